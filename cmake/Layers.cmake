@@ -1,0 +1,75 @@
+# One static library per layer, made of every .cpp/.c file in the named
+# source folders (globbed, so adding a file needs no CMake change).
+#
+#   vurn_add_layer(NAME engine
+#                  DIRS text data app            # folders below this one
+#                  PUBLIC_INCLUDES text data app # include roots for users
+#                  PRIVATE_INCLUDES ...
+#                  DEPS platform PkgConfig::YAML ...)
+function(vurn_add_layer)
+  cmake_parse_arguments(L "" "NAME" "DIRS;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${L_DIRS})
+    file(GLOB dir_sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  if(sources)
+    add_library(${L_NAME} STATIC ${sources})
+    set(scope PUBLIC)
+    foreach(inc ${L_PRIVATE_INCLUDES})
+      target_include_directories(${L_NAME} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${inc})
+    endforeach()
+    target_link_libraries(${L_NAME} PRIVATE ${L_PRIVATE_DEPS})
+  else()
+    # A layer with no sources yet still offers its include roots and deps.
+    add_library(${L_NAME} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  foreach(inc ${L_PUBLIC_INCLUDES})
+    target_include_directories(${L_NAME} ${scope} ${CMAKE_CURRENT_SOURCE_DIR}/${inc})
+  endforeach()
+  target_link_libraries(${L_NAME} ${scope} ${L_DEPS})
+endfunction()
+
+# One GoogleTest program per sub-folder of a layer's tests/ folder
+# (tests/<suite>/*.cpp -> <layer>_<suite>_tests), labelled by layer.
+# tests/data holds fixtures; TEST_DATA_DIR points at it.
+# A suite folder may hold a suite.cmake that adds libraries or settings
+# to the target named by ${suite_target}.
+function(vurn_add_test_suites)
+  cmake_parse_arguments(T "" "LAYER" "LIBS;PRIVATE_INCLUDES" ${ARGN})
+  if(NOT VURN_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(suite ${entries})
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${suite} OR suite STREQUAL "data")
+      continue()
+    endif()
+    file(GLOB suite_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/*.cpp)
+    if(NOT suite_sources)
+      continue()
+    endif()
+    set(suite_target ${T_LAYER}_${suite}_tests)
+    add_executable(${suite_target} ${suite_sources})
+    target_link_libraries(${suite_target} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
+    foreach(inc ${T_PRIVATE_INCLUDES})
+      target_include_directories(${suite_target} PRIVATE ${inc})
+    endforeach()
+    target_compile_definitions(${suite_target} PRIVATE
+      TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
+      include(${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
+    endif()
+    add_test(NAME ${suite_target} COMMAND ${suite_target}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${suite_target} PROPERTIES
+      LABELS ${T_LAYER}
+      TIMEOUT 600
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1")
+  endforeach()
+endfunction()
