@@ -1,0 +1,152 @@
+// Front end of the rendering device: keeps the frame's state (views,
+// resolution) and hands it to the running back end.
+#include "bgfx_p.h"
+
+#include <cstdarg>
+
+namespace bgfx {
+namespace {
+
+struct Context {
+  std::unique_ptr<RendererContextI> renderer;
+  CallbackI* callback = nullptr;
+  PlatformData platformData;
+  Frame frame;
+  uint32_t frameNumber = 0;
+};
+
+Context* s_ctx = nullptr;
+// Platform data given before init is kept for init, as the real device does.
+PlatformData s_pendingPlatformData;
+bool s_hasPendingPlatformData = false;
+
+const char* const s_rendererNames[RendererType::Count] = {
+    "Noop",         "AGC",      "Direct3D 9", "Direct3D 11", "Direct3D 12", "GNM",
+    "Metal",        "NVN",      "OpenGL ES",  "OpenGL 3.3+", "Vulkan",      "WebGPU",
+};
+
+std::unique_ptr<RendererContextI> createRenderer(const Init& init) {
+  if (init.type == RendererType::Noop || init.platformData.nwh == nullptr) {
+    return rendererCreateNoop();
+  }
+  // OpenGL is the only back end that draws; every other request means
+  // "draw into this window" and gets it.
+  return rendererCreateGL(init);
+}
+
+}  // namespace
+
+void trace(const char* filePath, uint16_t line, const char* format, ...) {
+  CallbackI* callback = s_ctx ? s_ctx->callback : nullptr;
+  if (!callback) {
+    return;
+  }
+  va_list args;
+  va_start(args, format);
+  callback->traceVargs(filePath, line, format, args);
+  va_end(args);
+}
+
+bool init(const Init& initIn) {
+  if (s_ctx) {
+    return false;
+  }
+  Init init = initIn;
+  if (s_hasPendingPlatformData && init.platformData.nwh == nullptr) {
+    init.platformData = s_pendingPlatformData;
+  }
+  if (init.resolution.format == TextureFormat::Count) {
+    init.resolution.format = TextureFormat::RGBA8;
+  }
+  s_ctx = new Context;
+  s_ctx->callback = init.callback;
+  s_ctx->platformData = init.platformData;
+  s_ctx->frame.resolution = init.resolution;
+  s_ctx->renderer = createRenderer(init);
+  if (!s_ctx->renderer) {
+    BGFX_TRACE("init failed: no back end for %s", getRendererName(init.type));
+    delete s_ctx;
+    s_ctx = nullptr;
+    return false;
+  }
+  s_hasPendingPlatformData = false;
+  BGFX_TRACE("init: %s, %ux%u", getRendererName(s_ctx->renderer->getRendererType()),
+             init.resolution.width, init.resolution.height);
+  return true;
+}
+
+void shutdown() {
+  if (!s_ctx) {
+    return;
+  }
+  BGFX_TRACE("shutdown");
+  s_ctx->renderer.reset();
+  delete s_ctx;
+  s_ctx = nullptr;
+}
+
+void reset(uint32_t width, uint32_t height, uint32_t flags, TextureFormat::Enum format) {
+  if (!s_ctx) {
+    return;
+  }
+  Resolution& resolution = s_ctx->frame.resolution;
+  resolution.width = width;
+  resolution.height = height;
+  resolution.reset = flags;
+  if (format != TextureFormat::Count) {
+    resolution.format = format;
+  }
+  s_ctx->renderer->reset(resolution);
+}
+
+uint32_t frame(bool /*capture*/) {
+  if (!s_ctx) {
+    return 0;
+  }
+  s_ctx->renderer->submit(s_ctx->frame);
+  return ++s_ctx->frameNumber;
+}
+
+void setViewClear(ViewId id, uint16_t flags, uint32_t rgba, float depth, uint8_t stencil) {
+  if (!s_ctx || id >= kMaxViews) {
+    return;
+  }
+  View& view = s_ctx->frame.views[id];
+  view.clearFlags = flags;
+  view.clearRgba = rgba;
+  view.clearDepth = depth;
+  view.clearStencil = stencil;
+}
+
+void setViewRect(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
+  if (!s_ctx || id >= kMaxViews) {
+    return;
+  }
+  s_ctx->frame.views[id].rect = Rect{x, y, width, height};
+}
+
+void setPlatformData(const PlatformData& data) {
+  if (!s_ctx) {
+    s_pendingPlatformData = data;
+    s_hasPendingPlatformData = true;
+    return;
+  }
+  s_ctx->platformData = data;
+  if (!s_ctx->renderer->setPlatformData(data)) {
+    BGFX_TRACE("setPlatformData: the %s back end cannot use window %p",
+               getRendererName(s_ctx->renderer->getRendererType()), data.nwh);
+  }
+}
+
+RendererType::Enum getRendererType() {
+  return s_ctx ? s_ctx->renderer->getRendererType() : RendererType::Count;
+}
+
+const char* getRendererName(RendererType::Enum type) {
+  if (type < 0 || type >= RendererType::Count) {
+    return "Unknown";
+  }
+  return s_rendererNames[type];
+}
+
+}  // namespace bgfx
