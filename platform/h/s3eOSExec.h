@@ -1,0 +1,13 @@
+// Opening a URL with the system's handler.
+#ifndef S3E_OSEXEC_H
+#define S3E_OSEXEC_H
+
+#include "s3eTypes.h"
+
+s3eBool s3eOSExecAvailable();
+// Opens `url` (null or empty: 1). With exitAfter the process then ends.
+s3eResult s3eOSExecExecute(const char* url, s3eBool exitAfter);
+// Opens `url`, and `fallbackUrl` (http:// or https:// only) when that fails.
+s3eResult s3eOSExecExecuteWithFallbackURL(const char* url, const char* fallbackUrl, s3eBool exitAfter);
+
+#endif
