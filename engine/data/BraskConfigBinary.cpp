@@ -1,0 +1,317 @@
+// The binary configuration form: node layout, compression envelopes and the
+// nodes' own Serialize operations.
+#include "BraskCompression.h"
+#include "BraskConfig.h"
+#include "BraskConfigCipher.h"
+#include "BraskSerializable.h"
+#include "s3eDebug.h"
+#include "twofish.h"
+
+#include <lz4.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace Brask {
+
+namespace {
+
+// Mode 1 carries no size; payloads that compressed better than 10:1 are
+// retried with larger buffers up to this limit.
+constexpr int kLz4RetryLimit = 16 * 1024 * 1024;
+constexpr int kLz4HardLimit = 256 * 1024 * 1024;
+
+bool compressLz4(const String& payload, String& out) {
+    int length = payload.getLength();
+    int bound = LZ4_compressBound(length);
+    if (bound <= 0)
+        return false;
+    String compressed;
+    char* buffer = compressed.setLength((unsigned long)bound);
+    int written = LZ4_compress_default(payload.c_str(), buffer, length, bound);
+    if (written <= 0)
+        return false;
+    compressed.setLength((unsigned long)written);
+    out = std::move(compressed);
+    return true;
+}
+
+bool decompressLz4(const String& data, String& out) {
+    int n = data.getLength();
+    if (n <= 0)
+        return false;
+    long long first = 10LL * n;
+    int capacity = (int)std::min<long long>(first, kLz4HardLimit);
+    int limit = std::max(kLz4RetryLimit, capacity);
+    for (;;) {
+        std::unique_ptr<char[]> buffer(new char[(size_t)capacity]);
+        int written = LZ4_decompress_safe(data.c_str(), buffer.get(), n, capacity);
+        if (written > 0) {
+            out = String(buffer.get(), written);
+            return true;
+        }
+        if (capacity >= limit)
+            return false;
+        capacity = (int)std::min<long long>(4LL * capacity, limit);
+    }
+}
+
+bool compressZlib(const String& payload, String& out) {
+    char* buffer = nullptr;
+    unsigned int size = 0;
+    if (!Utils::CompressString(payload.c_str(), (unsigned)payload.getLength(), &buffer, &size)) {
+        std::free(buffer);
+        return false;
+    }
+    out = String(buffer, (int)size);
+    std::free(buffer);
+    return true;
+}
+
+bool decompressZlib(const char* data, int length, String& out) {
+    char* buffer = nullptr;
+    unsigned int size = 0;
+    bool ok = Utils::UncompressString(data, (unsigned)length, &buffer, &size);
+    if (ok && size >= 1)
+        out = String(buffer, (int)size);
+    std::free(buffer);
+    return ok && size >= 1;
+}
+
+} // namespace
+
+bool Config::SaveAsBinaryString(String& out, Compression mode) const {
+    StringStream stream;
+    StringStreamBinFormatter formatter(&stream);
+    Serializer serializer;
+    serializer.formatter = &formatter;
+    int version = 1;
+    formatter.Transfer(version, true);
+    serializer.version = 1;
+    serializer.writing = true;
+    if (SaveAsBinary(serializer) != SERIALIZATION_OK) {
+        IwTraceChannel("CONFIG", "binary save: a value could not be written");
+        out.reset();
+        return false;
+    }
+    std::string bytes = stream.str();
+    String payload(bytes.data(), (int)bytes.size());
+    switch (mode) {
+    case COMPRESSION_LZ4:
+        if (!compressLz4(payload, out)) {
+            out.reset();
+            return false;
+        }
+        return true;
+    case COMPRESSION_ZLIB:
+    case COMPRESSION_ZLIB_TWOFISH: {
+        if (!compressZlib(payload, out)) {
+            out = std::move(payload);
+            return false;
+        }
+        if (mode == COMPRESSION_ZLIB_TWOFISH)
+            ConfigCipher::Encrypt(out);
+        return true;
+    }
+    default:
+        out = std::move(payload);
+        return true;
+    }
+}
+
+Ptr<Config> Config::LoadFromBinaryString(const String& data, Compression mode) {
+    String payload;
+    switch (mode) {
+    case COMPRESSION_ZLIB_TWOFISH: {
+        String plain(data);
+        ConfigCipher::Decrypt(plain);
+        if (!decompressZlib(plain.c_str(), plain.getLength(), payload))
+            return nullptr;
+        break;
+    }
+    case COMPRESSION_ZLIB:
+        if (!decompressZlib(data.c_str(), data.getLength(), payload))
+            return nullptr;
+        break;
+    case COMPRESSION_LZ4:
+        if (!decompressLz4(data, payload))
+            return nullptr;
+        break;
+    default:
+        if (data.getLength() == 0)
+            return nullptr;
+        payload = data;
+        break;
+    }
+    StringStream stream(std::string(payload.c_str(), (size_t)payload.getLength()));
+    StringStreamBinFormatter formatter(&stream);
+    Serializer serializer;
+    serializer.formatter = &formatter;
+    serializer.version = 0;
+    serializer.writing = false;
+    formatter.SeekToBegRead();
+    int version = 0;
+    if (formatter.Transfer(version, false) != SERIALIZATION_OK)
+        return nullptr;
+    serializer.version = version;
+    return LoadFromBinary(serializer);
+}
+
+SerializationResult Config::SaveAsBinary(Serializer& serializer) const {
+    SerializationFormatter& f = *serializer.formatter;
+    int kind = type;
+    SerializationResult r = f.Transfer(kind, true);
+    if (r)
+        return r;
+    if (IsScalar())
+        return const_cast<ConfigScalar*>(static_cast<const ConfigScalar*>(this))->Serialize(serializer);
+    if (IsSeq()) {
+        const Seq& items = static_cast<const ConfigSequence*>(this)->items;
+        int count = (int)items.size();
+        if ((r = f.Transfer(count, true)))
+            return r;
+        for (const Ptr<Config>& item : items) {
+            if (item)
+                r = item->SaveAsBinary(serializer);
+            else
+                r = ConfigScalar("").SaveAsBinary(serializer);
+            if (r)
+                return r;
+        }
+        return SERIALIZATION_OK;
+    }
+    if (IsMap()) {
+        const Map& nodes = static_cast<const ConfigMapping*>(this)->nodes;
+        int count = (int)nodes.size();
+        if ((r = f.Transfer(count, true)))
+            return r;
+        for (const auto& [key, child] : nodes) {
+            String keyCopy(key);
+            if ((r = Serializable<String>::Serialize(keyCopy, serializer)))
+                return r;
+            r = child ? child->SaveAsBinary(serializer) : ConfigScalar("").SaveAsBinary(serializer);
+            if (r)
+                return r;
+        }
+    }
+    return SERIALIZATION_OK;
+}
+
+Ptr<Config> Config::LoadFromBinary(Serializer& serializer) {
+    return LoadFromBinaryAt(serializer, 0);
+}
+
+namespace {
+
+// Reads one node. A read that fails (truncated data, hostile counts, too
+// deep) sets `failed`; an unknown kind only yields null, as stored.
+Ptr<Config> readNode(Serializer& serializer, int depth, bool& failed) {
+    SerializationFormatter& f = *serializer.formatter;
+    if (depth > Config::kMaxDepth) {
+        IwTraceChannel("CONFIG", "binary load: nesting deeper than %d", Config::kMaxDepth);
+        failed = true;
+        return nullptr;
+    }
+    int kind = 0;
+    if (f.Transfer(kind, false)) {
+        failed = true;
+        return nullptr;
+    }
+    if (kind == Config::TYPE_NULL)
+        kind = Config::TYPE_STRING;
+    if (kind >= Config::TYPE_STRING && kind <= Config::TYPE_ULLINT) {
+        Ptr<ConfigScalar> scalar(new ConfigScalar());
+        scalar->SetScalarType((Config::Type)kind);
+        if (scalar->Serialize(serializer)) {
+            failed = true;
+            return nullptr;
+        }
+        return Ptr<Config>(scalar);
+    }
+    if (kind != Config::TYPE_SEQUENCE && kind != Config::TYPE_MAPPING)
+        return nullptr;
+    int count = 0;
+    if (SerializeCount(count, serializer)) {
+        IwTraceChannel("CONFIG", "binary load: invalid count");
+        failed = true;
+        return nullptr;
+    }
+    if (kind == Config::TYPE_SEQUENCE) {
+        Ptr<ConfigSequence> sequence(new ConfigSequence());
+        for (int i = 0; i < count && !failed; ++i) {
+            Ptr<Config> item = readNode(serializer, depth + 1, failed);
+            if (item)
+                sequence->Add(item.get());
+        }
+        return failed ? nullptr : Ptr<Config>(sequence);
+    }
+    Ptr<ConfigMapping> mapping(new ConfigMapping());
+    for (int i = 0; i < count && !failed; ++i) {
+        String key;
+        if (Serializable<String>::Serialize(key, serializer)) {
+            failed = true;
+            break;
+        }
+        Ptr<Config> child = readNode(serializer, depth + 1, failed);
+        if (child)
+            mapping->Add(key.c_str(), child.get());
+    }
+    return failed ? nullptr : Ptr<Config>(mapping);
+}
+
+} // namespace
+
+Ptr<Config> Config::LoadFromBinaryAt(Serializer& serializer, int depth) {
+    bool failed = false;
+    Ptr<Config> root = readNode(serializer, depth, failed);
+    if (failed) {
+        IwTraceChannel("CONFIG", "binary load: the data is truncated or corrupt");
+        return nullptr;
+    }
+    return root;
+}
+
+SerializationResult TransferTreeAsBytes(SerializationFormatter& formatter, Ptr<Config>& tree, bool writing) {
+    SerializationResult r;
+    if (writing) {
+        String bytes;
+        if (tree && !tree->SaveAsBinaryString(bytes, Config::COMPRESSION_LZ4))
+            return SERIALIZATION_INVALID_DATA;
+        int length = bytes.getLength();
+        if ((r = formatter.Transfer(length, true)))
+            return r;
+        for (int i = 0; i < length; ++i) {
+            char c = bytes.c_str()[i];
+            if ((r = formatter.Transfer(c, true)))
+                return r;
+        }
+        return SERIALIZATION_OK;
+    }
+    int length = 0;
+    if ((r = formatter.Transfer(length, false)))
+        return r;
+    if (IsValidSize(length, 0, kSerializationMaxSize) || (!formatter.IsStringSupport() && length > formatter.GetRemainingRawSize()))
+        return SERIALIZATION_INVALID_DATA;
+    String bytes;
+    char* out = bytes.setLength((unsigned long)length);
+    for (int i = 0; i < length; ++i)
+        if ((r = formatter.Transfer(out[i], false)))
+            return r;
+    tree = length > 0 ? Config::LoadFromBinaryString(bytes, Config::COMPRESSION_LZ4) : Ptr<Config>();
+    return SERIALIZATION_OK;
+}
+
+SerializationResult ConfigMapping::Serialize(Serializer& serializer) {
+    if (!serializer.writing && frozen)
+        return SERIALIZATION_FORMATTER_ERROR;
+    return Serializable<Map>::Serialize(nodes, serializer);
+}
+
+SerializationResult ConfigSequence::Serialize(Serializer& serializer) {
+    if (!serializer.writing && frozen)
+        return SERIALIZATION_FORMATTER_ERROR;
+    return SerializableSTLContainerReserve::Serialize(items, serializer);
+}
+
+} // namespace Brask

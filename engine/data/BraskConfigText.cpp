@@ -1,0 +1,509 @@
+// Text forms of the configuration tree: YAML and JSON read through libyaml
+// (JSON is YAML's flow style), YAML written through libyaml's emitter, JSON
+// through RapidJSON, XML read through pugixml.
+#include "BraskConfig.h"
+#include "s3eDebug.h"
+
+#include <charconv>
+#include <cstring>
+#include <unordered_map>
+
+#include <pugixml.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <yaml.h>
+
+namespace Brask {
+
+namespace {
+
+// ------------------------------------------------------------ YAML reading
+
+class YamlReader {
+public:
+    explicit YamlReader(yaml_parser_t& parser) : parser(parser) {}
+
+    Ptr<Config> readDocumentStream();
+    Ptr<Config> readAllDocuments();
+
+private:
+    enum class Next { Event, End, Error };
+
+    bool next(yaml_event_t& event) {
+        if (!yaml_parser_parse(&parser, &event)) {
+            IwTraceChannel("CONFIG", "YAML: %s at line %d", parser.problem ? parser.problem : "syntax error",
+                           (int)parser.problem_mark.line + 1);
+            return false;
+        }
+        return true;
+    }
+
+    static unsigned anchorHash(const yaml_char_t* anchor) {
+        return String::calculateHash(reinterpret_cast<const char*>(anchor), 5381);
+    }
+
+    void enterAnchor(const yaml_char_t* anchor, const Ptr<Config>& node) {
+        if (anchor && node)
+            anchors[anchorHash(anchor)] = node;
+    }
+
+    Ptr<Config> alias(const yaml_char_t* anchor) {
+        auto it = anchors.find(anchorHash(anchor));
+        return it == anchors.end() ? Ptr<Config>() : it->second;
+    }
+
+    static Ptr<Config> scalarOf(const yaml_event_t& event) {
+        // The text up to its first NUL byte.
+        return Ptr<Config>(new ConfigScalar(reinterpret_cast<const char*>(event.data.scalar.value)));
+    }
+
+    Ptr<Config> readSequence(const yaml_char_t* anchor, int depth);
+    Ptr<Config> readMapping(const yaml_char_t* anchor, int depth);
+    Ptr<Config> readNested(yaml_event_t& event, int depth);
+
+    yaml_parser_t& parser;
+    // Owns what it points at, so an alias never reaches a released node.
+    std::unordered_map<unsigned, Ptr<Config>> anchors;
+};
+
+struct EventGuard {
+    yaml_event_t event;
+    ~EventGuard() { yaml_event_delete(&event); }
+};
+
+Ptr<Config> YamlReader::readNested(yaml_event_t& event, int depth) {
+    if (depth > Config::kMaxDepth) {
+        IwTraceChannel("CONFIG", "YAML: nesting deeper than %d", Config::kMaxDepth);
+        return nullptr;
+    }
+    // The anchor text lives in the event, which the caller deletes after us.
+    if (event.type == YAML_SEQUENCE_START_EVENT)
+        return readSequence(event.data.sequence_start.anchor, depth);
+    return readMapping(event.data.mapping_start.anchor, depth);
+}
+
+Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth) {
+    Ptr<ConfigSequence> sequence(new ConfigSequence());
+    for (;;) {
+        EventGuard e;
+        if (!next(e.event))
+            return nullptr;
+        switch (e.event.type) {
+        case YAML_SCALAR_EVENT: {
+            Ptr<Config> scalar = scalarOf(e.event);
+            enterAnchor(e.event.data.scalar.anchor, scalar);
+            sequence->Add(scalar.get());
+            break;
+        }
+        case YAML_SEQUENCE_START_EVENT:
+        case YAML_MAPPING_START_EVENT: {
+            Ptr<Config> nested = readNested(e.event, depth + 1);
+            if (!nested)
+                return nullptr;
+            sequence->Add(nested.get());
+            break;
+        }
+        case YAML_ALIAS_EVENT:
+            if (Ptr<Config> found = alias(e.event.data.alias.anchor))
+                sequence->Add(found.get());
+            break;
+        case YAML_SEQUENCE_END_EVENT:
+            enterAnchor(anchor, Ptr<Config>(sequence));
+            return Ptr<Config>(sequence);
+        default:
+            return nullptr;
+        }
+    }
+}
+
+Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth) {
+    Ptr<ConfigMapping> mapping(new ConfigMapping());
+    String key;
+    bool keyPending = false;
+    for (;;) {
+        EventGuard e;
+        if (!next(e.event))
+            return nullptr;
+        switch (e.event.type) {
+        case YAML_SCALAR_EVENT: {
+            if (!keyPending) {
+                key = reinterpret_cast<const char*>(e.event.data.scalar.value);
+                keyPending = true;
+                if (e.event.data.scalar.anchor)
+                    enterAnchor(e.event.data.scalar.anchor, scalarOf(e.event));
+            } else {
+                Ptr<Config> scalar = scalarOf(e.event);
+                enterAnchor(e.event.data.scalar.anchor, scalar);
+                mapping->Add(key.c_str(), scalar.get());
+                keyPending = false;
+            }
+            break;
+        }
+        case YAML_SEQUENCE_START_EVENT:
+        case YAML_MAPPING_START_EVENT: {
+            Ptr<Config> nested = readNested(e.event, depth + 1);
+            if (!nested)
+                return nullptr;
+            mapping->Add(key.c_str(), nested.get());
+            keyPending = false;
+            break;
+        }
+        case YAML_ALIAS_EVENT:
+            if (Ptr<Config> found = alias(e.event.data.alias.anchor))
+                mapping->Add(key.c_str(), found.get());
+            keyPending = false;
+            break;
+        case YAML_MAPPING_END_EVENT:
+            enterAnchor(anchor, Ptr<Config>(mapping));
+            return Ptr<Config>(mapping);
+        default:
+            return nullptr;
+        }
+    }
+}
+
+Ptr<Config> YamlReader::readDocumentStream() {
+    Ptr<Config> root;
+    for (;;) {
+        EventGuard e;
+        if (!next(e.event))
+            return root;
+        switch (e.event.type) {
+        case YAML_STREAM_END_EVENT:
+            return root;
+        case YAML_DOCUMENT_START_EVENT:
+            root = nullptr;
+            anchors.clear();
+            break;
+        case YAML_SCALAR_EVENT:
+            root = scalarOf(e.event);
+            enterAnchor(e.event.data.scalar.anchor, root);
+            break;
+        case YAML_SEQUENCE_START_EVENT:
+        case YAML_MAPPING_START_EVENT:
+            root = readNested(e.event, 1);
+            if (!root)
+                return nullptr;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+Ptr<Config> YamlReader::readAllDocuments() {
+    Ptr<ConfigSequence> documents(new ConfigSequence());
+    Ptr<Config> pending;
+    for (;;) {
+        EventGuard e;
+        if (!next(e.event))
+            return Ptr<Config>(documents);
+        switch (e.event.type) {
+        case YAML_STREAM_END_EVENT:
+            return Ptr<Config>(documents);
+        case YAML_SCALAR_EVENT:
+            pending = scalarOf(e.event);
+            enterAnchor(e.event.data.scalar.anchor, pending);
+            break;
+        case YAML_SEQUENCE_START_EVENT:
+        case YAML_MAPPING_START_EVENT:
+            pending = readNested(e.event, 1);
+            if (!pending)
+                return Ptr<Config>(documents);
+            break;
+        case YAML_DOCUMENT_END_EVENT:
+            if (pending)
+                documents->Add(pending.get());
+            pending = nullptr;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+Ptr<Config> parseYamlText(const char* text, int length, bool allDocuments) {
+    if (!text || length <= 0)
+        return nullptr;
+    yaml_parser_t parser;
+    if (!yaml_parser_initialize(&parser))
+        return nullptr;
+    yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text), (size_t)length);
+    YamlReader reader(parser);
+    Ptr<Config> result = allDocuments ? reader.readAllDocuments() : reader.readDocumentStream();
+    yaml_parser_delete(&parser);
+    return result;
+}
+
+// ------------------------------------------------------------ YAML writing
+
+String floatText(double value, bool single) {
+    char buffer[64];
+    auto result = single ? std::to_chars(buffer, buffer + sizeof buffer, (float)value)
+                         : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return String(buffer, (int)(result.ptr - buffer));
+}
+
+// Floats are written in their shortest exact form so that they read back
+// equal; every other scalar in its text form.
+String yamlScalarText(const Config& node) {
+    if (node.GetType() == Config::TYPE_FLOAT)
+        return floatText(node.AsFloat(), true);
+    if (node.GetType() == Config::TYPE_DOUBLE)
+        return floatText(node.AsDouble(), false);
+    return node.AsString();
+}
+
+bool emitScalar(yaml_emitter_t& emitter, const char* text, int length) {
+    yaml_event_t event;
+    yaml_scalar_event_initialize(&event, nullptr, nullptr, (yaml_char_t*)text, length, 1, 0, YAML_ANY_SCALAR_STYLE);
+    return yaml_emitter_emit(&emitter, &event) != 0;
+}
+
+bool emitNode(yaml_emitter_t& emitter, const Config& node, int depth) {
+    if (depth > Config::kMaxDepth)
+        return false;
+    yaml_event_t event;
+    if (node.IsScalar()) {
+        String text = yamlScalarText(node);
+        return emitScalar(emitter, text.c_str(), (int)std::strlen(text.c_str()));
+    }
+    if (node.IsSeq()) {
+        yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_ANY_SEQUENCE_STYLE);
+        if (!yaml_emitter_emit(&emitter, &event))
+            return false;
+        for (const Ptr<Config>& item : node.AsSeq())
+            if (item && !emitNode(emitter, *item, depth + 1))
+                return false;
+        yaml_sequence_end_event_initialize(&event);
+        return yaml_emitter_emit(&emitter, &event) != 0;
+    }
+    if (node.IsMap()) {
+        yaml_mapping_start_event_initialize(&event, nullptr, nullptr, 1, YAML_ANY_MAPPING_STYLE);
+        if (!yaml_emitter_emit(&emitter, &event))
+            return false;
+        for (const auto& [key, child] : node.AsMap()) {
+            if (!child || !(child->IsScalar() || child->IsSeq() || child->IsMap()))
+                continue;
+            if (!emitScalar(emitter, key.c_str(), (int)std::strlen(key.c_str())) || !emitNode(emitter, *child, depth + 1))
+                return false;
+        }
+        yaml_mapping_end_event_initialize(&event);
+        return yaml_emitter_emit(&emitter, &event) != 0;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ JSON writing
+
+using JsonAllocator = rapidjson::MemoryPoolAllocator<>;
+
+bool fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& allocator, int depth);
+
+bool jsonOf(const Config& child, rapidjson::Value& value, JsonAllocator& allocator, int depth) {
+    if (depth > Config::kMaxDepth)
+        return false;
+    switch (child.GetType()) {
+    case Config::TYPE_SEQUENCE:
+        value.SetArray();
+        return fillJson(child, value, allocator, depth);
+    case Config::TYPE_MAPPING:
+        value.SetObject();
+        return fillJson(child, value, allocator, depth);
+    case Config::TYPE_STRING: {
+        const String& text = child.AsScalar().GetText();
+        value.SetString(text.c_str(), (rapidjson::SizeType)text.getLength(), allocator);
+        return true;
+    }
+    case Config::TYPE_INT: value.SetInt(child.AsInt()); return true;
+    case Config::TYPE_LLINT: value.SetInt64(child.AsLLInt()); return true;
+    case Config::TYPE_FLOAT: value.SetDouble((double)child.AsFloat()); return true;
+    case Config::TYPE_DOUBLE: value.SetDouble(child.AsDouble()); return true;
+    case Config::TYPE_BOOL: value.SetBool(child.AsBool()); return true;
+    case Config::TYPE_UINT: value.SetUint(child.AsUInt()); return true;
+    case Config::TYPE_ULLINT: value.SetUint64(child.AsULLInt()); return true;
+    default: return false;
+    }
+}
+
+bool fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& allocator, int depth) {
+    if (node.IsSeq()) {
+        for (const Ptr<Config>& item : node.AsSeq()) {
+            rapidjson::Value element;
+            if (item && jsonOf(*item, element, allocator, depth + 1))
+                value.PushBack(element, allocator);
+            else if (depth + 1 > Config::kMaxDepth)
+                return false;
+        }
+    } else if (node.IsMap()) {
+        for (const auto& [key, child] : node.AsMap()) {
+            rapidjson::Value element;
+            if (child && jsonOf(*child, element, allocator, depth + 1)) {
+                rapidjson::Value name(key.c_str(), (rapidjson::SizeType)key.getLength(), allocator);
+                value.AddMember(name, element, allocator);
+            } else if (depth + 1 > Config::kMaxDepth) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// ------------------------------------------------------------- XML reading
+
+Ptr<Config> xmlNode(const pugi::xml_node& node, int depth, bool& failed) {
+    if (depth > Config::kMaxDepth) {
+        failed = true;
+        return nullptr;
+    }
+    if (node.type() == pugi::node_document) {
+        Ptr<ConfigMapping> mapping(new ConfigMapping());
+        pugi::xml_node first = node.first_child();
+        if (first) {
+            Ptr<Config> child = xmlNode(first, depth + 1, failed);
+            if (child)
+                mapping->Add(first.name(), child.get());
+        }
+        return Ptr<Config>(mapping);
+    }
+    if (node.type() != pugi::node_element)
+        return nullptr;
+    Ptr<ConfigMapping> mapping(new ConfigMapping());
+    for (pugi::xml_attribute attribute : node.attributes())
+        mapping->Add(attribute.name(), new ConfigScalar(attribute.value()));
+    for (pugi::xml_node childNode : node.children()) {
+        Ptr<Config> child = xmlNode(childNode, depth + 1, failed);
+        if (failed)
+            return nullptr;
+        if (!child)
+            continue;
+        const char* name = childNode.name();
+        Ptr<Config> existing = mapping->GetValue(name);
+        if (!existing) {
+            mapping->Add(name, child.get());
+        } else if (existing->IsSeq()) {
+            existing->AsSequence().Add(child.get());
+        } else {
+            mapping->Remove(name);
+            Ptr<ConfigSequence> sequence(new ConfigSequence());
+            sequence->Add(existing.get());
+            sequence->Add(child.get());
+            mapping->Add(name, sequence.get());
+        }
+    }
+    return Ptr<Config>(mapping);
+}
+
+} // namespace
+
+Ptr<Config> Config::LoadFromYamlString(const char* text, int length) { return parseYamlText(text, length, false); }
+Ptr<Config> Config::LoadFromYamlString(const String& text) { return parseYamlText(text.c_str(), text.getLength(), false); }
+Ptr<Config> Config::LoadFromJsonString(const String& text) { return parseYamlText(text.c_str(), text.getLength(), false); }
+Ptr<Config> Config::LoadFromJsonString(const char* text, int length) { return parseYamlText(text, length, false); }
+Ptr<Config> Config::LoadFromYamlMultiDocString(const char* text, int length) {
+    return parseYamlText(text, length, true);
+}
+
+Ptr<Config> Config::LoadFromYaml(yaml_parser_s& parser) {
+    YamlReader reader(parser);
+    return reader.readDocumentStream();
+}
+
+Ptr<Config> Config::LoadFromYamlMultiDoc(yaml_parser_s& parser) {
+    YamlReader reader(parser);
+    return reader.readAllDocuments();
+}
+
+int Config::YamlStringWriteHandler(void* data, unsigned char* buffer, size_t size) {
+    static_cast<String*>(data)->Append(reinterpret_cast<const char*>(buffer), (unsigned long)size);
+    return 1;
+}
+
+bool Config::SaveAsYaml(yaml_emitter_s& emitter) const { return emitNode(emitter, *this, 0); }
+
+bool Config::SaveAsYamlString(String& out) const {
+    yaml_emitter_t emitter;
+    if (!yaml_emitter_initialize(&emitter))
+        return false;
+    yaml_emitter_set_canonical(&emitter, 0);
+    yaml_emitter_set_unicode(&emitter, 1);
+    yaml_emitter_set_output(&emitter, &Config::YamlStringWriteHandler, &out);
+    yaml_event_t event;
+    bool ok = true;
+    yaml_stream_start_event_initialize(&event, YAML_UTF8_ENCODING);
+    ok = ok && yaml_emitter_emit(&emitter, &event);
+    yaml_document_start_event_initialize(&event, nullptr, nullptr, nullptr, 0);
+    ok = ok && yaml_emitter_emit(&emitter, &event);
+    ok = ok && SaveAsYaml(emitter);
+    yaml_document_end_event_initialize(&event, 0);
+    ok = ok && yaml_emitter_emit(&emitter, &event);
+    yaml_stream_end_event_initialize(&event);
+    ok = ok && yaml_emitter_emit(&emitter, &event);
+    ok = ok && yaml_emitter_flush(&emitter);
+    if (!ok)
+        IwTraceChannel("CONFIG", "YAML: %s", emitter.problem ? emitter.problem : "the emitter failed");
+    yaml_emitter_delete(&emitter);
+    return ok;
+}
+
+bool Config::SaveAsJsonString(String& out, bool pretty) const {
+    if (IsScalar()) {
+        out = AsString();
+        return true;
+    }
+    rapidjson::Document document;
+    JsonAllocator& allocator = document.GetAllocator();
+    bool ok = true;
+    if (IsSeq()) {
+        document.SetArray();
+        ok = fillJson(*this, document, allocator, 0);
+    } else if (IsMap()) {
+        document.SetObject();
+        ok = fillJson(*this, document, allocator, 0);
+    }
+    if (!ok) {
+        IwTraceChannel("CONFIG", "JSON: nesting deeper than %d", kMaxDepth);
+        return false;
+    }
+    rapidjson::StringBuffer buffer;
+    if (pretty) {
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+        writer.SetIndent(' ', 4);
+        ok = document.Accept(writer);
+    } else {
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        ok = document.Accept(writer);
+    }
+    // NaN and infinite values have no JSON form: the writer stops there.
+    if (!ok)
+        IwTraceChannel("CONFIG", "JSON: a value has no JSON form (NaN or infinite)");
+    out = String(buffer.GetString(), (int)buffer.GetSize());
+    return ok;
+}
+
+Ptr<Config> Config::LoadFromXMLNode(pugi::xml_node& node) {
+    bool failed = false;
+    Ptr<Config> result = xmlNode(node, 0, failed);
+    if (failed) {
+        IwTraceChannel("CONFIG", "XML: nesting deeper than %d", kMaxDepth);
+        return nullptr;
+    }
+    return result;
+}
+
+Ptr<Config> Config::LoadFromXMLString(const char* text, int length) {
+    if (!text || length <= 0)
+        return nullptr;
+    pugi::xml_document document;
+    pugi::xml_parse_result result = document.load_buffer(text, (size_t)length, pugi::parse_default, pugi::encoding_auto);
+    if (!result) {
+        IwTraceChannel("CONFIG", "XML: %s at offset %d", result.description(), (int)result.offset);
+        return nullptr;
+    }
+    pugi::xml_node root = document;
+    return LoadFromXMLNode(root);
+}
+
+} // namespace Brask
