@@ -1,0 +1,342 @@
+#include "DnsClient.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <array>
+#include <random>
+
+namespace httpclient {
+
+namespace asio = boost::asio;
+using asio::ip::udp;
+
+namespace {
+constexpr uint16_t kTypeA = 1;
+constexpr uint16_t kTypeAAAA = 28;
+constexpr int kAttempts = 2;
+constexpr size_t kServersAtATime = 2;
+constexpr auto kQueryTimeout = std::chrono::seconds(5);
+
+uint16_t read16(const uint8_t* p) { return uint16_t((p[0] << 8) | p[1]); }
+
+// Skips a (possibly compressed) name; false when it runs past the end.
+bool skipName(const uint8_t* data, size_t size, size_t& pos)
+{
+    for (int labels = 0; labels < 128; ++labels) {
+        if (pos >= size)
+            return false;
+        uint8_t len = data[pos];
+        if ((len & 0xC0) == 0xC0) {
+            if (pos + 2 > size)
+                return false;
+            pos += 2;
+            return true;
+        }
+        if (len & 0xC0)
+            return false;
+        pos += 1 + size_t(len);
+        if (len == 0)
+            return pos <= size;
+    }
+    return false;
+}
+} // namespace
+
+bool buildDnsQuery(const std::string& host, uint16_t id, uint16_t type, std::vector<uint8_t>& out)
+{
+    out = {uint8_t(id >> 8), uint8_t(id), 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
+    std::string name = host;
+    if (!name.empty() && name.back() == '.')
+        name.pop_back();
+    if (name.empty() || name.size() > 253)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t dot = name.find('.', start);
+        size_t end = dot == std::string::npos ? name.size() : dot;
+        size_t len = end - start;
+        if (len == 0 || len > 63)
+            return false;
+        out.push_back(uint8_t(len));
+        out.insert(out.end(), name.begin() + long(start), name.begin() + long(end));
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    out.insert(out.end(), {0, uint8_t(type >> 8), uint8_t(type), 0, 1});
+    return true;
+}
+
+DnsParse parseDnsResponse(const uint8_t* data, size_t size, uint16_t id, uint16_t type, std::vector<asio::ip::address>& out)
+{
+    if (size < 12 || read16(data) != id || !(data[2] & 0x80))
+        return DnsParse::Malformed;
+    if (data[2] & 0x02)
+        return DnsParse::Truncated;
+    int rcode = data[3] & 0x0F;
+    if (rcode == 3)
+        return DnsParse::NoRecords;
+    if (rcode != 0)
+        return DnsParse::ServerFailure;
+    uint16_t qd = read16(data + 4), an = read16(data + 6);
+    size_t pos = 12;
+    for (uint16_t i = 0; i < qd; ++i) {
+        if (!skipName(data, size, pos) || pos + 4 > size)
+            return DnsParse::Malformed;
+        pos += 4;
+    }
+    size_t found = 0;
+    for (uint16_t i = 0; i < an; ++i) {
+        if (!skipName(data, size, pos) || pos + 10 > size)
+            return DnsParse::Malformed;
+        uint16_t rtype = read16(data + pos), rlen = read16(data + pos + 8);
+        pos += 10;
+        if (rlen > size - pos)
+            return DnsParse::Malformed;
+        if (rtype == type && type == kTypeA && rlen == 4) {
+            asio::ip::address_v4::bytes_type b;
+            std::copy(data + pos, data + pos + 4, b.begin());
+            out.push_back(asio::ip::address_v4(b));
+            ++found;
+        } else if (rtype == type && type == kTypeAAAA && rlen == 16) {
+            asio::ip::address_v6::bytes_type b;
+            std::copy(data + pos, data + pos + 16, b.begin());
+            out.push_back(asio::ip::address_v6(b));
+            ++found;
+        }
+        pos += rlen;
+    }
+    return found ? DnsParse::Ok : DnsParse::NoRecords;
+}
+
+class DnsLookup : public std::enable_shared_from_this<DnsLookup> {
+public:
+    DnsLookup(asio::io_context& io, std::string host, std::vector<udp::endpoint> servers,
+              std::function<void(DnsLookupResult)> done)
+        : m_io(io), m_host(std::move(host)), m_servers(std::move(servers)), m_done(std::move(done))
+    {
+    }
+
+    void start()
+    {
+        if (m_servers.empty()) {
+            DnsLookupResult r;
+            r.status = DnsLookupResult::Status::NoConnectors;
+            return finish(std::move(r));
+        }
+        m_types[0].type = kTypeAAAA;
+        m_types[1].type = kTypeA;
+        for (auto& t : m_types)
+            attempt(t);
+    }
+
+    void cancel()
+    {
+        m_cancelled = true;
+        for (auto& t : m_types)
+            closeProbes(t);
+    }
+
+private:
+    struct Probe {
+        explicit Probe(asio::io_context& io) : socket(io) {}
+        udp::socket socket;
+        udp::endpoint from;
+        std::array<uint8_t, 1500> buffer{};
+        bool open = true;
+    };
+    struct TypeState {
+        uint16_t type = 0;
+        uint16_t id = 0;
+        int attempt = 0;
+        bool finished = false;
+        DnsParse result = DnsParse::NoRecords;
+        bool timedOut = false;
+        bool ioFailed = false;
+        IoError io;
+        std::vector<asio::ip::address> addresses;
+        std::vector<std::shared_ptr<Probe>> probes;
+        std::shared_ptr<asio::steady_timer> timer;
+        int live = 0;
+    };
+
+    void attempt(TypeState& t)
+    {
+        static thread_local std::mt19937 rng{std::random_device{}()};
+        t.id = uint16_t(rng());
+        std::vector<uint8_t> query;
+        if (!buildDnsQuery(m_host, t.id, t.type, query)) {
+            t.finished = true;
+            t.result = DnsParse::ServerFailure;
+            return check();
+        }
+        auto self = shared_from_this();
+        auto packet = std::make_shared<std::vector<uint8_t>>(std::move(query));
+        t.probes.clear();
+        t.live = 0;
+        size_t first = (size_t(t.attempt) * kServersAtATime) % m_servers.size();
+        for (size_t k = 0; k < std::min(kServersAtATime, m_servers.size()); ++k) {
+            const udp::endpoint server = m_servers[(first + k) % m_servers.size()];
+            auto probe = std::make_shared<Probe>(m_io);
+            boost::system::error_code ec;
+            probe->socket.open(server.protocol(), ec);
+            if (ec) {
+                t.ioFailed = true;
+                t.io = IoError::fromErrorCode(ec);
+                continue;
+            }
+            t.probes.push_back(probe);
+            ++t.live;
+            TypeState* state = &t;
+            probe->socket.async_send_to(asio::buffer(*packet), server,
+                                        [self, probe, state, packet](const boost::system::error_code& sec, size_t) {
+                                            if (sec)
+                                                return self->probeFailed(*state, probe, sec);
+                                            self->receive(*state, probe);
+                                        });
+        }
+        if (t.live == 0)
+            return nextAttempt(t);
+        t.timer = std::make_shared<asio::steady_timer>(m_io, kQueryTimeout);
+        TypeState* state = &t;
+        auto timer = t.timer;
+        t.timer->async_wait([self, state, timer](const boost::system::error_code& ec) {
+            if (ec || state->finished || state->timer != timer)
+                return;
+            state->timedOut = true;
+            self->closeProbes(*state);
+            self->nextAttempt(*state);
+        });
+    }
+
+    void receive(TypeState& t, const std::shared_ptr<Probe>& probe)
+    {
+        auto self = shared_from_this();
+        TypeState* state = &t;
+        probe->socket.async_receive_from(asio::buffer(probe->buffer), probe->from,
+                                         [self, state, probe](const boost::system::error_code& ec, size_t n) {
+                                             if (ec)
+                                                 return self->probeFailed(*state, probe, ec);
+                                             self->answer(*state, probe, n);
+                                         });
+    }
+
+    void answer(TypeState& t, const std::shared_ptr<Probe>& probe, size_t n)
+    {
+        if (t.finished || m_cancelled)
+            return;
+        std::vector<asio::ip::address> addrs;
+        DnsParse p = parseDnsResponse(probe->buffer.data(), n, t.id, t.type, addrs);
+        if (p == DnsParse::Malformed)
+            return receive(t, probe); // not our answer; keep listening
+        t.finished = true;
+        t.result = p;
+        t.addresses = std::move(addrs);
+        closeProbes(t);
+        check();
+    }
+
+    void probeFailed(TypeState& t, const std::shared_ptr<Probe>& probe, const boost::system::error_code& ec)
+    {
+        if (t.finished || m_cancelled || !probe->open)
+            return;
+        probe->open = false;
+        t.ioFailed = true;
+        t.io = IoError::fromErrorCode(ec);
+        if (--t.live == 0) {
+            if (t.timer)
+                t.timer->cancel();
+            t.timer.reset();
+            nextAttempt(t);
+        }
+    }
+
+    void nextAttempt(TypeState& t)
+    {
+        if (t.finished || m_cancelled)
+            return;
+        if (++t.attempt < kAttempts)
+            return attempt(t);
+        t.finished = true;
+        t.result = DnsParse::ServerFailure;
+        check();
+    }
+
+    void closeProbes(TypeState& t)
+    {
+        for (auto& p : t.probes) {
+            p->open = false;
+            boost::system::error_code ec;
+            p->socket.close(ec);
+        }
+        if (t.timer)
+            t.timer->cancel();
+    }
+
+    void check()
+    {
+        if (m_cancelled || m_reported || !m_types[0].finished || !m_types[1].finished)
+            return;
+        DnsLookupResult r;
+        using S = DnsLookupResult::Status;
+        for (auto& t : m_types)
+            r.addresses.insert(r.addresses.end(), t.addresses.begin(), t.addresses.end());
+        if (!r.addresses.empty()) {
+            r.status = S::Ok;
+        } else if (m_types[0].result == DnsParse::NoRecords && m_types[1].result == DnsParse::NoRecords) {
+            r.status = S::NoRecords;
+            r.description = "no record found for " + m_host;
+        } else {
+            const TypeState& bad = m_types[1].result != DnsParse::NoRecords ? m_types[1] : m_types[0];
+            if (bad.result == DnsParse::Truncated) {
+                r.status = S::Other;
+                r.description = "truncated answer";
+            } else if (bad.timedOut) {
+                r.status = S::Other;
+                r.description = "request timed out";
+            } else if (bad.ioFailed) {
+                r.status = S::Io;
+                r.io = bad.io;
+                r.description = bad.io.message;
+            } else {
+                r.status = S::Other;
+                r.description = "name server failure";
+            }
+        }
+        finish(std::move(r));
+    }
+
+    void finish(DnsLookupResult r)
+    {
+        m_reported = true;
+        auto done = std::move(m_done);
+        auto result = std::make_shared<DnsLookupResult>(std::move(r));
+        asio::post(m_io, [done, result] { done(std::move(*result)); });
+    }
+
+    asio::io_context& m_io;
+    std::string m_host;
+    std::vector<udp::endpoint> m_servers;
+    std::function<void(DnsLookupResult)> m_done;
+    TypeState m_types[2];
+    bool m_cancelled = false;
+    bool m_reported = false;
+};
+
+std::shared_ptr<DnsLookup> startDnsLookup(asio::io_context& io, const std::string& host,
+                                          const std::vector<udp::endpoint>& servers,
+                                          std::function<void(DnsLookupResult)> done)
+{
+    auto lookup = std::make_shared<DnsLookup>(io, host, servers, std::move(done));
+    lookup->start();
+    return lookup;
+}
+
+void cancelDnsLookup(const std::shared_ptr<DnsLookup>& lookup)
+{
+    if (lookup)
+        lookup->cancel();
+}
+
+} // namespace httpclient

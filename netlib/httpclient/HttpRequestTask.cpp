@@ -1,0 +1,460 @@
+// One request on the worker thread: connect (or reuse a pooled connection),
+// send, follow redirections, read the head and the body within one deadline,
+// and write each step into the request's state cell.
+#include "HttpRequestTypes.h"
+#include "NetLog.h"
+#include "Runtime.h"
+#include "StreamOpener.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
+#include <chrono>
+#include <deque>
+#include <limits>
+#include <map>
+
+namespace httpclient {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::awaitable;
+using asio::use_awaitable;
+using Clock = std::chrono::steady_clock;
+
+const char* requestStateName(RequestState s)
+{
+    switch (s) {
+    case RequestState::CompleteError: return "Error";
+    case RequestState::Initializing: return "Initializing";
+    case RequestState::Executing: return "Executing";
+    case RequestState::Downloading: return "Downloading";
+    case RequestState::CompleteSuccess: return "Success";
+    }
+    return "Error";
+}
+
+void setState(RequestStateCell& cell, RequestState state)
+{
+    std::lock_guard<std::mutex> lock(cell.mutex);
+    cell.state = state;
+}
+
+void setError(RequestStateCell& cell, const std::string& text)
+{
+    logError(kTargetHttp, "Request error: ", text);
+    std::lock_guard<std::mutex> lock(cell.mutex);
+    cell.error = text;
+    cell.state = RequestState::CompleteError;
+}
+
+void setSuccess(RequestStateCell& cell, HttpRequestStateSuccess result)
+{
+    std::lock_guard<std::mutex> lock(cell.mutex);
+    cell.success = std::move(result);
+    cell.state = RequestState::CompleteSuccess;
+}
+
+namespace {
+
+// A kept-alive connection of the worker thread's pool.
+struct PooledConnection {
+    std::string key;
+    OpenedStream stream;
+    boost::beast::flat_buffer buffer;
+    Clock::time_point created;
+    Clock::time_point idleSince;
+};
+
+class ConnectionPool {
+public:
+    static constexpr size_t kMaxIdle = 100;
+    static constexpr auto kKeepAlive = std::chrono::seconds(15);
+    static constexpr auto kLifetime = std::chrono::seconds(75);
+
+    std::unique_ptr<PooledConnection> take(const std::string& key)
+    {
+        auto now = Clock::now();
+        for (auto it = m_idle.begin(); it != m_idle.end();) {
+            auto& c = *it;
+            if (now - c->idleSince > kKeepAlive || now - c->created > kLifetime) {
+                c->stream.close();
+                it = m_idle.erase(it);
+                continue;
+            }
+            if (c->key == key) {
+                auto found = std::move(c);
+                m_idle.erase(it);
+                return found;
+            }
+            ++it;
+        }
+        return nullptr;
+    }
+
+    void give(std::unique_ptr<PooledConnection> c)
+    {
+        c->idleSince = Clock::now();
+        m_idle.push_back(std::move(c));
+        while (m_idle.size() > kMaxIdle) {
+            m_idle.front()->stream.close();
+            m_idle.pop_front();
+        }
+    }
+
+private:
+    std::deque<std::unique_ptr<PooledConnection>> m_idle;
+};
+
+ConnectionPool& pool()
+{
+    static thread_local ConnectionPool p;
+    return p;
+}
+
+std::string poolKey(const Uri& uri) { return uri.scheme + "://" + uri.hostHeader() + ":" + std::to_string(uri.effectivePort()); }
+
+std::string statusText(unsigned status)
+{
+    std::string reason(http::obsolete_reason(http::int_to_status(status)));
+    if (reason == "<unknown-status>")
+        reason = "<unknown status code>";
+    return std::to_string(status) + " " + reason;
+}
+
+bool isRedirect(unsigned s) { return s == 301 || s == 302 || s == 303 || s == 307 || s == 308; }
+
+bool isIoError(const boost::system::error_code& ec)
+{
+    return ec.category() == boost::system::system_category() || ec == asio::error::eof;
+}
+
+SendError ioSendError(SendError::Kind kind, const boost::system::error_code& ec)
+{
+    SendError e;
+    e.kind = kind;
+    if (isIoError(ec)) {
+        e.hasIo = true;
+        e.io = IoError::fromErrorCode(ec);
+    } else {
+        e.kind = SendError::Kind::Other;
+        e.text = ec.message();
+    }
+    return e;
+}
+
+using Parser = http::response_parser<http::string_body>;
+
+template <class Stream>
+awaitable<boost::system::error_code> writeRequest(Stream& s, http::request<http::string_body>& req)
+{
+    boost::system::error_code ec;
+    co_await http::async_write(s, req, asio::redirect_error(use_awaitable, ec));
+    co_return ec;
+}
+
+template <class Stream>
+awaitable<boost::system::error_code> readHead(Stream& s, boost::beast::flat_buffer& buf, Parser& p)
+{
+    boost::system::error_code ec;
+    co_await http::async_read_header(s, buf, p, asio::redirect_error(use_awaitable, ec));
+    co_return ec;
+}
+
+template <class Stream>
+awaitable<boost::system::error_code> readBody(Stream& s, boost::beast::flat_buffer& buf, Parser& p)
+{
+    boost::system::error_code ec;
+    co_await http::async_read(s, buf, p, asio::redirect_error(use_awaitable, ec));
+    co_return ec;
+}
+
+struct Exchange {
+    std::unique_ptr<PooledConnection> conn;
+    std::unique_ptr<Parser> parser;
+    bool stopped = false;
+    bool failed = false;
+    SendError error;
+};
+
+http::request<http::string_body> makeRequest(const RequestDescription& d)
+{
+    http::request<http::string_body> req;
+    req.method_string(d.method);
+    req.target(d.url.target());
+    req.version(11);
+    req.set(http::field::host, d.url.hostHeader());
+    bool hasAccept = false;
+    for (const auto& [name, value] : d.headers) {
+        req.set(name, value);
+        hasAccept = hasAccept || name == "accept";
+    }
+    if (!hasAccept)
+        req.set(http::field::accept, "*/*");
+    if (d.body.kind == RequestBody::Kind::Form) {
+        req.set(http::field::content_type, "application/x-www-form-urlencoded");
+        req.body() = formUrlEncode(d.body.params);
+    } else if (d.body.kind == RequestBody::Kind::Raw) {
+        req.set(http::field::content_type, d.body.contentType);
+        req.body() = d.body.raw;
+    }
+    if (d.body.kind != RequestBody::Kind::None)
+        req.content_length(req.body().size());
+    return req;
+}
+
+// Sends the request and reads the response head on one connection; a pooled
+// connection that the server closed meanwhile is replaced once.
+awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskControl> ctl)
+{
+    Exchange ex;
+    const std::string key = poolKey(d.url);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto conn = pool().take(key);
+        bool reused = conn != nullptr;
+        if (!conn) {
+            OpenOutcome opened = co_await openStream(d.url, false, ctl);
+            if (opened.stopped) {
+                ex.stopped = true;
+                co_return ex;
+            }
+            if (!opened.ok) {
+                ex.failed = true;
+                ex.error = opened.error;
+                co_return ex;
+            }
+            conn = std::make_unique<PooledConnection>();
+            conn->key = key;
+            conn->stream = std::move(opened.stream);
+            conn->created = Clock::now();
+        }
+        auto req = makeRequest(d);
+        auto parser = std::make_unique<Parser>();
+        // Checked against the cap once the head is in (an empty optional
+        // would refuse every body here).
+        parser->body_limit(std::numeric_limits<std::uint64_t>::max());
+        if (d.method == "HEAD")
+            parser->skip(true);
+        boost::system::error_code ec;
+        bool wrote = false;
+        {
+            PooledConnection* raw = conn.get();
+            CancelScope scope(*ctl, [raw] { raw->stream.close(); });
+            if (conn->stream.tls)
+                ec = co_await writeRequest(*conn->stream.tls, req);
+            else
+                ec = co_await writeRequest(*conn->stream.plain, req);
+            wrote = !ec;
+            if (!ec) {
+                if (conn->stream.tls)
+                    ec = co_await readHead(*conn->stream.tls, conn->buffer, *parser);
+                else
+                    ec = co_await readHead(*conn->stream.plain, conn->buffer, *parser);
+            }
+        }
+        if (ctl->stopped()) {
+            conn->stream.close();
+            ex.stopped = true;
+            co_return ex;
+        }
+        if (!ec) {
+            ex.conn = std::move(conn);
+            ex.parser = std::move(parser);
+            co_return ex;
+        }
+        conn->stream.close();
+        bool stale = reused && parser->got_some() == false &&
+                     (ec == http::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
+                      ec == asio::error::broken_pipe);
+        if (stale)
+            continue;
+        ex.failed = true;
+        ex.error = ioSendError(wrote ? SendError::Kind::ParseIo : SendError::Kind::SendIo, ec);
+        co_return ex;
+    }
+    ex.failed = true;
+    ex.error.kind = SendError::Kind::Other;
+    ex.error.text = "connection closed before message completed";
+    co_return ex;
+}
+
+TextPairs responseHeaders(const Parser::value_type& res)
+{
+    // Values of one name stay together, names in order of first arrival.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::string>> values;
+    for (const auto& field : res) {
+        std::string name(field.name_string());
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        auto& list = values[name];
+        if (list.empty())
+            order.push_back(name);
+        list.emplace_back(field.value());
+    }
+    TextPairs out;
+    for (const auto& name : order)
+        for (const auto& v : values[name])
+            out.emplace_back(name, v);
+    return out;
+}
+
+// Follows a redirection only where it is safe: a POST never goes from https
+// to http nor to another host.
+bool nextHop(RequestDescription& d, const Parser::value_type& res, int followed)
+{
+    if (!isRedirect(res.result_int()) || followed >= kMaxRedirects)
+        return false;
+    auto location = res.find(http::field::location);
+    if (location == res.end())
+        return false;
+    Uri next;
+    std::string err;
+    if (!resolveReference(d.url, std::string(location->value()), next, err))
+        return false;
+    if (next.scheme != "http" && next.scheme != "https")
+        return false;
+    bool sameOrigin = next.host == d.url.host && next.effectivePort() == d.url.effectivePort();
+    if (d.method == "POST" && (!sameOrigin || (d.url.scheme == "https" && next.scheme == "http")))
+        return false;
+    unsigned s = res.result_int();
+    if ((s == 303 && d.method != "HEAD") || ((s == 301 || s == 302) && d.method == "POST")) {
+        d.method = "GET";
+        d.body = RequestBody{};
+    }
+    if (!sameOrigin) {
+        std::erase_if(d.headers, [](const auto& h) {
+            return h.first == "authorization" || h.first == "cookie" || h.first == "proxy-authorization";
+        });
+    }
+    d.url = next;
+    return true;
+}
+
+std::string contentLengthProblem(const Parser::value_type& res)
+{
+    auto it = res.find(http::field::content_length);
+    if (it == res.end())
+        return {};
+    std::string_view v(it->value().data(), it->value().size());
+    size_t i = (!v.empty() && v.front() == '+') ? 1 : 0;
+    if (i == v.size())
+        return "invalid content length";
+    unsigned long long n = 0;
+    for (; i < v.size(); ++i) {
+        if (v[i] < '0' || v[i] > '9')
+            return "invalid content length";
+        if (n > (~0ull - 9) / 10)
+            return "content length overflow";
+        n = n * 10 + unsigned(v[i] - '0');
+    }
+    if (n > kMaxResponseBody)
+        return "content length overflow: the body exceeds the limit of " + std::to_string(kMaxResponseBody) + " bytes";
+    return {};
+}
+
+std::string bodyErrorText(const boost::system::error_code& ec, const TaskControl& ctl)
+{
+    if (ctl.timedOut)
+        return "operation timed out";
+    if (ec == http::error::body_limit)
+        return "body length overflow: the body exceeds the limit of " + std::to_string(kMaxResponseBody) + " bytes";
+    return ec.message();
+}
+
+awaitable<void> requestTask(RequestDescription d, std::shared_ptr<RequestStateCell> cell, std::shared_ptr<TaskControl> ctl)
+{
+    if (ctl->aborted)
+        co_return;
+    if (d.body.kind == RequestBody::Kind::Form && d.method == "GET") {
+        // The parameters replace any query of the URL.
+        if (!d.url.scheme.empty() || !d.url.path.empty()) {
+            d.url.hasQuery = true;
+            d.url.query = formUrlEncode(d.body.params);
+            if (d.url.path.empty())
+                d.url.path = "/";
+        }
+        d.body = RequestBody{};
+    }
+    setState(*cell, RequestState::Executing);
+    ctl->startDeadline(netTimeouts().request);
+
+    Exchange ex;
+    for (int followed = 0;; ++followed) {
+        if (!d.url.hasSchemeAndHost() || (d.url.scheme != "http" && d.url.scheme != "https")) {
+            ex.failed = true;
+            ex.error.kind = SendError::Kind::BadUrl;
+            ex.error.text = d.url.hasSchemeAndHost() ? "URL scheme is not allowed" : "URL has no scheme or host";
+        } else {
+            ex = co_await sendOnce(d, ctl);
+        }
+        if (ex.stopped && ctl->aborted)
+            co_return;
+        if (ex.stopped) {
+            ex.failed = true;
+            ex.error.kind = SendError::Kind::RequestTimeout;
+        }
+        if (ex.failed) {
+            ctl->deadline.cancel();
+            setError(*cell, std::string("[[[") + connectionErrorKindName(sendRequestErrorKind(ex.error)) + "]]] " +
+                                ex.error.description());
+            co_return;
+        }
+        if (!nextHop(d, ex.parser->get(), followed))
+            break;
+        // The rest of a redirection's body is not worth reading.
+        ex.conn->stream.close();
+    }
+
+    setState(*cell, RequestState::Downloading);
+    const auto& head = ex.parser->get();
+    HttpRequestStateSuccess result;
+    result.status = uint16_t(head.result_int());
+    result.headers = responseHeaders(head);
+    std::string problem = contentLengthProblem(head);
+    boost::system::error_code ec;
+    if (problem.empty()) {
+        ex.parser->body_limit(kMaxResponseBody);
+        PooledConnection* raw = ex.conn.get();
+        CancelScope scope(*ctl, [raw] { raw->stream.close(); });
+        if (ex.conn->stream.tls)
+            ec = co_await readBody(*ex.conn->stream.tls, ex.conn->buffer, *ex.parser);
+        else
+            ec = co_await readBody(*ex.conn->stream.plain, ex.conn->buffer, *ex.parser);
+    }
+    ctl->deadline.cancel();
+    if (ctl->aborted) {
+        ex.conn->stream.close();
+        co_return;
+    }
+    if (!problem.empty() || ec || ctl->timedOut) {
+        ex.conn->stream.close();
+        if (problem.empty())
+            problem = bodyErrorText(ec, *ctl);
+        setError(*cell, "HTTP response (" + statusText(result.status) + ") download failed: " + problem);
+        co_return;
+    }
+    bool keep = ex.parser->get().keep_alive() && ex.parser->is_done();
+    result.content = std::move(ex.parser->get().body());
+    setSuccess(*cell, std::move(result));
+    if (keep)
+        pool().give(std::move(ex.conn));
+    else
+        ex.conn->stream.close();
+}
+
+} // namespace
+
+std::shared_ptr<TaskControl> spawnRequestTask(RequestDescription description, std::shared_ptr<RequestStateCell> cell)
+{
+    auto& io = getRuntimeWorker().io();
+    auto control = std::make_shared<TaskControl>(io);
+    asio::co_spawn(io, requestTask(std::move(description), std::move(cell), control), asio::detached);
+    return control;
+}
+
+} // namespace httpclient

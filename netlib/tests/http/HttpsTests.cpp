@@ -1,0 +1,77 @@
+// HTTPS against a loopback server whose certificate comes from an authority
+// that the test creates and hands to the library as a setting.
+#include "../support/ClientHelpers.h"
+#include "../support/HttpTestServer.h"
+
+#include "netlib.h"
+
+#include <gtest/gtest.h>
+
+using namespace netlibtest;
+
+namespace {
+
+std::optional<Response> hello(const Request&, TestConnection&) { return makeResponse(200, "secure hello"); }
+
+class Https : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(qorhttp_set_extra_root_certificates(m_ca.certPem().c_str()), 0); }
+    void TearDown() override { qorhttp_set_extra_root_certificates(nullptr); }
+
+    RequestOutcome get(const std::string& url)
+    {
+        HttpRequestBuilder* b = qorhttp_new_request_builder(url.c_str(), "GET");
+        RequestOutcome o = runRequest(b);
+        qorhttp_request_builder_delete(b);
+        return o;
+    }
+
+    TestAuthority m_ca;
+};
+
+} // namespace
+
+TEST_F(Https, VerifiedServerAnswers)
+{
+    KeyAndCert cert = m_ca.issue("DNS:localhost,IP:127.0.0.1");
+    HttpTestServer server(hello, &cert);
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        RequestOutcome o = get(server.url("/", host));
+        EXPECT_EQ(o.state, COMPLETE_SUCCESS) << host << ": " << o.error;
+        EXPECT_EQ(o.body, "secure hello");
+    }
+}
+
+TEST_F(Https, WrongHostNameFailsTheHandshake)
+{
+    KeyAndCert cert = m_ca.issue("DNS:someone-else.invalid");
+    HttpTestServer server(hello, &cert);
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        RequestOutcome o = get(server.url("/", host));
+        EXPECT_EQ(o.state, COMPLETE_ERROR) << host;
+        EXPECT_EQ(o.error.rfind("[[[UnknownError]]] ", 0), 0u) << o.error;
+        EXPECT_NE(o.error.find("certificate"), std::string::npos) << o.error;
+    }
+    EXPECT_TRUE(server.seen().empty());
+}
+
+TEST_F(Https, UnknownAuthorityIsRefused)
+{
+    TestAuthority stranger;
+    KeyAndCert cert = stranger.issue("DNS:localhost,IP:127.0.0.1");
+    HttpTestServer server(hello, &cert);
+    RequestOutcome o = get(server.url("/"));
+    EXPECT_EQ(o.state, COMPLETE_ERROR);
+    EXPECT_TRUE(server.seen().empty());
+}
+
+TEST_F(Https, SettingTakesEffectForLaterConnections)
+{
+    KeyAndCert cert = m_ca.issue("IP:127.0.0.1");
+    HttpTestServer server(hello, &cert);
+    qorhttp_set_extra_root_certificates(nullptr);
+    EXPECT_EQ(get(server.url("/")).state, COMPLETE_ERROR);
+    ASSERT_EQ(qorhttp_set_extra_root_certificates(m_ca.certPem().c_str()), 0);
+    EXPECT_EQ(get(server.url("/")).state, COMPLETE_SUCCESS);
+    EXPECT_EQ(qorhttp_set_extra_root_certificates("not a certificate"), -1);
+}
