@@ -1,0 +1,25 @@
+// What the window, surface and screen-insets modules share with their back
+// end (source/linux).
+#ifndef S3E_WINDOW_INTERNAL_H
+#define S3E_WINDOW_INTERNAL_H
+
+#include <SDL.h>
+
+#include "s3eScreenInsets.h"
+
+// Starts watching the insets and fills them (0 on a desktop), queuing the
+// insets notification.
+void s3eScreenInsetsInit_platform();
+// Replaces the insets record (the back end's measurements) without notifying.
+void s3eScreenInsetsSet_internal(const s3eScreenInsetsCallbackData& insets);
+// Back-buffer pixels per window point of `window`.
+float s3eSurfaceGetBackingScaleFactor_platform(SDL_Window* window);
+// Back-buffer size of `window` in pixels.
+void s3eSurfaceGetDrawableSize_platform(SDL_Window* window, int* width, int* height);
+// The window and surface events of the frame yield (order 20).
+bool s3eWindowHandleSDLEvent(const SDL_Event* event);
+// The window's settings as read by s3eWindowReadConfig.
+int32 s3eWindowGetConfiguredWidth();
+int32 s3eWindowGetConfiguredHeight();
+
+#endif
