@@ -250,6 +250,7 @@ public:
     String ToString() const override;
     SerializationResult Serialize(Serializer& serializer) override;
 
+    using Config::operator[];
     Config& operator[](int index);
     const Config& operator[](int index) const;
     void Add(Config* child);

@@ -1,6 +1,6 @@
 // The binary configuration form: node layout, compression envelopes and the
 // nodes' own Serialize operations.
-#include "BraskCompression.h"
+#include "BraskUtilsData.h"
 #include "BraskConfig.h"
 #include "BraskConfigCipher.h"
 #include "BraskSerializable.h"

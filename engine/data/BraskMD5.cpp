@@ -148,3 +148,20 @@ void md5_hmac(const unsigned char* key, int keyLength, const unsigned char* inpu
 }
 
 } // extern "C"
+
+#include "s3eFile.h"
+
+extern "C" int md5_file(const char* path, unsigned char output[16]) {
+    s3eFile* file = s3eFileOpen(path, "rb");
+    if (!file)
+        return 1;
+    md5_context ctx;
+    md5_starts(&ctx);
+    unsigned char block[1024];
+    uint32 n;
+    while ((n = s3eFileRead(block, 1, sizeof block, file)) > 0)
+        md5_update(&ctx, block, (int)n);
+    md5_finish(&ctx, output);
+    s3eFileClose(file);
+    return 0;
+}

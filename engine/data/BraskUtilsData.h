@@ -1,7 +1,9 @@
 #pragma once
-// zlib helpers of the engine's utility set (zlib stream framing, level 9).
-// The caller passes a null buffer and a size of 0, and frees the result
-// with free().
+// The data helpers of the engine's utility set. Brask::Utils is a namespace
+// so that other modules can add their helpers in their own headers.
+//
+// zlib helpers: zlib stream framing, level 9. The caller passes a null
+// buffer and a size of 0, and frees the result with free().
 
 namespace Brask::Utils {
 
@@ -12,5 +14,9 @@ bool CompressString(const char* data, unsigned int size, char** out, unsigned in
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize);
 
 constexpr unsigned int kMaxUncompressedSize = 256u * 1024u * 1024u;
+
+// Creates below "ram://" every folder of `path` up to its last '/' or '\\'
+// (the last component is a file name). Failures are not reported.
+void CreateDirectories(const char* path);
 
 } // namespace Brask::Utils

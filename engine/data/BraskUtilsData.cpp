@@ -1,7 +1,8 @@
-#include "BraskCompression.h"
+#include "BraskUtilsData.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <zlib.h>
 
 namespace Brask::Utils {
@@ -93,6 +94,35 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
     std::free(*out);
     *out = buffer;
     return true;
+}
+
+} // namespace Brask::Utils
+
+#include "s3eFile.h"
+
+namespace Brask::Utils {
+
+void CreateDirectories(const char* path) {
+    if (!path || !*path)
+        return;
+    std::string text(path);
+    size_t last = text.find_last_of("/\\");
+    if (last == std::string::npos)
+        return;
+    // Skip a drive prefix: the folders are made below it.
+    size_t start = 0;
+    size_t drive = text.find("://");
+    if (drive != std::string::npos && drive < last)
+        start = drive + 3;
+    std::string prefix = start ? text.substr(0, start) : std::string("ram://");
+    for (size_t at = text.find_first_of("/\\", start); at != std::string::npos && at <= last;
+         at = text.find_first_of("/\\", at + 1)) {
+        if (at == start)
+            continue;
+        std::string folder = prefix + text.substr(start, at - start);
+        if (!s3eFileCheckExists(folder.c_str()) && s3eFileGetFileInt(folder.c_str(), S3E_FILE_ISDIR) != 1)
+            s3eFileMakeDirectory(folder.c_str());
+    }
 }
 
 } // namespace Brask::Utils

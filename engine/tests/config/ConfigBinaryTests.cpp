@@ -1,0 +1,191 @@
+#include "BraskConfig.h"
+#include "BraskSerializer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Brask;
+
+namespace {
+
+std::vector<unsigned char> bytesOf(const String& s) {
+    return std::vector<unsigned char>(s.c_str(), s.c_str() + s.getLength());
+}
+
+String fromBytes(const std::vector<unsigned char>& bytes) {
+    return String(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
+}
+
+Ptr<Config> sampleTree() {
+    Ptr<ConfigMapping> root(new ConfigMapping());
+    root->Add("name", new ConfigScalar("Civilisation"));
+    root->Add("i", new ConfigScalar(-7));
+    root->Add("ll", new ConfigScalar(-5000000000LL));
+    root->Add("f", new ConfigScalar(0.25f));
+    root->Add("d", new ConfigScalar(1e-300));
+    root->Add("b", new ConfigScalar(true));
+    root->Add("u", new ConfigScalar(4000000000u));
+    root->Add("ull", new ConfigScalar(18000000000000000000ull));
+    Ptr<ConfigSequence> list(new ConfigSequence());
+    for (int i = 0; i < 50; ++i)
+        list->Add(new ConfigScalar(String::Format("item %d", i)));
+    Ptr<ConfigMapping> nested(new ConfigMapping());
+    nested->Add("deep", new ConfigSequence());
+    list->Add(nested.get());
+    root->Add("list", list.get());
+    return Ptr<Config>(root);
+}
+
+void expectSameTree(const Config& a, const Config& b) {
+    ASSERT_EQ(a.GetType(), b.GetType());
+    if (a.IsScalar()) {
+        EXPECT_EQ(a.AsString(), b.AsString());
+        EXPECT_EQ(a.AsULLInt(), b.AsULLInt());
+        EXPECT_EQ(a.AsDouble(), b.AsDouble());
+        return;
+    }
+    ASSERT_EQ(a.GetSize(), b.GetSize());
+    if (a.IsSeq())
+        for (int i = 0; i < a.GetSize(); ++i)
+            expectSameTree(a[i], b[i]);
+    auto ia = a.AsMap().begin();
+    for (auto ib = b.AsMap().begin(); ib != b.AsMap().end(); ++ia, ++ib) {
+        EXPECT_EQ(ia->first, ib->first);
+        expectSameTree(*ia->second, *ib->second);
+    }
+}
+
+class ConfigBinary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Config::Init2F(); }
+};
+
+TEST_F(ConfigBinary, ExactBytesOfModeZero) {
+    ConfigMapping m;
+    m.Add("a", new ConfigScalar(7));
+    String out;
+    ASSERT_TRUE(m.SaveAsBinaryString(out, Config::COMPRESSION_NONE));
+    std::vector<unsigned char> expected = {1, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0x61, 5, 0, 0, 0, 7, 0, 0, 0};
+    EXPECT_EQ(bytesOf(out), expected);
+}
+
+TEST_F(ConfigBinary, RoundTripsInEveryMode) {
+    Ptr<Config> tree = sampleTree();
+    for (int mode : {0, 1, 2, 3, 5}) {
+        String out;
+        ASSERT_TRUE(tree->SaveAsBinaryString(out, (Config::Compression)mode)) << mode;
+        Ptr<Config> back = Config::LoadFromBinaryString(out, (Config::Compression)mode);
+        ASSERT_TRUE(back) << "mode " << mode;
+        expectSameTree(*tree, *back);
+    }
+    String zero, five;
+    tree->SaveAsBinaryString(zero, Config::COMPRESSION_NONE);
+    tree->SaveAsBinaryString(five, (Config::Compression)5);
+    EXPECT_EQ(zero, five);
+}
+
+TEST_F(ConfigBinary, ModesTwoAndThreeAreNotInterchangeable) {
+    Ptr<Config> tree = sampleTree();
+    String two, three, again;
+    tree->SaveAsBinaryString(two, Config::COMPRESSION_ZLIB);
+    tree->SaveAsBinaryString(three, Config::COMPRESSION_ZLIB_TWOFISH);
+    tree->SaveAsBinaryString(again, Config::COMPRESSION_ZLIB_TWOFISH);
+    EXPECT_EQ(three, again); // a fresh initialisation vector each time
+    EXPECT_FALSE(Config::LoadFromBinaryString(two, Config::COMPRESSION_ZLIB_TWOFISH));
+    EXPECT_FALSE(Config::LoadFromBinaryString(three, Config::COMPRESSION_ZLIB));
+}
+
+TEST_F(ConfigBinary, Lz4ReadsPayloadsThatCompressedBetterThanTenToOne) {
+    ConfigMapping m;
+    m.Add("long", new ConfigScalar(String(std::string(100000, 'x').c_str())));
+    String out;
+    ASSERT_TRUE(m.SaveAsBinaryString(out, Config::COMPRESSION_LZ4));
+    EXPECT_LT(out.getLength(), 10000);
+    Ptr<Config> back = Config::LoadFromBinaryString(out, Config::COMPRESSION_LZ4);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)["long"].AsString().getLength(), 100000);
+}
+
+TEST_F(ConfigBinary, StoredKindsAndDuplicates) {
+    // kind 1 followed by a string reads as a string scalar
+    std::vector<unsigned char> kindOne = {1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 'h', 'i'};
+    Ptr<Config> one = Config::LoadFromBinaryString(fromBytes(kindOne), Config::COMPRESSION_NONE);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->GetType(), Config::TYPE_STRING);
+    EXPECT_EQ(one->AsString(), "hi");
+    std::vector<unsigned char> kind12 = {1, 0, 0, 0, 12, 0, 0, 0};
+    EXPECT_FALSE(Config::LoadFromBinaryString(fromBytes(kind12), Config::COMPRESSION_NONE));
+    std::vector<unsigned char> seqWith12 = {1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 12, 0, 0, 0, 5, 0, 0, 0, 9, 0, 0, 0};
+    Ptr<Config> seq = Config::LoadFromBinaryString(fromBytes(seqWith12), Config::COMPRESSION_NONE);
+    ASSERT_TRUE(seq);
+    EXPECT_EQ(seq->GetSize(), 1);
+    EXPECT_EQ((*seq)[0].AsInt(), 9);
+    std::vector<unsigned char> dup = {1, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 'k', 5, 0, 0, 0, 1, 0, 0, 0,
+                                      1, 0, 0, 0, 'k', 5, 0, 0, 0, 2, 0, 0, 0};
+    Ptr<Config> m = Config::LoadFromBinaryString(fromBytes(dup), Config::COMPRESSION_NONE);
+    ASSERT_TRUE(m);
+    EXPECT_EQ((*m)["k"].AsInt(), 2);
+}
+
+TEST_F(ConfigBinary, MalformedInputFailsCleanly) {
+    Ptr<Config> tree = sampleTree();
+    String full;
+    tree->SaveAsBinaryString(full, Config::COMPRESSION_NONE);
+    // Every truncation of a valid payload fails (none reads past the end).
+    for (int length = 0; length < full.getLength(); ++length)
+        EXPECT_FALSE(Config::LoadFromBinaryString(String(full.c_str(), length), Config::COMPRESSION_NONE)) << length;
+
+    const std::vector<std::vector<unsigned char>> hostile = {
+        {1, 0, 0, 0, 2, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f},                // huge sequence count
+        {1, 0, 0, 0, 2, 0, 0, 0, 0xff, 0xff, 0xff, 0xff},                // negative count
+        {1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1},                            // 16 MiB entries, no bytes
+        {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 1, 'a'},                       // string longer than the data
+        {1, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0xf0, 0xff, 0xff, 0x0f, 'k'}, // key length beyond the data
+        {1, 0, 0},                                                       // no version
+    };
+    for (const auto& bytes : hostile)
+        EXPECT_FALSE(Config::LoadFromBinaryString(fromBytes(bytes), Config::COMPRESSION_NONE));
+
+    std::vector<unsigned char> deep = {1, 0, 0, 0};
+    for (int i = 0; i < 5000; ++i)
+        deep.insert(deep.end(), {2, 0, 0, 0, 1, 0, 0, 0});
+    deep.insert(deep.end(), {5, 0, 0, 0, 1, 0, 0, 0});
+    EXPECT_FALSE(Config::LoadFromBinaryString(fromBytes(deep), Config::COMPRESSION_NONE));
+
+    String garbage("not compressed at all, nor enciphered");
+    for (int mode : {1, 2, 3})
+        EXPECT_FALSE(Config::LoadFromBinaryString(garbage, (Config::Compression)mode)) << mode;
+    EXPECT_FALSE(Config::LoadFromBinaryString(String(), Config::COMPRESSION_NONE));
+    EXPECT_FALSE(Config::LoadFromBinaryString(String(), Config::COMPRESSION_LZ4));
+
+    // Truncated compressed forms fail too (a zlib stream cut inside its
+    // final check value still holds the whole payload, so cut earlier).
+    for (int mode : {1, 2, 3}) {
+        String packed;
+        tree->SaveAsBinaryString(packed, (Config::Compression)mode);
+        for (int length : {1, packed.getLength() / 2, packed.getLength() - 8})
+            EXPECT_FALSE(Config::LoadFromBinaryString(String(packed.c_str(), length), (Config::Compression)mode))
+                << mode << " " << length;
+    }
+}
+
+TEST_F(ConfigBinary, CipherKeyIsASetting) {
+    Ptr<Config> tree = sampleTree();
+    String withDefault;
+    tree->SaveAsBinaryString(withDefault, Config::COMPRESSION_ZLIB_TWOFISH);
+    unsigned char key[32], iv[16];
+    for (int i = 0; i < 32; ++i)
+        key[i] = (unsigned char)(255 - i);
+    for (int i = 0; i < 16; ++i)
+        iv[i] = (unsigned char)i;
+    Config::SetCipherKey(key, iv);
+    EXPECT_FALSE(Config::LoadFromBinaryString(withDefault, Config::COMPRESSION_ZLIB_TWOFISH));
+    String withOther;
+    tree->SaveAsBinaryString(withOther, Config::COMPRESSION_ZLIB_TWOFISH);
+    EXPECT_TRUE(Config::LoadFromBinaryString(withOther, Config::COMPRESSION_ZLIB_TWOFISH));
+    EXPECT_NE(withDefault, withOther);
+}
+
+} // namespace

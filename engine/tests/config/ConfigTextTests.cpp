@@ -1,0 +1,149 @@
+#include "BraskConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include <string>
+
+using namespace Brask;
+
+namespace {
+
+Ptr<Config> yaml(const std::string& text) { return Config::LoadFromYamlString(text.c_str(), (int)text.size()); }
+
+TEST(ConfigText, JsonReadsAsStrings) {
+    Ptr<Config> root = Config::LoadFromJsonString(String(R"({"a": 1, "b": [true, null], "c": {"d": 2.5}})"));
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(root->IsMap());
+    EXPECT_EQ((*root)["a"].GetType(), Config::TYPE_STRING);
+    EXPECT_EQ((*root)["a"].AsString(), "1");
+    EXPECT_EQ((*root)["a"].AsInt(), 1);
+    ASSERT_TRUE((*root)["b"].IsSeq());
+    EXPECT_EQ((*root)["b"][0].AsString(), "true");
+    EXPECT_EQ((*root)["b"][1].AsString(), "null");
+    EXPECT_EQ((*root)["c"]["d"].AsString(), "2.5");
+}
+
+TEST(ConfigText, YamlDocumentsKeysAndAliases) {
+    Ptr<Config> second = yaml("--- first\n--- {b: 2}\n");
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)["b"].AsInt(), 2);
+    Ptr<Config> all = Config::LoadFromYamlMultiDocString("--- first\n--- {b: 2}\n", 21);
+    ASSERT_TRUE(all && all->IsSeq());
+    EXPECT_EQ(all->GetSize(), 2);
+    EXPECT_EQ((*all)[0].AsString(), "first");
+
+    Ptr<Config> repeated = yaml("k: 1\nk: 2\n");
+    EXPECT_EQ((*repeated)["k"].AsInt(), 2);
+
+    Ptr<Config> aliased = yaml("base: &b {x: 1}\ncopy: *b\nlost: *unknown\nafter: 3\n");
+    ASSERT_TRUE(aliased);
+    EXPECT_EQ(aliased->AsMapping().GetValue("base").get(), aliased->AsMapping().GetValue("copy").get());
+    EXPECT_FALSE(aliased->HasKey("lost"));
+    EXPECT_EQ((*aliased)["after"].AsInt(), 3);
+}
+
+TEST(ConfigText, EmptyCommentsAndBareScalars) {
+    EXPECT_FALSE(yaml(""));
+    EXPECT_FALSE(yaml("# only a comment\n"));
+    Ptr<Config> scalar = yaml("hello");
+    ASSERT_TRUE(scalar);
+    EXPECT_EQ(scalar->AsString(), "hello");
+}
+
+TEST(ConfigText, BrokenInputFailsCleanly) {
+    const char* broken[] = {"a: [1, 2\n", "{\"a\": [1}", "a:\n  - b\n c: d\n", "[[[[", "\"unterminated", "key: @bad"};
+    for (const char* text : broken)
+        EXPECT_FALSE(yaml(text)) << text;
+    EXPECT_FALSE(Config::LoadFromXMLString("<a><b></a>", 10));
+    EXPECT_FALSE(Config::LoadFromXMLString("", 0));
+}
+
+TEST(ConfigText, DeepNestingIsRefused) {
+    std::string deep(10000, '[');
+    deep += std::string(10000, ']');
+    EXPECT_FALSE(yaml(deep));
+    std::string ok(100, '[');
+    ok += std::string(100, ']');
+    EXPECT_TRUE(yaml(ok));
+    std::string xml;
+    for (int i = 0; i < 2000; ++i)
+        xml += "<a>";
+    for (int i = 0; i < 2000; ++i)
+        xml += "</a>";
+    EXPECT_FALSE(Config::LoadFromXMLString(xml.c_str(), (int)xml.size()));
+}
+
+TEST(ConfigText, YamlWritingRoundTripsFloats) {
+    ConfigMapping m;
+    m.Add("a", new ConfigScalar(7));
+    m.Add("b", new ConfigScalar(true));
+    m.Add("c", new ConfigScalar(1.5f));
+    m.Add("d", new ConfigScalar(0.1f));
+    m.Add("e", new ConfigScalar(0.1));
+    m.Add("list", new ConfigSequence());
+    m["list"].AsSequence().Add(new ConfigScalar("needs: quoting"));
+    String text;
+    ASSERT_TRUE(m.SaveAsYamlString(text));
+    std::string s = text.c_str();
+    EXPECT_EQ(s.rfind("---", 0), 0u);
+    EXPECT_NE(s.find("\n...\n"), std::string::npos);
+    EXPECT_NE(s.find("a: 7"), std::string::npos);
+    EXPECT_NE(s.find("b: y"), std::string::npos);
+    EXPECT_NE(s.find("c: 1.5\n"), std::string::npos);
+    Ptr<Config> back = Config::LoadFromYamlString(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)["d"].AsFloat(), 0.1f);
+    EXPECT_EQ((*back)["e"].AsDouble(), 0.1);
+    EXPECT_EQ((*back)["list"][0].AsString(), "needs: quoting");
+    EXPECT_TRUE((*back)["b"].AsBool());
+}
+
+TEST(ConfigText, JsonWriting) {
+    ConfigMapping m;
+    m.Add("a", new ConfigScalar(7));
+    m.Add("b", new ConfigScalar(true));
+    m.Add("c", new ConfigScalar(1.5f));
+    String pretty;
+    ASSERT_TRUE(m.SaveAsJsonString(pretty, true));
+    EXPECT_EQ(pretty, "{\n    \"a\": 7,\n    \"b\": true,\n    \"c\": 1.5\n}");
+    String compact;
+    m.Add("f", new ConfigScalar(0.1f));
+    ASSERT_TRUE(m.SaveAsJsonString(compact, false));
+    EXPECT_EQ(compact, "{\"a\":7,\"b\":true,\"c\":1.5,\"f\":0.10000000149011612}");
+    String bare;
+    ConfigScalar("plain \"text\"").SaveAsJsonString(bare, false);
+    EXPECT_EQ(bare, "plain \"text\"");
+    Ptr<Config> back = Config::LoadFromJsonString(compact);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)["f"].AsFloat(), 0.1f);
+    ConfigMapping bad;
+    bad.Add("nan", new ConfigScalar(std::nan("")));
+    String out;
+    EXPECT_FALSE(bad.SaveAsJsonString(out, false));
+}
+
+TEST(ConfigText, XmlElementsAttributesAndRepeats) {
+    const char* text = "<font><info face=\"Sans\"/><char id=\"1\"/><char id=\"2\"/></font>";
+    Ptr<Config> root = Config::LoadFromXMLString(text, (int)strlen(text));
+    ASSERT_TRUE(root);
+    const Config& font = (*root)["font"];
+    ASSERT_TRUE(font.IsMap());
+    EXPECT_EQ(font["info"]["face"].AsString(), "Sans");
+    ASSERT_TRUE(font["char"].IsSeq());
+    EXPECT_EQ(font["char"].GetSize(), 2);
+    EXPECT_EQ(font["char"][1]["id"].AsString(), "2");
+    const char* hello = "<a>hello</a>";
+    Ptr<Config> a = Config::LoadFromXMLString(hello, (int)strlen(hello));
+    ASSERT_TRUE(a);
+    EXPECT_TRUE((*a)["a"].IsMap());
+    EXPECT_EQ((*a)["a"].GetSize(), 0);
+    const char* shared = "<r n=\"attr\"><n x=\"1\"/></r>";
+    Ptr<Config> r = Config::LoadFromXMLString(shared, (int)strlen(shared));
+    ASSERT_TRUE((*r)["r"]["n"].IsSeq());
+    EXPECT_EQ((*r)["r"]["n"][0].AsString(), "attr");
+}
+
+} // namespace

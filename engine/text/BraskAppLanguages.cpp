@@ -1,0 +1,79 @@
+#include "BraskAppLanguages.h"
+
+#include "s3eDebug.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+namespace Brask {
+
+static const char* const kAvailableAtFormat = "%d/%m/%Y %H:%M:%S";
+
+bool AppLanguage::Import(Ptr<Config> node) {
+    if (!node || !node->IsMap())
+        return false;
+    if (!node->HasKey("code") || !node->HasKey("name"))
+        return false;
+    const ConfigMapping& mapping = node->AsMapping();
+    code = mapping.GetValueAsString("code", "");
+    name = mapping.GetValueAsString("name", "");
+    hidden = mapping.GetValueAsBool("hidden", false);
+    long parsed = ParseAvailableAtTime(mapping.GetValueAsString("available_at", ""), kAvailableAtFormat);
+    if (parsed < 0) {
+        IwTraceChannel("CONFIG", "language %s: unreadable available_at, kept unavailable", code.c_str());
+        availableAt = kNeverAvailable;
+    } else {
+        availableAt = parsed;
+    }
+    comingSoon = mapping.GetValueAsString("coming_soon", "");
+    return true;
+}
+
+long AppLanguage::ParseAvailableAtTime(const String& text, const char* format) const {
+    if (text.getLength() == 0)
+        return 0;
+    std::tm broken{};
+    std::istringstream stream(std::string(text.c_str(), (size_t)text.getLength()));
+    stream >> std::get_time(&broken, format);
+    if (stream.fail())
+        return -1;
+    // The text is UTC whatever the device's time zone.
+    return (long)timegm(&broken);
+}
+
+bool AppLanguage::IsAvailable() const { return (long long)std::time(nullptr) >= availableAt; }
+
+void AppLanguages::Import(const Ptr<Config>& sequence) {
+    if (!sequence || !sequence->IsSeq())
+        return;
+    for (const Ptr<Config>& item : sequence->AsSeq()) {
+        AppLanguage language;
+        if (!language.Import(item))
+            continue;
+        languages[language.code] = language;
+    }
+}
+
+std::vector<AppLanguage> AppLanguages::GetAllLanguagesSorted() const {
+    std::vector<AppLanguage> all;
+    all.reserve(languages.size());
+    for (const auto& [code, language] : languages)
+        all.push_back(language);
+    std::sort(all.begin(), all.end(), [](const AppLanguage& a, const AppLanguage& b) {
+        bool availableA = a.IsAvailable(), availableB = b.IsAvailable();
+        if (availableA != availableB)
+            return availableA;
+        return std::strcmp(a.code.c_str(), b.code.c_str()) < 0;
+    });
+    return all;
+}
+
+bool AppLanguages::IsLanguageAvailable(const String& code) const {
+    auto it = languages.find(code);
+    return it != languages.end() && it->second.IsAvailable();
+}
+
+} // namespace Brask

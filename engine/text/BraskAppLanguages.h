@@ -1,0 +1,43 @@
+#pragma once
+// The languages the application offers, read from the engine configuration
+// under "languages". A language can be hidden, or become available only
+// from a given moment (announced as coming soon before that).
+#include "BraskConfig.h"
+#include "BraskString.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace Brask {
+
+class AppLanguage {
+public:
+    // An unparseable "available_at" makes the language unavailable.
+    static constexpr long kNeverAvailable = 0x7FFFFFFFFFFFFFFFL;
+
+    bool Import(Ptr<Config> node);
+    // Seconds since 1970 of `text` read in `format` as UTC; 0 for an empty
+    // text, -1 when the text does not match the format.
+    long ParseAvailableAtTime(const String& text, const char* format) const;
+    bool IsAvailable() const;
+    String GetTranslateComingSoonText() const { return comingSoon; }
+
+    long long availableAt = 0;
+    bool hidden = false;
+    String code;
+    String name;
+    String comingSoon;
+};
+
+class AppLanguages {
+public:
+    void Import(const Ptr<Config>& sequence);
+    std::vector<AppLanguage> GetAllLanguagesSorted() const;
+    bool IsLanguageAvailable(const String& code) const;
+    const std::unordered_map<String, AppLanguage>& GetLanguages() const { return languages; }
+
+private:
+    std::unordered_map<String, AppLanguage> languages;
+};
+
+} // namespace Brask
