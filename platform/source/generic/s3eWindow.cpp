@@ -103,6 +103,17 @@ void s3eWindowReadConfig() {
     }
 }
 
+s3eResult s3eWindowStartUp() {
+    if (g_Window.window) {
+        return S3E_RESULT_SUCCESS;
+    }
+    if (s3eCreateWindowDefault() != S3E_RESULT_SUCCESS) {
+        IwDebugErrorShow("Window creation failed.");
+        return S3E_RESULT_ERROR;
+    }
+    return S3E_RESULT_SUCCESS;
+}
+
 s3eResult s3eCreateWindowDefault() {
     return s3eCreateWindowAtDisplay(g_Window.configuredWidth, g_Window.configuredHeight, 0, -1);
 }

@@ -18,6 +18,10 @@ float s3eSurfaceGetBackingScaleFactor_platform(SDL_Window* window);
 void s3eSurfaceGetDrawableSize_platform(SDL_Window* window, int* width, int* height);
 // The window and surface events of the frame yield (order 20).
 bool s3eWindowHandleSDLEvent(const SDL_Event* event);
+// The start-up's window step: creates the window unless one exists (the
+// engine may have created it when the display start was deferred); a
+// failure shows "Window creation failed.".
+s3eResult s3eWindowStartUp();
 // The window's settings as read by s3eWindowReadConfig.
 int32 s3eWindowGetConfiguredWidth();
 int32 s3eWindowGetConfiguredHeight();
