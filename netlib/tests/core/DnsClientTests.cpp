@@ -1,0 +1,136 @@
+// The direct DNS client: wire format against hostile packets, and look-ups
+// through a loopback name server that the test runs itself.
+#include "../support/ClientHelpers.h"
+#include "../support/HttpTestServer.h"
+
+#include "DnsClient.h"
+#include "netlib.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/udp.hpp>
+
+using namespace httpclient;
+using boost::asio::ip::udp;
+
+namespace {
+
+// Answer of a name server for the query in 'q' with the given records.
+std::vector<uint8_t> answer(const std::vector<uint8_t>& q, const std::vector<std::vector<uint8_t>>& rdatas, uint16_t type,
+                            int rcode = 0)
+{
+    std::vector<uint8_t> a(q);
+    a[2] = 0x81;
+    a[3] = uint8_t(0x80 | rcode);
+    a[7] = uint8_t(rdatas.size());
+    for (const auto& rd : rdatas) {
+        a.insert(a.end(), {0xC0, 12, uint8_t(type >> 8), uint8_t(type), 0, 1, 0, 0, 0, 60, 0, uint8_t(rd.size())});
+        a.insert(a.end(), rd.begin(), rd.end());
+    }
+    return a;
+}
+
+// Answers A queries with 127.0.0.1 and AAAA queries with no records.
+class FakeNameServer {
+public:
+    FakeNameServer() : m_socket(m_io, udp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0))
+    {
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FakeNameServer()
+    {
+        m_stop = true;
+        ::shutdown(m_socket.native_handle(), SHUT_RDWR);
+        m_thread.join();
+    }
+    uint16_t port() const { return m_socket.local_endpoint().port(); }
+    int queries() const { return m_queries.load(); }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            std::array<uint8_t, 512> buf;
+            udp::endpoint from;
+            boost::system::error_code ec;
+            size_t n = m_socket.receive_from(boost::asio::buffer(buf), from, 0, ec);
+            if (ec || m_stop || n < 12)
+                return;
+            ++m_queries;
+            std::vector<uint8_t> q(buf.begin(), buf.begin() + long(n));
+            uint16_t type = uint16_t((q[n - 4] << 8) | q[n - 3]);
+            auto reply = type == 1 ? answer(q, {{127, 0, 0, 1}}, 1) : answer(q, {}, 28);
+            m_socket.send_to(boost::asio::buffer(reply), from, 0, ec);
+        }
+    }
+    boost::asio::io_context m_io;
+    udp::socket m_socket;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_queries{0};
+    std::thread m_thread;
+};
+
+} // namespace
+
+TEST(DnsWire, QueriesAndAnswersRoundTrip)
+{
+    std::vector<uint8_t> q;
+    ASSERT_TRUE(buildDnsQuery("game.example", 0x1234, 1, q));
+    std::vector<boost::asio::ip::address> out;
+    EXPECT_EQ(parseDnsResponse(answer(q, {{10, 0, 0, 1}, {10, 0, 0, 2}}, 1).data(), answer(q, {{10, 0, 0, 1}, {10, 0, 0, 2}}, 1).size(), 0x1234, 1, out), DnsParse::Ok);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].to_string(), "10.0.0.2");
+    EXPECT_FALSE(buildDnsQuery(std::string(64, 'a') + ".x", 1, 1, q));
+    EXPECT_FALSE(buildDnsQuery("a..b", 1, 1, q));
+}
+
+TEST(DnsWire, HostilePacketsAreRefusedCleanly)
+{
+    std::vector<uint8_t> q;
+    ASSERT_TRUE(buildDnsQuery("h.example", 7, 1, q));
+    auto good = answer(q, {{1, 2, 3, 4}}, 1);
+    std::vector<boost::asio::ip::address> out;
+    // Every truncation of a good answer either parses or fails, never reads past the end.
+    for (size_t n = 0; n < good.size(); ++n) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + long(n));
+        out.clear();
+        EXPECT_NE(parseDnsResponse(cut.data(), cut.size(), 7, 1, out), DnsParse::Ok) << n;
+    }
+    auto wrongId = good;
+    wrongId[1] = 8;
+    EXPECT_EQ(parseDnsResponse(wrongId.data(), wrongId.size(), 7, 1, out), DnsParse::Malformed);
+    auto huge = good;
+    huge[good.size() - 5] = 0xFF; // record length far past the end
+    EXPECT_EQ(parseDnsResponse(huge.data(), huge.size(), 7, 1, out), DnsParse::Malformed);
+    auto loop = q;
+    loop.insert(loop.end(), {0xC0, 12});
+    loop[7] = 1;
+    EXPECT_EQ(parseDnsResponse(loop.data(), loop.size(), 7, 1, out), DnsParse::Malformed);
+    auto nx = answer(q, {}, 1, 3);
+    EXPECT_EQ(parseDnsResponse(nx.data(), nx.size(), 7, 1, out), DnsParse::NoRecords);
+    auto servfail = answer(q, {}, 1, 2);
+    EXPECT_EQ(parseDnsResponse(servfail.data(), servfail.size(), 7, 1, out), DnsParse::ServerFailure);
+}
+
+TEST(DirectResolver, OffByDefaultAndUsedWhenServersAreSet)
+{
+    using namespace netlibtest;
+    FakeNameServer dns;
+    HttpTestServer web([](const Request&, TestConnection&) -> std::optional<Response> { return makeResponse(200, "found"); });
+    std::string url = "http://game-server.invalid:" + std::to_string(web.port()) + "/";
+
+    HttpRequestBuilder* b = qorhttp_new_request_builder(url.c_str(), "GET");
+    RequestOutcome off = runRequest(b);
+    EXPECT_EQ(off.state, COMPLETE_ERROR);
+    EXPECT_EQ(dns.queries(), 0);
+
+    ASSERT_EQ(qorhttp_set_dns_servers(("127.0.0.1:" + std::to_string(dns.port())).c_str()), 0);
+    RequestOutcome on = runRequest(b);
+    EXPECT_EQ(on.state, COMPLETE_SUCCESS) << on.error;
+    EXPECT_EQ(on.body, "found");
+    EXPECT_GE(dns.queries(), 2);
+    qorhttp_request_builder_delete(b);
+
+    EXPECT_EQ(qorhttp_set_dns_servers("not-an-address"), -1);
+    EXPECT_EQ(qorhttp_set_dns_servers(nullptr), 0);
+}
