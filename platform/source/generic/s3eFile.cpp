@@ -48,7 +48,11 @@ bool pathStaysInDrive(const char* path)
     for (const char* segment = body; *segment;)
     {
         size_t length = strcspn(segment, "/");
-        if (length == 2 && segment[0] == '.' && segment[1] == '.')
+        // Trailing white space is trimmed by normalisation: ".. " is "..".
+        size_t trimmed = length;
+        while (trimmed > 0 && strchr(" \t\n\v\f\r", segment[trimmed - 1]))
+            trimmed--;
+        if (trimmed == 2 && segment[0] == '.' && segment[1] == '.')
             return false;
         segment += length;
         if (*segment == '/')
