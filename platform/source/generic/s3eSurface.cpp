@@ -153,6 +153,10 @@ void s3eSurfaceTerminate() {
     s3eFreeGlobals(S3E_GLOBALS_SURFACE, &g_Surface, sizeof g_Surface);
 }
 
+uint32 s3eSurfaceGetResetFlags_internal() {
+    return g_Surface.resetFlags;
+}
+
 int32 s3eSurfaceGetWidth() {
     return g_Surface.width;
 }

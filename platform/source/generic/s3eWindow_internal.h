@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "s3eScreenInsets.h"
+#include "s3eTypes.h"
 
 // Starts watching the insets and fills them (0 on a desktop), queuing the
 // insets notification.
@@ -22,6 +23,8 @@ bool s3eWindowHandleSDLEvent(const SDL_Event* event);
 // engine may have created it when the display start was deferred); a
 // failure shows "Window creation failed.".
 s3eResult s3eWindowStartUp();
+// The bgfx reset flags the surface runs with.
+uint32 s3eSurfaceGetResetFlags_internal();
 // The window's settings as read by s3eWindowReadConfig.
 int32 s3eWindowGetConfiguredWidth();
 int32 s3eWindowGetConfiguredHeight();

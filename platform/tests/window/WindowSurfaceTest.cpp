@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+#include "../input/PlatformKernelFixture.h"
+#include "s3eSurface.h"
+#include "s3eWindow.h"
+#include "s3eWindow_internal.h"
+
+namespace {
+
+std::vector<std::string> g_ErrorBoxes;
+std::vector<s3eSurfaceOrientation> g_SizeChanges;
+std::vector<s3eScreenInsetsCallbackData> g_Insets;
+std::vector<int> g_FullscreenChanges;
+
+int32 recordErrorBox(const char* text, char*) {
+    g_ErrorBoxes.push_back(text);
+    return 0;
+}
+int32 onSize(void* data, void*) {
+    g_SizeChanges.push_back(*static_cast<s3eSurfaceOrientation*>(data));
+    return 0;
+}
+int32 onInsets(void* data, void*) {
+    g_Insets.push_back(*static_cast<s3eScreenInsetsCallbackData*>(data));
+    return 0;
+}
+int32 onFullscreenLeft(void*, void*) {
+    g_FullscreenChanges.push_back(S3E_WINDOW_FULLSCREEN_LEFT);
+    return 0;
+}
+
+class WindowSurfaceTest : public test::PlatformKernelFixture {
+protected:
+    void SetUp() override {
+        PlatformKernelFixture::SetUp();
+        g_ErrorBoxes.clear();
+        g_SizeChanges.clear();
+        g_Insets.clear();
+        g_FullscreenChanges.clear();
+        IwDebugErrorRegisterCallback(recordErrorBox);
+    }
+    void TearDown() override {
+        if (s3eDeviceIsInitialised(S3E_DEVICE_INIT_SURFACE)) {
+            s3eSurfaceTerminate();
+            s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
+        }
+        s3eDestroyWindow();
+        IwDebugErrorRegisterCallback(nullptr);
+        PlatformKernelFixture::TearDown();
+    }
+    void startSurface() {
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceInit());
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, true);
+    }
+};
+
+TEST_F(WindowSurfaceTest, SecondWindowIsRefusedWithTheErrorItShows) {
+    s3eWindowReadConfig();
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindowDefault());
+    ASSERT_NE(nullptr, s3eGetSDLWindow());
+    EXPECT_TRUE(g_ErrorBoxes.empty());
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eCreateWindow(100, 100));
+    ASSERT_EQ(1u, g_ErrorBoxes.size());
+    EXPECT_EQ(0u, g_ErrorBoxes[0].find("s3eCreateWindow(100, 100) already exists: ")) << g_ErrorBoxes[0];
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eWindowStartUp()) << "the start-up step keeps an existing window";
+}
+
+TEST_F(WindowSurfaceTest, SizeZeroOrTooLargeTakesTheDisplay) {
+    SDL_Rect bounds;
+    ASSERT_EQ(0, SDL_GetDisplayUsableBounds(0, &bounds));
+    struct Case {
+        int32 width, height;
+        bool maximised;
+    } cases[] = {
+        {0, 0, true}, {bounds.w, 10, true}, {10, bounds.h + 5, true}, {320, 200, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindowAtDisplay(c.width, c.height, 0, 7)) << "display 7 becomes 0";
+        EXPECT_EQ(c.maximised ? bounds.w : c.width, s3eWindowGetWidth()) << c.width << "x" << c.height;
+        EXPECT_EQ(c.maximised ? bounds.h : c.height, s3eWindowGetHeight()) << c.width << "x" << c.height;
+        EXPECT_EQ(0, s3eWindowGetDisplayIndex());
+        s3eDestroyWindow();
+        EXPECT_EQ(-1, s3eWindowGetDisplayIndex());
+    }
+}
+
+TEST_F(WindowSurfaceTest, OrientationLockFromTheSettings) {
+    setting("DispFixRot", "fixedlandscape");
+    s3eWindowReadConfig();
+    EXPECT_EQ(S3E_SURFACE_LANDSCAPE_FIXED, s3eGetDisplayOrientationLock());
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindowDefault());
+    EXPECT_STREQ("LandscapeLeft LandscapeRight", SDL_GetHint("SDL_IOS_ORIENTATIONS"));
+    EXPECT_EQ(S3E_SURFACE_LANDSCAPE_FIXED, s3eSurfaceGetInt(S3E_SURFACE_DEVICE_ORIENTATION_LOCK));
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceSetInt(S3E_SURFACE_DEVICE_ORIENTATION_LOCK, S3E_SURFACE_PORTRAIT_FIXED));
+    EXPECT_STREQ("Portrait", SDL_GetHint("SDL_IOS_ORIENTATIONS"));
+
+    setting("DispFixRot", "Sideways");
+    s3eWindowReadConfig();
+    ASSERT_EQ(1u, test::assertions().size());
+    EXPECT_NE(std::string::npos, test::assertions()[0].find("unknown screen orientation: Sideways"));
+}
+
+TEST_F(WindowSurfaceTest, DummyDriverRunsTheNoopRenderer) {
+    setting("BGFX_VSYNC", "1");
+    setting("BGFX_MSAA_X4", "1");
+    setting("BGFX_MSAA_X2", "2");      // only exactly 1 adds a flag
+    setting("BGFX_MSAA_SHIFT", "1");   // a bit position, never a flag
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    startSurface();
+    EXPECT_EQ(bgfx::RendererType::Noop, s3eSurfaceGetRendererType());
+    EXPECT_EQ(BGFX_RESET_VSYNC | BGFX_RESET_MSAA_X4, s3eSurfaceGetResetFlags_internal());
+    EXPECT_GT(s3eSurfaceGetWidth(), 0);
+    EXPECT_EQ(s3eSurfaceGetWidth(), s3eSurfaceGetInt(S3E_SURFACE_DEVICE_WIDTH));
+    EXPECT_EQ(s3eSurfaceGetHeight(), s3eSurfaceGetInt(S3E_SURFACE_DISPLAY_HEIGHT));
+    EXPECT_EQ(-1, s3eSurfaceGetInt(2));
+    EXPECT_FLOAT_EQ(1.0f, s3eSurfaceToWindowRatio());
+    EXPECT_EQ(1u, s3eSurfaceSwapBuffers());
+    EXPECT_EQ(2u, s3eSurfaceSwapBuffers());
+    EXPECT_EQ(3u, s3eSurfaceSwapBuffers());
+    EXPECT_EQ(3u, s3eGetFrameNumber());
+}
+
+TEST_F(WindowSurfaceTest, SizeChangesReachTheSurfaceOnce) {
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    startSurface();
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceRegister(S3E_SURFACE_SCREENSIZE, onSize, nullptr));
+    s3eWindowRegister(S3E_WINDOW_FULLSCREEN_LEFT, onFullscreenLeft, nullptr);
+    // A desktop window applies the recorded requests at the next pump.
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eWindowSetFullscreen(false));
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eWindowResize(400, 300));
+    pump();
+    pump();
+    ASSERT_FALSE(g_SizeChanges.empty());
+    EXPECT_EQ(400, g_SizeChanges.back().m_Width);
+    EXPECT_EQ(300, g_SizeChanges.back().m_Height);
+    EXPECT_EQ(400, s3eSurfaceGetWidth());
+    EXPECT_EQ(400, s3eWindowGetWidth());
+    EXPECT_FALSE(s3eWindowIsFullscreen());
+    EXPECT_EQ(1u, g_FullscreenChanges.size());
+    size_t notifications = g_SizeChanges.size();
+    s3eWindowNotifyAboutSizeChange();
+    s3eSurfaceNotifyWindowChange();
+    EXPECT_EQ(notifications, g_SizeChanges.size()) << "an unchanged size notifies nobody";
+}
+
+TEST_F(WindowSurfaceTest, WindowRequestsNeedAWindow) {
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eWindowResize(10, 10));
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eWindowSetFullscreen(true));
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eWindowCenterOnScreen());
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eWindowMinimise());
+    EXPECT_FALSE(s3eWindowIsFullscreen());
+    int32 count = 0;
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eWindowGetDisplayModes(nullptr, &count));
+    ASSERT_GT(count, 0);
+    std::vector<s3eWindowDisplayMode> modes(static_cast<size_t>(count));
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eWindowGetDisplayModes(modes.data(), &count));
+    EXPECT_GT(modes[0].width, 0);
+}
+
+TEST_F(WindowSurfaceTest, InsetsAreZeroAndGivenAtRegistration) {
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eScreenInsetsRegister(onInsets, nullptr));
+    ASSERT_EQ(1u, g_Insets.size()) << "called at once";
+    EXPECT_EQ(0u, g_Insets[0].screenInsets.left);
+    EXPECT_EQ(0u, g_Insets[0].keyboardInsets.bottom);
+    s3eScreenInsetsInvokeCallback();
+    s3eCallbacksDispatch();
+    EXPECT_EQ(2u, g_Insets.size());
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eScreenInsetsUnRegister(onInsets));
+}
+
+// A real window and OpenGL context on Mesa's software renderer through
+// SDL's offscreen driver: the surface clears to its colour and presents.
+TEST(WindowSurfaceOpenGL, ClearsTheWindowToTheConfiguredColour) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    struct Kernel : test::PlatformKernelFixture {
+        void TestBody() override {}
+        void start() { SetUp(); }
+        void stop() { TearDown(); }
+    } kernel;
+    kernel.start();
+    IwDebugErrorRegisterCallback(recordErrorBox);
+    s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceInit());
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, true);
+    EXPECT_EQ(bgfx::RendererType::OpenGL, s3eSurfaceGetRendererType());
+    s3eSetClearColor(0x2040c0ff);
+    EXPECT_EQ(1u, s3eSurfaceSwapBuffers());
+    int32 width = s3eSurfaceGetWidth();
+    int32 height = s3eSurfaceGetHeight();
+    ASSERT_GT(width, 0);
+    unsigned char pixel[4] = {0, 0, 0, 0};
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(0x20, pixel[0]);
+    EXPECT_EQ(0x40, pixel[1]);
+    EXPECT_EQ(0xc0, pixel[2]);
+    EXPECT_EQ(0xff, pixel[3]);
+    s3eSurfaceTerminate();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
+    EXPECT_EQ(nullptr, s3eGetSDLWindow()) << "the surface's end destroys the window";
+    IwDebugErrorRegisterCallback(nullptr);
+    kernel.stop();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+}  // namespace
