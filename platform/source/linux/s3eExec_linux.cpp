@@ -1,0 +1,133 @@
+// Data folders and opening URLs on Linux.
+//
+// rom:// is the installed data folder (<build>/rom beside the executable's
+// folder), ram:// the user's data folder ($XDG_DATA_HOME/vurn or
+// ~/.local/share/vurn). The settings "RomPath" and "RamPath" of group "s3e"
+// (for example --s3e:RomPath=... on the command line) override both.
+#include <spawn.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
+
+extern char** environ;
+
+namespace {
+
+std::string s_DocumentsFolder;
+
+std::string Setting(const char* key)
+{
+    char value[S3E_CONFIG_STRING_MAX] = "";
+    s3eInternalCallBegin();
+    const bool found = s3eConfigGetStringS3E(key, value) == S3E_RESULT_SUCCESS;
+    s3eInternalCallEnd();
+    return found ? value : "";
+}
+
+std::string DefaultRomFolder()
+{
+    char* base = SDL_GetBasePath();
+    if (!base)
+        return "";
+    const std::filesystem::path exeFolder(base);
+    SDL_free(base);
+    std::error_code ec;
+    for (const char* candidate : {"../rom", "rom"}) {
+        const std::filesystem::path folder = (exeFolder / candidate).lexically_normal();
+        if (std::filesystem::is_directory(folder, ec))
+            return folder.string();
+    }
+    return (exeFolder / "../rom").lexically_normal().string();
+}
+
+std::string DefaultRamFolder()
+{
+    const char* xdg = getenv("XDG_DATA_HOME");
+    if (xdg && *xdg)
+        return std::string(xdg) + "/vurn";
+    const char* home = getenv("HOME");
+    if (home && *home)
+        return std::string(home) + "/.local/share/vurn";
+    return "";
+}
+
+std::string WithoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+}
+
+const char* s3eExecGetDocumentsFolder()
+{
+    return s_DocumentsFolder.c_str();
+}
+
+bool s3eExecSetupPaths()
+{
+    // The command line may name the folders; it is read into the settings
+    // again, with the files, later in the start-up.
+    if (s3eDeviceIsInitialised(S3E_DEVICE_INIT_CONFIG))
+        InsertCommandLineIntoConfig();
+
+    std::string rom = Setting(S3E_SETTING_ROM_PATH);
+    if (rom.empty())
+        rom = DefaultRomFolder();
+    std::string ram = Setting(S3E_SETTING_RAM_PATH);
+    if (ram.empty())
+        ram = DefaultRamFolder();
+
+    if (rom.empty() || rom.size() > 1024) {
+        IwTrace(LOADER, ("ERROR: Unable to establish Bundle Root path."));
+    } else {
+        rom = WithoutTrailingSlash(rom);
+        s3eFileSetDrivePrefix("rom://", rom.c_str());
+        IwTrace(LOADER, ("bundleRoot = %s", rom.c_str()));
+    }
+
+    std::error_code ec;
+    if (!ram.empty())
+        std::filesystem::create_directories(ram, ec);
+    if (ram.empty() || ram.size() > 1024 || ec) {
+        IwTrace(LOADER, ("ERROR: Unable to establish App's document path."));
+    } else {
+        ram = WithoutTrailingSlash(ram);
+        s3eFileSetDrivePrefix("ram://", ram.c_str());
+        s_DocumentsFolder = ram;
+        IwTrace(LOADER, ("documentDir = %s", ram.c_str()));
+    }
+
+    if (!rom.empty() && chdir(rom.c_str()) != 0)
+        IwTrace(LOADER, ("cannot enter the data folder %s", rom.c_str()));
+    char cwd[1024] = "";
+    if (getcwd(cwd, sizeof cwd))
+        IwTrace(LOADER, ("cwd = '%s'", cwd));
+    return true;
+}
+
+s3eResult s3eOSExecExecute_platform(const char* url)
+{
+    // Web addresses only, handed over as one argument: never a shell.
+    if (!url || (strncmp(url, "http://", 7) != 0 && strncmp(url, "https://", 8) != 0))
+        return S3E_RESULT_ERROR;
+    char* const argv[] = {(char*)"xdg-open", (char*)url, nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
+        return S3E_RESULT_ERROR;
+    // Reap the opener without waiting for it.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return S3E_RESULT_SUCCESS;
+}

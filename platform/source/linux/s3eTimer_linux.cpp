@@ -1,0 +1,50 @@
+// The timer back end: SDL's tick counter and the C library's time zone.
+#include <time.h>
+
+#include "s3eDevice_internal.h"
+
+namespace {
+int64 s_UTCOffset = 0;
+}
+
+s3eResult s3eTimerInit_platform()
+{
+    if (SDL_WasInit(SDL_INIT_TIMER))
+        return S3E_RESULT_SUCCESS;
+    const int rslt = SDL_InitSubSystem(SDL_INIT_TIMER);
+    if (rslt != 0) {
+        IwAssertMsg(SDL, (rslt == 0), ("Could not initilize SDL timer."));
+        return S3E_RESULT_ERROR;
+    }
+    return S3E_RESULT_SUCCESS;
+}
+
+void s3eTimerTerminate_platform()
+{
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+int64 s3eTimerGetUTC_platform()
+{
+    const int64 t = (int64)SDL_GetTicks64();
+    if (s_UTCOffset == 0)
+        s_UTCOffset = (int64)time(nullptr) * 1000 + (t % 1000) - t;
+    return t + s_UTCOffset;
+}
+
+int64 s3eTimerGetLocaltimeOffset_platform(const int64* utcMs)
+{
+    const time_t when = utcMs ? (time_t)(*utcMs / 1000) : time(nullptr);
+    struct tm local;
+    if (!localtime_r(&when, &local))
+        return 0;
+    return (int64)local.tm_gmtoff * 1000;
+}
+
+int32 s3eTimerGetInt_platform(int32 property)
+{
+    if (property == 0)
+        return 1;
+    s3eErrorSet_internal(S3E_MODULE_TIMER, S3E_ERROR_PARAM, S3E_ERROR_PRI_NORMAL);
+    return -1;
+}

@@ -1,0 +1,87 @@
+// Shared helpers of the kernel test suites: start the kernel modules by
+// hand and record assertion reports instead of showing boxes.
+#ifndef KERNEL_TEST_SUPPORT_H
+#define KERNEL_TEST_SUPPORT_H
+
+#include <string>
+#include <vector>
+
+#include "s3eDebug_internal.h"
+#include "s3eDevice_internal.h"
+
+namespace kerneltest {
+
+struct AssertReport {
+    std::string m_Channel;
+    std::string m_Expression;
+    std::string m_Report;
+};
+
+// Captures every assertion report; answers `answer`.
+class AssertRecorder {
+public:
+    explicit AssertRecorder(int32 answer = IW_ASSERT_CONTINUE)
+    {
+        Answer() = answer;
+        Reports().clear();
+        m_Previous = IwAssertRegisterCallback(&AssertRecorder::Callback);
+    }
+    ~AssertRecorder() { IwAssertRegisterCallback(m_Previous); }
+
+    static std::vector<AssertReport>& Reports()
+    {
+        static std::vector<AssertReport> reports;
+        return reports;
+    }
+    static int32& Answer()
+    {
+        static int32 answer = IW_ASSERT_CONTINUE;
+        return answer;
+    }
+    static bool Contains(const std::string& text)
+    {
+        for (const AssertReport& r : Reports()) {
+            if (r.m_Report.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static int32 Callback(const char* channel, const char* expression, const char*, int32, const char* report, s3eBool)
+    {
+        Reports().push_back(AssertReport{channel ? channel : "", expression ? expression : "", report ? report : ""});
+        return Answer();
+    }
+    IwAssertCallback m_Previous;
+};
+
+// The kernel modules a test needs, started without the rest of start-up.
+inline void StartKernel(bool running = true)
+{
+    s3eDeviceInit();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEVICE, true);
+    s3eTimerInit();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_TIMER, true);
+    s3eConfigInit();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, true);
+    s3eCallbacksInit();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CALLBACKS, true);
+    s3eDeviceSetRunning(running);
+}
+
+inline void StopKernel()
+{
+    s3eDeviceSetRunning(false);
+    s3eCallbacksTerminate();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CALLBACKS, false);
+    s3eConfigTerminate();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, false);
+    s3eTimerTerminate();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_TIMER, false);
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEVICE, false);
+}
+
+}
+
+#endif
