@@ -150,15 +150,13 @@ s3eResult s3eAudioPlay(const char* file, uint32 repeatCount) {
             codec = s3eAudioCodec(fallback);
         }
     }
+    s3eFileClose(handle);
+    s3eInternalCallEnd();
     if (codec == S3E_AUDIO_CODEC_NONE || !s3eAudioIsCodecSupported(codec)) {
         setError(S3E_AUDIO_ERR_DATA_FORMAT);
         IwTrace(AUDIO, ("s3eAudioPlay: failed %s %d", path, 1));
-        s3eFileClose(handle);
-        s3eInternalCallEnd();
         return S3E_RESULT_ERROR;
     }
-    s3eFileClose(handle);
-    s3eInternalCallEnd();
     s3eResult result = s3eAudioPlay_platform(path, repeatCount, codec);
     IwTrace(AUDIO, ("s3eAudioPlay: done %s %d", path, result));
     return result;
@@ -182,16 +180,14 @@ s3eResult s3eAudioPlayFromBuffer(void* buffer, uint32 length, uint32 repeatCount
         return S3E_RESULT_ERROR;
     }
     s3eAudioCodec codec = readFormat(file);
+    s3eFileClose(file);
+    s3eInternalCallEnd();
     if (codec == S3E_AUDIO_CODEC_NONE || !s3eAudioIsCodecSupported(codec)) {
         setError(S3E_AUDIO_ERR_DATA_FORMAT);
-        s3eFileClose(file);
-        s3eInternalCallEnd();
         return S3E_RESULT_ERROR;
     }
     s3eResult result = s3eAudioPlayFromBuffer_platform(buffer, length, repeatCount, codec);
     IwTrace(AUDIO, ("s3eAudioPlayFromBuffer done: %d", result));
-    s3eFileClose(file);
-    s3eInternalCallEnd();
     return result;
 }
 
