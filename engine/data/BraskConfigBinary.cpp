@@ -95,7 +95,7 @@ bool Config::SaveAsBinaryString(String& out, Compression mode) const {
         out.reset();
         return false;
     }
-    std::string bytes = stream.str();
+    const std::string& bytes = stream.str();
     String payload(bytes.data(), (int)bytes.size());
     switch (mode) {
     case COMPRESSION_LZ4:

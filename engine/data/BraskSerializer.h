@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ios>
 #include <sstream>
+#include <string>
 
 namespace Brask {
 
@@ -240,7 +241,64 @@ private:
     Stream* stream;
 };
 
-using StringStream = std::stringstream;
+// The read-write byte stream of the byte formatter: a growable buffer with
+// separate read and write positions and the subset of the standard stream
+// interface the formatter uses, without the standard streams' per-call cost.
+class ByteStream {
+public:
+    ByteStream() = default;
+    explicit ByteStream(std::string bytes) : buffer(std::move(bytes)) {}
+
+    void write(const char* data, std::streamsize count) {
+        if (failed || count <= 0)
+            return;
+        size_t end = writePosition + (size_t)count;
+        if (end > buffer.size())
+            buffer.resize(end);
+        std::memcpy(&buffer[writePosition], data, (size_t)count);
+        writePosition = end;
+    }
+    void read(char* data, std::streamsize count) {
+        if (failed || count < 0)
+            return;
+        if ((size_t)count > buffer.size() - readPosition) {
+            // Like a standard stream: a short read sets the failure state.
+            failed = true;
+            return;
+        }
+        std::memcpy(data, buffer.data() + readPosition, (size_t)count);
+        readPosition += (size_t)count;
+    }
+    bool fail() const { return failed; }
+    bool bad() const { return false; }
+    void clear() { failed = false; }
+    std::streamoff tellg() const { return failed ? -1 : (std::streamoff)readPosition; }
+    std::streamoff tellp() const { return failed ? -1 : (std::streamoff)writePosition; }
+    void seekg(std::streamoff position) { seek(readPosition, position); }
+    void seekg(std::streamoff offset, std::ios_base::seekdir direction) { seek(readPosition, base(direction, readPosition) + offset); }
+    void seekp(std::streamoff position) { seek(writePosition, position); }
+    void seekp(std::streamoff offset, std::ios_base::seekdir direction) { seek(writePosition, base(direction, writePosition) + offset); }
+    const std::string& str() const { return buffer; }
+    size_t remaining() const { return buffer.size() - readPosition; }
+
+private:
+    std::streamoff base(std::ios_base::seekdir direction, size_t current) const {
+        return direction == std::ios::beg ? 0 : direction == std::ios::end ? (std::streamoff)buffer.size() : (std::streamoff)current;
+    }
+    void seek(size_t& position, std::streamoff target) {
+        if (failed || target < 0 || (size_t)target > buffer.size())
+            failed = true;
+        else
+            position = (size_t)target;
+    }
+
+    std::string buffer;
+    size_t readPosition = 0;
+    size_t writePosition = 0;
+    bool failed = false;
+};
+
+using StringStream = ByteStream;
 using StringStreamBinFormatter = BinFormatter<StringStream>;
 
 // Static helpers per transferred type; specialised below and in the
