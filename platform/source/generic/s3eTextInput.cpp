@@ -500,7 +500,9 @@ s3eResult s3eTextInputInit() {
 }
 
 void s3eTextInputTerminate() {
-    s3eTextInputEnd(nullptr);
+    if (g_Session.delegate) {
+        s3eTextInputEnd(nullptr);
+    }
     s3eDeviceUnregisterSDLEventHandler(handleSDLEventForYield);
     g_Session.buffer.deinitialize(true);
 }
