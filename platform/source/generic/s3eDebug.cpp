@@ -391,9 +391,16 @@ bool s3eDebugRedactSecrets(char* text)
         ++q;
         while (*q == ' ' || *q == '"' || *q == '\'')
             ++q;
+        // "Bearer <token>", "Basic <credentials>": the word after the
+        // scheme is the secret.
+        const bool scheme = StartsWithNoCase(q, "bearer ") || StartsWithNoCase(q, "basic ");
         char* value = q;
-        while (*q && !isspace((unsigned char)*q) && !strchr("&,;\"'", *q))
-            *q++ = '*';
+        for (int word = 0; word < (scheme ? 2 : 1); ++word) {
+            if (word == 1 && *q == ' ')
+                ++q;
+            while (*q && !isspace((unsigned char)*q) && !strchr("&,;\"'", *q))
+                *q++ = '*';
+        }
         masked = masked || q != value;
         p = q - (*q ? 0 : 1);
     }

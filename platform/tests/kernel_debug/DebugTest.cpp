@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <string.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../kernel_support/KernelTestSupport.h"
+
+namespace {
+
+class DebugTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kerneltest::StartKernel(true);
+        s3eDebugResetGlobals();
+        m_Folder = std::filesystem::temp_directory_path() / ("kernel_debug_" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_Folder);
+    }
+    void TearDown() override
+    {
+        s3eDebugTraceClose();
+        s3eFreeGlobals(S3E_GLOBALS_DEBUG, &g_s3eDebugGlobals, sizeof g_s3eDebugGlobals);
+        kerneltest::StopKernel();
+        std::error_code ec;
+        std::filesystem::remove_all(m_Folder, ec);
+    }
+
+    static std::string ReadFile(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Traces into a fresh trace file and answers what it holds.
+    std::string TraceToFile(void (*write)())
+    {
+        const std::filesystem::path path = m_Folder / "iwtrace.txt";
+        std::filesystem::remove(path);
+        EXPECT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
+        s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+        write();
+        s3eDebugTraceClose();
+        return ReadFile(path);
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+struct ChannelCase {
+    const char* m_Name;
+    const char* m_All;       // null: not set
+    const char* m_Loader;    // null: not set
+    bool m_LoaderOn;
+    bool m_DeviceOn;
+};
+
+TEST_F(DebugTest, ChannelsFollowGroupTrace)
+{
+    const ChannelCase cases[] = {
+        {"nothing set: every channel on", nullptr, nullptr, true, true},
+        {"all 0, LOADER 1: only LOADER", "0", "1", true, false},
+        {"all 0, LOADER 2: LOADER off too", "0", "2", false, false},
+        {"all 1, LOADER 0", "1", "0", false, true},
+        {"all out of range counts as 1", "7", nullptr, true, true},
+    };
+    for (const ChannelCase& c : cases) {
+        s3eConfigTerminate();
+        s3eConfigInit();
+        if (c.m_All)
+            s3eConfigSetString("trace", "all", c.m_All, S3E_TRUE);
+        if (c.m_Loader)
+            s3eConfigSetString("trace", "LOADER", c.m_Loader, S3E_TRUE);
+        IwDebugClearConfigCache();
+        EXPECT_EQ(c.m_LoaderOn, IwDebugTraceIsChannelOn("LOADER", 1) != 0) << c.m_Name;
+        EXPECT_EQ(c.m_DeviceOn, IwDebugTraceIsChannelOn("DEVICE", 1) != 0) << c.m_Name;
+    }
+}
+
+TEST_F(DebugTest, EveryChannelIsOnUntilTheConfigurationIsKnown)
+{
+    s3eConfigSetString("trace", "all", "0", S3E_TRUE);
+    EXPECT_TRUE(IwDebugTraceIsChannelOn("DEVICE", 1));
+    IwDebugClearConfigCache();
+    EXPECT_FALSE(IwDebugTraceIsChannelOn("DEVICE", 1));
+}
+
+TEST_F(DebugTest, ChannelsAreCachedByTheAddressOfTheirName)
+{
+    IwDebugClearConfigCache();
+    static const char kChannel[] = "CUSTOM";
+    char sameCharacters[] = "CUSTOM";
+    IwDebugTraceChannelOverride(kChannel, S3E_FALSE);
+    EXPECT_FALSE(IwDebugTraceIsChannelOn(kChannel, 1));
+    EXPECT_TRUE(IwDebugTraceIsChannelOn(sameCharacters, 1)) << "another text gets its own entry";
+    IwDebugTraceChannelOverrideReset(kChannel);
+    EXPECT_TRUE(IwDebugTraceIsChannelOn(kChannel, 1));
+}
+
+TEST_F(DebugTest, TraceFileKeepsItsLastHalfWhenTooLarge)
+{
+    const std::filesystem::path path = m_Folder / "big.txt";
+    std::string content(800000, 'a');
+    for (size_t i = 0; i < content.size(); i += 1000)
+        content[i] = (char)('0' + (i / 1000) % 10);
+    std::ofstream(path, std::ios::binary) << content;
+
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
+    s3eDebugTraceClose();
+    const std::string kept = ReadFile(path);
+    ASSERT_EQ(375000u, kept.size());
+    EXPECT_EQ(content.substr(800000 - 375000), kept);
+
+    // A file under the limit is appended to.
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+    s3eDebugTraceLine("appended");
+    s3eDebugTraceClose();
+    EXPECT_EQ(375000u + strlen("appended\n"), ReadFile(path).size());
+}
+
+TEST_F(DebugTest, TraceLinesCarryTimeAndChannel)
+{
+    const std::string text = TraceToFile([] {
+        IwDebugClearConfigCache();
+        IwTrace(LOADER, ("loading %d", 42));
+    });
+    // "dd/mm/yy hh:mm:ss.mmm LOADER: loading 42"
+    EXPECT_NE(std::string::npos, text.find("LOADER: loading 42\n"));
+    ASSERT_GE(text.size(), 22u);
+    EXPECT_EQ('/', text[2]);
+    EXPECT_EQ('.', text[17]);
+}
+
+struct RedactCase {
+    const char* m_In;
+    const char* m_Out;
+};
+
+TEST_F(DebugTest, SecretsNeverReachTheTrace)
+{
+    const RedactCase cases[] = {
+        {"login password=hunter2 ok", "login password=******* ok"},
+        {"Authorization: Bearer abc", "Authorization: ****** ***"},
+        {"GET /x?token=abc&page=2", "GET /x?token=***&page=2"},
+        {"setting [s3e]  ApiKey=k3y", "setting [s3e]  ApiKey=***"},
+        {"tokens are counted", "tokens are counted"},
+        {"Phone Number : <redacted>", "Phone Number : <redacted>"},
+        {"plain line", "plain line"},
+    };
+    for (const RedactCase& c : cases) {
+        char buffer[256];
+        snprintf(buffer, sizeof buffer, "%s", c.m_In);
+        s3eDebugRedactSecrets(buffer);
+        EXPECT_STREQ(c.m_Out, buffer) << c.m_In;
+    }
+    const std::string text = TraceToFile([] {
+        IwDebugClearConfigCache();
+        ParseCommandLineData("\"--password=hunter2\" \"--s3e:AuthToken=abc123\"", S3E_TRUE);
+        IwTrace(NET, ("login user=bob password=hunter2"));
+    });
+    EXPECT_EQ(std::string::npos, text.find("hunter2"));
+    EXPECT_EQ(std::string::npos, text.find("abc123"));
+    EXPECT_NE(std::string::npos, text.find("password="));
+}
+
+TEST_F(DebugTest, TheBannerLeavesOutPersonalIdentifiers)
+{
+    s3eConfigSetString("s3e", "SysTraceToFile", "1", S3E_TRUE);
+    s3eConfigSetString("s3e", "SysTrace", "1", S3E_TRUE);
+    // The trace file lands in the data folder (ram://).
+    s3eConfigSetString("s3e", "RamPath", m_Folder.string().c_str(), S3E_TRUE);
+    s3eConfigSetString("s3e", "RomPath", m_Folder.string().c_str(), S3E_TRUE);
+    s3eExecSetupPaths();
+    s3eDebugReadConfig(false);
+    s3eDebugInit();
+    const std::string path = s3eDebugTraceFilePath();
+    EXPECT_EQ((m_Folder / "iwtrace.txt").string(), path);
+    s3eDebugTraceClose();
+    const std::string text = ReadFile(path);
+    EXPECT_NE(std::string::npos, text.find("System Info:"));
+    EXPECT_NE(std::string::npos, text.find(" Unique ID    : <redacted>"));
+    EXPECT_NE(std::string::npos, text.find(" Device Name  : <redacted>"));
+    char host[128] = "";
+    gethostname(host, sizeof host - 1);
+    if (strlen(host) > 3) {
+        EXPECT_EQ(std::string::npos, text.find(std::string(" ") + host + "\n"));
+    }
+    std::filesystem::remove(path);
+}
+
+// Each call is one assertion site.
+void SiteA()
+{
+    IwAssertMsg(S3E, false, ("site A"));
+}
+void SiteB()
+{
+    IwAssertMsg(S3E, false, ("site B"));
+}
+
+TEST_F(DebugTest, AnIgnoredSiteIsNeverReportedAgain)
+{
+    kerneltest::AssertRecorder asserts(IW_ASSERT_IGNORE);
+    SiteA();
+    SiteA();
+    EXPECT_EQ(1u, kerneltest::AssertRecorder::Reports().size());
+    kerneltest::AssertRecorder::Answer() = IW_ASSERT_CONTINUE;
+    SiteB();
+    SiteB();
+    EXPECT_EQ(3u, kerneltest::AssertRecorder::Reports().size()) << "continue keeps reporting";
+    EXPECT_TRUE(kerneltest::AssertRecorder::Contains("Message: site B"));
+}
+
+struct AssertChannelCase {
+    const char* m_Value;
+    size_t m_Reports;    // seen by the callback
+};
+
+TEST_F(DebugTest, AssertGroupSwitchesChannels)
+{
+    s3eDebugGlobals& g = g_s3eDebugGlobals;
+    g.m_AssertMode = 1;   // never a box in a test
+    g.m_AssertEnabled = 1;
+    const AssertChannelCase cases[] = {{"0", 0}, {"1", 1}, {"5", 1}};
+    for (const AssertChannelCase& c : cases) {
+        s3eConfigSetString("Assert", "CORE", c.m_Value, S3E_TRUE);
+        IwDebugClearConfigCache();
+        kerneltest::AssertRecorder asserts;
+        IwAssertMsg(CORE, false, ("switched"));
+        EXPECT_EQ(c.m_Reports, kerneltest::AssertRecorder::Reports().size()) << c.m_Value;
+    }
+    // 2: the report becomes a trace line and the answer is "continue".
+    s3eConfigSetString("Assert", "CORE", "2", S3E_TRUE);
+    IwDebugClearConfigCache();
+    const char* channel = "CORE";
+    ASSERT_TRUE(IwDebugAssertIsChannelOn(channel));
+    EXPECT_EQ(IW_ASSERT_CONTINUE, IwDebugAssertShow("x", "f.cpp", 1, S3E_TRUE));
+}
+
+struct ReportCase {
+    const char* m_File;
+    const char* m_Shown;
+};
+
+TEST_F(DebugTest, ReportsNameTheFileWithoutItsFolders)
+{
+    const ReportCase cases[] = {
+        {"/src/platform/x.cpp", "File: x.cpp\n"},
+        {"C:\\src\\y.cpp", "File: y.cpp\n"},
+        {"plain.cpp", "File: plain.cpp\n"},
+    };
+    for (const ReportCase& c : cases) {
+        kerneltest::AssertRecorder asserts;
+        IwDebugAssertIsChannelOn("S3E");
+        IwDebugAssertShow("a == b", c.m_File, 12, S3E_TRUE);
+        EXPECT_TRUE(kerneltest::AssertRecorder::Contains(c.m_Shown)) << c.m_File;
+        EXPECT_TRUE(kerneltest::AssertRecorder::Contains("Line: 12\nExpression: a == b\n"));
+    }
+}
+
+int32 s_NestedAnswer = -1;
+int32 RaiseNested(void*, void*)
+{
+    s_NestedAnswer = s3eDebugAssertShow(2, "nested");
+    return 0;
+}
+
+TEST_F(DebugTest, AReportRaisedWhileABoxIsHandledAnswersContinue)
+{
+    s3eDebugGlobals& g = g_s3eDebugGlobals;
+    g.m_AssertMode = 1;
+    g.m_AssertEnabled = 1;
+    ASSERT_EQ(0, s3eDebugRegister(S3E_DEBUG_ASSERT, RaiseNested, nullptr));
+    EXPECT_EQ(IW_ASSERT_CONTINUE, s3eDebugAssertShow(2, "outer"));
+    EXPECT_EQ(IW_ASSERT_CONTINUE, s_NestedAnswer);
+    s3eDebugUnRegister(S3E_DEBUG_ASSERT, RaiseNested);
+}
+
+TEST_F(DebugTest, ErrorBoxesAreSilentUnlessAsked)
+{
+    // "SysErrorDontStop" missing: after the settings are read, boxes go on
+    // silently.
+    s3eDebugReadConfig(false);
+    EXPECT_EQ(1, g_s3eDebugGlobals.m_ErrorMode);
+    EXPECT_EQ(0, IwDebugErrorShow("should not show %d", 1));
+    s3eConfigSetString("s3e", "SysErrorDontStop", "0", S3E_TRUE);
+    s3eDebugReadConfig(false);
+    EXPECT_EQ(0, g_s3eDebugGlobals.m_ErrorMode);
+}
+
+TEST_F(DebugTest, ErrorsAreNeverRecorded)
+{
+    kerneltest::AssertRecorder asserts;
+    char value[S3E_CONFIG_STRING_MAX];
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eConfigGetString("no", "such", value));
+    EXPECT_EQ(0, s3eConfigGetError());
+    EXPECT_EQ(0, s3eErrorGet(40));
+    EXPECT_TRUE(kerneltest::AssertRecorder::Contains("unknown deviceid: 40"));
+    // With recording switched on the code would be kept.
+    s3eErrorEnable();
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eConfigGetString("no", "such", value));
+    EXPECT_EQ(S3E_ERROR_NOT_FOUND, s3eConfigGetError());
+    s3eErrorDisable();
+}
+
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <time.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../kernel_support/KernelTestSupport.h"
+
+namespace {
+
+std::vector<std::string>& Log()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+bool s_ConsumeAt20 = false;
+
+bool Handler10(const SDL_Event* e)
+{
+    if (e->type == SDL_USEREVENT)
+        Log().push_back("10");
+    return false;
+}
+
+bool Handler20(const SDL_Event* e)
+{
+    if (e->type == SDL_USEREVENT)
+        Log().push_back("20");
+    return s_ConsumeAt20;
+}
+
+bool Handler30(const SDL_Event* e)
+{
+    if (e->type == SDL_USEREVENT)
+        Log().push_back("30");
+    return false;
+}
+
+int32 RecordNotification(void* data, void* user)
+{
+    Log().push_back(std::string((const char*)user) + ":" + std::to_string((intptr_t)data));
+    return 0;
+}
+
+void PushUserEvent()
+{
+    SDL_Event e = {};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
+void PushWindowEvent(Uint8 kind)
+{
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    SDL_PushEvent(&e);
+}
+
+class DeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+        kerneltest::StartKernel(true);
+        Log().clear();
+        s_ConsumeAt20 = false;
+        s3eDeviceRegisterSDLEventHandler(30, Handler30);
+        s3eDeviceRegisterSDLEventHandler(10, Handler10);
+        s3eDeviceRegisterSDLEventHandler(20, Handler20);
+        // Start from a full frame in the past.
+        SDL_Delay(12);
+        s3eDeviceYield(0);
+    }
+    void TearDown() override
+    {
+        s3eDeviceUnregisterSDLEventHandler(Handler10);
+        s3eDeviceUnregisterSDLEventHandler(Handler20);
+        s3eDeviceUnregisterSDLEventHandler(Handler30);
+        kerneltest::StopKernel();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+
+    // A full frame: more than 10 ms after the last one.
+    static void FullYield()
+    {
+        SDL_Delay(11);
+        s3eDeviceYield(0);
+    }
+};
+
+TEST_F(DeviceTest, HandlersSeeEventsInOrderUntilOneConsumesIt)
+{
+    PushUserEvent();
+    FullYield();
+    EXPECT_EQ((std::vector<std::string>{"10", "20", "30"}), Log());
+    Log().clear();
+    s_ConsumeAt20 = true;
+    PushUserEvent();
+    FullYield();
+    EXPECT_EQ((std::vector<std::string>{"10", "20"}), Log());
+}
+
+TEST_F(DeviceTest, ShortYieldsSoonAfterAFrameDoNotPump)
+{
+    FullYield();
+    PushUserEvent();
+    s3eDeviceYield(5);   // within 10 ms of the last full frame
+    EXPECT_TRUE(Log().empty());
+    FullYield();
+    EXPECT_EQ(3u, Log().size());
+}
+
+TEST_F(DeviceTest, NegativeYieldIsReportedAndTreatedAsZero)
+{
+    kerneltest::AssertRecorder asserts;
+    FullYield();
+    const uint64 before = s3eTimerGetMs();
+    s3eDeviceYield(-1);
+    EXPECT_LT(s3eTimerGetMs() - before, 10u);
+    EXPECT_TRUE(kerneltest::AssertRecorder::Contains("negative number of milliseconds (-1)"));
+}
+
+TEST_F(DeviceTest, QuitEventRequestsQuitAndLeavesLaterEventsQueued)
+{
+    ASSERT_EQ(0, s3eDeviceRegister(S3E_DEVICE_EXIT, RecordNotification, (void*)"exit"));
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    PushUserEvent();
+    FullYield();
+    EXPECT_TRUE(s3eDeviceCheckQuitRequest());
+    EXPECT_EQ(S3E_DEVICE_STATE_QUITTING, s3eDeviceGetInt(S3E_DEVICE_STATE));
+    EXPECT_EQ((std::vector<std::string>{"exit:0"}), Log()) << "the user event stays in SDL's queue";
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    s3eDeviceUnRegister(S3E_DEVICE_EXIT, RecordNotification);
+}
+
+TEST_F(DeviceTest, MinimisingPausesTheYieldUntilRestored)
+{
+    ASSERT_EQ(0, s3eDeviceRegister(S3E_DEVICE_PAUSE, RecordNotification, (void*)"pause"));
+    ASSERT_EQ(0, s3eDeviceRegister(S3E_DEVICE_UNPAUSE, RecordNotification, (void*)"unpause"));
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    std::thread restorer([] {
+        SDL_Delay(100);
+        PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    });
+    const uint64 start = s3eTimerGetMs();
+    FullYield();
+    restorer.join();
+    EXPECT_GE(s3eTimerGetMs() - start, 90u) << "the yield must hold while paused";
+    EXPECT_EQ(S3E_DEVICE_STATE_RUNNING, s3eDeviceGetInt(S3E_DEVICE_STATE));
+    EXPECT_EQ((std::vector<std::string>{"pause:0", "unpause:0"}), Log());
+    EXPECT_TRUE(s3eDeviceCheckPauseRequest());
+    EXPECT_FALSE(s3eDeviceCheckPauseRequest()) << "read and cleared";
+}
+
+TEST_F(DeviceTest, LosingFocusDoesNotFreezeTheLoop)
+{
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    const uint64 start = s3eTimerGetMs();
+    FullYield();
+    EXPECT_LT(s3eTimerGetMs() - start, 500u);
+    EXPECT_EQ(S3E_DEVICE_STATE_RUNNING, s3eDeviceGetInt(S3E_DEVICE_STATE));
+}
+
+TEST_F(DeviceTest, QuitWhilePausedUnpausesThenExits)
+{
+    ASSERT_EQ(0, s3eDeviceRegister(S3E_DEVICE_UNPAUSE, RecordNotification, (void*)"unpause"));
+    ASSERT_EQ(0, s3eDeviceRegister(S3E_DEVICE_EXIT, RecordNotification, (void*)"exit"));
+    s3eDeviceNotify(S3E_DEVICE_PAUSE, 0);
+    s3eDeviceRequestQuit();
+    s3eCallbacksDispatch();
+    EXPECT_EQ((std::vector<std::string>{"unpause:0", "exit:0"}), Log());
+    EXPECT_EQ(S3E_DEVICE_STATE_QUITTING, s3eDeviceGetInt(S3E_DEVICE_STATE));
+}
+
+TEST_F(DeviceTest, SleepWaitsWithoutSpinning)
+{
+    const clock_t cpuBefore = clock();
+    const uint64 start = s3eTimerGetMs();
+    s3eDeviceSleep(200);
+    const uint64 waited = s3eTimerGetMs() - start;
+    const double cpuMs = (double)(clock() - cpuBefore) * 1000.0 / CLOCKS_PER_SEC;
+    EXPECT_GE(waited, 200u);
+    EXPECT_LT(cpuMs, 50.0) << "a busy wait would burn the whole 200 ms";
+}
+
+TEST_F(DeviceTest, ExitCodeIsTheOnlySettableProperty)
+{
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eDeviceSetInt(S3E_DEVICE_EXIT_CODE, 7));
+    EXPECT_EQ(7, s3eDeviceGetInt(S3E_DEVICE_EXIT_CODE));
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eDeviceSetInt(S3E_DEVICE_OS, 1));
+    EXPECT_EQ(0x042800, s3eDeviceGetInt(S3E_DEVICE_S3E_VERSION));
+    EXPECT_STREQ("9.0.0 []", s3eDeviceGetString(S3E_DEVICE_SDK_VERSION));
+    EXPECT_GE(s3eDeviceGetInt(S3E_DEVICE_NUM_CPU_CORES), 1);
+    EXPECT_STREQ("LINUX", s3eDeviceGetString(S3E_DEVICE_OS));
+}
+
+struct LocaleCase {
+    const char* m_Locale;
+    int32 m_Lang;
+};
+
+TEST(DeviceTables, LocaleToLanguage)
+{
+    const LocaleCase cases[] = {
+        {"zh-Hant-TW", 25}, {"zh_TW", 25}, {"zh-Hans", 24}, {"zh", 24}, {"EN_us", 1}, {"de_DE.UTF-8", 3},
+        {"he", 47}, {"iw", 47}, {"zu", 78}, {"xx", 0}, {"", 0},
+    };
+    for (const LocaleCase& c : cases)
+        EXPECT_EQ(c.m_Lang, s3eDeviceLocaleToLang(c.m_Locale)) << c.m_Locale;
+    EXPECT_STREQ("GB", s3eDeviceLangCodeToCountryCode("en_US"));
+    EXPECT_STREQ("ES", s3eDeviceLangCodeToCountryCode("CA"));
+    EXPECT_STREQ("", s3eDeviceLangCodeToCountryCode("xx"));
+}
+
+TEST(DeviceTables, Architectures)
+{
+    const struct {
+        int32 m_Id;
+        const char* m_Name;
+        const char* m_Family;
+    } cases[] = {
+        {-1, "UNKNOWN", "UNKNOWN"}, {11, "AMD64", "X86_64"}, {15, "ARMv8-A_AARCH64", "AARCH64"},
+        {13, "", "UNKNOWN"}, {17, "", "UNKNOWN"}, {-2, "", "UNKNOWN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(c.m_Name, s3eDeviceArchitectureToString(c.m_Id)) << c.m_Id;
+        EXPECT_STREQ(c.m_Family, s3eDeviceGetArchFamily(c.m_Id)) << c.m_Id;
+    }
+}
+
+}

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../kernel_support/KernelTestSupport.h"
+#include "s3eFile.h"
+#include "s3eOSExec.h"
+
+namespace {
+
+std::vector<std::string> s_Log;
+std::set<std::string> s_Failing;
+
+void Note(const std::string& line)
+{
+    s_Log.push_back(line);
+    fprintf(stderr, "%s\n", line.c_str());   // seen by the exit test
+}
+
+s3eResult Ok()
+{
+    return S3E_RESULT_SUCCESS;
+}
+
+void Nothing() {}
+
+// A start-up table entry that logs its start and stop around the real ones.
+#define LOGGED_MODULE(NAME, INIT, TERMINATE)                               \
+    s3eResult Init##NAME()                                                \
+    {                                                                     \
+        Note("init " #NAME);                                              \
+        if (s_Failing.count(#NAME))                                       \
+            return S3E_RESULT_ERROR;                                      \
+        return INIT();                                                    \
+    }                                                                     \
+    void Terminate##NAME()                                                \
+    {                                                                     \
+        Note("stop " #NAME);                                              \
+        TERMINATE();                                                      \
+    }
+
+// The device has no stop step of its own.
+s3eResult InitDEVICE()
+{
+    Note("init DEVICE");
+    return s3eDeviceInit();
+}
+
+LOGGED_MODULE(FILE, s3eFileInit, s3eFileTerminate)
+LOGGED_MODULE(TIMER, s3eTimerInit, s3eTimerTerminate)
+LOGGED_MODULE(CONFIG, s3eConfigInit, s3eConfigTerminate)
+LOGGED_MODULE(CALLBACKS, s3eCallbacksInit, s3eCallbacksTerminate)
+LOGGED_MODULE(DEBUG, s3eDebugInit, s3eDebugTerminate)
+LOGGED_MODULE(ERROR, s3eErrorInit, s3eErrorTerminate)
+LOGGED_MODULE(WINDOW, Ok, Nothing)
+LOGGED_MODULE(SURFACE, Ok, Nothing)
+LOGGED_MODULE(KEYBOARD, Ok, Nothing)
+LOGGED_MODULE(POINTER, Ok, Nothing)
+LOGGED_MODULE(ACCELEROMETER, Ok, Nothing)
+LOGGED_MODULE(AUDIO, Ok, Nothing)
+
+s3eResult DeviceSettings()
+{
+    Note("settings DEVICE");
+    s3eDeviceReadConfig();
+    return S3E_RESULT_SUCCESS;
+}
+
+s3eResult DebugSettings()
+{
+    Note("settings DEBUG");
+    s3eDebugReadConfig(false);
+    return S3E_RESULT_SUCCESS;
+}
+
+// Deliberately not in start order within a phase's neighbours, to show the
+// phases decide.
+const s3eModuleEntry kModules[] = {
+    {"WINDOW", 0, InitWINDOW, TerminateWINDOW, false, S3E_MODULE_PHASE_DISPLAY},
+    {"SURFACE", S3E_DEVICE_INIT_SURFACE, InitSURFACE, TerminateSURFACE, false, S3E_MODULE_PHASE_DISPLAY},
+    {"KEYBOARD", S3E_DEVICE_INIT_KEYBOARD, InitKEYBOARD, TerminateKEYBOARD, true, S3E_MODULE_PHASE_DISPLAY},
+    {"POINTER", S3E_DEVICE_INIT_POINTER, InitPOINTER, TerminatePOINTER, true, S3E_MODULE_PHASE_DISPLAY},
+    {"ACCELEROMETER", S3E_DEVICE_INIT_ACCELEROMETER, InitACCELEROMETER, TerminateACCELEROMETER, true, S3E_MODULE_PHASE_DISPLAY},
+    {"AUDIO", S3E_DEVICE_INIT_AUDIO, InitAUDIO, TerminateAUDIO, true, S3E_MODULE_PHASE_DISPLAY},
+    {"CALLBACKS", S3E_DEVICE_INIT_CALLBACKS, InitCALLBACKS, TerminateCALLBACKS, false, S3E_MODULE_PHASE_SERVICES},
+    {"DEBUG", S3E_DEVICE_INIT_DEBUG, InitDEBUG, TerminateDEBUG, false, S3E_MODULE_PHASE_SERVICES},
+    {"ERROR", S3E_DEVICE_INIT_ERROR, InitERROR, TerminateERROR, false, S3E_MODULE_PHASE_SERVICES},
+    {"DEVICE", 0, DeviceSettings, nullptr, true, S3E_MODULE_PHASE_SETTINGS},
+    {"DEBUG", 0, DebugSettings, nullptr, true, S3E_MODULE_PHASE_SETTINGS},
+    {"DEVICE", S3E_DEVICE_INIT_DEVICE, InitDEVICE, nullptr, false, S3E_MODULE_PHASE_CORE},
+    {"FILE", S3E_DEVICE_INIT_FILE, InitFILE, TerminateFILE, false, S3E_MODULE_PHASE_CORE},
+    {"TIMER", S3E_DEVICE_INIT_TIMER, InitTIMER, TerminateTIMER, false, S3E_MODULE_PHASE_CORE},
+    {"CONFIG", S3E_DEVICE_INIT_CONFIG, InitCONFIG, TerminateCONFIG, false, S3E_MODULE_PHASE_CORE},
+};
+const int kModuleCount = (int)(sizeof kModules / sizeof kModules[0]);
+
+int s_EntryResult = 0;
+bool s_EntryCallsDisplay = false;
+std::string s_SeenLevel, s_SeenFromApp, s_SeenExtra;
+
+std::string Setting(const char* key)
+{
+    char value[S3E_CONFIG_STRING_MAX];
+    return s3eConfigGetStringS3E(key, value) == S3E_RESULT_SUCCESS ? value : "<missing>";
+}
+
+int Entry()
+{
+    Note(std::string("entry running=") + (s3eDeviceAppIsRunning() ? "1" : "0") +
+         " window=" + (s3eDeviceIsInitialised(S3E_DEVICE_INIT_SURFACE) ? "1" : "0"));
+    s_SeenLevel = Setting("Level");
+    s_SeenFromApp = Setting("FromApp");
+    s_SeenExtra = Setting("FromExtra");
+    if (s_EntryCallsDisplay) {
+        s3eInitDisplaySubsystems();
+        Note(std::string("entry running=") + (s3eDeviceAppIsRunning() ? "1" : "0"));
+    }
+    return s_EntryResult;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("S3E_QUIET", "1", 0);
+        m_Folder = std::filesystem::temp_directory_path() / ("kernel_startup_" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_Folder / "rom");
+        std::filesystem::create_directories(m_Folder / "ram");
+        Write("rom/app.icf", "[S3E]\nFromApp = 1\nLevel = 1\n[commandline]\napp-icf2 = " +
+                                 (m_Folder / "extra.icf").string() + "\n");
+        Write("ram/s3e.icf", "[S3E]\nLevel = 2\n");
+        Write("extra.icf", "[S3E]\nFromExtra = yes\nLevel = 3\n");
+        s_Log.clear();
+        s_Failing.clear();
+        s_EntryResult = 0;
+        s_EntryCallsDisplay = false;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Folder, ec);
+    }
+
+    void Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_Folder / name) << text;
+    }
+
+    int Run(std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> args = {"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
+                                         "--s3e:RamPath=" + (m_Folder / "ram").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, kModules, kModuleCount);
+        // A failed start leaves its modules running; stop them for the next test.
+        if (result != 0)
+            s3eDeviceTerminate();
+        return result;
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+const std::vector<std::string> kStart = {
+    "init DEVICE", "init FILE", "init TIMER", "init CONFIG", "settings DEVICE", "settings DEBUG",
+    "init CALLBACKS", "init DEBUG", "init ERROR",
+};
+const std::vector<std::string> kShutdownOfCore = {
+    "stop TIMER", "stop CONFIG", "stop ERROR",
+};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+struct StartupCase {
+    const char* m_Name;
+    const char* m_Failing;
+    int m_EntryResult;
+    int m_Expected;
+    std::vector<std::string> m_Log;
+};
+
+TEST_F(StartupTest, ModuleStartAndShutdownOrder)
+{
+    const std::vector<std::string> display = {"init WINDOW", "init SURFACE", "init KEYBOARD", "init POINTER",
+                                              "init ACCELEROMETER", "init AUDIO"};
+    const std::vector<std::string> entry = {"entry running=1 window=1"};
+    const StartupCase cases[] = {
+        {"everything starts", nullptr, 0, 0,
+         Join({kStart, display, entry,
+               {"stop AUDIO", "stop POINTER", "stop ACCELEROMETER", "stop TIMER", "stop CONFIG", "stop ERROR",
+                "stop SURFACE", "stop KEYBOARD", "stop DEBUG", "stop FILE", "stop CALLBACKS", "stop WINDOW"}})},
+        {"a failed optional module is left out and not stopped", "KEYBOARD", 0, 0,
+         Join({kStart, display, entry,
+               {"stop AUDIO", "stop POINTER", "stop ACCELEROMETER", "stop TIMER", "stop CONFIG", "stop ERROR",
+                "stop SURFACE", "stop DEBUG", "stop FILE", "stop CALLBACKS", "stop WINDOW"}})},
+        {"a failed display module ends the start", "SURFACE", 0, 1,
+         Join({kStart, {"init WINDOW", "init SURFACE"}, kShutdownOfCore,
+               {"stop DEBUG", "stop FILE", "stop CALLBACKS", "stop WINDOW"}})},
+        {"a failed core module ends the start", "TIMER", 0, 1,
+         {"init DEVICE", "init FILE", "init TIMER", "stop FILE"}},
+        {"an entry answering 1 skips the shutdown", nullptr, 1, 1,
+         Join({kStart, display, entry})},
+    };
+    for (const StartupCase& c : cases) {
+        s_Log.clear();
+        s_Failing.clear();
+        if (c.m_Failing)
+            s_Failing.insert(c.m_Failing);
+        s_EntryResult = c.m_EntryResult;
+        const int result = Run();
+        if (c.m_EntryResult == 1) {
+            // What the test's own clean-up stopped is not part of the start.
+            s_Log.resize(c.m_Log.size() < s_Log.size() ? c.m_Log.size() : s_Log.size());
+        }
+        EXPECT_EQ(c.m_Expected, result) << c.m_Name;
+        EXPECT_EQ(c.m_Log, s_Log) << c.m_Name;
+        EXPECT_FALSE(s3eDeviceIsInitialised(0xffffffffu)) << c.m_Name << ": all modules stopped";
+    }
+}
+
+TEST_F(StartupTest, SettingsComeFromFilesThenTheCommandLine)
+{
+    ASSERT_EQ(0, Run());
+    EXPECT_EQ("1", s_SeenFromApp);
+    EXPECT_EQ("yes", s_SeenExtra) << "file named by app-icf2";
+    EXPECT_EQ("3", s_SeenLevel) << "later files override earlier ones";
+    ASSERT_EQ(0, Run({"--s3e:Level=9"}));
+    EXPECT_EQ("9", s_SeenLevel) << "the command line overrides every file";
+}
+
+TEST_F(StartupTest, DeferredDisplayStartsWhenTheEngineAsks)
+{
+    s_EntryCallsDisplay = true;
+    ASSERT_EQ(0, Run({"--s3e:DeferredDisplaySubsystemLoading=1"}));
+    const std::vector<std::string> expected = {"entry running=0 window=0", "init WINDOW", "init SURFACE"};
+    auto at = std::find(s_Log.begin(), s_Log.end(), expected[0]);
+    ASSERT_NE(s_Log.end(), at);
+    EXPECT_EQ(expected[1], *(at + 1));
+    EXPECT_EQ(expected[2], *(at + 2));
+    EXPECT_NE(s_Log.end(), std::find(s_Log.begin(), s_Log.end(), "entry running=1"));
+}
+
+TEST_F(StartupTest, TerminateRunsOnce)
+{
+    s_EntryResult = 1;   // keep the modules running after the entry
+    ASSERT_EQ(1, Run());
+    const size_t stops = s_Log.size();
+    s3eDeviceTerminate();
+    EXPECT_EQ(stops, s_Log.size());
+}
+
+int ExitingEntry()
+{
+    s3eDeviceExit(3);
+}
+
+void RunExiting(const std::string& rom, const std::string& ram)
+{
+    std::vector<std::string> args = {"vurn", rom, ram};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    s3ePlatformRun((int)args.size(), argv.data(), ExitingEntry, kModules, kModuleCount);
+}
+
+TEST_F(StartupTest, ExitEndsWithItsCodeAfterAnOrderlyShutdown)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string rom = "--s3e:RomPath=" + (m_Folder / "rom").string();
+    const std::string ram = "--s3e:RamPath=" + (m_Folder / "ram").string();
+    EXPECT_EXIT(RunExiting(rom, ram), ::testing::ExitedWithCode(3), "stop AUDIO(.|\n)*stop CALLBACKS");
+}
+
+TEST(GlobalsTest, AMarkedBlockKeepsItsContents)
+{
+    int block[4] = {1, 2, 3, 4};
+    s3eFreeGlobals(30, nullptr, 0);
+    s3eInitGlobals(30, block, sizeof block);
+    EXPECT_EQ(0, block[2]);
+    block[2] = 7;
+    s3eInitGlobals(30, block, sizeof block);
+    EXPECT_EQ(7, block[2]) << "a second start must not wipe the state";
+    s3eFreeGlobals(30, block, sizeof block);
+    EXPECT_EQ(0, block[2]);
+}
+
+struct ExecCase {
+    const char* m_Url;
+    const char* m_Fallback;
+    s3eResult m_Expected;
+};
+
+TEST(OSExecTest, RefusesWhatIsNotAWebAddress)
+{
+    const ExecCase cases[] = {
+        {nullptr, nullptr, S3E_RESULT_ERROR},
+        {"", nullptr, S3E_RESULT_ERROR},
+        {"https://example.org", "ftp://example.org", S3E_RESULT_ERROR},   // bad fallback: nothing opened
+        {"file:///etc/passwd", nullptr, S3E_RESULT_ERROR},                 // only web addresses leave the program
+        {"; rm -rf /", "", S3E_RESULT_ERROR},
+    };
+    for (const ExecCase& c : cases) {
+        const s3eResult result = c.m_Fallback ? s3eOSExecExecuteWithFallbackURL(c.m_Url, c.m_Fallback, S3E_FALSE)
+                                              : s3eOSExecExecute(c.m_Url, S3E_FALSE);
+        EXPECT_EQ(c.m_Expected, result) << (c.m_Url ? c.m_Url : "null");
+    }
+    EXPECT_EQ(1, s3eOSExecAvailable());
+}
+
+}
