@@ -2,6 +2,7 @@
 #include <stdio.h>
 
 #include "s3eDevice_internal.h"
+#include "s3eWindow.h"
 
 void s3eDebugOutputString_platform(const char* text)
 {
@@ -23,6 +24,9 @@ int32 s3eDebugDisplayError(int32 type, const char* text, bool isAssertion)
         {100, 100, 100},   // button background
         {200, 200, 200},   // selected button
     }};
+    // A box must be seen: no splash screen over it, no full screen under it.
+    s3eWindowKeepShowingSplashScreen(false);
+    s3eWindowSetFullscreen(false);
     SDL_MessageBoxData box = {};
     box.flags = SDL_MESSAGEBOX_ERROR;
     box.window = nullptr;
