@@ -5,6 +5,8 @@
 
 #include "s3eDeviceGlobals_internal.h"
 #include "s3eKeyboard.h"
+#include "s3eSurface.h"
+#include "s3eWindow.h"
 #if __has_include("s3eAudio.h")
 #include "s3eAudio.h"
 #define S3E_DEVICE_HAS_AUDIO 1
@@ -273,6 +275,13 @@ int32 s3eDeviceNetworkCheckStop()
 int32 s3eDeviceGetOSVersion()
 {
     return 0;
+}
+
+double getIPhoneScaleFactor()
+{
+    const int32 windowWidth = s3eWindowGetWidth();
+    // No window yet: no scaling rather than a division by zero.
+    return windowWidth > 0 ? (double)s3eSurfaceGetWidth() / (double)windowWidth : 1.0;
 }
 
 // ---- Notifications ----

@@ -198,6 +198,7 @@ TEST_F(DeviceTest, ExitCodeIsTheOnlySettableProperty)
     EXPECT_STREQ("9.0.0 []", s3eDeviceGetString(S3E_DEVICE_SDK_VERSION));
     EXPECT_GE(s3eDeviceGetInt(S3E_DEVICE_NUM_CPU_CORES), 1);
     EXPECT_STREQ("LINUX", s3eDeviceGetString(S3E_DEVICE_OS));
+    EXPECT_EQ(1.0, getIPhoneScaleFactor()) << "no window: no scaling";
 }
 
 struct LocaleCase {
