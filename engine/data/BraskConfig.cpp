@@ -390,8 +390,10 @@ Config& ConfigSequence::operator[](int index) { return Config::operator[](index)
 const Config& ConfigSequence::operator[](int index) const { return Config::operator[](index); }
 
 void ConfigSequence::Add(Config* child) {
+    // Held first, so that a child refused by a frozen node is released.
+    Ptr<Config> held(child);
     if (child && !frozen)
-        items.emplace_back(child);
+        items.push_back(std::move(held));
 }
 
 Ptr<Config> ConfigSequence::Remove(unsigned int index) {
@@ -498,9 +500,10 @@ Config::Map& ConfigMapping::GetValueAsMap(const char* key) {
 }
 
 void ConfigMapping::Add(const char* key, Config* child) {
+    // Held first, so that a child refused by a frozen node is released.
+    Ptr<Config> held(child);
     if (!child || frozen)
         return;
-    Ptr<Config> held(child);
     auto it = nodes.find(keyOf(key));
     if (it != nodes.end())
         it->second = std::move(held);

@@ -189,3 +189,39 @@ TEST_F(ConfigBinary, CipherKeyIsASetting) {
 }
 
 } // namespace
+
+namespace {
+
+// Corrupted payloads (flipped bytes, random counts) must load or fail, never
+// read outside the data; the sanitizer build checks the "never".
+TEST_F(ConfigBinary, CorruptedPayloadsNeverReadOutsideTheData) {
+    Ptr<Config> tree = sampleTree();
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int mode : {0, 1, 2}) {
+        String packed;
+        ASSERT_TRUE(tree->SaveAsBinaryString(packed, (Config::Compression)mode));
+        for (int round = 0; round < 300; ++round) {
+            String damaged(packed);
+            char* bytes = damaged.str();
+            int flips = 1 + (int)(next() % 4);
+            for (int i = 0; i < flips; ++i)
+                bytes[next() % (uint32_t)damaged.getLength()] = (char)next();
+            Ptr<Config> result = Config::LoadFromBinaryString(damaged, (Config::Compression)mode);
+            if (result)
+                EXPECT_GE(result->GetSize(), 0);
+        }
+    }
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        int length = (int)(next() % 64);
+        for (int i = 0; i < length; ++i)
+            text += "[]{}:,-&*!|>'\"\n ab1"[next() % 20];
+        Config::LoadFromYamlString(text.c_str(), (int)text.size());
+    }
+}
+
+} // namespace
