@@ -49,6 +49,15 @@ struct GateWaiter {
     bool waiting = true;
     bool holds = false;
     std::function<void()> go;
+
+    // Runs 'go' once and lets go of it: it holds the child that holds us.
+    void run()
+    {
+        auto f = std::move(go);
+        go = nullptr;
+        if (f)
+            f();
+    }
 };
 
 struct Gate {
@@ -64,7 +73,7 @@ struct Gate {
                 w->waiting = false;
                 w->holds = true;
                 w->timer.cancel();
-                asio::post(io, [w] { w->go(); });
+                asio::post(io, [w] { w->run(); });
                 return;
             }
         }
@@ -79,7 +88,7 @@ struct Gate {
             --permits;
             w->waiting = false;
             w->holds = true;
-            asio::post(io, [w] { w->go(); });
+            asio::post(io, [w] { w->run(); });
             return w;
         }
         waiters.push_back(w);
@@ -88,7 +97,7 @@ struct Gate {
             if (!w->waiting)
                 return;
             w->waiting = false;
-            w->go();
+            w->run();
         });
         return w;
     }
