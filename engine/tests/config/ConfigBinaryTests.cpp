@@ -211,8 +211,9 @@ TEST_F(ConfigBinary, CorruptedPayloadsNeverReadOutsideTheData) {
             for (int i = 0; i < flips; ++i)
                 bytes[next() % (uint32_t)damaged.getLength()] = (char)next();
             Ptr<Config> result = Config::LoadFromBinaryString(damaged, (Config::Compression)mode);
-            if (result)
+            if (result) {
                 EXPECT_GE(result->GetSize(), 0);
+            }
         }
     }
     for (int round = 0; round < 300; ++round) {
