@@ -6,6 +6,8 @@
 #include <string.h>
 #include <time.h>
 
+#include <mutex>
+
 #include "s3eDebug_internal.h"
 
 s3eDebugGlobals g_s3eDebugGlobals;
@@ -13,7 +15,12 @@ s3eDebugGlobals g_s3eDebugGlobals;
 namespace {
 
 FILE* s_TraceFile = nullptr;
-bool s_FormattingLine = false;   // a trace line being formatted
+// Trace lines may come from any thread (a callback queued from another
+// thread traces): the caches and the output are used under one lock, and
+// the line being built belongs to its thread.
+std::recursive_mutex s_TraceLock;
+thread_local bool t_FormattingLine = false;
+thread_local const char* t_TraceChannel = nullptr;
 bool s_WritingFile = false;      // a line being written to the trace file
 
 const size_t kTraceFileLimit = 750000;
@@ -178,6 +185,7 @@ void s3eDebugResetGlobals()
 
 s3eBool IwDebugTraceIsChannelOn(const char* channel, int32 level)
 {
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     s3eDebugGlobals& g = g_s3eDebugGlobals;
     // Until the configuration is known every channel is on.
     if (g.m_TraceConfigState == 0)
@@ -214,11 +222,12 @@ s3eBool IwDebugTraceIsChannelOn(const char* channel, int32 level)
 
 void IwDebugTraceSetTraceChannel(const char* channel)
 {
-    g_s3eDebugGlobals.m_TraceChannel = channel;
+    t_TraceChannel = channel;
 }
 
 void IwDebugTraceChannelOverride(const char* channel, s3eBool on)
 {
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     s3eDebugGlobals& g = g_s3eDebugGlobals;
     s3eDebugCacheRemove(g.m_TraceCache, S3E_TRACE_CACHE_SIZE, channel);
     for (int32 level = 0; level <= 2; ++level)
@@ -227,6 +236,7 @@ void IwDebugTraceChannelOverride(const char* channel, s3eBool on)
 
 void IwDebugTraceChannelOverrideReset(const char* channel)
 {
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     s3eDebugCacheRemove(g_s3eDebugGlobals.m_TraceCache, S3E_TRACE_CACHE_SIZE, channel);
 }
 
@@ -249,12 +259,14 @@ void s3eDebugTraceChannelSwitch(const char* channel, s3eBool on)
 
 void IwDebugClearConfigCache()
 {
+    std::unique_lock<std::recursive_mutex> lock(s_TraceLock);
     s3eDebugGlobals& g = g_s3eDebugGlobals;
     memset(g.m_TraceCache, 0, sizeof g.m_TraceCache);
     memset(g.m_AssertCache, 0, sizeof g.m_AssertCache);
     g.m_TraceCachePos = 0;
     g.m_AssertCachePos = 0;
     g.m_TraceConfigState = 1;
+    lock.unlock();
     IwDebugTraceLinePrintf("Dynamic Tracing (re)starting");
 }
 
@@ -267,9 +279,9 @@ void IwDebugTraceDisable(s3eBool disable)
 
 void IwDebugTraceLineVPrintf(const char* format, va_list args)
 {
-    if (s_FormattingLine)
+    if (t_FormattingLine)
         return;
-    s_FormattingLine = true;
+    t_FormattingLine = true;
     char line[256];
     const time_t now = time(nullptr);
     struct tm local;
@@ -277,15 +289,14 @@ void IwDebugTraceLineVPrintf(const char* format, va_list args)
     size_t len = strftime(line, sizeof line, "%d/%m/%y %H:%M:%S", &local);
     const int64 ms = s3eTimerGetUTC() % 1000;
     len += snprintf(line + len, sizeof line - len, ".%03d ", (int)ms);
-    s3eDebugGlobals& g = g_s3eDebugGlobals;
-    if (g.m_TraceChannel) {
-        len += snprintf(line + len, sizeof line - len, "%s: ", g.m_TraceChannel);
-        g.m_TraceChannel = nullptr;
+    if (t_TraceChannel) {
+        len += snprintf(line + len, sizeof line - len, "%s: ", t_TraceChannel);
+        t_TraceChannel = nullptr;
     }
     if (len < sizeof line)
         vsnprintf(line + len, sizeof line - len, format, args);
     s3eDebugTraceLine(line);
-    s_FormattingLine = false;
+    t_FormattingLine = false;
 }
 
 void IwDebugTraceLinePrintf(const char* format, ...)
@@ -302,6 +313,7 @@ void s3eDebugTraceLine(const char* text)
         return;
     char safe[1024];
     text = Redacted(text, safe, sizeof safe);
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     s3eDebugGlobals& g = g_s3eDebugGlobals;
     if (g.m_TraceEnabled)
         WriteFile(text);
@@ -326,6 +338,7 @@ void s3eDebugOutputString(const char* text)
         return;
     char safe[1024];
     text = Redacted(text, safe, sizeof safe);
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     WriteConsole(text);
     if (g_s3eDebugGlobals.m_TraceEnabled)
         WriteFile(text);

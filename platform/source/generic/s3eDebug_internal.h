@@ -37,7 +37,6 @@ struct s3eDebugGlobals {
     char m_Report[2048];
     char m_Solution[1024];
     const char* m_AssertChannel;
-    const char* m_TraceChannel;
     IwAssertCallback m_AssertCallback;
     IwAssertTextCallback m_AssertTextCallback;
     IwDebugErrorCallback m_ErrorCallback;

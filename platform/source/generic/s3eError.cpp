@@ -7,6 +7,18 @@
 
 namespace {
 
+// The level is changed by traces of any thread (a callback queued from
+// another thread traces), so every change is one atomic step.
+int32 LevelAdd(int32 delta)
+{
+    return __atomic_add_fetch(&g_s3eDeviceGlobals.m_EnableErrors, delta, __ATOMIC_SEQ_CST);
+}
+
+int32 Level()
+{
+    return __atomic_load_n(&g_s3eDeviceGlobals.m_EnableErrors, __ATOMIC_SEQ_CST);
+}
+
 s3eErrorSlot* SlotFor(uint32 moduleId)
 {
     if (moduleId > S3E_MODULE_MAX_ERROR_SLOT) {
@@ -21,9 +33,9 @@ s3eErrorSlot* SlotFor(uint32 moduleId)
 int32 s3eErrorSet_internal(uint32 moduleId, int32 code, int32 priority)
 {
     s3eDeviceGlobals& g = g_s3eDeviceGlobals;
-    if (g.m_EnableErrors < 1)
+    if (Level() < 1)
         return 0;
-    g.m_EnableErrors--;   // nothing below records again
+    LevelAdd(-1);   // nothing below records again
     char text[127];
     snprintf(text, sizeof text, "%d in device %d", code, (int)moduleId);
     if (priority >= 3 - g.m_ErrorLevel) {
@@ -64,29 +76,29 @@ const char* s3eErrorGetString(uint32)
 
 void s3eErrorDisable()
 {
-    g_s3eDeviceGlobals.m_EnableErrors--;
+    LevelAdd(-1);
 }
 
 void s3eErrorEnable()
 {
-    s3eDeviceGlobals& g = g_s3eDeviceGlobals;
-    if (g.m_EnableErrors > 0)
-        IwAssertReportUID(S3E, "g->g_EnableErrors <= 0", 0, ("%d", g.m_EnableErrors));
-    g.m_EnableErrors++;
-    if (g.m_EnableErrors > 1)
-        IwAssertReportUID(S3E, "g->g_EnableErrors <= 1", 0, ("%d", g.m_EnableErrors));
+    const int32 before = Level();
+    if (before > 0)
+        IwAssertReportUID(S3E, "g->g_EnableErrors <= 0", 0, ("%d", before));
+    const int32 after = LevelAdd(1);
+    if (after > 1)
+        IwAssertReportUID(S3E, "g->g_EnableErrors <= 1", 0, ("%d", after));
 }
 
 void s3eInternalCallBegin()
 {
-    g_s3eDeviceGlobals.m_EnableErrors--;
-    g_s3eDeviceGlobals.m_InternalCallDepth++;
+    LevelAdd(-1);
+    __atomic_add_fetch(&g_s3eDeviceGlobals.m_InternalCallDepth, 1, __ATOMIC_SEQ_CST);
 }
 
 void s3eInternalCallEnd()
 {
     s3eErrorEnable();
-    g_s3eDeviceGlobals.m_InternalCallDepth--;
+    __atomic_sub_fetch(&g_s3eDeviceGlobals.m_InternalCallDepth, 1, __ATOMIC_SEQ_CST);
 }
 
 void s3eErrorSetString(const char*) {}
