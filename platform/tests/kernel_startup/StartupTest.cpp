@@ -135,6 +135,8 @@ protected:
         m_Folder = std::filesystem::temp_directory_path() / ("kernel_startup_" + std::to_string(getpid()));
         std::filesystem::create_directories(m_Folder / "rom");
         std::filesystem::create_directories(m_Folder / "ram");
+        // cache:// follows XDG_CACHE_HOME: keep it out of the user's home.
+        setenv("XDG_CACHE_HOME", (m_Folder / "cache").string().c_str(), 1);
         Write("rom/app.icf", "[S3E]\nFromApp = 1\nLevel = 1\n[commandline]\napp-icf2 = " +
                                  (m_Folder / "extra.icf").string() + "\n");
         Write("ram/s3e.icf", "[S3E]\nLevel = 2\n");
