@@ -4,6 +4,7 @@
 #include "s3eDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 
 File::DownloadStart downloadStart = nullptr;
 File::DownloadUpdate downloadUpdate = nullptr;
+constexpr int kDownloadWaitSeconds = 60;
 
 } // namespace
 
@@ -41,7 +43,14 @@ bool File::open(const char* path, const char* mode, bool wait) {
         download();
         if (!wait)
             return true;
+        // A download that never finishes must not hang the caller.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kDownloadWaitSeconds);
         while (!available && downloadUpdate) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                IwTraceChannel("FILE", "download timed out after %d s", kDownloadWaitSeconds);
+                error = ERROR_DOWNLOAD;
+                return false;
+            }
             downloadUpdate();
             s3eDeviceYield(0);
         }
