@@ -1,0 +1,83 @@
+// The expression evaluator over a table of named values.
+#include "BraskMathEvaluator.h"
+
+#include <gtest/gtest.h>
+
+using namespace Brask;
+
+namespace {
+std::string str(const String& s) {
+    return std::string(s.c_str(), (size_t)s.getLength());
+}
+} // namespace
+
+TEST(MathEvaluator, Expressions) {
+    BraskMathEvaluator::Table table{{"param1", "2 * 3"}, {"x", "2 * 3"}, {"tier", "II"},
+                                    {"b", "5"},          {"self", "@self"}, {"paramLoop", "paramLoop + 1"}};
+    struct Case {
+        const char* expression;
+        const char* result;
+    } cases[] = {
+        {"1 + 2 * 3", "7"},
+        {"(1 + 2) * 3", "9"},
+        {"10 - 3 - 2", "5"},
+        {"12 / 3 / 2", "2"},
+        {"7 / 2", "3"},
+        {"0 - 7 / 2", "-3"},
+        {"5 / 0", "0"},
+        {"2 ^ 3", "0"},
+        {"1 + 2 ^ 3", "3"},
+        {"a == a", "true"},
+        {"'x y' == 'x y'", "true"},
+        {"1 == 01", "false"},
+        {"param1 + 1", "7"},
+        {"$x", "2 * 3"},
+        {"@x", "6"},
+        {"$y", "$y"},
+        {"tier", "II"},
+        {"1 2", "2"},
+        {"a <= b + c", "<="},
+        {"a +@b", "+@"},
+        {"a + @b", "5"},
+        {"2147483647 + 1", "-2147483648"},
+        {"0 - 2147483647 - 1 / 0 - 1", "-2147483648"},
+        {"''", ""},
+        // Malformed text ends cleanly.
+        {"", ""},
+        {"-5", "-5"},
+        {"1 +", "1"},
+        {"(1 + 2", "3"},
+        {"1 + 2)", "3"},
+        {"'open", "'open)"},
+        {"3 +)", "3"},
+        {"@self", "@self"},
+        {"paramLoop", "32"}, // ends at the depth limit
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(table, c.expression)), c.result) << c.expression;
+    BraskMathEvaluator::Table noTier;
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(noTier, "tier")), "tier");
+}
+
+TEST(MathEvaluator, TypedResults) {
+    BraskMathEvaluator::Table table;
+    EXPECT_FALSE(BraskMathEvaluator::EvaluateParamAsBool(table, "1 + 1"));
+    EXPECT_TRUE(BraskMathEvaluator::EvaluateParamAsBool(table, "1 == 1"));
+    EXPECT_EQ(BraskMathEvaluator::EvaluateParamAsInt(table, "abc"), 0);
+    EXPECT_EQ(BraskMathEvaluator::EvaluateParamAsInt(table, "6 * 7"), 42);
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParamAsStr(table, "6 * 7")), "42");
+}
+
+TEST(MathEvaluator, PostfixAndOperators) {
+    std::vector<String> postfix = BraskMathEvaluator::InfixToPostfix("1 + 2 * 3");
+    std::vector<std::string> got;
+    for (const String& s : postfix)
+        got.push_back(str(s));
+    EXPECT_EQ(got, (std::vector<std::string>{"1", "2", "3", "*", "+"}));
+    EXPECT_TRUE(BraskMathEvaluator::IsOperator("=="));
+    EXPECT_TRUE(BraskMathEvaluator::IsOperator("$"));
+    EXPECT_FALSE(BraskMathEvaluator::IsOperator("<="));
+    EXPECT_FALSE(BraskMathEvaluator::IsOperator("a"));
+    EXPECT_EQ(BraskMathEvaluator::GetPriority("^"), 4u);
+    EXPECT_EQ(BraskMathEvaluator::GetPriority("("), 0u);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A small infix expression language over a table of named values: integer
+// + - * /, text equality (==), parentheses, quoted texts, and names looked up
+// in the table ("$name" as is, "@name" and "param..." evaluated again).
+#include "BraskString.h"
+
+#include <deque>
+#include <map>
+#include <stack>
+#include <string>
+#include <vector>
+
+namespace Brask {
+
+class BraskMathEvaluator {
+public:
+    using Table = std::map<String, String>;
+
+    static String EvaluateParam(const Table& table, const String& expression);
+    static String EvaluateParamAsStr(const Table& table, const String& expression);
+    static int EvaluateParamAsInt(const Table& table, const String& expression);
+    static bool EvaluateParamAsBool(const Table& table, const String& expression);
+    static std::vector<String> InfixToPostfix(const String& expression);
+    static bool IsOperator(const std::string& token);
+    static unsigned GetPriority(const std::string& token);
+    static String EvaluateOperator(const String& token, std::stack<String>& values);
+    static String GetOperandValue(const String& token, const Table& table);
+
+private:
+    // Values that refer to themselves end after this many evaluations.
+    static constexpr int kMaxDepth = 32;
+    static String Evaluate(const Table& table, const String& expression, int depth);
+    static String OperandValue(const String& token, const Table& table, int depth);
+};
+
+} // namespace Brask
