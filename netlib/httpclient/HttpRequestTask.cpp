@@ -440,11 +440,12 @@ awaitable<void> requestTask(RequestDescription d, std::shared_ptr<RequestStateCe
     }
     bool keep = ex.parser->get().keep_alive() && ex.parser->is_done();
     result.content = std::move(ex.parser->get().body());
-    setSuccess(*cell, std::move(result));
+    // Back into the pool before the caller can see the result and ask again.
     if (keep)
         pool().give(std::move(ex.conn));
     else
         ex.conn->stream.close();
+    setSuccess(*cell, std::move(result));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -102,6 +103,16 @@ struct Gate {
         return w;
     }
 };
+
+bool isReservedInvalidName(std::string host)
+{
+    for (char& c : host)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();
+    const std::string tld = "invalid";
+    return host == tld || (host.size() > tld.size() && host.compare(host.size() - tld.size() - 1, std::string::npos, "." + tld) == 0);
+}
 
 } // namespace
 
@@ -203,6 +214,17 @@ private:
             return;
         }
         auto self = shared_from_this();
+        if (mode == ResolveMode::Native && isReservedInvalidName(m_host)) {
+            // Names under "invalid" never exist: the system is not asked, so no
+            // query leaves the machine (the direct client asks only the name
+            // servers that the settings name).
+            asio::post(m_io, [self, child, mode, start] {
+                IoError io = IoError::fromErrorCode(asio::error::host_not_found);
+                logWarn(kTargetConnector, "<", self->m_host, "> Native DNS error: ", io.message);
+                self->resolveFailed(child, mode, start, ConnectionTaskError{ConnectionTaskError::Variant::IO, io, {}});
+            });
+            return;
+        }
         if (mode == ResolveMode::Native) {
             child->resolver.emplace(m_io);
             child->resolver->async_resolve(

@@ -111,8 +111,7 @@ extern "C" WsClient* websocket_connect(const char* url)
         std::string reason = wsName(client->id) + " [[[InternalError]]] '" + uri.redacted() +
                              "': the library's worker thread does not take new connections";
         logWarn(kTargetWebSocket, "error: ", reason);
-        client->shared->events.push(WsReceiverMessage{WsReceiverMessage::Kind::Error, reason});
-        client->shared->events.closeSender();
+        client->shared->events.pushLastAndClose(WsReceiverMessage{WsReceiverMessage::Kind::Error, reason});
     }
     logInfo(kTargetWebSocket, wsName(client->id), " Created");
     return client;

@@ -33,15 +33,20 @@ namespace {
 constexpr int64_t kStalePollMs = 5000;
 
 // Error events are single lines.
-void emitError(WsShared& shared, const std::string& text)
+WsReceiverMessage errorEvent(const std::string& text)
 {
     logWarn(kTargetWebSocket, "error: ", text);
     std::string line = text;
     for (char& c : line)
         if (c == '\n')
             c = '|';
-    shared.events.push(WsReceiverMessage{WsReceiverMessage::Kind::Error, line});
+    return WsReceiverMessage{WsReceiverMessage::Kind::Error, line};
 }
+
+void emitError(WsShared& shared, const std::string& text) { shared.events.push(errorEvent(text)); }
+
+// A failed handshake ends the event queue with its one error event.
+void emitFinalError(WsShared& shared, const std::string& text) { shared.events.pushLastAndClose(errorEvent(text)); }
 
 std::string causeChain(const std::string& context, const std::string& cause)
 {
@@ -200,8 +205,7 @@ private:
         m_ended = true;
         if (error)
             emitError(*m_shared, m_name + " closing connection on error: " + *error);
-        m_shared->events.push(WsReceiverMessage{WsReceiverMessage::Kind::Closed, {}});
-        m_shared->events.closeSender();
+        m_shared->events.pushLastAndClose(WsReceiverMessage{WsReceiverMessage::Kind::Closed, {}});
         m_shared->commands.closeReceiver();
         m_shared->commandSignal.cancel();
         closeSocket();
@@ -256,8 +260,7 @@ awaitable<void> handshakeAndRun(std::shared_ptr<WsSession<Next>> session, Uri ur
             text = prefix + "[[[" + connectionErrorKindName(kind) + "]]]" + where + ec.message();
         }
         session->closeSocket();
-        emitError(*shared, text);
-        shared->events.closeSender();
+        emitFinalError(*shared, text);
         co_return;
     }
     co_await session->run();
@@ -270,9 +273,8 @@ awaitable<void> connectionTask(uint32_t id, Uri uri, std::shared_ptr<WsShared> s
     std::string name = "WS" + std::to_string(id);
     if (!uri.hasSchemeAndHost() || (uri.scheme != "ws" && uri.scheme != "wss" && uri.scheme != "http" && uri.scheme != "https")) {
         ctl->deadline.cancel();
-        emitError(*shared, name + " [[[UnknownError]]] '" + uri.redacted() + "': " +
-                               (uri.hasSchemeAndHost() ? "URL scheme is not supported" : "URL has no scheme or host"));
-        shared->events.closeSender();
+        emitFinalError(*shared, name + " [[[UnknownError]]] '" + uri.redacted() + "': " +
+                                    (uri.hasSchemeAndHost() ? "URL scheme is not supported" : "URL has no scheme or host"));
         co_return;
     }
     OpenOutcome opened = co_await openStream(uri, true, ctl);
@@ -284,8 +286,7 @@ awaitable<void> connectionTask(uint32_t id, Uri uri, std::shared_ptr<WsShared> s
             kind = connectionErrorKindName(sendRequestErrorKind(opened.error));
             what = opened.error.description();
         }
-        emitError(*shared, name + " [[[" + kind + "]]] '" + uri.redacted() + "': " + what);
-        shared->events.closeSender();
+        emitFinalError(*shared, name + " [[[" + kind + "]]] '" + uri.redacted() + "': " + what);
         co_return;
     }
     if (opened.stream.tls) {

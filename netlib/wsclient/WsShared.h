@@ -56,6 +56,14 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_items.size();
     }
+    // The last item and the end of the queue, seen together by the receiver.
+    void pushLastAndClose(T item)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_receiverGone)
+            m_items.push_back(std::move(item));
+        m_senderGone = true;
+    }
     void closeSender()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
