@@ -1,6 +1,7 @@
 // The direct DNS client: wire format against hostile packets, and look-ups
 // through a loopback name server that the test runs itself.
 #include "../support/ClientHelpers.h"
+#include "../support/FakeNameServer.h"
 #include "../support/HttpTestServer.h"
 
 #include "DnsClient.h"
@@ -11,66 +12,7 @@
 #include <boost/asio/ip/udp.hpp>
 
 using namespace httpclient;
-using boost::asio::ip::udp;
-
-namespace {
-
-// Answer of a name server for the query in 'q' with the given records.
-std::vector<uint8_t> answer(const std::vector<uint8_t>& q, const std::vector<std::vector<uint8_t>>& rdatas, uint16_t type,
-                            int rcode = 0)
-{
-    std::vector<uint8_t> a(q);
-    a[2] = 0x81;
-    a[3] = uint8_t(0x80 | rcode);
-    a[7] = uint8_t(rdatas.size());
-    for (const auto& rd : rdatas) {
-        a.insert(a.end(), {0xC0, 12, uint8_t(type >> 8), uint8_t(type), 0, 1, 0, 0, 0, 60, 0, uint8_t(rd.size())});
-        a.insert(a.end(), rd.begin(), rd.end());
-    }
-    return a;
-}
-
-// Answers A queries with 127.0.0.1 and AAAA queries with no records.
-class FakeNameServer {
-public:
-    FakeNameServer() : m_socket(m_io, udp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0))
-    {
-        m_thread = std::thread([this] { serve(); });
-    }
-    ~FakeNameServer()
-    {
-        m_stop = true;
-        ::shutdown(m_socket.native_handle(), SHUT_RDWR);
-        m_thread.join();
-    }
-    uint16_t port() const { return m_socket.local_endpoint().port(); }
-    int queries() const { return m_queries.load(); }
-
-private:
-    void serve()
-    {
-        while (!m_stop) {
-            std::array<uint8_t, 512> buf;
-            udp::endpoint from;
-            boost::system::error_code ec;
-            size_t n = m_socket.receive_from(boost::asio::buffer(buf), from, 0, ec);
-            if (ec || m_stop || n < 12)
-                return;
-            ++m_queries;
-            std::vector<uint8_t> q(buf.begin(), buf.begin() + long(n));
-            uint16_t type = uint16_t((q[n - 4] << 8) | q[n - 3]);
-            auto reply = type == 1 ? answer(q, {{127, 0, 0, 1}}, 1) : answer(q, {}, 28);
-            m_socket.send_to(boost::asio::buffer(reply), from, 0, ec);
-        }
-    }
-    boost::asio::io_context m_io;
-    udp::socket m_socket;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_queries{0};
-    std::thread m_thread;
-};
-
-} // namespace
+using namespace netlibtest;
 
 TEST(DnsWire, QueriesAndAnswersRoundTrip)
 {
@@ -114,7 +56,6 @@ TEST(DnsWire, HostilePacketsAreRefusedCleanly)
 
 TEST(DirectResolver, OffByDefaultAndUsedWhenServersAreSet)
 {
-    using namespace netlibtest;
     FakeNameServer dns;
     HttpTestServer web([](const Request&, TestConnection&) -> std::optional<Response> { return makeResponse(200, "found"); });
     std::string url = "http://game-server.invalid:" + std::to_string(web.port()) + "/";
