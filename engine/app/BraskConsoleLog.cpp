@@ -1,0 +1,24 @@
+#include "BraskConsoleLog.h"
+
+#include "s3eDebug.h"
+
+namespace Brask {
+
+namespace {
+ConsoleLog::Sink g_Sink = nullptr;
+
+void write(bool error, const String& category, const String& text) {
+    if (g_Sink) {
+        g_Sink(error, category, text);
+        return;
+    }
+    s3eDebugTraceLinef("%s[%s] %s", error ? "[error] " : "", category.c_str(), text.c_str());
+}
+} // namespace
+
+void ConsoleLog::Info(const String& category, const String& text) { write(false, category, text); }
+void ConsoleLog::Error(const String& category, const String& text) { write(true, category, text); }
+void ConsoleLog::SetSink(Sink sink) { g_Sink = sink; }
+ConsoleLog::Sink ConsoleLog::GetSink() { return g_Sink; }
+
+} // namespace Brask

@@ -1,0 +1,40 @@
+#include "BraskRandom.h"
+
+#include "BraskUtils.h"
+
+#include <atomic>
+
+namespace Brask {
+
+unsigned int Random::NextClockSeed() {
+    // The clock alone gave both of the game's generators the same seed when
+    // they were made in the same millisecond; a per-process counter spreads
+    // the seeds of generators made together.
+    static std::atomic<uint32_t> made{0};
+    uint32_t ms = (uint32_t)Utils::GetTimeSinceEpochMS();
+    return ms + made.fetch_add(1) * 0x9E3779B9u;
+}
+
+Random::Random() { Randomize(); }
+
+Random::Random(unsigned int value) : state(value), seed(value) {}
+
+void Random::Randomize() { SetSeed(NextClockSeed()); }
+
+float Random::GetRand() const {
+    state = (state * 1103515245u + 12345u) & 0x7FFFFFFFu;
+    float result = (float)state * (1.0f / 2147483648.0f);
+    if (result >= 1.0f)
+        result = 0.99999994f;
+    return result;
+}
+
+SerializationResult Random::Serialize(Serializer& serializer) {
+    unsigned int value = state;
+    SerializationResult result = serializer.formatter->Transfer(value, serializer.writing);
+    if (result == SERIALIZATION_OK && !serializer.writing)
+        state = value;
+    return result;
+}
+
+} // namespace Brask

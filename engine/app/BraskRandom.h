@@ -1,0 +1,36 @@
+#pragma once
+// A small serialisable generator: a 31-bit linear congruential sequence
+// whose state is saved with a game so that the same draws repeat.
+#include "BraskSerializer.h"
+
+#include <cstdint>
+
+namespace Brask {
+
+class Random {
+public:
+    // Seeded from the clock; generators made in the same millisecond still
+    // start from different seeds.
+    Random();
+    explicit Random(unsigned int seed);
+    virtual ~Random() = default;
+
+    void Randomize();
+    void SetSeed(unsigned int value) { state = seed = value; }
+    unsigned int GetSeed() const { return seed; }
+    unsigned int GetState() const { return state; }
+
+    // Advances the state; a number in [0, 1).
+    float GetRand() const;
+
+    // The state alone: reading restores the sequence from the saved point.
+    virtual SerializationResult Serialize(Serializer& serializer);
+
+    static unsigned int NextClockSeed();
+
+private:
+    mutable uint32_t state;
+    uint32_t seed;
+};
+
+} // namespace Brask

@@ -1,0 +1,60 @@
+#include "BraskEventArchive.h"
+
+#include "BraskBaseEventFactory.h"
+#include "BraskUtils.h"
+
+namespace Brask {
+
+SerializationResult SaveEventToArchive(BaseEvent* event, Serializer& serializer, long long timestamp,
+                                       SessionId& sessionId) {
+    if (!event || event->GetType() == -1)
+        return SERIALIZATION_INVALID_DATA;
+    if (!event->HasTimestamp())
+        event->SetTimestamp(timestamp != 0 ? timestamp : Utils::GetTimeSinceEpochMS());
+    SerializationFormatter& f = *serializer.formatter;
+    long long stamp = event->GetTimestamp();
+    unsigned int session = (unsigned int)sessionId.id;
+    int type = event->GetType();
+    if (f.OpenSection("timestamp") || f.Transfer(stamp, true) || f.CloseSection("timestamp") || f.DelimMapping() ||
+        f.OpenSection("gameSessionId") || f.Transfer(session, true) || f.CloseSection("gameSessionId") ||
+        f.DelimMapping() || f.OpenSection("type") || f.Transfer(type, true) || f.CloseSection("type") ||
+        f.DelimMapping())
+        return SERIALIZATION_INVALID_DATA;
+    bool writing = serializer.writing;
+    serializer.writing = true;
+    SerializationResult result = event->Serialize(serializer);
+    serializer.writing = writing;
+    return result == SERIALIZATION_OK ? SERIALIZATION_OK : SERIALIZATION_INVALID_DATA;
+}
+
+Ptr<BaseEvent> LoadEventFromArchive(Serializer& serializer, long long* timestamp, SessionId* sessionId) {
+    SerializationFormatter& f = *serializer.formatter;
+    long long stamp = 0;
+    unsigned int session = 0;
+    int type = -1;
+    if (f.OpenSection("timestamp") || f.Transfer(stamp, false) || f.CloseSection("timestamp") || f.DelimMapping() ||
+        f.OpenSection("gameSessionId") || f.Transfer(session, false) || f.CloseSection("gameSessionId") ||
+        f.DelimMapping() || f.OpenSection("type") || f.Transfer(type, false) || f.CloseSection("type") ||
+        f.DelimMapping())
+        return nullptr;
+    if (serializer.appId < 0 || serializer.appId > 3)
+        return nullptr;
+    Ptr<BaseEvent> event = BaseEventFactory::GetInstance()->CreateEvent((QORApp)serializer.appId, type);
+    if (!event)
+        return nullptr;
+    bool writing = serializer.writing;
+    serializer.writing = false;
+    SerializationResult result = event->Serialize(serializer);
+    serializer.writing = writing;
+    if (result != SERIALIZATION_OK)
+        return nullptr;
+    if (!event->HasTimestamp())
+        event->SetTimestamp(stamp);
+    if (timestamp)
+        *timestamp = stamp;
+    if (sessionId)
+        *sessionId = SessionId((int32_t)session);
+    return event;
+}
+
+} // namespace Brask

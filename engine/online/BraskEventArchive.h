@@ -1,0 +1,15 @@
+#pragma once
+// One event as a record of an archive: time stamp, game session id and
+// type, then the event's own fields.
+#include "BraskBaseEvent.h"
+
+namespace Brask {
+
+// 0 on success; 2 for an event without type or a failed transfer. An event
+// without time stamp gets `timestamp`, or the current time when that is 0.
+SerializationResult SaveEventToArchive(BaseEvent* event, Serializer& serializer, long long timestamp,
+                                       SessionId& sessionId);
+// Null on any failure, an unregistered type included.
+Ptr<BaseEvent> LoadEventFromArchive(Serializer& serializer, long long* timestamp, SessionId* sessionId);
+
+} // namespace Brask

@@ -1,0 +1,12 @@
+#include "BraskEventManagers.h"
+
+#include "BraskNetClient.h"
+
+namespace Brask {
+
+void MultiPlayerEventManager::ProcessEvent(Ptr<BaseEvent> event) {
+    if (client && event)
+        client->SendGameEventToServer(event.get(), nullptr, false);
+}
+
+} // namespace Brask

@@ -1,0 +1,58 @@
+#pragma once
+// The engine's game session: its players in seat order, this device's
+// player, the owning game and the online session id. The framework's event
+// session derives from it and overrides the handlers.
+#include "BraskPlayer.h"
+#include "BraskSoftLink.h"
+
+#include <vector>
+
+namespace Brask {
+
+class BaseGame;
+class EventChatMessage;
+class EventPlayerLeftSession;
+class EventPlayerReplacedByAI;
+class PlayerReplacedEvent;
+
+class GameSession : public RefCount, public RemoveSoftLinks {
+public:
+    explicit GameSession(BaseGame* game = nullptr);
+    ~GameSession() override;
+
+    virtual bool Is(const char* className) const;
+    virtual const char* GetQORClassName() const;
+    virtual void Init() {}
+    virtual void Release() {}
+    virtual bool update(float) { return true; }
+    virtual bool IsLoading() const { return false; }
+    virtual void ProcessUserReplacedWithAI(Ptr<EventPlayerReplacedByAI>) {}
+    virtual void ProcessUserLeftSession(Ptr<EventPlayerLeftSession>) {}
+    virtual void ProcessPlayerReplaced(Ptr<PlayerReplacedEvent>) {}
+    virtual void ProcessChatMessage(Ptr<EventChatMessage>) {}
+
+    SessionId GetSessionId() const { return sessionId; }
+    void SetSessionId(SessionId id) { sessionId = id; }
+    BaseGame* GetGame() const { return game; }
+
+    Ptr<Player> GetPlayerByID(PlayerID id) const;
+    Ptr<Player> GetPlayer(int index) const;
+    Ptr<Player> GetThisPlayer() const { return thisPlayer; }
+    void SetThisPlayer(Player* player) { thisPlayer = player; }
+    int GetPlayersCount() const { return (int)players.size(); }
+    PlayerID GetNextPlayerID(const PlayerID& id) const;
+    void AddPlayer(Player* player);
+    void RemovePlayer(Player* player);
+    void RemoveAllPlayers();
+    const std::vector<Ptr<Player>>& GetPlayers() const { return players; }
+
+protected:
+    BaseGame* game;
+    SessionId sessionId;
+    std::vector<Ptr<Player>> players;
+    Ptr<Player> thisPlayer;
+};
+
+extern const char* const GameSession_ClassName;
+
+} // namespace Brask

@@ -1,0 +1,9 @@
+#include "BraskPlayer.h"
+
+namespace Brask {
+
+BraskPlayerI* Player::BraskCreatePlayer() {
+    return new Player();
+}
+
+} // namespace Brask

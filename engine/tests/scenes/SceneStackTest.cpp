@@ -1,0 +1,267 @@
+// The scene stack: stack operations, update and draw order, covering
+// scenes, the loading scene, safe removal and removal countdowns.
+#include "TestGame.h"
+
+#include <gtest/gtest.h>
+
+using namespace Brask;
+using BraskTest::LogScene;
+using BraskTest::TestGame;
+
+namespace {
+
+class Scenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = new TestGame();
+        game->init();
+        game->SetRenderer(renderer.get());
+        renderer->Initialize();
+    }
+    void TearDown() override { game = nullptr; }
+
+    Ptr<LogScene> scene(const char* name) { return Ptr<LogScene>(new LogScene(name, &log)); }
+    std::vector<std::string> order() {
+        std::vector<std::string> names;
+        for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+            names.push_back(static_cast<LogScene*>(game->GetScene(i))->name);
+        return names;
+    }
+    std::vector<std::string> take() {
+        auto copy = log;
+        log.clear();
+        return copy;
+    }
+
+    std::vector<std::string> log;
+    Ptr<Renderer> renderer{new Renderer()};
+    Ptr<TestGame> game;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(Scenes, StackOperationsKeepTheOrderOfTheOthers) {
+    auto a = scene("a"), b = scene("b"), c = scene("c"), d = scene("d");
+    for (auto& s : {a, b, c, d})
+        game->AddScene(s.get());
+    EXPECT_EQ(order(), (Names{"a", "b", "c", "d"}));
+
+    struct Step {
+        std::function<void()> action;
+        Names expected;
+    } steps[] = {
+        {[&] { game->BringSceneToFront(b.get()); }, {"a", "c", "d", "b"}},
+        {[&] { game->SendSceneToBack(d.get()); }, {"d", "a", "c", "b"}},
+        {[&] { game->MoveSceneUp(a.get()); }, {"d", "c", "a", "b"}},
+        {[&] { game->MoveSceneUp(b.get()); }, {"d", "c", "a", "b"}},
+        {[&] { game->MoveSceneDown(d.get()); }, {"d", "c", "a", "b"}},
+        {[&] { game->MoveSceneDown(a.get()); }, {"d", "a", "c", "b"}},
+        {[&] { game->BringSceneToFront(0u); }, {"a", "c", "b", "d"}},
+        {[&] { game->SendSceneToBack(3u); }, {"d", "a", "c", "b"}},
+    };
+    for (auto& step : steps) {
+        step.action();
+        EXPECT_EQ(order(), step.expected);
+    }
+    EXPECT_EQ(game->GetSceneId(c.get()), 2u);
+    auto outside = scene("x");
+    EXPECT_EQ(game->GetSceneId(outside.get()), 0xFFFFFFFFu);
+    game->BringSceneToFront(outside.get()); // not on the stack: ignored
+    EXPECT_EQ(order(), (Names{"d", "a", "c", "b"}));
+}
+
+class NamedScene : public LogScene {
+public:
+    using LogScene::LogScene;
+    bool Is(const char* className) const override { return className == ClassName || LogScene::Is(className); }
+    static const char* const ClassName;
+};
+const char* const NamedScene::ClassName = "NamedScene";
+
+TEST_F(Scenes, MoveBelowAndRemoveByClassNameUseTheLowestMatch) {
+    auto a = scene("a"), b = scene("b");
+    Ptr<NamedScene> n1(new NamedScene("n1", &log)), n2(new NamedScene("n2", &log));
+    game->AddScene(a.get());
+    game->AddScene(n1.get());
+    game->AddScene(b.get());
+    game->AddScene(n2.get());
+    game->MoveSceneBelowScene(b.get(), NamedScene::ClassName);
+    EXPECT_EQ(order(), (Names{"a", "b", "n1", "n2"}));
+    game->MoveSceneBelowScene(a.get(), NamedScene::ClassName); // already below: no change
+    EXPECT_EQ(order(), (Names{"a", "b", "n1", "n2"}));
+    EXPECT_EQ(game->GetSceneByHash(NamedScene::ClassName), n1.get());
+    std::string sameText = "NamedScene";
+    EXPECT_EQ(game->GetSceneByHash(sameText.c_str()), nullptr); // identity by pointer
+    game->RemoveScene(NamedScene::ClassName);
+    EXPECT_EQ(order(), (Names{"a", "b", "n2"}));
+}
+
+TEST_F(Scenes, PermanentScenesArePinnedAndSurviveClear) {
+    auto front = scene("front"), back = scene("back"), a = scene("a"), b = scene("b");
+    front->SetPinPosition(BaseScene::PIN_FRONT);
+    back->SetPinPosition(BaseScene::PIN_BACK);
+    game->AddPermanentScene(front.get());
+    game->AddScene(a.get());
+    game->AddPermanentScene(back.get());
+    game->AddScene(b.get());
+    EXPECT_EQ(order(), (Names{"back", "a", "b", "front"}));
+    game->ClearScenes();
+    EXPECT_EQ(order(), (Names{"back", "front"}));
+}
+
+TEST_F(Scenes, UpdatesBottomToTopAndStopsAtAFalseAnswer) {
+    auto a = scene("a"), b = scene("b"), c = scene("c"), paused = scene("p");
+    for (auto& s : {a, paused, b, c})
+        game->AddScene(s.get());
+    paused->Pause();
+    b->updateResult = false;
+    take();
+    EXPECT_FALSE(game->update(10));
+    EXPECT_EQ(take(), (Names{"update a", "update b"}));
+}
+
+TEST_F(Scenes, DrawsTopDownAndOpaqueScenesCoverTheRest) {
+    auto a = scene("a"), b = scene("b"), c = scene("c");
+    for (auto& s : {a, b, c})
+        game->AddScene(s.get());
+    take();
+    game->draw(false);
+    EXPECT_EQ(take(), (Names{"draw c 2", "draw b 1", "draw a 0"}));
+
+    b->opaque = true;
+    game->draw(false);
+    EXPECT_EQ(take(), (Names{"draw c 2", "draw b 1"}));
+
+    a->forceDraw = true;
+    game->draw(false);
+    EXPECT_EQ(take(), (Names{"draw c 2", "draw b 1", "draw a 0"}));
+}
+
+TEST_F(Scenes, SafeRemovalCountsDownInScaledTime) {
+    auto a = scene("a");
+    game->AddScene(a.get());
+    a->SafeRemove(0.5f);
+    int drawn = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        game->update(100);
+        game->draw(false);
+        for (auto& line : take())
+            drawn += line.rfind("draw", 0) == 0;
+    }
+    EXPECT_EQ(drawn, 4); // the fifth update ends the countdown
+    EXPECT_EQ(game->GetScenesCount(), 0u);
+    EXPECT_FLOAT_EQ(a->GetRemoveCountdown(), -1.0f); // valid again if added later
+
+    auto b = scene("b");
+    game->AddScene(b.get());
+    b->SafeRemove(-3);
+    EXPECT_FALSE(b->IsValid());
+    game->update(10);
+    EXPECT_EQ(game->GetScenesCount(), 0u);
+}
+
+TEST_F(Scenes, SafeRemovalCountdownFollowsTheTimeScale) {
+    auto a = scene("a");
+    game->AddScene(a.get());
+    game->timeScale = 0.5f;
+    a->SafeRemove(0.1f);
+    game->update(100); // 50 ms of game time
+    EXPECT_EQ(game->GetScenesCount(), 1u);
+    game->update(100);
+    EXPECT_EQ(game->GetScenesCount(), 0u);
+}
+
+TEST_F(Scenes, ASceneRemovingItselfLivesUntilTheNextUpdate) {
+    {
+        auto a = scene("a");
+        game->AddScene(a.get());
+        a->onUpdate = [](LogScene* self) {
+            if (self->GetGame()->GetSceneId(self) != 0xFFFFFFFFu)
+                self->GetGame()->RemoveScene(self, false);
+        };
+    }
+    take();
+    game->update(10);
+    // Removed and released, but not destroyed inside its own update.
+    EXPECT_EQ(take(), (Names{"update a", "release a"}));
+    EXPECT_EQ(game->GetScenesCount(), 0u);
+    game->update(10);
+    EXPECT_EQ(take(), (Names{"~a"}));
+}
+
+TEST_F(Scenes, RemoveSafelyKeepsTheSceneForOneUpdate) {
+    {
+        auto a = scene("a");
+        game->AddScene(a.get());
+        game->RemoveSceneSafely(a.get());
+    }
+    EXPECT_EQ(take(), (Names{"release a"}));
+    EXPECT_EQ(game->GetRemovedScenesCount(), 1u);
+    game->update(10);
+    EXPECT_EQ(take(), (Names{"~a"}));
+}
+
+TEST_F(Scenes, MainSceneChangeWithLoadingScene) {
+    auto loading = scene("loading"), first = scene("first"), second = scene("second");
+    game->SetLoadingScene(loading.get());
+    game->changeScene(first);
+    take();
+    game->update(10);
+    // The loading scene was drawn in the frame of the change, then hidden.
+    Names log1 = take();
+    EXPECT_NE(std::find(log1.begin(), log1.end(), "draw loading 0"), log1.end());
+    EXPECT_EQ(order(), (Names{"first"}));
+    EXPECT_EQ(game->getCurrentScene().get(), first.get());
+
+    // A game that keeps the loading scene until it allows hiding it.
+    class SlowGame : public TestGame {
+    public:
+        bool IsAbleToHideLoadingScene() override { return allowHide; }
+        bool allowHide = false;
+    };
+    Ptr<SlowGame> slow(new SlowGame());
+    slow->init();
+    slow->SetLoadingScene(loading.get());
+    slow->changeScene(first);
+    slow->update(10);
+    slow->changeScene(second);
+    slow->update(10);
+    ASSERT_EQ(slow->GetScenesCount(), 2u);
+    EXPECT_EQ(static_cast<LogScene*>(slow->GetScene(0))->name, "second");
+    EXPECT_EQ(static_cast<LogScene*>(slow->GetScene(1))->name, "loading");
+    slow->HideLoadingScene();
+    EXPECT_EQ(slow->GetScenesCount(), 1u);
+}
+
+TEST_F(Scenes, SessionChangeWaitsForTheNextMainSceneChange) {
+    Ptr<GameSession> next(new GameSession(game.get()));
+    game->changeGameSession(next, false);
+    game->update(10);
+    EXPECT_EQ(game->getGameSession().get(), nullptr);
+    game->changeScene(scene("a"));
+    game->update(10);
+    EXPECT_EQ(game->getGameSession().get(), next.get());
+}
+
+TEST_F(Scenes, PausedSceneIsDrawnButNotUpdated) {
+    auto a = scene("a");
+    game->AddScene(a.get());
+    a->Pause();
+    take();
+    game->update(10);
+    game->draw(false);
+    EXPECT_EQ(take(), (Names{"draw a 0"}));
+    a->Resume();
+    a->PauseInput();
+    game->update(10);
+    EXPECT_EQ(take(), (Names{"update a"}));
+}
+
+TEST_F(Scenes, ClassIdentityIsByPointer) {
+    BaseScene plain;
+    std::string text = "BaseScene";
+    EXPECT_TRUE(plain.Is(BaseScene_ClassName));
+    EXPECT_FALSE(plain.Is(text.c_str()));
+}
+
+} // namespace
