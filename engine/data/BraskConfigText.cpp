@@ -21,6 +21,8 @@ namespace {
 
 // ------------------------------------------------------------ YAML reading
 
+constexpr uint64_t kMaxExpandedNodes = 16u * 1024u * 1024u;
+
 class YamlReader {
 public:
     explicit YamlReader(yaml_parser_t& parser) : parser(parser) {}
@@ -44,14 +46,30 @@ private:
         return String::calculateHash(reinterpret_cast<const char*>(anchor), 5381);
     }
 
-    void enterAnchor(const yaml_char_t* anchor, const Ptr<Config>& node) {
+    struct Anchored {
+        Ptr<Config> node;
+        uint64_t expanded; // nodes the anchored node stands for, aliases expanded
+    };
+
+    void enterAnchor(const yaml_char_t* anchor, const Ptr<Config>& node, uint64_t expanded) {
         if (anchor && node)
-            anchors[anchorHash(anchor)] = node;
+            anchors[anchorHash(anchor)] = Anchored{node, expanded};
     }
 
-    Ptr<Config> alias(const yaml_char_t* anchor) {
+    const Anchored* alias(const yaml_char_t* anchor) {
         auto it = anchors.find(anchorHash(anchor));
-        return it == anchors.end() ? Ptr<Config>() : it->second;
+        return it == anchors.end() ? nullptr : &it->second;
+    }
+
+    // Aliases share nodes, so a small text can stand for an enormous tree
+    // (each level referring to the one before twice). Every writer expands
+    // the sharing, so such a document is refused here.
+    bool grow(uint64_t& expanded, uint64_t more) {
+        expanded += more;
+        if (expanded <= kMaxExpandedNodes)
+            return true;
+        IwTraceChannel("CONFIG", "YAML: aliases expand to more than %llu nodes", (unsigned long long)kMaxExpandedNodes);
+        return false;
     }
 
     static Ptr<Config> scalarOf(const yaml_event_t& event) {
@@ -59,13 +77,13 @@ private:
         return Ptr<Config>(new ConfigScalar(reinterpret_cast<const char*>(event.data.scalar.value)));
     }
 
-    Ptr<Config> readSequence(const yaml_char_t* anchor, int depth);
-    Ptr<Config> readMapping(const yaml_char_t* anchor, int depth);
-    Ptr<Config> readNested(yaml_event_t& event, int depth);
+    Ptr<Config> readSequence(const yaml_char_t* anchor, int depth, uint64_t& expanded);
+    Ptr<Config> readMapping(const yaml_char_t* anchor, int depth, uint64_t& expanded);
+    Ptr<Config> readNested(yaml_event_t& event, int depth, uint64_t& expanded);
 
     yaml_parser_t& parser;
     // Owns what it points at, so an alias never reaches a released node.
-    std::unordered_map<unsigned, Ptr<Config>> anchors;
+    std::unordered_map<unsigned, Anchored> anchors;
 };
 
 struct EventGuard {
@@ -73,19 +91,20 @@ struct EventGuard {
     ~EventGuard() { yaml_event_delete(&event); }
 };
 
-Ptr<Config> YamlReader::readNested(yaml_event_t& event, int depth) {
+Ptr<Config> YamlReader::readNested(yaml_event_t& event, int depth, uint64_t& expanded) {
     if (depth > Config::kMaxDepth) {
         IwTraceChannel("CONFIG", "YAML: nesting deeper than %d", Config::kMaxDepth);
         return nullptr;
     }
     // The anchor text lives in the event, which the caller deletes after us.
     if (event.type == YAML_SEQUENCE_START_EVENT)
-        return readSequence(event.data.sequence_start.anchor, depth);
-    return readMapping(event.data.mapping_start.anchor, depth);
+        return readSequence(event.data.sequence_start.anchor, depth, expanded);
+    return readMapping(event.data.mapping_start.anchor, depth, expanded);
 }
 
-Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth) {
+Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth, uint64_t& expanded) {
     Ptr<ConfigSequence> sequence(new ConfigSequence());
+    expanded = 1;
     for (;;) {
         EventGuard e;
         if (!next(e.event))
@@ -93,24 +112,30 @@ Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth) {
         switch (e.event.type) {
         case YAML_SCALAR_EVENT: {
             Ptr<Config> scalar = scalarOf(e.event);
-            enterAnchor(e.event.data.scalar.anchor, scalar);
+            enterAnchor(e.event.data.scalar.anchor, scalar, 1);
             sequence->Add(scalar.get());
+            if (!grow(expanded, 1))
+                return nullptr;
             break;
         }
         case YAML_SEQUENCE_START_EVENT:
         case YAML_MAPPING_START_EVENT: {
-            Ptr<Config> nested = readNested(e.event, depth + 1);
-            if (!nested)
+            uint64_t size = 0;
+            Ptr<Config> nested = readNested(e.event, depth + 1, size);
+            if (!nested || !grow(expanded, size))
                 return nullptr;
             sequence->Add(nested.get());
             break;
         }
         case YAML_ALIAS_EVENT:
-            if (Ptr<Config> found = alias(e.event.data.alias.anchor))
-                sequence->Add(found.get());
+            if (const Anchored* found = alias(e.event.data.alias.anchor)) {
+                if (!grow(expanded, found->expanded))
+                    return nullptr;
+                sequence->Add(found->node.get());
+            }
             break;
         case YAML_SEQUENCE_END_EVENT:
-            enterAnchor(anchor, Ptr<Config>(sequence));
+            enterAnchor(anchor, Ptr<Config>(sequence), expanded);
             return Ptr<Config>(sequence);
         default:
             return nullptr;
@@ -118,8 +143,9 @@ Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth) {
     }
 }
 
-Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth) {
+Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth, uint64_t& expanded) {
     Ptr<ConfigMapping> mapping(new ConfigMapping());
+    expanded = 1;
     String key;
     bool keyPending = false;
     for (;;) {
@@ -132,31 +158,37 @@ Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth) {
                 key = reinterpret_cast<const char*>(e.event.data.scalar.value);
                 keyPending = true;
                 if (e.event.data.scalar.anchor)
-                    enterAnchor(e.event.data.scalar.anchor, scalarOf(e.event));
+                    enterAnchor(e.event.data.scalar.anchor, scalarOf(e.event), 1);
             } else {
                 Ptr<Config> scalar = scalarOf(e.event);
-                enterAnchor(e.event.data.scalar.anchor, scalar);
+                enterAnchor(e.event.data.scalar.anchor, scalar, 1);
                 mapping->Add(key.c_str(), scalar.get());
                 keyPending = false;
+                if (!grow(expanded, 1))
+                    return nullptr;
             }
             break;
         }
         case YAML_SEQUENCE_START_EVENT:
         case YAML_MAPPING_START_EVENT: {
-            Ptr<Config> nested = readNested(e.event, depth + 1);
-            if (!nested)
+            uint64_t size = 0;
+            Ptr<Config> nested = readNested(e.event, depth + 1, size);
+            if (!nested || !grow(expanded, size))
                 return nullptr;
             mapping->Add(key.c_str(), nested.get());
             keyPending = false;
             break;
         }
         case YAML_ALIAS_EVENT:
-            if (Ptr<Config> found = alias(e.event.data.alias.anchor))
-                mapping->Add(key.c_str(), found.get());
+            if (const Anchored* found = alias(e.event.data.alias.anchor)) {
+                if (!grow(expanded, found->expanded))
+                    return nullptr;
+                mapping->Add(key.c_str(), found->node.get());
+            }
             keyPending = false;
             break;
         case YAML_MAPPING_END_EVENT:
-            enterAnchor(anchor, Ptr<Config>(mapping));
+            enterAnchor(anchor, Ptr<Config>(mapping), expanded);
             return Ptr<Config>(mapping);
         default:
             return nullptr;
@@ -179,14 +211,16 @@ Ptr<Config> YamlReader::readDocumentStream() {
             break;
         case YAML_SCALAR_EVENT:
             root = scalarOf(e.event);
-            enterAnchor(e.event.data.scalar.anchor, root);
+            enterAnchor(e.event.data.scalar.anchor, root, 1);
             break;
         case YAML_SEQUENCE_START_EVENT:
-        case YAML_MAPPING_START_EVENT:
-            root = readNested(e.event, 1);
+        case YAML_MAPPING_START_EVENT: {
+            uint64_t size = 0;
+            root = readNested(e.event, 1, size);
             if (!root)
                 return nullptr;
             break;
+        }
         default:
             break;
         }
@@ -205,14 +239,16 @@ Ptr<Config> YamlReader::readAllDocuments() {
             return Ptr<Config>(documents);
         case YAML_SCALAR_EVENT:
             pending = scalarOf(e.event);
-            enterAnchor(e.event.data.scalar.anchor, pending);
+            enterAnchor(e.event.data.scalar.anchor, pending, 1);
             break;
         case YAML_SEQUENCE_START_EVENT:
-        case YAML_MAPPING_START_EVENT:
-            pending = readNested(e.event, 1);
+        case YAML_MAPPING_START_EVENT: {
+            uint64_t size = 0;
+            pending = readNested(e.event, 1, size);
             if (!pending)
                 return Ptr<Config>(documents);
             break;
+        }
         case YAML_DOCUMENT_END_EVENT:
             if (pending)
                 documents->Add(pending.get());

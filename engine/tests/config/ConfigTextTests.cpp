@@ -147,3 +147,19 @@ TEST(ConfigText, XmlElementsAttributesAndRepeats) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConfigText, AliasBombsAreRefused) {
+    // Each level refers to the one before twice: 2^40 nodes once expanded.
+    std::string text = "l0: &l0 [x, x]\n";
+    for (int level = 1; level <= 40; ++level)
+        text += "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [*l" + std::to_string(level - 1) +
+                ", *l" + std::to_string(level - 1) + "]\n";
+    EXPECT_FALSE(Config::LoadFromYamlString(text.c_str(), (int)text.size()));
+    // Modest sharing still loads.
+    std::string modest = "a: &a {k: 1}\nb: *a\nc: [*a, *a]\n";
+    EXPECT_TRUE(Config::LoadFromYamlString(modest.c_str(), (int)modest.size()));
+}
+
+} // namespace
