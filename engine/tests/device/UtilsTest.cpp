@@ -1,0 +1,181 @@
+// Device utilities: names and colours, number and geometry helpers, random
+// strings, compression, and folders on the writable drive.
+#include "BraskUtils.h"
+#include "EngineDriveFixture.h"
+
+#include "IwGeomFMat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+using namespace Brask;
+using namespace Brask::Utils;
+
+namespace {
+
+TEST(Utils, NamesAndTheirFallbacks) {
+    EXPECT_EQ(GetFileSuffix("archive.tar.gz"), "tar.gz");
+    EXPECT_EQ(GetFileSuffix("README"), "README");
+    EXPECT_EQ(GetGenderAsStr(GENDER_FEMALE), "Female");
+    EXPECT_EQ(GetGenderAsStr((Gender)7), "Unknown");
+    EXPECT_EQ(GetStrAsGender("MALE"), GENDER_MALE);
+    EXPECT_EQ(GetStrAsGender("other"), GENDER_UNKNOWN);
+    EXPECT_EQ(GetStrAsOnlineState("In_Game"), BraskOnlineState::IN_GAME);
+    EXPECT_EQ(GetStrAsOnlineState("?"), BraskOnlineState::OFFLINE);
+    EXPECT_EQ(GetOnlineStateAsStr((BraskOnlineState::OnlineState)9), "offline");
+    EXPECT_EQ(GetStoreAsString(STORE_GOG), "GOG");
+    EXPECT_EQ(GetStoreAsString((StoreName)42), "unknown");
+    EXPECT_STREQ(httpErrorToString((HttpError)5), "<unknown_http_error>");
+    EXPECT_EQ(GetStrAsColor("Cyan"), COLOR_CYAN);
+    EXPECT_EQ(GetStrAsColor("mauve"), COLOR_NONE);
+    EXPECT_EQ(getGraphicModeIndex(480, 800), 6);
+    EXPECT_EQ(getGraphicModeIndex(800, 480), 6);
+    EXPECT_STREQ(getGraphicModeName(1440, 2560), "WQHD");
+    EXPECT_EQ(getGraphicModeName(1, 1), nullptr);
+}
+
+TEST(Utils, Colours) {
+    EXPECT_EQ(GetColorFromHex("#0082c8"), GetColorAsIwColour(COLOR_BLUE));
+    EXPECT_EQ(GetColorAsIwColour(COLOR_RED), 0xff2814fau);
+    EXPECT_EQ(GetColorAsIwColour((Color)12), 0xffffffffu);
+    EXPECT_EQ(GetColorAsHexadecimal((Color)12), "ffffff");
+    EXPECT_EQ(GetColorAsHexadecimal(COLOR_VIOLET), "ba48fa");
+    EXPECT_EQ(GetColorAsHex(GetColorAsIwColour(COLOR_PINK)), "fa48bd");
+    EXPECT_EQ(GetColorFromHex("zz"), 0xffffffffu);
+    for (int c = 1; c <= 11; ++c)
+        EXPECT_EQ(GetColorFromHex(GetColorAsHexadecimal((Color)c)), GetColorAsIwColour((Color)c));
+}
+
+TEST(Utils, NumbersAndGeometry) {
+    struct Case {
+        int value;
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {0, "EN", "0"},          {999, "EN", "999"},         {1000, "EN", "1,000"},
+        {-1000, "EN", "-1,000"}, {1234567, "EN", "1,234,567"}, {1234567, "CS", "1 234 567"},
+        {-2147483647 - 1, "EN", "-2,147,483,648"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HumanReadable(c.value, c.language), c.text);
+    const int digits[][2] = {{0, 1}, {9, 1}, {-10, 2}, {999999, 6}, {1000000000, 10}, {-2147483647 - 1, 10}};
+    for (auto& d : digits)
+        EXPECT_EQ(countDigits(d[0]), d[1]) << d[0];
+    EXPECT_FLOAT_EQ(GetDistance(0, 0, 3, 4), 5);
+    EXPECT_FLOAT_EQ(GetAngle(0, 1, 0, 0), (float)M_PI / 2);
+    EXPECT_TRUE(AreEqual(1000.0f, 1000.05f, 1e-4f));
+    EXPECT_FALSE(AreEqual(1.0f, 1.1f, 1e-4f));
+
+    CIwFMat m;
+    m.m[0][0] = 2;
+    m.m[0][1] = 1;
+    m.m[1][1] = 3;
+    m.m[2][2] = 1;
+    m.t.x = 5;
+    m.t.y = -7;
+    CIwFMat inv = InvertMatrix(m);
+    // A point through m and back (row vectors: p * M + t).
+    float p[3] = {1.5f, -2, 0};
+    float q[3], r[3];
+    for (int j = 0; j < 3; ++j)
+        q[j] = p[0] * m.m[0][j] + p[1] * m.m[1][j] + p[2] * m.m[2][j] + (&m.t.x)[j];
+    for (int j = 0; j < 3; ++j)
+        r[j] = q[0] * inv.m[0][j] + q[1] * inv.m[1][j] + q[2] * inv.m[2][j] + (&inv.t.x)[j];
+    for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(r[j], p[j], 1e-5f);
+    CIwFMat singular;
+    EXPECT_EQ(InvertMatrix(singular).m[1][1], 1.0f);
+    float out[16];
+    GetMat4x4(m, out);
+    EXPECT_EQ(out[1], 1.0f);
+    EXPECT_EQ(out[3], 0.0f);
+    EXPECT_EQ(out[12], 5.0f);
+    EXPECT_EQ(out[15], 1.0f);
+}
+
+TEST(Utils, RandomStringsUseTheAlphabetAndVary) {
+    String s = GetRandomString(200);
+    ASSERT_EQ(s.getLength(), 200);
+    std::set<char> distinct;
+    for (int i = 0; i < s.getLength(); ++i) {
+        char c = s[i];
+        EXPECT_TRUE(String::isNumber(c) || String::isAlpha(c));
+        distinct.insert(c);
+    }
+    // One generator for all characters: not a run of one repeated letter.
+    EXPECT_GT(distinct.size(), 30u);
+    EXPECT_NE(GetRandomString(16), GetRandomString(16));
+}
+
+TEST(Utils, CompressionRoundTrip) {
+    std::string input;
+    for (int i = 0; i < 5000; ++i)
+        input += "civilisation " + std::to_string(i % 17);
+    char* packed = nullptr;
+    unsigned packedSize = 0;
+    ASSERT_TRUE(CompressString(input.data(), (unsigned)input.size(), &packed, &packedSize));
+    ASSERT_NE(packed, nullptr);
+    EXPECT_LT(packedSize, input.size());
+    char* unpacked = nullptr;
+    unsigned unpackedSize = 0;
+    ASSERT_TRUE(UncompressString(packed, packedSize, &unpacked, &unpackedSize));
+    ASSERT_EQ(unpackedSize, input.size());
+    EXPECT_EQ(std::string(unpacked, unpackedSize), input);
+    std::free(unpacked);
+    // Garbage is refused.
+    char* garbage = nullptr;
+    unsigned garbageSize = 0;
+    EXPECT_FALSE(UncompressString("not zlib at all", 15, &garbage, &garbageSize));
+    std::free(garbage);
+    std::free(packed);
+}
+
+class UtilsFiles : public EngineDriveTest {};
+
+TEST_F(UtilsFiles, CreateDirectoriesStopsAtTheLastSeparator) {
+    CreateDirectories("profiles/p1/");
+    EXPECT_TRUE(hostExists("ram/profiles/p1"));
+    CreateDirectories("other/p2");
+    EXPECT_TRUE(hostExists("ram/other"));
+    EXPECT_FALSE(hostExists("ram/other/p2"));
+}
+
+TEST_F(UtilsFiles, CopyRenameAndDeleteFolders) {
+    writeHost("ram/src/a.txt", "alpha");
+    writeHost("ram/src/sub/b.txt", "beta");
+    EXPECT_TRUE(CopyDirectoryContent("ram://src", "ram://copy"));
+    EXPECT_EQ(readHost("ram/copy/a.txt"), "alpha");
+    EXPECT_EQ(readHost("ram/copy/sub/b.txt"), "beta");
+
+    String listing = GetDirectoryFilesString("ram://copy/");
+    EXPECT_NE(listing.find("copy/a.txt\n"), -1);
+    EXPECT_NE(listing.find("copy/sub/b.txt\n"), -1);
+
+    EXPECT_EQ(RenameDirectory("ram://copy", "ram://moved"), 0);
+    EXPECT_FALSE(hostExists("ram/copy"));
+    EXPECT_EQ(readHost("ram/moved/sub/b.txt"), "beta");
+
+    EXPECT_EQ(DeleteDirectory("ram://moved"), 0);
+    EXPECT_FALSE(hostExists("ram/moved"));
+    EXPECT_EQ(DeleteDirectory("ram://no-such-folder"), -1);
+}
+
+TEST_F(UtilsFiles, FailedRenameKeepsTheSource) {
+    writeHost("ram/src/a.txt", "alpha");
+    writeHost("ram/blocker", "a file where the target folder should be");
+    EXPECT_EQ(RenameDirectory("ram://src", "ram://blocker/target"), -1);
+    EXPECT_EQ(readHost("ram/src/a.txt"), "alpha");
+}
+
+TEST_F(UtilsFiles, StreamsToAndFromFiles) {
+    std::stringstream out;
+    out << "line one\nline two";
+    SaveStreamToFile(out, "ram://stream.txt", "wb");
+    EXPECT_EQ(LoadStreamFromFile("ram://stream.txt", "rb").str(), "line one\nline two");
+    EXPECT_EQ(LoadStreamFromFile("ram://missing.txt", "rb").str(), "");
+}
+
+} // namespace
