@@ -1,0 +1,186 @@
+#pragma once
+// The event-sourced game session: nothing about a game changes except by
+// events. Every event is sent into the session, handed to an event manager
+// (a local queue or the game server), taken from the queue once a frame,
+// applied through the current game-flow state and appended to the event log
+// on disk. Replaying the log through the same path rebuilds the game.
+#include "BraskBaseEventManager.h"
+#include "BraskDataModules.h"
+#include "BraskGameSession.h"
+#include "BraskNetMessagesListener.h"
+#include "QOREventSaver.h"
+#include "QORPlayer.h"
+#include "QORState.h"
+
+#include <deque>
+#include <vector>
+
+namespace Brask {
+class EventChatMessage;
+class EventPlayerLeftSession;
+class EventPlayerReplacedByAI;
+class PlayerReplacedEvent;
+} // namespace Brask
+
+namespace QOR {
+
+class BaseGameEvent;
+class Player;
+class PuppetMasterMsg;
+
+// Hot-seat play: answers which seat the device passes to next.
+class INextPlayerCalc {
+public:
+    virtual ~INextPlayerCalc() = default;
+    virtual Brask::PlayerID GetNextPlayerID() = 0;
+};
+
+class EventSession : public Brask::GameSession, public Brask::DataListener, public Brask::NetMessagesListener {
+public:
+    enum LoadingState { LOADING_NONE = 0, LOADING_REPLAY = 1, LOADING_ANIMATED = 2 };
+
+    // Re-stepping a state that never asks for a delay nor for input stops
+    // after this many steps in one frame, so a faulty state cannot hang it.
+    static constexpr int kMaxStateStepsPerFrame = 10000;
+
+    // Null: the running game.
+    explicit EventSession(Brask::BaseGame* game = nullptr);
+    ~EventSession() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override;
+    bool update(float ms) override;
+    virtual void ProcessEvent(Brask::Ptr<Brask::BaseEvent> event);
+    void Init() override;
+    void Release() override {}
+    void ProcessUserReplacedWithAI(Brask::Ptr<Brask::EventPlayerReplacedByAI> event) override;
+    void ProcessUserLeftSession(Brask::Ptr<Brask::EventPlayerLeftSession> event) override;
+    void ProcessPlayerReplaced(Brask::Ptr<Brask::PlayerReplacedEvent> event) override;
+    void ProcessChatMessage(Brask::Ptr<Brask::EventChatMessage>) override {}
+    bool IsLoading() const override { return loadingState != LOADING_NONE; }
+
+    // Players replaced, resigned or driven by the computer.
+    virtual Brask::Ptr<Player> CreateReplacementPlayer(Player*) { return nullptr; }
+    virtual void ResignPlayer(Player* player);
+    virtual bool AddReplacedPlayer(Player* player);
+    virtual void OnThisPlayerReplaced() {}
+    virtual bool LeaveSessionWhenThisPlayerReplacedByAI() { return true; }
+    virtual void ReplacePlayerWithAI(int, int) {}
+    virtual void ReleaseAllAI();
+
+    // The event pipeline.
+    virtual void SendEvent(Brask::Ptr<Brask::BaseEvent> event, const Brask::PlayerID& sender);
+    virtual bool IsAnimLoadingAllowed() { return online; }
+    virtual void SetUI(bool ui);
+    virtual bool IsControlEventValid(Brask::Ptr<BaseGameEvent> event, const Brask::PlayerID& sender);
+    virtual void SaveSessionInfoToFile(const Brask::String&) {}
+    virtual void OnAnimLoadingStart() {}
+    virtual void OnAnimLoadingFinished() { OnLoadingFinished(); }
+    virtual void OnLoadingFinished() {}
+    // The game builds its single-player or multiplayer manager here.
+    virtual void CreateEventManager() { eventManager = nullptr; }
+
+    void SendEventToManager(Brask::Ptr<Brask::BaseEvent> event);
+    void ProcessEvents(float ms);
+    void ProcessGameEvents();
+    void ProcessNextEvent();
+    void CheckLastLoadedEvent(Brask::Ptr<Brask::BaseEvent>& event);
+    void SendControlEvent(Brask::Ptr<BaseGameEvent> event, const Brask::PlayerID& sender);
+    void SetIsLoading(bool loading);
+    void SetAnimLoading(bool animated);
+    void NotifyStateAbouFinishedLoading();
+    int GetNotSentEventsNum() { return eventSaver.GetNotSentEventsNum(); }
+    void SendWaitingEvent();
+    int GetEventsNum() const { return eventSaver.GetEventsNum(); }
+    void ClearEventSaver() { eventSaver.Clear(); }
+    // False when the log file could not be written.
+    bool SaveSessionToFile(const Brask::String& name);
+
+    // The state stack.
+    void SetState(Brask::Ptr<State> state, bool ui);
+    void ChangeState(Brask::Ptr<State> state, bool ui);
+    void SetSubState(Brask::Ptr<State> state, bool ui);
+    void SwitchBackState(bool ui);
+    void ClearStates();
+    void ResetUIState();
+    Brask::Ptr<State> GetCurrentState() const { return currentState; }
+    Brask::Ptr<State> GetPreviousState() const { return previousState; }
+    const std::deque<Brask::Ptr<State>>& GetSuspendedStates() const { return suspendedStates; }
+
+    // Seats and their users.
+    Brask::Ptr<Player> GetPlayerByUserID(unsigned userId) const;
+    Brask::Ptr<Player> GetReplacementPlayer(Player* player) const;
+    int GetReplacedPlayerIndex(Player* player) const;
+    std::vector<Brask::Ptr<Player>> GetOtherPlayers() const;
+    void ReplacePlayersWithAI();
+    void SetNextPlayer(INextPlayerCalc* calc);
+    void SetNextPlayer(const Brask::PlayerID& id);
+    void ProcessPuppetMasterMsg(const PuppetMasterMsg& message);
+    void SetThisPlayerPuppetMaster();
+    void RemovePuppetMaster();
+    const std::vector<Brask::Ptr<Brask::Player>>& GetReplacedPlayers() const { return replacedPlayers; }
+    const std::vector<Brask::Ptr<Brask::Player>>& GetResignedPlayers() const { return resignedPlayers; }
+
+    // Data events of the lobby; the online session reacts to them.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>&, Brask::DataProvider*) override {}
+    // The remote-control message reaches the session through the game.
+    bool ProcessNetMessage(const Brask::NetMessage&) override { return false; }
+
+    Brask::BaseEventManager* GetEventManager() const { return eventManager.get(); }
+    EventSaver& GetEventSaver() { return eventSaver; }
+    const EventSaver& GetEventSaver() const { return eventSaver; }
+    int GetLoadingState() const { return loadingState; }
+    int GetProcessedEventCount() const { return processedEventCount; }
+    // How often a state had to be cut off for never settling; 0 in a sound game.
+    int GetStateInconsistencyCount() const { return stateInconsistencies; }
+    bool IsOnline() const { return online; }
+    void SetOnline(bool value) { online = value; }
+    bool IsSpectate() const { return spectate; }
+    void SetSpectate(bool value) { spectate = value; }
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool value) { paused = value; }
+    void SetUserEventsSeen(int value) { userEventsSeen = value; }
+    int GetUserEventsSeen() const { return userEventsSeen; }
+    bool IsPuppetMasterWithoutSeat() const { return puppetMasterWithoutSeat; }
+    float GetEventDelay() const { return eventDelay; }
+
+protected:
+    void reportStateInconsistency(const char* where);
+    void runReplacementLoop();
+
+    int32_t processedEventCount = 0;
+    Brask::Ptr<State> currentState;
+    Brask::Ptr<State> previousState;
+    std::deque<Brask::Ptr<State>> suspendedStates;
+    int32_t chatMode = 2;
+    int32_t loadingState = LOADING_NONE;
+    int64_t lastLoadTimestamp = 0;
+    bool online = false;
+    bool spectate = false;
+    bool waitingForSessionLoad = false;
+    int32_t messageNumber = 1;
+    int32_t userEventsSeen = -1;
+    bool paused = false;
+    Brask::Ptr<Brask::BaseEventManager> eventManager;
+    EventSaver eventSaver;
+    float eventDelay = 0;
+    bool puppetMasterWithoutSeat = false;
+    std::vector<Brask::Ptr<Brask::Player>> replacedPlayers;
+    std::vector<Brask::Ptr<Brask::Player>> resignedPlayers;
+    Brask::String sessionName;
+    int32_t version = 0;
+    int32_t seed = 0;
+    int stateInconsistencies = 0;
+};
+
+// The running game's session when it is an event session, otherwise null.
+Brask::Ptr<EventSession> GetEventSession();
+
+extern const char* const EventSession_ClassName;
+
+} // namespace QOR
+
+namespace Brask {
+// The running game's session, without a type test.
+Ptr<GameSession> GetGameSession();
+} // namespace Brask
