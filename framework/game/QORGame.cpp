@@ -68,11 +68,13 @@ bool Game::LoadGameFromFileWithEventsCnt(const Brask::String& name, int n) {
     Brask::Ptr<EventSession> loaded = CreateSessionForSave(name);
     if (!loaded)
         return false;
-    changeGameSession(Brask::Ptr<Brask::GameSession>(loaded.get()), true);
+    // Read before switching: a save that cannot be read leaves the running
+    // game as it was.
     EventSaver& log = loaded->GetEventSaver();
     EventSaver::LoadResult result = log.LoadEvents(name);
     if (result == EventSaver::LOAD_NO_FILE || result == EventSaver::LOAD_BAD_HEADER)
         return false;
+    changeGameSession(Brask::Ptr<Brask::GameSession>(loaded.get()), true);
     if (n >= 0)
         log.EraseEventsFromIndex(n);
     loaded->SetIsLoading(true);
