@@ -1,0 +1,444 @@
+#include "VURNDataLoader.h"
+
+#include "BraskBaseGame.h"
+#include "BraskConfigLoader.h"
+#include "VURNCivilCard.h"
+#include "VURNMilitaryCard.h"
+#include "s3eDebug.h"
+
+namespace VURN {
+
+DataLoader* DataLoader::_instance = nullptr;
+
+namespace {
+
+const char* const kCivilCardsPath = "rom://Cards/CivilCards";
+const char* const kMilitaryCardsPath = "rom://Cards/MilitaryCards";
+
+// The older civil deck composition stays for games of these rules versions.
+const int32_t kLastOlderCompositionVersion = 287;
+
+bool isSkippedItem(const Brask::Config& item) {
+    if (!item.HasKey("status"))
+        return false;
+    Brask::String status = item["status"].AsString();
+    return status.toLower() == "x";
+}
+
+float nextRandom() {
+    Brask::BaseGame* game = Brask::GetGame();
+    return game ? game->GetRandom().GetRand() : 0.0f;
+}
+
+} // namespace
+
+DataLoader::~DataLoader() {
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+// ---- loading ------------------------------------------------------------
+
+void DataLoader::LoadCivilsFromYaml() {
+    GameSession* session = GetVURNGameSession();
+    auto percentage = [session](const char* flag) {
+        return session && session->HasFlag(flag) ? session->GetFlagIntValue(flag) : 0;
+    };
+    Civil::_techCostPercentage = percentage("techCostPercentage");
+    Civil::_resCostPercentage = percentage("resCostPercentage");
+    Civil::_foodCostPercentage = percentage("foodCostPercentage");
+    if (civils.empty())
+        LoadCivilsFromYaml(kCivilCardsPath);
+}
+
+void DataLoader::LoadMilitaryFromYaml() {
+    if (militaries.empty())
+        LoadMilitaryFromYaml(kMilitaryCardsPath);
+}
+
+bool DataLoader::LoadCivilsFromYaml(const char* path) {
+    Brask::Ptr<Brask::Config> tree = Brask::ConfigLoader::Load(path, "yaml", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
+    if (!tree || !tree->IsSeq()) {
+        IwTrace(CARDS, ("Civil card file %s is missing or not a list of cards", path ? path : ""));
+        return false;
+    }
+    AddCivilsFromConfig(*tree);
+    return true;
+}
+
+bool DataLoader::LoadMilitaryFromYaml(const char* path) {
+    Brask::Ptr<Brask::Config> tree = Brask::ConfigLoader::Load(path, "yaml", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
+    if (!tree || !tree->IsSeq()) {
+        IwTrace(CARDS, ("Military card file %s is missing or not a list of cards", path ? path : ""));
+        return false;
+    }
+    AddMilitaryFromConfig(*tree);
+    return true;
+}
+
+void DataLoader::AddCivilsFromConfig(const Brask::Config& items) {
+    for (const auto& item : items.AsSeq()) {
+        if (item && !isSkippedItem(*item))
+            civils.push_back(new Civil(*item));
+    }
+}
+
+void DataLoader::AddMilitaryFromConfig(const Brask::Config& items) {
+    for (const auto& item : items.AsSeq()) {
+        if (item && !isSkippedItem(*item))
+            militaries.push_back(new Military(*item));
+    }
+}
+
+// ---- card components ----------------------------------------------------
+
+Brask::Ptr<CivilCard> DataLoader::CreateCivilCard(Civil* civil) {
+    if (!civil)
+        return nullptr;
+    Brask::Ptr<CivilCard> card(new CivilCard(civil));
+    if (GameSession* session = GetVURNGameSession())
+        session->GetCardManager()->AddCard(card);
+    return card;
+}
+
+Brask::Ptr<MilitaryCard> DataLoader::CreateMilitaryCard(Military* military) {
+    if (!military)
+        return nullptr;
+    Brask::Ptr<MilitaryCard> card(new MilitaryCard(military));
+    if (GameSession* session = GetVURNGameSession())
+        session->GetCardManager()->AddCard(card);
+    return card;
+}
+
+void DataLoader::CreateAndAddCivilCard(Deck* deck, Civil* civil) {
+    if (!deck || !civil)
+        return;
+    Brask::Ptr<CivilCard> card = CreateCivilCard(civil);
+    if (GameSession* session = GetVURNGameSession())
+        session->AddCivilToGame(civil);
+    deck->AddCardToDeck(card, false);
+}
+
+// ---- civil decks --------------------------------------------------------
+
+int DataLoader::CountForPlayers(const Civil& civil, int players, bool adjusted) {
+    size_t index = players == 3 ? 1 : players == 4 ? 2 : 0;
+    const std::vector<int16_t>& counts = civil.GetCounts(adjusted);
+    if (index >= counts.size()) {
+        // A card file fault: the card is left out and the composition goes on.
+        IwTrace(CARDS, ("Civil card %s has no count for %d players; no copies dealt", civil.GetIdentifier().c_str(),
+                        players));
+        return 0;
+    }
+    return counts[index];
+}
+
+int DataLoader::effectiveSet(int age, int set) const {
+    if (set == 4)
+        return age <= 1 ? GameSession::CS_EXPANSION : GameSession::CS_ORIGINAL;
+    return set;
+}
+
+void DataLoader::dealPreviousWondersAndLeaders(Deck* deck, Deck* previous) {
+    for (const auto& card : previous->GetCards()) {
+        if (!card || !card->Is(CivilCard::ClassName()))
+            continue;
+        Civil* civil = static_cast<CivilCard*>(card.get())->GetCivil();
+        if (civil && (civil->IsLeader() || civil->IsWonder()))
+            CreateAndAddCivilCard(deck, civil);
+    }
+}
+
+static bool excludedBySet(const Civil& civil, int e) {
+    const Brask::String& marker = civil.GetSet();
+    return (marker == "O1" && e != GameSession::CS_ORIGINAL) || (marker == "R1" && e == GameSession::CS_ORIGINAL) ||
+           (marker == "E1" && (e == GameSession::CS_ORIGINAL || e == GameSession::CS_REBALANCED));
+}
+
+static int extraCopies(const Civil& civil, GameSession& session) {
+    int extra = 0;
+    if (session.HasFlag("extraActionCards") && civil.IsAction() && civil.GetAge() >= 1)
+        extra += session.GetFlagIntValue("extraActionCards");
+    if (session.HasFlag("extraEngineeringGenius") && civil.IsThisAction(CivilConsts::AT_WONDER_DISCOUNT))
+        extra += session.GetFlagIntValue("extraEngineeringGenius");
+    if (session.HasFlag("extraTechCards") && civil.IsTech())
+        extra += session.GetFlagIntValue("extraTechCards");
+    return extra;
+}
+
+Brask::Ptr<Deck> DataLoader::GetCivDeck(int age, short players, GameSession::CardSet set, Deck* previous) {
+    GameSession* session = GetVURNGameSession();
+    if (!session) {
+        IwTrace(CARDS, ("A civil deck is composed only for a running game"));
+        return Brask::Ptr<Deck>(new Deck());
+    }
+    if (session->GetVersion() <= kLastOlderCompositionVersion)
+        return getCivDeck286(age, players, set, previous);
+
+    LoadCivilsFromYaml();
+    const int e = effectiveSet(age, set);
+    Brask::Ptr<Deck> deck(new Deck());
+    std::vector<Civil*> startingLeaders, leaders, wonders;
+
+    for (const auto& held : civils) {
+        Civil* c = held.get();
+        if (c->GetAge() != age)
+            continue;
+        if (c->IsVirtual()) {
+            session->AddCivilToGame(c);
+            continue;
+        }
+        int k = CountForPlayers(*c, players, e != GameSession::CS_ORIGINAL) + extraCopies(*c, *session);
+        if (c->IsLeader() && session->AnyoneHasThisStringFlag("startingLeader", c->GetIdentifier().c_str())) {
+            startingLeaders.push_back(c);
+            if (e == GameSession::CS_MIX)
+                k = 0;
+        }
+        if (c->GetOriginalIdentifier() == "TOSSIVERNO" && session->HasFlag("removeTossiverno"))
+            k = 0;
+        if (excludedBySet(*c, e))
+            continue;
+        // The expansion set plays only its own wonders and leaders.
+        if (e == GameSession::CS_EXPANSION && (c->IsLeader() || c->IsWonder()) && c->GetSet() != "E1")
+            continue;
+        for (int i = 0; i < k; ++i) {
+            if (c->IsLeader())
+                leaders.push_back(c);
+            else if (c->IsWonder())
+                wonders.push_back(c);
+            else
+                CreateAndAddCivilCard(deck.get(), c);
+        }
+    }
+
+    if (previous) {
+        dealPreviousWondersAndLeaders(deck.get(), previous);
+    } else if (e == GameSession::CS_MIX) {
+        int leaderCount = session->HasFlag("allLeaders") ? 12 : (players > 2 ? 7 : 6) - (int)startingLeaders.size();
+        int wonderCount = session->HasFlag("allWonders") ? 8 : (players > 2 ? 5 : 4);
+        for (Civil* leader : startingLeaders)
+            session->AddCivilToGame(leader);
+        AddRandomSubsetToCivilDeck(deck.get(), leaders, leaderCount, true, false);
+        AddRandomSubsetToCivilDeck(deck.get(), wonders, wonderCount, true, false);
+    } else {
+        for (Civil* leader : leaders) {
+            bool starting = std::find(startingLeaders.begin(), startingLeaders.end(), leader) != startingLeaders.end();
+            if (starting)
+                session->AddCivilToGame(leader);
+            else
+                CreateAndAddCivilCard(deck.get(), leader);
+        }
+        for (Civil* wonder : wonders)
+            CreateAndAddCivilCard(deck.get(), wonder);
+    }
+    deck->ArrangeCards();
+    return deck;
+}
+
+Brask::Ptr<Deck> DataLoader::getCivDeck286(int age, short players, GameSession::CardSet set, Deck* previous) {
+    GameSession* session = GetVURNGameSession();
+    LoadCivilsFromYaml();
+    const int e = effectiveSet(age, set);
+    const bool drawsWondersAndLeaders = e == GameSession::CS_EXPANSION || e == GameSession::CS_MIX;
+    Brask::Ptr<Deck> deck(new Deck());
+    std::vector<Civil*> leaders, wonders;
+
+    for (const auto& held : civils) {
+        Civil* c = held.get();
+        if (c->GetAge() != age)
+            continue;
+        if (c->IsVirtual()) {
+            session->AddCivilToGame(c);
+            continue;
+        }
+        int k = CountForPlayers(*c, players, e != GameSession::CS_ORIGINAL) + extraCopies(*c, *session);
+        if (c->IsLeader() && session->AnyoneHasThisStringFlag("startingLeader", c->GetIdentifier().c_str())) {
+            session->AddCivilToGame(c);
+            k = 0;
+        }
+        if (c->GetIdentifier() == "TOSSIVERNO" && session->HasFlag("removeTossiverno"))
+            k = 0;
+        if (excludedBySet(*c, e))
+            continue;
+        for (int i = 0; i < k; ++i) {
+            if (drawsWondersAndLeaders && c->IsLeader())
+                leaders.push_back(c);
+            else if (drawsWondersAndLeaders && c->IsWonder())
+                wonders.push_back(c);
+            else
+                CreateAndAddCivilCard(deck.get(), c);
+        }
+    }
+
+    if (drawsWondersAndLeaders) {
+        if (previous) {
+            dealPreviousWondersAndLeaders(deck.get(), previous);
+        } else {
+            const int32_t version = session->GetVersion();
+            int wonderCount = 4, leaderCount = 6;
+            if (e == GameSession::CS_MIX && version >= 279 && !(players <= 2 && version >= 285)) {
+                wonderCount = 5;
+                leaderCount = 7;
+            }
+            if (session->HasFlag("allWonders"))
+                wonderCount = 8;
+            if (session->HasFlag("allLeaders"))
+                leaderCount = 12;
+            bool preferExpansion = e == GameSession::CS_EXPANSION;
+            AddRandomSubsetToCivilDeck(deck.get(), leaders, leaderCount, true, preferExpansion);
+            AddRandomSubsetToCivilDeck(deck.get(), wonders, wonderCount, true, preferExpansion);
+        }
+    }
+    deck->ArrangeCards();
+    return deck;
+}
+
+void DataLoader::AddRandomSubsetToCivilDeck(Deck* deck, std::vector<Civil*>& candidates, int n, bool preferMarked,
+                                            bool preferExpansion) {
+    if (n >= (int)candidates.size()) {
+        for (Civil* civil : candidates)
+            CreateAndAddCivilCard(deck, civil);
+        return;
+    }
+    if (preferMarked || preferExpansion) {
+        std::vector<Civil*> preferred, others;
+        for (Civil* civil : candidates) {
+            bool marked = civil->IsPreferred() || !preferMarked;
+            bool expansion = civil->IsFromExpansion() || !preferExpansion;
+            (marked && expansion ? preferred : others).push_back(civil);
+        }
+        AddRandomSubsetToCivilDeck(deck, preferred, n, false, false);
+        if ((int)preferred.size() < n)
+            AddRandomSubsetToCivilDeck(deck, others, n - (int)preferred.size(), !preferMarked,
+                                       preferMarked && preferExpansion);
+        return;
+    }
+    for (size_t i = 1; i < candidates.size(); ++i) {
+        size_t j = (size_t)(nextRandom() * (float)(i + 1));
+        // A generator at the very top of its range must not reach past i.
+        if (j > i)
+            j = i;
+        std::swap(candidates[i], candidates[j]);
+    }
+    for (int i = 0; i < n; ++i)
+        CreateAndAddCivilCard(deck, candidates[(size_t)i]);
+}
+
+// ---- military decks -----------------------------------------------------
+
+static bool removedByFlags(const Military& m, GameSession& session) {
+    const Brask::String& id = m.GetIdentifier();
+    return (m.IsWar() && session.HasFlag("removeWars")) ||
+           (m.IsAggression() && session.HasFlag("removeAggressions")) ||
+           (m.IsPact() && session.HasFlag("removePacts")) ||
+           (id == "KIDNAPPING" && session.HasFlag("specialKidnapping")) ||
+           (m.IsPact() && id == "INTERNATIONAL_TOURISM" && session.HasFlag("removePactWonders")) ||
+           (id == "ICONOCLASM" && session.HasFlag("removeIconoclasm")) ||
+           (id == "IMPACT_OF_WONDERS" && session.HasFlag("removeImpactWonders")) ||
+           (id == "IMPACT_OF_BALANCE" && session.HasFlag("removeImpactBalance")) ||
+           (id == "IMPACT_OF_CULTURE" && session.HasFlag("removeImpactCulture")) ||
+           (id == "WISDOM_OF_THE_ANCESTORS" && session.HasFlag("removeAncientKnowledge"));
+}
+
+Brask::Ptr<Deck> DataLoader::GetMilDeck(int age, short players, GameSession::CardSet set) {
+    LoadMilitaryFromYaml();
+    GameSession* session = GetVURNGameSession();
+    CardManager* registry = session ? session->GetCardManager() : nullptr;
+    const bool expansionSet = ((int)set & ~1) == GameSession::CS_EXPANSION;
+    Brask::Ptr<Deck> deck(new Deck());
+
+    for (const auto& held : militaries) {
+        Military* m = held.get();
+        if ((players <= 2 && m->IsPact()) || m->GetAge() != age)
+            continue;
+        if (!m->HasCount())
+            IwTrace(CARDS, ("Military card %s has no count; no copies dealt", m->GetIdentifier().c_str()));
+        int k = m->GetCount(expansionSet);
+        // Extra copies only for cards the game keeps: a card that the set or
+        // the session's flags leave out gets none.
+        bool excluded = (m->IsFromExpansion() && !expansionSet) || (session && removedByFlags(*m, *session));
+        if (excluded) {
+            k = 0;
+        } else if (session) {
+            if (m->IsStrengthBasedEvent() && session->HasFlag("extraStrengthEvents"))
+                k += session->GetFlagIntValue("extraStrengthEvents");
+            if (m->IsTactic() && m->GetAge() == 3 && session->HasFlag("extraAge3Tactics"))
+                k += session->GetFlagIntValue("extraAge3Tactics");
+            if (m->IsAggression() && m->GetIdentifier() == "INFILTRATE" && session->HasFlag("infiltrateMultiplier"))
+                k *= session->GetFlagIntValue("infiltrateMultiplier");
+        }
+        for (int i = 0; i < k; ++i) {
+            Brask::Ptr<MilitaryCard> card(new MilitaryCard(m));
+            card->SetSmall();
+            if (registry)
+                registry->AddCard(card);
+            if (session)
+                session->AddMilitaryToGame(m);
+            deck->AddCardToDeck(card, false);
+        }
+    }
+    deck->ArrangeCards();
+    return deck;
+}
+
+// ---- starting cards -----------------------------------------------------
+
+Brask::Ptr<Deck> DataLoader::GetStartingCivilCards() {
+    LoadCivilsFromYaml();
+    Brask::Ptr<Deck> deck(new Deck());
+    for (const auto& held : civils) {
+        if (held->IsVirtual())
+            deck->AddCardToDeck(CreateCivilCard(held.get()), false);
+    }
+    deck->ArrangeCards();
+    return deck;
+}
+
+// ---- searches -----------------------------------------------------------
+
+Civil* DataLoader::TouchCertainCivil(const Brask::String& id) const {
+    for (const auto& civil : civils) {
+        if (civil->GetIdentifier() == id)
+            return civil.get();
+    }
+    return nullptr;
+}
+
+Military* DataLoader::TouchCertainMilitary(Brask::String id) const {
+    for (const auto& military : militaries) {
+        if (military->GetIdentifier() == id)
+            return military.get();
+    }
+    return nullptr;
+}
+
+template <typename Match>
+Civil* DataLoader::findCivil(Match match) const {
+    // The cards in play first: where several card sets define such a card,
+    // the one of this game is meant.
+    if (GameSession* session = GetVURNGameSession()) {
+        for (Civil* civil : session->GetCivilsInGame()) {
+            if (civil && match(*civil))
+                return civil;
+        }
+    }
+    for (const auto& civil : civils) {
+        if (match(*civil))
+            return civil.get();
+    }
+    return nullptr;
+}
+
+Civil* DataLoader::TouchCertainCivil(CivilConsts::ActionType type, int age) const {
+    return findCivil([&](const Civil& c) { return c.IsThisAction(type, age); });
+}
+
+Civil* DataLoader::TouchCertainCivil(CivilConsts::TechType type, int age) const {
+    return findCivil([&](const Civil& c) { return c.GetTechType() == type && c.GetAge() == age; });
+}
+
+Civil* DataLoader::TouchCertainCivil(CivilConsts::SpecTechType type, int age) const {
+    return findCivil([&](const Civil& c) { return c.GetSpecTechType() == type && c.GetAge() == age; });
+}
+
+} // namespace VURN

@@ -1,0 +1,29 @@
+#pragma once
+// The military card component: one copy of a military card definition.
+#include "VURNMilitary.h"
+#include "VURNMyCard.h"
+
+namespace VURN {
+
+class MilitaryCard : public MyCard {
+public:
+    explicit MilitaryCard(Military* military);
+    ~MilitaryCard() override = default;
+
+    static const char* ClassName();
+    const char* GetQORClassName() const override;
+    bool Is(const char* className) const override;
+
+    Brask::String GetIdentifier() const override;
+    Military* GetMilitary() const { return military.get(); }
+
+    // Its small form, as cards lie in a deck.
+    virtual void SetSmall() { small = true; }
+    bool IsSmall() const { return small; }
+
+private:
+    Brask::Ptr<Military> military;
+    bool small = false;
+};
+
+} // namespace VURN

@@ -1,0 +1,63 @@
+#include "VURNGameSession.h"
+
+#include "BraskBaseGame.h"
+
+namespace VURN {
+
+static const char* const kGameSessionClassName = "VURNGameSession";
+
+GameSession::GameSession(Brask::BaseGame* game) : QOR::EventSession(game), cardManager(new CardManager()) {}
+
+GameSession::~GameSession() {
+    if (cardManager)
+        cardManager->Clear();
+}
+
+bool GameSession::Is(const char* className) const {
+    return className == kGameSessionClassName || QOR::EventSession::Is(className);
+}
+
+const char* GameSession::GetQORClassName() const { return kGameSessionClassName; }
+
+const char* GameSession::GetStringFromCardSet(int set) {
+    static const char* const kNames[] = {"original", "rebalanced", "expansion", "mix"};
+    return set >= 0 && set < 4 ? kNames[set] : "";
+}
+
+void GameSession::StartFromConfig(Brask::Ptr<SessionConfig> config) {
+    sessionConfig = config;
+    if (!config)
+        return;
+    rulesVersion = config->version;
+    eventsResolvedBeforePlayerTurn = config->areEventsResolvedBeforePlayerTurn;
+    if (Brask::BaseGame* owner = game ? game : Brask::GetGame())
+        owner->GetRandom().SetSeed((unsigned)config->seed);
+}
+
+bool GameSession::HasFlag(const char* name) const { return sessionConfig && sessionConfig->HasFlag(name); }
+
+int GameSession::GetFlagIntValue(const char* name) const {
+    return sessionConfig ? sessionConfig->GetFlagIntValue(name) : 0;
+}
+
+bool GameSession::AnyoneHasThisStringFlag(const char* name, const char* value) const {
+    if (!sessionConfig)
+        return false;
+    for (const auto& player : sessionConfig->configPlayers) {
+        if (player && player->HasFlag(name) && player->GetFlagStringValue(name) == value)
+            return true;
+    }
+    return false;
+}
+
+GameSession* GetVURNGameSession() {
+    Brask::BaseGame* game = Brask::GetGame();
+    if (!game || game->IsDestroying())
+        return nullptr;
+    Brask::Ptr<Brask::GameSession> session = game->getGameSession();
+    if (!session || !session->Is(kGameSessionClassName))
+        return nullptr;
+    return static_cast<GameSession*>(session.get());
+}
+
+} // namespace VURN

@@ -1,0 +1,71 @@
+#pragma once
+// The game's session: the rules as a state machine over the framework's
+// event session. Here: what the card data needs of it — the session
+// configuration with its flags, the rules version, the card registry and
+// the lists of card definitions dealt into the game.
+#include "QOREventSession.h"
+#include "QORPlayer.h"
+#include "VURNCardManager.h"
+#include "VURNSessionConfig.h"
+
+#include <vector>
+
+namespace VURN {
+
+class Civil;
+class Military;
+class Player;
+
+class GameSession : public QOR::EventSession {
+public:
+    enum CardSet { CS_ORIGINAL = 0, CS_REBALANCED = 1, CS_EXPANSION = 2, CS_MIX = 3 };
+
+    explicit GameSession(Brask::BaseGame* game = nullptr);
+    ~GameSession() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override;
+
+    static const char* GetStringFromCardSet(int set);
+
+    // Takes the configuration the game starts from: copies its rules
+    // version and seeds the game object's first random generator with it.
+    void StartFromConfig(Brask::Ptr<SessionConfig> config);
+    SessionConfig* GetSessionConfig() const { return sessionConfig.get(); }
+
+    bool HasFlag(const char* name) const;
+    int GetFlagIntValue(const char* name) const;
+    bool AnyoneHasThisStringFlag(const char* name, const char* value) const;
+    bool AreEventsResolvedBeforePlayerTurn() const { return eventsResolvedBeforePlayerTurn; }
+
+    int32_t GetVersion() const { return rulesVersion; }
+    // 1 in the first round; the turn flow raises it at the start of each round.
+    int32_t GetRound() const { return round; }
+    void SetRound(int32_t value) { round = value; }
+    // The player whose turn it is, or null before the first turn.
+    Player* GetTurnPlayer() const { return turnPlayer; }
+    void SetTurnPlayer(Player* player) { turnPlayer = player; }
+
+    CardManager* GetCardManager() const { return cardManager.get(); }
+    void AddCivilToGame(Civil* civil) { civilsInGame.push_back(civil); }
+    void AddMilitaryToGame(Military* military) { militariesInGame.push_back(military); }
+    std::vector<Civil*>& GetCivilsInGame() { return civilsInGame; }
+    std::vector<Military*>& GetMilitariesInGame() { return militariesInGame; }
+
+protected:
+    Brask::Ptr<SessionConfig> sessionConfig;
+    Brask::Ptr<CardManager> cardManager;
+    int32_t rulesVersion = 0;
+    int32_t round = 0;
+    // One of the session's own players, which it keeps alive.
+    Player* turnPlayer = nullptr;
+    bool eventsResolvedBeforePlayerTurn = false;
+    std::vector<Civil*> civilsInGame;
+    std::vector<Military*> militariesInGame;
+};
+
+// The running game session, or null when no game runs or the game object
+// is shutting down.
+GameSession* GetVURNGameSession();
+
+} // namespace VURN

@@ -1,0 +1,116 @@
+#pragma once
+// A running game for the card tests: a framework game object with optional
+// string tables, a game session started from a session configuration, and
+// the data loader filled from the small test catalogue.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "QOREventSession.h"
+#include "QORGame.h"
+#include "VURNCivilCard.h"
+#include "VURNDataLoader.h"
+#include "VURNGameSession.h"
+#include "VURNMilitaryCard.h"
+#include "BraskStringManager.h"
+
+namespace VURNTest {
+
+inline std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/cards/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline Brask::Ptr<Brask::Config> YamlTree(const std::string& text) {
+    return Brask::Config::LoadFromYamlString(text.c_str(), (int)text.size());
+}
+
+class CardsTestGame : public QOR::Game {
+public:
+    void InitVirtualScreen(Brask::VirtualScreen&) override {}
+    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
+    void OnNetClientFailed() override {}
+    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override {
+        auto found = tables.find(name.c_str());
+        return found != tables.end() ? found->second : nullptr;
+    }
+    void SetText(const char* table, const char* key, const char* text) {
+        Brask::Ptr<Brask::StringManager>& store = tables[table];
+        if (!store)
+            store = new Brask::StringManager("EN");
+        store->SetText(key, text);
+    }
+
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables;
+};
+
+// One game of the test catalogue. Flags are YAML mappings, e.g. "{allLeaders: 1}".
+class CardsWorld {
+public:
+    explicit CardsWorld(int version = 300, int seed = 1234, const char* flags = nullptr,
+                        std::vector<const char*> playerFlags = {}) {
+        game = new CardsTestGame();
+        loader = new VURN::DataLoader();
+        VURN::DataLoader::_instance = loader.get();
+        loader->AddCivilsFromConfig(*YamlTree(ReadFixture("CivilCards.yaml")));
+        loader->AddMilitaryFromConfig(*YamlTree(ReadFixture("MilitaryCards.yaml")));
+        Brask::Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
+        config->version = version;
+        config->seed = seed;
+        if (flags)
+            config->flags = YamlTree(flags);
+        for (const char* player : playerFlags) {
+            Brask::Ptr<VURN::ConfigPlayer> configured(new VURN::ConfigPlayer());
+            if (player)
+                configured->flags = YamlTree(player);
+            config->configPlayers.push_back(configured);
+        }
+        session = new VURN::GameSession(game.get());
+        game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
+        session->StartFromConfig(config);
+    }
+
+    ~CardsWorld() {
+        game->changeGameSession(nullptr, true);
+        session = nullptr;
+        loader = nullptr;
+        game = nullptr;
+    }
+
+    Brask::Ptr<CardsTestGame> game;
+    Brask::Ptr<VURN::DataLoader> loader;
+    Brask::Ptr<VURN::GameSession> session;
+};
+
+// The identifiers of a deck's cards, bottom first.
+inline std::vector<std::string> Identifiers(const VURN::Deck& deck) {
+    std::vector<std::string> ids;
+    for (const auto& card : deck.GetCards())
+        ids.push_back(card->GetIdentifier().c_str());
+    return ids;
+}
+
+inline std::map<std::string, int> Copies(const VURN::Deck& deck) {
+    std::map<std::string, int> copies;
+    for (const auto& card : deck.GetCards())
+        ++copies[card->GetIdentifier().c_str()];
+    return copies;
+}
+
+inline std::vector<std::string> IdentifiersOf(const VURN::Deck& deck, bool (VURN::Civil::*kind)() const) {
+    std::vector<std::string> ids;
+    for (const auto& card : deck.GetCards()) {
+        auto* civil = static_cast<VURN::CivilCard*>(card.get())->GetCivil();
+        if ((civil->*kind)())
+            ids.push_back(civil->GetIdentifier().c_str());
+    }
+    return ids;
+}
+
+} // namespace VURNTest
