@@ -1,19 +1,44 @@
-// The game's entry until the application object exists: runs platform
-// frames until the device asks to quit (window closed, Ctrl+C, or the
-// automatic stop of the settings "SysQuitAfterTime" / "AutoStop").
+// The game's entry: builds the engine's application object and a game
+// object and runs the main loop until the window is closed or the device
+// asks to quit. The game's own screens come with the game's application
+// object; until then the scene stack stays empty.
+#include "BraskBaseApp.h"
+#include "BraskBaseGame.h"
+
 #include "s3e.h"
 
+#include <cstdio>
+
 namespace {
-const int32 kFrameMs = 16;
-}
+
+class EngineGame : public Brask::BaseGame {
+public:
+    // The landscape canvas the game's layouts are made for.
+    void InitVirtualScreen(Brask::VirtualScreen& screen) override { screen.setVirtualTransform(1920, 1080, 6, 0); }
+    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
+    void OnNetClientFailed() override {}
+};
+
+} // namespace
 
 int s3eMain()
 {
-    uint32 frames = 0;
-    while (!s3eDeviceCheckQuitRequest()) {
-        s3eDeviceYield(kFrameMs);
-        ++frames;
-    }
-    s3eDebugTraceLinef("s3eMain: %u frames", frames);
+    Brask::Ptr<Brask::BaseApp> app(new Brask::BaseApp());
+    Brask::Ptr<EngineGame> game(new EngineGame());
+    uint64 start = s3eTimerGetMs();
+    app->run(game.get());
+    char summary[128];
+    snprintf(summary, sizeof summary, "s3eMain: %llu frames in %llu ms\n",
+             (unsigned long long)app->GetRenderer()->GetFramesEnded(), (unsigned long long)(s3eTimerGetMs() - start));
+    s3eDebugOutputString(summary);
+    game = nullptr;
+    app = nullptr;
     return 0;
+}
+
+// The platform's alternative name of the process entry.
+int main(int argc, char* argv[]);
+int s3e_entry(int argc, char** argv)
+{
+    return main(argc, argv);
 }
