@@ -312,3 +312,23 @@ TEST(GestureEvents, IdentityAndSwipeMeasures)
     EXPECT_FLOAT_EQ(swipe.getVelocity(), 50.0f);
     EXPECT_TRUE(std::isfinite(swipe.getVelocityX()));
 }
+
+TEST(GestureEngine, RepeatedPressOfAContactIsCountedOnce)
+{
+    Rig rig(true);
+    Ptr<Scene> scene(new Scene("main", &rig.log));
+    Widget area("md", 0, 0, 2000, 2000);
+    area.SetAcceptingEvent(MultiPointDragGestureEvent_ClassName, false);
+    scene->widgets.push_back(&area);
+    rig.dispatcher.scenes.push_back(scene);
+
+    // The platform may report a press of a finger that is already down.
+    rig.engine.processTouchPoint(0, 100, 100, TouchPoint::TOUCH_PRESSED);
+    rig.engine.processTouchPoint(0, 200, 100, TouchPoint::TOUCH_PRESSED);
+    rig.engine.processTouchPoint(0, 210, 100, TouchPoint::TOUCH_MOVED);
+    rig.engine.processTouchPoint(0, 210, 100, TouchPoint::TOUCH_RELEASED);
+    Log expected = {"md MultiPointDragStart 1 100,100", "md MultiPointDragStart 1 200,100",
+                    "md MultiPointDragMove 1 200,100 d10,0", "md MultiPointDragEnd 0 200,100"};
+    EXPECT_EQ(rig.log, expected);
+    EXPECT_TRUE(rig.engine.GetTouches().empty());
+}
