@@ -8,6 +8,7 @@
 namespace Brask {
 
 class BaseGame;
+class GestureEngine;
 class Renderer;
 
 // The platform calls the loop makes; tests replace them with a fake clock.
@@ -39,6 +40,9 @@ public:
     uint32_t GetDefaultFrameRate() const { return defaultFrameRate; }
     bool IsPaused() const { return paused; }
     Renderer* GetRenderer() const { return renderer.get(); }
+
+    // The process-wide gesture engine while an application object exists.
+    static GestureEngine* GetGestureEngine();
 
     static void SetPlatform(const AppPlatform& platform);
     static AppPlatform GetRealPlatform();

@@ -110,6 +110,7 @@ void BaseGame::RemoveScene(BaseScene* scene, bool safely) {
     if (position < 0)
         return;
     Ptr<BaseScene> hold = scenes[(size_t)position];
+    ResetGestures(scene);
     dropRepeatsOf(scene);
     scenes.erase(scenes.begin() + position);
     {
@@ -128,6 +129,7 @@ void BaseGame::RemoveScene(const char* className) {
 }
 
 void BaseGame::ClearScenes() {
+    ResetGestures(nullptr);
     std::vector<Ptr<BaseScene>> doomed;
     for (auto& scene : scenes)
         if (scene && !scene->IsPermanent())
@@ -415,6 +417,7 @@ bool BaseGame::update(float ms) {
     ms *= timeScale;
 
     timerManager.Update(ms);
+    AdvanceAnimationRun();
     UpdateKeyRepeat(ms);
 
     for (auto it = removedScenes.rbegin(); it != removedScenes.rend(); ++it)

@@ -233,6 +233,7 @@ protected:
     void DecideResourceVariant();
     void ScreenToVirtualChanged(const CIwFMat& screenToVirtual);
     void ResetGestures(BaseScene* scene);
+    void AdvanceAnimationRun();
 
     bool loadingSceneShown = false;
     std::vector<Ptr<BaseScene>> scenes;
