@@ -1,0 +1,164 @@
+// The cost of the event log: replaying a stored game of 2,000 events through
+// a session, and saving after each event of a 2,000-event game. The saving
+// case is run twice: as the session saves (the first event writes the file,
+// every later one appends its record) and, for contrast, rewriting the whole
+// log after each event. "bytes_per_event" shows what one save writes.
+#include "BraskBaseEventFactory.h"
+#include "BraskEventManagers.h"
+#include "BraskEvents.h"
+#include "QOREventSession.h"
+#include "QOREvents.h"
+#include "QORGame.h"
+#include "s3eDevice.h"
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int kEvents = 2000;
+constexpr Brask::EventType kStepEvent = 400201;
+
+class StepEvent : public QOR::BaseGameEvent {
+public:
+    StepEvent() : QOR::BaseGameEvent(Brask::QOR_APP_1, kStepEvent) {}
+    Brask::SerializationResult Serialize(Brask::Serializer& serializer) override {
+        Brask::SerializationResult result = QOR::BaseGameEvent::Serialize(serializer);
+        return result ? result : Brask::TransferInt(serializer, amount);
+    }
+    int32_t amount = 0;
+};
+
+class StepSession;
+
+class StepState : public QOR::State {
+public:
+    using QOR::State::State;
+    bool IsInteractive() override { return true; }
+    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override;
+};
+
+class StepSession : public QOR::EventSession {
+public:
+    StepSession() {
+        Brask::Ptr<QOR::Player> seat(new QOR::Player(this));
+        seat->SetID(Brask::PlayerID(0));
+        AddPlayer(seat.get());
+        SetThisPlayer(seat.get());
+    }
+    void CreateEventManager() override { eventManager = new Brask::SinglePlayerEventManager(); }
+    void Start() { SetState(Brask::Ptr<QOR::State>(new StepState(this)), false); }
+    long long total = 0;
+};
+
+void StepState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) {
+    static_cast<StepSession*>(session)->total += static_cast<StepEvent*>(event.get())->amount;
+}
+
+class BenchGame : public QOR::Game {
+public:
+    void InitVirtualScreen(Brask::VirtualScreen&) override {}
+    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
+    void OnNetClientFailed() override {}
+};
+
+// A game over a temporary "ram://" drive, for the whole program.
+struct Environment {
+    std::filesystem::path root;
+    Brask::Ptr<BenchGame> game;
+
+    Environment() {
+        char pattern[] = "/tmp/qor-bench-XXXXXX";
+        root = mkdtemp(pattern);
+        std::filesystem::create_directories(root / "ram" / "saves");
+        s3eFileInit();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        s3eFileSetDrivePrefix("ram://", (root / "ram").c_str());
+        Brask::BraskBaseEvent::RegisterAllEvents();
+        game = new BenchGame();
+        game->version = 351;
+        Brask::BaseEventFactory::GetInstance()->RegisterEvent(Brask::QOR_APP_1, kStepEvent,
+                                                              Brask::CreateNewEvent<Brask::QOR_APP_1, StepEvent>);
+        Brask::Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
+        config->Set("savePath", "ram://saves/");
+        game->SetConfig(Brask::Ptr<Brask::Config>(config.get()));
+    }
+    ~Environment() {
+        game = nullptr;
+        s3eFileTerminate();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+Environment& Env() {
+    static Environment environment;
+    return environment;
+}
+
+Brask::Ptr<StepSession> NewSession() {
+    Brask::Ptr<StepSession> session(new StepSession());
+    Env().game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
+    session->Start();
+    return session;
+}
+
+Brask::Ptr<Brask::BaseEvent> Step(int i) {
+    Brask::Ptr<StepEvent> event(new StepEvent());
+    event->amount = i;
+    event->SetSendingPlayerID(Brask::PlayerID(0));
+    event->SetTimestamp(1700000000000LL + i);
+    return Brask::Ptr<Brask::BaseEvent>(event.get());
+}
+
+void BM_ReplayLog(benchmark::State& state) {
+    Env();
+    {
+        QOR::EventSaver writer;
+        for (int i = 0; i < kEvents; ++i)
+            writer.AddEvent(Step(i));
+        writer.SaveEvents("replay");
+    }
+    for (auto _ : state) {
+        Brask::Ptr<StepSession> session = NewSession();
+        session->GetEventSaver().LoadEvents("replay");
+        Env().game->update(16); // the log enters the queue
+        Env().game->update(16); // and is applied in one frame
+        if (session->IsLoading() || session->total != (long long)kEvents * (kEvents - 1) / 2)
+            state.SkipWithError("replay incomplete");
+    }
+    state.counters["events_per_s"] =
+        benchmark::Counter((double)kEvents * (double)state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReplayLog)->Unit(benchmark::kMillisecond);
+
+// mode 0: as the session saves; mode 1: the whole log rewritten each time.
+void BM_SaveEachEvent(benchmark::State& state) {
+    Env();
+    const bool wholeRewrite = state.range(0) == 1;
+    unsigned long long bytes = 0;
+    for (auto _ : state) {
+        QOR::EventSaver log;
+        log.SetSaveName(wholeRewrite ? "whole" : "appended");
+        log.SetSavingEnabled(!wholeRewrite);
+        for (int i = 0; i < kEvents; ++i) {
+            log.SaveEvent(Step(i));
+            if (wholeRewrite)
+                log.SaveEvents("whole");
+        }
+        bytes = log.GetBytesWritten();
+        if (log.HasWriteError())
+            state.SkipWithError("write failed");
+    }
+    state.counters["bytes_written"] = (double)bytes;
+    state.counters["bytes_per_event"] = (double)bytes / kEvents;
+    state.counters["per_event"] = benchmark::Counter((double)kEvents * (double)state.iterations(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SaveEachEvent)->Arg(0)->Arg(1)->ArgNames({"whole_rewrite"})->Unit(benchmark::kMillisecond);
+
+} // namespace
