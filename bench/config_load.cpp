@@ -23,7 +23,7 @@ namespace {
 Ptr<Config> makeTree() {
     Ptr<ConfigMapping> root(new ConfigMapping());
     Ptr<ConfigSequence> cards(new ConfigSequence());
-    for (int i = 0; i < 5200; ++i) {
+    for (int i = 0; i < 7000; ++i) {
         Ptr<ConfigMapping> card(new ConfigMapping());
         card->Add("id", new ConfigScalar(String::Format("CARD_%05d", i)));
         card->Add("name", new ConfigScalar(String::Format("Card number %d of the civil deck", i)));
