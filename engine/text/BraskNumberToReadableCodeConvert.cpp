@@ -78,7 +78,10 @@ bool NumberToReadableCodeConvert::Validate(const String& code) const {
     for (String& digit : syllables)
         if (!IsValidDigit(digit))
             return false;
-    // The value must fit in 32 bits; longer codes would wrap around.
+    // The value must fit in 32 bits (six syllables at most); longer codes
+    // would wrap around.
+    if (syllables.size() > 6)
+        return false;
     double base = (double)digits.size() - 1, total = 0, weight = 1;
     for (String& digit : syllables) {
         total += GetNumberFromDigit(digit) * weight;

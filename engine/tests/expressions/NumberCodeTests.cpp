@@ -49,7 +49,8 @@ TEST(NumberCode, SyllablesAndValidation) {
         {"MAJE", true},  {"maje", false}, {"MAJ", false}, {"", false}, {"MAXE", false}, {"MA JE", false},
         {"HU", true},
         // Six syllables reach past 32 bits only at the top; seven never fit.
-        {"HUHUHUHUHUHU", false}, {"JAJAJAJAJAJAMA", false}, {"JAJAJAJAJAJAJA", true},
+        {"HUHUHUHUHUHU", false}, {"JAJAJAJAJAJAMA", false}, {"JAJAJAJAJAJAJA", false},
+        {"CUCUCUCUCUCU", false}, {"JAJAJAJAJAJA", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(codes.Validate(c.code), c.valid) << c.code;
