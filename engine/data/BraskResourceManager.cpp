@@ -59,8 +59,8 @@ ResourceManager* ResourceManager::GetInstance() {
 bool ResourceManager::ShouldUseSDByDefault() {
     if (!Utils::IsIOS() && !Utils::IsAndroid())
         return false;
-    int width = s3eSurfaceGetInt(S3E_SURFACE_WIDTH);
-    int height = s3eSurfaceGetInt(S3E_SURFACE_HEIGHT);
+    int width = s3eSurfaceGetWidth();
+    int height = s3eSurfaceGetHeight();
     return width > 0 && height > 0 && (width < 1000 || height < 1000);
 }
 
