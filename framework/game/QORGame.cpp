@@ -1,5 +1,6 @@
 #include "QORGame.h"
 
+#include "BraskNetClient.h"
 #include "QORAchievements.h"
 #include "QOREventSession.h"
 #include "QOREvents.h"
@@ -8,7 +9,12 @@
 
 namespace QOR {
 
-Game::Game() { BaseGameEvent::RegisterAllEvents(); }
+Game::Game() {
+    BaseGameEvent::RegisterAllEvents();
+    // The remote-control message reaches the running session through here.
+    if (Brask::NetClient* client = GetNetClient())
+        client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);
+}
 
 Game::~Game() = default;
 

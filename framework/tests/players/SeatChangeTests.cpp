@@ -1,5 +1,6 @@
 // Seats changing hands in a session: users replaced by other users or by
 // the computer, resignations, the puppet master and hot-seat hand-over.
+#include "BraskNetClient.h"
 #include "QORLobbyData.h"
 #include "QORPuppetMasterMsg.h"
 #include "QORTestGame.h"
@@ -162,7 +163,7 @@ TEST_F(SeatChangeTest, ComputerReplacementWaitsForThePuppetMaster) {
 
     // The remote-control message arrives while events are queued.
     seats->SendEvent(Ptr<Brask::BaseEvent>(Add(1).get()), Brask::PlayerID(0));
-    ASSERT_FALSE(game->ProcessNetMessage(QOR::PuppetMasterMsg(Brask::SessionId(42))));
+    game->GetNetClient()->DispatchNetMessage(QOR::PuppetMasterMsg(Brask::SessionId(42)));
     EXPECT_TRUE(User(5)->puppetMaster);
     EXPECT_TRUE(seats->aiCalls.empty());
     Frame(); // the queue empties, then the update replaces the seat
