@@ -1,0 +1,78 @@
+// Reading the card files: the packed ".v2" form of the configuration tree,
+// skipped items, and missing or malformed files.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "VURNCardsTestWorld.h"
+#include "s3eDevice.h"
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
+
+namespace {
+
+class CardFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vurn-cards-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        std::filesystem::create_directories(root / "rom" / "cards");
+        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", (root / "rom").c_str()), S3E_RESULT_SUCCESS);
+        Brask::Config::Init2F();
+    }
+    void TearDown() override {
+        s3eFileTerminate();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    // Packs a fixture as the build does: binary form, compression mode 3,
+    // under the lower-case name that the rom drive reads.
+    void pack(const char* fixture, const char* name) {
+        Brask::String packed;
+        ASSERT_TRUE(VURNTest::YamlTree(VURNTest::ReadFixture(fixture))
+                        ->SaveAsBinaryString(packed, Brask::Config::COMPRESSION_ZLIB_TWOFISH));
+        std::ofstream(root / "rom" / "cards" / name, std::ios::binary).write(packed.c_str(), packed.getLength());
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(CardFileTest, LoadsBothFilesOnceAndSkipsCrossedOutItems) {
+    pack("CivilCards.yaml", "civilcards.v2");
+    pack("MilitaryCards.yaml", "militarycards.v2");
+    Brask::Ptr<VURN::DataLoader> loader(new VURN::DataLoader());
+    loader->LoadCivilsFromYaml();
+    loader->LoadMilitaryFromYaml();
+    EXPECT_EQ(loader->GetCivils().size(), 31u);
+    EXPECT_EQ(loader->GetMilitaries().size(), 12u);
+    EXPECT_EQ(loader->TouchCertainCivil(Brask::String("SKIPPED_I")), nullptr);
+    EXPECT_NE(loader->TouchCertainCivil(Brask::String("LEADER_A")), nullptr);
+    // Loaded once: a second call appends nothing.
+    loader->LoadCivilsFromYaml();
+    loader->LoadMilitaryFromYaml();
+    EXPECT_EQ(loader->GetCivils().size(), 31u);
+    EXPECT_EQ(loader->GetMilitaries().size(), 12u);
+}
+
+TEST_F(CardFileTest, MissingOrMalformedFilesLoadNothing) {
+    Brask::Ptr<VURN::DataLoader> loader(new VURN::DataLoader());
+    EXPECT_FALSE(loader->LoadCivilsFromYaml("rom://Cards/CivilCards"));
+    std::ofstream(root / "rom" / "cards" / "militarycards.v2", std::ios::binary) << "not a packed tree";
+    EXPECT_FALSE(loader->LoadMilitaryFromYaml("rom://Cards/MilitaryCards"));
+    EXPECT_TRUE(loader->GetCivils().empty());
+    EXPECT_TRUE(loader->GetMilitaries().empty());
+    // A tree that is not a list of cards.
+    Brask::String packed;
+    ASSERT_TRUE(VURNTest::YamlTree("{id: X}")->SaveAsBinaryString(packed, Brask::Config::COMPRESSION_ZLIB_TWOFISH));
+    std::ofstream(root / "rom" / "cards" / "civilcards.v2", std::ios::binary).write(packed.c_str(), packed.getLength());
+    EXPECT_FALSE(loader->LoadCivilsFromYaml("rom://Cards/CivilCards"));
+    EXPECT_TRUE(loader->GetCivils().empty());
+}
+
+} // namespace
