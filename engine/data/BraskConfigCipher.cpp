@@ -62,25 +62,21 @@ void SetKey(const unsigned char key[32], const unsigned char iv[16]) {
     Prepare();
 }
 
-void Encrypt(String& data) {
+using CfbFunction = void (*)(const TwofishExpandedKey*, const uint8_t*, uint8_t*, unsigned long, uint8_t[16], int*);
+
+static void applyInPlace(String& data, CfbFunction cfb) {
     ensurePrepared();
     unsigned char feedback[16];
     std::memcpy(feedback, state().iv, 16);
     int position = 0;
-    int length = data.getLength();
+    unsigned long length = (unsigned long)data.getLength();
     unsigned char* bytes = reinterpret_cast<unsigned char*>(data.str());
-    Twofish_cfb128_encrypt(&state().schedule, bytes, bytes, (unsigned long)length, feedback, &position);
+    cfb(&state().schedule, bytes, bytes, length, feedback, &position);
 }
 
-void Decrypt(String& data) {
-    ensurePrepared();
-    unsigned char feedback[16];
-    std::memcpy(feedback, state().iv, 16);
-    int position = 0;
-    int length = data.getLength();
-    unsigned char* bytes = reinterpret_cast<unsigned char*>(data.str());
-    Twofish_cfb128_decrypt(&state().schedule, bytes, bytes, (unsigned long)length, feedback, &position);
-}
+void Encrypt(String& data) { applyInPlace(data, Twofish_cfb128_encrypt); }
+
+void Decrypt(String& data) { applyInPlace(data, Twofish_cfb128_decrypt); }
 
 } // namespace Brask::ConfigCipher
 

@@ -80,6 +80,10 @@ private:
     Ptr<Config> readSequence(const yaml_char_t* anchor, int depth, uint64_t& expanded);
     Ptr<Config> readMapping(const yaml_char_t* anchor, int depth, uint64_t& expanded);
     Ptr<Config> readNested(yaml_event_t& event, int depth, uint64_t& expanded);
+    // Reads the child that `event` starts (scalar, nested node or alias) and
+    // adds its expanded size; `node` stays null for an unknown alias. False
+    // when reading must stop.
+    bool readChild(yaml_event_t& event, int depth, Ptr<Config>& node, uint64_t& expanded);
 
     yaml_parser_t& parser;
     // Owns what it points at, so an alias never reaches a released node.
@@ -102,6 +106,29 @@ Ptr<Config> YamlReader::readNested(yaml_event_t& event, int depth, uint64_t& exp
     return readMapping(event.data.mapping_start.anchor, depth, expanded);
 }
 
+bool YamlReader::readChild(yaml_event_t& event, int depth, Ptr<Config>& node, uint64_t& expanded) {
+    uint64_t size = 1;
+    switch (event.type) {
+    case YAML_SCALAR_EVENT:
+        node = scalarOf(event);
+        enterAnchor(event.data.scalar.anchor, node, 1);
+        break;
+    case YAML_SEQUENCE_START_EVENT:
+    case YAML_MAPPING_START_EVENT:
+        node = readNested(event, depth + 1, size);
+        if (!node)
+            return false;
+        break;
+    default: { // an alias; an unknown anchor adds nothing
+        const Anchored* found = alias(event.data.alias.anchor);
+        node = found ? found->node : Ptr<Config>();
+        size = found ? found->expanded : 0;
+        break;
+    }
+    }
+    return grow(expanded, size);
+}
+
 Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth, uint64_t& expanded) {
     Ptr<ConfigSequence> sequence(new ConfigSequence());
     expanded = 1;
@@ -110,30 +137,17 @@ Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth, uint6
         if (!next(e.event))
             return nullptr;
         switch (e.event.type) {
-        case YAML_SCALAR_EVENT: {
-            Ptr<Config> scalar = scalarOf(e.event);
-            enterAnchor(e.event.data.scalar.anchor, scalar, 1);
-            sequence->Add(scalar.get());
-            if (!grow(expanded, 1))
-                return nullptr;
-            break;
-        }
+        case YAML_SCALAR_EVENT:
         case YAML_SEQUENCE_START_EVENT:
-        case YAML_MAPPING_START_EVENT: {
-            uint64_t size = 0;
-            Ptr<Config> nested = readNested(e.event, depth + 1, size);
-            if (!nested || !grow(expanded, size))
+        case YAML_MAPPING_START_EVENT:
+        case YAML_ALIAS_EVENT: {
+            Ptr<Config> child;
+            if (!readChild(e.event, depth, child, expanded))
                 return nullptr;
-            sequence->Add(nested.get());
+            if (child)
+                sequence->Add(child.get());
             break;
         }
-        case YAML_ALIAS_EVENT:
-            if (const Anchored* found = alias(e.event.data.alias.anchor)) {
-                if (!grow(expanded, found->expanded))
-                    return nullptr;
-                sequence->Add(found->node.get());
-            }
-            break;
         case YAML_SEQUENCE_END_EVENT:
             enterAnchor(anchor, Ptr<Config>(sequence), expanded);
             return Ptr<Config>(sequence);
@@ -153,40 +167,26 @@ Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth, uint64
         if (!next(e.event))
             return nullptr;
         switch (e.event.type) {
-        case YAML_SCALAR_EVENT: {
-            if (!keyPending) {
+        case YAML_SCALAR_EVENT:
+        case YAML_SEQUENCE_START_EVENT:
+        case YAML_MAPPING_START_EVENT:
+        case YAML_ALIAS_EVENT: {
+            if (e.event.type == YAML_SCALAR_EVENT && !keyPending) {
                 key = reinterpret_cast<const char*>(e.event.data.scalar.value);
                 keyPending = true;
                 if (e.event.data.scalar.anchor)
                     enterAnchor(e.event.data.scalar.anchor, scalarOf(e.event), 1);
-            } else {
-                Ptr<Config> scalar = scalarOf(e.event);
-                enterAnchor(e.event.data.scalar.anchor, scalar, 1);
-                mapping->Add(key.c_str(), scalar.get());
-                keyPending = false;
-                if (!grow(expanded, 1))
-                    return nullptr;
+                break;
             }
-            break;
-        }
-        case YAML_SEQUENCE_START_EVENT:
-        case YAML_MAPPING_START_EVENT: {
-            uint64_t size = 0;
-            Ptr<Config> nested = readNested(e.event, depth + 1, size);
-            if (!nested || !grow(expanded, size))
+            // A nested node or alias in key position pairs with the last key.
+            Ptr<Config> child;
+            if (!readChild(e.event, depth, child, expanded))
                 return nullptr;
-            mapping->Add(key.c_str(), nested.get());
+            if (child)
+                mapping->Add(key.c_str(), child.get());
             keyPending = false;
             break;
         }
-        case YAML_ALIAS_EVENT:
-            if (const Anchored* found = alias(e.event.data.alias.anchor)) {
-                if (!grow(expanded, found->expanded))
-                    return nullptr;
-                mapping->Add(key.c_str(), found->node.get());
-            }
-            keyPending = false;
-            break;
         case YAML_MAPPING_END_EVENT:
             enterAnchor(anchor, Ptr<Config>(mapping), expanded);
             return Ptr<Config>(mapping);

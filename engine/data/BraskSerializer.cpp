@@ -133,22 +133,6 @@ void BitStream::ReverseBytesInPlace(unsigned char* buffer, unsigned int length) 
     std::reverse(buffer, buffer + length);
 }
 
-SerializationResult BitStreamFormatter::Transfer(bool& value, bool writing) {
-    unsigned char byte = value ? 1 : 0;
-    SerializationResult result = raw(&byte, 1, writing);
-    if (!writing && result == SERIALIZATION_OK)
-        value = byte == 1;
-    return result;
-}
-
-SerializationResult BitStreamFormatter::Transfer(long double& value, bool writing) {
-    double narrow = (double)value;
-    SerializationResult result = raw(&narrow, sizeof narrow, writing);
-    if (!writing && result == SERIALIZATION_OK)
-        value = narrow;
-    return result;
-}
-
 int BitStreamFormatter::GetRemainingRawSize() {
     uint64_t used = stream->GetNumberOfBytesUsed();
     uint64_t read = (stream->readOffset + 7) / 8;

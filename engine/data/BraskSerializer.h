@@ -109,64 +109,18 @@ private:
     bool ownsData = true;
 };
 
-class BitStreamFormatter : public SerializationFormatter {
+// The shared part of the two raw formatters: every primitive is its
+// little-endian bytes, marks write nothing, trees travel as their mode-1
+// binary string. `Derived` supplies raw(value, bytes, writing) and
+// boolFromByte(byte).
+template <typename Derived>
+class RawFormatter : public SerializationFormatter {
 public:
-    explicit BitStreamFormatter(BitStream* stream) : stream(stream) {}
-
-    SerializationResult Transfer(bool& value, bool writing) override;
-    SerializationResult Transfer(char& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(unsigned char& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(short& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(unsigned short& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(int& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(unsigned int& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(long& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(unsigned long& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(long long& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(unsigned long long& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(float& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(double& v, bool w) override { return raw(&v, sizeof v, w); }
-    SerializationResult Transfer(long double& value, bool writing) override;
-    SerializationResult Transfer(Ptr<Config>& tree, bool writing) override {
-        return TransferTreeAsBytes(*this, tree, writing);
-    }
-    SerializationResult OpenSection(const char*) override { return SERIALIZATION_OK; }
-    SerializationResult CloseSection(const char*) override { return SERIALIZATION_OK; }
-    SerializationResult OpenSequence(const char*) override { return SERIALIZATION_OK; }
-    SerializationResult CloseSequence() override { return SERIALIZATION_OK; }
-    SerializationResult DelimSequence() override { return SERIALIZATION_OK; }
-    SerializationResult OpenMapping(const char*) override { return SERIALIZATION_OK; }
-    SerializationResult CloseMapping() override { return SERIALIZATION_OK; }
-    SerializationResult DelimMapping() override { return SERIALIZATION_OK; }
-    SerializationResult SeekToBegRead() override { stream->readOffset = 0; return SERIALIZATION_OK; }
-    SerializationResult SeekToBegWrite() override { stream->bitsUsed = 0; return SERIALIZATION_OK; }
-    int GetRemainingRawSize() override;
-    SerializationResult GetRemainingRawData(char* destination) override;
-
-private:
-    // Reading past the end fails rather than leaving the target unset.
-    SerializationResult raw(void* value, unsigned long bytes, bool writing) {
-        if (writing) {
-            stream->WriteBits(static_cast<const unsigned char*>(value), bytes * 8, true);
-            return SERIALIZATION_OK;
-        }
-        return stream->ReadBits(static_cast<unsigned char*>(value), bytes * 8, true) ? SERIALIZATION_OK
-                                                                                      : SERIALIZATION_FORMATTER_ERROR;
-    }
-    BitStream* stream;
-};
-
-// The byte formatter over a read-write string stream.
-template <typename Stream>
-class BinFormatter : public SerializationFormatter {
-public:
-    explicit BinFormatter(Stream* stream) : stream(stream) {}
-
     SerializationResult Transfer(bool& value, bool writing) override {
         unsigned char byte = value ? 1 : 0;
         SerializationResult result = raw(&byte, 1, writing);
         if (!writing && result == SERIALIZATION_OK)
-            value = byte != 0;
+            value = Derived::boolFromByte(byte);
         return result;
     }
     SerializationResult Transfer(char& v, bool w) override { return raw(&v, sizeof v, w); }
@@ -200,6 +154,43 @@ public:
     SerializationResult OpenMapping(const char*) override { return SERIALIZATION_OK; }
     SerializationResult CloseMapping() override { return SERIALIZATION_OK; }
     SerializationResult DelimMapping() override { return SERIALIZATION_OK; }
+
+private:
+    SerializationResult raw(void* value, unsigned long bytes, bool writing) {
+        return static_cast<Derived*>(this)->raw(value, bytes, writing);
+    }
+};
+
+class BitStreamFormatter : public RawFormatter<BitStreamFormatter> {
+public:
+    explicit BitStreamFormatter(BitStream* stream) : stream(stream) {}
+
+    SerializationResult SeekToBegRead() override { stream->readOffset = 0; return SERIALIZATION_OK; }
+    SerializationResult SeekToBegWrite() override { stream->bitsUsed = 0; return SERIALIZATION_OK; }
+    int GetRemainingRawSize() override;
+    SerializationResult GetRemainingRawData(char* destination) override;
+
+private:
+    friend class RawFormatter<BitStreamFormatter>;
+    static bool boolFromByte(unsigned char byte) { return byte == 1; }
+    // Reading past the end fails rather than leaving the target unset.
+    SerializationResult raw(void* value, unsigned long bytes, bool writing) {
+        if (writing) {
+            stream->WriteBits(static_cast<const unsigned char*>(value), bytes * 8, true);
+            return SERIALIZATION_OK;
+        }
+        return stream->ReadBits(static_cast<unsigned char*>(value), bytes * 8, true) ? SERIALIZATION_OK
+                                                                                      : SERIALIZATION_FORMATTER_ERROR;
+    }
+    BitStream* stream;
+};
+
+// The byte formatter over a read-write string stream.
+template <typename Stream>
+class BinFormatter : public RawFormatter<BinFormatter<Stream>> {
+public:
+    explicit BinFormatter(Stream* stream) : stream(stream) {}
+
     SerializationResult SeekToBegRead() override {
         stream->clear();
         stream->seekg(0, std::ios::beg);
@@ -231,11 +222,13 @@ public:
     }
 
 private:
-    SerializationResult raw(void* value, std::streamsize bytes, bool writing) {
+    friend class RawFormatter<BinFormatter<Stream>>;
+    static bool boolFromByte(unsigned char byte) { return byte != 0; }
+    SerializationResult raw(void* value, unsigned long bytes, bool writing) {
         if (writing)
-            stream->write(static_cast<const char*>(value), bytes);
+            stream->write(static_cast<const char*>(value), (std::streamsize)bytes);
         else
-            stream->read(static_cast<char*>(value), bytes);
+            stream->read(static_cast<char*>(value), (std::streamsize)bytes);
         return (stream->fail() || stream->bad()) ? SERIALIZATION_FORMATTER_ERROR : SERIALIZATION_OK;
     }
     Stream* stream;
