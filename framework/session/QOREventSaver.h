@@ -29,6 +29,9 @@ public:
 
     EventSaver();
     ~EventSaver() override;
+    // The formatter points into this object's own stream.
+    EventSaver(const EventSaver&) = delete;
+    EventSaver& operator=(const EventSaver&) = delete;
 
     virtual void AddEvent(Brask::Ptr<Brask::BaseEvent> event);
 
@@ -39,8 +42,8 @@ public:
     bool Save(const Brask::String& name) { return SaveEvents(name); }
     bool SaveEvents(const Brask::String& name);
     LoadResult LoadEvents(const Brask::String& name);
-    // The header's count: -1 for a file written event by event, and also
-    // for a file whose header cannot be read (logged).
+    // The header's count: -1 for a file written event by event; 0 for a
+    // file whose header cannot be read (logged).
     static int GetEventsNumFromFile(const Brask::String& path);
 
     // Replay into the running session.

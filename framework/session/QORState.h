@@ -64,8 +64,6 @@ public:
     float GetDelay() const { return delay; }
     float GetSpeedFactor() const { return speedFactor; }
     bool IsEventBlocked() const { return eventBlock; }
-    // Blocks queued events for `ms` (negative: until cleared by hand).
-    void BlockEvents(float ms) { eventBlock = true; eventBlockTimer = ms; }
 
     bool gesturesWaitForEvents = true;
     float delay = 0;

@@ -72,7 +72,8 @@ TEST_F(SessionPipelineTest, ChatAndAchievementEventsPassInAnyState) {
 }
 
 TEST_F(SessionPipelineTest, EventBlockHoldsEventsUntilItsTimerRunsOut) {
-    session->GetCurrentState()->BlockEvents(300);
+    session->GetCurrentState()->eventBlock = true;
+    session->GetCurrentState()->eventBlockTimer = 300;
     session->SendEvent(asEvent(Add(1).get()), Brask::PlayerID(0));
     Frame(100);
     Frame(100);
