@@ -36,6 +36,10 @@ BaseGame::BaseGame() : musicManager(new MusicManager()) {
 
 BaseGame::~BaseGame() {
     destroying = true;
+    // Release() normally did this; a game destroyed without it must not
+    // leave the platform calling into freed memory.
+    if (keyboardRegistered)
+        s3eKeyboardUnRegister(S3E_KEYBOARD_KEY_EVENT, KeyboardHandler);
     if (currentGame == this)
         currentGame = nullptr;
     repeatKeys.clear();

@@ -75,6 +75,10 @@ bool BaseGame::InitWindowWhenDeferred() {
         return false;
     if (s3eInitDisplaySubsystems() != S3E_RESULT_SUCCESS)
         return false;
+    // The platform opens its window full screen; a windowed choice is
+    // applied now.
+    if (!fullscreen)
+        setWindowMode(false, width, height);
     DecideResourceVariant();
     return true;
 }
