@@ -371,14 +371,24 @@ Brask::Ptr<Brask::BaseEvent> EventSaver::GetEvent(int index) const {
 void EventSaver::Undo(int index) {
     if (Brask::Ptr<EventSession> session = GetEventSession())
         session->SetIsLoading(true);
-    fileStarted = false;
-    rewriteNeeded = false;
-    resetStream();
     EraseEventsFromIndex(index);
     for (const Brask::Ptr<Brask::BaseEvent>& event : events)
         event->ClearPointers();
     if (Brask::Random* random = gameRandom())
         random->SetSeed(random->GetSeed());
+    // The file must not keep the undone events until the next one is
+    // played: a program stopped in between would bring them back.
+    if (savingEnabled && fileStarted) {
+        resetStream();
+        writeHeader(serializer, -1);
+        for (const Brask::Ptr<Brask::BaseEvent>& event : events)
+            writeRecord(event.get());
+        writeError = !writeWholeLog(GetEventsFilePath(saveName)) || writeError;
+    }
+    // The next saved event still begins the file afresh.
+    fileStarted = false;
+    rewriteNeeded = false;
+    resetStream();
     replayPending = true;
     sentCount = 0;
 }

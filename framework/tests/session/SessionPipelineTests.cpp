@@ -187,6 +187,8 @@ TEST_F(SessionPipelineTest, PlayAfterUndoRewritesTheLogFromAFreshHeader) {
     session->StartGame();
     session->GetEventSaver().Undo(1);
     FramesUntilLoaded();
+    const size_t record = 16 + 13 + 1 + 4; // archive prefix, engine header, control flag, amount
+    EXPECT_EQ(ReadHost(EventsFile()).size(), 12 + 2 * record) << "the undone events leave the file at once";
     Play(10);
     Snapshot now = session->Take();
     EXPECT_EQ(now.counter, 13);
