@@ -4,6 +4,7 @@
 #include "QOREventSession.h"
 #include "QORGame.h"
 #include "VURNActionMenu.h"
+#include "VURNStrings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -290,8 +291,60 @@ Brask::String Civil::GetName() const {
     return name;
 }
 
-Brask::String Civil::GetMsgName() const {
-    return Brask::String::Format("<div color='%s'>%s</div>", GetMsgColor(), GetName().c_str());
+Brask::String Civil::GetMsgName() const { return wrapped(GetName()); }
+
+Brask::String Civil::unitForm(const char* prefix) const {
+    Brask::StringManager* texts = GS();
+    if (!texts)
+        return Brask::String();
+    return texts->Msg(Brask::String::Format("%s%d%d", prefix, (int)techType - TT_INFANTRY, (int)age));
+}
+
+bool Civil::accusativeText(const char* urbanKey, const char* productionKey, Brask::String& text) const {
+    Brask::StringManager* texts = GS();
+    if (IsUnit()) {
+        text = unitForm("gen-accusative-unit-");
+        return true;
+    }
+    if (!IsAnyBuilding())
+        return false;
+    Brask::String ageText(GetMsgAge());
+    if (!texts)
+        text = Brask::String();
+    else if (IsUrbanBuilding())
+        text = texts->Msg(urbanKey, (int)techType - TT_LAB, ageText);
+    else
+        text = texts->Msg(productionKey, (int)techType, ageText);
+    return true;
+}
+
+Brask::String Civil::wrapped(const Brask::String& text) const {
+    return Brask::String::Format("<div color='%s'>%s</div>", GetMsgColor(), text.c_str());
+}
+
+Brask::String Civil::GetMsgAccusative() const {
+    Brask::String text;
+    if (!accusativeText("gen-accusative-with-age-a-urban", "gen-accusative-with-age-a-prod", text))
+        return GetMsgName();
+    InsertColor(text, GetMsgColor());
+    return text;
+}
+
+Brask::String Civil::GetMsgAccusativeNew() const {
+    Brask::String text;
+    accusativeText("gen-accusative-with-age-a-new-urban", "gen-accusative-with-age-a-new-prod", text);
+    InsertColor(text, GetMsgColor());
+    return text;
+}
+
+Brask::String Civil::GetMsgAccusativePlural() const {
+    Brask::String text;
+    accusativeText("gen-accusative-plural-with-age-urban", "gen-accusative-plural-with-age-prod", text);
+    return wrapped(text);
+}
+
+Brask::String Civil::GetMsgGenitive(int) const {
+    return wrapped(IsUnit() ? unitForm("gen-genitive-unit-") : Brask::String());
 }
 
 Brask::String Civil::GetMsgCardDesc() const {

@@ -168,6 +168,11 @@ public:
     // appended), or the identifier without that table.
     Brask::String GetName() const;
     Brask::String GetMsgName() const;
+    // Grammatical forms from the game texts table, in the card's colour.
+    Brask::String GetMsgAccusative() const;
+    Brask::String GetMsgAccusativeNew() const;
+    Brask::String GetMsgAccusativePlural() const;
+    Brask::String GetMsgGenitive(int) const;
     // The kind's description from the game texts table.
     Brask::String GetMsgCardDesc() const;
     const char* GetMsgAge() const;
@@ -185,6 +190,10 @@ public:
 private:
     void readType(const Brask::String& code);
     void readEffects(const Brask::Config& effect);
+    Brask::String unitForm(const char* prefix) const;
+    // The building and unit forms; false for other kinds.
+    bool accusativeText(const char* urbanKey, const char* productionKey, Brask::String& text) const;
+    Brask::String wrapped(const Brask::String& text) const;
 
     Brask::String identifier = "No_Identifier";
     Brask::String title = "No Title";

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ class CardsWorld {
 public:
     explicit CardsWorld(int version = 300, int seed = 1234, const char* flags = nullptr,
                         std::vector<const char*> playerFlags = {}) {
-        game = new CardsTestGame();
+        game.reset(new CardsTestGame());
         loader = new VURN::DataLoader();
         VURN::DataLoader::_instance = loader.get();
         loader->AddCivilsFromConfig(*YamlTree(ReadFixture("CivilCards.yaml")));
@@ -80,10 +81,12 @@ public:
         game->changeGameSession(nullptr, true);
         session = nullptr;
         loader = nullptr;
-        game = nullptr;
+        game.reset();
     }
 
-    Brask::Ptr<CardsTestGame> game;
+    // Owned directly: the game object's own Release() hides the counted
+    // release, so a counted pointer would never delete it.
+    std::unique_ptr<CardsTestGame> game;
     Brask::Ptr<VURN::DataLoader> loader;
     Brask::Ptr<VURN::GameSession> session;
 };

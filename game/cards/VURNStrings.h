@@ -1,0 +1,11 @@
+#pragma once
+// Helpers for the rules texts of the game.
+#include "BraskString.h"
+
+namespace VURN {
+
+// Colours a message in place: the part between two "@" marks, from one
+// mark to the end, or the whole text when there is no mark.
+void InsertColor(Brask::String& text, const char* colour);
+
+} // namespace VURN
