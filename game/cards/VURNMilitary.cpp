@@ -3,6 +3,7 @@
 // The event session first: the game object's header needs it complete.
 #include "QOREventSession.h"
 #include "QORGame.h"
+#include "VURNActionMenu.h"
 #include "VURNCivil.h"
 
 namespace VURN {
@@ -149,6 +150,66 @@ Brask::String Military::GetName() const {
 
 Brask::String Military::GetMsgName() const {
     return Brask::String::Format("<div color='%s'>%s</div>", GetMsgColor(), GetName().c_str());
+}
+
+namespace {
+
+// As many pictures as the value; the later ones overlap the one before.
+void appendPictures(Brask::String& text, const char* tag, int count) {
+    for (int i = 0; i < count; ++i) {
+        text.Append(tag);
+        if (i > 0)
+            text.Append("pl = '-25%'");
+        text.Append("/>");
+    }
+}
+
+} // namespace
+
+Brask::String Military::GetColonyBonusString(bool withTexts) const {
+    if (!IsColony())
+        return Brask::String();
+    static const char* const kBlueToken = "<img src='GameScene/TokenBlue.png' h='f' ";
+    Brask::StringManager* texts = withTexts ? GS() : nullptr;
+    Brask::String pictures;
+    appendPictures(pictures, "<img src='Cards/img/token_yellow.png' h='f' ", yellowTokens);
+    appendPictures(pictures, kBlueToken, blueTokens);
+    appendPictures(pictures, "<img src='GameScene/action_ball_civil.png' h='f' ", civilActions);
+    appendPictures(pictures, "<img src='GameScene/action_ball_military.png' h='f' ", militaryActions);
+    if (blueTokens < 0) {
+        if (withTexts) {
+            pictures.Append(", ");
+            if (texts)
+                pictures.Append(texts->Msg("colony-effect-lose"));
+            pictures.Append(" ");
+        } else {
+            pictures.Append(" -");
+        }
+        appendPictures(pictures, kBlueToken, -blueTokens);
+    }
+    appendPictures(pictures, "<img src='GameScene/smile.png' h='f' ", smiles);
+    if (strength > 0)
+        pictures.AppendFormat("%d<img src='GameScene/strength.png' h='f'/>", strength);
+    if (!withTexts)
+        return pictures;
+
+    struct Gain {
+        const char* suffix;
+        int32_t value;
+    } const gains[] = {{"pop", instantPopulation},  {"food", instantFood},       {"res", instantResources},
+                       {"sci", instantScience},     {"culture", instantCulture}, {"cards", instantMilitaryCards}};
+    Brask::String key("colony-effect-");
+    int number = 0;
+    for (const Gain& gain : gains) {
+        if (gain.value >= 1) {
+            key.Append(gain.suffix);
+            number = gain.value;
+            break;
+        }
+    }
+    if (number == 0 && identifier == "AUTONOMOUS_TERRITORY_2")
+        key.Append("choice");
+    return texts ? texts->Msg(key, number, pictures) : pictures;
 }
 
 const char* Military::GetMsgAge() const { return Civil::AgeText(age); }

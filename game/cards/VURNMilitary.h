@@ -82,6 +82,9 @@ public:
     Brask::String GetName() const;
     Brask::String GetMsgName() const;
     Brask::String GetMsgAccusative() const { return GetMsgName(); }
+    // A colony's permanent bonus as token pictures; with texts, inside the
+    // game text of its one-time gain. Empty for other kinds.
+    Brask::String GetColonyBonusString(bool withTexts) const;
     const char* GetMsgAge() const;
     const char* GetMsgColor() const;
 

@@ -119,3 +119,29 @@ TEST(MilitaryTest, NamesCarryTheAgeForRaidsPlundersAndColonies) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MilitaryTest, ColonyBonusPictures) {
+    const std::string blue = "<img src='GameScene/TokenBlue.png' h='f' ";
+    auto lose = militaryOf("{id: C, type: N, effect: {D: -2}}");
+    EXPECT_EQ(std::string(lose->GetColonyBonusString(false).c_str()), " -" + blue + "/>" + blue + "pl = '-25%'/>");
+    auto mixed = militaryOf("{id: C, type: N, effect: {Y: 1, H: 2, x: 3}}");
+    EXPECT_EQ(std::string(mixed->GetColonyBonusString(false).c_str()),
+              "<img src='Cards/img/token_yellow.png' h='f' /><img src='GameScene/smile.png' h='f' />"
+              "<img src='GameScene/smile.png' h='f' pl = '-25%'/>3<img src='GameScene/strength.png' h='f'/>");
+    EXPECT_EQ(militaryOf("{id: E, type: E, effect: {Y: 1}}")->GetColonyBonusString(false), "");
+}
+
+TEST(MilitaryTest, ColonyBonusTextNamesTheFirstOneTimeGain) {
+    VURNTest::CardsWorld world;
+    world.game->SetText("gameStrings", "colony-effect-pop", "population");
+    world.game->SetText("gameStrings", "colony-effect-choice", "choice");
+    world.game->SetText("gameStrings", "colony-effect-", "nothing");
+    world.game->SetText("gameStrings", "colony-effect-lose", "lose");
+    EXPECT_EQ(militaryOf("{id: C, type: N, effect: {IW: 1, IF: 2}}")->GetColonyBonusString(true), "population");
+    EXPECT_EQ(militaryOf("{id: AUTONOMOUS_TERRITORY_2, type: N}")->GetColonyBonusString(true), "choice");
+    EXPECT_EQ(militaryOf("{id: C, type: N, effect: {IW: 0}}")->GetColonyBonusString(true), "nothing");
+}
+
+} // namespace
