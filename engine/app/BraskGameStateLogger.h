@@ -2,14 +2,9 @@
 // A small YAML file of facts about the device, the build and the time of
 // the last entries, rewritten whole on every entry.
 #include "BraskConfig.h"
+#include "BraskSingleton.h"
 
 namespace Brask {
-
-template <typename T>
-class Singleton {
-public:
-    virtual ~Singleton() = default;
-};
 
 class GameStateLogger : public Singleton<GameStateLogger> {
 public:
