@@ -388,8 +388,10 @@ void BaseGame::removeInvalidScenes() {
 bool BaseGame::update(float ms) {
     if (windowModeCountdown > 0) {
         windowModeCountdown -= ms / 1000.0f;
+        // The countdown is spent now, so the public finish (which acts only
+        // on a running trial) would never undo the change.
         if (windowModeCountdown <= 0)
-            FinishWindowModeCountdown(false);
+            endWindowTrial(false);
     }
 
     if (keepAwakeTime > 0)

@@ -41,6 +41,20 @@ class Renderer;
 class VirtualScreen;
 struct Serializer;
 
+// The platform's window calls the game object makes; tests replace them.
+struct WindowPlatform {
+    bool (*isDeferred)();
+    bool (*createWindow)(int width, int height, bool fullscreen, int display);
+    bool (*initDisplay)();
+    void (*setFullscreen)(bool fullscreen);
+    void (*resize)(int width, int height);
+    void (*center)();
+    bool (*isFullscreen)();
+    int (*width)();
+    int (*height)();
+    int (*displayIndex)();
+};
+
 class BaseGame;
 extern thread_local BaseGame* currentGame;
 inline BaseGame* GetGame() { return currentGame; }
@@ -155,6 +169,8 @@ public:
     void RequestWindowMode(bool fullscreen, int width, int height, float trialSeconds);
     void FinishWindowModeCountdown(bool keep);
     void SaveWindowModeOptions();
+    static void SetWindowPlatform(const WindowPlatform& platform);
+    static WindowPlatform GetRealWindowPlatform();
     OskelRendererType GetRendererType() const;
     static const char* GetRendererTypeName(int type);
     static int GetRendererTypeFromName(const char* name);
@@ -226,6 +242,7 @@ protected:
     void changeMainScene();
     void removeInvalidScenes();
     void setWindowMode(bool fullscreen, int width, int height);
+    void endWindowTrial(bool keep);
     bool windowModeFromOptions(bool& fullscreen, int& width, int& height) const;
     int scenePosition(const BaseScene* scene) const;
     void dropRepeatsOf(const BaseScene* scene);

@@ -22,6 +22,30 @@
 
 namespace Brask {
 
+namespace {
+WindowPlatform realWindowPlatform() {
+    WindowPlatform w;
+    w.isDeferred = [] { return s3eIsDisplaySubsystemInitDeferred(); };
+    w.createWindow = [](int width, int height, bool fullscreen, int display) {
+        return s3eCreateWindowAtDisplay(width, height, fullscreen ? 1 : 0, display) == S3E_RESULT_SUCCESS;
+    };
+    w.initDisplay = [] { return s3eInitDisplaySubsystems() == S3E_RESULT_SUCCESS; };
+    w.setFullscreen = [](bool fullscreen) { s3eWindowSetFullscreen(fullscreen); };
+    w.resize = [](int width, int height) { s3eWindowResize(width, height); };
+    w.center = [] { s3eWindowCenterOnScreen(); };
+    w.isFullscreen = [] { return s3eWindowIsFullscreen(); };
+    w.width = [] { return (int)s3eWindowGetWidth(); };
+    w.height = [] { return (int)s3eWindowGetHeight(); };
+    w.displayIndex = [] { return (int)s3eWindowGetDisplayIndex(); };
+    return w;
+}
+
+WindowPlatform g_Window = realWindowPlatform();
+} // namespace
+
+WindowPlatform BaseGame::GetRealWindowPlatform() { return realWindowPlatform(); }
+void BaseGame::SetWindowPlatform(const WindowPlatform& platform) { g_Window = platform; }
+
 // ---- configuration and options ---------------------------------------------
 
 void BaseGame::LoadConfig(const char* path) {
@@ -65,15 +89,15 @@ bool BaseGame::windowModeFromOptions(bool& fullscreen, int& width, int& height) 
 }
 
 bool BaseGame::InitWindowWhenDeferred() {
-    if (!s3eIsDisplaySubsystemInitDeferred())
+    if (!g_Window.isDeferred())
         return true;
     bool fullscreen;
     int width, height;
     windowModeFromOptions(fullscreen, width, height);
     int display = options ? options->GetInt("display_index", -1) : -1;
-    if (s3eCreateWindowAtDisplay(width, height, fullscreen ? 1 : 0, display) != S3E_RESULT_SUCCESS)
+    if (!g_Window.createWindow(width, height, fullscreen, display))
         return false;
-    if (s3eInitDisplaySubsystems() != S3E_RESULT_SUCCESS)
+    if (!g_Window.initDisplay())
         return false;
     // The platform opens its window full screen; a windowed choice is
     // applied now.
@@ -85,11 +109,11 @@ bool BaseGame::InitWindowWhenDeferred() {
 
 void BaseGame::setWindowMode(bool fullscreen, int width, int height) {
     if (fullscreen) {
-        s3eWindowSetFullscreen(true);
+        g_Window.setFullscreen(true);
     } else {
-        s3eWindowSetFullscreen(false);
-        s3eWindowResize(width, height);
-        s3eWindowCenterOnScreen();
+        g_Window.setFullscreen(false);
+        g_Window.resize(width, height);
+        g_Window.center();
     }
 }
 
@@ -102,6 +126,10 @@ void BaseGame::RequestWindowMode(bool fullscreen, int width, int height, float t
 void BaseGame::FinishWindowModeCountdown(bool keep) {
     if (!(windowModeCountdown > 0))
         return;
+    endWindowTrial(keep);
+}
+
+void BaseGame::endWindowTrial(bool keep) {
     windowModeCountdown = 0;
     if (keep) {
         SaveWindowModeOptions();
@@ -118,10 +146,10 @@ void BaseGame::SaveWindowModeOptions() {
     windowModeChanged = false;
     if (!options)
         return;
-    bool fullscreen = s3eWindowIsFullscreen();
-    int width = s3eWindowGetWidth();
-    int height = s3eWindowGetHeight();
-    int display = s3eWindowGetDisplayIndex();
+    bool fullscreen = g_Window.isFullscreen();
+    int width = g_Window.width();
+    int height = g_Window.height();
+    int display = g_Window.displayIndex();
     const char* wideKey = fullscreen ? "f_wide" : "w_wide";
     const char* highKey = fullscreen ? "f_height" : "w_height";
     bool storedFullscreen = options->GetBool("fullscreen", defaultFullscreen);
