@@ -55,6 +55,9 @@ void DataProvider::InvokeListeners(DataEvent* given) {
     Ptr<DataEvent> event = ValidateEvent(given);
     if (!event)
         return;
+    // A listener may drop the last reference to this provider (by leaving
+    // or by being destroyed) while the pass runs.
+    Ptr<DataProvider> keepAlive(GetRefCount() > 0 ? this : nullptr);
     ++notifyDepth;
     size_t i = 0;
     while (i < listeners.size()) {

@@ -8,19 +8,20 @@ class Singleton {
 public:
     Singleton() {
         if (!instance)
-            instance = static_cast<T*>(this);
+            instance = this;
     }
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
     virtual ~Singleton() {
-        if (instance == static_cast<T*>(this))
+        if (instance == this)
             instance = nullptr;
     }
 
-    static T* GetInstance() { return instance; }
+    // Cast only here, where the object is whole.
+    static T* GetInstance() { return static_cast<T*>(instance); }
 
 private:
-    static inline T* instance = nullptr;
+    static inline Singleton* instance = nullptr;
 };
 
 } // namespace Brask

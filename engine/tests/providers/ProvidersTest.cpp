@@ -183,3 +183,28 @@ TEST(Providers, GameRegistryFindsByClassNameInRegistrationOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Providers, AListenerHoldingTheLastReferenceMayGoDuringThePass) {
+    std::vector<std::string> log;
+    Listener* only = new Listener("only", &log);
+    Listener* second = nullptr;
+    {
+        Ptr<Provider> provider(new Provider());
+        provider->RegisterListener(only);
+        second = new Listener("second", &log);
+        provider->RegisterListener(second);
+        // Now the listeners hold the only references.
+    }
+    DataProvider* provider = only->GetProviders()[0].get();
+    only->onEvent = [&] {
+        delete second;
+        delete only; // the provider's last holder; nothing runs after it
+    };
+    Ptr<DataEvent> event(new DataEvent());
+    provider->InvokeListeners(event.get());
+    EXPECT_EQ(log, (Names{"only"}));
+}
+
+} // namespace
