@@ -87,6 +87,31 @@ TEST_F(Keyboard, RepeatsEndWhenTheTargetStopsOrLeaves) {
     EXPECT_TRUE(game->GetRepeatKeys().empty());
 }
 
+class LeavingScene : public LogScene {
+public:
+    using LogScene::LogScene;
+    int ProcessKeyboardEvent(s3eKeyboardEvent* event) override {
+        int answer = LogScene::ProcessKeyboardEvent(event);
+        if (++calls == 2)
+            GetGame()->RemoveScene(this, false); // leaves from its own repeat
+        return answer;
+    }
+    int calls = 0;
+};
+
+TEST_F(Keyboard, ARepeatTargetMayLeaveFromItsOwnHandler) {
+    Ptr<LeavingScene> leaving(new LeavingScene("leaving", &log));
+    leaving->keyAnswer = 2;
+    game->AddScene(leaving.get());
+    key(40, true);
+    leaving = nullptr; // the stack holds the only reference
+    game->update(800); // the repeat removes the scene inside its handler
+    EXPECT_TRUE(game->GetRepeatKeys().empty());
+    EXPECT_EQ(countOf("key leaving 40"), 2);
+    game->update(1000);
+    EXPECT_EQ(countOf("key leaving 40"), 2);
+}
+
 TEST_F(Keyboard, BackKeyReleaseAsksScenesFromTheTop) {
     upper->backAnswer = false;
     lower->backAnswer = true;
