@@ -57,6 +57,8 @@ struct WindowPlatform {
 
 class BaseGame;
 extern thread_local BaseGame* currentGame;
+// The running game object, or null. (Only in this namespace: a second,
+// global one would be ambiguous wherever the namespace is used.)
 inline BaseGame* GetGame() { return currentGame; }
 
 class BaseGame : public NetMessagesListener, public DataListener, public RefCount {
@@ -281,6 +283,3 @@ protected:
 };
 
 } // namespace Brask
-
-// The running game object, or null.
-inline Brask::BaseGame* GetGame() { return Brask::currentGame; }
