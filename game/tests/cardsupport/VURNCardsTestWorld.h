@@ -79,7 +79,11 @@ public:
 
     ~CardsWorld() {
         game->changeGameSession(nullptr, true);
+        // The engine session's own Release() hides the counted release as
+        // well, so counted pointers never delete it: the world does.
+        VURN::GameSession* raw = session.get();
         session = nullptr;
+        delete raw;
         loader = nullptr;
         game.reset();
     }
