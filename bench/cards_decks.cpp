@@ -7,8 +7,6 @@
 #include "VURNDataLoader.h"
 #include "VURNPlayer.h"
 
-#include <memory>
-
 namespace {
 
 const char* const kKinds[] = {"farm", "mine", "lab", "temple", "inf", "cav", "A", "G", "P", "W"};
@@ -59,8 +57,7 @@ void BM_ReadCatalogue(benchmark::State& state) {
 BENCHMARK(BM_ReadCatalogue);
 
 void BM_ComposeAgeDecks(benchmark::State& state) {
-    // Owned directly: the game object's Release() is not the counted one.
-    std::unique_ptr<BenchGame> game(new BenchGame());
+    Brask::Ptr<BenchGame> game(new BenchGame());
     Brask::Ptr<VURN::DataLoader> loader(new VURN::DataLoader());
     VURN::DataLoader::_instance = loader.get();
     loader->AddCivilsFromConfig(*makeCatalogue(false));

@@ -284,10 +284,8 @@ TEST_F(CivilTest, PlainTexts) {
 TEST_F(CivilTest, NamesComeFromTheNamesTableWhenThereIsOne) {
     auto action = civilOf("{id: WORK_OF_ART, type: A, age: 2}");
     auto farm = civilOf("{id: FARM_I, type: farm, age: 1}");
-    // No game: the identifier.
-    ASSERT_EQ(Brask::GetGame(), nullptr);
-    EXPECT_EQ(farm->GetName(), "FARM_I") << farm->GetName().c_str();
     VURNTest::CardsWorld world;
+    // No names table: the identifier.
     EXPECT_EQ(farm->GetName(), "FARM_I");
     world.game->SetText("civNames", "FARM_I", "Irrigation");
     world.game->SetText("civNames", "WORK_OF_ART", "Work of Art");

@@ -56,7 +56,7 @@ class CardsWorld {
 public:
     explicit CardsWorld(int version = 300, int seed = 1234, const char* flags = nullptr,
                         std::vector<const char*> playerFlags = {}) {
-        game.reset(new CardsTestGame());
+        game = new CardsTestGame();
         loader = new VURN::DataLoader();
         VURN::DataLoader::_instance = loader.get();
         loader->AddCivilsFromConfig(*YamlTree(ReadFixture("CivilCards.yaml")));
@@ -79,18 +79,12 @@ public:
 
     ~CardsWorld() {
         game->changeGameSession(nullptr, true);
-        // The engine session's own Release() hides the counted release as
-        // well, so counted pointers never delete it: the world does.
-        VURN::GameSession* raw = session.get();
         session = nullptr;
-        delete raw;
         loader = nullptr;
-        game.reset();
+        game = nullptr;
     }
 
-    // Owned directly: the game object's own Release() hides the counted
-    // release, so a counted pointer would never delete it.
-    std::unique_ptr<CardsTestGame> game;
+    Brask::Ptr<CardsTestGame> game;
     Brask::Ptr<VURN::DataLoader> loader;
     Brask::Ptr<VURN::GameSession> session;
 };
