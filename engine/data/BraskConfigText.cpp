@@ -148,9 +148,11 @@ Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth, uint6
                 sequence->Add(child.get());
             break;
         }
-        case YAML_SEQUENCE_END_EVENT:
-            enterAnchor(anchor, Ptr<Config>(sequence), expanded);
-            return Ptr<Config>(sequence);
+        case YAML_SEQUENCE_END_EVENT: {
+            Ptr<Config> node(sequence);
+            enterAnchor(anchor, node, expanded);
+            return node;
+        }
         default:
             return nullptr;
         }
@@ -187,9 +189,11 @@ Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth, uint64
             keyPending = false;
             break;
         }
-        case YAML_MAPPING_END_EVENT:
-            enterAnchor(anchor, Ptr<Config>(mapping), expanded);
-            return Ptr<Config>(mapping);
+        case YAML_MAPPING_END_EVENT: {
+            Ptr<Config> node(mapping);
+            enterAnchor(anchor, node, expanded);
+            return node;
+        }
         default:
             return nullptr;
         }

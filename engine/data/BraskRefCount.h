@@ -30,12 +30,12 @@ class Ptr {
 public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
-    Ptr(T* object) : pointer(object) { if (pointer) pointer->AddRef(); }
+    Ptr(T* object) : pointer(object) { if (pointer) counted()->AddRef(); }
     Ptr(const Ptr& other) : Ptr(other.pointer) {}
     Ptr(Ptr&& other) noexcept : pointer(std::exchange(other.pointer, nullptr)) {}
     template <typename U>
     Ptr(const Ptr<U>& other) : Ptr(static_cast<T*>(other.get())) {}
-    ~Ptr() { if (pointer) pointer->Release(); }
+    ~Ptr() { if (pointer) counted()->Release(); }
 
     Ptr& operator=(const Ptr& other) { Ptr(other).swap(*this); return *this; }
     Ptr& operator=(Ptr&& other) noexcept { Ptr(std::move(other)).swap(*this); return *this; }
@@ -50,6 +50,10 @@ public:
     bool operator==(std::nullptr_t) const { return pointer == nullptr; }
 
 private:
+    // Always the count's own AddRef/Release: a class may declare a method of
+    // the same name for another purpose (a game's or session's Release hook).
+    const RefCount* counted() const { return static_cast<const RefCount*>(pointer); }
+
     T* pointer = nullptr;
 };
 

@@ -78,8 +78,10 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
         stream.next_out = reinterpret_cast<Bytef*>(buffer + stream.total_out);
         stream.avail_out = capacity - (unsigned int)stream.total_out;
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_BUF_ERROR && stream.avail_in == 0)
-            break; // input ended early: keep what was inflated
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) {
+            ok = false; // input ended before the stream's end: truncated data
+            break;
+        }
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
             ok = false;
             break;

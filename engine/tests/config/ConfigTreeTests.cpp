@@ -184,3 +184,26 @@ TEST(ConfigTree, TextForms) {
 }
 
 } // namespace
+
+namespace {
+// A counted class with a Release() of its own, as the game object and the
+// game session have: the counted pointer must still lower the count.
+struct HookedObject : Brask::RefCount {
+    explicit HookedObject(int* destroyed, int* hooks) : destroyed(destroyed), hooks(hooks) {}
+    ~HookedObject() override { ++*destroyed; }
+    void Release() { ++*hooks; }
+    int* destroyed;
+    int* hooks;
+};
+} // namespace
+
+TEST(RefCountedPointer, UsesTheCountEvenWhenTheClassHasItsOwnRelease) {
+    int destroyed = 0, hooks = 0;
+    {
+        Brask::Ptr<HookedObject> first(new HookedObject(&destroyed, &hooks));
+        Brask::Ptr<HookedObject> second = first;
+        EXPECT_EQ(first->GetRefCount(), 2);
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(hooks, 0);
+}

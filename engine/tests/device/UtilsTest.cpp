@@ -130,6 +130,13 @@ TEST(Utils, CompressionRoundTrip) {
     unsigned garbageSize = 0;
     EXPECT_FALSE(UncompressString("not zlib at all", 15, &garbage, &garbageSize));
     std::free(garbage);
+    // A stream cut before its end is an error, never a short success.
+    for (unsigned cut : {packedSize - 1, packedSize / 2, 3u}) {
+        char* partial = nullptr;
+        unsigned partialSize = 0;
+        EXPECT_FALSE(UncompressString(packed, cut, &partial, &partialSize)) << "cut at " << cut;
+        std::free(partial);
+    }
     std::free(packed);
 }
 
