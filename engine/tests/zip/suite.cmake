@@ -1,2 +1,1 @@
-target_include_directories(${suite_target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/source/generic ${CMAKE_CURRENT_SOURCE_DIR}/drives)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::MINIZIP)
