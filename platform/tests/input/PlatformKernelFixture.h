@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../kernel_support/KernelTestSupport.h"
 #include "s3eDevice_internal.h"
 
 namespace test {
@@ -28,29 +29,14 @@ class PlatformKernelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) << SDL_GetError();
-        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDeviceInit());
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEVICE, true);
-        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eTimerInit());
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_TIMER, true);
-        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eConfigInit());
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, true);
-        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCallbacksInit());
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CALLBACKS, true);
-        s3eDeviceSetRunning(true);
+        ASSERT_TRUE(kerneltest::StartKernel());
         IwAssertRegisterCallback(recordAssertion);
         assertions().clear();
     }
 
     void TearDown() override {
         IwAssertRegisterCallback(nullptr);
-        s3eDeviceSetRunning(false);
-        s3eCallbacksTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CALLBACKS, false);
-        s3eConfigTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, false);
-        s3eTimerTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_TIMER, false);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEVICE, false);
+        kerneltest::StopKernel();
         s3eFreeGlobals();
         SDL_Quit();
     }

@@ -57,17 +57,19 @@ private:
 };
 
 // The kernel modules a test needs, started without the rest of start-up.
-inline void StartKernel(bool running = true)
+// True when every module started.
+inline bool StartKernel(bool running = true)
 {
-    s3eDeviceInit();
+    bool ok = s3eDeviceInit() == S3E_RESULT_SUCCESS;
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEVICE, true);
-    s3eTimerInit();
+    ok = s3eTimerInit() == S3E_RESULT_SUCCESS && ok;
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_TIMER, true);
-    s3eConfigInit();
+    ok = s3eConfigInit() == S3E_RESULT_SUCCESS && ok;
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, true);
-    s3eCallbacksInit();
+    ok = s3eCallbacksInit() == S3E_RESULT_SUCCESS && ok;
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CALLBACKS, true);
     s3eDeviceSetRunning(running);
+    return ok;
 }
 
 inline void StopKernel()
