@@ -3,10 +3,9 @@
 // every event it is given locally; the multiplayer one sends the player's
 // events to the game server and queues what comes back.
 #include "BraskBaseEventManager.h"
+#include "BraskNetClient.h"
 
 namespace Brask {
-
-class NetClient;
 
 class SinglePlayerEventManager : public BaseEventManager {
 public:

@@ -13,7 +13,8 @@
 
 namespace Brask {
 
-#define BRASK_DEFAULT_LANGUAGE "EN"
+// The language used when none is chosen (defined with the user options).
+extern const char* const BRASK_DEFAULT_LANGUAGE;
 
 class StringManager : public RefCount {
 public:

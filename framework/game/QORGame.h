@@ -5,12 +5,12 @@
 // The system scenes and the developer console come with their own work.
 #include "BraskBaseGame.h"
 #include "BraskStringManager.h"
+#include "QOREventSession.h"
 #include "QORProfiles.h"
 
 namespace QOR {
 
 class Achievements;
-class EventSession;
 class Profile;
 class Profiles;
 
