@@ -59,11 +59,17 @@ std::string DefaultRamFolder()
     return "";
 }
 
-std::string WithoutTrailingSlash(std::string path)
+// Absolute, because the start-up makes the data folder the working folder:
+// a relative setting would then point somewhere else.
+std::string AbsoluteFolder(const std::string& path)
 {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
+    std::error_code ec;
+    std::string folder = std::filesystem::absolute(path, ec).lexically_normal().string();
+    if (ec)
+        folder = path;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
 }
 
 }
@@ -90,7 +96,7 @@ bool s3eExecSetupPaths()
     if (rom.empty() || rom.size() > 1024) {
         IwTrace(LOADER, ("ERROR: Unable to establish Bundle Root path."));
     } else {
-        rom = WithoutTrailingSlash(rom);
+        rom = AbsoluteFolder(rom);
         s3eFileSetDrivePrefix("rom://", rom.c_str());
         IwTrace(LOADER, ("bundleRoot = %s", rom.c_str()));
     }
@@ -101,7 +107,7 @@ bool s3eExecSetupPaths()
     if (ram.empty() || ram.size() > 1024 || ec) {
         IwTrace(LOADER, ("ERROR: Unable to establish App's document path."));
     } else {
-        ram = WithoutTrailingSlash(ram);
+        ram = AbsoluteFolder(ram);
         s3eFileSetDrivePrefix("ram://", ram.c_str());
         s_DocumentsFolder = ram;
         IwTrace(LOADER, ("documentDir = %s", ram.c_str()));

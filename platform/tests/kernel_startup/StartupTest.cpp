@@ -148,7 +148,9 @@ protected:
     }
     void TearDown() override
     {
+        // The start-up entered the data folder, which is about to go.
         std::error_code ec;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
         std::filesystem::remove_all(m_Folder, ec);
     }
 
@@ -247,6 +249,22 @@ TEST_F(StartupTest, SettingsComeFromFilesThenTheCommandLine)
     EXPECT_EQ("3", s_SeenLevel) << "later files override earlier ones";
     ASSERT_EQ(0, Run({"--s3e:Level=9"}));
     EXPECT_EQ("9", s_SeenLevel) << "the command line overrides every file";
+}
+
+TEST_F(StartupTest, RelativeDataFoldersStillFindTheirFiles)
+{
+    // The start-up enters the data folder; folders named relative to where
+    // the program was started must keep pointing at the same place.
+    std::filesystem::current_path(m_Folder);
+    std::vector<std::string> args = {"vurn", "--s3e:RomPath=rom/", "--s3e:RamPath=./ram"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    s_SeenFromApp.clear();
+    const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, kModules, kModuleCount);
+    ASSERT_EQ(0, result);
+    EXPECT_EQ("1", s_SeenFromApp) << "rom://app.icf was read";
 }
 
 TEST_F(StartupTest, DeferredDisplayStartsWhenTheEngineAsks)
