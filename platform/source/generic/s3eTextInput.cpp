@@ -160,9 +160,15 @@ bool SessionData::userCompositionReplace(const char* text, int32 cursor) {
     if (!text) {
         text = "";
     }
+    bool composing = compositionEnd > compositionStart;
+    if (!composing && text[0] == 0) {
+        // Input methods send an empty composition when they close or reset;
+        // with nothing being composed that must not delete the selection.
+        return false;
+    }
     int32 start = selStart;
     int32 end = selEnd;
-    if (compositionEnd > compositionStart) {
+    if (composing) {
         start = compositionStart;
         end = compositionEnd;
     }

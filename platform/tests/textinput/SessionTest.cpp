@@ -144,6 +144,22 @@ TEST_F(SessionTest, CompositionIsReplacedByTheCommittedText) {
     EXPECT_EQ(4, delegate.selEnd);
 }
 
+TEST_F(SessionTest, EmptyCompositionOnlyCancelsWhatIsComposed) {
+    begin("hello", 0, 5);
+    delegate.calls.clear();
+    compose("", 0);  // an input method closing: nothing is being composed
+    EXPECT_EQ("hello", std::string(s3eTextInputSession().buffer.getData()));
+    EXPECT_EQ(0, s3eTextInputSession().selStart);
+    EXPECT_EQ(5, s3eTextInputSession().selEnd);
+    EXPECT_TRUE(delegate.calls.empty()) << "the selection survives";
+
+    compose("xy", 2);  // replaces the selection and is being composed
+    EXPECT_EQ("xy", delegate.text);
+    compose("", 0);  // cancelled: the composed text goes
+    EXPECT_EQ("", delegate.text);
+    EXPECT_EQ(0, delegate.compEnd);
+}
+
 TEST_F(SessionTest, ShortcutsFromKeys) {
     begin("one two", 7, 7);
     EXPECT_TRUE(key(SDLK_LEFT, KMOD_LALT));
