@@ -68,6 +68,17 @@ const CountryCode kCountries[] = {
     {"cy", "GB"}, {"zu", "ZA"},
 };
 
+// Properties 6 and 7 are bytes in an int32: a machine with 2 GiB or more
+// would overflow, so the answer stops at the largest value. A failed
+// back-end answer stays -1.
+int32 KiBToBytes(int32 kib)
+{
+    if (kib < 0)
+        return -1;
+    const int64 bytes = (int64)kib * 1024;
+    return bytes > 0x7fffffff ? 0x7fffffff : (int32)bytes;
+}
+
 bool IsNetworkNotification(int32 notification)
 {
     return notification == S3E_DEVICE_NETWORK_ONLINE || notification == S3E_DEVICE_NETWORK_OFFLINE;
@@ -101,8 +112,8 @@ int32 s3eDeviceGetInt(int32 property)
     const s3eDeviceGlobals& g = g_s3eDeviceGlobals;
     switch (property) {
     case S3E_DEVICE_STATE: return g.m_AppState;
-    case S3E_DEVICE_FREE_RAM: return s3eDeviceGetInt(S3E_DEVICE_MEM_FREE) * 1024;
-    case S3E_DEVICE_TOTAL_RAM: return s3eDeviceGetInt(S3E_DEVICE_MEM_TOTAL) * 1024;
+    case S3E_DEVICE_FREE_RAM: return KiBToBytes(s3eDeviceGetInt(S3E_DEVICE_MEM_FREE));
+    case S3E_DEVICE_TOTAL_RAM: return KiBToBytes(s3eDeviceGetInt(S3E_DEVICE_MEM_TOTAL));
     case S3E_DEVICE_ARCHITECTURE:
         return g.m_OverrideArch != -1 ? g.m_OverrideArch : s3eDeviceGetInt_platform(property);
     case S3E_DEVICE_S3E_VERSION: return 0x042800;

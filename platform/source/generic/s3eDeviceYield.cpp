@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "s3eDeviceGlobals_internal.h"
+#include "s3eSurface.h"
 
 namespace {
 
@@ -197,6 +198,10 @@ uint64 s3eDeviceYield(int32 ms)
                 const int64 left = (int64)ms - (int64)waited;
                 s3eDeviceYield_platform(toNext != kForever && toNext <= left ? toNext : (int32)left);
             }
+            // The window may have changed size while we waited; the
+            // surface only exists while its module runs.
+            if (s3eDeviceIsInitialised(S3E_DEVICE_INIT_SURFACE))
+                s3eSurfaceNotifyWindowChange();
             s3eCallbacksDispatch();
             s3eDeviceTick(Now());
             s3eTimerTick(Now());

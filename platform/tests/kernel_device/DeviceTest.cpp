@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../kernel_support/KernelTestSupport.h"
+#include "s3eAudio.h"
 
 namespace {
 
@@ -199,6 +200,117 @@ TEST_F(DeviceTest, ExitCodeIsTheOnlySettableProperty)
     EXPECT_GE(s3eDeviceGetInt(S3E_DEVICE_NUM_CPU_CORES), 1);
     EXPECT_STREQ("LINUX", s3eDeviceGetString(S3E_DEVICE_OS));
     EXPECT_EQ(1.0, getIPhoneScaleFactor()) << "no window: no scaling";
+}
+
+TEST_F(DeviceTest, MemoryInBytesStopsAtTheLargestInt)
+{
+    // Bytes do not fit an int32 on a machine with 2 GiB or more: the answer
+    // must saturate, never wrap to a negative or small number.
+    const int32 totalKiB = s3eDeviceGetInt(S3E_DEVICE_MEM_TOTAL);
+    ASSERT_GT(totalKiB, 0);
+    const int64 totalBytes = (int64)totalKiB * 1024;
+    EXPECT_EQ(totalBytes > 0x7fffffff ? 0x7fffffff : (int32)totalBytes, s3eDeviceGetInt(S3E_DEVICE_TOTAL_RAM));
+    const int32 freeBytes = s3eDeviceGetInt(S3E_DEVICE_FREE_RAM);
+    EXPECT_GT(freeBytes, 0);
+    EXPECT_LE(freeBytes, s3eDeviceGetInt(S3E_DEVICE_TOTAL_RAM));
+}
+
+TEST_F(DeviceTest, AutoStopCutsTheWaitShortAndRequestsQuit)
+{
+    const struct {
+        const char* m_Name;
+        int64 m_StopAfter;   // ms from now
+        int32 m_Yield;
+        uint64 m_AtLeast;
+    } cases[] = {
+        {"a stop inside the wait ends it at the stop time", 60, 5000, 55},
+        {"a stop already reached ends the next frame at once", -5, 5000, 0},
+    };
+    for (const auto& c : cases) {
+        kerneltest::StopKernel();
+        kerneltest::StartKernel(true);
+        Log().clear();
+        ASSERT_EQ(0, s3eDeviceRegister(S3E_DEVICE_EXIT, RecordNotification, (void*)"exit"));
+        SDL_Delay(11);
+        const uint64 start = s3eTimerGetMs();
+        s3eDeviceSetAutoStop((int64)start + c.m_StopAfter < 0 ? 0 : (int64)start + c.m_StopAfter);
+        s3eDeviceYield(c.m_Yield);
+        const uint64 waited = s3eTimerGetMs() - start;
+        EXPECT_GE(waited, c.m_AtLeast) << c.m_Name;
+        EXPECT_LT(waited, 1000u) << c.m_Name;
+        EXPECT_TRUE(s3eDeviceCheckQuitRequest()) << c.m_Name;
+        s3eCallbacksDispatch();
+        EXPECT_EQ((std::vector<std::string>{"exit:0"}), Log()) << c.m_Name;
+        // Disarmed once reached: later frames do not quit again.
+        Log().clear();
+        SDL_Delay(11);
+        s3eDeviceYield(0);
+        s3eCallbacksDispatch();
+        EXPECT_TRUE(Log().empty()) << c.m_Name;
+        s3eDeviceUnRegister(S3E_DEVICE_EXIT, RecordNotification);
+    }
+}
+
+int32 MarkVolumeHandled(void* data, void*)
+{
+    static_cast<s3eDeviceVolumeChangeData*>(data)->m_Handled = 1;
+    return 0;
+}
+
+int32 LeaveVolumeAlone(void*, void*)
+{
+    return 0;
+}
+
+class VolumeTest : public DeviceTest {
+protected:
+    void SetUp() override
+    {
+        DeviceTest::SetUp();
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioInit()) << "OpenAL Soft needs ALSOFT_DRIVERS=null without a sound card";
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_AUDIO, true);
+    }
+    void TearDown() override
+    {
+        s3eAudioTerminate();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_AUDIO, false);
+        DeviceTest::TearDown();
+    }
+};
+
+TEST_F(VolumeTest, VolumeKeysStepTheMusicVolume)
+{
+    const struct {
+        const char* m_Name;
+        const char* m_Steps;         // "DevVolNumSteps", null: default 8
+        s3eCallback m_Callback;      // registered for the key's notification
+        int32 m_Start;
+        int32 m_Up;
+        int32 m_BeforeDispatch;
+        int32 m_AfterDispatch;
+    } cases[] = {
+        {"up without a callback steps at once", nullptr, nullptr, 200, 1, 232, 232},
+        {"up is capped at 256", nullptr, nullptr, 250, 1, 256, 256},
+        {"down stops at 0", nullptr, nullptr, 10, 0, 0, 0},
+        {"the step follows the configured count", "4", nullptr, 100, 1, 164, 164},
+        {"zero steps change nothing", "0", nullptr, 100, 0, 100, 100},
+        {"a callback that handles the key keeps the volume", nullptr, MarkVolumeHandled, 100, 1, 100, 100},
+        {"the default step runs after the application's callback", nullptr, LeaveVolumeAlone, 100, 0, 100, 68},
+    };
+    for (const auto& c : cases) {
+        s3eConfigSetString("s3e", "DevVolNumSteps", c.m_Steps ? c.m_Steps : "8", S3E_TRUE);
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioSetInt(S3E_AUDIO_VOLUME, c.m_Start)) << c.m_Name;
+        const int32 notification = c.m_Up ? S3E_DEVICE_VOL_UP : S3E_DEVICE_VOL_DOWN;
+        if (c.m_Callback) {
+            ASSERT_EQ(0, s3eDeviceRegister(notification, c.m_Callback, nullptr)) << c.m_Name;
+        }
+        s3eDeviceVolumeChange(c.m_Up);
+        EXPECT_EQ(c.m_BeforeDispatch, s3eAudioGetInt(S3E_AUDIO_VOLUME)) << c.m_Name;
+        s3eCallbacksDispatch();
+        EXPECT_EQ(c.m_AfterDispatch, s3eAudioGetInt(S3E_AUDIO_VOLUME)) << c.m_Name;
+        if (c.m_Callback)
+            s3eDeviceUnRegister(notification, c.m_Callback);
+    }
 }
 
 struct LocaleCase {
