@@ -131,8 +131,10 @@ s3eResult s3eFileCopyFromROMtoRAM(s3eFS* source, const char* path)
 }
 
 // Before a drive-less write: make the folder exist in "ram://" when another
-// drive has it, and copy a file that exists only on another drive.
-void prepareRam(const char* path, const char* folder, const char* callerPath)
+// drive has it, and copy a file that exists only on another drive. False
+// when that copy failed: a write must then not start a new file in "ram://"
+// that would hide the original.
+bool prepareRam(const char* path, const char* folder, const char* callerPath)
 {
     s3eFS* ram = fsAt(S3E_FILE_DRIVE_RAM);
     if (!s3eFileInvokeFn(ram, &s3eFSFuncs::m_IsDir, 0, folder))
@@ -150,7 +152,7 @@ void prepareRam(const char* path, const char* folder, const char* callerPath)
         }
     }
     if (!ram->m_Valid || s3eFileInvokeFn(ram, &s3eFSFuncs::m_CheckExists, 0, path))
-        return;
+        return true;
     for (int32 i = S3E_FILE_NUM_FS - 1; i >= 0; --i)
     {
         s3eFS* fs = fsAt(i);
@@ -162,10 +164,10 @@ void prepareRam(const char* path, const char* folder, const char* callerPath)
             IwTrace(FILE, ("Warning: Copying file %s from read-only filesystem to RAM filesystem to allow write "
                            "access to it",
                            callerPath));
-            s3eFileCopyFromROMtoRAM(fs, path);
-            return;
+            return s3eFileCopyFromROMtoRAM(fs, path) == S3E_RESULT_SUCCESS;
         }
     }
+    return true;
 }
 
 // One test of the search on one entry.
@@ -359,8 +361,12 @@ s3eFS* s3eFileGetFS(const char* path, uint32 flags, uint32 deviceId)
     }
 
     if ((flags & (S3E_FS_FIND_NO_PREPARE | S3E_FS_FIND_WRITE)) == S3E_FS_FIND_WRITE && !hasDrive &&
-        fsAt(S3E_FILE_DRIVE_RAM)->m_Valid)
-        prepareRam(normalised, folder, path);
+        fsAt(S3E_FILE_DRIVE_RAM)->m_Valid && !prepareRam(normalised, folder, path))
+    {
+        IwTrace(FILE, ("copy of %s into the RAM filesystem failed; not writing it", path));
+        s3eFileSetError(S3E_FILE_ERR_DATA, S3E_ERROR_PRI_NORMAL, deviceId);
+        return nullptr;
+    }
 
     s3eFS* found = searchPass(false, flags, hasDrive, normalised, folder);
     if (!found && !(flags & S3E_FS_FIND_NO_USER))

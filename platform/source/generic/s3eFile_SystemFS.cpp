@@ -224,6 +224,10 @@ s3eResult s3eFile_SystemFSAdd(int32 driveIndex, bool writable)
     fs.m_ReadOnly = writable ? 0 : 1;
     memcpy(fs.m_Root, fsAt(driveIndex)->m_Root, sizeof(fs.m_Root));
     memcpy(fs.m_Name, fsAt(driveIndex)->m_Name, sizeof(fs.m_Name));
+    // Removing a drive zeroes its entry; a built-in drive mounted again
+    // must still answer to its own name.
+    if (driveIndex < S3E_FILE_NUM_BUILTIN_DRIVES)
+        s3eFileStrlcpy(fs.m_Name, g_Drives[driveIndex], sizeof(fs.m_Name));
     return s3eFileAddFileSys(&fs, driveIndex);
 }
 

@@ -109,12 +109,24 @@ TEST_F(FileTest, AFailedCopyLeavesNoFileInRam)
     if (access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "no /dev/full";
     writeHost("rom/save.dat", std::string(5000, 'x'));
-    // Every write of the copy fails: its temporary name leads to a full device.
-    std::filesystem::create_symlink("/dev/full", m_Root / "ram/save.dat.s3ecopy");
-
-    EXPECT_EQ(s3eFileOpen("save.dat", "r+b"), nullptr);
-    EXPECT_FALSE(hostExists("ram/save.dat"));
-    EXPECT_FALSE(std::filesystem::is_symlink(m_Root / "ram/save.dat.s3ecopy"));
+    // No write mode may go on with a new "ram://" file that would hide the
+    // original (an append would leave only the appended bytes).
+    for (const char* mode : {"r+b", "ab", "a+b", "wb", "w+b"})
+    {
+        // Every write of the copy fails: its temporary name leads to a full device.
+        std::filesystem::create_symlink("/dev/full", m_Root / "ram/save.dat.s3ecopy");
+        s3eFile* f = s3eFileOpen("save.dat", mode);
+        EXPECT_EQ(f, nullptr) << mode;
+        if (f)
+        {
+            s3eFileWrite("y", 1, 1, f);
+            s3eFileClose(f);
+        }
+        EXPECT_EQ(s3eFileGetError(), S3E_FILE_ERR_DATA) << mode;
+        EXPECT_FALSE(hostExists("ram/save.dat")) << mode;
+        EXPECT_FALSE(std::filesystem::is_symlink(m_Root / "ram/save.dat.s3ecopy")) << mode;
+        EXPECT_EQ(s3eFileGetFileSize("save.dat"), 5000) << mode;
+    }
     EXPECT_EQ(readHost("rom/save.dat"), std::string(5000, 'x'));
 }
 
@@ -285,6 +297,13 @@ TEST_F(FileTest, SettingADrivePrefixAgainMovesTheDrive)
     EXPECT_EQ(s3eFileSetDrivePrefix("ram://", nullptr), S3E_RESULT_SUCCESS);
     EXPECT_EQ(s3eFileGetDrivePrefix(1), nullptr);
     EXPECT_EQ(readAll("ram://where.txt"), "<open failed>");
+    // Mounted again, the drive answers to its name.
+    EXPECT_EQ(s3eFileSetDrivePrefix("ram://", host("ram").c_str()), S3E_RESULT_SUCCESS);
+    EXPECT_STREQ(s3eFileGetDriveName(1), "ram://");
+    EXPECT_EQ(readAll("ram://where.txt"), "first");
+    EXPECT_EQ(readAll("where.txt"), "first");
+    ASSERT_TRUE(writeAll("later.txt", "later"));
+    EXPECT_EQ(readHost("ram/later.txt"), "later");
     EXPECT_STREQ(s3eFileGetDrivePrefix(3), "");
     EXPECT_STREQ(s3eFileGetDriveName(0), "rom://");
     EXPECT_STREQ(s3eFileGetDriveName(3), "");
