@@ -50,14 +50,14 @@ TEST_F(CardFileTest, LoadsBothFilesOnceAndSkipsCrossedOutItems) {
     loader->LoadCivilsFromYaml();
     loader->LoadMilitaryFromYaml();
     EXPECT_EQ(loader->GetCivils().size(), 31u);
-    EXPECT_EQ(loader->GetMilitaries().size(), 12u);
+    EXPECT_EQ(loader->GetMilitaries().size(), 19u);
     EXPECT_EQ(loader->TouchCertainCivil(Brask::String("SKIPPED_I")), nullptr);
     EXPECT_NE(loader->TouchCertainCivil(Brask::String("LEADER_A")), nullptr);
     // Loaded once: a second call appends nothing.
     loader->LoadCivilsFromYaml();
     loader->LoadMilitaryFromYaml();
     EXPECT_EQ(loader->GetCivils().size(), 31u);
-    EXPECT_EQ(loader->GetMilitaries().size(), 12u);
+    EXPECT_EQ(loader->GetMilitaries().size(), 19u);
 }
 
 TEST_F(CardFileTest, MissingOrMalformedFilesLoadNothing) {

@@ -335,6 +335,38 @@ TEST(MilitaryDeckTest, CopiesPerPlayersSetAndFlags) {
     }
 }
 
+TEST(MilitaryDeckTest, EachRemovalFlagTakesOutOnlyItsCard) {
+    const CopyMap full = {{"ICONOCLASM", 1},        {"IMPACT_OF_WONDERS", 1},       {"IMPACT_OF_BALANCE", 1},
+                          {"IMPACT_OF_CULTURE", 1}, {"WISDOM_OF_THE_ANCESTORS", 1}, {"INTERNATIONAL_TOURISM", 1},
+                          {"CRUSADES", 1}};
+    struct Case {
+        const char* flags;
+        const char* removed;
+    } cases[] = {
+        {nullptr, nullptr},
+        {"{removeIconoclasm: 1}", "ICONOCLASM"},
+        {"{removeImpactWonders: 1}", "IMPACT_OF_WONDERS"},
+        {"{removeImpactBalance: 1}", "IMPACT_OF_BALANCE"},
+        {"{removeImpactCulture: 1}", "IMPACT_OF_CULTURE"},
+        {"{removeAncientKnowledge: 1}", "WISDOM_OF_THE_ANCESTORS"},
+        {"{removePactWonders: 1}", "INTERNATIONAL_TOURISM"},
+        {"{removePacts: 1}", "INTERNATIONAL_TOURISM"},
+    };
+    for (const Case& c : cases) {
+        CardsWorld world(300, 1, c.flags);
+        CopyMap expected = full;
+        if (c.removed)
+            expected.erase(c.removed);
+        EXPECT_EQ(Copies(*world.loader->GetMilDeck(2, 3, GameSession::CS_ORIGINAL)), expected)
+            << (c.flags ? c.flags : "none");
+    }
+    // A removal and an extra on one card: the card stays out.
+    CardsWorld world(300, 1, "{removeIconoclasm: 1, extraStrengthEvents: 2}");
+    CopyMap copies = Copies(*world.loader->GetMilDeck(2, 3, GameSession::CS_ORIGINAL));
+    EXPECT_EQ(copies.count("ICONOCLASM"), 0u);
+    EXPECT_EQ(copies["CRUSADES"], 3);
+}
+
 TEST(MilitaryDeckTest, CardsAreSmallRegisteredAndRecorded) {
     CardsWorld world;
     auto deck = world.loader->GetMilDeck(1, 2, GameSession::CS_ORIGINAL);
