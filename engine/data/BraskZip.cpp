@@ -141,8 +141,10 @@ bool archiveIsAcceptable(unzFile archive, unsigned long long& declared) {
 
 bool Unzip::NormaliseEntryName(const String& name, String& normalised) {
     normalised.reset();
-    if (name.isEmpty() || name[0] == '/' || name.contains('\\') || name.contains(':') ||
-        name.indexOf("://") >= 0)
+    // A NUL would cut the path handed to the file system short of the name
+    // that was checked.
+    if (name.isEmpty() || (int)std::strlen(name.c_str()) != name.getLength() || name[0] == '/' ||
+        name.contains('\\') || name.contains(':') || name.indexOf("://") >= 0)
         return false;
     bool folder = name[name.getLength() - 1] == '/';
     for (const String& segment : name.Explode(String("/"))) {

@@ -124,7 +124,8 @@ void unzipper::readEntries() {
         if (unzGetCurrentFileInfo64(static_cast<unzFile>(zipFile), &info, name, sizeof name, nullptr, 0, nullptr,
                                     0) != UNZ_OK)
             break;
-        std::string entry(name);
+        // minizip leaves a name that fills the buffer without its NUL.
+        std::string entry(name, (size_t)std::min<uLong>(info.size_filename, (uLong)sizeof name));
         if (!entry.empty() && (entry.back() == '/' || entry.back() == '\\'))
             folders.push_back(entry);
         else

@@ -114,6 +114,13 @@ TEST_F(ZipTest, HostileEntriesAreRefusedAndNothingIsWritten) {
         EXPECT_FALSE(hostExists("ram/target/ok.txt")); // refused whole
         EXPECT_EQ(filesUnderRoot(), before);
     }
+    // A NUL inside a name would cut the written path short of the checked one.
+    std::string withNul = makeZip({{"ok.txt", "fine"}, {"badXname.txt", "bad"}});
+    for (size_t at = withNul.find("badXname"); at != std::string::npos; at = withNul.find("badXname", at + 1))
+        withNul[at + 3] = '\0';
+    EXPECT_FALSE(unpack(withNul, "target/"));
+    EXPECT_EQ(filesUnderRoot(), before);
+
     String normalised;
     EXPECT_TRUE(Unzip::NormaliseEntryName("a//./b/", normalised));
     EXPECT_EQ(std::string(normalised.c_str()), "a/b/");
@@ -207,5 +214,13 @@ TEST_F(ZipTest, WrappersWriteAndReadEntries) {
     EXPECT_EQ(out.str(), "profile bytes");
     unzip.close();
     EXPECT_TRUE(unzip.getFilenames().empty());
+
+    // A name longer than the listing buffer is listed cut, not read past it.
+    std::string longName(1500, 'n');
+    writeHost("ram/longname.zip", makeZip({{longName, "x"}}));
+    ASSERT_TRUE(unzip.open("ram://longname.zip"));
+    ASSERT_EQ(unzip.getFilenames().size(), 1u);
+    EXPECT_EQ(unzip.getFilenames()[0], longName.substr(0, 1024));
+    unzip.close();
     EXPECT_FALSE(unzip.open("ram://none.zip"));
 }
