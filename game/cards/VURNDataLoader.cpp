@@ -6,6 +6,9 @@
 #include "VURNMilitaryCard.h"
 #include "s3eDebug.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace VURN {
 
 DataLoader* DataLoader::_instance = nullptr;
@@ -23,6 +26,18 @@ bool isSkippedItem(const Brask::Config& item) {
         return false;
     Brask::String status = item["status"].AsString();
     return status.toLower() == "x";
+}
+
+// Copies of one card after the session's extras: a configuration with huge
+// extras or multipliers must not overflow or deal without end. Real decks
+// hold a handful; each further copy's registry key is one character longer.
+const int64_t kMaxCopies = 255;
+
+int clampCopies(int64_t copies, const Brask::String& identifier) {
+    if (copies <= kMaxCopies)
+        return (int)std::max<int64_t>(copies, 0);
+    IwTrace(CARDS, ("Card %s would get %lld copies; dealt %d", identifier.c_str(), (long long)copies, (int)kMaxCopies));
+    return (int)kMaxCopies;
 }
 
 float nextRandom() {
@@ -155,8 +170,8 @@ static bool excludedBySet(const Civil& civil, int e) {
            (marker == "E1" && (e == GameSession::CS_ORIGINAL || e == GameSession::CS_REBALANCED));
 }
 
-static int extraCopies(const Civil& civil, GameSession& session) {
-    int extra = 0;
+static int64_t extraCopies(const Civil& civil, GameSession& session) {
+    int64_t extra = 0;
     if (session.HasFlag("extraActionCards") && civil.IsAction() && civil.GetAge() >= 1)
         extra += session.GetFlagIntValue("extraActionCards");
     if (session.HasFlag("extraEngineeringGenius") && civil.IsThisAction(CivilConsts::AT_WONDER_DISCOUNT))
@@ -188,7 +203,8 @@ Brask::Ptr<Deck> DataLoader::GetCivDeck(int age, short players, GameSession::Car
             session->AddCivilToGame(c);
             continue;
         }
-        int k = CountForPlayers(*c, players, e != GameSession::CS_ORIGINAL) + extraCopies(*c, *session);
+        int k = clampCopies(CountForPlayers(*c, players, e != GameSession::CS_ORIGINAL) + extraCopies(*c, *session),
+                            c->GetIdentifier());
         if (c->IsLeader() && session->AnyoneHasThisStringFlag("startingLeader", c->GetIdentifier().c_str())) {
             startingLeaders.push_back(c);
             if (e == GameSession::CS_MIX)
@@ -251,7 +267,8 @@ Brask::Ptr<Deck> DataLoader::getCivDeck286(int age, short players, GameSession::
             session->AddCivilToGame(c);
             continue;
         }
-        int k = CountForPlayers(*c, players, e != GameSession::CS_ORIGINAL) + extraCopies(*c, *session);
+        int k = clampCopies(CountForPlayers(*c, players, e != GameSession::CS_ORIGINAL) + extraCopies(*c, *session),
+                            c->GetIdentifier());
         if (c->IsLeader() && session->AnyoneHasThisStringFlag("startingLeader", c->GetIdentifier().c_str())) {
             session->AddCivilToGame(c);
             k = 0;
@@ -353,7 +370,7 @@ Brask::Ptr<Deck> DataLoader::GetMilDeck(int age, short players, GameSession::Car
             continue;
         if (!m->HasCount())
             IwTrace(CARDS, ("Military card %s has no count; no copies dealt", m->GetIdentifier().c_str()));
-        int k = m->GetCount(expansionSet);
+        int64_t k = m->GetCount(expansionSet);
         // Extra copies only for cards the game keeps: a card that the set or
         // the session's flags leave out gets none.
         bool excluded = (m->IsFromExpansion() && !expansionSet) || (session && removedByFlags(*m, *session));
@@ -365,9 +382,10 @@ Brask::Ptr<Deck> DataLoader::GetMilDeck(int age, short players, GameSession::Car
             if (m->IsTactic() && m->GetAge() == 3 && session->HasFlag("extraAge3Tactics"))
                 k += session->GetFlagIntValue("extraAge3Tactics");
             if (m->IsAggression() && m->GetIdentifier() == "INFILTRATE" && session->HasFlag("infiltrateMultiplier"))
-                k *= session->GetFlagIntValue("infiltrateMultiplier");
+                k = std::clamp<int64_t>(k, -kMaxCopies, kMaxCopies) * session->GetFlagIntValue("infiltrateMultiplier");
         }
-        for (int i = 0; i < k; ++i) {
+        const int copies = clampCopies(k, m->GetIdentifier());
+        for (int i = 0; i < copies; ++i) {
             Brask::Ptr<MilitaryCard> card(new MilitaryCard(m));
             card->SetSmall();
             if (registry)

@@ -165,6 +165,30 @@ TEST(CivilDeckTest, FlagsChangeCopies) {
     }
 }
 
+// A hostile session configuration: extras at the ends of the integer range
+// neither overflow nor deal without end.
+TEST(DeckCompositionTest, HugeExtrasAreBounded) {
+    struct Case {
+        bool military;
+        const char* flags;
+        const char* id;
+        int copies;
+    } cases[] = {
+        {false, "{extraTechCards: 2147483647}", "FARM_I", 255},
+        {false, "{extraActionCards: 2147483647, extraEngineeringGenius: 2147483647}", "ENGINEERING_GENIUS_I", 255},
+        {false, "{extraTechCards: -2147483648}", "FARM_I", 0},
+        {true, "{extraStrengthEvents: 2147483647}", "RAIDERS", 255},
+        {true, "{infiltrateMultiplier: 2147483647}", "INFILTRATE", 255},
+        {true, "{infiltrateMultiplier: -2147483648}", "INFILTRATE", 0},
+    };
+    for (const Case& c : cases) {
+        CardsWorld world(300, 1, c.flags);
+        auto deck = c.military ? world.loader->GetMilDeck(1, 2, GameSession::CS_ORIGINAL)
+                               : world.loader->GetCivDeck(1, 2, GameSession::CS_ORIGINAL, nullptr);
+        EXPECT_EQ(Copies(*deck)[c.id], c.copies) << c.flags;
+    }
+}
+
 TEST(CivilDeckTest, VirtualCardsAreRecordedInTheGameAndNeverDealt) {
     CardsWorld world;
     auto deck = world.loader->GetCivDeck(0, 2, GameSession::CS_ORIGINAL, nullptr);
