@@ -43,7 +43,8 @@ int arithmetic(char op, int left, int right) {
 } // namespace
 
 String BraskMathEvaluator::EvaluateParam(const Table& table, const String& expression) {
-    return Evaluate(table, expression, 0);
+    int expansions = 0;
+    return Evaluate(table, expression, 0, expansions);
 }
 
 String BraskMathEvaluator::EvaluateParamAsStr(const Table& table, const String& expression) {
@@ -153,27 +154,29 @@ String BraskMathEvaluator::EvaluateOperator(const String& token, std::stack<Stri
 }
 
 String BraskMathEvaluator::GetOperandValue(const String& token, const Table& table) {
-    return OperandValue(token, table, 0);
+    int expansions = 0;
+    return OperandValue(token, table, 0, expansions);
 }
 
-String BraskMathEvaluator::Evaluate(const Table& table, const String& expression, int depth) {
+String BraskMathEvaluator::Evaluate(const Table& table, const String& expression, int depth, int& expansions) {
     std::stack<String> values;
     for (const String& token : InfixToPostfix(expression)) {
         if (IsOperator(std::string(token.c_str(), (size_t)token.getLength())))
             values.push(EvaluateOperator(token, values));
         else
-            values.push(OperandValue(token, table, depth));
+            values.push(OperandValue(token, table, depth, expansions));
     }
     return values.empty() ? String() : values.top();
 }
 
-String BraskMathEvaluator::OperandValue(const String& token, const Table& table, int depth) {
+String BraskMathEvaluator::OperandValue(const String& token, const Table& table, int depth, int& expansions) {
     if (token.IsOnlyNumber())
         return token;
     int length = token.getLength();
     if (length >= 2 && token[0] == '\'' && token[length - 1] == '\'')
         return token.getSubString(1, length - 2);
     auto lookup = [&](const String& key) { return table.find(key); };
+    auto mayExpand = [&] { return depth < kMaxDepth && expansions < kMaxExpansions; };
     if (token == "tier") {
         auto it = lookup(token);
         if (it != table.end())
@@ -181,8 +184,8 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     }
     if (token.StartsWith("param")) {
         auto it = lookup(token);
-        if (it != table.end() && depth < kMaxDepth)
-            return Evaluate(table, it->second, depth + 1);
+        if (it != table.end() && mayExpand())
+            return Evaluate(table, it->second, depth + 1, ++expansions);
     }
     if (token.StartsWith("$")) {
         auto it = lookup(token.getSubString(1));
@@ -191,8 +194,8 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     }
     if (token.StartsWith("@")) {
         auto it = lookup(token.getSubString(1));
-        if (it != table.end() && depth < kMaxDepth)
-            return Evaluate(table, it->second, depth + 1);
+        if (it != table.end() && mayExpand())
+            return Evaluate(table, it->second, depth + 1, ++expansions);
     }
     return token;
 }

@@ -27,10 +27,14 @@ public:
     static String GetOperandValue(const String& token, const Table& table);
 
 private:
-    // Values that refer to themselves end after this many evaluations.
+    // Values that refer to themselves end after this many nested
+    // evaluations, and one expression expands at most kMaxExpansions values
+    // in all (a value naming itself twice would otherwise double the work
+    // at every level).
     static constexpr int kMaxDepth = 32;
-    static String Evaluate(const Table& table, const String& expression, int depth);
-    static String OperandValue(const String& token, const Table& table, int depth);
+    static constexpr int kMaxExpansions = 1000;
+    static String Evaluate(const Table& table, const String& expression, int depth, int& expansions);
+    static String OperandValue(const String& token, const Table& table, int depth, int& expansions);
 };
 
 } // namespace Brask

@@ -55,6 +55,10 @@ TEST(MathEvaluator, Expressions) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(table, c.expression)), c.result) << c.expression;
+    // Values naming themselves more than once end quickly too.
+    BraskMathEvaluator::Table doubling{{"param1", "param1 + param1"}, {"twice", "@twice * @twice"}};
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(doubling, "param1")), "0");
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(doubling, "@twice")), "0");
     BraskMathEvaluator::Table noTier;
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(noTier, "tier")), "tier");
 }
