@@ -246,12 +246,20 @@ void EventSession::SendControlEvent(Brask::Ptr<BaseGameEvent> event, const Brask
 // ---- per-frame update ------------------------------------------------------
 
 bool EventSession::update(float ms) {
+    bool replayPending = eventSaver.IsReplayPending();
     if (GetNotSentEventsNum() != 0) {
         // A loaded or shortened log: every stored event enters the queue now.
         loadingState = LOADING_REPLAY;
         while (GetNotSentEventsNum() >= 1)
             eventSaver.SendEvent();
         return true;
+    }
+    if (replayPending && loadingState == LOADING_REPLAY && (!eventManager || eventManager->GetEventsCount() == 0)) {
+        // A replay of no events: no event carries the last-loaded mark, so
+        // nothing else would ever end the loading.
+        SetIsLoading(false);
+        if (game && !game->IsDestroying())
+            game->HideLoadingScene();
     }
 
     Brask::Ptr<Brask::Player> device = GetThisPlayer();

@@ -2,6 +2,8 @@
 // and control events, played with the tests' counter game.
 #include "QORTestGame.h"
 
+#include <functional>
+
 using namespace QORTest;
 using Brask::Ptr;
 
@@ -198,6 +200,47 @@ TEST_F(SessionPipelineTest, PlayAfterUndoRewritesTheLogFromAFreshHeader) {
     FramesUntilLoaded();
     EXPECT_EQ(Current()->Take(), now);
     EXPECT_EQ(Current()->GetEventsNum(), 3);
+}
+
+// No replayed event carries the last-loaded mark when there is none to
+// replay: the loading must still end, or the game never plays again.
+TEST_F(SessionPipelineTest, ReplayOfNoEventsEndsTheLoading) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    } cases[] = {
+        {"undo to before the first event",
+         [&] {
+             Play(4);
+             Play(5);
+             session->StartGame();
+             session->GetEventSaver().Undo(-1);
+         }},
+        {"a save without events",
+         [&] {
+             ASSERT_TRUE(session->GetEventSaver().SaveEvents("empty"));
+             ASSERT_TRUE(game->LoadGameFromFile("empty"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session = NewSession();
+        int finishedBefore = game->sessionLoadingFinished;
+        c.start();
+        ASSERT_TRUE(Current()->IsLoading());
+        Frame();
+        EXPECT_FALSE(Current()->IsLoading());
+        EXPECT_EQ(Current()->loadingFinished, 1);
+        EXPECT_EQ(game->sessionLoadingFinished, finishedBefore + 1);
+        Frame();
+        EXPECT_EQ(Current()->loadingFinished, 1) << "ended once";
+
+        // Live play goes on and is logged again.
+        Current()->SendEvent(asEvent(Add(6).get()), Brask::PlayerID(0));
+        Frame();
+        EXPECT_EQ(Current()->counter, 6);
+        EXPECT_EQ(Current()->GetEventsNum(), 1);
+    }
 }
 
 TEST_F(SessionPipelineTest, AnimatedLoadingStartsAfterTheEventsTheUserHasSeen) {
