@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <time.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -249,6 +253,51 @@ TEST_F(DeviceTest, AutoStopCutsTheWaitShortAndRequestsQuit)
         EXPECT_TRUE(Log().empty()) << c.m_Name;
         s3eDeviceUnRegister(S3E_DEVICE_EXIT, RecordNotification);
     }
+}
+
+int32 OtherNotification(void*, void*)
+{
+    return 0;
+}
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    s3eDebugTraceFlush();
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t CountOf(const std::string& text, const std::string& what)
+{
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(DeviceTest, TheNetworkMonitorRunsWhileAnyNetworkCallbackIsRegistered)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kernel_device_trace_" + std::to_string(getpid()) + ".txt");
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+    EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, RecordNotification, (void*)"online"));
+    EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification, nullptr));
+    EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_OFFLINE, RecordNotification, (void*)"offline"));
+    // A refused registration is not counted.
+    EXPECT_EQ(1, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification, nullptr));
+    EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_ONLINE, RecordNotification));
+    EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_OFFLINE, RecordNotification));
+    EXPECT_EQ(0u, CountOf(ReadText(path), "Stopping network checker")) << "one online callback is still registered";
+    EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification));
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 0);
+    const std::string text = ReadText(path);
+    s3eDebugTraceClose();
+    EXPECT_EQ(1u, CountOf(text, "Starting network checker")) << text;
+    EXPECT_EQ(1u, CountOf(text, "Stopping network checker")) << text;
+    std::filesystem::remove(path);
 }
 
 int32 MarkVolumeHandled(void* data, void*)
