@@ -1,4 +1,4 @@
-# cmake -DCFGPACK=... -DDATA_DIR=... -DWORK_DIR=... -P roundtrip.cmake
+# cmake -DCFGPACK=... -DDATA_DIR=... -DWORK_DIR=... [-DROM_DIR=...] -P roundtrip.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(GLOB_RECURSE sources RELATIVE ${DATA_DIR} ${DATA_DIR}/*.yaml ${DATA_DIR}/*.json)
@@ -38,6 +38,17 @@ foreach(source ${sources})
   endforeach()
   math(EXPR count "${count} + 1")
 endforeach()
+
+# The build's rom tree holds the engine configuration in mode 3 with the
+# keys the engine reads at start-up.
+if(ROM_DIR)
+  run(0 ${CFGPACK} unpack ${ROM_DIR}/config.v2)
+  foreach(key version languages savePath)
+    if(NOT run_out MATCHES "(^|\n)${key}:")
+      message(FATAL_ERROR "rom config.v2 lacks the key ${key}:\n${run_out}")
+    endif()
+  endforeach()
+endif()
 
 # Bad input: a clear message and exit status 1.
 file(WRITE ${WORK_DIR}/broken.yaml "a: [1, 2\n")
