@@ -11,6 +11,7 @@
 #include "BraskString.h"
 
 #include <map>
+#include <rapidjson/fwd.h>
 #include <vector>
 
 struct yaml_parser_s;
@@ -139,7 +140,17 @@ public:
     bool SaveAsJsonFile(const char* path, bool pretty) const;
     bool SaveAsFile(const char* path, Compression compression) const;
     static int YamlStringWriteHandler(void* data, unsigned char* buffer, size_t size);
+    // Emit the node by its kind; each answers true without emitting for a
+    // node of another kind.
     bool SaveAsYaml(yaml_emitter_s& emitter) const;
+    bool SaveAsYamlScalar(yaml_emitter_s& emitter) const;
+    bool SaveAsYamlSequence(yaml_emitter_s& emitter) const;
+    bool SaveAsYamlMapping(yaml_emitter_s& emitter) const;
+    // Fill a JSON object or array from a mapping or sequence node, allocating
+    // from the document's allocator; false when the tree nests too deep.
+    using JsonAllocator = rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>;
+    bool SaveAsJsonMapping(rapidjson::Value& value, JsonAllocator& allocator) const;
+    bool SaveAsJsonSequence(rapidjson::Value& value, JsonAllocator& allocator) const;
 
     // Binary form.
     bool SaveAsBinaryString(String& out, Compression mode) const;

@@ -462,6 +462,19 @@ int Config::YamlStringWriteHandler(void* data, unsigned char* buffer, size_t siz
 }
 
 bool Config::SaveAsYaml(yaml_emitter_s& emitter) const { return emitNode(emitter, *this, 0); }
+bool Config::SaveAsYamlScalar(yaml_emitter_s& emitter) const { return !IsScalar() || emitNode(emitter, *this, 0); }
+bool Config::SaveAsYamlSequence(yaml_emitter_s& emitter) const { return !IsSeq() || emitNode(emitter, *this, 0); }
+bool Config::SaveAsYamlMapping(yaml_emitter_s& emitter) const { return !IsMap() || emitNode(emitter, *this, 0); }
+
+bool Config::SaveAsJsonMapping(rapidjson::Value& value, JsonAllocator& allocator) const {
+    value.SetObject();
+    return !IsMap() || fillJson(*this, value, allocator, 0);
+}
+
+bool Config::SaveAsJsonSequence(rapidjson::Value& value, JsonAllocator& allocator) const {
+    value.SetArray();
+    return !IsSeq() || fillJson(*this, value, allocator, 0);
+}
 
 bool Config::SaveAsYamlString(String& out) const {
     yaml_emitter_t emitter;
@@ -496,13 +509,10 @@ bool Config::SaveAsJsonString(String& out, bool pretty) const {
     rapidjson::Document document;
     JsonAllocator& allocator = document.GetAllocator();
     bool ok = true;
-    if (IsSeq()) {
-        document.SetArray();
-        ok = fillJson(*this, document, allocator, 0);
-    } else if (IsMap()) {
-        document.SetObject();
-        ok = fillJson(*this, document, allocator, 0);
-    }
+    if (IsSeq())
+        ok = SaveAsJsonSequence(document, allocator);
+    else if (IsMap())
+        ok = SaveAsJsonMapping(document, allocator);
     if (!ok) {
         IwTraceChannel("CONFIG", "JSON: nesting deeper than %d", kMaxDepth);
         return false;

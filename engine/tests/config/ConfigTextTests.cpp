@@ -1,6 +1,10 @@
 #include "BraskConfig.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <yaml.h>
 
 #include <cmath>
 #include <cstring>
@@ -123,6 +127,65 @@ TEST(ConfigText, JsonWriting) {
     bad.Add("nan", new ConfigScalar(std::nan("")));
     String out;
     EXPECT_FALSE(bad.SaveAsJsonString(out, false));
+}
+
+// The fill steps let a caller embed a tree in a JSON document of its own;
+// each fills only from a node of its kind.
+TEST(ConfigText, JsonFillStepsEmbedTreesInOtherDocuments) {
+    ConfigMapping m;
+    m.Add("n", new ConfigScalar(3));
+    ConfigSequence s;
+    s.Add(new ConfigScalar("x"));
+    s.Add(new ConfigScalar(false));
+    rapidjson::Document document;
+    document.SetObject();
+    auto& allocator = document.GetAllocator();
+    rapidjson::Value object, array, wrongKind;
+    ASSERT_TRUE(m.SaveAsJsonMapping(object, allocator));
+    ASSERT_TRUE(s.SaveAsJsonSequence(array, allocator));
+    ASSERT_TRUE(s.SaveAsJsonMapping(wrongKind, allocator));
+    document.AddMember("tree", object, allocator);
+    document.AddMember("list", array, allocator);
+    document.AddMember("none", wrongKind, allocator);
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    document.Accept(writer);
+    EXPECT_STREQ(buffer.GetString(), R"({"tree":{"n":3},"list":["x",false],"none":{}})");
+}
+
+TEST(ConfigText, YamlEmitStepsWriteOnlyTheirKind) {
+    ConfigScalar scalar("v");
+    ConfigMapping mapping;
+    mapping.Add("k", new ConfigScalar("v"));
+    auto document = [](const Config& node, bool (Config::*emit)(yaml_emitter_t&) const, String& out) {
+        yaml_emitter_t emitter;
+        yaml_emitter_initialize(&emitter);
+        yaml_emitter_set_output(&emitter, &Config::YamlStringWriteHandler, &out);
+        yaml_event_t event;
+        yaml_stream_start_event_initialize(&event, YAML_UTF8_ENCODING);
+        yaml_emitter_emit(&emitter, &event);
+        yaml_document_start_event_initialize(&event, nullptr, nullptr, nullptr, 0);
+        yaml_emitter_emit(&emitter, &event);
+        bool ok = (node.*emit)(emitter);
+        yaml_document_end_event_initialize(&event, 0);
+        bool closed = yaml_emitter_emit(&emitter, &event);
+        yaml_stream_end_event_initialize(&event);
+        yaml_emitter_emit(&emitter, &event);
+        yaml_emitter_flush(&emitter);
+        yaml_emitter_delete(&emitter);
+        return ok && closed;
+    };
+    String out;
+    ASSERT_TRUE(document(scalar, &Config::SaveAsYamlScalar, out));
+    EXPECT_EQ(Config::LoadFromYamlString(out)->AsString(), "v");
+    out.reset();
+    ASSERT_TRUE(document(mapping, &Config::SaveAsYamlMapping, out));
+    EXPECT_EQ((*Config::LoadFromYamlString(out))["k"].AsString(), "v");
+    // A node of another kind emits nothing, so the document lacks its root.
+    out.reset();
+    EXPECT_FALSE(document(mapping, &Config::SaveAsYamlScalar, out));
+    out.reset();
+    EXPECT_FALSE(document(scalar, &Config::SaveAsYamlSequence, out));
 }
 
 TEST(ConfigText, XmlElementsAttributesAndRepeats) {
