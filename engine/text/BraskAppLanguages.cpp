@@ -21,13 +21,9 @@ bool AppLanguage::Import(Ptr<Config> node) {
     code = mapping.GetValueAsString("code", "");
     name = mapping.GetValueAsString("name", "");
     hidden = mapping.GetValueAsBool("hidden", false);
-    long parsed = ParseAvailableAtTime(mapping.GetValueAsString("available_at", ""), kAvailableAtFormat);
-    if (parsed < 0) {
+    availableAt = ParseAvailableAtTime(mapping.GetValueAsString("available_at", ""), kAvailableAtFormat);
+    if (availableAt == kNeverAvailable)
         IwTraceChannel("CONFIG", "language %s: unreadable available_at, kept unavailable", code.c_str());
-        availableAt = kNeverAvailable;
-    } else {
-        availableAt = parsed;
-    }
     comingSoon = mapping.GetValueAsString("coming_soon", "");
     return true;
 }
@@ -39,7 +35,7 @@ long AppLanguage::ParseAvailableAtTime(const String& text, const char* format) c
     std::istringstream stream(std::string(text.c_str(), (size_t)text.getLength()));
     stream >> std::get_time(&broken, format);
     if (stream.fail())
-        return -1;
+        return kNeverAvailable;
     // The text is UTC whatever the device's time zone.
     return (long)timegm(&broken);
 }

@@ -16,8 +16,9 @@ public:
     static constexpr long kNeverAvailable = 0x7FFFFFFFFFFFFFFFL;
 
     bool Import(Ptr<Config> node);
-    // Seconds since 1970 of `text` read in `format` as UTC; 0 for an empty
-    // text, -1 when the text does not match the format.
+    // Seconds since 1970 of `text` read in `format` as UTC (negative before
+    // 1970); 0 for an empty text, kNeverAvailable when the text does not
+    // match the format.
     long ParseAvailableAtTime(const String& text, const char* format) const;
     bool IsAvailable() const;
     String GetTranslateComingSoonText() const { return comingSoon; }

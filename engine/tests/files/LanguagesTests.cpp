@@ -49,7 +49,12 @@ TEST(AppLanguages, DatesAreUtc) {
     unsetenv("TZ");
     tzset();
     EXPECT_EQ(language.ParseAvailableAtTime("", "%d/%m/%Y %H:%M:%S"), 0);
-    EXPECT_LT(language.ParseAvailableAtTime("soon", "%d/%m/%Y %H:%M:%S"), 0);
+    EXPECT_EQ(language.ParseAvailableAtTime("soon", "%d/%m/%Y %H:%M:%S"), AppLanguage::kNeverAvailable);
+    // A date before 1970 is a moment long past, not a failure.
+    EXPECT_EQ(language.ParseAvailableAtTime("31/12/1969 23:59:59", "%d/%m/%Y %H:%M:%S"), -1);
+    AppLanguages table;
+    table.Import(languages(R"(- {code: old, name: Old, available_at: "01/01/1960 00:00:00"})"));
+    EXPECT_TRUE(table.IsLanguageAvailable("old"));
 }
 
 TEST(ConfigParams, KindsDecideWhichDefinitionApplies) {
