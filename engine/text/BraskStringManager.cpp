@@ -182,8 +182,10 @@ bool StringManager::LoadFromJson(const char* path) {
     int last = text.rfind('}');
     text = last < 0 ? String() : text.getSubString(0, last + 1);
 
+    // Strict JSON as before; the iterative parser keeps deeply nested input
+    // off the call stack.
     rapidjson::Document document;
-    document.Parse<0>(text.c_str(), (size_t)text.getLength());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), (size_t)text.getLength());
     if (document.HasParseError() || !document.IsObject()) {
         IwTraceChannel("STRINGS", "string table %s is not a JSON object", path);
         return false;

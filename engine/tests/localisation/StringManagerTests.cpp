@@ -191,6 +191,16 @@ TEST_F(StringTableTest, JsonTables) {
     EXPECT_EQ(str(store.GetText("b")), "There is no string with key: b");
 }
 
+TEST_F(StringTableTest, DeeplyNestedJsonIsRefusedWithoutExhaustingTheStack) {
+    // Tables arrive in downloaded language packs: nesting is outside input.
+    const size_t depth = 2000000;
+    writeHost("rom/strings/deep.json", "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
+    StringManager store;
+    store.SetText("kept", "yes");
+    EXPECT_FALSE(store.LoadFromJson("rom://strings/deep.json")); // not a string value
+    EXPECT_EQ(store.GetKeysList().size(), 1u);
+}
+
 TEST_F(StringTableTest, LanguageTableWithEnglishFallback) {
     // The framework's sequence: a store per language, English answering for
     // keys the translation lacks.
