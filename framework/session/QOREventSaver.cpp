@@ -426,7 +426,18 @@ void EventSaver::MarkAutosaveFilesFinished() {
             continue;
         Brask::String target = GetFilePath(finished);
         target.Append(extension);
-        moveFile(source, target);
+        if (!moveFile(source, target))
+            break;
+        // An older finished game's information in another form would be
+        // read in place of this one.
+        for (const char* other : kInfoExtensions) {
+            if (other == extension)
+                continue;
+            Brask::String stale = GetFilePath(finished);
+            stale.Append(other);
+            if (Brask::File::fileExists(stale.c_str()))
+                Brask::File::fileDelete(stale.c_str());
+        }
         break;
     }
 }

@@ -265,7 +265,9 @@ TEST_F(EventLogTest, FinishedGameFilesReplaceOlderOnesAndKeepTheirExtension) {
         const std::string current = Host("autosave.events");
         WriteHost(SavePath("autosave_finished.events"), "older finished game");
         WriteHost(SavePath((std::string("autosave") + c.info).c_str()), "session information");
-        WriteHost(SavePath((std::string("autosave_finished") + c.info).c_str()), "older information");
+        // An older finished game left its information in every form.
+        for (const char* form : {".v2", ".info2", ".info"})
+            WriteHost(SavePath((std::string("autosave_finished") + form).c_str()), "older information");
 
         Log().SetSavingEnabled(false);
         Log().MarkAutosaveFilesFinished();
@@ -277,6 +279,11 @@ TEST_F(EventLogTest, FinishedGameFilesReplaceOlderOnesAndKeepTheirExtension) {
         EXPECT_EQ(Host("autosave_finished.events"), current);
         EXPECT_FALSE(std::filesystem::exists(SavePath((std::string("autosave") + c.info).c_str())));
         EXPECT_EQ(Host((std::string("autosave_finished") + c.info).c_str()), "session information");
+        for (const char* form : {".v2", ".info2", ".info"})
+            if (std::string(form) != c.info) {
+                EXPECT_FALSE(std::filesystem::exists(SavePath((std::string("autosave_finished") + form).c_str())))
+                    << form << ": an older form would be read in place of the new one";
+            }
         Log().Clear();
         for (const char* stale : {"autosave_finished.events", "autosave_finished.v2", "autosave_finished.info2",
                                   "autosave_finished.info"})
