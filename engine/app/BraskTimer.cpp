@@ -13,8 +13,11 @@ Timer::Timer(const String& name) : tag(name) {
 }
 
 Timer::~Timer() {
-    BaseGame* game = currentGame;
-    if (manager && game && !game->IsDestroying() && &game->GetTimerManager() == manager)
+    // The manager clears `manager` of every timer it still knows when it goes,
+    // so a set pointer is a live manager, also while its game is being torn
+    // down (a scene or session holding timers dies inside the game's
+    // destructor, before the manager does).
+    if (manager)
         manager->ReleaseTimer(this);
 }
 

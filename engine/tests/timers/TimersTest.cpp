@@ -133,6 +133,37 @@ TEST_F(Timers, TimersOutliveTheirGameSafely) {
     SUCCEED();
 }
 
+// A scene whose timer dies inside the game's destructor, while the manager
+// still exists: the timer must leave it rather than stay as a dangling entry.
+class TimerScene : public BaseScene {
+public:
+    struct Probe {
+        BaseGame* game = nullptr;
+        const Timer* timer = nullptr;
+        bool* stillKnown = nullptr;
+        // Runs after `timer` (declared later) has been destroyed.
+        ~Probe() { *stillKnown = game->GetTimerManager().HasTimer(timer); }
+    };
+    TimerScene(BaseGame* owner, bool* stillKnown) {
+        probe.game = owner;
+        probe.timer = &timer;
+        probe.stillKnown = stillKnown;
+        timer.duration = 1000;
+        timer.running = true;
+    }
+    Probe probe;
+    Timer timer;
+};
+
+TEST_F(Timers, ATimerDyingDuringTheGamesTeardownLeavesTheManager) {
+    bool stillKnown = true;
+    BaseGame* raw = game.get();
+    raw->AddScene(new TimerScene(raw, &stillKnown));
+    ASSERT_EQ(manager().GetCount(), 1u);
+    game = nullptr; // the stack, and with it the scene, goes in the destructor
+    EXPECT_FALSE(stillKnown);
+}
+
 class CalendarTime : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -166,6 +197,8 @@ TEST_F(CalendarTime, ParsesAndFormatsByPattern) {
         {"0:0 1/1/1970", "%S:%M %m/%d/%y", "%y", "1970"},
         // Carried over: 70 seconds and 25 hours.
         {"70:0:25 1/1/2020", "%S:%M:%H %m/%d/%y", "%d %H:%M:%S", "2 1:1:10"},
+        // A field without digits reads 0 and still takes one character.
+        {"x:5 1/1/2020", "%S:%M %m/%d/%y", "%S:%M", "0:5"},
     };
     for (const Case& c : cases) {
         Time t(c.value, c.pattern);
