@@ -50,9 +50,9 @@ void Time::Set(const String& value, const String& pattern) {
         char* end = nullptr;
         long number = std::strtol(text + p, &end, 10);
         SetValue(format[i], (int)number);
-        if (end == text + p)
-            continue;
-        p = (int)(end - text);
+        // Nothing numeric there: the field is 0 and, like a written "0",
+        // takes one character.
+        p = end == text + p ? p + 1 : (int)(end - text);
     }
     normalise();
 }
