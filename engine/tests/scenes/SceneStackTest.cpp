@@ -1,5 +1,6 @@
 // The scene stack: stack operations, update and draw order, covering
 // scenes, the loading scene, safe removal and removal countdowns.
+#include "BraskTimer.h"
 #include "TestGame.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,67 @@ TEST_F(Scenes, PausedSceneIsDrawnButNotUpdated) {
     a->PauseInput();
     game->update(10);
     EXPECT_EQ(take(), (Names{"update a"}));
+}
+
+// Records the frame times the game's net pass hands to it.
+class TimeProvider : public DataProvider {
+public:
+    void Update(float ms) override { seen.push_back(ms); }
+    void OnListenerRegistered(WeakPtr<DataListener>) override {}
+    std::vector<float> seen;
+};
+
+TEST_F(Scenes, FrameTimeIsSkippedScaledAndFeedsTimersAndProviders) {
+    Ptr<TimeProvider> provider(new TimeProvider());
+    game->AddDataProvider(provider.get());
+    struct Case {
+        float scale;
+        bool skip;
+        bool netUpdates;
+        float ms;
+        float timerGets;     // what the timers count
+        float providerGets;  // -1: the provider is not updated
+    } cases[] = {
+        {1.0f, false, true, 100, 100, 100},
+        {0.5f, false, true, 100, 50, 50},
+        {2.0f, true, true, 100, 0, 0},    // the skipped frame counts nothing
+        {1.0f, false, false, 40, 40, -1}, // net updates paused: no providers
+    };
+    for (const Case& c : cases) {
+        Timer timer;
+        timer.duration = 1e6f;
+        timer.running = true;
+        provider->seen.clear();
+        game->timeScale = c.scale;
+        game->skipNextFrameTime = c.skip;
+        game->SetNetUpdatesEnabled(c.netUpdates);
+        game->update(c.ms);
+        EXPECT_FLOAT_EQ(timer.elapsed, c.timerGets) << c.scale << " " << c.skip;
+        if (c.providerGets < 0) {
+            EXPECT_TRUE(provider->seen.empty());
+        } else {
+            ASSERT_EQ(provider->seen.size(), 1u);
+            EXPECT_FLOAT_EQ(provider->seen[0], c.providerGets);
+        }
+        EXPECT_FALSE(game->skipNextFrameTime); // one frame only
+    }
+    game->timeScale = 1.0f;
+    // The default scene load turns the net pass back on.
+    Ptr<BaseScene> plain(new BaseScene());
+    game->AddScene(plain.get());
+    EXPECT_TRUE(game->AreNetUpdatesEnabled());
+}
+
+TEST_F(Scenes, KeepAwakeHoldsTheScreenSaverOffForItsTime) {
+    EXPECT_TRUE(game->screenSaverEnabled);
+    game->ForceScreenAwake(0.5f);
+    game->ForceScreenAwake(0.2f); // the longer wish stays
+    game->update(300);
+    EXPECT_FALSE(game->screenSaverEnabled);
+    game->update(150);
+    EXPECT_FALSE(game->screenSaverEnabled);
+    game->update(100);
+    EXPECT_TRUE(game->screenSaverEnabled);
 }
 
 TEST_F(Scenes, ClassIdentityIsByPointer) {
