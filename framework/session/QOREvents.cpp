@@ -79,7 +79,8 @@ void AchievementEvent::Receive(Brask::GameSession* session) {
         return;
     Brask::Ptr<Brask::Player> achiever = session->GetPlayerByID(playerID);
     Brask::Ptr<Brask::Player> self = session->GetThisPlayer();
-    if (achiever.get() != self.get())
+    // A device without a seat (a spectator) has no achievements to count.
+    if (!achiever || achiever.get() != self.get())
         return;
     Game* game = GetQORGame();
     if (!game)

@@ -153,4 +153,7 @@ TEST_F(GameEventDelivery, AchievementsOfThisDeviceAreCountedOnlyDuringReplay) {
     EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 2);
     session->ProcessEvent(Ptr<Brask::BaseEvent>(Add(1).get()));
     EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 0) << "any other event resets the count";
+    session->SetThisPlayer(nullptr);
+    achieved(9);
+    EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 0) << "a spectator: no seat, nothing counted";
 }
