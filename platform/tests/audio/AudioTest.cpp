@@ -159,6 +159,55 @@ TEST_F(AudioTest, VolumeIsClampedAndScaled) {
     EXPECT_EQ(S3E_RESULT_SUCCESS, s3eAudioSetInt(S3E_AUDIO_CHANNEL, 0));
 }
 
+TEST_F(AudioTest, SuspendPausesWhatPlaysAndResumeRestartsIt) {
+    start();
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioPlay("music.ogg", 0));
+    s3eAudioSuspend();
+    EXPECT_EQ(S3E_AUDIO_PAUSED, s3eAudioGetInt(S3E_AUDIO_STATUS));
+    s3eAudioDoResume();
+    EXPECT_EQ(S3E_AUDIO_PLAYING, s3eAudioGetInt(S3E_AUDIO_STATUS));
+    s3eAudioDoResume();  // nothing recorded any more: stays as it is
+    EXPECT_EQ(S3E_AUDIO_PLAYING, s3eAudioGetInt(S3E_AUDIO_STATUS));
+
+    // A track paused by the application stays paused across a suspension.
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioPause());
+    s3eAudioSuspend();
+    s3eAudioDoResume();
+    EXPECT_EQ(S3E_AUDIO_PAUSED, s3eAudioGetInt(S3E_AUDIO_STATUS));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioResume());
+
+    setting("AudioAllowBackground", "1");
+    s3eAudioSuspend();
+    EXPECT_EQ(S3E_AUDIO_PLAYING, s3eAudioGetInt(S3E_AUDIO_STATUS)) << "music may go on in the background";
+    s3eAudioStopAllChannels();
+    EXPECT_EQ(S3E_AUDIO_STOPPED, s3eAudioGetInt(S3E_AUDIO_STATUS));
+    EXPECT_EQ(0, s3eAudioGetInt(S3E_AUDIO_CHANNEL)) << "the current channel is selected again";
+}
+
+TEST_F(AudioTest, PositionMovesWithinTheTrack) {
+    start();
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioPlay("music.ogg", 0));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioPause());
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioSetInt(S3E_AUDIO_POSITION, 200));
+    EXPECT_NEAR(200, s3eAudioGetInt(S3E_AUDIO_POSITION), 2);
+    EXPECT_EQ(S3E_AUDIO_PAUSED, s3eAudioGetInt(S3E_AUDIO_STATUS)) << "a move keeps a paused track paused";
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioSetInt(S3E_AUDIO_POSITION, -1));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioStop());
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioSetInt(S3E_AUDIO_POSITION, 100)) << "nothing loaded";
+}
+
+TEST_F(AudioTest, SupportSettingDecidesForItsCodec) {
+    setting("WinMobAudioSupportOGG", "0");
+    start();
+    ErrorsOn errors;
+    EXPECT_FALSE(s3eAudioIsCodecSupported(S3E_AUDIO_CODEC_OGG));
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioPlay("music.ogg", 1));
+    EXPECT_EQ(S3E_AUDIO_ERR_DATA_FORMAT, s3eAudioGetError());
+    EXPECT_FALSE(s3eAudioIsCodecSupported(S3E_AUDIO_CODEC_MP3)) << "the back end decides without a setting";
+    EXPECT_FALSE(s3eAudioIsCodecSupported(s3eAudioCodec(11)));
+    EXPECT_EQ(S3E_AUDIO_ERR_PARAM, s3eAudioGetError());
+}
+
 TEST(AudioFormats, FirstBytesTellTheCodec) {
     struct Case {
         std::string start;
