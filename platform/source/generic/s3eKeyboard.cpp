@@ -226,7 +226,8 @@ int32 s3eKeyboardSetKeyState(s3eKey key, int32 pressed) {
         IwTrace(KEYBOARD, ("warning: got key event (%d) out of range [%d-%d]", key, 1, kMaxKey));
         return 0;
     }
-    char name[16];
+    // An abstract key without a physical key has no name: nothing is written.
+    char name[16] = "";
     s3eKeyboardGetDisplayName(name, key, true);
     IwTrace(KEYBOARD_VERBOSE, ("Key Event: key #%d, %s %s", key, name, pressed ? "down" : "up"));
     uint8& state = g_Keyboard.live[key];
