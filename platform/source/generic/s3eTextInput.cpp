@@ -502,6 +502,11 @@ bool s3eTextInputHandleSDLEvent(const SDL_Event& event) {
 
 s3eResult s3eTextInputInit() {
     s3eDeviceRegisterSDLEventHandler(10, handleSDLEventForYield);
+    // SDL starts its text input with the video; outside a session an input
+    // method must not take the keys meant for the game.
+    if (!g_Session.delegate) {
+        s3eTextInputBackendEnd();
+    }
     return S3E_RESULT_SUCCESS;
 }
 

@@ -212,6 +212,14 @@ TEST_F(SessionTest, ReturnOffersSubmitOrNewLine) {
     s3eTextInputEnd(&multi);
 }
 
+TEST_F(SessionTest, SystemTextInputRunsOnlyDuringASession) {
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "stopped by the module's start";
+    begin("", 0, 0);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    s3eTextInputEnd(nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(SessionTest, TypingKeysAreConsumedUnlessRaw) {
     begin("", 0, 0);
     EXPECT_TRUE(key(SDLK_q, KMOD_NONE, false)) << "key-up of a letter";
