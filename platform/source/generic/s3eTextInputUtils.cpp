@@ -86,13 +86,19 @@ void s3eTextEditBuffer::deinitialize(bool release) {
     }
 }
 
+namespace {
+// volatile so that the stores are not dropped as dead.
+void wipeBlock(char* data, uint64 size) {
+    volatile char* p = data;
+    for (uint64 i = 0; i < size; ++i) {
+        p[i] = 0;
+    }
+}
+} // namespace
+
 void s3eTextEditBuffer::wipe() {
     if (m_Data) {
-        // volatile so that the stores are not dropped as dead.
-        volatile char* p = m_Data;
-        for (uint64 i = 0; i <= m_Capacity; ++i) {
-            p[i] = 0;
-        }
+        wipeBlock(m_Data, m_Capacity + 1);
     }
     m_Length = 0;
     m_LengthLimit = kNoLengthLimit;
@@ -103,22 +109,21 @@ bool s3eTextEditBuffer::ensureBufferCapacity(uint64 bytes) {
         return true;
     }
     uint64 allocation = (bytes & ~uint64(1023)) + 1024;
-    char* grown = nullptr;
-    if (m_OwnsData) {
-        grown = static_cast<char*>(realloc(m_Data, allocation));
-    } else {
-        grown = static_cast<char*>(malloc(allocation));
-        if (grown) {
-            if (m_Data) {
-                memcpy(grown, m_Data, m_Length + 1);
-            } else {
-                grown[0] = 0;
-            }
-        }
-    }
+    // Never realloc: the text may be a password, and realloc would free the
+    // old block with the text still in it. Copy, then clear and free it.
+    char* grown = static_cast<char*>(malloc(allocation));
     if (!grown) {
         IwTrace(TEXT_INPUT_UTILS, ("Failed to grow text input buffer"));
         return false;
+    }
+    if (m_Data) {
+        memcpy(grown, m_Data, m_Length + 1);
+    } else {
+        grown[0] = 0;
+    }
+    if (m_OwnsData && m_Data) {
+        wipeBlock(m_Data, m_Capacity + 1);
+        free(m_Data);
     }
     m_Data = grown;
     m_Capacity = allocation - 1;
