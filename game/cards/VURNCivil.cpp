@@ -32,7 +32,7 @@ struct KindCode {
     const char* code;
     CivilConsts::GeneralCivilCardType general;
     CivilConsts::TechType tech;
-    CivilConsts::SpecTechType spec;
+    CivilConsts::SpecTechType special;
 };
 
 // In the order the codes are tested; TT_NONE / STT_NONE leave the field as is.
@@ -156,8 +156,8 @@ void Civil::readType(const Brask::String& code) {
         generalType = kind.general;
         if (kind.tech != TT_NONE)
             techType = kind.tech;
-        if (kind.spec != STT_NONE)
-            specTechType = kind.spec;
+        if (kind.special != STT_NONE)
+            specTechType = kind.special;
         if (kind.general == GCT_ACTION)
             actionType = ActionTypeFromIdentifier(identifier);
         return;

@@ -79,7 +79,7 @@ TEST_F(CivilTest, KindCodes) {
         const char* code;
         Civil::GeneralCivilCardType general;
         Civil::TechType tech;
-        Civil::SpecTechType spec;
+        Civil::SpecTechType special;
     } cases[] = {
         {"farm", Civil::GCT_PRODUCTION, Civil::TT_FARM, Civil::STT_NONE},
         {"mine", Civil::GCT_PRODUCTION, Civil::TT_MINE, Civil::STT_NONE},
@@ -107,7 +107,7 @@ TEST_F(CivilTest, KindCodes) {
         auto civil = civilOf(std::string("{id: X, type: ") + c.code + "}");
         EXPECT_EQ(civil->GetGeneralCivilCardType(), c.general) << c.code;
         EXPECT_EQ(civil->GetTechType(), c.tech) << c.code;
-        EXPECT_EQ(civil->GetSpecTechType(), c.spec) << c.code;
+        EXPECT_EQ(civil->GetSpecTechType(), c.special) << c.code;
     }
 }
 
