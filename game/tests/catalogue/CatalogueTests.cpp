@@ -253,6 +253,8 @@ TEST(CivilCatalogueTest, EveryCardHasAKnownKindAgeCountsAndCostsInRange) {
             EXPECT_GE(c.GetBuildingCost(), kBuildCost[c.GetAge()].low);
             EXPECT_LE(c.GetBuildingCost(), kBuildCost[c.GetAge()].high);
         }
+        if (c.IsRavagedWonder())
+            continue; // checked with the wonders they replace
         if (c.IsWonder()) {
             ASSERT_GE(c.GetNumOfPhases(), 2);
             ASSERT_LE(c.GetNumOfPhases(), 4);
@@ -349,6 +351,46 @@ TEST(CivilCatalogueTest, RebalancedCardsPairWithTheCardsTheyReplace) {
         EXPECT_EQ(KindCode(*found->second), KindCode(*replacement));
         EXPECT_EQ(found->second->GetAge(), replacement->GetAge());
     }
+}
+
+// The event that ravages old wonders replaces a finished wonder of age A or
+// I by the card named after it with "_RAVAGED" (by its identifier, and by
+// its original identifier for a rebalanced wonder); without that card the
+// event does nothing. The ruins are a weaker wonder of the same age and set,
+// never dealt.
+TEST(CivilCatalogueTest, EveryWonderThatCanBeRavagedHasItsRavagedForm) {
+    World world;
+    auto worth = [](const Civil& c) {
+        return c.GetFood() + c.GetResources() + c.GetScience() + c.GetCulture() + c.GetSmiles() + c.GetStrength() +
+               c.GetExplore() + c.GetCivilActions() + c.GetMilitaryActions() - c.GetUnhappy();
+    };
+    int ravageable = 0;
+    for (const auto& card : world.loader->GetCivils()) {
+        const Civil& wonder = *card;
+        if (!wonder.IsWonder() || wonder.IsRavagedWonder()) {
+            EXPECT_FALSE(wonder.IsRavagedWonder() && wonder.GetCounts(true) != std::vector<int16_t>({0, 0, 0}))
+                << wonder.GetIdentifier().c_str();
+            continue;
+        }
+        if (wonder.GetAge() > 1)
+            continue;
+        ++ravageable;
+        for (const Brask::String& base : {wonder.GetIdentifier(), wonder.GetOriginalIdentifier()}) {
+            std::string id = std::string(base.c_str()) + "_RAVAGED";
+            SCOPED_TRACE(id);
+            Civil* ruins = world.loader->TouchCertainCivil(Brask::String(id.c_str()));
+            ASSERT_NE(ruins, nullptr);
+            EXPECT_TRUE(ruins->IsRavagedWonder());
+            EXPECT_EQ(ruins->GetAge(), wonder.GetAge());
+            EXPECT_EQ(ruins->IsFromExpansion(), wonder.IsFromExpansion());
+            EXPECT_EQ(ruins->GetCounts(false), std::vector<int16_t>({0, 0, 0}));
+            EXPECT_EQ(ruins->GetCounts(true), std::vector<int16_t>({0, 0, 0}));
+            EXPECT_TRUE(ruins->GetGenericEffects().empty());
+            EXPECT_GT(worth(*ruins), 0);
+            EXPECT_LE(worth(*ruins), worth(wonder));
+        }
+    }
+    EXPECT_GE(ravageable, 8);
 }
 
 // ---------------------------------------------------------------- military cards
