@@ -2,6 +2,8 @@
 // the glass, times the frame milliseconds the engine passes to update.
 #include "BraskBasicGesture.h"
 
+#include <algorithm>
+
 #include "BraskGestureEngine.h"
 
 namespace Brask {
@@ -22,10 +24,10 @@ BasicGesture::~BasicGesture()
         slot.Reset();
 }
 
-void BasicGesture::processChange(TouchTable&, TouchPoint& point, DispatcherList& dispatchers)
+void BasicGesture::processChange(TouchTable& touches, TouchPoint& point, DispatcherList& dispatchers)
 {
     busy = true;
-    processChangeInternal(point, dispatchers);
+    processChangeInternal(touches, point, dispatchers);
     busy = false;
     if (resetPending)
         resetNow();
@@ -100,14 +102,14 @@ void BasicGesture::RemoveTouchData(int slot)
     --slotCount;
 }
 
-void BasicGesture::processChangeInternal(TouchPoint& point, DispatcherList& dispatchers)
+void BasicGesture::processChangeInternal(const TouchTable& touches, TouchPoint& point, DispatcherList& dispatchers)
 {
     float x = (float)point.x;
     float y = (float)point.y;
     engine->ScreenToVirtual(x, y);
     switch (point.state) {
     case TouchPoint::TOUCH_PRESSED:
-        press(point.id, x, y, dispatchers);
+        press(point.id, x, y, (int)touches.size(), dispatchers);
         break;
     case TouchPoint::TOUCH_MOVED:
     case TouchPoint::TOUCH_RELEASED:
@@ -130,9 +132,13 @@ bool BasicGesture::closesKeyboard(float x, float y, DispatcherList& dispatchers)
     return closed;
 }
 
-void BasicGesture::press(int id, float x, float y, DispatcherList& dispatchers)
+void BasicGesture::press(int id, float x, float y, int contactsDown, DispatcherList& dispatchers)
 {
-    const int before = fingersDown++;
+    const int before = fingersDown;
+    // The table already holds this press. A press of a contact that is down
+    // already (a lost release) must not count twice: its one release would
+    // leave a finger down for good, and no later touch would be a first one.
+    fingersDown = std::max(std::min(before + 1, contactsDown), 1);
     if (before > 0) {
         // An extra finger gets no slot; it only ends what a tap would mean.
         for (int i = 0; i < slotCount; ++i) {

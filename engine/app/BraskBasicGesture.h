@@ -53,9 +53,9 @@ public:
     const TouchData& GetSlot(int slot) const { return slots[slot]; }
 
 private:
-    void processChangeInternal(TouchPoint& point, DispatcherList& dispatchers);
+    void processChangeInternal(const TouchTable& touches, TouchPoint& point, DispatcherList& dispatchers);
     void updateInternal(float elapsedMs);
-    void press(int id, float x, float y, DispatcherList& dispatchers);
+    void press(int id, float x, float y, int contactsDown, DispatcherList& dispatchers);
     void moveOrRelease(const TouchPoint& point, float x, float y);
     // Lets a touch-down close the on-screen keyboard; true when it did.
     bool closesKeyboard(float x, float y, DispatcherList& dispatchers);

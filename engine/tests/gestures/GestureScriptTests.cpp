@@ -182,6 +182,17 @@ std::vector<Case> BuildCases()
          {Down(0, 100, 100), Down(1, 300, 300), Up(1, 300, 300), Wait(1100), Up(0, 100, 100)},
          {}},
 
+        {"a press of a finger already down counts once, so the next touch is a first finger again", touch, one,
+         {{"btn", "main", 0, 0, 400, 400, {Tap}}},
+         {Down(0, 100, 100), Down(0, 100, 100), Up(0, 100, 100), Down(1, 100, 100), Up(1, 100, 100)},
+         {"btn Tap 100,100"}},
+
+        {"a side mouse button shares the main button's contact; later clicks still tap", mouse, one,
+         {{"btn", "main", 0, 0, 400, 400, {Tap}}},
+         {Down(0, 100, 100), Down(7, 100, 100), Up(7, 100, 100), Up(0, 100, 100), Down(0, 100, 100),
+          Up(0, 100, 100)},
+         {"btn Tap 100,100"}},
+
         {"the right mouse button is a contact of its own without moves", mouse, one,
          {{"btn", "main", 0, 0, 400, 400, {Tap, Touch}}},
          {Down(1, 100, 100), Move(1, 120, 100), Up(1, 100, 100)},
