@@ -37,6 +37,7 @@ struct NetTimeouts {
     std::chrono::milliseconds request{30000};      // whole HTTP exchange, or the WebSocket handshake
     std::chrono::milliseconds connect{15000};      // name resolution and the connection race
     std::chrono::milliseconds tlsHandshake{15000};
+    std::chrono::milliseconds closeHandshake{3000}; // a WebSocket close frame's answer
 };
 // Read by each task when it starts. Only tests change them.
 NetTimeouts netTimeouts();

@@ -90,8 +90,8 @@ private:
             beast::flat_buffer buffer;
             boost::system::error_code ec;
             co_await m_ws.async_read(buffer, asio::redirect_error(use_awaitable, ec));
-            if (m_ended)
-                co_return;
+            if (m_ended || (m_closing && ec))
+                co_return; // the caller's Close ends the connection
             if (ec == websocket::error::closed) {
                 // The server's close frame was answered; the connection is over.
                 logInfo(kTargetWebSocket, m_name, " closing connection: network closed");
@@ -161,11 +161,22 @@ private:
                 finish(causeChain("Close from caller", *err));
                 co_return;
             }
+            // A server that never answers the close frame must not hold the
+            // connection (and the caller's Closed event) for ever.
+            websocket::stream_base::timeout bound{};
+            bound.handshake_timeout = netTimeouts().closeHandshake;
+            bound.idle_timeout = websocket::stream_base::none();
+            bound.keep_alive_pings = false;
+            m_ws.set_option(bound);
+            m_closing = true;
             boost::system::error_code ec;
             co_await m_ws.async_close(websocket::close_reason{}, asio::redirect_error(use_awaitable, ec));
             if (m_ended)
                 co_return;
-            if (ec && ec != websocket::error::closed)
+            // A time-out closes the socket under the pending operation, which
+            // then reports that it was cancelled.
+            bool unanswered = ec == beast::error::timeout || ec == asio::error::operation_aborted;
+            if (ec && ec != websocket::error::closed && !unanswered)
                 finish(causeChain("Close from caller", ec.message()));
             else
                 finish(std::nullopt);
@@ -229,6 +240,7 @@ private:
     std::deque<WsSenderMessage> m_pending;
     int64_t m_lastSeen = 0;
     bool m_ended = false;
+    bool m_closing = false; // the caller's close frame is out
 };
 
 template <class Next>

@@ -2,6 +2,7 @@
 #include "../support/ClientHelpers.h"
 #include "../support/WsTestServer.h"
 
+#include "Runtime.h"
 #include "netlib.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,12 @@ std::map<std::string, WsTestServer::Script> scripts()
         {"/close", [](WsPeer& p, WsTestServer&) { p.close(); }},
         {"/drop", [](WsPeer& p, WsTestServer&) { p.conn->socket.shutdown(tcp::socket::shutdown_both); }},
         {"/reset", [](WsPeer& p, WsTestServer&) { p.conn->reset(); }},
+        // Reads nothing after the handshake: a close frame is never answered.
+        {"/deaf",
+         [](WsPeer& p, WsTestServer& s) {
+             p.conn->sleepMs(4000);
+             s.note("deaf done");
+         }},
     };
 }
 
@@ -334,6 +341,32 @@ TEST_F(WebSocket, CloseRightAfterConnect)
     EXPECT_EQ(next(c).type, WS_EVENT_CLOSED);
     EXPECT_TRUE(m_server.waitForNote("closed by client"));
     websocket_free(c);
+}
+
+TEST_F(WebSocket, CloseDoesNotWaitForAnAnswerForEver)
+{
+    auto saved = httpclient::netTimeouts();
+    auto shorter = saved;
+    shorter.closeHandshake = std::chrono::milliseconds(300);
+    httpclient::setNetTimeouts(shorter);
+    WsClient* c = websocket_connect(m_server.url("/deaf").c_str());
+    ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
+    drainLog();
+    auto start = std::chrono::steady_clock::now();
+    websocket_close(c);
+    std::vector<int> types;
+    for (int i = 0; i < 3 && (types.empty() || types.back() != WS_EVENT_CLOSED); ++i) {
+        Event e = next(c, 2000);
+        if (e.type == WS_EVENT_NONE)
+            break;
+        types.push_back(e.type);
+    }
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(types, std::vector<int>{WS_EVENT_CLOSED}); // the caller asked for the end: no error
+    EXPECT_LT(took, std::chrono::milliseconds(2000));
+    EXPECT_FALSE(m_server.waitForNote("deaf done", 0));
+    websocket_free(c);
+    httpclient::setNetTimeouts(saved);
 }
 
 TEST_F(WebSocket, FreeingAnOpenClientDropsTheConnection)
