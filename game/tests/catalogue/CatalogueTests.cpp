@@ -560,6 +560,19 @@ TEST(NamedCardsTest, GenericEffectsThatTheRulesReadArePresent) {
         ASSERT_EQ(c->GetGenericEffects().size(), need);
         for (size_t i = 0; i < need; ++i)
             EXPECT_GT(c->GetGenericEffect((int)i), 0);
+        // The rules take the amount at (players - 2), the computer opponent at
+        // (4 - players): both must read the same amount at every table size.
+        if (need == 3) {
+            for (int players = 2; players <= 4; ++players)
+                EXPECT_EQ(c->GetGenericEffect(players - 2), c->GetGenericEffect(4 - players)) << players << " players";
+        }
+    }
+    // The basilica adds a face to every source of at least one face except
+    // itself, which the rules exclude by name: it is such a source.
+    for (const char* id : {"ST_PETERS_BASILICA", "ST_PETERS_BASILICA_2"}) {
+        Civil* basilica = world.loader->TouchCertainCivil(Brask::String(id));
+        ASSERT_NE(basilica, nullptr) << id;
+        EXPECT_GE(basilica->GetSmiles(), 1) << id;
     }
 }
 
