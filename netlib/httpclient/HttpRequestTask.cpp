@@ -178,6 +178,7 @@ struct Exchange {
     std::unique_ptr<Parser> parser;
     bool stopped = false;
     bool failed = false;
+    bool badLength = false; // the head came with a Content-Length that cannot be read
     SendError error;
 };
 
@@ -261,7 +262,9 @@ awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskCo
             ex.stopped = true;
             co_return ex;
         }
-        if (!ec) {
+        // The status line is in, so this fails the body, not the exchange.
+        ex.badLength = ec == http::error::bad_content_length && parser->get().result_int() != 0;
+        if (!ec || ex.badLength) {
             ex.conn = std::move(conn);
             ex.parser = std::move(parser);
             co_return ex;
@@ -404,7 +407,7 @@ awaitable<void> requestTask(RequestDescription d, std::shared_ptr<RequestStateCe
                                 ex.error.description());
             co_return;
         }
-        if (!nextHop(d, ex.parser->get(), followed))
+        if (ex.badLength || !nextHop(d, ex.parser->get(), followed))
             break;
         // The rest of a redirection's body is not worth reading.
         ex.conn->stream.close();
@@ -415,7 +418,7 @@ awaitable<void> requestTask(RequestDescription d, std::shared_ptr<RequestStateCe
     HttpRequestStateSuccess result;
     result.status = uint16_t(head.result_int());
     result.headers = responseHeaders(head);
-    std::string problem = contentLengthProblem(head);
+    std::string problem = ex.badLength ? std::string("invalid content length") : contentLengthProblem(head);
     boost::system::error_code ec;
     if (problem.empty()) {
         ex.parser->body_limit(kMaxResponseBody);

@@ -378,17 +378,31 @@ TEST(HttpRequest, BodyCapFailsAtTheHead)
         if (req.target() == "/huge") {
             c.writeRaw("HTTP/1.1 200 OK\r\nContent-Length: 200000000\r\n\r\n");
             c.sleepMs(3000);
+        } else if (req.target() == "/overflow") {
+            c.writeRaw("HTTP/1.1 404 Not Found\r\nContent-Length: 99999999999999999999999\r\n\r\n");
+            c.sleepMs(3000);
         } else {
-            c.writeRaw("HTTP/1.1 200 OK\r\nContent-Length: +1x\r\n\r\n");
+            c.writeRaw("HTTP/1.1 200 OK\r\nContent-Length: 1x\r\n\r\nx");
+            c.sleepMs(3000);
         }
         return std::nullopt;
     });
-    auto start = std::chrono::steady_clock::now();
-    BuilderPtr b(qorhttp_new_request_builder(server.url("/huge").c_str(), "GET"));
-    RequestOutcome o = runRequest(b);
-    EXPECT_EQ(o.state, COMPLETE_ERROR);
-    EXPECT_EQ(o.error.rfind("HTTP response (200 OK) download failed: ", 0), 0u) << o.error;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    struct Case {
+        const char* path;
+        const char* prefix;
+    } cases[] = {
+        {"/huge", "HTTP response (200 OK) download failed: "},
+        {"/overflow", "HTTP response (404 Not Found) download failed: "},
+        {"/unreadable", "HTTP response (200 OK) download failed: "},
+    };
+    for (const auto& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        BuilderPtr b(qorhttp_new_request_builder(server.url(c.path).c_str(), "GET"));
+        RequestOutcome o = runRequest(b);
+        EXPECT_EQ(o.state, COMPLETE_ERROR) << c.path;
+        EXPECT_EQ(o.error.rfind(c.prefix, 0), 0u) << o.error;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000)) << c.path;
+    }
 }
 
 TEST(HttpRequest, ConnectionFailuresCarryTheirKind)
