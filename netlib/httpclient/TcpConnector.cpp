@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <deque>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace httpclient {
 
@@ -114,6 +116,32 @@ bool isReservedInvalidName(std::string host)
     return host == tld || (host.size() > tld.size() && host.compare(host.size() - tld.size() - 1, std::string::npos, "." + tld) == 0);
 }
 
+using LookupDone = std::function<void(const boost::system::error_code&, const std::vector<tcp::endpoint>&)>;
+
+// The system's look-up blocks, so each one runs on a thread of its own: a
+// slow name holds up neither the worker nor the look-ups of other requests.
+// 'done' runs on the worker thread. Returns why no thread could be started.
+std::string lookUpOnOwnThread(asio::io_context& io, const std::string& host, uint16_t port, LookupDone done)
+{
+    try {
+        std::thread([&io, host, port, done = std::move(done)]() mutable {
+            asio::io_context local;
+            tcp::resolver resolver(local);
+            boost::system::error_code ec;
+            auto results = resolver.resolve(host, std::to_string(port), tcp::resolver::numeric_service, ec);
+            std::vector<tcp::endpoint> eps;
+            if (!ec)
+                for (const auto& entry : results)
+                    eps.push_back(entry.endpoint());
+            // 'done' holds the call: it must go with the handler, not stay here.
+            asio::post(io, [done = std::move(done), ec, eps = std::move(eps)] { done(ec, eps); });
+        }).detach();
+    } catch (const std::system_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
 } // namespace
 
 struct ChildResult {
@@ -128,7 +156,6 @@ public:
     struct Child {
         bool aborted = false;
         std::shared_ptr<GateWaiter> gate;
-        std::optional<tcp::resolver> resolver;
         std::optional<tcp::socket> socket;
         std::shared_ptr<DnsLookup> dns;
         void abort()
@@ -136,8 +163,6 @@ public:
             aborted = true;
             if (gate)
                 gate->timer.cancel();
-            if (resolver)
-                resolver->cancel();
             if (socket) {
                 boost::system::error_code ec;
                 socket->close(ec);
@@ -226,23 +251,22 @@ private:
             return;
         }
         if (mode == ResolveMode::Native) {
-            child->resolver.emplace(m_io);
-            child->resolver->async_resolve(
-                m_host, std::to_string(m_port), tcp::resolver::numeric_service,
-                [self, child, start](const boost::system::error_code& rec, tcp::resolver::results_type results) {
-                    if (rec) {
-                        if (child->aborted)
-                            return self->childGone(child);
-                        IoError io = IoError::fromErrorCode(rec);
-                        logWarn(kTargetConnector, "<", self->m_host, "> Native DNS error: ", io.message);
-                        ConnectionTaskError err{ConnectionTaskError::Variant::IO, io, {}};
-                        return self->resolveFailed(child, ResolveMode::Native, start, err);
-                    }
-                    std::vector<tcp::endpoint> eps;
-                    for (const auto& entry : results)
-                        eps.push_back(entry.endpoint());
-                    self->resolved(child, ResolveMode::Native, start, eps);
-                });
+            auto done = [self, child, start](const boost::system::error_code& rec, const std::vector<tcp::endpoint>& eps) {
+                if (rec) {
+                    if (child->aborted)
+                        return self->childGone(child);
+                    IoError io = IoError::fromErrorCode(rec);
+                    logWarn(kTargetConnector, "<", self->m_host, "> Native DNS error: ", io.message);
+                    ConnectionTaskError err{ConnectionTaskError::Variant::IO, io, {}};
+                    return self->resolveFailed(child, ResolveMode::Native, start, err);
+                }
+                self->resolved(child, ResolveMode::Native, start, eps);
+            };
+            if (std::string failure = lookUpOnOwnThread(m_io, m_host, m_port, std::move(done)); !failure.empty()) {
+                std::string text = "<" + m_host + "> Native join error: " + failure;
+                logWarn(kTargetConnector, text);
+                resolveFailed(child, ResolveMode::Native, start, ConnectionTaskError{ConnectionTaskError::Variant::Internal, {}, text});
+            }
             return;
         }
         child->dns = startDnsLookup(m_io, m_host, dnsServers(), [self, child, start](DnsLookupResult r) {
