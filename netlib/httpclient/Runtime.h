@@ -38,6 +38,7 @@ struct NetTimeouts {
     std::chrono::milliseconds connect{15000};      // name resolution and the connection race
     std::chrono::milliseconds tlsHandshake{15000};
     std::chrono::milliseconds closeHandshake{3000}; // a WebSocket close frame's answer
+    std::chrono::milliseconds stalePoll{5000};      // a WebSocket caller that long without a poll is reported
 };
 // Read by each task when it starts. Only tests change them.
 NetTimeouts netTimeouts();

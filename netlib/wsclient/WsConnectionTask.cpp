@@ -30,8 +30,6 @@ using namespace httpclient;
 
 namespace {
 
-constexpr int64_t kStalePollMs = 5000;
-
 // Error events are single lines.
 WsReceiverMessage errorEvent(const std::string& text)
 {
@@ -56,7 +54,8 @@ std::string causeChain(const std::string& context, const std::string& cause)
 template <class Next> class WsSession : public std::enable_shared_from_this<WsSession<Next>> {
 public:
     WsSession(uint32_t id, std::shared_ptr<WsShared> shared, Next&& next)
-        : m_id(id), m_name("WS" + std::to_string(id)), m_shared(std::move(shared)), m_ws(std::move(next))
+        : m_id(id), m_name("WS" + std::to_string(id)), m_shared(std::move(shared)), m_ws(std::move(next)),
+          m_stalePollMs(netTimeouts().stalePoll.count())
     {
     }
 
@@ -228,7 +227,7 @@ private:
         if (v == m_lastSeen)
             return;
         int64_t now = now_ms();
-        if (v < now && now - v >= kStalePollMs)
+        if (v < now && now - v >= m_stalePollMs)
             logWarn(kTargetWebSocket, m_name, " No poll for at least ", (now - v) / 1000, " seconds!");
         m_lastSeen = v;
     }
@@ -239,6 +238,7 @@ private:
     websocket::stream<Next> m_ws;
     std::deque<WsSenderMessage> m_pending;
     int64_t m_lastSeen = 0;
+    int64_t m_stalePollMs;
     bool m_ended = false;
     bool m_closing = false; // the caller's close frame is out
 };

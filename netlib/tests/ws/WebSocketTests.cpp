@@ -369,6 +369,42 @@ TEST_F(WebSocket, CloseDoesNotWaitForAnAnswerForEver)
     httpclient::setNetTimeouts(saved);
 }
 
+TEST_F(WebSocket, StalePollsAreReportedOncePerStamp)
+{
+    auto saved = httpclient::netTimeouts();
+    auto shorter = saved;
+    shorter.stalePoll = std::chrono::milliseconds(300);
+    httpclient::setNetTimeouts(shorter);
+    WsClient* c = websocket_connect(m_server.url("/hold").c_str());
+    ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
+    auto warnings = [] {
+        auto lines = drainLog();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find(" No poll for at least 0 seconds!") != std::string::npos; });
+    };
+    auto send = [&](const char* text) {
+        websocket_send_text(c, text);
+        websocket_flush(c);
+        ASSERT_TRUE(m_server.waitForNote(std::string("text ") + text));
+    };
+    drainLog();
+    // The caller stops polling: the next command reports it, the one after does not.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    send("one");
+    EXPECT_EQ(warnings(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    send("two");
+    EXPECT_EQ(warnings(), 0);
+    // A poll seen in time is never reported, however long the caller then waits.
+    take(websocket_poll(c));
+    send("three");
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    send("four");
+    EXPECT_EQ(warnings(), 0);
+    websocket_free(c);
+    httpclient::setNetTimeouts(saved);
+}
+
 TEST_F(WebSocket, FreeingAnOpenClientDropsTheConnection)
 {
     WsClient* c = websocket_connect(m_server.url("/hold").c_str());
