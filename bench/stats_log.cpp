@@ -1,8 +1,8 @@
 // The end of a game's statistics log: turning a 20,000-item log into its
 // text, and that text compressed with zlib at level 9 as it is stored.
 // "vs_concat" compares each with concatenating the same lines into one
-// buffer (std::string appends), the least any way of building the text
-// must do.
+// buffer of the right size (std::string appends), the least any way of
+// building the text must do.
 #include "VURNGameStats.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +42,11 @@ const VURN::GameStats& statsLog() {
 }
 
 std::string concatenated() {
+    size_t total = 0;
+    for (const auto& item : statsLog().GetItems())
+        total += (size_t)item->GetText().getLength() + 1;
     std::string text;
+    text.reserve(total);
     for (const auto& item : statsLog().GetItems()) {
         text.append(item->GetText().c_str(), (size_t)item->GetText().getLength());
         text.push_back('\n');
@@ -58,27 +62,23 @@ std::vector<Bytef> compressed(const char* text, size_t length) {
     return out;
 }
 
-// Mean seconds of one call, measured once outside the benchmark loop.
-double meanSeconds(const std::function<void()>& work) {
-    const int runs = 5;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i)
-        work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-}
-
+// Times the work in the benchmark's loop, then as many concatenations of
+// the same lines, and reports the ratio of the two.
 void measure(benchmark::State& state, const std::function<size_t()>& work) {
-    double concatSeconds = meanSeconds([] { benchmark::DoNotOptimize(concatenated().size()); });
+    using Clock = std::chrono::steady_clock;
     size_t bytes = 0;
-    auto start = std::chrono::steady_clock::now();
+    Clock::time_point start = Clock::now();
     for (auto _ : state) {
         bytes = work();
         benchmark::DoNotOptimize(bytes);
     }
-    double ours =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / (double)state.iterations();
+    Clock::duration ours = Clock::now() - start;
+    start = Clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        benchmark::DoNotOptimize(concatenated().size());
+    Clock::duration concat = Clock::now() - start;
     state.counters["output_bytes"] = (double)bytes;
-    state.counters["vs_concat"] = concatSeconds > 0 ? ours / concatSeconds : 0;
+    state.counters["vs_concat"] = concat.count() > 0 ? (double)ours.count() / (double)concat.count() : 0;
 }
 
 void BM_ConcatenateLines(benchmark::State& state) {
