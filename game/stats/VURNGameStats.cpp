@@ -63,118 +63,157 @@ Brask::Ptr<GameStatsItem> GameStats::CreateItem(const char* code) {
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code) {
     return build(*this, code);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, int a) {
     return build(*this, code, a);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, int a, int b) {
     return build(*this, code, a, b);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, int a, int b, int c) {
     return build(*this, code, a, b, c);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, int a, int b, int c, int d) {
     return build(*this, code, a, b, c, d);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, int a, int b, int c, int d, int e) {
     return build(*this, code, a, b, c, d, e);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, int a, int b, int c, int d, int e, int f) {
     return build(*this, code, a, b, c, d, e, f);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1) {
     return build(*this, code, c1);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, int a) {
     return build(*this, code, c1, a);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, int a, int b) {
     return build(*this, code, c1, a, b);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, int a, int b, int c) {
     return build(*this, code, c1, a, b, c);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, int a, int b, int c, int d) {
     return build(*this, code, c1, a, b, c, d);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, int a, int b, int c, int d, int e) {
     return build(*this, code, c1, a, b, c, d, e);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2) {
     return build(*this, code, c1, c2);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, int a) {
     return build(*this, code, c1, c2, a);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, int a, int b) {
     return build(*this, code, c1, c2, a, b);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, int a, int b, int c) {
     return build(*this, code, c1, c2, a, b, c);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, int a, int b, int c, int d) {
     return build(*this, code, c1, c2, a, b, c, d);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, Civil* c3) {
     return build(*this, code, c1, c2, c3);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, Civil* c3, int a) {
     return build(*this, code, c1, c2, c3, a);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, Civil* c3, int a, int b) {
     return build(*this, code, c1, c2, c3, a, b);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, Civil* c3, int a, int b, int c) {
     return build(*this, code, c1, c2, c3, a, b, c);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, Civil* c3, Civil* c4) {
     return build(*this, code, c1, c2, c3, c4);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Civil* c1, Civil* c2, Civil* c3, Civil* c4, Civil* c5) {
     return build(*this, code, c1, c2, c3, c4, c5);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1) {
     return build(*this, code, m1);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, int a) {
     return build(*this, code, m1, a);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, int a, int b) {
     return build(*this, code, m1, a, b);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, int a, int b, int c) {
     return build(*this, code, m1, a, b, c);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, int a, int b, int c, int d) {
     return build(*this, code, m1, a, b, c, d);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, int a, int b, int c, int d, int e) {
     return build(*this, code, m1, a, b, c, d, e);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2) {
     return build(*this, code, m1, m2);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, int a) {
     return build(*this, code, m1, m2, a);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, int a, int b) {
     return build(*this, code, m1, m2, a, b);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, int a, int b, int c) {
     return build(*this, code, m1, m2, a, b, c);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, int a, int b, int c, int d) {
     return build(*this, code, m1, m2, a, b, c, d);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, Military* m3) {
     return build(*this, code, m1, m2, m3);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, Military* m3, int a) {
     return build(*this, code, m1, m2, m3, a);
 }
+
 Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, Military* m3, int a, int b) {
     return build(*this, code, m1, m2, m3, a, b);
 }
-Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, Military* m3, int a, int b, int c) {
+
+Brask::Ptr<GameStatsItem> GameStats::Get(const char* code, Military* m1, Military* m2, Military* m3, int a, int b,
+                                         int c) {
     return build(*this, code, m1, m2, m3, a, b, c);
 }
 

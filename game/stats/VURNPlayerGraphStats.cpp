@@ -2,6 +2,23 @@
 
 namespace VURN {
 
+namespace {
+
+// Takes the last entry of the round off the map; an entry left empty goes.
+template <typename T>
+bool takeLast(std::map<int, std::vector<T>>& map, int round, T& taken) {
+    auto entry = map.find(round);
+    if (entry == map.end() || entry->second.empty())
+        return false;
+    taken = std::move(entry->second.back());
+    entry->second.pop_back();
+    if (entry->second.empty())
+        map.erase(entry);
+    return true;
+}
+
+} // namespace
+
 void PlayerGraphStats::Init() {
     for (Series* series : {&resources, &food, &science, &happiness, &famine, &foodProduction, &resourcesProduction,
                            &foodConsumptionAndCorruption, &resourcesCorruption, &resourceGrowth, &foodGrowth,
@@ -22,13 +39,9 @@ void PlayerGraphStats::Init() {
 }
 
 void PlayerGraphStats::UndoWonder(int round) {
-    auto entry = wonders.find(round);
-    if (entry == wonders.end() || entry->second.empty())
-        return;
-    wonderRedo.emplace_back(round, entry->second.back());
-    entry->second.pop_back();
-    if (entry->second.empty())
-        wonders.erase(entry);
+    Brask::Ptr<Civil> wonder;
+    if (takeLast(wonders, round, wonder))
+        wonderRedo.emplace_back(round, wonder);
 }
 
 void PlayerGraphStats::RedoWonder() {
@@ -40,14 +53,9 @@ void PlayerGraphStats::RedoWonder() {
 }
 
 void PlayerGraphStats::UndoLeader(int round) {
-    auto entry = leaders.find(round);
-    if (entry == leaders.end() || entry->second.empty())
-        return;
-    const auto& [turnSeat, leader] = entry->second.back();
-    leaderRedo.emplace_back(round, turnSeat, leader);
-    entry->second.pop_back();
-    if (entry->second.empty())
-        leaders.erase(entry);
+    std::pair<int, Brask::Ptr<Civil>> change;
+    if (takeLast(leaders, round, change))
+        leaderRedo.emplace_back(round, change.first, change.second);
 }
 
 void PlayerGraphStats::RedoLeader() {

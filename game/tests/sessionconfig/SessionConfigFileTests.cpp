@@ -3,44 +3,26 @@
 // binary file, and missing, corrupt and unwritable files reported.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "EngineDriveFixture.h"
 #include "VURNCardsTestWorld.h"
 #include "VURNSessionConfig.h"
-#include "s3eDevice.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 using Brask::Ptr;
 using VURN::SessionConfig;
 
 namespace {
 
-class SessionConfigFileTest : public ::testing::Test {
+class SessionConfigFileTest : public EngineDriveTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vurn-sessionconfig-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        ASSERT_EQ(s3eFileSetDrivePrefix("ram://", root.c_str()), S3E_RESULT_SUCCESS);
+        EngineDriveTest::SetUp();
         Brask::Config::Init2F();
     }
-    void TearDown() override {
-        s3eFileTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    void write(const char* name, const std::string& bytes) {
-        std::filesystem::create_directories((root / name).parent_path());
-        std::ofstream(root / name, std::ios::binary) << bytes;
-    }
+    void write(const std::string& name, const std::string& bytes) { writeHost("ram/" + name, bytes); }
+    bool exists(const std::string& name) const { return hostExists("ram/" + name); }
     static std::string yaml(const SessionConfig& config) {
         Brask::String text;
         EXPECT_TRUE(config.GetAsConfig()->SaveAsYamlString(text));
@@ -59,14 +41,13 @@ protected:
                                 false, 2, nullptr);
         return config;
     }
-    std::filesystem::path root;
 };
 
 TEST_F(SessionConfigFileTest, BinaryFileRoundTripInItsFolder) {
     Ptr<SessionConfig> original = sample();
     ASSERT_TRUE(original->SaveToFile("ram://settings/config_custom"));
-    EXPECT_TRUE(std::filesystem::exists(root / "settings" / "config_custom.v2"));
-    EXPECT_FALSE(std::filesystem::exists(root / "settings" / "config_custom.v2.tmp"));
+    EXPECT_TRUE(exists("settings/config_custom.v2"));
+    EXPECT_FALSE(exists("settings/config_custom.v2.tmp"));
     Ptr<SessionConfig> loaded(new SessionConfig());
     ASSERT_TRUE(loaded->LoadFromFile("ram://settings/config_custom", false));
     EXPECT_EQ(yaml(*loaded), yaml(*original));
@@ -124,7 +105,7 @@ TEST_F(SessionConfigFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     Ptr<SessionConfig> config = sample();
     ASSERT_TRUE(config->SaveToFile("ram://keep"));
     // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directories(root / "keep.v2.tmp");
+    std::filesystem::create_directories(root / "ram" / "keep.v2.tmp");
     config->seed = 999;
     EXPECT_FALSE(config->SaveToFile("ram://keep"));
     Ptr<SessionConfig> loaded(new SessionConfig());
