@@ -81,6 +81,8 @@ bgfx::TextureFormat::Enum SurfaceFormat2BGFX(TextureFormat format) {
 }
 
 TextureFormat BGFX2SurfaceFormat(bgfx::TextureFormat::Enum format) {
+    if (format <= bgfx::TextureFormat::Unknown || format >= bgfx::TextureFormat::Count)
+        return TF_UNDEFINED;
     for (int value = TF_A8; value < kFormatCount; ++value)
         if (kFormats[value].fromDevice == format)
             return TextureFormat(value);

@@ -184,7 +184,8 @@ TEST_F(GfxOpenGLTextures, EveryUncompressedFormatUploadsInItsByteOrder) {
       {bgfx::TextureFormat::RGB8, {255, 0, 0}, {255, 0, 0, 255}},
       {bgfx::TextureFormat::R8, {255}, {255, 0, 0, 255}},
       {bgfx::TextureFormat::RG8, {255, 0}, {255, 0, 0, 255}},
-      {bgfx::TextureFormat::A8, {200}, {0, 0, 0, 200}},
+      // Read-back ignores swizzles: A8 is stored in red, sampled as alpha.
+      {bgfx::TextureFormat::A8, {200}, {200, 0, 0, 255}},
       {bgfx::TextureFormat::RGB5A1, {0x01, 0xF8}, {255, 0, 0, 255}},   // 0xF801
       {bgfx::TextureFormat::RGBA4, {0x0F, 0xF0}, {255, 0, 0, 255}},    // 0xF00F
       {bgfx::TextureFormat::R5G6B5, {0x00, 0xF8}, {255, 0, 0, 255}},   // 0xF800
@@ -199,6 +200,9 @@ TEST_F(GfxOpenGLTextures, EveryUncompressedFormatUploadsInItsByteOrder) {
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(c.rgba[i], back[i]) << "channel " << i;
     }
+    GLint alphaSource = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, &alphaSource);
+    EXPECT_EQ(c.format == bgfx::TextureFormat::A8 ? GL_RED : GL_ALPHA, alphaSource);
     bgfx::destroy(handle);
   }
 }
