@@ -141,6 +141,8 @@ void ImageLoader::Deinit() {
     rgbaOutput = false;
     jpegRowBytes = 0;
     finished = false;
+    rowPointers.clear();
+    rowPointers.shrink_to_fit();
 }
 
 const bgfx::Memory* ImageLoader::NewBlock(int rows) {
@@ -239,9 +241,6 @@ bool ImageLoader::PNGLoad() {
     png_structp png = static_cast<png_structp>(decoder);
     if (finished || !png)
         return false;
-    // Declared before the return point: a libpng error jumps back over
-    // everything made after it.
-    std::vector<png_bytep> rowPointers;
     if (setjmp(png_jmpbuf(png))) {
         // Corrupt data: the rows of this step are dropped and decoding ends.
         DropBlock();
@@ -268,6 +267,7 @@ bool ImageLoader::PNGLoad() {
     }
     if (!NewBlock(height))
         return false;
+    // A member, not a local: a libpng error jumps back over this frame.
     rowPointers.resize(size_t(height));
     for (int i = 0; i < height; ++i)
         rowPointers[size_t(i)] = pixels->data + size_t(i) * size_t(pitch);

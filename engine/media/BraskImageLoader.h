@@ -12,6 +12,7 @@
 #include <bgfx/bgfx.h>
 
 #include <cstdint>
+#include <vector>
 
 struct s3eFile;
 
@@ -81,6 +82,7 @@ public:
     bool finished = false; // the decoder has read to the image's end
 
 private:
+    std::vector<unsigned char*> rowPointers; // PNG: one per row of a whole-image Load
     const bgfx::Memory* NewBlock(int rows);
     void DropBlock();
     bool JPEGReadRows(unsigned rows, bool expand);

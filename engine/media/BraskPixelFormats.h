@@ -59,29 +59,21 @@ struct PixelA8L8 {
     }
 };
 
-struct PixelR8G8B8A8 {
-    static constexpr TextureFormat format = TF_R8G8B8A8;
+// Four bytes with red, green and blue at the given offsets, alpha last.
+template <TextureFormat Format, int Red, int Green, int Blue>
+struct PixelBytes4 {
+    static constexpr TextureFormat format = Format;
     static constexpr int size = 4, alphaBits = 8;
-    static PixelRGBA Read(const uint8_t* p) { return {p[0], p[1], p[2], p[3]}; }
+    static PixelRGBA Read(const uint8_t* p) { return {p[Red], p[Green], p[Blue], p[3]}; }
     static void Write(uint8_t* p, const PixelRGBA& c) {
-        p[0] = c.r;
-        p[1] = c.g;
-        p[2] = c.b;
+        p[Red] = c.r;
+        p[Green] = c.g;
+        p[Blue] = c.b;
         p[3] = c.a;
     }
 };
-
-struct PixelB8G8R8A8 {
-    static constexpr TextureFormat format = TF_B8G8R8A8;
-    static constexpr int size = 4, alphaBits = 8;
-    static PixelRGBA Read(const uint8_t* p) { return {p[2], p[1], p[0], p[3]}; }
-    static void Write(uint8_t* p, const PixelRGBA& c) {
-        p[0] = c.b;
-        p[1] = c.g;
-        p[2] = c.r;
-        p[3] = c.a;
-    }
-};
+using PixelR8G8B8A8 = PixelBytes4<TF_R8G8B8A8, 0, 1, 2>;
+using PixelB8G8R8A8 = PixelBytes4<TF_B8G8R8A8, 2, 1, 0>;
 
 struct PixelR8G8B8 {
     static constexpr TextureFormat format = TF_R8G8B8;

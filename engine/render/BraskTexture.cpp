@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <new>
 
 namespace Brask {
 
