@@ -223,7 +223,7 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
 
     int x = 5, y = 5;
     EXPECT_EQ(manager->GetTextureFromPSD("rom://art/board.psd", "nolayer", &x, &y), nullptr);
-    EXPECT_EQ(x, 0);
+    EXPECT_EQ(x, 5); // an unknown layer stores no position
     // "#name" is an outline font, registered under the rest of the name.
     ResourceManager::GetFont("#Outline");
     EXPECT_NE(manager->Get(ResourceManager::Hash("Outline"), "Outline"), nullptr);
