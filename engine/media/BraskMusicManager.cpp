@@ -6,6 +6,7 @@
 #include "BraskMediaPath.h"
 #include "s3eAudio.h"
 #include "s3eDebug.h"
+#include "s3eDevice.h"
 #include "s3eFile.h"
 
 #include <cstdlib>
@@ -19,11 +20,15 @@ constexpr int32 kMaxBufferedBytes = 64 * 1024 * 1024;
 } // namespace
 
 MusicManager::MusicManager() {
-    s3eAudioRegister(S3E_AUDIO_STOP, (s3eCallback)onMusicStopped, this);
+    // Only with the callback module running: a registration made before it
+    // could not be removed again and would outlive the manager.
+    if (s3eDeviceIsInitialised(S3E_DEVICE_INIT_CALLBACKS))
+        registered = s3eAudioRegister(S3E_AUDIO_STOP, (s3eCallback)onMusicStopped, this) == S3E_RESULT_SUCCESS;
 }
 
 MusicManager::~MusicManager() {
-    s3eAudioUnRegister(S3E_AUDIO_STOP, (s3eCallback)onMusicStopped);
+    if (registered)
+        s3eAudioUnRegister(S3E_AUDIO_STOP, (s3eCallback)onMusicStopped);
     for (auto& entry : buffered)
         std::free(entry.second.data);
 }

@@ -82,6 +82,7 @@ private:
     // The platform reports a replaced song as stopped; those reports are
     // not song ends and must not move a play list on.
     int replacedStops = 0;
+    bool registered = false;
 };
 
 } // namespace Brask

@@ -108,31 +108,28 @@ Samples disabled() {
     return finish(s, 0.45f);
 }
 
-Samples rollIn() {
+// A soft swish of noise whose brightness slides, with a gliding tone.
+Samples roll(bool in) {
     Samples s = Silence(0.35);
-    AddNoise(s, 0.0, 0.35, 0.6, 400.0, 3200.0, 0.2, 0.25, 21);
-    AddTone(s, note(0.05, 660.0, 0.3, 0.12, 0.1, 0.2, Timbre::Sine, 880.0));
+    AddNoise(s, 0.0, 0.35, 0.6, in ? 400.0 : 3200.0, in ? 3200.0 : 400.0, in ? 0.2 : 0.05, in ? 0.25 : 0.18,
+             in ? 21u : 22u);
+    AddTone(s, note(in ? 0.05 : 0.0, in ? 660.0 : 880.0, 0.3, 0.12, in ? 0.1 : 0.02, in ? 0.2 : 0.15, Timbre::Sine,
+                    in ? 880.0 : 660.0));
     return finish(s, 0.4f);
 }
 
-Samples rollOut() {
-    Samples s = Silence(0.35);
-    AddNoise(s, 0.0, 0.35, 0.6, 3200.0, 400.0, 0.05, 0.18, 22);
-    AddTone(s, note(0.0, 880.0, 0.3, 0.12, 0.02, 0.15, Timbre::Sine, 660.0));
-    return finish(s, 0.4f);
-}
+Samples rollIn() { return roll(true); }
+Samples rollOut() { return roll(false); }
 
-Samples dealA() {
+// A card sliding over the table.
+Samples deal(double from, double to, uint32_t seed) {
     Samples s = Silence(0.13);
-    AddNoise(s, 0.0, 0.13, 0.7, 2500.0, 5200.0, 0.012, 0.04, 31);
+    AddNoise(s, 0.0, 0.13, 0.7, from, to, 0.012, 0.04, seed);
     return finish(s, 0.45f);
 }
 
-Samples dealB() {
-    Samples s = Silence(0.13);
-    AddNoise(s, 0.0, 0.13, 0.7, 1800.0, 4200.0, 0.015, 0.045, 32);
-    return finish(s, 0.45f);
-}
+Samples dealA() { return deal(2500.0, 5200.0, 31); }
+Samples dealB() { return deal(1800.0, 4200.0, 32); }
 
 Samples drawCard() {
     Samples s = Silence(0.2);
@@ -148,19 +145,16 @@ Samples discard() {
     return finish(s, 0.45f);
 }
 
-Samples showDetail() {
+// Two bell notes, the second a little later.
+Samples twoBells(int first, int second) {
     Samples s = Silence(0.42);
-    AddTone(s, note(0.0, Midi(83), 0.3, 0.5, 0.003, 0.12, Timbre::Bell));
-    AddTone(s, note(0.08, Midi(88), 0.34, 0.5, 0.003, 0.14, Timbre::Bell));
+    AddTone(s, note(0.0, Midi(first), 0.3, 0.5, 0.003, 0.12, Timbre::Bell));
+    AddTone(s, note(0.08, Midi(second), 0.34, 0.5, 0.003, 0.14, Timbre::Bell));
     return finish(s, 0.4f);
 }
 
-Samples hideDetail() {
-    Samples s = Silence(0.42);
-    AddTone(s, note(0.0, Midi(88), 0.3, 0.5, 0.003, 0.12, Timbre::Bell));
-    AddTone(s, note(0.08, Midi(83), 0.34, 0.5, 0.003, 0.14, Timbre::Bell));
-    return finish(s, 0.4f);
-}
+Samples showDetail() { return twoBells(83, 88); }
+Samples hideDetail() { return twoBells(88, 83); }
 
 Samples playEvent() {
     Samples s = Silence(0.7);

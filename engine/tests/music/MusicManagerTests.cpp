@@ -4,16 +4,13 @@
 #include "BraskGameSession.h"
 #include "BraskMusicManager.h"
 #include "EngineDriveFixture.h"
+#include "KernelTestSupport.h"
 #include "SoundSynth.h"
 #include "TestGame.h"
 
 #include <SDL.h>
 
 #include "s3eAudio.h"
-#include "s3eCallbacks.h"
-#include "s3eConfig.h"
-#include "s3eDevice.h"
-#include "s3eTimer.h"
 
 using Brask::MusicManager;
 using Brask::Ptr;
@@ -56,15 +53,7 @@ protected:
 
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
-        ASSERT_EQ(s3eDeviceInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEVICE, true);
-        ASSERT_EQ(s3eTimerInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_TIMER, true);
-        ASSERT_EQ(s3eConfigInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, true);
-        ASSERT_EQ(s3eCallbacksInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CALLBACKS, true);
-        s3eDeviceSetRunning(true);
+        ASSERT_TRUE(kerneltest::StartKernel());
         EngineDriveTest::SetUp();
         ASSERT_EQ(s3eAudioInit(), S3E_RESULT_SUCCESS) << "OpenAL Soft needs ALSOFT_DRIVERS=null";
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_AUDIO, true);
@@ -83,14 +72,7 @@ protected:
         s3eAudioTerminate();
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_AUDIO, false);
         EngineDriveTest::TearDown();
-        s3eDeviceSetRunning(false);
-        s3eCallbacksTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CALLBACKS, false);
-        s3eConfigTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, false);
-        s3eTimerTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_TIMER, false);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEVICE, false);
+        kerneltest::StopKernel();
         s3eFreeGlobals();
         SDL_Quit();
     }
@@ -210,14 +192,15 @@ TEST_F(MusicTest, StopThenTheStoppedReportPlaysNothing) {
 }
 
 TEST_F(MusicTest, SwitchingListsDoesNotSkipASong) {
+    writeHost("rom/music/other.ogg", songOgg(3.0));
     list("one", PlayList::LoopInOrder, {"long"});
-    Ptr<PlayList> two = list("two", PlayList::LoopInOrder, {"long", "a"});
+    Ptr<PlayList> two = list("two", PlayList::LoopInOrder, {"other", "long"});
     music->PlayPlaylist("one");
-    music->PlayPlaylist("two"); // replaces the playing song
-    music->play("music/long.ogg", 0);
+    music->PlayPlaylist("two"); // replaces the playing song, which the platform reports as stopped
     frames(60);
+    EXPECT_EQ(g_StopEvents, 1);
     EXPECT_EQ(two->GetIndex(), 0);
-    EXPECT_EQ(music->GetCurrentSong(), "music/long.ogg");
+    EXPECT_EQ(music->GetCurrentSong(), "music/other.ogg");
     EXPECT_TRUE(music->isPlaying());
 }
 

@@ -180,3 +180,17 @@ TEST_F(SoundListTest, WithoutAListEveryNameIsUnlisted) {
     std::ofstream(root / "rom" / "sounds" / "config.yaml") << kList;
     EXPECT_EQ(std::string(bare.GetNameFromConfig("WEIGHTED", &factor).c_str()), "sounds/click.ogg");
 }
+
+TEST_F(SoundListTest, APlayListAskedForDuringALoadStartsWhenItEnds) {
+    Play(1);
+    Play(2);
+    ASSERT_TRUE(game->LoadGameFromFile("autosave"));
+    ASSERT_TRUE(Current()->IsLoading());
+    Brask::MusicManager* music = game->GetMusicManager();
+    ASSERT_NE(music, nullptr);
+    music->PlayPlaylist("menu");
+    EXPECT_EQ(std::string(music->GetRequestedPlaylist().c_str()), "menu");
+    FramesUntilLoaded();
+    EXPECT_FALSE(Current()->IsLoading());
+    EXPECT_TRUE(music->GetRequestedPlaylist().isEmpty()); // the session told the manager
+}
