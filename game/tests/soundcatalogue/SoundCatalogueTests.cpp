@@ -15,25 +15,11 @@
 #include "QORSoundLoader.h"
 #include "SoundSynth.h"
 #include "VURNDataLoader.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
+#include "VURNRomDrive.h"
 
 namespace {
 
-class RomEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", ROM_DIR), S3E_RESULT_SUCCESS);
-        Brask::Config::Init2F();
-    }
-    void TearDown() override {
-        s3eFileTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
-    }
-};
-::testing::Environment* const kRom = ::testing::AddGlobalTestEnvironment(new RomEnvironment);
+::testing::Environment* const kRom = ::testing::AddGlobalTestEnvironment(new VURNTest::RomEnvironment);
 
 // The fixed names of the game's sound catalogue.
 const char* const kFixedNames[] = {
