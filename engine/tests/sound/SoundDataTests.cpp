@@ -107,7 +107,12 @@ TEST_F(SoundTest, ALoopingDecoderHandsOutFullBlocksForEver) {
     for (int i = 0; i < 40; ++i) // about 27 passes of the data
         ASSERT_EQ(stream.DecodeNextBlock(true, block.data(), 4096), 4096) << i;
     EXPECT_FALSE(stream.IsEndOfStream());
-    // Data that is not Ogg Vorbis never opens: no endless wrapping.
+    // A stream without a single sample ends instead of wrapping for ever.
+    std::string empty = soundgen::EncodeOgg(soundgen::Samples(), soundgen::kRate, 0.1f);
+    ASSERT_TRUE(stream.Init(empty.data(), (unsigned)empty.size()));
+    EXPECT_EQ(stream.DecodeNextBlock(true, block.data(), 4096), 0);
+    EXPECT_TRUE(stream.IsEndOfStream());
+    // Data that is not Ogg Vorbis never opens.
     std::string junk(3000, 'j');
     EXPECT_FALSE(stream.Init(junk.data(), (unsigned)junk.size()));
     EXPECT_EQ(stream.DecodeNextBlock(true, block.data(), 4096), 0);
