@@ -30,8 +30,8 @@ int32_t BaseApp::lastTimingLateUpdate = 0;
 namespace {
 constexpr int64_t kNsPerMs = 1000000;
 // How far behind its schedule the loop may fall and still make the frames
-// up; beyond that (a pause, a long load) the schedule starts afresh.
-constexpr int64_t kFramesToMakeUp = 4;
+// up (a quarter second: a busy machine, a slow frame, not a pause or a load).
+constexpr int64_t kMakeUpLimitNs = 250 * kNsPerMs;
 
 AppPlatform realPlatform() {
     AppPlatform p;
@@ -191,6 +191,13 @@ void BaseApp::run(BaseGame* runGame) {
             waitForFrame(due);
             continue;
         }
+        // A little late (timer slack, a busy machine, a slow frame) the
+        // schedule is kept and the frames are made up, so the rate holds on
+        // average; after a longer hold-up (a pause, a load) the schedule
+        // starts afresh from this frame.
+        if (frameStart - due > kMakeUpLimitNs)
+            due = frameStart;
+        const int64_t scheduled = due;
         g_Platform.yield(0);
         int64_t afterYield = g_Platform.getNs();
         // The game advances by the real time since the last frame.
@@ -230,12 +237,8 @@ void BaseApp::run(BaseGame* runGame) {
         if (frameRate == 0)
             frameRate = defaultFrameRate ? defaultFrameRate : 60;
         frameTime = frameNs(frameRate);
-        // The next frame is due one frame time after this one was due, so
-        // frames that start late (timer slack, a busy machine, a slow frame)
-        // cost the rate nothing on average.
+        // The next frame is due one frame time after this one was due.
         due += frameTime;
-        if (due < frameStart - kFramesToMakeUp * frameTime)
-            due = frameStart + frameTime;
 
         int64_t frameEnd = g_Platform.getNs();
         lastTimingYield = (int32_t)(afterYield - frameStart);
@@ -243,11 +246,11 @@ void BaseApp::run(BaseGame* runGame) {
         lastTimingDraw = (int32_t)(afterDraw - afterUpdate);
         lastTimingBGFX = (int32_t)(afterSwap - afterDraw);
         lastTimingLateUpdate = (int32_t)(frameEnd - afterSwap);
-        // The rate is counted from the second frame: the first one carries
-        // the start's one-time work (the first draw compiles shaders and
-        // uploads textures).
+        // The rate is counted from the time the second frame was due: the
+        // first one carries the start's one-time work (the first draw
+        // compiles shaders and uploads textures).
         if (framesRun++ == 1)
-            firstFrameNs = frameStart;
+            firstFrameNs = scheduled;
         lastFrameNs = frameStart;
         last = frameStart;
     }

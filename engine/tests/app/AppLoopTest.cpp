@@ -118,7 +118,7 @@ TEST_F(AppLoop, TheAverageRateLeavesOutTheFirstFramesStartUpWork) {
     game->framesToRun = 120;
     game->onFrame = [&](int frame) {
         if (frame == 1)
-            g_Fake->ns += 300 * kMs; // the first draw compiles its shaders
+            g_Fake->ns += 400 * kMs; // the first draw compiles its shaders
     };
     app->run(game.get());
     EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01);
@@ -149,7 +149,8 @@ TEST_F(AppLoop, ShortHoldUpsAreMadeUpLongOnesRestartTheSchedule) {
     const HoldUpCase cases[] = {
         {"a frame late by half a frame", 20 * kMs, true},
         {"a busy machine holds two frames up", 35 * kMs, true},
-        {"a load of a quarter second", 250 * kMs, false},
+        {"a slow frame of a fifth of a second", 200 * kMs, true},
+        {"a load of half a second", 500 * kMs, false},
     };
     for (const HoldUpCase& c : cases) {
         FakePlatform held;
