@@ -1,12 +1,15 @@
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
+#include "VURNPlayer.h"
+#include "s3eDebug.h"
 
 namespace VURN {
 
 static const char* const kGameSessionClassName = "VURNGameSession";
 
-GameSession::GameSession(Brask::BaseGame* game) : QOR::EventSession(game), cardManager(new CardManager()) {}
+GameSession::GameSession(Brask::BaseGame* game)
+    : QOR::EventSession(game), imagePool(new PlayerImagePool()), stats(new GameStats()), cardManager(new CardManager()) {}
 
 GameSession::~GameSession() {
     if (cardManager)
@@ -48,6 +51,28 @@ bool GameSession::AnyoneHasThisStringFlag(const char* name, const char* value) c
             return true;
     }
     return false;
+}
+
+void GameSession::ConsistencyCheck(bool ok, const char* message) {
+    if (ok)
+        return;
+    ++consistencyFailures;
+    IwTrace(GAME, ("Inconsistent game: %s", message ? message : ""));
+    if (consistencyMessages.size() < kKeptConsistencyMessages)
+        consistencyMessages.emplace_back(message ? message : "");
+}
+
+Player* GameSession::GetVURNPlayer(int index) const {
+    return dynamic_cast<Player*>(GetPlayer(index).get());
+}
+
+int GameSession::GetPlayerIndex(const Brask::Player* player) const {
+    const auto& seats = GetPlayers();
+    for (size_t i = 0; i < seats.size(); ++i) {
+        if (seats[i].get() == player)
+            return (int)i;
+    }
+    return -1;
 }
 
 GameSession* GetVURNGameSession() {
