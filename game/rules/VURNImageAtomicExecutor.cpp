@@ -135,8 +135,11 @@ int tokenSlotType(int type) {
     return type == A::AChangeBlueTokensMine ? CivilConsts::TT_MINE : CivilConsts::TT_LAB;
 }
 
-// Where blue tokens are released when the bank would fall below zero.
-constexpr int kReleaseSlots[11] = {0, 9, 4, 1, 10, 5, 2, 11, 6, 3, 7};
+// n actions spent (n > 0) or given back (n < 0), one at a time.
+void spendRepeatedly(PlayerImage& im, int n, void (PlayerImage::*spend)(), void (PlayerImage::*unspend)()) {
+    for (int i = 0; i < std::abs(n); ++i)
+        (im.*(n > 0 ? spend : unspend))();
+}
 
 int rulesVersion() {
     GameSession* session = GetVURNGameSession();
@@ -493,12 +496,8 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         a.memo3 = im.eventCivilActions;
         if (a.type == A::AChangeCivilActionsTotal)
             im.ChangeCivilActionsTotal(n);
-        for (int i = 0; a.type == A::ASpendCivilActions && i < std::abs(n); ++i) {
-            if (n > 0)
-                im.SpendCivilAction();
-            else
-                im.UnspendCivilAction();
-        }
+        else
+            spendRepeatedly(im, n, &PlayerImage::SpendCivilAction, &PlayerImage::UnspendCivilAction);
         return true;
     case A::ASpendMilitaryActions:
     case A::AChangeMilitaryActionsTotal:
@@ -506,29 +505,17 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         a.memo2 = im.militaryActionsSpent;
         if (a.type == A::AChangeMilitaryActionsTotal)
             im.ChangeMilitaryActionsTotal(n);
-        for (int i = 0; a.type == A::ASpendMilitaryActions && i < std::abs(n); ++i) {
-            if (n > 0)
-                im.SpendMilitaryAction();
-            else
-                im.UnspendMilitaryAction();
-        }
+        else
+            spendRepeatedly(im, n, &PlayerImage::SpendMilitaryAction, &PlayerImage::UnspendMilitaryAction);
         return true;
     case A::AChangeBlueTokensTotal: {
+        // Tokens taken off the cards for a bank that would fall below zero
+        // are recorded one byte per slot of the release order.
+        std::array<int8_t, 11> taken{};
+        im.ReleaseMissingBlueTokens(-(im.blueBank + n), &taken);
         a.memo1 = a.memo2 = a.memo3 = 0;
-        int missing = -(im.blueBank + n);
-        // Tokens taken off the cards for a bank that would fall below zero,
-        // one byte per slot of the release order.
-        for (int i = 0; i < 11 && missing > 0; ++i) {
-            TechSlot& slot = im.techSlots[(size_t)kReleaseSlots[i]];
-            if (!slot.civil || !slot.developed || slot.blueTokens <= 0)
-                continue;
-            const int taken = std::min<int>(slot.blueTokens, missing);
-            slot.blueTokens = (int8_t)(slot.blueTokens - taken);
-            im.blueBank += taken;
-            missing -= taken;
-            int32_t& memo = i < 4 ? a.memo1 : (i < 8 ? a.memo2 : a.memo3);
-            memo |= taken << (8 * (i % 4));
-        }
+        for (size_t i = 0; i < taken.size(); ++i)
+            (i < 4 ? a.memo1 : (i < 8 ? a.memo2 : a.memo3)) |= (int32_t)(uint8_t)taken[i] << (8 * (i % 4));
         im.blueBank += n;
         return true;
     }
@@ -898,7 +885,7 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
         for (int i = 0; i < 11; ++i) {
             const int32_t memo = i < 4 ? a.memo1 : (i < 8 ? a.memo2 : a.memo3);
             const int taken = (memo >> (8 * (i % 4))) & 0xFF;
-            im.techSlots[(size_t)kReleaseSlots[i]].blueTokens += (int8_t)taken;
+            im.techSlots[(size_t)PlayerImage::kBlueTokenReleaseSlots[(size_t)i]].blueTokens += (int8_t)taken;
             im.blueBank -= taken;
         }
         break;

@@ -289,7 +289,12 @@ public:
                                                             int resourceAmount);
     int GetCivilCardColors() const;
     int AddBlueTokenShortageSolution(Transaction* transaction, int missing, int& foodLost, int& resourcesLost);
-    void ReleaseMissingBlueTokens(int count);
+    void ReleaseMissingBlueTokens(int count) { ReleaseMissingBlueTokens(count, nullptr); }
+    // The same, writing the tokens taken off each slot of the release order into `taken`.
+    void ReleaseMissingBlueTokens(int count, std::array<int8_t, 11>* taken);
+    // The slots blue tokens are taken off when the bank runs short, in order:
+    // for each age the farm, the lab of the next age, then the mine.
+    static const std::array<int, 11> kBlueTokenReleaseSlots;
 
     // ---- unresolved actions and event choices ----------------------------
 

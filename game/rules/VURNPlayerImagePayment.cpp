@@ -20,18 +20,6 @@ constexpr int kLab = CivilConsts::TT_LAB;
 // Cheapest first; the lab of age A never holds resources.
 constexpr std::array<std::pair<int, int>, 7> kResourcePayOrder = {
     {{kLab, 1}, {kMine, 0}, {kLab, 2}, {kMine, 1}, {kLab, 3}, {kMine, 2}, {kMine, 3}}};
-// Where blue tokens are released from when the bank runs short.
-constexpr std::array<std::pair<int, int>, 11> kReleaseOrder = {{{kFarm, 0},
-                                                                {kLab, 1},
-                                                                {kMine, 0},
-                                                                {kFarm, 1},
-                                                                {kLab, 2},
-                                                                {kMine, 1},
-                                                                {kFarm, 2},
-                                                                {kLab, 3},
-                                                                {kMine, 2},
-                                                                {kFarm, 3},
-                                                                {kMine, 3}}};
 
 // What one token on the slot is worth.
 int tokenValue(const TechSlot& slot, int type) {
@@ -108,6 +96,10 @@ void addChanges(Transaction* transaction, const PlayerImage& image, const TokenS
 }
 
 } // namespace
+
+const std::array<int, 11> PlayerImage::kBlueTokenReleaseSlots = {
+    SlotIndex(kFarm, 0), SlotIndex(kLab, 1), SlotIndex(kMine, 0), SlotIndex(kFarm, 1), SlotIndex(kLab, 2), SlotIndex(kMine, 1),
+    SlotIndex(kFarm, 2), SlotIndex(kLab, 3), SlotIndex(kMine, 2), SlotIndex(kFarm, 3), SlotIndex(kMine, 3)};
 
 // ---- direct operations ---------------------------------------------------
 
@@ -248,10 +240,11 @@ int PlayerImage::AddBlueTokenShortageSolution(Transaction* transaction, int miss
     resourcesLost = 0;
     if (missing <= 0 || !transaction)
         return std::max(missing, 0);
-    for (const auto& [type, age] : kReleaseOrder) {
+    for (int index : kBlueTokenReleaseSlots) {
         if (missing <= 0)
             break;
-        const TechSlot& slot = GetSlot(type, age);
+        const TechSlot& slot = techSlots[(size_t)index];
+        const int type = index / kAges;
         if (!slot.civil || !slot.developed || slot.blueTokens <= 0)
             continue;
         const int taken = std::min<int>(slot.blueTokens, missing);
@@ -268,19 +261,21 @@ int PlayerImage::AddBlueTokenShortageSolution(Transaction* transaction, int miss
     return missing;
 }
 
-void PlayerImage::ReleaseMissingBlueTokens(int count) {
+void PlayerImage::ReleaseMissingBlueTokens(int count, std::array<int8_t, 11>* taken) {
+    if (taken)
+        taken->fill(0);
     if (count <= 0)
         return;
     int missing = count;
-    for (const auto& [type, age] : kReleaseOrder) {
-        if (missing <= 0)
-            break;
-        TechSlot& slot = GetSlot(type, age);
+    for (size_t i = 0; i < kBlueTokenReleaseSlots.size() && missing > 0; ++i) {
+        TechSlot& slot = techSlots[(size_t)kBlueTokenReleaseSlots[i]];
         if (!slot.civil || !slot.developed || slot.blueTokens <= 0)
             continue;
-        const int taken = std::min<int>(slot.blueTokens, missing);
-        slot.blueTokens = (int8_t)(slot.blueTokens - taken);
-        missing -= taken;
+        const int off = std::min<int>(slot.blueTokens, missing);
+        slot.blueTokens = (int8_t)(slot.blueTokens - off);
+        missing -= off;
+        if (taken)
+            (*taken)[i] = (int8_t)off;
     }
     // Only the tokens found on cards reach the bank: none are made up.
     blueBank += count - missing;
