@@ -425,14 +425,10 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         saveMilitary(a, entry.military);
         a.memo1 = entry.used ? 1 : 0;
         im.RemoveMilFromHand(n);
-        if (a.type == A::APlayTactic || a.type == A::APlaySharedTactic) {
-            a.militaryMemo = im.tactic;
-            a.memo2 = (im.tacticImproved ? 1 : 0) | (im.tacticAdopted ? 2 : 0);
-            im.PlayTactic(entry.military, false);
-            im.tacticAdopted = true;
-        } else if (a.type == A::APlayColonyFromHand) {
+        // A played tactic only leaves the hand here: the adoption that
+        // follows it (53) makes it the player's tactic.
+        if (a.type == A::APlayColonyFromHand)
             im.AddColony(entry.military, -1);
-        }
         return true;
     }
     case A::AChangePopulation:
@@ -809,12 +805,8 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
     case A::ADiscardMilitaryCard:
     case A::APlayWar:
     case A::APlayColonyFromHand:
-        if (a.type == A::APlayTactic || a.type == A::APlaySharedTactic) {
-            im.PlayTactic(a.militaryMemo, (a.memo2 & 1) != 0);
-            im.tacticAdopted = (a.memo2 & 2) != 0;
-        } else if (a.type == A::APlayColonyFromHand && !im.colonies.empty()) {
+        if (a.type == A::APlayColonyFromHand && !im.colonies.empty())
             im.colonies.pop_back();
-        }
         im.AddMilToHand(savedMilitary(a), n);
         im.militaryHand[(size_t)std::min<int>(n, (int)im.militaryHand.size() - 1)].used = a.memo1 != 0;
         break;
