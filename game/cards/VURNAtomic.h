@@ -144,6 +144,12 @@ public:
     Military* military = nullptr;
     Military* militaryMemo = nullptr;
     Brask::Ptr<GameStatsItem> statsItem;
+    // An object the forward run replaced or took out (a card definition, a
+    // pact, a decision), put back by the backward run.
+    Brask::Ptr<Brask::RefCount> savedObject;
+    // The forward run found the change inconsistent and left it out, so the
+    // backward run leaves it out too.
+    bool skipped = false;
 };
 
 } // namespace VURN

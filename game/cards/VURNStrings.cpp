@@ -14,4 +14,16 @@ void InsertColor(Brask::String& text, const char* colour) {
         text.Append("</div>");
 }
 
+namespace {
+
+Brask::String amountWithPicture(int n, const char* picture) {
+    return Brask::String::Format("%d<img src='GameScene/%s.png' height='f' />", n, picture);
+}
+
+} // namespace
+
+Brask::String GetSimpleScienceCostString(int n) { return amountWithPicture(n, "science"); }
+Brask::String GetSimpleFoodCostString(int n) { return amountWithPicture(n, "food"); }
+Brask::String GetSimpleResourceCostString(int n) { return amountWithPicture(n, "resources"); }
+
 } // namespace VURN

@@ -9,3 +9,12 @@ namespace VURN {
 void InsertColor(Brask::String& text, const char* colour);
 
 } // namespace VURN
+
+namespace VURN {
+
+// An amount followed by the picture of what it counts.
+Brask::String GetSimpleScienceCostString(int n);
+Brask::String GetSimpleFoodCostString(int n);
+Brask::String GetSimpleResourceCostString(int n);
+
+} // namespace VURN

@@ -2,15 +2,20 @@
 
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
+#include "VURNImageAtomicExecutor.h"
+#include "VURNSeatBoard.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
 
 namespace VURN {
 
-Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) {}
+Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) { image->SetPlayer(this); }
 
-Player::~Player() { ClearTransactionsForUndoRedo(); }
+Player::~Player() {
+    ClearTransactionsForUndoRedo();
+    image->SetPlayer(nullptr);
+}
 
 Player* Player::playerOfId(int32_t id) {
     if (id == (int32_t)GetID())
@@ -39,37 +44,12 @@ void Player::PerformTransaction(Transaction* transaction) {
 
 void Player::EvaluateAtomicActions(Transaction* transaction, bool redo) {
     Brask::Ptr<Transaction> held(transaction);
-    Player* target = this;
-    for (const Brask::Ptr<Atomic>& atomic : transaction->atomics) {
-        if (atomic->type == Atomic::ASetTargetPlayer) {
-            atomic->memo1 = (int32_t)target->GetID();
-            Player* next = playerOfId(atomic->value1);
-            if (!next)
-                IwTrace(GAME, ("Transaction names player %d, who is not in the session", (int)atomic->value1));
-            target = next ? next : this;
-        } else if (atomic->type == Atomic::AResetTargetPlayer) {
-            target->UpdateInfo(false, false);
-            atomic->memo1 = (int32_t)target->GetID();
-            target = this;
-        } else {
-            target->DoOrUndoAtomicAction(atomic, held, true, redo);
-        }
-    }
+    ImageAtomicExecutor(this).Perform(*transaction, *image, true, redo);
 }
 
 void Player::UndoAtomicActions(Transaction* transaction) {
     Brask::Ptr<Transaction> held(transaction);
-    Player* target = this;
-    for (auto it = transaction->atomics.rbegin(); it != transaction->atomics.rend(); ++it) {
-        const Brask::Ptr<Atomic>& atomic = *it;
-        if (atomic->type == Atomic::ASetTargetPlayer || atomic->type == Atomic::AResetTargetPlayer) {
-            target->UpdateInfo(false, false);
-            Player* previous = playerOfId(atomic->memo1);
-            target = previous ? previous : this;
-        } else {
-            target->DoOrUndoAtomicAction(atomic, held, false, false);
-        }
-    }
+    ImageAtomicExecutor(this).Perform(*transaction, *image, false, false);
 }
 
 Brask::Ptr<Transaction> Player::UndoLastTransaction() {
@@ -106,82 +86,92 @@ void Player::ClearTransactionsForUndoRedo() {
 
 // ---- atomic changes -----------------------------------------------------
 
-namespace {
-
-// Adds to a stock that never falls below zero; the change actually made.
-int32_t addFloored(int32_t& stock, int32_t amount) {
-    int32_t before = stock;
-    int64_t next = std::clamp<int64_t>((int64_t)stock + amount, 0, INT32_MAX);
-    stock = (int32_t)next;
-    return stock - before;
+void Player::DoOrUndoAtomicAction(Brask::Ptr<Atomic> atomic, Brask::Ptr<Transaction>, bool forward, bool redo) {
+    if (atomic)
+        ImageAtomicExecutor(this).DoOrUndo(*atomic, *image, forward, redo);
 }
 
-} // namespace
+PlayerImage* Player::GetImageOfPlayer(int32_t playerId) {
+    Player* seat = playerOfId(playerId);
+    return seat ? seat->GetPlayerImage() : nullptr;
+}
 
-void Player::DoOrUndoAtomicAction(Brask::Ptr<Atomic> atomic, Brask::Ptr<Transaction>, bool forward, bool) {
-    PlayerImage& im = *image;
-    Atomic& a = *atomic;
-    switch (a.type) {
+int Player::GetImageCount() {
+    Brask::GameSession* session = GetSession();
+    return session ? session->GetPlayersCount() : 1;
+}
+
+PlayerImage* Player::GetImageAt(int index) {
+    Brask::GameSession* session = GetSession();
+    if (!session)
+        return index == 0 ? image.get() : nullptr;
+    auto* seat = dynamic_cast<Player*>(session->GetPlayer(index).get());
+    return seat ? seat->GetPlayerImage() : nullptr;
+}
+
+void Player::TargetFinished(PlayerImage& target) {
+    if (Player* seat = target.GetPlayer())
+        seat->UpdateInfo(false, false);
+}
+
+void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, bool) {
+    Player* seat = target.GetPlayer() ? target.GetPlayer() : this;
+    switch (atomic.type) {
     case Atomic::AChangeScience:
-        // Undo takes back what was actually applied, not the amount asked
-        // for: a loss cut at zero must not turn into a gain on undo.
-        if (forward) {
-            a.memo1 = addFloored(im.sciencePoints, a.value1);
-            if (a.value2 == 0)
-                im.totalProducedScience += a.memo1;
-        } else {
-            addFloored(im.sciencePoints, -a.memo1);
-            if (a.value2 == 0)
-                im.totalProducedScience -= a.memo1;
-        }
-        UpdateInfo(false, false);
-        break;
     case Atomic::AChangeCulture:
-        if (forward)
-            a.memo1 = addFloored(im.culturePoints, a.value1);
-        else
-            addFloored(im.culturePoints, -a.memo1);
-        UpdateInfo(false, false);
-        break;
-    case Atomic::AChangeTotalProducedResources:
-        im.totalProducedResources += forward ? a.value1 : -a.value1;
-        break;
-    case Atomic::AChangeTotalProducedScience:
-        im.totalProducedScience += forward ? a.value1 : -a.value1;
-        break;
-    case Atomic::ABuiltOpponentWonderStage:
-        // The mark comes back as it was before this stage, so undoing one
-        // of two stages built this turn leaves it set.
-        if (forward) {
-            a.memo1 = im.opponentWonderBuilt ? 1 : 0;
-            im.opponentWonderBuilt = true;
-            ++im.opponentWonderStages;
-        } else {
-            im.opponentWonderBuilt = a.memo1 == 1;
-            im.opponentWonderStages = std::max(0, im.opponentWonderStages - 1);
-        }
+        seat->UpdateInfo(false, false);
         break;
     case Atomic::AGameStat:
         // Undo takes back this atomic's own line, not whatever line came last.
         if (GameSession* session = GetVURNGameSession()) {
             if (forward)
-                session->GetStats()->AddItem(a.statsItem);
+                session->GetStats()->AddItem(atomic.statsItem);
             else
-                session->GetStats()->RemoveItem(a.statsItem);
+                session->GetStats()->RemoveItem(atomic.statsItem);
         }
         break;
-    case Atomic::AReserved11:
-    case Atomic::AReserved12:
-    case Atomic::AReserved13:
-    case Atomic::AMolvedariBuildUnit:
-    case Atomic::AReserved84:
+    case Atomic::ADrawMilitaryCards:
+    case Atomic::ASetPlayedPolitic:
+    case Atomic::ASetPhase:
+    case Atomic::ARevealMilitaryToOpponents:
+    case Atomic::AAchievement:
+    case Atomic::AFeat:
+    case Atomic::AAchManhattan:
+    case Atomic::AAchColonies:
+    case Atomic::ASkipsNextPolitics:
+    case Atomic::AZorrickLog:
+        // Decks, the session's phase, achievements, feats and the reveal
+        // log come with their own parts of the game; the seat has none yet.
+        IwTrace(GAME, ("Atomic change %d is not carried out by this seat", (int)atomic.type));
         break;
     default:
-        // Changes of hands, the board and the other rules-model fields come
-        // with the seat's board operations; they are not carried out here.
-        IwTrace(GAME, ("Atomic change %d is not carried out by this seat", (int)a.type));
         break;
     }
+}
+
+// ---- what the rules model asks of the seat --------------------------------
+
+int Player::AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent) {
+    if (!action || image->HasUnresolvedAction(action) || image->IsInSpecificWar(action))
+        return -1;
+    return afterCurrent ? image->AddUnresolvedActionAfterCurrentlyResolved(action) : image->AddUnresolvedAction(action);
+}
+
+void Player::ResolveCurrentAction() {
+    if (!image->unresolvedActions.empty())
+        image->unresolvedActions.erase(image->unresolvedActions.begin());
+    image->nextUnresolvedIndex = std::max(0, image->nextUnresolvedIndex - 1);
+}
+
+void Player::DoChangeBlueBank(int change) {
+    if (image->blueBank + change < 0)
+        image->ReleaseMissingBlueTokens(-(image->blueBank + change));
+    image->blueBank += change;
+}
+
+void Player::CopyState() {
+    if (const SeatBoard* board = GetSeatBoard())
+        image->CopyState(*board);
 }
 
 } // namespace VURN

@@ -3,19 +3,51 @@
 // machinery — performing a transaction, the lists of done and undone
 // transactions, undo and redo, with joined transactions taken as one step.
 #include "QORPlayer.h"
+#include "VURNAtomicWorld.h"
 #include "VURNPlayerImage.h"
+#include "VURNSessionConfig.h"
 #include "VURNTransaction.h"
 
 #include <vector>
 
 namespace VURN {
 
-class Player : public QOR::Player {
+class SeatBoard;
+
+class Player : public QOR::Player, public AtomicWorld {
 public:
     explicit Player(Brask::GameSession* session = nullptr);
     ~Player() override;
 
     PlayerImage* GetPlayerImage() const { return image.get(); }
+
+    // ---- what the rules model asks of the seat ----
+    // The seat's set-up record with its per-player rule flags; may be null.
+    void SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) { configPlayer = std::move(record); }
+    bool HasFlag(const char* name) const { return configPlayer && configPlayer->HasFlag(name); }
+    int GetFlagIntValue(const char* name) const { return configPlayer ? configPlayer->GetFlagIntValue(name) : 0; }
+    Brask::String GetFlagStringValue(const char* name) const {
+        return configPlayer ? configPlayer->GetFlagStringValue(name) : Brask::String();
+    }
+    // Queues the decision on the image (after the current one when asked)
+    // unless it is there already; its position among the reminders, -1 when it was there.
+    int AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent);
+    // Takes the answered head decision off the queue.
+    void ResolveCurrentAction();
+    // Changes the blue bank; tokens missing for a negative result first come off the cards.
+    void DoChangeBlueBank(int change);
+    // The board the image is rebuilt from; none until the seat's board exists.
+    virtual const SeatBoard* GetSeatBoard() const { return nullptr; }
+    // Rebuilds the image from the board (when there is one).
+    void CopyState();
+    void InitActionPhase() { image->InitActionPhase(); }
+
+    // AtomicWorld: the other seats' images and what lies outside the images.
+    PlayerImage* GetImageOfPlayer(int32_t playerId) override;
+    int GetImageCount() override;
+    PlayerImage* GetImageAt(int index) override;
+    void CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, bool redo) override;
+    void TargetFinished(PlayerImage& target) override;
 
     void PerformTransaction(Transaction* transaction);
     void EvaluateAtomicActions(Transaction* transaction, bool redo);
@@ -40,6 +72,7 @@ private:
     Player* playerOfId(int32_t id);
 
     Brask::Ptr<PlayerImage> image;
+    Brask::Ptr<ConfigPlayer> configPlayer;
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
 };

@@ -1,27 +1,403 @@
 #pragma once
-// The rules state of one player's civilisation. Here: the stocks and
-// statistics that the seat's atomic changes of science, culture and
-// opponent wonder stages change; the rules model completes the record.
+// The complete rules state of one player's civilisation: technologies with
+// their workers and blue tokens, government, leader, wonders, hands,
+// colonies, pacts, tactic, actions, banks, the turn marks of leader and
+// wonder abilities, and the decisions the player still owes the game. The
+// live game keeps one image per seat; the computer opponent works on
+// copies handed out by the session's PlayerImagePool, thousands per
+// decision, so a copy is a few block moves: the plain values sit in one
+// trivially copyable base, the slots are plain records, the hands hold
+// entries by value, and only pacts (immutable) are shared.
 #include "BraskRefCount.h"
+#include "BraskSoftLink.h"
+#include "BraskString.h"
+#include "VURNCivInHand.h"
 #include "VURNCivil.h"
+#include "VURNConcludedPact.h"
+#include "VURNEventChoice.h"
+#include "VURNTechSlot.h"
+#include "VURNUnresolvedAction.h"
 
+#include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace VURN {
 
-class PlayerImage : public Brask::RefCount, public CivilConsts {
-public:
-    PlayerImage() = default;
-    ~PlayerImage() override = default;
+class Military;
+class Player;
+class SeatBoard;
+class Transaction;
 
+// The values an image copy takes over as they stand. Trivially copyable, so
+// that copying them is one block move.
+struct PlayerImageValues {
+    // Amounts reserved for one kind of spending.
+    int32_t militaryResources = 0;
+    int32_t militaryScience = 0;
+    int32_t urbanResources = 0;
+    // Military actions granted for this turn only.
+    int32_t extraMilitaryActions = 0;
+    // The seat that owns this image; seats outlive every image of their session.
+    Brask::WeakPtr<Player> player;
+    // Index = special technology type.
+    std::array<Civil*, 4> specialTechs{};
+    Civil* government = nullptr;
+    Civil* leader = nullptr;
+    Civil* wonderUnderConstruction = nullptr;
+    // The finished wonder given one more happy face by the leader "PANDRO".
+    Civil* pandroizedWonder = nullptr;
+    Military* tactic = nullptr;
+    // Each army of the tactic counts 1 more strength.
+    bool tacticImproved = false;
+    int32_t civilActions = 4;
+    int32_t militaryActions = 2;
+    int32_t civilActionsSpent = 0;
+    int32_t militaryActionsSpent = 0;
+    // Counted instead of `civilActions` while `useEventCivilActions` is set.
+    int32_t eventCivilActions = 0;
+    bool useEventCivilActions = false;
+    int32_t blueBank = 0;
+    int32_t yellowBank = 0;
+    int32_t freeWorkers = 0;
+    int32_t wonderStagesBuilt = 0;
+    int32_t storedBlueBank = 0;
+    int32_t scienceRating = 1;
+    int32_t cultureRating = 0;
+    int32_t strengthRating = 0;
+    // Kept within 0..8.
+    int32_t happyFaces = 0;
+    int32_t resources = 0;
+    int32_t food = 0;
+    int32_t foodProduction = 2;
+    int32_t resourceProduction = 2;
     int32_t sciencePoints = 0;
     int32_t culturePoints = 0;
-    // A stage of another player's wonder has been built this turn.
+    int32_t recountCount = 0;
+    // One bit per age (bits 4 to 7 for the expansion's leaders under
+    // "leadersMixRule"): a leader of that age has been taken.
+    uint8_t leadersTakenBits = 0;
+    // The number of bits in use: 4, or 8 under "leadersMixRule".
+    uint8_t leadersTakenCount = 0;
+    int32_t resourcesLostToCorruption = 0;
+    int32_t foodLostToCorruption = 0;
+    int32_t consumptionShortfall = 0;
+    int32_t explorationBonus = 0;
+    bool tradeRoutesUsed = false;
+    bool tradeRoutesAllowed = true;
+    bool selivorusUsed = false;
+    bool quarvinUsed = false;
+    bool tulmerUsed = false;
+    bool nolvenneUsed = false;
+    bool vitramondUsed = false;
+    bool vitramondActive = false;
+    bool linerUsed = false;
+    int32_t haldeckUsed = 0;
+    bool savetteEventKnown = false;
+    bool silkRoadUsed = false;
+    bool uskavelUsed = false;
+    bool newActionCardPlayed = false;
+    // Civil actions the action being priced need not pay (set around one computation).
+    int8_t civilActionDiscount = 0;
+    int32_t ulmaridMode = 0;
+    int32_t techsPlayedThisTurn = 0;
+    bool leaderDiscarded = false;
+    // A tactic was adopted this turn.
+    bool tacticAdopted = false;
+    bool louvreUsed = false;
+    // A stage of another player's wonder was built this turn.
     bool opponentWonderBuilt = false;
     // Stages this player has built on other players' wonders.
     int32_t opponentWonderStages = 0;
+    // Tokens on "LOUVRE" that may be spent as resources.
+    int32_t louvreTokens = 0;
+    // The player last viewed with the ability of "ULVEN_ZORRICK".
+    Brask::WeakPtr<Player> zorrickPlayer;
+};
+
+// The values a copy does not take over: a copy starts them fresh.
+struct PlayerImageOwnValues {
+    int32_t superStoredBlueBank = 0;
+    // Generic effect 1 of "KALVIRANDUS" while that leader is in play.
+    int32_t kalvirandusValue = 0;
+    bool pandroApplicable = false;
+    bool mirantheApplicable = false;
+    // A shortage was queued while an aggression or event choice was resolved.
+    bool shortageCreated = false;
+    // Index in `unresolvedActions` of the next action to resolve.
+    int32_t nextUnresolvedIndex = 0;
+    // Written and read back by the army count of the strength rating.
+    int32_t armyCountScratch = 0;
+    // The card taken by the aggression "KIDNAPPING".
+    Civil* kidnappedCivil = nullptr;
     int32_t totalProducedResources = 0;
     int32_t totalProducedScience = 0;
+    // Save levels of the blue tokens now held (bit 0 the first, bit 1 the second).
+    uint8_t saveLevelsHeld = 0;
 };
+
+class PlayerImage : public Brask::RefCount, public CivilConsts, public PlayerImageValues, public PlayerImageOwnValues {
+public:
+    static constexpr int kSlotCount = 44;
+    static constexpr int kTechTypes = 11;
+    static constexpr int kAges = 4;
+    static int SlotIndex(int type, int age) { return age + kAges * type; }
+
+    // A new image with the starting values, slots bound, InitData run.
+    PlayerImage();
+    // A copy of the source: as CopyFromPlayerImage makes it.
+    explicit PlayerImage(const PlayerImage& source);
+    PlayerImage& operator=(const PlayerImage&) = delete;
+    ~PlayerImage() override;
+
+    // ---- state and copies ------------------------------------------------
+
+    void InitData();
+    // Binds the 44 slots to the cards of their type and age; the card bound last.
+    Civil* InitTechSlots();
+    // Makes this image equal to a new copy of the source: every value the
+    // source holds, its own entries of the hands and the decisions, the
+    // same pacts; the values a copy does not take start fresh. Copying an
+    // image onto itself changes nothing.
+    void CopyFromPlayerImage(const PlayerImage& source);
+    // The values a copy does not take back to their starting values.
+    void ResetOwnValues();
+    // The slot of the card's type and age; null for a type above 10 or an age above 3.
+    TechSlot* GetTechSlotForTech(const Civil* civil);
+    // From the board's place of the slot: a card lies there or not, with its tokens.
+    static void CopySlot(TechSlot& slot, bool cardPresent, int workers, int blueTokens);
+    // The start-of-turn reset.
+    void InitActionPhase();
+    // Rebuilds the image from the seat's board.
+    void CopyState(const SeatBoard& board);
+    Player* GetPlayer() const { return player.get(); }
+    void SetPlayer(Player* seat) { player = seat; }
+
+    // Save levels of the blue tokens. Storing a level already held is
+    // reported and changes nothing (the call answers false); restoring
+    // releases the level. ScopedTokenSave holds a level for a scope.
+    bool StoreFood();
+    void RestoreFood();
+    bool StoreResources();
+    void RestoreResources();
+    bool StoreResourcesAndFood();
+    void RestoreResourcesAndFood();
+    bool SuperStoreResourcesAndFood();
+    void SuperRestoreResourcesAndFood();
+    bool IsSaveLevelHeld(bool second) const { return (saveLevelsHeld & (second ? 2 : 1)) != 0; }
+
+    // ---- slots and technologies -----------------------------------------
+
+    TechSlot& GetSlot(int type, int age) { return techSlots[(size_t)SlotIndex(type, age)]; }
+    const TechSlot& GetSlot(int type, int age) const { return techSlots[(size_t)SlotIndex(type, age)]; }
+    // The slot of the card's type and age when a card is bound to it; else null.
+    TechSlot* GetCorrespondingSlot(const Civil* civil);
+    // The age-A slot of the card's type (its four slots follow); null for type 11.
+    TechSlot* GetCorrespondingSlots(const Civil* civil);
+    // Workers of `count` consecutive slots from `first` (an index).
+    int GetPeopleInTechSlotsCount(int first, int count) const;
+    int GetPeopleInTech(int type) const;
+    int GetBuildingsCount(int type) const { return GetPeopleInTech(type); }
+    int GetTotalBuildingsLevelByType(int type) const;
+    int GetTotalUrbanBuildingsLevel() const;
+    int GetTotalLevelOfUnits() const;
+    int GetAllProdBuildingsCount() const;
+    int GetAllUrbanBuildingsCount() const;
+    int GetAllUnitsCount() const;
+    // The highest manned age of the type (tested from III down); 0 otherwise.
+    int GetBestTechLevel(int type) const;
+    // The highest developed age, manned or not; -1 when none is developed.
+    int GetBestTechLevelIncludingEmpty(int type) const;
+    int GetTotalLevelOfSpecTechs() const;
+    int CountAllBlueTokens() const;
+
+    // ---- hand, leader and wonders ---------------------------------------
+
+    bool HasCivilInHand(const Civil* civil) const;
+    bool HasCivilInHand(const char* identifier) const;
+    bool HasALeader(const char* identifier) const;
+    bool HasAWonder(const char* identifier) const;
+    bool HasSelivorus() const;
+    bool HasThisFinishedWonder(const Civil* civil) const;
+    int GetTotalWondersCount() const;
+    bool HasUnfinishedWonder() const { return wonderUnderConstruction != nullptr; }
+    // The first finished wonder whose base identifier is the text.
+    Civil* GetWonder(const char* identifier) const;
+    bool HasBasilica() const;
+    bool HasTossiverno() const;
+    bool HasOrvandell() const;
+    bool HasTulmer() const;
+    bool HasQuarvin() const;
+    bool HasRostavel() const;
+    bool HasBelcaro() const;
+    bool CanUseUskavelFor(const Civil* card) const;
+
+    // ---- military hand ---------------------------------------------------
+
+    std::array<int, 4> GetNumOfMilCardsByAges() const;
+    int GetNumOfMilCardsByAge(int age) const;
+    int GetDefenseCardLimit() const;
+    int GetMaximumDefenseFromCards(bool anyCardCounts) const;
+
+    // ---- pacts -----------------------------------------------------------
+
+    ConcludedPact* GetPact(const char* identifier) const;
+    bool HasPact(const char* identifier) const { return GetPact(identifier) != nullptr; }
+    bool HasPactAsA(const char* identifier) const;
+    bool HasPactAsB(const char* identifier) const;
+    void AddPact(Military* card, Player* sideA, Player* sideB, Player* owner);
+    // Puts a pact entry in force at a position (clamped to the list).
+    void InsertPact(const Brask::Ptr<ConcludedPact>& pact, int index);
+    bool RemovePact(Military* card);
+    // The first pact this player played; null when none.
+    ConcludedPact* GetOwnedPact() const;
+    int GetPactIndex(const Military* card) const;
+    bool OwnsAPact() const { return GetOwnedPact() != nullptr; }
+    bool HasOpenBordersAgainst(const Player* other) const;
+    bool CanUseTradeRoutes() const;
+    void SetActiveVitramond(bool active) { vitramondActive = active; }
+    bool CanUseOrvandellForLibraries() const;
+    bool CanUseOrvandellForTheaters() const;
+    void ReplaceWonder(Civil* old, Civil* replacement);
+    TechSlot* GetMostExpensiveUrbanBuilding(int maxAge);
+    void ResetUnitsMarkedToSacrificeAndUsedCards();
+    bool CanSacrificeCardForColonisation(const Military* card) const;
+    bool CanBuildOpponentsWonder(const Civil* wonder) const;
+    int CountTechnologiesByAge(int age) const;
+    int CountUnitTypes() const;
+    int CountSpecTechTypes() const;
+
+    // ---- per-seat rule flags ---------------------------------------------
+
+    bool HasFlag(const char* name) const;
+    int GetFlagIntValue(const char* name) const;
+    Brask::String GetFlagStringValue(const char* name) const;
+
+    // ---- food and resource payment ---------------------------------------
+
+    int PayFood(int amount);
+    int PayResources(int amount);
+    int GainFood(int amount);
+    int GainResources(int amount);
+    void AddFoodPaymentToTransaction(Transaction* transaction, int amount);
+    void AddResourcePaymentToTransaction(Transaction* transaction, int amount, bool keepProducedTotal);
+    int AddFoodGainToTransaction(Transaction* transaction, int amount);
+    int AddResourceGainToTransaction(Transaction* transaction, int amount);
+    // (food gained, resources gained).
+    std::pair<int, int> AddFoodAndResourceGainToTransaction(Transaction* transaction, int foodAmount,
+                                                            int resourceAmount);
+    int GetCivilCardColors() const;
+    int AddBlueTokenShortageSolution(Transaction* transaction, int missing, int& foodLost, int& resourcesLost);
+    void ReleaseMissingBlueTokens(int count) { ReleaseMissingBlueTokens(count, nullptr); }
+    // The same, writing the tokens taken off each slot of the release order into `taken`.
+    void ReleaseMissingBlueTokens(int count, std::array<int8_t, 11>* taken);
+    // The slots blue tokens are taken off when the bank runs short, in order:
+    // for each age the farm, the lab of the next age, then the mine.
+    static const std::array<int, 11> kBlueTokenReleaseSlots;
+
+    // ---- unresolved actions and event choices ----------------------------
+
+    int AddUnresolvedAction(UnresolvedAction* action);
+    void AddUnresolvedActionToFront(UnresolvedAction* action);
+    int AddUnresolvedActionAfterCurrentlyResolved(UnresolvedAction* action);
+    void RemoveUnresolvedAction(UnresolvedAction* action);
+    bool HasUnresolvedAction(const UnresolvedAction* action) const;
+    bool HasUnresolvedActions() const { return nextUnresolvedIndex < (int)unresolvedActions.size(); }
+    bool HasUnresolvedActionsOtherThan(const UnresolvedAction* action) const;
+    UnresolvedAction* GetCurrentUnresolvedAction() const;
+    UnresolvedAction* GetNextUnresolvedAction() const;
+    UnresolvedAction* FindUnresolvedAction(int type, const Military* card) const;
+    UnresolvedAction* FindUnresolvedAction(int type, const char* identifier) const;
+    bool IsInWar() const { return !wars.empty(); }
+    bool IsInSpecificWar(const UnresolvedAction* action) const;
+    // The first war of the queue, or null.
+    UnresolvedAction* GetNextWarToBeResolved() const;
+    // The first war this player declared, or null.
+    UnresolvedAction* GetWarDeclaredByMe() const;
+    void AddEventChoice(const EventChoice& choice) { eventChoices.push_back(choice); }
+    void ClearEventChoices() { eventChoices.clear(); }
+    std::vector<EventChoice>& GetEventChoices() { return eventChoices; }
+    bool IsLowerLevelBuilt(const Civil* civil) const;
+
+    // ---- changes carried out by the atomic changes of transactions --------
+
+    // index < 0 appends, else inserts before index (clamped to the hand).
+    void AddCivilToHand(Civil* civil, bool newlyTaken, int index);
+    void RemoveCivilFromHand(int index);
+    // The first index holding that very card; -1 when none.
+    int GetCivilInHandIndex(const Civil* civil) const;
+    void AddMilToHand(Military* military, int index);
+    void RemoveMilFromHand(int index);
+    void DevelopTech(Civil* card);
+    void RemoveTech(Civil* card);
+    void PlayLeader(Civil* card);
+    void RemoveLeader();
+    void SpendCivilAction();
+    void UnspendCivilAction();
+    void SpendMilitaryAction();
+    void UnspendMilitaryAction();
+    void ChangeCivilActionsTotal(int n);
+    void ChangeMilitaryActionsTotal(int n);
+    // The bit of `leadersTakenByAge` that stands for the leader's age.
+    int LeaderBitOf(const Civil* leader) const;
+    bool HadLeaderFromSameAge(const Civil* leader) const;
+    void SetLeaderTakenAtAge(const Civil* leader, bool taken);
+    bool GetLeaderTakenBit(int bit) const { return bit >= 0 && bit < leadersTakenCount && (leadersTakenBits >> bit) & 1; }
+    void SetLeaderTakenBit(int bit, bool taken);
+    void StartBuildingWonder(Civil* wonder);
+    void BuildWonderPhases(int n);
+    void UnbuildWonderPhases(int n);
+    void FinishWonder();
+    void UnfinishWonder();
+    void PlayTactic(Military* card, bool improved);
+    void AddColony(Military* card, int index);
+    void RemoveColony(int index);
+    void DoUseLouvre();
+    void UndoUseLouvre();
+    bool HasWorkingSilkRoad() const;
+
+    std::vector<CivInHand> civilHand;
+    std::vector<MilInHand> militaryHand;
+    std::array<TechSlot, kSlotCount> techSlots;
+    // In the order of finishing.
+    std::vector<Civil*> finishedWonders;
+    std::vector<Military*> colonies;
+    // Pacts in force in which this player is a side; shared with copies.
+    std::vector<Brask::Ptr<ConcludedPact>> pacts;
+    // Decisions owed, answered in priority order; wars wait in their own queue.
+    std::vector<Brask::Ptr<UnresolvedAction>> unresolvedActions;
+    std::vector<Brask::Ptr<UnresolvedAction>> wars;
+    // The answers offered for the current decision, in their fixed order.
+    std::vector<EventChoice> eventChoices;
+
+private:
+    bool storeLevel(int first, int last, bool second);
+    void restoreLevel(int first, int last, bool second);
+    static void copyActions(std::vector<Brask::Ptr<UnresolvedAction>>& target,
+                            const std::vector<Brask::Ptr<UnresolvedAction>>& source);
+};
+
+// Holds one save level of the blue tokens for a scope and restores it at
+// the end. When the level is already held, it reports the fault, stores
+// nothing and restores nothing.
+class ScopedTokenSave {
+public:
+    enum Range { Food, Resources, ResourcesAndFood, SuperResourcesAndFood };
+    ScopedTokenSave(PlayerImage& image, Range range);
+    ~ScopedTokenSave();
+    ScopedTokenSave(const ScopedTokenSave&) = delete;
+    ScopedTokenSave& operator=(const ScopedTokenSave&) = delete;
+    bool Held() const { return held; }
+
+private:
+    PlayerImage& image;
+    Range range;
+    bool held;
+};
+
+// Reports a broken rule of the game to the running session (which counts
+// it and keeps the message); without a session it is traced.
+void ReportInconsistency(const char* message);
 
 } // namespace VURN

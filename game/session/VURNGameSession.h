@@ -7,6 +7,8 @@
 #include "QOREventSession.h"
 #include "QORPlayer.h"
 #include "VURNCardManager.h"
+#include "VURNGameStats.h"
+#include "VURNPlayerImagePool.h"
 #include "VURNSessionConfig.h"
 
 #include <vector>
@@ -75,7 +77,25 @@ public:
     // (the seat's computer level, -1 for a person).
     void InitStats();
 
+    // ---- what the rules model asks of the session ----
+    // The store of rules images the computer opponent copies from.
+    PlayerImagePool* GetPlayerImagePool() const { return imagePool.get(); }
+    // Records a failed check of the rules (counted, message kept); the caller goes on.
+    void ConsistencyCheck(bool ok, const char* message);
+    int GetConsistencyFailureCount() const { return consistencyFailures; }
+    // The first messages (at most kKeptConsistencyMessages), oldest first.
+    const std::vector<Brask::String>& GetConsistencyMessages() const { return consistencyMessages; }
+    static constexpr size_t kKeptConsistencyMessages = 64;
+    // The seat at a position of the session's player list; null out of range.
+    Player* GetVURNPlayer(int index) const;
+    // The position of the seat in the session's player list; -1 when absent.
+    int GetPlayerIndex(const Brask::Player* player) const;
+
 protected:
+    Brask::Ptr<PlayerImagePool> imagePool;
+    Brask::Ptr<GameStats> stats;
+    int32_t consistencyFailures = 0;
+    std::vector<Brask::String> consistencyMessages;
     Brask::Ptr<SessionConfig> sessionConfig;
     Brask::Ptr<CardManager> cardManager;
     int32_t rulesVersion = 0;
@@ -85,7 +105,6 @@ protected:
     bool eventsResolvedBeforePlayerTurn = false;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
-    Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
 };
 

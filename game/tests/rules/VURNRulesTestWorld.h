@@ -1,0 +1,111 @@
+#pragma once
+// A running game for the rules tests: the framework game object with a
+// "gameStrings" table that echoes each key with its slots, the shipped
+// card catalogue, a session of a given rules version and flags, and seats
+// whose images the tests fill.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VURNCardsTestWorld.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+
+namespace VURNTest {
+
+inline std::string ReadCatalogue(const char* name) {
+    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class RulesWorld {
+public:
+    explicit RulesWorld(int version = 300, const char* flags = nullptr, int seats = 2,
+                        std::vector<const char*> playerFlags = {}) {
+        game = new CardsTestGame();
+        for (const char* key : {"ab-raise-population", "ab-event-ok", "ab-event-nothing"})
+            game->SetText("gameStrings", key, key);
+        game->SetText("gameStrings", "ab-develop-tech", "ab-develop-tech([s])");
+        game->SetText("gameStrings", "ab-develop-tech-revolution", "ab-develop-tech-revolution([s])");
+        game->SetText("gameStrings", "ab-build", "ab-build([s])");
+        game->SetText("gameStrings", "desc-play-pact-OPEN_BORDERS_AGREEMENT", "desc-play-pact([p],[p1])");
+        loader = new VURN::DataLoader();
+        VURN::DataLoader::_instance = loader.get();
+        loader->AddCivilsFromConfig(*YamlTree(ReadCatalogue("CivilCards.yaml")));
+        loader->AddMilitaryFromConfig(*YamlTree(ReadCatalogue("MilitaryCards.yaml")));
+        Brask::Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
+        config->version = version;
+        config->seed = 77;
+        if (flags)
+            config->flags = YamlTree(flags);
+        session = new VURN::GameSession(game.get());
+        game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
+        session->StartFromConfig(config);
+        for (int i = 0; i < seats; ++i) {
+            Brask::Ptr<VURN::Player> seat(new VURN::Player(session.get()));
+            seat->SetID(Brask::PlayerID(i));
+            seat->SetName(Brask::String::Format("P%d", i));
+            if (i < (int)playerFlags.size() && playerFlags[(size_t)i]) {
+                Brask::Ptr<VURN::ConfigPlayer> record(new VURN::ConfigPlayer());
+                record->flags = YamlTree(playerFlags[(size_t)i]);
+                seat->SetConfigPlayer(record);
+            }
+            session->AddPlayer(seat.get());
+            // Bound while the session runs, as a seat's image is.
+            seat->GetPlayerImage()->InitData();
+            players.push_back(seat);
+        }
+    }
+
+    ~RulesWorld() {
+        for (auto& seat : players)
+            seat->ClearTransactionsForUndoRedo();
+        session->RemoveAllPlayers();
+        players.clear();
+        game->changeGameSession(nullptr, true);
+        session = nullptr;
+        VURN::DataLoader::_instance = nullptr;
+        loader = nullptr;
+        game = nullptr;
+    }
+
+    VURN::Civil* Civ(const char* id) const {
+        VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
+        EXPECT_NE(card, nullptr) << id;
+        return card;
+    }
+    VURN::Military* Mil(const char* id) const {
+        VURN::Military* card = loader->TouchCertainMilitary(Brask::String(id));
+        EXPECT_NE(card, nullptr) << id;
+        return card;
+    }
+    VURN::PlayerImage& Image(int seat) const { return *players[(size_t)seat]->GetPlayerImage(); }
+    VURN::Player* Seat(int seat) const { return players[(size_t)seat].get(); }
+
+    // Puts a technology in play on its slot with workers and blue tokens.
+    void Develop(int seat, const char* id, int workers = 0, int tokens = 0) const {
+        VURN::Civil* card = Civ(id);
+        VURN::PlayerImage& image = Image(seat);
+        image.DevelopTech(card);
+        if (VURN::TechSlot* slot = image.GetTechSlotForTech(card)) {
+            slot->workers = (int8_t)workers;
+            slot->blueTokens = (int8_t)tokens;
+        }
+    }
+
+    Brask::Ptr<CardsTestGame> game;
+    Brask::Ptr<VURN::DataLoader> loader;
+    Brask::Ptr<VURN::GameSession> session;
+    std::vector<Brask::Ptr<VURN::Player>> players;
+};
+
+// Every field of an image as text, so that two images compare field for
+// field with a readable difference.
+std::string Describe(const VURN::PlayerImage& image);
+
+} // namespace VURNTest
