@@ -6,11 +6,12 @@
 // fall-back (the node itself, a shared empty node, the caller's default).
 // The shared empty nodes are frozen: writes to them are ignored, so a miss
 // can never leak values into later misses.
+#include "BraskConfigMap.h"
 #include "BraskRefCount.h"
 #include "BraskSerializer.h"
 #include "BraskString.h"
 
-#include <map>
+#include <cstring>
 #include <rapidjson/fwd.h>
 #include <vector>
 
@@ -26,6 +27,7 @@ class ConfigMapping;
 class ConfigSequence;
 class ConfigScalar;
 class File;
+struct ConfigBuilder;
 class Config;
 void FreezeConfigNode(Config* node);
 
@@ -51,7 +53,7 @@ public:
         COMPRESSION_ZLIB = 2,
         COMPRESSION_ZLIB_TWOFISH = 3,
     };
-    using Map = std::map<String, Ptr<Config>>;
+    using Map = ConfigMap;
     using Seq = std::vector<Ptr<Config>>;
 
     // Deepest nesting any reader accepts; deeper input is refused.
@@ -279,6 +281,7 @@ public:
 private:
     friend class Config;
     friend class ConfigMapping;
+    friend struct ConfigBuilder;
     Seq items;
 };
 
@@ -315,9 +318,8 @@ public:
     void Set(const char* key, T value) {
         if (frozen)
             return;
-        auto it = nodes.find(keyOf(key));
-        if (it != nodes.end() && it->second)
-            *it->second = value;
+        if (Config* child = find(key))
+            *child = value;
         else
             Add(key, new ConfigScalar(value));
     }
@@ -331,8 +333,10 @@ public:
 
 private:
     friend class Config;
-    static String keyOf(const char* key) { return String::Wrap(key ? key : ""); }
-    const Config* find(const char* key) const;
+    friend struct ConfigBuilder;
+    Config* find(const char* key) const {
+        return key ? nodes.get(key, std::strlen(key)) : nodes.get("", 0);
+    }
     Map nodes;
 };
 
