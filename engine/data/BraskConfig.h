@@ -6,6 +6,7 @@
 // fall-back (the node itself, a shared empty node, the caller's default).
 // The shared empty nodes are frozen: writes to them are ignored, so a miss
 // can never leak values into later misses.
+#include "BraskConfigArena.h"
 #include "BraskConfigMap.h"
 #include "BraskRefCount.h"
 #include "BraskSerializer.h"
@@ -54,13 +55,17 @@ public:
         COMPRESSION_ZLIB_TWOFISH = 3,
     };
     using Map = ConfigMap;
-    using Seq = std::vector<Ptr<Config>>;
+    using Seq = std::vector<Ptr<Config>, ConfigAllocator<Ptr<Config>>>;
 
     // Deepest nesting any reader accepts; deeper input is refused.
     static constexpr int kMaxDepth = 256;
 
     explicit Config(Type type) : type(type) {}
     ~Config() override = default;
+
+    // Nodes that a reader makes come from its arena (BraskConfigArena.h).
+    static void* operator new(size_t size) { return AllocateConfigNode(size); }
+    static void operator delete(void* node) { FreeConfigNode(node); }
 
     virtual String ToString() const;
     virtual SerializationResult Serialize(Serializer& serializer) = 0;

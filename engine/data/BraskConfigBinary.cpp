@@ -181,18 +181,20 @@ private:
             failed = true;
             return nullptr;
         }
+        // Counts are known: children go straight into their container,
+        // reserved as far as the remaining bytes can hold them.
         if (kind == Config::TYPE_SEQUENCE) {
-            size_t from = items.size();
+            Ptr<ConfigSequence> sequence(new ConfigSequence());
+            Config::Seq& children = ConfigBuilder::ItemsOf(*sequence);
+            children.reserve(std::min(count, remaining() / 4));
             for (int i = 0; i < count && !failed; ++i)
                 if (Ptr<Config> item = readNode(depth + 1, failed))
-                    items.push_back(std::move(item));
-            if (failed) {
-                items.resize(from);
-                return nullptr;
-            }
-            return ConfigBuilder::Sequence(items, from);
+                    children.push_back(std::move(item));
+            return failed ? nullptr : Ptr<Config>(sequence);
         }
-        size_t from = entries.size();
+        Ptr<ConfigMapping> mapping(new ConfigMapping());
+        ConfigMap& children = ConfigBuilder::NodesOf(*mapping);
+        children.reserve(std::min(count, remaining() / 8));
         for (int i = 0; i < count && !failed; ++i) {
             const char* key = nullptr;
             int length = 0;
@@ -204,23 +206,21 @@ private:
                 // A key stops at its first NUL byte, as a key given as text does.
                 const void* nul = std::memchr(key, 0, (size_t)length);
                 int keyLength = nul ? (int)(static_cast<const char*>(nul) - key) : length;
-                entries.emplace_back(String(key, keyLength), std::move(child));
+                children.append(String(key, keyLength), std::move(child));
             }
         }
-        if (failed) {
-            entries.resize(from);
+        if (failed)
             return nullptr;
-        }
-        return ConfigBuilder::Mapping(entries, from);
+        children.finishAppending();
+        return Ptr<Config>(mapping);
     }
 
     const unsigned char* at;
     const unsigned char* end;
-    ConfigBuilder::Items items;
-    ConfigBuilder::Entries entries;
 };
 
 Ptr<Config> ReadBinaryPayload(const char* data, size_t length) {
+    ConfigArenaScope arena;
     PayloadReader reader(data, length);
     return reader.readRoot();
 }
@@ -398,6 +398,7 @@ Ptr<Config> readNode(Serializer& serializer, int depth, bool& failed) {
 } // namespace
 
 Ptr<Config> Config::LoadFromBinaryAt(Serializer& serializer, int depth) {
+    ConfigArenaScope arena;
     bool failed = false;
     Ptr<Config> root = readNode(serializer, depth, failed);
     if (failed) {

@@ -17,7 +17,14 @@ struct ConfigBuilder {
     // A new mapping of entries[from..] in key order (of equal keys the last
     // stays), which are removed from the stack.
     static Ptr<Config> Mapping(Entries& entries, size_t from);
+    // The containers themselves, for readers that know their counts.
+    static Config::Seq& ItemsOf(ConfigSequence& sequence);
+    static ConfigMap& NodesOf(ConfigMapping& mapping);
 };
+
+// True for strict UTF-8: no overlong forms, no surrogates, nothing above
+// U+10FFFF; what the YAML reader accepts and what reads back as written.
+bool IsStrictUtf8(const char* text, size_t length);
 
 // Reads a JSON text with RapidJSON into a tree of string scalars, as the
 // YAML reader would read it: numbers keep their text, true, false and null

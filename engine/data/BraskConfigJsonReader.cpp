@@ -11,6 +11,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace Brask {
@@ -38,6 +39,24 @@ bool yamlDiffersAt(const unsigned char* p, const unsigned char* end) {
     if (*p == 0xEF && end - p >= 3)
         return p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF);
     return false;
+}
+
+// True when every byte is below 0x7F, eight at a time: most text is plain
+// and needs no closer look. (A byte's carry reaches the next one only from
+// 0xFF, which is caught itself.)
+bool plainAscii(const char* text, size_t length) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        if ((word | (word + kOnes)) & kHighs)
+            return false;
+    }
+    for (; i < length; ++i)
+        if ((unsigned char)text[i] >= 0x7F)
+            return false;
+    return true;
 }
 
 bool mayDiffer(const char* text, size_t length) {
@@ -74,9 +93,8 @@ public:
     bool String(const char* s, rapidjson::SizeType n, bool) { return value(s, n); }
 
     bool Key(const char* s, rapidjson::SizeType n, bool) {
-        if (!simpleKey())
+        if (!simpleKey() || !accept(s, n))
             return false;
-        note(s, n);
         entries.emplace_back(Brask::String(s, (int)untilNul(s, n)), Ptr<Config>());
         return true;
     }
@@ -108,9 +126,16 @@ private:
         return nul ? (size_t)(static_cast<const char*>(nul) - s) : n;
     }
 
-    void note(const char* s, size_t n) {
-        if (!suspicious && mayDiffer(s, n))
+    // Text must be strict UTF-8, as libyaml takes it; text that libyaml
+    // may read otherwise is looked at in its raw form at the end.
+    bool accept(const char* s, size_t n) {
+        if (plainAscii(s, n))
+            return true;
+        if (!IsStrictUtf8(s, n))
+            return false;
+        if (mayDiffer(s, n))
             suspicious = true;
+        return true;
     }
 
     // The key just read lies between the end of the previous value or
@@ -129,7 +154,8 @@ private:
     }
 
     bool value(const char* s, size_t n) {
-        note(s, n);
+        if (!accept(s, n))
+            return false;
         return place(Ptr<Config>(new ConfigScalar(Brask::String(s, (int)untilNul(s, n)))));
     }
 
@@ -172,8 +198,10 @@ Ptr<Config> ReadJsonTree(const char* text, size_t length) {
     for (size_t at = 0; at < length && isJsonSpace(text[at]); ++at)
         if (text[at] == '\t')
             return nullptr;
-    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag |
-                                rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseIterativeFlag;
+    // The handler checks the encoding of each text itself, faster than the
+    // reader would.
+    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag |
+                                rapidjson::kParseIterativeFlag;
     rapidjson::MemoryStream stream(text, length);
     rapidjson::Reader reader;
     TreeHandler handler(text, length, stream);

@@ -44,7 +44,7 @@ void insertionSort(It first, It last) {
 
 } // namespace
 
-std::vector<ConfigMap::value_type>::iterator ConfigMap::lowerBound(const char* key, size_t length) {
+ConfigMap::Entries::iterator ConfigMap::lowerBound(const char* key, size_t length) {
     return std::lower_bound(entries.begin(), entries.end(), 0, [&](const value_type& entry, int) {
         return compareKeys(entry.first.c_str(), (size_t)entry.first.getLength(), key, length) < 0;
     });

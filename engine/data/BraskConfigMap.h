@@ -3,6 +3,7 @@
 // kept in key order (a longer key first, keys of equal length by their
 // bytes), with unique keys. A sorted vector costs one allocation per mapping
 // where a node-based map costs one per entry, and iterates in cache order.
+#include "BraskConfigArena.h"
 #include "BraskRefCount.h"
 #include "BraskString.h"
 
@@ -17,7 +18,8 @@ struct ConfigBuilder;
 class ConfigMap {
 public:
     using value_type = std::pair<String, Ptr<Config>>;
-    using const_iterator = std::vector<value_type>::const_iterator;
+    using Entries = std::vector<value_type, ConfigAllocator<value_type>>;
+    using const_iterator = Entries::const_iterator;
 
     const_iterator begin() const { return entries.begin(); }
     const_iterator end() const { return entries.end(); }
@@ -45,8 +47,8 @@ public:
 
 private:
     friend struct ConfigBuilder;
-    std::vector<value_type>::iterator lowerBound(const char* key, size_t length);
-    std::vector<value_type> entries;
+    Entries::iterator lowerBound(const char* key, size_t length);
+    Entries entries;
 };
 
 } // namespace Brask

@@ -281,6 +281,7 @@ Ptr<Config> YamlReader::readAllDocuments() {
 Ptr<Config> parseYamlText(const char* text, int length, bool allDocuments) {
     if (!text || length <= 0)
         return nullptr;
+    ConfigArenaScope arena;
     yaml_parser_t parser;
     if (!yaml_parser_initialize(&parser))
         return nullptr;
@@ -310,36 +311,11 @@ String yamlScalarText(const Config& node) {
     return node.AsString();
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 // The emitter takes some text its own reader refuses, and RapidJSON's
-// writer passes any bytes through; text that would not read back is not
-// written at all.
-bool isValidUtf8(const char* text, size_t length) {
-    auto p = reinterpret_cast<const unsigned char*>(text), end = p + length;
-    while (p < end) {
-        unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        size_t width = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        if (width == 0 || (size_t)(end - p) < width)
-            return false;
-        unsigned char second = p[1];
-        unsigned char low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
-        unsigned char high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
-        if (second < low || second > high)
-            return false;
-        for (size_t i = 2; i < width; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        p += width;
-    }
-    return true;
-}
-
+// writer passes any bytes through: text that would not read back as it is
+// (IsStrictUtf8) is not written at all.
 bool writableText(const char* text, size_t length, const char* form) {
-    if (isValidUtf8(text, length))
+    if (IsStrictUtf8(text, length))
         return true;
     IwTraceChannel("CONFIG", "%s: the tree holds text that is not valid UTF-8; nothing is written", form);
     return false;
@@ -516,6 +492,7 @@ Ptr<Config> Config::LoadFromJsonString(const String& text) { return LoadFromJson
 Ptr<Config> Config::LoadFromJsonString(const char* text, int length) {
     if (!text || length <= 0)
         return nullptr;
+    ConfigArenaScope arena;
     if (Ptr<Config> tree = ReadJsonTree(text, (size_t)length))
         return tree;
     return parseYamlText(text, length, false);
@@ -525,11 +502,13 @@ Ptr<Config> Config::LoadFromYamlMultiDocString(const char* text, int length) {
 }
 
 Ptr<Config> Config::LoadFromYaml(yaml_parser_s& parser) {
+    ConfigArenaScope arena;
     YamlReader reader(parser);
     return reader.readDocumentStream();
 }
 
 Ptr<Config> Config::LoadFromYamlMultiDoc(yaml_parser_s& parser) {
+    ConfigArenaScope arena;
     YamlReader reader(parser);
     return reader.readAllDocuments();
 }
