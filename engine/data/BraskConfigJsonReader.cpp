@@ -199,9 +199,9 @@ Ptr<Config> ReadJsonTree(const char* text, size_t length) {
         if (text[at] == '\t')
             return nullptr;
     // The handler checks the encoding of each text itself, faster than the
-    // reader would.
-    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag |
-                                rapidjson::kParseIterativeFlag;
+    // reader would. The reader recurses once per level, and the handler
+    // stops it at the depth limit.
+    constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
     rapidjson::MemoryStream stream(text, length);
     rapidjson::Reader reader;
     TreeHandler handler(text, length, stream);
