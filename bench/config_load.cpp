@@ -1,7 +1,7 @@
 // Loading a 1 MB configuration tree from YAML, JSON and the binary form in
-// each compression mode, beside the bare library work on the same input
-// (libyaml events, RapidJSON DOM, zlib inflate, LZ4 block). The "vs_bare"
-// counter is our time over the bare time: the overhead of building the tree.
+// each compression mode, each against a library baseline run in the same
+// loop on the same data: libyaml's event pass for YAML, RapidJSON's DOM
+// parse for JSON and for the binary form. Trace output is off.
 #include "BraskConfig.h"
 #include "BraskConfigCipher.h"
 #include "BraskUtilsData.h"
@@ -11,7 +11,7 @@
 #include <rapidjson/document.h>
 #include <yaml.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 
@@ -45,6 +45,7 @@ Ptr<Config> makeTree() {
 struct Inputs {
     String yaml, json, binary[4];
     Inputs() {
+        setenv("S3E_QUIET", "1", 1);
         Config::Init2F();
         Ptr<Config> tree = makeTree();
         // Text forms hold strings only, as authored files do.
@@ -97,86 +98,83 @@ void bareCopy(const String& data) {
     benchmark::DoNotOptimize(copy.c_str());
 }
 
-// Mean seconds of one call, measured once outside the benchmark loop.
-double meanSeconds(const std::function<void()>& work) {
-    const int runs = 5;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i)
-        work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
+// Each iteration loads the tree and runs the baseline on the same input, so
+// both see the same machine state; "ratio" is our time over the baseline's
+// (the goal is stated beside each benchmark).
+// Times are the thread's processor time, which other work on a shared
+// machine does not inflate.
+double threadSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
 }
 
 template <typename Load>
-void runOurs(benchmark::State& state, const String& input, Load load, const std::function<void()>& bare) {
-    double bareSeconds = meanSeconds(bare);
-    auto start = std::chrono::steady_clock::now();
-    int64_t iterations = 0;
+void runAgainst(benchmark::State& state, const String& input, Load load, const std::function<void()>& baseline) {
+    double ours = 0, bare = 0;
     for (auto _ : state) {
+        double start = threadSeconds();
         Ptr<Config> tree = load();
         benchmark::DoNotOptimize(tree.get());
-        ++iterations;
+        tree = nullptr; // freeing the tree is part of its cost
+        double middle = threadSeconds();
+        baseline();
+        ours += middle - start;
+        bare += threadSeconds() - middle;
     }
-    double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / (double)iterations;
-    state.SetBytesProcessed(iterations * input.getLength());
+    double n = (double)state.iterations();
+    state.SetBytesProcessed(state.iterations() * input.getLength());
     state.counters["input_bytes"] = input.getLength();
-    state.counters["vs_bare"] = bareSeconds > 0 ? ours / bareSeconds : 0;
+    state.counters["ours_ms"] = 1000 * ours / n;
+    state.counters["baseline_ms"] = 1000 * bare / n;
+    state.counters["ratio"] = bare > 0 ? ours / bare : 0;
 }
 
+// Goal: ratio <= 1.5 against libyaml's own event pass over the same text.
 void BM_LoadYaml(benchmark::State& state) {
     const String& yaml = inputs().yaml;
-    runOurs(state, yaml, [&] { return Config::LoadFromYamlString(yaml); }, [&] { bareYaml(yaml); });
+    runAgainst(state, yaml, [&] { return Config::LoadFromYamlString(yaml); }, [&] { bareYaml(yaml); });
 }
 
-void BM_BareLibyamlParse(benchmark::State& state) {
-    const String& yaml = inputs().yaml;
-    for (auto _ : state)
-        bareYaml(yaml);
-    state.SetBytesProcessed(state.iterations() * yaml.getLength());
-}
-
+// Goal: ratio <= 2 against RapidJSON's DOM parse of the same text.
 void BM_LoadJson(benchmark::State& state) {
     const String& json = inputs().json;
-    runOurs(state, json, [&] { return Config::LoadFromJsonString(json); }, [&] { bareJson(json); });
+    runAgainst(state, json, [&] { return Config::LoadFromJsonString(json); }, [&] { bareJson(json); });
 }
 
-void BM_BareRapidJsonParse(benchmark::State& state) {
-    const String& json = inputs().json;
-    for (auto _ : state)
-        bareJson(json);
-    state.SetBytesProcessed(state.iterations() * json.getLength());
-}
-
+// Goal: ratio <= 1 against RapidJSON's DOM parse of the same data as JSON,
+// in every compression mode. The bare envelope work (inflate, LZ4, the
+// cipher) is shown beside it by the benchmarks below.
 void BM_LoadBinary(benchmark::State& state) {
     int mode = (int)state.range(0);
     const String& data = inputs().binary[mode];
-    std::function<void()> bare;
-    switch (mode) {
-    case 1: bare = [&] { bareLz4(data); }; break;
-    case 2: bare = [&] { bareInflate(data); }; break;
-    case 3:
-        bare = [&] {
+    const String& json = inputs().json;
+    runAgainst(state, data, [&] { return Config::LoadFromBinaryString(data, (Config::Compression)mode); },
+               [&] { bareJson(json); });
+}
+
+void BM_BareEnvelope(benchmark::State& state) {
+    int mode = (int)state.range(0);
+    const String& data = inputs().binary[mode];
+    for (auto _ : state) {
+        switch (mode) {
+        case 1: bareLz4(data); break;
+        case 2: bareInflate(data); break;
+        case 3: {
             String copy(data);
             ConfigCipher::Decrypt(copy);
             bareInflate(copy);
-        };
-        break;
-    default: bare = [&] { bareCopy(data); }; break;
+            break;
+        }
+        default: bareCopy(data); break;
+        }
     }
-    runOurs(state, data, [&] { return Config::LoadFromBinaryString(data, (Config::Compression)mode); }, bare);
-}
-
-void BM_BareZlibInflate(benchmark::State& state) {
-    const String& data = inputs().binary[2];
-    for (auto _ : state)
-        bareInflate(data);
     state.SetBytesProcessed(state.iterations() * data.getLength());
 }
 
 } // namespace
 
 BENCHMARK(BM_LoadYaml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLibyamlParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareRapidJsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBinary)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareZlibInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareEnvelope)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Brask {
@@ -446,14 +447,8 @@ ConfigMapping& ConfigMapping::operator=(ConfigMapping&& other) noexcept {
     return *this;
 }
 
-const Config* ConfigMapping::find(const char* key) const {
-    auto it = nodes.find(keyOf(key));
-    return it == nodes.end() ? nullptr : it->second.get();
-}
-
 Ptr<Config> ConfigMapping::GetValue(const char* key) const {
-    auto it = nodes.find(keyOf(key));
-    return it == nodes.end() ? Ptr<Config>() : it->second;
+    return Ptr<Config>(find(key));
 }
 
 static const ConfigScalar* scalarChild(const ConfigMapping& mapping, const char* key) {
@@ -504,22 +499,13 @@ void ConfigMapping::Add(const char* key, Config* child) {
     Ptr<Config> held(child);
     if (!child || frozen)
         return;
-    auto it = nodes.find(keyOf(key));
-    if (it != nodes.end())
-        it->second = std::move(held);
-    else
-        nodes.emplace(String(key ? key : ""), std::move(held));
+    nodes.set(key ? key : "", key ? std::strlen(key) : 0, std::move(held));
 }
 
 Ptr<Config> ConfigMapping::Remove(const char* key) {
     if (frozen)
         return nullptr;
-    auto it = nodes.find(keyOf(key));
-    if (it == nodes.end())
-        return nullptr;
-    Ptr<Config> removed = std::move(it->second);
-    nodes.erase(it);
-    return removed;
+    return nodes.take(key ? key : "", key ? std::strlen(key) : 0);
 }
 
 void ConfigMapping::Clear() {

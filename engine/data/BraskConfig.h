@@ -6,11 +6,13 @@
 // fall-back (the node itself, a shared empty node, the caller's default).
 // The shared empty nodes are frozen: writes to them are ignored, so a miss
 // can never leak values into later misses.
+#include "BraskConfigArena.h"
+#include "BraskConfigMap.h"
 #include "BraskRefCount.h"
 #include "BraskSerializer.h"
 #include "BraskString.h"
 
-#include <map>
+#include <cstring>
 #include <rapidjson/fwd.h>
 #include <vector>
 
@@ -26,6 +28,7 @@ class ConfigMapping;
 class ConfigSequence;
 class ConfigScalar;
 class File;
+struct ConfigBuilder;
 class Config;
 void FreezeConfigNode(Config* node);
 
@@ -51,14 +54,18 @@ public:
         COMPRESSION_ZLIB = 2,
         COMPRESSION_ZLIB_TWOFISH = 3,
     };
-    using Map = std::map<String, Ptr<Config>>;
-    using Seq = std::vector<Ptr<Config>>;
+    using Map = ConfigMap;
+    using Seq = std::vector<Ptr<Config>, ConfigAllocator<Ptr<Config>>>;
 
     // Deepest nesting any reader accepts; deeper input is refused.
     static constexpr int kMaxDepth = 256;
 
     explicit Config(Type type) : type(type) {}
     ~Config() override = default;
+
+    // Nodes that a reader makes come from its arena (BraskConfigArena.h).
+    static void* operator new(size_t size) { return AllocateConfigNode(size); }
+    static void operator delete(void* node) { FreeConfigNode(node); }
 
     virtual String ToString() const;
     virtual SerializationResult Serialize(Serializer& serializer) = 0;
@@ -279,6 +286,7 @@ public:
 private:
     friend class Config;
     friend class ConfigMapping;
+    friend struct ConfigBuilder;
     Seq items;
 };
 
@@ -315,9 +323,8 @@ public:
     void Set(const char* key, T value) {
         if (frozen)
             return;
-        auto it = nodes.find(keyOf(key));
-        if (it != nodes.end() && it->second)
-            *it->second = value;
+        if (Config* child = find(key))
+            *child = value;
         else
             Add(key, new ConfigScalar(value));
     }
@@ -331,8 +338,10 @@ public:
 
 private:
     friend class Config;
-    static String keyOf(const char* key) { return String::Wrap(key ? key : ""); }
-    const Config* find(const char* key) const;
+    friend struct ConfigBuilder;
+    Config* find(const char* key) const {
+        return key ? nodes.get(key, std::strlen(key)) : nodes.get("", 0);
+    }
     Map nodes;
 };
 

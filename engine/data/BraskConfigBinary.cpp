@@ -2,6 +2,7 @@
 // nodes' own Serialize operations.
 #include "BraskUtilsData.h"
 #include "BraskConfig.h"
+#include "BraskConfigBuilder.h"
 #include "BraskConfigCipher.h"
 #include "BraskSerializable.h"
 #include "s3eDebug.h"
@@ -9,7 +10,11 @@
 
 #include <lz4.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -79,6 +84,147 @@ bool decompressZlib(const char* data, int length, String& out) {
     return ok && size >= 1;
 }
 
+
+// The payload read straight from its bytes: the same checks and results as
+// LoadFromBinary through the byte formatter, without a stream or a virtual
+// call per value.
+class PayloadReader {
+public:
+    PayloadReader(const char* data, size_t length)
+        : at(reinterpret_cast<const unsigned char*>(data)), end(at + length) {}
+
+    Ptr<Config> readRoot() {
+        int version = 0;
+        if (!read(version))
+            return nullptr;
+        bool failed = false;
+        Ptr<Config> root = readNode(0, failed);
+        if (failed) {
+            IwTraceChannel("CONFIG", "binary load: the data is truncated or corrupt");
+            return nullptr;
+        }
+        return root;
+    }
+
+private:
+    template <typename T>
+    bool read(T& value) {
+        if ((size_t)(end - at) < sizeof(T))
+            return false;
+        std::memcpy(&value, at, sizeof(T));
+        at += sizeof(T);
+        return true;
+    }
+
+    int remaining() const { return (int)std::min<ptrdiff_t>(end - at, INT32_MAX); }
+
+    // A 4-byte length and that many bytes; false when they do not fit.
+    bool readText(const char*& text, int& length) {
+        if (!read(length) || IsValidSize(length, 0, kSerializationMaxSize) || length > remaining())
+            return false;
+        text = reinterpret_cast<const char*>(at);
+        at += length;
+        return true;
+    }
+
+    Ptr<Config> scalar(int kind, bool& failed) {
+        const char* text = nullptr;
+        int length = 0;
+        union {
+            int i;
+            long long ll;
+            float f;
+            double d;
+            unsigned char b;
+            unsigned int u;
+            unsigned long long ull;
+        } v;
+        bool ok = false;
+        Config* node = nullptr;
+        switch (kind) {
+        case Config::TYPE_STRING:
+            if ((ok = readText(text, length)))
+                node = new ConfigScalar(String(text, length));
+            break;
+        case Config::TYPE_INT: if ((ok = read(v.i))) node = new ConfigScalar(v.i); break;
+        case Config::TYPE_LLINT: if ((ok = read(v.ll))) node = new ConfigScalar(v.ll); break;
+        case Config::TYPE_FLOAT: if ((ok = read(v.f))) node = new ConfigScalar(v.f); break;
+        case Config::TYPE_DOUBLE: if ((ok = read(v.d))) node = new ConfigScalar(v.d); break;
+        case Config::TYPE_BOOL: if ((ok = read(v.b))) node = new ConfigScalar(v.b != 0); break;
+        case Config::TYPE_UINT: if ((ok = read(v.u))) node = new ConfigScalar(v.u); break;
+        default: if ((ok = read(v.ull))) node = new ConfigScalar(v.ull); break;
+        }
+        failed = !ok;
+        return Ptr<Config>(node);
+    }
+
+    Ptr<Config> readNode(int depth, bool& failed) {
+        if (depth > Config::kMaxDepth) {
+            IwTraceChannel("CONFIG", "binary load: nesting deeper than %d", Config::kMaxDepth);
+            failed = true;
+            return nullptr;
+        }
+        int kind = 0;
+        if (!read(kind)) {
+            failed = true;
+            return nullptr;
+        }
+        if (kind == Config::TYPE_NULL)
+            kind = Config::TYPE_STRING;
+        if (kind >= Config::TYPE_STRING && kind <= Config::TYPE_ULLINT)
+            return scalar(kind, failed);
+        if (kind != Config::TYPE_SEQUENCE && kind != Config::TYPE_MAPPING)
+            return nullptr;
+        int count = 0;
+        if (!read(count) || IsValidSize(count, 0, kSerializationMaxSize) || count > remaining()) {
+            IwTraceChannel("CONFIG", "binary load: invalid count");
+            failed = true;
+            return nullptr;
+        }
+        // Counts are known: children go straight into their container,
+        // reserved as far as the remaining bytes can hold them.
+        if (kind == Config::TYPE_SEQUENCE) {
+            Ptr<ConfigSequence> sequence(new ConfigSequence());
+            Config::Seq& children = ConfigBuilder::ItemsOf(*sequence);
+            children.reserve(std::min(count, remaining() / 4));
+            for (int i = 0; i < count && !failed; ++i)
+                if (Ptr<Config> item = readNode(depth + 1, failed))
+                    children.push_back(std::move(item));
+            return failed ? nullptr : Ptr<Config>(sequence);
+        }
+        Ptr<ConfigMapping> mapping(new ConfigMapping());
+        ConfigMap& children = ConfigBuilder::NodesOf(*mapping);
+        children.reserve(std::min(count, remaining() / 8));
+        for (int i = 0; i < count && !failed; ++i) {
+            const char* key = nullptr;
+            int length = 0;
+            if (!readText(key, length)) {
+                failed = true;
+                break;
+            }
+            if (Ptr<Config> child = readNode(depth + 1, failed)) {
+                // A key stops at its first NUL byte, as a key given as text does.
+                const void* nul = std::memchr(key, 0, (size_t)length);
+                int keyLength = nul ? (int)(static_cast<const char*>(nul) - key) : length;
+                children.append(String(key, keyLength), std::move(child));
+            }
+        }
+        if (failed)
+            return nullptr;
+        children.finishAppending();
+        return Ptr<Config>(mapping);
+    }
+
+    const unsigned char* at;
+    const unsigned char* end;
+};
+
+Ptr<Config> ReadBinaryPayload(const char* data, size_t length) {
+    ConfigArenaScope arena;
+    PayloadReader reader(data, length);
+    return reader.readRoot();
+}
+
 } // namespace
 
 bool Config::SaveAsBinaryString(String& out, Compression mode) const {
@@ -139,23 +285,12 @@ Ptr<Config> Config::LoadFromBinaryString(const String& data, Compression mode) {
             return nullptr;
         break;
     default:
+        // Read in place: the payload is the data itself.
         if (data.getLength() == 0)
             return nullptr;
-        payload = data;
-        break;
+        return ReadBinaryPayload(data.c_str(), (size_t)data.getLength());
     }
-    StringStream stream(std::string(payload.c_str(), (size_t)payload.getLength()));
-    StringStreamBinFormatter formatter(&stream);
-    Serializer serializer;
-    serializer.formatter = &formatter;
-    serializer.version = 0;
-    serializer.writing = false;
-    formatter.SeekToBegRead();
-    int version = 0;
-    if (formatter.Transfer(version, false) != SERIALIZATION_OK)
-        return nullptr;
-    serializer.version = version;
-    return LoadFromBinary(serializer);
+    return ReadBinaryPayload(payload.c_str(), (size_t)payload.getLength());
 }
 
 SerializationResult Config::SaveAsBinary(Serializer& serializer) const {
@@ -246,23 +381,24 @@ Ptr<Config> readNode(Serializer& serializer, int depth, bool& failed) {
         }
         return failed ? nullptr : Ptr<Config>(sequence);
     }
-    Ptr<ConfigMapping> mapping(new ConfigMapping());
+    ConfigBuilder::Entries entries;
     for (int i = 0; i < count && !failed; ++i) {
         String key;
         if (Serializable<String>::Serialize(key, serializer)) {
             failed = true;
             break;
         }
-        Ptr<Config> child = readNode(serializer, depth + 1, failed);
-        if (child)
-            mapping->Add(key.c_str(), child.get());
+        // A key stops at its first NUL byte, as a key given as text does.
+        if (Ptr<Config> child = readNode(serializer, depth + 1, failed))
+            entries.emplace_back(String(key.c_str()), std::move(child));
     }
-    return failed ? nullptr : Ptr<Config>(mapping);
+    return failed ? nullptr : ConfigBuilder::Mapping(entries, 0);
 }
 
 } // namespace
 
 Ptr<Config> Config::LoadFromBinaryAt(Serializer& serializer, int depth) {
+    ConfigArenaScope arena;
     bool failed = false;
     Ptr<Config> root = readNode(serializer, depth, failed);
     if (failed) {
@@ -305,7 +441,30 @@ SerializationResult TransferTreeAsBytes(SerializationFormatter& formatter, Ptr<C
 SerializationResult ConfigMapping::Serialize(Serializer& serializer) {
     if (!serializer.writing && frozen)
         return SERIALIZATION_FORMATTER_ERROR;
-    return Serializable<Map>::Serialize(nodes, serializer);
+    SerializationResult r;
+    int count = (int)std::min<size_t>(nodes.size(), (size_t)kSerializationMaxSize + 1);
+    if ((r = SerializeCount(count, serializer)))
+        return r;
+    if (serializer.writing) {
+        for (const auto& [key, child] : nodes) {
+            String keyCopy(key);
+            Ptr<Config> childCopy(child);
+            if ((r = SerializeElement(keyCopy, serializer)) || (r = SerializeElement(childCopy, serializer)))
+                return r;
+        }
+        return SERIALIZATION_OK;
+    }
+    ConfigBuilder::Entries read;
+    for (int i = 0; i < count; ++i) {
+        String key;
+        Ptr<Config> child;
+        if ((r = SerializeElement(key, serializer)) || (r = SerializeElement(child, serializer)))
+            return r;
+        read.emplace_back(std::move(key), std::move(child));
+    }
+    Ptr<Config> built = ConfigBuilder::Mapping(read, 0);
+    nodes = std::move(static_cast<ConfigMapping*>(built.get())->nodes);
+    return SERIALIZATION_OK;
 }
 
 SerializationResult ConfigSequence::Serialize(Serializer& serializer) {

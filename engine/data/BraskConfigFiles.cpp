@@ -73,7 +73,15 @@ Ptr<Config> Config::LoadFromXML(const char* path) {
 }
 
 Ptr<Config> Config::LoadFromFile(const char* path, Compression compression) {
-    if (endsWith(path, "json") || endsWith(path, "yaml"))
+    if (endsWith(path, "json")) {
+        String text;
+        if (!readWholeFile(path, "r", text)) {
+            IwTraceChannel("CONFIG", "cannot open %s", path);
+            return nullptr;
+        }
+        return LoadFromJsonString(text);
+    }
+    if (endsWith(path, "yaml"))
         return LoadFromYaml(path);
     if (endsWith(path, "xml"))
         return LoadFromXML(path);

@@ -2,6 +2,7 @@
 // (JSON is YAML's flow style), YAML written through libyaml's emitter, JSON
 // through RapidJSON, XML read through pugixml.
 #include "BraskConfig.h"
+#include "BraskConfigBuilder.h"
 #include "s3eDebug.h"
 
 #include <charconv>
@@ -85,9 +86,22 @@ private:
     // when reading must stop.
     bool readChild(yaml_event_t& event, int depth, Ptr<Config>& node, uint64_t& expanded);
 
+    // A container that fails leaves nothing on the stacks.
+    Ptr<Config> dropItems(size_t from) {
+        items.resize(from);
+        return nullptr;
+    }
+    Ptr<Config> dropEntries(size_t from) {
+        entries.resize(from);
+        return nullptr;
+    }
+
     yaml_parser_t& parser;
     // Owns what it points at, so an alias never reaches a released node.
     std::unordered_map<unsigned, Anchored> anchors;
+    // Children of the open containers, innermost on top.
+    ConfigBuilder::Items items;
+    ConfigBuilder::Entries entries;
 };
 
 struct EventGuard {
@@ -130,12 +144,12 @@ bool YamlReader::readChild(yaml_event_t& event, int depth, Ptr<Config>& node, ui
 }
 
 Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth, uint64_t& expanded) {
-    Ptr<ConfigSequence> sequence(new ConfigSequence());
+    const size_t from = items.size();
     expanded = 1;
     for (;;) {
         EventGuard e;
         if (!next(e.event))
-            return nullptr;
+            return dropItems(from);
         switch (e.event.type) {
         case YAML_SCALAR_EVENT:
         case YAML_SEQUENCE_START_EVENT:
@@ -143,31 +157,31 @@ Ptr<Config> YamlReader::readSequence(const yaml_char_t* anchor, int depth, uint6
         case YAML_ALIAS_EVENT: {
             Ptr<Config> child;
             if (!readChild(e.event, depth, child, expanded))
-                return nullptr;
+                return dropItems(from);
             if (child)
-                sequence->Add(child.get());
+                items.push_back(std::move(child));
             break;
         }
         case YAML_SEQUENCE_END_EVENT: {
-            Ptr<Config> node(sequence);
+            Ptr<Config> node = ConfigBuilder::Sequence(items, from);
             enterAnchor(anchor, node, expanded);
             return node;
         }
         default:
-            return nullptr;
+            return dropItems(from);
         }
     }
 }
 
 Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth, uint64_t& expanded) {
-    Ptr<ConfigMapping> mapping(new ConfigMapping());
+    const size_t from = entries.size();
     expanded = 1;
     String key;
     bool keyPending = false;
     for (;;) {
         EventGuard e;
         if (!next(e.event))
-            return nullptr;
+            return dropEntries(from);
         switch (e.event.type) {
         case YAML_SCALAR_EVENT:
         case YAML_SEQUENCE_START_EVENT:
@@ -183,19 +197,19 @@ Ptr<Config> YamlReader::readMapping(const yaml_char_t* anchor, int depth, uint64
             // A nested node or alias in key position pairs with the last key.
             Ptr<Config> child;
             if (!readChild(e.event, depth, child, expanded))
-                return nullptr;
+                return dropEntries(from);
             if (child)
-                mapping->Add(key.c_str(), child.get());
+                entries.emplace_back(key, std::move(child));
             keyPending = false;
             break;
         }
         case YAML_MAPPING_END_EVENT: {
-            Ptr<Config> node(mapping);
+            Ptr<Config> node = ConfigBuilder::Mapping(entries, from);
             enterAnchor(anchor, node, expanded);
             return node;
         }
         default:
-            return nullptr;
+            return dropEntries(from);
         }
     }
 }
@@ -267,6 +281,7 @@ Ptr<Config> YamlReader::readAllDocuments() {
 Ptr<Config> parseYamlText(const char* text, int length, bool allDocuments) {
     if (!text || length <= 0)
         return nullptr;
+    ConfigArenaScope arena;
     yaml_parser_t parser;
     if (!yaml_parser_initialize(&parser))
         return nullptr;
@@ -296,42 +311,58 @@ String yamlScalarText(const Config& node) {
     return node.AsString();
 }
 
-bool emitScalar(yaml_emitter_t& emitter, const char* text, int length) {
+// The emitter takes some text its own reader refuses, and RapidJSON's
+// writer passes any bytes through: text that would not read back as it is
+// (IsStrictUtf8) is not written at all.
+bool writableText(const char* text, size_t length, const char* form) {
+    if (IsStrictUtf8(text, length))
+        return true;
+    IwTraceChannel("CONFIG", "%s: the tree holds text that is not valid UTF-8; nothing is written", form);
+    return false;
+}
+
+bool emit(yaml_emitter_t& emitter, yaml_event_t& event, bool initialized) {
+    // An event that failed to initialise holds nothing to emit.
+    return initialized && yaml_emitter_emit(&emitter, &event);
+}
+
+bool emitScalar(yaml_emitter_t& emitter, const char* text) {
+    // The text stops at its first NUL byte.
+    size_t length = std::strlen(text);
+    if (!writableText(text, length, "YAML"))
+        return false;
     yaml_event_t event;
-    yaml_scalar_event_initialize(&event, nullptr, nullptr, (yaml_char_t*)text, length, 1, 0, YAML_ANY_SCALAR_STYLE);
-    return yaml_emitter_emit(&emitter, &event) != 0;
+    return emit(emitter, event,
+                yaml_scalar_event_initialize(&event, nullptr, nullptr, (yaml_char_t*)text, (int)length, 1, 0,
+                                             YAML_ANY_SCALAR_STYLE));
 }
 
 bool emitNode(yaml_emitter_t& emitter, const Config& node, int depth) {
-    if (depth > Config::kMaxDepth)
+    if (depth > Config::kMaxDepth) {
+        IwTraceChannel("CONFIG", "YAML: nesting deeper than %d; nothing is written", Config::kMaxDepth);
         return false;
-    yaml_event_t event;
-    if (node.IsScalar()) {
-        String text = yamlScalarText(node);
-        return emitScalar(emitter, text.c_str(), (int)std::strlen(text.c_str()));
     }
+    yaml_event_t event;
+    if (node.IsScalar())
+        return emitScalar(emitter, yamlScalarText(node).c_str());
     if (node.IsSeq()) {
-        yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_ANY_SEQUENCE_STYLE);
-        if (!yaml_emitter_emit(&emitter, &event))
+        if (!emit(emitter, event, yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_ANY_SEQUENCE_STYLE)))
             return false;
         for (const Ptr<Config>& item : node.AsSeq())
             if (item && !emitNode(emitter, *item, depth + 1))
                 return false;
-        yaml_sequence_end_event_initialize(&event);
-        return yaml_emitter_emit(&emitter, &event) != 0;
+        return emit(emitter, event, yaml_sequence_end_event_initialize(&event));
     }
     if (node.IsMap()) {
-        yaml_mapping_start_event_initialize(&event, nullptr, nullptr, 1, YAML_ANY_MAPPING_STYLE);
-        if (!yaml_emitter_emit(&emitter, &event))
+        if (!emit(emitter, event, yaml_mapping_start_event_initialize(&event, nullptr, nullptr, 1, YAML_ANY_MAPPING_STYLE)))
             return false;
         for (const auto& [key, child] : node.AsMap()) {
             if (!child || !(child->IsScalar() || child->IsSeq() || child->IsMap()))
                 continue;
-            if (!emitScalar(emitter, key.c_str(), (int)std::strlen(key.c_str())) || !emitNode(emitter, *child, depth + 1))
+            if (!emitScalar(emitter, key.c_str()) || !emitNode(emitter, *child, depth + 1))
                 return false;
         }
-        yaml_mapping_end_event_initialize(&event);
-        return yaml_emitter_emit(&emitter, &event) != 0;
+        return emit(emitter, event, yaml_mapping_end_event_initialize(&event));
     }
     return true;
 }
@@ -340,11 +371,15 @@ bool emitNode(yaml_emitter_t& emitter, const Config& node, int depth) {
 
 using JsonAllocator = rapidjson::MemoryPoolAllocator<>;
 
-bool fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& allocator, int depth);
+enum class Json { Written, Skipped, Failed };
 
-bool jsonOf(const Config& child, rapidjson::Value& value, JsonAllocator& allocator, int depth) {
-    if (depth > Config::kMaxDepth)
-        return false;
+Json fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& allocator, int depth);
+
+Json jsonOf(const Config& child, rapidjson::Value& value, JsonAllocator& allocator, int depth) {
+    if (depth > Config::kMaxDepth) {
+        IwTraceChannel("CONFIG", "JSON: nesting deeper than %d; nothing is written", Config::kMaxDepth);
+        return Json::Failed;
+    }
     switch (child.GetType()) {
     case Config::TYPE_SEQUENCE:
         value.SetArray();
@@ -354,41 +389,51 @@ bool jsonOf(const Config& child, rapidjson::Value& value, JsonAllocator& allocat
         return fillJson(child, value, allocator, depth);
     case Config::TYPE_STRING: {
         const String& text = child.AsScalar().GetText();
+        if (!writableText(text.c_str(), (size_t)text.getLength(), "JSON"))
+            return Json::Failed;
         value.SetString(text.c_str(), (rapidjson::SizeType)text.getLength(), allocator);
-        return true;
+        return Json::Written;
     }
-    case Config::TYPE_INT: value.SetInt(child.AsInt()); return true;
-    case Config::TYPE_LLINT: value.SetInt64(child.AsLLInt()); return true;
-    case Config::TYPE_FLOAT: value.SetDouble((double)child.AsFloat()); return true;
-    case Config::TYPE_DOUBLE: value.SetDouble(child.AsDouble()); return true;
-    case Config::TYPE_BOOL: value.SetBool(child.AsBool()); return true;
-    case Config::TYPE_UINT: value.SetUint(child.AsUInt()); return true;
-    case Config::TYPE_ULLINT: value.SetUint64(child.AsULLInt()); return true;
-    default: return false;
+    case Config::TYPE_INT: value.SetInt(child.AsInt()); return Json::Written;
+    case Config::TYPE_LLINT: value.SetInt64(child.AsLLInt()); return Json::Written;
+    case Config::TYPE_FLOAT: value.SetDouble((double)child.AsFloat()); return Json::Written;
+    case Config::TYPE_DOUBLE: value.SetDouble(child.AsDouble()); return Json::Written;
+    case Config::TYPE_BOOL: value.SetBool(child.AsBool()); return Json::Written;
+    case Config::TYPE_UINT: value.SetUint(child.AsUInt()); return Json::Written;
+    case Config::TYPE_ULLINT: value.SetUint64(child.AsULLInt()); return Json::Written;
+    default: return Json::Skipped;
     }
 }
 
-bool fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& allocator, int depth) {
+Json fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& allocator, int depth) {
     if (node.IsSeq()) {
         for (const Ptr<Config>& item : node.AsSeq()) {
+            if (!item)
+                continue;
             rapidjson::Value element;
-            if (item && jsonOf(*item, element, allocator, depth + 1))
+            Json result = jsonOf(*item, element, allocator, depth + 1);
+            if (result == Json::Failed)
+                return result;
+            if (result == Json::Written)
                 value.PushBack(element, allocator);
-            else if (depth + 1 > Config::kMaxDepth)
-                return false;
         }
     } else if (node.IsMap()) {
         for (const auto& [key, child] : node.AsMap()) {
+            if (!child)
+                continue;
             rapidjson::Value element;
-            if (child && jsonOf(*child, element, allocator, depth + 1)) {
-                rapidjson::Value name(key.c_str(), (rapidjson::SizeType)key.getLength(), allocator);
-                value.AddMember(name, element, allocator);
-            } else if (depth + 1 > Config::kMaxDepth) {
-                return false;
-            }
+            Json result = jsonOf(*child, element, allocator, depth + 1);
+            if (result == Json::Failed)
+                return result;
+            if (result == Json::Skipped)
+                continue;
+            if (!writableText(key.c_str(), (size_t)key.getLength(), "JSON"))
+                return Json::Failed;
+            rapidjson::Value name(key.c_str(), (rapidjson::SizeType)key.getLength(), allocator);
+            value.AddMember(name, element, allocator);
         }
     }
-    return true;
+    return Json::Written;
 }
 
 // ------------------------------------------------------------- XML reading
@@ -440,18 +485,30 @@ Ptr<Config> xmlNode(const pugi::xml_node& node, int depth, bool& failed) {
 
 Ptr<Config> Config::LoadFromYamlString(const char* text, int length) { return parseYamlText(text, length, false); }
 Ptr<Config> Config::LoadFromYamlString(const String& text) { return parseYamlText(text.c_str(), text.getLength(), false); }
-Ptr<Config> Config::LoadFromJsonString(const String& text) { return parseYamlText(text.c_str(), text.getLength(), false); }
-Ptr<Config> Config::LoadFromJsonString(const char* text, int length) { return parseYamlText(text, length, false); }
+Ptr<Config> Config::LoadFromJsonString(const String& text) { return LoadFromJsonString(text.c_str(), text.getLength()); }
+
+// JSON is YAML's flow style: RapidJSON reads plain JSON faster into the same
+// tree, and whatever it does not take is read as YAML.
+Ptr<Config> Config::LoadFromJsonString(const char* text, int length) {
+    if (!text || length <= 0)
+        return nullptr;
+    ConfigArenaScope arena;
+    if (Ptr<Config> tree = ReadJsonTree(text, (size_t)length))
+        return tree;
+    return parseYamlText(text, length, false);
+}
 Ptr<Config> Config::LoadFromYamlMultiDocString(const char* text, int length) {
     return parseYamlText(text, length, true);
 }
 
 Ptr<Config> Config::LoadFromYaml(yaml_parser_s& parser) {
+    ConfigArenaScope arena;
     YamlReader reader(parser);
     return reader.readDocumentStream();
 }
 
 Ptr<Config> Config::LoadFromYamlMultiDoc(yaml_parser_s& parser) {
+    ConfigArenaScope arena;
     YamlReader reader(parser);
     return reader.readAllDocuments();
 }
@@ -468,42 +525,45 @@ bool Config::SaveAsYamlMapping(yaml_emitter_s& emitter) const { return !IsMap() 
 
 bool Config::SaveAsJsonMapping(rapidjson::Value& value, JsonAllocator& allocator) const {
     value.SetObject();
-    return !IsMap() || fillJson(*this, value, allocator, 0);
+    return !IsMap() || fillJson(*this, value, allocator, 0) != Json::Failed;
 }
 
 bool Config::SaveAsJsonSequence(rapidjson::Value& value, JsonAllocator& allocator) const {
     value.SetArray();
-    return !IsSeq() || fillJson(*this, value, allocator, 0);
+    return !IsSeq() || fillJson(*this, value, allocator, 0) != Json::Failed;
 }
 
 bool Config::SaveAsYamlString(String& out) const {
+    // Written aside and appended only when whole: a failure leaves `out`
+    // as it was.
+    String text;
     yaml_emitter_t emitter;
-    if (!yaml_emitter_initialize(&emitter))
+    if (!yaml_emitter_initialize(&emitter)) {
+        IwTraceChannel("CONFIG", "YAML: the emitter cannot start");
         return false;
+    }
     yaml_emitter_set_canonical(&emitter, 0);
     yaml_emitter_set_unicode(&emitter, 1);
-    yaml_emitter_set_output(&emitter, &Config::YamlStringWriteHandler, &out);
+    yaml_emitter_set_output(&emitter, &Config::YamlStringWriteHandler, &text);
     yaml_event_t event;
-    bool ok = true;
-    yaml_stream_start_event_initialize(&event, YAML_UTF8_ENCODING);
-    ok = ok && yaml_emitter_emit(&emitter, &event);
-    yaml_document_start_event_initialize(&event, nullptr, nullptr, nullptr, 0);
-    ok = ok && yaml_emitter_emit(&emitter, &event);
-    ok = ok && SaveAsYaml(emitter);
-    yaml_document_end_event_initialize(&event, 0);
-    ok = ok && yaml_emitter_emit(&emitter, &event);
-    yaml_stream_end_event_initialize(&event);
-    ok = ok && yaml_emitter_emit(&emitter, &event);
-    ok = ok && yaml_emitter_flush(&emitter);
-    if (!ok)
-        IwTraceChannel("CONFIG", "YAML: %s", emitter.problem ? emitter.problem : "the emitter failed");
+    bool ok = emit(emitter, event, yaml_stream_start_event_initialize(&event, YAML_UTF8_ENCODING)) &&
+              emit(emitter, event, yaml_document_start_event_initialize(&event, nullptr, nullptr, nullptr, 0)) &&
+              SaveAsYaml(emitter) && emit(emitter, event, yaml_document_end_event_initialize(&event, 0)) &&
+              emit(emitter, event, yaml_stream_end_event_initialize(&event)) && yaml_emitter_flush(&emitter);
+    if (!ok && emitter.problem)
+        IwTraceChannel("CONFIG", "YAML: %s", emitter.problem);
     yaml_emitter_delete(&emitter);
+    if (ok)
+        out.Append(text);
     return ok;
 }
 
 bool Config::SaveAsJsonString(String& out, bool pretty) const {
     if (IsScalar()) {
-        out = AsString();
+        String text = AsString();
+        if (!writableText(text.c_str(), (size_t)text.getLength(), "JSON"))
+            return false;
+        out = std::move(text);
         return true;
     }
     rapidjson::Document document;
@@ -513,10 +573,9 @@ bool Config::SaveAsJsonString(String& out, bool pretty) const {
         ok = SaveAsJsonSequence(document, allocator);
     else if (IsMap())
         ok = SaveAsJsonMapping(document, allocator);
-    if (!ok) {
-        IwTraceChannel("CONFIG", "JSON: nesting deeper than %d", kMaxDepth);
+    if (!ok)
         return false;
-    }
+    // Every text in the document was checked while it was filled.
     rapidjson::StringBuffer buffer;
     if (pretty) {
         rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
@@ -527,10 +586,12 @@ bool Config::SaveAsJsonString(String& out, bool pretty) const {
         ok = document.Accept(writer);
     }
     // NaN and infinite values have no JSON form: the writer stops there.
-    if (!ok)
-        IwTraceChannel("CONFIG", "JSON: a value has no JSON form (NaN or infinite)");
+    if (!ok) {
+        IwTraceChannel("CONFIG", "JSON: a value has no JSON form (NaN or infinite); nothing is written");
+        return false;
+    }
     out = String(buffer.GetString(), (int)buffer.GetSize());
-    return ok;
+    return true;
 }
 
 Ptr<Config> Config::LoadFromXMLNode(pugi::xml_node& node) {

@@ -46,8 +46,8 @@ SerializationResult BraskJsonFormatter::Transfer(Ptr<Config>& tree, bool writing
     if (!writing)
         return SERIALIZATION_FORMATTER_ERROR;
     String text;
-    if (tree)
-        tree->SaveAsJsonString(text, false);
+    if (tree && !tree->SaveAsJsonString(text, false))
+        return SERIALIZATION_INVALID_DATA;
     int length = text.getLength();
     OpenMapping(nullptr);
     OpenSection("length");

@@ -14,10 +14,16 @@ public:
     virtual ~RefCount() = default;
 
     void AddRef() const { refCount.fetch_add(1, std::memory_order_relaxed); }
-    // Destroys the object when the last reference goes.
+    // Destroys the object when the last reference goes. The holder of the
+    // only reference needs no locked step: no other thread holds one that
+    // could change the count meanwhile.
     void Release() const {
-        if (refCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        if (refCount.load(std::memory_order_acquire) == 1) {
+            refCount.store(0, std::memory_order_relaxed);
             delete this;
+        } else if (refCount.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            delete this;
+        }
     }
     int32_t GetRefCount() const { return refCount.load(std::memory_order_relaxed); }
 

@@ -1,6 +1,6 @@
 #include "BraskNumberToReadableCodeConvert.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace Brask {
 
@@ -52,15 +52,16 @@ String NumberToReadableCodeConvert::GetCode(unsigned number) const {
 }
 
 unsigned NumberToReadableCodeConvert::GetNumber(const String& code) const {
-    double base = (double)digits.size() - 1;
-    unsigned total = 0;
-    double weight = 1;
+    // Only a code Validate takes has a number: a typed code may be anything,
+    // and a long one has no value in 32 bits.
+    if (!Validate(code))
+        return 0;
+    uint64_t base = digits.size() - 1, total = 0, weight = 1;
     for (String digit : GetDigitsFromCode(code)) {
-        // Kept to 32 bits after each step, as the value is stored.
-        total = (unsigned)(unsigned long long)std::fmod((double)total + GetNumberFromDigit(digit) * weight, 4294967296.0);
+        total += (uint64_t)GetNumberFromDigit(digit) * weight;
         weight *= base;
     }
-    return total;
+    return (unsigned)total;
 }
 
 std::vector<String> NumberToReadableCodeConvert::GetDigitsFromCode(const String& code) const {

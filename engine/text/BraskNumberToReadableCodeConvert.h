@@ -19,7 +19,7 @@ public:
     void GenerateDigits();
 
     String GetCode(unsigned number) const;
-    // Unchecked: a pair that is no syllable counts as 0; Validate first.
+    // 0 for a code that Validate refuses.
     unsigned GetNumber(const String& code) const;
     std::vector<String> GetDigitsFromCode(const String& code) const;
     // Also refuses codes whose value cannot be held in 32 bits.

@@ -172,13 +172,15 @@ private:
     String MsgPlaced(const String& key, T... values) const;
     String MsgFlags(const String& key, int n, int flagCount, bool flag1, bool flag2) const;
 
-    String ConvertDepth(const String& text, const Args& args, int depth) const;
-    String Construct(String name, const Args& args, int depth) const;
+    // A conversion gives at most `limit` bytes; one that has to stop
+    // sooner sets `cut`, and every level then stops appending.
+    String ConvertDepth(const String& text, const Args& args, int depth, size_t limit, bool& cut) const;
+    String Construct(String name, const Args& args, int depth, size_t limit, bool& cut) const;
     String ConstructBranch(const String& name, bool firstUpper, bool allUpper, const Args& args, int depth,
-                           bool& matched) const;
+                           size_t limit, bool& cut, bool& matched) const;
     String NumberWord(const String& name, const Args& args) const;
     String Pronoun(const String& name, const Args& args) const;
-    String Picture(const String& name, const Args& args) const;
+    String Picture(const String& name, const Args& args, size_t limit) const;
 
     String language;
     StringList subjectPronouns;

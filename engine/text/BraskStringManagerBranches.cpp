@@ -4,6 +4,7 @@
 
 #include "s3eDevice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,18 +33,35 @@ bool matchCall(const String& name, const char* base, int slots, int& slot, Strin
     return true;
 }
 
+// The position of `c` at or after `from`, or -1.
+int findFrom(const String& text, char c, int from) {
+    if (from >= text.getLength())
+        return -1;
+    const void* found = std::memchr(text.c_str() + from, c, (size_t)(text.getLength() - from));
+    return found ? (int)(static_cast<const char*>(found) - text.c_str()) : -1;
+}
+
 // Splits at every "|"; a "|" at the very end adds no entry.
 void splitBars(const String& text, std::vector<String>& leaves) {
-    String rest(text);
-    while (!rest.isEmpty()) {
-        int bar = rest.find('|');
-        if (bar < 0) {
-            leaves.push_back(rest);
+    const char* s = text.c_str();
+    int position = 0;
+    while (position < text.getLength()) {
+        int bar = findFrom(text, '|', position);
+        int end = bar < 0 ? text.getLength() : bar;
+        leaves.push_back(String(s + position, end - position));
+        if (bar < 0)
             return;
-        }
-        leaves.push_back(rest.getSubString(0, bar));
-        rest = rest.getSubString(bar + 1);
+        position = bar + 1;
     }
+}
+
+// The separators of a list repeat once per item: a join whose separators
+// alone would pass the room left is not built.
+bool joinFits(const String& separators, size_t items, size_t limit, bool& cut) {
+    if (items < 2 || (size_t)separators.getLength() <= limit / (items - 1))
+        return true;
+    cut = true;
+    return false;
 }
 
 String escaped(const String& text) {
@@ -70,46 +88,52 @@ void StringManager::FillVectWithStrings(const String& text, std::vector<String>&
     splitBars(text, leaves);
 }
 
+// The list parsers walk their text once with positions, never copying the
+// rest of it, so a long list costs no more than its length. An entry
+// without a colon of its own stores an empty text under key 0 (threshold
+// list) or the empty key (keyed list).
 void StringManager::GetIntLeafs(const String& text, std::map<int, String>& entries) const {
-    String rest(text);
-    while (!rest.isEmpty()) {
-        int bar = rest.find('|');
-        int colon = rest.find(':');
-        if (bar < 0) {
-            if (colon < 0)
-                return;
-            entries[std::atoi(rest.getSubString(0, colon).c_str())] = rest.getSubString(colon + 1);
+    const char* s = text.c_str();
+    int position = 0;
+    while (position < text.getLength()) {
+        int bar = findFrom(text, '|', position);
+        int end = bar < 0 ? text.getLength() : bar;
+        const void* found = std::memchr(s + position, ':', (size_t)(end - position));
+        int colon = found ? (int)(static_cast<const char*>(found) - s) : -1;
+        if (bar < 0 && colon < 0)
             return;
-        }
-        int key = std::atoi(rest.getSubString(0, colon < 0 ? 0 : colon).c_str());
-        // An entry without a colon before its bar stores an empty text.
-        String value = (colon >= 0 && colon < bar) ? rest.getSubString(colon + 1, bar - colon - 1) : String();
-        entries[key] = value;
-        rest = rest.getSubString(bar + 1);
+        int key = colon < 0 ? 0 : std::atoi(String(s + position, colon - position).c_str());
+        entries[key] = colon < 0 ? String() : String(s + colon + 1, end - colon - 1);
+        if (bar < 0)
+            return;
+        position = bar + 1;
     }
 }
 
 void StringManager::GetStringLeafs(const String& text, std::map<String, String>& entries) const {
-    String rest(text);
-    int scan = 0;
-    while (!rest.isEmpty()) {
-        int bar = rest.indexOf("|", 1, (unsigned long)scan, true);
-        int open = rest.indexOf("[", 1, (unsigned long)scan, true);
+    const char* s = text.c_str();
+    const int length = text.getLength();
+    int position = 0, scan = 0;
+    // The next "|" and "[" at or after `scan`, found once each: -1 none, -2 not yet looked for.
+    int bar = -2, open = -2;
+    while (position < length) {
+        if (bar != -1 && bar < scan)
+            bar = findFrom(text, '|', scan);
+        if (open != -1 && open < scan)
+            open = findFrom(text, '[', scan);
+        // A "|" inside a bracket group does not end the entry.
         if (open >= 0 && (bar < 0 || open < bar)) {
-            scan = SkipBracketInsides(rest, open) + 1;
-            if (scan >= rest.getLength())
-                scan = rest.getLength();
+            scan = std::min(SkipBracketInsides(text, open) + 1, length);
             continue;
         }
-        int colon = rest.find(':');
-        String key = rest.getSubString(0, colon < 0 ? 0 : colon);
-        if (bar < 0) {
-            entries[key] = colon < 0 ? String() : rest.getSubString(colon + 1);
+        int end = bar < 0 ? length : bar;
+        const void* found = std::memchr(s + position, ':', (size_t)(end - position));
+        int colon = found ? (int)(static_cast<const char*>(found) - s) : -1;
+        String key = colon < 0 ? String() : String(s + position, colon - position);
+        entries[key] = colon < 0 ? String() : String(s + colon + 1, end - colon - 1);
+        if (bar < 0)
             return;
-        }
-        entries[key] = (colon >= 0 && colon < bar) ? rest.getSubString(colon + 1, bar - colon - 1) : String();
-        rest = rest.getSubString(bar + 1);
-        scan = 0;
+        position = scan = bar + 1;
     }
 }
 
@@ -208,11 +232,11 @@ String StringManager::GetPlatformVariant(const String& inner, int osId) const {
 }
 
 String StringManager::ConstructBranch(const String& name, bool firstUpper, bool allUpper, const Args& args,
-                                      int depth, bool& matched) const {
+                                      int depth, size_t limit, bool& cut, bool& matched) const {
     matched = true;
     int slot = 0;
     String inner;
-    auto convert = [&](const String& text) { return ConvertDepth(text, args, depth + 1); };
+    auto convert = [&](const String& text) { return ConvertDepth(text, args, depth + 1, limit, cut); };
 
     if (matchCall(name, "b", 4, slot, inner)) {
         std::vector<String> leaves;
@@ -227,6 +251,8 @@ String StringManager::ConstructBranch(const String& name, bool firstUpper, bool 
     if (matchCall(name, "vecP", 1, slot, inner)) {
         if (args.playerList->empty())
             return kMissing;
+        if (!joinFits(inner, args.playerList->size(), limit, cut))
+            return String();
         return ParseAndCreateVectorPlayerString(inner, *args.playerList);
     }
     if (matchCall(name, "vecSn", 1, slot, inner)) {
@@ -237,6 +263,8 @@ String StringManager::ConstructBranch(const String& name, bool firstUpper, bool 
     if (matchCall(name, "vecS", 1, slot, inner)) {
         if (args.stringList->empty())
             return kMissing;
+        if (!joinFits(inner, args.stringList->size(), limit, cut))
+            return String();
         return ParseAndCreateVectorStringString(inner, *args.stringList);
     }
     if (matchCall(name, "s", 4, slot, inner)) {

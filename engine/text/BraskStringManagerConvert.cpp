@@ -2,6 +2,9 @@
 // taken from the argument slots.
 #include "BraskStringManager.h"
 
+#include "s3eDebug.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +18,8 @@ constexpr int kMaxDepth = 32;
 // A picture repeated more often than this is cut: the count comes from an
 // integer argument and must not make the text unboundedly large.
 constexpr int kMaxPictureCount = 1000;
+// The most a converted text may grow to.
+constexpr size_t kMaxOutputBytes = 1u << 20;
 
 enum class Exact {
     Article, Name, Int, SignedInt, PluralS, PluralSOther, PluralE, PluralESilent, PluralEr, PluralN, PluralEn,
@@ -108,32 +113,58 @@ String StringManager::Convert(const String& text,
 }
 
 String StringManager::ConvertArgs(const String& text, const Args& args) const {
-    return ConvertDepth(text, args, 0);
+    // Texts may come from downloaded tables: the result never grows past
+    // the cap (or the text's own length when that is longer).
+    bool cut = false;
+    String out = ConvertDepth(text, args, 0, std::max<size_t>(kMaxOutputBytes, (size_t)text.getLength()), cut);
+    if (cut)
+        IwTraceChannel("STRINGS", "template: the text would grow past %d bytes; cut at %d", (int)kMaxOutputBytes,
+                       out.getLength());
+    return out;
 }
 
-String StringManager::ConvertDepth(const String& text, const Args& args, int depth) const {
-    if (depth > kMaxDepth)
-        return text;
-    String work(text);
-    int start = 0;
-    for (;;) {
-        int open = work.indexOf("[", 1, (unsigned long)start, true);
-        if (open < 0)
-            return work;
-        if (work.indexOf("]", 1, (unsigned long)open + 1, true) < 0)
-            return work;
-        int close = SkipBracketInsides(work, open);
-        String out = work.getSubString(0, open);
-        String name = work.getSubString(open + 1, close - open - 1);
-        out.Append(Construct(name, args, depth));
-        int resume = out.getLength();
-        out.Append(work.getSubString(close + 1));
-        work = out;
-        start = resume;
+// One pass from left to right: literal runs and construct values are
+// appended to one output, so the work is linear in the text and the result.
+String StringManager::ConvertDepth(const String& text, const Args& args, int depth, size_t limit, bool& cut) const {
+    if (depth > kMaxDepth) {
+        if ((size_t)text.getLength() <= limit)
+            return text;
+        cut = true;
+        return String();
     }
+    const char* s = text.c_str();
+    const int length = text.getLength();
+    String out;
+    auto append = [&](const char* piece, int pieceLength) {
+        if ((size_t)out.getLength() + (size_t)pieceLength > limit) {
+            cut = true;
+            return false;
+        }
+        out.Append(piece, pieceLength);
+        return true;
+    };
+    int position = 0;
+    while (!cut) {
+        const char* found = position < length ? static_cast<const char*>(std::memchr(s + position, '[', (size_t)(length - position))) : nullptr;
+        // The rest goes unchanged when no construct starts in it, or none
+        // of its "[" has a "]" after it.
+        const char* closing = found ? static_cast<const char*>(std::memchr(found + 1, ']', (size_t)(s + length - found - 1))) : nullptr;
+        if (!closing) {
+            append(s + position, length - position);
+            break;
+        }
+        int open = (int)(found - s);
+        int close = SkipBracketInsides(text, open);
+        if (!append(s + position, open - position))
+            break;
+        String value = Construct(String(s + open + 1, close - open - 1), args, depth, limit - (size_t)out.getLength(), cut);
+        append(value.c_str(), value.getLength());
+        position = close + 1;
+    }
+    return out;
 }
 
-String StringManager::Construct(String name, const Args& args, int depth) const {
+String StringManager::Construct(String name, const Args& args, int depth, size_t limit, bool& cut) const {
     const String written(name);
     bool firstUpper = false, allUpper = false;
     if (!name.isEmpty()) {
@@ -234,7 +265,7 @@ String StringManager::Construct(String name, const Args& args, int depth) const 
         return escaped(ConditionUpper(value, firstUpper, allUpper));
     }
     if (name.StartsWith("i"))
-        return Picture(name, args);
+        return Picture(name, args, limit);
     if (name.StartsWith("rnum"))
         return name == "rnum" ? ConditionUpper(NumberWord(String("num"), args), firstUpper, allUpper) : String();
     if (name.StartsWith("num"))
@@ -243,7 +274,7 @@ String StringManager::Construct(String name, const Args& args, int depth) const 
         return ConditionUpper(Pronoun(name, args), firstUpper, allUpper);
 
     bool matched = false;
-    String branch = ConstructBranch(name, firstUpper, allUpper, args, depth, matched);
+    String branch = ConstructBranch(name, firstUpper, allUpper, args, depth, limit, cut, matched);
     return matched ? branch : String();
 }
 
@@ -300,7 +331,7 @@ String StringManager::Pronoun(const String& name, const Args& args) const {
     return (*table)[(size_t)gender];
 }
 
-String StringManager::Picture(const String& name, const Args& args) const {
+String StringManager::Picture(const String& name, const Args& args, size_t limit) const {
     static const struct {
         const char* suffix;
         int slot;
@@ -329,6 +360,10 @@ String StringManager::Picture(const String& name, const Args& args) const {
         if (end > prefix)
             path = name.getSubString(prefix, end - prefix);
     }
+    // Never much more than the room left: one tag past it tells the caller
+    // the text is cut.
+    const size_t tagLength = (size_t)path.getLength() + std::strlen("<img src='' height='f' />");
+    count = (int)std::min<size_t>((size_t)count, limit / tagLength + 1);
     String out;
     for (int i = 0; i < count; ++i) {
         out.Append("<img src='");

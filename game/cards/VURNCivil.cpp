@@ -7,6 +7,7 @@
 #include "VURNStrings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -191,11 +192,24 @@ Civil::ActionType Civil::ActionTypeFromIdentifier(const Brask::String& id) {
     return AT_NONE;
 }
 
+namespace {
+
+// Percentages come from a session configuration, which may be hostile:
+// costs are computed wide and saturate at the limits of 32 bits.
+int32_t saturated(__int128 value) {
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : (int32_t)value;
+}
+
+__int128 scaled(__int128 cost, int32_t percentage) {
+    return (cost * (100 + (__int128)percentage) + 50) / 100;
+}
+
+} // namespace
+
 int32_t Civil::ScaleCost(int32_t cost, int32_t percentage) {
     if (percentage == 0)
         return cost;
-    // 64-bit so that hostile percentages in a session configuration cannot overflow.
-    return (int32_t)(((int64_t)cost * (100 + (int64_t)percentage) + 50) / 100);
+    return saturated(scaled(cost, percentage));
 }
 
 Brask::String Civil::GetOriginalIdentifier() const {
@@ -253,12 +267,14 @@ const std::vector<int32_t>& Civil::GetWonderCosts() const {
     if (p != scaledPercentage || scaledWonderCosts.size() != wonderCosts.size()) {
         scaledPercentage = p;
         scaledWonderCosts.clear();
-        int64_t runningSum = 0;
-        int64_t previousTotal = 0;
+        // Each stage is the step of the scaled running total, so the stages
+        // add up to the scaled sum.
+        __int128 runningSum = 0;
+        __int128 previousTotal = 0;
         for (int32_t stage : wonderCosts) {
             runningSum += stage;
-            int64_t total = ((p + 100LL) * runningSum + 50) / 100;
-            scaledWonderCosts.push_back((int32_t)(total - previousTotal));
+            __int128 total = scaled(runningSum, p);
+            scaledWonderCosts.push_back(saturated(total - previousTotal));
             previousTotal = total;
         }
     }
@@ -266,10 +282,10 @@ const std::vector<int32_t>& Civil::GetWonderCosts() const {
 }
 
 int32_t Civil::GetWonderTotalCost() const {
-    int32_t total = 0;
+    __int128 total = 0;
     for (int32_t stage : GetWonderCosts())
         total += stage;
-    return total;
+    return saturated(total);
 }
 
 const char* Civil::AgeText(int cardAge) {

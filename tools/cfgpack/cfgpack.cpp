@@ -78,7 +78,10 @@ int unpack(int mode, const std::string& in) {
     }
     Brask::String yaml;
     if (!tree->SaveAsYamlString(yaml)) {
-        std::fprintf(stderr, "cfgpack: %s: the tree could not be written as YAML\n", in.c_str());
+        std::fprintf(stderr,
+                     "cfgpack: %s: the tree cannot be written as YAML: it holds text that is not valid UTF-8 "
+                     "or nests deeper than %d levels; nothing was written\n",
+                     in.c_str(), Config::kMaxDepth);
         return 1;
     }
     std::fwrite(yaml.c_str(), 1, (size_t)yaml.getLength(), stdout);

@@ -1,4 +1,4 @@
-# cmake -DCFGPACK=... -DDATA_DIR=... -DWORK_DIR=... [-DROM_DIR=...] -P roundtrip.cmake
+# cmake -DCFGPACK=... -DDATA_DIR=... -DFIXTURE_DIR=... -DWORK_DIR=... [-DROM_DIR=...] -P roundtrip.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(GLOB_RECURSE sources RELATIVE ${DATA_DIR} ${DATA_DIR}/*.yaml ${DATA_DIR}/*.json)
@@ -61,4 +61,13 @@ run(1 ${CFGPACK} unpack ${WORK_DIR}/broken.yaml)
 run(1 ${CFGPACK} unpack --mode 2 ${WORK_DIR}/${id}.3)
 run(1 ${CFGPACK} pack --mode 9 ${DATA_DIR}/${source} ${WORK_DIR}/x)
 run(1 ${CFGPACK})
+
+# A binary tree holding text that is not UTF-8 ([true, "E\x92"], which once
+# crashed the YAML writer) has no YAML form: refused with a message saying
+# why, nothing on standard output.
+execute_process(COMMAND ${CFGPACK} unpack --mode 0 ${FIXTURE_DIR}/text-not-utf8.v2
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR NOT err MATCHES "not valid UTF-8")
+  message(FATAL_ERROR "text-not-utf8.v2: exit ${status} (expected 1), output '${out}', message '${err}'")
+endif()
 message(STATUS "${count} data files round-trip in modes 0 to 3")

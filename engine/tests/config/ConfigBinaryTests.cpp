@@ -226,3 +226,84 @@ TEST_F(ConfigBinary, CorruptedPayloadsNeverReadOutsideTheData) {
 }
 
 } // namespace
+
+namespace {
+
+// The reader of a payload in memory and the reader through any serializer
+// give the same tree, or both fail, whatever the bytes.
+Ptr<Config> viaSerializer(const String& payload) {
+    StringStream stream(std::string(payload.c_str(), (size_t)payload.getLength()));
+    StringStreamBinFormatter formatter(&stream);
+    Serializer serializer;
+    serializer.formatter = &formatter;
+    serializer.writing = false;
+    formatter.SeekToBegRead();
+    int version = 0;
+    if (formatter.Transfer(version, false) != SERIALIZATION_OK)
+        return nullptr;
+    serializer.version = version;
+    return Config::LoadFromBinary(serializer);
+}
+
+void expectSameResult(const String& payload) {
+    Ptr<Config> direct = Config::LoadFromBinaryString(payload, Config::COMPRESSION_NONE);
+    Ptr<Config> generic = viaSerializer(payload);
+    ASSERT_EQ(direct == nullptr, generic == nullptr);
+    if (direct) {
+        expectSameTree(*direct, *generic);
+        String a, b;
+        direct->SaveAsBinaryString(a, Config::COMPRESSION_NONE);
+        generic->SaveAsBinaryString(b, Config::COMPRESSION_NONE);
+        EXPECT_EQ(a, b);
+    }
+}
+
+TEST_F(ConfigBinary, PayloadReaderMatchesTheSerializerReader) {
+    Ptr<ConfigMapping> tree(new ConfigMapping());
+    tree->Add("sample", sampleTree().get());
+    // Keys out of order, a key with a NUL byte, repeated keys.
+    std::vector<unsigned char> odd = {1, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0,
+                                      1, 0, 0, 0, 'z', 5, 0, 0, 0, 1, 0, 0, 0,
+                                      3, 0, 0, 0, 'k', 0, 'x', 5, 0, 0, 0, 2, 0, 0, 0,
+                                      1, 0, 0, 0, 'k', 5, 0, 0, 0, 3, 0, 0, 0,
+                                      2, 0, 0, 0, 'a', 'a', 12, 0, 0, 0};
+    expectSameResult(fromBytes(odd));
+    Ptr<Config> oddTree = Config::LoadFromBinaryString(fromBytes(odd), Config::COMPRESSION_NONE);
+    ASSERT_TRUE(oddTree);
+    EXPECT_EQ(oddTree->GetSize(), 2);
+    EXPECT_EQ((*oddTree)["k"].AsInt(), 3);
+
+    String full;
+    ASSERT_TRUE(tree->SaveAsBinaryString(full, Config::COMPRESSION_NONE));
+    expectSameResult(full);
+    uint32_t seed = 99;
+    for (int round = 0; round < 400; ++round) {
+        seed = seed * 1664525u + 1013904223u;
+        String damaged(full);
+        damaged.str()[(seed >> 8) % (uint32_t)damaged.getLength()] = (char)(seed >> 3);
+        expectSameResult(damaged);
+        expectSameResult(String(full.c_str(), (int)((seed >> 4) % (uint32_t)full.getLength())));
+    }
+}
+
+// A tree read from the binary form may hold text that is not UTF-8; it
+// loads, and only the text writers refuse it.
+TEST_F(ConfigBinary, TextThatIsNotUtf8Loads) {
+    std::vector<unsigned char> bytes = {0x01, 0x00, 0x6c, 0x61, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00,
+                                        0x00, 0x09, 0x00, 0x00, 0x00, 0x6c, 0x04, 0x00, 0x00, 0x00, 0x02,
+                                        0x00, 0x00, 0x00, 0x45, 0x92, 0x32, 0x73, 0x08, 0x32};
+    Ptr<Config> tree = Config::LoadFromBinaryString(fromBytes(bytes), Config::COMPRESSION_NONE);
+    ASSERT_TRUE(tree && tree->IsSeq());
+    ASSERT_EQ(tree->GetSize(), 2);
+    EXPECT_TRUE((*tree)[0].AsBool());
+    EXPECT_EQ((*tree)[1].AsString(), String("E\x92"));
+    String yaml("kept"), json("kept");
+    EXPECT_FALSE(tree->SaveAsYamlString(yaml));
+    EXPECT_FALSE(tree->SaveAsJsonString(json, true));
+    EXPECT_EQ(yaml, "kept");
+    EXPECT_EQ(json, "kept");
+    String binary;
+    EXPECT_TRUE(tree->SaveAsBinaryString(binary, Config::COMPRESSION_NONE));
+}
+
+} // namespace

@@ -226,3 +226,59 @@ TEST(ConfigText, AliasBombsAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// Text that is not strict UTF-8 has no YAML or JSON form: the savers refuse
+// the whole tree and leave the output as it was. Strict means no overlong
+// forms, no surrogates and nothing beyond U+10FFFF, which the text readers
+// would refuse on the way back.
+TEST(ConfigText, TextThatIsNotUtf8IsNeverWritten) {
+    struct Case {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"plain", true},          {"caf\xc3\xa9", true},        {"\xe4\xb8\xad", true},
+        {"\xf0\x9f\x98\x80", true}, {"\xf4\x8f\xbf\xbf", true},  {"E\x92", false},
+        {"\x92", false},          {"\xc0\x80", false},          {"\xc1\xbf", false},
+        {"\xe0\x80\xaf", false},  {"\xed\xa0\x80", false},      {"\xf0\x80\x80\xaf", false},
+        {"\xf4\x90\x80\x80", false}, {"\xe2\x82", false},       {"\xf8\x88\x80\x80\x80", false},
+        {"ab\xff", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ConfigMapping asValue, asKey;
+        asValue.Add("k", new ConfigScalar(c.text));
+        asKey.Add(c.text, new ConfigScalar("v"));
+        ConfigSequence inList;
+        inList.Add(new ConfigScalar(7));
+        inList.Add(new ConfigScalar(c.text));
+        const Config* trees[] = {&asValue, &asKey, &inList};
+        for (const Config* tree : trees) {
+            String yamlText("before"), compact("before"), pretty("before");
+            EXPECT_EQ(tree->SaveAsYamlString(yamlText), c.valid);
+            EXPECT_EQ(tree->SaveAsJsonString(compact, false), c.valid);
+            EXPECT_EQ(tree->SaveAsJsonString(pretty, true), c.valid);
+            if (!c.valid) {
+                EXPECT_EQ(yamlText, "before");
+                EXPECT_EQ(compact, "before");
+                EXPECT_EQ(pretty, "before");
+                continue;
+            }
+            // What is written reads back the same, both ways.
+            Ptr<Config> fromYaml = Config::LoadFromYamlString(String(yamlText.c_str() + 6));
+            Ptr<Config> fromJson = Config::LoadFromJsonString(compact);
+            ASSERT_TRUE(fromYaml && fromJson);
+            EXPECT_EQ(fromYaml->GetSize(), tree->GetSize());
+            if (tree == &asValue) {
+                EXPECT_EQ((*fromYaml)["k"].AsString(), c.text);
+                EXPECT_EQ((*fromJson)["k"].AsString(), c.text);
+            }
+        }
+        ConfigScalar bare(c.text);
+        String out("before");
+        EXPECT_EQ(bare.SaveAsJsonString(out, false), c.valid);
+    }
+}
+
+} // namespace

@@ -60,3 +60,18 @@ TEST(NumberCode, SyllablesAndValidation) {
     String bad("XX");
     EXPECT_EQ(codes.GetNumberFromDigit(bad), 0);
 }
+
+TEST(NumberCode, CodesValidateRefusesHaveNoNumber) {
+    NumberToReadableCodeConvert codes;
+    // Long codes once overflowed the double total into NaN before it was
+    // converted to an integer.
+    std::string longCode;
+    for (int i = 0; i < 400; ++i)
+        longCode += "HU";
+    for (const char* code : {"HUHUHUHUHUHU", "JAJAJAJAJAJAMA", "MAXE", "maje", "MAJ", "MA JE", longCode.c_str()}) {
+        ASSERT_FALSE(codes.Validate(code)) << code;
+        EXPECT_EQ(codes.GetNumber(code), 0u) << code;
+    }
+    // The largest code that fits still reads.
+    EXPECT_EQ(codes.GetNumber(codes.GetCode(4294967295u)), 4294967295u);
+}

@@ -163,6 +163,30 @@ TEST_F(EngineFileTest, ConfigFilesByName) {
     EXPECT_FALSE(tree.SaveAsFile("ram://no/such/folder/t.bin", Config::COMPRESSION_NONE));
 }
 
+TEST_F(EngineFileTest, TextThatIsNotUtf8LeavesTextFilesAlone) {
+    ConfigMapping tree;
+    tree.Add("k", new ConfigScalar("E\x92"));
+    for (const char* name : {"t.yaml", "t.json"}) {
+        writeHost(std::string("ram/") + name, "old");
+        EXPECT_FALSE(tree.SaveAsFile((std::string("ram://") + name).c_str(), Config::COMPRESSION_NONE)) << name;
+        EXPECT_EQ(readHost(std::string("ram/") + name), "old") << name;
+        EXPECT_FALSE(hostExists(std::string("ram/") + name + ".tmp")) << name;
+    }
+    // The binary form holds any bytes.
+    ASSERT_TRUE(tree.SaveAsFile("ram://t.bin", Config::COMPRESSION_ZLIB));
+    Ptr<Config> back = Config::LoadFromFile("ram://t.bin", Config::COMPRESSION_ZLIB);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)["k"].AsString(), String("E\x92"));
+}
+
+TEST_F(EngineFileTest, JsonFilesThatAreOnlyYamlFlowStillLoad) {
+    writeHost("rom/flow.json", "{k: [1, 2], # a comment\n j: x}\n");
+    Ptr<Config> tree = Config::LoadFromFile("rom://flow.json", Config::COMPRESSION_NONE);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ((*tree)["k"][1].AsString(), "2");
+    EXPECT_EQ((*tree)["j"].AsString(), "x");
+}
+
 TEST_F(EngineFileTest, TruncatedBinaryFilesFailCleanly) {
     ConfigMapping tree;
     for (int i = 0; i < 100; ++i)

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <string>
 
 using namespace Brask;
 
@@ -397,4 +399,74 @@ TEST_F(TemplateTest, DeepNestingEnds) {
     s.players[0] = &bob;
     String out = convert(english, text.c_str(), s);
     EXPECT_LT(out.getLength(), (int)text.size());
+}
+
+// Texts may be downloaded: many constructs, long lists and repeated
+// pictures cost time in proportion to the text and the result, and the
+// result is capped.
+TEST_F(TemplateTest, ManyConstructsConvertInOnePass) {
+    Slots s;
+    s.ints[0] = 5;
+    s.strings[0] = "k3999";
+    s.players[0] = &anna;
+    std::string text, want;
+    for (int i = 0; i < 20000; ++i) {
+        text += "x[n]-[g(he|she|it)];";
+        want += "x5-she;";
+    }
+    EXPECT_EQ(str(convert(english, text.c_str(), s)), want);
+
+    // One construct with thousands of entries.
+    std::string thresholds = "[n(", keyed = "[s(";
+    for (int i = 0; i < 4000; ++i) {
+        thresholds += std::to_string(i) + ":t" + std::to_string(i) + "|";
+        keyed += "k" + std::to_string(i) + ":v" + std::to_string(i) + "[b(y|n)]|";
+    }
+    thresholds += ")]";
+    keyed += ")]";
+    EXPECT_EQ(str(convert(english, thresholds.c_str(), s)), "t5");
+    EXPECT_EQ(str(convert(english, keyed.c_str(), s)), "v3999n");
+
+    // Entries without colons, and brackets that never close inside a list.
+    std::string bars(40000, '|');
+    std::map<int, String> ints;
+    english.GetIntLeafs(String((std::string("1") + bars + "7:x").c_str()), ints);
+    EXPECT_EQ(str(ints[7]), "x");
+    std::map<String, String> keys;
+    english.GetStringLeafs(String((std::string(20000, '[') + bars).c_str()), keys);
+    EXPECT_EQ(keys.size(), 1u);
+}
+
+TEST_F(TemplateTest, OutputIsCapped) {
+    Slots s;
+    s.ints[0] = 1000;
+    const std::string tag = "<img src='x.png' height='f' />";
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "[i(x.png)*n]";
+    std::string out = str(convert(english, text.c_str(), s));
+    // Cut at a whole piece below the cap: nothing but whole tags.
+    EXPECT_LE(out.size(), 1u << 20);
+    EXPECT_GT(out.size(), (1u << 20) - 1000 * tag.size());
+    EXPECT_EQ(out.size() % tag.size(), 0u);
+    EXPECT_EQ(out.substr(out.size() - tag.size()), tag);
+
+    // A chosen branch that grows past the cap stops the whole text.
+    std::string nested = "start [n(0:" + text + ")] end";
+    out = str(convert(english, nested.c_str(), s));
+    EXPECT_LE(out.size(), 1u << 20);
+    EXPECT_EQ(out.rfind("start ", 0), 0u);
+    EXPECT_EQ(out.find(" end"), std::string::npos);
+
+    // A list whose separators alone would pass the cap is not joined.
+    Slots lists;
+    for (int i = 0; i < 200; ++i)
+        lists.stringList.push_back(String("s"));
+    std::string join = "[vecS(" + std::string(10000, ',') + ")]";
+    EXPECT_EQ(str(convert(english, join.c_str(), lists)), "");
+    EXPECT_EQ(str(convert(english, "[vecS(, | and )]", lists)).size(), 199u * 2 + 5 + 200 - 2);
+
+    // A long text without constructs is returned whole.
+    std::string plain(3u << 20, 'a');
+    EXPECT_EQ(convert(english, plain.c_str(), Slots()).getLength(), (int)plain.size());
 }

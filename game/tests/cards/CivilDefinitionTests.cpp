@@ -227,6 +227,38 @@ TEST_F(CivilTest, CostScaling) {
     EXPECT_GT((int64_t)civil->GetBuildingCost(), 0);
 }
 
+TEST_F(CivilTest, HostilePercentagesSaturateCosts) {
+    struct Case {
+        int cost, percentage, expected;
+    } cases[] = {
+        {2000, 2000000000, INT32_MAX},
+        {2000, INT32_MAX, INT32_MAX},
+        {2000, INT32_MIN, INT32_MIN},
+        {INT32_MAX, INT32_MAX, INT32_MAX},
+        {INT32_MIN, INT32_MAX, INT32_MIN},
+        {7, 2000000000, 140000007},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Civil::ScaleCost(c.cost, c.percentage), c.expected) << c.cost << " at " << c.percentage;
+
+    // Stage costs near the 32-bit limit: each stage and the total saturate
+    // instead of wrapping to negative or small values.
+    auto wonder = civilOf("{id: W, type: W, wonder_cost: [2000000000, 2000000000, 2000000000]}");
+    Civil::_resCostPercentage = 0;
+    EXPECT_EQ(wonder->GetWonderTotalCost(), INT32_MAX);
+    Civil::_resCostPercentage = 2000000000;
+    EXPECT_EQ(wonder->GetWonderCosts(), (std::vector<int32_t>{INT32_MAX, INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(wonder->GetWonderTotalCost(), INT32_MAX);
+    Civil::_resCostPercentage = INT32_MIN;
+    EXPECT_EQ(wonder->GetWonderCosts(), (std::vector<int32_t>{INT32_MIN, INT32_MIN, INT32_MIN}));
+    EXPECT_EQ(wonder->GetWonderTotalCost(), INT32_MIN);
+    // Ordinary stages under a large percentage stay exact.
+    auto small = civilOf("{id: S, type: W, wonder_cost: [3, 4]}");
+    Civil::_resCostPercentage = 1000000;
+    EXPECT_EQ(small->GetWonderCosts(), (std::vector<int32_t>{30003, 40004}));
+    EXPECT_EQ(small->GetWonderTotalCost(), 70007);
+}
+
 TEST_F(CivilTest, WonderStagesScaleAsDifferencesOfTheRunningTotal) {
     struct Case {
         const char* stages;

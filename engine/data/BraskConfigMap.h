@@ -1,0 +1,54 @@
+#pragma once
+// The children of a configuration mapping: one vector of (key, child) pairs
+// kept in key order (a longer key first, keys of equal length by their
+// bytes), with unique keys. A sorted vector costs one allocation per mapping
+// where a node-based map costs one per entry, and iterates in cache order.
+#include "BraskConfigArena.h"
+#include "BraskRefCount.h"
+#include "BraskString.h"
+
+#include <utility>
+#include <vector>
+
+namespace Brask {
+
+class Config;
+struct ConfigBuilder;
+
+class ConfigMap {
+public:
+    using value_type = std::pair<String, Ptr<Config>>;
+    using Entries = std::vector<value_type, ConfigAllocator<value_type>>;
+    using const_iterator = Entries::const_iterator;
+
+    const_iterator begin() const { return entries.begin(); }
+    const_iterator end() const { return entries.end(); }
+    size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
+    void clear() { entries.clear(); }
+    void reserve(size_t count) { entries.reserve(count); }
+
+    const_iterator find(const String& key) const { return find(key.c_str(), (size_t)key.getLength()); }
+    const_iterator find(const char* key, size_t length) const;
+    size_t count(const String& key) const { return find(key) == end() ? 0 : 1; }
+    // The child under `key`, or null.
+    Config* get(const char* key, size_t length) const;
+
+    // Stores `child` under `key`, replacing the child there.
+    void set(const char* key, size_t length, Ptr<Config> child);
+    // Removes the entry under `key` and answers its child (null when missing).
+    Ptr<Config> take(const char* key, size_t length);
+
+    // Bulk building for readers: entries are appended in any order, then
+    // `finishAppending` orders them; of equal keys the one appended last
+    // stays, as repeated `set` calls would leave it.
+    void append(String key, Ptr<Config> child) { entries.emplace_back(std::move(key), std::move(child)); }
+    void finishAppending();
+
+private:
+    friend struct ConfigBuilder;
+    Entries::iterator lowerBound(const char* key, size_t length);
+    Entries entries;
+};
+
+} // namespace Brask
