@@ -378,4 +378,31 @@ TEST_F(Events, ArchiveRecordRoundTripAndRefusals) {
     EXPECT_FALSE(LoadEventFromArchive(s2.serializer, nullptr, nullptr));
 }
 
+TEST_F(Events, ArchiveRecordWhoseTwoTypesDifferIsRefused) {
+    // A presence event's record whose header names it, but whose own type
+    // field names the chat message.
+    EventPlayerQuit quit;
+    fill(quit);
+    Stream stream(351);
+    stream.serializer.writing = true;
+    SessionId session(31);
+    ASSERT_EQ(SaveEventToArchive(&quit, stream.serializer, 1700000000000LL, session), SERIALIZATION_OK);
+    std::string bytes = stream.bytes.str();
+    const size_t ownType = 8 + 4 + 4; // after the time stamp, session id and header type
+    int32_t chat = EVENT_CHAT_MESSAGE;
+    bytes.replace(ownType, 4, reinterpret_cast<const char*>(&chat), 4);
+
+    Stream forged(351, bytes);
+    forged.serializer.writing = false;
+    forged.formatter.SeekToBegRead();
+    EXPECT_FALSE(LoadEventFromArchive(forged.serializer, nullptr, nullptr));
+
+    Stream intact(351, stream.bytes.str());
+    intact.serializer.writing = false;
+    intact.formatter.SeekToBegRead();
+    Ptr<BaseEvent> back = LoadEventFromArchive(intact.serializer, nullptr, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetType(), EVENT_PLAYER_QUIT);
+}
+
 } // namespace
