@@ -109,6 +109,15 @@ inline std::vector<std::filesystem::path> SourceFiles(const std::filesystem::pat
     return files;
 }
 
+// A tree read from a text form survives the binary form and the text
+// writers; nothing to check when the text did not load.
+inline void CheckLoadedTree(const Brask::Ptr<Brask::Config>& tree) {
+    if (!tree)
+        return;
+    CheckBinaryRoundTrip(*tree);
+    CheckTextWriters(*tree);
+}
+
 // rom:// and ram:// in a folder of their own below $TMPDIR (or /tmp), for
 // the whole run.
 inline const std::filesystem::path& Drives() {

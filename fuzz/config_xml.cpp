@@ -8,12 +8,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 20))
-        return 0;
-    if (Brask::Ptr<Brask::Config> tree =
-            Brask::Config::LoadFromXMLString(reinterpret_cast<const char*>(data), (int)size)) {
-        fuzz::CheckBinaryRoundTrip(*tree);
-        fuzz::CheckTextWriters(*tree);
-    }
+    const char* text = reinterpret_cast<const char*>(data);
+    if (size <= (1u << 20))
+        fuzz::CheckLoadedTree(Brask::Config::LoadFromXMLString(text, (int)size));
     return 0;
 }

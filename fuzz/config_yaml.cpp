@@ -11,10 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20))
         return 0;
     const char* text = reinterpret_cast<const char*>(data);
-    if (Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromYamlString(text, (int)size)) {
-        fuzz::CheckBinaryRoundTrip(*tree);
-        fuzz::CheckTextWriters(*tree);
-    }
+    fuzz::CheckLoadedTree(Brask::Config::LoadFromYamlString(text, (int)size));
     if (Brask::Ptr<Brask::Config> documents = Brask::Config::LoadFromYamlMultiDocString(text, (int)size))
         fuzz::CheckBinaryRoundTrip(*documents);
     return 0;
