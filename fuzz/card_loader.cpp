@@ -1,6 +1,7 @@
 // The card data loader: the input is a card file as YAML text, read as
 // civil and as military definitions; then every age's decks are composed
-// for two and four players in every card set, and cards are looked up.
+// for two and four players in every card set, cards are looked up and
+// their costs scaled by ordinary and hostile session percentages.
 #include "FuzzSupport.h"
 
 #include "VURNDataLoader.h"
@@ -25,6 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int players = 2; players <= 4; ++players)
             VURN::DataLoader::CountForPlayers(*civil, players, players == 3);
     }
+    for (int32_t percentage : {0, 150, -100, INT32_MAX, INT32_MIN}) {
+        VURN::Civil::_techCostPercentage = VURN::Civil::_resCostPercentage = VURN::Civil::_foodCostPercentage =
+            percentage;
+        for (const auto& civil : loader->GetCivils()) {
+            civil->GetTechnologyCost();
+            civil->GetTechnologyCostRev();
+            civil->GetBuildingCost();
+            civil->GetWonderCosts();
+            civil->GetWonderTotalCost();
+        }
+    }
+    VURN::Civil::_techCostPercentage = VURN::Civil::_resCostPercentage = VURN::Civil::_foodCostPercentage = 0;
     for (const auto& military : loader->GetMilitaries())
         loader->TouchCertainMilitary(military->GetIdentifier());
     loader->GetStartingCivilCards();
