@@ -134,7 +134,7 @@ run() {
       [ -f "$input" ] || continue
       replayed=$((replayed + 1))
       # (The subshell keeps the shell's "Aborted" note out of the output.)
-      if ! (TMPDIR=$tmp "$binary" -timeout="$timeout" -rss_limit_mb="$rss" "$input" >"$tmp/run.log" 2>&1) 2>/dev/null
+      if ! (TMPDIR=$tmp "$binary" -timeout="$timeout" -rss_limit_mb="$rss" "$input" >"$tmp/run.log" 2>&1; exit $?) 2>/dev/null
       then
         failed=$((failed + 1))
         # Known already: fuzzing does not report it again.
@@ -154,7 +154,7 @@ run() {
   while left=$(( deadline - $(date +%s) )); [ "$left" -gt 0 ] && [ "$starts" -lt 200 ]; do
     starts=$((starts + 1))
     (TMPDIR=$tmp "$binary" -max_total_time="$left" -timeout="$timeout" -rss_limit_mb="$rss" \
-      -print_final_stats=1 -artifact_prefix="$findings/" "$build/corpus/$name" >"$tmp/run.log" 2>&1) 2>/dev/null || true
+      -print_final_stats=1 -artifact_prefix="$findings/" "$build/corpus/$name" >"$tmp/run.log" 2>&1; exit $?) 2>/dev/null || true
     cat "$tmp/run.log" >>"$log"
     units=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+).*/\1/p' "$tmp/run.log" | tail -n1)
     execs=$(( execs + ${units:-0} ))
