@@ -2,9 +2,6 @@
 
 #include "BraskBaseEventFactory.h"
 #include "BraskGameSession.h"
-#include "BraskRandom.h"
-
-#include <atomic>
 
 namespace Brask {
 
@@ -126,14 +123,12 @@ SerializationResult EventChatMessage::Serialize(Serializer& serializer) {
         (r = TransferInt(serializer, sessionId)) || (r = Serializable<String>::Serialize(senderName, serializer)) ||
         (r = Serializable<String>::Serialize(extraText, serializer)))
         return r;
-    if (serializer.version >= kMessageIdVersion) {
-        int32_t id = (int32_t)messageId;
-        if ((r = TransferInt(serializer, id)))
-            return r;
-        messageId = (uint32_t)id;
-    }
     return SERIALIZATION_OK;
 }
+
+namespace {
+bool isCensored(const String& text) { return text.indexOf("***", 3, 0, true) >= 0; }
+} // namespace
 
 bool EventChatMessage::IsEqual(BaseEvent* other) const {
     if (!BaseEvent::IsEqual(other))
@@ -141,26 +136,22 @@ bool EventChatMessage::IsEqual(BaseEvent* other) const {
     auto* o = static_cast<EventChatMessage*>(other);
     if (kind != o->kind)
         return false;
-    if (messageId != 0 && o->messageId != 0) {
-        // Censoring on the way may change the text, never the id.
-        if (messageId != o->messageId)
+    switch (kind) {
+    case KIND_PREDEFINED:
+        if (messageKey != o->messageKey)
             return false;
-    } else {
-        switch (kind) {
-        case KIND_PREDEFINED:
-            if (messageKey != o->messageKey)
-                return false;
-            break;
-        case KIND_TEXT:
-            if (text != o->text)
-                return false;
-            break;
-        case KIND_COMMAND:
-            if (extraText != o->extraText)
-                return false;
-            break;
-        default: break;
-        }
+        break;
+    case KIND_TEXT:
+        // The server may censor a text on the way: a "***" on either side
+        // still matches.
+        if (text != o->text && !isCensored(text) && !isCensored(o->text))
+            return false;
+        break;
+    case KIND_COMMAND:
+        if (extraText != o->extraText)
+            return false;
+        break;
+    default: break;
     }
     return senderName == o->senderName && senderUserID == o->senderUserID && sessionId == o->sessionId;
 }
@@ -168,16 +159,6 @@ bool EventChatMessage::IsEqual(BaseEvent* other) const {
 void EventChatMessage::Receive(GameSession* session) {
     if (session)
         session->ProcessChatMessage(Ptr<EventChatMessage>(this));
-}
-
-void EventChatMessage::AssignMessageId() {
-    static Random generator;
-    static std::atomic<uint32_t> counter{0};
-    uint32_t id;
-    do {
-        id = (uint32_t)(generator.GetRand() * 65536.0f) << 16 | (counter.fetch_add(1) & 0xffffu);
-    } while (id == 0);
-    messageId = id;
 }
 
 } // namespace Brask

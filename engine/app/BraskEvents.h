@@ -103,18 +103,15 @@ public:
 class EventChatMessage : public BaseEvent {
 public:
     enum Kind { KIND_PREDEFINED = 0, KIND_TEXT = 1, KIND_COMMAND = 2 };
-    // Streams from this version on carry the message id.
-    static constexpr int kMessageIdVersion = 351;
 
     EventChatMessage() : BaseEvent(QOR_APP_ENGINE, EVENT_CHAT_MESSAGE) {}
+    // The same fields at every stream version.
     SerializationResult Serialize(Serializer& serializer) override;
-    // The server's echo of a sent message is recognised by its message id;
-    // without ids on both sides the texts must match exactly.
+    // Recognises the server's echo of a sent message: same kind, sender and
+    // session, and by kind equal key (0), equal text or a text censored on
+    // the way to "***" (1), or equal extra text (2).
     bool IsEqual(BaseEvent* other) const override;
     void Receive(GameSession* session) override;
-
-    // A new id for a message this client sends.
-    void AssignMessageId();
 
     int32_t kind = KIND_TEXT;
     String messageKey;
@@ -123,7 +120,6 @@ public:
     int32_t sessionId = 0;
     String senderName;
     String extraText;
-    uint32_t messageId = 0; // 0: none
     static bool _registeredInEventFactory;
 };
 

@@ -46,7 +46,9 @@ Ptr<BaseEvent> LoadEventFromArchive(Serializer& serializer, long long* timestamp
     serializer.writing = false;
     SerializationResult result = event->Serialize(serializer);
     serializer.writing = writing;
-    if (result != SERIALIZATION_OK)
+    // The event's own fields repeat the type: a record whose two types
+    // differ would give an event of one class carrying another's type.
+    if (result != SERIALIZATION_OK || event->GetType() != type)
         return nullptr;
     if (!event->HasTimestamp())
         event->SetTimestamp(stamp);

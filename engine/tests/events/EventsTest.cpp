@@ -64,7 +64,6 @@ void fill(BaseEvent& event) {
         e->sessionId = 4242;
         e->senderName = "Bob";
         e->extraText = "extra";
-        e->messageId = 0x12345678u;
     }
 }
 
@@ -99,7 +98,7 @@ TEST_F(Events, EveryEngineEventRoundTripsAtEveryProtocolVersion) {
             if (auto* chat = dynamic_cast<EventChatMessage*>(in.get())) {
                 EXPECT_EQ(chat->text, "/kick someone");
                 EXPECT_EQ(chat->senderName, "Bob");
-                EXPECT_EQ(chat->messageId, version >= EventChatMessage::kMessageIdVersion ? 0x12345678u : 0u);
+                EXPECT_EQ(chat->extraText, "extra");
             }
             if (auto* r = dynamic_cast<PlayerReplacedEvent*>(in.get())) {
                 EXPECT_EQ(r->newUserName, "Ada");
@@ -180,34 +179,109 @@ TEST_F(Events, EqualityIgnoresAppUserAndTime) {
     EXPECT_TRUE(r1.IsEqual(&r2));
 }
 
-TEST_F(Events, ChatEchoesAreMatchedByMessageId) {
+// Little-endian bytes of the binary stream, built by hand.
+struct Bytes {
+    std::string out;
+    Bytes& i32(int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out += char((uint32_t)v >> (8 * i) & 0xff);
+        return *this;
+    }
+    Bytes& b(bool v) {
+        out += char(v ? 1 : 0);
+        return *this;
+    }
+    Bytes& str(const std::string& v) {
+        i32((int32_t)v.size());
+        out += v;
+        return *this;
+    }
+};
+
+TEST_F(Events, ChatMessageBytesAreTheSameFieldsAtEveryVersion) {
+    EventChatMessage chat;
+    fill(chat);
+    for (int version : {255, 350, 351, 400}) {
+        SCOPED_TRACE(version);
+        Bytes expected;
+        expected.i32(EVENT_CHAT_MESSAGE).b(true).i32(3);
+        if (version >= 256)
+            expected.i32(77); // the base event's user id
+        expected.i32(EventChatMessage::KIND_COMMAND)
+            .str("chat-hello")
+            .str("/kick someone")
+            .i32(77)
+            .i32(4242)
+            .str("Bob")
+            .str("extra");
+        Stream stream(version);
+        ASSERT_EQ(stream.write(chat), SERIALIZATION_OK);
+        EXPECT_EQ(stream.bytes.str(), expected.out);
+
+        // A peer's bytes read back field by field, with nothing left over.
+        Stream peer(version, expected.out);
+        EventChatMessage in;
+        ASSERT_EQ(peer.read(in), SERIALIZATION_OK);
+        EXPECT_EQ(peer.formatter.GetRemainingRawSize(), 0);
+        EXPECT_TRUE(in.IsEqual(&chat));
+        EXPECT_EQ(in.messageKey, "chat-hello");
+        EXPECT_EQ(in.senderUserID, 77);
+        EXPECT_EQ(in.sessionId, 4242);
+    }
+}
+
+TEST_F(Events, ChatEchoIsRecognisedByKind) {
     EventChatMessage sent;
     sent.kind = EventChatMessage::KIND_TEXT;
     sent.text = "hello dumbhead";
     sent.senderName = "Bob";
     sent.senderUserID = 7;
     sent.sessionId = 3;
-    sent.AssignMessageId();
-    ASSERT_NE(sent.messageId, 0u);
 
+    // The server censored the text on the way: still the echo, either way round.
     EventChatMessage echo(sent);
-    echo.text = "hello ***"; // censored on the way
+    echo.text = "***";
+    EXPECT_TRUE(sent.IsEqual(&echo));
+    EXPECT_TRUE(echo.IsEqual(&sent));
+    echo.text = "hello ***";
     EXPECT_TRUE(sent.IsEqual(&echo));
 
-    // Another censored message of the same sender is not the echo.
+    // Without "***" the texts must match.
     EventChatMessage other(sent);
-    other.text = "*** you";
-    other.AssignMessageId();
-    EXPECT_NE(other.messageId, sent.messageId);
+    other.text = "hello there";
+    EXPECT_FALSE(sent.IsEqual(&other));
+    other.text = "hello dumbhead";
+    EXPECT_TRUE(sent.IsEqual(&other));
+    other.text = "**";
     EXPECT_FALSE(sent.IsEqual(&other));
 
-    // Without ids "***" is no wildcard: texts must match.
-    EventChatMessage plainA, plainB;
-    plainA.text = "***";
-    plainB.text = "anything";
-    EXPECT_FALSE(plainA.IsEqual(&plainB));
-    plainB.text = "***";
-    EXPECT_TRUE(plainA.IsEqual(&plainB));
+    // A censored text of another sender or session is not the echo.
+    struct Mismatch {
+        const char* what;
+        std::function<void(EventChatMessage&)> change;
+    } mismatches[] = {
+        {"sender id", [](EventChatMessage& e) { e.senderUserID = 8; }},
+        {"sender name", [](EventChatMessage& e) { e.senderName = "Ann"; }},
+        {"session", [](EventChatMessage& e) { e.sessionId = 4; }},
+        {"kind", [](EventChatMessage& e) { e.kind = EventChatMessage::KIND_COMMAND; }},
+    };
+    for (const Mismatch& m : mismatches) {
+        SCOPED_TRACE(m.what);
+        EventChatMessage censored(sent);
+        censored.text = "***";
+        m.change(censored);
+        EXPECT_FALSE(sent.IsEqual(&censored));
+    }
+
+    // Predefined messages compare their keys, not their texts.
+    EventChatMessage p1, p2;
+    p1.kind = p2.kind = EventChatMessage::KIND_PREDEFINED;
+    p1.messageKey = p2.messageKey = "chat-gg";
+    p1.text = "a";
+    p2.text = "b";
+    EXPECT_TRUE(p1.IsEqual(&p2));
+    p2.messageKey = "chat-hi";
+    EXPECT_FALSE(p1.IsEqual(&p2));
 
     // Commands compare their extra text.
     EventChatMessage c1, c2;
@@ -302,6 +376,33 @@ TEST_F(Events, ArchiveRecordRoundTripAndRefusals) {
     s2.formatter.SeekToBegRead();
     s2.serializer.writing = false;
     EXPECT_FALSE(LoadEventFromArchive(s2.serializer, nullptr, nullptr));
+}
+
+TEST_F(Events, ArchiveRecordWhoseTwoTypesDifferIsRefused) {
+    // A presence event's record whose header names it, but whose own type
+    // field names the chat message.
+    EventPlayerQuit quit;
+    fill(quit);
+    Stream stream(351);
+    stream.serializer.writing = true;
+    SessionId session(31);
+    ASSERT_EQ(SaveEventToArchive(&quit, stream.serializer, 1700000000000LL, session), SERIALIZATION_OK);
+    std::string bytes = stream.bytes.str();
+    const size_t ownType = 8 + 4 + 4; // after the time stamp, session id and header type
+    int32_t chat = EVENT_CHAT_MESSAGE;
+    bytes.replace(ownType, 4, reinterpret_cast<const char*>(&chat), 4);
+
+    Stream forged(351, bytes);
+    forged.serializer.writing = false;
+    forged.formatter.SeekToBegRead();
+    EXPECT_FALSE(LoadEventFromArchive(forged.serializer, nullptr, nullptr));
+
+    Stream intact(351, stream.bytes.str());
+    intact.serializer.writing = false;
+    intact.formatter.SeekToBegRead();
+    Ptr<BaseEvent> back = LoadEventFromArchive(intact.serializer, nullptr, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetType(), EVENT_PLAYER_QUIT);
 }
 
 } // namespace
