@@ -209,9 +209,7 @@ VertexLayout& VertexLayout::add(Attrib::Enum attrib, uint8_t num, AttribType::En
   return *this;
 }
 
-void VertexLayout::end() {}
-
-uint32_t VertexLayout::hash() const {
+void VertexLayout::end() {
   uint32_t h = 2166136261u;
   auto mix = [&h](uint32_t v) { h = (h ^ v) * 16777619u; };
   for (const Attribute& a : attributes) {
@@ -221,7 +219,7 @@ uint32_t VertexLayout::hash() const {
     mix(a.offset);
   }
   mix(stride);
-  return h;
+  hashValue = h;
 }
 
 // ---- Shared with the rest of the front end -----------------------------------
@@ -362,7 +360,7 @@ void allocTransientVertexBuffer(TransientVertexBuffer* tvb, uint32_t num, const 
   uint32_t hash = layout.hash();
   uint16_t layoutIdx = UINT16_MAX;
   for (size_t i = 0; i < s_draw->layouts.size(); ++i) {
-    if (s_draw->layouts[i].hash() == hash) {
+    if (s_draw->layouts[i].hash() == hash && s_draw->layouts[i].stride == layout.stride) {
       layoutIdx = uint16_t(i);
       break;
     }

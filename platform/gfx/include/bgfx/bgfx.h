@@ -351,7 +351,8 @@ struct VertexLayout {
   bool has(Attrib::Enum attrib) const { return attributes[attrib].num != 0; }
   uint16_t getStride() const { return stride; }
   uint16_t getOffset(Attrib::Enum attrib) const { return attributes[attrib].offset; }
-  uint32_t hash() const;
+  // Identifies the layout; computed by end().
+  uint32_t hash() const { return hashValue; }
 
   struct Attribute {
     uint8_t num = 0;
@@ -361,6 +362,7 @@ struct VertexLayout {
   };
   Attribute attributes[Attrib::Count];
   uint16_t stride = 0;
+  uint32_t hashValue = 0;
 };
 
 // Space for one frame's vertices or 16-bit indices; valid until frame().
