@@ -224,6 +224,11 @@ void VertexLayout::end() {
 
 // ---- Shared with the rest of the front end -----------------------------------
 
+void assignName(std::string& to, const char* name, int32_t len) {
+  size_t length = std::strlen(name);
+  to.assign(name, len >= 0 && size_t(len) < length ? size_t(len) : length);
+}
+
 const UniformDesc* uniformDesc(UniformHandle handle) {
   if (!s_draw) {
     return nullptr;
@@ -585,8 +590,7 @@ ShaderHandle createShader(const Memory* mem) {
 void setName(ShaderHandle handle, const char* name, int32_t len) {
   ShaderSlot* slot = s_draw && name ? s_draw->shaders.get(handle.idx) : nullptr;
   if (slot) {
-    size_t length = std::strlen(name);
-    slot->name.assign(name, len >= 0 && size_t(len) < length ? size_t(len) : length);
+    assignName(slot->name, name, len);
   }
 }
 
@@ -764,8 +768,7 @@ FrameBufferHandle createFrameBuffer(uint8_t num, const TextureHandle* handles, b
 void setName(FrameBufferHandle handle, const char* name, int32_t len) {
   FrameBufferSlot* slot = s_draw && name ? s_draw->frameBuffers.get(handle.idx) : nullptr;
   if (slot) {
-    size_t length = std::strlen(name);
-    slot->name.assign(name, len >= 0 && size_t(len) < length ? size_t(len) : length);
+    assignName(slot->name, name, len);
   }
 }
 

@@ -137,6 +137,10 @@ class RendererContextI {
   virtual void destroyFrameBuffer(FrameBufferHandle handle) = 0;
 };
 
+// A debug name: `len` characters of `name`, or all of it when `len` is
+// negative or too long.
+void assignName(std::string& to, const char* name, int32_t len);
+
 // Front-end pieces shared between its files.
 RendererContextI* runningRenderer();
 Frame* currentFrame();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -112,6 +113,15 @@ struct GLFrameBuffer {
   uint32_t width = 0;
   uint32_t height = 0;
 };
+
+// GL objects by handle: the table grows to hold the handle.
+template <typename T>
+void storeAt(std::vector<T>& table, uint16_t idx, T value) {
+  if (table.size() <= idx) {
+    table.resize(idx + 1u);
+  }
+  table[idx] = std::move(value);
+}
 
 void applySampler(uint32_t sampler, bool hasMips) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode((sampler & BGFX_SAMPLER_U_MASK) >> BGFX_SAMPLER_U_SHIFT));
@@ -292,10 +302,7 @@ class RendererContextGL final : public RendererContextI {
       glDeleteShader(shader);
       return false;
     }
-    if (shaders_.size() <= handle.idx) {
-      shaders_.resize(handle.idx + 1u, 0);
-    }
-    shaders_[handle.idx] = shader;
+    storeAt(shaders_, handle.idx, shader);
     return true;
   }
 
@@ -327,10 +334,7 @@ class RendererContextGL final : public RendererContextI {
     }
     glDetachShader(program, shaders_[vsh.idx]);
     glDetachShader(program, shaders_[fsh.idx]);
-    if (programs_.size() <= handle.idx) {
-      programs_.resize(handle.idx + 1u);
-    }
-    programs_[handle.idx] = GLProgram{program, glGetUniformLocation(program, "u_modelViewProj"), {}};
+    storeAt(programs_, handle.idx, GLProgram{program, glGetUniformLocation(program, "u_modelViewProj"), {}});
     return true;
   }
 
@@ -361,10 +365,7 @@ class RendererContextGL final : public RendererContextI {
       glDeleteFramebuffers(1, &fb);
       return false;
     }
-    if (frameBuffers_.size() <= handle.idx) {
-      frameBuffers_.resize(handle.idx + 1u);
-    }
-    frameBuffers_[handle.idx] = GLFrameBuffer{fb, info.width, info.height};
+    storeAt(frameBuffers_, handle.idx, GLFrameBuffer{fb, info.width, info.height});
     return true;
   }
 
@@ -424,10 +425,7 @@ class RendererContextGL final : public RendererContextI {
       glDeleteTextures(1, &texture);
       return false;
     }
-    if (textures_.size() <= handle.idx) {
-      textures_.resize(handle.idx + 1u, 0);
-    }
-    textures_[handle.idx] = texture;
+    storeAt(textures_, handle.idx, texture);
     return true;
   }
 
