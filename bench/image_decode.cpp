@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -157,24 +157,31 @@ void BareJpeg(const std::string& path) {
     benchmark::DoNotOptimize(pixels.data());
 }
 
+// CPU seconds of this thread: ratios stay meaningful on a busy machine.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 double MeanSeconds(const std::function<void()>& work, int runs) {
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadSeconds();
     for (int i = 0; i < runs; ++i)
         work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
+    return (ThreadSeconds() - start) / runs;
 }
 
 // Runs `ours` in the benchmark loop and reports its time over `bare`'s.
 void Compare(benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& bare,
              const char* counter, int bareRuns) {
     double bareSeconds = MeanSeconds(bare, bareRuns);
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadSeconds();
     int64_t iterations = 0;
     for (auto _ : state) {
         ours();
         ++iterations;
     }
-    double oursSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(iterations);
+    double oursSeconds = (ThreadSeconds() - start) / double(iterations);
     state.counters[counter] = bareSeconds > 0 ? oursSeconds / bareSeconds : 0;
     state.counters["megapixels_per_s"] =
         benchmark::Counter(double(kSide) * kSide * double(iterations) / 1e6, benchmark::Counter::kIsRate);

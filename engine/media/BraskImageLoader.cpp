@@ -2,6 +2,7 @@
 
 #include "s3eFile.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -14,12 +15,35 @@
 namespace Brask {
 namespace {
 
+// Both decoders read the file in blocks of this size: far fewer calls into
+// the file module than libpng's chunk-sized reads.
+constexpr int kReadBlock = 65536;
+
 // ---- libpng over the platform's file module ----
 
-void PngRead(png_structp png, png_bytep data, size_t length) {
-    s3eFile* file = static_cast<s3eFile*>(png_get_io_ptr(png));
-    if (s3eFileRead(data, 1, uint32(length), file) != uint32(length))
-        png_error(png, "Read Error");
+struct PngSource {
+    s3eFile* file;
+    uint32 position;
+    uint32 length;
+    unsigned char data[kReadBlock];
+};
+
+// Exactly `length` bytes, or libpng's "Read Error".
+void PngRead(png_structp png, png_bytep out, size_t length) {
+    PngSource* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    while (length > 0) {
+        if (source->position == source->length) {
+            source->position = 0;
+            source->length = s3eFileRead(source->data, 1, kReadBlock, source->file);
+            if (source->length == 0)
+                png_error(png, "Read Error");
+        }
+        size_t take = std::min<size_t>(length, source->length - source->position);
+        std::memcpy(out, source->data + source->position, take);
+        source->position += uint32(take);
+        out += take;
+        length -= take;
+    }
 }
 
 // Errors return to the call site's return point without printing.
@@ -36,12 +60,10 @@ struct JpegError {
 void JpegErrorExit(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
 void JpegOutputMessage(j_common_ptr) {}
 
-constexpr int kJpegBlock = 4096;
-
 struct JpegSource {
     jpeg_source_mgr pub;
     s3eFile* file;
-    JOCTET buffer[kJpegBlock];
+    JOCTET buffer[kReadBlock];
 };
 
 struct JpegDecoder {
@@ -55,7 +77,7 @@ void JpegTermSource(j_decompress_ptr) {}
 // A file that ends before the image does is an error, not a grey tail.
 boolean JpegFill(j_decompress_ptr cinfo) {
     JpegSource* source = reinterpret_cast<JpegSource*>(cinfo->src);
-    uint32 got = s3eFileRead(source->buffer, 1, kJpegBlock, source->file);
+    uint32 got = s3eFileRead(source->buffer, 1, kReadBlock, source->file);
     if (got == 0)
         ERREXIT(cinfo, JERR_INPUT_EOF);
     source->pub.next_input_byte = source->buffer;
@@ -180,11 +202,14 @@ bool ImageLoader::PNGInit() {
         return false;
     }
     png_infop pngInfo = static_cast<png_infop>(info);
+    PngSource* source = new PngSource();
+    source->file = file;
+    pngSource = source;
     if (setjmp(png_jmpbuf(png))) {
         message = "error during init_io";
         return false;
     }
-    png_set_read_fn(png, file, PngRead);
+    png_set_read_fn(png, pngSource, PngRead);
     png_set_sig_bytes(png, 8);
     png_read_info(png, pngInfo);
     width = int(png_get_image_width(png, pngInfo));
@@ -283,7 +308,8 @@ void ImageLoader::PNGDeinit() {
     png_infop pngEnd = static_cast<png_infop>(endInfo);
     if (png)
         png_destroy_read_struct(&png, pngInfo ? &pngInfo : nullptr, pngEnd ? &pngEnd : nullptr);
-    decoder = info = endInfo = nullptr;
+    delete static_cast<PngSource*>(pngSource);
+    decoder = info = endInfo = pngSource = nullptr;
 }
 
 // ---- JPEG ----

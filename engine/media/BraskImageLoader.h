@@ -83,6 +83,7 @@ public:
 
 private:
     std::vector<unsigned char*> rowPointers; // PNG: one per row of a whole-image Load
+    void* pngSource = nullptr;               // PNG: the file read in blocks
     const bgfx::Memory* NewBlock(int rows);
     void DropBlock();
     bool JPEGReadRows(unsigned rows, bool expand);

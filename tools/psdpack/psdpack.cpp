@@ -19,40 +19,15 @@
 // message and exit status 1.
 #include "BraskConfig.h"
 #include "PsdWriter.h"
+#include "ToolFiles.h"
 
 #include <png.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return !in.bad();
-}
-
-bool WriteFile(const std::string& path, const std::string& data) {
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), std::streamsize(data.size()));
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 
 // A PNG as RGBA pixels; `withAlpha` tells whether the file has transparency.
 bool ReadPng(const std::string& path, PsdPack::Layer& layer) {
@@ -88,7 +63,7 @@ int main(int argc, char** argv) {
     }
     std::string inPath = argv[1];
     std::string text;
-    if (!ReadFile(inPath, text))
+    if (!ToolFiles::ReadFile(inPath, text))
         return Fail(inPath + ": cannot read the file");
     Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromYamlString(text.data(), int(text.size()));
     if (!tree || !tree->IsMap())
@@ -126,7 +101,7 @@ int main(int argc, char** argv) {
     }
     std::string psd = PsdPack::WritePsd(width, height, layers,
                                         mode == "packbits" ? PsdPack::Compression::PackBits : PsdPack::Compression::Raw);
-    if (!WriteFile(argv[2], psd))
+    if (!ToolFiles::WriteFileAtomically(argv[2], psd.data(), psd.size()))
         return Fail(std::string(argv[2]) + ": cannot write the file");
     return 0;
 }

@@ -1,6 +1,8 @@
 // Memory blocks, texture sizes and 2-D textures on both back ends.
 #include <bgfx/bgfx.h>
 
+#include "OffscreenWindow.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -142,24 +144,14 @@ TEST(GfxNoopTextures, HandlesRunOutAt4096) {
 class GfxOpenGLTextures : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
-    window_ = SDL_CreateWindow(nullptr, 0, 0, 16, 16, SDL_WINDOW_OPENGL);
-    ASSERT_NE(nullptr, window_) << SDL_GetError();
+    ASSERT_TRUE(offscreen_.open(16, 16));
     bgfx::Init init;
     init.type = bgfx::RendererType::OpenGL;
-    init.platformData.nwh = window_;
+    init.platformData.nwh = offscreen_.get();
     ASSERT_TRUE(bgfx::init(init));
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
   }
-  void TearDown() override {
-    bgfx::shutdown();
-    if (window_) {
-      SDL_DestroyWindow(window_);
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-  }
+  void TearDown() override { bgfx::shutdown(); }
   // The texture the device just made is left bound; reads level 0 back as
   // RGBA bytes.
   static std::vector<uint8_t> readBoundRGBA(int width, int height) {
@@ -168,7 +160,7 @@ class GfxOpenGLTextures : public ::testing::Test {
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     return out;
   }
-  SDL_Window* window_ = nullptr;
+  OffscreenWindow offscreen_;
 };
 
 TEST_F(GfxOpenGLTextures, EveryUncompressedFormatUploadsInItsByteOrder) {
