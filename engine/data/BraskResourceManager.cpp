@@ -187,7 +187,10 @@ ResTexture* ResourceManager::GetTextureRes(const char* name, bool premultiply) {
         if (Resource* found = Get(Hash(other.c_str()), other.c_str()))
             return dynamic_cast<ResTexture*>(found);
     const String& path = (sdFallback && !File::fileExists(preferred.c_str())) ? other : preferred;
-    ResTexture* created = registerCreated(ResTexture::Create(path.c_str(), premultiply));
+    // A texture resource is made even for a file it cannot load; a missing
+    // file is reported here instead.
+    ResTexture* created = File::fileExists(path.c_str()) ? registerCreated(ResTexture::Create(path.c_str(), premultiply))
+                                                         : nullptr;
     if (!created)
         IwTraceChannel("RESOURCES", "missing texture: %s", name);
     return created;
@@ -199,7 +202,10 @@ Texture* ResourceManager::GetTexture(const char* name, bool premultiply) {
 }
 
 Texture* ResourceManager::CreateTexture(const char* name, bool premultiply) {
-    ResTexture* resource = registerCreated(ResTexture::Create(GetPrefix(name).c_str(), premultiply));
+    String path = GetPrefix(name);
+    if (!File::fileExists(path.c_str()))
+        return nullptr;
+    ResTexture* resource = registerCreated(ResTexture::Create(path.c_str(), premultiply));
     return resource ? resource->GetTexture() : nullptr;
 }
 

@@ -1,9 +1,24 @@
 #pragma once
-// The engine's 2-D renderer: one frame per Begin/End on the display
-// surface, through the platform's bgfx device. Drawing primitives come with
-// the rendering subsystem; this holds the frame and its render state.
+// The one 2-D renderer through which the program draws. Every draw becomes
+// vertices in bgfx transient memory; consecutive draws of the same render
+// state share one submission. Two batches are open at a time (a primary
+// one in transient memory and a small deferred one on the CPU) so that
+// draws of two draw layers can interleave without flushing each other;
+// each submission's depth is (sortKey << 24) | submission counter, and the
+// renderer's views sort by depth, so lower layers draw first.
+// Main thread only.
+#include "BraskFramebuffer.h"
 #include "BraskRefCount.h"
+#include "BraskRenderState.h"
+#include "BraskShaderManager.h"
+#include "BraskVideo.h"
+#include "IwColour.h"
+#include "IwGeomFVec2.h"
+#include "IwGeomFVec3.h"
 
+#include <bgfx/bgfx.h>
+
+#include <cstddef>
 #include <cstdint>
 
 namespace Brask {
@@ -16,45 +31,150 @@ enum OskelRendererType : int {
     OSKEL_RENDERER_OPENGLES = 8, OSKEL_RENDERER_OPENGL = 9, OSKEL_RENDERER_VULKAN = 10,
 };
 
-class RenderState {
-public:
-    RenderState();
-    void SetProjViewTransform(const float matrix[16]);
-    const float* GetProjViewTransform() const { return projView; }
+enum RendererUVRotationType { UVRotNone = 0, UVRot90 = 1, UVRot180 = 2, UVRot270 = 3 };
 
-private:
-    float projView[16];
-};
-
-class Renderer : public RefCount {
+class Renderer : public Video, public RefCount {
 public:
+    static constexpr unsigned kDeferredVertexBytes = 24576;
+    static constexpr unsigned kDeferredIndexCapacity = 1536;
+    // 16-bit indices address at most this many vertices of one batch.
+    static constexpr unsigned kMaxBatchVertices = 65535;
+
     Renderer() = default;
     ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
-    // After the window and its surface exist.
+    // Once bgfx runs: builds the vertex layouts.
     bool Initialize();
     void Terminate();
-    // Resets the drawing state at the start of a frame.
+    // All three render states back to their defaults.
     void Cleanup();
-    // A null target is the display surface.
-    void Begin(void* target);
+
+    // Starts a frame on view 0 of the target (null: the display surface),
+    // cleared to the colour (transparent black without one).
+    void Begin(Framebuffer* target);
+    void Begin(Framebuffer* target, const CIwColour& clearColor);
+    // Opens the next view for a target; a null colour clears nothing.
+    uint16_t AddView(Framebuffer* target, const CIwColour* clearColor);
+    // Flushes; opens a view (without clear) when the target changes.
+    void SetRenderTarget(Framebuffer* target);
+    // Reserves the next view id for a caller that configures it itself.
+    uint16_t AllocView();
+    // Flushes and makes an already configured view current.
+    void SetExistingView(uint16_t viewId, Framebuffer* target);
+    uint16_t GetView() const { return view; }
+    Framebuffer* GetRenderTarget() const { return renderTarget; }
+    bool IsRenderToTexture() const { return renderTarget != nullptr; }
+    // Submits both pending batches now.
+    void DrawBatch();
+    // Finishes the frame: submits, moves the counters to the statistics and
+    // resets the current state.
     void End();
+    void InjectExternalDrawCalls(unsigned n) { frameDrawCalls += n; }
+
+    int GetSurfaceWidth() const;
+    int GetSurfaceHeight() const;
+    int GetScreenWidth() const;
+    int GetScreenHeight() const;
     OskelRendererType getRendererType() const;
 
-    RenderState& GetRenderState() { return state; }
-    void SetProjViewTransform(const float matrix[16]) { state.SetProjViewTransform(matrix); }
-    void SetScissor(int x, int y, int width, int height);
+    static const CIwFVec2* GetRectUVs(RendererUVRotationType type);
+    static uint64_t GetBgfxBlendMode(uint32_t blendMode);
+    static uint64_t PTypeToBGFXMask(PrimitiveType type) { return uint64_t(type) << 48; }
+    static PrimitiveType PTypeFromBGFXMask(uint64_t mask) { return PrimitiveType((mask >> 48) & 7); }
 
-    bool IsInitialized() const { return initialized; }
-    bool IsInFrame() const { return inFrame; }
+    // Drawing with the current state. A refused draw (no vertices or
+    // indices, no transient space, bad indices, too many vertices, missing
+    // texture coordinates) leaves nothing behind.
+    void DrawPrimitive(PrimitiveType type, int vertexCount, const CIwFVec3* positions, const CIwFVec2* uvs,
+                       const CIwColour* colors, bool singleColor, int indexCount, const unsigned short* indices);
+    // Strides count floats. Indices are required, and texture coordinates
+    // when a base texture is set.
+    void DrawPrimitiveAdvanced(PrimitiveType type, const float* xs, size_t xStride, const float* ys, size_t yStride,
+                               const float* zs, size_t zStride, size_t vertexCount, const CIwFVec2* uvs,
+                               const CIwColour* colors, bool singleColor, const unsigned short* indices,
+                               size_t indexCount);
+    void DrawQuad(const CIwFVec3* corners, const CIwFVec2* uvs, const CIwColour* colors, bool singleColor);
+    void DrawQuad(const CIwFVec2* corners, const CIwFVec2* uvs, const CIwColour* colors, bool singleColor);
+    void DrawTriangles(int count, const CIwFVec3* positions, const CIwFVec2* uvs, const CIwColour* colors,
+                       bool singleColor, int indexCount, const unsigned short* indices);
+    void DrawLines(int count, const CIwFVec3* positions, const CIwColour* colors, bool singleColor, int indexCount,
+                   const unsigned short* indices);
+    // A line strip is always submitted alone: two strips never join.
+    void DrawLineStrip(int count, const CIwFVec3* positions, const CIwColour* colors, bool singleColor,
+                       int indexCount, const unsigned short* indices);
+
+    // Where an accepted draw writes.
+    struct DrawTarget {
+        uint8_t* vertices = nullptr; // at the batch's current vertex count
+        uint16_t* indices = nullptr; // at the batch's current index count
+        uint32_t* vertexCount = nullptr;
+        uint32_t* indexCount = nullptr;
+    };
+    // Picks the batch for a draw of `vertexCount` vertices and `indexCount`
+    // indices, flushing as needed; false when the draw is refused.
+    bool PreDraw(PrimitiveType type, unsigned vertexCount, unsigned indexCount, DrawTarget* target);
+    struct VertexSource {
+        const float* xs;
+        size_t xStride;
+        const float* ys;
+        size_t yStride;
+        const float* zs; // null: z = 0
+        size_t zStride;
+        size_t count;
+        const CIwFVec2* uvs;
+        const CIwColour* colors;
+        bool singleColor;
+        const unsigned short* indices; // null: 0, 1, 2, ...
+        size_t indexCount;
+    };
+    void SetVerticesPCT(const DrawTarget& target, const VertexSource& source);
+    void SetVerticesP2CT(const DrawTarget& target, const VertexSource& source);
+    void SubmitBGFXBatch(const RenderState& state, unsigned vertexCount, unsigned indexCount,
+                         const bgfx::TransientVertexBuffer& vb, const bgfx::TransientIndexBuffer& ib);
+    void SubmitPrimaryBatch();
+    void SubmitDeferredBatch();
+
+    // 16 floats, column-major, into the current state.
+    void SetProjViewTransform(const float* matrix) { currentState.SetProjViewTransform(matrix); }
     unsigned long long GetFramesEnded() const { return framesEnded; }
+    static const bgfx::VertexLayout& GetVertexLayout(uint32_t vertexType);
+
+    static const CIwFVec2 rectUVs[4];
+    static const CIwFVec2 rectUVsRot90[4];
+    static const CIwFVec2 rectUVsRot180[4];
+    static const CIwFVec2 rectUVsRot270[4];
+
+    uint32_t lastDrawCalls = 0, maxDrawCalls = 0;
+    uint32_t lastVertexCount = 0, maxVertexCount = 0;
+    uint32_t lastIndexCount = 0, maxIndexCount = 0;
+    // Deferred batches dropped for want of transient space.
+    uint32_t lastDroppedBatches = 0;
+    ShaderManager shaderManager;
+    RenderState primaryState;
+    RenderState deferredState;
+    RenderState currentState;
+    alignas(16) uint8_t deferredVertices[kDeferredVertexBytes];
+    uint16_t deferredIndices[kDeferredIndexCapacity];
+    uint32_t deferredVertexCount = 0, deferredIndexCount = 0;
+    uint32_t primaryVertexCount = 0, primaryIndexCount = 0;
+    bgfx::TransientVertexBuffer primaryVertexBuffer;
+    bgfx::TransientIndexBuffer primaryIndexBuffer;
+    uint32_t frameDrawCalls = 0, frameVertexCount = 0, frameIndexCount = 0, frameDroppedBatches = 0;
+    bool lastBatchDeferred = false;
+    uint16_t view = 0, viewCount = 0;
+    int viewport[4] = {0, 0, 0, 0};
+    CIwColour clearColor;
+    int scissorCacheRect[4] = {0, 0, 0, 0};
+    uint16_t scissorCacheHandle = 0xFFFF;
+    Framebuffer* renderTarget = nullptr;
 
 private:
-    RenderState state;
-    bool initialized = false;
-    bool inFrame = false;
+    void SubmitBoth();
+    void SetViewport(Framebuffer* target);
+    void DrawChecked(PrimitiveType type, const VertexSource& source);
     unsigned long long framesEnded = 0;
-    int scissor[4] = {0, 0, 0, 0};
 };
 
 } // namespace Brask

@@ -1,8 +1,13 @@
 #include "BraskTexture.h"
 
 #include "BraskBaseApp.h"
+#include "BraskFramebuffer.h"
 #include "BraskImageData.h"
+#include "BraskImageLoader.h"
+#include "BraskResourceManager.h"
 #include "s3eDebug.h"
+
+#include <vector>
 
 #include <cstdlib>
 #include <cstring>
@@ -148,6 +153,177 @@ Ptr<Texture> Texture::CreateImmutableTextureFromData(const ImageData& image) {
     record.info = info;
     texture->ref = ref;
     return texture;
+}
+
+namespace {
+
+// Makes the record of a new device texture; the texture is destroyed when
+// no record can be had (nothing would ever release it).
+Ptr<Texture> Adopt(bgfx::TextureHandle handle, const bgfx::TextureInfo& info, uint8_t flags, const char* name) {
+    Ptr<Texture> texture(new Texture());
+    if (!bgfx::isValid(handle))
+        return texture;
+    bgfx::setName(handle, name);
+    TextureRef ref = AllocateRecord();
+    if (!ref.isValid()) {
+        bgfx::destroy(handle);
+        return texture;
+    }
+    TextureData& record = textureData[ref.slot()];
+    record.flags = flags;
+    record.handle = handle;
+    record.info = info;
+    texture->ref = ref;
+    return texture;
+}
+
+constexpr int kMaxFileTextureSize = 4096;
+
+} // namespace
+
+Ptr<Texture> Texture::CreateImmutableTextureFromFile(const char* path, bool premultiply) {
+    ImageLoader loader;
+    if (!path || !loader.Init(path, -1, false) || loader.type == ImageLoader::TYPE_NONE)
+        return GetInvalidFallbackTexture();
+    const int width = loader.width, height = loader.height;
+    if (width < 1 || height < 1 || width > kMaxFileTextureSize || height > kMaxFileTextureSize ||
+        loader.pitch % width != 0)
+        return GetInvalidFallbackTexture();
+    const int bytesPerPixel = loader.pitch / width;
+    if (bytesPerPixel != 4 && bytesPerPixel != 3)
+        return GetInvalidFallbackTexture();
+    const bool jpeg = loader.type == ImageLoader::TYPE_JPEG;
+    if (!loader.Load() || !loader.pixels)
+        return GetInvalidFallbackTexture();
+    const bgfx::Memory* pixels = loader.pixels;
+    loader.pixels = nullptr;
+    loader.Deinit();
+    if (bytesPerPixel == 4 && premultiply && !jpeg) {
+        uint8_t* p = pixels->data;
+        for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i, p += 4) {
+            if (p[3] != 255) {
+                p[0] = uint8_t(p[0] * p[3] / 255);
+                p[1] = uint8_t(p[1] * p[3] / 255);
+                p[2] = uint8_t(p[2] * p[3] / 255);
+            }
+        }
+    }
+    bgfx::TextureFormat::Enum format = bytesPerPixel == 4 ? bgfx::TextureFormat::RGBA8 : bgfx::TextureFormat::RGB8;
+    bgfx::TextureInfo info;
+    bgfx::calcTextureSize(info, uint16_t(width), uint16_t(height), 1, false, false, 1, format);
+    bgfx::TextureHandle handle = bgfx::createTexture2D(uint16_t(width), uint16_t(height), false, 1, format,
+                                                       BGFX_SAMPLER_U_CLAMP | BGFX_SAMPLER_V_CLAMP, pixels);
+    // Premultiplied when made so, or when there is no alpha to multiply by;
+    // a straight image must draw with the straight-alpha variant.
+    bool premultiplied = (premultiply && !jpeg) || bytesPerPixel == 3 || jpeg;
+    uint8_t flags = TextureData::OWNS_TEXTURE | (premultiplied ? TextureData::PREMULTIPLIED : 0);
+    return Adopt(handle, info, flags, path);
+}
+
+Ptr<Texture> Texture::CreateEmptyMutableTexture(int width, int height, uint64_t samplerFlags, TextureFormat format) {
+    bgfx::TextureFormat::Enum bgfxFormat = SurfaceFormat2BGFX(format);
+    if (bgfxFormat == bgfx::TextureFormat::Unknown || width < 1 || height < 1 || width > 0xFFFF || height > 0xFFFF)
+        return GetInvalidFallbackTexture();
+    bgfx::TextureInfo info;
+    bgfx::calcTextureSize(info, uint16_t(width), uint16_t(height), 1, false, false, 1, bgfxFormat);
+    bgfx::TextureHandle handle = bgfx::createTexture2D(uint16_t(width), uint16_t(height), false, 1, bgfxFormat,
+                                                       ClampUnaddressedAxes(samplerFlags));
+    return Adopt(handle, info, TextureData::OWNS_TEXTURE | TextureData::MUTABLE, "Brask::Texture mutable");
+}
+
+Ptr<Texture> Texture::CreateTextureRegion(const Ptr<Texture>& page, int x, int y, int width, int height, bool rotated,
+                                          const char*) {
+    Ptr<Texture> region(new Texture());
+    const TextureData* pageData = page ? page->ref.resolvePtr() : nullptr;
+    if (!pageData || !(pageData->flags & TextureData::OWNS_TEXTURE))
+        return region; // no page, or a region of a region
+    TextureRef ref = AllocateRecord();
+    if (!ref.isValid())
+        return region;
+    pageData = page->ref.resolvePtr(); // the table may have moved
+    TextureData& record = textureData[ref.slot()];
+    record.flags = uint8_t(TextureData::REGION | (rotated ? TextureData::ROTATED : 0) |
+                           (pageData->flags & TextureData::PREMULTIPLIED));
+    record.parent = page->ref;
+    record.handle = pageData->handle;
+    record.info = pageData->info;
+    record.info.storageSize = 0;
+    record.info.width = uint16_t(rotated ? height : width);
+    record.info.height = uint16_t(rotated ? width : height);
+    const float W = pageData->info.width, H = pageData->info.height;
+    const float ex = W > 0 ? 1.0f / W / 10.0f : 0, ey = H > 0 ? 1.0f / H / 10.0f : 0;
+    const float uL = x / W + ex, uR = (x + width) / W - ex, vT = y / H + ey, vB = (y + height) / H - ey;
+    if (rotated) {
+        record.uvs[0] = CIwFVec2(uL, vB);
+        record.uvs[1] = CIwFVec2(uL, vT);
+        record.uvs[2] = CIwFVec2(uR, vT);
+        record.uvs[3] = CIwFVec2(uR, vB);
+    } else {
+        record.uvs[0] = CIwFVec2(uL, vT);
+        record.uvs[1] = CIwFVec2(uR, vT);
+        record.uvs[2] = CIwFVec2(uR, vB);
+        record.uvs[3] = CIwFVec2(uL, vB);
+    }
+    region->ref = ref;
+    return region;
+}
+
+namespace {
+int LowResolutionShift() {
+    ResourceManager* manager = ResourceManager::GetInstance();
+    return manager && manager->IsUsingSD() ? 1 : 0;
+}
+} // namespace
+
+int Texture::getVirtualWidth() const { return ref.resolve()->info.width << LowResolutionShift(); }
+
+int Texture::getVirtualHeight() const { return ref.resolve()->info.height << LowResolutionShift(); }
+
+void TextureData::UpdateRegion(int x, int y, const ImageData& image) {
+    if (!(flags & MUTABLE) || !image.pixels || image.width < 1 || image.height < 1 || x < 0 || y < 0)
+        return;
+    const int bytesPerPixel = info.bitsPerPixel / 8;
+    const uint32_t rowBytes = uint32_t(image.width * bytesPerPixel);
+    const bgfx::Memory* mem = bgfx::alloc(rowBytes * uint32_t(image.height));
+    if (!mem)
+        return;
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(mem->data + size_t(row) * rowBytes, image.GetPixelPtr(0, row), rowBytes);
+    bgfx::updateTexture2D(handle, 0, 0, uint16_t(x), uint16_t(y), uint16_t(image.width), uint16_t(image.height), mem);
+}
+
+void TextureData::UpdateRegionPadded(int x, int y, int width, int height, int padLeft, int padTop,
+                                     const ImageData& image) {
+    if (!(flags & MUTABLE) || !image.pixels || width < 1 || height < 1 || x < 0 || y < 0 || padLeft < 0 ||
+        padTop < 0 || padLeft + image.width > width || padTop + image.height > height)
+        return;
+    const int bytesPerPixel = image.bytesPerPixel;
+    const size_t rowBytes = size_t(width) * size_t(bytesPerPixel);
+    const bgfx::Memory* mem = bgfx::alloc(uint32_t(rowBytes * size_t(height)));
+    if (!mem)
+        return;
+    std::memset(mem->data, 0, mem->size);
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(mem->data + size_t(padTop + row) * rowBytes + size_t(padLeft) * size_t(bytesPerPixel),
+                    image.GetPixelPtr(0, row), size_t(image.width) * size_t(bytesPerPixel));
+    bgfx::updateTexture2D(handle, 0, 0, uint16_t(x), uint16_t(y), uint16_t(width), uint16_t(height), mem);
+}
+
+void ComputeInnerUVs(CIwFVec2 (&uvs)[4], int W, int H, int x, int y, int left, int top, int right, int bottom,
+                     bool rotated) {
+    const float w = float(W), h = float(H);
+    const float ex = 1.0f / w / 10.0f, ey = 1.0f / h / 10.0f;
+    if (rotated) {
+        uvs[0] = CIwFVec2((x + top) / w + ex, (y - left) / h - ey);
+        uvs[1] = CIwFVec2((x + top) / w + ex, (y - right) / h + ey);
+        uvs[2] = CIwFVec2((x + bottom) / w - ex, (y - right) / h + ey);
+        uvs[3] = CIwFVec2((x + bottom) / w - ex, (y - left) / h - ey);
+    } else {
+        uvs[0] = CIwFVec2((x + left) / w + ex, (y + top) / h + ey);
+        uvs[1] = CIwFVec2((x + right) / w - ex, (y + top) / h + ey);
+        uvs[2] = CIwFVec2((x + right) / w - ex, (y + bottom) / h - ey);
+        uvs[3] = CIwFVec2((x + left) / w + ex, (y + bottom) / h - ey);
+    }
 }
 
 } // namespace Brask

@@ -4,6 +4,7 @@
 // handle to a released record is recognised and behaves as "no texture".
 // Main thread only; the table has no lock.
 #include "BraskRefCount.h"
+#include "BraskTextureFormat.h"
 #include "IwGeomFVec2.h"
 
 #include <bgfx/bgfx.h>
@@ -52,7 +53,19 @@ struct TextureData {
 
     // Resets everything but the generation to the free-slot contents.
     void Clear();
+    // Replace pixels of a mutable texture (others are ignored); the image
+    // must have the texture's format. The padded form writes a width x
+    // height block: `padTop` zero rows, then each image row after `padLeft`
+    // zero pixels, zeros everywhere else.
+    void UpdateRegion(int x, int y, const ImageData& image);
+    void UpdateRegionPadded(int x, int y, int width, int height, int padLeft, int padTop, const ImageData& image);
 };
+
+// Texture coordinates of an inner rectangle (left, top, right, bottom,
+// relative to (x, y)) of a texture of the given size, a tenth of a texel
+// inside; rotated regions run left to right down the page.
+void ComputeInnerUVs(CIwFVec2 (&uvs)[4], int textureWidth, int textureHeight, int x, int y, int left, int top,
+                     int right, int bottom, bool rotated);
 
 // The table (process-wide).
 extern TextureData* textureData;
@@ -77,8 +90,27 @@ public:
     // the size is outside 1..65535, the device refuses the texture, or the
     // table is full. Not premultiplied.
     static Ptr<Texture> CreateImmutableTextureFromData(const ImageData& image);
+    // A texture of a PNG or JPEG file (RGBA8 or RGB8), 1..4096 pixels on
+    // each side. With `premultiply`, the colour of a PNG with alpha is
+    // multiplied by alpha. Marked premultiplied when it was premultiplied or
+    // has no alpha channel. Never null: the reference is invalid when the
+    // file cannot be read or used.
+    static Ptr<Texture> CreateImmutableTextureFromFile(const char* path, bool premultiply);
+    // An updatable texture of undefined contents; U and V clamp unless the
+    // flags name an addressing mode.
+    static Ptr<Texture> CreateEmptyMutableTexture(int width, int height, uint64_t samplerFlags, TextureFormat format);
+    // A region of a page texture sharing its device texture: width x height
+    // at (x, y), stored rotated on the page when `rotated` (its reported size
+    // is the upright one). Invalid for a missing page or a page that is
+    // itself a region. The page must outlive the region.
+    static Ptr<Texture> CreateTextureRegion(const Ptr<Texture>& page, int x, int y, int width, int height,
+                                            bool rotated, const char* name);
     // A new texture with the invalid reference.
     static Ptr<Texture> GetInvalidFallbackTexture();
+
+    // Size in virtual units: low-resolution ("sd/") images count double.
+    int getVirtualWidth() const;
+    int getVirtualHeight() const;
 
     TextureRef ref;
 };

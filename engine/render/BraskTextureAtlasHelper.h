@@ -1,19 +1,27 @@
 #pragma once
-// Loads the pages of texture atlases: each page is a region list (".pack")
-// and the image its regions cut.
+// Loads texture atlas pages: a page image and its description, one region
+// per line: a name (which may hold spaces), x, y, width, height and an
+// optional "rot" for a region stored rotated, for example
+//     icons/star 10 20 64 32
+//     icons/arrow 80 20 32 64 rot
+// Each region becomes a texture resource named prefix + name.
 #include "BraskString.h"
 
 namespace Brask {
 
 class TextureAtlasHelper {
 public:
-    // Paths get the resource manager's prefix first.
-    static bool LoadAtlas(const char* pageFile, const char* imageFile, bool premultiply, const char* atlasName);
-    // True at once when the image's texture is registered; otherwise the
-    // page file must exist and the image's texture resource is created and
-    // registered. False when either fails.
-    static bool LoadAtlasPage(const String& pageFile, const String& imageFile, bool premultiply,
-                              const String& atlasName);
+    // The three names go through the resource manager's resolution prefix.
+    static bool LoadAtlas(const char* atlasPath, const char* imagePath, bool premultiply, const char* namePrefix);
+    // True at once when the image is already a resource. Otherwise the page
+    // resource is made and registered and every valid line of the
+    // description becomes a region; bad lines are skipped. False when a path
+    // is refused, the page has no texture or the description cannot be read.
+    static bool LoadAtlasPage(const String& atlasPath, const String& imagePath, bool premultiply,
+                              const String& namePrefix);
+    // Paths of atlases may come from data: no ".." segment, backslash, absolute
+    // path or drive other than the program's own "rom://" and "ram://".
+    static bool IsAllowedPath(const char* path);
 };
 
 } // namespace Brask

@@ -57,7 +57,9 @@ bool VirtualScreen::update() {
 }
 
 void VirtualScreen::applyScissor(Renderer& renderer) const {
-    renderer.SetScissor((int)offsetX, (int)offsetY, (int)(width * scale), (int)(height * scale));
+    RectT<int> bounds{renderer.viewport[0], renderer.viewport[1], renderer.viewport[2], renderer.viewport[3]};
+    RectT<int> visible{(int)offsetX, (int)offsetY, (int)(width * scale), (int)(height * scale)};
+    renderer.currentState.SetCurrentClipRect(bounds, visible, false, nullptr);
 }
 
 float VirtualScreen::GetScreenDPI() {

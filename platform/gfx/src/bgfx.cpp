@@ -17,6 +17,7 @@ constexpr uint16_t kMaxTextures = 4096;
 struct TextureSlot {
   bool used = false;
   TextureInfo info;
+  uint64_t flags = 0;
   std::string name;
 };
 
@@ -85,6 +86,7 @@ bool init(const Init& initIn) {
     return false;
   }
   s_hasPendingPlatformData = false;
+  drawInit();
   BGFX_TRACE("init: %s, %ux%u", getRendererName(s_ctx->renderer->getRendererType()),
              init.resolution.width, init.resolution.height);
   return true;
@@ -95,6 +97,7 @@ void shutdown() {
     return;
   }
   BGFX_TRACE("shutdown");
+  drawShutdown();
   for (size_t i = 0; i < s_ctx->textures.size(); ++i) {
     if (s_ctx->textures[i].used) {
       s_ctx->renderer->destroyTexture(TextureHandle{uint16_t(i)});
@@ -123,7 +126,9 @@ uint32_t frame(bool /*capture*/) {
   if (!s_ctx) {
     return 0;
   }
+  sortDraws(s_ctx->frame);
   s_ctx->renderer->submit(s_ctx->frame);
+  drawFrameDone();
   return ++s_ctx->frameNumber;
 }
 
@@ -205,6 +210,7 @@ TextureHandle createTexture2D(uint16_t width, uint16_t height, bool hasMips, uin
   TextureSlot& slot = s_ctx->textures[idx];
   slot.used = true;
   slot.info = info;
+  slot.flags = flags;
   slot.name.clear();
   return TextureHandle{idx};
 }
@@ -228,6 +234,23 @@ void destroy(TextureHandle handle) {
   s_ctx->renderer->destroyTexture(handle);
   s_ctx->textures[handle.idx] = TextureSlot{};
   s_ctx->freeTextures.push_back(handle.idx);
+}
+
+RendererContextI* runningRenderer() { return s_ctx ? s_ctx->renderer.get() : nullptr; }
+
+Frame* currentFrame() { return s_ctx ? &s_ctx->frame : nullptr; }
+
+bool textureInfo(TextureHandle handle, TextureInfo* info, uint64_t* flags) {
+  if (!s_ctx || !isValid(handle) || handle.idx >= s_ctx->textures.size() || !s_ctx->textures[handle.idx].used) {
+    return false;
+  }
+  if (info) {
+    *info = s_ctx->textures[handle.idx].info;
+  }
+  if (flags) {
+    *flags = s_ctx->textures[handle.idx].flags;
+  }
+  return true;
 }
 
 RendererType::Enum getRendererType() {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace bgfx {
 
@@ -21,14 +23,73 @@ struct View {
   float clearDepth = 1.0f;
   uint8_t clearStencil = 0;
   Rect rect;
+  ViewMode::Enum mode = ViewMode::Default;
+  FrameBufferHandle frameBuffer = {UINT16_MAX};
+  std::string name;
+  bool touched = false;  // touched or drawn into this frame
+};
+
+constexpr uint8_t kMaxTextureStages = 8;
+
+struct TextureBinding {
+  UniformHandle sampler = {UINT16_MAX};
+  TextureHandle handle = {UINT16_MAX};
+  uint32_t flags = UINT32_MAX;
+};
+
+// A uniform's values for one draw: `num` elements at `offset` floats into
+// the frame's uniform data.
+struct UniformValue {
+  UniformHandle handle;
+  uint32_t offset;
+  uint16_t num;
+};
+
+// One queued draw with everything it needs.
+struct Draw {
+  ViewId view = 0;
+  ProgramHandle program = {UINT16_MAX};
+  uint32_t depth = 0;
+  uint32_t order = 0;  // submission number within the frame
+  uint64_t state = BGFX_STATE_DEFAULT;
+  float transform[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  bool hasScissor = false;
+  Rect scissor;
+  VertexLayout layout;
+  uint32_t vertexByteOffset = 0;  // into the frame's vertex memory, first vertex drawn
+  uint32_t numVertices = 0;
+  bool hasIndices = false;
+  uint32_t firstIndex = 0;  // into the frame's index memory
+  uint32_t numIndices = 0;
+  std::array<TextureBinding, kMaxTextureStages> textures;
+  uint32_t uniformBegin = 0;  // range in Frame::uniformValues
+  uint32_t uniformEnd = 0;
 };
 
 // Everything a back end needs to render one frame. The front end fills it
-// between frames; a back end only reads it.
+// between frames; a back end only reads it. Draws are in the order they
+// are to be drawn: by view id, then as each view's mode sorts them.
 struct Frame {
   std::array<View, kMaxViews> views;
   Resolution resolution;
+  std::vector<Draw> draws;
+  std::vector<UniformValue> uniformValues;
+  std::vector<float> uniformData;
+  const uint8_t* vertexMemory = nullptr;
+  uint32_t vertexBytes = 0;
+  const uint16_t* indexMemory = nullptr;
+  uint32_t indexCount = 0;
 };
+
+// What the device knows of a uniform, for the back ends.
+struct UniformDesc {
+  std::string name;
+  UniformType::Enum type = UniformType::Vec4;
+  uint16_t num = 0;
+};
+const UniformDesc* uniformDesc(UniformHandle handle);
+
+enum class ShaderStage { Vertex, Fragment };
 
 // Block layout of a pixel format: bits per pixel, block size in pixels and
 // the least number of blocks a mip level takes on each axis.
@@ -64,7 +125,34 @@ class RendererContextI {
   virtual bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,
                              const TextureUpload& upload) = 0;
   virtual void destroyTexture(TextureHandle handle) = 0;
+  // Replaces a rectangle of level `mip`; `data` holds rows `pitch` bytes apart.
+  virtual void updateTexture(TextureHandle handle, const TextureInfo& info, uint8_t mip, const Rect& rect,
+                             const uint8_t* data, uint32_t pitch) = 0;
+  // False when the source does not compile (the reason is traced).
+  virtual bool createShader(ShaderHandle handle, ShaderStage stage, const std::string& source) = 0;
+  virtual void destroyShader(ShaderHandle handle) = 0;
+  virtual bool createProgram(ProgramHandle handle, ShaderHandle vsh, ShaderHandle fsh) = 0;
+  virtual void destroyProgram(ProgramHandle handle) = 0;
+  virtual bool createFrameBuffer(FrameBufferHandle handle, uint8_t num, const TextureHandle* textures) = 0;
+  virtual void destroyFrameBuffer(FrameBufferHandle handle) = 0;
 };
+
+// A debug name: `len` characters of `name`, or all of it when `len` is
+// negative or too long.
+void assignName(std::string& to, const char* name, int32_t len);
+
+// Front-end pieces shared between its files.
+RendererContextI* runningRenderer();
+Frame* currentFrame();
+// Info and creation flags of a live texture; false for an unknown handle.
+bool textureInfo(TextureHandle handle, TextureInfo* info, uint64_t* flags);
+// Drawing state of the front end: made on init, emptied on shutdown,
+// rewound after each frame.
+void drawInit();
+void drawShutdown();
+void drawFrameDone();
+// Puts the frame's draws in drawing order.
+void sortDraws(Frame& frame);
 
 std::unique_ptr<RendererContextI> rendererCreateNoop();
 // Null when no GL context can be made on the window (the reason is traced).

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -62,12 +65,102 @@ GLint wrapMode(uint32_t mode) {
   }
 }
 
+GLenum blendFactor(uint32_t code) {
+  static const GLenum kFactors[] = {GL_ZERO,      GL_ZERO,          GL_ONE,       GL_SRC_COLOR,
+                                    GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
+  return code < sizeof kFactors / sizeof kFactors[0] ? kFactors[code] : GL_ONE;
+}
+
+GLenum primitiveMode(uint64_t state) {
+  switch ((state & BGFX_STATE_PT_MASK) >> BGFX_STATE_PT_SHIFT) {
+    case 1:
+      return GL_TRIANGLE_STRIP;
+    case 2:
+      return GL_LINES;
+    case 3:
+      return GL_LINE_STRIP;
+    case 4:
+      return GL_POINTS;
+    default:
+      return GL_TRIANGLES;
+  }
+}
+
+// Vertex attribute locations, bound by name before linking.
+const char* const kAttribNames[Attrib::Count] = {"a_position", "a_color0", "a_texcoord0"};
+
+struct GLProgram {
+  GLuint id = 0;
+  GLint modelViewProj = -1;
+  std::vector<std::pair<uint16_t, GLint>> locations;  // by uniform handle, looked up once
+
+  GLint location(UniformHandle handle) {
+    for (const auto& entry : locations) {
+      if (entry.first == handle.idx) {
+        return entry.second;
+      }
+    }
+    const UniformDesc* desc = uniformDesc(handle);
+    GLint loc = desc ? glGetUniformLocation(id, desc->name.c_str()) : -1;
+    locations.emplace_back(handle.idx, loc);
+    return loc;
+  }
+};
+
+struct GLFrameBuffer {
+  GLuint id = 0;
+  uint32_t width = 0;
+  uint32_t height = 0;
+};
+
+// GL objects by handle: the table grows to hold the handle.
+template <typename T>
+void storeAt(std::vector<T>& table, uint16_t idx, T value) {
+  if (table.size() <= idx) {
+    table.resize(idx + 1u);
+  }
+  table[idx] = std::move(value);
+}
+
+void applySampler(uint32_t sampler, bool hasMips) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode((sampler & BGFX_SAMPLER_U_MASK) >> BGFX_SAMPLER_U_SHIFT));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode((sampler & BGFX_SAMPLER_V_MASK) >> BGFX_SAMPLER_V_SHIFT));
+  bool minPoint = sampler & BGFX_SAMPLER_MIN_POINT;
+  bool mipPoint = sampler & BGFX_SAMPLER_MIP_POINT;
+  GLint minFilter = minPoint ? GL_NEAREST : GL_LINEAR;
+  if (hasMips) {
+    minFilter = minPoint ? (mipPoint ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_LINEAR)
+                         : (mipPoint ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (sampler & BGFX_SAMPLER_MAG_POINT) ? GL_NEAREST : GL_LINEAR);
+}
+
 class RendererContextGL final : public RendererContextI {
  public:
   ~RendererContextGL() override {
     if (context_) {
       SDL_GL_MakeCurrent(window_, context_);
       destroyMsaaTarget();
+      for (GLProgram& program : programs_) {
+        if (program.id) {
+          glDeleteProgram(program.id);
+        }
+      }
+      for (GLuint shader : shaders_) {
+        if (shader) {
+          glDeleteShader(shader);
+        }
+      }
+      for (GLFrameBuffer& fb : frameBuffers_) {
+        if (fb.id) {
+          glDeleteFramebuffers(1, &fb.id);
+        }
+      }
+      if (buffers_[0]) {
+        glDeleteBuffers(2, buffers_);
+      }
       for (GLuint texture : textures_) {
         if (texture) {
           glDeleteTextures(1, &texture);
@@ -99,6 +192,7 @@ class RendererContextGL final : public RendererContextI {
     // A core profile draws nothing without a bound vertex array object.
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
+    glGenBuffers(2, buffers_);
     reset(init.resolution);
     return true;
   }
@@ -134,21 +228,153 @@ class RendererContextGL final : public RendererContextI {
 
   void submit(const Frame& frame) override {
     makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
-    glViewport(0, 0, GLsizei(width_), GLsizei(height_));
-    for (const View& view : frame.views) {
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertexBytes), frame.vertexBytes ? frame.vertexMemory : nullptr,
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(frame.indexCount) * 2,
+                 frame.indexCount ? frame.indexMemory : nullptr, GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    size_t next = 0;
+    for (uint16_t id = 0; id < kMaxViews; ++id) {
+      const View& view = frame.views[id];
+      size_t end = next;
+      while (end < frame.draws.size() && frame.draws[end].view == id) {
+        ++end;
+      }
+      if (view.clearFlags == BGFX_CLEAR_NONE && end == next) {
+        continue;
+      }
+      uint32_t targetHeight = bindTarget(view.frameBuffer);
       if (view.clearFlags != BGFX_CLEAR_NONE) {
-        clearView(view);
+        clearView(view, targetHeight);
+      }
+      if (view.rect.width && view.rect.height) {
+        glViewport(view.rect.x, GLint(targetHeight) - view.rect.y - view.rect.height, view.rect.width,
+                   view.rect.height);
+      }
+      for (; next < end; ++next) {
+        drawOne(frame, frame.draws[next], targetHeight);
       }
     }
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(0);
     if (msaaFramebuffer_) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, GLint(width_), GLint(height_), 0, 0, GLint(width_), GLint(height_),
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(window_);
+  }
+
+  void updateTexture(TextureHandle handle, const TextureInfo& info, uint8_t mip, const Rect& rect,
+                     const uint8_t* data, uint32_t pitch) override {
+    const GLFormat& f = s_glFormats[info.format];
+    if (handle.idx >= textures_.size() || !textures_[handle.idx] || isCompressed(info.format)) {
+      BGFX_TRACE("OpenGL: texture %u cannot be updated", handle.idx);
+      return;
+    }
+    makeCurrent();
+    glBindTexture(GL_TEXTURE_2D, textures_[handle.idx]);
+    uint32_t bytesPerPixel = info.bitsPerPixel / 8;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(bytesPerPixel ? pitch / bytesPerPixel : 0));
+    glTexSubImage2D(GL_TEXTURE_2D, mip, rect.x, rect.y, rect.width, rect.height, f.format, f.type, data);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  }
+
+  bool createShader(ShaderHandle handle, ShaderStage stage, const std::string& source) override {
+    makeCurrent();
+    GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+      char log[1024] = {};
+      glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+      BGFX_TRACE("OpenGL: shader does not compile: %s", log);
+      glDeleteShader(shader);
+      return false;
+    }
+    storeAt(shaders_, handle.idx, shader);
+    return true;
+  }
+
+  void destroyShader(ShaderHandle handle) override {
+    if (handle.idx < shaders_.size() && shaders_[handle.idx]) {
+      makeCurrent();
+      glDeleteShader(shaders_[handle.idx]);
+      shaders_[handle.idx] = 0;
+    }
+  }
+
+  bool createProgram(ProgramHandle handle, ShaderHandle vsh, ShaderHandle fsh) override {
+    makeCurrent();
+    GLuint program = glCreateProgram();
+    glAttachShader(program, shaders_[vsh.idx]);
+    glAttachShader(program, shaders_[fsh.idx]);
+    for (GLuint i = 0; i < Attrib::Count; ++i) {
+      glBindAttribLocation(program, i, kAttribNames[i]);
+    }
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+      char log[1024] = {};
+      glGetProgramInfoLog(program, sizeof log, nullptr, log);
+      BGFX_TRACE("OpenGL: program does not link: %s", log);
+      glDeleteProgram(program);
+      return false;
+    }
+    glDetachShader(program, shaders_[vsh.idx]);
+    glDetachShader(program, shaders_[fsh.idx]);
+    storeAt(programs_, handle.idx, GLProgram{program, glGetUniformLocation(program, "u_modelViewProj"), {}});
+    return true;
+  }
+
+  void destroyProgram(ProgramHandle handle) override {
+    if (handle.idx < programs_.size() && programs_[handle.idx].id) {
+      makeCurrent();
+      glDeleteProgram(programs_[handle.idx].id);
+      programs_[handle.idx] = GLProgram{};
+    }
+  }
+
+  bool createFrameBuffer(FrameBufferHandle handle, uint8_t num, const TextureHandle* textures) override {
+    TextureInfo info;
+    if (!textureInfo(textures[0], &info, nullptr)) {
+      return false;
+    }
+    makeCurrent();
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    for (uint8_t i = 0; i < num; ++i) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, textures_[textures[i].idx], 0);
+    }
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+      BGFX_TRACE("OpenGL: frame buffer incomplete (%#x)", status);
+      glDeleteFramebuffers(1, &fb);
+      return false;
+    }
+    storeAt(frameBuffers_, handle.idx, GLFrameBuffer{fb, info.width, info.height});
+    return true;
+  }
+
+  void destroyFrameBuffer(FrameBufferHandle handle) override {
+    if (handle.idx < frameBuffers_.size() && frameBuffers_[handle.idx].id) {
+      makeCurrent();
+      glDeleteFramebuffers(1, &frameBuffers_[handle.idx].id);
+      frameBuffers_[handle.idx] = GLFrameBuffer{};
+    }
   }
 
   bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,
@@ -186,21 +412,8 @@ class RendererContextGL final : public RendererContextI {
       }
       offset += size;
     }
-    uint32_t sampler = uint32_t(flags);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, info.numMips - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
-                    wrapMode((sampler & BGFX_SAMPLER_U_MASK) >> BGFX_SAMPLER_U_SHIFT));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
-                    wrapMode((sampler & BGFX_SAMPLER_V_MASK) >> BGFX_SAMPLER_V_SHIFT));
-    bool minPoint = sampler & BGFX_SAMPLER_MIN_POINT;
-    bool mipPoint = sampler & BGFX_SAMPLER_MIP_POINT;
-    GLint minFilter = minPoint ? GL_NEAREST : GL_LINEAR;
-    if (info.numMips > 1) {
-      minFilter = minPoint ? (mipPoint ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_LINEAR)
-                           : (mipPoint ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (sampler & BGFX_SAMPLER_MAG_POINT) ? GL_NEAREST : GL_LINEAR);
+    applySampler(uint32_t(flags), info.numMips > 1);
     if (f.alphaOnly) {
       const GLint swizzle[4] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
       glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
@@ -212,10 +425,7 @@ class RendererContextGL final : public RendererContextI {
       glDeleteTextures(1, &texture);
       return false;
     }
-    if (textures_.size() <= handle.idx) {
-      textures_.resize(handle.idx + 1u, 0);
-    }
-    textures_[handle.idx] = texture;
+    storeAt(textures_, handle.idx, texture);
     return true;
   }
 
@@ -234,11 +444,114 @@ class RendererContextGL final : public RendererContextI {
     }
   }
 
-  void clearView(const View& view) {
-    GLint w = view.rect.width ? view.rect.width : GLint(width_);
-    GLint h = view.rect.height ? view.rect.height : GLint(height_);
+  // Binds the view's target and answers its height.
+  uint32_t bindTarget(FrameBufferHandle handle) {
+    if (isValid(handle) && handle.idx < frameBuffers_.size() && frameBuffers_[handle.idx].id) {
+      const GLFrameBuffer& fb = frameBuffers_[handle.idx];
+      glBindFramebuffer(GL_FRAMEBUFFER, fb.id);
+      targetWidth_ = fb.width;
+      targetHeight_ = fb.height;
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+      targetWidth_ = width_;
+      targetHeight_ = height_;
+    }
+    glViewport(0, 0, GLsizei(targetWidth_), GLsizei(targetHeight_));
+    return targetHeight_;
+  }
+
+  void drawOne(const Frame& frame, const Draw& d, uint32_t targetHeight) {
+    if (d.program.idx >= programs_.size() || !programs_[d.program.idx].id || d.numVertices == 0) {
+      return;
+    }
+    GLProgram& program = programs_[d.program.idx];
+    glUseProgram(program.id);
+    if (program.modelViewProj >= 0) {
+      glUniformMatrix4fv(program.modelViewProj, 1, GL_FALSE, d.transform);
+    }
+    for (uint32_t i = d.uniformBegin; i < d.uniformEnd; ++i) {
+      const UniformValue& value = frame.uniformValues[i];
+      GLint loc = program.location(value.handle);
+      const UniformDesc* desc = uniformDesc(value.handle);
+      if (loc < 0 || !desc) {
+        continue;
+      }
+      const float* data = frame.uniformData.data() + value.offset;
+      if (desc->type == UniformType::Mat4) {
+        glUniformMatrix4fv(loc, value.num, GL_FALSE, data);
+      } else if (desc->type == UniformType::Mat3) {
+        glUniformMatrix3fv(loc, value.num, GL_FALSE, data);
+      } else if (desc->type == UniformType::Vec4) {
+        glUniform4fv(loc, value.num, data);
+      }
+    }
+    for (uint8_t stage = 0; stage < kMaxTextureStages; ++stage) {
+      const TextureBinding& t = d.textures[stage];
+      if (!isValid(t.handle) || t.handle.idx >= textures_.size() || !textures_[t.handle.idx]) {
+        continue;
+      }
+      glActiveTexture(GL_TEXTURE0 + stage);
+      glBindTexture(GL_TEXTURE_2D, textures_[t.handle.idx]);
+      if (t.flags != UINT32_MAX) {
+        TextureInfo info;
+        textureInfo(t.handle, &info, nullptr);
+        applySampler(t.flags, info.numMips > 1);
+      }
+      GLint loc = program.location(t.sampler);
+      if (loc >= 0) {
+        glUniform1i(loc, stage);
+      }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    uint64_t state = d.state;
+    glColorMask((state & BGFX_STATE_WRITE_R) != 0, (state & BGFX_STATE_WRITE_G) != 0, (state & BGFX_STATE_WRITE_B) != 0,
+                (state & BGFX_STATE_WRITE_A) != 0);
+    uint32_t blend = uint32_t((state & BGFX_STATE_BLEND_MASK) >> BGFX_STATE_BLEND_SHIFT);
+    if (blend) {
+      uint32_t src = blend & 0xf, dst = (blend >> 4) & 0xf, srcA = (blend >> 8) & 0xf, dstA = (blend >> 12) & 0xf;
+      if (srcA == 0 && dstA == 0) {
+        srcA = src;
+        dstA = dst;
+      }
+      glEnable(GL_BLEND);
+      glBlendEquation(GL_FUNC_ADD);
+      glBlendFuncSeparate(blendFactor(src), blendFactor(dst), blendFactor(srcA), blendFactor(dstA));
+    } else {
+      glDisable(GL_BLEND);
+    }
+    if (d.hasScissor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(d.scissor.x, GLint(targetHeight) - d.scissor.y - d.scissor.height, d.scissor.width, d.scissor.height);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    for (GLuint a = 0; a < Attrib::Count; ++a) {
+      const VertexLayout::Attribute& attribute = d.layout.attributes[a];
+      if (attribute.num == 0) {
+        glDisableVertexAttribArray(a);
+        continue;
+      }
+      glEnableVertexAttribArray(a);
+      uintptr_t offset = uintptr_t(d.vertexByteOffset) + attribute.offset;
+      glVertexAttribPointer(a, attribute.num, attribute.type == AttribType::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                            attribute.normalized ? GL_TRUE : GL_FALSE, d.layout.stride,
+                            reinterpret_cast<const void*>(offset));
+    }
+    GLenum mode = primitiveMode(state);
+    if (d.hasIndices) {
+      glDrawElements(mode, GLsizei(d.numIndices), GL_UNSIGNED_SHORT,
+                     reinterpret_cast<const void*>(uintptr_t(d.firstIndex) * 2));
+    } else {
+      glDrawArrays(mode, 0, GLsizei(d.numVertices));
+    }
+  }
+
+  void clearView(const View& view, uint32_t targetHeight) {
+    GLint w = view.rect.width ? view.rect.width : GLint(targetWidth_);
+    GLint h = view.rect.height ? view.rect.height : GLint(targetHeight);
     // View rectangles count from the top; GL counts from the bottom.
-    GLint y = GLint(height_) - view.rect.y - h;
+    GLint y = GLint(targetHeight) - view.rect.y - h;
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.rect.x, y, w, h);
     GLbitfield mask = 0;
@@ -308,6 +621,12 @@ class RendererContextGL final : public RendererContextI {
   uint32_t width_ = 0;
   uint32_t height_ = 0;
   std::vector<GLuint> textures_;  // by texture handle; 0 when none
+  std::vector<GLuint> shaders_;   // by shader handle
+  std::vector<GLProgram> programs_;
+  std::vector<GLFrameBuffer> frameBuffers_;
+  GLuint buffers_[2] = {0, 0};  // the frame's vertices and indices
+  uint32_t targetWidth_ = 0;
+  uint32_t targetHeight_ = 0;
 };
 
 }  // namespace

@@ -27,6 +27,53 @@
 #define BGFX_CLEAR_DEPTH 0x0002u
 #define BGFX_CLEAR_STENCIL 0x0004u
 
+
+// Render state bits (setState). Colour writes, blend function, primitive
+// type and multisampling; depth testing is not offered by this device.
+#define BGFX_STATE_WRITE_R UINT64_C(0x0000000000000001)
+#define BGFX_STATE_WRITE_G UINT64_C(0x0000000000000002)
+#define BGFX_STATE_WRITE_B UINT64_C(0x0000000000000004)
+#define BGFX_STATE_WRITE_A UINT64_C(0x0000000000000008)
+#define BGFX_STATE_WRITE_RGB (BGFX_STATE_WRITE_R | BGFX_STATE_WRITE_G | BGFX_STATE_WRITE_B)
+#define BGFX_STATE_BLEND_SHIFT 12
+#define BGFX_STATE_BLEND_MASK UINT64_C(0x000000000ffff000)
+#define BGFX_STATE_BLEND_ZERO UINT64_C(0x0000000000001000)
+#define BGFX_STATE_BLEND_ONE UINT64_C(0x0000000000002000)
+#define BGFX_STATE_BLEND_SRC_COLOR UINT64_C(0x0000000000003000)
+#define BGFX_STATE_BLEND_INV_SRC_COLOR UINT64_C(0x0000000000004000)
+#define BGFX_STATE_BLEND_SRC_ALPHA UINT64_C(0x0000000000005000)
+#define BGFX_STATE_BLEND_INV_SRC_ALPHA UINT64_C(0x0000000000006000)
+#define BGFX_STATE_BLEND_DST_ALPHA UINT64_C(0x0000000000007000)
+#define BGFX_STATE_BLEND_INV_DST_ALPHA UINT64_C(0x0000000000008000)
+#define BGFX_STATE_BLEND_DST_COLOR UINT64_C(0x0000000000009000)
+#define BGFX_STATE_BLEND_INV_DST_COLOR UINT64_C(0x000000000000a000)
+// Source and destination factors for colour, then for alpha: each factor
+// above is a 4-bit code at bit 12; the four codes sit at bits 12, 16, 20, 24.
+#define BGFX_STATE_BLEND_FUNC_SEPARATE(srcRGB, dstRGB, srcA, dstA) \
+  ((uint64_t(srcRGB) | (uint64_t(dstRGB) << 4)) | ((uint64_t(srcA) | (uint64_t(dstA) << 4)) << 8))
+#define BGFX_STATE_BLEND_FUNC(src, dst) BGFX_STATE_BLEND_FUNC_SEPARATE(src, dst, src, dst)
+#define BGFX_STATE_PT_SHIFT 48
+#define BGFX_STATE_PT_TRISTRIP UINT64_C(0x0001000000000000)
+#define BGFX_STATE_PT_LINES UINT64_C(0x0002000000000000)
+#define BGFX_STATE_PT_LINESTRIP UINT64_C(0x0003000000000000)
+#define BGFX_STATE_PT_POINTS UINT64_C(0x0004000000000000)
+#define BGFX_STATE_PT_MASK UINT64_C(0x0007000000000000)
+#define BGFX_STATE_MSAA UINT64_C(0x0100000000000000)
+#define BGFX_STATE_DEFAULT (BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_MSAA)
+
+// What submit forgets after a draw (this device always forgets everything).
+#define BGFX_DISCARD_ALL UINT8_C(0xff)
+
+// Debug flags (setDebug); this device has no debug overlays.
+#define BGFX_DEBUG_NONE UINT32_C(0x00000000)
+
+// A 2-D texture that a frame buffer can draw into.
+#define BGFX_TEXTURE_RT UINT64_C(0x0000001000000000)
+
+// Capability bits (Caps::supported).
+#define BGFX_CAPS_TEXTURE_2D_ARRAY UINT64_C(0x0000000000040000)
+#define BGFX_CAPS_INDEX32 UINT64_C(0x0000000000000400)
+
 namespace bgfx {
 
 typedef uint16_t ViewId;
@@ -271,5 +318,189 @@ RendererType::Enum getRendererType();
 // Display name of a renderer type ("Noop", "OpenGL 3.3+", "Metal", ...);
 // "Unknown" for values outside the enumeration.
 const char* getRendererName(RendererType::Enum type);
+
+
+// ---- Drawing ---------------------------------------------------------------
+
+struct ShaderHandle { uint16_t idx; };
+struct ProgramHandle { uint16_t idx; };
+struct UniformHandle { uint16_t idx; };
+struct FrameBufferHandle { uint16_t idx; };
+struct VertexLayoutHandle { uint16_t idx; };
+struct IndexBufferHandle { uint16_t idx; };
+struct VertexBufferHandle { uint16_t idx; };
+inline bool isValid(ShaderHandle handle) { return handle.idx != UINT16_MAX; }
+inline bool isValid(ProgramHandle handle) { return handle.idx != UINT16_MAX; }
+inline bool isValid(UniformHandle handle) { return handle.idx != UINT16_MAX; }
+inline bool isValid(FrameBufferHandle handle) { return handle.idx != UINT16_MAX; }
+
+struct Attrib {
+  enum Enum { Position, Color0, TexCoord0, Count };
+};
+struct AttribType {
+  enum Enum { Uint8, Float, Count };
+};
+
+// Vertex layout: attributes in order, their offsets and the stride.
+// Built with begin().add()...end(); the renderer type is accepted for
+// compatibility and ignored.
+struct VertexLayout {
+  VertexLayout& begin(RendererType::Enum renderer = RendererType::Noop);
+  VertexLayout& add(Attrib::Enum attrib, uint8_t num, AttribType::Enum type, bool normalized = false);
+  void end();
+  bool has(Attrib::Enum attrib) const { return attributes[attrib].num != 0; }
+  uint16_t getStride() const { return stride; }
+  uint16_t getOffset(Attrib::Enum attrib) const { return attributes[attrib].offset; }
+  // Identifies the layout; computed by end().
+  uint32_t hash() const { return hashValue; }
+
+  struct Attribute {
+    uint8_t num = 0;
+    AttribType::Enum type = AttribType::Float;
+    bool normalized = false;
+    uint16_t offset = 0;
+  };
+  Attribute attributes[Attrib::Count];
+  uint16_t stride = 0;
+  uint32_t hashValue = 0;
+};
+
+// Space for one frame's vertices or 16-bit indices; valid until frame().
+struct TransientVertexBuffer {
+  uint8_t* data = nullptr;
+  uint32_t size = 0;         // bytes
+  uint32_t startVertex = 0;  // first vertex in the frame's vertex memory
+  uint16_t stride = 0;
+  VertexBufferHandle handle = {UINT16_MAX};
+  VertexLayoutHandle layoutHandle = {UINT16_MAX};
+};
+struct TransientIndexBuffer {
+  uint8_t* data = nullptr;
+  uint32_t size = 0;        // bytes
+  uint32_t startIndex = 0;  // first index in the frame's index memory
+  IndexBufferHandle handle = {UINT16_MAX};
+  bool isIndex16 = true;
+};
+
+struct ViewMode {
+  enum Enum {
+    Default,         // draws in submission order
+    Sequential,      // the same
+    DepthAscending,  // by submit depth, lowest first; equal depths in submission order
+    DepthDescending, // by submit depth, highest first; equal depths in submission order
+    Count
+  };
+};
+
+struct UniformType {
+  enum Enum { Sampler, End, Vec4, Mat3, Mat4, Count };
+};
+
+struct UniformInfo {
+  char name[256] = {};
+  UniformType::Enum type = UniformType::Vec4;
+  uint16_t num = 0;
+};
+
+struct Caps {
+  RendererType::Enum rendererType = RendererType::Noop;
+  uint64_t supported = 0;
+  bool homogeneousDepth = true;   // clip-space depth runs from -1 to 1
+  bool originBottomLeft = true;   // texture row 0 is the bottom one
+  struct Limits {
+    uint32_t maxDrawCalls = 0;
+    uint32_t maxTextureSize = 0;
+    uint32_t maxViews = 0;
+    uint32_t maxFrameBuffers = 0;
+    uint32_t maxPrograms = 0;
+    uint32_t maxShaders = 0;
+    uint32_t maxTextures = 0;
+    uint32_t maxUniforms = 0;
+    uint32_t transientVbSize = 0;  // bytes of transient vertex memory per frame
+    uint32_t transientIbSize = 0;  // bytes of transient index memory per frame
+  } limits;
+};
+
+// The running device's capabilities; null when it is not running.
+const Caps* getCaps();
+
+// Accepted and ignored: this device has no debug overlays.
+void setDebug(uint32_t debug);
+
+// How many of `num` vertices of the layout (or 16-bit indices) fit in what
+// is left of this frame's transient memory.
+uint32_t getAvailTransientVertexBuffer(uint32_t num, const VertexLayout& layout);
+uint32_t getAvailTransientIndexBuffer(uint32_t num, bool index32 = false);
+// Takes space for `num` vertices / indices from this frame's transient
+// memory. Check availability first: when the space is short the buffer is
+// left empty (data null, size 0) and the shortage traced. Blocks taken one
+// after another are contiguous (vertex blocks are aligned to the stride).
+void allocTransientVertexBuffer(TransientVertexBuffer* tvb, uint32_t num, const VertexLayout& layout);
+void allocTransientIndexBuffer(TransientIndexBuffer* tib, uint32_t num, bool index32 = false);
+
+// Per-draw state, kept until the next submit or touch.
+// Model-view-projection matrix (16 column-major floats) fed to the
+// shaders' u_modelViewProj. Answers the transform's cache index.
+uint32_t setTransform(const void* mtx, uint16_t num = 1);
+void setVertexBuffer(uint8_t stream, const TransientVertexBuffer* tvb, uint32_t startVertex, uint32_t numVertices);
+void setIndexBuffer(const TransientIndexBuffer* tib, uint32_t firstIndex, uint32_t numIndices);
+void setState(uint64_t state, uint32_t rgba = 0);
+// Scissor rectangle in pixels of the view's target (top-left origin);
+// answers a cache index for setScissor(cache) within this frame
+// (UINT16_MAX when the cache is full: the rectangle still applies).
+uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height);
+void setScissor(uint16_t cache);
+// Binds a texture on a stage for the sampler uniform; `flags` UINT32_MAX
+// keeps the texture's own sampler flags.
+void setTexture(uint8_t stage, UniformHandle sampler, TextureHandle handle, uint32_t flags = UINT32_MAX);
+// Sets `num` elements of a uniform for the next draw.
+void setUniform(UniformHandle handle, const void* value, uint16_t num = 1);
+
+// Queues a draw of the per-draw state into the view and forgets that state.
+// An invalid program drops the draw.
+void submit(ViewId id, ProgramHandle program, uint32_t depth = 0, uint8_t flags = BGFX_DISCARD_ALL);
+// Makes sure the view is processed (cleared) this frame even without draws.
+void touch(ViewId id);
+
+// Views.
+void resetView(ViewId id);
+void setViewName(ViewId id, const char* name);
+void setViewMode(ViewId id, ViewMode::Enum mode = ViewMode::Default);
+// Draws of the view go into the frame buffer; invalid = the back buffer.
+void setViewFrameBuffer(ViewId id, FrameBufferHandle handle);
+
+// Shaders are GLSL 3.30 sources in a memory block (consumed). A source
+// declares its stage with "#define BGFX_SHADER_TYPE_VERTEX 1" or
+// "#define BGFX_SHADER_TYPE_FRAGMENT 1"; its `uniform` declarations (other
+// than u_modelViewProj) become uniforms of the device. Invalid when the
+// text has no stage, declares an unsupported uniform type, or does not
+// compile (OpenGL).
+ShaderHandle createShader(const Memory* mem);
+void setName(ShaderHandle handle, const char* name, int32_t len = INT32_MAX);
+// The shader's uniforms (up to `max`); answers how many it has.
+uint16_t getShaderUniforms(ShaderHandle handle, UniformHandle* uniforms = nullptr, uint16_t max = 0);
+void destroy(ShaderHandle handle);
+// Links a program; with `destroyShaders` the shaders go with the program.
+// Invalid when either shader is invalid or linking fails.
+ProgramHandle createProgram(ShaderHandle vsh, ShaderHandle fsh, bool destroyShaders = false);
+void destroy(ProgramHandle handle);
+
+// Uniforms are shared by name: creating an existing name answers the same
+// handle (counted; each create wants a destroy).
+UniformHandle createUniform(const char* name, UniformType::Enum type, uint16_t num = 1);
+void getUniformInfo(UniformHandle handle, UniformInfo& info);
+void destroy(UniformHandle handle);
+
+// Replaces a rectangle of a mutable texture's level; `pitch` UINT16_MAX
+// means rows of width * bytes per pixel. `mem` is consumed.
+void updateTexture2D(TextureHandle handle, uint16_t layer, uint8_t mip, uint16_t x, uint16_t y, uint16_t width,
+                     uint16_t height, const Memory* mem, uint16_t pitch = UINT16_MAX);
+
+// A frame buffer drawing into the given textures (made with
+// BGFX_TEXTURE_RT); the textures stay the caller's unless
+// `destroyTextures`. Invalid when a texture is not a render target.
+FrameBufferHandle createFrameBuffer(uint8_t num, const TextureHandle* handles, bool destroyTextures = false);
+void setName(FrameBufferHandle handle, const char* name, int32_t len = INT32_MAX);
+void destroy(FrameBufferHandle handle);
 
 }  // namespace bgfx

@@ -1,0 +1,212 @@
+// Real frames: the renderer on the OpenGL back end through Mesa's software
+// renderer under SDL's offscreen driver, read back with glReadPixels.
+#include "../images/ImageFixtures.h"
+#include "BraskUberShader.h"
+#include "RenderFixture.h"
+
+#include <SDL.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+using namespace Brask;
+
+namespace {
+
+using Pixel = std::array<int, 4>;
+
+class RendererPixels : public RenderTest {
+protected:
+    static constexpr int kWidth = 128;
+    static constexpr int kHeight = 96;
+
+    void SetUp() override {
+        RenderTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        window = SDL_CreateWindow(nullptr, 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+        ASSERT_NE(nullptr, window) << SDL_GetError();
+        bgfx::Init init;
+        init.type = bgfx::RendererType::OpenGL;
+        init.platformData.nwh = window;
+        init.resolution.width = kWidth;
+        init.resolution.height = kHeight;
+        ASSERT_TRUE(bgfx::init(init));
+        ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+        startRenderer();
+    }
+    void TearDown() override {
+        RenderTest::TearDown(); // renderer and device first
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    // A frame cleared to the colour, with pixel coordinates from the top left.
+    void begin(const CIwColour& clear) {
+        renderer->Cleanup();
+        float matrix[16];
+        bx::mtxOrtho(matrix, 0, float(kWidth), float(kHeight), 0, -1, 1, 0, true);
+        renderer->currentState.SetProjViewTransform(matrix);
+        renderer->Begin(nullptr, clear);
+    }
+    void finish() {
+        renderer->End();
+        bgfx::frame();
+    }
+    static Pixel pixel(int x, int y) {
+        unsigned char p[4] = {0, 0, 0, 0};
+        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // Colour channels only: the window's back buffer keeps no alpha.
+    static void expectNear(const Pixel& expected, const Pixel& actual, const char* what) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LE(std::abs(expected[i] - actual[i]), 1)
+                << what << ": channel " << i << " is " << actual[i] << ", expected " << expected[i];
+    }
+    std::string ram(const std::string& name) { return host("ram/" + name); }
+
+    SDL_Window* window = nullptr;
+};
+
+TEST_F(RendererPixels, AHalfTransparentPremultipliedQuadBlendsOverTheClear) {
+    begin(CIwColour(0, 0, 255, 255));
+    renderer->currentState.SetColor(CIwColour(255, 0, 0, 128), true);
+    quad(8, 8, 16, 16);
+    finish();
+    expectNear({128, 0, 127, 255}, pixel(16, 16), "inside");
+    expectNear({128, 0, 127, 255}, pixel(8, 8), "top left corner");
+    expectNear({0, 0, 255, 255}, pixel(24, 16), "right of it");
+    expectNear({0, 0, 255, 255}, pixel(16, 7), "above it");
+}
+
+TEST_F(RendererPixels, AnAtlasRegionShowsItsOwnTexelsOnly) {
+    // A 16 x 8 page: left half red, right half green above blue. Regions
+    // drawn one texel per pixel must show no texel of their neighbours.
+    std::vector<uint8_t> page(16 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = &page[size_t(y * 16 + x) * 4];
+            p[0] = x < 8 ? 255 : 0;
+            p[1] = x >= 8 && y < 4 ? 255 : 0;
+            p[2] = x >= 8 && y >= 4 ? 255 : 0;
+            p[3] = 255;
+        }
+    ASSERT_TRUE(ImageFixtures::WriteRgbaPng(ram("page.png"), 16, 8, page));
+    Ptr<Texture> atlas = Texture::CreateImmutableTextureFromFile("ram://page.png", true);
+    Ptr<Texture> green = Texture::CreateTextureRegion(atlas, 8, 0, 8, 4, false, "green");
+    Ptr<Texture> blueRotated = Texture::CreateTextureRegion(atlas, 8, 4, 8, 4, true, "blue");
+    ASSERT_EQ(4, blueRotated->ref.resolve()->info.width);
+    begin(CIwColour(0, 0, 0, 255));
+    renderer->currentState.SetTexture(green.get(), nullptr);
+    quad(0, 0, 8, 4);
+    renderer->currentState.SetTexture(blueRotated.get(), nullptr);
+    quad(32, 0, 4, 8); // upright: 4 wide, 8 high
+    finish();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            expectNear({0, 255, 0, 255}, pixel(x, y), "green region");
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x)
+            expectNear({0, 0, 255, 255}, pixel(32 + x, y), "rotated blue region");
+    expectNear({0, 0, 0, 255}, pixel(8, 0), "beside the region");
+}
+
+TEST_F(RendererPixels, ClippedDrawsStayInTheirScissor) {
+    begin(CIwColour(0, 0, 0, 255));
+    RectT<int> bounds{0, 0, kWidth, kHeight};
+    renderer->currentState.SetCurrentClipRect(bounds, RectT<int>{10, 20, 30, 10}, true, nullptr);
+    renderer->currentState.SetColor(CIwColour(255, 255, 255, 255), false);
+    quad(0, 0, float(kWidth), float(kHeight));
+    finish();
+    expectNear({255, 255, 255, 255}, pixel(10, 20), "first clipped pixel");
+    expectNear({255, 255, 255, 255}, pixel(39, 29), "last clipped pixel");
+    expectNear({0, 0, 0, 255}, pixel(9, 20), "left of the clip");
+    expectNear({0, 0, 0, 255}, pixel(10, 30), "below the clip");
+    expectNear({0, 0, 0, 255}, pixel(40, 25), "right of the clip");
+}
+
+TEST_F(RendererPixels, StraightAndPremultipliedTexturesOfOneFile) {
+    ASSERT_TRUE(ImageFixtures::WriteRgbaPng(ram("tint.png"), 2, 1, {200, 100, 50, 128, 100, 200, 50, 128}));
+    Ptr<Texture> straight = Texture::CreateImmutableTextureFromFile("ram://tint.png", false);
+    Ptr<Texture> premultiplied = Texture::CreateImmutableTextureFromFile("ram://tint.png", true);
+    // Every corner at one texel's centre: that texel, unfiltered.
+    const CIwFVec2 leftTexel[4] = {{0.25f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.5f}};
+    const CIwFVec2 rightTexel[4] = {{0.75f, 0.5f}, {0.75f, 0.5f}, {0.75f, 0.5f}, {0.75f, 0.5f}};
+    begin(CIwColour(0, 0, 255, 255));
+    // Straight alpha with the straight blend mode.
+    renderer->currentState.SetTexture(straight.get(), nullptr);
+    renderer->currentState.blendMode = Video::BlendNormal;
+    quad(0, 0, 8, 8, leftTexel);
+    // The premultiplied pixels as stored, without blending.
+    renderer->currentState.SetTexture(premultiplied.get(), nullptr);
+    renderer->currentState.blendMode = Video::BlendNone;
+    quad(16, 0, 8, 8, rightTexel);
+    finish();
+    const double a = 128.0 / 255.0;
+    auto blend = [a](double src, double dst) { return int(std::lround(src * a + dst * (1 - a))); };
+    expectNear({blend(200, 0), blend(100, 0), blend(50, 255), blend(128, 255)}, pixel(4, 4), "straight");
+    expectNear({50, 100, 25, 128}, pixel(20, 4), "premultiplied (100, 200, 50, 128)");
+}
+
+TEST_F(RendererPixels, EveryVariantCompilesAndLinks) {
+    int built = 0;
+    for (unsigned base : {0u, 1u, 32u})
+        for (unsigned alpha : {0u, 4u})
+            for (unsigned mask : {0u, 16u, 24u})
+                for (unsigned test : {0u, 64u})
+                    for (unsigned sdf : {0u, 256u}) {
+                        unsigned m = base | alpha | mask | test | sdf;
+                        EXPECT_NE(nullptr, renderer->shaderManager.CreateUberShader(m)) << m;
+                        ++built;
+                    }
+    EXPECT_EQ(72, built);
+    EXPECT_STREQ("shaders/glsl/", ShaderProgramBGFX::ShaderFolder());
+}
+
+// A frame of everything at once, saved as "renderer_frame.png" beside the
+// test program for a person to look at.
+TEST_F(RendererPixels, ASceneFrameIsSavedForViewing) {
+    std::vector<uint8_t> checker(8 * 8 * 4);
+    for (int i = 0; i < 64; ++i) {
+        bool dark = ((i % 8) / 2 + (i / 8) / 2) % 2;
+        uint8_t* p = &checker[size_t(i) * 4];
+        p[0] = dark ? 40 : 240;
+        p[1] = dark ? 60 : 200;
+        p[2] = dark ? 120 : 40;
+        p[3] = 255;
+    }
+    ASSERT_TRUE(ImageFixtures::WriteRgbaPng(ram("checker.png"), 8, 8, checker));
+    Ptr<Texture> texture = Texture::CreateImmutableTextureFromFile("ram://checker.png", true);
+    begin(CIwColour(30, 30, 40, 255));
+    renderer->currentState.SetTexture(texture.get(), nullptr);
+    quad(8, 8, 48, 48);
+    renderer->currentState.SetTexture(nullptr, nullptr);
+    CIwColour corners[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 64}};
+    CIwFVec3 shape[4] = {{64, 8, 0}, {120, 8, 0}, {120, 56, 0}, {64, 56, 0}};
+    renderer->DrawQuad(shape, nullptr, corners, false);
+    renderer->currentState.sortKey = 1;
+    renderer->currentState.SetColor(CIwColour(255, 255, 0, 160), true);
+    quad(40, 40, 48, 40);
+    CIwFVec3 strip[4] = {{4, 90, 0}, {40, 64, 0}, {80, 90, 0}, {124, 64, 0}};
+    renderer->currentState.SetColor(CIwColour(255, 255, 255, 255), false);
+    renderer->DrawLineStrip(4, strip, nullptr, false, 0, nullptr);
+    finish();
+    std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    std::vector<uint8_t> flipped(rows.size());
+    for (int y = 0; y < kHeight; ++y)
+        std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4], size_t(kWidth) * 4);
+    EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/renderer_frame.png", kWidth, kHeight,
+                                            flipped));
+    expectNear({240, 200, 40, 255}, pixel(9, 9), "checker texel");
+    Pixel overlap = pixel(50, 50); // the yellow layer-1 quad over the checker
+    EXPECT_GT(overlap[0], 200);
+}
+
+} // namespace
