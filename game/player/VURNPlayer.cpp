@@ -9,6 +9,13 @@
 
 namespace VURN {
 
+void Player::SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) {
+    configPlayer = std::move(record);
+    scienceBonus = GetFlagIntValue("bonusScience");
+    cultureBonus = GetFlagIntValue("bonusCulture");
+    strengthBonus = HasFlag("geometricStrength") ? GetFlagIntValue("geometricStrength") : GetFlagIntValue("bonusStrength");
+}
+
 Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) { image->SetPlayer(this); }
 
 Player::~Player() {

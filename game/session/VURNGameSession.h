@@ -45,6 +45,9 @@ public:
     int32_t GetRound() const { return round; }
     void SetRound(int32_t value) { round = value; }
     // The player whose turn it is, or null before the first turn.
+    // The age the game is in: 0 = A to 3 = III.
+    int32_t GetCurrentAge() const { return currentAge; }
+    void SetCurrentAge(int32_t age) { currentAge = age; }
     Player* GetTurnPlayer() const { return turnPlayer; }
     void SetTurnPlayer(Player* player) { turnPlayer = player; }
 
@@ -78,6 +81,7 @@ protected:
     Brask::Ptr<CardManager> cardManager;
     int32_t rulesVersion = 0;
     int32_t round = 0;
+    int32_t currentAge = 0;
     // One of the session's own players, which it keeps alive.
     Player* turnPlayer = nullptr;
     bool eventsResolvedBeforePlayerTurn = false;
