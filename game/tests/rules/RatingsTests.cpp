@@ -322,3 +322,63 @@ TEST(RatingDetails, NestedRequestsKeepTheOuterCollector) {
 }
 
 } // namespace
+
+namespace {
+
+// The version gates kept as the rules have them.
+TEST(Economy, VersionQuirksOfSuezRepeatedGainsAndTheTwoTokenHarvest) {
+    // "SUEZ" without colonies: counted 1 below 272, produced 1 below 274.
+    const int suez[][3] = {{271, 1, 1}, {272, 0, 1}, {273, 0, 1}, {274, 0, 0}};
+    for (const auto& row : suez) {
+        VURNTest::RulesWorld world(row[0]);
+        PlayerImage& im = world.Image(0);
+        world.Develop(0, "BRONZE", 0);
+        im.finishedWonders.push_back(world.Civ("SUEZ"));
+        im.blueBank = 10;
+        EXPECT_EQ(im.CountResourceProduction(false), row[1]) << row[0];
+        EXPECT_EQ(im.DoProduction(), row[2]) << row[0];
+    }
+    // A bonus of 2 resources is gained twice in full below 258 (4); with
+    // the 1 of "SUEZ" in those versions the bonus is 3, gained 3 times (9).
+    for (const auto& [version, expected] : std::vector<std::pair<int, int>>{{257, 9}, {258, 3}, {274, 2}}) {
+        VURNTest::RulesWorld world(version, "{extraRockFor2Wonders: 1}");
+        PlayerImage& im = world.Image(0);
+        world.Develop(0, "BRONZE", 0);
+        im.finishedWonders = {world.Civ("PYRAMIDS"), world.Civ("COLOSSEUM"), world.Civ("SUEZ"),
+                              world.Civ("FORBIDDEN_CITY")};
+        im.blueBank = 20;
+        EXPECT_EQ(im.DoProduction(), expected) << version;
+    }
+    // Two extra food with one token left: 2 with the age-I farm in play, else 1.
+    for (bool irrigation : {true, false}) {
+        VURNTest::RulesWorld world(300, "{extraFoodFor2Wonders: 1}");
+        PlayerImage& im = world.Image(0);
+        world.Develop(0, "AGRICULTURE", 0);
+        if (irrigation)
+            world.Develop(0, "IRRIGATION", 0);
+        im.finishedWonders = {world.Civ("PYRAMIDS"), world.Civ("COLOSSEUM"), world.Civ("SUEZ"),
+                              world.Civ("FORBIDDEN_CITY")};
+        im.blueBank = 1;
+        EXPECT_EQ(im.DoHarvest(), irrigation ? 2 : 1) << irrigation;
+    }
+}
+
+TEST(Economy, PaymentWithTheTradeRoute) {
+    VURNTest::RulesWorld world;
+    PlayerImage& im = world.Image(0);
+    im.AddPact(world.Mil("TRADE_ROUTES_AGREEMENT"), world.Seat(1), world.Seat(0), world.Seat(1));
+    im.food = 2;
+    im.resources = 1;
+    EXPECT_TRUE(im.CanUseTradeRoutesAsFood());
+    EXPECT_FALSE(im.CanUseTradeRoutesAsRes());
+    EXPECT_TRUE(im.CanPayFood(3));
+    EXPECT_FALSE(im.CanPayFood(4));
+    EXPECT_FALSE(im.CanPayFoodAndResources(2, 1, nullptr, true));
+    EXPECT_TRUE(im.CanPayFoodAndResources(3, 0, nullptr, true));
+    EXPECT_TRUE(im.CanPayFoodAndResources(2, 1, nullptr, false));
+    EXPECT_EQ(im.GetFoodShortage(5), 3);
+    im.tradeRoutesUsed = true;
+    EXPECT_FALSE(im.CanPayFood(3));
+}
+
+} // namespace

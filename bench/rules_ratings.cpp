@@ -1,0 +1,99 @@
+// The recount of a mid-game civilisation's cached statistics (every
+// rating, happiness, strength with the tactic's armies, production), as
+// the computer opponent runs it on every search leaf; read against a bare
+// loop over the 44 slots multiplying workers by card values.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "VURNDataLoader.h"
+#include "VURNMilitary.h"
+#include "VURNPlayerImage.h"
+
+namespace {
+
+Brask::Ptr<Brask::Config> readCatalogue(const char* name) {
+    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string yaml = text.str();
+    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
+}
+
+// Twelve technologies with workers, a government, a leader, two wonders, a
+// tactic, a colony and a pact: an image of the second age.
+struct MidGame {
+    MidGame() : loader(new VURN::DataLoader()) {
+        VURN::DataLoader::_instance = loader.get();
+        loader->AddCivilsFromConfig(*readCatalogue("CivilCards.yaml"));
+        loader->AddMilitaryFromConfig(*readCatalogue("MilitaryCards.yaml"));
+        image = new VURN::PlayerImage();
+        VURN::PlayerImage& im = *image;
+        const char* techs[] = {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION",
+                               "WARRIORS", "SWORDSMEN", "MOUNTED_KNIGHTS", "CROP_ROTATION", "DRAGOONS",
+                               "FIELD_GUNS"};
+        for (const char* id : techs) {
+            im.DevelopTech(civ(id));
+            im.GetTechSlotForTech(civ(id))->workers = 2;
+            im.GetTechSlotForTech(civ(id))->blueTokens = 1;
+        }
+        im.DevelopTech(civ("MONARCHY"));
+        im.PlayLeader(civ("WELMAR_TEMRIC"));
+        im.finishedWonders = {civ("PYRAMIDS"), civ("COLOSSEUM")};
+        im.tactic = mil("CONQUISTADORS");
+        im.colonies = {mil("WEALTHY_TERRITORY_1")};
+        im.AddPact(mil("TRADE_ROUTES_AGREEMENT"), nullptr, nullptr, nullptr);
+        im.blueBank = 8;
+        im.yellowBank = 10;
+    }
+    ~MidGame() {
+        image = nullptr;
+        VURN::DataLoader::_instance = nullptr;
+    }
+    VURN::Civil* civ(const char* id) { return loader->TouchCertainCivil(Brask::String(id)); }
+    VURN::Military* mil(const char* id) { return loader->TouchCertainMilitary(Brask::String(id)); }
+
+    Brask::Ptr<VURN::DataLoader> loader;
+    Brask::Ptr<VURN::PlayerImage> image;
+};
+
+MidGame& midGame() {
+    static MidGame game;
+    return game;
+}
+
+// The floor: one pass over the slots, workers times the card's values.
+void BM_BareSlotLoop(benchmark::State& state) {
+    const VURN::PlayerImage& im = *midGame().image;
+    for (auto _ : state) {
+        int sum = 0;
+        for (const VURN::TechSlot& slot : im.techSlots)
+            if (slot.developed && slot.civil)
+                sum += slot.workers * (slot.civil->GetScience() + slot.civil->GetCulture() +
+                                       slot.civil->GetStrength() + slot.civil->GetSmiles());
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BareSlotLoop);
+
+void BM_RecountStats(benchmark::State& state) {
+    VURN::PlayerImage& im = *midGame().image;
+    for (auto _ : state) {
+        im.RecountStats(false, false);
+        benchmark::DoNotOptimize(im.strengthRating);
+    }
+}
+BENCHMARK(BM_RecountStats);
+
+void BM_StrengthRatingDetails(benchmark::State& state) {
+    VURN::PlayerImage& im = *midGame().image;
+    for (auto _ : state) {
+        Brask::String text = im.GetStrengthRatingDetails();
+        benchmark::DoNotOptimize(text.c_str());
+    }
+}
+BENCHMARK(BM_StrengthRatingDetails);
+
+} // namespace
