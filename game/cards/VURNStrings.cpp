@@ -27,3 +27,18 @@ Brask::String GetSimpleFoodCostString(int n) { return amountWithPicture(n, "food
 Brask::String GetSimpleResourceCostString(int n) { return amountWithPicture(n, "resources"); }
 
 } // namespace VURN
+
+#include "BraskStringManager.h"
+#include "VURNActionMenu.h"
+
+namespace VURN {
+
+Brask::String GetBonusUncolored(int n) { return Brask::String::Format(n >= 0 ? "+%d" : "%d", n); }
+
+Brask::String GetAgeString(int age) {
+    Brask::String key = Brask::String::Format("age%d", age);
+    Brask::StringManager* texts = GS();
+    return texts ? texts->Msg(key) : key;
+}
+
+} // namespace VURN

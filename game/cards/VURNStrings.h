@@ -18,3 +18,12 @@ Brask::String GetSimpleFoodCostString(int n);
 Brask::String GetSimpleResourceCostString(int n);
 
 } // namespace VURN
+
+namespace VURN {
+
+// The signed number as plain text: "+3", "+0", "-2".
+Brask::String GetBonusUncolored(int n);
+// The localised name of an age (key "age0" to "age3" of the game texts).
+Brask::String GetAgeString(int age);
+
+} // namespace VURN

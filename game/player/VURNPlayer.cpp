@@ -10,6 +10,13 @@
 
 namespace VURN {
 
+void Player::SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) {
+    configPlayer = std::move(record);
+    scienceBonus = GetFlagIntValue("bonusScience");
+    cultureBonus = GetFlagIntValue("bonusCulture");
+    strengthBonus = HasFlag("geometricStrength") ? GetFlagIntValue("geometricStrength") : GetFlagIntValue("bonusStrength");
+}
+
 Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) { image->SetPlayer(this); }
 
 Player::~Player() {
@@ -122,11 +129,11 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
         seat->UpdateInfo(false, false);
         break;
     case Atomic::AGameStat:
-        // Undo takes back this atomic's own line, not whatever line came last.
         if (GameSession* session = GetVURNGameSession()) {
             if (forward)
                 session->GetStats()->AddItem(atomic.statsItem);
             else
+                // Undo takes back this atomic's own line, not whatever line came last.
                 session->GetStats()->RemoveItem(atomic.statsItem);
         }
         break;

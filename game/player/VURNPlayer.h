@@ -23,12 +23,23 @@ public:
 
     // ---- what the rules model asks of the seat ----
     // The seat's set-up record with its per-player rule flags; may be null.
-    void SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) { configPlayer = std::move(record); }
+    // Also reads the seat's rating bonuses from its flags.
+    void SetConfigPlayer(Brask::Ptr<ConfigPlayer> record);
     bool HasFlag(const char* name) const { return configPlayer && configPlayer->HasFlag(name); }
     int GetFlagIntValue(const char* name) const { return configPlayer ? configPlayer->GetFlagIntValue(name) : 0; }
     Brask::String GetFlagStringValue(const char* name) const {
         return configPlayer ? configPlayer->GetFlagStringValue(name) : Brask::String();
     }
+    // Rating bonuses of the seat: "bonusScience", "bonusCulture" and
+    // "bonusStrength" (or "geometricStrength" when present), read when the
+    // record is set; scenario rules may change the strength bonus later.
+    int GetScienceBonus() const { return scienceBonus; }
+    int GetCultureBonus() const { return cultureBonus; }
+    int GetStrengthBonus() const { return strengthBonus; }
+    void SetStrengthBonus(int value) { strengthBonus = value; }
+    // What the leader "DICTATOR" counts in the strength rating.
+    int GetDictatorStrength() const { return dictatorStrength; }
+    void SetDictatorStrength(int value) { dictatorStrength = value; }
     // Queues the decision on the image (after the current one when asked)
     // unless it is there already; its position among the reminders, -1 when it was there.
     int AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent);
@@ -73,6 +84,10 @@ private:
 
     Brask::Ptr<PlayerImage> image;
     Brask::Ptr<ConfigPlayer> configPlayer;
+    int scienceBonus = 0;
+    int cultureBonus = 0;
+    int strengthBonus = 0;
+    int dictatorStrength = 0;
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
 };

@@ -15,6 +15,7 @@
 #include "VURNCivil.h"
 #include "VURNConcludedPact.h"
 #include "VURNEventChoice.h"
+#include "VURNRatingDetails.h"
 #include "VURNTechSlot.h"
 #include "VURNUnresolvedAction.h"
 
@@ -320,6 +321,183 @@ public:
     std::vector<EventChoice>& GetEventChoices() { return eventChoices; }
     bool IsLowerLevelBuilt(const Civil* civil) const;
 
+    // ---- ratings ---------------------------------------------------------
+    // Every count takes `details`: with it set and a collector in `_details`
+    // the count appends its lines there; the result never depends on it.
+    // The Get...Details operations hold their own collector for one count
+    // (RatingDetailsScope) and return its text. No count changes the image.
+
+    static Brask::Ptr<RatingDetails> _details;
+    RatingDetails* DetailsFor(bool details) const { return details ? _details.get() : nullptr; }
+    // The highest manned age of the type, -1 when no slot of it is manned.
+    int GetHighestMannedAge(int type) const;
+
+    int CountScienceRating(bool details);
+    int CountCultureRating(bool details);
+    Brask::String GetScienceRatingDetails();
+    Brask::String GetCultureRatingDetails();
+    Brask::String GetEndTurnCultureString();
+    int CountScienceFromUrbanBuildings(bool details);
+    int CountCultureFromUrbanBuildings(bool details);
+    int CountCultureFromTemples(bool details);
+    int CountCultureFromLibraries(bool details);
+    int CountCultureFromTheatres(bool details);
+    int CountCultureFromArenas(bool details);
+    int CountCultureFromLabs(bool details);
+    int CountCultureFromOrvandell(bool details);
+    int CountCultureFromGovernments(bool details);
+    int CountCultureFromWonders(bool details);
+    int CountCultureFromLeaders(bool details);
+    int CountCultureFromPacts(bool details);
+    int CountTheatreCultureBonusFromPentrosa();
+    int CountCultureFormVosker() const;
+    int GetCountCultureFromWestrum();
+    int GetCountBonusCultureFromDumaresk();
+    int GetCultureFromLudran() const;
+    int GetScienceLeaderBoost() const;
+    int CountCultureFromTossiverno();
+    bool HasGorvadel() const;
+    bool HasKestram() const;
+    bool HasOlbriant() const;
+
+    // ---- happiness -------------------------------------------------------
+
+    static int GetSmilesNeededByPopulation(int yellow);
+    int GetSmilesNeededByPopulation() const;
+    float GetSmilesNeededByPopulationAsFloat(float yellow) const;
+    int CountHappines(bool details);
+    int CountHappinesUntrimmed(bool details);
+    int CountHappinessFromTemples(bool basilica, bool details);
+    int CountHappinessFromTheatres(bool basilica, bool details);
+    int CountHappinessFromArenas(bool basilica, bool details);
+    int CountHappinessFromWonders(bool basilica, bool details);
+    int CountHappinessFromLabs(bool basilica, bool details);
+    int CountHappyFacesFromBasilica() const;
+    Brask::String GetHappyFacesDetails();
+    int GetDiscontentWorkersCount() const;
+    int CountAllContentWorkers() const;
+
+    // ---- military strength and armies ------------------------------------
+
+    int CountStrengthRating(bool details, int mode);
+    Brask::String GetStrengthRatingDetails();
+    int CountStrengthFromUnits(int mode) const;
+    int CountStrengthFromUrbanBuildings(bool details);
+    int CountStrengthForSavetteOfVellor(bool details);
+    void CountNumberOfModernAndAntiquateUnits(Military* tactic, int mode, int table[4][4], int& air) const;
+    void CountNumberOfArmiesFromTactics(Military* tactic, bool bonus, int table[4][4], int air, int armies[4],
+                                        int airArmies[4]);
+    int CountStrengthFromTactics(Military* tactic, bool bonus, int table[4][4], int air, bool details);
+    int CountStrengthFromTactics(Military* tactic, bool bonus, int mode, bool details);
+    int CountStrengthFromCurrentTactics(int mode, bool details);
+    int CountStrengthFromCurrentTacticsWithoutLeader(int mode);
+    std::vector<int> GetListOfArmiesFromTactic(int mode);
+    std::vector<int> CountUnitsMissingToFormExtraArmy(Military* tactic, int table[4][4], int armies[4]) const;
+    int GetStrengthForAttackOnPlayer(PlayerImage* defender, Civil* card) const;
+    int GetStrengthForDefenseAgainstPlayer(PlayerImage* attacker, bool war) const;
+    int GetHimejiBonusStrengthForSacrificing(bool attacker) const;
+    int GetStrengthForColonisation(bool all, bool anyCard);
+    int GetMilHandExplorationBonus(bool all, bool anyCard) const;
+    static int GetKordaneColonisationBonusCost(int level);
+    int CountExplorationBonus() const;
+
+    // ---- production, consumption and corruption ---------------------------
+
+    int CountFoodProduction(bool details) const;
+    int CountMineResourceProduction(bool details) const;
+    int CountLabsResourceProduction(bool details) const;
+    int CountResourceProduction(bool details) const;
+    int GetCurrentConsumption() const;
+    Brask::String GetFoodProductionDetails();
+    Brask::String GetResourcesProductionDetails();
+    bool HasRailroad() const;
+    int DoHarvest();
+    int DoConsumption();
+    int DoProduction();
+    int DoCorruption();
+    int CountResources() const;
+    int CountFood() const;
+    void RecountResources() { resources = CountResources(); }
+    void RecountFood() { food = CountFood(); }
+    void RecountStats(bool, bool);
+    bool CanPayFood(int n) const;
+    bool CanPayResources(int n, Civil* card) const;
+    bool CanPayFoodAndResources(int f, int r, Civil* card, bool tradeRouteOnly) const;
+    bool CanPayForWonder(Civil* wonder, int n, Civil* actionCard) const;
+    int GetWonderBuildingCost(int n, Civil* actionCard) const;
+    bool CanUseTradeRoutesAsFood() const;
+    bool CanUseTradeRoutesAsRes() const;
+    int GetFoodShortage(int n) const;
+    int GetResourcesShortage(int n, Civil* card) const;
+    int ExtraResourcesFor(Civil* card) const;
+    bool CanProduceFoodAndRes(int f, int r) const;
+    // The number of general civil card kinds among the civil hand.
+    int GetHandVariety() const;
+
+    // ---- actions and hands -------------------------------------------------
+
+    bool HasFreeWorker() const { return freeWorkers > 0; }
+    int GetCivilActions() const { return useEventCivilActions ? eventCivilActions : civilActions; }
+    int GetCivilActionsTotal() const { return civilActions + civilActionsSpent; }
+    bool CanPayCivilActions(int n) const;
+    bool CanUseSelivorus() const;
+    int GetMilitaryActions() const { return militaryActions; }
+    int GetMilitaryActionsTotal() const { return militaryActions + militaryActionsSpent; }
+    bool CanPayMilitaryActions(int n) const { return militaryActions >= n; }
+    void ResetExtraMilitaryActions();
+    int GetCivilHandLimit() const;
+    bool CanHaveMoreCivilCards() const { return (int)civilHand.size() < GetCivilHandLimit(); }
+    int GetMilitaryHandLimit() const;
+    int GetMilCardsCountToDraw() const;
+    int GetWonderBuildingLimit() const;
+    bool HasThisTechInPlayOrHand(const Civil* card) const;
+    bool HasDevelopedTech(const Civil* card) const;
+    bool HadLeaderFromAnyAge() const;
+    bool LeaderTakenAtAge(int age) const;
+    bool CanTakeCivil(const Civil* card) const;
+    int GetCivilTakingCost(const Civil* card, int slotCost) const;
+    bool CanTakeCivilFromCardRow(const Civil* card, int slotCost) const;
+    void SafeRemoveCivilFromHand(int index, const Civil* card);
+    int GetIndexOfCivInHand(const Civil* card) const { return GetCivilInHandIndex(card); }
+    int GetIndexOfMilInHand(const Military* card) const;
+    bool IsCivInHandAtIndex(const Civil* card, int index) const;
+    Civil* GetCivilInHandAtIndex(int index) const;
+    Military* GetMilitaryInHandAtIndex(int index) const;
+    bool IsCivInHandAvailable(const CivInHand* entry) const;
+    Civil* GetAvailableActionFromHand(ActionType type, int age) const;
+    int GetAvailableActionIndexFromHand(const Civil* card) const;
+    bool HasNonNewCivilInHand(const Civil* card) const;
+    bool CanUseHarvard() const;
+    bool HasAWonderInHand() const { return FindAWonderInHand() != nullptr; }
+    Civil* FindAWonderInHand() const;
+    int GetNumOfColoniesInHand() const;
+    bool HasMilInHand(const Military* card) const { return GetIndexOfMilInHand(card) >= 0; }
+
+    // ---- costs -------------------------------------------------------------
+
+    int GetTechCost(Civil* card, bool revolution, bool ignoreCooperation) const;
+    int GetDiscountForTelmaro(const Civil* card) const;
+    int GetDiscountForTolvery(const Civil* card) const;
+    int GetAcropolisDiscount() const;
+    bool CanUseOrvandellForTech(const Civil* card) const;
+    int ExtraScienceFor(const Civil* card) const;
+    int GetScienceShortage(int n, const Civil* card) const;
+    bool CanPayTechCost(Civil* card, bool revolution) const;
+    int GetTechCostShortage(Civil* card, bool revolution) const;
+    bool IsScientificCooperationDeadlock() const;
+    int GetBuildingCost(const Civil* card) const;
+    int GetBuildingCost(const Civil* card, const Civil* actionCard) const;
+    int GetUpgradeTechCost(const Civil* from, const Civil* to, const Civil* actionCard) const;
+    int ActionCardBonus() const { return HasWorkingSilkRoad() ? 1 : 0; }
+    int GetActionCardEffect(const Civil* action) const { return GetActionCardEffect(action, 0); }
+    int GetActionCardEffect(const Civil* action, int index) const;
+    int GetUrbanBuildingsLimit() const;
+    bool CanHaveMoreOfThese(const Civil* card) const;
+    bool CanHaveMoreOfUrbanBuildings(int type) const;
+    int GetPopulationIncreasingCost() const;
+    int GetRevolutionCostDravnholt() const;
+    bool HasDravenholt() const { return HasALeader("FELANDRE_DRAVENHOLT"); }
+
     // ---- changes carried out by the atomic changes of transactions --------
 
     // index < 0 appends, else inserts before index (clamped to the hand).
@@ -394,6 +572,35 @@ private:
     PlayerImage& image;
     Range range;
     bool held;
+};
+
+// Makes a new collector for the image's seat the class-wide `_details` for
+// one request and puts the previous one back at the end, so no request
+// leaves a stale collector behind or clobbers another's.
+class RatingDetailsScope {
+public:
+    explicit RatingDetailsScope(const PlayerImage& image);
+    ~RatingDetailsScope();
+    RatingDetailsScope(const RatingDetailsScope&) = delete;
+    RatingDetailsScope& operator=(const RatingDetailsScope&) = delete;
+    RatingDetails& Get() { return *own; }
+
+private:
+    Brask::Ptr<RatingDetails> own;
+    Brask::Ptr<RatingDetails> previous;
+};
+
+// Takes the leader out of play for a scope and puts it back at the end.
+class ScopedLeaderRemoval {
+public:
+    explicit ScopedLeaderRemoval(PlayerImage& image) : image(image), leader(image.leader) { image.leader = nullptr; }
+    ~ScopedLeaderRemoval() { image.leader = leader; }
+    ScopedLeaderRemoval(const ScopedLeaderRemoval&) = delete;
+    ScopedLeaderRemoval& operator=(const ScopedLeaderRemoval&) = delete;
+
+private:
+    PlayerImage& image;
+    Civil* leader;
 };
 
 // Reports a broken rule of the game to the running session (which counts

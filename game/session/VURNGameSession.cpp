@@ -11,7 +11,8 @@ namespace VURN {
 static const char* const kGameSessionClassName = "VURNGameSession";
 
 GameSession::GameSession(Brask::BaseGame* game)
-    : QOR::EventSession(game), imagePool(new PlayerImagePool()), stats(new GameStats()), cardManager(new CardManager()), graphStats(new GraphStats(0)) {}
+    : QOR::EventSession(game), imagePool(new PlayerImagePool()), cardManager(new CardManager()),
+      stats(new GameStats()), graphStats(new GraphStats(0)) {}
 
 GameSession::~GameSession() {
     if (cardManager)
@@ -55,6 +56,28 @@ bool GameSession::AnyoneHasThisStringFlag(const char* name, const char* value) c
     return false;
 }
 
+void GameSession::ConsistencyCheck(bool ok, const char* message) {
+    if (ok)
+        return;
+    ++consistencyFailures;
+    IwTrace(GAME, ("Inconsistent game: %s", message ? message : ""));
+    if (consistencyMessages.size() < kKeptConsistencyMessages)
+        consistencyMessages.emplace_back(message ? message : "");
+}
+
+Player* GameSession::GetVURNPlayer(int index) const {
+    return dynamic_cast<Player*>(GetPlayer(index).get());
+}
+
+int GameSession::GetPlayerIndex(const Brask::Player* player) const {
+    const auto& seats = GetPlayers();
+    for (size_t i = 0; i < seats.size(); ++i) {
+        if (seats[i].get() == player)
+            return (int)i;
+    }
+    return -1;
+}
+
 // ---- statistics ----
 
 void GameSession::InitGame() {
@@ -79,28 +102,6 @@ void GameSession::InitStats() {
         stats->playerForNext = seat;
         stats->AddItem(stats->Get("PLAYER", level));
     }
-}
-
-void GameSession::ConsistencyCheck(bool ok, const char* message) {
-    if (ok)
-        return;
-    ++consistencyFailures;
-    IwTrace(GAME, ("Inconsistent game: %s", message ? message : ""));
-    if (consistencyMessages.size() < kKeptConsistencyMessages)
-        consistencyMessages.emplace_back(message ? message : "");
-}
-
-Player* GameSession::GetVURNPlayer(int index) const {
-    return dynamic_cast<Player*>(GetPlayer(index).get());
-}
-
-int GameSession::GetPlayerIndex(const Brask::Player* player) const {
-    const auto& seats = GetPlayers();
-    for (size_t i = 0; i < seats.size(); ++i) {
-        if (seats[i].get() == player)
-            return (int)i;
-    }
-    return -1;
 }
 
 GameSession* GetVURNGameSession() {

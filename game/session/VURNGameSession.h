@@ -55,6 +55,9 @@ public:
     // 1 in the first round; the turn flow raises it at the start of each round.
     int32_t GetRound() const { return round; }
     void SetRound(int32_t value) { round = value; }
+    // The age the game is in: 0 = A to 3 = III.
+    int32_t GetCurrentAge() const { return currentAge; }
+    void SetCurrentAge(int32_t age) { currentAge = age; }
     // The player whose turn it is, or null before the first turn.
     Player* GetTurnPlayer() const { return turnPlayer; }
     void SetTurnPlayer(Player* player) { turnPlayer = player; }
@@ -64,18 +67,6 @@ public:
     void AddMilitaryToGame(Military* military) { militariesInGame.push_back(military); }
     std::vector<Civil*>& GetCivilsInGame() { return civilsInGame; }
     std::vector<Military*>& GetMilitariesInGame() { return militariesInGame; }
-
-    // ---- statistics ----
-    // The game's statistics log (one per session) and graph series (one per
-    // game); neither is ever null.
-    GameStats* GetStats() const { return stats.get(); }
-    GraphStats* GetGraphStats() const { return graphStats.get(); }
-    // Starts a new game's statistics: a fresh log context, "START" and one
-    // "PLAYER" per seat; then new graph series for the seats.
-    void InitGame();
-    // Resets the log's context and writes "START" and one "PLAYER" per seat
-    // (the seat's computer level, -1 for a person).
-    void InitStats();
 
     // ---- what the rules model asks of the session ----
     // The store of rules images the computer opponent copies from.
@@ -91,20 +82,33 @@ public:
     // The position of the seat in the session's player list; -1 when absent.
     int GetPlayerIndex(const Brask::Player* player) const;
 
+    // ---- statistics ----
+    // The game's statistics log (one per session) and graph series (one per
+    // game); neither is ever null.
+    GameStats* GetStats() const { return stats.get(); }
+    GraphStats* GetGraphStats() const { return graphStats.get(); }
+    // Starts a new game's statistics: a fresh log context, "START" and one
+    // "PLAYER" per seat; then new graph series for the seats.
+    void InitGame();
+    // Resets the log's context and writes "START" and one "PLAYER" per seat
+    // (the seat's computer level, -1 for a person).
+    void InitStats();
+
 protected:
     Brask::Ptr<PlayerImagePool> imagePool;
-    Brask::Ptr<GameStats> stats;
     int32_t consistencyFailures = 0;
     std::vector<Brask::String> consistencyMessages;
     Brask::Ptr<SessionConfig> sessionConfig;
     Brask::Ptr<CardManager> cardManager;
     int32_t rulesVersion = 0;
     int32_t round = 0;
+    int32_t currentAge = 0;
     // One of the session's own players, which it keeps alive.
     Player* turnPlayer = nullptr;
     bool eventsResolvedBeforePlayerTurn = false;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
+    Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
 };
 

@@ -5,12 +5,24 @@
 namespace VURN {
 
 PlayerGraphSample PlayerGraphSample::Of(const PlayerImage& image) {
-    // The fields the rules model keeps so far; the stocks, productions,
-    // corruption, consumption, population and ratings are read here as the
-    // model gains them.
     PlayerGraphSample sample;
+    sample.resources = image.resources;
+    sample.food = image.food;
     sample.science = image.sciencePoints;
     sample.culture = image.culturePoints;
+    sample.happiness = image.happyFaces;
+    sample.famine = image.consumptionShortfall;
+    sample.foodProduction = image.CountFoodProduction(false);
+    sample.resourcesProduction = image.CountResourceProduction(false);
+    sample.foodIncome = image.foodProduction;
+    sample.resourceIncome = image.resourceProduction;
+    sample.foodCorruption = image.foodLostToCorruption;
+    sample.resourcesCorruption = image.resourcesLostToCorruption;
+    sample.consumption = image.GetCurrentConsumption();
+    sample.population = image.CountAllContentWorkers();
+    sample.scienceRating = image.scienceRating;
+    sample.cultureRating = image.cultureRating;
+    sample.strengthRating = image.strengthRating;
     sample.totalProducedResources = image.totalProducedResources;
     sample.totalProducedScience = image.totalProducedScience;
     return sample;
