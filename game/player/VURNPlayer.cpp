@@ -1,6 +1,7 @@
 #include "VURNPlayer.h"
 
 #include "VURNGameSession.h"
+#include "VURNGameStats.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -158,6 +159,15 @@ void Player::DoOrUndoAtomicAction(Brask::Ptr<Atomic> atomic, Brask::Ptr<Transact
         } else {
             im.opponentWonderBuilt = a.memo1 == 1;
             im.opponentWonderStages = std::max(0, im.opponentWonderStages - 1);
+        }
+        break;
+    case Atomic::AGameStat:
+        // Undo takes back this atomic's own line, not whatever line came last.
+        if (GameSession* session = GetVURNGameSession()) {
+            if (forward)
+                session->GetStats()->AddItem(a.statsItem);
+            else
+                session->GetStats()->RemoveItem(a.statsItem);
         }
         break;
     case Atomic::AReserved11:

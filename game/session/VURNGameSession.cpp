@@ -1,12 +1,15 @@
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
+#include "VURNGameStats.h"
+#include "VURNGraphStats.h"
 
 namespace VURN {
 
 static const char* const kGameSessionClassName = "VURNGameSession";
 
-GameSession::GameSession(Brask::BaseGame* game) : QOR::EventSession(game), cardManager(new CardManager()) {}
+GameSession::GameSession(Brask::BaseGame* game)
+    : QOR::EventSession(game), cardManager(new CardManager()), stats(new GameStats()), graphStats(new GraphStats(0)) {}
 
 GameSession::~GameSession() {
     if (cardManager)
@@ -48,6 +51,32 @@ bool GameSession::AnyoneHasThisStringFlag(const char* name, const char* value) c
             return true;
     }
     return false;
+}
+
+// ---- statistics ----
+
+void GameSession::InitGame() {
+    InitStats();
+    graphStats = new GraphStats(GetPlayersCount());
+}
+
+void GameSession::InitStats() {
+    stats->age = 0;
+    stats->round = 0;
+    stats->player = -1;
+    // A stale override would stamp "START" with a seat.
+    stats->playerForNext = -1;
+    int seats = GetPlayersCount();
+    int cardSet = sessionConfig ? sessionConfig->cardSet : 0;
+    stats->AddItem(stats->Get("START", stats->GetVersion(), seats, eventsResolvedBeforePlayerTurn ? 1 : 0, cardSet));
+    for (int seat = 0; seat < seats; ++seat) {
+        // The seat's computer opponent is the one its configured player asks for.
+        int level = -1;
+        if (sessionConfig && seat < (int)sessionConfig->configPlayers.size())
+            level = sessionConfig->configPlayers[(size_t)seat]->GetAILevel();
+        stats->playerForNext = seat;
+        stats->AddItem(stats->Get("PLAYER", level));
+    }
 }
 
 GameSession* GetVURNGameSession() {

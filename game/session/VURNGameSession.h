@@ -2,7 +2,8 @@
 // The game's session: the rules as a state machine over the framework's
 // event session. Here: what the card data needs of it — the session
 // configuration with its flags, the rules version, the card registry and
-// the lists of card definitions dealt into the game.
+// the lists of card definitions dealt into the game; the statistics log and
+// graph series it owns.
 #include "QOREventSession.h"
 #include "QORPlayer.h"
 #include "VURNCardManager.h"
@@ -13,12 +14,22 @@
 namespace VURN {
 
 class Civil;
+class GameStats;
+class GraphStats;
 class Military;
 class Player;
 
 class GameSession : public QOR::EventSession {
 public:
     enum CardSet { CS_ORIGINAL = 0, CS_REBALANCED = 1, CS_EXPANSION = 2, CS_MIX = 3 };
+    enum GameType {
+        GTHotSeat = 0,
+        GTSinglePlayer = 1,
+        GTMultiPlayer = 2,
+        GTTutorial = 3,
+        GTCampaign = 4,
+        GTUnknown = 5,
+    };
 
     explicit GameSession(Brask::BaseGame* game = nullptr);
     ~GameSession() override;
@@ -52,6 +63,18 @@ public:
     std::vector<Civil*>& GetCivilsInGame() { return civilsInGame; }
     std::vector<Military*>& GetMilitariesInGame() { return militariesInGame; }
 
+    // ---- statistics ----
+    // The game's statistics log (one per session) and graph series (one per
+    // game); neither is ever null.
+    GameStats* GetStats() const { return stats.get(); }
+    GraphStats* GetGraphStats() const { return graphStats.get(); }
+    // Starts a new game's statistics: a fresh log context, "START" and one
+    // "PLAYER" per seat; then new graph series for the seats.
+    void InitGame();
+    // Resets the log's context and writes "START" and one "PLAYER" per seat
+    // (the seat's computer level, -1 for a person).
+    void InitStats();
+
 protected:
     Brask::Ptr<SessionConfig> sessionConfig;
     Brask::Ptr<CardManager> cardManager;
@@ -62,6 +85,8 @@ protected:
     bool eventsResolvedBeforePlayerTurn = false;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
+    Brask::Ptr<GameStats> stats;
+    Brask::Ptr<GraphStats> graphStats;
 };
 
 // The running game session, or null when no game runs or the game object
