@@ -14,7 +14,9 @@ namespace {
 class EngineGame : public Brask::BaseGame {
 public:
     // The landscape canvas the game's layouts are made for.
-    void InitVirtualScreen(Brask::VirtualScreen& screen) override { screen.setVirtualTransform(1920, 1080, 6, 0); }
+    void InitVirtualScreen(Brask::VirtualScreen& screen) override {
+        screen.setVirtualTransform(2048, 1536, Brask::VirtualScreen::FitWidth, Brask::VirtualScreen::OriginTopLeft);
+    }
     Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
     void OnNetClientFailed() override {}
 };

@@ -17,7 +17,9 @@ namespace {
 
 class BenchGame : public Brask::BaseGame {
 public:
-    void InitVirtualScreen(Brask::VirtualScreen& screen) override { screen.setVirtualTransform(1920, 1080, 6, 0); }
+    void InitVirtualScreen(Brask::VirtualScreen& screen) override {
+        screen.setVirtualTransform(1920, 1080, Brask::VirtualScreen::FitExpand, Brask::VirtualScreen::OriginCenter);
+    }
     Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
     void OnNetClientFailed() override {}
 };

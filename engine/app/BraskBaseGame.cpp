@@ -329,13 +329,13 @@ void BaseGame::Clear() {
 }
 
 void BaseGame::init() {
-    virtualScreen = new VirtualScreen(0, 0, 6, 0);
+    virtualScreen = new VirtualScreen();
     InitVirtualScreen(*virtualScreen);
     windowModeChanged = true;
     s3eSurfaceSetInt(S3E_SURFACE_DEVICE_ORIENTATION_LOCK,
-                     virtualScreen->GetWidth() > virtualScreen->GetHeight() ? 2 : 1);
+                     virtualScreen->virtualWidth > virtualScreen->virtualHeight ? 2 : 1);
     virtualScreen->update();
-    virtualScreen->SetRecompute();
+    virtualScreen->dirty = true;
     camera = new Camera2D(virtualScreen.get());
     if (loadingSceneShown && loadingScene)
         loadingScene->releaseResources();
@@ -473,7 +473,7 @@ void BaseGame::draw(bool) {
     }
     renderer->Begin(nullptr);
     if (virtualScreen)
-        virtualScreen->applyScissor(*renderer);
+        virtualScreen->applyScissor(renderer.get());
     bool covered = false;
     {
         ScenePass pass;

@@ -111,7 +111,7 @@ int osId() { return s3eDeviceGetInt(S3E_DEVICE_OS); }
 
 bool canvasInsideSafeArea() {
     BaseGame* game = GetGame();
-    return game && game->GetVirtualScreen() && game->GetVirtualScreen()->IsSafeAreaUsed();
+    return game && game->GetVirtualScreen() && game->GetVirtualScreen()->applyInsets;
 }
 
 String joinPath(const String& folder, const char* name) {

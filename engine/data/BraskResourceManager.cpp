@@ -1,7 +1,7 @@
 #include "BraskResourceManager.h"
 
 #include "BraskFile.h"
-#include "BraskFont.h"
+#include "BraskFontSimple.h"
 #include "BraskResFontBM.h"
 #include "BraskResFontFT.h"
 #include "BraskResPSD.h"
@@ -209,33 +209,33 @@ Texture* ResourceManager::CreateTexture(const char* name, bool premultiply) {
     return resource ? resource->GetTexture() : nullptr;
 }
 
-Font* ResourceManager::GetFontBM(const char* name) {
+FontSimple* ResourceManager::GetFontBM(const char* name) {
     ResFontBM* resource = getOrCreate<ResFontBM>(name, [&] { return ResFontBM::Create(name); });
     return resource ? resource->GetFont(nullptr, 0) : nullptr;
 }
 
-Font* ResourceManager::CreateFontBM(const char* name) {
+FontSimple* ResourceManager::CreateFontBM(const char* name) {
     ResFontBM* resource = registerCreated(ResFontBM::Create(name));
     return resource ? resource->GetFont(nullptr, 0) : nullptr;
 }
 
-Font* ResourceManager::GetFontFT(const char* name) {
+FontSimple* ResourceManager::GetFontFT(const char* name) {
     ResFontFT* resource = getOrCreate<ResFontFT>(name, [&] { return ResFontFT::Create(name, false); });
     return resource ? resource->GetFont() : nullptr;
 }
 
-Font* ResourceManager::CreateFontFT(const char* name) {
+FontSimple* ResourceManager::CreateFontFT(const char* name) {
     ResFontFT* resource = registerCreated(ResFontFT::Create(name, false));
     return resource ? resource->GetFont() : nullptr;
 }
 
-Font* ResourceManager::GetFont(const char* name) {
+FontSimple* ResourceManager::GetFont(const char* name) {
     if (!instance || !name)
         return nullptr;
     return name[0] == '#' ? instance->GetFontFT(name + 1) : instance->GetFontBM(name);
 }
 
-Font* ResourceManager::CreateFont(const char* name) {
+FontSimple* ResourceManager::CreateFont(const char* name) {
     if (!instance || !name)
         return nullptr;
     return name[0] == '#' ? instance->CreateFontFT(name + 1) : instance->CreateFontBM(name);

@@ -15,7 +15,7 @@ class Atlas;
 
 namespace Brask {
 
-class Font;
+class FontSimple;
 class ResPSD;
 class ResParticleLib;
 class ResSound;
@@ -70,13 +70,13 @@ public:
     ResTexture* GetTextureRes(const char* name, bool premultiply);
     Texture* GetTexture(const char* name, bool premultiply);
     Texture* CreateTexture(const char* name, bool premultiply);
-    Font* GetFontBM(const char* name);
-    Font* CreateFontBM(const char* name);
-    Font* GetFontFT(const char* name);
-    Font* CreateFontFT(const char* name);
+    FontSimple* GetFontBM(const char* name);
+    FontSimple* CreateFontBM(const char* name);
+    FontSimple* GetFontFT(const char* name);
+    FontSimple* CreateFontFT(const char* name);
     // "#name" is the outline font "name", any other name a bitmap font.
-    static Font* GetFont(const char* name);
-    static Font* CreateFont(const char* name);
+    static FontSimple* GetFont(const char* name);
+    static FontSimple* CreateFont(const char* name);
     ResPSD* GetPSD(const char* name);
     ResPSD* CreatePSD(const char* name);
     Texture* GetTextureFromPSD(const char* name, const char* layer, int* x, int* y);

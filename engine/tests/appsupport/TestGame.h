@@ -11,7 +11,7 @@ namespace BraskTest {
 
 class TestGame : public Brask::BaseGame {
 public:
-    void InitVirtualScreen(Brask::VirtualScreen& screen) override { screen.setVirtualTransform(1280, 720, 6, 0); }
+    void InitVirtualScreen(Brask::VirtualScreen& screen) override { screen.setVirtualTransform(1280, 720, Brask::VirtualScreen::FitExpand, Brask::VirtualScreen::OriginCenter); }
     Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
     void OnNetClientFailed() override {}
     void OnResumeUpdate(float ms) override { resumeUpdates.push_back(ms); }

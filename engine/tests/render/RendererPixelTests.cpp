@@ -1,6 +1,7 @@
 // Real frames: the renderer on the OpenGL back end through Mesa's software
 // renderer under SDL's offscreen driver, read back with glReadPixels.
 #include "../images/ImageFixtures.h"
+#include "BraskResFontFT.h"
 #include "BraskUberShader.h"
 #include "RenderFixture.h"
 
@@ -70,6 +71,16 @@ protected:
                 << what << ": channel " << i << " is " << actual[i] << ", expected " << expected[i];
     }
     std::string ram(const std::string& name) { return host("ram/" + name); }
+    // The frame as a PNG beside the test program, for a person to look at.
+    static void saveFrame(const char* name) {
+        std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        std::vector<uint8_t> flipped(rows.size());
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4],
+                        size_t(kWidth) * 4);
+        EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, flipped));
+    }
 
     SDL_Window* window = nullptr;
 };
@@ -197,16 +208,63 @@ TEST_F(RendererPixels, ASceneFrameIsSavedForViewing) {
     renderer->currentState.SetColor(CIwColour(255, 255, 255, 255), false);
     renderer->DrawLineStrip(4, strip, nullptr, false, 0, nullptr);
     finish();
-    std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    std::vector<uint8_t> flipped(rows.size());
-    for (int y = 0; y < kHeight; ++y)
-        std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4], size_t(kWidth) * 4);
-    EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/renderer_frame.png", kWidth, kHeight,
-                                            flipped));
+    saveFrame("renderer_frame.png");
     expectNear({240, 200, 40, 255}, pixel(9, 9), "checker texel");
     Pixel overlap = pixel(50, 50); // the yellow layer-1 quad over the checker
     EXPECT_GT(overlap[0], 200);
+}
+
+// Outline-font glyphs from their atlas page on a real frame: each glyph's
+// ink lies inside its rectangle and the frame around the line stays clear.
+// The frame is saved as "glyph_line.png" beside the test program.
+TEST_F(RendererPixels, OutlineGlyphsDrawFromTheirAtlasPage) {
+    ASSERT_TRUE(ResFontFT::InitLibrary());
+    Ptr<ResFontFT> resource = ResFontFT::Create("line", false);
+    resource->AddFont("rom://fonts/dejavusans.ttf", 28, 0);
+    FontFT* font = resource->GetFont();
+    begin(CIwColour(20, 20, 60, 255));
+    const char* text = "Text";
+    float pen = 6;
+    const float baseline = 50;
+    std::vector<RectT<int>> boxes;
+    int previous = 0;
+    for (const char* c = text; *c; ++c) {
+        const Glyph* glyph = font->GetGlyph(*c);
+        ASSERT_NE(glyph, nullptr);
+        auto kern = glyph->kerning.find(previous);
+        if (kern != glyph->kerning.end())
+            pen += (float)kern->second;
+        const float x = pen + glyph->xOffset, y = baseline + glyph->yOffset;
+        const float* r = glyph->texRect;
+        CIwFVec2 uvs[4] = {{r[0], r[1]}, {r[0] + r[2], r[1]}, {r[0] + r[2], r[1] + r[3]}, {r[0], r[1] + r[3]}};
+        renderer->currentState.SetTexture(glyph->texture.get(), nullptr);
+        renderer->currentState.SetColor(CIwColour(255, 255, 255, 255), true);
+        quad(x, y, glyph->width, glyph->height, uvs);
+        boxes.push_back({(int)x, (int)y, glyph->width, glyph->height});
+        pen += glyph->xAdvance;
+        previous = *c;
+    }
+    finish();
+    saveFrame("glyph_line.png");
+    auto inAnyBox = [&](int x, int y) {
+        for (const RectT<int>& b : boxes)
+            if (x >= b.x - 1 && x <= b.x + b.width && y >= b.y - 1 && y <= b.y + b.height)
+                return true;
+        return false;
+    };
+    for (const RectT<int>& b : boxes) {
+        int ink = 0;
+        for (int y = b.y; y < b.y + b.height; ++y)
+            for (int x = b.x; x < b.x + b.width; ++x)
+                ink += pixel(x, y)[0] > 200;
+        EXPECT_GT(ink, 5) << "glyph at " << b.x;
+    }
+    int stray = 0;
+    for (int y = 0; y < kHeight; y += 2)
+        for (int x = 0; x < kWidth; x += 2)
+            if (!inAnyBox(x, y))
+                stray += std::abs(pixel(x, y)[0] - 20) > 2;
+    EXPECT_EQ(stray, 0);
 }
 
 } // namespace

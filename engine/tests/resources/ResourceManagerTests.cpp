@@ -1,6 +1,6 @@
 // The resource manager: found by name, created once, grouped, released,
 // and the "sd/" low-resolution rule.
-#include "BraskFont.h"
+#include "BraskFontSimple.h"
 #include "BraskResFontFT.h"
 #include "BraskResPSD.h"
 #include "BraskResParticleLib.h"
