@@ -2,6 +2,7 @@
 // card may be played, on situations built from the shipped catalogue.
 #include <gtest/gtest.h>
 
+#include "VURNRulesContext.h"
 #include "VURNRulesTestWorld.h"
 
 using VURN::PlayerImage;
@@ -157,4 +158,14 @@ TEST(Legality, PoliticsByCardType) {
     EXPECT_FALSE(im.CanPlayPolitics(world.Mil("SPY"), true));
     im.PlayLeader(world.Civ("VORPELIUS"));
     EXPECT_TRUE(im.CanPlayPolitics(world.Mil("SPY"), true));
+}
+
+TEST(Legality, TableSizeAmountsReadOneEffectPerPlayerCount) {
+    for (int seats : {2, 3, 4}) {
+        VURNTest::RulesWorld world(300, nullptr, seats);
+        EXPECT_EQ(VURN::Rules::TableSizeIndex(), seats - 2);
+        VURN::Civil* card = world.Civ("MILITARY_BUILD_UP");
+        EXPECT_EQ(VURN::Rules::TableSizeEffect(card), card->GetGenericEffect(seats - 2));
+    }
+    EXPECT_EQ(VURN::Rules::TableSizeEffect(nullptr), 0);
 }
