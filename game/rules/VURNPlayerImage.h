@@ -556,6 +556,16 @@ public:
     bool CanDoColonisation() const;
     void RemoveColony(Military* card);
 
+    // ---- taking cards and raising population ----------------------------------
+
+    Transaction* CardTakingTransactionPI(Transaction* transaction, Civil* card, int slot, bool useUskavel, bool log);
+    Transaction* PopulationIncreasingTransactionPI(Transaction* transaction, Civil* actionCard, int index, bool log,
+                                                   bool useTradeRoutes);
+    // `reserves`: for RESERVES 0 the resources half, else the food half; -1 otherwise.
+    void AddActionCardPlaying(Transaction* transaction, Civil* card, int index, bool log, int reserves);
+    void CheckAndAddKidnappingBonus(Transaction* transaction, Civil* card, bool log);
+    void CheckRovenaGalindeRaisingBonus(Transaction* transaction, bool log);
+
     // ---- action payment and the action log -------------------------------
 
     void AddPayingCivilActions(Transaction* transaction, int count, bool log);
