@@ -27,9 +27,10 @@ int s3eMain()
     Brask::Ptr<EngineGame> game(new EngineGame());
     uint64 start = s3eTimerGetMs();
     app->run(game.get());
-    char summary[128];
-    snprintf(summary, sizeof summary, "s3eMain: %llu frames in %llu ms\n",
-             (unsigned long long)app->GetRenderer()->GetFramesEnded(), (unsigned long long)(s3eTimerGetMs() - start));
+    char summary[160];
+    snprintf(summary, sizeof summary, "s3eMain: %llu frames in %llu ms, average frame rate %.2f fps\n",
+             (unsigned long long)app->GetRenderer()->GetFramesEnded(), (unsigned long long)(s3eTimerGetMs() - start),
+             app->GetAverageFrameRate());
     s3eDebugOutputString(summary);
     game = nullptr;
     app = nullptr;

@@ -5,11 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "RulesBenchCatalogue.h"
 #include "VURNDataLoader.h"
 #include "VURNImageAtomicExecutor.h"
 #include "VURNMilitary.h"
@@ -18,20 +17,9 @@
 
 namespace {
 
-Brask::Ptr<Brask::Config> readCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string yaml = text.str();
-    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-}
-
 // The catalogue and a mid-game image: 8 military cards, 3 decisions, 2 pacts.
-struct MidGame {
-    MidGame() : loader(new VURN::DataLoader()) {
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*readCatalogue("CivilCards.yaml"));
-        loader->AddMilitaryFromConfig(*readCatalogue("MilitaryCards.yaml"));
+struct MidGame : RulesBench::Catalogue {
+    MidGame() {
         image = new VURN::PlayerImage();
         VURN::PlayerImage& im = *image;
         const char* techs[] = {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION", "WARRIORS",
@@ -62,14 +50,8 @@ struct MidGame {
         im.culturePoints = 40;
         im.sciencePoints = 9;
     }
-    ~MidGame() {
-        image = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-    }
-    VURN::Civil* civ(const char* id) { return loader->TouchCertainCivil(Brask::String(id)); }
-    VURN::Military* mil(const char* id) { return loader->TouchCertainMilitary(Brask::String(id)); }
+    ~MidGame() { image = nullptr; }
 
-    Brask::Ptr<VURN::DataLoader> loader;
     Brask::Ptr<VURN::PlayerImage> image;
 };
 

@@ -4,31 +4,19 @@
 // loop over the 44 slots multiplying workers by card values.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "RulesBenchCatalogue.h"
 #include "VURNDataLoader.h"
 #include "VURNMilitary.h"
 #include "VURNPlayerImage.h"
 
 namespace {
 
-Brask::Ptr<Brask::Config> readCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string yaml = text.str();
-    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-}
-
 // Twelve technologies with workers, a government, a leader, two wonders, a
 // tactic, a colony and a pact: an image of the second age.
-struct MidGame {
-    MidGame() : loader(new VURN::DataLoader()) {
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*readCatalogue("CivilCards.yaml"));
-        loader->AddMilitaryFromConfig(*readCatalogue("MilitaryCards.yaml"));
+struct MidGame : RulesBench::Catalogue {
+    MidGame() {
         image = new VURN::PlayerImage();
         VURN::PlayerImage& im = *image;
         const char* techs[] = {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION",
@@ -48,14 +36,8 @@ struct MidGame {
         im.blueBank = 8;
         im.yellowBank = 10;
     }
-    ~MidGame() {
-        image = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-    }
-    VURN::Civil* civ(const char* id) { return loader->TouchCertainCivil(Brask::String(id)); }
-    VURN::Military* mil(const char* id) { return loader->TouchCertainMilitary(Brask::String(id)); }
+    ~MidGame() { image = nullptr; }
 
-    Brask::Ptr<VURN::DataLoader> loader;
     Brask::Ptr<VURN::PlayerImage> image;
 };
 

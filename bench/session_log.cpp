@@ -3,18 +3,27 @@
 // case is run twice: as the session saves (the first event writes the file,
 // every later one appends its record) and, for contrast, rewriting the whole
 // log after each event. "bytes_per_event" shows what one save writes.
+//
+// The platform runs as the game does by default: configuration read, trace
+// channels on, no trace output (no trace file, console off). What the trace
+// costs when nothing prints it is measured against the same saves with every
+// channel off, both in one loop, in processor time: "trace_cost_ratio".
 #include "BraskBaseEventFactory.h"
 #include "BraskEventManagers.h"
 #include "BraskEvents.h"
 #include "QOREventSession.h"
 #include "QOREvents.h"
 #include "QORGame.h"
+#include "s3eConfig.h"
+#include "s3eDebug.h"
 #include "s3eDevice.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+
+#include <time.h>
 
 #include <filesystem>
 
@@ -75,6 +84,14 @@ struct Environment {
         char pattern[] = "/tmp/qor-bench-XXXXXX";
         root = mkdtemp(pattern);
         std::filesystem::create_directories(root / "ram" / "saves");
+        // The trace as the game starts it: every channel on unless the
+        // configuration says otherwise, output only where it asks for it.
+        s3eConfigInit();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_CONFIG, true);
+        s3eDebugReadConfig(false);
+        s3eDebugInit();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, true);
+        IwDebugClearConfigCache();
         s3eFileInit();
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
         s3eFileSetDrivePrefix("ram://", (root / "ram").c_str());
@@ -98,6 +115,12 @@ struct Environment {
 Environment& Env() {
     static Environment environment;
     return environment;
+}
+
+// Every trace channel off ("all" 0), or back to the configured default.
+void SetTraceChannels(bool on) {
+    s3eConfigSetString("trace", "all", on ? "1" : "0", S3E_TRUE);
+    IwDebugClearConfigCache();
 }
 
 Brask::Ptr<StepSession> NewSession() {
@@ -160,5 +183,49 @@ void BM_SaveEachEvent(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SaveEachEvent)->Arg(0)->Arg(1)->ArgNames({"whole_rewrite"})->Unit(benchmark::kMillisecond);
+
+// Seconds of this thread's processor time (user and system), which waits
+// for the disk and for other processes on a busy machine do not blur.
+double ThreadSeconds() {
+    struct timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
+}
+
+// Processor seconds to save after each of `kEvents` events, as the session
+// saves.
+double TimeSavingEachEvent() {
+    const double start = ThreadSeconds();
+    QOR::EventSaver log;
+    log.SetSaveName("traced");
+    log.SetSavingEnabled(true);
+    for (int i = 0; i < kEvents; ++i)
+        log.SaveEvent(Step(i));
+    const double took = ThreadSeconds() - start;
+    return log.HasWriteError() ? -1.0 : took;
+}
+
+// The same saves with the channels on (nothing printing) and with every
+// channel off, alternating in one loop so both see the same machine state.
+void BM_SaveEachEventTraceCost(benchmark::State& state) {
+    Env();
+    double on = 0, off = 0;
+    for (auto _ : state) {
+        SetTraceChannels(true);
+        const double withChannels = TimeSavingEachEvent();
+        SetTraceChannels(false);
+        const double withoutChannels = TimeSavingEachEvent();
+        if (withChannels < 0 || withoutChannels < 0)
+            state.SkipWithError("write failed");
+        on += withChannels;
+        off += withoutChannels;
+    }
+    SetTraceChannels(true);
+    const double saves = (double)kEvents * (double)state.iterations();
+    state.counters["us_per_event_channels_on"] = on / saves * 1e6;
+    state.counters["us_per_event_channels_off"] = off / saves * 1e6;
+    state.counters["trace_cost_ratio"] = off > 0 ? on / off : 0.0;
+}
+BENCHMARK(BM_SaveEachEventTraceCost)->Unit(benchmark::kMillisecond);
 
 } // namespace

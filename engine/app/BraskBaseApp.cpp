@@ -13,9 +13,10 @@
 #include "s3eKeyboard.h"
 #include "s3ePointer.h"
 #include "s3eSurface.h"
-#include "s3eTimer.h"
 
 #include <chrono>
+#include <cmath>
+#include <thread>
 
 namespace Brask {
 
@@ -27,16 +28,23 @@ int32_t BaseApp::lastTimingBGFX = 0;
 int32_t BaseApp::lastTimingLateUpdate = 0;
 
 namespace {
+constexpr int64_t kNsPerMs = 1000000;
+// How far behind its schedule the loop may fall and still make the frames
+// up (a quarter second: a busy machine, a slow frame, not a pause or a load).
+constexpr int64_t kMakeUpLimitNs = 250 * kNsPerMs;
+
 AppPlatform realPlatform() {
     AppPlatform p;
     p.checkQuit = [] { return s3eDeviceCheckQuitRequest() != 0; };
-    p.getMs = [] { return (uint64_t)s3eTimerGetMs(); };
     p.getNs = [] {
         return (int64_t)std::chrono::duration_cast<std::chrono::nanoseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
     p.yield = [](int ms) { s3eDeviceYield(ms); };
+    p.sleepUntilNs = [](int64_t ns) {
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns)));
+    };
     p.updateInput = [] {
         s3ePointerUpdate();
         s3eKeyboardUpdate();
@@ -46,6 +54,11 @@ AppPlatform realPlatform() {
 }
 
 AppPlatform g_Platform = realPlatform();
+
+// The frame time of `rate` frames per second, in milliseconds as the game
+// sees it and in nanoseconds as the loop paces.
+float frameMs(uint32_t rate) { return 1000.0f / (float)rate; }
+int64_t frameNs(uint32_t rate) { return std::llround(1e9 / (double)rate); }
 } // namespace
 
 AppPlatform BaseApp::GetRealPlatform() { return realPlatform(); }
@@ -130,6 +143,29 @@ void BaseApp::ResetToDefaultFrameRate() {
         game->requestedFrameRate = defaultFrameRate;
 }
 
+double BaseApp::GetAverageFrameRate() const {
+    if (framesRun < 3 || lastFrameNs <= firstFrameNs)
+        return 0.0;
+    return (double)(framesRun - 2) * 1e9 / (double)(lastFrameNs - firstFrameNs);
+}
+
+void BaseApp::waitForFrame(int64_t due) {
+    const int64_t now = g_Platform.getNs();
+    const int64_t wholeMs = (due - now) / kNsPerMs;
+    if (wholeMs < 1) {
+        // The platform waits in whole milliseconds; the rest is slept here,
+        // so that frames are neither rounded up to the next millisecond nor
+        // waited for by spinning.
+        g_Platform.sleepUntilNs(due);
+        return;
+    }
+    g_Platform.yield((int)wholeMs);
+    // A yield soon after a full one only ticks the timers and returns at
+    // once: sleep instead of spinning through it.
+    if (g_Platform.getNs() - now < kNsPerMs)
+        g_Platform.sleepUntilNs(due);
+}
+
 void BaseApp::run(BaseGame* runGame) {
     if (!runGame)
         return;
@@ -143,22 +179,33 @@ void BaseApp::run(BaseGame* runGame) {
     game->init();
     gesturesSetDpi((int)VirtualScreen::GetScreenDPI());
 
-    float frameTime = 1000.0f / (float)(frameRate ? frameRate : 60);
-    uint64_t last = g_Platform.getMs();
+    if (frameRate == 0)
+        frameRate = defaultFrameRate ? defaultFrameRate : 60;
+    int64_t frameTime = frameNs(frameRate);
+    int64_t last = g_Platform.getNs(); // start of the last frame
+    int64_t due = last + frameTime;    // when the next frame may start
+    framesRun = 0;
     while (!g_Platform.checkQuit() && !game->quitRequested) {
-        int64_t frameStart = g_Platform.getNs();
-        uint64_t now = g_Platform.getMs();
-        float elapsed = (float)(now - last);
-        if (frameTime > elapsed) {
-            g_Platform.yield((int)(frameTime - elapsed));
+        const int64_t frameStart = g_Platform.getNs();
+        if (frameStart < due) {
+            waitForFrame(due);
             continue;
         }
+        // A little late (timer slack, a busy machine, a slow frame) the
+        // schedule is kept and the frames are made up, so the rate holds on
+        // average; after a longer hold-up (a pause, a load) the schedule
+        // starts afresh from this frame.
+        if (frameStart - due > kMakeUpLimitNs)
+            due = frameStart;
+        const int64_t scheduled = due;
         g_Platform.yield(0);
         int64_t afterYield = g_Platform.getNs();
+        // The game advances by the real time since the last frame.
+        float elapsed = (float)(frameStart - last) / (float)kNsPerMs;
         if (resumePending) {
-            game->OnResumeUpdate(elapsed - frameTime);
+            game->OnResumeUpdate(elapsed - frameMs(frameRate));
             resumePending = false;
-            elapsed = frameTime;
+            elapsed = frameMs(frameRate);
         }
         g_Platform.updateInput();
         if (SoundSystem* sound = SoundSystem::GetInstance())
@@ -189,7 +236,9 @@ void BaseApp::run(BaseGame* runGame) {
         }
         if (frameRate == 0)
             frameRate = defaultFrameRate ? defaultFrameRate : 60;
-        frameTime = 1000.0f / (float)frameRate;
+        frameTime = frameNs(frameRate);
+        // The next frame is due one frame time after this one was due.
+        due += frameTime;
 
         int64_t frameEnd = g_Platform.getNs();
         lastTimingYield = (int32_t)(afterYield - frameStart);
@@ -197,7 +246,13 @@ void BaseApp::run(BaseGame* runGame) {
         lastTimingDraw = (int32_t)(afterDraw - afterUpdate);
         lastTimingBGFX = (int32_t)(afterSwap - afterDraw);
         lastTimingLateUpdate = (int32_t)(frameEnd - afterSwap);
-        last = now;
+        // The rate is counted from the time the second frame was due: the
+        // first one carries the start's one-time work (the first draw
+        // compiles shaders and uploads textures).
+        if (framesRun++ == 1)
+            firstFrameNs = scheduled;
+        lastFrameNs = frameStart;
+        last = frameStart;
     }
     shuttingDown = true;
     game->Release();

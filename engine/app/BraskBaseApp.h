@@ -14,9 +14,13 @@ class Renderer;
 // The platform calls the loop makes; tests replace them with a fake clock.
 struct AppPlatform {
     bool (*checkQuit)();
-    uint64_t (*getMs)();
+    // A monotonic clock in nanoseconds: the loop paces on it.
     int64_t (*getNs)();
+    // One platform frame (events, timers, callbacks), waiting up to `ms`.
     void (*yield)(int ms);
+    // Sleeps until getNs reaches `ns` without pumping events: the part of a
+    // frame's wait that is shorter than the yield's whole milliseconds.
+    void (*sleepUntilNs)(int64_t ns);
     void (*updateInput)();
     void (*swapBuffers)();
 };
@@ -37,6 +41,9 @@ public:
 
     void ResetToDefaultFrameRate();
     uint32_t GetFrameRate() const { return frameRate; }
+    // Frames per second over the last run, from its second frame on (0
+    // before three frames).
+    double GetAverageFrameRate() const;
     uint32_t GetDefaultFrameRate() const { return defaultFrameRate; }
     bool IsPaused() const { return paused; }
     Renderer* GetRenderer() const { return renderer.get(); }
@@ -69,6 +76,15 @@ protected:
     bool paused = false;
     bool resumePending = false;
     bool callbacksRegistered = false;
+
+private:
+    // Waits until `due` on the platform clock, or less: the loop tests its
+    // end after every wait.
+    void waitForFrame(int64_t due);
+
+    int64_t framesRun = 0;
+    int64_t firstFrameNs = 0;
+    int64_t lastFrameNs = 0;
 };
 
 } // namespace Brask

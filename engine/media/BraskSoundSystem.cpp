@@ -1,88 +1,172 @@
 #include "BraskSoundSystem.h"
 
-#include "s3eDebug.h"
+#include "BraskSound.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
 namespace Brask {
 
-SoundSystem* SoundSystem::instance = nullptr;
+namespace {
+// The instance the application made through CreateInstance.
+SoundSystem* g_Owned = nullptr;
+} // namespace
 
-SoundSystem* SoundSystem::GetInstance() { return instance; }
+SoundSystem::SoundSystem() = default;
+
+SoundSystem::~SoundSystem() {
+    // Instances still held by callers must not reach the channels.
+    player.Stop();
+    Release();
+}
 
 SoundSystem* SoundSystem::CreateInstance() {
-    if (!instance)
-        instance = new SoundSystem();
-    return instance;
+    if (!GetInstance())
+        g_Owned = new SoundSystem();
+    return GetInstance();
 }
 
 void SoundSystem::DestroyInstance() {
-    delete instance;
-    instance = nullptr;
+    delete g_Owned;
+    g_Owned = nullptr;
 }
 
-SoundSystem::~SoundSystem() { Release(); }
-
-bool SoundSystem::Init(int channels) {
-    if (initialized)
-        return true;
-    // The platform's music output makes its context current; one process
-    // has one current context, so the sounds share it when it exists.
-    ALCcontext* current = alcGetCurrentContext();
-    if (!current) {
+void SoundSystem::Init(int count) {
+    if (context || count <= 0)
+        return;
+    if (ALCcontext* current = alcGetCurrentContext()) {
+        context = current;
+    } else {
         ALCdevice* dev = alcOpenDevice(nullptr);
-        if (!dev) {
-            s3eDebugTraceLine("SoundSystem: no audio output device");
-            return false;
-        }
-        ALCcontext* ctx = alcCreateContext(dev, nullptr);
-        if (!ctx || !alcMakeContextCurrent(ctx)) {
-            s3eDebugTraceLine("SoundSystem: could not create an OpenAL context");
-            if (ctx)
-                alcDestroyContext(ctx);
-            alcCloseDevice(dev);
-            return false;
-        }
+        if (!dev)
+            return;
         device = dev;
+        ALCcontext* ctx = alcCreateContext(dev, nullptr);
+        if (!ctx)
+            return; // the device stays open, no channels
         context = ctx;
         ownsContext = true;
+        alcMakeContextCurrent(ctx);
     }
-    for (int i = 0; i < channels; ++i) {
+    channels.reset(new SoundChannel[count]);
+    channelCount = count;
+    for (int i = 0; i < count; ++i) {
         ALuint source = 0;
         alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR)
-            break;
-        sources.push_back(source);
+        channels[i].Init(this, i, source);
     }
-    initialized = true;
-    return true;
-}
-
-void SoundSystem::Update(float) {}
-
-void SoundSystem::Stop() {
-    for (uint32_t source : sources)
-        alSourceStop(source);
 }
 
 void SoundSystem::Release() {
-    if (!initialized)
-        return;
-    Stop();
-    for (uint32_t source : sources) {
-        ALuint s = source;
-        alDeleteSources(1, &s);
+    for (int i = 0; i < channelCount; ++i) {
+        channels[i].Stop();
+        ALuint source = channels[i].GetSource();
+        if (source)
+            alDeleteSources(1, &source);
     }
-    sources.clear();
+    channels.reset();
+    channelCount = 0;
     if (ownsContext) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(static_cast<ALCcontext*>(context));
-        alcCloseDevice(static_cast<ALCdevice*>(device));
     }
+    if (device)
+        alcCloseDevice(static_cast<ALCdevice*>(device));
+    device = nullptr;
+    context = nullptr;
     ownsContext = false;
-    device = context = nullptr;
-    initialized = false;
+}
+
+void SoundSystem::SetContext() {
+    if (context)
+        alcMakeContextCurrent(static_cast<ALCcontext*>(context));
+}
+
+void SoundSystem::Pause() {
+    for (int i = 0; i < channelCount; ++i)
+        channels[i].Pause();
+}
+
+void SoundSystem::Resume() {
+    for (int i = 0; i < channelCount; ++i)
+        channels[i].Resume();
+}
+
+void SoundSystem::Stop() {
+    for (int i = 0; i < channelCount; ++i)
+        channels[i].Stop();
+}
+
+void SoundSystem::SetVolume(float volume) {
+    masterVolume = volume;
+    for (int i = 0; i < channelCount; ++i)
+        channels[i]._UpdateMasterVolume(volume);
+}
+
+Sound* SoundSystem::CreateSound(const char* data, unsigned size) {
+    if (!context)
+        return nullptr;
+    Sound* sound = new Sound();
+    sound->Init(data, size);
+    return sound;
+}
+
+Sound* SoundSystem::CreateSoundWAV(const char* data, unsigned size, unsigned sampleRate, unsigned long available) {
+    if (!context)
+        return nullptr;
+    Sound* sound = new Sound();
+    if (!sound->InitWAV(data, size, sampleRate, available)) {
+        delete sound;
+        return nullptr;
+    }
+    return sound;
+}
+
+Sound* SoundSystem::CreateSound(const char* path) {
+    if (!context)
+        return nullptr;
+    Sound* sound = new Sound();
+    if (!sound->Init(path)) {
+        delete sound;
+        return nullptr;
+    }
+    return sound;
+}
+
+void SoundSystem::Update(float elapsedMs) {
+    if (!context)
+        return;
+    for (int i = 0; i < channelCount; ++i)
+        channels[i].Update();
+    player.Update(elapsedMs);
+}
+
+int SoundSystem::GetFreeChannelsNum() const {
+    int count = 0;
+    for (int i = 0; i < channelCount; ++i)
+        count += channels[i].IsFree() ? 1 : 0;
+    return count;
+}
+
+SoundChannel* SoundSystem::GetFreeChannel() {
+    for (int i = 0; i < channelCount; ++i)
+        if (channels[i].IsFree())
+            return &channels[i];
+    return nullptr;
+}
+
+SoundChannel* SoundSystem::GetChannel(int channelIndex) {
+    return channelIndex >= 0 && channelIndex < channelCount ? &channels[channelIndex] : nullptr;
+}
+
+void SoundSystem::WrapSourceQueueBuffers(unsigned source, int count, const unsigned* buffers) {
+    if (count != 0)
+        alSourceQueueBuffers(source, count, buffers);
+}
+
+void SoundSystem::WrapSourceUnqueueBuffers(unsigned source, int count, unsigned* buffers) {
+    if (count != 0)
+        alSourceUnqueueBuffers(source, count, buffers);
 }
 
 } // namespace Brask

@@ -193,8 +193,12 @@ void EventSession::CheckLastLoadedEvent(Brask::Ptr<Brask::BaseEvent>& event) {
             framework->OnSessionLoadingFinished();
     }
     event->lastLoaded = false;
-    if (game && !game->IsDestroying())
+    if (game && !game->IsDestroying()) {
         game->HideLoadingScene();
+        // A play list asked for while the events loaded starts now.
+        if (Brask::MusicManager* music = game->GetMusicManager())
+            music->LoadingStopped();
+    }
 }
 
 // ---- applying --------------------------------------------------------------

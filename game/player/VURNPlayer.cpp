@@ -1,6 +1,7 @@
 #include "VURNPlayer.h"
 
 #include "VURNGameSession.h"
+#include "VURNGameStats.h"
 #include "VURNImageAtomicExecutor.h"
 #include "VURNSeatBoard.h"
 #include "s3eDebug.h"
@@ -132,7 +133,8 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
             if (forward)
                 session->GetStats()->AddItem(atomic.statsItem);
             else
-                session->GetStats()->RemoveLastItem();
+                // Undo takes back this atomic's own line, not whatever line came last.
+                session->GetStats()->RemoveItem(atomic.statsItem);
         }
         break;
     case Atomic::ADrawMilitaryCards:

@@ -404,10 +404,10 @@ public:
 
     // ---- production, consumption and corruption ---------------------------
 
-    int CountFoodProduction(bool details);
-    int CountMineResourceProduction(bool details);
-    int CountLabsResourceProduction(bool details);
-    int CountResourceProduction(bool details);
+    int CountFoodProduction(bool details) const;
+    int CountMineResourceProduction(bool details) const;
+    int CountLabsResourceProduction(bool details) const;
+    int CountResourceProduction(bool details) const;
     int GetCurrentConsumption() const;
     Brask::String GetFoodProductionDetails();
     Brask::String GetResourcesProductionDetails();

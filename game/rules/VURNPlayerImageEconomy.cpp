@@ -73,7 +73,7 @@ int PlayerImage::GetCurrentConsumption() const { return TokenBankTables::GetCons
 
 // ---- counts ---------------------------------------------------------------
 
-int PlayerImage::CountFoodProduction(bool details) {
+int PlayerImage::CountFoodProduction(bool details) const {
     RatingDetails* d = DetailsFor(details);
     const bool machu = HasAWonder("MACHU_PICCHU");
     bool bonusGiven = false;
@@ -115,7 +115,7 @@ int PlayerImage::CountFoodProduction(bool details) {
     return sum;
 }
 
-int PlayerImage::CountMineResourceProduction(bool details) {
+int PlayerImage::CountMineResourceProduction(bool details) const {
     RatingDetails* d = DetailsFor(details);
     const bool railroad = HasRailroad();
     const bool machu = HasAWonder("MACHU_PICCHU");
@@ -146,7 +146,7 @@ int PlayerImage::CountMineResourceProduction(bool details) {
     return sum;
 }
 
-int PlayerImage::CountLabsResourceProduction(bool details) {
+int PlayerImage::CountLabsResourceProduction(bool details) const {
     if (!HasALeader("PEMMO_PRUVEL"))
         return 0;
     int sum = 0;
@@ -157,7 +157,7 @@ int PlayerImage::CountLabsResourceProduction(bool details) {
     return sum;
 }
 
-int PlayerImage::CountResourceProduction(bool details) {
+int PlayerImage::CountResourceProduction(bool details) const {
     RatingDetails* d = DetailsFor(details);
     int r = CountMineResourceProduction(details) + CountLabsResourceProduction(details);
     const int age = Rules::CurrentAge();

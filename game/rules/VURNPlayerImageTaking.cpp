@@ -7,6 +7,7 @@
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGameSession.h"
+#include "VURNGraphStats.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
@@ -209,6 +210,11 @@ void PlayerImage::CheckAndAddKidnappingBonus(Transaction* transaction, Civil* ca
     Military* kidnapping = Rules::MilitaryCard("KIDNAPPING");
     transaction->AddChangeCulture(kidnapping ? kidnapping->GetGenericEffect(0) : 0);
     transaction->AddSetKidnappedCivil(nullptr);
+    // The kidnapping counts as a culture aggression in the graphs once its
+    // bonus has taken effect; the graphs are told at once, log or not.
+    GameSession* session = GetVURNGameSession();
+    if (GraphStats* graphs = session ? session->GetGraphStats() : nullptr)
+        graphs->kidnapPending = true;
     if (!log)
         return;
     bigIndented(transaction, GameText("log-kidnapping-culture", Who(), card->GetMsgName(),

@@ -1,6 +1,8 @@
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
+#include "VURNGameStats.h"
+#include "VURNGraphStats.h"
 #include "VURNPlayer.h"
 #include "s3eDebug.h"
 
@@ -9,7 +11,8 @@ namespace VURN {
 static const char* const kGameSessionClassName = "VURNGameSession";
 
 GameSession::GameSession(Brask::BaseGame* game)
-    : QOR::EventSession(game), imagePool(new PlayerImagePool()), stats(new GameStats()), cardManager(new CardManager()) {}
+    : QOR::EventSession(game), imagePool(new PlayerImagePool()), cardManager(new CardManager()),
+      stats(new GameStats()), graphStats(new GraphStats(0)) {}
 
 GameSession::~GameSession() {
     if (cardManager)
@@ -73,6 +76,32 @@ int GameSession::GetPlayerIndex(const Brask::Player* player) const {
             return (int)i;
     }
     return -1;
+}
+
+// ---- statistics ----
+
+void GameSession::InitGame() {
+    InitStats();
+    graphStats = new GraphStats(GetPlayersCount());
+}
+
+void GameSession::InitStats() {
+    stats->age = 0;
+    stats->round = 0;
+    stats->player = -1;
+    // A stale override would stamp "START" with a seat.
+    stats->playerForNext = -1;
+    int seats = GetPlayersCount();
+    int cardSet = sessionConfig ? sessionConfig->cardSet : 0;
+    stats->AddItem(stats->Get("START", stats->GetVersion(), seats, eventsResolvedBeforePlayerTurn ? 1 : 0, cardSet));
+    for (int seat = 0; seat < seats; ++seat) {
+        // The seat's computer opponent is the one its configured player asks for.
+        int level = -1;
+        if (sessionConfig && seat < (int)sessionConfig->configPlayers.size())
+            level = sessionConfig->configPlayers[(size_t)seat]->GetAILevel();
+        stats->playerForNext = seat;
+        stats->AddItem(stats->Get("PLAYER", level));
+    }
 }
 
 GameSession* GetVURNGameSession() {

@@ -2,7 +2,8 @@
 // The game's session: the rules as a state machine over the framework's
 // event session. Here: what the card data needs of it — the session
 // configuration with its flags, the rules version, the card registry and
-// the lists of card definitions dealt into the game.
+// the lists of card definitions dealt into the game; the statistics log and
+// graph series it owns.
 #include "QOREventSession.h"
 #include "QORPlayer.h"
 #include "VURNCardManager.h"
@@ -16,12 +17,22 @@
 namespace VURN {
 
 class Civil;
+class GameStats;
+class GraphStats;
 class Military;
 class Player;
 
 class GameSession : public QOR::EventSession {
 public:
     enum CardSet { CS_ORIGINAL = 0, CS_REBALANCED = 1, CS_EXPANSION = 2, CS_MIX = 3 };
+    enum GameType {
+        GTHotSeat = 0,
+        GTSinglePlayer = 1,
+        GTMultiPlayer = 2,
+        GTTutorial = 3,
+        GTCampaign = 4,
+        GTUnknown = 5,
+    };
 
     explicit GameSession(Brask::BaseGame* game = nullptr);
     ~GameSession() override;
@@ -45,10 +56,10 @@ public:
     // 1 in the first round; the turn flow raises it at the start of each round.
     int32_t GetRound() const { return round; }
     void SetRound(int32_t value) { round = value; }
-    // The player whose turn it is, or null before the first turn.
     // The age the game is in: 0 = A to 3 = III.
     int32_t GetCurrentAge() const { return currentAge; }
     void SetCurrentAge(int32_t age) { currentAge = age; }
+    // The player whose turn it is, or null before the first turn.
     Player* GetTurnPlayer() const { return turnPlayer; }
     void SetTurnPlayer(Player* player) { turnPlayer = player; }
 
@@ -67,7 +78,6 @@ public:
     // The first messages (at most kKeptConsistencyMessages), oldest first.
     const std::vector<Brask::String>& GetConsistencyMessages() const { return consistencyMessages; }
     static constexpr size_t kKeptConsistencyMessages = 64;
-    GameStats* GetStats() const { return stats.get(); }
     // The rules side of the card row the players take civil cards from.
     CardRow* GetCardRow() const { return cardRow.get(); }
     // The seat at a position of the session's player list; null out of range.
@@ -75,9 +85,20 @@ public:
     // The position of the seat in the session's player list; -1 when absent.
     int GetPlayerIndex(const Brask::Player* player) const;
 
+    // ---- statistics ----
+    // The game's statistics log (one per session) and graph series (one per
+    // game); neither is ever null.
+    GameStats* GetStats() const { return stats.get(); }
+    GraphStats* GetGraphStats() const { return graphStats.get(); }
+    // Starts a new game's statistics: a fresh log context, "START" and one
+    // "PLAYER" per seat; then new graph series for the seats.
+    void InitGame();
+    // Resets the log's context and writes "START" and one "PLAYER" per seat
+    // (the seat's computer level, -1 for a person).
+    void InitStats();
+
 protected:
     Brask::Ptr<PlayerImagePool> imagePool;
-    Brask::Ptr<GameStats> stats;
     Brask::Ptr<CardRow> cardRow{new CardRow()};
     int32_t consistencyFailures = 0;
     std::vector<Brask::String> consistencyMessages;
@@ -91,6 +112,8 @@ protected:
     bool eventsResolvedBeforePlayerTurn = false;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
+    Brask::Ptr<GameStats> stats;
+    Brask::Ptr<GraphStats> graphStats;
 };
 
 // The running game session, or null when no game runs or the game object

@@ -1,8 +1,8 @@
 #pragma once
-// One item of a game's statistics log: one line of plain text, complete
-// when it is built. The caller builds it when an action's transaction is
-// built; the transaction carries it so that undoing the action also takes
-// the entry back.
+// One line of a game's statistics log: four context numbers (age, round,
+// turn player, the item's player), a code and its arguments, each after one
+// space. The line is complete when the item reaches the log and is never
+// edited afterwards. Cards are written by their statistics id, "0" for none.
 #include "BraskRefCount.h"
 #include "BraskString.h"
 
@@ -14,15 +14,17 @@ class Military;
 class GameStatsItem : public Brask::RefCount {
 public:
     GameStatsItem() = default;
-    // The four context numbers and the code.
     GameStatsItem(int age, int round, int player, int itemPlayer, const char* code);
     ~GameStatsItem() override = default;
 
     void AddInt(int value);
-    // The card's statistics id; 0 for none.
-    void AddCiv(const Civil* civil);
-    void AddMil(const Military* military);
+    void AddCiv(Civil* card);
+    void AddMil(Military* card);
 
+    // The line without a line break.
+    const Brask::String& GetText() const { return text; }
+
+private:
     Brask::String text;
 };
 

@@ -1,7 +1,10 @@
 #include "DnsClient.h"
 
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 
 #include <array>
 #include <random>
@@ -9,6 +12,7 @@
 namespace httpclient {
 
 namespace asio = boost::asio;
+using asio::ip::tcp;
 using asio::ip::udp;
 
 namespace {
@@ -140,10 +144,19 @@ public:
 
 private:
     struct Probe {
-        explicit Probe(asio::io_context& io) : socket(io) {}
+        Probe(asio::io_context& io, udp::endpoint to) : socket(io), server(to) {}
         udp::socket socket;
+        udp::endpoint server;
         udp::endpoint from;
         std::array<uint8_t, 1500> buffer{};
+        bool open = true;
+    };
+    // The same query over TCP, each message behind its two-byte length.
+    struct TcpProbe {
+        explicit TcpProbe(asio::io_context& io) : socket(io) {}
+        tcp::socket socket;
+        std::vector<uint8_t> message;
+        uint8_t length[2] = {};
         bool open = true;
     };
     struct TypeState {
@@ -157,6 +170,8 @@ private:
         IoError io;
         std::vector<asio::ip::address> addresses;
         std::vector<std::shared_ptr<Probe>> probes;
+        std::shared_ptr<TcpProbe> tcpProbe;
+        std::vector<uint8_t> query;
         std::shared_ptr<asio::steady_timer> timer;
         int live = 0;
     };
@@ -172,13 +187,15 @@ private:
             return check();
         }
         auto self = shared_from_this();
+        t.query = query;
         auto packet = std::make_shared<std::vector<uint8_t>>(std::move(query));
         t.probes.clear();
+        t.tcpProbe.reset();
         t.live = 0;
         size_t first = (size_t(t.attempt) * kServersAtATime) % m_servers.size();
         for (size_t k = 0; k < std::min(kServersAtATime, m_servers.size()); ++k) {
             const udp::endpoint server = m_servers[(first + k) % m_servers.size()];
-            auto probe = std::make_shared<Probe>(m_io);
+            auto probe = std::make_shared<Probe>(m_io, server);
             boost::system::error_code ec;
             probe->socket.open(server.protocol(), ec);
             if (ec) {
@@ -198,6 +215,13 @@ private:
         }
         if (t.live == 0)
             return nextAttempt(t);
+        startTimer(t);
+    }
+
+    // One query time-out per attempt, restarted when the attempt moves to TCP.
+    void startTimer(TypeState& t)
+    {
+        auto self = shared_from_this();
         t.timer = std::make_shared<asio::steady_timer>(m_io, kQueryTimeout);
         TypeState* state = &t;
         auto timer = t.timer;
@@ -230,11 +254,79 @@ private:
         DnsParse p = parseDnsResponse(probe->buffer.data(), n, t.id, t.type, addrs);
         if (p == DnsParse::Malformed)
             return receive(t, probe); // not our answer; keep listening
+        if (p == DnsParse::Truncated)
+            return askOverTcp(t, tcp::endpoint(probe->server.address(), probe->server.port()));
         t.finished = true;
         t.result = p;
         t.addresses = std::move(addrs);
         closeProbes(t);
         check();
+    }
+
+    // A truncated answer sends the query to the same server over TCP.
+    void askOverTcp(TypeState& t, const tcp::endpoint& server)
+    {
+        closeProbes(t);
+        auto self = shared_from_this();
+        auto probe = std::make_shared<TcpProbe>(m_io);
+        t.tcpProbe = probe;
+        probe->message = {uint8_t(t.query.size() >> 8), uint8_t(t.query.size())};
+        probe->message.insert(probe->message.end(), t.query.begin(), t.query.end());
+        TypeState* state = &t;
+        startTimer(t);
+        probe->socket.async_connect(server, [self, state, probe](const boost::system::error_code& ec) {
+            if (ec)
+                return self->tcpFailed(*state, probe, ec);
+            asio::async_write(probe->socket, asio::buffer(probe->message),
+                              [self, state, probe](const boost::system::error_code& wec, size_t) {
+                                  if (wec)
+                                      return self->tcpFailed(*state, probe, wec);
+                                  self->readTcpAnswer(*state, probe);
+                              });
+        });
+    }
+
+    void readTcpAnswer(TypeState& t, const std::shared_ptr<TcpProbe>& probe)
+    {
+        auto self = shared_from_this();
+        TypeState* state = &t;
+        auto onBody = [self, state, probe](const boost::system::error_code& ec, size_t n) {
+            if (ec)
+                return self->tcpFailed(*state, probe, ec);
+            self->tcpAnswer(*state, probe, n);
+        };
+        asio::async_read(probe->socket, asio::buffer(probe->length),
+                         [self, state, probe, onBody](const boost::system::error_code& ec, size_t) {
+                             if (ec)
+                                 return self->tcpFailed(*state, probe, ec);
+                             probe->message.assign(size_t((probe->length[0] << 8) | probe->length[1]), 0);
+                             asio::async_read(probe->socket, asio::buffer(probe->message), onBody);
+                         });
+    }
+
+    void tcpAnswer(TypeState& t, const std::shared_ptr<TcpProbe>& probe, size_t n)
+    {
+        if (t.finished || m_cancelled || !probe->open)
+            return;
+        std::vector<asio::ip::address> addrs;
+        DnsParse p = parseDnsResponse(probe->message.data(), n, t.id, t.type, addrs);
+        closeProbes(t);
+        if (p == DnsParse::Malformed)
+            return nextAttempt(t);
+        t.finished = true;
+        t.result = p;
+        t.addresses = std::move(addrs);
+        check();
+    }
+
+    void tcpFailed(TypeState& t, const std::shared_ptr<TcpProbe>& probe, const boost::system::error_code& ec)
+    {
+        if (t.finished || m_cancelled || !probe->open)
+            return;
+        closeProbes(t);
+        t.ioFailed = true;
+        t.io = IoError::fromErrorCode(ec);
+        nextAttempt(t);
     }
 
     void probeFailed(TypeState& t, const std::shared_ptr<Probe>& probe, const boost::system::error_code& ec)
@@ -269,6 +361,11 @@ private:
             p->open = false;
             boost::system::error_code ec;
             p->socket.close(ec);
+        }
+        if (t.tcpProbe) {
+            t.tcpProbe->open = false;
+            boost::system::error_code ec;
+            t.tcpProbe->socket.close(ec);
         }
         if (t.timer)
             t.timer->cancel();

@@ -2,6 +2,7 @@
 // send, follow redirections, read the head and the body within one deadline,
 // and write each step into the request's state cell.
 #include "HttpRequestTypes.h"
+#include "HttpStatus.h"
 #include "NetLog.h"
 #include "Runtime.h"
 #include "StreamOpener.h"
@@ -118,14 +119,6 @@ ConnectionPool& pool()
 
 std::string poolKey(const Uri& uri) { return uri.scheme + "://" + uri.hostHeader() + ":" + std::to_string(uri.effectivePort()); }
 
-std::string statusText(unsigned status)
-{
-    std::string reason(http::obsolete_reason(http::int_to_status(status)));
-    if (reason == "<unknown-status>")
-        reason = "<unknown status code>";
-    return std::to_string(status) + " " + reason;
-}
-
 bool isRedirect(unsigned s) { return s == 301 || s == 302 || s == 303 || s == 307 || s == 308; }
 
 bool isIoError(const boost::system::error_code& ec)
@@ -157,11 +150,20 @@ awaitable<boost::system::error_code> writeRequest(Stream& s, http::request<http:
     co_return ec;
 }
 
+// The parser's own limit applies to what one read brings (it consumes the
+// fields that are complete), so the bytes of the head are summed here.
 template <class Stream>
 awaitable<boost::system::error_code> readHead(Stream& s, boost::beast::flat_buffer& buf, Parser& p)
 {
     boost::system::error_code ec;
-    co_await http::async_read_header(s, buf, p, asio::redirect_error(use_awaitable, ec));
+    size_t total = 0;
+    while (!p.is_header_done()) {
+        total += co_await http::async_read_some(s, buf, p, asio::redirect_error(use_awaitable, ec));
+        if (ec)
+            break;
+        if (total > kMaxResponseHead)
+            ec = http::error::header_limit;
+    }
     co_return ec;
 }
 
@@ -172,6 +174,21 @@ awaitable<boost::system::error_code> readBody(Stream& s, boost::beast::flat_buff
     co_await http::async_read(s, buf, p, asio::redirect_error(use_awaitable, ec));
     co_return ec;
 }
+
+std::unique_ptr<Parser> newParser(const RequestDescription& d)
+{
+    auto parser = std::make_unique<Parser>();
+    // Bounds one field line; readHead bounds the whole head.
+    parser->header_limit(std::uint32_t(kMaxResponseHead));
+    // Checked against the cap once the head is in (an empty optional
+    // would refuse every body here).
+    parser->body_limit(std::numeric_limits<std::uint64_t>::max());
+    if (d.method == "HEAD")
+        parser->skip(true);
+    return parser;
+}
+
+bool isInterim(unsigned status) { return status >= 100 && status < 200 && status != 101; }
 
 struct Exchange {
     std::unique_ptr<PooledConnection> conn;
@@ -234,12 +251,8 @@ awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskCo
             conn->created = Clock::now();
         }
         auto req = makeRequest(d);
-        auto parser = std::make_unique<Parser>();
-        // Checked against the cap once the head is in (an empty optional
-        // would refuse every body here).
-        parser->body_limit(std::numeric_limits<std::uint64_t>::max());
-        if (d.method == "HEAD")
-            parser->skip(true);
+        std::unique_ptr<Parser> parser;
+        bool gotHead = false; // any head, interim ones included
         boost::system::error_code ec;
         bool wrote = false;
         {
@@ -250,11 +263,18 @@ awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskCo
             else
                 ec = co_await writeRequest(*conn->stream.plain, req);
             wrote = !ec;
-            if (!ec) {
+            // Interim heads (100 Continue, 103 Early Hints, ...) come before
+            // the answer on the same connection: skip them. 101 is final, as
+            // the connection no longer speaks HTTP after it.
+            while (!ec) {
+                parser = newParser(d);
                 if (conn->stream.tls)
                     ec = co_await readHead(*conn->stream.tls, conn->buffer, *parser);
                 else
                     ec = co_await readHead(*conn->stream.plain, conn->buffer, *parser);
+                if (ec || !isInterim(parser->get().result_int()))
+                    break;
+                gotHead = true;
             }
         }
         if (ctl->stopped()) {
@@ -263,20 +283,25 @@ awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskCo
             co_return ex;
         }
         // The status line is in, so this fails the body, not the exchange.
-        ex.badLength = ec == http::error::bad_content_length && parser->get().result_int() != 0;
+        ex.badLength = ec == http::error::bad_content_length && parser && parser->get().result_int() != 0;
         if (!ec || ex.badLength) {
             ex.conn = std::move(conn);
             ex.parser = std::move(parser);
             co_return ex;
         }
         conn->stream.close();
-        bool stale = reused && parser->got_some() == false &&
+        bool stale = reused && !gotHead && (!parser || !parser->got_some()) &&
                      (ec == http::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
                       ec == asio::error::broken_pipe);
         if (stale)
             continue;
         ex.failed = true;
-        ex.error = ioSendError(wrote ? SendError::Kind::ParseIo : SendError::Kind::SendIo, ec);
+        if (ec == http::error::header_limit) {
+            ex.error.kind = SendError::Kind::ParseIo;
+            ex.error.text = "the response head exceeds the limit of " + std::to_string(kMaxResponseHead) + " bytes";
+        } else {
+            ex.error = ioSendError(wrote ? SendError::Kind::ParseIo : SendError::Kind::SendIo, ec);
+        }
         co_return ex;
     }
     ex.failed = true;
@@ -306,24 +331,35 @@ TextPairs responseHeaders(const Parser::value_type& res)
     return out;
 }
 
-// Follows a redirection only where it is safe: a POST never goes from https
-// to http nor to another host.
+// Takes the request on to a redirection's target. One that is refused stays
+// the answer, with a log line saying why: a POST never leaves its origin nor
+// goes from https to http, and only http(s) targets are followed.
 bool nextHop(RequestDescription& d, const Parser::value_type& res, int followed)
 {
-    if (!isRedirect(res.result_int()) || followed >= kMaxRedirects)
+    if (!isRedirect(res.result_int()))
         return false;
     auto location = res.find(http::field::location);
     if (location == res.end())
         return false;
+    std::string_view reference(location->value().data(), location->value().size());
+    const std::string target = resolveReferenceText(d.url.toString(), reference);
+    auto refuse = [&](const std::string& why, const std::string& shown) {
+        logWarn(kTargetHttp, "Redirection from ", d.url.redacted(), " to ", shown, " not followed: ", why);
+        return false;
+    };
     Uri next;
     std::string err;
-    if (!resolveReference(d.url, std::string(location->value()), next, err))
-        return false;
+    if (!Uri::parse(target, next, err))
+        return refuse("the Location cannot be read (" + err + ")", redactUrlText(target));
     if (next.scheme != "http" && next.scheme != "https")
-        return false;
+        return refuse("only http and https are followed", next.redacted());
+    if (followed >= kMaxRedirects)
+        return refuse("more than " + std::to_string(kMaxRedirects) + " redirections", next.redacted());
     bool sameOrigin = next.host == d.url.host && next.effectivePort() == d.url.effectivePort();
-    if (d.method == "POST" && (!sameOrigin || (d.url.scheme == "https" && next.scheme == "http")))
-        return false;
+    if (d.method == "POST" && d.url.scheme == "https" && next.scheme == "http")
+        return refuse("a POST does not go from https to http", next.redacted());
+    if (d.method == "POST" && !sameOrigin)
+        return refuse("a POST does not leave its origin", next.redacted());
     unsigned s = res.result_int();
     if ((s == 303 && d.method != "HEAD") || ((s == 301 || s == 302) && d.method == "POST")) {
         d.method = "GET";
@@ -441,7 +477,11 @@ awaitable<void> requestTask(RequestDescription d, std::shared_ptr<RequestStateCe
         setError(*cell, "HTTP response (" + statusText(result.status) + ") download failed: " + problem);
         co_return;
     }
-    bool keep = ex.parser->get().keep_alive() && ex.parser->is_done();
+    // Only a connection whose response was read to its end, with nothing
+    // after it, can carry the next request; after a 101 it speaks another
+    // protocol.
+    bool keep = ex.parser->get().keep_alive() && ex.parser->is_done() && ex.conn->buffer.size() == 0 &&
+                result.status != 101;
     result.content = std::move(ex.parser->get().body());
     // Back into the pool before the caller can see the result and ask again.
     if (keep)

@@ -45,6 +45,9 @@ NetTimeouts netTimeouts();
 void setNetTimeouts(const NetTimeouts& t);
 
 inline constexpr size_t kMaxResponseBody = 0x8040000;
+// Status line and header fields of one response: servers that set many
+// cookies go well past 8 KiB.
+inline constexpr size_t kMaxResponseHead = 64 * 1024;
 inline constexpr int kMaxRedirects = 10;
 inline constexpr size_t kMaxWsMessage = 65536;
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 namespace httpclient {
 namespace {
@@ -183,11 +184,6 @@ std::string Uri::toString() const
     return s;
 }
 
-std::string redactUrlText(std::string_view text)
-{
-    return std::string(text.substr(0, text.find_first_of("?#")));
-}
-
 std::string formUrlEncode(const std::vector<std::pair<std::string, std::string>>& pairs)
 {
     static const char hex[] = "0123456789ABCDEF";
@@ -215,25 +211,139 @@ std::string formUrlEncode(const std::vector<std::pair<std::string, std::string>>
     return out;
 }
 
-bool resolveReference(const Uri& base, std::string_view location, Uri& out, std::string& error)
+namespace {
+
+// The five parts of a URI reference (RFC 3986, appendix B); an absent part
+// differs from an empty one.
+struct ReferenceParts {
+    std::optional<std::string_view> scheme, authority, query, fragment;
+    std::string_view path;
+};
+
+ReferenceParts splitReference(std::string_view text)
 {
-    if (location.find("://") != std::string_view::npos)
-        return Uri::parse(location, out, error);
-    std::string absolute;
-    if (location.substr(0, 2) == "//") {
-        absolute = base.scheme + ":" + std::string(location);
-    } else {
-        std::string origin = base.scheme + "://" + base.hostHeader();
-        if (base.port >= 0 && base.hostHeader().find(':') == std::string::npos && !base.ipv6Host)
-            origin += ":" + std::to_string(base.port);
-        if (!location.empty() && location.front() == '/') {
-            absolute = origin + std::string(location);
-        } else {
-            std::string dir = base.path.empty() ? "/" : base.path.substr(0, base.path.rfind('/') + 1);
-            absolute = origin + dir + std::string(location);
+    ReferenceParts r;
+    if (size_t colon = text.find_first_of(":/?#"); colon != std::string_view::npos && colon > 0 && text[colon] == ':') {
+        r.scheme = text.substr(0, colon);
+        text.remove_prefix(colon + 1);
+    }
+    if (text.substr(0, 2) == "//") {
+        size_t end = text.find_first_of("/?#", 2);
+        r.authority = text.substr(2, end == std::string_view::npos ? std::string_view::npos : end - 2);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+    }
+    if (size_t hash = text.find('#'); hash != std::string_view::npos) {
+        r.fragment = text.substr(hash + 1);
+        text = text.substr(0, hash);
+    }
+    if (size_t q = text.find('?'); q != std::string_view::npos) {
+        r.query = text.substr(q + 1);
+        text = text.substr(0, q);
+    }
+    r.path = text;
+    return r;
+}
+
+// Drops the last segment of 'out' and the "/" before it.
+void popSegment(std::string& out)
+{
+    size_t slash = out.rfind('/');
+    out.erase(slash == std::string::npos ? 0 : slash);
+}
+
+} // namespace
+
+std::string removeDotSegments(std::string_view in)
+{
+    std::string out;
+    while (!in.empty()) {
+        if (in.starts_with("../"))
+            in.remove_prefix(3);
+        else if (in.starts_with("./"))
+            in.remove_prefix(2);
+        else if (in.starts_with("/./"))
+            in.remove_prefix(2);
+        else if (in == "/.")
+            in = "/";
+        else if (in.starts_with("/../")) {
+            in.remove_prefix(3);
+            popSegment(out);
+        } else if (in == "/..") {
+            in = "/";
+            popSegment(out);
+        } else if (in == "." || in == "..")
+            in = {};
+        else {
+            size_t next = in.find('/', 1);
+            size_t n = next == std::string_view::npos ? in.size() : next;
+            out.append(in.substr(0, n));
+            in.remove_prefix(n);
         }
     }
-    return Uri::parse(absolute, out, error);
+    return out;
+}
+
+std::string redactUrlText(std::string_view text)
+{
+    ReferenceParts r = splitReference(text);
+    std::string out;
+    if (r.scheme)
+        out.append(*r.scheme).append(":");
+    if (r.authority) {
+        std::string_view host = *r.authority;
+        out.append("//").append(host.substr(host.rfind('@') + 1));
+    }
+    return out.append(r.path);
+}
+
+std::string resolveReferenceText(std::string_view baseText, std::string_view reference)
+{
+    ReferenceParts base = splitReference(baseText), r = splitReference(reference);
+    ReferenceParts t;
+    std::string path;
+    if (r.scheme) {
+        t.scheme = r.scheme;
+        t.authority = r.authority;
+        path = removeDotSegments(r.path);
+        t.query = r.query;
+    } else {
+        if (r.authority) {
+            t.authority = r.authority;
+            path = removeDotSegments(r.path);
+            t.query = r.query;
+        } else {
+            if (r.path.empty()) {
+                path = base.path;
+                t.query = r.query ? r.query : base.query;
+            } else {
+                if (r.path.front() == '/') {
+                    path = removeDotSegments(r.path);
+                } else if (base.authority && base.path.empty()) {
+                    path = removeDotSegments("/" + std::string(r.path));
+                } else {
+                    size_t slash = base.path.rfind('/');
+                    std::string merged(slash == std::string_view::npos ? std::string_view{} : base.path.substr(0, slash + 1));
+                    path = removeDotSegments(merged + std::string(r.path));
+                }
+                t.query = r.query;
+            }
+            t.authority = base.authority;
+        }
+        t.scheme = base.scheme;
+    }
+    t.fragment = r.fragment;
+
+    std::string out;
+    if (t.scheme)
+        out.append(*t.scheme).append(":");
+    if (t.authority)
+        out.append("//").append(*t.authority);
+    out += path;
+    if (t.query)
+        out.append("?").append(*t.query);
+    if (t.fragment)
+        out.append("#").append(*t.fragment);
+    return out;
 }
 
 } // namespace httpclient

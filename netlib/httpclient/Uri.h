@@ -34,13 +34,17 @@ struct Uri {
     std::string toString() const;
 };
 
-// Cuts the query (and fragment) off a text that may not be a URI.
+// Scheme, host and path of a text that may not be a URI: user information,
+// query and fragment are cut off.
 std::string redactUrlText(std::string_view text);
 
 // application/x-www-form-urlencoded serialisation of the WHATWG URL standard.
 std::string formUrlEncode(const std::vector<std::pair<std::string, std::string>>& pairs);
 
-// The target of a redirection: Location resolved against the request's URI.
-bool resolveReference(const Uri& base, std::string_view location, Uri& out, std::string& error);
+// Reference resolution of RFC 3986 (section 5.2) on texts: 'reference'
+// against the absolute URI 'base', fragment included.
+std::string resolveReferenceText(std::string_view base, std::string_view reference);
+// The dot-segment removal of the same resolution ("/a/./b/../c" -> "/a/c").
+std::string removeDotSegments(std::string_view path);
 
 } // namespace httpclient

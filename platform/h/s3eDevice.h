@@ -104,6 +104,8 @@ void s3eDeviceUnYield();
 
 int32 s3eDeviceGetInt(int32 property);
 const char* s3eDeviceGetString(int32 property);
+// The platform's name and SDK version, "Oskel v9.0.0 []" (a constant text).
+const char* s3eDeviceGetFullVersionString();
 // Only the exit code (15) can be set.
 s3eResult s3eDeviceSetInt(int32 property, int32 value);
 

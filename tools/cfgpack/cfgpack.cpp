@@ -6,12 +6,11 @@
 //
 // Works on host paths with plain file I/O; no drive is involved.
 #include "BraskConfig.h"
+#include "ToolFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using Brask::Config;
@@ -24,32 +23,6 @@ int usage() {
                  "       cfgpack unpack [--mode N] IN\n"
                  "N is the compression mode: 0 none, 1 LZ4, 2 zlib, 3 zlib enciphered (default 3)\n");
     return 1;
-}
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return !in.bad();
-}
-
-bool writeFile(const std::string& path, const Brask::String& data) {
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(data.c_str(), data.getLength());
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 bool endsWithNoCase(const std::string& text, const char* ending) {
@@ -68,7 +41,7 @@ int pack(int mode, const std::string& in, const std::string& out) {
         return 1;
     }
     std::string text;
-    if (!readFile(in, text)) {
+    if (!ToolFiles::ReadFile(in, text)) {
         std::fprintf(stderr, "cfgpack: %s: cannot read the file\n", in.c_str());
         return 1;
     }
@@ -83,7 +56,7 @@ int pack(int mode, const std::string& in, const std::string& out) {
         std::fprintf(stderr, "cfgpack: %s: the tree could not be encoded\n", in.c_str());
         return 1;
     }
-    if (!writeFile(out, binary)) {
+    if (!ToolFiles::WriteFileAtomically(out, binary.c_str(), size_t(binary.getLength()))) {
         std::fprintf(stderr, "cfgpack: %s: cannot write the file\n", out.c_str());
         return 1;
     }
@@ -92,7 +65,7 @@ int pack(int mode, const std::string& in, const std::string& out) {
 
 int unpack(int mode, const std::string& in) {
     std::string bytes;
-    if (!readFile(in, bytes)) {
+    if (!ToolFiles::ReadFile(in, bytes)) {
         std::fprintf(stderr, "cfgpack: %s: cannot read the file\n", in.c_str());
         return 1;
     }

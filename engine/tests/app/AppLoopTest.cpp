@@ -11,11 +11,16 @@ using namespace Brask;
 
 namespace {
 
+constexpr int64_t kMs = 1000000;
+
 struct FakePlatform {
-    uint64_t ms = 1000;
+    int64_t ns = 1000 * kMs;
     std::vector<int> waits;  // yields that waited (positive)
     int pumps = 0;           // yields of 0
+    int sleeps = 0;          // precise sleeps
     int swaps = 0;
+    int64_t waitOvershoot = 0; // what a real wait adds to the time asked for
+    bool yieldReturnsAtOnce = false;
     bool quit = false;
 };
 FakePlatform* g_Fake = nullptr;
@@ -24,16 +29,21 @@ void installFake(FakePlatform& fake) {
     g_Fake = &fake;
     AppPlatform p;
     p.checkQuit = [] { return g_Fake->quit; };
-    p.getMs = [] { return g_Fake->ms; };
-    p.getNs = [] { return (int64_t)g_Fake->ms * 1000000; };
+    p.getNs = [] { return g_Fake->ns; };
     p.yield = [](int ms) {
         if (ms > 0) {
             g_Fake->waits.push_back(ms);
-            g_Fake->ms += (uint64_t)ms;
+            if (!g_Fake->yieldReturnsAtOnce)
+                g_Fake->ns += ms * kMs + g_Fake->waitOvershoot;
         } else {
             ++g_Fake->pumps;
-            g_Fake->ms += 1; // the event pump costs a millisecond
+            g_Fake->ns += kMs; // the event pump costs a millisecond
         }
+    };
+    p.sleepUntilNs = [](int64_t ns) {
+        ++g_Fake->sleeps;
+        if (ns > g_Fake->ns)
+            g_Fake->ns = ns + g_Fake->waitOvershoot;
     };
     p.updateInput = [] {};
     p.swapBuffers = [] { ++g_Fake->swaps; };
@@ -44,7 +54,7 @@ class LoopGame : public BraskTest::TestGame {
 public:
     bool update(float ms) override {
         bool result = TestGame::update(ms);
-        g_Fake->ms += frameCost;
+        g_Fake->ns += frameCost * kMs;
         if (onFrame)
             onFrame((int)updates.size());
         if ((int)updates.size() >= framesToRun)
@@ -52,7 +62,7 @@ public:
         return result;
     }
     int framesToRun = 5;
-    uint64_t frameCost = 4;
+    int64_t frameCost = 4; // milliseconds
     std::function<void(int)> onFrame;
 };
 
@@ -83,6 +93,89 @@ TEST_F(AppLoop, WaitsTheRestOfTheFrameBeforeTheNextOne) {
     EXPECT_TRUE(BaseApp::shuttingDown);
 }
 
+TEST_F(AppLoop, HoldsTheConfiguredRateOnAverageWithoutSpinning) {
+    // Real waits end a little late (timer slack, the event pump); the loop
+    // must not lose that time on every frame.
+    const int64_t overshoots[] = {0, kMs / 20, kMs * 3 / 10, kMs * 9 / 10};
+    for (int64_t overshoot : overshoots) {
+        FakePlatform paced;
+        paced.waitOvershoot = overshoot;
+        installFake(paced);
+        Ptr<BaseApp> app(new BaseApp());
+        Ptr<LoopGame> game(new LoopGame());
+        game->framesToRun = 600;
+        app->run(game.get());
+        ASSERT_EQ(game->updates.size(), 600u);
+        EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01) << "overshoot " << overshoot << " ns";
+        EXPECT_EQ(paced.pumps, 600) << "one event pump per frame, no yield(0) spinning";
+        EXPECT_LE(paced.waits.size() + (size_t)paced.sleeps, 2u * 600u + 2u) << "at most two waits per frame";
+    }
+}
+
+TEST_F(AppLoop, TheAverageRateLeavesOutTheFirstFramesStartUpWork) {
+    Ptr<BaseApp> app(new BaseApp());
+    Ptr<LoopGame> game(new LoopGame());
+    game->framesToRun = 120;
+    game->onFrame = [&](int frame) {
+        if (frame == 1)
+            g_Fake->ns += 400 * kMs; // the first draw compiles its shaders
+    };
+    app->run(game.get());
+    EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01);
+}
+
+TEST_F(AppLoop, AYieldThatDoesNotWaitIsFollowedByASleep) {
+    // Soon after a full yield the platform's yield only ticks its timers and
+    // returns at once; the loop then sleeps the rest of the frame.
+    fake.yieldReturnsAtOnce = true;
+    Ptr<BaseApp> app(new BaseApp());
+    Ptr<LoopGame> game(new LoopGame());
+    game->framesToRun = 10;
+    app->run(game.get());
+    ASSERT_EQ(game->updates.size(), 10u);
+    EXPECT_EQ(fake.waits.size(), 10u);
+    EXPECT_EQ(fake.sleeps, 10);
+    EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01);
+}
+
+struct HoldUpCase {
+    const char* name;
+    int64_t holdUp;        // added to the third frame
+    bool madeUp;           // the next frames come early until back on schedule
+};
+
+TEST_F(AppLoop, ShortHoldUpsAreMadeUpLongOnesRestartTheSchedule) {
+    const float frameTime = 1000.0f / 60.0f;
+    const HoldUpCase cases[] = {
+        {"a frame late by half a frame", 20 * kMs, true},
+        {"a busy machine holds two frames up", 35 * kMs, true},
+        {"a slow frame of a fifth of a second", 200 * kMs, true},
+        {"a load of half a second", 500 * kMs, false},
+    };
+    for (const HoldUpCase& c : cases) {
+        FakePlatform held;
+        installFake(held);
+        Ptr<BaseApp> app(new BaseApp());
+        Ptr<LoopGame> game(new LoopGame());
+        game->framesToRun = 40;
+        game->onFrame = [&](int frame) {
+            if (frame == 3)
+                g_Fake->ns += c.holdUp;
+        };
+        app->run(game.get());
+        ASSERT_EQ(game->updates.size(), 40u) << c.name;
+        EXPECT_GT(game->updates[3], (float)c.holdUp / kMs) << c.name << ": the next frame sees the time it took";
+        if (c.madeUp) {
+            EXPECT_LT(game->updates[4], frameTime - 0.01f) << c.name << ": the frame after that comes early";
+            EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01) << c.name;
+        } else {
+            EXPECT_NEAR(game->updates[4], frameTime, 0.01f) << c.name << ": no rush of frames after a long hold-up";
+            EXPECT_LT(app->GetAverageFrameRate(), 55.0) << c.name;
+        }
+        EXPECT_NEAR(game->updates.back(), frameTime, 0.01f) << c.name << ": back on a steady rate";
+    }
+}
+
 TEST_F(AppLoop, ResumeHandsTheLostTimeToOnResumeUpdate) {
     Ptr<BaseApp> app(new BaseApp());
     Ptr<LoopGame> game(new LoopGame());
@@ -91,7 +184,7 @@ TEST_F(AppLoop, ResumeHandsTheLostTimeToOnResumeUpdate) {
         if (frame == 2) {
             app->OnPauseMethod();
             app->OnPauseMethod(); // a second pause is ignored
-            g_Fake->ms += 10000;
+            g_Fake->ns += 10000 * kMs;
             app->OnResumeMethod();
         }
     };

@@ -209,21 +209,28 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
         const char* what;
         bool null;
     } missing[] = {
-        {"sound", manager->GetSound("rom://sounds/none.ogg", false) == nullptr},
         {"particles", manager->GetParticleLib("rom://fx/none.xml") == nullptr},
         {"psd", manager->GetPSD("rom://art/none.psd") == nullptr},
         {"psd layer", manager->GetTextureFromPSD("rom://art/none.psd", "layer", nullptr, nullptr) == nullptr},
         {"bitmap font", ResourceManager::GetFont("rom://fonts/none.fnt") == nullptr},
         {"texture", manager->GetTexture("rom://none.png", false) == nullptr},
-        {"created sound", manager->CreateSound("rom://sounds/none.ogg", false) == nullptr},
     };
     for (const Missing& m : missing)
         EXPECT_TRUE(m.null) << m.what;
     EXPECT_EQ(manager->GetCount(), 3u); // nothing filed for the failures
 
+    // A sound of a missing file is filed: it plays nothing until the file
+    // exists. A name that would leave its drive makes no resource.
+    ResSound* none = manager->GetSound("rom://sounds/none.ogg", false);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetSound(), nullptr);
+    EXPECT_EQ(manager->CreateSound("rom://sounds/none.ogg", false), none);
+    EXPECT_EQ(manager->GetSound("rom://../none.ogg", false), nullptr);
+    EXPECT_EQ(manager->GetCount(), 4u);
+
     int x = 5, y = 5;
     EXPECT_EQ(manager->GetTextureFromPSD("rom://art/board.psd", "nolayer", &x, &y), nullptr);
-    EXPECT_EQ(x, 0);
+    EXPECT_EQ(x, 5); // an unknown layer stores no position
     // "#name" is an outline font, registered under the rest of the name.
     ResourceManager::GetFont("#Outline");
     EXPECT_NE(manager->Get(ResourceManager::Hash("Outline"), "Outline"), nullptr);

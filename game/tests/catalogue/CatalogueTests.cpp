@@ -18,6 +18,7 @@
 #include "VURNDataLoader.h"
 #include "VURNGameSession.h"
 #include "VURNMilitaryCard.h"
+#include "VURNRomDrive.h"
 #include "s3eDevice.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
@@ -28,21 +29,7 @@ using VURN::Military;
 
 namespace {
 
-// rom:// is the build's rom tree, where the data build packs data/Cards.
-class RomEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", ROM_DIR), S3E_RESULT_SUCCESS);
-        Brask::Config::Init2F();
-    }
-    void TearDown() override {
-        s3eFileTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
-    }
-};
-::testing::Environment* const kRom = ::testing::AddGlobalTestEnvironment(new RomEnvironment);
+::testing::Environment* const kRom = ::testing::AddGlobalTestEnvironment(new VURNTest::RomEnvironment);
 
 class CatalogueGame : public QOR::Game {
 public:

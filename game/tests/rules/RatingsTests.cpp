@@ -382,3 +382,37 @@ TEST(Economy, PaymentWithTheTradeRoute) {
 }
 
 } // namespace
+
+#include "VURNPlayerGraphSample.h"
+
+namespace {
+
+// The graph series sample the economy as the end of the turn left it.
+TEST(Economy, GraphSampleReadsProductionConsumptionCorruptionAndHappiness) {
+    VURNTest::RulesWorld world;
+    PlayerImage& im = world.Image(0);
+    world.Develop(0, "AGRICULTURE", 2);
+    world.Develop(0, "BRONZE", 1, 1);
+    world.Develop(0, "RELIGION", 1);
+    im.blueBank = 0;
+    im.yellowBank = 0;
+    im.freeWorkers = 1;
+    im.DoCorruption();
+    im.DoConsumption();
+    im.RecountStats(false, false);
+    const VURN::PlayerGraphSample s = VURN::PlayerGraphSample::Of(im);
+    EXPECT_EQ(s.resourcesCorruption, 1);
+    EXPECT_EQ(s.foodCorruption, 0);
+    EXPECT_EQ(s.consumption, 6);
+    EXPECT_EQ(s.famine, 6);
+    EXPECT_EQ(s.foodProduction, 2);
+    EXPECT_EQ(s.resourcesProduction, 1);
+    EXPECT_EQ(s.foodIncome, 2);
+    EXPECT_EQ(s.resourceIncome, 1);
+    EXPECT_EQ(s.happiness, 1);
+    // 5 workers, 8 faces needed and 1 made: 7 discontent.
+    EXPECT_EQ(s.population, 5 - 7);
+    EXPECT_EQ(s.strengthRating, im.strengthRating);
+}
+
+} // namespace

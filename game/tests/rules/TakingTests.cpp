@@ -156,3 +156,22 @@ TEST(Taking, LogOnAndOffMakeTheSameRuleChanges) {
             EXPECT_FALSE(on->logLines.empty());
         }
 }
+
+TEST(Taking, KidnappedCardGivesCultureAndMarksTheGraphs) {
+    for (bool log : {true, false}) {
+        VURNTest::RulesWorld world;
+        PlayerImage& im = world.Image(0);
+        VURN::Civil* card = world.Civ("FRUGALITY");
+        im.AddCivilToHand(card, false, -1);
+        im.kidnappedCivil = card;
+        Ptr<Transaction> t(new Transaction());
+        im.AddActionCardPlaying(t.get(), card, 0, log, -1);
+        ASSERT_GE(t->atomics.size(), 3u);
+        EXPECT_EQ(t->atomics[0]->type, Atomic::APlayActionCard);
+        EXPECT_EQ(t->atomics[1]->type, Atomic::AChangeCulture);
+        EXPECT_EQ(t->atomics[1]->value1, world.Mil("KIDNAPPING")->GetGenericEffect(0));
+        EXPECT_EQ(t->atomics[2]->type, Atomic::ASetKidnappedCivil);
+        EXPECT_TRUE(world.session->GetGraphStats()->kidnapPending);
+        EXPECT_EQ(hasStat(*t, "AGGR_KIDN_C", ""), log);
+    }
+}

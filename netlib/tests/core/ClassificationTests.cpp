@@ -1,5 +1,6 @@
 // Error kinds, their combination, and the pure helpers behind requests.
 #include "ConnectionError.h"
+#include "HttpStatus.h"
 #include "TcpConnector.h"
 #include "Uri.h"
 #include "Utf8.h"
@@ -142,6 +143,7 @@ TEST(Uri, ParsesTheThreeFormsAndRedactsQueries)
         EXPECT_EQ(u.redacted(), c.redacted) << c.text;
     }
     EXPECT_EQ(redactUrlText("ws://bad host/x?token=1"), "ws://bad host/x");
+    EXPECT_EQ(redactUrlText("http://user:pw@[::1/x#frag"), "http://[::1/x");
 }
 
 TEST(Uri, RedirectTargetsResolveAgainstTheRequest)
@@ -157,10 +159,11 @@ TEST(Uri, RedirectTargetsResolveAgainstTheRequest)
         {"//o:5/p", "http://o:5/p"},
         {"/root?y=2", "http://h:81/root?y=2"},
         {"c", "http://h:81/a/c"},
+        {"/go?next=http://o/", "http://h:81/go?next=http://o/"},
     };
     for (const auto& c : cases) {
         Uri out;
-        ASSERT_TRUE(resolveReference(base, c.location, out, err)) << c.location;
+        ASSERT_TRUE(Uri::parse(resolveReferenceText(base.toString(), c.location), out, err)) << c.location;
         EXPECT_EQ(out.toString(), c.expect);
     }
 }
@@ -178,4 +181,93 @@ TEST(Utf8, InvalidSequencesAreFoundAndReplaced)
         EXPECT_FALSE(utf8Error(bad).empty()) << bad;
     EXPECT_EQ(utf8Lossy("a\xffz"), "a\xef\xbf\xbdz");
     EXPECT_EQ(utf8Lossy("a\xe2\x82"), "a\xef\xbf\xbd");
+}
+
+TEST(Uri, ReferencesResolveAsTheRfcExamplesGive)
+{
+    // RFC 3986, section 5.4: the normal examples, then the abnormal ones.
+    const char* base = "http://a/b/c/d;p?q";
+    struct Case {
+        const char* reference;
+        const char* target;
+    } cases[] = {
+        {"g:h", "g:h"},
+        {"g", "http://a/b/c/g"},
+        {"./g", "http://a/b/c/g"},
+        {"g/", "http://a/b/c/g/"},
+        {"/g", "http://a/g"},
+        {"//g", "http://g"},
+        {"?y", "http://a/b/c/d;p?y"},
+        {"g?y", "http://a/b/c/g?y"},
+        {"#s", "http://a/b/c/d;p?q#s"},
+        {"g#s", "http://a/b/c/g#s"},
+        {"g?y#s", "http://a/b/c/g?y#s"},
+        {";x", "http://a/b/c/;x"},
+        {"g;x", "http://a/b/c/g;x"},
+        {"g;x?y#s", "http://a/b/c/g;x?y#s"},
+        {"", "http://a/b/c/d;p?q"},
+        {".", "http://a/b/c/"},
+        {"./", "http://a/b/c/"},
+        {"..", "http://a/b/"},
+        {"../", "http://a/b/"},
+        {"../g", "http://a/b/g"},
+        {"../..", "http://a/"},
+        {"../../", "http://a/"},
+        {"../../g", "http://a/g"},
+        // abnormal
+        {"../../../g", "http://a/g"},
+        {"../../../../g", "http://a/g"},
+        {"/./g", "http://a/g"},
+        {"/../g", "http://a/g"},
+        {"g.", "http://a/b/c/g."},
+        {".g", "http://a/b/c/.g"},
+        {"g..", "http://a/b/c/g.."},
+        {"..g", "http://a/b/c/..g"},
+        {"./../g", "http://a/b/g"},
+        {"./g/.", "http://a/b/c/g/"},
+        {"g/./h", "http://a/b/c/g/h"},
+        {"g/../h", "http://a/b/c/h"},
+        {"g;x=1/./y", "http://a/b/c/g;x=1/y"},
+        {"g;x=1/../y", "http://a/b/c/y"},
+        {"g?y/./x", "http://a/b/c/g?y/./x"},
+        {"g?y/../x", "http://a/b/c/g?y/../x"},
+        {"g#s/./x", "http://a/b/c/g#s/./x"},
+        {"g#s/../x", "http://a/b/c/g#s/../x"},
+        {"http:g", "http:g"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolveReferenceText(base, c.reference), c.target) << '"' << c.reference << '"';
+    // A base without a path merges below "/".
+    EXPECT_EQ(resolveReferenceText("http://h:81", "x?y"), "http://h:81/x?y");
+    EXPECT_EQ(removeDotSegments("/a/b/c/./../../g"), "/a/g");
+    EXPECT_EQ(removeDotSegments("mid/content=5/../6"), "mid/6");
+}
+
+TEST(HttpStatus, ShownWithTheirStandardPhrase)
+{
+    struct Case {
+        unsigned status;
+        const char* text;
+    } cases[] = {
+        {100, "100 Continue"},
+        {101, "101 Switching Protocols"},
+        {103, "103 <unknown status code>"},
+        {200, "200 OK"},
+        {203, "203 Non-Authoritative Information"},
+        {207, "207 <unknown status code>"},
+        {305, "305 Use Proxy"},
+        {306, "306 <unknown status code>"},
+        {308, "308 Permanent Redirect"},
+        {404, "404 Not Found"},
+        {413, "413 Content Too Large"},
+        {418, "418 <unknown status code>"},
+        {422, "422 Unprocessable Content"},
+        {429, "429 <unknown status code>"},
+        {505, "505 HTTP Version Not Supported"},
+        {599, "599 <unknown status code>"},
+        {0, "0 <unknown status code>"},
+        {999, "999 <unknown status code>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(statusText(c.status), c.text);
 }

@@ -11,6 +11,8 @@
 
 #include <boost/asio/ip/udp.hpp>
 
+#include <optional>
+
 using namespace httpclient;
 using namespace netlibtest;
 
@@ -74,4 +76,37 @@ TEST(DirectResolver, OffByDefaultAndUsedWhenServersAreSet)
 
     EXPECT_EQ(qorhttp_set_dns_servers("not-an-address"), -1);
     EXPECT_EQ(qorhttp_set_dns_servers(nullptr), 0);
+}
+
+TEST(DirectResolver, TruncatedAnswersAreAskedAgainOverTcp)
+{
+    using Mode = FakeNameServer::Mode;
+    using Status = DnsLookupResult::Status;
+    struct Case {
+        Mode mode;
+        Status status;
+        size_t addresses;
+        int tcpQueries;
+    } cases[] = {
+        {Mode::Truncating, Status::Ok, 2, 2},           // A and AAAA both come over TCP
+        {Mode::TruncatingWithoutTcp, Status::Io, 0, 0}, // refused over TCP: an I/O error, no addresses
+    };
+    for (const auto& c : cases) {
+        FakeNameServer dns({{10, 0, 0, 7}, {10, 0, 0, 8}}, c.mode);
+        boost::asio::io_context io;
+        std::optional<DnsLookupResult> result;
+        udp::endpoint server(boost::asio::ip::make_address("127.0.0.1"), dns.port());
+        auto lookup = startDnsLookup(io, "big.example", {server}, [&](DnsLookupResult r) { result = std::move(r); });
+        io.run_for(std::chrono::seconds(10));
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->status, c.status) << result->description;
+        ASSERT_EQ(result->addresses.size(), c.addresses);
+        if (c.addresses) {
+            EXPECT_EQ(result->addresses[0].to_string(), "10.0.0.7");
+        }
+        if (c.status == Status::Io) {
+            EXPECT_EQ(result->io.kind, IoKind::ConnectionRefused);
+        }
+        EXPECT_EQ(dns.tcpQueries(), c.tcpQueries);
+    }
 }

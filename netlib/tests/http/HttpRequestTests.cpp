@@ -480,3 +480,162 @@ TEST(HttpRequest, KeptAliveConnectionsAreReused)
     }
     EXPECT_EQ(server.server().accepted(), 1);
 }
+
+TEST(HttpRequest, InterimHeadsAreSkippedOnKeptAliveConnections)
+{
+    // Each answer names its request, so one answer read by the wrong request shows.
+    const char* interims[] = {
+        "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n",
+        "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a.js>\r\n\r\n",
+    };
+    for (const char* interim : interims) {
+        HttpTestServer server([interim](const Request& req, TestConnection& conn) -> std::optional<Response> {
+            conn.writeRaw(interim);
+            return makeResponse(200, "answer to " + std::string(req.target()));
+        });
+        for (int i = 0; i < 3; ++i) {
+            std::string path = "/hinted/" + std::to_string(i);
+            BuilderPtr b(qorhttp_new_request_builder(server.url(path).c_str(), i == 1 ? "POST" : "GET"));
+            RequestOutcome o = runRequest(b);
+            EXPECT_EQ(o.state, COMPLETE_SUCCESS) << o.error;
+            EXPECT_EQ(o.status, 200) << interim;
+            EXPECT_EQ(o.body, "answer to " + path) << interim;
+        }
+        EXPECT_EQ(server.server().accepted(), 1) << interim;
+    }
+}
+
+TEST(HttpRequest, OnlyConnectionsReadToTheirEndAreReused)
+{
+    // A 101 ends the request (the connection then speaks another protocol);
+    // bytes after an answer mean the connection is out of step.
+    HttpTestServer server([](const Request& req, TestConnection& conn) -> std::optional<Response> {
+        std::string target(req.target());
+        std::string own = "answer to " + target;
+        if (target == "/switch") {
+            // What follows the 101 would read as an HTTP answer on that connection.
+            conn.writeRaw("HTTP/1.1 101 Switching Protocols\r\nUpgrade: other\r\nConnection: upgrade\r\n\r\n");
+            conn.sleepMs(50);
+            conn.writeRaw("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nswitched");
+            conn.sleepMs(200);
+            return std::nullopt;
+        }
+        if (target == "/stray") {
+            conn.writeRaw("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(own.size()) + "\r\n\r\n" + own +
+                          "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nstray");
+            conn.sleepMs(200);
+            return std::nullopt;
+        }
+        return makeResponse(200, own);
+    });
+    struct Case {
+        const char* path;
+        int status;
+        const char* body;
+    } cases[] = {{"/switch", 101, ""}, {"/after-switch", 200, "answer to /after-switch"},
+                 {"/stray", 200, "answer to /stray"}, {"/after-stray", 200, "answer to /after-stray"}};
+    for (const auto& c : cases) {
+        BuilderPtr b(qorhttp_new_request_builder(server.url(c.path).c_str(), "GET"));
+        if (std::string(c.path) == "/switch")
+            qorhttp_request_builder_set_header(b, "Upgrade", "other");
+        RequestOutcome o = runRequest(b);
+        EXPECT_EQ(o.state, COMPLETE_SUCCESS) << c.path << ": " << o.error;
+        EXPECT_EQ(o.status, c.status) << c.path;
+        EXPECT_EQ(o.body, c.body) << c.path;
+    }
+    EXPECT_EQ(server.server().accepted(), 3); // the answer after the 101 reuses nothing
+}
+
+TEST(HttpRequest, ResponseHeadsAreReadUpToTheirLimit)
+{
+    // About 1 KiB a cookie: "/head/20" answers with a 20 KiB head.
+    HttpTestServer server([](const Request& req, TestConnection&) -> std::optional<Response> {
+        int kib = std::stoi(std::string(req.target().substr(std::string("/head/").size())));
+        auto res = makeResponse(200, "big head");
+        for (int i = 0; i < kib; ++i)
+            res.insert(http::field::set_cookie, "c" + std::to_string(i) + "=" + std::string(1000, 'v'));
+        return res;
+    });
+    struct Case {
+        int kib;
+        int state;
+    } cases[] = {{20, COMPLETE_SUCCESS}, {60, COMPLETE_SUCCESS}, {100, COMPLETE_ERROR}, {20, COMPLETE_SUCCESS}};
+    for (const auto& c : cases) {
+        BuilderPtr b(qorhttp_new_request_builder(server.url("/head/" + std::to_string(c.kib)).c_str(), "GET"));
+        RequestOutcome o = runRequest(b);
+        EXPECT_EQ(o.state, c.state) << c.kib << ": " << o.error;
+        if (c.state == COMPLETE_SUCCESS) {
+            EXPECT_EQ(o.body, "big head");
+            EXPECT_EQ(std::count_if(o.headers.begin(), o.headers.end(), [](const auto& h) { return h.first == "set-cookie"; }),
+                      c.kib);
+        } else {
+            EXPECT_EQ(o.headers.size(), 0u);
+            EXPECT_EQ(o.error, "[[[UnknownError]]] error reading response: the response head exceeds the limit of 65536 bytes");
+        }
+    }
+}
+
+TEST(HttpRequest, RelativeLocationsResolveAgainstTheRequest)
+{
+    HttpTestServer server([](const Request& req, TestConnection& conn) -> std::optional<Response> {
+        std::string target(req.target());
+        const char* next = target == "/rel/page" ? "?x=1" : target == "/rel/page?x=1" ? "../up/./there?y=2" : nullptr;
+        if (!next)
+            return echo(req, conn);
+        auto res = makeResponse(302, "moved");
+        res.set(http::field::location, next);
+        return res;
+    });
+    BuilderPtr b(qorhttp_new_request_builder(server.url("/rel/page").c_str(), "GET"));
+    RequestOutcome o = runRequest(b);
+    EXPECT_EQ(o.status, 200) << o.error;
+    std::vector<std::string> targets;
+    for (const auto& s : server.seen())
+        targets.push_back(s.target);
+    EXPECT_EQ(targets, (std::vector<std::string>{"/rel/page", "/rel/page?x=1", "/up/there?y=2"}));
+}
+
+TEST(HttpRequest, RefusedRedirectionsAreTheAnswerAndLogged)
+{
+    HttpTestServer other(echo);
+    HttpTestServer server([&](const Request& req, TestConnection&) -> std::optional<Response> {
+        std::string target(req.target());
+        auto res = makeResponse(307, "moved");
+        if (target == "/to-other")
+            res.set(http::field::location, other.url("/elsewhere?token=secret", "localhost"));
+        else if (target == "/unreadable")
+            res.set(http::field::location, "http://[::1/x?token=secret");
+        else
+            res.set(http::field::location, "ftp://user:secret@files.example/x?token=secret");
+        return res;
+    });
+    std::string otherShown = "http://localhost:" + std::to_string(other.port()) + "/elsewhere";
+    struct Case {
+        const char* method;
+        const char* path;
+        std::string shown;
+        const char* why;
+    } cases[] = {
+        {"POST", "/to-other", otherShown, "a POST does not leave its origin"},
+        {"GET", "/unreadable", "http://[::1/x", "the Location cannot be read"},
+        {"GET", "/ftp", "ftp://files.example/x", "only http and https are followed"},
+    };
+    for (const auto& c : cases) {
+        BuilderPtr b(qorhttp_new_request_builder(server.url(c.path).c_str(), c.method));
+        drainLog();
+        RequestOutcome o = runRequest(b);
+        EXPECT_EQ(o.status, 307) << c.path << ": " << o.error;
+        EXPECT_EQ(o.body, "moved") << c.path;
+        std::vector<std::string> refusals;
+        for (const auto& line : drainLog()) {
+            EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+            if (line.find("not followed") != std::string::npos)
+                refusals.push_back(line);
+        }
+        ASSERT_EQ(refusals.size(), 1u) << c.path;
+        EXPECT_NE(refusals[0].find("Redirection from " + server.url(c.path) + " to " + c.shown + " not followed: " + c.why),
+                  std::string::npos)
+            << refusals[0];
+    }
+    EXPECT_TRUE(other.seen().empty());
+}

@@ -75,3 +75,28 @@ TEST_F(Https, SettingTakesEffectForLaterConnections)
     EXPECT_EQ(get(server.url("/")).state, COMPLETE_SUCCESS);
     EXPECT_EQ(qorhttp_set_extra_root_certificates("not a certificate"), -1);
 }
+
+TEST_F(Https, PostIsNotRedirectedToPlainHttp)
+{
+    HttpTestServer plain(hello);
+    KeyAndCert cert = m_ca.issue("DNS:localhost,IP:127.0.0.1");
+    HttpTestServer server(
+        [&](const Request&, TestConnection&) -> std::optional<Response> {
+            auto res = makeResponse(308, "moved");
+            res.set(http::field::location, plain.url("/form?session=secret"));
+            return res;
+        },
+        &cert);
+    HttpRequestBuilder* b = qorhttp_new_request_builder(server.url("/form").c_str(), "POST");
+    drainLog();
+    RequestOutcome o = runRequest(b);
+    qorhttp_request_builder_delete(b);
+    EXPECT_EQ(o.status, 308) << o.error;
+    EXPECT_TRUE(plain.seen().empty());
+    int refusals = 0;
+    for (const auto& line : drainLog()) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        refusals += line.find("not followed: a POST does not go from https to http") != std::string::npos;
+    }
+    EXPECT_EQ(refusals, 1);
+}

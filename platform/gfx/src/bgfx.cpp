@@ -3,12 +3,27 @@
 #include "bgfx_p.h"
 
 #include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace bgfx {
 namespace {
 
+// Handles the device hands out for textures; real devices have a fixed
+// table of this size too.
+constexpr uint16_t kMaxTextures = 4096;
+
+struct TextureSlot {
+  bool used = false;
+  TextureInfo info;
+  std::string name;
+};
+
 struct Context {
   std::unique_ptr<RendererContextI> renderer;
+  std::vector<TextureSlot> textures;
+  std::vector<uint16_t> freeTextures;  // released handles, reused last-in first-out
   CallbackI* callback = nullptr;
   PlatformData platformData;
   Frame frame;
@@ -80,6 +95,11 @@ void shutdown() {
     return;
   }
   BGFX_TRACE("shutdown");
+  for (size_t i = 0; i < s_ctx->textures.size(); ++i) {
+    if (s_ctx->textures[i].used) {
+      s_ctx->renderer->destroyTexture(TextureHandle{uint16_t(i)});
+    }
+  }
   s_ctx->renderer.reset();
   delete s_ctx;
   s_ctx = nullptr;
@@ -136,6 +156,78 @@ void setPlatformData(const PlatformData& data) {
     BGFX_TRACE("setPlatformData: the %s back end cannot use window %p",
                getRendererName(s_ctx->renderer->getRendererType()), data.nwh);
   }
+}
+
+TextureHandle createTexture2D(uint16_t width, uint16_t height, bool hasMips, uint16_t numLayers,
+                              TextureFormat::Enum format, uint64_t flags, const Memory* mem) {
+  // The call consumes `mem` whatever happens.
+  struct Consume {
+    const Memory* mem;
+    ~Consume() { release(mem); }
+  } consume{mem};
+  const TextureHandle invalid = BGFX_INVALID_HANDLE;
+  if (!s_ctx) {
+    return invalid;
+  }
+  if (width == 0 || height == 0 || format <= TextureFormat::Unknown || format >= TextureFormat::Count) {
+    BGFX_TRACE("createTexture2D: invalid size %ux%u or format %d", width, height, int(format));
+    return invalid;
+  }
+  TextureInfo info;
+  calcTextureSize(info, width, height, 1, false, hasMips, numLayers, format);
+  if (mem && mem->size < info.storageSize) {
+    BGFX_TRACE("createTexture2D: %u bytes given for a %ux%u texture of %u bytes", mem->size, width, height,
+               info.storageSize);
+    return invalid;
+  }
+  uint16_t idx;
+  if (!s_ctx->freeTextures.empty()) {
+    idx = s_ctx->freeTextures.back();
+  } else if (s_ctx->textures.size() < kMaxTextures) {
+    idx = uint16_t(s_ctx->textures.size());
+  } else {
+    BGFX_TRACE("createTexture2D: all %u texture handles in use", unsigned(kMaxTextures));
+    return invalid;
+  }
+  TextureUpload upload;
+  if (mem) {
+    upload.data = mem->data;
+    upload.size = mem->size;
+  }
+  if (!s_ctx->renderer->createTexture(TextureHandle{idx}, info, flags, upload)) {
+    return invalid;
+  }
+  if (idx == s_ctx->textures.size()) {
+    s_ctx->textures.emplace_back();
+  } else {
+    s_ctx->freeTextures.pop_back();
+  }
+  TextureSlot& slot = s_ctx->textures[idx];
+  slot.used = true;
+  slot.info = info;
+  slot.name.clear();
+  return TextureHandle{idx};
+}
+
+void setName(TextureHandle handle, const char* name, int32_t len) {
+  if (!s_ctx || !isValid(handle) || handle.idx >= s_ctx->textures.size() || !s_ctx->textures[handle.idx].used ||
+      !name) {
+    return;
+  }
+  size_t length = std::strlen(name);
+  if (len >= 0 && size_t(len) < length) {
+    length = size_t(len);
+  }
+  s_ctx->textures[handle.idx].name.assign(name, length);
+}
+
+void destroy(TextureHandle handle) {
+  if (!s_ctx || !isValid(handle) || handle.idx >= s_ctx->textures.size() || !s_ctx->textures[handle.idx].used) {
+    return;
+  }
+  s_ctx->renderer->destroyTexture(handle);
+  s_ctx->textures[handle.idx] = TextureSlot{};
+  s_ctx->freeTextures.push_back(handle.idx);
 }
 
 RendererType::Enum getRendererType() {

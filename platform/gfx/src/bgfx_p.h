@@ -30,6 +30,26 @@ struct Frame {
   Resolution resolution;
 };
 
+// Block layout of a pixel format: bits per pixel, block size in pixels and
+// the least number of blocks a mip level takes on each axis.
+struct FormatInfo {
+  uint8_t bitsPerPixel;
+  uint8_t blockWidth;
+  uint8_t blockHeight;
+  uint8_t minBlockX;
+  uint8_t minBlockY;
+};
+const FormatInfo& formatInfo(TextureFormat::Enum format);
+bool isCompressed(TextureFormat::Enum format);
+// Bytes of one 2-D level of `width` x `height` pixels.
+uint32_t levelSize(TextureFormat::Enum format, uint32_t width, uint32_t height);
+
+// Views a Memory block as bytes the back end may read during the call.
+struct TextureUpload {
+  const uint8_t* data = nullptr;  // every mip of every layer, or null
+  uint32_t size = 0;
+};
+
 class RendererContextI {
  public:
   virtual ~RendererContextI() = default;
@@ -39,6 +59,11 @@ class RendererContextI {
   // Replaces the window; answers false when the back end cannot draw into it.
   virtual bool setPlatformData(const PlatformData& data) = 0;
   virtual void submit(const Frame& frame) = 0;
+  // Makes the texture of `handle` (a free slot); false when the back end
+  // cannot make it (the reason is traced).
+  virtual bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,
+                             const TextureUpload& upload) = 0;
+  virtual void destroyTexture(TextureHandle handle) = 0;
 };
 
 std::unique_ptr<RendererContextI> rendererCreateNoop();

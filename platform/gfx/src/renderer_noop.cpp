@@ -10,6 +10,9 @@ class RendererContextNoop final : public RendererContextI {
   void reset(const Resolution&) override {}
   bool setPlatformData(const PlatformData&) override { return true; }
   void submit(const Frame&) override {}
+  // Any texture can be "made": nothing is kept but its handle.
+  bool createTexture(TextureHandle, const TextureInfo&, uint64_t, const TextureUpload&) override { return true; }
+  void destroyTexture(TextureHandle) override {}
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,7 @@ using Snapshot = std::vector<RegistrationPtr>;
 struct QueuedRecord {
     s3eEvent m_Event;
     QueuedRecord* m_Next;
+    bool m_Deferred;   // queued by another thread while a dispatch ran
 };
 
 struct Registry {
@@ -48,6 +50,8 @@ struct Queue {
     std::mutex m_Lock;
     QueuedRecord* m_Head = nullptr;
     QueuedRecord* m_Tail = nullptr;
+    int m_DispatchDepth = 0;   // dispatches running (a callback may yield)
+    std::thread::id m_Dispatcher;
 };
 
 Registry& GetRegistry()
@@ -333,6 +337,7 @@ s3eResult s3eCallbacksEnqueueEvent(s3eEvent* event)
     {
         Queue& q = GetQueue();
         std::lock_guard<std::mutex> lock(q.m_Lock);
+        record->m_Deferred = q.m_DispatchDepth > 0 && q.m_Dispatcher != std::this_thread::get_id();
         if (q.m_Tail)
             q.m_Tail->m_Next = record;
         else
@@ -377,19 +382,39 @@ s3eResult s3eCallbacksNotifyEvent(s3eEvent* event)
     return S3E_RESULT_SUCCESS;
 }
 
+// Delivers what was queued before the dispatch began and what its callbacks
+// queue meanwhile. What other threads queue meanwhile waits for the next
+// dispatch: a thread that queues without pause must not hold the main
+// thread here for ever.
 void s3eCallbacksDispatch()
 {
     Queue& q = GetQueue();
+    {
+        std::lock_guard<std::mutex> lock(q.m_Lock);
+        if (q.m_DispatchDepth++ == 0)
+            q.m_Dispatcher = std::this_thread::get_id();
+    }
     for (;;) {
         QueuedRecord* record;
         {
             std::lock_guard<std::mutex> lock(q.m_Lock);
-            record = q.m_Head;
-            if (!record)
+            QueuedRecord** link = &q.m_Head;
+            QueuedRecord* previous = nullptr;
+            while (*link && (*link)->m_Deferred) {
+                previous = *link;
+                link = &previous->m_Next;
+            }
+            record = *link;
+            if (!record) {
+                if (--q.m_DispatchDepth == 0) {
+                    for (QueuedRecord* r = q.m_Head; r; r = r->m_Next)
+                        r->m_Deferred = false;
+                }
                 return;
-            q.m_Head = record->m_Next;
-            if (!q.m_Head)
-                q.m_Tail = nullptr;
+            }
+            *link = record->m_Next;
+            if (q.m_Tail == record)
+                q.m_Tail = previous;
             s3eEvent& e = record->m_Event;
             if (e.m_CompleteFn && e.m_Sequence != -1) {
                 bool partner = false;

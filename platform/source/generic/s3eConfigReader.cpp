@@ -1,6 +1,8 @@
 // The ".icf" reader: sections, condition lines on settings and on the
 // device, plain, quoted and arithmetic assignments.
 #include <ctype.h>
+#include <errno.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
@@ -388,16 +390,30 @@ void Store(const char* key, size_t keyLen, const char* value)
     s3eConfigStoreHash(HashFileText(s_Reader.m_Group, key, keyLen), value, true);
 }
 
-bool ReadInt(const char*& p, long* value)
+// An integer read like %i. `*outOfRange` is set when it does not fit a long
+// long (strtoll then answers its limit).
+bool ReadInt(const char*& p, long long* value, bool* outOfRange)
 {
     const char* q = SkipSpace(p);
     char* end = nullptr;
-    const long v = strtol(q, &end, 0);
+    errno = 0;
+    const long long v = strtoll(q, &end, 0);
     if (end == q)
         return false;
+    if (errno == ERANGE)
+        *outOfRange = true;
     *value = v;
     p = end;
     return true;
+}
+
+// N + M * referenced, when it fits the int that the settings are read as.
+bool ArithmeticValue(long long n, long long m, int32 referenced, long long* value)
+{
+    long long product = 0;
+    if (__builtin_mul_overflow(m, (long long)referenced, &product) || __builtin_add_overflow(n, product, value))
+        return false;
+    return *value >= INT32_MIN && *value <= INT32_MAX;
 }
 
 // "[group] name": a reference to another setting.
@@ -443,19 +459,20 @@ bool Arithmetic(const char* line, const char* key, size_t keyLen, const char* va
     char group[kMaxName + 1];
     char name[kMaxValue + 1];
     bool nameTooLong = false;
-    long n = 0, m = 1;
+    bool outOfRange = false;
+    long long n = 0, m = 1;
     const char* p = valueStart;
     bool matched = false;
 
     const char* a = p;
     if (ReadReference(a, group, name, &nameTooLong) && !nameTooLong) {
         const char* b = a;
-        if (ReadSymbol(b, '+') && ReadInt(b, &n)) {
+        if (ReadSymbol(b, '+') && ReadInt(b, &n, &outOfRange)) {
             p = b;
             matched = true;
-        } else if (b = a, ReadSymbol(b, '*') && ReadInt(b, &m)) {
+        } else if (b = a, ReadSymbol(b, '*') && ReadInt(b, &m, &outOfRange)) {
             const char* c = b;
-            if (ReadSymbol(c, '+') && ReadInt(c, &n))
+            if (ReadSymbol(c, '+') && ReadInt(c, &n, &outOfRange))
                 b = c;
             p = b;
             matched = true;
@@ -463,9 +480,9 @@ bool Arithmetic(const char* line, const char* key, size_t keyLen, const char* va
     }
     if (!matched && !nameTooLong) {
         const char* b = p;
-        if (ReadInt(b, &n) && ReadSymbol(b, '+') && ReadReference(b, group, name, &nameTooLong) && !nameTooLong) {
+        if (ReadInt(b, &n, &outOfRange) && ReadSymbol(b, '+') && ReadReference(b, group, name, &nameTooLong) && !nameTooLong) {
             const char* c = b;
-            if (ReadSymbol(c, '*') && ReadInt(c, &m))
+            if (ReadSymbol(c, '*') && ReadInt(c, &m, &outOfRange))
                 b = c;
             p = b;
             matched = true;
@@ -493,8 +510,13 @@ bool Arithmetic(const char* line, const char* key, size_t keyLen, const char* va
         IwAssertMsgUID(S3E, false, 30, ("Parse error in config file: Couldn't get value for [%s]%s in arithmetic expression", group, name));
         return true;
     }
+    long long result = 0;
+    if (outOfRange || !ArithmeticValue(n, m, referenced, &result)) {
+        IwAssertMsgUID(S3E, false, 35, ("Parse error in config file: value out of range in arithmetic expression parsing:\n%128s", line));
+        return true;
+    }
     char value[32];
-    snprintf(value, sizeof value, "%ld", n + m * (long)referenced);
+    snprintf(value, sizeof value, "%lld", result);
     Store(key, keyLen, value);
     return true;
 }

@@ -62,32 +62,89 @@ void WriteFile(const char* text)
     s_WritingFile = false;
 }
 
-// Copies `text` into `buffer` with secrets masked.
+// Copies `text` into `buffer` (cut to fit) with secrets masked.
 const char* Redacted(const char* text, char* buffer, size_t size)
 {
-    strncpy(buffer, text, size - 1);
-    buffer[size - 1] = 0;
+    const size_t len = strnlen(text, size - 1);
+    memcpy(buffer, text, len);
+    buffer[len] = 0;
     s3eDebugRedactSecrets(buffer);
     return buffer;
+}
+
+// ASCII only: trace text is not decoded.
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c;
 }
 
 bool StartsWithNoCase(const char* text, const char* word)
 {
     for (; *word; ++word, ++text) {
-        if (tolower((unsigned char)*text) != *word)
+        if (Lower(*text) != *word)
             return false;
     }
     return true;
 }
 
-const char* const kSecretWords[] = {
-    "password", "passwd", "token", "secret", "udid", "uniqueid", "unique_id", "phone",
-    "apikey", "api_key", "credential", "authorization", "sessionkey", "session_key", "cookie",
-};
+// Names of secrets and personal identifiers, grouped by their first letter:
+// one look-up per character of a text finds the few words worth comparing
+// there. Null for a letter that begins none.
+const char* const* SecretWordsStartingWith(char lower)
+{
+    static const char* const kA[] = {"apikey", "api_key", "authorization", nullptr};
+    static const char* const kC[] = {"credential", "cookie", nullptr};
+    static const char* const kP[] = {"password", "passwd", "phone", nullptr};
+    static const char* const kS[] = {"secret", "sessionkey", "session_key", nullptr};
+    static const char* const kT[] = {"token", nullptr};
+    static const char* const kU[] = {"udid", "uniqueid", "unique_id", nullptr};
+    switch (lower) {
+    case 'a': return kA;
+    case 'c': return kC;
+    case 'p': return kP;
+    case 's': return kS;
+    case 't': return kT;
+    case 'u': return kU;
+    default: return nullptr;
+    }
+}
+
+// The secret word that begins at `p`, or null.
+const char* SecretWordAt(const char* p)
+{
+    const char* const* words = SecretWordsStartingWith(Lower(*p));
+    if (!words)
+        return nullptr;
+    for (; *words; ++words) {
+        if (StartsWithNoCase(p + 1, *words + 1))
+            return *words;
+    }
+    return nullptr;
+}
 
 bool IsNameChar(char c)
 {
     return isalnum((unsigned char)c) || c == '_' || c == '-';
+}
+
+bool ConsoleTakesTraceLines()
+{
+    const bool debugStarted = s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG);
+    return debugStarted ? g_s3eDebugGlobals.m_TraceToConsole != 0 : !Quiet();
+}
+
+bool FileTakesTraceLines()
+{
+    return g_s3eDebugGlobals.m_TraceEnabled && s_TraceFile && !s_WritingFile;
+}
+
+// Whether a trace line written now would reach an output. Asked before a
+// line is formatted or searched for secrets, so that lines nobody reads
+// cost next to nothing.
+bool TraceHasOutput()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
+    return FileTakesTraceLines() || ConsoleTakesTraceLines();
 }
 
 void TraceOpen()
@@ -281,6 +338,10 @@ void IwDebugTraceLineVPrintf(const char* format, va_list args)
 {
     if (t_FormattingLine)
         return;
+    if (!TraceHasOutput()) {
+        t_TraceChannel = nullptr;   // the named channel belonged to this line
+        return;
+    }
     t_FormattingLine = true;
     char line[256];
     const time_t now = time(nullptr);
@@ -311,19 +372,23 @@ void s3eDebugTraceLine(const char* text)
 {
     if (!text)
         return;
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
+    const bool toFile = FileTakesTraceLines();
+    const bool toConsole = ConsoleTakesTraceLines();
+    if (!toFile && !toConsole)
+        return;
     char safe[1024];
     text = Redacted(text, safe, sizeof safe);
-    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
-    s3eDebugGlobals& g = g_s3eDebugGlobals;
-    if (g.m_TraceEnabled)
+    if (toFile)
         WriteFile(text);
-    const bool debugStarted = s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG);
-    if (debugStarted ? g.m_TraceToConsole != 0 : !Quiet())
+    if (toConsole)
         WriteConsole(text);
 }
 
 void s3eDebugTraceLinef(const char* format, ...)
 {
+    if (!TraceHasOutput())
+        return;
     char text[256];
     va_list args;
     va_start(args, format);
@@ -371,25 +436,19 @@ bool s3eDebugIsSecretName(const char* name)
     if (!name)
         return false;
     for (const char* p = name; *p; ++p) {
-        for (const char* word : kSecretWords) {
-            if (StartsWithNoCase(p, word))
-                return true;
-        }
+        if (SecretWordAt(p))
+            return true;
     }
     return false;
 }
 
+// One pass over the text: at each character a table look-up by its letter
+// says whether a secret word can begin there.
 bool s3eDebugRedactSecrets(char* text)
 {
     bool masked = false;
     for (char* p = text; *p; ++p) {
-        const char* word = nullptr;
-        for (const char* w : kSecretWords) {
-            if (StartsWithNoCase(p, w)) {
-                word = w;
-                break;
-            }
-        }
+        const char* word = SecretWordAt(p);
         if (!word)
             continue;
         char* q = p + strlen(word);

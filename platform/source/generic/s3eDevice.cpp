@@ -138,6 +138,11 @@ int32 s3eDeviceGetInt(int32 property)
     }
 }
 
+const char* s3eDeviceGetFullVersionString()
+{
+    return "Oskel v9.0.0 []";
+}
+
 const char* s3eDeviceGetString(int32 property)
 {
     switch (property) {

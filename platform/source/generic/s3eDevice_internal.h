@@ -143,6 +143,10 @@ s3eResult s3eOSExecExecute_platform(const char* url);
 [[noreturn]] void s3eDeviceExitLoader(int32 status);
 s3eResult s3eTimerInit_platform();
 void s3eTimerTerminate_platform();
+// The platform clock in milliseconds: the system's monotonic clock, which
+// never goes back and which restarts of SDL (whose tick counter restarts
+// with it) do not touch.
+uint64 s3eTimerGetClockMs_platform();
 int64 s3eTimerGetUTC_platform();
 int64 s3eTimerGetLocaltimeOffset_platform(const int64* utcMs);
 int32 s3eTimerGetInt_platform(int32 property);

@@ -1,7 +1,6 @@
 // Start-up and shutdown of the platform layer, driven by the module table.
 #include <locale.h>
 #include <stdlib.h>
-#include <string.h>
 
 #include <vector>
 
@@ -137,12 +136,9 @@ s3eResult s3eInitDisplaySubsystems()
             continue;
         if (e.initBit ? s3eDeviceIsInitialised(e.initBit) : s_Started[(size_t)i])
             continue;   // already running (a second call)
-        if (!StartModule(i)) {
-            // A missing window is the one failure the user must hear about.
-            if (strcmp(e.name, "WINDOW") == 0)
-                IwDebugErrorShow("Window creation failed.");
+        // The window's own start step has already shown its failure.
+        if (!StartModule(i))
             return S3E_RESULT_ERROR;
-        }
     }
     s3eDeviceSetRunning(true);
     return S3E_RESULT_SUCCESS;

@@ -20,8 +20,6 @@ struct TimerGlobals {
 };
 
 TimerGlobals s_Timer;
-uint64 s_StartTime = 0;
-bool s_StartTimeSet = false;
 
 bool CheckStarted()
 {
@@ -41,14 +39,24 @@ void RemoveAt(int i)
 
 uint64 PlatformClock()
 {
-    return SDL_GetTicks64();
+    return s3eTimerGetClockMs_platform();
+}
+
+// The first reading of the clock in this process, whoever asks first: kept
+// outside the module's state, so that neither a restart of the module nor
+// one of SDL moves the zero point and the clock never goes back.
+uint64 StartTime()
+{
+    static const uint64 start = PlatformClock();
+    return start;
 }
 
 }
 
 int64 s3eTimerGetMs_internal()
 {
-    return (int64)(PlatformClock() - s_StartTime);
+    const uint64 start = StartTime();
+    return (int64)(PlatformClock() - start);
 }
 
 uint64 s3eTimerGetMs()
@@ -176,10 +184,7 @@ s3eResult s3eTimerInit()
     s3eFreeGlobals(S3E_GLOBALS_TIMER, nullptr, 0);
     s3eInitGlobals(S3E_GLOBALS_TIMER, &s_Timer, sizeof s_Timer);
     const s3eResult result = s3eTimerInit_platform();
-    if (!s_StartTimeSet) {
-        s_StartTime = PlatformClock();
-        s_StartTimeSet = true;
-    }
+    StartTime();
     s3eDeviceSetLastYieldTime((uint64)s3eTimerGetMs_internal());
     return result;
 }

@@ -1,6 +1,7 @@
 // Music back end: Ogg Vorbis decoded with vorbisfile and streamed through
 // OpenAL Soft. A service thread keeps each playing channel's buffer queue
-// filled and reports the end of a track with s3eAudioDidStop.
+// filled and reports the end of a track with s3eAudioDidStop; while nothing
+// plays it sleeps until a track starts.
 #include <stdio.h>
 #include <string.h>
 
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -87,6 +89,7 @@ struct AudioBackend {
     Player players[S3E_AUDIO_MAX_CHANNELS];
     int32 channel = 0;
     std::mutex mutex;
+    std::condition_variable wake; // a track started, or the back end stops
     std::thread service;
     std::atomic<bool> running{false};
 };
@@ -157,6 +160,7 @@ void startTrack(Player& player, uint32 repeatCount) {
     }
     alSourcePlay(player.source);
     player.status = S3E_AUDIO_PLAYING;
+    g_Backend->wake.notify_all();
 }
 
 // One service step of a playing channel; true when its track has ended.
@@ -185,23 +189,40 @@ bool serviceChannel(Player& player) {
     return false;
 }
 
+bool anyPlaying(const AudioBackend& backend) {
+    for (const Player& player : backend.players) {
+        if (player.open && player.status == S3E_AUDIO_PLAYING)
+            return true;
+    }
+    return false;
+}
+
 void serviceLoop(AudioBackend* backend) {
+    std::unique_lock<std::mutex> lock(backend->mutex);
     while (backend->running.load()) {
         std::vector<int32> ended;
-        {
-            std::lock_guard<std::mutex> lock(backend->mutex);
-            for (int32 channel = 0; channel < S3E_AUDIO_MAX_CHANNELS; ++channel) {
-                Player& player = backend->players[channel];
-                if (player.open && player.status == S3E_AUDIO_PLAYING && serviceChannel(player)) {
-                    closeTrack(player);
-                    ended.push_back(channel);
-                }
+        for (int32 channel = 0; channel < S3E_AUDIO_MAX_CHANNELS; ++channel) {
+            Player& player = backend->players[channel];
+            if (player.open && player.status == S3E_AUDIO_PLAYING && serviceChannel(player)) {
+                closeTrack(player);
+                ended.push_back(channel);
             }
         }
-        for (int32 channel : ended) {
-            s3eAudioDidStop(channel);
+        if (!ended.empty()) {
+            lock.unlock();
+            for (int32 channel : ended) {
+                s3eAudioDidStop(channel);
+            }
+            lock.lock();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Playing queues are topped up every 10 ms; an idle player costs
+        // nothing until a track starts.
+        auto stopping = [backend] { return !backend->running.load(); };
+        if (anyPlaying(*backend)) {
+            backend->wake.wait_for(lock, std::chrono::milliseconds(10), stopping);
+        } else {
+            backend->wake.wait(lock, [&] { return stopping() || anyPlaying(*backend); });
+        }
     }
 }
 
@@ -275,7 +296,11 @@ void s3eAudioTerminate_platform() {
     if (!g_Backend) {
         return;
     }
-    g_Backend->running = false;
+    {
+        std::lock_guard<std::mutex> lock(g_Backend->mutex);
+        g_Backend->running = false;
+    }
+    g_Backend->wake.notify_all();
     g_Backend->service.join();
     for (Player& player : g_Backend->players) {
         closeTrack(player);
@@ -386,6 +411,7 @@ s3eResult s3eAudioResume_platform() {
     }
     alSourcePlay(player->source);
     player->status = S3E_AUDIO_PLAYING;
+    g_Backend->wake.notify_all();
     return S3E_RESULT_SUCCESS;
 }
 

@@ -1,10 +1,18 @@
-// The timer back end: SDL's tick counter and the C library's time zone.
+// The timer back end: the system's monotonic clock and the C library's time
+// zone.
 #include <time.h>
 
 #include "s3eDevice_internal.h"
 
 namespace {
 int64 s_UTCOffset = 0;
+}
+
+uint64 s3eTimerGetClockMs_platform()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (uint64)now.tv_sec * 1000u + (uint64)now.tv_nsec / 1000000u;
 }
 
 s3eResult s3eTimerInit_platform()
@@ -26,7 +34,7 @@ void s3eTimerTerminate_platform()
 
 int64 s3eTimerGetUTC_platform()
 {
-    const int64 t = (int64)SDL_GetTicks64();
+    const int64 t = (int64)s3eTimerGetClockMs_platform();
     if (s_UTCOffset == 0)
         s_UTCOffset = (int64)time(nullptr) * 1000 + (t % 1000) - t;
     return t + s_UTCOffset;

@@ -1,5 +1,7 @@
 #include <bgfx/bgfx.h>
 
+#include "OffscreenWindow.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -84,20 +86,10 @@ TEST(GfxNoop, WithoutWindowRunsNoopAndCountsFrames) {
 class GfxOpenGL : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
-    window_ = SDL_CreateWindow(nullptr, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
-                               SDL_WINDOW_OPENGL);
-    ASSERT_NE(nullptr, window_) << SDL_GetError();
+    ASSERT_TRUE(offscreen_.open(kWidth, kHeight));
+    window_ = offscreen_.get();
   }
-  void TearDown() override {
-    bgfx::shutdown();
-    if (window_) {
-      SDL_DestroyWindow(window_);
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-  }
+  void TearDown() override { bgfx::shutdown(); }
   bool start(bgfx::RendererType::Enum type, uint32_t reset = BGFX_RESET_NONE) {
     bgfx::Init init;
     init.type = type;
@@ -117,6 +109,7 @@ class GfxOpenGL : public ::testing::Test {
 
   static constexpr int kWidth = 64;
   static constexpr int kHeight = 48;
+  OffscreenWindow offscreen_;
   SDL_Window* window_ = nullptr;
   RecordingCallback callback_;
 };

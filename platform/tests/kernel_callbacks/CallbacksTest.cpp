@@ -233,6 +233,42 @@ TEST_F(CallbacksTest, HundredEventsFromAnotherThreadArriveInOrderOnTheMainThread
     EXPECT_FALSE(s_WrongThread);
 }
 
+std::atomic<int> s_SlowDeliveries{0};
+
+int32 SlowCallback(void*, void*)
+{
+    ++s_SlowDeliveries;
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    return 0;
+}
+
+TEST_F(CallbacksTest, WhatAnotherThreadQueuesDuringADispatchWaitsForTheNext)
+{
+    // The producer queues faster than the deliveries go: a dispatch that
+    // took every record queued while it ran would last as long as the
+    // producer does.
+    ASSERT_EQ(0, s3eCallbacksRegister(kModule, kCount, 1, SlowCallback, nullptr, S3E_FALSE));
+    s_SlowDeliveries = 0;
+    std::atomic<int> queued{0};
+    std::thread producer([&] {
+        int32 v = 0;
+        for (int i = 0; i < 50; ++i, ++queued)
+            s3eCallbacksEnqueue(kModule, 1, &v, sizeof v, nullptr, S3E_FALSE, nullptr, nullptr);
+        while (s_SlowDeliveries == 0)
+            std::this_thread::yield();
+        for (int i = 0; i < 2000; ++i, ++queued)
+            s3eCallbacksEnqueue(kModule, 1, &v, sizeof v, nullptr, S3E_FALSE, nullptr, nullptr);
+    });
+    while (queued < 50)
+        std::this_thread::yield();
+    s3eCallbacksDispatch();
+    EXPECT_EQ(50, s_SlowDeliveries.load()) << "only what was queued before the dispatch";
+    producer.join();
+    s3eCallbacksDispatch();
+    EXPECT_EQ(2050, s_SlowDeliveries.load()) << "the rest comes with the next dispatch";
+    s3eCallbacksUnRegister(kModule, kCount, 1, SlowCallback, nullptr);
+}
+
 TEST_F(CallbacksTest, RegistryStaysConsistentWhileAnotherThreadQueues)
 {
     // The main thread registers and unregisters while a producer queues:

@@ -153,6 +153,15 @@ TEST_F(DebugTest, SecretsNeverReachTheTrace)
         {"tokens are counted", "tokens are counted"},
         {"Phone Number : <redacted>", "Phone Number : <redacted>"},
         {"plain line", "plain line"},
+        {"PASSWD=x", "PASSWD=*"},
+        {"Cookie: sid=1; theme=dark", "Cookie: *****; theme=dark"},
+        {"{\"session_key\": \"s3\"}", "{\"session_key\": \"**\"}"},
+        {"unique_id=42 udid=7 UniqueID: 9", "unique_id=** udid=* UniqueID: *"},
+        {"credentials=a,secret=b", "credentials=*,secret=*"},
+        {"Authorization: Basic dXNlcjpwYXNz", "Authorization: ***** ************"},
+        {"apikey=", "apikey="},
+        {"tok", "tok"},
+        {"api_key=k&x=2 password:p", "api_key=*&x=2 password:*"},
     };
     for (const RedactCase& c : cases) {
         char buffer[256];
@@ -168,6 +177,47 @@ TEST_F(DebugTest, SecretsNeverReachTheTrace)
     EXPECT_EQ(std::string::npos, text.find("hunter2"));
     EXPECT_EQ(std::string::npos, text.find("abc123"));
     EXPECT_NE(std::string::npos, text.find("password="));
+}
+
+struct OutputCase {
+    const char* m_Name;
+    bool m_Console;
+    bool m_File;
+};
+
+TEST_F(DebugTest, LinesReachOnlyTheOutputsThatAreOnAndNeverWithTheirSecrets)
+{
+    const OutputCase cases[] = {
+        {"no output", false, false},
+        {"console only", true, false},
+        {"file only", false, true},
+        {"console and file", true, true},
+    };
+    const std::filesystem::path path = m_Folder / "outputs.txt";
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, true);
+    IwDebugClearConfigCache();
+    for (const OutputCase& c : cases) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
+        s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, c.m_File);
+        g_s3eDebugGlobals.m_TraceToConsole = c.m_Console;
+        ::testing::internal::CaptureStdout();
+        IwTrace(NET, ("login user=bob password=%s", "hunter2"));
+        s3eDebugTraceLinef("token=%s", "abc123");
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        s3eDebugTraceClose();
+        const std::string file = ReadFile(path);
+        EXPECT_EQ(c.m_Console, console.find("NET: login user=bob password=*******\n") != std::string::npos) << c.m_Name;
+        EXPECT_EQ(c.m_Console, console.find("token=******\n") != std::string::npos) << c.m_Name;
+        EXPECT_EQ(c.m_File, file.find("NET: login user=bob password=*******\n") != std::string::npos) << c.m_Name;
+        EXPECT_EQ(c.m_File, file.find("token=******\n") != std::string::npos) << c.m_Name;
+        for (const std::string& out : {console, file}) {
+            EXPECT_EQ(std::string::npos, out.find("hunter2")) << c.m_Name;
+            EXPECT_EQ(std::string::npos, out.find("abc123")) << c.m_Name;
+        }
+    }
+    g_s3eDebugGlobals.m_TraceToConsole = 0;
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, false);
 }
 
 TEST_F(DebugTest, TheBannerLeavesOutPersonalIdentifiers)

@@ -206,6 +206,15 @@ TEST_F(DeviceTest, ExitCodeIsTheOnlySettableProperty)
     EXPECT_EQ(1.0, getIPhoneScaleFactor()) << "no window: no scaling";
 }
 
+TEST_F(DeviceTest, VersionTextsAndNumbersAgree)
+{
+    EXPECT_STREQ("Oskel v9.0.0 []", s3eDeviceGetFullVersionString());
+    EXPECT_STREQ("4.40.0", s3eDeviceGetString(S3E_DEVICE_S3E_VERSION));
+    EXPECT_EQ(0x090000, s3eDeviceGetInt(S3E_DEVICE_SDK_VERSION));
+    // The full text is the SDK's name followed by device string 19.
+    EXPECT_EQ(std::string("Oskel v") + s3eDeviceGetString(S3E_DEVICE_SDK_VERSION), s3eDeviceGetFullVersionString());
+}
+
 TEST_F(DeviceTest, MemoryInBytesStopsAtTheLargestInt)
 {
     // Bytes do not fit an int32 on a machine with 2 GiB or more: the answer

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -13,6 +14,7 @@
 #include "../kernel_support/KernelTestSupport.h"
 #include "s3eFile.h"
 #include "s3eOSExec.h"
+#include "s3eWindow_internal.h"
 
 namespace {
 
@@ -159,7 +161,7 @@ protected:
         std::ofstream(m_Folder / name) << text;
     }
 
-    int Run(std::vector<std::string> extra = {})
+    int Run(std::vector<std::string> extra = {}, const s3eModuleEntry* modules = kModules, int count = kModuleCount)
     {
         std::vector<std::string> args = {"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
                                          "--s3e:RamPath=" + (m_Folder / "ram").string()};
@@ -168,7 +170,7 @@ protected:
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, kModules, kModuleCount);
+        const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, modules, count);
         // A failed start leaves its modules running; stop them for the next test.
         if (result != 0)
             s3eDeviceTerminate();
@@ -277,6 +279,45 @@ TEST_F(StartupTest, DeferredDisplayStartsWhenTheEngineAsks)
     EXPECT_EQ(expected[1], *(at + 1));
     EXPECT_EQ(expected[2], *(at + 2));
     EXPECT_NE(s_Log.end(), std::find(s_Log.begin(), s_Log.end(), "entry running=1"));
+}
+
+std::vector<std::string> s_ErrorBoxes;
+
+int32 RecordErrorBox(const char* text, char*)
+{
+    s_ErrorBoxes.push_back(text ? text : "");
+    return IW_ASSERT_CONTINUE;
+}
+
+// The real window step, with a video driver that cannot start, so that SDL
+// refuses to create the window.
+s3eResult FailingWindowStartUp()
+{
+    Note("init WINDOW");
+    IwDebugErrorRegisterCallback(RecordErrorBox);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* previous = getenv("SDL_VIDEODRIVER");
+    const std::string driver = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    const s3eResult result = s3eWindowStartUp();
+    setenv("SDL_VIDEODRIVER", driver.empty() ? "dummy" : driver.c_str(), 1);
+    return result;
+}
+
+TEST_F(StartupTest, AWindowThatCannotBeCreatedShowsOneBox)
+{
+    std::vector<s3eModuleEntry> modules(kModules, kModules + kModuleCount);
+    for (s3eModuleEntry& e : modules) {
+        if (e.phase == S3E_MODULE_PHASE_DISPLAY && e.initBit == 0)
+            e.init = FailingWindowStartUp;
+    }
+    s_ErrorBoxes.clear();
+    EXPECT_EQ(1, Run({}, modules.data(), (int)modules.size()));
+    IwDebugErrorRegisterCallback(nullptr);
+    EXPECT_EQ(1, std::count(s_ErrorBoxes.begin(), s_ErrorBoxes.end(), "Window creation failed."));
+    EXPECT_EQ(s_Log.end(), std::find(s_Log.begin(), s_Log.end(), "init SURFACE")) << "the start ends at the window";
+    EXPECT_EQ(s_Log.end(), std::find_if(s_Log.begin(), s_Log.end(),
+                                        [](const std::string& l) { return l.rfind("entry", 0) == 0; }));
 }
 
 TEST_F(StartupTest, TerminateRunsOnce)

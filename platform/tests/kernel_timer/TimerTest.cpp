@@ -61,6 +61,29 @@ TEST_F(TimerTest, TheClockIsSixtyFourBit)
     EXPECT_GT(s3eTimerGetMs(), a);
 }
 
+TEST_F(TimerTest, TheClockKeepsRisingAcrossAnSDLRestart)
+{
+    // SDL's own tick counter starts again from 0 with every SDL_Init; the
+    // platform clock, the UTC time and a timer's wait must not notice.
+    SDL_Delay(30);
+    const uint64 beforeMs = s3eTimerGetMs();
+    const int64 beforeUtc = s3eTimerGetUTC();
+    ASSERT_EQ(0, s3eTimerSetTimer(40, Record, (void*)1));
+    SDL_Quit();
+    ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_TIMER));
+    const uint64 afterMs = s3eTimerGetMs();
+    EXPECT_GE(afterMs, beforeMs);
+    EXPECT_LT(afterMs - beforeMs, 1000u);
+    EXPECT_GE(s3eTimerGetUTC(), beforeUtc);
+    EXPECT_GT(s3eTimerGetTimeToNextActivation((int32)afterMs), 0) << "the timer is not suddenly overdue";
+    const uint64 deadline = afterMs + 2000;
+    while (Log().empty() && s3eTimerGetMs() < deadline)
+        s3eDeviceYield(20);
+    ASSERT_EQ(1u, Log().size());
+    EXPECT_GE(Log()[0].m_At, beforeMs + 40) << "fired early";
+    EXPECT_LT(Log()[0].m_At, beforeMs + 1000) << "waited across the restart";
+}
+
 TEST_F(TimerTest, TimersFireInDueOrderInsideTheYield)
 {
     const struct {

@@ -52,6 +52,12 @@ struct RendererType {
   };
 };
 
+// Pixel formats. 8-bit-per-channel formats are named in memory byte order;
+// the 16-bit packed formats are one little-endian value with the first
+// named channel in the most significant bits (RGB5A1: red 15-11, green
+// 10-6, blue 5-1, alpha 0; B5G6R5: blue 15-11, green 10-5, red 4-0).
+// PTC* are PVRTC (1 and 2) and ETC1 the first ETC format: the OpenGL back
+// end draws ETC1 but has no PVRTC.
 struct TextureFormat {
   enum Enum {
     Unknown,
@@ -64,8 +70,69 @@ struct TextureFormat {
     D16,
     D24S8,
     D32F,
+    RGB5A1,
+    RGBA4,
+    R5G6B5,
+    B5G6R5,
+    PTC12,
+    PTC12A,
+    PTC14,
+    PTC14A,
+    PTC22,
+    PTC24,
+    ETC1,
     Count
   };
+};
+
+// Texture sampler flags (createTexture2D). Each axis takes one addressing
+// mode; none means repeat. Filtering is linear unless a POINT flag is set.
+#define BGFX_TEXTURE_NONE UINT64_C(0)
+#define BGFX_SAMPLER_NONE UINT32_C(0)
+#define BGFX_SAMPLER_U_MIRROR UINT32_C(0x00000001)
+#define BGFX_SAMPLER_U_CLAMP UINT32_C(0x00000002)
+#define BGFX_SAMPLER_U_BORDER UINT32_C(0x00000003)
+#define BGFX_SAMPLER_U_SHIFT 0
+#define BGFX_SAMPLER_U_MASK UINT32_C(0x00000003)
+#define BGFX_SAMPLER_V_MIRROR UINT32_C(0x00000004)
+#define BGFX_SAMPLER_V_CLAMP UINT32_C(0x00000008)
+#define BGFX_SAMPLER_V_BORDER UINT32_C(0x0000000c)
+#define BGFX_SAMPLER_V_SHIFT 2
+#define BGFX_SAMPLER_V_MASK UINT32_C(0x0000000c)
+#define BGFX_SAMPLER_MIN_POINT UINT32_C(0x00000040)
+#define BGFX_SAMPLER_MAG_POINT UINT32_C(0x00000100)
+#define BGFX_SAMPLER_MIP_POINT UINT32_C(0x00000400)
+#define BGFX_SAMPLER_POINT (BGFX_SAMPLER_MIN_POINT | BGFX_SAMPLER_MAG_POINT | BGFX_SAMPLER_MIP_POINT)
+
+// A block of memory handed to the device. Blocks from alloc and copy are
+// owned by the device's caller until a call that takes a Memory (such as
+// createTexture2D) consumes it: that call frees it, whether it succeeds or
+// not. A block that is never handed over is freed with release.
+struct Memory {
+  uint8_t* data = nullptr;
+  uint32_t size = 0;
+};
+
+// Called when the device no longer needs a block made by makeRef.
+typedef void (*ReleaseFn)(void* ptr, void* userData);
+
+struct TextureHandle {
+  uint16_t idx;
+};
+#define BGFX_INVALID_HANDLE {UINT16_MAX}
+inline bool isValid(TextureHandle handle) { return handle.idx != UINT16_MAX; }
+
+// Size and layout of a texture, as calcTextureSize computes it.
+struct TextureInfo {
+  TextureFormat::Enum format = TextureFormat::Unknown;
+  uint32_t storageSize = 0;  // bytes of every mip, layer and side
+  uint16_t width = 0;
+  uint16_t height = 0;
+  uint16_t depth = 0;
+  uint16_t numLayers = 0;
+  uint8_t numMips = 0;
+  uint8_t bitsPerPixel = 0;
+  bool cubeMap = false;
 };
 
 struct Fatal {
@@ -157,6 +224,46 @@ void setViewRect(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t hei
 
 // Replaces the window for the next reset (or for init when called before).
 void setPlatformData(const PlatformData& data);
+
+// A new block of `size` bytes (contents undefined); null when memory is
+// short. Usable without init, from any one thread at a time.
+const Memory* alloc(uint32_t size);
+
+// A new block holding a copy of `size` bytes at `data`; null when memory
+// is short.
+const Memory* copy(const void* data, uint32_t size);
+
+// A block that refers to the caller's memory without copying it. The
+// memory must stay valid until the device is done with it; then (or on
+// release) `releaseFn`, when given, is called with `data` and `userData`.
+const Memory* makeRef(const void* data, uint32_t size, ReleaseFn releaseFn = nullptr,
+                      void* userData = nullptr);
+
+// Frees a block that was never handed to the device (null is ignored).
+void release(const Memory* mem);
+
+// Fills `info` with the size of a texture: mips (down to 1 x 1 when
+// `hasMips`), layers and, for a cube map, six sides. Compressed formats
+// count whole blocks.
+void calcTextureSize(TextureInfo& info, uint16_t width, uint16_t height, uint16_t depth, bool cubeMap,
+                     bool hasMips, uint16_t numLayers, TextureFormat::Enum format);
+
+// Creates a 2-D texture. `mem`, when given, holds every mip of every
+// layer, level after level, and is consumed (freed) by the call; without
+// it the texture's contents are undefined. Answers BGFX_INVALID_HANDLE when
+// the device is not running, a size is 0, the memory is smaller than the
+// texture, the back end cannot make the format, or all 4096 handles are in
+// use (each traced).
+TextureHandle createTexture2D(uint16_t width, uint16_t height, bool hasMips, uint16_t numLayers,
+                              TextureFormat::Enum format, uint64_t flags = BGFX_TEXTURE_NONE,
+                              const Memory* mem = nullptr);
+
+// Names a texture in the device's traces (debugging only); a negative or
+// over-long `len` takes the text up to its terminating zero.
+void setName(TextureHandle handle, const char* name, int32_t len = INT32_MAX);
+
+// Destroys a texture; an invalid or unknown handle is ignored.
+void destroy(TextureHandle handle);
 
 // The running back end; Count when the device is not running.
 RendererType::Enum getRendererType();

@@ -1,0 +1,26 @@
+#pragma once
+// The people seated in one online session, as the server lists them: a
+// sequence of player mappings. Here the list is kept exactly as it was
+// read and written back unchanged, so a stored session configuration keeps
+// its online players across a save and a load.
+#include "BraskConfig.h"
+
+namespace Brask {
+
+class NetPlayersInfo : public RefCount {
+public:
+    NetPlayersInfo() = default;
+    ~NetPlayersInfo() override = default;
+
+    // A new instance from a sequence of player mappings; a node that is not
+    // a sequence (or none) gives an empty instance. Never null.
+    static Ptr<NetPlayersInfo> LoadFromConfig(const Config* tree);
+    // A new sequence with the listed players' mappings (shared, not copied),
+    // in the order read; an empty instance gives an empty sequence.
+    Ptr<Config> GetAsConfig() const;
+
+private:
+    Config::Seq players;
+};
+
+} // namespace Brask
