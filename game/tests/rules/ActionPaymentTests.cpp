@@ -74,7 +74,7 @@ TEST(ActionPayment, SelivorusPaysTheLastCivilActionWithAMilitaryOne) {
         EXPECT_EQ(typesAndValues(*t)[1], std::make_pair((int)Atomic::ASpendMilitaryActions, 1));
         EXPECT_EQ(t->atomics[2]->type, Atomic::AUsedSelivorus);
         ASSERT_EQ(t->atomics[3]->type, Atomic::AGameStat);
-        EXPECT_NE(std::string(t->atomics[3]->statsItem->text.c_str()).find("SELIV_USED"), std::string::npos);
+        EXPECT_NE(std::string(t->atomics[3]->statsItem->GetText().c_str()).find("SELIV_USED"), std::string::npos);
         EXPECT_EQ(std::string(im.LogCivilActionsPaying(3).c_str()), PlayerImage::LogActionsPaying(2, 1).c_str());
 
         // Off the log, the same changes without the statistics item.

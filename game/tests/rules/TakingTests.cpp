@@ -6,6 +6,7 @@
 
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
+#include "VURNGraphStats.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
@@ -34,7 +35,7 @@ std::vector<std::string> statsOf(const Transaction& t) {
     std::vector<std::string> out;
     for (const auto& a : t.atomics)
         if (a->type == Atomic::AGameStat)
-            out.push_back(a->statsItem->text.c_str());
+            out.push_back(a->statsItem->GetText().c_str());
     return out;
 }
 
