@@ -11,6 +11,7 @@
 #include "BraskRefCount.h"
 #include "BraskSoftLink.h"
 #include "BraskString.h"
+#include "BraskPlayerI.h"
 #include "VURNCivInHand.h"
 #include "VURNCivil.h"
 #include "VURNConcludedPact.h"
@@ -498,6 +499,103 @@ public:
     int GetRevolutionCostDravnholt() const;
     bool HasDravenholt() const { return HasALeader("FELANDRE_DRAVENHOLT"); }
 
+    // ---- legality of civil actions ------------------------------------------
+    // `ignoreCost` skips only the payment test. No predicate leaves a change:
+    // the temporary raises they make are undone before they answer.
+
+    bool CanPlayCivil(Civil* card, int handIndex, bool ignoreCost);
+    bool CanPlayTech(Civil* card, bool revolution, bool ignoreCost, bool ignoreCooperation) const;
+    bool CanPayRevolutionActions() const;
+    bool CanPlayAnyRevolutionWithDravenholt(bool ignoreCost) const;
+    bool CanPlayLeader(Civil* card) const;
+    bool CanDoPopulationIncreasingAction(bool ignoreFood) const;
+    // handIndex -1: any usable copy in hand.
+    bool CanPlayAction(Civil* action, int handIndex, bool ignoreCost);
+    bool HasCivilActionAvailable() const { return CanPayCivilActions(1); }
+
+    // ---- legality of building, upgrading and wonder stages ------------------
+
+    bool HasActionForTechManipulation(const Civil* card) const;
+    bool CanBuildTech(Civil* card, bool ignoreCost) const;
+    bool CanBuildTech(Civil* card, Civil* action, bool ignoreCost) const;
+    bool CanBuildTechWithAnyAction(Civil* card, bool ignoreCost);
+    bool CanBuildAnyTechWithAnyAction(bool ignoreCost);
+    bool CanUpgradeTech(Civil* from, Civil* to, Civil* action, bool ignoreCost) const;
+    bool CanUpgradeTech(Civil* from, Civil* to, bool ignoreCost) const { return CanUpgradeTech(from, to, nullptr, ignoreCost); }
+    bool CanUpgradeTech(Civil* from, bool ignoreCost) const { return CanUpgradeTechWithAction(from, nullptr, ignoreCost); }
+    bool CanUpgradeTechWithAction(Civil* from, Civil* action, bool ignoreCost) const;
+    bool CanUpgradeTechWithAnyAction(Civil* from, Civil* to, bool ignoreCost);
+    bool CanUpgradeTechWithAnyAction(Civil* from, bool ignoreCost);
+    bool CanUpgradeAnyTechWithAnyAction(bool ignoreCost);
+    bool CanUpgradeToTech(Civil* to, bool ignoreCost) const;
+    bool CanDestroyTech(Civil* card) const;
+    bool CanUseTulmer() const { return HasTulmer() && !tulmerUsed; }
+    bool CanBuildUnitWithMolvedari(Civil* unit, bool ignoreCost, bool tradeRouteOnly) const;
+    bool CanBuildAnyUnitWithMolvedari(bool ignoreCost) const;
+    bool CanBuildStageOfWonder(Civil* action, bool ignoreCost) const;
+    bool CanBuildNStagesOfWonder(int n, bool ignoreCost) const;
+    int GetWonderBuildingCost(int n) const { return GetWonderBuildingCost(n, nullptr); }
+    int MaxStagesOfWonderToBuildPerAction(bool ignoreCost) const;
+    int GetMissingStagesOfWonder() const;
+    void StopBuildingWonder() { wonderUnderConstruction = nullptr; }
+
+    // ---- legality of political actions ----------------------------------------
+    // `ignoreActions` skips only the military-action cost.
+
+    bool CanPlayAggressionTo(Military* card, PlayerImage* target, bool ignoreActions);
+    bool CanDeclareWarTo(Military* card, PlayerImage* target, bool ignoreActions) const;
+    bool CanPlayAggressionOrWarTo(Military* card, PlayerImage* target, bool ignoreActions);
+    bool HasAValidOpponentForAggression(Military* card, bool ignoreActions);
+    bool CanPlayPolitics(Military* card, bool ignoreActions);
+    int GetWarOrAggressionMilitaryCost(const Military* card, const PlayerImage* target) const;
+    int GetMaxStrengthBonusForHimejiCastle(bool attacker) const;
+    bool CanPlayAggressionWithFullMilActions(Military* card, PlayerImage* target);
+    bool CanDeclareWarWithFullMilActions(Military* card, PlayerImage* target) const;
+    bool CanSurviveAggressionByPlayer(PlayerImage* attacker, Civil* card, bool anyCardCounts);
+    bool CanSurviveAggressionByPlayerWithStrength(PlayerImage* attacker, int strength, bool anyCardCounts);
+    bool CanDoColonisation() const;
+    void RemoveColony(Military* card);
+
+    // ---- taking cards and raising population ----------------------------------
+
+    Transaction* CardTakingTransactionPI(Transaction* transaction, Civil* card, int slot, bool useUskavel, bool log);
+    Transaction* PopulationIncreasingTransactionPI(Transaction* transaction, Civil* actionCard, int index, bool log,
+                                                   bool useTradeRoutes);
+    // `reserves`: for RESERVES 0 the resources half, else the food half; -1 otherwise.
+    void AddActionCardPlaying(Transaction* transaction, Civil* card, int index, bool log, int reserves);
+    void CheckAndAddKidnappingBonus(Transaction* transaction, Civil* card, bool log);
+    void CheckRovenaGalindeRaisingBonus(Transaction* transaction, bool log);
+
+    // ---- action payment and the action log -------------------------------
+
+    void AddPayingCivilActions(Transaction* transaction, int count, bool log);
+    Brask::String LogCivilActionsPaying(int count) const;
+    static Brask::String LogMilitaryActionsPaying(int count) { return LogActionsPaying(0, count); }
+    // The row of action pictures that starts the main line of an action.
+    static Brask::String LogActionsPaying(int civil, int military);
+    void AddPayingFood(Transaction* transaction, int amount, bool useTradeRoutes);
+    void AddPayingRes(Transaction* transaction, int amount, bool useTradeRoutes);
+    void AddPayingFoodAndRes(Transaction* transaction, int foodAmount, int resourceAmount, bool useTradeRoutes);
+    Brask::String LogFoodPaying(int amount, bool useTradeRoutes) const;
+    Brask::String LogResPaying(int amount, bool useTradeRoutes) const;
+    Brask::String LogFoodAndResPaying(int foodAmount, int resourceAmount, bool useTradeRoutes) const;
+    Brask::String LogFoodAndOrResPaying(int foodAmount, int resourceAmount, bool useTradeRoutes) const;
+    // Spend the reserves kept for one kind of card; `cost` is lowered by
+    // what they cover and the answer is the amount of the reserve used.
+    int CheckMilitaryResources(Transaction* transaction, Civil* civil, int& cost, bool useTradeRoutes);
+    int CheckUrbanResources(Transaction* transaction, Civil* civil, int& cost, bool useTradeRoutes);
+    int CheckMilitaryScience(Transaction* transaction, Civil* civil, int& cost);
+    void LogMilitaryResources(Transaction* transaction, int ignored, int cost) const;
+    void LogUrbanResources(Transaction* transaction, int ignored, int cost) const;
+    void AddBlueTokensChange(Transaction* transaction, int delta, bool log);
+    void AddYellowTokensChange(Transaction* transaction, int delta, bool log);
+    void AddChangeOfTokensByGainingColony(Transaction* transaction, Military* colony, bool log);
+    void AddChangeOfTokensByLosingColony(Transaction* transaction, Military* colony, bool log);
+    static void ActionLogMain(Transaction* transaction, const Brask::String& payment, const Brask::String& message);
+    static void ActionLogDetail(Transaction* transaction, const Brask::String& text);
+    // The seat as a message argument (the texts escape its name).
+    const Brask::BraskPlayerI* Who() const;
+
     // ---- changes carried out by the atomic changes of transactions --------
 
     // index < 0 appends, else inserts before index (clamped to the hand).
@@ -606,5 +704,9 @@ private:
 // Reports a broken rule of the game to the running session (which counts
 // it and keeps the message); without a session it is traced.
 void ReportInconsistency(const char* message);
+
+// A builder's precondition: a failure is reported with the message and the
+// caller goes on building.
+void ConsistencyCheck(bool ok, const char* message);
 
 } // namespace VURN

@@ -38,6 +38,18 @@ inline Military* MilitaryCard(const char* identifier) {
     return loader ? loader->TouchCertainMilitary(Brask::String(identifier)) : nullptr;
 }
 
+// The generic effect that holds an amount listed per table size (two,
+// three and four players): index = playing players - 2, kept within the
+// list. Every reader of such an amount goes through here, so the rules and
+// the computer opponent agree.
+inline int TableSizeIndex() {
+    GameSession* session = GetVURNGameSession();
+    const int players = session ? session->GetPlayersCount() : 2;
+    return players < 2 ? 0 : players > 4 ? 2 : players - 2;
+}
+
+inline int TableSizeEffect(const Civil* card) { return card ? card->GetGenericEffect(TableSizeIndex()) : 0; }
+
 inline bool Is(const Civil* card, const char* identifier) { return card && card->GetIdentifier() == identifier; }
 
 } // namespace VURN::Rules

@@ -7,6 +7,7 @@
 #include "QOREventSession.h"
 #include "QORPlayer.h"
 #include "VURNCardManager.h"
+#include "VURNCardRow.h"
 #include "VURNGameStats.h"
 #include "VURNPlayerImagePool.h"
 #include "VURNSessionConfig.h"
@@ -77,6 +78,8 @@ public:
     // The first messages (at most kKeptConsistencyMessages), oldest first.
     const std::vector<Brask::String>& GetConsistencyMessages() const { return consistencyMessages; }
     static constexpr size_t kKeptConsistencyMessages = 64;
+    // The rules side of the card row the players take civil cards from.
+    CardRow* GetCardRow() const { return cardRow.get(); }
     // The seat at a position of the session's player list; null out of range.
     Player* GetVURNPlayer(int index) const;
     // The position of the seat in the session's player list; -1 when absent.
@@ -96,6 +99,7 @@ public:
 
 protected:
     Brask::Ptr<PlayerImagePool> imagePool;
+    Brask::Ptr<CardRow> cardRow{new CardRow()};
     int32_t consistencyFailures = 0;
     std::vector<Brask::String> consistencyMessages;
     Brask::Ptr<SessionConfig> sessionConfig;
