@@ -80,6 +80,9 @@ Ptr<Config> ConfigMap::take(const char* key, size_t length) {
 }
 
 void ConfigMap::finishAppending() {
+    // Nothing to order; also keeps iterator arithmetic off an empty vector.
+    if (entries.size() < 2)
+        return;
     auto first = entries.begin(), last = entries.end();
     // Readers mostly meet keys in order already.
     bool ordered = true;
