@@ -295,7 +295,7 @@ public:
         workers = blueTokens = 0;
         return nullptr;
     }
-    VURN::Civil* GetSpecTech(int type) const override { return type == 0 ? spec : nullptr; }
+    VURN::Civil* GetSpecTech(int type) const override { return type == 0 ? specialTech : nullptr; }
     VURN::Civil* GetGovernment() const override { return government; }
     VURN::Civil* GetLeader() const override { return leader; }
     VURN::Civil* GetUnfinishedWonder(int& blueTokens) const override {
@@ -312,7 +312,7 @@ public:
         int workers, tokens;
     };
     std::vector<Place> places;
-    VURN::Civil *spec = nullptr, *government = nullptr, *leader = nullptr, *wonder = nullptr;
+    VURN::Civil *specialTech = nullptr, *government = nullptr, *leader = nullptr, *wonder = nullptr;
     std::vector<VURN::Civil*> finished;
 };
 
@@ -325,7 +325,7 @@ TEST(ImageState, CopyStateRebuildsTheImageFromTheBoard) {
     im.AddCivilToHand(world.Civ("RICH_LAND"), false, -1);
     FakeBoard board;
     board.places = {{world.Civ("AGRICULTURE"), 2, 4}, {world.Civ("BRONZE"), 1, 0}};
-    board.spec = world.Civ("CARTOGRAPHY");
+    board.specialTech = world.Civ("CARTOGRAPHY");
     board.government = world.Civ("DESPOTISM");
     board.leader = world.Civ("PANDRO");
     board.wonder = world.Civ("PYRAMIDS");
@@ -338,7 +338,7 @@ TEST(ImageState, CopyStateRebuildsTheImageFromTheBoard) {
     EXPECT_FALSE(im.GetSlot(1, 1).developed);
     EXPECT_EQ(im.GetSlot(1, 1).workers, 0);
     EXPECT_EQ(im.GetSlot(1, 1).markedWorkers, 1);
-    EXPECT_EQ(im.specialTechs[0], board.spec);
+    EXPECT_EQ(im.specialTechs[0], board.specialTech);
     EXPECT_EQ(im.government, board.government);
     EXPECT_EQ(im.leader, board.leader);
     EXPECT_EQ(im.wonderUnderConstruction, board.wonder);
