@@ -26,21 +26,6 @@ bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// True at a character libyaml reads otherwise than JSON when it stands raw
-// in a string: DEL, the C1 controls and U+FFFE and U+FFFF, which it
-// refuses, and NEL, U+2028 and U+2029, which are line breaks to it.
-bool yamlDiffersAt(const unsigned char* p, const unsigned char* end) {
-    if (*p == 0x7F)
-        return true;
-    if (*p == 0xC2 && end - p >= 2)
-        return p[1] >= 0x80 && p[1] <= 0x9F;
-    if (*p == 0xE2 && end - p >= 3)
-        return p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9);
-    if (*p == 0xEF && end - p >= 3)
-        return p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF);
-    return false;
-}
-
 // True when every byte is below 0x7F, eight at a time: most text is plain
 // and needs no closer look. (A byte's carry reaches the next one only from
 // 0xFF, which is caught itself.)
@@ -71,7 +56,7 @@ bool mayDiffer(const char* text, size_t length) {
 bool rawDiffers(const char* text, size_t length) {
     auto p = reinterpret_cast<const unsigned char*>(text), end = p + length;
     for (; p < end; ++p)
-        if (yamlDiffersAt(p, end))
+        if (YamlDiffersRawAt(p, end) != 0)
             return true;
     return false;
 }
@@ -190,6 +175,18 @@ private:
 };
 
 } // namespace
+
+size_t YamlDiffersRawAt(const unsigned char* p, const unsigned char* end) {
+    if (*p == 0x7F)
+        return 1;
+    if (*p == 0xC2 && end - p >= 2)
+        return p[1] >= 0x80 && p[1] <= 0x9F ? 2 : 0;
+    if (*p == 0xE2 && end - p >= 3)
+        return p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9) ? 3 : 0;
+    if (*p == 0xEF && end - p >= 3)
+        return p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF) ? 3 : 0;
+    return 0;
+}
 
 Ptr<Config> ReadJsonTree(const char* text, size_t length) {
     if (!text || length == 0)

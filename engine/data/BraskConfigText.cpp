@@ -6,7 +6,9 @@
 #include "s3eDebug.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -481,6 +483,33 @@ Ptr<Config> xmlNode(const pugi::xml_node& node, int depth, bool& failed) {
     return Ptr<Config>(mapping);
 }
 
+// The written JSON with every character libyaml reads otherwise than JSON
+// (YamlDiffersRawAt) as a \u escape, so that it reads back the same whichever
+// reader takes it. Outside strings JSON has none of these bytes, so the
+// whole text can be scanned.
+String escapeYamlDifferences(const char* text, size_t length) {
+    auto p = reinterpret_cast<const unsigned char*>(text), end = p + length;
+    std::string out;
+    const unsigned char* copied = p;
+    for (; p < end; ++p) {
+        size_t n = YamlDiffersRawAt(p, end);
+        if (n == 0)
+            continue;
+        unsigned code = n == 1   ? *p
+                        : n == 2 ? ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu)
+                                 : ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", code);
+        out.append(reinterpret_cast<const char*>(copied), (size_t)(p - copied)).append(escape);
+        p += n - 1;
+        copied = p + 1;
+    }
+    if (copied == reinterpret_cast<const unsigned char*>(text))
+        return String(text, (int)length);
+    out.append(reinterpret_cast<const char*>(copied), (size_t)(end - copied));
+    return String(out.data(), (int)out.size());
+}
+
 } // namespace
 
 Ptr<Config> Config::LoadFromYamlString(const char* text, int length) { return parseYamlText(text, length, false); }
@@ -590,7 +619,7 @@ bool Config::SaveAsJsonString(String& out, bool pretty) const {
         IwTraceChannel("CONFIG", "JSON: a value has no JSON form (NaN or infinite); nothing is written");
         return false;
     }
-    out = String(buffer.GetString(), (int)buffer.GetSize());
+    out = escapeYamlDifferences(buffer.GetString(), buffer.GetSize());
     return true;
 }
 

@@ -281,4 +281,40 @@ TEST(ConfigText, TextThatIsNotUtf8IsNeverWritten) {
     }
 }
 
+// libyaml refuses DEL, the C1 controls, U+FFFE and U+FFFF raw and takes NEL,
+// U+2028 and U+2029 as line breaks; the JSON writer escapes them, so what
+// it writes reads back the same as keys and as values.
+TEST(ConfigText, JsonWritingEscapesWhatYamlReadsOtherwise) {
+    struct Case {
+        const char* text;
+        const char* escape;
+    } cases[] = {
+        {"x\x7fy", "x\\u007Fy"},          {"\xc2\x80", "\\u0080"},
+        {"x\xc2\x85y", "x\\u0085y"},     {"\xc2\x9f!", "\\u009F!"},
+        {"a\xe2\x80\xa8" "b", "a\\u2028b"}, {"\xe2\x80\xa9", "\\u2029"},
+        {"\xef\xbf\xbe", "\\uFFFE"},     {"\xef\xbf\xbf\x7f", "\\uFFFF\\u007F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escape);
+        ConfigMapping tree;
+        tree.Add("k", new ConfigScalar(c.text));
+        tree.Add(c.text, new ConfigScalar("v"));
+        for (bool pretty : {false, true}) {
+            String json;
+            ASSERT_TRUE(tree.SaveAsJsonString(json, pretty));
+            EXPECT_NE(std::string(json.c_str()).find(c.escape), std::string::npos) << json.c_str();
+            Ptr<Config> back = Config::LoadFromJsonString(json);
+            ASSERT_TRUE(back);
+            EXPECT_EQ((*back)["k"].AsString(), c.text);
+            EXPECT_EQ((*back)[c.text].AsString(), "v");
+        }
+    }
+    // Characters next to those are written as they are.
+    ConfigMapping plain;
+    plain.Add("k", new ConfigScalar("\xc2\xa0\xe2\x80\xaf~"));
+    String json;
+    ASSERT_TRUE(plain.SaveAsJsonString(json, false));
+    EXPECT_EQ(json, "{\"k\":\"\xc2\xa0\xe2\x80\xaf~\"}");
+}
+
 } // namespace
