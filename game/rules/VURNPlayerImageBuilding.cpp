@@ -29,7 +29,6 @@ Brask::String leaderName(const PlayerImage& image) {
     return image.leader ? image.leader->GetMsgName() : Brask::String();
 }
 
-
 // The action a building or an upgrade costs: a military one for a unit,
 // else one civil action (none with USKAVEL's). Answers the payment text of
 // the main line.
@@ -121,13 +120,15 @@ void logUpgrading(const PlayerImage& image, Transaction* transaction, Civil* sou
         AddStat(transaction, "TULMER_USED", source, target);
     };
     if (actionCard) {
-        PlayerImage::ActionLogMain(transaction, payment, GameText("log-a-action", image.Who(), actionCard->GetMsgName()));
+        PlayerImage::ActionLogMain(transaction, payment,
+                                   GameText("log-a-action", image.Who(), actionCard->GetMsgName()));
         if (acrossTypes)
-            PlayerImage::ActionLogDetail(transaction, GameText("log-ada-upgrade-discount-different", image.Who(),
+            PlayerImage::ActionLogDetail(transaction,
+                                         GameText("log-ada-upgrade-discount-different", image.Who(),
                                                   source->GetMsgAccusative(), target->GetMsgAccusative(), priceText));
         else
-            PlayerImage::ActionLogDetail(transaction, GameText("log-ada-upgrade-discount", image.Who(), source->GetMsgAccusative(), age,
-                                                  priceText));
+            PlayerImage::ActionLogDetail(transaction, GameText("log-ada-upgrade-discount", image.Who(),
+                                                               source->GetMsgAccusative(), age, priceText));
         if (image.HasWorkingSilkRoad())
             PlayerImage::ActionLogDetail(transaction, GameText("log-ada-silk-discount", cardName("SILK_ROAD")));
         if (useUskavel) {
@@ -139,23 +140,24 @@ void logUpgrading(const PlayerImage& image, Transaction* transaction, Civil* sou
             tulmerLines();
     } else if (acrossTypes) {
         PlayerImage::ActionLogMain(transaction, payment,
-                      GameText("log-a-upgrade-different", image.Who(), source->GetMsgAccusative(),
-                               target->GetMsgAccusative(), priceText));
+                                   GameText("log-a-upgrade-different", image.Who(), source->GetMsgAccusative(),
+                                            target->GetMsgAccusative(), priceText));
         tulmerLines();
     } else if (useUskavel) {
-        PlayerImage::ActionLogMain(transaction, payment,
-                      GameText("log-a-upgrade-usk", image.Who(), source->GetMsgAccusative(), age, priceText,
-                               leaderName(image)));
+        PlayerImage::ActionLogMain(
+            transaction, payment,
+            GameText("log-a-upgrade-usk", image.Who(), source->GetMsgAccusative(), age, priceText, leaderName(image)));
         logUskavel(image, transaction, culture, false);
         AddStat(transaction, "USK_UPG", source, target, 0);
         transaction->AddFeat("uskavelCult");
     } else {
         PlayerImage::ActionLogMain(transaction, payment,
-                      GameText("log-a-upgrade", image.Who(), source->GetMsgAccusative(), age, priceText));
+                                   GameText("log-a-upgrade", image.Who(), source->GetMsgAccusative(), age, priceText));
     }
     if (const int tolvery = image.GetDiscountForTolvery(target); tolvery >= 1) {
-        PlayerImage::ActionLogDetail(transaction, GameText("log-ad-leader-res", image.Who(), tolvery - image.GetDiscountForTolvery(source),
-                                              leaderName(image)));
+        PlayerImage::ActionLogDetail(transaction,
+                                     GameText("log-ad-leader-res", image.Who(),
+                                              tolvery - image.GetDiscountForTolvery(source), leaderName(image)));
         AddStat(transaction, "TOLVERY_RES", target->GetAge() - source->GetAge(), (int)target->GetStatId(),
                 (int)source->GetStatId());
     }
@@ -310,8 +312,8 @@ Transaction* PlayerImage::UpgradingTransactionPI(Transaction* transaction, Civil
         transaction->AddUsedTulmer();
     const int culture = addUskavelCulture(*this, transaction, useUskavel);
     if (log)
-        logUpgrading(*this, transaction, source, target, actionCard, useUskavel, useTradeRoutes, payment, price, culture,
-                     reserves);
+        logUpgrading(*this, transaction, source, target, actionCard, useUskavel, useTradeRoutes, payment, price,
+                     culture, reserves);
     playManipulationAction(*this, transaction, actionCard, index, log);
     return transaction;
 }
@@ -334,7 +336,8 @@ Transaction* PlayerImage::DestroyingTransactionPI(Transaction* transaction, Civi
         transaction->AddSpendMilitaryActions(1);
         transaction->AddChangeCardYellowTokens(card, -1);
         if (log)
-            ActionLogMain(transaction, LogActionsPaying(0, 1), GameText("log-a-disband", Who(), card->GetMsgGenitive(1)));
+            ActionLogMain(transaction, LogActionsPaying(0, 1),
+                          GameText("log-a-disband", Who(), card->GetMsgGenitive(1)));
         return transaction;
     }
     const Brask::String payment = log ? LogCivilActionsPaying(1) : Brask::String();
