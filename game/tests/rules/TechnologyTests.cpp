@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "QORAchievements.h"
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNTransaction.h"
 
 using Brask::Ptr;
