@@ -539,6 +539,32 @@ public:
     int GetMissingStagesOfWonder() const;
     void StopBuildingWonder() { wonderUnderConstruction = nullptr; }
 
+    // ---- developing technologies -------------------------------------------
+
+    // A technology, special technology or government from the hand, with
+    // BREAKTHROUGH (`actionCard` at `index` of the hand, or null and -1).
+    Transaction* TechPlayingTransactionPI(Transaction* transaction, Civil* card, bool revolution, Civil* actionCard,
+                                          int index, bool useUskavel, bool log);
+    // The same with DALMO_WENNICK's culture bought for one resource.
+    Transaction* TechPlayWennickTransactionPI(Transaction* transaction, Civil* card, bool revolution,
+                                              Civil* actionCard, int index, bool log);
+
+    // ---- building, upgrading and destroying ----------------------------------
+
+    Transaction* BuildingTransactionPI(Transaction* transaction, Civil* card, Civil* actionCard, int index,
+                                       bool useUskavel, bool log, bool useTradeRoutes);
+    Transaction* MolvedariTransactionPI(Transaction* transaction, Civil* card, bool log, bool useTradeRoutes);
+    Transaction* UpgradingTransactionPI(Transaction* transaction, Civil* source, Civil* target, Civil* actionCard,
+                                        int index, bool useUskavel, bool log, bool useTradeRoutes);
+    Transaction* DestroyingTransactionPI(Transaction* transaction, Civil* card, bool log);
+    // What changes when `newCard` takes the place of `replaced` (either may be
+    // null): action totals and the yellow and blue tokens the cards grant.
+    // `spend` marks new actions as already spent (a revolution).
+    void AddChangeOfTokens(Transaction* transaction, Civil* newCard, Civil* replaced, bool spend, bool log);
+    // The finished COLOSSEUM lowers the science price of the card.
+    bool ColosseumApplies(const Civil* card) const;
+    void AddCultureForColosseum(Transaction* transaction, Civil* card, bool log);
+
     // ---- legality of political actions ----------------------------------------
     // `ignoreActions` skips only the military-action cost.
 
