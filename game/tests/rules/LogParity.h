@@ -1,0 +1,71 @@
+#pragma once
+// Log parity of transaction builders: with the log off a builder must add
+// the same rule-changing atomic changes, in the same order, as with it on;
+// only achievements, feats, their counters, statistics items and the reveal
+// log may differ. The computer opponent relies on this when it plays on
+// copies with the log off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VURNCivil.h"
+#include "VURNMilitary.h"
+#include "VURNPlayerImage.h"
+#include "VURNRulesTestWorld.h"
+#include "VURNTransaction.h"
+
+namespace VURNTest {
+
+// Atomics that only record (achievements 73 to 76, statistics 77, the
+// reveal log 90): a builder adds them with the log on alone.
+inline bool IsRecordOnly(int type) { return (type >= 73 && type <= 77) || type == 90; }
+
+// The rule-changing atomics as text, in order: type, values, texts and cards.
+inline std::vector<std::string> RuleChanges(const VURN::Transaction& t) {
+    std::vector<std::string> out;
+    for (const auto& a : t.atomics) {
+        const int type = (int)a->type;
+        if (IsRecordOnly(type))
+            continue;
+        out.push_back(std::to_string(type) + ":" + std::to_string(a->value1) + ":" + std::to_string(a->value2) + ":" +
+                      a->text1.c_str() + ":" + a->text2.c_str() + ":" +
+                      (a->civil ? a->civil->GetIdentifier().c_str() : "-") + ":" +
+                      (a->military ? a->military->GetIdentifier().c_str() : "-"));
+    }
+    return out;
+}
+
+// The number of record-only atomics.
+inline int RecordOnlyCount(const VURN::Transaction& t) {
+    int n = 0;
+    for (const auto& a : t.atomics)
+        n += IsRecordOnly((int)a->type) ? 1 : 0;
+    return n;
+}
+
+struct ParityResult {
+    Brask::Ptr<VURN::Transaction> on;
+    Brask::Ptr<VURN::Transaction> off;
+};
+
+// Runs `build(transaction, log)` on the image with the log on, then off,
+// and expects: the same rule changes; nothing logged or recorded with the
+// log off; the image left as it was both times. Returns both transactions
+// for further checks.
+template <typename Build>
+ParityResult ExpectLogParity(VURN::PlayerImage& image, Build build) {
+    ParityResult r{Brask::Ptr<VURN::Transaction>(new VURN::Transaction()),
+                   Brask::Ptr<VURN::Transaction>(new VURN::Transaction())};
+    const std::string before = Describe(image);
+    build(r.on.get(), true);
+    EXPECT_EQ(Describe(image), before) << "the builder with the log on changed the image";
+    build(r.off.get(), false);
+    EXPECT_EQ(Describe(image), before) << "the builder with the log off changed the image";
+    EXPECT_EQ(RuleChanges(*r.on), RuleChanges(*r.off));
+    EXPECT_TRUE(r.off->logLines.empty());
+    EXPECT_EQ(RecordOnlyCount(*r.off), 0);
+    return r;
+}
+
+} // namespace VURNTest
