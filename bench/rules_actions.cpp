@@ -42,6 +42,7 @@ struct MidGame : RulesBench::Catalogue {
             im.AddCivilToHand(civ(id), false, -1);
         im.blueBank = 8;
         im.yellowBank = 10;
+        im.freeWorkers = 2;
         im.civilActions = 4;
         im.civilActionsSpent = 2;
         im.militaryActions = 3;
@@ -66,6 +67,7 @@ struct MidGame : RulesBench::Catalogue {
                 image.CardTakingTransactionPI(t, card, slot, false, false);
             });
         }
+        listTechnologyActions();
         if (im.CanDoPopulationIncreasingAction(false))
             actions.push_back([](VURN::PlayerImage& image, VURN::Transaction* t) {
                 image.PopulationIncreasingTransactionPI(t, nullptr, -1, false, false);
@@ -86,6 +88,34 @@ struct MidGame : RulesBench::Catalogue {
                     image.InstantActionCardTransactionPI(t, card, index, false, variant);
                 });
         }
+    }
+
+    // Building, upgrading (to any higher age of the same type) and destroying.
+    void listTechnologyActions() {
+        VURN::PlayerImage& im = *image;
+        for (int type = 0; type < VURN::PlayerImage::kTechTypes; ++type)
+            for (int age = 0; age < VURN::PlayerImage::kAges; ++age) {
+                const VURN::TechSlot& slot = im.GetSlot(type, age);
+                VURN::Civil* card = slot.civil;
+                if (!slot.developed || !card)
+                    continue;
+                if (im.CanBuildTech(card, false))
+                    actions.push_back([card](VURN::PlayerImage& image, VURN::Transaction* t) {
+                        image.BuildingTransactionPI(t, card, nullptr, -1, false, false, false);
+                    });
+                for (int higher = age + 1; higher < VURN::PlayerImage::kAges; ++higher) {
+                    const VURN::TechSlot& to = im.GetSlot(type, higher);
+                    VURN::Civil* target = to.civil;
+                    if (to.developed && target && im.CanUpgradeTech(card, target, false))
+                        actions.push_back([card, target](VURN::PlayerImage& image, VURN::Transaction* t) {
+                            image.UpgradingTransactionPI(t, card, target, nullptr, -1, false, false, false);
+                        });
+                }
+                if (im.CanDestroyTech(card))
+                    actions.push_back([card](VURN::PlayerImage& image, VURN::Transaction* t) {
+                        image.DestroyingTransactionPI(t, card, false);
+                    });
+            }
     }
 
     Brask::Ptr<VURN::PlayerImage> image;

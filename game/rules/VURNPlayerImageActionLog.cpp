@@ -5,7 +5,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNRulesContext.h"
+#include "VURNRulesLog.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 

@@ -5,6 +5,7 @@
 #include "VURNGameSession.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
+#include "VURNRulesLog.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 

@@ -5,7 +5,6 @@
 #include "VURNDataLoader.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNTransaction.h"
 
 namespace VURN::Rules {
 
@@ -52,17 +51,5 @@ inline int TableSizeIndex() {
 inline int TableSizeEffect(const Civil* card) { return card ? card->GetGenericEffect(TableSizeIndex()) : 0; }
 
 inline bool Is(const Civil* card, const char* identifier) { return card && card->GetIdentifier() == identifier; }
-
-// Appends the statistics item of the code and numbers to the transaction
-// when the running session keeps statistics.
-template <typename... Args>
-void AddStat(Transaction* transaction, const char* code, Args... args) {
-    GameSession* session = GetVURNGameSession();
-    if (session && session->GetStats())
-        transaction->AddGameStat(session->GetStats()->Get(code, args...));
-}
-
-// Achievement progress is recorded only where the game keeps achievements.
-bool AchievementsKept();
 
 } // namespace VURN::Rules

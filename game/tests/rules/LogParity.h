@@ -12,27 +12,20 @@
 #include "VURNCivil.h"
 #include "VURNMilitary.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
 namespace VURNTest {
 
-// Atomics that only record (achievements 73 to 76, statistics 77, the
-// reveal log 90): a builder adds them with the log on alone.
-inline bool IsRecordOnly(int type) { return (type >= 73 && type <= 77) || type == 90; }
-
-// The rule-changing atomics as text, in order: type, values, texts and cards.
-inline std::vector<std::string> RuleChanges(const VURN::Transaction& t) {
+// The rule-changing atomics in order, in full: type, values, card, texts
+// and military card.
+inline std::vector<std::string> ParityChanges(const VURN::Transaction& t) {
     std::vector<std::string> out;
-    for (const auto& a : t.atomics) {
-        const int type = (int)a->type;
-        if (IsRecordOnly(type))
-            continue;
-        out.push_back(std::to_string(type) + ":" + std::to_string(a->value1) + ":" + std::to_string(a->value2) + ":" +
-                      a->text1.c_str() + ":" + a->text2.c_str() + ":" +
-                      (a->civil ? a->civil->GetIdentifier().c_str() : "-") + ":" +
-                      (a->military ? a->military->GetIdentifier().c_str() : "-"));
-    }
+    for (const auto& a : t.atomics)
+        if (!IsRecordOnly(*a))
+            out.push_back(AtomicText(*a) + ":" + a->text1.c_str() + ":" + a->text2.c_str() + ":" +
+                          (a->military ? a->military->GetIdentifier().c_str() : "-"));
     return out;
 }
 
@@ -40,7 +33,7 @@ inline std::vector<std::string> RuleChanges(const VURN::Transaction& t) {
 inline int RecordOnlyCount(const VURN::Transaction& t) {
     int n = 0;
     for (const auto& a : t.atomics)
-        n += IsRecordOnly((int)a->type) ? 1 : 0;
+        n += IsRecordOnly(*a) ? 1 : 0;
     return n;
 }
 
@@ -50,9 +43,10 @@ struct ParityResult {
 };
 
 // Runs `build(transaction, log)` on the image with the log on, then off,
-// and expects: the same rule changes; nothing logged or recorded with the
-// log off; the image left as it was both times. Returns both transactions
-// for further checks.
+// and expects: the same rule changes; no log line with the log off; the
+// image left as it was both times. Returns both transactions for further
+// checks (most builders also record nothing with the log off:
+// RecordOnlyCount).
 template <typename Build>
 ParityResult ExpectLogParity(VURN::PlayerImage& image, Build build) {
     ParityResult r{Brask::Ptr<VURN::Transaction>(new VURN::Transaction()),
@@ -62,9 +56,8 @@ ParityResult ExpectLogParity(VURN::PlayerImage& image, Build build) {
     EXPECT_EQ(Describe(image), before) << "the builder with the log on changed the image";
     build(r.off.get(), false);
     EXPECT_EQ(Describe(image), before) << "the builder with the log off changed the image";
-    EXPECT_EQ(RuleChanges(*r.on), RuleChanges(*r.off));
+    EXPECT_EQ(ParityChanges(*r.on), ParityChanges(*r.off));
     EXPECT_TRUE(r.off->logLines.empty());
-    EXPECT_EQ(RecordOnlyCount(*r.off), 0);
     return r;
 }
 

@@ -25,18 +25,21 @@ struct Situation {
     const char* name;
     Setup setup;
     Build build;
+    // The builder keeps its statistics item with the log off as well.
+    bool recordsWithLogOff = false;
 };
 
 // Three seats in the middle of a game: seat 0 with farms, mines, a lab and
-// a unit manned, tokens in both banks and a full turn of actions; the
-// others a little stronger and richer in culture.
+// a unit manned, two free workers, tokens in both banks and a full turn of
+// actions; the others a little stronger and richer in culture.
 void midGame(RulesWorld& world) {
     PlayerImage& im = world.Image(0);
     world.Develop(0, "AGRICULTURE", 2, 2);
     world.Develop(0, "IRRIGATION", 1, 1);
-    world.Develop(0, "BRONZE", 2, 3);
+    world.Develop(0, "BRONZE", 2, 5);
     world.Develop(0, "PHILOSOPHY", 1, 0);
     world.Develop(0, "WARRIORS", 1, 0);
+    im.freeWorkers = 2;
     im.blueBank = 6;
     im.yellowBank = 10;
     im.civilActions = 4;
@@ -66,9 +69,11 @@ Setup both(Setup a, Setup b) {
     };
 }
 
-Setup silkRoad() {
-    return [](RulesWorld& world, PlayerImage& im) { im.finishedWonders.push_back(world.Civ("SILK_ROAD")); };
+Setup wonder(const char* id) {
+    return [id](RulesWorld& world, PlayerImage& im) { im.finishedWonders.push_back(world.Civ(id)); };
 }
+
+Setup silkRoad() { return wonder("SILK_ROAD"); }
 
 Setup onRow(const char* id, int slot) {
     return [id, slot](RulesWorld& world, PlayerImage&) {
@@ -84,6 +89,14 @@ Setup noSetup() {
 Build taking(const char* id, int slot, bool uskavel) {
     return [=](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
         im.CardTakingTransactionPI(t, world.Civ(id), slot, uskavel, log);
+    };
+}
+
+Build building(const char* id, const char* actionCard, bool uskavel, bool tradeRoutes) {
+    return [=](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+        VURN::Civil* action = actionCard ? world.Civ(actionCard) : nullptr;
+        im.BuildingTransactionPI(t, world.Civ(id), action, action ? im.GetCivilInHandIndex(action) : -1, uskavel, log,
+                                 tradeRoutes);
     };
 }
 
@@ -155,6 +168,40 @@ const std::vector<Situation>& situations() {
          }},
         {"raising bonus of ROVENA_GALINDE", leader("ROVENA_GALINDE"),
          [](RulesWorld&, PlayerImage& im, Transaction* t, bool log) { im.CheckRovenaGalindeRaisingBonus(t, log); }},
+        // ---- building, upgrading and destroying
+        {"building a unit", noSetup(), building("WARRIORS", nullptr, false, false)},
+        {"building a unit with COLOSSEUM", wonder("COLOSSEUM"), building("WARRIORS", nullptr, false, false)},
+        {"building a mine with RICH_LAND", inHand("RICH_LAND"), building("BRONZE", "RICH_LAND", false, false)},
+        {"building a lab with USKAVEL", leader("USKAVEL"), building("PHILOSOPHY", nullptr, true, false)},
+        {"building with trade routes", tradeRoutesAsB(), building("WARRIORS", nullptr, false, true)},
+        {"upgrading a farm", noSetup(),
+         [](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+             im.UpgradingTransactionPI(t, world.Civ("AGRICULTURE"), world.Civ("IRRIGATION"), nullptr, -1, false, log,
+                                       false);
+         }},
+        {"upgrading a farm with EFFICIENT_UPGRADE", inHand("EFFICIENT_UPGRADE"),
+         [](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+             VURN::Civil* action = world.Civ("EFFICIENT_UPGRADE");
+             im.UpgradingTransactionPI(t, world.Civ("AGRICULTURE"), world.Civ("IRRIGATION"), action,
+                                       im.GetCivilInHandIndex(action), false, log, false);
+         }},
+        {"destroying a unit", noSetup(),
+         [](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+             im.DestroyingTransactionPI(t, world.Civ("WARRIORS"), log);
+         },
+         true},
+        {"unit of BRANNOC_MOLVEDARI", leader("BRANNOC_MOLVEDARI"),
+         [](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+             im.MolvedariTransactionPI(t, world.Civ("WARRIORS"), log, false);
+         }},
+        {"tokens and actions of a revolution", noSetup(),
+         [](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+             im.AddChangeOfTokens(t, world.Civ("MONARCHY"), world.Civ("DESPOTISM"), true, log);
+         }},
+        {"culture of COLOSSEUM", wonder("COLOSSEUM"),
+         [](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+             im.AddCultureForColosseum(t, world.Civ("WARRIORS"), log);
+         }},
         // ---- action cards played on their own
         {"science", inHand("REVOLUTIONARY_IDEA"), instant("REVOLUTIONARY_IDEA", 0)},
         {"science with SILK_ROAD", both(silkRoad(), inHand("REVOLUTIONARY_IDEA")), instant("REVOLUTIONARY_IDEA", 0)},
@@ -196,6 +243,9 @@ TEST(LogParity, EveryBuilderMakesTheSameRuleChangesWithTheLogOff) {
             const VURNTest::ParityResult r = VURNTest::ExpectLogParity(
                 im, [&](Transaction* t, bool log) { s.build(world, im, t, log); });
             EXPECT_FALSE(r.on->atomics.empty());
+            if (!s.recordsWithLogOff) {
+                EXPECT_EQ(VURNTest::RecordOnlyCount(*r.off), 0);
+            }
             // Every situation is a legal one: no builder reports a broken rule.
             EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0)
                 << (world.session->GetConsistencyMessages().empty()
@@ -211,8 +261,8 @@ TEST(LogParity, HelperCatchesARuleChangeMadeOnlyWithTheLogOn) {
     on->AddChangeCulture(1);
     on->AddFeat("feat");
     off->AddFeat("feat");
-    EXPECT_NE(VURNTest::RuleChanges(*on), VURNTest::RuleChanges(*off));
+    EXPECT_NE(VURNTest::ParityChanges(*on), VURNTest::ParityChanges(*off));
     EXPECT_EQ(VURNTest::RecordOnlyCount(*off), 1);
     on->atomics.erase(on->atomics.begin());
-    EXPECT_EQ(VURNTest::RuleChanges(*on), VURNTest::RuleChanges(*off));
+    EXPECT_EQ(VURNTest::ParityChanges(*on), VURNTest::ParityChanges(*off));
 }

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "LogParity.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGraphStats.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
@@ -16,22 +16,9 @@ using VURN::Atomic;
 using VURN::PlayerImage;
 using VURN::Transaction;
 
+using VURNTest::HasStat;
+
 namespace {
-
-std::vector<std::string> statsOf(const Transaction& t) {
-    std::vector<std::string> out;
-    for (const auto& a : t.atomics)
-        if (a->type == Atomic::AGameStat)
-            out.push_back(a->statsItem->GetText().c_str());
-    return out;
-}
-
-bool hasStat(const Transaction& t, const std::string& code, const std::string& tail) {
-    for (const std::string& s : statsOf(t))
-        if (s.find(code) != std::string::npos && s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail)
-            return true;
-    return false;
-}
 
 void putOnRow(VURNTest::RulesWorld& world, int slot, const char* id) {
     world.session->GetCardRow()->PutCardToSlotByIndex(Ptr<VURN::CivilCard>(new VURN::CivilCard(world.Civ(id))), slot);
@@ -56,7 +43,7 @@ TEST(Taking, UskavelTakesFromACheapSlotForNothing) {
         EXPECT_EQ(t->atomics[1]->type, Atomic::ASpendCivilActions);
         EXPECT_EQ(t->atomics[1]->value1, 0);
         EXPECT_EQ(t->atomics[2]->type, Atomic::ATakeCard);
-        EXPECT_TRUE(hasStat(*t, "USK_TAKE", " 1"));
+        EXPECT_TRUE(HasStat(*t, "USK_TAKE", " 1"));
         bool culture = false;
         for (const auto& a : t->atomics)
             culture |= a->type == Atomic::AChangeCulture;
@@ -93,6 +80,6 @@ TEST(Taking, KidnappedCardGivesCultureAndMarksTheGraphs) {
         EXPECT_EQ(t->atomics[1]->value1, world.Mil("KIDNAPPING")->GetGenericEffect(0));
         EXPECT_EQ(t->atomics[2]->type, Atomic::ASetKidnappedCivil);
         EXPECT_TRUE(world.session->GetGraphStats()->kidnapPending);
-        EXPECT_EQ(hasStat(*t, "AGGR_KIDN_C", ""), log);
+        EXPECT_EQ(HasStat(*t, "AGGR_KIDN_C", ""), log);
     }
 }
