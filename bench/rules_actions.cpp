@@ -1,8 +1,9 @@
 // Building the transaction of every legal civil action of a mid-game
 // position with the log off, as the computer opponent does when it expands
 // a search node, read as a ratio to copying the image once (the other
-// thing it does per node). The legal actions are listed once, by the
-// rules' own predicates; the loop builds each one's transaction.
+// thing it does per node; bench_rules_image_copy times the copy alone).
+// The legal actions are listed once, by the rules' own predicates; the
+// loop builds each one's transaction.
 //
 // No game session runs here: the rules read version 0 and the card row is
 // the position's own list below, as the opponent's copies never read the
@@ -28,13 +29,8 @@ struct MidGame : RulesBench::Catalogue {
     MidGame() {
         image = new VURN::PlayerImage();
         VURN::PlayerImage& im = *image;
-        const char* techs[] = {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION",
-                               "WARRIORS", "SWORDSMEN"};
-        for (const char* id : techs) {
-            im.DevelopTech(civ(id));
-            im.GetTechSlotForTech(civ(id))->workers = 2;
-            im.GetTechSlotForTech(civ(id))->blueTokens = 2;
-        }
+        develop(im, {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION", "WARRIORS", "SWORDSMEN"},
+                2, 2);
         im.DevelopTech(civ("MONARCHY"));
         im.PlayLeader(civ("MENISTRAL"));
         im.finishedWonders = {civ("PYRAMIDS"), civ("SILK_ROAD")};
@@ -141,17 +137,6 @@ double secondsPerCopy(const VURN::PlayerImage& source) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count() / kCopies;
 }
-
-void BM_CopyImage(benchmark::State& state) {
-    const VURN::PlayerImage& source = *midGame().image;
-    VURN::PlayerImagePool pool;
-    for (auto _ : state) {
-        Brask::Ptr<VURN::PlayerImage> copy = pool.GetPlayerImageCopy(&source);
-        benchmark::DoNotOptimize(copy.get());
-        pool.ReleasePlayerImage(copy);
-    }
-}
-BENCHMARK(BM_CopyImage);
 
 // One iteration builds every legal civil action's transaction once; the
 // counter "ratioToCopy" is that time over the time of one image copy.

@@ -3,10 +3,10 @@
 // and the payment and playing of the card.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "VURNDataLoader.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
@@ -14,35 +14,19 @@ using Brask::Ptr;
 using VURN::Atomic;
 using VURN::PlayerImage;
 using VURN::Transaction;
+using VURNTest::HasStat;
 
 namespace {
 
-std::vector<std::pair<int, int>> typesAndValues(const Transaction& t) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& a : t.atomics)
-        if (a->type != Atomic::AGameStat && a->type != Atomic::AAchievement)
-            out.push_back({(int)a->type, a->value1});
+// The rule changes as (type, value1), in order.
+std::vector<std::pair<int, int>> changesOf(const Transaction& t) { return VURNTest::TypesAndValues(t, false); }
+
+// Every statistics item, for the failure message.
+std::string stats(const Transaction& t) {
+    std::string out;
+    for (const std::string& item : VURNTest::StatsOf(t))
+        out += item + "\n";
     return out;
-}
-
-// The text of the first statistics item of the code ("age round player
-// seat CODE numbers..."); empty when none.
-std::string stat(const Transaction& t, const std::string& code) {
-    for (const auto& a : t.atomics) {
-        if (a->type != Atomic::AGameStat)
-            continue;
-        std::istringstream words(a->statsItem->GetText().c_str());
-        std::string word;
-        for (int i = 0; i < 5 && words >> word; ++i) {
-        }
-        if (word == code)
-            return a->statsItem->GetText().c_str();
-    }
-    return {};
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The log lines without the indentation markers.
@@ -56,12 +40,7 @@ std::vector<std::string> lines(const Transaction& t) {
     return out;
 }
 
-bool logged(const Transaction& t, const std::string& key) {
-    for (const std::string& line : lines(t))
-        if (line.find(key) != std::string::npos)
-            return true;
-    return false;
-}
+bool logged(const Transaction& t, const std::string& key) { return VURNTest::LogText(t).find(key) != std::string::npos; }
 
 VURN::Civil* actionOfAge(VURNTest::RulesWorld& world, VURN::CivilConsts::ActionType type, int age) {
     VURN::Civil* card = world.loader->TouchCertainCivil(type, age);
@@ -69,10 +48,10 @@ VURN::Civil* actionOfAge(VURNTest::RulesWorld& world, VURN::CivilConsts::ActionT
     return card;
 }
 
-Ptr<Transaction> play(PlayerImage& im, VURN::Civil* card, int variant = 0, bool log = true) {
+Ptr<Transaction> play(PlayerImage& im, VURN::Civil* card, int variant = 0) {
     im.AddCivilToHand(card, false, -1);
     Ptr<Transaction> t(new Transaction());
-    im.InstantActionCardTransactionPI(t.get(), card, im.GetCivilInHandIndex(card), log, variant);
+    im.InstantActionCardTransactionPI(t.get(), card, im.GetCivilInHandIndex(card), true, variant);
     return t;
 }
 
@@ -114,14 +93,15 @@ TEST(InstantAction, AmountsCountTheOpponentsAhead) {
             im.finishedWonders.push_back(world.Civ("SILK_ROAD"));
         Ptr<Transaction> t = play(im, world.Civ(c.card));
         const int changed = strength ? Atomic::AChangeMilitaryResources : Atomic::AChangeCulture;
-        const auto changes = typesAndValues(*t);
+        const auto changes = changesOf(*t);
         ASSERT_GE(changes.size(), 3u);
         EXPECT_EQ(changes[0], std::make_pair((int)Atomic::ASpendCivilActions, 1));
         EXPECT_EQ(changes[1], std::make_pair(changed, c.amount));
         EXPECT_EQ(changes[2].first, Atomic::APlayActionCard);
         // Written even when nothing is gained.
-        const std::string item = stat(*t, strength ? "A_AMB" : "A_ACB");
-        EXPECT_TRUE(endsWith(item, " " + std::to_string(c.amount) + " " + std::to_string(c.ahead) + " 3")) << item;
+        EXPECT_TRUE(HasStat(*t, strength ? "A_AMB" : "A_ACB",
+                            " " + std::to_string(c.amount) + " " + std::to_string(c.ahead) + " 3"))
+            << stats(*t);
         EXPECT_TRUE(logged(*t, strength ? "log-ada-mil-boost" : "log-ada-cult-boost"));
         EXPECT_EQ(logged(*t, "log-ada-silk-effect"), c.silkRoad);
     }
@@ -136,13 +116,12 @@ TEST(InstantAction, ReservesGainWhatTheBankGives) {
     VURN::Civil* reserves = actionOfAge(world, VURN::CivilConsts::AT_RESERVES, 1);
     ASSERT_EQ(reserves->GetGenericEffect(0), 3);
     Ptr<Transaction> t = play(im, reserves, 0);
-    EXPECT_EQ(typesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::ASpendCivilActions, 1},
+    EXPECT_EQ(changesOf(*t), (std::vector<std::pair<int, int>>{{Atomic::ASpendCivilActions, 1},
                                                                     {Atomic::AChangeBlueTokensMine, 0},
                                                                     {Atomic::AChangeTotalProducedResources, 2},
                                                                     {Atomic::APlayActionCard, 0}}));
     EXPECT_EQ(t->atomics[1]->value2, 2);
-    const std::string item = stat(*t, "A_ARF");
-    EXPECT_TRUE(endsWith(item, " 3 0 2 0")) << item;
+    EXPECT_TRUE(HasStat(*t, "A_ARF", " 3 0 2 0")) << stats(*t);
     const std::vector<std::string> text = lines(*t);
     ASSERT_EQ(text.size(), 3u);
     EXPECT_NE(text[1].find("log-ada-resources"), std::string::npos);
@@ -166,7 +145,7 @@ TEST(InstantAction, ReservesAsFoodChangeOnlyTheFarmsThatReceive) {
         if (a->type == Atomic::AChangeBlueTokensFarm)
             farms.push_back({a->value1, a->value2});
     EXPECT_EQ(farms, (std::vector<std::pair<int, int>>{{0, 1}, {2, 1}}));
-    EXPECT_TRUE(endsWith(stat(*t, "A_ARF"), " 0 4 0 4")) << stat(*t, "A_ARF");
+    EXPECT_TRUE(HasStat(*t, "A_ARF", " 0 4 0 4")) << stats(*t);
     EXPECT_FALSE(logged(*t, "log-shortage-food-gain"));
 }
 
@@ -181,12 +160,12 @@ TEST(InstantAction, PatriotismWithAndWithoutTheSilkRoad) {
         const int first = card->GetGenericEffect(0) + (silk ? 1 : 0);
         const int extra = silk ? 2 : 1;
         Ptr<Transaction> t = play(im, card);
-        EXPECT_EQ(typesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::ASpendCivilActions, 1},
+        EXPECT_EQ(changesOf(*t), (std::vector<std::pair<int, int>>{{Atomic::ASpendCivilActions, 1},
                                                                         {Atomic::AChangeMilitaryResources, first},
                                                                         {Atomic::AChangeExtraMilitary, extra},
                                                                         {Atomic::AChangeMilitaryActionsTotal, extra},
                                                                         {Atomic::APlayActionCard, 0}}));
-        EXPECT_TRUE(endsWith(stat(*t, "A_AMR"), " " + std::to_string(first)));
+        EXPECT_TRUE(HasStat(*t, "A_AMR", " " + std::to_string(first))) << stats(*t);
         EXPECT_EQ(logged(*t, "log-ada-silk-effects"), silk);
     }
 }
@@ -222,13 +201,13 @@ TEST(InstantAction, EffectsByKind) {
         std::vector<std::pair<int, int>> expected = {{Atomic::ASpendCivilActions, 1}};
         expected.insert(expected.end(), c.effect.begin(), c.effect.end());
         expected.push_back({Atomic::APlayActionCard, 0});
-        EXPECT_EQ(typesAndValues(*t), expected);
+        EXPECT_EQ(changesOf(*t), expected);
         EXPECT_TRUE(logged(*t, "log-a-action"));
         if (!c.code) {
             EXPECT_EQ(lines(*t).size(), 1u);
             continue;
         }
-        EXPECT_TRUE(endsWith(stat(*t, c.code), c.numbers)) << stat(*t, c.code);
+        EXPECT_TRUE(HasStat(*t, c.code, c.numbers)) << stats(*t);
         EXPECT_TRUE(logged(*t, c.key));
     }
     // CULTURAL_HERITAGE records before it changes anything.
@@ -246,7 +225,7 @@ TEST(InstantAction, SelivorusPaysWhenNoCivilActionIsLeft) {
     im.civilActions = 0;
     im.militaryActions = 1;
     Ptr<Transaction> t = play(im, world.Civ("REVOLUTIONARY_IDEA"));
-    const auto changes = typesAndValues(*t);
+    const auto changes = changesOf(*t);
     ASSERT_GE(changes.size(), 3u);
     EXPECT_EQ(changes[0], std::make_pair((int)Atomic::ASpendCivilActions, 0));
     EXPECT_EQ(changes[1], std::make_pair((int)Atomic::ASpendMilitaryActions, 1));
