@@ -79,6 +79,11 @@ public:
     // Refreshes the shown values (ratings, tokens, action counts) on the board.
     virtual void UpdateInfo(bool, bool) {}
 
+    // Feats of the game the seat has earned, each registered once.
+    void RegisterFeat(const char* name);
+    void UnregisterFeat(const char* name);
+    bool HasFeat(const char* name) const;
+
 private:
     Player* playerOfId(int32_t id);
 
@@ -90,6 +95,7 @@ private:
     int dictatorStrength = 0;
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
+    std::vector<Brask::String> feats;
 };
 
 } // namespace VURN

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "VURNRulesTestTransactions.h"
+#include "VURNRulesTestBuilders.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNStrings.h"
 #include "VURNTransaction.h"

@@ -12,7 +12,7 @@
 #include "VURNCivil.h"
 #include "VURNMilitary.h"
 #include "VURNPlayerImage.h"
-#include "VURNRulesTestTransactions.h"
+#include "VURNRulesTestBuilders.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 

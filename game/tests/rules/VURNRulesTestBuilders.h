@@ -1,13 +1,14 @@
 #pragma once
-// Readings of a built transaction for the rules tests: its atomic changes
-// as short texts, the rule-changing ones alone, its statistics items and
-// its log lines.
+// For the tests of transaction builders: readings of a built transaction
+// (its atomic changes as short texts, the rule-changing ones alone, its
+// statistics items and log lines) and a seat in mid game to build on.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "VURNCivil.h"
 #include "VURNGameStatsItem.h"
+#include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
 namespace VURNTest {
@@ -66,6 +67,54 @@ inline std::string LogText(const VURN::Transaction& t) {
     for (const auto& line : t.logLines)
         out += std::string(line.c_str()) + "\n";
     return out;
+}
+
+// A seat in mid game: 8 resources on its mines, 4 food on its farms, 12
+// science, 5 culture, despotism, buildings and units to build on, free
+// workers, 4 civil and 2 military actions, both reserves empty.
+inline void MidGame(RulesWorld& world) {
+    VURN::PlayerImage& im = world.Image(0);
+    world.Develop(0, "AGRICULTURE", 2, 2);
+    world.Develop(0, "IRRIGATION", 1, 1);
+    world.Develop(0, "BRONZE", 2, 4);
+    world.Develop(0, "IRON", 1, 2);
+    world.Develop(0, "PHILOSOPHY", 1, 0);
+    world.Develop(0, "NATURAL_SCIENCE", 0, 0);
+    world.Develop(0, "RELIGION", 2, 0);
+    world.Develop(0, "PRINTING_PRESS", 1, 0);
+    world.Develop(0, "STAGECRAFT", 1, 0);
+    world.Develop(0, "WARRIORS", 1, 0);
+    world.Develop(0, "SWORDSMEN", 0, 0);
+    world.Develop(0, "MOUNTED_KNIGHTS", 1, 0);
+    im.DevelopTech(world.Civ("DESPOTISM"));
+    im.freeWorkers = 3;
+    im.yellowBank = 8;
+    im.blueBank = 8;
+    im.civilActions = 4;
+    im.militaryActions = 2;
+    im.sciencePoints = 12;
+    im.culturePoints = 5;
+    im.RecountFood();
+    im.RecountResources();
+}
+
+// Puts the card at the end of the civil hand; its index.
+inline int PutInHand(VURN::PlayerImage& im, VURN::Civil* card) {
+    im.AddCivilToHand(card, false, -1);
+    return (int)im.civilHand.size() - 1;
+}
+
+// The action card of the kind and age.
+inline VURN::Civil* ActionCard(const RulesWorld& world, VURN::Civil::ActionType type, int age) {
+    VURN::Civil* card = world.loader->TouchCertainCivil(type, age);
+    EXPECT_NE(card, nullptr) << type << " " << age;
+    return card;
+}
+
+// The first failed check the session recorded; empty when none.
+inline std::string FirstInconsistency(const RulesWorld& world) {
+    const auto& messages = world.session->GetConsistencyMessages();
+    return messages.empty() ? "" : messages[0].c_str();
 }
 
 } // namespace VURNTest
