@@ -18,6 +18,7 @@ namespace VURN {
 
 class Civil;
 class GameStats;
+class MilitaryCard;
 class GraphStats;
 class Military;
 class Player;
@@ -84,6 +85,14 @@ public:
     Player* GetVURNPlayer(int index) const;
     // The position of the seat in the session's player list; -1 when absent.
     int GetPlayerIndex(const Brask::Player* player) const;
+    // The seats still playing: the session's player list.
+    int GetPlayingPlayersCount() const { return GetPlayersCount(); }
+    // How many playing seats other than the image's own have a strictly
+    // higher strength rating, or strictly more culture points.
+    int GetNumOfPlayersWithMoreStrength(const PlayerImage* image) const;
+    int GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const;
+    // The tactics every player may adopt, in pool order, each with its improved mark.
+    std::vector<Brask::Ptr<MilitaryCard>>& GetCommonTactics() { return commonTactics; }
 
     // ---- statistics ----
     // The game's statistics log (one per session) and graph series (one per
@@ -112,6 +121,7 @@ protected:
     bool eventsResolvedBeforePlayerTurn = false;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
+    std::vector<Brask::Ptr<MilitaryCard>> commonTactics;
     Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
 };

@@ -3,6 +3,7 @@
 // (its atomic changes as short texts, the rule-changing ones alone, its
 // statistics items and log lines) and a seat in mid game to build on.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VURNCivil.h"
@@ -31,6 +32,16 @@ inline std::vector<std::string> RuleChanges(const VURN::Transaction& t) {
     for (const auto& a : t.atomics)
         if (!IsRecordOnly(*a))
             out.push_back(AtomicText(*a));
+    return out;
+}
+
+// (type, value1) of each change in order; with `records` false the
+// record-only changes are left out.
+inline std::vector<std::pair<int, int>> TypesAndValues(const VURN::Transaction& t, bool records = true) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& a : t.atomics)
+        if (records || !IsRecordOnly(*a))
+            out.push_back({(int)a->type, a->value1});
     return out;
 }
 
