@@ -63,20 +63,49 @@ protected:
         session = new QORTest::CounterSession();
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
         session->StartGame();
-        ASSERT_TRUE(bgfx::init(bgfx::Init{}));
-        bgfx::noop::setRecording(true);
+        StartDevice();
         renderer = new Brask::Renderer();
         renderer->Initialize();
     }
     void TearDown() override {
         renderer = nullptr;
-        bgfx::noop::setRecording(false);
-        bgfx::shutdown();
+        StopDevice();
         session = nullptr;
         if (game)
             game->changeGameSession(nullptr, true);
         game = nullptr;
         EngineDriveTest::TearDown();
+    }
+
+    virtual void StartDevice() {
+        ASSERT_TRUE(bgfx::init(bgfx::Init{}));
+        bgfx::noop::setRecording(true);
+    }
+    virtual void StopDevice() {
+        bgfx::noop::setRecording(false);
+        bgfx::shutdown();
+    }
+
+    // The frame's projection: world units are pixels from the top left.
+    void BeginFrame(const CIwColour& clear) {
+        renderer->Cleanup();
+        float matrix[16];
+        const bgfx::Caps* caps = bgfx::getCaps();
+        bx::mtxOrtho(matrix, 0, float(kWidth), float(kHeight), 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
+        renderer->currentState.SetProjViewTransform(matrix);
+        renderer->Begin(nullptr, clear);
+        renderer->viewport[2] = kWidth;
+        renderer->viewport[3] = kHeight;
+    }
+    // Draws the tree as a scene draws its root area.
+    void DrawTree(Brask::Ptr<QOR::Component> root, int depth) {
+        QOR::Component::DrawParams params;
+        params.renderer = renderer.get();
+        params.depth = depth;
+        if (root->IsVisible())
+            root->DrawStatic(params);
+        renderer->End();
+        bgfx::frame();
     }
 
     // One game frame of the tree (timelines advance once per frame).
@@ -89,20 +118,8 @@ protected:
     // every quad of the frame in drawing order within each sort key.
     std::vector<Quad> Draw(Brask::Ptr<QOR::Component> root, int depth = 0) {
         Frame(root, 0);
-        renderer->Cleanup();
-        float matrix[16];
-        bx::mtxOrtho(matrix, 0, float(kWidth), float(kHeight), 0, -1, 1, 0, false);
-        renderer->currentState.SetProjViewTransform(matrix);
-        renderer->Begin(nullptr);
-        renderer->viewport[2] = kWidth;
-        renderer->viewport[3] = kHeight;
-        QOR::Component::DrawParams params;
-        params.renderer = renderer.get();
-        params.depth = depth;
-        if (root->IsVisible())
-            root->DrawStatic(params);
-        renderer->End();
-        bgfx::frame();
+        BeginFrame(CIwColour(0, 0, 0, 0));
+        DrawTree(root, depth);
         std::vector<Quad> quads;
         const uint64_t additive = Brask::Renderer::GetBgfxBlendMode(Brask::Video::BlendAdd);
         for (const bgfx::noop::RecordedDraw& draw : bgfx::noop::lastFrameDraws()) {
