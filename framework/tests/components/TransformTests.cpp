@@ -143,3 +143,27 @@ TEST_F(ComponentRealSize, AComponentTooSmallOnTheDeviceIsScaledUpAndStaysSo) {
     c->SetMaxScaledSize(tenthInch * 15, -1);
     EXPECT_NEAR(1.5f, c->realScale.x, 1e-4) << "bounded by the largest scaled width";
 }
+
+TEST_F(ComponentRealSize, FullscreenPlacementCoversTheVisibleScreen) {
+    Ptr<Component> root(new Component());
+    Ptr<Component> parent = root->Add(Ptr<Component>(new Component()), 30, 40);
+    Ptr<Component> c = parent->Add(Ptr<Component>(new Component()));
+    c->SetPivot(0.5f, 0.5f);
+    c->SetPosAndSizeFullscreen(10, 20, 0, 0); // top, left, right, bottom insets
+    EXPECT_FLOAT_EQ(380, c->GetWidth());
+    EXPECT_FLOAT_EQ(290, c->GetHeight());
+    EXPECT_FLOAT_EQ(20 - 30 + 190, c->GetX()) << "in the parent's space, placed by the pivot";
+    EXPECT_FLOAT_EQ(10 - 40 + 145, c->GetY());
+
+    // A square image on a 4:3 screen: a square as wide as the screen, centred
+    // vertically.
+    Ptr<QOR::Area> backdrop(QOR::Area::CreateImage(SolidTexture(8, 8, CIwColour(9, 9, 9, 255)).get()));
+    root->Add(Ptr<Component>(backdrop));
+    backdrop->SetPosAndSizeFullscreenCentered(true, 0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(400, backdrop->GetWidth());
+    EXPECT_FLOAT_EQ(400, backdrop->GetHeight());
+    EXPECT_FLOAT_EQ(0, backdrop->GetX());
+    EXPECT_FLOAT_EQ(-50, backdrop->GetY());
+    backdrop->SetPosAndSizeFullscreenCentered(true, 0.5f, 1.0f);
+    EXPECT_FLOAT_EQ(-100, backdrop->GetY()) << "bottom edges aligned";
+}

@@ -1,6 +1,7 @@
 // The component tree: order of children, moves between parents and their
 // notifications, removal during an update, searches and re-parenting that
 // keeps the place on screen.
+#include "BraskPlayer.h"
 #include "QORComponent.h"
 
 #include <gtest/gtest.h>
@@ -188,4 +189,29 @@ TEST(ComponentTree, RemovingAllChildrenDetachesThemWithoutRemoveNotices) {
     EXPECT_EQ(nullptr, a->GetParent());
     EXPECT_EQ(0, parent->removed);
     EXPECT_EQ(2, a->parentChanges);
+}
+
+TEST(ComponentTree, OwnerAndDebugPath) {
+    Ptr<Component> root(new Component());
+    Ptr<Component> middle = root->Add(Named("middle"));
+    Ptr<Component> leaf = middle->Add(Named("leaf"));
+    auto* player = new Brask::Player();
+    root->SetOwner(player);
+    {
+        Brask::Player gone;
+        middle->SetOwner(&gone);
+        EXPECT_EQ(&gone, leaf->GetOwner());
+    }
+    EXPECT_EQ(player, leaf->GetOwner()) << "a destroyed owner is passed over";
+    delete player;
+    EXPECT_EQ(nullptr, leaf->GetOwner());
+
+    root->AddAsFirst(Named("zero"));
+    middle->Add(Named("one"));
+    middle->Add(Named("two"));
+    middle->MoveChildToIndex(leaf.get(), 2);
+    testing::internal::CaptureStdout();
+    leaf->PrintDebugPath();
+    root->PrintDebugPath();
+    EXPECT_EQ("[1 2 ]\n[]\n", testing::internal::GetCapturedStdout());
 }
