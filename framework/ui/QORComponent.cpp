@@ -92,19 +92,30 @@ Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> c
     return child;
 }
 
-Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> child, float x, float y) {
-    Add(child);
+namespace {
+
+// The placing steps of the Add forms that take a position and an angle.
+Brask::RefCountedPtr<Component> Placed(Brask::RefCountedPtr<Component> child, float x, float y) {
     if (child)
         child->SetPosition(x, y);
     return child;
 }
 
+Brask::RefCountedPtr<Component> Turned(Brask::RefCountedPtr<Component> child, float angle) {
+    if (child)
+        child->values.Set(Component::ANGLE, angle);
+    return child;
+}
+
+} // namespace
+
+Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> child, float x, float y) {
+    return Placed(Add(child), x, y);
+}
+
 Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> child, float x, float y,
                                                float angle) {
-    Add(child, x, y);
-    if (child)
-        child->values.Set(ANGLE, angle);
-    return child;
+    return Turned(Add(child, x, y), angle);
 }
 
 void Component::AddTo(Brask::RefCountedPtr<Component> newParent) {
@@ -144,18 +155,12 @@ Brask::RefCountedPtr<Component> Component::AddAsFirst(Brask::RefCountedPtr<Compo
 }
 
 Brask::RefCountedPtr<Component> Component::AddAsFirst(Brask::RefCountedPtr<Component> child, float x, float y) {
-    InsertChild(child, 0);
-    if (child)
-        child->SetPosition(x, y);
-    return child;
+    return Placed(InsertChild(child, 0), x, y);
 }
 
 Brask::RefCountedPtr<Component> Component::AddAsFirst(Brask::RefCountedPtr<Component> child, float x, float y,
                                                       float angle) {
-    AddAsFirst(child, x, y);
-    if (child)
-        child->values.Set(ANGLE, angle);
-    return child;
+    return Turned(AddAsFirst(child, x, y), angle);
 }
 
 Brask::RefCountedPtr<Component> Component::AddAfter(Brask::RefCountedPtr<Component> child,
@@ -171,12 +176,7 @@ Brask::RefCountedPtr<Component> Component::AddAfter(Brask::RefCountedPtr<Compone
 Brask::RefCountedPtr<Component> Component::AddAfter(Brask::RefCountedPtr<Component> child,
                                                     const Brask::RefCountedPtr<Component>& sibling, float x,
                                                     float y, float angle) {
-    AddAfter(child, sibling);
-    if (child) {
-        child->SetPosition(x, y);
-        child->values.Set(ANGLE, angle);
-    }
-    return child;
+    return Turned(Placed(AddAfter(child, sibling), x, y), angle);
 }
 
 Brask::RefCountedPtr<Component> Component::AddBefore(Brask::RefCountedPtr<Component> child,

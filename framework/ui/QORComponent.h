@@ -405,7 +405,12 @@ public:
     // Removes this component's animations from its timeline.
     virtual void clearAnimations();
     Brask::AnimTimeline* GetAnimTimeline() const { return animTimeline.get(); }
+    // The timeline exists and plays: the shown values and the animation
+    // layer are in use.
     bool IsAnimating() const;
+    // The running event session replays its log without animation: effects
+    // are not added and transactions apply at once.
+    static bool IsLoadingWithoutAnimation();
 
     // ---- Fields (read and set directly by widgets and the loader) ----
     bool clipEnabled = false;
@@ -476,6 +481,7 @@ private:
     template <typename Match>
     void CollectChildren(std::vector<Brask::Ptr<Component>>& out, bool recursive, const Match& match) const;
     void ShiftLayer(bool anim, int n);
+    int InheritedLayer(int32_t Component::*layer, int fallback, int none) const;
 };
 
 } // namespace QOR

@@ -3,6 +3,8 @@
 // into the shown set, and the timeline's housekeeping.
 #include "QORComponent.h"
 
+#include "QOREventSession.h"
+
 namespace QOR {
 
 namespace {
@@ -29,6 +31,11 @@ uint8_t ColourByte(float value) {
 }
 
 } // namespace
+
+bool Component::IsLoadingWithoutAnimation() {
+    Brask::Ptr<EventSession> session = GetEventSession();
+    return session && session->GetLoadingState() == EventSession::LOADING_REPLAY;
+}
 
 bool Component::IsAnimating() const { return animTimeline && animTimeline->isPlaying(); }
 

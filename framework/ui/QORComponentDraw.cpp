@@ -7,7 +7,6 @@
 #include "BraskBaseGame.h"
 #include "BraskCamera2D.h"
 #include "BraskUtils.h"
-#include "QOREventSession.h"
 #include "s3eSurface.h"
 
 #include <algorithm>
@@ -27,12 +26,6 @@ glm::mat4 ToMat4(const CIwFMat& m) {
     float out[16];
     Brask::Utils::GetMat4x4(m, out);
     return glm::make_mat4(out);
-}
-
-// Whether the running session replays its log without animation.
-bool LoadingWithoutAnimation() {
-    Brask::Ptr<EventSession> session = GetEventSession();
-    return session && session->GetLoadingState() == EventSession::LOADING_REPLAY;
 }
 
 } // namespace
@@ -77,27 +70,19 @@ void Component::LowerDrawLayer(int n) { ShiftLayer(false, -n); }
 void Component::UpperAnimLayer(int n) { ShiftLayer(true, n); }
 void Component::LowerAnimLayer(int n) { ShiftLayer(true, -n); }
 
-int Component::GetDrawLayer(int fallback) const {
-    if (drawLayer != LAYER_INHERIT)
-        return drawLayer;
+int Component::InheritedLayer(int32_t Component::*layer, int fallback, int none) const {
+    if (this->*layer != LAYER_INHERIT)
+        return this->*layer;
     if (fallback != LAYER_INHERIT)
         return fallback;
     for (const Component* p = parent; p; p = p->parent)
-        if (p->drawLayer != LAYER_INHERIT)
-            return p->drawLayer;
-    return 0;
+        if (p->*layer != LAYER_INHERIT)
+            return p->*layer;
+    return none;
 }
 
-int Component::GetAnimLayer(int fallback) const {
-    if (animLayer != LAYER_INHERIT)
-        return animLayer;
-    if (fallback != LAYER_INHERIT)
-        return fallback;
-    for (const Component* p = parent; p; p = p->parent)
-        if (p->animLayer != LAYER_INHERIT)
-            return p->animLayer;
-    return 1;
-}
+int Component::GetDrawLayer(int fallback) const { return InheritedLayer(&Component::drawLayer, fallback, 0); }
+int Component::GetAnimLayer(int fallback) const { return InheritedLayer(&Component::animLayer, fallback, 1); }
 
 int Component::GetLayer(int fallback) const {
     const bool animating = IsAnimating();
@@ -314,7 +299,7 @@ void Component::DrawOverlayPasses(Brask::Renderer* renderer, const CIwFVec3* cor
 // ---- Particle effects ----
 
 void Component::AddEffect(Brask::RefCountedPtr<Brask::ParticleEffect> effect) {
-    if (LoadingWithoutAnimation())
+    if (IsLoadingWithoutAnimation())
         return;
     GetParticleManager()->AddEffect(effect);
 }
