@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNStrings.h"
 #include "VURNTransaction.h"

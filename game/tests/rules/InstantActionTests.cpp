@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 

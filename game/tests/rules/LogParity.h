@@ -12,7 +12,7 @@
 #include "VURNCivil.h"
 #include "VURNMilitary.h"
 #include "VURNPlayerImage.h"
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
