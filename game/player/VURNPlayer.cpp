@@ -137,12 +137,17 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
                 session->GetStats()->RemoveItem(atomic.statsItem);
         }
         break;
+    case Atomic::AFeat:
+        if (forward)
+            atomic.memo1 = seat->RegisterFeat(atomic.text1.c_str()) ? 1 : 0;
+        else if (atomic.memo1)
+            seat->UnregisterFeat(atomic.text1.c_str());
+        break;
     case Atomic::ADrawMilitaryCards:
     case Atomic::ASetPlayedPolitic:
     case Atomic::ASetPhase:
     case Atomic::ARevealMilitaryToOpponents:
     case Atomic::AAchievement:
-    case Atomic::AFeat:
     case Atomic::AAchManhattan:
     case Atomic::AAchColonies:
     case Atomic::ASkipsNextPolitics:
@@ -157,6 +162,30 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
 }
 
 // ---- what the rules model asks of the seat --------------------------------
+
+bool Player::HasFeat(const char* name) const {
+    return name && std::any_of(feats.begin(), feats.end(), [name](const Brask::String& f) { return f == name; });
+}
+
+bool Player::RegisterFeat(const char* name) {
+    if (!name || HasFeat(name))
+        return false;
+    feats.emplace_back(name);
+    return true;
+}
+
+void Player::UnregisterFeat(const char* name) {
+    auto entry = std::find_if(feats.begin(), feats.end(), [name](const Brask::String& f) { return f == name; });
+    if (entry != feats.end())
+        feats.erase(entry);
+}
+
+int Player::KnowledgeOfEvent(const Military* card) const {
+    if (!card)
+        return 0;
+    const bool prepared = std::find(preparedEvents.begin(), preparedEvents.end(), card) != preparedEvents.end();
+    return (prepared ? 1 : 0) + (card == knownEvent ? 2 : 0);
+}
 
 int Player::AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent) {
     if (!action || image->HasUnresolvedAction(action) || image->IsInSpecificWar(action))
