@@ -539,6 +539,22 @@ public:
     int GetMissingStagesOfWonder() const;
     void StopBuildingWonder() { wonderUnderConstruction = nullptr; }
 
+    // ---- building, upgrading and destroying ----------------------------------
+
+    Transaction* BuildingTransactionPI(Transaction* transaction, Civil* card, Civil* actionCard, int index,
+                                       bool useUskavel, bool log, bool useTradeRoutes);
+    Transaction* MolvedariTransactionPI(Transaction* transaction, Civil* card, bool log, bool useTradeRoutes);
+    Transaction* UpgradingTransactionPI(Transaction* transaction, Civil* source, Civil* target, Civil* actionCard,
+                                        int index, bool useUskavel, bool log, bool useTradeRoutes);
+    Transaction* DestroyingTransactionPI(Transaction* transaction, Civil* card, bool log);
+    // What changes when `newCard` takes the place of `replaced` (either may be
+    // null): action totals and the yellow and blue tokens the cards grant.
+    // `spend` marks new actions as already spent (a revolution).
+    void AddChangeOfTokens(Transaction* transaction, Civil* newCard, Civil* replaced, bool spend, bool log);
+    // The finished COLOSSEUM lowers the science price of the card.
+    bool ColosseumApplies(const Civil* card) const;
+    void AddCultureForColosseum(Transaction* transaction, Civil* card, bool log);
+
     // ---- legality of political actions ----------------------------------------
     // `ignoreActions` skips only the military-action cost.
 

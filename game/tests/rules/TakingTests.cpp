@@ -7,6 +7,7 @@
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGraphStats.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
@@ -15,36 +16,9 @@ using VURN::Atomic;
 using VURN::PlayerImage;
 using VURN::Transaction;
 
+using VURNTest::HasStat;
+
 namespace {
-
-// The rule-changing atomics: achievements, feats, statistics and the
-// reveal log are left out, as the computer opponent's copies leave them.
-std::vector<std::string> ruleChanges(const Transaction& t) {
-    std::vector<std::string> out;
-    for (const auto& a : t.atomics) {
-        const int type = (int)a->type;
-        if ((type >= 73 && type <= 77) || type == 90)
-            continue;
-        out.push_back(std::to_string(type) + ":" + std::to_string(a->value1) + ":" + std::to_string(a->value2) + ":" +
-                      (a->civil ? a->civil->GetIdentifier().c_str() : "-"));
-    }
-    return out;
-}
-
-std::vector<std::string> statsOf(const Transaction& t) {
-    std::vector<std::string> out;
-    for (const auto& a : t.atomics)
-        if (a->type == Atomic::AGameStat)
-            out.push_back(a->statsItem->GetText().c_str());
-    return out;
-}
-
-bool hasStat(const Transaction& t, const std::string& code, const std::string& tail) {
-    for (const std::string& s : statsOf(t))
-        if (s.find(code) != std::string::npos && s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail)
-            return true;
-    return false;
-}
 
 void putOnRow(VURNTest::RulesWorld& world, int slot, const char* id) {
     world.session->GetCardRow()->PutCardToSlotByIndex(Ptr<VURN::CivilCard>(new VURN::CivilCard(world.Civ(id))), slot);
@@ -69,7 +43,7 @@ TEST(Taking, UskavelTakesFromACheapSlotForNothing) {
         EXPECT_EQ(t->atomics[1]->type, Atomic::ASpendCivilActions);
         EXPECT_EQ(t->atomics[1]->value1, 0);
         EXPECT_EQ(t->atomics[2]->type, Atomic::ATakeCard);
-        EXPECT_TRUE(hasStat(*t, "USK_TAKE", " 1"));
+        EXPECT_TRUE(HasStat(*t, "USK_TAKE", " 1"));
         bool culture = false;
         for (const auto& a : t->atomics)
             culture |= a->type == Atomic::AChangeCulture;
@@ -88,7 +62,7 @@ TEST(Taking, CardRowIsConsultedOnlyWithTheLogOn) {
     Ptr<Transaction> live(new Transaction());
     im.CardTakingTransactionPI(live.get(), world.Civ("IRRIGATION"), 2, false, true);
     EXPECT_EQ(world.session->GetConsistencyFailureCount(), 1);
-    EXPECT_EQ(ruleChanges(*live), ruleChanges(*quiet));
+    EXPECT_EQ(VURNTest::RuleChanges(*live), VURNTest::RuleChanges(*quiet));
 }
 
 // Every builder of this file, over a table of situations: with the log off
@@ -151,9 +125,9 @@ TEST(Taking, LogOnAndOffMakeTheSameRuleChanges) {
             }
             EXPECT_EQ(VURNTest::Describe(im), before);
             EXPECT_FALSE(on->atomics.empty());
-            EXPECT_EQ(ruleChanges(*on), ruleChanges(*off));
+            EXPECT_EQ(VURNTest::RuleChanges(*on), VURNTest::RuleChanges(*off));
             EXPECT_TRUE(off->logLines.empty());
-            EXPECT_TRUE(statsOf(*off).empty());
+            EXPECT_TRUE(VURNTest::StatsOf(*off).empty());
             EXPECT_FALSE(on->logLines.empty());
         }
 }
@@ -173,6 +147,6 @@ TEST(Taking, KidnappedCardGivesCultureAndMarksTheGraphs) {
         EXPECT_EQ(t->atomics[1]->value1, world.Mil("KIDNAPPING")->GetGenericEffect(0));
         EXPECT_EQ(t->atomics[2]->type, Atomic::ASetKidnappedCivil);
         EXPECT_TRUE(world.session->GetGraphStats()->kidnapPending);
-        EXPECT_EQ(hasStat(*t, "AGGR_KIDN_C", ""), log);
+        EXPECT_EQ(HasStat(*t, "AGGR_KIDN_C", ""), log);
     }
 }
