@@ -138,10 +138,14 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
         }
         break;
     case Atomic::AFeat:
-        if (forward)
-            atomic.memo1 = seat->RegisterFeat(atomic.text1.c_str()) ? 1 : 0;
-        else if (atomic.memo1)
+        // Undone only when this change registered it.
+        if (forward) {
+            atomic.memo1 = seat->HasFeat(atomic.text1.c_str()) ? 0 : 1;
+            if (atomic.memo1 != 0)
+                seat->RegisterFeat(atomic.text1.c_str());
+        } else if (atomic.memo1 != 0) {
             seat->UnregisterFeat(atomic.text1.c_str());
+        }
         break;
     case Atomic::ADrawMilitaryCards:
     case Atomic::ASetPlayedPolitic:
@@ -152,7 +156,7 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
     case Atomic::AAchColonies:
     case Atomic::ASkipsNextPolitics:
     case Atomic::AZorrickLog:
-        // Decks, the session's phase, achievements, feats and the reveal
+        // Decks, the session's phase, achievements and the reveal
         // log come with their own parts of the game; the seat has none yet.
         IwTrace(GAME, ("Atomic change %d is not carried out by this seat", (int)atomic.type));
         break;
@@ -163,21 +167,20 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
 
 // ---- what the rules model asks of the seat --------------------------------
 
-bool Player::HasFeat(const char* name) const {
-    return name && std::any_of(feats.begin(), feats.end(), [name](const Brask::String& f) { return f == name; });
-}
-
-bool Player::RegisterFeat(const char* name) {
-    if (!name || HasFeat(name))
-        return false;
-    feats.emplace_back(name);
-    return true;
+void Player::RegisterFeat(const char* name) {
+    if (name && !HasFeat(name))
+        feats.push_back(Brask::String(name));
 }
 
 void Player::UnregisterFeat(const char* name) {
-    auto entry = std::find_if(feats.begin(), feats.end(), [name](const Brask::String& f) { return f == name; });
-    if (entry != feats.end())
-        feats.erase(entry);
+    auto found =
+        std::find_if(feats.begin(), feats.end(), [&](const Brask::String& feat) { return name && feat == name; });
+    if (found != feats.end())
+        feats.erase(found);
+}
+
+bool Player::HasFeat(const char* name) const {
+    return name && std::any_of(feats.begin(), feats.end(), [&](const Brask::String& feat) { return feat == name; });
 }
 
 int Player::KnowledgeOfEvent(const Military* card) const {

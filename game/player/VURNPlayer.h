@@ -40,12 +40,6 @@ public:
     // What the leader "DICTATOR" counts in the strength rating.
     int GetDictatorStrength() const { return dictatorStrength; }
     void SetDictatorStrength(int value) { dictatorStrength = value; }
-    // Feats the seat has registered (atomic change 74 registers one, its undo
-    // takes it back when that change was the one that registered it).
-    bool HasFeat(const char* name) const;
-    // False when the feat was registered already.
-    bool RegisterFeat(const char* name);
-    void UnregisterFeat(const char* name);
     // What the seat knows of a military event card: 1 when it is among the
     // prepared events, plus 2 when it is the known event card (0 to 3).
     int KnowledgeOfEvent(const Military* card) const;
@@ -93,6 +87,11 @@ public:
     // Refreshes the shown values (ratings, tokens, action counts) on the board.
     virtual void UpdateInfo(bool, bool) {}
 
+    // Feats of the game the seat has earned, each registered once.
+    void RegisterFeat(const char* name);
+    void UnregisterFeat(const char* name);
+    bool HasFeat(const char* name) const;
+
 private:
     Player* playerOfId(int32_t id);
 
@@ -102,9 +101,9 @@ private:
     int cultureBonus = 0;
     int strengthBonus = 0;
     int dictatorStrength = 0;
-    std::vector<Brask::String> feats;
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
+    std::vector<Brask::String> feats;
 };
 
 } // namespace VURN

@@ -539,6 +539,16 @@ public:
     int GetMissingStagesOfWonder() const;
     void StopBuildingWonder() { wonderUnderConstruction = nullptr; }
 
+    // ---- developing technologies -------------------------------------------
+
+    // A technology, special technology or government from the hand, with
+    // BREAKTHROUGH (`actionCard` at `index` of the hand, or null and -1).
+    Transaction* TechPlayingTransactionPI(Transaction* transaction, Civil* card, bool revolution, Civil* actionCard,
+                                          int index, bool useUskavel, bool log);
+    // The same with DALMO_WENNICK's culture bought for one resource.
+    Transaction* TechPlayWennickTransactionPI(Transaction* transaction, Civil* card, bool revolution,
+                                              Civil* actionCard, int index, bool log);
+
     // ---- building, upgrading and destroying ----------------------------------
 
     Transaction* BuildingTransactionPI(Transaction* transaction, Civil* card, Civil* actionCard, int index,

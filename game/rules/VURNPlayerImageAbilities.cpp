@@ -41,7 +41,7 @@ Transaction* PlayerImage::LinerTransactionPI(Transaction* t, bool log) {
     t->AddChangePopulation(1);
     if (log) {
         mainLine(t, GameText("log-a-liner", Who(), cardName("OCEAN_LINER_SERVICE")));
-        Rules::RecordStat(t, "A_LINER", GetPopulationIncreasingCost(), (int)yellowBank);
+        Rules::AddStat(t, "A_LINER", GetPopulationIncreasingCost(), (int)yellowBank);
     }
     if (Rules::Version() >= 266)
         CheckRovenaGalindeRaisingBonus(t, log);
@@ -62,7 +62,7 @@ Transaction* PlayerImage::HaldeckTransactionPI(Transaction* t, int option, bool 
     }
     if (log) {
         mainLine(t, GameText(option == 1 ? "log-a-haldeck-1" : "log-a-haldeck-0", Who(), leaderName(*this)));
-        Rules::RecordStat(t, option == 1 ? "HALD_CULT" : "HALD_RS");
+        Rules::AddStat(t, option == 1 ? "HALD_CULT" : "HALD_RS");
     }
     return t;
 }
@@ -104,7 +104,7 @@ Transaction* PlayerImage::UlmaridTransactionPI(Transaction* t, int mode, bool lo
             atLeast += other >= strength ? 1 : 0;
             wellAbove += other >= strength + 2 ? 1 : 0;
         }
-    Rules::RecordStat(t, "ULMA_DEC", mode, smallest, largest, atLeast, wellAbove);
+    Rules::AddStat(t, "ULMA_DEC", mode, smallest, largest, atLeast, wellAbove);
     return t;
 }
 
@@ -140,7 +140,7 @@ Transaction* PlayerImage::UseVitramondTransactionPI(Transaction* t, bool log) {
     t->AddUsedVitramond();
     if (log) {
         t->LogMsg(GameText("log-vitramond-olympic", Who(), culture, leaderName(*this)));
-        Rules::RecordStat(t, "P_VITR");
+        Rules::AddStat(t, "P_VITR");
     }
     return t;
 }
@@ -161,7 +161,7 @@ Transaction* PlayerImage::UseLouvreTransaction(Transaction* t, bool log) {
         mainLine(t, GameText("log-louvre-used", Who(), gained, louvre ? louvre->GetMsgName() : cardName("LOUVRE")));
         if (gained <= 1)
             ActionLogDetail(t, GameText("log-louvre-shortage", Who()));
-        Rules::RecordStat(t, "LOUV_RES", 2, gained);
+        Rules::AddStat(t, "LOUV_RES", 2, gained);
     }
     return t;
 }
@@ -191,7 +191,7 @@ Transaction* PlayerImage::UseDemarionTransactionPI(Transaction* t, bool log) {
     t->AddChangeYellowTokensTotal(1);
     if (log) {
         t->LogMsgIndented(GameText("log-demarion-conquer", Who(), name));
-        Rules::RecordStat(t, "P_DEMA", (int)yellowBank + 1);
+        Rules::AddStat(t, "P_DEMA", (int)yellowBank + 1);
     }
     return t;
 }
@@ -220,7 +220,7 @@ Transaction* PlayerImage::UseNolvenneTransactionPI(Transaction* t, bool log) {
     if (log) {
         t->LogMsgIndented(GameText(gain ? "log-nolvenne-expansion-gain" : "log-nolvenne-expansion-nogain", Who(),
                                    leaderName(*this), losers));
-        Rules::RecordStat(t, "P_NOLV", gain ? 1 : 0, lost, players - 1 - lost, (int)yellowBank + (gain ? 1 : 0));
+        Rules::AddStat(t, "P_NOLV", gain ? 1 : 0, lost, players - 1 - lost, (int)yellowBank + (gain ? 1 : 0));
     }
     return t;
 }

@@ -65,7 +65,7 @@ Transaction* PlayerImage::AggressionOrWarPlayingTransactionPI(Transaction* trans
         transaction->LogZorrickMsg(message);
         if (!war && HasAWonder("HIMEJI_CASTLE")) {
             const int strength = unit ? unit->GetStrength() + (Rules::Version() < 261 ? 2 : 0) : 0;
-            Rules::RecordStat(transaction, "HIME_AGR_A", card, strength, unit ? (int)unit->GetStatId() : 0);
+            Rules::AddStat(transaction, "HIME_AGR_A", card, strength, unit ? (int)unit->GetStatId() : 0);
         }
         if (war) {
             Player* seat = GetPlayer();
@@ -75,10 +75,10 @@ Transaction* PlayerImage::AggressionOrWarPlayingTransactionPI(Transaction* trans
                 transaction->AddFeat("2ndWar");
             const int margin = GetStrengthForAttackOnPlayer(targetImage, unit) -
                                (targetImage ? targetImage->GetStrengthForDefenseAgainstPlayer(this, true) : 0);
-            Rules::RecordStat(transaction, "P_WAR", card, Rules::StatNumber(target), cost, margin,
+            Rules::AddStat(transaction, "P_WAR", card, Rules::StatNumber(target), cost, margin,
                            (int)militaryActions - cost);
             if (card->GetIdentifier() == "WAR_HYBRID")
-                Rules::RecordStat(transaction, "P_WAR_HYB", card, Rules::StatNumber(target),
+                Rules::AddStat(transaction, "P_WAR_HYB", card, Rules::StatNumber(target),
                                happyFaces - GetSmilesNeededByPopulation(),
                                targetImage ? targetImage->happyFaces - targetImage->GetSmilesNeededByPopulation() : 0);
             if (targetImage && targetImage->HasBelcaro())
@@ -93,7 +93,7 @@ Transaction* PlayerImage::AggressionOrWarPlayingTransactionPI(Transaction* trans
         transaction->AddChangeCulture(-loss);
         if (log) {
             transaction->LogMsg(GameText("log-politics-aggr-war-vitramond", Who(), loss));
-            Rules::RecordStat(transaction, "VITR_MINUS", -loss, (int)card->GetStatId());
+            Rules::AddStat(transaction, "VITR_MINUS", -loss, (int)card->GetStatId());
         }
     }
 
@@ -110,7 +110,7 @@ Transaction* PlayerImage::AggressionOrWarPlayingTransactionPI(Transaction* trans
         if (log) {
             transaction->LogMsgIndented(GameText("log-pact-canceled-by-attack", pact->military->GetMsgName()));
             Rules::AchieveNow("first_pact_breaking", GetPlayer(), true);
-            Rules::RecordStat(transaction, "PACT_BREAK", pact->military, Rules::StatNumber(partner), ownerIsA ? 1 : 0,
+            Rules::AddStat(transaction, "PACT_BREAK", pact->military, Rules::StatNumber(partner), ownerIsA ? 1 : 0,
                            (int)card->GetStatId());
         }
     }
@@ -148,7 +148,7 @@ Transaction* PlayerImage::AggresionDefenseTransactionPI(Transaction* transaction
         SacrificeUnitInAggressionTransactionPI(transaction, unit, false, log);
     if (log) {
         const int strength = unit ? unit->GetStrength() + GetHimejiBonusStrengthForSacrificing(false) : 0;
-        Rules::RecordStat(transaction, "HIME_AGR_D", aggression, strength, unit ? (int)unit->GetStatId() : 0);
+        Rules::AddStat(transaction, "HIME_AGR_D", aggression, strength, unit ? (int)unit->GetStatId() : 0);
     }
     return DiscardMilitaryTransactionPI(transaction, positions, true, false);
 }

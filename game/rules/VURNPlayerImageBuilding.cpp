@@ -3,6 +3,7 @@
 // other transactions share: the action and token totals that change when
 // one card replaces another, and the wonder COLOSSEUM.
 #include "VURNPlayerImage.h"
+#include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesLog.h"
 #include "VURNRulesText.h"
@@ -18,16 +19,6 @@ namespace {
 
 // A card's effect value; a missing card counts 0.
 int figure(const Civil* card, int32_t (Civil::*value)() const) { return card ? (card->*value)() : 0; }
-
-Brask::String cardName(const char* identifier) {
-    Civil* card = Rules::CivilCard(identifier);
-    return card ? card->GetMsgName() : Brask::String(identifier);
-}
-
-// The leader's name as a message argument; empty without a leader.
-Brask::String leaderName(const PlayerImage& image) {
-    return image.leader ? image.leader->GetMsgName() : Brask::String();
-}
 
 // The action a building or an upgrade costs: a military one for a unit,
 // else one civil action (none with USKAVEL's). Answers the payment text of
@@ -70,37 +61,11 @@ std::pair<int, int> payManipulationPrice(PlayerImage& image, Transaction* transa
     return {military, urban};
 }
 
-// USKAVEL's culture for the action his ability paid (from 273 on); the amount.
-int addUskavelCulture(const PlayerImage& image, Transaction* transaction, bool useUskavel) {
-    if (!useUskavel || Rules::Version() < 273 || !image.leader)
-        return 0;
-    const int culture = image.leader->GetGenericEffect(2);
-    transaction->AddChangeCulture(culture);
-    return culture;
-}
-
-// The lines and feat of USKAVEL's ability after the main line.
-void logUskavel(const PlayerImage& image, Transaction* transaction, int culture, bool useLine) {
-    if (useLine)
-        PlayerImage::ActionLogDetail(transaction, GameText("log-use-uskavel", image.Who(), leaderName(image)));
-    if (culture >= 1)
-        PlayerImage::ActionLogDetail(transaction, GameText("log-ad-uskavel", image.Who(), culture, leaderName(image)));
-}
-
 void logSpecialResources(const PlayerImage& image, Transaction* transaction, std::pair<int, int> used, int price) {
     if (used.first >= 1)
         image.LogMilitaryResources(transaction, 0, price);
     if (used.second >= 1)
         image.LogUrbanResources(transaction, 0, price);
-}
-
-// The action card of a building or an upgrade is played last.
-void playManipulationAction(PlayerImage& image, Transaction* transaction, Civil* actionCard, int index, bool log) {
-    if (!actionCard)
-        return;
-    image.AddActionCardPlaying(transaction, actionCard, index, log, -1);
-    if (log && Rules::AchievementsKept())
-        transaction->AddAchievement("n_actions", "", 1);
 }
 
 // The log lines and records of an upgrade.
@@ -116,7 +81,8 @@ void logUpgrading(const PlayerImage& image, Transaction* transaction, Civil* sou
     if (target->IsUrbanBuilding() && target->GetAge() == 3)
         Rules::AchieveAtOnce("first_age_3_urban");
     auto tulmerLines = [&] {
-        PlayerImage::ActionLogDetail(transaction, GameText("log-ad-upgrade-tulmer", image.Who(), leaderName(image)));
+        PlayerImage::ActionLogDetail(transaction,
+                                     GameText("log-ad-upgrade-tulmer", image.Who(), Rules::LeaderName(image)));
         AddStat(transaction, "TULMER_USED", source, target);
     };
     if (actionCard) {
@@ -130,9 +96,9 @@ void logUpgrading(const PlayerImage& image, Transaction* transaction, Civil* sou
             PlayerImage::ActionLogDetail(transaction, GameText("log-ada-upgrade-discount", image.Who(),
                                                                source->GetMsgAccusative(), age, priceText));
         if (image.HasWorkingSilkRoad())
-            PlayerImage::ActionLogDetail(transaction, GameText("log-ada-silk-discount", cardName("SILK_ROAD")));
+            PlayerImage::ActionLogDetail(transaction, GameText("log-ada-silk-discount", Rules::CardName("SILK_ROAD")));
         if (useUskavel) {
-            logUskavel(image, transaction, culture, true);
+            Rules::LogUskavel(image, transaction, culture, true);
             AddStat(transaction, "USK_UPG", source, target, actionCard);
             transaction->AddFeat("uskavelCult");
         }
@@ -144,10 +110,10 @@ void logUpgrading(const PlayerImage& image, Transaction* transaction, Civil* sou
                                             target->GetMsgAccusative(), priceText));
         tulmerLines();
     } else if (useUskavel) {
-        PlayerImage::ActionLogMain(
-            transaction, payment,
-            GameText("log-a-upgrade-usk", image.Who(), source->GetMsgAccusative(), age, priceText, leaderName(image)));
-        logUskavel(image, transaction, culture, false);
+        PlayerImage::ActionLogMain(transaction, payment,
+                                   GameText("log-a-upgrade-usk", image.Who(), source->GetMsgAccusative(), age,
+                                            priceText, Rules::LeaderName(image)));
+        Rules::LogUskavel(image, transaction, culture, false);
         AddStat(transaction, "USK_UPG", source, target, 0);
         transaction->AddFeat("uskavelCult");
     } else {
@@ -157,7 +123,7 @@ void logUpgrading(const PlayerImage& image, Transaction* transaction, Civil* sou
     if (const int tolvery = image.GetDiscountForTolvery(target); tolvery >= 1) {
         PlayerImage::ActionLogDetail(transaction,
                                      GameText("log-ad-leader-res", image.Who(),
-                                              tolvery - image.GetDiscountForTolvery(source), leaderName(image)));
+                                              tolvery - image.GetDiscountForTolvery(source), Rules::LeaderName(image)));
         AddStat(transaction, "TOLVERY_RES", target->GetAge() - source->GetAge(), (int)target->GetStatId(),
                 (int)source->GetStatId());
     }
@@ -189,7 +155,7 @@ Transaction* PlayerImage::BuildingTransactionPI(Transaction* transaction, Civil*
     const int price = manipulationPrice(*this, GetBuildingCost(card), actionCard, useUskavel);
     const std::pair<int, int> reserves = payManipulationPrice(*this, transaction, card, price, useTradeRoutes);
     transaction->AddChangeCardYellowTokens(card, 1);
-    const int culture = addUskavelCulture(*this, transaction, useUskavel);
+    const int culture = Rules::AddUskavelCulture(*this, transaction, useUskavel);
 
     if (log) {
         const Brask::String priceText = LogResPaying(price, useTradeRoutes);
@@ -198,16 +164,17 @@ Transaction* PlayerImage::BuildingTransactionPI(Transaction* transaction, Civil*
             ActionLogDetail(transaction,
                             GameText("log-ada-build-discount", Who(), card->GetMsgAccusative(), priceText));
             if (HasWorkingSilkRoad())
-                ActionLogDetail(transaction, GameText("log-ada-silk-discount", cardName("SILK_ROAD")));
+                ActionLogDetail(transaction, GameText("log-ada-silk-discount", Rules::CardName("SILK_ROAD")));
             if (useUskavel) {
-                logUskavel(*this, transaction, culture, true);
+                Rules::LogUskavel(*this, transaction, culture, true);
                 AddStat(transaction, "USK_BLD", card, actionCard);
                 transaction->AddFeat("uskavelCult");
             }
         } else if (useUskavel) {
-            ActionLogMain(transaction, payment,
-                          GameText("log-a-build-usk", Who(), card->GetMsgAccusative(), priceText, leaderName(*this)));
-            logUskavel(*this, transaction, culture, false);
+            ActionLogMain(
+                transaction, payment,
+                GameText("log-a-build-usk", Who(), card->GetMsgAccusative(), priceText, Rules::LeaderName(*this)));
+            Rules::LogUskavel(*this, transaction, culture, false);
             AddStat(transaction, "USK_BLD", card, 0);
             transaction->AddFeat("uskavelCult");
         } else {
@@ -223,17 +190,17 @@ Transaction* PlayerImage::BuildingTransactionPI(Transaction* transaction, Civil*
                 AddStat(transaction, "ACR_LIM", card, (int)card->GetTechType(), GetUrbanBuildingsLimit());
         }
         if (CanUseOrvandellForTech(card)) {
-            ActionLogDetail(transaction,
-                            GameText("log-ad-leader-res", Who(), leader->GetGenericEffect(0), leaderName(*this)));
+            ActionLogDetail(transaction, GameText("log-ad-leader-res", Who(), leader->GetGenericEffect(0),
+                                                  Rules::LeaderName(*this)));
             AddStat(transaction, "ORVAN_RES", card);
         }
         if (const int tolvery = GetDiscountForTolvery(card); tolvery >= 1) {
-            ActionLogDetail(transaction, GameText("log-ad-leader-res", Who(), tolvery, leaderName(*this)));
+            ActionLogDetail(transaction, GameText("log-ad-leader-res", Who(), tolvery, Rules::LeaderName(*this)));
             AddStat(transaction, "TOLVERY_RES", tolvery, (int)card->GetStatId(), -1);
         }
         logSpecialResources(*this, transaction, reserves, price);
     }
-    playManipulationAction(*this, transaction, actionCard, index, log);
+    Rules::PlayActionCardOfAction(*this, transaction, actionCard, index, log);
     return transaction;
 }
 
@@ -269,7 +236,7 @@ Transaction* PlayerImage::MolvedariTransactionPI(Transaction* transaction, Civil
 
     if (!log)
         return transaction;
-    ActionLogMain(transaction, LogActionsPaying(0, 1), GameText("log-a-molvedari", Who(), leaderName(*this)));
+    ActionLogMain(transaction, LogActionsPaying(0, 1), GameText("log-a-molvedari", Who(), Rules::LeaderName(*this)));
     ActionLogDetail(transaction, GameText("log-ad-molvedari-unit", Who(), card->GetMsgAccusative(),
                                           LogFoodAndResPaying(foodPrice - 1, resourcePrice - 1, useTradeRoutes)));
     if (useTradeRoutes)
@@ -310,11 +277,11 @@ Transaction* PlayerImage::UpgradingTransactionPI(Transaction* transaction, Civil
     const bool acrossTypes = source->IsUrbanBuilding() && source->GetTechType() != target->GetTechType();
     if (acrossTypes)
         transaction->AddUsedTulmer();
-    const int culture = addUskavelCulture(*this, transaction, useUskavel);
+    const int culture = Rules::AddUskavelCulture(*this, transaction, useUskavel);
     if (log)
         logUpgrading(*this, transaction, source, target, actionCard, useUskavel, useTradeRoutes, payment, price,
                      culture, reserves);
-    playManipulationAction(*this, transaction, actionCard, index, log);
+    Rules::PlayActionCardOfAction(*this, transaction, actionCard, index, log);
     return transaction;
 }
 
@@ -387,7 +354,7 @@ void PlayerImage::AddCultureForColosseum(Transaction* transaction, Civil* card, 
     transaction->AddChangeCulture(2);
     if (!log)
         return;
-    ActionLogDetail(transaction, GameText("log-ada-colosseum-cult", Who(), 2, cardName("COLOSSEUM")));
+    ActionLogDetail(transaction, GameText("log-ada-colosseum-cult", Who(), 2, Rules::CardName("COLOSSEUM")));
     AddStat(transaction, "CLSSM_CULT", card, 2);
 }
 

@@ -27,7 +27,7 @@ void pruvelLeaves(PlayerImage& image, Transaction* t, Civil* leader, bool big, b
     else
         t->LogMsgIndented(line);
     if (log)
-        Rules::RecordStat(t, "PRUVEL_CULT", culture);
+        Rules::AddStat(t, "PRUVEL_CULT", culture);
 }
 
 // From 286 on "VORPELIUS" leaves one science point behind.
@@ -58,7 +58,7 @@ Transaction* PlayerImage::LeaderPlayingTransactionPI(Transaction* t, Civil* newL
         t->AddSpendMilitaryActions(1);
         if (log) {
             payment = LogActionsPaying(0, 1);
-            Rules::RecordStat(t, "SELIV_USED");
+            Rules::AddStat(t, "SELIV_USED");
         }
     } else {
         if (log)
@@ -71,7 +71,7 @@ Transaction* PlayerImage::LeaderPlayingTransactionPI(Transaction* t, Civil* newL
         if (old->GetIdentifier() == "VORNESK") {
             t->AddVorneskLeaves();
             if (log)
-                Rules::RecordStat(t, "VORNESK_START", (int)sciencePoints, (int)scienceRating);
+                Rules::AddStat(t, "VORNESK_START", (int)sciencePoints, (int)scienceRating);
         } else {
             t->AddRemoveLeaderFromPlay();
         }
@@ -93,7 +93,7 @@ Transaction* PlayerImage::LeaderPlayingTransactionPI(Transaction* t, Civil* newL
     CheckAndAddKidnappingBonus(t, newLeader, log);
     if (!old) {
         if (log)
-            Rules::RecordStat(t, "A_LDR", newLeader, 0, 0);
+            Rules::AddStat(t, "A_LDR", newLeader, 0, 0);
         return t;
     }
 
@@ -121,15 +121,15 @@ Transaction* PlayerImage::LeaderPlayingTransactionPI(Transaction* t, Civil* newL
         const int wonders = (int)finishedWonders.size();
         if (targetWonder) {
             ActionLogDetail(t, GameText("log-ad-leader-pandroize", Who(), old->GetMsgName(), targetWonder->GetMsgName()));
-            Rules::RecordStat(t, "A_LDR", newLeader, old, 0);
-            Rules::RecordStat(t, "PANDROIZE", targetWonder, wonders);
+            Rules::AddStat(t, "A_LDR", newLeader, old, 0);
+            Rules::AddStat(t, "PANDROIZE", targetWonder, wonders);
         } else {
-            Rules::RecordStat(t, "A_LDR", newLeader, old, 1);
+            Rules::AddStat(t, "A_LDR", newLeader, old, 1);
             if (oldId == "PANDRO")
-                Rules::RecordStat(t, "PANDROIZE", 0, wonders);
+                Rules::AddStat(t, "PANDROIZE", 0, wonders);
             if (oldId == "BRISANDE") {
                 ActionLogDetail(t, GameText("log-ad-leader-actions-brisande", Who(), old->GetMsgName()));
-                Rules::RecordStat(t, "BRI_CA", newLeader, limit, refund);
+                Rules::AddStat(t, "BRI_CA", newLeader, limit, refund);
             } else if (oldId == "VORNESK") {
                 ActionLogDetail(t, GameText("log-leave-vornesk", old->GetMsgName()));
             } else {
@@ -153,7 +153,7 @@ Transaction* PlayerImage::LeaderPlayingTransactionPI(Transaction* t, Civil* newL
         t->AddSimpleAction(Atomic::AImproveTactic);
         if (log) {
             ActionLogDetail(t, GameText("log-ad-leader-pelo-ruvo-improve-add", Who(), tactic->GetMsgName()));
-            Rules::RecordStat(t, "RUVO_TACT", tactic);
+            Rules::AddStat(t, "RUVO_TACT", tactic);
         }
     } else if (oldId == "PEMMO_PRUVEL") {
         pruvelLeaves(*this, t, old, true, log);
@@ -168,7 +168,7 @@ void PlayerImage::AddLeaderRemovalToTransaction(Transaction* t, bool log) {
     const Brask::String& oldId = old->GetIdentifier();
     if (oldId == "VORPELIUS" && Rules::Version() >= 286) {
         vorpeliusLeaves(*this, t, old, log);
-        Rules::RecordStat(t, "VORP_SCI", 1, 0, 0);
+        Rules::AddStat(t, "VORP_SCI", 1, 0, 0);
     }
     t->AddRemoveLeaderFromPlay();
     AddChangeOfTokens(t, nullptr, old, false, log);
@@ -247,7 +247,7 @@ int PlayerImage::AddTolveryCultureBonus(Transaction* t, bool log) {
                 GameText(fromFarm ? "log-tolvery-leave-farm" : "log-tolvery-leave-mine", Who(), culture, name));
         else
             t->LogMsgIndented(GameText("log-tolvery-leave", Who(), culture, farm, mine, name));
-        Rules::RecordStat(t, "TOLVERY_CULT", culture, farm, mine);
+        Rules::AddStat(t, "TOLVERY_CULT", culture, farm, mine);
     }
     return culture;
 }

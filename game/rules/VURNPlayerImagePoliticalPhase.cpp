@@ -39,7 +39,7 @@ Transaction* PlayerImage::PassPoliticPhaseTransactionPI(Transaction* transaction
         else
             ++counts[4];
     }
-    Rules::RecordStat(transaction, "P_PASS", counts[0], counts[1], counts[2], counts[3], counts[4]);
+    Rules::AddStat(transaction, "P_PASS", counts[0], counts[1], counts[2], counts[3], counts[4]);
     return transaction;
 }
 
@@ -76,7 +76,7 @@ Transaction* PlayerImage::DiscardMilitaryTransactionPI(Transaction* transaction,
             continue;
         transaction->AddDiscardMilitaryCard(card, *position, defence && card->IsBonus());
         if (log)
-            Rules::RecordStat(transaction, "DSC", card);
+            Rules::AddStat(transaction, "DSC", card);
         ages.insert(ages.begin(), (int)card->GetAge());
         ++n;
     }
@@ -91,7 +91,7 @@ Transaction* PlayerImage::DiscardMilitaryTransactionPI(Transaction* transaction,
     transaction->LogZorrickMsg(line + " " + GetAgeListString(ages));
     if (brisande) {
         transaction->LogMsgIndented(GameText("log-discard-military-brisande", Who(), n, leader->GetMsgName()));
-        Rules::RecordStat(transaction, "BRI_CULT", n);
+        Rules::AddStat(transaction, "BRI_CULT", n);
     }
     return transaction;
 }
@@ -131,7 +131,7 @@ Transaction* PlayerImage::PlayEventTransactionPI(Transaction* transaction, Milit
     if (brisande) {
         transaction->AddDrawMilitaryCards(2);
         if (log)
-            Rules::RecordStat(transaction, "BRI_MC", card, 2);
+            Rules::AddStat(transaction, "BRI_MC", card, 2);
     }
     if (!log) {
         transaction->AddSetPhase(8, false);
@@ -163,12 +163,12 @@ Transaction* PlayerImage::PlayEventTransactionPI(Transaction* transaction, Milit
         transaction->LogZorrickMsg(GameText("log-draw-n-cards-zorrick", Who(), 2, ageName, leader->GetMsgName()));
     }
     transaction->LogZorrickMsg(GameText("log-event-played-zorrick", Who(), age));
-    Rules::RecordStat(transaction, "P_EVENT", card, reward);
+    Rules::AddStat(transaction, "P_EVENT", card, reward);
     if (vorpelius)
-        Rules::RecordStat(transaction, "VORP_SCI", 1, (int)card->GetStatId(),
+        Rules::AddStat(transaction, "VORP_SCI", 1, (int)card->GetStatId(),
                        card->GetType() <= Military::MCT_COLONY ? 1 : 0);
     if (kalvirandus)
-        Rules::RecordStat(transaction, "KALV_CULT", (int)leader->GetGenericEffect(0));
+        Rules::AddStat(transaction, "KALV_CULT", (int)leader->GetGenericEffect(0));
     transaction->AddSetPhase(8, true);
     Rules::AchieveNow("n_events", GetPlayer(), true);
     if (card->GetIdentifier() == "COLD_WAR")
@@ -191,7 +191,7 @@ Transaction* PlayerImage::TacticPlayingTransactionPI(Transaction* transaction, M
             ActionLogMain(transaction, payment, GameText("log-a-play-tactic", Who(), tactic->GetMsgName()));
         }
         transaction->LogZorrickMsg(GameText("log-a-play-tactic", Who(), tactic->GetMsgName()));
-        Rules::RecordStat(transaction, "A_TACP", tactic, this->tactic);
+        Rules::AddStat(transaction, "A_TACP", tactic, this->tactic);
     }
     transaction->AddRevealMilitaryToOpponents(tactic);
     transaction->AddPlayTactic(tactic, index);
@@ -214,7 +214,7 @@ Transaction* PlayerImage::TacticChangingTransactionPI(Transaction* transaction, 
     const int newId = improved ? -(int)tactic->GetStatId() : (int)tactic->GetStatId();
     const int oldId = this->tactic ? (tacticImproved ? -(int)this->tactic->GetStatId() : (int)this->tactic->GetStatId())
                                    : 0;
-    Rules::RecordStat(transaction, "A_TACC", newId, oldId);
+    Rules::AddStat(transaction, "A_TACC", newId, oldId);
     return transaction;
 }
 

@@ -62,14 +62,14 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             t->AddFeat(legion && roads ? "ave3" : legion || roads ? "ave2" : "ave1");
         }
         Rules::AchieveNow("first_aggression_lost", defenderSeat, true);
-        Rules::RecordStat(t, "P_AGGR", card, Rules::StatNumber(defenderSeat), GetWarOrAggressionMilitaryCost(card, defender),
+        Rules::AddStat(t, "P_AGGR", card, Rules::StatNumber(defenderSeat), GetWarOrAggressionMilitaryCost(card, defender),
                        GetStrengthForAttackOnPlayer(defender, nullptr) -
                            defender->GetStrengthForDefenseAgainstPlayer(this, false),
                        forced ? 2 : 1);
         if (defender->HasBelcaro())
             Rules::RecordStatFor(t, defenderSeat, "BELCARO_USED", card, (int)card->GetPlayCost());
         if (HasOpenBordersAgainst(defenderSeat))
-            Rules::RecordStat(t, "PC_OB_USED", card);
+            Rules::AddStat(t, "PC_OB_USED", card);
     }
     // The bracket stands with the log off too, so both builds change the same images in the same order.
     t->SetTargetPlayer(defenderSeat);
@@ -106,9 +106,9 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             if (gR < resources)
                 t->LogMsgIndented(GameText("log-shortage-res-gain", gR));
             if (code && std::string(code) == "AGGR_PLUN")
-                Rules::RecordStat(t, code, card, (int)defender->food, (int)defender->resources, gF, gR);
+                Rules::AddStat(t, code, card, (int)defender->food, (int)defender->resources, gF, gR);
             else if (code)
-                Rules::RecordStat(t, code, card, gF, gR);
+                Rules::AddStat(t, code, card, gF, gR);
         }
         return true;
     };
@@ -154,7 +154,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             t->AddChangeCulture(n);
         if (log) {
             t->LogMsg(GameText(spy ? "aggression_science" : "aggression_culture", Who(), who(defenderSeat), n));
-            Rules::RecordStat(t, spy ? "AGGR_SPY" : "AGGR_ARM", card, n);
+            Rules::AddStat(t, spy ? "AGGR_SPY" : "AGGR_ARM", card, n);
         }
         return done();
     }
@@ -181,7 +181,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
         }
         if (log) {
             t->LogMsg(GameText("log-exploiting", Who(), who(defenderSeat), r, f, s, k));
-            Rules::RecordStat(t, "AGGR_EXP", card, r, f, s, k);
+            Rules::AddStat(t, "AGGR_EXP", card, r, f, s, k);
         }
         return fitted ? done() : pending();
     }
@@ -198,7 +198,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             if (log) {
                 t->LogMsg(GameText("aggression_colony", Who(), who(defenderSeat), colony->GetMsgAccusative(),
                                    colony->GetColonyBonusString(false)));
-                Rules::RecordStat(t, "AGGR_ANEX", colony, 1);
+                Rules::AddStat(t, "AGGR_ANEX", colony, 1);
             }
         }
         return done();
@@ -216,13 +216,13 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             t->AddChangeCulture(value);
             if (log) {
                 t->LogMsg(GameText("aggression_wonder", Who(), who(defenderSeat), value, wonder->GetMsgAccusative()));
-                Rules::RecordStat(t, "AGGR_INF", (int)wonder->GetStatId(), 0, 1, value);
+                Rules::AddStat(t, "AGGR_INF", (int)wonder->GetStatId(), 0, 1, value);
             }
         } else if (person) {
             const int value = 3 * person->GetAge();
             if (log) {
                 t->LogMsg(GameText("aggression_person", Who(), who(defenderSeat), value, person->GetMsgAccusative()));
-                Rules::RecordStat(t, "AGGR_INF", (int)person->GetStatId(), 0, 0, value);
+                Rules::AddStat(t, "AGGR_INF", (int)person->GetStatId(), 0, 0, value);
             }
             t->SetTargetPlayer(defenderSeat);
             defender->AddLeaderRemovalToTransaction(t, log);
@@ -297,12 +297,12 @@ Transaction* PlayerImage::ResolveWarOverTechnologyTransaction(Transaction* t, Un
                 if (own) {
                     t->LogMsgIndented(GameText("log-war-technology-tech-replace", who(winnerSeat), who(loserSeat),
                                                taken->GetMsgName(), own->GetMsgName()));
-                    Rules::RecordStat(t, "WAR_TECH", loserNumber, (int)taken->GetStatId(), (int)own->GetStatId(), 1,
+                    Rules::AddStat(t, "WAR_TECH", loserNumber, (int)taken->GetStatId(), (int)own->GetStatId(), 1,
                                    cost);
                 } else {
                     t->LogMsgIndented(
                         GameText("log-war-technology-tech", who(winnerSeat), who(loserSeat), taken->GetMsgName()));
-                    Rules::RecordStat(t, "WAR_TECH", loserNumber, (int)taken->GetStatId(), 0, 0, cost);
+                    Rules::AddStat(t, "WAR_TECH", loserNumber, (int)taken->GetStatId(), 0, 0, cost);
                 }
                 if (taken->GetSpecTechType() == 0 && taken->GetAge() == 1)
                     t->AddFeat("navalPower");

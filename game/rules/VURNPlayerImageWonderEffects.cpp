@@ -184,7 +184,7 @@ int PlayerImage::AddFinishedWonderInstantEffects(Transaction* t, Civil* wonder, 
                 if (won.won[i])
                     ActionLogDetail(t, GameText(kKeys[i], each));
             t->LogUnindent();
-            Rules::RecordStat(t, "EMP_WINS", won.count, won.won[4] ? 1 : 0, won.won[3] ? 1 : 0, won.won[0] ? 1 : 0,
+            Rules::AddStat(t, "EMP_WINS", won.count, won.won[4] ? 1 : 0, won.won[3] ? 1 : 0, won.won[0] ? 1 : 0,
                               won.won[1] ? 1 : 0, won.won[2] ? 1 : 0);
         }
         if (t)
@@ -219,7 +219,7 @@ int PlayerImage::AddFinishedWonderInstantEffects(Transaction* t, Civil* wonder, 
             Brask::String key("log-ad-wonder-un-finished");
             key.Append(suffix);
             lines.push_back(GameText(key.c_str(), Who(), best));
-            Rules::RecordStat(t, "UN_CNTS", best, wonders, urban, specials);
+            Rules::AddStat(t, "UN_CNTS", best, wonders, urban, specials);
         }
     } else if (id == "MANHATTAN_PROJECT") {
         culture = scienceRating;

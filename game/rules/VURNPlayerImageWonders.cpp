@@ -145,8 +145,8 @@ Transaction* PlayerImage::WonderBuildingTransactionPI(Transaction* t, int stages
 
     if (log) {
         if (useTradeRoutes)
-            Rules::RecordStat(t, "PC_TR_R");
-        Rules::RecordStat(t, "A_WND", wonder, actionCard, built, fullCost, -missing);
+            Rules::AddStat(t, "PC_TR_R");
+        Rules::AddStat(t, "A_WND", wonder, actionCard, built, fullCost, -missing);
         if (actionCard && wonder->GetIdentifier() == "EIFFEL_TOWER")
             t->AddFeat("genialEiffel");
     }
@@ -174,7 +174,7 @@ void PlayerImage::AddWonderBuildingEffectsToTransaction(Transaction* t, Civil* w
         t->AddChangeCulture(culture);
         if (log) {
             ActionLogDetail(t, GameText("log-ad-wonder-red-cross", Who(), culture));
-            Rules::RecordStat(t, "REDC_CULT", owner ? 0 : 1, stages, culture);
+            Rules::AddStat(t, "REDC_CULT", owner ? 0 : 1, stages, culture);
         }
     }
     PlayerImage* ownerImage = owner ? owner->GetPlayerImage() : this;
@@ -197,7 +197,7 @@ void PlayerImage::WonderFinishingTransation(Transaction* t, bool log) {
     CheckAndAddKidnappingBonus(t, wonder, log);
     const Brask::String& id = wonder->GetIdentifier();
     if (log) {
-        Rules::RecordStat(t, "WND", wonder, value);
+        Rules::AddStat(t, "WND", wonder, value);
         Rules::AddAchievementIfRegistered(t, GetPlayer(), "n_wonders", 1);
         Rules::AchieveNow("first_wonder", GetPlayer(), true);
         if (wonder->IsFromExpansion())

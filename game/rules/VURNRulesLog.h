@@ -9,8 +9,7 @@ namespace VURN::Rules {
 
 // Appends the statistics item of the code and arguments (atomic 77) when
 // the running session keeps statistics.
-template <typename... Args>
-void AddStat(Transaction* transaction, const char* code, Args... args) {
+template <typename... Args> void AddStat(Transaction* transaction, const char* code, Args... args) {
     GameSession* session = GetVURNGameSession();
     if (session && session->GetStats())
         transaction->AddGameStat(session->GetStats()->Get(code, args...));

@@ -1,23 +1,14 @@
 #pragma once
-// What the transaction builders record besides atomic changes: statistics
-// items (through the transaction, or straight into the game's log), the
-// seat numbers the items name, and achievement progress reported at once.
-#include "QORAchievements.h"
-#include "QORGame.h"
+// What the transaction builders record beyond the shared helpers: items
+// that concern another seat, the seat numbers items name, and achievement
+// progress behind the session's gates.
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNPlayer.h"
+#include "VURNRulesLog.h"
 #include "VURNTransaction.h"
 
 namespace VURN::Rules {
-
-// Appends the item as an atomic change, so undo takes it back.
-template <typename... Args>
-void RecordStat(Transaction* transaction, const char* code, Args... args) {
-    GameSession* session = GetVURNGameSession();
-    if (transaction && session && session->GetStats())
-        transaction->AddGameStat(session->GetStats()->Get(code, args...));
-}
 
 // The item concerns `seat` rather than the acting player.
 template <typename... Args>
@@ -39,12 +30,8 @@ inline int StatNumber(const Player* seat) {
 // transaction, when the session lets the seat send achievements.
 inline void AchieveNow(const char* name, const Player* seat, bool skipConfig) {
     GameSession* session = GetVURNGameSession();
-    if (!session || !session->CanSendAchievements(seat, skipConfig))
-        return;
-    auto* game = dynamic_cast<QOR::Game*>(session->GetGame());
-    Brask::Ptr<QOR::Achievements> achievements = game ? game->GetAchievements() : nullptr;
-    if (QOR::Achievement* achievement = achievements ? achievements->GetAchievement(name) : nullptr)
-        achievement->AchieveObjective();
+    if (session && session->CanSendAchievements(seat, skipConfig))
+        AchieveAtOnce(name);
 }
 
 // The achievement atomic (73) when progress may be registered for the seat.

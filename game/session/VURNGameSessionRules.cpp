@@ -37,12 +37,6 @@ void GameSession::GetPlayingPlayers(std::vector<Player*>& out) const {
             out.push_back(seat);
 }
 
-int GameSession::GetPlayingPlayersCount() const {
-    std::vector<Player*> playing;
-    GetPlayingPlayers(playing);
-    return (int)playing.size();
-}
-
 void GameSession::GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const {
     GetPlayingPlayers(out);
     const int count = GetPlayersCount();
@@ -60,22 +54,6 @@ void GameSession::GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool fl
         const int sx = strength(x), sy = strength(y);
         return sx != sy ? sx < sy : distance(x) > distance(y);
     });
-}
-
-int GameSession::GetNumOfPlayersWithMoreStrength(const PlayerImage* image) const {
-    int n = 0;
-    for (Player* seat : GetAllPlayers())
-        if (image && seat->GetPlayerImage() != image && seat->GetPlayerImage()->strengthRating > image->strengthRating)
-            ++n;
-    return n;
-}
-
-int GameSession::GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const {
-    int n = 0;
-    for (Player* seat : GetAllPlayers())
-        if (image && seat->GetPlayerImage() != image && seat->GetPlayerImage()->culturePoints > image->culturePoints)
-            ++n;
-    return n;
 }
 
 bool GameSession::CanRegisterAchievements(const Player* seat, bool skipConfig) const {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "QORAchievements.h"
-#include "VURNRulesTestTransactions.h"
-#include "VURNRulesTestWorld.h"
+#include "VURNRulesTestBuilders.h"
 #include "VURNTransaction.h"
 
 using Brask::Ptr;
@@ -124,41 +123,9 @@ TEST(Colosseum, CultureIsGainedWithTheLogOrWithout) {
 
 namespace {
 
-// A seat in mid game: 8 resources on its mines, 4 food on its farms,
-// buildings and units to build on, free workers and both reserves empty.
-void midGame(VURNTest::RulesWorld& world) {
-    PlayerImage& im = world.Image(0);
-    world.Develop(0, "AGRICULTURE", 2, 2);
-    world.Develop(0, "IRRIGATION", 1, 1);
-    world.Develop(0, "BRONZE", 2, 4);
-    world.Develop(0, "IRON", 1, 2);
-    world.Develop(0, "PHILOSOPHY", 1, 0);
-    world.Develop(0, "NATURAL_SCIENCE", 0, 0);
-    world.Develop(0, "RELIGION", 2, 0);
-    world.Develop(0, "PRINTING_PRESS", 0, 0);
-    world.Develop(0, "STAGECRAFT", 1, 0);
-    world.Develop(0, "WARRIORS", 1, 0);
-    world.Develop(0, "SWORDSMEN", 0, 0);
-    world.Develop(0, "MOUNTED_KNIGHTS", 1, 0);
-    im.DevelopTech(world.Civ("DESPOTISM"));
-    im.freeWorkers = 3;
-    im.yellowBank = 8;
-    im.blueBank = 8;
-    im.civilActions = 4;
-    im.militaryActions = 2;
-    im.RecountFood();
-    im.RecountResources();
-}
-
-Civil* actionOf(VURNTest::RulesWorld& world, Civil::ActionType type, int age) {
-    Civil* card = world.loader->TouchCertainCivil(type, age);
-    EXPECT_NE(card, nullptr) << type << " " << age;
-    return card;
-}
-
-int putInHand(PlayerImage& im, Civil* card) {
-    im.AddCivilToHand(card, false, -1);
-    return (int)im.civilHand.size() - 1;
+// The action card of the kind and age; none for a kind below 0.
+Civil* optionalAction(const VURNTest::RulesWorld& world, int type, int age) {
+    return type < 0 ? nullptr : VURNTest::ActionCard(world, (Civil::ActionType)type, age);
 }
 
 // What carrying a transaction out changed on the seat.
@@ -186,11 +153,6 @@ Effect performOn(VURNTest::RulesWorld& world, Transaction* t, const Civil* card)
     return Effect{im.CountResources() - before.resources, im.CountFood() - before.food,
                   im.civilActions - before.civilActions, im.militaryActions - before.militaryActions,
                   workersOn() - before.workers, im.culturePoints - before.culture};
-}
-
-std::string firstMessage(const VURNTest::RulesWorld& world) {
-    const auto& messages = world.session->GetConsistencyMessages();
-    return messages.empty() ? "" : messages[0].c_str();
 }
 
 } // namespace
@@ -240,7 +202,7 @@ TEST(Building, PaysActionsReservesAndResourcesThenPlacesTheWorker) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VURNTest::RulesWorld world(c.version);
-        midGame(world);
+        VURNTest::MidGame(world);
         PlayerImage& im = world.Image(0);
         if (c.leader)
             im.PlayLeader(world.Civ(c.leader));
@@ -250,12 +212,12 @@ TEST(Building, PaysActionsReservesAndResourcesThenPlacesTheWorker) {
             im.finishedWonders.push_back(world.Civ("SILK_ROAD"));
         im.militaryResources = c.militaryReserve;
         im.urbanResources = c.urbanReserve;
-        Civil* action = c.actionType == none ? nullptr : actionOf(world, (Civil::ActionType)c.actionType, c.actionAge);
-        const int index = action ? putInHand(im, action) : -1;
+        Civil* action = optionalAction(world, c.actionType, c.actionAge);
+        const int index = action ? VURNTest::PutInHand(im, action) : -1;
         Civil* card = world.Civ(c.card);
         Ptr<Transaction> t(new Transaction());
         im.BuildingTransactionPI(t.get(), card, action, index, c.uskavel, true, c.tradeRoutes);
-        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << firstMessage(world);
+        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << VURNTest::FirstInconsistency(world);
         EXPECT_EQ(im.civilActionDiscount, 0);
         const size_t hand = im.civilHand.size();
         EXPECT_EQ(performOn(world, t.get(), card), c.expected);
@@ -266,11 +228,11 @@ TEST(Building, PaysActionsReservesAndResourcesThenPlacesTheWorker) {
 
 TEST(Building, TradeRoutesWithOneResourceLeftPayOnlyFood) {
     VURNTest::RulesWorld world;
-    midGame(world);
+    VURNTest::MidGame(world);
     PlayerImage& im = world.Image(0);
     im.AddPact(world.Mil("TRADE_ROUTES_AGREEMENT"), world.Seat(1), world.Seat(0), world.Seat(1));
-    Civil* action = actionOf(world, Civil::AT_PROD_DISCOUNT, 0);
-    const int index = putInHand(im, action);
+    Civil* action = VURNTest::ActionCard(world, Civil::AT_PROD_DISCOUNT, 0);
+    const int index = VURNTest::PutInHand(im, action);
     Ptr<Transaction> t(new Transaction());
     im.BuildingTransactionPI(t.get(), world.Civ("BRONZE"), action, index, false, true, true);
     std::vector<int> types;
@@ -301,7 +263,7 @@ TEST(Building, MolvedariPaysOneLessOfEachWithTheExchangeOnOneSide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VURNTest::RulesWorld world;
-        midGame(world);
+        VURNTest::MidGame(world);
         world.game->SetText("gameStrings", "gen-food-and-res", "food [n] res [n1]");
         world.game->SetText("gameStrings", "log-ad-molvedari-unit", "unit for [s1]");
         PlayerImage& im = world.Image(0);
@@ -317,7 +279,7 @@ TEST(Building, MolvedariPaysOneLessOfEachWithTheExchangeOnOneSide) {
         Civil* unit = world.Civ("SWORDSMEN");
         Ptr<Transaction> t(new Transaction());
         im.MolvedariTransactionPI(t.get(), unit, true, c.tradeRoutes);
-        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << firstMessage(world);
+        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << VURNTest::FirstInconsistency(world);
         // The line tells what is paid, the exchange included.
         const std::string paid = "unit for food " + std::to_string(-c.food) + " res " + std::to_string(-c.resources);
         EXPECT_NE(LogText(*t).find(paid), std::string::npos) << LogText(*t);
@@ -356,20 +318,20 @@ TEST(Upgrading, MovesTheWorkerForTheDifferenceOfPrices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VURNTest::RulesWorld world;
-        midGame(world);
+        VURNTest::MidGame(world);
         PlayerImage& im = world.Image(0);
         world.Develop(0, c.target, 0, 0);
         if (c.leader)
             im.PlayLeader(world.Civ(c.leader));
-        Civil* action = c.actionType == none ? nullptr : actionOf(world, (Civil::ActionType)c.actionType, c.actionAge);
-        const int index = action ? putInHand(im, action) : -1;
+        Civil* action = optionalAction(world, c.actionType, c.actionAge);
+        const int index = action ? VURNTest::PutInHand(im, action) : -1;
         Civil* source = world.Civ(c.source);
         Civil* target = world.Civ(c.target);
         const int sourceWorkers = im.GetTechSlotForTech(source)->workers;
         const int free = im.freeWorkers;
         Ptr<Transaction> t(new Transaction());
         im.UpgradingTransactionPI(t.get(), source, target, action, index, c.uskavel, true, false);
-        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << firstMessage(world);
+        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << VURNTest::FirstInconsistency(world);
         EXPECT_EQ(performOn(world, t.get(), target), c.expected);
         EXPECT_EQ(im.GetTechSlotForTech(source)->workers, sourceWorkers - 1);
         EXPECT_EQ(im.freeWorkers, free);
@@ -379,11 +341,11 @@ TEST(Upgrading, MovesTheWorkerForTheDifferenceOfPrices) {
 TEST(Upgrading, AcrossTypesMarksTulmerWhateverTheLog) {
     for (bool withAction : {false, true}) {
         VURNTest::RulesWorld world;
-        midGame(world);
+        VURNTest::MidGame(world);
         PlayerImage& im = world.Image(0);
         im.PlayLeader(world.Civ("VELTRIN_MORIANDO_TULMER"));
-        Civil* action = withAction ? actionOf(world, Civil::AT_UPGRADE_DISCOUNT, 1) : nullptr;
-        const int index = action ? putInHand(im, action) : -1;
+        Civil* action = withAction ? VURNTest::ActionCard(world, Civil::AT_UPGRADE_DISCOUNT, 1) : nullptr;
+        const int index = action ? VURNTest::PutInHand(im, action) : -1;
         Ptr<Transaction> on(new Transaction()), off(new Transaction());
         im.UpgradingTransactionPI(on.get(), world.Civ("RELIGION"), world.Civ("STAGECRAFT"), action, index, false,
                                   true, false);
@@ -413,13 +375,13 @@ TEST(Destroying, DisbandsAUnitOrDestroysABuildingWithTheRecordAlways) {
         for (bool log : {true, false}) {
             SCOPED_TRACE(testing::Message() << c.card << (log ? " with the log" : " without the log"));
             VURNTest::RulesWorld world;
-            midGame(world);
+            VURNTest::MidGame(world);
             PlayerImage& im = world.Image(0);
             Civil* card = world.Civ(c.card);
             const int free = im.freeWorkers;
             Ptr<Transaction> t(new Transaction());
             im.DestroyingTransactionPI(t.get(), card, log);
-            EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << firstMessage(world);
+            EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << VURNTest::FirstInconsistency(world);
             EXPECT_TRUE(HasStat(*t, "A_DST", ""));
             EXPECT_EQ(LogText(*t).find(c.key) != std::string::npos, log);
             EXPECT_EQ(performOn(world, t.get(), card), c.expected);
@@ -429,7 +391,7 @@ TEST(Destroying, DisbandsAUnitOrDestroysABuildingWithTheRecordAlways) {
 
 TEST(Destroying, ACardWithoutASlotIsReportedWithoutReadingOne) {
     VURNTest::RulesWorld world;
-    midGame(world);
+    VURNTest::MidGame(world);
     PlayerImage& im = world.Image(0);
     Ptr<Civil> beyond(new Civil(*VURNTest::YamlTree(
         "{id: BEYOND_TEST, statId: 998, age: 4, type: farm, technology_cost: [1, 0], building_cost: 1}")));
@@ -453,7 +415,7 @@ TEST(Destroying, ACardWithoutASlotIsReportedWithoutReadingOne) {
 TEST(Building, AnAgeThreeUrbanBuildingAdvancesItsAchievementOnlyWithTheLog) {
     for (bool log : {true, false}) {
         VURNTest::RulesWorld world;
-        midGame(world);
+        VURNTest::MidGame(world);
         Ptr<QOR::Achievements> achievements(new QOR::Achievements());
         Ptr<QOR::Achievement> first(new QOR::Achievement("first_age_3_urban"));
         achievements->AddAchievement(first);
@@ -462,11 +424,11 @@ TEST(Building, AnAgeThreeUrbanBuildingAdvancesItsAchievementOnlyWithTheLog) {
         world.Develop(0, "BROADCASTING", 0, 0);
         world.Develop(0, "PETROLEUM", 1, 3);
         im.RecountResources();
-        Civil* action = actionOf(world, Civil::AT_URBAN_GROWTH, 3);
-        const int index = putInHand(im, action);
+        Civil* action = VURNTest::ActionCard(world, Civil::AT_URBAN_GROWTH, 3);
+        const int index = VURNTest::PutInHand(im, action);
         Ptr<Transaction> t(new Transaction());
         im.BuildingTransactionPI(t.get(), world.Civ("BROADCASTING"), action, index, false, log, false);
-        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << firstMessage(world);
+        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << VURNTest::FirstInconsistency(world);
         EXPECT_EQ(first->GetProgress(), log ? 1 : 0);
         int recorded = 0;
         for (const auto& a : t->atomics)
@@ -537,7 +499,7 @@ TEST(Building, LogOnAndOffMakeTheSameRuleChanges) {
         for (const Situation& s : situations) {
             SCOPED_TRACE(testing::Message() << s.name << " at " << version);
             VURNTest::RulesWorld world(version);
-            midGame(world);
+            VURNTest::MidGame(world);
             PlayerImage& im = world.Image(0);
             im.militaryResources = 1;
             im.urbanResources = 1;
@@ -553,9 +515,8 @@ TEST(Building, LogOnAndOffMakeTheSameRuleChanges) {
             }
             if (s.target)
                 world.Develop(0, s.target, 0, 0);
-            Civil* action =
-                s.actionType == none ? nullptr : actionOf(world, (Civil::ActionType)s.actionType, s.actionAge);
-            const int index = action ? putInHand(im, action) : -1;
+            Civil* action = optionalAction(world, s.actionType, s.actionAge);
+            const int index = action ? VURNTest::PutInHand(im, action) : -1;
             Civil* card = world.Civ(s.card);
             Civil* target = s.target ? world.Civ(s.target) : nullptr;
             const std::string before = VURNTest::Describe(im);
@@ -577,7 +538,7 @@ TEST(Building, LogOnAndOffMakeTheSameRuleChanges) {
                     break;
                 }
             }
-            EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << firstMessage(world);
+            EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << VURNTest::FirstInconsistency(world);
             EXPECT_EQ(VURNTest::Describe(im), before);
             EXPECT_FALSE(RuleChanges(*on).empty());
             EXPECT_EQ(RuleChanges(*on), RuleChanges(*off));

@@ -10,28 +10,11 @@
 #include <vector>
 
 #include "VURNGameStats.h"
+#include "VURNRulesTestBuilders.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
 namespace VURNTest {
-
-// The statistics items of the transaction, as their log text.
-inline std::vector<std::string> StatsOf(const VURN::Transaction& t) {
-    std::vector<std::string> out;
-    for (const auto& a : t.atomics)
-        if (a->type == VURN::Atomic::AGameStat && a->statsItem)
-            out.push_back(a->statsItem->GetText().c_str());
-    return out;
-}
-
-// The item of that code with that tail of numbers (" 6 7"), or "" for any tail.
-inline bool HasStat(const VURN::Transaction& t, const std::string& code, const std::string& tail) {
-    for (const std::string& s : StatsOf(t))
-        if (s.find(" " + code) != std::string::npos && s.size() >= tail.size() &&
-            s.compare(s.size() - tail.size(), tail.size(), tail) == 0)
-            return true;
-    return false;
-}
 
 inline bool HasLine(const VURN::Transaction& t, const std::string& text) {
     return std::any_of(t.logLines.begin(), t.logLines.end(),

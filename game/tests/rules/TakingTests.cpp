@@ -7,7 +7,7 @@
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGraphStats.h"
-#include "VURNRulesTestTransactions.h"
+#include "VURNRulesTestBuilders.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
