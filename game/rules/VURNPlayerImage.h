@@ -681,6 +681,32 @@ public:
     // The highest age with a manned unit technology; -1 when none.
     int GetBestUnitLevel() const;
 
+    // ---- action cards played on their own ------------------------------------
+
+    // Plays an action card of immediate effect for one civil action.
+    // `variant`: for RESERVES 0 takes the resources, any other value the food.
+    Transaction* InstantActionCardTransactionPI(Transaction* transaction, Civil* card, int handIndex, bool log,
+                                                int variant);
+
+    // ---- predictions and end-of-turn warnings ----------------------------------
+
+    bool IsHappy() const;
+    // Happy faces missing at the end of the turn that cause an uprising; 0 for none.
+    int PredictUprising() const;
+    // Food missing at the end of the turn; 0 for none.
+    int PredictFamine() const;
+    // The total lost to corruption at the end of the turn, split into its parts.
+    int PredictCorruption(int& resourcesLost, int& foodLost) const;
+    // The strength the best tactic within reach adds over the current one;
+    // `best` and `fromHand` name it (null and false when none is stronger).
+    int PredictBetterTactic(Military*& best, bool& fromHand);
+    // Another player builds RED_CROSS and this player could still help this turn.
+    bool ForgotBuildRedCross() const;
+    bool HasLiner() const;
+    bool HasEndTurnWarnings();
+    // Rich text of why population cannot be raised; empty when nothing stands against it.
+    Brask::String GetDisabledReasonsRaisePopulation() const;
+
     // ---- action payment and the action log -------------------------------
 
     void AddPayingCivilActions(Transaction* transaction, int count, bool log);

@@ -18,6 +18,7 @@ namespace VURN {
 
 class Civil;
 class GameStats;
+class MilitaryCard;
 class GraphStats;
 class Military;
 class Player;
@@ -86,6 +87,14 @@ public:
     Player* GetVURNPlayer(int index) const;
     // The position of the seat in the session's player list; -1 when absent.
     int GetPlayerIndex(const Brask::Player* player) const;
+    // The seats still playing: the session's player list.
+    int GetPlayingPlayersCount() const { return GetPlayersCount(); }
+    // How many playing seats other than the image's own have a strictly
+    // higher strength rating, or strictly more culture points.
+    int GetNumOfPlayersWithMoreStrength(const PlayerImage* image) const;
+    int GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const;
+    // The tactics every player may adopt, in pool order, each with its improved mark.
+    std::vector<Brask::Ptr<MilitaryCard>>& GetCommonTactics() { return commonTactics; }
 
     // ---- rules phases, the table and wars, as the rules model asks ----
     // Set by the turn flow: the second politics phase of a turn, and the
@@ -104,14 +113,10 @@ public:
     // Every seat in seat order; the seats that have not resigned.
     std::vector<Player*> GetAllPlayers() const;
     void GetPlayingPlayers(std::vector<Player*>& out) const;
-    int GetPlayingPlayersCount() const;
     // The playing seats from the weakest to the strongest; with the flag the
     // event strength of "KALVIRANDUS" counts. Of two equal seats the one
     // nearer after the turn player in turn order counts as the stronger.
     void GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const;
-    // Other seats with a strictly higher strength rating or more culture points.
-    int GetNumOfPlayersWithMoreStrength(const PlayerImage* image) const;
-    int GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const;
     // Whether achievement progress may be sent (or registered, which skips
     // the loading test) for the seat now; `skipConfig` skips the test of
     // the configuration.
@@ -154,6 +159,7 @@ protected:
     uint8_t roundStartMark = 0;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
+    std::vector<Brask::Ptr<MilitaryCard>> commonTactics;
     Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
 };
