@@ -6,6 +6,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
@@ -16,15 +17,6 @@
 namespace VURN {
 
 namespace {
-
-Brask::String cardName(const char* identifier) {
-    Civil* card = Rules::CivilCard(identifier);
-    return card ? card->GetMsgName() : Brask::String(identifier);
-}
-
-Brask::String leaderName(const PlayerImage& image) {
-    return image.leader ? image.leader->GetMsgName() : Brask::String();
-}
 
 // These abilities cost no action: the main line shows the empty picture.
 void mainLine(Transaction* t, const Brask::String& message) {
@@ -40,7 +32,7 @@ Transaction* PlayerImage::LinerTransactionPI(Transaction* t, bool log) {
     t->AddSimpleAction(Atomic::AUsedOceanLinerPopulation);
     t->AddChangePopulation(1);
     if (log) {
-        mainLine(t, GameText("log-a-liner", Who(), cardName("OCEAN_LINER_SERVICE")));
+        mainLine(t, GameText("log-a-liner", Who(), Rules::CardName("OCEAN_LINER_SERVICE")));
         Rules::AddStat(t, "A_LINER", GetPopulationIncreasingCost(), (int)yellowBank);
     }
     if (Rules::Version() >= 266)
@@ -61,7 +53,7 @@ Transaction* PlayerImage::HaldeckTransactionPI(Transaction* t, int option, bool 
         t->AddChangeMilitaryScience(3);
     }
     if (log) {
-        mainLine(t, GameText(option == 1 ? "log-a-haldeck-1" : "log-a-haldeck-0", Who(), leaderName(*this)));
+        mainLine(t, GameText(option == 1 ? "log-a-haldeck-1" : "log-a-haldeck-0", Who(), Rules::LeaderName(*this)));
         Rules::AddStat(t, option == 1 ? "HALD_CULT" : "HALD_RS");
     }
     return t;
@@ -81,7 +73,7 @@ Transaction* PlayerImage::UlmaridTransactionPI(Transaction* t, int mode, bool lo
     }
     if (!log)
         return t;
-    const Brask::String name = leaderName(*this);
+    const Brask::String name = Rules::LeaderName(*this);
     if (mode == 2)
         t->LogMsg(version < 266 ? GameText("log-ulmarid-sci-cult", Who(), 1, 2, name)
                                 : GameText("log-ulmarid-civil-action", Who(), name));
@@ -139,7 +131,7 @@ Transaction* PlayerImage::UseVitramondTransactionPI(Transaction* t, bool log) {
     t->AddChangeCulture(culture);
     t->AddUsedVitramond();
     if (log) {
-        t->LogMsg(GameText("log-vitramond-olympic", Who(), culture, leaderName(*this)));
+        t->LogMsg(GameText("log-vitramond-olympic", Who(), culture, Rules::LeaderName(*this)));
         Rules::AddStat(t, "P_VITR");
     }
     return t;
@@ -158,7 +150,7 @@ Transaction* PlayerImage::UseLouvreTransaction(Transaction* t, bool log) {
     --blueBank;
     if (log) {
         Civil* louvre = GetWonder("LOUVRE");
-        mainLine(t, GameText("log-louvre-used", Who(), gained, louvre ? louvre->GetMsgName() : cardName("LOUVRE")));
+        mainLine(t, GameText("log-louvre-used", Who(), gained, louvre ? louvre->GetMsgName() : Rules::CardName("LOUVRE")));
         if (gained <= 1)
             ActionLogDetail(t, GameText("log-louvre-shortage", Who()));
         Rules::AddStat(t, "LOUV_RES", 2, gained);
@@ -186,7 +178,7 @@ Player* PlayerImage::GetLastPlViewedWithZorrick() const {
 }
 
 Transaction* PlayerImage::UseDemarionTransactionPI(Transaction* t, bool log) {
-    const Brask::String name = leaderName(*this);
+    const Brask::String name = Rules::LeaderName(*this);
     t->AddRemoveLeaderFromPlay();
     t->AddChangeYellowTokensTotal(1);
     if (log) {
@@ -219,7 +211,7 @@ Transaction* PlayerImage::UseNolvenneTransactionPI(Transaction* t, bool log) {
     t->AddUsedNolvenne();
     if (log) {
         t->LogMsgIndented(GameText(gain ? "log-nolvenne-expansion-gain" : "log-nolvenne-expansion-nogain", Who(),
-                                   leaderName(*this), losers));
+                                   Rules::LeaderName(*this), losers));
         Rules::AddStat(t, "P_NOLV", gain ? 1 : 0, lost, players - 1 - lost, (int)yellowBank + (gain ? 1 : 0));
     }
     return t;

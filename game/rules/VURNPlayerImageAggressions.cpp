@@ -6,6 +6,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
@@ -17,11 +18,6 @@
 namespace VURN {
 
 namespace {
-
-Brask::String nameOf(const char* identifier) {
-    Civil* card = Rules::CivilCard(identifier);
-    return card ? card->GetMsgName() : Brask::String(identifier);
-}
 
 bool olympicGamesActive() {
     GameSession* session = GetVURNGameSession();
@@ -135,7 +131,7 @@ Transaction* PlayerImage::SacrificeUnitInAggressionTransactionPI(Transaction* tr
         if (log)
             ActionLogDetail(transaction, GameText("log-aggression-himeji-improve", Who(),
                                                   unit->GetStrength() + (Rules::Version() < 261 ? 2 : 0),
-                                                  unit->GetMsgName(), nameOf("HIMEJI_CASTLE")));
+                                                  unit->GetMsgName(), Rules::CardName("HIMEJI_CASTLE")));
     } else if (log && seventh) {
         transaction->AddFeat("heroicDeath");
     }
@@ -169,7 +165,7 @@ Transaction* PlayerImage::ColonyInstantEffectsTransactionPI(Transaction* transac
     };
     if (log && (way == 1 || way == 2))
         transaction->LogZorrickMsg(GameText("log-instant-colony-zorrick", Who(), territory->GetMsgName(),
-                                            nameOf(way == 1 ? "BALTHEMAR_FARNWICK" : "SUEZ")));
+                                            Rules::CardName(way == 1 ? "BALTHEMAR_FARNWICK" : "SUEZ")));
     if (const int science = territory->GetInstantScience(); science > 0) {
         transaction->AddChangeScience(science, false);
         if (log)

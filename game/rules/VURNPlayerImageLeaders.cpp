@@ -5,6 +5,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
@@ -240,8 +241,7 @@ int PlayerImage::AddTolveryCultureBonus(Transaction* t, bool log) {
         return culture;
     t->AddChangeCulture(culture);
     if (log) {
-        Civil* tolvery = Rules::CivilCard("TOLVERY");
-        const Brask::String name = tolvery ? tolvery->GetMsgName() : Brask::String("TOLVERY");
+        const Brask::String name = Rules::CardName("TOLVERY");
         if (version >= 286)
             t->LogMsgIndented(
                 GameText(fromFarm ? "log-tolvery-leave-farm" : "log-tolvery-leave-mine", Who(), culture, name));

@@ -6,6 +6,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
@@ -351,9 +352,8 @@ Transaction* PlayerImage::SacrificeUnitInWarTransactionPI(Transaction* t, Civil*
     t->AddChangeCardYellowTokens(unit, -1);
     t->AddChangePopulation(-1);
     if (log) {
-        Civil* castle = Rules::CivilCard("HIMEJI_CASTLE");
         t->LogMsg(GameText(attacker ? "log-war-himeji-improve-attacker" : "log-war-himeji-improve", Who(), power,
-                           unit->GetMsgName(), castle ? castle->GetMsgName() : Brask::String("HIMEJI_CASTLE")));
+                           unit->GetMsgName(), Rules::CardName("HIMEJI_CASTLE")));
     }
     return t;
 }
