@@ -2,6 +2,8 @@
 // colony, and what a successful aggression takes from the defender.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LogParity.h"
 #include "RulesTestChecks.h"
 
@@ -285,5 +287,54 @@ TEST(Colony, CardsAreDrawnOnlyWithinTheAgesToPlay) {
         world.Image(0).ColonyInstantEffectsTransactionPI(t.get(), colony, 0, true);
         EXPECT_EQ(t->irreversible, age == 2) << age;
         EXPECT_EQ(AtomicsOf(*t, Atomic::ADrawMilitaryCards).size(), age == 2 ? 1u : 0u);
+    }
+}
+
+// The small builders that event and aggression resolution share: each
+// changes the same with the log on and off and is taken back by undo.
+TEST(EventBuilders, SameRuleChangesWithTheLogOffAndUndone) {
+    struct Builder {
+        const char* name;
+        std::function<void(RulesWorld&, Transaction*, bool)> build;
+    };
+    const Builder builders[] = {
+        {"ravage a wonder",
+         [](RulesWorld& w, Transaction* t, bool log) {
+             w.Image(0).RavageWonderTransaction(t, w.Civ("GREAT_WALL"), log, Brask::String(""));
+         }},
+        {"destroy a colony",
+         [](RulesWorld& w, Transaction* t, bool log) { w.Image(0).DestroyColonyTransaction(t, 0, log); }},
+        {"food from an event",
+         [](RulesWorld& w, Transaction* t, bool log) {
+             EXPECT_EQ(w.Image(0).GainFoodFromEventTransaction(t, Brask::String(""), 4, log), 2);
+         }},
+        {"resources from an event",
+         [](RulesWorld& w, Transaction* t, bool log) {
+             EXPECT_EQ(w.Image(0).GainResFromEventTransaction(t, Brask::String(""), 1, log), 1);
+         }},
+        {"a building destroyed",
+         [](RulesWorld& w, Transaction* t, bool log) {
+             w.Image(0).DestroyBuildingByAggressionPI(t, w.Civ("AGRICULTURE"), 1, log);
+         }},
+        {"the leader leaves",
+         [](RulesWorld& w, Transaction* t, bool log) { w.Image(0).AddLeaderRemovalToTransaction(t, log); }},
+        {"the castle sacrifice of the attacker",
+         [](RulesWorld& w, Transaction* t, bool log) {
+             w.Image(0).SacrificeUnitInAggressionTransactionPI(t, w.Civ("WARRIORS"), true, log);
+         }},
+    };
+    for (const Builder& b : builders) {
+        SCOPED_TRACE(b.name);
+        RulesWorld world;
+        stock(world, 0, 2, 2, 2);
+        world.Develop(0, "WARRIORS", 1);
+        PlayerImage& im = world.Image(0);
+        im.finishedWonders.push_back(world.Civ("GREAT_WALL"));
+        im.AddColony(world.Mil("WEALTHY_TERRITORY_1"), -1);
+        im.PlayLeader(world.Civ("PELO_RUVO"));
+        im.PlayTactic(world.Mil("LEGION"), false);
+        auto r = ExpectLogParity(im, [&](Transaction* t, bool log) { b.build(world, t, log); });
+        EXPECT_FALSE(r.on->atomics.empty());
+        ExpectUndoRestores(world, 0, r.on.get());
     }
 }
