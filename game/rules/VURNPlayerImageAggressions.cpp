@@ -276,25 +276,32 @@ Transaction* PlayerImage::DestroyColonyTransaction(Transaction* transaction, int
     return transaction;
 }
 
+namespace {
+
+// The line of an event's gain and, when less was gained, the shortage line (no player).
+void logEventGain(const PlayerImage& image, Transaction* transaction, const Brask::String& prefix, const char* key,
+                  const char* shortKey, int amount, int gained) {
+    transaction->LogMsg(prefix + GameText(key, image.Who(), amount));
+    if (gained < amount)
+        transaction->LogMsgIndented(GameText(shortKey, gained));
+}
+
+} // namespace
+
 int PlayerImage::GainFoodFromEventTransaction(Transaction* transaction, const Brask::String& prefix, int food,
                                               bool log) {
     const int gained = AddFoodGainToTransaction(transaction, food);
-    if (log) {
-        transaction->LogMsg(prefix + GameText("log-event-gain-food", Who(), food));
-        if (gained < food)
-            transaction->LogMsgIndented(GameText("log-shortage-food-gain", gained));
-    }
+    if (log)
+        logEventGain(*this, transaction, prefix, "log-event-gain-food", "log-shortage-food-gain", food, gained);
     return gained;
 }
 
 int PlayerImage::GainResFromEventTransaction(Transaction* transaction, const Brask::String& prefix, int resources,
                                              bool log) {
     const int gained = AddResourceGainToTransaction(transaction, resources);
-    if (log) {
-        transaction->LogMsg(prefix + GameText("log-event-gain-resources", Who(), resources));
-        if (gained < resources)
-            transaction->LogMsgIndented(GameText("log-shortage-res-gain", gained));
-    }
+    if (log)
+        logEventGain(*this, transaction, prefix, "log-event-gain-resources", "log-shortage-res-gain", resources,
+                     gained);
     return gained;
 }
 
