@@ -86,7 +86,7 @@ const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 // The transfer of a decided war: the loser gives up to `amount` of what the
 // card takes, the winner gains it.
-void applyWarCard(Transaction* t, const Brask::String& id, int amount, Player* winner, Player* loser) {
+void applyWarCard(Transaction* t, const Brask::String& id, int amount, int difference, Player* winner, Player* loser) {
     PlayerImage& lost = *loser->GetPlayerImage();
     const char* code = nullptr;
     int n = 0;
@@ -112,6 +112,11 @@ void applyWarCard(Transaction* t, const Brask::String& id, int amount, Player* w
                         who(loser), n);
         code = "WAR_SCI";
     } else if (id == "WAR_OVER_CULTURE" || id == "WAR_HYBRID") {
+        // The nuclear-project achievement counts the margin up to the wonder's strength.
+        if (Civil* manhattan = winner->GetPlayerImage()->GetWonder("MANHATTAN_PROJECT")) {
+            const int strength = manhattan->GetStrength();
+            t->AddAchManhattan(difference > strength ? strength : difference + (id == "WAR_HYBRID" ? 0 : 5));
+        }
         n = std::min(amount, (int)lost.culturePoints);
         t->SetTargetPlayer(loser);
         t->AddChangeCulture(-n);
@@ -171,6 +176,7 @@ bool GameSession::ResolveCurrentWar(Transaction* t) {
         if (winner == attacker)
             Rules::AchieveNow("first_war_victory", attacker, true);
         Rules::AchieveNow("first_war_defeat", loser, true);
+        loser->RegisterFeat("lostWar");
     }
     const Brask::String& id = card->GetIdentifier();
     if (id == "WAR_OVER_TECHNOLOGY" &&
@@ -178,7 +184,7 @@ bool GameSession::ResolveCurrentWar(Transaction* t) {
         return false;
     if (difference > 0) {
         t->LogIndent();
-        applyWarCard(t, id, amount, winner, loser);
+        applyWarCard(t, id, amount, difference, winner, loser);
         t->LogUnindent();
     }
     for (Player* side : {attacker, defender}) {

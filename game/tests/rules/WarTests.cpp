@@ -180,6 +180,7 @@ TEST(War, TheSessionResolvesTheTurnPlayersWar) {
         EXPECT_EQ(world.Image(0).culturePoints, c.attackerCulture);
         EXPECT_EQ(world.Image(0).wars.empty(), c.resolved);
         EXPECT_EQ(world.Image(1).wars.empty(), c.resolved);
+        EXPECT_EQ(world.Seat(1)->HasFeat("lostWar"), c.attacker > c.defender);
     }
 }
 
