@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "QORAchievements.h"
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNTransaction.h"
 
 using Brask::Ptr;
@@ -409,6 +409,9 @@ TEST(Destroying, ACardWithoutASlotIsReportedWithoutReadingOne) {
                   "DestroyingTransaction - target tech not buildable or developed");
         EXPECT_EQ(std::string(messages[(size_t)failures + 1].c_str()),
                   "DestroyingTransaction - performing action that should not be possible");
+        // Reported, and the builder goes on.
+        EXPECT_TRUE(HasStat(*t, "A_DST", ""));
+        EXPECT_EQ(RuleChanges(*t).back(), "25:-1:0:" + std::string(card->GetIdentifier().c_str()));
     }
 }
 

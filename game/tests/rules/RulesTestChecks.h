@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "VURNGameStats.h"
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 

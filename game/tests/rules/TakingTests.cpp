@@ -7,7 +7,7 @@
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGraphStats.h"
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 

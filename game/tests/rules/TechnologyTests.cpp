@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "QORAchievements.h"
-#include "VURNRulesTestBuilders.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNTransaction.h"
 
 using Brask::Ptr;
@@ -197,6 +197,8 @@ TEST(Technology, ScientificCooperationCostsThePartnerOneScience) {
     PlayerImage& im = world.Image(0);
     PlayerImage& partner = world.Image(1);
     partner.sciencePoints = 3;
+    world.Seat(1)->SetName("<b>partner</b>");
+    world.game->SetText("gameStrings", "log-ad-scientific-pact", "[p] costs [p1] a point");
     Ptr<VURN::ConcludedPact> pact(
         new VURN::ConcludedPact(world.Mil("SCIENTIFIC_COOPERATION"), world.Seat(1), world.Seat(0), world.Seat(1)));
     im.InsertPact(pact, -1);
@@ -209,6 +211,9 @@ TEST(Technology, ScientificCooperationCostsThePartnerOneScience) {
     const std::string partnerId = std::to_string((int)world.Seat(1)->GetID());
     EXPECT_EQ(only(*t, {80, 26, 81}),
               (Changes{"26:-4:1:-", "80:" + partnerId + ":0:-", "26:-1:0:-", "81:0:0:-"}));
+    // Both names fill the line escaped.
+    const std::string log = LogText(*t);
+    EXPECT_NE(log.find("P0 costs &lt;b&gt;partner&lt;/b&gt; a point"), std::string::npos) << log;
     EXPECT_TRUE(HasStat(*t, "PC_SCICOOP", " 2 2"));
     EXPECT_TRUE(HasStat(*t, "PC_SCICOOP", " -1 -1"));
     world.Seat(0)->PerformTransaction(t.get());
