@@ -23,8 +23,9 @@ namespace {
 
 using Build = std::function<void(VURN::PlayerImage&, VURN::Transaction*)>;
 
-// An image of the second age with four civil actions left of six, room in
-// the hand beside four action cards, and a card row of thirteen cards.
+// An image of the second age with four civil actions left of seven, room in
+// the hand beside four action cards, a technology and a government, and a
+// card row of thirteen cards.
 struct MidGame : RulesBench::Catalogue {
     MidGame() {
         image = new VURN::PlayerImage();
@@ -34,19 +35,20 @@ struct MidGame : RulesBench::Catalogue {
         im.DevelopTech(civ("MONARCHY"));
         im.PlayLeader(civ("MENISTRAL"));
         im.finishedWonders = {civ("PYRAMIDS"), civ("SILK_ROAD")};
-        for (const char* id : {"PATRIOTISM", "CULTURAL_HERITAGE", "RESERVES", "FRUGALITY"})
+        for (const char* id :
+             {"PATRIOTISM", "CULTURAL_HERITAGE", "RESERVES", "FRUGALITY", "CROP_ROTATION", "THEOCRACY"})
             im.AddCivilToHand(civ(id), false, -1);
         im.blueBank = 8;
         im.yellowBank = 10;
         im.freeWorkers = 2;
         im.civilActions = 4;
-        im.civilActionsSpent = 2;
+        im.civilActionsSpent = 3;
         im.militaryActions = 3;
-        im.sciencePoints = 9;
+        im.sciencePoints = 12;
         im.RecountFood();
         im.RecountResources();
-        row = {"CROP_ROTATION", "MOUNTED_KNIGHTS", "GREAT_WALL", "SELIVORUS", "NATURAL_SCIENCE", "CIVIC_LAW",
-               "BREAKTHROUGH", "SCIENTIFIC_METHOD", "ENGINEERING_GENIUS", "RICH_LAND", "THEOCRACY",
+        row = {"DEEP_SHAFT_MINING", "MOUNTED_KNIGHTS", "GREAT_WALL", "SELIVORUS", "NATURAL_SCIENCE", "CIVIC_LAW",
+               "BREAKTHROUGH", "SCIENTIFIC_METHOD", "ENGINEERING_GENIUS", "RICH_LAND", "REPUBLIC",
                "PRINTING_PRESS", "ULMARID"};
         listLegalActions();
     }
@@ -70,6 +72,14 @@ struct MidGame : RulesBench::Catalogue {
             });
         for (int index = 0; index < (int)im.civilHand.size(); ++index) {
             VURN::Civil* card = im.civilHand[(size_t)index].civil;
+            if (!card->IsAction()) {
+                for (bool revolution : {false, true})
+                    if ((!revolution || card->IsGovernment()) && im.CanPlayTech(card, revolution, false, false))
+                        actions.push_back([card, revolution](VURN::PlayerImage& image, VURN::Transaction* t) {
+                            image.TechPlayingTransactionPI(t, card, revolution, nullptr, -1, false, false);
+                        });
+                continue;
+            }
             if (!im.CanPlayAction(card, index, false))
                 continue;
             if (card->GetActionType() == VURN::CivilConsts::AT_POP_KEEP) {

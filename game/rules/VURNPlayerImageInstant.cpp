@@ -4,6 +4,7 @@
 // action; one that reaches this builder is only paid for and played.
 #include "VURNGameSession.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesLog.h"
 #include "VURNRulesText.h"
@@ -120,9 +121,7 @@ Transaction* PlayerImage::InstantActionCardTransactionPI(Transaction* transactio
 
     if (log && silkRoad == 1) {
         const bool twoAmounts = type == AT_MIL_DISCOUNT || type == AT_CULTURAL_HERITAGE || type == AT_STOCK_PILE;
-        Civil* silk = Rules::CivilCard("SILK_ROAD");
-        line(GameText(twoAmounts ? "log-ada-silk-effects" : "log-ada-silk-effect",
-                      silk ? silk->GetMsgName() : Brask::String("SILK_ROAD")));
+        line(GameText(twoAmounts ? "log-ada-silk-effects" : "log-ada-silk-effect", Rules::CardName("SILK_ROAD")));
     }
 
     // Off the log this adds only the play of the card and the kidnapping bonus.

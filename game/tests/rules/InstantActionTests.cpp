@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "VURNDataLoader.h"
 #include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
@@ -40,12 +39,8 @@ std::vector<std::string> lines(const Transaction& t) {
     return out;
 }
 
-bool logged(const Transaction& t, const std::string& key) { return VURNTest::LogText(t).find(key) != std::string::npos; }
-
-VURN::Civil* actionOfAge(VURNTest::RulesWorld& world, VURN::CivilConsts::ActionType type, int age) {
-    VURN::Civil* card = world.loader->TouchCertainCivil(type, age);
-    EXPECT_NE(card, nullptr) << type << " " << age;
-    return card;
+bool logged(const Transaction& t, const std::string& key) {
+    return VURNTest::LogText(t).find(key) != std::string::npos;
 }
 
 Ptr<Transaction> play(PlayerImage& im, VURN::Civil* card, int variant = 0) {
@@ -113,7 +108,7 @@ TEST(InstantAction, ReservesGainWhatTheBankGives) {
     PlayerImage& im = world.Image(0);
     world.Develop(0, "BRONZE", 1, 0);
     im.blueBank = 2;
-    VURN::Civil* reserves = actionOfAge(world, VURN::CivilConsts::AT_RESERVES, 1);
+    VURN::Civil* reserves = VURNTest::ActionCard(world, VURN::CivilConsts::AT_RESERVES, 1);
     ASSERT_EQ(reserves->GetGenericEffect(0), 3);
     Ptr<Transaction> t = play(im, reserves, 0);
     EXPECT_EQ(changesOf(*t), (std::vector<std::pair<int, int>>{{Atomic::ASpendCivilActions, 1},
@@ -137,7 +132,7 @@ TEST(InstantAction, ReservesAsFoodChangeOnlyTheFarmsThatReceive) {
     world.Develop(0, "IRRIGATION", 1, 0);
     world.Develop(0, "CROP_ROTATION", 1, 0);
     im.blueBank = 8;
-    VURN::Civil* reserves = actionOfAge(world, VURN::CivilConsts::AT_RESERVES, 2);
+    VURN::Civil* reserves = VURNTest::ActionCard(world, VURN::CivilConsts::AT_RESERVES, 2);
     ASSERT_EQ(reserves->GetGenericEffect(1), 4);
     Ptr<Transaction> t = play(im, reserves, 1);
     std::vector<std::pair<int, int>> farms;
@@ -186,7 +181,9 @@ TEST(InstantAction, EffectsByKind) {
         {"CULTURAL_HERITAGE", {{Atomic::AChangeCulture, 1}, {Atomic::AChangeScience, 1}}, "A_ASC", " 1 1",
          "log-ada-science+culture"},
         {"STOCK_PILE",
-         {{Atomic::AChangeBlueTokensMine, 0}, {Atomic::AChangeBlueTokensFarm, 0}, {Atomic::AChangeTotalProducedResources, 1}},
+         {{Atomic::AChangeBlueTokensMine, 0},
+          {Atomic::AChangeBlueTokensFarm, 0},
+          {Atomic::AChangeTotalProducedResources, 1}},
          "A_ARF", " 1 1 1 1", "log-ada-resources+food"},
         {"ENGINEERING_GENIUS", {}, nullptr, nullptr, nullptr},
     };

@@ -82,6 +82,10 @@ Setup onRow(const char* id, int slot) {
     };
 }
 
+Setup science(int points) {
+    return [points](RulesWorld&, PlayerImage& im) { im.sciencePoints = points; };
+}
+
 Setup noSetup() {
     return [](RulesWorld&, PlayerImage&) {};
 }
@@ -97,6 +101,14 @@ Build building(const char* id, const char* actionCard, bool uskavel, bool tradeR
         VURN::Civil* action = actionCard ? world.Civ(actionCard) : nullptr;
         im.BuildingTransactionPI(t, world.Civ(id), action, action ? im.GetCivilInHandIndex(action) : -1, uskavel, log,
                                  tradeRoutes);
+    };
+}
+
+Build technology(const char* id, bool revolution, const char* actionCard) {
+    return [=](RulesWorld& world, PlayerImage& im, Transaction* t, bool log) {
+        VURN::Civil* action = actionCard ? world.Civ(actionCard) : nullptr;
+        im.TechPlayingTransactionPI(t, world.Civ(id), revolution, action, action ? im.GetCivilInHandIndex(action) : -1,
+                                    false, log);
     };
 }
 
@@ -168,6 +180,20 @@ const std::vector<Situation>& situations() {
          }},
         {"raising bonus of ROVENA_GALINDE", leader("ROVENA_GALINDE"),
          [](RulesWorld&, PlayerImage& im, Transaction* t, bool log) { im.CheckRovenaGalindeRaisingBonus(t, log); }},
+        // ---- developing technologies
+        {"a farm technology", both(inHand("CROP_ROTATION"), science(10)), technology("CROP_ROTATION", false, nullptr)},
+        {"a farm with BREAKTHROUGH and SILK_ROAD",
+         both(both(inHand("CROP_ROTATION"), inHand("BREAKTHROUGH")), both(science(10), silkRoad())),
+         technology("CROP_ROTATION", false, "BREAKTHROUGH")},
+        {"a revolution", both(inHand("MONARCHY"), science(10)), technology("MONARCHY", true, nullptr)},
+        {"a special technology", both(inHand("CIVIC_LAW"), science(10)), technology("CIVIC_LAW", false, nullptr)},
+        {"a unit with military science",
+         both(inHand("SWORDSMEN"),
+              [](RulesWorld&, PlayerImage& im) {
+                  im.sciencePoints = 2;
+                  im.militaryScience = 5;
+              }),
+         technology("SWORDSMEN", false, nullptr)},
         // ---- building, upgrading and destroying
         {"building a unit", noSetup(), building("WARRIORS", nullptr, false, false)},
         {"building a unit with COLOSSEUM", wonder("COLOSSEUM"), building("WARRIORS", nullptr, false, false)},
@@ -223,7 +249,8 @@ const std::vector<Situation>& situations() {
               [](RulesWorld&, PlayerImage& im) { im.civilActions = 0; }),
          instant("REVOLUTIONARY_IDEA", 0)},
         {"kidnapped action card",
-         both(inHand("PATRIOTISM"), [](RulesWorld& world, PlayerImage& im) { im.kidnappedCivil = world.Civ("PATRIOTISM"); }),
+         both(inHand("PATRIOTISM"),
+              [](RulesWorld& world, PlayerImage& im) { im.kidnappedCivil = world.Civ("PATRIOTISM"); }),
          instant("PATRIOTISM", 0)},
     };
     return table;
@@ -247,10 +274,7 @@ TEST(LogParity, EveryBuilderMakesTheSameRuleChangesWithTheLogOff) {
                 EXPECT_EQ(VURNTest::RecordOnlyCount(*r.off), 0);
             }
             // Every situation is a legal one: no builder reports a broken rule.
-            EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0)
-                << (world.session->GetConsistencyMessages().empty()
-                        ? ""
-                        : world.session->GetConsistencyMessages()[0].c_str());
+            EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << VURNTest::FirstInconsistency(world);
         }
 }
 
