@@ -137,10 +137,6 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
                 session->GetStats()->RemoveItem(atomic.statsItem);
         }
         break;
-    case Atomic::ADrawMilitaryCards:
-    case Atomic::ASetPlayedPolitic:
-    case Atomic::ASetPhase:
-    case Atomic::ARevealMilitaryToOpponents:
     case Atomic::AFeat:
         // Undone only when this change registered it.
         if (forward) {
@@ -151,6 +147,10 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
             seat->UnregisterFeat(atomic.text1.c_str());
         }
         break;
+    case Atomic::ADrawMilitaryCards:
+    case Atomic::ASetPlayedPolitic:
+    case Atomic::ASetPhase:
+    case Atomic::ARevealMilitaryToOpponents:
     case Atomic::AAchievement:
     case Atomic::AAchManhattan:
     case Atomic::AAchColonies:
@@ -181,6 +181,13 @@ void Player::UnregisterFeat(const char* name) {
 
 bool Player::HasFeat(const char* name) const {
     return name && std::any_of(feats.begin(), feats.end(), [&](const Brask::String& feat) { return feat == name; });
+}
+
+int Player::KnowledgeOfEvent(const Military* card) const {
+    if (!card)
+        return 0;
+    const bool prepared = std::find(preparedEvents.begin(), preparedEvents.end(), card) != preparedEvents.end();
+    return (prepared ? 1 : 0) + (card == knownEvent ? 2 : 0);
 }
 
 int Player::AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent) {

@@ -592,6 +592,95 @@ public:
     void CheckAndAddKidnappingBonus(Transaction* transaction, Civil* card, bool log);
     void CheckRovenaGalindeRaisingBonus(Transaction* transaction, bool log);
 
+    // ---- leaders ------------------------------------------------------------
+    // `targetWonder`: the finished wonder a leaving "PANDRO" moves onto (else
+    // null); `military`: paid with a military action under "SELIVORUS".
+
+    Transaction* LeaderPlayingTransactionPI(Transaction* transaction, Civil* leader, Civil* targetWonder,
+                                            bool military, bool log);
+    // The leader in play leaves without a successor; nothing without one.
+    void AddLeaderRemovalToTransaction(Transaction* transaction, bool log);
+    // The culture "TOLVERY" grants on leaving; added when a transaction is given.
+    int AddTolveryCultureBonus(Transaction* transaction, bool log);
+
+    // ---- wonders --------------------------------------------------------------
+    // `owner`: the seat whose wonder a stage is built on, null for one's own.
+
+    Transaction* WonderBuildingTransactionPI(Transaction* transaction, int stages, Civil* actionCard, int index,
+                                             bool log, bool useTradeRoutes, Player* owner);
+    void AddWonderBuildingEffectsToTransaction(Transaction* transaction, Civil* wonder, int stages, bool log,
+                                               Player* owner);
+    void WonderFinishingTransation(Transaction* transaction, bool log);
+    // The culture a finished wonder gives at once; added when a transaction is given.
+    int AddFinishedWonderInstantEffects(Transaction* transaction, Civil* wonder, bool log);
+    // Urban building types (lab to arena) with a manned developed slot.
+    int CountUrbanBuildingTypes() const;
+    int GetExtraCultureRatingForFinishingOtherPlayersWonder(const Player* other) const;
+
+    // ---- abilities a dedicated action triggers -----------------------------------
+
+    Transaction* LinerTransactionPI(Transaction* transaction, bool log);
+    bool CanUseLiner() const;
+    Transaction* HaldeckTransactionPI(Transaction* transaction, int option, bool log);
+    Transaction* UlmaridTransactionPI(Transaction* transaction, int mode, bool log);
+    // `byLeader`: through "BALTHEMAR_FARNWICK", else through "SUEZ".
+    Transaction* ColonizeWithFarnwickOrSuezTransactionPI(Transaction* transaction, Military* colony, int index,
+                                                         bool byLeader, bool log);
+    Transaction* UseVitramondTransactionPI(Transaction* transaction, bool log);
+    bool CanUseLouvre() const;
+    int CountAvailableResourcesFromLouvre();
+    Transaction* UseLouvreTransaction(Transaction* transaction, bool log);
+    Player* GetLastPlViewedWithZorrick() const;
+    Transaction* UseDemarionTransactionPI(Transaction* transaction, bool log);
+    Transaction* UseNolvenneTransactionPI(Transaction* transaction, bool log);
+
+    // ---- the political phase -----------------------------------------------------
+
+    Transaction* PassPoliticPhaseTransactionPI(Transaction* transaction, bool log);
+    Transaction* PactCancelingTransactionPI(Transaction* transaction, bool log);
+    // Positions in the military hand, discarded from the last entry to the first.
+    Transaction* DiscardMilitaryTransactionPI(Transaction* transaction, std::vector<int>& positions, bool defence,
+                                              bool log);
+    Transaction* PlayEventTransactionPI(Transaction* transaction, Military* card, int index, bool log);
+    Transaction* TacticPlayingTransactionPI(Transaction* transaction, Military* tactic, int index, bool log);
+    // Adopting a tactic of the common area; `improved` is that entry's mark.
+    Transaction* TacticChangingTransactionPI(Transaction* transaction, Military* tactic, bool improved, bool log);
+    bool CanUseQuarvin() const { return HasQuarvin() && !quarvinUsed; }
+    int GetIndexOfTechSlot(const TechSlot* slot) const;
+
+    // ---- aggressions, wars and colonies ----------------------------------------------
+
+    Transaction* AggressionOrWarPlayingTransactionPI(Transaction* transaction, Military* card, int index,
+                                                     Player* target, Civil* unit, bool log);
+    Transaction* AggresionDefenseTransactionPI(Transaction* transaction, Military* aggression,
+                                               std::vector<int>& positions, Civil* unit, bool log);
+    Transaction* SacrificeUnitInAggressionTransactionPI(Transaction* transaction, Civil* unit, bool attacker, bool log);
+    // `way`: 0 colonisation, 1 through "BALTHEMAR_FARNWICK", 2 through "SUEZ".
+    Transaction* ColonyInstantEffectsTransactionPI(Transaction* transaction, Military* territory, int way, bool log);
+    Transaction* DestroyBuildingByAggressionPI(Transaction* transaction, Civil* building, int number, bool log);
+    Transaction* RavageWonderTransaction(Transaction* transaction, Civil* wonder, bool log,
+                                         const Brask::String& prefix);
+    Transaction* DestroyColonyTransaction(Transaction* transaction, int index, bool log);
+    int GainFoodFromEventTransaction(Transaction* transaction, const Brask::String& prefix, int food, bool log);
+    int GainResFromEventTransaction(Transaction* transaction, const Brask::String& prefix, int resources, bool log);
+
+    // ---- resolving aggressions and wars -------------------------------------------------
+
+    // On the attacker's image; true when a choice (the spoils or a shortage) is left pending.
+    bool ResolveAggressionTransaction(Transaction* transaction, Military* card, PlayerImage* defender, bool forced,
+                                      int strength, bool log);
+    int GetWarStrengthRatingAttacker(const Player* defender) const;
+    int GetWarStrengthRatingDefender(const Player* attacker) const;
+    // The attacker's gain (positive) or loss (negative) by the war card's margin.
+    static int CalculateWarGainsOrLosses(const Military* war, int attackerRating, int defenderRating);
+    static int CalculateWarGainsOrLosses(const UnresolvedAction* war);
+    // On the winner's image; `choice`: one entry per special technology type.
+    Transaction* ResolveWarOverTechnologyTransaction(Transaction* transaction, UnresolvedAction* war,
+                                                     PlayerImage* loser, const bool choice[4], bool log);
+    Transaction* SacrificeUnitInWarTransactionPI(Transaction* transaction, Civil* unit, bool log);
+    // The highest age with a manned unit technology; -1 when none.
+    int GetBestUnitLevel() const;
+
     // ---- action cards played on their own ------------------------------------
 
     // Plays an action card of immediate effect for one civil action.
