@@ -2,6 +2,7 @@
 // every spelling the screens write, colours, and markup that does not parse.
 #include "TextFixture.h"
 
+#include "BraskResFontFT.h"
 #include "BraskTextAligner.h"
 
 using namespace Brask;
@@ -197,4 +198,22 @@ TEST_F(RichTextTest, DeeplyNestedMarkupIsCutAndLongMarkupIsFreedWithoutRecursion
     EXPECT_EQ(many->GetLinesCount(), 100001);
     many->SetText(String("gone"), TEXT_MODE_PLAIN);
     many->GetRootNode(); // drops the long sibling chain
+}
+
+TEST_F(RichTextTest, ARunInItsOwnFontKeepsTheScaleOfTheBoxFont) {
+    std::filesystem::copy_file(std::filesystem::path(VURN_ROM_DIR) / "fonts/dejavusans.ttf",
+                               host("rom/fonts/dejavusans.ttf"));
+    ResFontFT* big = ResFontFT::Create("big", false);
+    big->AddFont("rom://fonts/dejavusans.ttf", 40, 0);
+    ASSERT_TRUE(manager->Add(big));
+    // The box font is 20 units, shown at 40: s = 0.5 for every run.
+    TextSimple* b = box("a<div f='#big'>W</div><div f='../fonts/fixed.fnt'>b</div>", TEXT_MODE_RICH);
+    b->SetFontSize2Scale(2 * font->GetSize());
+    const std::vector<const Symbol*> s = symbols(b);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[1]->glyph, big->GetFont()->FindGlyph('W'));
+    EXPECT_FLOAT_EQ(s[1]->rect[2], 2.0f * s[1]->glyph->width);
+    EXPECT_FLOAT_EQ(s[1]->advance, 2.0f * s[1]->glyph->xAdvance);
+    // A font path that leaves the read-only data is refused: "b" keeps the box font.
+    EXPECT_EQ(s[2]->glyph, font->FindGlyph('b'));
 }
