@@ -207,15 +207,8 @@ void DivNode::Draw(Renderer* renderer, const CIwColour& colour, unsigned limit) 
         state.SetColor(colour, true);
         state.SetColorBlend(color, true);
     }
-    if (font && font->IsSDF()) {
-        const float k = (float)(displaySize != 0 ? displaySize : font->GetSize());
-        state.sdfEnabled = true;
-        std::copy(outlineColor, outlineColor + 4, state.sdfOutlineColor);
-        state.sdfParams[0] = sdfParams[0];
-        state.sdfParams[1] = k / sdfParams[1];
-        state.sdfParams[2] = sdfParams[2];
-        state.sdfParams[3] = k / sdfParams[3];
-    }
+    if (font && font->IsSDF())
+        SetDistanceField(state, outlineColor, sdfParams, (float)(displaySize != 0 ? displaySize : font->GetSize()));
     DrawChildren(renderer, colour, limit);
     state = saved;
 }

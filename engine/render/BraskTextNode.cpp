@@ -169,6 +169,15 @@ void DrawSymbolQuad(Renderer* renderer, const Symbol& symbol) {
     renderer->DrawQuad(corners, uvs, nullptr, false);
 }
 
+void SetDistanceField(RenderState& state, const float* outlineColor, const float* params, float k) {
+    state.sdfEnabled = true;
+    std::copy(outlineColor, outlineColor + 4, state.sdfOutlineColor);
+    state.sdfParams[0] = params[0];
+    state.sdfParams[1] = k / params[1];
+    state.sdfParams[2] = params[2];
+    state.sdfParams[3] = k / params[3];
+}
+
 void TextNode::Draw(Renderer* renderer, const CIwColour& colour, unsigned limit) {
     for (const Symbol& symbol : symbols) {
         const Glyph* glyph = symbol.glyph;

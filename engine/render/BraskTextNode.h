@@ -12,6 +12,7 @@
 namespace Brask {
 
 class Renderer;
+class RenderState;
 
 // One placed character.
 struct Symbol {
@@ -67,6 +68,10 @@ public:
 
 // Draws one glyph-like quad of the box with the current render state.
 void DrawSymbolQuad(Renderer* renderer, const Symbol& symbol);
+// Turns distance-field shading on with an outline colour and the parameters
+// weight, contrast, outline width and outline contrast, the two contrasts
+// scaled by k.
+void SetDistanceField(RenderState& state, const float* outlineColor, const float* params, float k);
 
 } // namespace text
 } // namespace Brask

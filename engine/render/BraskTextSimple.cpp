@@ -69,13 +69,8 @@ float TextSimple::DistanceFieldScale(int displaySize, const glm::mat4x3& model, 
 void TextSimple::ApplyDistanceField(RenderState& state, int surfaceWidth) const {
     // Without a display size the text shows at the font's own size.
     const int size = style.displaySize != 0 ? style.displaySize : (font ? font->GetSize() : 0);
-    const float k = DistanceFieldScale(size, state.model, state.projView, surfaceWidth);
-    state.sdfEnabled = true;
-    std::copy(outlineColor, outlineColor + 4, state.sdfOutlineColor);
-    state.sdfParams[0] = sdfParams[0];
-    state.sdfParams[1] = k / sdfParams[1];
-    state.sdfParams[2] = sdfParams[2];
-    state.sdfParams[3] = k / sdfParams[3];
+    text::SetDistanceField(state, outlineColor, sdfParams,
+                           DistanceFieldScale(size, state.model, state.projView, surfaceWidth));
 }
 
 void TextSimple::Draw(Renderer* renderer) {

@@ -130,4 +130,18 @@ TEST_F(TextDrawTest, DistanceFieldTextWithoutADisplaySizeUsesTheFontSize) {
     rotated[1][0] = -0.8f;
     EXPECT_NEAR(TextSimple::DistanceFieldScale(32, rotated, projection, 1024), 32.0f, 1e-4);
     EXPECT_FLOAT_EQ(TextSimple::DistanceFieldScale(0, glm::mat4x3(1.0f), projection, 1024), 0.0f);
+
+    // A distance-field run in a plain box takes k from its font's size too,
+    // with the box's own outline settings.
+    ASSERT_TRUE(manager->Add(resource.get()));
+    TextSimple* run = box("a<div f='#field'>O</div>", TEXT_MODE_RICH);
+    quads = draw(run);
+    ASSERT_EQ(quads.size(), 2u);
+    const bgfx::noop::RecordedUniform* runParams = nullptr;
+    for (const auto& d : draws)
+        if (const auto* u = uniform(d, "sdf_params"))
+            runParams = u;
+    ASSERT_NE(runParams, nullptr);
+    EXPECT_FLOAT_EQ(runParams->values[1], 32.0f / 0.5f);
+    EXPECT_FLOAT_EQ(runParams->values[3], 32.0f / 0.5f);
 }
