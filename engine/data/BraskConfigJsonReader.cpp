@@ -18,10 +18,6 @@ namespace Brask {
 
 namespace {
 
-// libyaml takes a key only while it is shorter than this many characters
-// from its opening quote to its colon, all on one line.
-constexpr size_t kYamlSimpleKeyLimit = 1024;
-
 bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }

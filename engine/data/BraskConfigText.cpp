@@ -323,6 +323,35 @@ bool writableText(const char* text, size_t length, const char* form) {
     return false;
 }
 
+// The bytes a text takes in written JSON: RapidJSON's escapes of quotes,
+// backslashes and controls, and ours of what libyaml reads otherwise.
+size_t writtenJsonLength(const char* text, size_t length) {
+    auto p = reinterpret_cast<const unsigned char*>(text), end = p + length;
+    size_t written = 0;
+    for (; p < end; ++p) {
+        if (*p == '"' || *p == '\\' || *p == '\b' || *p == '\f' || *p == '\n' || *p == '\r' || *p == '\t') {
+            written += 2;
+        } else if (*p < 0x20) {
+            written += 6;
+        } else if (size_t n = YamlDiffersRawAt(p, end)) {
+            written += 6;
+            p += n - 1;
+        } else {
+            written += 1;
+        }
+    }
+    return written;
+}
+
+// A key that would stand too long between its quote and its colon does not
+// read back (kYamlSimpleKeyLimit), so it is not written.
+bool readableKey(const String& key) {
+    if (writtenJsonLength(key.c_str(), (size_t)key.getLength()) + 2 < kYamlSimpleKeyLimit)
+        return true;
+    IwTraceChannel("CONFIG", "JSON: a key of %d bytes is too long to read back; nothing is written", key.getLength());
+    return false;
+}
+
 bool emit(yaml_emitter_t& emitter, yaml_event_t& event, bool initialized) {
     // An event that failed to initialise holds nothing to emit.
     return initialized && yaml_emitter_emit(&emitter, &event);
@@ -429,7 +458,7 @@ Json fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& alloca
                 return result;
             if (result == Json::Skipped)
                 continue;
-            if (!writableText(key.c_str(), (size_t)key.getLength(), "JSON"))
+            if (!writableText(key.c_str(), (size_t)key.getLength(), "JSON") || !readableKey(key))
                 return Json::Failed;
             rapidjson::Value name(key.c_str(), (rapidjson::SizeType)key.getLength(), allocator);
             value.AddMember(name, element, allocator);

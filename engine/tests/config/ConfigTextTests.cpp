@@ -317,4 +317,38 @@ TEST(ConfigText, JsonWritingEscapesWhatYamlReadsOtherwise) {
     EXPECT_EQ(json, "{\"k\":\"\xc2\xa0\xe2\x80\xaf~\"}");
 }
 
+// A JSON key reads back only while it stands shorter than 1,024 bytes from
+// its opening quote to its colon: longer ones are not written at all.
+TEST(ConfigText, JsonKeysThatWouldNotReadBackAreNotWritten) {
+    struct Case {
+        std::string key;
+        bool written;
+    } cases[] = {
+        {std::string(1021, 'k'), true},
+        {std::string(1022, 'k'), false},
+        {std::string(1019, 'k') + "\"", true},   // 1,021 bytes written
+        {std::string(1020, 'k') + "\"", false},
+        {std::string(1015, 'k') + "\x01", true}, // \u0001
+        {std::string(1016, 'k') + "\x01", false},
+        {std::string(1016, 'k') + "\x7f", false},
+        {std::string(300, 'k') + std::string(240, '\x02'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.size());
+        ConfigMapping tree;
+        tree.Add(c.key.c_str(), new ConfigScalar("v"));
+        for (bool pretty : {false, true}) {
+            String json("before");
+            EXPECT_EQ(tree.SaveAsJsonString(json, pretty), c.written);
+            if (!c.written) {
+                EXPECT_EQ(json, "before");
+                continue;
+            }
+            Ptr<Config> back = Config::LoadFromJsonString(json);
+            ASSERT_TRUE(back);
+            EXPECT_EQ((*back)[c.key.c_str()].AsString(), "v");
+        }
+    }
+}
+
 } // namespace
