@@ -11,8 +11,8 @@ public:
     MyCard() = default;
     ~MyCard() override = default;
 
-    virtual const char* GetQORClassName() const;
-    virtual bool Is(const char* className) const;
+    const char* GetQORClassName() const override;
+    bool Is(const char* className) const override;
 
     // The definition's identifier; "NO_IDENT" for a plain component.
     virtual Brask::String GetIdentifier() const { return "NO_IDENT"; }
