@@ -7,7 +7,7 @@ using QOR::Component;
 
 namespace {
 
-class AnimationTransactions : public ComponentTest::Fixture {
+class AnimationTransactions : public ComponentTest::TreeFixture {
 protected:
     Ptr<Component> AddChild(float x, float y) {
         Ptr<Component> c = root->Add(Ptr<Component>(new Component()), x, y);
@@ -25,21 +25,11 @@ protected:
                 n += *it != nullptr;
         return n;
     }
-    void SetUp() override {
-        ComponentTest::Fixture::SetUp();
-        root = Root();
-    }
-    void TearDown() override {
-        root = nullptr;
-        ComponentTest::Fixture::TearDown();
-    }
 
 public:
     int started = 0, stopped = 0;
     void Started() { ++started; }
     void Stopped() { ++stopped; }
-
-    Ptr<QOR::Area> root;
 };
 
 } // namespace

@@ -14,16 +14,8 @@ using QOR::ComponentsLoader;
 
 namespace {
 
-class Loader : public ComponentTest::Fixture {
+class Loader : public ComponentTest::TreeFixture {
 protected:
-    void SetUp() override {
-        ComponentTest::Fixture::SetUp();
-        root = Root();
-    }
-    void TearDown() override {
-        root = nullptr;
-        ComponentTest::Fixture::TearDown();
-    }
     // Loads a layout text from the writable drive.
     bool LoadText(ComponentsLoader& loader, const char* yaml, const char* file = "layout.yaml") {
         writeHost(std::string("ram/") + file, yaml);
@@ -34,8 +26,6 @@ protected:
         config.SaveAsJsonString(text, false);
         return text.c_str();
     }
-
-    Ptr<QOR::Area> root;
 };
 
 // One line per component, depth first: layout class, name, position, size

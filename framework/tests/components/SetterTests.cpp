@@ -15,18 +15,16 @@ namespace {
 
 Ptr<Brask::Config> Yaml(const char* text) { return Brask::Config::LoadFromYamlString(Brask::String(text)); }
 
-class Setters : public ComponentTest::Fixture {
+class Setters : public ComponentTest::TreeFixture {
 protected:
     void SetUp() override {
-        ComponentTest::Fixture::SetUp();
-        root = Root();
+        ComponentTest::TreeFixture::SetUp();
         parent = root->Add(Ptr<Component>(new Component()), 0, 0);
         parent->SetSize(200, 100);
     }
     void TearDown() override {
         parent = nullptr;
-        root = nullptr;
-        ComponentTest::Fixture::TearDown();
+        ComponentTest::TreeFixture::TearDown();
     }
     // Both passes of `yaml` (own parameters) over `preset` (preset ones).
     static void Apply(QOR::BasicComponentSetter& setter, const char* yaml, const char* preset = "{}") {
@@ -48,7 +46,6 @@ protected:
         return setter;
     }
 
-    Ptr<QOR::Area> root;
     Ptr<Component> parent;
 };
 
