@@ -221,3 +221,24 @@ TEST_F(Loader, TheDemoLayoutBuildsTheGoldenTree) {
     expected << golden.rdbuf();
     EXPECT_EQ(expected.str(), tree.str());
 }
+
+TEST(LayoutConfigs, NodesByNameAndRenamedReferences) {
+    Ptr<Brask::Config> layout = Brask::Config::LoadFromYamlString(Brask::String(R"([
+        {class_name: QORArea, name: panel, size: {w: panel.w, h: 10}, children: [
+            {class_name: QORArea, name: title, position: [panel.x, panelish], size: [panel.w, panel]}]},
+        {class_name: QORArea, name: title}])"));
+    std::vector<Brask::String> names{"title", "nowhere"};
+    ComponentsLoader::ConfigsByName found;
+    ComponentsLoader::GetConfigMapByName(found, layout.get(), nullptr, names);
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ(&(*layout)[0], found["title"]->parentConfig.get()) << "the first in depth-first order";
+    EXPECT_EQ((std::vector<Brask::String>{"nowhere"}), names);
+
+    ComponentsLoader::ReplaceNameInPosAndSize(layout.get(), "box", "panel");
+    EXPECT_EQ("box.w", (*layout)[0]["size"]["w"].AsString());
+    const Brask::Config& title = (*layout)[0]["children"][0];
+    EXPECT_EQ("box.x", title["position"][0].AsString());
+    EXPECT_EQ("boxish", title["position"][1].AsString()) << "every occurrence in a position sequence";
+    EXPECT_EQ("box.w", title["size"][0].AsString());
+    EXPECT_EQ("panel", title["size"][1].AsString()) << "only before a dot elsewhere";
+}
