@@ -5,6 +5,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskEvents.h"
 #include "BraskHttpManager.h"
+#include "BraskParticleEffectManager.h"
 #include "BraskRenderer.h"
 #include "BraskSoundSystem.h"
 #include "BraskVirtualScreen.h"
@@ -73,6 +74,8 @@ BaseApp::BaseApp() {
     HttpManager::CreateInstance();
     if (!SoundSystem::GetInstance())
         SoundSystem::CreateInstance()->Init(16);
+    if (!ParticleEffectManager::GetInstance())
+        ownedEffectCache = new ParticleEffectManager();
     startModuleServices();
     BraskBaseEvent::RegisterAllEvents();
 }
@@ -90,6 +93,8 @@ BaseApp::~BaseApp() {
         SoundSystem::DestroyInstance();
     }
     HttpManager::DestroyInstance();
+    delete ownedEffectCache;
+    ownedEffectCache = nullptr;
     if (renderer)
         renderer->Terminate();
     renderer = nullptr;
