@@ -49,6 +49,7 @@ Brask::Ptr<Spine> Spine::CreateWithFileAndImages(const char* file, const char* i
 void Spine::Setup() { AddAnimationState(nullptr); }
 
 Spine::~Spine() {
+    destroying = true;
     for (auto& state : states)
         state->clearTracks();
     states.clear();
@@ -191,8 +192,11 @@ void Spine::TrackListener(spine::AnimationState*, spine::EventType type, spine::
                           spine::Event* event) {
     if (!entry || !entry->getAnimation() || !entry->getRendererObject())
         return;
+    Spine* component = static_cast<Spine*>(entry->getRendererObject());
+    if (component->destroying)
+        return;
     const Brask::String name(entry->getAnimation()->getName().c_str());
-    Brask::Ptr<Spine> self(static_cast<Spine*>(entry->getRendererObject())); // alive for the whole call
+    Brask::Ptr<Spine> self(component); // alive for the whole call
     switch (type) {
     case spine::EventType_Start: self->OnAnimationStart(name); break;
     case spine::EventType_End: self->OnAnimationEnd(name); break;

@@ -96,6 +96,9 @@ private:
     EventSpineDelegate eventSpineDelegate;
     std::vector<NameCallback> startCallbacks, endCallbacks, completeCallbacks;
     std::vector<EventCallback> eventCallbacks;
+    // Set while the component is destroyed: the tracks' last events then
+    // reach no callback.
+    bool destroying = false;
 };
 
 } // namespace QOR
