@@ -9,6 +9,7 @@
 #include "BraskRenderer.h"
 #include "BraskSoundSystem.h"
 #include "BraskVirtualScreen.h"
+#include "imgui_impl_qor.h"
 
 #include "s3eDevice.h"
 #include "s3eKeyboard.h"
@@ -217,6 +218,7 @@ void BaseApp::run(BaseGame* runGame) {
             sound->Update(elapsed);
         if (HttpManager* http = HttpManager::GetInstance())
             http->update();
+        ImGui_QOR_NewFrame();
         gesturesUpdate(elapsed);
         if (!game->update(elapsed))
             break;

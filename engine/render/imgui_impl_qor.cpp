@@ -134,9 +134,14 @@ void ImGui_QOR_NewFrame() {
     ImGui_QOR_NewFrameFrom(input);
 }
 
+bool ImGui_QOR_FrameOpen() { return ImGui::GetCurrentContext() && ImGui::GetCurrentContext()->WithinFrameScope; }
+
 void ImGui_QOR_NewFrameFrom(const ImGui_QOR_FrameInput& input) {
     if (!ImGui::GetCurrentContext())
         return;
+    // A frame that was never drawn (a headless frame) is closed first.
+    if (ImGui_QOR_FrameOpen())
+        ImGui::EndFrame();
     ImGuiIO& io = ImGui::GetIO();
     // ImGui works in 1/160 inch; the framebuffer scale maps to pixels.
     const float scale = input.dpi > 0 ? input.dpi / 160.0f : 1.0f;

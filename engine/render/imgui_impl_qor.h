@@ -31,6 +31,8 @@ void ImGui_QOR_NewFrame();
 void ImGui_QOR_RenderDrawLists(ImDrawData* drawData);
 bool ImGui_QOR_CreateDeviceObjects();
 void ImGui_QOR_InvalidateDeviceObjects();
+// Whether a frame was begun and not yet rendered (the windows may build).
+bool ImGui_QOR_FrameOpen();
 // Whether a touch at (x, y) surface pixels belongs to the developer windows.
 bool ImGui_QOR_WantCaptureMouse(int x, int y);
 int32_t ImGui_QOR_PointerButtonEventCallback(void* event, void* userData);
