@@ -17,39 +17,39 @@ bool ResSpineSkeletonData::exists(const char* path) {
 }
 
 ResSpineSkeletonData* ResSpineSkeletonData::Create(const char* path, spine::AttachmentLoader* loader, float scale) {
-    if (!exists(path))
-        return nullptr;
-    ResSpineSkeletonData* resource = new ResSpineSkeletonData();
-    resource->Init(path, loader, scale);
-    return resource;
+    return CreateWith(path, loader, nullptr, scale);
 }
 
 ResSpineSkeletonData* ResSpineSkeletonData::Create(const char* path, spine::Atlas* atlas, float scale) {
+    return CreateWith(path, nullptr, atlas, scale);
+}
+
+ResSpineSkeletonData* ResSpineSkeletonData::CreateWith(const char* path, spine::AttachmentLoader* loader,
+                                                       spine::Atlas* atlas, float scale) {
     if (!exists(path))
         return nullptr;
     ResSpineSkeletonData* resource = new ResSpineSkeletonData();
-    resource->Init(path, atlas, scale);
+    resource->InitWith(path, loader, atlas, scale);
     return resource;
 }
 
 ResSpineSkeletonData::~ResSpineSkeletonData() { _Unload(); }
 
 bool ResSpineSkeletonData::Init(const char* path, spine::AttachmentLoader* loader, float value) {
-    _Unload();
-    name = path ? path : "";
-    attachmentLoader = loader;
-    atlas = nullptr;
-    scale = value;
-    Load();
-    return skeletonData != nullptr;
+    return InitWith(path, loader, nullptr, value);
 }
 
 bool ResSpineSkeletonData::Init(const char* path, spine::Atlas* value, float s) {
+    return InitWith(path, nullptr, value, s);
+}
+
+bool ResSpineSkeletonData::InitWith(const char* path, spine::AttachmentLoader* loader, spine::Atlas* atlasValue,
+                                    float value) {
     _Unload();
     name = path ? path : "";
-    attachmentLoader = nullptr;
-    atlas = value;
-    scale = s;
+    attachmentLoader = loader;
+    atlas = atlasValue;
+    scale = value;
     Load();
     return skeletonData != nullptr;
 }

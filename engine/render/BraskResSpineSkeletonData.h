@@ -36,6 +36,9 @@ public:
 private:
     ResSpineSkeletonData() = default;
     static bool exists(const char* name);
+    static ResSpineSkeletonData* CreateWith(const char* path, spine::AttachmentLoader* loader, spine::Atlas* atlas,
+                                            float scale);
+    bool InitWith(const char* path, spine::AttachmentLoader* loader, spine::Atlas* atlas, float scale);
     String name;
     spine::AttachmentLoader* attachmentLoader = nullptr;
     spine::Atlas* atlas = nullptr;
