@@ -162,3 +162,30 @@ TEST(ParticleKitManager, TheParticleLimitIsSharedByAllEffects) {
     manager.Update(1000);
     EXPECT_EQ(TLFX::ParticleManager::kDefaultParticleLimit, manager.GetParticleCount());
 }
+
+TEST_F(ParticleKit, EveryShippedLibraryHasTheEffectsTheGameNames) {
+    useBuildRom();
+    const struct {
+        const char* library;
+        std::vector<const char*> effects;
+    } shipped[] = {
+        {"rom://GameScene/particles/flare.xml", {"flare"}},
+        {"rom://GameScene/particles/construction.xml", {"A-build_smoke_front", "A-build_smoke_back"}},
+        {"rom://GameScene/particles/destruction-wood.xml", {"building_destruction_wood"}},
+        {"rom://GameScene/particles/destruction-stone.xml", {"building_destruction_stone"}},
+        {"rom://GameScene/particles/destruction-glass.xml", {"building_destruction_glass"}},
+        {"rom://MenuScene/particles/data.xml",
+         {"vurn/chimney-smoke", "vurn/Waterglitterhigh", "vurn/Waterglitterlow", "vurn/fliers"}},
+        {"rom://scenarios/UI_imgs/particles.xml", {"win_light", "grey_glass_broken"}},
+    };
+    for (const auto& lib : shipped) {
+        ResParticleLib* res = resources->GetParticleLib(lib.library);
+        ASSERT_NE(nullptr, res) << lib.library;
+        for (const char* name : lib.effects) {
+            const TLFX::EffectDef* effect = res->GetEffect(name);
+            ASSERT_NE(nullptr, effect) << lib.library << " " << name;
+            EXPECT_NE(nullptr, static_cast<ResParticleLib::ParticleImage*>(effect->shape)->GetTexture())
+                << "its sprite was drawn at build time: " << name;
+        }
+    }
+}
