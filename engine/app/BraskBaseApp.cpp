@@ -5,9 +5,11 @@
 #include "BraskConsoleLog.h"
 #include "BraskEvents.h"
 #include "BraskHttpManager.h"
+#include "BraskParticleEffectManager.h"
 #include "BraskRenderer.h"
 #include "BraskSoundSystem.h"
 #include "BraskVirtualScreen.h"
+#include "imgui_impl_qor.h"
 
 #include "s3eDevice.h"
 #include "s3eKeyboard.h"
@@ -73,6 +75,8 @@ BaseApp::BaseApp() {
     HttpManager::CreateInstance();
     if (!SoundSystem::GetInstance())
         SoundSystem::CreateInstance()->Init(16);
+    if (!ParticleEffectManager::GetInstance())
+        ownedEffectCache = new ParticleEffectManager();
     startModuleServices();
     BraskBaseEvent::RegisterAllEvents();
 }
@@ -90,6 +94,8 @@ BaseApp::~BaseApp() {
         SoundSystem::DestroyInstance();
     }
     HttpManager::DestroyInstance();
+    delete ownedEffectCache;
+    ownedEffectCache = nullptr;
     if (renderer)
         renderer->Terminate();
     renderer = nullptr;
@@ -212,6 +218,7 @@ void BaseApp::run(BaseGame* runGame) {
             sound->Update(elapsed);
         if (HttpManager* http = HttpManager::GetInstance())
             http->update();
+        ImGui_QOR_NewFrame();
         gesturesUpdate(elapsed);
         if (!game->update(elapsed))
             break;

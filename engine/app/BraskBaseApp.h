@@ -76,6 +76,7 @@ protected:
     bool paused = false;
     bool resumePending = false;
     bool callbacksRegistered = false;
+    class ParticleEffectManager* ownedEffectCache = nullptr;
 
 private:
     // Waits until `due` on the platform clock, or less: the loop tests its

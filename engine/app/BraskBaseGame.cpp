@@ -1,8 +1,10 @@
 #include "BraskBaseGame.h"
 
+#include "BraskBaseApp.h"
 #include "BraskCamera2D.h"
 #include "BraskEventArchive.h"
 #include "BraskGameSession.h"
+#include "BraskGestureEngine.h"
 #include "BraskMusicManager.h"
 #include "BraskNetClient.h"
 #include "BraskNetMessage.h"
@@ -11,8 +13,10 @@
 
 #include "s3eSurface.h"
 #include "s3eTimer.h"
+#include "imgui_impl_qor.h"
 
 #include <SDL.h>
+#include <imgui.h>
 
 namespace Brask {
 
@@ -343,6 +347,10 @@ void BaseGame::init() {
     netClient->RegisterNetMsgListener(NetMessageConfig_ClassName, this, 0);
     netClient->RegisterListener(WeakPtr<DataListener>(this));
     keyboardRegistered = s3eKeyboardRegister(S3E_KEYBOARD_KEY_EVENT, KeyboardHandler, this) == S3E_RESULT_SUCCESS;
+    ImGui_QOR_Init(true);
+    ImGui_QOR_SetRenderer(renderer.get());
+    if (GestureEngine* gestures = BaseApp::GetGestureEngine())
+        gestures->SetMouseCaptureQuery(ImGui_QOR_WantCaptureMouse);
 }
 
 void BaseGame::changeMainScene() {
@@ -472,6 +480,10 @@ void BaseGame::draw(bool) {
         renderer->SetProjViewTransform(camera->GetProjView());
     }
     renderer->Begin(nullptr);
+    // The developer windows build while an ImGui frame is open.
+    const bool developerWindows = ImGui_QOR_FrameOpen();
+    if (developerWindows)
+        DrawImGui();
     if (virtualScreen)
         virtualScreen->applyScissor(renderer.get());
     bool covered = false;
@@ -489,6 +501,10 @@ void BaseGame::draw(bool) {
             if (!covered)
                 covered = scene->IsFullscreenOpaque();
         }
+    }
+    if (developerWindows) {
+        ImGui::Render();
+        ImGui_QOR_RenderDrawLists(ImGui::GetDrawData());
     }
     renderer->End();
 }
@@ -511,7 +527,10 @@ void BaseGame::OnResumeMethod() {
 
 // ---- other services ------------------------------------------------------------
 
-void BaseGame::SetRenderer(Renderer* value) { renderer = value; }
+void BaseGame::SetRenderer(Renderer* value) {
+    renderer = value;
+    ImGui_QOR_SetRenderer(value);
+}
 
 void BaseGame::RegisterNetMsgListener(const char* typeName, NetMessagesListener* listener, int priority) {
     if (netClient)

@@ -2,15 +2,18 @@
 // options, window mode, renderer choice, server queries and received files.
 #include "BraskBaseGame.h"
 
+#include "BraskBaseApp.h"
 #include "BraskCamera2D.h"
 #include "BraskConfigLoader.h"
 #include "BraskFile.h"
+#include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
 #include "BraskNetMessage.h"
 #include "BraskRenderer.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 
+#include "imgui_impl_qor.h"
 #include "s3eConfig.h"
 #include "s3eDebug.h"
 #include "s3eDevice.h"
@@ -71,6 +74,10 @@ void BaseGame::Release() {
     if (keyboardRegistered)
         s3eKeyboardUnRegister(S3E_KEYBOARD_KEY_EVENT, KeyboardHandler);
     keyboardRegistered = false;
+    if (GestureEngine* gestures = BaseApp::GetGestureEngine())
+        gestures->SetMouseCaptureQuery(nullptr);
+    ImGui_QOR_SetRenderer(nullptr);
+    ImGui_QOR_Shutdown();
     config = nullptr;
     if (options)
         options->Save(nullptr);

@@ -1,5 +1,7 @@
 #include "BraskParticleManager.h"
 
+#include "BraskParticleEffectManager.h"
+
 namespace Brask {
 
 ParticleManager::~ParticleManager() {
@@ -27,6 +29,11 @@ void ParticleManager::Update(float seconds) {
 void ParticleManager::Draw(Renderer* renderer) {
     for (size_t i = 0; i < effects.size(); ++i)
         effects[i]->draw(renderer);
+}
+
+RefCountedPtr<ParticleEffect> ParticleManager::Get(const char* path, const char* imagesDir) {
+    ParticleEffectManager* cache = ParticleEffectManager::GetInstance();
+    return cache ? cache->Get(path, imagesDir) : nullptr;
 }
 
 bool ParticleManager::IsActive() const {

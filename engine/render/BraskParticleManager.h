@@ -23,6 +23,9 @@ public:
     // Some effect is not complete.
     bool IsActive() const;
     const std::vector<RefCountedPtr<ParticleEffect>>& GetEffects() const { return effects; }
+    // The effect of that file from the process-wide effect cache (null
+    // without one).
+    static RefCountedPtr<ParticleEffect> Get(const char* path, const char* imagesDir);
 
     int32_t drawOrder = 0;
 

@@ -4,3 +4,4 @@
 add_dependencies(${suite_target} rom_data font_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG JPEG::JPEG OpenGL::GL PkgConfig::SDL2)
+add_dependencies(${suite_target} particle_data)

@@ -4,7 +4,15 @@
 #include "ComponentFixture.h"
 
 #include "QORComponentsLoader.h"
+#include "BraskResParticleLib.h"
+#include "BraskResourceManager.h"
+#include "QORParticle.h"
+#include "QORSpine.h"
+#include "QORSpineLoaders.h"
 #include "images/ImageFixtures.h"
+#include "imgui_impl_qor.h"
+
+#include <imgui.h>
 
 #include <SDL.h>
 
@@ -170,4 +178,109 @@ TEST_F(ComponentPixels, ALayoutFileWithBoxesAndPresetsOnScreen) {
     ExpectNear({Over(40, body), Over(120, body), Over(200, bodyBlue)}, 200, 185, "the middle card");
     ExpectNear({Over(200, body), Over(120, body), Over(40, bodyBlue)}, 70, 140, "a side card, taller");
     ExpectNear({body, body, bodyBlue}, 200, 140, "above the middle card's padding");
+}
+
+namespace {
+
+// A textured mesh on its root bone, which the animation turns.
+const char* const kArm = R"({
+  "bones": [{"name": "root"}, {"name": "upper", "parent": "root"}, {"name": "lower", "parent": "root", "x": 60}],
+  "slots": [{"name": "arm", "bone": "root", "attachment": "arm"}],
+  "skins": [{"name": "default", "attachments": {"arm": {"arm": {"type": "mesh",
+    "vertices": [0, -15, 60, -15, 60, 15, 0, 15, 120, -15, 120, 15],
+    "uvs": [0, 0, 0.5, 0, 0.5, 1, 0, 1, 1, 0, 1, 1],
+    "triangles": [0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2]}}}}],
+  "animations": {"bend": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": -30}]}}}}
+})";
+
+class ImageLoader : public QOR::SpineAttachmentLoader {
+public:
+    explicit ImageLoader(Brask::Texture* texture) : texture(texture) {}
+    spine::MeshAttachment* newMeshAttachment(spine::Skin&, const spine::String& name,
+                                             const spine::String&) override {
+        auto* mesh = new spine::MeshAttachment(name);
+        mesh->setRendererObject(texture);
+        return mesh;
+    }
+    Brask::Texture* texture;
+};
+
+} // namespace
+
+TEST_F(ComponentPixels, ParticlesASkinnedSkeletonAndADeveloperWindow) {
+    auto resources = std::make_unique<Brask::ResourceManager>();
+    std::filesystem::create_directories(root / "ram/fx");
+    std::vector<uint8_t> dot(16 * 16 * 4);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const float d = std::hypot(float(x) - 7.5f, float(y) - 7.5f) / 8;
+            uint8_t* p = &dot[size_t(y * 16 + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(d < 1 ? 255 * (1 - d) : 0);
+        }
+    ASSERT_TRUE(ImageFixtures::WriteRgbaPng(host("ram/fx/dot.png"), 16, 16, dot));
+    writeHost("ram/fx/lib.xml", "<library><shape name='dot' file='dot.png'/>"
+                                "<effect name='sparks' shape='dot' rate='400' life='2000' speed='60' "
+                                "speedVariation='30' angle='-90' angleVariation='60' size='16' sizeEnd='8' "
+                                "alpha='1' alphaEnd='0.6' color='ffd040' colorEnd='ff4000' additive='true'/></library>");
+
+    Ptr<Area> scene = Root();
+    Ptr<QOR::Particle> particles(new QOR::Particle());
+    particles->SetSize(120, 120);
+    scene->Add(Ptr<Component>(particles), 20, 150);
+    srand(11);
+    particles->AddEffect(resources->GetParticleLib("ram://fx/lib.xml"), "sparks", 0, 20, -1, -1);
+
+    Ptr<Brask::Texture> skin = SolidTexture(8, 8, CIwColour(40, 160, 255, 255));
+    ImageLoader loader(skin.get());
+    spine::SkeletonJson json(&loader, false);
+    Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(kArm, int(strlen(kArm)));
+    Ptr<QOR::Spine> arm = QOR::Spine::CreateWithData(json.readSkeletonData(*tree));
+    ASSERT_TRUE(arm->IsSpineValid()) << json.getError();
+    arm->SetSize(1, 1);
+    scene->Add(Ptr<Component>(arm), 200, 200);
+    arm->SetAnimation("bend", false);
+    for (int i = 0; i < 30; ++i)
+        Frame(scene, 16);
+
+    ImGui_QOR_Init(false);
+    ImGui_QOR_SetRenderer(renderer.get());
+    ImGui_QOR_FrameInput input;
+    input.surfaceWidth = ComponentTest::kWidth;
+    input.surfaceHeight = ComponentTest::kHeight;
+    input.dpi = 160;
+    input.nowSeconds = 1;
+    ImGui_QOR_NewFrameFrom(input);
+    ImGui::SetNextWindowPos(ImVec2(230, 10));
+    ImGui::SetNextWindowSize(ImVec2(160, 90));
+    ImGui::Begin("Console");
+    ImGui::Text("Vert|Ind: %d | %d", 1234, 1851);
+    ImGui::Button("Borders");
+    ImGui::End();
+    ImGui::Render();
+
+    BeginFrame(CIwColour(20, 20, 30, 255));
+    QOR::Component::DrawParams params;
+    params.renderer = renderer.get();
+    scene->DrawStatic(params);
+    ImGui_QOR_RenderDrawLists(ImGui::GetDrawData());
+    renderer->End();
+    bgfx::frame();
+    SaveFrame("particles_skeleton_console.png");
+    ImGui_QOR_SetRenderer(nullptr);
+    ImGui_QOR_Shutdown();
+
+    // Sparks rise from the emitter at (80, 230).
+    int bright = 0;
+    for (int y = 150; y < 240; y += 2)
+        for (int x = 40; x < 120; x += 2)
+            bright += At(x, y)[0] > 120 ? 1 : 0;
+    EXPECT_GT(bright, 20) << "the sparks light the area above the emitter";
+    ExpectNear({40, 160, 255}, 260, 215, "the mesh along the turned root bone");
+    ExpectNear({20, 20, 30}, 320, 200, "above the mesh's far end, turned down");
+    ExpectNear({20, 20, 30}, 380, 290, "background");
+    const Pixel title = At(300, 15);
+    EXPECT_GT(title[2], title[0]) << "the console's blue title bar";
+    const Pixel body = At(300, 80);
+    EXPECT_NE(body, (Pixel{20, 20, 30})) << "the console's window body covers the frame";
 }
