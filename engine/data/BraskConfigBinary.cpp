@@ -42,7 +42,13 @@ bool compressLz4(const String& payload, String& out) {
     return true;
 }
 
-bool decompressLz4(const String& data, String& out) {
+// The inflated payload, read in place and freed after the load.
+struct Inflated {
+    std::unique_ptr<char, decltype(&std::free)> bytes{nullptr, &std::free};
+    size_t size = 0;
+};
+
+bool decompressLz4(const String& data, Inflated& out) {
     int n = data.getLength();
     if (n <= 0)
         return false;
@@ -50,10 +56,12 @@ bool decompressLz4(const String& data, String& out) {
     int capacity = (int)std::min<long long>(first, kLz4HardLimit);
     int limit = std::max(kLz4RetryLimit, capacity);
     for (;;) {
-        std::unique_ptr<char[]> buffer(new char[(size_t)capacity]);
-        int written = LZ4_decompress_safe(data.c_str(), buffer.get(), n, capacity);
+        out.bytes.reset(static_cast<char*>(std::malloc((size_t)capacity)));
+        if (!out.bytes)
+            return false;
+        int written = LZ4_decompress_safe(data.c_str(), out.bytes.get(), n, capacity);
         if (written > 0) {
-            out = String(buffer.get(), written);
+            out.size = (size_t)written;
             return true;
         }
         if (capacity >= limit)
@@ -74,16 +82,14 @@ bool compressZlib(const String& payload, String& out) {
     return true;
 }
 
-bool decompressZlib(const char* data, int length, String& out) {
+bool decompressZlib(const char* data, int length, Inflated& out) {
     char* buffer = nullptr;
     unsigned int size = 0;
     bool ok = Utils::UncompressString(data, (unsigned)length, &buffer, &size);
-    if (ok && size >= 1)
-        out = String(buffer, (int)size);
-    std::free(buffer);
+    out.bytes.reset(buffer);
+    out.size = size;
     return ok && size >= 1;
 }
-
 
 // The payload read straight from its bytes: the same checks and results as
 // LoadFromBinary through the byte formatter, without a stream or a virtual
@@ -144,7 +150,7 @@ private:
         switch (kind) {
         case Config::TYPE_STRING:
             if ((ok = readText(text, length)))
-                node = new ConfigScalar(String(text, length));
+                node = ConfigScalar::MakeString(text, (size_t)length);
             break;
         case Config::TYPE_INT: if ((ok = read(v.i))) node = new ConfigScalar(v.i); break;
         case Config::TYPE_LLINT: if ((ok = read(v.ll))) node = new ConfigScalar(v.ll); break;
@@ -155,7 +161,7 @@ private:
         default: if ((ok = read(v.ull))) node = new ConfigScalar(v.ull); break;
         }
         failed = !ok;
-        return Ptr<Config>(node);
+        return Ptr<Config>::Adopt(node);
     }
 
     Ptr<Config> readNode(int depth, bool& failed) {
@@ -184,15 +190,17 @@ private:
         // Counts are known: children go straight into their container,
         // reserved as far as the remaining bytes can hold them.
         if (kind == Config::TYPE_SEQUENCE) {
-            Ptr<ConfigSequence> sequence(new ConfigSequence());
+            auto sequence = new ConfigSequence();
+            Ptr<Config> node = Ptr<Config>::Adopt(sequence);
             Config::Seq& children = ConfigBuilder::ItemsOf(*sequence);
             children.reserve(std::min(count, remaining() / 4));
             for (int i = 0; i < count && !failed; ++i)
                 if (Ptr<Config> item = readNode(depth + 1, failed))
                     children.push_back(std::move(item));
-            return failed ? nullptr : Ptr<Config>(sequence);
+            return failed ? nullptr : node;
         }
-        Ptr<ConfigMapping> mapping(new ConfigMapping());
+        auto mapping = new ConfigMapping();
+        Ptr<Config> node = Ptr<Config>::Adopt(mapping);
         ConfigMap& children = ConfigBuilder::NodesOf(*mapping);
         children.reserve(std::min(count, remaining() / 8));
         for (int i = 0; i < count && !failed; ++i) {
@@ -204,15 +212,16 @@ private:
             }
             if (Ptr<Config> child = readNode(depth + 1, failed)) {
                 // A key stops at its first NUL byte, as a key given as text does.
-                const void* nul = std::memchr(key, 0, (size_t)length);
-                int keyLength = nul ? (int)(static_cast<const char*>(nul) - key) : length;
-                children.append(String(key, keyLength), std::move(child));
+                int keyLength = 0;
+                while (keyLength < length && key[keyLength] != 0)
+                    ++keyLength;
+                children.append(key, keyLength, std::move(child));
             }
         }
         if (failed)
             return nullptr;
         children.finishAppending();
-        return Ptr<Config>(mapping);
+        return node;
     }
 
     const unsigned char* at;
@@ -267,7 +276,7 @@ bool Config::SaveAsBinaryString(String& out, Compression mode) const {
 }
 
 Ptr<Config> Config::LoadFromBinaryString(const String& data, Compression mode) {
-    String payload;
+    Inflated payload;
     switch (mode) {
     case COMPRESSION_ZLIB_TWOFISH: {
         String plain(data);
@@ -290,7 +299,7 @@ Ptr<Config> Config::LoadFromBinaryString(const String& data, Compression mode) {
             return nullptr;
         return ReadBinaryPayload(data.c_str(), (size_t)data.getLength());
     }
-    return ReadBinaryPayload(payload.c_str(), (size_t)payload.getLength());
+    return ReadBinaryPayload(payload.bytes.get(), payload.size);
 }
 
 SerializationResult Config::SaveAsBinary(Serializer& serializer) const {

@@ -41,22 +41,35 @@ bool yamlDiffersAt(const unsigned char* p, const unsigned char* end) {
     return false;
 }
 
-// True when every byte is below 0x7F, eight at a time: most text is plain
-// and needs no closer look. (A byte's carry reaches the next one only from
-// 0xFF, which is caught itself.)
-bool plainAscii(const char* text, size_t length) {
+// One pass over a text: its length up to its first NUL byte, and whether
+// every byte is below 0x7F. Eight bytes at a time while neither shows: most
+// text is plain and holds no NUL. (A byte's carry reaches the next one only
+// from 0xFF, which counts as not plain itself.)
+struct TextScan {
+    size_t untilNul;
+    bool plain;
+};
+
+TextScan scanText(const char* text, size_t length) {
     constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     size_t i = 0;
     for (; i + 8 <= length; i += 8) {
         uint64_t word;
         std::memcpy(&word, text + i, 8);
-        if ((word | (word + kOnes)) & kHighs)
-            return false;
+        bool high = ((word | (word + kOnes)) & kHighs) != 0;
+        bool zero = ((word - kOnes) & ~word & kHighs) != 0;
+        if (high || zero)
+            break;
     }
-    for (; i < length; ++i)
-        if ((unsigned char)text[i] >= 0x7F)
-            return false;
-    return true;
+    TextScan scan{length, true};
+    for (; i < length; ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (c >= 0x7F)
+            scan.plain = false;
+        else if (c == 0 && scan.untilNul == length)
+            scan.untilNul = i;
+    }
+    return scan;
 }
 
 bool mayDiffer(const char* text, size_t length) {
@@ -93,9 +106,10 @@ public:
     bool String(const char* s, rapidjson::SizeType n, bool) { return value(s, n); }
 
     bool Key(const char* s, rapidjson::SizeType n, bool) {
-        if (!simpleKey() || !accept(s, n))
+        size_t kept = 0;
+        if (!simpleKey() || !accept(s, n, kept))
             return false;
-        entries.emplace_back(Brask::String(s, (int)untilNul(s, n)), Ptr<Config>());
+        entries.emplace_back(Brask::String(s, (int)kept), Ptr<Config>());
         return true;
     }
     bool StartObject() { return open(true); }
@@ -121,15 +135,13 @@ private:
         size_t from;
     };
 
-    static size_t untilNul(const char* s, size_t n) {
-        const void* nul = std::memchr(s, 0, n);
-        return nul ? (size_t)(static_cast<const char*>(nul) - s) : n;
-    }
-
     // Text must be strict UTF-8, as libyaml takes it; text that libyaml
-    // may read otherwise is looked at in its raw form at the end.
-    bool accept(const char* s, size_t n) {
-        if (plainAscii(s, n))
+    // may read otherwise is looked at in its raw form at the end. `kept` is
+    // the length up to the first NUL byte, where the text stops.
+    bool accept(const char* s, size_t n, size_t& kept) {
+        TextScan scan = scanText(s, n);
+        kept = scan.untilNul;
+        if (scan.plain)
             return true;
         if (!IsStrictUtf8(s, n))
             return false;
@@ -154,9 +166,10 @@ private:
     }
 
     bool value(const char* s, size_t n) {
-        if (!accept(s, n))
+        size_t kept = 0;
+        if (!accept(s, n, kept))
             return false;
-        return place(Ptr<Config>(new ConfigScalar(Brask::String(s, (int)untilNul(s, n)))));
+        return place(Ptr<Config>::Adopt(ConfigScalar::MakeString(s, kept)));
     }
 
     bool open(bool mapping) {
