@@ -197,7 +197,9 @@ private:
             for (int i = 0; i < count && !failed; ++i)
                 if (Ptr<Config> item = readNode(depth + 1, failed))
                     children.push_back(std::move(item));
-            return failed ? nullptr : node;
+            if (failed)
+                return nullptr;
+            return node;
         }
         auto mapping = new ConfigMapping();
         Ptr<Config> node = Ptr<Config>::Adopt(mapping);

@@ -151,17 +151,21 @@ private:
     }
 
     // The key just read lies between the end of the previous value or
-    // bracket and the stream's position; its colon follows.
+    // bracket and the stream's position; its colon follows. Its opening
+    // quote is looked for only when the whole stretch is long.
     bool simpleKey() {
-        size_t end = stream.Tell(), start = lastEnd;
-        while (start < end && text[start] != '"')
-            ++start;
+        size_t end = stream.Tell();
         size_t colon = end;
         while (colon < length && text[colon] != ':') {
             if (text[colon] == '\n' || text[colon] == '\r')
                 return false;
             ++colon;
         }
+        if (colon - lastEnd < kYamlSimpleKeyLimit)
+            return true;
+        size_t start = lastEnd;
+        while (start < end && text[start] != '"')
+            ++start;
         return colon - start < kYamlSimpleKeyLimit;
     }
 
