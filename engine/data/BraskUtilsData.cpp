@@ -106,20 +106,19 @@ void adlerBlock(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) {
 void adlerBlock(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) { adlerScalar(p, n, s1, s2); }
 #endif
 
-// zlib's header: deflate, a window of at most 32 KB, the check bits right,
-// no preset dictionary.
-bool zlibHeaderValid(const unsigned char* p, unsigned int size) {
-    if (size < 2)
-        return false;
-    unsigned cmf = p[0], flg = p[1];
-    return (cmf & 15) == Z_DEFLATED && (cmf >> 4) + 8 <= 15 && (cmf * 256 + flg) % 31 == 0 && !(flg & 0x20);
-}
-
 // The output seldom outgrows this many times the input; untouched capacity
 // costs no memory.
 constexpr unsigned int kFirstGuessRatio = 32;
 
 } // namespace
+
+bool IsZlibHeader(const void* data, size_t size) {
+    auto p = static_cast<const unsigned char*>(data);
+    if (size < 2)
+        return false;
+    unsigned cmf = p[0], flg = p[1];
+    return (cmf & 15) == Z_DEFLATED && (cmf >> 4) + 8 <= 15 && (cmf * 256 + flg) % 31 == 0 && !(flg & 0x20);
+}
 
 uint32_t Adler32(uint32_t adler, const void* data, size_t length) {
     auto p = static_cast<const unsigned char*>(data);
@@ -141,7 +140,7 @@ uint32_t Adler32(uint32_t adler, const void* data, size_t length) {
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
     auto input = reinterpret_cast<const unsigned char*>(data);
     *outSize = 0;
-    if (!data || !zlibHeaderValid(input, size))
+    if (!data || !IsZlibHeader(input, size))
         return false;
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);

@@ -18,6 +18,9 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
 
 // The Adler-32 checksum of zlib streams, continued from `adler` (1 to start).
 uint32_t Adler32(uint32_t adler, const void* data, size_t length);
+// True for a zlib header that zlib takes: deflate, a window of at most
+// 32 KB, the check bits right, no preset dictionary.
+bool IsZlibHeader(const void* data, size_t size);
 
 constexpr unsigned int kMaxUncompressedSize = 256u * 1024u * 1024u;
 
