@@ -62,15 +62,20 @@ TEST_F(Twofish, KeyLengthLimitAndZeroPadding) {
     EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
 }
 
-TEST_F(Twofish, CfbSplitCallsMatchOneCallAndDecryptRestores) {
+// The key and initialisation vector of the stream mode tests.
+void prepareCfb(TwofishExpandedKey& key, uint8_t iv[16]) {
     uint8_t keyBytes[32];
     for (int i = 0; i < 32; ++i)
         keyBytes[i] = (uint8_t)(i * 7 + 1);
-    TwofishExpandedKey key;
     ASSERT_EQ(Twofish_prepare_key(keyBytes, 32, &key), 1);
-    uint8_t iv[16];
     for (int i = 0; i < 16; ++i)
         iv[i] = (uint8_t)(0xA0 + i);
+}
+
+TEST_F(Twofish, CfbSplitCallsMatchOneCallAndDecryptRestores) {
+    TwofishExpandedKey key;
+    uint8_t iv[16];
+    prepareCfb(key, iv);
     uint8_t input[20];
     for (int i = 0; i < 20; ++i)
         input[i] = (uint8_t)(i * 13);
@@ -108,14 +113,9 @@ TEST_F(Twofish, CfbSplitCallsMatchOneCallAndDecryptRestores) {
 // Deciphering runs several blocks through the cipher at once: any length,
 // split anywhere, in place or not, gives what one byte at a time gives.
 TEST_F(Twofish, CfbDecipheringLongTextMatchesByteByByte) {
-    uint8_t keyBytes[32];
-    for (int i = 0; i < 32; ++i)
-        keyBytes[i] = (uint8_t)(i * 11 + 5);
     TwofishExpandedKey key;
-    ASSERT_EQ(Twofish_prepare_key(keyBytes, 32, &key), 1);
     uint8_t iv[16];
-    for (int i = 0; i < 16; ++i)
-        iv[i] = (uint8_t)(0x30 + 3 * i);
+    prepareCfb(key, iv);
     std::vector<uint8_t> plain(1000), cipher(1000);
     for (size_t i = 0; i < plain.size(); ++i)
         plain[i] = (uint8_t)(i * 31 + (i >> 3));
