@@ -109,6 +109,8 @@ void adlerBlock(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) { 
 // The output seldom outgrows this many times the input; untouched capacity
 // costs no memory.
 constexpr unsigned int kFirstGuessRatio = 32;
+// A first guess no larger than this: beyond it the buffer doubles as needed.
+constexpr unsigned long long kLargestFirstGuess = 16u << 20;
 
 } // namespace
 
@@ -152,7 +154,7 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
     stream.next_in = const_cast<Bytef*>(input + 2);
     stream.avail_in = size - 2;
     int status = Z_OK;
-    bool ok = grow(&buffer, &capacity, (unsigned int)std::min<unsigned long long>(guess, kMaxUncompressedSize));
+    bool ok = grow(&buffer, &capacity, (unsigned int)std::min(guess, kLargestFirstGuess));
     while (ok && status != Z_STREAM_END) {
         if (stream.total_out >= kMaxUncompressedSize) {
             ok = false;
