@@ -2,11 +2,13 @@
 // The shipped card catalogue loaded for a rules benchmark: the data loader
 // is the process's loader while this object lives.
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
 #include "VURNDataLoader.h"
 #include "VURNMilitary.h"
+#include "VURNPlayerImage.h"
 
 namespace RulesBench {
 
@@ -29,6 +31,15 @@ struct Catalogue {
     Catalogue& operator=(const Catalogue&) = delete;
     VURN::Civil* civ(const char* id) const { return loader->TouchCertainCivil(Brask::String(id)); }
     VURN::Military* mil(const char* id) const { return loader->TouchCertainMilitary(Brask::String(id)); }
+    // Puts each technology in play with the same workers and blue tokens.
+    void develop(VURN::PlayerImage& image, std::initializer_list<const char*> ids, int workers, int tokens) const {
+        for (const char* id : ids) {
+            image.DevelopTech(civ(id));
+            VURN::TechSlot* slot = image.GetTechSlotForTech(civ(id));
+            slot->workers = (int8_t)workers;
+            slot->blueTokens = (int8_t)tokens;
+        }
+    }
 
     Brask::Ptr<VURN::DataLoader> loader;
 };

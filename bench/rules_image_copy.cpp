@@ -22,13 +22,8 @@ struct MidGame : RulesBench::Catalogue {
     MidGame() {
         image = new VURN::PlayerImage();
         VURN::PlayerImage& im = *image;
-        const char* techs[] = {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION", "WARRIORS",
-                               "SWORDSMEN"};
-        for (const char* id : techs) {
-            im.DevelopTech(civ(id));
-            im.GetTechSlotForTech(civ(id))->workers = 2;
-            im.GetTechSlotForTech(civ(id))->blueTokens = 1;
-        }
+        develop(im, {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION", "WARRIORS", "SWORDSMEN"},
+                2, 1);
         im.DevelopTech(civ("MONARCHY"));
         im.PlayLeader(civ("PANDRO"));
         im.StartBuildingWonder(civ("COLOSSUS"));

@@ -19,14 +19,10 @@ struct MidGame : RulesBench::Catalogue {
     MidGame() {
         image = new VURN::PlayerImage();
         VURN::PlayerImage& im = *image;
-        const char* techs[] = {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION",
-                               "WARRIORS", "SWORDSMEN", "MOUNTED_KNIGHTS", "CROP_ROTATION", "DRAGOONS",
-                               "FIELD_GUNS"};
-        for (const char* id : techs) {
-            im.DevelopTech(civ(id));
-            im.GetTechSlotForTech(civ(id))->workers = 2;
-            im.GetTechSlotForTech(civ(id))->blueTokens = 1;
-        }
+        develop(im,
+                {"AGRICULTURE", "IRRIGATION", "BRONZE", "IRON", "PHILOSOPHY", "RELIGION", "WARRIORS", "SWORDSMEN",
+                 "MOUNTED_KNIGHTS", "CROP_ROTATION", "DRAGOONS", "FIELD_GUNS"},
+                2, 1);
         im.DevelopTech(civ("MONARCHY"));
         im.PlayLeader(civ("WELMAR_TEMRIC"));
         im.finishedWonders = {civ("PYRAMIDS"), civ("COLOSSEUM")};

@@ -26,6 +26,19 @@ struct ConfigBuilder {
 // U+10FFFF; what the YAML reader accepts and what reads back as written.
 bool IsStrictUtf8(const char* text, size_t length);
 
+// libyaml takes a key only while it is shorter than this many characters
+// from its opening quote to its colon, all on one line. The JSON reader
+// leaves longer keys (counted in bytes) to the YAML reader, and the JSON
+// writer writes none, so that what it writes always reads back.
+constexpr size_t kYamlSimpleKeyLimit = 1024;
+
+// The length of the character at p (0 for most) that libyaml reads
+// otherwise than JSON when it stands raw in a string: DEL, the C1 controls
+// and U+FFFE and U+FFFF, which it refuses, and NEL, U+2028 and U+2029, which
+// are line breaks to it. The JSON writer escapes these, so that what it
+// writes reads back the same through either reader.
+size_t YamlDiffersRawAt(const unsigned char* p, const unsigned char* end);
+
 // Reads a JSON text with RapidJSON into a tree of string scalars, as the
 // YAML reader would read it: numbers keep their text, true, false and null
 // become those words, text stops at its first NUL byte, of repeated keys the

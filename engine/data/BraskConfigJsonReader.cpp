@@ -18,27 +18,8 @@ namespace Brask {
 
 namespace {
 
-// libyaml takes a key only while it is shorter than this many characters
-// from its opening quote to its colon, all on one line.
-constexpr size_t kYamlSimpleKeyLimit = 1024;
-
 bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// True at a character libyaml reads otherwise than JSON when it stands raw
-// in a string: DEL, the C1 controls and U+FFFE and U+FFFF, which it
-// refuses, and NEL, U+2028 and U+2029, which are line breaks to it.
-bool yamlDiffersAt(const unsigned char* p, const unsigned char* end) {
-    if (*p == 0x7F)
-        return true;
-    if (*p == 0xC2 && end - p >= 2)
-        return p[1] >= 0x80 && p[1] <= 0x9F;
-    if (*p == 0xE2 && end - p >= 3)
-        return p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9);
-    if (*p == 0xEF && end - p >= 3)
-        return p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF);
-    return false;
 }
 
 // One pass over a text: its length up to its first NUL byte, and whether
@@ -84,7 +65,7 @@ bool mayDiffer(const char* text, size_t length) {
 bool rawDiffers(const char* text, size_t length) {
     auto p = reinterpret_cast<const unsigned char*>(text), end = p + length;
     for (; p < end; ++p)
-        if (yamlDiffersAt(p, end))
+        if (YamlDiffersRawAt(p, end) != 0)
             return true;
     return false;
 }
@@ -232,6 +213,18 @@ Ptr<Config> ReadJsonTree(const char* text, size_t length) {
     if (handler.suspicious && rawDiffers(text, length))
         return nullptr;
     return handler.root;
+}
+
+size_t YamlDiffersRawAt(const unsigned char* p, const unsigned char* end) {
+    if (*p == 0x7F)
+        return 1;
+    if (*p == 0xC2 && end - p >= 2)
+        return p[1] >= 0x80 && p[1] <= 0x9F ? 2 : 0;
+    if (*p == 0xE2 && end - p >= 3)
+        return p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9) ? 3 : 0;
+    if (*p == 0xEF && end - p >= 3)
+        return p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF) ? 3 : 0;
+    return 0;
 }
 
 } // namespace Brask

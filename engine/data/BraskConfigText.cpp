@@ -6,7 +6,9 @@
 #include "s3eDebug.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include <pugixml.hpp>
@@ -322,6 +324,35 @@ bool writableText(const char* text, size_t length, const char* form) {
     return false;
 }
 
+// The bytes a text takes in written JSON: RapidJSON's escapes of quotes,
+// backslashes and controls, and ours of what libyaml reads otherwise.
+size_t writtenJsonLength(const char* text, size_t length) {
+    auto p = reinterpret_cast<const unsigned char*>(text), end = p + length;
+    size_t written = 0;
+    for (; p < end; ++p) {
+        if (*p == '"' || *p == '\\' || *p == '\b' || *p == '\f' || *p == '\n' || *p == '\r' || *p == '\t') {
+            written += 2;
+        } else if (*p < 0x20) {
+            written += 6;
+        } else if (size_t n = YamlDiffersRawAt(p, end)) {
+            written += 6;
+            p += n - 1;
+        } else {
+            written += 1;
+        }
+    }
+    return written;
+}
+
+// A key that would stand too long between its quote and its colon does not
+// read back (kYamlSimpleKeyLimit), so it is not written.
+bool readableKey(const String& key) {
+    if (writtenJsonLength(key.c_str(), (size_t)key.getLength()) + 2 < kYamlSimpleKeyLimit)
+        return true;
+    IwTraceChannel("CONFIG", "JSON: a key of %d bytes is too long to read back; nothing is written", key.getLength());
+    return false;
+}
+
 bool emit(yaml_emitter_t& emitter, yaml_event_t& event, bool initialized) {
     // An event that failed to initialise holds nothing to emit.
     return initialized && yaml_emitter_emit(&emitter, &event);
@@ -428,7 +459,7 @@ Json fillJson(const Config& node, rapidjson::Value& value, JsonAllocator& alloca
                 return result;
             if (result == Json::Skipped)
                 continue;
-            if (!writableText(key.c_str(), (size_t)key.getLength(), "JSON"))
+            if (!writableText(key.c_str(), (size_t)key.getLength(), "JSON") || !readableKey(key))
                 return Json::Failed;
             rapidjson::Value name(key.c_str(), (rapidjson::SizeType)key.getLength(), allocator);
             value.AddMember(name, element, allocator);
@@ -480,6 +511,33 @@ Ptr<Config> xmlNode(const pugi::xml_node& node, int depth, bool& failed) {
         }
     }
     return Ptr<Config>(mapping);
+}
+
+// The written JSON with every character libyaml reads otherwise than JSON
+// (YamlDiffersRawAt) as a \u escape, so that it reads back the same whichever
+// reader takes it. Outside strings JSON has none of these bytes, so the
+// whole text can be scanned.
+String escapeYamlDifferences(const char* text, size_t length) {
+    auto p = reinterpret_cast<const unsigned char*>(text), end = p + length;
+    std::string out;
+    const unsigned char* copied = p;
+    for (; p < end; ++p) {
+        size_t n = YamlDiffersRawAt(p, end);
+        if (n == 0)
+            continue;
+        unsigned code = n == 1   ? *p
+                        : n == 2 ? ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu)
+                                 : ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", code);
+        out.append(reinterpret_cast<const char*>(copied), (size_t)(p - copied)).append(escape);
+        p += n - 1;
+        copied = p + 1;
+    }
+    if (copied == reinterpret_cast<const unsigned char*>(text))
+        return String(text, (int)length);
+    out.append(reinterpret_cast<const char*>(copied), (size_t)(end - copied));
+    return String(out.data(), (int)out.size());
 }
 
 } // namespace
@@ -591,7 +649,7 @@ bool Config::SaveAsJsonString(String& out, bool pretty) const {
         IwTraceChannel("CONFIG", "JSON: a value has no JSON form (NaN or infinite); nothing is written");
         return false;
     }
-    out = String(buffer.GetString(), (int)buffer.GetSize());
+    out = escapeYamlDifferences(buffer.GetString(), buffer.GetSize());
     return true;
 }
 

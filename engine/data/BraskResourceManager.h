@@ -23,6 +23,11 @@ class ResSpineSkeletonData;
 class ResTexture;
 class Texture;
 
+// Groups the text engine files its fetches under: rich-text pictures and
+// rich-text fonts.
+constexpr unsigned char RG_DEFAULT = 0;
+constexpr unsigned char RG_FONTS = 2;
+
 class ResourceManager {
 public:
     enum UsingSD {

@@ -43,8 +43,8 @@ int arithmetic(char op, int left, int right) {
 } // namespace
 
 String BraskMathEvaluator::EvaluateParam(const Table& table, const String& expression) {
-    int expansions = 0;
-    return Evaluate(table, expression, 0, expansions);
+    Budget budget;
+    return Evaluate(table, expression, 0, budget);
 }
 
 String BraskMathEvaluator::EvaluateParamAsStr(const Table& table, const String& expression) {
@@ -154,29 +154,37 @@ String BraskMathEvaluator::EvaluateOperator(const String& token, std::stack<Stri
 }
 
 String BraskMathEvaluator::GetOperandValue(const String& token, const Table& table) {
-    int expansions = 0;
-    return OperandValue(token, table, 0, expansions);
+    Budget budget;
+    return OperandValue(token, table, 0, budget);
 }
 
-String BraskMathEvaluator::Evaluate(const Table& table, const String& expression, int depth, int& expansions) {
+String BraskMathEvaluator::Evaluate(const Table& table, const String& expression, int depth, Budget& budget) {
     std::stack<String> values;
     for (const String& token : InfixToPostfix(expression)) {
         if (IsOperator(std::string(token.c_str(), (size_t)token.getLength())))
             values.push(EvaluateOperator(token, values));
         else
-            values.push(OperandValue(token, table, depth, expansions));
+            values.push(OperandValue(token, table, depth, budget));
     }
     return values.empty() ? String() : values.top();
 }
 
-String BraskMathEvaluator::OperandValue(const String& token, const Table& table, int depth, int& expansions) {
+String BraskMathEvaluator::OperandValue(const String& token, const Table& table, int depth, Budget& budget) {
     if (token.IsOnlyNumber())
         return token;
     int length = token.getLength();
     if (length >= 2 && token[0] == '\'' && token[length - 1] == '\'')
         return token.getSubString(1, length - 2);
     auto lookup = [&](const String& key) { return table.find(key); };
-    auto mayExpand = [&] { return depth < kMaxDepth && expansions < kMaxExpansions; };
+    // Takes the value's share of the budget; false once it is spent.
+    auto mayExpand = [&](const String& value) {
+        if (depth >= kMaxDepth || budget.expansions >= kMaxExpansions ||
+            value.getLength() > kMaxExpandedLength - budget.length)
+            return false;
+        ++budget.expansions;
+        budget.length += value.getLength();
+        return true;
+    };
     if (token == "tier") {
         auto it = lookup(token);
         if (it != table.end())
@@ -184,8 +192,8 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     }
     if (token.StartsWith("param")) {
         auto it = lookup(token);
-        if (it != table.end() && mayExpand())
-            return Evaluate(table, it->second, depth + 1, ++expansions);
+        if (it != table.end() && mayExpand(it->second))
+            return Evaluate(table, it->second, depth + 1, budget);
     }
     if (token.StartsWith("$")) {
         auto it = lookup(token.getSubString(1));
@@ -194,8 +202,8 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     }
     if (token.StartsWith("@")) {
         auto it = lookup(token.getSubString(1));
-        if (it != table.end() && mayExpand())
-            return Evaluate(table, it->second, depth + 1, ++expansions);
+        if (it != table.end() && mayExpand(it->second))
+            return Evaluate(table, it->second, depth + 1, budget);
     }
     return token;
 }

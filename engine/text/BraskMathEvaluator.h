@@ -29,12 +29,18 @@ public:
 private:
     // Values that refer to themselves end after this many nested
     // evaluations, and one expression expands at most kMaxExpansions values
-    // in all (a value naming itself twice would otherwise double the work
-    // at every level).
+    // and kMaxExpandedLength characters of values in all (a value naming
+    // itself twice would otherwise double the work at every level, and a
+    // long one multiply it).
     static constexpr int kMaxDepth = 32;
     static constexpr int kMaxExpansions = 1000;
-    static String Evaluate(const Table& table, const String& expression, int depth, int& expansions);
-    static String OperandValue(const String& token, const Table& table, int depth, int& expansions);
+    static constexpr int kMaxExpandedLength = 1 << 16;
+    struct Budget {
+        int expansions = 0;
+        int length = 0;
+    };
+    static String Evaluate(const Table& table, const String& expression, int depth, Budget& budget);
+    static String OperandValue(const String& token, const Table& table, int depth, Budget& budget);
 };
 
 } // namespace Brask

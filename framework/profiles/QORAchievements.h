@@ -1,10 +1,13 @@
 #pragma once
 // The achievements data provider as the event session sees it: the count
 // of achievement calls met while a stored session is replayed, so the
-// achievements of the replayed tail can be applied once loading ends.
+// achievements of the replayed tail can be applied once loading ends; and
+// the game's achievements by name.
 #include "BraskDataModules.h"
+#include "QORAchievement.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace QOR {
 
@@ -19,8 +22,14 @@ public:
     void IncreaseLoadedAchievementCall() { ++loadedAchievementCalls; }
     void DecreaseLoadedAchievementCall() { --loadedAchievementCalls; }
 
+    // Registers an achievement; a later one of the same name is not found.
+    void AddAchievement(Brask::Ptr<Achievement> achievement);
+    // The achievement of that name; null when there is none.
+    Achievement* GetAchievement(const char* name) const;
+
 private:
     int32_t loadedAchievementCalls = 0;
+    std::vector<Brask::Ptr<Achievement>> achievements;
 };
 
 extern const char* const Achievements_ClassName;

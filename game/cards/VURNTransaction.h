@@ -120,6 +120,8 @@ public:
     std::vector<Brask::Ptr<Atomic>> atomics;
     bool irreversible = false;
     bool continuesPrevious = false;
+    // The hand slot of the tactic a transaction plays; -1 for none.
+    int32_t playedCardSlot = -1;
     int32_t logStart = 0;
     int32_t indentBefore = 0;
     std::vector<Brask::String> logLines;

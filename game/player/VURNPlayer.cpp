@@ -137,17 +137,26 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
                 session->GetStats()->RemoveItem(atomic.statsItem);
         }
         break;
+    case Atomic::AFeat:
+        // Undone only when this change registered it.
+        if (forward) {
+            atomic.memo1 = seat->HasFeat(atomic.text1.c_str()) ? 0 : 1;
+            if (atomic.memo1 != 0)
+                seat->RegisterFeat(atomic.text1.c_str());
+        } else if (atomic.memo1 != 0) {
+            seat->UnregisterFeat(atomic.text1.c_str());
+        }
+        break;
     case Atomic::ADrawMilitaryCards:
     case Atomic::ASetPlayedPolitic:
     case Atomic::ASetPhase:
     case Atomic::ARevealMilitaryToOpponents:
     case Atomic::AAchievement:
-    case Atomic::AFeat:
     case Atomic::AAchManhattan:
     case Atomic::AAchColonies:
     case Atomic::ASkipsNextPolitics:
     case Atomic::AZorrickLog:
-        // Decks, the session's phase, achievements, feats and the reveal
+        // Decks, the session's phase, achievements and the reveal
         // log come with their own parts of the game; the seat has none yet.
         IwTrace(GAME, ("Atomic change %d is not carried out by this seat", (int)atomic.type));
         break;
@@ -157,6 +166,29 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
 }
 
 // ---- what the rules model asks of the seat --------------------------------
+
+void Player::RegisterFeat(const char* name) {
+    if (name && !HasFeat(name))
+        feats.push_back(Brask::String(name));
+}
+
+void Player::UnregisterFeat(const char* name) {
+    auto found =
+        std::find_if(feats.begin(), feats.end(), [&](const Brask::String& feat) { return name && feat == name; });
+    if (found != feats.end())
+        feats.erase(found);
+}
+
+bool Player::HasFeat(const char* name) const {
+    return name && std::any_of(feats.begin(), feats.end(), [&](const Brask::String& feat) { return feat == name; });
+}
+
+int Player::KnowledgeOfEvent(const Military* card) const {
+    if (!card)
+        return 0;
+    const bool prepared = std::find(preparedEvents.begin(), preparedEvents.end(), card) != preparedEvents.end();
+    return (prepared ? 1 : 0) + (card == knownEvent ? 2 : 0);
+}
 
 int Player::AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent) {
     if (!action || image->HasUnresolvedAction(action) || image->IsInSpecificWar(action))

@@ -40,6 +40,14 @@ public:
     // What the leader "DICTATOR" counts in the strength rating.
     int GetDictatorStrength() const { return dictatorStrength; }
     void SetDictatorStrength(int value) { dictatorStrength = value; }
+    // What the seat knows of a military event card: 1 when it is among the
+    // prepared events, plus 2 when it is the known event card (0 to 3).
+    int KnowledgeOfEvent(const Military* card) const;
+    // Kept up to date by the event flow.
+    std::vector<Military*> preparedEvents;
+    Military* knownEvent = nullptr;
+    // The culture of "UNITED_NATIONS" when this seat finished it.
+    int32_t unitedNationsValue = 0;
     // Queues the decision on the image (after the current one when asked)
     // unless it is there already; its position among the reminders, -1 when it was there.
     int AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent);
@@ -79,6 +87,11 @@ public:
     // Refreshes the shown values (ratings, tokens, action counts) on the board.
     virtual void UpdateInfo(bool, bool) {}
 
+    // Feats of the game the seat has earned, each registered once.
+    void RegisterFeat(const char* name);
+    void UnregisterFeat(const char* name);
+    bool HasFeat(const char* name) const;
+
 private:
     Player* playerOfId(int32_t id);
 
@@ -90,6 +103,7 @@ private:
     int dictatorStrength = 0;
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
+    std::vector<Brask::String> feats;
 };
 
 } // namespace VURN

@@ -539,6 +539,32 @@ public:
     int GetMissingStagesOfWonder() const;
     void StopBuildingWonder() { wonderUnderConstruction = nullptr; }
 
+    // ---- developing technologies -------------------------------------------
+
+    // A technology, special technology or government from the hand, with
+    // BREAKTHROUGH (`actionCard` at `index` of the hand, or null and -1).
+    Transaction* TechPlayingTransactionPI(Transaction* transaction, Civil* card, bool revolution, Civil* actionCard,
+                                          int index, bool useUskavel, bool log);
+    // The same with DALMO_WENNICK's culture bought for one resource.
+    Transaction* TechPlayWennickTransactionPI(Transaction* transaction, Civil* card, bool revolution,
+                                              Civil* actionCard, int index, bool log);
+
+    // ---- building, upgrading and destroying ----------------------------------
+
+    Transaction* BuildingTransactionPI(Transaction* transaction, Civil* card, Civil* actionCard, int index,
+                                       bool useUskavel, bool log, bool useTradeRoutes);
+    Transaction* MolvedariTransactionPI(Transaction* transaction, Civil* card, bool log, bool useTradeRoutes);
+    Transaction* UpgradingTransactionPI(Transaction* transaction, Civil* source, Civil* target, Civil* actionCard,
+                                        int index, bool useUskavel, bool log, bool useTradeRoutes);
+    Transaction* DestroyingTransactionPI(Transaction* transaction, Civil* card, bool log);
+    // What changes when `newCard` takes the place of `replaced` (either may be
+    // null): action totals and the yellow and blue tokens the cards grant.
+    // `spend` marks new actions as already spent (a revolution).
+    void AddChangeOfTokens(Transaction* transaction, Civil* newCard, Civil* replaced, bool spend, bool log);
+    // The finished COLOSSEUM lowers the science price of the card.
+    bool ColosseumApplies(const Civil* card) const;
+    void AddCultureForColosseum(Transaction* transaction, Civil* card, bool log);
+
     // ---- legality of political actions ----------------------------------------
     // `ignoreActions` skips only the military-action cost.
 
@@ -565,6 +591,121 @@ public:
     void AddActionCardPlaying(Transaction* transaction, Civil* card, int index, bool log, int reserves);
     void CheckAndAddKidnappingBonus(Transaction* transaction, Civil* card, bool log);
     void CheckRovenaGalindeRaisingBonus(Transaction* transaction, bool log);
+
+    // ---- leaders ------------------------------------------------------------
+    // `targetWonder`: the finished wonder a leaving "PANDRO" moves onto (else
+    // null); `military`: paid with a military action under "SELIVORUS".
+
+    Transaction* LeaderPlayingTransactionPI(Transaction* transaction, Civil* leader, Civil* targetWonder,
+                                            bool military, bool log);
+    // The leader in play leaves without a successor; nothing without one.
+    void AddLeaderRemovalToTransaction(Transaction* transaction, bool log);
+    // The culture "TOLVERY" grants on leaving; added when a transaction is given.
+    int AddTolveryCultureBonus(Transaction* transaction, bool log);
+
+    // ---- wonders --------------------------------------------------------------
+    // `owner`: the seat whose wonder a stage is built on, null for one's own.
+
+    Transaction* WonderBuildingTransactionPI(Transaction* transaction, int stages, Civil* actionCard, int index,
+                                             bool log, bool useTradeRoutes, Player* owner);
+    void AddWonderBuildingEffectsToTransaction(Transaction* transaction, Civil* wonder, int stages, bool log,
+                                               Player* owner);
+    void WonderFinishingTransation(Transaction* transaction, bool log);
+    // The culture a finished wonder gives at once; added when a transaction is given.
+    int AddFinishedWonderInstantEffects(Transaction* transaction, Civil* wonder, bool log);
+    // Urban building types (lab to arena) with a manned developed slot.
+    int CountUrbanBuildingTypes() const;
+    int GetExtraCultureRatingForFinishingOtherPlayersWonder(const Player* other) const;
+
+    // ---- abilities a dedicated action triggers -----------------------------------
+
+    Transaction* LinerTransactionPI(Transaction* transaction, bool log);
+    bool CanUseLiner() const;
+    Transaction* HaldeckTransactionPI(Transaction* transaction, int option, bool log);
+    Transaction* UlmaridTransactionPI(Transaction* transaction, int mode, bool log);
+    // `byLeader`: through "BALTHEMAR_FARNWICK", else through "SUEZ".
+    Transaction* ColonizeWithFarnwickOrSuezTransactionPI(Transaction* transaction, Military* colony, int index,
+                                                         bool byLeader, bool log);
+    Transaction* UseVitramondTransactionPI(Transaction* transaction, bool log);
+    bool CanUseLouvre() const;
+    int CountAvailableResourcesFromLouvre();
+    Transaction* UseLouvreTransaction(Transaction* transaction, bool log);
+    Player* GetLastPlViewedWithZorrick() const;
+    Transaction* UseDemarionTransactionPI(Transaction* transaction, bool log);
+    Transaction* UseNolvenneTransactionPI(Transaction* transaction, bool log);
+
+    // ---- the political phase -----------------------------------------------------
+
+    Transaction* PassPoliticPhaseTransactionPI(Transaction* transaction, bool log);
+    Transaction* PactCancelingTransactionPI(Transaction* transaction, bool log);
+    // Positions in the military hand, discarded from the last entry to the first.
+    Transaction* DiscardMilitaryTransactionPI(Transaction* transaction, std::vector<int>& positions, bool defence,
+                                              bool log);
+    Transaction* PlayEventTransactionPI(Transaction* transaction, Military* card, int index, bool log);
+    Transaction* TacticPlayingTransactionPI(Transaction* transaction, Military* tactic, int index, bool log);
+    // Adopting a tactic of the common area; `improved` is that entry's mark.
+    Transaction* TacticChangingTransactionPI(Transaction* transaction, Military* tactic, bool improved, bool log);
+    bool CanUseQuarvin() const { return HasQuarvin() && !quarvinUsed; }
+    int GetIndexOfTechSlot(const TechSlot* slot) const;
+
+    // ---- aggressions, wars and colonies ----------------------------------------------
+
+    Transaction* AggressionOrWarPlayingTransactionPI(Transaction* transaction, Military* card, int index,
+                                                     Player* target, Civil* unit, bool log);
+    Transaction* AggresionDefenseTransactionPI(Transaction* transaction, Military* aggression,
+                                               std::vector<int>& positions, Civil* unit, bool log);
+    Transaction* SacrificeUnitInAggressionTransactionPI(Transaction* transaction, Civil* unit, bool attacker, bool log);
+    // `way`: 0 colonisation, 1 through "BALTHEMAR_FARNWICK", 2 through "SUEZ".
+    Transaction* ColonyInstantEffectsTransactionPI(Transaction* transaction, Military* territory, int way, bool log);
+    Transaction* DestroyBuildingByAggressionPI(Transaction* transaction, Civil* building, int number, bool log);
+    Transaction* RavageWonderTransaction(Transaction* transaction, Civil* wonder, bool log,
+                                         const Brask::String& prefix);
+    Transaction* DestroyColonyTransaction(Transaction* transaction, int index, bool log);
+    int GainFoodFromEventTransaction(Transaction* transaction, const Brask::String& prefix, int food, bool log);
+    int GainResFromEventTransaction(Transaction* transaction, const Brask::String& prefix, int resources, bool log);
+
+    // ---- resolving aggressions and wars -------------------------------------------------
+
+    // On the attacker's image; true when a choice (the spoils or a shortage) is left pending.
+    bool ResolveAggressionTransaction(Transaction* transaction, Military* card, PlayerImage* defender, bool forced,
+                                      int strength, bool log);
+    int GetWarStrengthRatingAttacker(const Player* defender) const;
+    int GetWarStrengthRatingDefender(const Player* attacker) const;
+    // The attacker's gain (positive) or loss (negative) by the war card's margin.
+    static int CalculateWarGainsOrLosses(const Military* war, int attackerRating, int defenderRating);
+    static int CalculateWarGainsOrLosses(const UnresolvedAction* war);
+    // On the winner's image; `choice`: one entry per special technology type.
+    Transaction* ResolveWarOverTechnologyTransaction(Transaction* transaction, UnresolvedAction* war,
+                                                     PlayerImage* loser, const bool choice[4], bool log);
+    Transaction* SacrificeUnitInWarTransactionPI(Transaction* transaction, Civil* unit, bool log);
+    // The highest age with a manned unit technology; -1 when none.
+    int GetBestUnitLevel() const;
+
+    // ---- action cards played on their own ------------------------------------
+
+    // Plays an action card of immediate effect for one civil action.
+    // `variant`: for RESERVES 0 takes the resources, any other value the food.
+    Transaction* InstantActionCardTransactionPI(Transaction* transaction, Civil* card, int handIndex, bool log,
+                                                int variant);
+
+    // ---- predictions and end-of-turn warnings ----------------------------------
+
+    bool IsHappy() const;
+    // Happy faces missing at the end of the turn that cause an uprising; 0 for none.
+    int PredictUprising() const;
+    // Food missing at the end of the turn; 0 for none.
+    int PredictFamine() const;
+    // The total lost to corruption at the end of the turn, split into its parts.
+    int PredictCorruption(int& resourcesLost, int& foodLost) const;
+    // The strength the best tactic within reach adds over the current one;
+    // `best` and `fromHand` name it (null and false when none is stronger).
+    int PredictBetterTactic(Military*& best, bool& fromHand);
+    // Another player builds RED_CROSS and this player could still help this turn.
+    bool ForgotBuildRedCross() const;
+    bool HasLiner() const;
+    bool HasEndTurnWarnings();
+    // Rich text of why population cannot be raised; empty when nothing stands against it.
+    Brask::String GetDisabledReasonsRaisePopulation() const;
 
     // ---- action payment and the action log -------------------------------
 

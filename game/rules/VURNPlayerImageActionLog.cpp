@@ -5,6 +5,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesLog.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 
@@ -38,9 +39,8 @@ void PlayerImage::AddPayingCivilActions(Transaction* transaction, int count, boo
         transaction->AddSpendCivilActions(unspent);
         transaction->AddSpendMilitaryActions(1);
         transaction->AddUsedSelivorus();
-        GameSession* session = GetVURNGameSession();
-        if (log && session && session->GetStats())
-            transaction->AddGameStat(session->GetStats()->Get("SELIV_USED"));
+        if (log)
+            Rules::AddStat(transaction, "SELIV_USED");
         return;
     }
     transaction->AddSpendCivilActions(count);

@@ -257,12 +257,8 @@ int PlayerImage::GetTechCost(Civil* card, bool revolution, bool ignoreCooperatio
         c -= leader->GetGenericEffect(1);
     if (card->IsGovernment() && !revolution)
         c -= GetAcropolisDiscount();
-    if (!finishedWonders.empty() && HasAWonder("COLOSSEUM")) {
-        if (Rules::Version() < 286)
-            c -= card->IsUnit() ? 1 : 0;
-        else if (card->IsInfantry() || card->IsCavalry())
-            c -= card->GetAge();
-    }
+    if (ColosseumApplies(card))
+        c -= Rules::Version() < 286 ? 1 : card->GetAge();
     c -= GetDiscountForTolvery(card) + GetDiscountForTelmaro(card);
     return std::max(c, 0);
 }

@@ -2,8 +2,6 @@
 // population, with the small builders other actions share: an action card
 // played with an action, the culture of a kidnapped card and the raising
 // bonus of ROVENA_GALINDE.
-#include "QORAchievements.h"
-#include "QORGame.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGameSession.h"
@@ -11,6 +9,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
+#include "VURNRulesLog.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 
@@ -18,19 +17,7 @@ namespace VURN {
 
 namespace {
 
-template <typename... Args>
-void addStat(Transaction* transaction, const char* code, Args... args) {
-    GameSession* session = GetVURNGameSession();
-    if (session && session->GetStats())
-        transaction->AddGameStat(session->GetStats()->Get(code, args...));
-}
-
-// Achievements are recorded only where the game keeps them.
-bool achievementsKept() {
-    GameSession* session = GetVURNGameSession();
-    auto* game = session ? dynamic_cast<QOR::Game*>(session->GetGame()) : nullptr;
-    return game && game->GetAchievements();
-}
+using Rules::AddStat;
 
 void bigIndented(Transaction* transaction, const Brask::String& text) {
     PlayerImage::ActionLogDetail(transaction, text);
@@ -83,22 +70,22 @@ Transaction* PlayerImage::CardTakingTransactionPI(Transaction* transaction, Civi
             return transaction;
         ActionLogMain(transaction, payment,
                       GameText(delayed ? "log-a-take-card" : "log-a-take-wonder", Who(), card->GetMsgName()));
-        addStat(transaction, "A_TAKE", card, slot, slotCost, cost);
+        AddStat(transaction, "A_TAKE", card, slot, slotCost, cost);
         if (HasTossiverno() && !Rules::SessionFlag("wondersMixRule")) {
             const int wonders = (int)finishedWonders.size();
             if (wonders >= 1)
                 bigIndented(transaction, GameText("log-ad-tossiverno-ca", Who(), wonders, leader->GetMsgName()));
-            addStat(transaction, "TOSSI_CA", card, wonders);
+            AddStat(transaction, "TOSSI_CA", card, wonders);
             if (tossiverno2) {
                 bigIndented(transaction, GameText("log-ad-tossiverno-res", Who(), 1, leader->GetMsgName()));
                 if (gained == 0)
                     ActionLogDetail(transaction, GameText("log-shortage-nothing"));
-                addStat(transaction, "TOSSI_RES", card, 1);
+                AddStat(transaction, "TOSSI_RES", card, 1);
             }
         }
         if (card->GetIdentifier() == "TAJ_MAHAL" && leaderDiscarded) {
             bigIndented(transaction, GameText("log-ad-tajmahal", Who(), card->GetMsgName()));
-            addStat(transaction, "TAJ_CA", 2);
+            AddStat(transaction, "TAJ_CA", 2);
         }
         return transaction;
     }
@@ -112,37 +99,37 @@ Transaction* PlayerImage::CardTakingTransactionPI(Transaction* transaction, Civi
         transaction->AddChangeCulture(culture);
     }
     if (log) {
-        addStat(transaction, "A_TAKE", card, slot, slotCost, cost);
+        AddStat(transaction, "A_TAKE", card, slot, slotCost, cost);
         if (HasAWonder("LIBRARY_OF_ALEXANDRIA") && (int)civilHand.size() == GetCivilActionsTotal())
-            addStat(transaction, "LIBR_CC");
+            AddStat(transaction, "LIBR_CC");
         if (useUskavel) {
             const Brask::String leaderName = leader ? leader->GetMsgName() : Brask::String();
             ActionLogMain(transaction, payment,
                           GameText("log-a-take-card-usk", Who(), card->GetMsgName(), leaderName));
             if (culture >= 1)
                 bigIndented(transaction, GameText("log-ad-uskavel", Who(), culture, leaderName));
-            addStat(transaction, "USK_TAKE", card, cost + 1);
+            AddStat(transaction, "USK_TAKE", card, cost + 1);
             transaction->AddFeat("uskavelCult");
         } else {
             ActionLogMain(transaction, payment, GameText("log-a-take-card", Who(), card->GetMsgName()));
         }
         if (Rules::Is(leader, "SELIVORUS") && card->IsLeader()) {
             bigIndented(transaction, GameText("log-ad-selivorus", Who(), leader->GetMsgName()));
-            addStat(transaction, "SELIV_CA");
+            AddStat(transaction, "SELIV_CA");
         }
         if (Rules::Is(leader, "PELLUCK") && card->IsTech() && slot >= 5) {
             bigIndented(transaction, GameText("log-ad-pelluck", Who(), leader->GetMsgName()));
-            addStat(transaction, "PELL_CA", card, cost + 1);
+            AddStat(transaction, "PELL_CA", card, cost + 1);
         }
         const bool westrum = card->GetIdentifier() == "ABRIEL_WESTRUM";
         if (westrum || card->GetIdentifier() == "TAVIN_DUMARESK") {
             const int effect = card->GetGenericEffect(0);
             if (happyFaces >= GetSmilesNeededByPopulation()) {
-                addStat(transaction, westrum ? "WESTRUM_CA" : "DUMARESK_CA", -effect);
+                AddStat(transaction, westrum ? "WESTRUM_CA" : "DUMARESK_CA", -effect);
                 bigIndented(transaction, GameText(westrum ? "log-ad-westrum-actions" : "log-ad-dumaresk-actions",
                                                   Who(), effect));
             } else {
-                addStat(transaction, westrum ? "WESTRUM_CA" : "DUMARESK_CA", 0);
+                AddStat(transaction, westrum ? "WESTRUM_CA" : "DUMARESK_CA", 0);
             }
         }
     }
@@ -150,7 +137,7 @@ Transaction* PlayerImage::CardTakingTransactionPI(Transaction* transaction, Civi
         transaction->AddChangeScience(1, false);
         if (log) {
             bigIndented(transaction, GameText("log-ad-menistral", Who(), leader->GetMsgName()));
-            addStat(transaction, "MENIS_SCI");
+            AddStat(transaction, "MENIS_SCI");
         }
     }
     return transaction;
@@ -163,7 +150,7 @@ void PlayerImage::AddActionCardPlaying(Transaction* transaction, Civil* card, in
         return;
     if (index >= 0 && index < (int)civilHand.size() && civilHand[(size_t)index].newlyTaken && HasAWonder("HARVARD") &&
         !newActionCardPlayed)
-        addStat(transaction, "HARV_USE", card);
+        AddStat(transaction, "HARV_USE", card);
     if (!HasWorkingSilkRoad())
         return;
     int f[5] = {0, 0, 0, 0, 0};
@@ -201,7 +188,7 @@ void PlayerImage::AddActionCardPlaying(Transaction* transaction, Civil* card, in
     default:
         break;
     }
-    addStat(transaction, "SILKR_USE", card, f[0], f[1], f[2], f[3], f[4]);
+    AddStat(transaction, "SILKR_USE", card, f[0], f[1], f[2], f[3], f[4]);
 }
 
 void PlayerImage::CheckAndAddKidnappingBonus(Transaction* transaction, Civil* card, bool log) {
@@ -219,7 +206,7 @@ void PlayerImage::CheckAndAddKidnappingBonus(Transaction* transaction, Civil* ca
         return;
     bigIndented(transaction, GameText("log-kidnapping-culture", Who(), card->GetMsgName(),
                                       kidnapping ? kidnapping->GetMsgName() : Brask::String("KIDNAPPING")));
-    addStat(transaction, "AGGR_KIDN_C", kidnapping ? (int)kidnapping->GetStatId() : 0, (int)card->GetStatId());
+    AddStat(transaction, "AGGR_KIDN_C", kidnapping ? (int)kidnapping->GetStatId() : 0, (int)card->GetStatId());
 }
 
 void PlayerImage::CheckRovenaGalindeRaisingBonus(Transaction* transaction, bool log) {
@@ -229,7 +216,7 @@ void PlayerImage::CheckRovenaGalindeRaisingBonus(Transaction* transaction, bool 
     transaction->AddChangeCulture(1);
     if (log) {
         bigIndented(transaction, GameText("log-rovena-galinde-bonus", Who(), leader->GetMsgName()));
-        addStat(transaction, "ROVGA_SC", 1, 1);
+        AddStat(transaction, "ROVGA_SC", 1, 1);
     }
 }
 
@@ -295,9 +282,9 @@ Transaction* PlayerImage::PopulationIncreasingTransactionPI(Transaction* transac
         return transaction;
     }
     if (useTradeRoutes)
-        addStat(transaction, "PC_TR_F");
-    addStat(transaction, "A_POP", actionCard, price, gained, (int)yellowBank);
-    const bool achievements = achievementsKept();
+        AddStat(transaction, "PC_TR_F");
+    AddStat(transaction, "A_POP", actionCard, price, gained, (int)yellowBank);
+    const bool achievements = Rules::AchievementsKept();
     if (achievements)
         transaction->AddAchievement("n_people", "", 1);
     if (actionCard) {
@@ -314,7 +301,7 @@ Transaction* PlayerImage::PopulationIncreasingTransactionPI(Transaction* transac
     }
     if (Rules::Is(leader, "ELDOVAN")) {
         bigIndented(transaction, GameText("log-ad-eldovan", Who(), leader->GetMsgName()));
-        addStat(transaction, "ELDOVAN_FOOD");
+        AddStat(transaction, "ELDOVAN_FOOD");
     }
     if (actionCard) {
         AddActionCardPlaying(transaction, actionCard, index, true, -1);

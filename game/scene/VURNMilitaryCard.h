@@ -21,9 +21,15 @@ public:
     virtual void SetSmall() { small = true; }
     bool IsSmall() const { return small; }
 
+    // A tactic with the improved mark counts one more strength per army
+    // for the players who adopt it.
+    bool IsImproved() const { return improved; }
+    void SetImproved(bool value) { improved = value; }
+
 private:
     Brask::Ptr<Military> military;
     bool small = false;
+    bool improved = false;
 };
 
 } // namespace VURN

@@ -3,6 +3,7 @@
 #include "BraskBaseGame.h"
 #include "VURNGameStats.h"
 #include "VURNGraphStats.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "s3eDebug.h"
 
@@ -76,6 +77,32 @@ int GameSession::GetPlayerIndex(const Brask::Player* player) const {
             return (int)i;
     }
     return -1;
+}
+
+namespace {
+
+// Playing seats other than the image's own whose image holds more of a value.
+template <typename Value>
+int countOthersAbove(const GameSession& session, const PlayerImage* image, Value value) {
+    if (!image)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < session.GetPlayingPlayersCount(); ++i) {
+        Player* seat = session.GetVURNPlayer(i);
+        if (seat && seat != image->GetPlayer() && value(*seat->GetPlayerImage()) > value(*image))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int GameSession::GetNumOfPlayersWithMoreStrength(const PlayerImage* image) const {
+    return countOthersAbove(*this, image, [](const PlayerImage& im) { return im.strengthRating; });
+}
+
+int GameSession::GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const {
+    return countOthersAbove(*this, image, [](const PlayerImage& im) { return im.culturePoints; });
 }
 
 // ---- statistics ----

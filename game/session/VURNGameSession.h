@@ -12,15 +12,19 @@
 #include "VURNPlayerImagePool.h"
 #include "VURNSessionConfig.h"
 
+#include <utility>
 #include <vector>
 
 namespace VURN {
 
 class Civil;
 class GameStats;
+class MilitaryCard;
 class GraphStats;
 class Military;
 class Player;
+class PlayerImage;
+class Transaction;
 
 class GameSession : public QOR::EventSession {
 public:
@@ -84,6 +88,51 @@ public:
     Player* GetVURNPlayer(int index) const;
     // The position of the seat in the session's player list; -1 when absent.
     int GetPlayerIndex(const Brask::Player* player) const;
+    // The seats still playing: the session's player list.
+    int GetPlayingPlayersCount() const { return GetPlayersCount(); }
+    // How many playing seats other than the image's own have a strictly
+    // higher strength rating, or strictly more culture points.
+    int GetNumOfPlayersWithMoreStrength(const PlayerImage* image) const;
+    int GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const;
+    // The tactics every player may adopt, in pool order, each with its improved mark.
+    std::vector<Brask::Ptr<MilitaryCard>>& GetCommonTactics() { return commonTactics; }
+
+    // ---- rules phases, the table and wars, as the rules model asks ----
+    // Set by the turn flow: the second politics phase of a turn, and the
+    // discard phase at the end of the politics.
+    bool IsSecondPoliticsPhase() const { return secondPoliticsPhase; }
+    void SetSecondPoliticsPhase(bool value) { secondPoliticsPhase = value; }
+    bool IsDiscardPhase(bool) const { return discardPhase; }
+    void SetDiscardPhase(bool value) { discardPhase = value; }
+    // The configuration's game type (GTUnknown without one) and last age.
+    int GetGameType() const;
+    bool IsTutorial() const;
+    int GetAgesToPlay() const;
+    // A byte the start of a player's round sets to 1 (the turn flow clears it).
+    uint8_t GetRoundStartMark() const { return roundStartMark; }
+    void SetRoundStartMark(uint8_t value) { roundStartMark = value; }
+    // Every seat in seat order; the seats that have not resigned.
+    std::vector<Player*> GetAllPlayers() const;
+    void GetPlayingPlayers(std::vector<Player*>& out) const;
+    // The playing seats from the weakest to the strongest; with the flag the
+    // event strength of "KALVIRANDUS" counts. Of two equal seats the one
+    // nearer after the turn player in turn order counts as the stronger.
+    void GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const;
+    // Whether achievement progress may be sent (or registered, which skips
+    // the loading test) for the seat now; `skipConfig` skips the test of
+    // the configuration.
+    bool CanSendAchievements(const Player* seat, bool skipConfig) const;
+    bool CanRegisterAchievements(const Player* seat, bool skipConfig) const;
+    // The culture an age III impact event gives each playing seat, in seat
+    // order; with `apply` it is also given (never below 0) and recorded.
+    // An event card without a measure gives an empty list.
+    std::vector<std::pair<Player*, int>> EvaluateAge3Event(Military* card, bool apply);
+    // Decides the turn player's declared war into the transaction; false
+    // (with the log lines so far) when the winner of a war over technology
+    // may take a special technology and has to choose first.
+    bool ResolveCurrentWar(Transaction* transaction);
+    // The loser has a special technology the winner lacks that the amount pays for.
+    static bool CanStealInWarOverTechnology(int amount, PlayerImage* winner, PlayerImage* loser);
 
     // ---- statistics ----
     // The game's statistics log (one per session) and graph series (one per
@@ -110,8 +159,12 @@ protected:
     // One of the session's own players, which it keeps alive.
     Player* turnPlayer = nullptr;
     bool eventsResolvedBeforePlayerTurn = false;
+    bool secondPoliticsPhase = false;
+    bool discardPhase = false;
+    uint8_t roundStartMark = 0;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
+    std::vector<Brask::Ptr<MilitaryCard>> commonTactics;
     Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
 };

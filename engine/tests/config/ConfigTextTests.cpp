@@ -281,4 +281,74 @@ TEST(ConfigText, TextThatIsNotUtf8IsNeverWritten) {
     }
 }
 
+// libyaml refuses DEL, the C1 controls, U+FFFE and U+FFFF raw and takes NEL,
+// U+2028 and U+2029 as line breaks; the JSON writer escapes them, so what
+// it writes reads back the same as keys and as values.
+TEST(ConfigText, JsonWritingEscapesWhatYamlReadsOtherwise) {
+    struct Case {
+        const char* text;
+        const char* escape;
+    } cases[] = {
+        {"x\x7fy", "x\\u007Fy"},          {"\xc2\x80", "\\u0080"},
+        {"x\xc2\x85y", "x\\u0085y"},     {"\xc2\x9f!", "\\u009F!"},
+        {"a\xe2\x80\xa8" "b", "a\\u2028b"}, {"\xe2\x80\xa9", "\\u2029"},
+        {"\xef\xbf\xbe", "\\uFFFE"},     {"\xef\xbf\xbf\x7f", "\\uFFFF\\u007F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escape);
+        ConfigMapping tree;
+        tree.Add("k", new ConfigScalar(c.text));
+        tree.Add(c.text, new ConfigScalar("v"));
+        for (bool pretty : {false, true}) {
+            String json;
+            ASSERT_TRUE(tree.SaveAsJsonString(json, pretty));
+            EXPECT_NE(std::string(json.c_str()).find(c.escape), std::string::npos) << json.c_str();
+            Ptr<Config> back = Config::LoadFromJsonString(json);
+            ASSERT_TRUE(back);
+            EXPECT_EQ((*back)["k"].AsString(), c.text);
+            EXPECT_EQ((*back)[c.text].AsString(), "v");
+        }
+    }
+    // Characters next to those are written as they are.
+    ConfigMapping plain;
+    plain.Add("k", new ConfigScalar("\xc2\xa0\xe2\x80\xaf~"));
+    String json;
+    ASSERT_TRUE(plain.SaveAsJsonString(json, false));
+    EXPECT_EQ(json, "{\"k\":\"\xc2\xa0\xe2\x80\xaf~\"}");
+}
+
+// A JSON key reads back only while it stands shorter than 1,024 bytes from
+// its opening quote to its colon: longer ones are not written at all.
+TEST(ConfigText, JsonKeysThatWouldNotReadBackAreNotWritten) {
+    struct Case {
+        std::string key;
+        bool written;
+    } cases[] = {
+        {std::string(1021, 'k'), true},
+        {std::string(1022, 'k'), false},
+        {std::string(1019, 'k') + "\"", true},   // 1,021 bytes written
+        {std::string(1020, 'k') + "\"", false},
+        {std::string(1015, 'k') + "\x01", true}, // \u0001
+        {std::string(1016, 'k') + "\x01", false},
+        {std::string(1016, 'k') + "\x7f", false},
+        {std::string(300, 'k') + std::string(240, '\x02'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.size());
+        ConfigMapping tree;
+        tree.Add(c.key.c_str(), new ConfigScalar("v"));
+        for (bool pretty : {false, true}) {
+            String json("before");
+            EXPECT_EQ(tree.SaveAsJsonString(json, pretty), c.written);
+            if (!c.written) {
+                EXPECT_EQ(json, "before");
+                continue;
+            }
+            Ptr<Config> back = Config::LoadFromJsonString(json);
+            ASSERT_TRUE(back);
+            EXPECT_EQ((*back)[c.key.c_str()].AsString(), "v");
+        }
+    }
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Brask;
 
 namespace {
@@ -59,6 +61,14 @@ TEST(MathEvaluator, Expressions) {
     BraskMathEvaluator::Table doubling{{"param1", "param1 + param1"}, {"twice", "@twice * @twice"}};
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(doubling, "param1")), "0");
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(doubling, "@twice")), "0");
+    // A long value naming itself is expanded while 64 KiB of values last:
+    // three times here (20,010 characters each), the fourth "param1" stays
+    // a word, which counts 0.
+    std::string ones;
+    for (int i = 0; i < 5000; ++i)
+        ones += "1 + ";
+    BraskMathEvaluator::Table longLoop{{"param1", String(("param1 + " + ones + "1").c_str())}};
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(longLoop, "param1")), "15003");
     BraskMathEvaluator::Table noTier;
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(noTier, "tier")), "tier");
 }

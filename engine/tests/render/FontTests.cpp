@@ -167,3 +167,23 @@ TEST_F(FontTest, DistanceFieldGlyphsGrowByAMarginAndFallFromInsideToOutside) {
     EXPECT_GT(map[4 * 9 + 5], 0.5f);  // just outside
     EXPECT_FLOAT_EQ(map[0], 1.0f); // five or more pixels outside: clamped
 }
+
+TEST_F(FontTest, TheBuildsNumbersFontHasItsDigitsAndSigns) {
+    ResourceManager manager;
+    FontSimple* font = ResourceManager::GetFont("fonts/myriadNums.fnt");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetSize(), 96);
+    EXPECT_FALSE(font->IsSDF());
+    // 0 1 5 9 + - / and the minus sign
+    for (int c : {0x30, 0x31, 0x35, 0x39, 0x2B, 0x2D, 0x2F, 0x2212}) {
+        const Glyph* glyph = font->GetGlyph(c);
+        ASSERT_NE(glyph, nullptr) << c;
+        ASSERT_NE(glyph->texture, nullptr) << c;
+        EXPECT_GT(glyph->texture->getVirtualWidth(), 0) << c;
+        EXPECT_GT(glyph->width, 0) << c;
+        EXPECT_LT(glyph->yOffset, 0) << c; // above the baseline
+    }
+    // Digits share one advance, so numbers line up in columns.
+    EXPECT_EQ(font->GetGlyph('1')->xAdvance, font->GetGlyph('8')->xAdvance);
+    EXPECT_EQ(font->GetGlyph('A'), nullptr);
+}

@@ -2,6 +2,9 @@
 // renderer under SDL's offscreen driver, read back with glReadPixels.
 #include "../images/ImageFixtures.h"
 #include "BraskResFontFT.h"
+#include "BraskResourceManager.h"
+#include "BraskTextMarkup.h"
+#include "BraskTextSimple.h"
 #include "BraskUberShader.h"
 #include "RenderFixture.h"
 
@@ -13,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
 using namespace Brask;
 
@@ -265,6 +270,94 @@ TEST_F(RendererPixels, OutlineGlyphsDrawFromTheirAtlasPage) {
             if (!inAnyBox(x, y))
                 stray += std::abs(pixel(x, y)[0] - 20) > 2;
     EXPECT_EQ(stray, 0);
+}
+
+// A rich-text line on a real frame: plain glyphs in the box colour, a red
+// run and an inline picture, each inside its own rectangle, and the clear
+// colour everywhere else. Saved as "text_line.png" beside the test program.
+TEST_F(RendererPixels, RichTextLineDrawsRunsAndPicturesInTheirRectangles) {
+    // The text reads its picture from the read-only data: a temporary rom
+    // with the shaders, the face and the picture.
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(VURN_ROM_DIR) / "shaders", host("rom/shaders"), fs::copy_options::recursive);
+    fs::create_directories(host("rom/fonts"));
+    fs::copy_file(fs::path(VURN_ROM_DIR) / "fonts/dejavusans.ttf", host("rom/fonts/dejavusans.ttf"));
+    fs::create_directories(host("rom/pics"));
+    std::vector<uint8_t> green;
+    for (int i = 0; i < 16 * 16; ++i)
+        green.insert(green.end(), {0, 255, 0, 255});
+    ASSERT_TRUE(ImageFixtures::WriteRgbaPng(host("rom/pics/square.png"), 16, 16, green));
+    useEmptyRom();
+    ResourceManager manager;
+    Ptr<ResFontFT> resource = ResFontFT::Create("line", false);
+    resource->AddFont("rom://fonts/dejavusans.ttf", 24, 0);
+    Ptr<TextSimple> box = new TextSimple();
+    box->SetFont(resource->GetFont());
+    box->SetText(String("Ab <div c='ff3030'>cd</div><img src='pics/square.png' h='f' pl='2'/>"), TEXT_MODE_RICH);
+    box->SetPosAndSize(6, 24, 116, 48);
+
+    begin(CIwColour(20, 20, 60, 255));
+    box->Draw(renderer.get());
+    finish();
+    saveFrame("text_line.png");
+
+    std::vector<const Symbol*> symbols;
+    box->GetRootNode()->GetSymbols(symbols);
+    ASSERT_EQ(symbols.size(), 5u); // A, b, the space, c, d
+    const text::ImgNode* picture = nullptr;
+    for (text::Node* n = box->GetRootNode()->firstChild->firstChild.get(); n; n = n->nextSibling.get())
+        if (auto* img = dynamic_cast<text::ImgNode*>(n))
+            picture = img;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->glyph.texture, nullptr);
+    struct Box {
+        RectT<int> r;
+        char kind; // 'w' white glyph, 'r' red glyph, 'g' green picture
+    };
+    std::vector<Box> boxes;
+    auto rectOf = [&](const float* r) {
+        return RectT<int>{(int)std::floor(6 + r[0]), (int)std::floor(24 + r[1]), (int)std::ceil(r[2]),
+                          (int)std::ceil(r[3])};
+    };
+    for (const Symbol* s : symbols)
+        if (s->rect[2] > 0)
+            boxes.push_back({rectOf(s->rect), s->index >= 3 ? 'r' : 'w'});
+    boxes.push_back({rectOf(picture->symbol.rect), 'g'});
+    EXPECT_EQ(picture->symbol.rect[3], (float)resource->GetFont()->GetBaselineDistance());
+
+    auto boxAt = [&](int x, int y) -> const Box* {
+        for (const Box& b : boxes)
+            if (x >= b.r.x - 1 && x <= b.r.x + b.r.width && y >= b.r.y - 1 && y <= b.r.y + b.r.height)
+                return &b;
+        return nullptr;
+    };
+    std::map<char, int> inked;
+    int stray = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Pixel p = pixel(x, y);
+            const bool background = std::abs(p[0] - 20) <= 2 && std::abs(p[1] - 20) <= 2 && std::abs(p[2] - 60) <= 2;
+            if (background)
+                continue;
+            const Box* b = boxAt(x, y);
+            if (!b) {
+                ++stray;
+                continue;
+            }
+            // Colours by kind: white ink is grey (all channels alike), red ink
+            // has little green, the picture is pure green.
+            const bool fits = b->kind == 'w'   ? std::abs(p[0] - p[1]) <= 2 && p[2] >= p[0] - 2
+                              : b->kind == 'r' ? p[0] > p[1] && p[1] <= 50
+                                               : p[1] > 200 && p[0] < 40;
+            inked[b->kind] += fits && (b->kind == 'g' ? p[1] > 200 : p[0] > 120);
+            EXPECT_TRUE(fits) << "pixel (" << x << ", " << y << ") in a '" << b->kind << "' box is " << p[0] << ", "
+                              << p[1] << ", " << p[2];
+        }
+    }
+    EXPECT_EQ(stray, 0);
+    EXPECT_GT(inked['w'], 20);
+    EXPECT_GT(inked['r'], 20);
+    EXPECT_EQ(inked['g'], picture->glyph.width * picture->glyph.height);
 }
 
 } // namespace

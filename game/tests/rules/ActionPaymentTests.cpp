@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNStrings.h"
 #include "VURNTransaction.h"
@@ -12,15 +13,9 @@ using Brask::Ptr;
 using VURN::Atomic;
 using VURN::PlayerImage;
 using VURN::Transaction;
+using VURNTest::TypesAndValues;
 
 namespace {
-
-std::vector<std::pair<int, int>> typesAndValues(const Transaction& t) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& a : t.atomics)
-        out.push_back({(int)a->type, a->value1});
-    return out;
-}
 
 int count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -65,13 +60,13 @@ TEST(ActionPayment, SelivorusPaysTheLastCivilActionWithAMilitaryOne) {
         Ptr<Transaction> t(new Transaction());
         im.AddPayingCivilActions(t.get(), 3, true);
         if (used) {
-            EXPECT_EQ(typesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::ASpendCivilActions, 3}}));
+            EXPECT_EQ(TypesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::ASpendCivilActions, 3}}));
             EXPECT_EQ(std::string(im.LogCivilActionsPaying(3).c_str()), PlayerImage::LogActionsPaying(3, 0).c_str());
             continue;
         }
         ASSERT_EQ(t->atomics.size(), 4u);
-        EXPECT_EQ(typesAndValues(*t)[0], std::make_pair((int)Atomic::ASpendCivilActions, 2));
-        EXPECT_EQ(typesAndValues(*t)[1], std::make_pair((int)Atomic::ASpendMilitaryActions, 1));
+        EXPECT_EQ(TypesAndValues(*t)[0], std::make_pair((int)Atomic::ASpendCivilActions, 2));
+        EXPECT_EQ(TypesAndValues(*t)[1], std::make_pair((int)Atomic::ASpendMilitaryActions, 1));
         EXPECT_EQ(t->atomics[2]->type, Atomic::AUsedSelivorus);
         ASSERT_EQ(t->atomics[3]->type, Atomic::AGameStat);
         EXPECT_NE(std::string(t->atomics[3]->statsItem->GetText().c_str()).find("SELIV_USED"), std::string::npos);
@@ -111,7 +106,7 @@ TEST(ActionPayment, MilitaryReserveCoversUnitCosts) {
         EXPECT_EQ(used, c.used);
         EXPECT_EQ(cost, c.left);
         if (c.used > 0)
-            EXPECT_EQ(typesAndValues(*t),
+            EXPECT_EQ(TypesAndValues(*t),
                       (std::vector<std::pair<int, int>>{{Atomic::AChangeMilitaryResources, -c.used}}));
         else
             EXPECT_TRUE(t->atomics.empty());
@@ -130,7 +125,7 @@ TEST(ActionPayment, UnitScienceReserveAndReserveLines) {
     int cost = 3;
     EXPECT_EQ(im.CheckMilitaryScience(t.get(), world.Civ("SWORDSMEN"), cost), 3);
     EXPECT_EQ(cost, 0);
-    EXPECT_EQ(typesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::AChangeMilitaryScience, -3}}));
+    EXPECT_EQ(TypesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::AChangeMilitaryScience, -3}}));
 
     im.militaryResources = 3;
     Ptr<Transaction> log(new Transaction());
@@ -148,14 +143,14 @@ TEST(ActionPayment, YellowLossIsCutToTheBank) {
         im.yellowBank = bank;
         Ptr<Transaction> t(new Transaction());
         im.AddYellowTokensChange(t.get(), -3, true);
-        EXPECT_EQ(typesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::AChangeYellowTokensTotal, -bank}}));
+        EXPECT_EQ(TypesAndValues(*t), (std::vector<std::pair<int, int>>{{Atomic::AChangeYellowTokensTotal, -bank}}));
         ASSERT_EQ(t->logLines.size(), 3u);
         const std::string line = t->logLines[1].c_str();
         EXPECT_NE(line.find(bank ? "log-yellow-loss-shortage" : "log-yellow-loss-shortage-0"), std::string::npos);
         Ptr<Transaction> quiet(new Transaction());
         im.AddYellowTokensChange(quiet.get(), -3, false);
         EXPECT_TRUE(quiet->logLines.empty());
-        EXPECT_EQ(typesAndValues(*quiet), typesAndValues(*t));
+        EXPECT_EQ(TypesAndValues(*quiet), TypesAndValues(*t));
     }
 }
 
@@ -173,7 +168,7 @@ TEST(ActionPayment, TradeRoutesAsideTurnsAResourceIntoAFood) {
     im.AddFoodPaymentToTransaction(expected.get(), 3);
     im.AddResourcePaymentToTransaction(expected.get(), 2, false);
     expected->AddSimpleAction(Atomic::AUsedTradePactExchange);
-    EXPECT_EQ(typesAndValues(*t), typesAndValues(*expected));
+    EXPECT_EQ(TypesAndValues(*t), TypesAndValues(*expected));
 
     // Without asking for the pact nothing is exchanged.
     Ptr<Transaction> plain(new Transaction());

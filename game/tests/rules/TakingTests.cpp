@@ -1,5 +1,5 @@
 // Taking civil cards from the card row and raising population: the atomic
-// changes, the statistics items and the same rules changes with the log off.
+// changes and the statistics items (log parity: LogParityTests).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGraphStats.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNTransaction.h"
 
@@ -15,36 +16,9 @@ using VURN::Atomic;
 using VURN::PlayerImage;
 using VURN::Transaction;
 
+using VURNTest::HasStat;
+
 namespace {
-
-// The rule-changing atomics: achievements, feats, statistics and the
-// reveal log are left out, as the computer opponent's copies leave them.
-std::vector<std::string> ruleChanges(const Transaction& t) {
-    std::vector<std::string> out;
-    for (const auto& a : t.atomics) {
-        const int type = (int)a->type;
-        if ((type >= 73 && type <= 77) || type == 90)
-            continue;
-        out.push_back(std::to_string(type) + ":" + std::to_string(a->value1) + ":" + std::to_string(a->value2) + ":" +
-                      (a->civil ? a->civil->GetIdentifier().c_str() : "-"));
-    }
-    return out;
-}
-
-std::vector<std::string> statsOf(const Transaction& t) {
-    std::vector<std::string> out;
-    for (const auto& a : t.atomics)
-        if (a->type == Atomic::AGameStat)
-            out.push_back(a->statsItem->GetText().c_str());
-    return out;
-}
-
-bool hasStat(const Transaction& t, const std::string& code, const std::string& tail) {
-    for (const std::string& s : statsOf(t))
-        if (s.find(code) != std::string::npos && s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail)
-            return true;
-    return false;
-}
 
 void putOnRow(VURNTest::RulesWorld& world, int slot, const char* id) {
     world.session->GetCardRow()->PutCardToSlotByIndex(Ptr<VURN::CivilCard>(new VURN::CivilCard(world.Civ(id))), slot);
@@ -69,7 +43,7 @@ TEST(Taking, UskavelTakesFromACheapSlotForNothing) {
         EXPECT_EQ(t->atomics[1]->type, Atomic::ASpendCivilActions);
         EXPECT_EQ(t->atomics[1]->value1, 0);
         EXPECT_EQ(t->atomics[2]->type, Atomic::ATakeCard);
-        EXPECT_TRUE(hasStat(*t, "USK_TAKE", " 1"));
+        EXPECT_TRUE(HasStat(*t, "USK_TAKE", " 1"));
         bool culture = false;
         for (const auto& a : t->atomics)
             culture |= a->type == Atomic::AChangeCulture;
@@ -88,74 +62,7 @@ TEST(Taking, CardRowIsConsultedOnlyWithTheLogOn) {
     Ptr<Transaction> live(new Transaction());
     im.CardTakingTransactionPI(live.get(), world.Civ("IRRIGATION"), 2, false, true);
     EXPECT_EQ(world.session->GetConsistencyFailureCount(), 1);
-    EXPECT_EQ(ruleChanges(*live), ruleChanges(*quiet));
-}
-
-// Every builder of this file, over a table of situations: with the log off
-// the same rule changes in the same order as with it on.
-TEST(Taking, LogOnAndOffMakeTheSameRuleChanges) {
-    struct Situation {
-        const char* name;
-        const char* leader;
-        const char* card;
-        int slot;
-        bool uskavel;
-        const char* actionCard; // for a population increase
-        bool tradeRoutes;
-    };
-    const Situation situations[] = {
-        {"plain taking", nullptr, "IRRIGATION", 3, false, nullptr, false},
-        {"leader taken with SELIVORUS", "SELIVORUS", "MENISTRAL", 6, false, nullptr, false},
-        {"technology with MENISTRAL", "MENISTRAL", "NATURAL_SCIENCE", 7, false, nullptr, false},
-        {"wonder with TOSSIVERNO_2", "TOSSIVERNO_2", "GREAT_WALL", 1, false, nullptr, false},
-        {"USKAVEL taking", "USKAVEL", "NATURAL_SCIENCE", 0, true, nullptr, false},
-        {"population", nullptr, nullptr, 0, false, nullptr, false},
-        {"population with trade routes", nullptr, nullptr, 0, false, nullptr, true},
-        {"frugality with ROVENA_GALINDE", "ROVENA_GALINDE", nullptr, 0, false, "FRUGALITY", false},
-        {"frugality with ELDOVAN", "ELDOVAN", nullptr, 0, false, "FRUGALITY", false},
-    };
-    for (int version : {232, 300})
-        for (const Situation& s : situations) {
-            SCOPED_TRACE(testing::Message() << s.name << " at " << version);
-            VURNTest::RulesWorld world(version);
-            PlayerImage& im = world.Image(0);
-            world.Develop(0, "AGRICULTURE", 2, 2);
-            world.Develop(0, "IRRIGATION", 1, 1);
-            world.Develop(0, "BRONZE", 2, 3);
-            im.blueBank = 6;
-            im.yellowBank = 10;
-            im.civilActions = 4;
-            im.militaryActions = 2;
-            im.RecountFood();
-            im.RecountResources();
-            if (s.leader)
-                im.PlayLeader(world.Civ(s.leader));
-            if (s.tradeRoutes)
-                im.AddPact(world.Mil("TRADE_ROUTES_AGREEMENT"), world.Seat(1), world.Seat(0), world.Seat(1));
-            int index = -1;
-            if (s.actionCard) {
-                im.AddCivilToHand(world.Civ(s.actionCard), false, -1);
-                index = (int)im.civilHand.size() - 1;
-            }
-            const std::string before = VURNTest::Describe(im);
-            Ptr<Transaction> on(new Transaction());
-            Ptr<Transaction> off(new Transaction());
-            if (s.card) {
-                putOnRow(world, s.slot, s.card);
-                im.CardTakingTransactionPI(on.get(), world.Civ(s.card), s.slot, s.uskavel, true);
-                im.CardTakingTransactionPI(off.get(), world.Civ(s.card), s.slot, s.uskavel, false);
-            } else {
-                VURN::Civil* action = s.actionCard ? world.Civ(s.actionCard) : nullptr;
-                im.PopulationIncreasingTransactionPI(on.get(), action, index, true, s.tradeRoutes);
-                im.PopulationIncreasingTransactionPI(off.get(), action, index, false, s.tradeRoutes);
-            }
-            EXPECT_EQ(VURNTest::Describe(im), before);
-            EXPECT_FALSE(on->atomics.empty());
-            EXPECT_EQ(ruleChanges(*on), ruleChanges(*off));
-            EXPECT_TRUE(off->logLines.empty());
-            EXPECT_TRUE(statsOf(*off).empty());
-            EXPECT_FALSE(on->logLines.empty());
-        }
+    EXPECT_EQ(VURNTest::RuleChanges(*live), VURNTest::RuleChanges(*quiet));
 }
 
 TEST(Taking, KidnappedCardGivesCultureAndMarksTheGraphs) {
@@ -173,6 +80,6 @@ TEST(Taking, KidnappedCardGivesCultureAndMarksTheGraphs) {
         EXPECT_EQ(t->atomics[1]->value1, world.Mil("KIDNAPPING")->GetGenericEffect(0));
         EXPECT_EQ(t->atomics[2]->type, Atomic::ASetKidnappedCivil);
         EXPECT_TRUE(world.session->GetGraphStats()->kidnapPending);
-        EXPECT_EQ(hasStat(*t, "AGGR_KIDN_C", ""), log);
+        EXPECT_EQ(HasStat(*t, "AGGR_KIDN_C", ""), log);
     }
 }

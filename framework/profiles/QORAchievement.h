@@ -1,0 +1,24 @@
+#pragma once
+// One achievement of the game: its name and the number of objectives met.
+#include "BraskRefCount.h"
+#include "BraskString.h"
+
+#include <cstdint>
+
+namespace QOR {
+
+class Achievement : public Brask::RefCount {
+public:
+    explicit Achievement(const Brask::String& name) : name(name) {}
+
+    const Brask::String& GetName() const { return name; }
+    int32_t GetProgress() const { return progress; }
+    // Raises the progress by one.
+    void AchieveObjective() { ++progress; }
+
+private:
+    Brask::String name;
+    int32_t progress = 0;
+};
+
+} // namespace QOR

@@ -1,0 +1,144 @@
+// A small component tree drawn for real: the OpenGL back end through Mesa's
+// software renderer under SDL's offscreen driver, read back with
+// glReadPixels and saved beside the test program for a person to look at.
+#include "ComponentFixture.h"
+
+#include "images/ImageFixtures.h"
+
+#include <SDL.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+using Brask::Ptr;
+using QOR::Area;
+using QOR::Component;
+
+namespace {
+
+using Pixel = std::array<int, 3>;
+
+class ComponentPixels : public ComponentTest::Fixture {
+protected:
+    void StartDevice() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        window = SDL_CreateWindow(nullptr, 0, 0, ComponentTest::kWidth, ComponentTest::kHeight, SDL_WINDOW_OPENGL);
+        ASSERT_NE(nullptr, window) << SDL_GetError();
+        bgfx::Init init;
+        init.type = bgfx::RendererType::OpenGL;
+        init.platformData.nwh = window;
+        init.resolution.width = ComponentTest::kWidth;
+        init.resolution.height = ComponentTest::kHeight;
+        ASSERT_TRUE(bgfx::init(init));
+    }
+    void StopDevice() override {
+        bgfx::shutdown();
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    static Pixel At(int x, int y) {
+        unsigned char p[4] = {0, 0, 0, 0};
+        glReadPixels(x, ComponentTest::kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2]};
+    }
+    static void ExpectNear(const Pixel& expected, int x, int y, const char* what) {
+        const Pixel actual = At(x, y);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LE(std::abs(expected[i] - actual[i]), 2)
+                << what << " at (" << x << ", " << y << "): channel " << i << " is " << actual[i] << ", expected "
+                << expected[i];
+    }
+    static void SaveFrame(const char* name) {
+        const int w = ComponentTest::kWidth, h = ComponentTest::kHeight;
+        std::vector<uint8_t> rows(size_t(w) * h * 4), flipped(rows.size());
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&flipped[size_t(y) * w * 4], &rows[size_t(h - 1 - y) * w * 4], size_t(w) * 4);
+        for (size_t i = 3; i < flipped.size(); i += 4)
+            flipped[i] = 255; // the back buffer keeps no alpha
+        EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/" + name, w, h, flipped));
+    }
+    // A 30 x 30 frame image: a 10-pixel dark blue border round light grey.
+    static Ptr<Brask::Texture> FrameTexture() {
+        std::vector<uint8_t> pixels(30 * 30 * 4);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const bool border = x < 10 || x >= 20 || y < 10 || y >= 20;
+                uint8_t* p = &pixels[size_t(y * 30 + x) * 4];
+                p[0] = p[1] = border ? 0 : 200;
+                p[2] = border ? 128 : 200;
+                p[3] = 255;
+            }
+        Brask::ImageData image(30, 30, 30 * 4, Brask::TF_R8G8B8A8, pixels.data());
+        return Brask::Texture::CreateImmutableTextureFromData(image);
+    }
+    static Ptr<Area> Colour(Ptr<Component> parent, uint8_t r, uint8_t g, uint8_t b, float x, float y, float w,
+                            float h) {
+        Ptr<Area> area(Area::CreateColor(r, g, b, 255));
+        area->SetSize(w, h);
+        parent->Add(Ptr<Component>(area), x, y);
+        return area;
+    }
+
+    SDL_Window* window = nullptr;
+};
+
+// What an opaque colour area puts on the screen: the colour times the
+// background colour shifted down by 8 bits, premultiplied by alpha 254,
+// over what lies below at 1/255.
+int Over(int colour, int below) { return (colour * 255 >> 8) * 254 / 255 + below / 255; }
+
+} // namespace
+
+TEST_F(ComponentPixels, APatchedPanelWithHighlightedFadedTintedLayeredAndClippedChildren) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<Area> root = Root();
+    Ptr<Brask::Texture> frame = FrameTexture();
+    Ptr<Area> panel(Area::Create9Patch(frame.get(), 1 / 3.0f, 2 / 3.0f, 1 / 3.0f, 2 / 3.0f));
+    panel->SetSize(360, 260);
+    root->Add(Ptr<Component>(panel), 20, 20);
+
+    Ptr<Area> highlighted = Colour(panel, 100, 100, 100, 20, 20, 80, 80);
+    highlighted->SetVisualState(Component::Highlighted, false);
+    Ptr<Area> faded = Colour(panel, 200, 200, 200, 140, 20, 80, 80);
+    faded->SetVisualState(Component::Faded, false);
+
+    // Drawn before the red square in the tree, above it by its layer.
+    Ptr<Area> green = Colour(panel, 0, 255, 0, 280, 40, 40, 40);
+    green->SetDrawLayer(3);
+    Ptr<Component> tint = panel->Add(Ptr<Component>(new Component()), 260, 20);
+    tint->SetSize(80, 80);
+    tint->SetColor(CIwColour(255, 0, 0, 255));
+    Colour(tint, 255, 255, 255, 0, 0, 80, 80);
+
+    Ptr<Component> window = panel->Add(Ptr<Component>(new Component()), 20, 140);
+    window->SetSize(100, 80);
+    window->SetClip(true, true);
+    Colour(window, 0, 0, 255, 50, 20, 100, 40); // hangs out of the window by 50
+
+    Frame(root);
+    BeginFrame(CIwColour(0, 0, 0, 255));
+    DrawTree(root, 0);
+    SaveFrame("component_tree.png");
+
+    const int grey = 200 * 253 / 255; // the panel's middle: its texel times the white tint, premultiplied
+    ExpectNear({0, 0, 128 * 253 / 255}, 22, 22, "9-patch corner");
+    ExpectNear({grey, grey, grey}, 200, 250, "9-patch middle");
+    ExpectNear({0, 0, 0}, 10, 10, "outside the panel");
+    const int base = Over(100, grey);
+    const int lit = base + 100 * 254 / 255 * 64 / 255; // plus the additive pass at alpha 64
+    ExpectNear({lit, lit, lit}, 80, 80, "highlighted child");
+    const int dim = Over(204 * 200 / 255, grey); // fade 0.8 of white, then the area's grey
+    ExpectNear({dim, dim, dim}, 200, 80, "faded child");
+    ExpectNear({Over(255, grey), grey / 255, grey / 255}, 290, 50, "white under a red parent");
+    ExpectNear({0, Over(255, grey), 0}, 320, 80, "the higher layer on top");
+    ExpectNear({0, 0, Over(255, grey)}, 100, 190, "inside the clip");
+    ExpectNear({grey, grey, grey}, 160, 190, "clipped away");
+}

@@ -1,0 +1,320 @@
+// How a component is drawn: layers and their inheritance, the render state
+// it prepares (camera, model transform, sort key, colour, clip), the fixed
+// order glow, content, children, particle effects, and texture drawing with
+// the highlight and flashing passes.
+#include "QORComponent.h"
+
+#include "BraskBaseGame.h"
+#include "BraskCamera2D.h"
+#include "BraskUtils.h"
+#include "s3eSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace QOR {
+
+namespace {
+
+int ClampLayer(int layer) { return layer == Component::LAYER_INHERIT ? layer : std::clamp(layer, -1, 7); }
+
+uint8_t Nibble(int value) { return uint8_t(std::clamp(value, 0, 15)); }
+
+glm::mat4 ToMat4(const CIwFMat& m) {
+    float out[16];
+    Brask::Utils::GetMat4x4(m, out);
+    return glm::make_mat4(out);
+}
+
+} // namespace
+
+// ---- Layers ----
+
+void Component::SetDrawLayer(int layer) { drawLayer = ClampLayer(layer); }
+void Component::SetAnimLayer(int layer) { animLayer = ClampLayer(layer); }
+
+void Component::SetDrawLayerToAll(int layer) {
+    SetDrawLayer(layer);
+    for (auto& child : children)
+        if (child)
+            child->SetDrawLayerToAll(layer);
+}
+
+void Component::SetAnimLayerToAll(int layer) {
+    SetAnimLayer(layer);
+    for (auto& child : children)
+        if (child)
+            child->SetAnimLayerToAll(layer);
+}
+
+void Component::SetLayersToAll(int layer) {
+    SetDrawLayerToAll(layer);
+    SetAnimLayerToAll(layer);
+}
+
+void Component::ShiftLayer(bool anim, int n) {
+    int32_t& own = anim ? animLayer : drawLayer;
+    if (own == LAYER_INHERIT)
+        own = parent ? (anim ? parent->GetAnimLayer(LAYER_INHERIT) : parent->GetDrawLayer(LAYER_INHERIT))
+                     : (anim ? 1 : 0);
+    own = ClampLayer(own + n);
+    for (auto& child : children)
+        if (child)
+            child->ShiftLayer(anim, n);
+}
+
+void Component::UpperDrawLayer(int n) { ShiftLayer(false, n); }
+void Component::LowerDrawLayer(int n) { ShiftLayer(false, -n); }
+void Component::UpperAnimLayer(int n) { ShiftLayer(true, n); }
+void Component::LowerAnimLayer(int n) { ShiftLayer(true, -n); }
+
+int Component::InheritedLayer(int32_t Component::*layer, int fallback, int none) const {
+    if (this->*layer != LAYER_INHERIT)
+        return this->*layer;
+    if (fallback != LAYER_INHERIT)
+        return fallback;
+    for (const Component* p = parent; p; p = p->parent)
+        if (p->*layer != LAYER_INHERIT)
+            return p->*layer;
+    return none;
+}
+
+int Component::GetDrawLayer(int fallback) const { return InheritedLayer(&Component::drawLayer, fallback, 0); }
+int Component::GetAnimLayer(int fallback) const { return InheritedLayer(&Component::animLayer, fallback, 1); }
+
+int Component::GetLayer(int fallback) const {
+    const bool animating = IsAnimating();
+    const int own = animating ? animLayer : drawLayer;
+    if (own != LAYER_INHERIT)
+        return own;
+    if (fallback != LAYER_INHERIT)
+        return fallback;
+    const Component* last = this;
+    for (const Component* p = parent; p; p = p->parent) {
+        const int layer = p->IsAnimating() ? p->animLayer : p->drawLayer;
+        if (layer != LAYER_INHERIT)
+            return layer;
+        last = p;
+    }
+    return last->IsAnimating() ? 1 : 0;
+}
+
+// ---- Colour and render state ----
+
+CIwColour Component::ApplyComponentColor(CIwColour c) const {
+    const CIwColour& own = animValues.color;
+    c.r = uint8_t(c.r * own.r / 255);
+    c.g = uint8_t(c.g * own.g / 255);
+    c.b = uint8_t(c.b * own.b / 255);
+    c.a = uint8_t(c.a * own.a / 255);
+    if (visualStates & Faded) {
+        const float k = visualStateParams.GetFadeKoef();
+        c.r = uint8_t(std::clamp(float(c.r) * k, 0.0f, 255.0f));
+        c.g = uint8_t(std::clamp(float(c.g) * k, 0.0f, 255.0f));
+        c.b = uint8_t(std::clamp(float(c.b) * k, 0.0f, 255.0f));
+    }
+    return c;
+}
+
+bool Component::PrepareRenderState(DrawParams& params) {
+    if (animValues.Get(WIDTH) <= 0.0f || animValues.Get(HEIGHT) <= 0.0f)
+        return false;
+    Brask::RenderState& state = params.renderer->currentState;
+    if (camera) {
+        camera->RecalcIfDirty();
+        state.SetProjViewTransform(camera->GetProjView());
+    }
+    state.SetModelTransform(glm::mat4x3(ToMat4(GetAnimModelTransformCenter())));
+    // The quad is the shown rectangle, whichever family was rebuilt last.
+    SetCornerQuad(animValues.Get(WIDTH), animValues.Get(HEIGHT));
+    const int own = IsAnimating() ? animLayer : drawLayer;
+    params.layer = own == LAYER_INHERIT ? params.layer : own;
+    state.sortKey = uint8_t(Nibble(params.depth) << 4 | Nibble(params.layer + 1));
+    params.color = ApplyComponentColor(params.color);
+    if (!clipEnabled)
+        return true;
+    if (clipFollowsSize)
+        SetDefaultScissorRect();
+    const float w = animValues.Get(WIDTH), h = animValues.Get(HEIGHT);
+    Brask::RectT<int> rect = GetRectInSurfacePixels(clipRect.x, w - clipRect.width - clipRect.x, clipRect.y,
+                                                    h - clipRect.height - clipRect.y, true);
+    const int* vp = params.renderer->viewport;
+    bool visible = false;
+    state.SetCurrentClipRect(Brask::RectT<int>{vp[0], vp[1], vp[2], vp[3]}, rect, true, &visible);
+    return visible;
+}
+
+void Component::SetDefaultScissorRect() {
+    const AnimatedValues& v = IsAnimating() ? animValues : values;
+    clipRect = Brask::RectT<float>{0, 0, v.Get(WIDTH), v.Get(HEIGHT)};
+}
+
+void Component::SetClip(bool enabled, bool followsSize) {
+    clipEnabled = enabled;
+    clipFollowsSize = followsSize;
+    if (enabled && followsSize)
+        SetDefaultScissorRect();
+}
+
+Brask::RectT<int> Component::GetRectInSurfacePixels(float left, float right, float top, float bottom, bool clamp) {
+    const CIwFMat& m = GetAnimModelTransformCenter();
+    const float w = animValues.Get(WIDTH), h = animValues.Get(HEIGHT);
+    auto world = [&m](float x, float y) {
+        return CIwFVec2(x * m.m[0][0] + y * m.m[1][0] + m.t.x, x * m.m[0][1] + y * m.m[1][1] + m.t.y);
+    };
+    CIwFVec2 p1 = world(left, top), p2 = world(w - right, h - bottom);
+    if (Brask::Camera* cam = GetCamera()) {
+        p1 = cam->WorldToSurfaceCoords2(p1, true);
+        p2 = cam->WorldToSurfaceCoords2(p2, true);
+    }
+    // Without a display surface (a headless run) there is nothing to clamp to.
+    const float sw = float(s3eSurfaceGetWidth()), sh = float(s3eSurfaceGetHeight());
+    if (clamp && sw > 0 && sh > 0) {
+        p1.x = std::clamp(p1.x, 0.0f, sw);
+        p1.y = std::clamp(p1.y, 0.0f, sh);
+        p2.x = std::clamp(p2.x, p1.x, sw);
+        p2.y = std::clamp(p2.y, p1.y, sh);
+    }
+    // Truncated, after a thousandth of a pixel that absorbs the camera's
+    // rounding (149.99998 is the pixel edge 150, not 149).
+    auto whole = [](float v) { return int(v + 1e-3f); };
+    return Brask::RectT<int>{whole(p1.x), whole(p1.y), whole(p2.x - p1.x), whole(p2.y - p1.y)};
+}
+
+Brask::Camera* Component::GetCamera() const {
+    for (const Component* c = this; c; c = c->parent)
+        if (c->camera)
+            return c->camera.get();
+    Brask::BaseGame* game = Brask::GetGame();
+    return game && !game->IsDestroying() ? game->GetCamera() : nullptr;
+}
+
+// ---- Drawing ----
+
+void Component::DrawStatic(DrawParams params) {
+    if (!params.renderer)
+        return;
+    Brask::Renderer* renderer = params.renderer;
+    const Brask::RenderState saved = renderer->currentState;
+    if (PrepareRenderState(params)) {
+        if (visualStates & Highlighted)
+            params.highlight = visualStateParams.GetHighlightAlpha();
+        if (visualStates & Glowing)
+            DrawGlow(renderer);
+        DrawContent(params);
+        DrawChildren(params);
+        if (particleManager && particleManager->IsActive()) {
+            Brask::RenderState& state = renderer->currentState;
+            const uint8_t sortKey = state.sortKey;
+            const glm::mat4 projView = state.projView;
+            state.sortKey = uint8_t((sortKey & 0xF0) | Nibble(particleManager->drawOrder + 1));
+            state.SetProjViewTransform(projView * ToMat4(GetAnimModelTransform()));
+            state.SetModelTransform(glm::mat4x3(1.0f));
+            particleManager->Draw(renderer);
+            state.sortKey = sortKey;
+            state.SetProjViewTransform(projView);
+        }
+    }
+    renderer->currentState = saved;
+}
+
+void Component::DrawContent(DrawParams) {}
+
+void Component::DrawChildren(DrawParams params) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        Component* child = children[i].get();
+        if (child && child->IsVisible())
+            child->DrawStatic(params);
+    }
+}
+
+void Component::DrawGlow(Brask::Renderer* renderer) {
+    Brask::Texture* glow = visualStateParams.GetGlowTexture();
+    if (!glow)
+        return;
+    Brask::RenderState& state = renderer->currentState;
+    const Brask::RenderState saved = state;
+    const float w = cornerQuad[2].x, h = cornerQuad[2].y;
+    const CIwFVec3 quad[4] = {{-0.025f * w, -0.025f * h, 0},
+                              {1.025f * w, -0.025f * h, 0},
+                              {1.025f * w, 1.025f * h, 0},
+                              {-0.025f * w, 1.025f * h, 0}};
+    state.SetTexture(glow, nullptr);
+    state.SetColor(visualStateParams.GetGlowColor(), true);
+    renderer->DrawQuad(quad, Brask::Renderer::GetRectUVs(Brask::UVRotNone), nullptr, false);
+    state = saved;
+}
+
+bool Component::FlashingAlpha(uint8_t& alpha) const {
+    if (!(visualStates & Flashing) || !flashingTimeline)
+        return false;
+    Brask::AnimInstance* instance = flashingTimeline->GetAnimation(VISUAL_STATE_ANIM_FLASHING_HASH);
+    if (!instance || !instance->getCurrentData() || !instance->isCurrentDataValid())
+        return false;
+    const float value = static_cast<Brask::AnimFrameFloat*>(instance->getCurrentData())->value;
+    alpha = uint8_t(std::clamp(value, 0.0f, 255.0f));
+    return true;
+}
+
+void Component::DrawComponentTexture(Brask::Renderer* renderer, Brask::Texture* texture, CIwColour colour,
+                                     uint8_t highlight, Brask::RendererUVRotationType rotation,
+                                     const CIwFVec2* uvs) const {
+    if (!renderer)
+        return;
+    const CIwFVec2* coords = uvs ? uvs : Brask::Renderer::GetRectUVs(rotation);
+    Brask::RenderState& state = renderer->currentState;
+    state.SetTexture(texture, nullptr);
+    state.SetColor(colour, true);
+    renderer->DrawQuad(cornerQuad, coords, nullptr, false);
+    DrawOverlayPasses(renderer, cornerQuad, coords, colour, highlight);
+}
+
+void Component::DrawOverlayPasses(Brask::Renderer* renderer, const CIwFVec3* corners, const CIwFVec2* uvs,
+                                  CIwColour colour, uint8_t highlight) const {
+    uint8_t flash = 0;
+    const bool flashing = FlashingAlpha(flash);
+    if (!highlight && !flashing)
+        return;
+    Brask::RenderState& state = renderer->currentState;
+    const uint32_t blend = state.blendMode;
+    const CIwColour drawn = state.color;
+    // Each pass adds the texture weighted by its alpha: straight colour in
+    // the straight-alpha additive mode.
+    auto pass = [&](uint8_t alpha) {
+        colour.a = alpha;
+        state.SetColor(colour, false);
+        state.blendMode = Brask::Video::BlendAdd;
+        renderer->DrawQuad(corners, uvs, nullptr, false);
+    };
+    if (highlight)
+        pass(highlight);
+    if (flashing)
+        pass(flash);
+    state.blendMode = blend;
+    state.color = drawn;
+}
+
+// ---- Particle effects ----
+
+void Component::AddEffect(Brask::RefCountedPtr<Brask::ParticleEffect> effect) {
+    if (IsLoadingWithoutAnimation())
+        return;
+    GetParticleManager()->AddEffect(effect);
+}
+
+Brask::ParticleManager* Component::GetParticleManager() {
+    if (!particleManager)
+        particleManager = new Brask::ParticleManager();
+    return particleManager.get();
+}
+
+void Component::ClearAllDescendantsParticleManagers() {
+    particleManager = nullptr;
+    for (auto& child : children)
+        if (child)
+            child->ClearAllDescendantsParticleManagers();
+}
+
+} // namespace QOR

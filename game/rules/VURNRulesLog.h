@@ -1,0 +1,25 @@
+#pragma once
+// The records a transaction builder leaves besides its rule changes:
+// statistics items and achievements. Both are kept only where a running
+// game keeps them.
+#include "VURNGameSession.h"
+#include "VURNTransaction.h"
+
+namespace VURN::Rules {
+
+// Appends the statistics item of the code and arguments (atomic 77) when
+// the running session keeps statistics.
+template <typename... Args> void AddStat(Transaction* transaction, const char* code, Args... args) {
+    GameSession* session = GetVURNGameSession();
+    if (session && session->GetStats())
+        transaction->AddGameStat(session->GetStats()->Get(code, args...));
+}
+
+// The running game keeps achievements; without them nothing is recorded.
+bool AchievementsKept();
+
+// Raises the progress of the named achievement by one at once, outside
+// any transaction; nothing when the game keeps no such achievement.
+void AchieveAtOnce(const char* name);
+
+} // namespace VURN::Rules
