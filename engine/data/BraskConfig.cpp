@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace Brask {
 
@@ -73,6 +74,17 @@ To saturate(From value) {
 } // namespace
 
 void FreezeConfigNode(Config* node) { node->Freeze(); }
+
+// Children go back to their arena in one step (see ConfigReleaseBatch).
+ConfigSequence::~ConfigSequence() {
+    ConfigReleaseBatch batch;
+    Seq().swap(items);
+}
+
+ConfigMapping::~ConfigMapping() {
+    ConfigReleaseBatch batch;
+    nodes.release();
+}
 
 void SharedEmpty::freeze(Config* node) { FreezeConfigNode(node); }
 
@@ -210,6 +222,19 @@ BRASK_CONFIG_ASSIGN(bool)
 ConfigScalar::ConfigScalar(Serializer& serializer, Type kind) : Config(kind) {
     number.ull = 0;
     Serialize(serializer);
+}
+
+ConfigScalar* ConfigScalar::MakeString(const char* text, size_t length) {
+    constexpr size_t kInlineText = 23; // what a String holds without allocating
+    if (length <= kInlineText)
+        return new ConfigScalar(text, (int)length);
+    // The text follows the node in its block and lives as long as the node:
+    // the scalar wraps it and copies it only when its value changes.
+    void* block = AllocateConfigNode(sizeof(ConfigScalar) + length + 1);
+    char* copy = static_cast<char*>(block) + sizeof(ConfigScalar);
+    std::memcpy(copy, text, length);
+    copy[length] = 0;
+    return ::new (block) ConfigScalar(String::Wrap(copy, length), TYPE_STRING);
 }
 
 void ConfigScalar::setKind(Type newType) {

@@ -178,7 +178,8 @@ protected:
     void Freeze() { frozen = true; }
     static Ptr<Config> LoadFromBinaryAt(Serializer& serializer, int depth);
 
-    Type type;
+    // One byte each, in the counter's padding: a tree holds many nodes.
+    Type type : 8;
     bool frozen = false;
 
     friend void FreezeConfigNode(Config* node);
@@ -201,6 +202,11 @@ public:
     explicit ConfigScalar(const char* v) : Config(TYPE_STRING), text(v) { number.ull = 0; }
     explicit ConfigScalar(File& file);
     ConfigScalar(Serializer& serializer, Type type);
+
+    // A string scalar holding `length` bytes of `text`, made in one block
+    // with a copy of its text: readers make many, and long text then needs
+    // no allocation of its own.
+    static ConfigScalar* MakeString(const char* text, size_t length);
 
     String ToString() const override;
     SerializationResult Serialize(Serializer& serializer) override;
@@ -242,6 +248,8 @@ public:
 
 private:
     friend class Config;
+    ConfigScalar(String&& v, Type kind) : Config(kind), text(std::move(v)) { number.ull = 0; }
+    ConfigScalar(const char* v, int length) : Config(TYPE_STRING), text(v, length) { number.ull = 0; }
     bool settable() const { return !frozen; }
     void setKind(Type newType);
 
@@ -262,6 +270,7 @@ public:
     ConfigSequence() : Config(TYPE_SEQUENCE) {}
     ConfigSequence(const ConfigSequence& other) : Config(other), items(other.items) {}
     ConfigSequence(ConfigSequence&& other) noexcept : Config(TYPE_SEQUENCE), items(std::move(other.items)) {}
+    ~ConfigSequence() override;
     ConfigSequence& operator=(const ConfigSequence& other);
     ConfigSequence& operator=(ConfigSequence&& other) noexcept;
 
@@ -295,6 +304,7 @@ public:
     ConfigMapping() : Config(TYPE_MAPPING) {}
     ConfigMapping(const ConfigMapping& other) : Config(other), nodes(other.nodes) {}
     ConfigMapping(ConfigMapping&& other) noexcept : Config(TYPE_MAPPING), nodes(std::move(other.nodes)) {}
+    ~ConfigMapping() override;
     ConfigMapping& operator=(const ConfigMapping& other);
     ConfigMapping& operator=(ConfigMapping&& other) noexcept;
 

@@ -23,6 +23,14 @@ struct Chunk {
 
 thread_local ConfigArena* current = nullptr;
 
+// Nodes freed on this thread while a batch is open: all from `arena`.
+struct PendingRelease {
+    bool open = false;
+    ConfigArena* arena = nullptr;
+    int64_t count = 0;
+};
+thread_local PendingRelease pending;
+
 size_t rounded(size_t size) { return (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1); }
 
 } // namespace
@@ -40,8 +48,8 @@ public:
         return block + kHeader;
     }
 
-    void release() {
-        if (live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    void release(int64_t count) {
+        if (live.fetch_sub(count, std::memory_order_acq_rel) == count)
             destroy();
     }
 
@@ -97,6 +105,28 @@ ConfigArenaScope::~ConfigArenaScope() {
     arena->seal();
 }
 
+namespace {
+
+void handBack() {
+    ConfigArena* arena = pending.arena;
+    int64_t count = pending.count;
+    pending.arena = nullptr;
+    pending.count = 0;
+    if (arena)
+        arena->release(count);
+}
+
+} // namespace
+
+ConfigReleaseBatch::ConfigReleaseBatch() : outermost(!pending.open) { pending.open = true; }
+
+ConfigReleaseBatch::~ConfigReleaseBatch() {
+    if (!outermost)
+        return;
+    handBack();
+    pending.open = false;
+}
+
 void* AllocateConfigNode(size_t size) {
     if (current)
         return current->allocate(size);
@@ -109,9 +139,19 @@ void FreeConfigNode(void* node) {
     if (!node)
         return;
     char* block = static_cast<char*>(node) - kHeader;
-    if (ConfigArena* arena = *reinterpret_cast<ConfigArena**>(block))
-        arena->release();
-    else
+    if (ConfigArena* arena = *reinterpret_cast<ConfigArena**>(block)) {
+        if (!pending.open) {
+            arena->release(1);
+            return;
+        }
+        // A node of another arena than the batch's: hand back what the
+        // batch holds and count for this one.
+        if (pending.arena != arena) {
+            handBack();
+            pending.arena = arena;
+        }
+        ++pending.count;
+    } else
         ::operator delete(block);
 }
 

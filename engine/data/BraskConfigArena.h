@@ -22,6 +22,22 @@ private:
     ConfigArena* arena = nullptr; // null when an outer scope's arena serves
 };
 
+// While a batch lives on a thread, the arena nodes that thread frees are
+// counted and handed back to their arena in one step when the batch ends,
+// instead of one locked step per node. Containers free their children in a
+// batch, so a whole tree goes back in a few steps. Batches nest: only the
+// outermost one hands back.
+class ConfigReleaseBatch {
+public:
+    ConfigReleaseBatch();
+    ~ConfigReleaseBatch();
+    ConfigReleaseBatch(const ConfigReleaseBatch&) = delete;
+    ConfigReleaseBatch& operator=(const ConfigReleaseBatch&) = delete;
+
+private:
+    bool outermost;
+};
+
 // The storage of one node, and its return (Config's operator new/delete).
 void* AllocateConfigNode(size_t size);
 void FreeConfigNode(void* node);

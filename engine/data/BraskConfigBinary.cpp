@@ -9,6 +9,7 @@
 #include "twofish.h"
 
 #include <lz4.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <climits>
@@ -42,7 +43,13 @@ bool compressLz4(const String& payload, String& out) {
     return true;
 }
 
-bool decompressLz4(const String& data, String& out) {
+// An unpacked payload, read in place and freed after the load.
+struct Unpacked {
+    std::unique_ptr<char, decltype(&std::free)> bytes{nullptr, &std::free};
+    size_t size = 0;
+};
+
+bool decompressLz4(const String& data, Unpacked& out) {
     int n = data.getLength();
     if (n <= 0)
         return false;
@@ -50,10 +57,12 @@ bool decompressLz4(const String& data, String& out) {
     int capacity = (int)std::min<long long>(first, kLz4HardLimit);
     int limit = std::max(kLz4RetryLimit, capacity);
     for (;;) {
-        std::unique_ptr<char[]> buffer(new char[(size_t)capacity]);
-        int written = LZ4_decompress_safe(data.c_str(), buffer.get(), n, capacity);
+        out.bytes.reset(static_cast<char*>(std::malloc((size_t)capacity)));
+        if (!out.bytes)
+            return false;
+        int written = LZ4_decompress_safe(data.c_str(), out.bytes.get(), n, capacity);
         if (written > 0) {
-            out = String(buffer.get(), written);
+            out.size = (size_t)written;
             return true;
         }
         if (capacity >= limit)
@@ -74,16 +83,109 @@ bool compressZlib(const String& payload, String& out) {
     return true;
 }
 
-bool decompressZlib(const char* data, int length, String& out) {
-    char* buffer = nullptr;
-    unsigned int size = 0;
-    bool ok = Utils::UncompressString(data, (unsigned)length, &buffer, &size);
-    if (ok && size >= 1)
-        out = String(buffer, (int)size);
-    std::free(buffer);
-    return ok && size >= 1;
-}
+// A zlib stream inflated piece by piece into a window that the payload
+// reader consumes: the payload never lies whole in memory, and what the
+// reader reads is still in the cache. Refusals are those of
+// Utils::UncompressString: a bad header, bad data, a truncated stream, a
+// wrong checksum, output beyond Utils::kMaxUncompressedSize.
+class InflatingSource {
+public:
+    InflatingSource(const char* data, size_t size) : input(reinterpret_cast<const unsigned char*>(data)), size(size) {}
+    ~InflatingSource() {
+        if (started)
+            inflateEnd(&stream);
+        std::free(buffer);
+    }
+    InflatingSource(const InflatingSource&) = delete;
+    InflatingSource& operator=(const InflatingSource&) = delete;
 
+    bool start() {
+        if (!input || size > UINT_MAX || !Utils::IsZlibHeader(input, size))
+            return false;
+        std::memset(&stream, 0, sizeof stream);
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+            return false;
+        started = true;
+        stream.next_in = const_cast<Bytef*>(input + 2);
+        stream.avail_in = (uInt)(size - 2);
+        return grow(std::min<size_t>(kWindow, std::max<size_t>(4096, 32 * size)));
+    }
+
+    // Keeps the unread bytes [at, end) and inflates until `need` of them are
+    // at hand; false when the stream ends first or is refused.
+    bool fill(const unsigned char*& at, const unsigned char*& end, size_t need) {
+        size_t unread = (size_t)(end - at);
+        if (unread > 0 && at != buffer)
+            std::memmove(buffer, at, unread);
+        if (need > capacity && !grow(std::max(need, 2 * capacity)))
+            broken = true;
+        at = buffer;
+        end = buffer + unread;
+        while ((size_t)(end - at) < need && !ended && !broken) {
+            size_t room = std::min<size_t>(capacity - (size_t)(end - buffer), Utils::kMaxUncompressedSize - total);
+            if (room == 0) {
+                broken = true; // more output than any payload may have
+                break;
+            }
+            stream.next_out = const_cast<Bytef*>(end);
+            stream.avail_out = (uInt)room;
+            int status = inflate(&stream, Z_NO_FLUSH);
+            size_t produced = room - stream.avail_out;
+            adler = Utils::Adler32(adler, end, produced);
+            end += produced;
+            total += produced;
+            if (status == Z_STREAM_END)
+                ended = checkTrailer();
+            else if ((status == Z_BUF_ERROR && stream.avail_in == 0) || (status != Z_OK && status != Z_BUF_ERROR))
+                broken = true; // truncated or corrupt
+        }
+        return (size_t)(end - at) >= need;
+    }
+
+    // After the payload: the rest of the stream must inflate cleanly.
+    bool finish() {
+        const unsigned char* at = buffer;
+        const unsigned char* end = buffer;
+        while (!ended && !broken) {
+            at = end;
+            fill(at, end, capacity);
+        }
+        return ended && !broken && total > 0;
+    }
+
+    bool broken = false;
+
+private:
+    static constexpr size_t kWindow = 128 * 1024;
+
+    bool grow(size_t bytes) {
+        auto grown = static_cast<unsigned char*>(std::realloc(buffer, bytes));
+        if (!grown)
+            return false;
+        buffer = grown;
+        capacity = bytes;
+        return true;
+    }
+
+    // The stored checksum follows the deflate data, most significant byte first.
+    bool checkTrailer() {
+        const unsigned char* check = stream.next_in;
+        if (stream.avail_in < 4 ||
+            adler != ((uint32_t)check[0] << 24 | (uint32_t)check[1] << 16 | (uint32_t)check[2] << 8 | check[3]))
+            broken = true;
+        return !broken;
+    }
+
+    const unsigned char* input;
+    size_t size;
+    z_stream stream;
+    bool started = false;
+    bool ended = false;
+    unsigned char* buffer = nullptr;
+    size_t capacity = 0;
+    size_t total = 0;
+    uint32_t adler = 1;
+};
 
 // The payload read straight from its bytes: the same checks and results as
 // LoadFromBinary through the byte formatter, without a stream or a virtual
@@ -92,6 +194,7 @@ class PayloadReader {
 public:
     PayloadReader(const char* data, size_t length)
         : at(reinterpret_cast<const unsigned char*>(data)), end(at + length) {}
+    explicit PayloadReader(InflatingSource& source) : source(&source) {}
 
     Ptr<Config> readRoot() {
         int version = 0;
@@ -100,7 +203,9 @@ public:
         bool failed = false;
         Ptr<Config> root = readNode(0, failed);
         if (failed) {
-            IwTraceChannel("CONFIG", "binary load: the data is truncated or corrupt");
+            // A stream that fails to inflate is refused quietly, as before reading.
+            if (!source || !source->broken)
+                IwTraceChannel("CONFIG", "binary load: the data is truncated or corrupt");
             return nullptr;
         }
         return root;
@@ -109,18 +214,26 @@ public:
 private:
     template <typename T>
     bool read(T& value) {
-        if ((size_t)(end - at) < sizeof(T))
+        if ((size_t)(end - at) < sizeof(T) && !refill(sizeof(T)))
             return false;
         std::memcpy(&value, at, sizeof(T));
         at += sizeof(T);
         return true;
     }
 
-    int remaining() const { return (int)std::min<ptrdiff_t>(end - at, INT32_MAX); }
+    bool refill(size_t need) { return source && source->fill(at, end, need); }
 
-    // A 4-byte length and that many bytes; false when they do not fit.
+    // The bytes at hand, up to `wanted`, once as many as there are have come.
+    size_t available(size_t wanted) {
+        if ((size_t)(end - at) < wanted)
+            refill(wanted);
+        return std::min((size_t)(end - at), wanted);
+    }
+
+    // A 4-byte length and that many bytes; false when they do not fit. The
+    // text stays valid until the next read.
     bool readText(const char*& text, int& length) {
-        if (!read(length) || IsValidSize(length, 0, kSerializationMaxSize) || length > remaining())
+        if (!read(length) || IsValidSize(length, 0, kSerializationMaxSize) || (size_t)length > available((size_t)length))
             return false;
         text = reinterpret_cast<const char*>(at);
         at += length;
@@ -144,7 +257,7 @@ private:
         switch (kind) {
         case Config::TYPE_STRING:
             if ((ok = readText(text, length)))
-                node = new ConfigScalar(String(text, length));
+                node = ConfigScalar::MakeString(text, (size_t)length);
             break;
         case Config::TYPE_INT: if ((ok = read(v.i))) node = new ConfigScalar(v.i); break;
         case Config::TYPE_LLINT: if ((ok = read(v.ll))) node = new ConfigScalar(v.ll); break;
@@ -155,7 +268,7 @@ private:
         default: if ((ok = read(v.ull))) node = new ConfigScalar(v.ull); break;
         }
         failed = !ok;
-        return Ptr<Config>(node);
+        return Ptr<Config>::Adopt(node);
     }
 
     Ptr<Config> readNode(int depth, bool& failed) {
@@ -176,7 +289,7 @@ private:
         if (kind != Config::TYPE_SEQUENCE && kind != Config::TYPE_MAPPING)
             return nullptr;
         int count = 0;
-        if (!read(count) || IsValidSize(count, 0, kSerializationMaxSize) || count > remaining()) {
+        if (!read(count) || IsValidSize(count, 0, kSerializationMaxSize) || (size_t)count > available((size_t)count)) {
             IwTraceChannel("CONFIG", "binary load: invalid count");
             failed = true;
             return nullptr;
@@ -184,17 +297,21 @@ private:
         // Counts are known: children go straight into their container,
         // reserved as far as the remaining bytes can hold them.
         if (kind == Config::TYPE_SEQUENCE) {
-            Ptr<ConfigSequence> sequence(new ConfigSequence());
+            auto sequence = new ConfigSequence();
+            Ptr<Config> node = Ptr<Config>::Adopt(sequence);
             Config::Seq& children = ConfigBuilder::ItemsOf(*sequence);
-            children.reserve(std::min(count, remaining() / 4));
+            children.reserve(available(4 * (size_t)count) / 4);
             for (int i = 0; i < count && !failed; ++i)
                 if (Ptr<Config> item = readNode(depth + 1, failed))
                     children.push_back(std::move(item));
-            return failed ? nullptr : Ptr<Config>(sequence);
+            if (failed)
+                return nullptr;
+            return node;
         }
-        Ptr<ConfigMapping> mapping(new ConfigMapping());
+        auto mapping = new ConfigMapping();
+        Ptr<Config> node = Ptr<Config>::Adopt(mapping);
         ConfigMap& children = ConfigBuilder::NodesOf(*mapping);
-        children.reserve(std::min(count, remaining() / 8));
+        children.reserve(available(8 * (size_t)count) / 8);
         for (int i = 0; i < count && !failed; ++i) {
             const char* key = nullptr;
             int length = 0;
@@ -202,27 +319,43 @@ private:
                 failed = true;
                 break;
             }
-            if (Ptr<Config> child = readNode(depth + 1, failed)) {
-                // A key stops at its first NUL byte, as a key given as text does.
-                const void* nul = std::memchr(key, 0, (size_t)length);
-                int keyLength = nul ? (int)(static_cast<const char*>(nul) - key) : length;
-                children.append(String(key, keyLength), std::move(child));
-            }
+            // A key stops at its first NUL byte, as a key given as text does.
+            // It is copied before the child is read, which may move the bytes.
+            int keyLength = 0;
+            while (keyLength < length && key[keyLength] != 0)
+                ++keyLength;
+            String keyText(key, keyLength);
+            if (Ptr<Config> child = readNode(depth + 1, failed))
+                children.append(std::move(keyText), std::move(child));
         }
         if (failed)
             return nullptr;
         children.finishAppending();
-        return Ptr<Config>(mapping);
+        return node;
     }
 
-    const unsigned char* at;
-    const unsigned char* end;
+    InflatingSource* source = nullptr; // null when all the bytes are at hand
+    const unsigned char* at = nullptr;
+    const unsigned char* end = nullptr;
 };
 
 Ptr<Config> ReadBinaryPayload(const char* data, size_t length) {
     ConfigArenaScope arena;
     PayloadReader reader(data, length);
     return reader.readRoot();
+}
+
+Ptr<Config> ReadZlibPayload(const char* data, size_t length) {
+    InflatingSource source(data, length);
+    if (!source.start())
+        return nullptr;
+    Ptr<Config> root;
+    {
+        ConfigArenaScope arena;
+        PayloadReader reader(source);
+        root = reader.readRoot();
+    }
+    return source.finish() ? root : nullptr;
 }
 
 } // namespace
@@ -267,19 +400,15 @@ bool Config::SaveAsBinaryString(String& out, Compression mode) const {
 }
 
 Ptr<Config> Config::LoadFromBinaryString(const String& data, Compression mode) {
-    String payload;
+    Unpacked payload;
     switch (mode) {
     case COMPRESSION_ZLIB_TWOFISH: {
         String plain(data);
         ConfigCipher::Decrypt(plain);
-        if (!decompressZlib(plain.c_str(), plain.getLength(), payload))
-            return nullptr;
-        break;
+        return ReadZlibPayload(plain.c_str(), (size_t)plain.getLength());
     }
     case COMPRESSION_ZLIB:
-        if (!decompressZlib(data.c_str(), data.getLength(), payload))
-            return nullptr;
-        break;
+        return ReadZlibPayload(data.c_str(), (size_t)data.getLength());
     case COMPRESSION_LZ4:
         if (!decompressLz4(data, payload))
             return nullptr;
@@ -290,7 +419,7 @@ Ptr<Config> Config::LoadFromBinaryString(const String& data, Compression mode) {
             return nullptr;
         return ReadBinaryPayload(data.c_str(), (size_t)data.getLength());
     }
-    return ReadBinaryPayload(payload.c_str(), (size_t)payload.getLength());
+    return ReadBinaryPayload(payload.bytes.get(), payload.size);
 }
 
 SerializationResult Config::SaveAsBinary(Serializer& serializer) const {

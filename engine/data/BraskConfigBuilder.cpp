@@ -5,11 +5,12 @@
 namespace Brask {
 
 Ptr<Config> ConfigBuilder::Sequence(Items& items, size_t from) {
-    Ptr<ConfigSequence> sequence(new ConfigSequence());
+    auto sequence = new ConfigSequence();
+    Ptr<Config> node = Ptr<Config>::Adopt(sequence);
     sequence->items.assign(std::make_move_iterator(items.begin() + (ptrdiff_t)from),
                            std::make_move_iterator(items.end()));
     items.resize(from);
-    return Ptr<Config>(sequence);
+    return node;
 }
 
 Config::Seq& ConfigBuilder::ItemsOf(ConfigSequence& sequence) { return sequence.items; }
@@ -17,13 +18,14 @@ Config::Seq& ConfigBuilder::ItemsOf(ConfigSequence& sequence) { return sequence.
 ConfigMap& ConfigBuilder::NodesOf(ConfigMapping& mapping) { return mapping.nodes; }
 
 Ptr<Config> ConfigBuilder::Mapping(Entries& entries, size_t from) {
-    Ptr<ConfigMapping> mapping(new ConfigMapping());
+    auto mapping = new ConfigMapping();
+    Ptr<Config> node = Ptr<Config>::Adopt(mapping);
     ConfigMap::Entries& target = mapping->nodes.entries;
     target.assign(std::make_move_iterator(entries.begin() + (ptrdiff_t)from),
                   std::make_move_iterator(entries.end()));
     entries.resize(from);
     mapping->nodes.finishAppending();
-    return Ptr<Config>(mapping);
+    return node;
 }
 
 bool IsStrictUtf8(const char* text, size_t length) {

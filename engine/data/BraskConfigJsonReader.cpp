@@ -22,22 +22,35 @@ bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// True when every byte is below 0x7F, eight at a time: most text is plain
-// and needs no closer look. (A byte's carry reaches the next one only from
-// 0xFF, which is caught itself.)
-bool plainAscii(const char* text, size_t length) {
+// One pass over a text: its length up to its first NUL byte, and whether
+// every byte is below 0x7F. Eight bytes at a time while neither shows: most
+// text is plain and holds no NUL. (A byte's carry reaches the next one only
+// from 0xFF, which counts as not plain itself.)
+struct TextScan {
+    size_t untilNul;
+    bool plain;
+};
+
+TextScan scanText(const char* text, size_t length) {
     constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     size_t i = 0;
     for (; i + 8 <= length; i += 8) {
         uint64_t word;
         std::memcpy(&word, text + i, 8);
-        if ((word | (word + kOnes)) & kHighs)
-            return false;
+        bool high = ((word | (word + kOnes)) & kHighs) != 0;
+        bool zero = ((word - kOnes) & ~word & kHighs) != 0;
+        if (high || zero)
+            break;
     }
-    for (; i < length; ++i)
-        if ((unsigned char)text[i] >= 0x7F)
-            return false;
-    return true;
+    TextScan scan{length, true};
+    for (; i < length; ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (c >= 0x7F)
+            scan.plain = false;
+        else if (c == 0 && scan.untilNul == length)
+            scan.untilNul = i;
+    }
+    return scan;
 }
 
 bool mayDiffer(const char* text, size_t length) {
@@ -74,9 +87,10 @@ public:
     bool String(const char* s, rapidjson::SizeType n, bool) { return value(s, n); }
 
     bool Key(const char* s, rapidjson::SizeType n, bool) {
-        if (!simpleKey() || !accept(s, n))
+        size_t kept = 0;
+        if (!simpleKey() || !accept(s, n, kept))
             return false;
-        entries.emplace_back(Brask::String(s, (int)untilNul(s, n)), Ptr<Config>());
+        entries.emplace_back(Brask::String(s, (int)kept), Ptr<Config>());
         return true;
     }
     bool StartObject() { return open(true); }
@@ -102,15 +116,13 @@ private:
         size_t from;
     };
 
-    static size_t untilNul(const char* s, size_t n) {
-        const void* nul = std::memchr(s, 0, n);
-        return nul ? (size_t)(static_cast<const char*>(nul) - s) : n;
-    }
-
     // Text must be strict UTF-8, as libyaml takes it; text that libyaml
-    // may read otherwise is looked at in its raw form at the end.
-    bool accept(const char* s, size_t n) {
-        if (plainAscii(s, n))
+    // may read otherwise is looked at in its raw form at the end. `kept` is
+    // the length up to the first NUL byte, where the text stops.
+    bool accept(const char* s, size_t n, size_t& kept) {
+        TextScan scan = scanText(s, n);
+        kept = scan.untilNul;
+        if (scan.plain)
             return true;
         if (!IsStrictUtf8(s, n))
             return false;
@@ -120,24 +132,29 @@ private:
     }
 
     // The key just read lies between the end of the previous value or
-    // bracket and the stream's position; its colon follows.
+    // bracket and the stream's position; its colon follows. Its opening
+    // quote is looked for only when the whole stretch is long.
     bool simpleKey() {
-        size_t end = stream.Tell(), start = lastEnd;
-        while (start < end && text[start] != '"')
-            ++start;
+        size_t end = stream.Tell();
         size_t colon = end;
         while (colon < length && text[colon] != ':') {
             if (text[colon] == '\n' || text[colon] == '\r')
                 return false;
             ++colon;
         }
+        if (colon - lastEnd < kYamlSimpleKeyLimit)
+            return true;
+        size_t start = lastEnd;
+        while (start < end && text[start] != '"')
+            ++start;
         return colon - start < kYamlSimpleKeyLimit;
     }
 
     bool value(const char* s, size_t n) {
-        if (!accept(s, n))
+        size_t kept = 0;
+        if (!accept(s, n, kept))
             return false;
-        return place(Ptr<Config>(new ConfigScalar(Brask::String(s, (int)untilNul(s, n)))));
+        return place(Ptr<Config>::Adopt(ConfigScalar::MakeString(s, kept)));
     }
 
     bool open(bool mapping) {
@@ -172,18 +189,6 @@ private:
 
 } // namespace
 
-size_t YamlDiffersRawAt(const unsigned char* p, const unsigned char* end) {
-    if (*p == 0x7F)
-        return 1;
-    if (*p == 0xC2 && end - p >= 2)
-        return p[1] >= 0x80 && p[1] <= 0x9F ? 2 : 0;
-    if (*p == 0xE2 && end - p >= 3)
-        return p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9) ? 3 : 0;
-    if (*p == 0xEF && end - p >= 3)
-        return p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF) ? 3 : 0;
-    return 0;
-}
-
 Ptr<Config> ReadJsonTree(const char* text, size_t length) {
     if (!text || length == 0)
         return nullptr;
@@ -208,6 +213,18 @@ Ptr<Config> ReadJsonTree(const char* text, size_t length) {
     if (handler.suspicious && rawDiffers(text, length))
         return nullptr;
     return handler.root;
+}
+
+size_t YamlDiffersRawAt(const unsigned char* p, const unsigned char* end) {
+    if (*p == 0x7F)
+        return 1;
+    if (*p == 0xC2 && end - p >= 2)
+        return p[1] >= 0x80 && p[1] <= 0x9F ? 2 : 0;
+    if (*p == 0xE2 && end - p >= 3)
+        return p[1] == 0x80 && (p[2] == 0xA8 || p[2] == 0xA9) ? 3 : 0;
+    if (*p == 0xEF && end - p >= 3)
+        return p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF) ? 3 : 0;
+    return 0;
 }
 
 } // namespace Brask

@@ -7,6 +7,7 @@
 #include "BraskRefCount.h"
 #include "BraskString.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
     void clear() { entries.clear(); }
+    // Frees the entries and their storage.
+    void release() { Entries().swap(entries); }
     void reserve(size_t count) { entries.reserve(count); }
 
     const_iterator find(const String& key) const { return find(key.c_str(), (size_t)key.getLength()); }
@@ -43,6 +46,10 @@ public:
     // `finishAppending` orders them; of equal keys the one appended last
     // stays, as repeated `set` calls would leave it.
     void append(String key, Ptr<Config> child) { entries.emplace_back(std::move(key), std::move(child)); }
+    void append(const char* key, int length, Ptr<Config> child) {
+        entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key, length),
+                             std::forward_as_tuple(std::move(child)));
+    }
     void finishAppending();
 
 private:

@@ -77,7 +77,8 @@ private:
 
     static Ptr<Config> scalarOf(const yaml_event_t& event) {
         // The text up to its first NUL byte.
-        return Ptr<Config>(new ConfigScalar(reinterpret_cast<const char*>(event.data.scalar.value)));
+        auto text = reinterpret_cast<const char*>(event.data.scalar.value);
+        return Ptr<Config>::Adopt(ConfigScalar::MakeString(text, std::strlen(text)));
     }
 
     Ptr<Config> readSequence(const yaml_char_t* anchor, int depth, uint64_t& expanded);

@@ -28,6 +28,8 @@ public:
     int32_t GetRefCount() const { return refCount.load(std::memory_order_relaxed); }
 
 private:
+    template <typename>
+    friend class Ptr;
     mutable std::atomic<int32_t> refCount{0};
 };
 
@@ -42,6 +44,16 @@ public:
     template <typename U>
     Ptr(const Ptr<U>& other) : Ptr(static_cast<T*>(other.get())) {}
     ~Ptr() { if (pointer) counted()->Release(); }
+
+    // Takes the first reference to an object just made, which no other
+    // thread can see yet: a plain store where AddRef takes a locked step.
+    static Ptr Adopt(T* fresh) {
+        Ptr result;
+        result.pointer = fresh;
+        if (fresh)
+            static_cast<const RefCount*>(fresh)->refCount.store(1, std::memory_order_relaxed);
+        return result;
+    }
 
     Ptr& operator=(const Ptr& other) { Ptr(other).swap(*this); return *this; }
     Ptr& operator=(Ptr&& other) noexcept { Ptr(std::move(other)).swap(*this); return *this; }

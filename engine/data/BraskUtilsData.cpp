@@ -1,9 +1,15 @@
 #include "BraskUtilsData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <zlib.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Brask::Utils {
 
@@ -55,18 +61,101 @@ bool CompressString(const char* data, unsigned int size, char** out, unsigned in
     return true;
 }
 
+namespace {
+
+constexpr uint32_t kAdlerBase = 65521;
+// Bytes that can be summed before s2 may overflow 32 bits (as zlib's NMAX).
+constexpr size_t kAdlerBlock = 5552;
+
+void adlerScalar(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) {
+    for (size_t i = 0; i < n; ++i) {
+        s1 += p[i];
+        s2 += s1;
+    }
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes a step: s1 gains their sum, s2 gains 16 times the s1 before
+// the step plus the bytes weighted 16 down to 1. Blocks stay short enough
+// that no lane overflows.
+void adlerBlock(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) {
+    size_t steps = n / 16;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightsHigh = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i weightsLow = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    __m128i sums = zero, priorSums = zero, weighted = zero;
+    for (size_t i = 0; i < steps; ++i) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        priorSums = _mm_add_epi32(priorSums, sums);
+        sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), weightsHigh));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), weightsLow));
+    }
+    auto total = [](__m128i v) {
+        alignas(16) uint32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
+        return (uint64_t)lanes[0] + lanes[1] + lanes[2] + lanes[3];
+    };
+    uint64_t b2 = (uint64_t)s2 + 16 * (uint64_t)steps * s1 + 16 * total(priorSums) + total(weighted);
+    uint64_t b1 = (uint64_t)s1 + total(sums);
+    s1 = (uint32_t)(b1 % kAdlerBase);
+    s2 = (uint32_t)(b2 % kAdlerBase);
+    adlerScalar(p + 16 * steps, n % 16, s1, s2);
+}
+#else
+void adlerBlock(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) { adlerScalar(p, n, s1, s2); }
+#endif
+
+// The output seldom outgrows this many times the input; untouched capacity
+// costs no memory.
+constexpr unsigned int kFirstGuessRatio = 32;
+// A first guess no larger than this: beyond it the buffer doubles as needed.
+constexpr unsigned long long kLargestFirstGuess = 16u << 20;
+
+} // namespace
+
+bool IsZlibHeader(const void* data, size_t size) {
+    auto p = static_cast<const unsigned char*>(data);
+    if (size < 2)
+        return false;
+    unsigned cmf = p[0], flg = p[1];
+    return (cmf & 15) == Z_DEFLATED && (cmf >> 4) + 8 <= 15 && (cmf * 256 + flg) % 31 == 0 && !(flg & 0x20);
+}
+
+uint32_t Adler32(uint32_t adler, const void* data, size_t length) {
+    auto p = static_cast<const unsigned char*>(data);
+    uint32_t s1 = adler & 0xFFFF, s2 = adler >> 16;
+    while (length > 0) {
+        size_t n = std::min(length, kAdlerBlock);
+        adlerBlock(p, n, s1, s2);
+        s1 %= kAdlerBase;
+        s2 %= kAdlerBase;
+        p += n;
+        length -= n;
+    }
+    return (s2 << 16) | s1;
+}
+
+// The zlib framing is read here and the deflate data inflated raw, so that
+// the checksum is computed by Adler32 above, several times faster than
+// zlib's own; the results and the refusals are zlib's.
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
+    auto input = reinterpret_cast<const unsigned char*>(data);
+    *outSize = 0;
+    if (!data || !IsZlibHeader(input, size))
+        return false;
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
-    if (inflateInit(&stream) != Z_OK)
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return false;
     unsigned int capacity = 0;
     char* buffer = nullptr;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    stream.avail_in = size;
+    unsigned long long guess = std::max<unsigned long long>(4096, (unsigned long long)size * kFirstGuessRatio);
+    stream.next_in = const_cast<Bytef*>(input + 2);
+    stream.avail_in = size - 2;
     int status = Z_OK;
-    bool ok = true;
-    while (status != Z_STREAM_END) {
+    bool ok = grow(&buffer, &capacity, (unsigned int)std::min(guess, kLargestFirstGuess));
+    while (ok && status != Z_STREAM_END) {
         if (stream.total_out >= kMaxUncompressedSize) {
             ok = false;
             break;
@@ -87,12 +176,20 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
             break;
         }
     }
-    *outSize = (unsigned int)stream.total_out;
+    unsigned int produced = (unsigned int)stream.total_out;
+    // The stored checksum follows the deflate data, most significant byte first.
+    if (ok) {
+        const unsigned char* check = stream.next_in;
+        ok = stream.avail_in >= 4 &&
+             Adler32(1, buffer, produced) ==
+                 ((uint32_t)check[0] << 24 | (uint32_t)check[1] << 16 | (uint32_t)check[2] << 8 | check[3]);
+    }
     inflateEnd(&stream);
     if (!ok) {
         std::free(buffer);
         return false;
     }
+    *outSize = produced;
     std::free(*out);
     *out = buffer;
     return true;

@@ -5,13 +5,22 @@
 // zlib helpers: zlib stream framing, level 9. The caller passes a null
 // buffer and a size of 0, and frees the result with free().
 
+#include <cstddef>
+#include <cstdint>
+
 namespace Brask::Utils {
 
 bool CompressString(const char* data, unsigned int size, char** out, unsigned int* outSize);
-// Data that ends before the stream's end yields what was inflated so far.
-// Output beyond kMaxUncompressedSize is refused, so a small hostile stream
-// cannot claim gigabytes.
+// Data that ends before the stream's end, or whose checksum differs, is
+// refused. Output beyond kMaxUncompressedSize is refused, so a small hostile
+// stream cannot claim gigabytes.
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize);
+
+// The Adler-32 checksum of zlib streams, continued from `adler` (1 to start).
+uint32_t Adler32(uint32_t adler, const void* data, size_t length);
+// True for a zlib header that zlib takes: deflate, a window of at most
+// 32 KB, the check bits right, no preset dictionary.
+bool IsZlibHeader(const void* data, size_t size);
 
 constexpr unsigned int kMaxUncompressedSize = 256u * 1024u * 1024u;
 

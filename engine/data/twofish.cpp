@@ -285,6 +285,38 @@ void Twofish_encrypt(const TwofishExpandedKey* key, const uint8_t plainBlock[16]
     store32(cipherBlock + 12, r1 ^ K[7]);
 }
 
+void Twofish_encrypt4(const TwofishExpandedKey* key, const uint8_t plainBlocks[64], uint8_t cipherBlocks[64]) {
+    // The rounds of the four blocks are independent: interleaved, the
+    // processor overlaps their table look-ups.
+    const uint32_t* K = key->K;
+    uint32_t r0[4], r1[4], r2[4], r3[4];
+    for (int b = 0; b < 4; ++b) {
+        const uint8_t* p = plainBlocks + 16 * b;
+        r0[b] = load32(p) ^ K[0];
+        r1[b] = load32(p + 4) ^ K[1];
+        r2[b] = load32(p + 8) ^ K[2];
+        r3[b] = load32(p + 12) ^ K[3];
+    }
+    for (int round = 0; round < 16; ++round) {
+        for (int b = 0; b < 4; ++b) {
+            uint32_t t0 = g(key, r0[b]), t1 = g(key, rol32(r1[b], 8));
+            uint32_t n0 = ror32(r2[b] ^ (t0 + t1 + K[2 * round + 8]), 1);
+            uint32_t n1 = rol32(r3[b], 1) ^ (t0 + 2 * t1 + K[2 * round + 9]);
+            r2[b] = r0[b];
+            r3[b] = r1[b];
+            r0[b] = n0;
+            r1[b] = n1;
+        }
+    }
+    for (int b = 0; b < 4; ++b) {
+        uint8_t* p = cipherBlocks + 16 * b;
+        store32(p, r2[b] ^ K[4]);
+        store32(p + 4, r3[b] ^ K[5]);
+        store32(p + 8, r0[b] ^ K[6]);
+        store32(p + 12, r1[b] ^ K[7]);
+    }
+}
+
 void Twofish_decrypt(const TwofishExpandedKey* key, const uint8_t cipherBlock[16], uint8_t plainBlock[16]) {
     const uint32_t* K = key->K;
     uint32_t r2 = load32(cipherBlock) ^ K[4], r3 = load32(cipherBlock + 4) ^ K[5];

@@ -2,6 +2,8 @@
 // feedback block and the position so a message may be split across calls.
 #include "twofish.h"
 
+#include <cstring>
+
 namespace {
 
 template <bool Encrypt>
@@ -18,6 +20,22 @@ void cfb128(const TwofishExpandedKey* key, const uint8_t* input, uint8_t* output
         step(n);
         n = (n + 1) & 15;
         --length;
+    }
+    // Deciphering needs only cipher text as cipher input, which is all at
+    // hand: four blocks go through the cipher together.
+    if constexpr (!Encrypt) {
+        while (length >= 64) {
+            uint8_t blocks[64], stream[64];
+            std::memcpy(blocks, feedback, 16);
+            std::memcpy(blocks + 16, input, 48);
+            std::memcpy(feedback, input + 48, 16);
+            Twofish_encrypt4(key, blocks, stream);
+            for (int i = 0; i < 64; ++i)
+                output[i] = (uint8_t)(input[i] ^ stream[i]);
+            input += 64;
+            output += 64;
+            length -= 64;
+        }
     }
     while (length >= 16) {
         Twofish_encrypt(key, feedback, feedback);

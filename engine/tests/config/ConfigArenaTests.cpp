@@ -66,4 +66,32 @@ TEST(ConfigArena, TreesLoadedOnManyThreadsStayApart) {
     EXPECT_EQ(all->GetSize(), 8);
 }
 
+TEST(ConfigArena, FreeingATreeKeepsWhatOthersHold) {
+    const std::string longText = "a scalar whose text is stored in its own node's block";
+    std::string text = "{\"a\": [\"" + longText + "\", {\"b\": \"" + longText + "\"}], \"c\": \"short\"}";
+    Ptr<Config> other = Config::LoadFromJsonString(text.c_str(), (int)text.size());
+    Ptr<Config> root = Config::LoadFromYamlString(text.c_str(), (int)text.size());
+    ASSERT_TRUE(other && root);
+    // A node of another load, and one made alone, inside this tree.
+    root->AsMapping().Add("other", other.get());
+    root->AsMapping().Add("alone", new ConfigScalar(longText.c_str()));
+    Ptr<Config> kept = (*root)["a"][1].AsMapping().GetValue("b");
+    Ptr<Config> keptLong = root->AsMapping().GetValue("a")->AsSequence().GetItems()[0];
+    String copied = keptLong->AsString();
+    root = nullptr;
+    EXPECT_EQ(kept->AsString(), longText.c_str());
+    EXPECT_EQ(copied, longText.c_str());
+    EXPECT_EQ((*other)["a"][0].AsString(), longText.c_str());
+    // Long text set, changed and copied after the load behaves as any other.
+    ConfigScalar& scalar = keptLong->AsScalar();
+    scalar = (longText + " and then changed").c_str();
+    EXPECT_EQ(scalar.AsString(), (longText + " and then changed").c_str());
+    EXPECT_EQ(copied, longText.c_str());
+    scalar = 7;
+    EXPECT_EQ(scalar.AsInt(), 7);
+    EXPECT_EQ(scalar.GetText(), "");
+    other = nullptr;
+    EXPECT_EQ(kept->AsString(), longText.c_str());
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "BraskConfig.h"
 #include "BraskSerializer.h"
+#include "BraskUtilsData.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,53 @@ TEST_F(ConfigBinary, MalformedInputFailsCleanly) {
             EXPECT_FALSE(Config::LoadFromBinaryString(String(packed.c_str(), length), (Config::Compression)mode))
                 << mode << " " << length;
     }
+}
+
+// The zlib forms inflate piece by piece while the tree is read: payloads
+// far larger than one piece, a text larger than one piece, and the checks
+// made at the stream's end.
+TEST_F(ConfigBinary, ZlibFormsReadLargePayloadsAndCheckTheStreamEnd) {
+    Ptr<ConfigMapping> root(new ConfigMapping());
+    Ptr<ConfigSequence> list(new ConfigSequence());
+    for (int i = 0; i < 30000; ++i)
+        list->Add(new ConfigScalar(String::Format("value number %d", i * 7919 % 100003)));
+    root->Add("list", list.get());
+    std::string big(300000, 'q');
+    for (size_t i = 0; i < big.size(); i += 97)
+        big[i] = (char)('a' + i % 23);
+    root->Add("big", new ConfigScalar(big.c_str()));
+    root->Add("after", new ConfigScalar("the end"));
+    for (int mode : {2, 3}) {
+        String packed;
+        ASSERT_TRUE(root->SaveAsBinaryString(packed, (Config::Compression)mode));
+        Ptr<Config> back = Config::LoadFromBinaryString(packed, (Config::Compression)mode);
+        ASSERT_TRUE(back) << mode;
+        expectSameTree(*root, *back);
+    }
+    String packed;
+    ASSERT_TRUE(root->SaveAsBinaryString(packed, Config::COMPRESSION_ZLIB));
+    std::vector<unsigned char> bytes = bytesOf(packed);
+    // What follows the stream is ignored, as zlib ignores it.
+    std::vector<unsigned char> trailing = bytes;
+    trailing.insert(trailing.end(), {1, 2, 3});
+    EXPECT_TRUE(Config::LoadFromBinaryString(fromBytes(trailing), Config::COMPRESSION_ZLIB));
+    // A wrong checksum, or one cut short, refuses the whole tree.
+    std::vector<unsigned char> badCheck = bytes;
+    badCheck.back() ^= 0x40;
+    EXPECT_FALSE(Config::LoadFromBinaryString(fromBytes(badCheck), Config::COMPRESSION_ZLIB));
+    std::vector<unsigned char> cutCheck(bytes.begin(), bytes.end() - 2);
+    EXPECT_FALSE(Config::LoadFromBinaryString(fromBytes(cutCheck), Config::COMPRESSION_ZLIB));
+    // A payload that ends early inside a stream that is whole.
+    String shortPayload;
+    ConfigSequence three;
+    three.Add(new ConfigScalar(1));
+    ASSERT_TRUE(three.SaveAsBinaryString(shortPayload, Config::COMPRESSION_NONE));
+    std::string cut(shortPayload.c_str(), (size_t)shortPayload.getLength() - 2);
+    char* deflated = nullptr;
+    unsigned deflatedSize = 0;
+    ASSERT_TRUE(Utils::CompressString(cut.data(), (unsigned)cut.size(), &deflated, &deflatedSize));
+    EXPECT_FALSE(Config::LoadFromBinaryString(String(deflated, (int)deflatedSize), Config::COMPRESSION_ZLIB));
+    std::free(deflated);
 }
 
 TEST_F(ConfigBinary, CipherKeyIsASetting) {

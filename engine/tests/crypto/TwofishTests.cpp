@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,15 +62,20 @@ TEST_F(Twofish, KeyLengthLimitAndZeroPadding) {
     EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
 }
 
-TEST_F(Twofish, CfbSplitCallsMatchOneCallAndDecryptRestores) {
+// The key and initialisation vector of the stream mode tests.
+void prepareCfb(TwofishExpandedKey& key, uint8_t iv[16]) {
     uint8_t keyBytes[32];
     for (int i = 0; i < 32; ++i)
         keyBytes[i] = (uint8_t)(i * 7 + 1);
-    TwofishExpandedKey key;
     ASSERT_EQ(Twofish_prepare_key(keyBytes, 32, &key), 1);
-    uint8_t iv[16];
     for (int i = 0; i < 16; ++i)
         iv[i] = (uint8_t)(0xA0 + i);
+}
+
+TEST_F(Twofish, CfbSplitCallsMatchOneCallAndDecryptRestores) {
+    TwofishExpandedKey key;
+    uint8_t iv[16];
+    prepareCfb(key, iv);
     uint8_t input[20];
     for (int i = 0; i < 20; ++i)
         input[i] = (uint8_t)(i * 13);
@@ -102,6 +108,43 @@ TEST_F(Twofish, CfbSplitCallsMatchOneCallAndDecryptRestores) {
     Twofish_cfb128_encrypt(&key, input, one, 0, fbOne, &pos);
     EXPECT_EQ(pos, posOne);
     EXPECT_EQ(0, std::memcmp(before, fbOne, 16));
+}
+
+// Deciphering runs several blocks through the cipher at once: any length,
+// split anywhere, in place or not, gives what one byte at a time gives.
+TEST_F(Twofish, CfbDecipheringLongTextMatchesByteByByte) {
+    TwofishExpandedKey key;
+    uint8_t iv[16];
+    prepareCfb(key, iv);
+    std::vector<uint8_t> plain(1000), cipher(1000);
+    for (size_t i = 0; i < plain.size(); ++i)
+        plain[i] = (uint8_t)(i * 31 + (i >> 3));
+    uint8_t fb[16];
+    std::memcpy(fb, iv, 16);
+    int pos = 0;
+    Twofish_cfb128_encrypt(&key, plain.data(), cipher.data(), (unsigned long)plain.size(), fb, &pos);
+
+    for (size_t length : {0u, 15u, 16u, 63u, 64u, 65u, 200u, 1000u}) {
+        std::vector<uint8_t> expected(length), whole(length);
+        uint8_t fbSlow[16], fbWhole[16];
+        std::memcpy(fbSlow, iv, 16);
+        std::memcpy(fbWhole, iv, 16);
+        int posSlow = 0, posWhole = 0;
+        for (size_t i = 0; i < length; ++i)
+            Twofish_cfb128_decrypt(&key, &cipher[i], &expected[i], 1, fbSlow, &posSlow);
+        Twofish_cfb128_decrypt(&key, cipher.data(), whole.data(), (unsigned long)length, fbWhole, &posWhole);
+        EXPECT_EQ(whole, expected) << length;
+        EXPECT_EQ(0, std::memcmp(fbWhole, fbSlow, 16)) << length;
+        EXPECT_EQ(posWhole, posSlow) << length;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), plain.begin())) << length;
+    }
+    // Split after 5 bytes and deciphered in place.
+    std::vector<uint8_t> inPlace(cipher);
+    std::memcpy(fb, iv, 16);
+    pos = 0;
+    Twofish_cfb128_decrypt(&key, inPlace.data(), inPlace.data(), 5, fb, &pos);
+    Twofish_cfb128_decrypt(&key, inPlace.data() + 5, inPlace.data() + 5, 995, fb, &pos);
+    EXPECT_EQ(inPlace, plain);
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <string>
+#include <vector>
+#include <zlib.h>
 
 using namespace Brask;
 using namespace Brask::Utils;
@@ -137,6 +141,75 @@ TEST(Utils, CompressionRoundTrip) {
         EXPECT_FALSE(UncompressString(packed, cut, &partial, &partialSize)) << "cut at " << cut;
         std::free(partial);
     }
+    std::free(packed);
+}
+
+TEST(Utils, Adler32MatchesZlib) {
+    std::vector<unsigned char> data(70000);
+    uint32_t seed = 12345;
+    for (unsigned char& byte : data) {
+        seed = seed * 1103515245u + 12345u;
+        byte = (unsigned char)(seed >> 16);
+    }
+    // Lengths around the vector width and the block length, runs of 0xFF
+    // (the largest sums) and a continued checksum.
+    for (size_t length : {0u, 1u, 15u, 16u, 17u, 5551u, 5552u, 5553u, 11104u, 70000u})
+        EXPECT_EQ(Adler32(1, data.data(), length), adler32(1, data.data(), (uInt)length)) << length;
+    std::vector<unsigned char> ones(20000, 0xFF);
+    EXPECT_EQ(Adler32(1, ones.data(), ones.size()), adler32(1, ones.data(), (uInt)ones.size()));
+    uint32_t first = Adler32(1, data.data(), 1000);
+    EXPECT_EQ(Adler32(first, data.data() + 1000, 9000), adler32(1, data.data(), 10000));
+}
+
+TEST(Utils, UncompressRefusesWhatZlibRefuses) {
+    std::string input(100000, 'x');
+    for (size_t i = 0; i < input.size(); i += 7)
+        input[i] = (char)('a' + i % 26);
+    char* packed = nullptr;
+    unsigned packedSize = 0;
+    ASSERT_TRUE(CompressString(input.data(), (unsigned)input.size(), &packed, &packedSize));
+    std::string good(packed, packedSize);
+    std::free(packed);
+    packed = nullptr;
+    auto inflates = [](const std::string& data) {
+        char* out = nullptr;
+        unsigned size = 0;
+        bool ok = UncompressString(data.data(), (unsigned)data.size(), &out, &size);
+        std::free(out);
+        return ok;
+    };
+    EXPECT_TRUE(inflates(good));
+    EXPECT_TRUE(inflates(good + "trailing bytes")); // as zlib: what follows the stream is ignored
+    std::string badCheck = good;
+    badCheck.back() ^= 1;
+    std::string badHeaderCheck = good;
+    badHeaderCheck[1] ^= 1;
+    // Headers with a valid check that zlib still refuses: a preset
+    // dictionary, another method, a window beyond 32 KB.
+    auto withHeader = [&good](unsigned cmf, unsigned flags) {
+        std::string data = good;
+        unsigned flg = flags & 0xE0;
+        flg += (31 - (cmf * 256 + flg) % 31) % 31;
+        data[0] = (char)cmf;
+        data[1] = (char)flg;
+        return data;
+    };
+    unsigned cmf = (unsigned char)good[0], flg = (unsigned char)good[1];
+    std::string presetDictionary = withHeader(cmf, flg | 0x20);
+    std::string storedMethod = withHeader((cmf & 0xF0) | 7, flg);
+    std::string bigWindow = withHeader((cmf & 0x0F) | 0x80, flg);
+    EXPECT_TRUE(inflates(withHeader(cmf, flg)));
+    for (const std::string* bad : {&badCheck, &badHeaderCheck, &presetDictionary, &storedMethod, &bigWindow})
+        EXPECT_FALSE(inflates(*bad));
+    // A payload of many times its packed size is inflated whole.
+    std::string zeros(8u << 20, '\0');
+    ASSERT_TRUE(CompressString(zeros.data(), (unsigned)zeros.size(), &packed, &packedSize));
+    char* out = nullptr;
+    unsigned size = 0;
+    ASSERT_TRUE(UncompressString(packed, packedSize, &out, &size));
+    EXPECT_EQ(size, zeros.size());
+    EXPECT_EQ(std::memcmp(out, zeros.data(), zeros.size()), 0);
+    std::free(out);
     std::free(packed);
 }
 
