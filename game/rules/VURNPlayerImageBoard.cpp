@@ -144,7 +144,8 @@ bool PlayerImage::CheckState(const SeatBoard& board) {
 
 void PlayerImage::CheckHands(const SeatBoard& board, Brask::String& report) const {
     const Player* seat = GetPlayer();
-    const Brask::String name = seat ? seat->GetName() : Brask::String();
+    // The report is shown as rich text: the seat's name is escaped first.
+    const Brask::String name = Brask::String::escapeHTML(seat ? seat->GetName().c_str() : "");
     auto cardName = [](const auto* card) { return card ? card->GetName() : Brask::String(); };
 
     const std::vector<Civil*> civil = board.GetCivilHand();

@@ -148,6 +148,12 @@ TEST(Consistency, TheHandReportNamesEachDifference) {
         {"an image civil hand one card longer",
          [](RulesWorld& w, Matched& m) { m.im.AddCivilToHand(w.Civ("PYRAMIDS"), false, -1); },
          [](RulesWorld&) { return std::string("Player Ann - civil hand size inconsistency (1 vs 2) <br />"); }},
+        {"a name with markup",
+         [](RulesWorld& w, Matched& m) {
+             w.Seat(0)->SetName("<i>Ann");
+             m.board.civilHand.clear();
+         },
+         [](RulesWorld&) { return std::string("Player &lt;i&gt;Ann - civil hand size inconsistency (0 vs 1) <br />"); }},
         {"another civil card", [](RulesWorld& w, Matched& m) { m.board.civilHand = {w.Civ("PYRAMIDS")}; },
          [](RulesWorld& w) {
              return "Player Ann - civil card 0 inconsistecy (" + std::string(w.Civ("PYRAMIDS")->GetName().c_str()) +

@@ -189,7 +189,9 @@ TEST(EventAnswers, CivilLifeAnswersBuildRaiseOrDevelop) {
     EXPECT_EQ(VURNTest::SumOf(*raise, Atomic::AChangePopulation), 1);
     // A revolution spends every civil action left and pays one science less.
     Ptr<Transaction> revolution = answer(im, action, 2);
-    EXPECT_EQ(VURNTest::SumOf(*revolution, Atomic::ASpendCivilActions), im.GetCivilActions());
+    const auto spent = VURNTest::AtomicsOf(*revolution, Atomic::ASpendCivilActions);
+    ASSERT_FALSE(spent.empty());
+    EXPECT_EQ(spent[0]->value1, im.GetCivilActions());
     EXPECT_EQ(VURNTest::SumOf(*revolution, Atomic::AChangeScience), 1 - im.GetTechCost(world.Civ("MONARCHY"), true, true));
     EXPECT_EQ(VURNTest::AtomicsOf(*revolution, Atomic::ARemoveTechFromPlay).size(), 1u);
     VURNTest::ExpectUndoRestores(world, 0, revolution.get());

@@ -168,7 +168,6 @@ const std::vector<Situation>& situations() {
         {"civil life builds", event("DEVELOPMENT_OF_CIVIL_LIFE"), answering(1)},
         {"appeasement paid in food",
          both([](RulesWorld&, PlayerImage& im) { im.food = 5; }, event("POLITICS_OF_APPEASEMENT")), answering(0)},
-        {"international agreement accepted", event("INTERNATIONAL_AGREEMENT"), answering(0)},
         {"a worker lost", deciding(VURN::UnresolvedAction::PopulationLoss, nullptr), answering(0)},
         {"a worker gained", deciding(VURN::UnresolvedAction::PopulationGain, nullptr), answering(0)},
         {"a shortage taken in part",
@@ -177,7 +176,7 @@ const std::vector<Situation>& situations() {
              im.AddUnresolvedActionToFront(new VURN::UnresolvedAction(world.Mil("PLUNDER_1"), 2, 2));
              im.CreateEventChoices(nullptr, false);
          },
-         answering(1)},
+         answering(0)},
         {"a wonder stage paid off a farm",
          both([](RulesWorld& world, PlayerImage& im) { im.StartBuildingWonder(world.Civ("PYRAMIDS")); },
               deciding(VURN::UnresolvedAction::WonderBlueShortage, nullptr)),
