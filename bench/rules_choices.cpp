@@ -50,20 +50,6 @@ Position& position() {
     return p;
 }
 
-// Seconds per image copy from the pool, over enough copies to be steady.
-double secondsPerCopy(const VURN::PlayerImage& source) {
-    VURN::PlayerImagePool pool;
-    constexpr int kCopies = 20000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kCopies; ++i) {
-        Brask::Ptr<VURN::PlayerImage> copy = pool.GetPlayerImageCopy(&source);
-        benchmark::DoNotOptimize(copy.get());
-        pool.ReleasePlayerImage(copy);
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / kCopies;
-}
-
 // One iteration builds the list once; "ratioToCopy" is that time over one image copy.
 void runChoices(benchmark::State& state, VURN::UnresolvedAction* action) {
     Position& p = position();
@@ -77,7 +63,7 @@ void runChoices(benchmark::State& state, VURN::UnresolvedAction* action) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.counters["choices"] = (double)choices;
-    state.counters["ratioToCopy"] = elapsed.count() / (double)state.iterations() / secondsPerCopy(*p.image);
+    state.counters["ratioToCopy"] = elapsed.count() / (double)state.iterations() / RulesBench::SecondsPerCopy(*p.image);
 }
 
 void BM_CivilLifeChoices(benchmark::State& state) {

@@ -35,6 +35,18 @@ Brask::String Name(const Civil* card) { return card ? card->GetMsgName() : Brask
 int StatId(const Civil* card) { return card ? (int)card->GetStatId() : 0; }
 int StatId(const Military* card) { return card ? (int)card->GetStatId() : 0; }
 
+void NegotiationSides(Player*& payer, Player*& receiver) {
+    payer = receiver = nullptr;
+    GameSession* session = GetVURNGameSession();
+    if (!session)
+        return;
+    std::vector<Player*> plain, strong;
+    session->GetPlayersSortedWeak2Strong(plain, false);
+    session->GetPlayersSortedWeak2Strong(strong, true);
+    receiver = plain.empty() ? nullptr : plain.back();
+    payer = strong.empty() ? nullptr : strong.front();
+}
+
 } // namespace Answers
 
 using namespace Answers;
@@ -120,55 +132,48 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
     const Brask::String id = card->GetIdentifier();
     const Brask::String prefix = Prefix(action);
     const int know = Knowledge(GetPlayer(), action);
-    auto line = [&](const Brask::String& text) {
-        if (log)
-            t->LogMsg(prefix + text);
-    };
-    auto stat = [&](const char* code, auto... args) {
-        if (log)
-            Rules::RecordStatFor(t, GetPlayer(), code, args...);
-    };
+    const AnswerLog out{t, *this, prefix, log};
 
     if (id == "DEVELOPMENT_OF_MARKETS") {
         if (choice.food > 0) {
             const int gained = GainFoodFromEventTransaction(t, prefix, choice.food, log);
-            stat("E1_RF", know, (int)choice.food, 0, gained, 0);
+            out.Stat("E1_RF", know, (int)choice.food, 0, gained, 0);
         }
         if (choice.resources >= 1) {
             const int gained = GainResFromEventTransaction(t, prefix, choice.resources, log);
-            stat("E1_RF", know, 0, (int)choice.resources, 0, gained);
+            out.Stat("E1_RF", know, 0, (int)choice.resources, 0, gained);
         }
     } else if (id == "FORAY") {
         const auto [food, resources] = AddFoodAndResourceGainToTransaction(t, choice.food, choice.resources);
-        line(GameText(food + resources > 2 ? "log-event-gain-food-and-resources" : "log-shortage-foray", Who(),
+        out.Line(GameText(food + resources > 2 ? "log-event-gain-food-and-resources" : "log-shortage-foray", Who(),
                       (int)choice.food, (int)choice.resources));
-        stat("E1_FORAY", know, (int)choice.food, (int)choice.resources, food, resources);
+        out.Stat("E1_FORAY", know, (int)choice.food, (int)choice.resources, food, resources);
     } else if (id == "DEVELOPMENT_OF_RELIGION") {
         Civil* temple = GetSlot(TT_TEMPLE, 0).civil;
         if (choice.positive) {
             t->AddChangeCardYellowTokens(temple, 1);
-            line(GameText("log-event-dev-temple-yes", Who(), Accusative(temple)));
-            stat("EA_TEM", know, 1);
+            out.Line(GameText("log-event-dev-temple-yes", Who(), Accusative(temple)));
+            out.Stat("EA_TEM", know, 1);
         } else if (freeWorkers > 0 && CanHaveMoreOfUrbanBuildings(TT_TEMPLE)) {
-            line(GameText("log-event-dev-temple-no", Who(), Accusative(temple)));
-            stat("EA_TEM", know, 0);
+            out.Line(GameText("log-event-dev-temple-no", Who(), Accusative(temple)));
+            out.Stat("EA_TEM", know, 0);
         } else {
             const int reason = (freeWorkers > 0 ? 0 : -1) + (CanHaveMoreOfUrbanBuildings(TT_TEMPLE) ? 0 : -2);
-            line(GameText("log-event-dev-temple-cannot", Who(), Accusative(temple)));
-            stat("EA_TEM", know, reason);
+            out.Line(GameText("log-event-dev-temple-cannot", Who(), Accusative(temple)));
+            out.Stat("EA_TEM", know, reason);
         }
     } else if (id == "DEVELOPMENT_OF_WARFARE") {
         Civil* warriors = GetSlot(TT_INFANTRY, 0).civil;
         if (choice.positive) {
             t->AddChangeCardYellowTokens(warriors, 1);
-            line(GameText("log-event-dev-warriors-yes", Who(), Accusative(warriors)));
-            stat("EA_WAR", know, 1);
+            out.Line(GameText("log-event-dev-warriors-yes", Who(), Accusative(warriors)));
+            out.Stat("EA_WAR", know, 1);
         } else if (freeWorkers < 1) {
-            line(GameText("log-event-dev-warriors-cannot", Who(), Accusative(warriors)));
-            stat("EA_WAR", know, -1);
+            out.Line(GameText("log-event-dev-warriors-cannot", Who(), Accusative(warriors)));
+            out.Stat("EA_WAR", know, -1);
         } else {
-            line(GameText("log-event-dev-warriors-no", Who(), Accusative(warriors)));
-            stat("EA_WAR", know, 0);
+            out.Line(GameText("log-event-dev-warriors-no", Who(), Accusative(warriors)));
+            out.Stat("EA_WAR", know, 0);
         }
     } else if (id == "DEVELOPMENT_OF_PLANNING") {
         // Only the cards actually offered are read: the deck may have held fewer than three.
@@ -177,7 +182,7 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
             offered[i] = StatId(eventChoices[i].GetTargetMilitary());
         Military* chosen = choice.GetTargetMilitary();
         if (chosen) {
-            line(GameText("log-dev-of-planning", Who(), chosen->GetMsgName()));
+            out.Line(GameText("log-dev-of-planning", Who(), chosen->GetMsgName()));
             if (log) {
                 t->LogIndent();
                 Rules::AddStat(t, "EA_PLAN", know, StatId(chosen), offered[0], offered[1], offered[2]);
@@ -186,20 +191,20 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
             if (log)
                 t->LogUnindent();
         } else {
-            line(GameText("log-dev-of-planning-pass", Who()));
+            out.Line(GameText("log-dev-of-planning-pass", Who()));
             if (log)
                 Rules::AddStat(t, "EA_PLAN", know, 0, offered[0], offered[1], offered[2]);
         }
     } else if (id == "RAIDERS") {
         AddFoodPaymentToTransaction(t, -choice.food);
         AddResourcePaymentToTransaction(t, -choice.resources, false);
-        line(GameText("log-event-lose-food-and-resources", Who(), -(int)choice.food, -(int)choice.resources));
-        stat("E1_RAID", know, -(int)choice.food, -(int)choice.resources, 0);
+        out.Line(GameText("log-event-lose-food-and-resources", Who(), -(int)choice.food, -(int)choice.resources));
+        out.Stat("E1_RAID", know, -(int)choice.food, -(int)choice.resources, 0);
     } else if (id == "BORDER_CONFLICT") {
         if (Civil* building = choice.GetTargetCivil()) {
             t->AddChangeCardYellowTokens(building, -1);
-            line(GameText("log-event-destroy", Who(), building->GetMsgAccusative()));
-            stat("E1_BC_L", know, StatId(building));
+            out.Line(GameText("log-event-destroy", Who(), building->GetMsgAccusative()));
+            out.Stat("E1_BC_L", know, StatId(building));
         } else {
             // Kept with the log off as well.
             Rules::RecordStatFor(t, GetPlayer(), "E1_BC_L", know, 0);
@@ -211,20 +216,20 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
             t->SetTargetPlayer(target);
             t->AddChangeCardYellowTokens(building, -1);
             t->ResetTargetPlayer();
-            line(GameText("log-event-terrorism-destroy", Who(), (const Brask::BraskPlayerI*)target,
+            out.Line(GameText("log-event-terrorism-destroy", Who(), (const Brask::BraskPlayerI*)target,
                           building->GetMsgAccusative()));
             Rules::RecordStatFor(t, target, "E2_TER_L", targetKnows, StatId(building));
         } else {
-            line(GameText("log-event-terrorism-nothing", (const Brask::BraskPlayerI*)target));
+            out.Line(GameText("log-event-terrorism-nothing", (const Brask::BraskPlayerI*)target));
             Rules::RecordStatFor(t, target, "E2_TER_L", targetKnows, 0);
         }
     } else if (id == "INDEPENDENCE_DECLARATION") {
         if (colonies.empty()) {
-            line(GameText("einfo-independence-0", Who()));
+            out.Line(GameText("einfo-independence-0", Who()));
         } else if (index < (int)colonies.size()) {
             Military* colony = colonies[(size_t)index];
-            line(GameText("log-event-independence", Who(), colony->GetMsgAccusative()));
-            stat("E2_IND", know, StatId(colony), (int)colonies.size());
+            out.Line(GameText("log-event-independence", Who(), colony->GetMsgAccusative()));
+            out.Stat("E2_IND", know, StatId(colony), (int)colonies.size());
             DestroyColonyTransaction(t, index, log);
         }
     } else if (id == "RAVAGES_OF_TIME") {
@@ -234,18 +239,18 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
     } else if (id == "INTERNATIONAL_AGREEMENT") {
         if (choice.positive) {
             t->AddSetPhase(9, log);
-            line(GameText("log-event-international-agreement-accepted", Who()));
-            stat("E2_IAGR", know, 1, 0);
+            out.Line(GameText("log-event-international-agreement-accepted", Who()));
+            out.Stat("E2_IAGR", know, 1, 0);
         } else {
-            line(GameText("log-event-international-agreement-declined", Who(), card->GetMsgName()));
-            stat("E2_IAGR", know, 0, 0);
+            out.Line(GameText("log-event-international-agreement-declined", Who(), card->GetMsgName()));
+            out.Stat("E2_IAGR", know, 0, 0);
         }
     } else if (id == "FREEDOM_OF_MOVEMENT") {
         if (action.GetStep() == 0) {
             action.AddPreviousChoice(choice);
             if (!choice.GetTargetCivil()) {
-                line(GameText("log-event-do-nothing", Who()));
-                stat("E2_FOM", know, 0, 0, 0);
+                out.Line(GameText("log-event-do-nothing", Who()));
+                out.Stat("E2_FOM", know, 0, 0, 0);
             }
             return;
         }
@@ -259,7 +264,7 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
         t->AddChangeCardYellowTokens(to, 1);
         if (log)
             t->LogMsgIndented(prefix + GameText("log-fom-upgrade", Who(), cost, Name(from), Name(to)));
-        stat("E2_FOM", know, StatId(from), StatId(to), cost);
+        out.Stat("E2_FOM", know, StatId(from), StatId(to), cost);
     } else if (id == "POLITICS_OF_APPEASEMENT") {
         resolveAppeasement(t, action, choice, prefix, know, log);
     } else if (id == "INTERNATIONAL_NEGOTIATIONS") {
@@ -273,14 +278,14 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
                 t->AddPlaySharedTactic(tactic, choice.science);
                 t->AddChangeCulture(culture);
                 if (log) {
-                    line(GameText("log-rev-warfare-play-tactic", Who(), culture, tactic->GetMsgName()));
+                    out.Line(GameText("log-rev-warfare-play-tactic", Who(), culture, tactic->GetMsgName()));
                     t->LogZorrickMsg(GameText("log-warfare-tactic-zorrick", Who(), tactic->GetMsgName(),
                                               card->GetMsgName()));
                 }
-                stat("E2_RIW_P", tactic, others, (int)militaryHand.size());
+                out.Stat("E2_RIW_P", tactic, others, (int)militaryHand.size());
             } else {
-                line(GameText("log-rev-warfare-no-tactic", Who()));
-                stat("E2_RIW_P", 0, others, (int)militaryHand.size());
+                out.Line(GameText("log-rev-warfare-no-tactic", Who()));
+                out.Stat("E2_RIW_P", 0, others, (int)militaryHand.size());
             }
             return;
         }
@@ -289,42 +294,35 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
             t->AddAdoptTactic(tactic, false, false);
             if (log)
                 t->LogMsgIndented(GameText("log-rev-warfare-copy-tactic", Who()));
-            stat("E2_RIW_A", tactic, this->tactic, 1);
+            out.Stat("E2_RIW_A", tactic, this->tactic, 1);
         } else {
-            stat("E2_RIW_A", (Military*)nullptr, this->tactic, 0);
+            out.Stat("E2_RIW_A", (Military*)nullptr, this->tactic, 0);
         }
     }
 }
 
 void PlayerImage::resolveCivilLife(Transaction* t, const EventChoice& choice, const Brask::String& prefix, int know,
                                    bool log) {
-    auto line = [&](const Brask::String& text) {
-        if (log)
-            t->LogMsg(prefix + text);
-    };
-    auto stat = [&](const char* code, auto... args) {
-        if (log)
-            Rules::RecordStatFor(t, GetPlayer(), code, args...);
-    };
+    const AnswerLog out{t, *this, prefix, log};
     Civil* card = choice.GetTargetCivil();
     switch (choice.GetCivilLifeActionType()) {
     case EventChoice::RaisePopulation:
         t->AddChangePopulation(1);
         AddFoodPaymentToTransaction(t, -choice.food);
-        line(GameText("log-a-population", Who(), LogFoodPaying(-choice.food, false)));
-        stat("EA_CIV", know, 1, 0, -(int)choice.food, 0);
+        out.Line(GameText("log-a-population", Who(), LogFoodPaying(-choice.food, false)));
+        out.Stat("EA_CIV", know, 1, 0, -(int)choice.food, 0);
         if (Rules::Version() >= 266)
             CheckRovenaGalindeRaisingBonus(t, log);
         return;
     case EventChoice::Build:
         t->AddChangeCardYellowTokens(card, 1);
         AddResourcePaymentToTransaction(t, -choice.resources, true);
-        line(GameText("log-a-build", Who(), Accusative(card), LogResPaying(-choice.resources, false)));
-        stat("EA_CIV", know, 2, StatId(card), -(int)choice.resources, 0);
+        out.Line(GameText("log-a-build", Who(), Accusative(card), LogResPaying(-choice.resources, false)));
+        out.Stat("EA_CIV", know, 2, StatId(card), -(int)choice.resources, 0);
         return;
     case EventChoice::NoCivilLifeAction:
-        line(GameText("log-event-do-nothing", Who()));
-        stat("EA_CIV", know, 0, 0, 0, 0);
+        out.Line(GameText("log-event-do-nothing", Who()));
+        out.Stat("EA_CIV", know, 0, 0, 0, 0);
         return;
     case EventChoice::DevelopTech:
     case EventChoice::DevelopTechRevolution:
@@ -344,16 +342,16 @@ void PlayerImage::resolveCivilLife(Transaction* t, const EventChoice& choice, co
     const int cost = -choice.science;
     const int civilTotal = civilActions + civilActionsSpent + card->GetCivilActions() - (old ? old->GetCivilActions() : 0);
     if (!revolution) {
-        line(GameText(card->IsGovernment() ? "log-a-develop-peaceful" : "log-a-develop", Who(), cost, card->GetMsgName()));
-        stat("EA_CIV", know, 3, StatId(card), cost, 0);
+        out.Line(GameText(card->IsGovernment() ? "log-a-develop-peaceful" : "log-a-develop", Who(), cost, card->GetMsgName()));
+        out.Stat("EA_CIV", know, 3, StatId(card), cost, 0);
     } else {
-        line(GameText("log-a-develop-revolution", Who(), cost, card->GetMsgName()));
+        out.Line(GameText("log-a-develop-revolution", Who(), cost, card->GetMsgName()));
         if (log && HasDravenholt()) {
             const int militaryTotal =
                 militaryActions + militaryActionsSpent + card->GetMilitaryActions() - (old ? old->GetMilitaryActions() : 0);
             Rules::AddStat(t, "DRAV_USED", card, militaryTotal, civilTotal);
         }
-        stat("EA_CIV", know, 4, StatId(card), cost, civilTotal);
+        out.Stat("EA_CIV", know, 4, StatId(card), cost, civilTotal);
         // A revolution spends every remaining action of its kind.
         if (HasDravenholt())
             t->AddSpendMilitaryActions(militaryActions);
@@ -439,14 +437,8 @@ void PlayerImage::resolveAppeasement(Transaction* t, UnresolvedAction& action, c
 
 void PlayerImage::resolveNegotiations(Transaction* t, UnresolvedAction& action, const EventChoice& choice,
                                       const Brask::String& prefix, bool log) {
-    GameSession* session = GetVURNGameSession();
-    std::vector<Player*> plain, strong;
-    if (session) {
-        session->GetPlayersSortedWeak2Strong(plain, false);
-        session->GetPlayersSortedWeak2Strong(strong, true);
-    }
-    Player* receiver = plain.empty() ? nullptr : plain.back();
-    Player* payer = strong.empty() ? nullptr : strong.front();
+    Player *payer = nullptr, *receiver = nullptr;
+    NegotiationSides(payer, receiver);
     if (!receiver || !payer)
         return;
     PlayerImage* payerImage = payer->GetPlayerImage();

@@ -4,6 +4,8 @@
 // tolerate a missing card.
 #include "BraskString.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesRecord.h"
+#include "VURNTransaction.h"
 
 namespace VURN::Answers {
 
@@ -15,5 +17,28 @@ Brask::String Accusative(const Civil* card);
 Brask::String Name(const Civil* card);
 int StatId(const Civil* card);
 int StatId(const Military* card);
+
+// The payer and the receiver of INTERNATIONAL_NEGOTIATIONS: the strongest
+// seat counting KALVIRANDUS pays, the weakest without him receives; null
+// without a session.
+void NegotiationSides(Player*& payer, Player*& receiver);
+
+// The lines and records of one answer: lines start with the prefix, and
+// both are kept only with the log on; records concern the answering seat.
+struct AnswerLog {
+    Transaction* transaction;
+    const PlayerImage& image;
+    Brask::String prefix;
+    bool log;
+
+    void Line(const Brask::String& text) const {
+        if (log)
+            transaction->LogMsg(prefix + text);
+    }
+    template <typename... Args> void Stat(const char* code, Args... args) const {
+        if (log)
+            Rules::RecordStatFor(transaction, image.GetPlayer(), code, args...);
+    }
+};
 
 } // namespace VURN::Answers

@@ -4,6 +4,7 @@
 // the list built on a computer opponent's copy with the texts off differs
 // from the live one only in its labels.
 #include "VURNPlayerImage.h"
+#include "VURNPlayerImageAnswers.h"
 
 #include "QORGame.h"
 #include "VURNGameSession.h"
@@ -438,14 +439,8 @@ void PlayerImage::createFreedomOfMovementChoices(UnresolvedAction& action, bool 
 }
 
 void PlayerImage::createNegotiationChoices(const Military& card, bool texts) {
-    GameSession* session = GetVURNGameSession();
-    std::vector<Player*> plain, strong;
-    if (session) {
-        session->GetPlayersSortedWeak2Strong(plain, false);
-        session->GetPlayersSortedWeak2Strong(strong, true);
-    }
-    Player* receiver = plain.empty() ? nullptr : plain.back();
-    Player* payer = strong.empty() ? nullptr : strong.front();
+    Player *payer = nullptr, *receiver = nullptr;
+    Answers::NegotiationSides(payer, receiver);
     const PlayerImage* payerImage = payer ? payer->GetPlayerImage() : nullptr;
     const int a0 = card.GetGenericEffect(0), a1 = card.GetGenericEffect(1), a2 = card.GetGenericEffect(2);
     auto text = [&](const char* own, const char* mine, const char* others, int amount) {
