@@ -18,9 +18,9 @@ Brask::String Name(const Civil* card);
 int StatId(const Civil* card);
 int StatId(const Military* card);
 
-// The payer and the receiver of INTERNATIONAL_NEGOTIATIONS: the strongest
-// seat counting KALVIRANDUS pays, the weakest without him receives; null
-// without a session.
+// The payer and the receiver of INTERNATIONAL_NEGOTIATIONS: the payer is
+// the first seat of the weak-to-strong order that counts KALVIRANDUS, the
+// receiver the last seat of the order without him; null without a session.
 void NegotiationSides(Player*& payer, Player*& receiver);
 
 // The lines and records of one answer: lines start with the prefix, and
