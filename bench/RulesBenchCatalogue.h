@@ -1,6 +1,9 @@
 #pragma once
 // The shipped card catalogue loaded for a rules benchmark: the data loader
 // is the process's loader while this object lives.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -9,6 +12,7 @@
 #include "VURNDataLoader.h"
 #include "VURNMilitary.h"
 #include "VURNPlayerImage.h"
+#include "VURNPlayerImagePool.h"
 
 namespace RulesBench {
 
@@ -43,5 +47,20 @@ struct Catalogue {
 
     Brask::Ptr<VURN::DataLoader> loader;
 };
+
+// Seconds per image copy from the pool, over enough copies to be steady:
+// the unit the rules benchmarks express their times in.
+inline double SecondsPerCopy(const VURN::PlayerImage& source) {
+    VURN::PlayerImagePool pool;
+    constexpr int kCopies = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+        Brask::Ptr<VURN::PlayerImage> copy = pool.GetPlayerImageCopy(&source);
+        benchmark::DoNotOptimize(copy.get());
+        pool.ReleasePlayerImage(copy);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / kCopies;
+}
 
 } // namespace RulesBench

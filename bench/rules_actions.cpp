@@ -134,20 +134,6 @@ MidGame& midGame() {
     return game;
 }
 
-// Seconds per image copy from the pool, over enough copies to be steady.
-double secondsPerCopy(const VURN::PlayerImage& source) {
-    VURN::PlayerImagePool pool;
-    constexpr int kCopies = 20000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kCopies; ++i) {
-        Brask::Ptr<VURN::PlayerImage> copy = pool.GetPlayerImageCopy(&source);
-        benchmark::DoNotOptimize(copy.get());
-        pool.ReleasePlayerImage(copy);
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / kCopies;
-}
-
 // One iteration builds every legal civil action's transaction once; the
 // counter "ratioToCopy" is that time over the time of one image copy.
 void BM_AllCivilActionsLogOff(benchmark::State& state) {
@@ -167,7 +153,7 @@ void BM_AllCivilActionsLogOff(benchmark::State& state) {
     const double perIteration = elapsed.count() / (double)state.iterations();
     state.counters["actions"] = (double)game.actions.size();
     state.counters["atomicsPerIteration"] = (double)atomics / (double)state.iterations();
-    state.counters["ratioToCopy"] = perIteration / secondsPerCopy(im);
+    state.counters["ratioToCopy"] = perIteration / RulesBench::SecondsPerCopy(im);
 }
 BENCHMARK(BM_AllCivilActionsLogOff);
 

@@ -42,6 +42,7 @@ void Player::PerformTransaction(Transaction* transaction) {
     Brask::Ptr<Transaction> held(transaction);
     EvaluateAtomicActions(transaction, false);
     UpdateInfo(false, false);
+    CheckState();
     if (transaction->irreversible)
         done.clear();
     else
@@ -67,6 +68,7 @@ Brask::Ptr<Transaction> Player::UndoLastTransaction() {
         done.pop_back();
         if (!last->continuesPrevious) {
             UpdateInfo(false, false);
+            CheckState();
             return last;
         }
     }
@@ -83,6 +85,7 @@ Brask::Ptr<Transaction> Player::RedoTransaction() {
         undone.pop_back();
         done.push_back(next);
     } while (!undone.empty() && undone.back()->continuesPrevious);
+    CheckState();
     return done.back();
 }
 
@@ -211,6 +214,11 @@ void Player::DoChangeBlueBank(int change) {
 void Player::CopyState() {
     if (const SeatBoard* board = GetSeatBoard())
         image->CopyState(*board);
+}
+
+void Player::CheckState() {
+    if (const SeatBoard* board = GetSeatBoard())
+        image->CheckState(*board);
 }
 
 } // namespace VURN

@@ -59,6 +59,10 @@ public:
     virtual const SeatBoard* GetSeatBoard() const { return nullptr; }
     // Rebuilds the image from the board (when there is one).
     void CopyState();
+    // Compares the image with the board (when there is one) after a
+    // transaction is performed, undone or redone; the image takes the
+    // board's special technologies over. The answer is not used here.
+    void CheckState();
     void InitActionPhase() { image->InitActionPhase(); }
 
     // AtomicWorld: the other seats' images and what lies outside the images.

@@ -322,6 +322,24 @@ public:
     std::vector<EventChoice>& GetEventChoices() { return eventChoices; }
     bool IsLowerLevelBuilt(const Civil* civil) const;
 
+    // Replaces the choice list with the options of the current decision, in
+    // their fixed order. `other`: the victim of the spoils or the target of
+    // a terrorism; `texts` false leaves the labels empty (but those that
+    // carry a rule). Without a current decision the list stays empty and
+    // the fault is reported.
+    void CreateEventChoices(PlayerImage* other, bool texts);
+    // Appends the choices of taking a gain that the blue tokens cannot hold in full.
+    void PrepareShortageEventChoices(bool texts, UnresolvedAction* action);
+    // Appends the choice of building on the slot, when it can hold a building.
+    void CreateCivilLifeEventChoice(TechSlot* slot);
+    // Appends one choice per manned building of `owner` that may be lost (one
+    // choice without target when none may).
+    void CreateDestroyBuildingEventChoices(PlayerImage* owner, bool units, bool production, bool urban, int maxAge);
+    // The transaction of answering the decision with the choice at `index`
+    // of the list; an index outside the list is reported and adds nothing.
+    Transaction* ResolveEventChoiceTransaction(Transaction* transaction, UnresolvedAction* action, int index,
+                                               bool log);
+
     // ---- ratings ---------------------------------------------------------
     // Every count takes `details`: with it set and a collector in `_details`
     // the count appends its lines there; the result never depends on it.
@@ -774,6 +792,18 @@ public:
     void UndoUseLouvre();
     bool HasWorkingSilkRoad() const;
 
+    // ---- consistency with the board -------------------------------------------
+
+    // The slot matches the board's card of its place with its tokens (no card: the slot is undeveloped).
+    static bool CheckSlot(const TechSlot& slot, const Civil* card, int workers, int blueTokens);
+    // Both absent, or the same card definition.
+    static bool CheckCard(const Civil* civil, const Civil* card, const char* label);
+    static bool CheckNumbers(int a, int b, const char* /*label*/) { return a == b; }
+    // Whether the image matches the board; the special technologies are taken over from the board.
+    bool CheckState(const SeatBoard& board);
+    // Appends a readable line to `report` for every difference between the hands.
+    void CheckHands(const SeatBoard& board, Brask::String& report) const;
+
     std::vector<CivInHand> civilHand;
     std::vector<MilInHand> militaryHand;
     std::array<TechSlot, kSlotCount> techSlots;
@@ -789,6 +819,26 @@ public:
     std::vector<EventChoice> eventChoices;
 
 private:
+    // The choices of the spoils of an aggression and of an event card.
+    void createLootChoices(UnresolvedAction& action, PlayerImage* victim, bool texts);
+    void createEventCardChoices(UnresolvedAction& action, PlayerImage* other, bool texts);
+    void createCivilLifeChoices();
+    void createFreedomOfMovementChoices(UnresolvedAction& action, bool texts);
+    void createNegotiationChoices(const Military& card, bool texts);
+    // The answers to event cards, and to every other decision.
+    void resolveEventCardChoice(Transaction* transaction, UnresolvedAction& action, const EventChoice& choice,
+                                int index, bool log);
+    void resolveOtherChoice(Transaction* transaction, UnresolvedAction& action, const EventChoice& choice, int index,
+                            bool log);
+    void resolveCivilLife(Transaction* transaction, const EventChoice& choice, const Brask::String& prefix, int know,
+                          bool log);
+    void resolveAppeasement(Transaction* transaction, UnresolvedAction& action, const EventChoice& choice,
+                            const Brask::String& prefix, int know, bool log);
+    void resolveNegotiations(Transaction* transaction, UnresolvedAction& action, const EventChoice& choice,
+                             const Brask::String& prefix, bool log);
+    void resolveLoot(Transaction* transaction, UnresolvedAction& action, const EventChoice& choice, int index,
+                     bool log);
+    void resolveUnitedNations(Transaction* transaction, const EventChoice& choice, bool log);
     bool storeLevel(int first, int last, bool second);
     void restoreLevel(int first, int last, bool second);
     static void copyActions(std::vector<Brask::Ptr<UnresolvedAction>>& target,

@@ -86,3 +86,97 @@ bool EventChoice::CreateButton() {
 }
 
 } // namespace VURN
+
+namespace VURN {
+
+// ---- consistency with the board ----------------------------------------------
+
+bool PlayerImage::CheckSlot(const TechSlot& slot, const Civil* card, int workers, int blueTokens) {
+    if (!card)
+        return !slot.developed;
+    return slot.developed && slot.civil && slot.civil->GetIdentifier() == card->GetIdentifier() &&
+           slot.blueTokens == blueTokens && slot.workers == workers;
+}
+
+bool PlayerImage::CheckCard(const Civil* civil, const Civil* card, const char* /*label*/) {
+    if (!civil || !card)
+        return !civil && !card;
+    return civil->GetIdentifier() == card->GetIdentifier();
+}
+
+bool PlayerImage::CheckState(const SeatBoard& board) {
+    // The slots up to the first that differs.
+    bool ok = true;
+    for (int type = 0; type < kTechTypes && ok; ++type) {
+        for (int age = 0; age < kAges && ok; ++age) {
+            int workers = 0, tokens = 0;
+            const Civil* card = board.GetTechCard(type, age, workers, tokens);
+            ok = CheckSlot(GetSlot(type, age), card, workers, tokens);
+        }
+    }
+    // The special technologies are taken over from the board, so they always match.
+    for (size_t type = 0; type < specialTechs.size(); ++type)
+        specialTechs[type] = board.GetSpecTech((int)type);
+
+    ok = CheckCard(government, board.GetGovernment(), "Government") && ok;
+    ok = CheckCard(leader, board.GetLeader(), "Leader") && ok;
+    int stages = 0;
+    const Civil* unfinished = board.GetUnfinishedWonder(stages);
+    ok = CheckCard(wonderUnderConstruction, unfinished, "Unfinished wonder") && ok;
+    if (wonderUnderConstruction && unfinished)
+        ok = CheckNumbers(wonderStagesBuilt, stages, "Wonder phases") && ok;
+    const std::vector<Civil*> wonders = board.GetFinishedWonders();
+    if (!CheckNumbers((int)finishedWonders.size(), (int)wonders.size(), "Wonders count"))
+        return false;
+    for (size_t i = 0; i < wonders.size(); ++i)
+        ok = CheckCard(finishedWonders[i], wonders[i], "Wonder") && ok;
+
+    const std::vector<Civil*> hand = board.GetCivilHand();
+    if (!CheckNumbers((int)civilHand.size(), (int)hand.size(), "Hand civil cards size"))
+        return false;
+    ok = CheckNumbers(blueBank, board.GetBlueTokensCount(), "Blue tokens in bank") && ok;
+    ok = CheckNumbers(yellowBank, board.GetYellowTokensCount(), "Yellow tokens in bank") && ok;
+    ok = CheckNumbers(freeWorkers, board.GetFreeWorkersCount(), "Free workers") && ok;
+    for (const Civil* card : hand)
+        ok = card && HasCivilInHand(card->GetIdentifier().c_str()) && ok;
+    return ok;
+}
+
+void PlayerImage::CheckHands(const SeatBoard& board, Brask::String& report) const {
+    const Player* seat = GetPlayer();
+    // The report is shown as rich text: the seat's name is escaped first.
+    const Brask::String name = Brask::String::escapeHTML(seat ? seat->GetName().c_str() : "");
+    auto cardName = [](const auto* card) { return card ? card->GetName() : Brask::String(); };
+
+    const std::vector<Civil*> civil = board.GetCivilHand();
+    if (civil.size() != civilHand.size()) {
+        report.Append(Brask::String::Format("Player %s - civil hand size inconsistency (%d vs %d) <br />", name.c_str(),
+                                            (int)civil.size(), (int)civilHand.size()));
+    } else {
+        for (size_t i = 0; i < civil.size(); ++i)
+            if (!CheckCard(civilHand[i].civil, civil[i], "Civil card"))
+                report.Append(Brask::String::Format("Player %s - civil card %d inconsistecy (%s vs %s) <br />",
+                                                    name.c_str(), (int)i, cardName(civil[i]).c_str(),
+                                                    cardName(civilHand[i].civil).c_str()));
+    }
+
+    const std::vector<Military*> military = board.GetMilitaryHand();
+    // A hand showing a card of no known kind is not compared.
+    for (const Military* card : military)
+        if (!card || card->GetType() >= Military::MCT_VIRTUAL)
+            return;
+    if (military.size() != militaryHand.size()) {
+        report.Append(Brask::String::Format("Player %s - military hand size inconsistency (%d vs %d) <br />",
+                                            name.c_str(), (int)military.size(), (int)militaryHand.size()));
+        return;
+    }
+    for (size_t i = 0; i < military.size(); ++i) {
+        const Military* own = militaryHand[i].military;
+        if (!own || own->GetIdentifier() != military[i]->GetIdentifier())
+            report.Append(Brask::String::Format("Player %s - military card %d inconsistency (%s vs %s) <br />",
+                                                name.c_str(), (int)i, cardName(military[i]).c_str(),
+                                                cardName(own).c_str()));
+    }
+}
+
+} // namespace VURN

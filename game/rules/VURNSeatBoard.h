@@ -7,6 +7,7 @@
 namespace VURN {
 
 class Civil;
+class Military;
 
 class SeatBoard {
 public:
@@ -27,6 +28,9 @@ public:
     virtual int GetBlueTokensCount() const = 0;
     virtual int GetYellowTokensCount() const = 0;
     virtual int GetFreeWorkersCount() const = 0;
+    // The cards the seat's hand shows, in hand order.
+    virtual std::vector<Civil*> GetCivilHand() const = 0;
+    virtual std::vector<Military*> GetMilitaryHand() const = 0;
 };
 
 } // namespace VURN

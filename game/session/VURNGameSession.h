@@ -8,10 +8,12 @@
 #include "QORPlayer.h"
 #include "VURNCardManager.h"
 #include "VURNCardRow.h"
+#include "VURNDeck.h"
 #include "VURNGameStats.h"
 #include "VURNPlayerImagePool.h"
 #include "VURNSessionConfig.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,9 @@ public:
     // The first messages (at most kKeptConsistencyMessages), oldest first.
     const std::vector<Brask::String>& GetConsistencyMessages() const { return consistencyMessages; }
     static constexpr size_t kKeptConsistencyMessages = 64;
+    // The military deck of an age (0 = A to 3 = III), top card last; null
+    // for another age. The decks are dealt by the turn flow.
+    Deck* GetMilitaryDeck(int age) const;
     // The rules side of the card row the players take civil cards from.
     CardRow* GetCardRow() const { return cardRow.get(); }
     // The seat at a position of the session's player list; null out of range.
@@ -149,6 +154,8 @@ public:
 protected:
     Brask::Ptr<PlayerImagePool> imagePool;
     Brask::Ptr<CardRow> cardRow{new CardRow()};
+    std::array<Brask::Ptr<Deck>, 4> militaryDecks{Brask::Ptr<Deck>(new Deck()), Brask::Ptr<Deck>(new Deck()),
+                                                 Brask::Ptr<Deck>(new Deck()), Brask::Ptr<Deck>(new Deck())};
     int32_t consistencyFailures = 0;
     std::vector<Brask::String> consistencyMessages;
     Brask::Ptr<SessionConfig> sessionConfig;

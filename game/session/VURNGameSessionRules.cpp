@@ -37,6 +37,10 @@ void GameSession::GetPlayingPlayers(std::vector<Player*>& out) const {
             out.push_back(seat);
 }
 
+Deck* GameSession::GetMilitaryDeck(int age) const {
+    return age >= 0 && age < (int)militaryDecks.size() ? militaryDecks[(size_t)age].get() : nullptr;
+}
+
 void GameSession::GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const {
     GetPlayingPlayers(out);
     const int count = GetPlayersCount();

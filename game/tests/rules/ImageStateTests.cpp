@@ -306,6 +306,8 @@ public:
     int GetBlueTokensCount() const override { return 11; }
     int GetYellowTokensCount() const override { return 14; }
     int GetFreeWorkersCount() const override { return 1; }
+    std::vector<VURN::Civil*> GetCivilHand() const override { return {}; }
+    std::vector<VURN::Military*> GetMilitaryHand() const override { return {}; }
 
     struct Place {
         VURN::Civil* card;

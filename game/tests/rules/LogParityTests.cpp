@@ -132,8 +132,80 @@ Setup tradeRoutesAsB() {
     };
 }
 
+// Queues the decision (the target seat 1) and offers its choices with the texts off.
+Setup deciding(VURN::UnresolvedAction::Type type, const char* card) {
+    return [=](RulesWorld& world, PlayerImage& im) {
+        im.AddUnresolvedActionToFront(new VURN::UnresolvedAction(type, card ? world.Mil(card) : nullptr,
+                                                                 world.Seat(0), world.Seat(1), 0));
+        im.CreateEventChoices(&world.Image(1), false);
+    };
+}
+
+Setup event(const char* card) { return deciding(VURN::UnresolvedAction::MilitaryCardDecision, card); }
+
+Setup onVictim(std::function<void(RulesWorld&, PlayerImage&)> fill) {
+    return [fill](RulesWorld& world, PlayerImage&) { fill(world, world.Image(1)); };
+}
+
+Build answering(int index) {
+    return [=](RulesWorld&, PlayerImage& im, Transaction* t, bool log) {
+        im.ResolveEventChoiceTransaction(t, im.GetCurrentUnresolvedAction(), index, log);
+    };
+}
+
 const std::vector<Situation>& situations() {
     static const std::vector<Situation> table = {
+        // ---- answers to decisions
+        {"markets taken as food", event("DEVELOPMENT_OF_MARKETS"), answering(1)},
+        {"foray gains", event("FORAY"), answering(1)},
+        {"religion's temple", event("DEVELOPMENT_OF_RELIGION"), answering(0)},
+        {"warfare's warriors", event("DEVELOPMENT_OF_WARFARE"), answering(0)},
+        {"raiders take food and resources", event("RAIDERS"), answering(1)},
+        {"border conflict loses a building", event("BORDER_CONFLICT"), answering(0)},
+        {"civil life raises population", event("DEVELOPMENT_OF_CIVIL_LIFE"), answering(0)},
+        {"civil life develops by revolution", both(inHand("MONARCHY"), event("DEVELOPMENT_OF_CIVIL_LIFE")),
+         answering(2)},
+        {"civil life builds", event("DEVELOPMENT_OF_CIVIL_LIFE"), answering(1)},
+        {"appeasement paid in food",
+         both([](RulesWorld&, PlayerImage& im) { im.food = 5; }, event("POLITICS_OF_APPEASEMENT")), answering(0)},
+        {"a worker lost", deciding(VURN::UnresolvedAction::PopulationLoss, nullptr), answering(0)},
+        {"a worker gained", deciding(VURN::UnresolvedAction::PopulationGain, nullptr), answering(0)},
+        {"a shortage taken in part",
+         [](RulesWorld& world, PlayerImage& im) {
+             im.blueBank = 3;
+             im.AddUnresolvedActionToFront(new VURN::UnresolvedAction(world.Mil("PLUNDER_1"), 2, 2));
+             im.CreateEventChoices(nullptr, false);
+         },
+         answering(0)},
+        {"a wonder stage paid off a farm",
+         both([](RulesWorld& world, PlayerImage& im) { im.StartBuildingWonder(world.Civ("PYRAMIDS")); },
+              deciding(VURN::UnresolvedAction::WonderBlueShortage, nullptr)),
+         answering(0)},
+        {"TAIRWEN's food", deciding(VURN::UnresolvedAction::TairwenEffect, nullptr), answering(0)},
+        {"a territory's resources", deciding(VURN::UnresolvedAction::AutonomousTerritory, "AUTONOMOUS_TERRITORY_2"),
+         answering(1)},
+        {"a territory's culture", deciding(VURN::UnresolvedAction::AutonomousTerritory, "AUTONOMOUS_TERRITORY_2"),
+         answering(3)},
+        {"plunder", both(onVictim([](RulesWorld&, PlayerImage& v) { v.food = 3; v.resources = 3; }),
+                          deciding(VURN::UnresolvedAction::AggressionLoot, "PLUNDER_1")),
+         answering(1)},
+        {"infiltration takes the leader",
+         both(onVictim([](RulesWorld& world, PlayerImage& v) { v.PlayLeader(world.Civ("VELTRIN_MORIANDO_TULMER")); }),
+              deciding(VURN::UnresolvedAction::AggressionLoot, "INFILTRATE")),
+         answering(0)},
+        {"annexation",
+         both(onVictim([](RulesWorld& world, PlayerImage& v) { v.colonies.push_back(world.Mil("FERTILE_TERRITORY_1")); }),
+              deciding(VURN::UnresolvedAction::AggressionLoot, "ANNEX")),
+         answering(0)},
+        {"kidnapping", both(onVictim([](RulesWorld& world, PlayerImage& v) {
+                                v.AddCivilToHand(world.Civ("VELTRIN_MORIANDO_TULMER"), false, -1);
+                            }),
+                            deciding(VURN::UnresolvedAction::AggressionLoot, "KIDNAPPING")),
+         answering(0)},
+        {"independence takes a colony",
+         both([](RulesWorld& world, PlayerImage& im) { im.colonies.push_back(world.Mil("FERTILE_TERRITORY_1")); },
+              event("INDEPENDENCE_DECLARATION")),
+         answering(0)},
         // ---- payment of actions and token totals
         {"two civil actions", noSetup(),
          [](RulesWorld&, PlayerImage& im, Transaction* t, bool log) { im.AddPayingCivilActions(t, 2, log); }},
