@@ -27,9 +27,11 @@
 #include "IwGeomFMat.h"
 #include "IwGeomFVec2.h"
 #include "IwGeomFVec3.h"
+#include "QORComponentLayout.h"
 #include "QORVisualStateParams.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Brask {
@@ -252,6 +254,9 @@ public:
     float GetScaleX() const { return values.Get(SCALEX); }
     float GetScaleY() const { return values.Get(SCALEY); }
     float GetAngle() const { return values.Get(ANGLE); }
+    // Target size times target scale (negative with a negative scale).
+    float GetScaledWidth() const { return GetWidth() * GetScaleX(); }
+    float GetScaledHeight() const { return GetHeight() * GetScaleY(); }
     CIwFVec2 GetPivot() const { return pivot; }
     CIwColour GetColor() const { return values.color; }
     float GetLeft() const;
@@ -395,6 +400,84 @@ public:
     // the children.
     virtual void ResetUIState();
 
+    // ---- Animation transactions ----
+    // BeginAnimation, setters, optionally animDelay and the pending
+    // callbacks, then CommitAnimation, all within one frame: every value
+    // that changed moves from what is shown to its target. While a saved
+    // game replays without animation, commits apply at once.
+    virtual void BeginAnimation();
+    virtual void CommitAnimation(float duration, Brask::AnimEaseType ease);
+    // Appends a segment of `time` seconds ending at the targets to every
+    // changed channel (or, with `channel`, to that one; with `force`, to
+    // unchanged ones too). Returns the named channel's instance, else null.
+    virtual Brask::AnimInstance* AddAnimationKeyframe(const char* channel, float time, Brask::AnimEaseType easeIn,
+                                                      Brask::AnimEaseType easeOut, bool force);
+    virtual Brask::AnimInstance* AddAnimationKeyframe(float time, Brask::AnimEaseType easeIn,
+                                                      Brask::AnimEaseType easeOut);
+    // Holds every channel (or one) for `time` seconds.
+    void AddAnimationDelay(float time);
+    void AddAnimationDelay(const char* channel, float time);
+    // One channel's segment; the instance that runs it.
+    Brask::AnimInstance* AddAnimPosKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimColorKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimRotKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimRotXKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimRotYKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimWidthKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimHeightKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimVisibleKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimScaleXKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimScaleYKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimShearXKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    Brask::AnimInstance* AddAnimShearYKeyframe(float time, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+
+    // ---- Callbacks on running instances ----
+    // The instance with the longest animation (the earliest on a tie), or
+    // null.
+    Brask::AnimInstance* GetLongestAnim() const;
+    // Each sets the callback of the named channel's instance (null: the
+    // longest one) and returns it, or null when there is none.
+    Brask::AnimInstance* SetAnimationStartedCallback(const fastdelegate::FastDelegate0<void>& callback,
+                                                     const char* channel);
+    Brask::AnimInstance* SetAnimationStartedCallback(const std::function<void()>& callback, const char* channel);
+    Brask::AnimInstance* SetAnimationStoppedCallback(const fastdelegate::FastDelegate0<void>& callback,
+                                                     const char* channel);
+    Brask::AnimInstance* SetAnimationStoppedCallback(const std::function<void()>& callback, const char* channel);
+    Brask::AnimInstance* SetAnimationLoopedCallback(const fastdelegate::FastDelegate0<void>& callback,
+                                                    const char* channel);
+    // Leaves the parent when the longest animation stops (at once when
+    // nothing runs).
+    void SetAnimationAutoRemoveCallback();
+
+    // ---- Animated values ahead of time ----
+    // A channel's value `time` seconds into its animation (with `relative`,
+    // after its current time); `defaultValue` when it has no instance.
+    template <typename Value>
+    Value GetAnimatedValueInTime(float time, const char* channel, Value defaultValue, bool relative);
+    float GetAnimatedRotInTime(float time, bool relative);
+    float GetAnimatedRotXInTime(float time, bool relative);
+    float GetAnimatedRotYInTime(float time, bool relative);
+    float GetAnimatedScaleXInTime(float time, bool relative);
+    float GetAnimatedScaleYInTime(float time, bool relative);
+    float GetAnimatedShearXInTime(float time, bool relative);
+    float GetAnimatedShearYInTime(float time, bool relative);
+    float GetAnimatedWidthInTime(float time, bool relative);
+    float GetAnimatedHeightInTime(float time, bool relative);
+    // The default is the world position of the pivot.
+    CIwFVec2 GetAnimatedPosInTime(float time, bool relative);
+    CIwColour GetAnimatedColorInTime(float time, bool relative);
+    bool GetAnimatedVisibleInTime(float time, bool relative);
+
+    // ---- Running instances ----
+    // Null channel: every channel. Returns the named channel's instance.
+    Brask::AnimInstance* SetAnimInterpolation(Brask::Anim::eAnimInterpolation mode, const char* channel);
+    // 0 repeats without end.
+    void SetAnimationRepeatCount(const char* channel, int count);
+    // Null channel: every instance; no callback is called.
+    void RemoveAnimation(const char* channel);
+    // What is shown becomes the component's state.
+    void ApplyAnimationValues();
+
     // ---- Animation (per-frame part) ----
     // Applies every change made outside a transaction at once.
     virtual void WarpAnimation();
@@ -411,6 +494,12 @@ public:
     // The running event session replays its log without animation: effects
     // are not added and transactions apply at once.
     static bool IsLoadingWithoutAnimation();
+
+    // ---- Layout record ----
+    // The record of the box layout, made on first use.
+    ComponentLayout* GetLayout();
+    // Null until GetLayout made it.
+    ComponentLayout* FindLayout() const { return layout.get(); }
 
     // ---- Fields (read and set directly by widgets and the loader) ----
     bool clipEnabled = false;
@@ -440,8 +529,22 @@ public:
     float animDelay = 0;
     Brask::RefCountedPtr<Brask::AnimTimeline> animTimeline;
     Brask::SoftLinkPtr<Component> animParentLink;
+    Brask::RefCountedPtr<ComponentLayout> layout;
 
 protected:
+    // The committed position follows a change of parent: through the old
+    // parent's children space to the world and into the new parent's; the
+    // shown position takes it.
+    void ReparentCommittedPosition();
+    // The world place of the committed position (by the remembered parent).
+    CIwFVec2 CommittedWorldPos();
+    // Plays `anim` on the channel with the pending delay and callbacks;
+    // with `replace`, the channel's earlier instance is removed after.
+    Brask::AnimInstance* StartChannel(const char* channel, Brask::Anim* anim, bool replace);
+    // One channel's keyframe segment by its index in the channel table.
+    Brask::AnimInstance* AddChannelKeyframe(int channel, float time, Brask::AnimEaseType easeIn,
+                                            Brask::AnimEaseType easeOut);
+
     struct TransformFamily {
         uint32_t stamp = 0;
         CIwFMat model, modelInverse, center, centerInverse;
