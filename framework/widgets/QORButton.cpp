@@ -193,7 +193,10 @@ void Button::DrawContent(DrawParams params) {
     Brask::Texture* texture = looks[state].texture ? looks[state].texture : looks[Normal].texture;
     if (!texture)
         return;
+    // The tint is this button's own: the caption must not inherit it.
+    const Brask::RenderState saved = params.renderer->currentState;
     DrawComponentTexture(params.renderer, texture, Multiply(looks[state].tint, params.color), params.highlight);
+    params.renderer->currentState = saved;
 }
 
 bool Button::onTouchStart(int, float, float) {
