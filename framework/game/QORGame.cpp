@@ -6,6 +6,7 @@
 #include "BraskNetClient.h"
 #include "BraskVirtualScreen.h"
 #include "QORBMLabel.h"
+#include "QORUITextAreaSetter.h"
 #include "QORUIManager.h"
 #include "QORAchievements.h"
 #include "QOREventSession.h"
@@ -36,6 +37,7 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);
+    RegisterWidgetClasses();
     if (!UIManager::GetInstance()) {
         new UIManager();
         ownsUIManager = true;

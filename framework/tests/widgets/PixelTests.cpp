@@ -3,17 +3,9 @@
 // read back and saved beside the test program for a person to look at.
 #include "WidgetFixture.h"
 
+#include "GLFrameFixture.h"
 #include "QORButton.h"
-#include "images/ImageFixtures.h"
-
-#include <SDL.h>
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-
-#include <array>
-#include <cstdlib>
-#include <string>
+#include "QORUIInputBox.h"
 
 using Brask::Ptr;
 using QOR::Area;
@@ -23,34 +15,10 @@ using QOR::Component;
 
 namespace {
 
-using Pixel = std::array<int, 3>;
+using ComponentTest::Pixel;
 
-class WidgetPixels : public WidgetTest::Fixture {
+class WidgetPixels : public ComponentTest::GLFrameFixture<WidgetTest::Fixture> {
 protected:
-    void StartDevice() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
-        window = SDL_CreateWindow(nullptr, 0, 0, ComponentTest::kWidth, ComponentTest::kHeight, SDL_WINDOW_OPENGL);
-        ASSERT_NE(nullptr, window) << SDL_GetError();
-        bgfx::Init init;
-        init.type = bgfx::RendererType::OpenGL;
-        init.platformData.nwh = window;
-        init.resolution.width = ComponentTest::kWidth;
-        init.resolution.height = ComponentTest::kHeight;
-        ASSERT_TRUE(bgfx::init(init));
-    }
-    void StopDevice() override {
-        bgfx::shutdown();
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    static Pixel At(int x, int y) {
-        unsigned char p[4] = {0, 0, 0, 0};
-        glReadPixels(x, ComponentTest::kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2]};
-    }
     // Pixels of the rectangle brighter than `level` in every channel.
     static int Bright(int x0, int y0, int x1, int y1, int level) {
         int count = 0;
@@ -72,16 +40,6 @@ protected:
             }
         return best;
     }
-    static void SaveFrame(const char* name) {
-        const int w = ComponentTest::kWidth, h = ComponentTest::kHeight;
-        std::vector<uint8_t> rows(size_t(w) * h * 4), flipped(rows.size());
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        for (int y = 0; y < h; ++y)
-            std::memcpy(&flipped[size_t(y) * w * 4], &rows[size_t(h - 1 - y) * w * 4], size_t(w) * 4);
-        for (size_t i = 3; i < flipped.size(); i += 4)
-            flipped[i] = 255;
-        EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/" + name, w, h, flipped));
-    }
     Ptr<Button> CaptionButton(Ptr<Component> root, Brask::Texture* face, float x, float y, const char* text,
                               Button::EButtonState state) {
         Ptr<Button> button(new Button(1));
@@ -97,8 +55,6 @@ protected:
         root->Add(Ptr<Component>(button.get()), x, y);
         return button;
     }
-
-    SDL_Window* window = nullptr;
 };
 
 } // namespace
@@ -123,6 +79,16 @@ TEST_F(WidgetPixels, LabelAndCaptionedButtonsInTheirStates) {
     Ptr<Button> disabled = CaptionButton(root, face.get(), 20, 180, "Trade", Button::Disabled);
     CaptionButton(root, face.get(), 220, 180, "Wonder", Button::Activated);
 
+    // A focused input box with a selection over "rth".
+    Ptr<QOR::UIInputBox> box(new QOR::UIInputBox("city", 120, 120, 110, 255, QOR::UITextArea::FIT_NONE, "#sans"));
+    box->SetSize(360, 44);
+    box->SetPadding(0, 8, 0, 8);
+    root->Add(Ptr<Component>(box.get()), 20, 246);
+    box->GetTextLabel()->SetColor(20, 20, 20, 255);
+    box->SetText("Carthage");
+    ASSERT_TRUE(box->SetFocus(true));
+    box->SetCursorPositionInternal(2, 5, 0, 0, false);
+
     Frame(root);
     BeginFrame(CIwColour(0, 0, 0, 255));
     DrawTree(root, 0);
@@ -140,4 +106,10 @@ TEST_F(WidgetPixels, LabelAndCaptionedButtonsInTheirStates) {
     EXPECT_NEAR(pressedCaption[1], 230, 6);
     EXPECT_NEAR(pressedCaption[2], 120, 6);
     EXPECT_NEAR(offCaption[0], 140, 6);
+    float x = 0, y = 0, h = 0;
+    box->GetCursorDisplayPosition(3, x, y, h);
+    const Pixel selected = At(int(20 + 8 + x), int(246 + y + h / 2));
+    EXPECT_GT(selected[2], selected[0] + 40) << "the selection is blue over the focused box";
+    const Pixel field = At(370, 250);
+    EXPECT_EQ(field[0], 238) << "the focused box is drawn at twice its colour";
 }

@@ -63,6 +63,7 @@ protected:
         sansResource = Brask::ResFontFT::Create("sans", false);
         sansResource->AddFont("rom://fonts/dejavusans.ttf", 20, 0);
         sans = sansResource->GetFont();
+        resources->Add(sansResource.get()); // "#sans" by name
     }
     void TearDown() override {
         QOR::BMLabel::Terminate();
