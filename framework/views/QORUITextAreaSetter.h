@@ -18,7 +18,14 @@ protected:
 
 class UITextButtonSetter : public UITextAreaSetter {};
 
-// Files "QORUITextArea" and "QORUITextButton" with the component registries.
+// The text area's parameters, then "hint", "input_type", "hint_color",
+// "cursor_color" and "max_length".
+class UIInputBoxSetter : public UITextAreaSetter {
+public:
+    const Brask::ConfigParamsDefinitions& GetSetDefinitions() override;
+};
+
+// Files "QORUITextArea", "QORUITextButton" and "QORUIInputBox" with the component registries.
 void RegisterWidgetClasses();
 
 } // namespace QOR

@@ -49,6 +49,8 @@ public:
     CIwColour GetCursorColor() const;
     void SetMaxLength(int length);
     void SetHint(const char* hint);
+    const Brask::String& GetHint() const { return hint; }
+    int GetMaxLength() const { return maxLength; }
     BMLabel* GetHintLabel() const { return hintLabel.get(); }
     void SetCursorPositionByCoordinates(float x, float y);
     void GetCursorDisplayPosition(int index, float& x, float& y, float& height);

@@ -5,6 +5,7 @@
 #include "BraskGestureEvent.h"
 #include "QORBasicComponentSetter.h"
 #include "QORComponentFactory.h"
+#include "QORUIInputBox.h"
 #include "QORUITextArea.h"
 
 using Brask::Ptr;
@@ -80,6 +81,29 @@ TEST_F(TextAreas, LayoutsMakeTextAreasAndButtonsByName) {
     Brask::Ptr<Brask::Config> key(new Brask::ConfigScalar(Brask::String("menu.pass")));
     EXPECT_TRUE(found[0]->apply(key.get()));
     EXPECT_EQ(static_cast<UITextButton*>(button.get())->GetText(), "menu.pass") << "no string table: the key";
+
+    Ptr<QOR::Component> box = components.CreateComponent("QORUIInputBox");
+    ASSERT_TRUE(box);
+    Ptr<QOR::BasicComponentSetter> boxSetter = setters.CreateSetter(*box);
+    ASSERT_TRUE(boxSetter);
+    boxSetter->SetComponent(box);
+    const Brask::ConfigParamsDefinitions& definitions = boxSetter->GetSetDefinitions();
+    struct Case {
+        const char* name;
+        const char* value;
+    };
+    for (const Case& c : {Case{"input_type", "password"}, Case{"hint", "Your name"}, Case{"max_length", "12"}}) {
+        std::vector<const Brask::ConfigParamDefinition*> named = definitions.GetDefinitionsByKeyName(c.name);
+        ASSERT_FALSE(named.empty()) << c.name;
+        Brask::Ptr<Brask::Config> value(new Brask::ConfigScalar(Brask::String(c.value)));
+        EXPECT_TRUE(named.back()->apply(value.get())) << c.name;
+        Brask::Ptr<Brask::Config> back = named.back()->readBack();
+        ASSERT_TRUE(back) << c.name;
+        EXPECT_EQ(back->AsString(), c.value) << c.name;
+    }
+    auto* input = static_cast<QOR::UIInputBox*>(box.get());
+    EXPECT_TRUE(input->GetSessionProperties().secure);
+    EXPECT_EQ(input->GetSessionProperties().maxLength, 12u);
 }
 
 } // namespace
