@@ -42,13 +42,22 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
         new UIManager();
         ownsUIManager = true;
     }
-    if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
+    RegisterDispatcher();
+}
+
+void Game::RegisterDispatcher() {
+    if (dispatcherRegistered)
+        return;
+    if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine()) {
         engine->addDispatcher(dispatcher.get());
+        dispatcherRegistered = true;
+    }
 }
 
 Game::~Game() {
-    if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
-        engine->removeDispatcher(dispatcher.get());
+    if (dispatcherRegistered)
+        if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
+            engine->removeDispatcher(dispatcher.get());
     BMLabel::Terminate();
     if (ownsUIManager)
         delete UIManager::GetInstance();
@@ -59,6 +68,8 @@ Brask::GestureDispatcher* Game::GetGestureDispatcher() const { return dispatcher
 void Game::init() {
     Brask::BaseGame::init();
     BMLabel::Init();
+    // The gesture engine may have started after the game was made.
+    RegisterDispatcher();
 }
 
 int Game::ProcessKeyEvent(s3eKeyboardEvent* event) {

@@ -86,7 +86,10 @@ public:
 
 protected:
     class Dispatcher;
+    // Makes the game the gesture engine's dispatcher once one runs.
+    void RegisterDispatcher();
     std::unique_ptr<Dispatcher> dispatcher;
+    bool dispatcherRegistered = false;
     bool ownsUIManager = false;
     std::vector<FrameDelegate> frameDelegates;
     Brask::Ptr<Profiles> profiles;

@@ -2,7 +2,9 @@
 // object to buttons, widgets and the current state, dragging, and sizes.
 #include "WidgetFixture.h"
 
+#include "BraskGestureEngine.h"
 #include "BraskGestureEvent.h"
+#include "s3ePointer.h"
 #include "BraskNetClient.h"
 #include "QORButton.h"
 #include "QORScene.h"
@@ -193,6 +195,37 @@ TEST_F(Scenes, DragKeepsTheFirstComponentAndScaleFactorFollowsTheShape) {
     scene->OnScreenSizeChanged(screen);
     EXPECT_EQ(scene->GetRootArea()->GetWidth(), 800);
     EXPECT_EQ(scene->GetRootArea()->GetHeight(), 600);
+}
+
+} // namespace
+
+namespace {
+
+uint64_t gClock = 1000;
+uint64_t Clock() { return gClock; }
+
+// A mouse click through the engine's gesture engine, whose dispatcher is
+// the game object, reaches the button of the current scene.
+TEST_F(Scenes, MouseClickThroughTheGestureEngineReachesTheButton) {
+    Brask::GestureEngine engine;
+    engine.init(false);
+    engine.SetClock(&Clock);
+    engine.addDispatcher(game->GetGestureDispatcher());
+    s3ePointerEvent press{S3E_POINTER_BUTTON_SELECT, 1, 60, 40, 0};
+    s3ePointerEvent release{S3E_POINTER_BUTTON_SELECT, 0, 60, 40, 0};
+    Brask::GestureEngine::singleTouchButtonCB(&press, &engine);
+    gClock += 50;
+    engine.update(50);
+    EXPECT_EQ(button->GetState(), Button::Pressed) << "the touch start pressed it";
+    Brask::GestureEngine::singleTouchButtonCB(&release, &engine);
+    for (int i = 0; i < 20; ++i) {
+        gClock += 50;
+        engine.update(50);
+    }
+    EXPECT_EQ(scene->taps, std::vector<int>{7});
+    EXPECT_EQ(button->GetState(), Button::Normal);
+    engine.removeDispatcher(game->GetGestureDispatcher());
+    engine.release();
 }
 
 } // namespace
