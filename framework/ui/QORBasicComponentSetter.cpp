@@ -311,36 +311,29 @@ Brask::ConfigParamDefinition BasicComponentSetter::CreateExtendedBottomDefinitio
     });
 }
 
-Brask::ConfigParamDefinition BasicComponentSetter::CreateLayoutHSizeDefinition() {
+Brask::ConfigParamDefinition BasicComponentSetter::PolicyDefinition(const char* name,
+                                                                    ComponentLayout::SizePolicy ComponentLayout::*axis) {
     Brask::ConfigParamDefinition d = Definition(
-        "hsize_policy", {Config::TYPE_STRING}, nullptr,
-        [this](Config* v) {
+        name, {Config::TYPE_STRING}, nullptr,
+        [this, axis](Config* v) {
             if (component)
-                component->GetLayout()->hSizePolicy = ComponentLayout::GetSizePolicy(v);
+                component->GetLayout()->*axis = ComponentLayout::GetSizePolicy(v);
             return true;
         },
-        [this] {
+        [this, axis] {
             const ComponentLayout* layout = component ? component->FindLayout() : nullptr;
-            return layout ? ComponentLayout::CreateSizePolicyConfig(layout->hSizePolicy) : nullptr;
+            return layout ? ComponentLayout::CreateSizePolicyConfig(layout->*axis) : nullptr;
         });
     d.values = {"fixed", "expanding"};
     return d;
 }
 
+Brask::ConfigParamDefinition BasicComponentSetter::CreateLayoutHSizeDefinition() {
+    return PolicyDefinition("hsize_policy", &ComponentLayout::hSizePolicy);
+}
+
 Brask::ConfigParamDefinition BasicComponentSetter::CreateLayoutVSizeDefinition() {
-    Brask::ConfigParamDefinition d = Definition(
-        "vsize_policy", {Config::TYPE_STRING}, nullptr,
-        [this](Config* v) {
-            if (component)
-                component->GetLayout()->vSizePolicy = ComponentLayout::GetSizePolicy(v);
-            return true;
-        },
-        [this] {
-            const ComponentLayout* layout = component ? component->FindLayout() : nullptr;
-            return layout ? ComponentLayout::CreateSizePolicyConfig(layout->vSizePolicy) : nullptr;
-        });
-    d.values = {"fixed", "expanding"};
-    return d;
+    return PolicyDefinition("vsize_policy", &ComponentLayout::vSizePolicy);
 }
 
 Brask::ConfigParamDefinition BasicComponentSetter::PaddingDefinition(const char* name,

@@ -130,6 +130,7 @@ protected:
 
 private:
     Brask::ConfigParamDefinition PaddingDefinition(const char* name, LayoutSize ComponentLayout::*side);
+    Brask::ConfigParamDefinition PolicyDefinition(const char* name, ComponentLayout::SizePolicy ComponentLayout::*axis);
 };
 
 } // namespace QOR

@@ -437,6 +437,81 @@ void ComponentsLoader::UpdateNodeName(SettingsNode* node, const Brask::String& n
         component->SetName(name);
 }
 
+// ---- Editing layout configurations ----
+
+void ComponentsLoader::GetConfigMapByName(ConfigsByName& out, Brask::Config* config, Brask::Config* parentConfig,
+                                          std::vector<Brask::String>& names) {
+    if (!config || names.empty())
+        return;
+    if (config->IsSeq()) {
+        for (const Brask::Ptr<Brask::Config>& item : config->AsSeq())
+            GetConfigMapByName(out, item.get(), parentConfig, names);
+        return;
+    }
+    if (!config->IsMap())
+        return;
+    if (Brask::Ptr<Brask::Config> name = config->AsMapping().GetValue(ID_NAME); name && name->IsScalar()) {
+        auto it = std::find(names.begin(), names.end(), name->AsString());
+        if (it != names.end()) {
+            Brask::Ptr<CLUpdateConfigs> entry(new CLUpdateConfigs());
+            entry->config = config;
+            entry->parentConfig = parentConfig;
+            out[*it] = entry;
+            names.erase(it);
+        }
+    }
+    if (Brask::Ptr<Brask::Config> children = config->AsMapping().GetValue(ID_CHILDREN))
+        GetConfigMapByName(out, children.get(), config, names);
+}
+
+void ComponentsLoader::ReplaceName(Brask::Config* value, const Brask::String& newName, const Brask::String& oldName,
+                                   bool anyOccurrence) {
+    if (!value || !value->IsScalar() || oldName.isEmpty())
+        return;
+    Brask::String text = value->AsString();
+    Brask::String find = oldName, replacement = newName;
+    if (!anyOccurrence) {
+        find.Append(".");
+        replacement.Append(".");
+    }
+    text.replaceAll(find.c_str(), replacement.c_str());
+    value->AsScalar().SetValue(text);
+}
+
+void ComponentsLoader::ReplaceNameInPosAndSize(Brask::Config* config, const Brask::String& newName,
+                                               const Brask::String& oldName) {
+    if (!config)
+        return;
+    if (config->IsSeq()) {
+        for (const Brask::Ptr<Brask::Config>& item : config->AsSeq())
+            ReplaceNameInPosAndSize(item.get(), newName, oldName);
+        return;
+    }
+    if (!config->IsMap())
+        return;
+    const Brask::ConfigMapping& map = config->AsMapping();
+    const struct {
+        const char* key;
+        const char* first;
+        const char* second;
+    } forms[] = {{"position", "x", "y"}, {"size", "w", "h"}};
+    for (const auto& form : forms) {
+        Brask::Ptr<Brask::Config> value = map.GetValue(form.key);
+        if (!value)
+            continue;
+        if (value->IsSeq()) {
+            const bool any = std::strcmp(form.key, "position") == 0;
+            for (const Brask::Ptr<Brask::Config>& item : value->AsSeq())
+                ReplaceName(item.get(), newName, oldName, any);
+        } else if (value->IsMap()) {
+            ReplaceName(value->AsMapping().GetValue(form.first).get(), newName, oldName, false);
+            ReplaceName(value->AsMapping().GetValue(form.second).get(), newName, oldName, false);
+        }
+    }
+    if (Brask::Ptr<Brask::Config> children = map.GetValue(ID_CHILDREN))
+        ReplaceNameInPosAndSize(children.get(), newName, oldName);
+}
+
 // ---- Writing back ----
 
 Brask::Ptr<Brask::ConfigMapping> ComponentsLoader::GenerateConfig(const SettingsNode& node) const {

@@ -96,6 +96,25 @@ public:
     void UpdateNodeName(SettingsNode* node, const Brask::String& name);
     void DeleteSetters(const SettingsNode* node);
 
+    // ---- Editing layout configurations ----
+    // A node's configuration and its parent's.
+    struct CLUpdateConfigs : public Brask::RefCount {
+        Brask::Ptr<Brask::Config> config;
+        Brask::Ptr<Brask::Config> parentConfig;
+    };
+    using ConfigsByName = std::map<Brask::String, Brask::Ptr<CLUpdateConfigs>>;
+    // Depth first: every node whose "name" is in `names` is recorded under
+    // it with its parent and the name is taken off the list.
+    static void GetConfigMapByName(ConfigsByName& out, Brask::Config* config, Brask::Config* parentConfig,
+                                   std::vector<Brask::String>& names);
+    // Rewrites "position" and "size" of the node and of all its children:
+    // each `oldName` followed by "." becomes `newName` (a "position"
+    // sequence replaces every occurrence).
+    static void ReplaceNameInPosAndSize(Brask::Config* config, const Brask::String& newName,
+                                        const Brask::String& oldName);
+    static void ReplaceName(Brask::Config* value, const Brask::String& newName, const Brask::String& oldName,
+                            bool anyOccurrence);
+
     // ---- Writing back ----
     // A sequence with one mapping per top-level node.
     Brask::Ptr<Brask::ConfigSequence> GenerateConfigFromNodes() const;

@@ -164,4 +164,19 @@ protected:
     Brask::Ptr<Brask::Renderer> renderer;
 };
 
+// The fixture with a root area covering the screen.
+class TreeFixture : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        root = Root();
+    }
+    void TearDown() override {
+        root = nullptr;
+        Fixture::TearDown();
+    }
+
+    Brask::Ptr<QOR::Area> root;
+};
+
 } // namespace ComponentTest

@@ -2,9 +2,11 @@
 // software renderer under SDL's offscreen driver, read back with
 // glReadPixels and saved beside the test program for a person to look at.
 #include "GLFrameFixture.h"
+#include "QORComponentsLoader.h"
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 using Brask::Ptr;
@@ -98,4 +100,31 @@ TEST_F(ComponentPixels, APatchedPanelWithHighlightedFadedTintedLayeredAndClipped
     ExpectNear({0, Over(255, grey), 0}, 320, 80, "the higher layer on top");
     ExpectNear({0, 0, Over(255, grey)}, 100, 190, "inside the clip");
     ExpectNear({grey, grey, grey}, 160, 190, "clipped away");
+}
+
+TEST_F(ComponentPixels, ALayoutFileWithBoxesAndPresetsOnScreen) {
+    std::filesystem::copy(VURN_LAYOUT_DATA "/demo", host("ram/demo"), std::filesystem::copy_options::recursive);
+    Ptr<Area> root = Root();
+    QOR::ComponentsLoader loader;
+    loader.SetRootComponent(root.get());
+    ASSERT_TRUE(loader.Load("demo/screen.yaml"));
+    loader.Resize(true);
+
+    Frame(root);
+    BeginFrame(CIwColour(0, 0, 0, 255));
+    DrawTree(root, 0);
+    SaveFrame("layout_demo.png");
+
+    const int screen = Over(30, 0), screenBlue = Over(60, 0);
+    ExpectNear({screen, screen, screenBlue}, 5, 5, "the screen's margin");
+    ExpectNear({screen, screen, screenBlue}, 25, 25, "the toolbar's margin (a box draws nothing)");
+    ExpectNear({Over(60, screen), Over(160, screen), Over(60, screenBlue)}, 35, 35, "the ok button");
+    ExpectNear({Over(200, screen), Over(60, screen), Over(60, screenBlue)}, 125, 35, "the cancel button's own colour");
+    ExpectNear({Over(255, Over(60, screen)), Over(255, Over(160, screen)), Over(255, Over(60, screenBlue))}, 70, 50,
+               "the preset's mark in the middle of its button");
+    const int body = Over(230, screen), bodyBlue = Over(230, screenBlue);
+    ExpectNear({body, body, bodyBlue}, 200, 100, "the body above the cards");
+    ExpectNear({Over(40, body), Over(120, body), Over(200, bodyBlue)}, 200, 185, "the middle card");
+    ExpectNear({Over(200, body), Over(120, body), Over(40, bodyBlue)}, 70, 140, "a side card, taller");
+    ExpectNear({body, body, bodyBlue}, 200, 140, "above the middle card's padding");
 }
