@@ -41,6 +41,8 @@ public:
     bool SendMessageConfigToServer(NetMessageConfig* message, const char* query, unsigned short* outId, bool flag);
     bool SendMessageObjectToServer(NetMessageObject& message, unsigned short* outId, bool flag);
     bool SendGameEventToServer(BaseEvent* event, unsigned short* outId, bool flag);
+    // A sent game event has not come back from the server yet.
+    bool IsSomeEventNotReturned() const { return eventsNotReturned > 0; }
 
 protected:
     BaseGame* game;
@@ -48,6 +50,8 @@ protected:
     SessionId currentSessionId;
     int lastSessionEventId = -1;
     NetMessages messages;
+    // Game events sent and not yet echoed back (kept by the connection).
+    int eventsNotReturned = 0;
 };
 
 } // namespace Brask

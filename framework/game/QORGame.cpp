@@ -1,6 +1,13 @@
 #include "QORGame.h"
 
+#include "BraskBaseApp.h"
+#include "BraskBaseScene.h"
+#include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
+#include "BraskVirtualScreen.h"
+#include "QORBMLabel.h"
+#include "QORUITextAreaSetter.h"
+#include "QORUIManager.h"
 #include "QORAchievements.h"
 #include "QOREventSession.h"
 #include "QOREvents.h"
@@ -9,14 +16,132 @@
 
 namespace QOR {
 
-Game::Game() {
+// The engine's gesture engine asks the game through this.
+class Game::Dispatcher : public Brask::GestureDispatcher {
+public:
+    explicit Dispatcher(Game* game) : game(game) {}
+    Brask::GestureAccepter* GetGestureAccepter(float x, float y, const char* name) override {
+        return game->GetGestureAccepter(x, y, name);
+    }
+    bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override {
+        return game->ProcessGesture(accepter, event);
+    }
+    bool CloseVirtualKeyboard() override { return game->CloseVirtualKeyboard(); }
+
+private:
+    Game* game;
+};
+
+Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);
+    RegisterWidgetClasses();
+    if (!UIManager::GetInstance()) {
+        new UIManager();
+        ownsUIManager = true;
+    }
+    RegisterDispatcher();
 }
 
-Game::~Game() = default;
+void Game::RegisterDispatcher() {
+    if (dispatcherRegistered)
+        return;
+    if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine()) {
+        engine->addDispatcher(dispatcher.get());
+        dispatcherRegistered = true;
+    }
+}
+
+Game::~Game() {
+    if (dispatcherRegistered)
+        if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
+            engine->removeDispatcher(dispatcher.get());
+    BMLabel::Terminate();
+    if (ownsUIManager)
+        delete UIManager::GetInstance();
+}
+
+Brask::GestureDispatcher* Game::GetGestureDispatcher() const { return dispatcher.get(); }
+
+void Game::init() {
+    Brask::BaseGame::init();
+    BMLabel::Init();
+    // The gesture engine may have started after the game was made.
+    RegisterDispatcher();
+}
+
+int Game::ProcessKeyEvent(s3eKeyboardEvent* event) {
+    if (UIManager* manager = UIManager::GetInstance())
+        if (int result = manager->ProcessKeyEvent(event))
+            return result;
+    return Brask::BaseGame::ProcessKeyEvent(event);
+}
+
+void Game::OnKeyboardHeightChanged(float height) {
+    if (UIManager* manager = UIManager::GetInstance())
+        manager->OnKeyboardHeightChanged(height);
+}
+
+bool Game::CloseVirtualKeyboard() {
+    UIManager* manager = UIManager::GetInstance();
+    return manager && manager->CloseVirtualKeyboard();
+}
+
+float Game::GetUIScaling() const {
+    const Brask::VirtualScreen* screen = GetVirtualScreen();
+    return screen && screen->surfaceWidth > 2000 ? 0.7f : 1.0f;
+}
+
+void Game::RemoveFrameDelegate(const FrameDelegate& delegate) {
+    for (auto it = frameDelegates.begin(); it != frameDelegates.end(); ++it) {
+        if (*it == delegate) {
+            frameDelegates.erase(it);
+            return;
+        }
+    }
+}
+
+Brask::GestureAccepter* Game::GetGestureAccepter(float x, float y, const char* eventName) {
+    // Held while asked: a scene's search may change the stack.
+    const std::vector<Brask::Ptr<Brask::BaseScene>> copy = scenes;
+    for (size_t i = copy.size(); i-- > 0;) {
+        Brask::BaseScene* scene = copy[i].get();
+        if (scene->IsInputPaused() || scene->IsStopped())
+            continue;
+        if (Brask::GestureAccepter* accepter = scene->GetGestureAccepter(x, y, eventName)) {
+            if (!accepter->IsAcceptingEvent(eventName, x, y))
+                return nullptr;
+            accepter->SetGestureScene(scene);
+            return accepter;
+        }
+    }
+    for (size_t i = copy.size(); i-- > 0;) {
+        Brask::BaseScene* scene = copy[i].get();
+        if (!scene->IsInputPaused() && !scene->IsStopped())
+            scene->ProcessUncaughtGesture(x, y, eventName);
+    }
+    return nullptr;
+}
+
+bool Game::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    if (!accepter)
+        return false;
+    Brask::Ptr<Brask::BaseScene> scene(accepter->GetGestureScene());
+    if (!scene || scene->IsInputPaused() || scene->IsStopped())
+        return false;
+    return scene->ProcessGesture(accepter, event);
+}
+
+void Game::ActiveNewSession() {
+    if (!sessionChangeRequested)
+        return;
+    Brask::Ptr<Brask::GameSession> next = nextSession;
+    nextSession = nullptr;
+    sessionChangeRequested = false;
+    changeGameSession(next, true);
+}
 
 Game* GetQORGame() {
     Brask::BaseGame* game = Brask::currentGame;
@@ -40,6 +165,12 @@ void Game::ProcessEvents(float ms) {
 }
 
 bool Game::update(float ms) {
+    // A copy: a delegate may add or remove delegates.
+    const std::vector<FrameDelegate> delegates = frameDelegates;
+    for (const FrameDelegate& delegate : delegates)
+        delegate(ms);
+    if (UIManager* manager = UIManager::GetInstance())
+        manager->Update(ms);
     if (Brask::Ptr<EventSession> current = GetEventSession())
         if (Brask::Ptr<State> state = current->GetCurrentState())
             ms *= state->GetSpeedFactor();

@@ -4,9 +4,14 @@
 // the achievements and profiles stores, and the remote-control message.
 // The system scenes and the developer console come with their own work.
 #include "BraskBaseGame.h"
+#include "BraskGestureAccepter.h"
 #include "BraskStringManager.h"
 #include "QOREventSession.h"
 #include "QORProfiles.h"
+#include "FastDelegate.h"
+
+#include <memory>
+#include <vector>
 
 namespace QOR {
 
@@ -16,8 +21,36 @@ class Profiles;
 
 class Game : public Brask::BaseGame {
 public:
+    // A per-frame delegate: called with the frame's milliseconds.
+    typedef fastdelegate::FastDelegate1<float, void> FrameDelegate;
+
+    // Makes the user-interface manager when none exists and becomes the
+    // engine's gesture dispatcher.
     Game();
     ~Game() override;
+
+    void init() override;
+    // Keys reach the user-interface manager first.
+    int ProcessKeyEvent(s3eKeyboardEvent* event) override;
+    void OnKeyboardHeightChanged(float height) override;
+    bool CloseVirtualKeyboard();
+    // 0.7 on surfaces wider than 2000 pixels, else 1.
+    float GetUIScaling() const;
+
+    void AddFrameDelegate(const FrameDelegate& delegate) { frameDelegates.push_back(delegate); }
+    void RemoveFrameDelegate(const FrameDelegate& delegate);
+
+    // The first input-taking scene from the top with an accepter that
+    // accepts the event; otherwise every such scene hears of the miss.
+    Brask::GestureAccepter* GetGestureAccepter(float x, float y, const char* eventName);
+    // To the scene the accepter was found in, unless it is paused.
+    bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    Brask::GestureDispatcher* GetGestureDispatcher() const;
+    // A prepared new session becomes the current one.
+    void ActiveNewSession();
+
+    // Multiplied into a correlated drag's offset.
+    float dragOffsetScale = 1.0f;
 
     bool ProcessNetMessage(const Brask::NetMessage& message) override;
     void ProcessEvents(float ms) override;
@@ -52,6 +85,13 @@ public:
     bool IsConnectionSceneWaitingForSessionLoad() const { return connectionWaitsForSessionLoad; }
 
 protected:
+    class Dispatcher;
+    // Makes the game the gesture engine's dispatcher once one runs.
+    void RegisterDispatcher();
+    std::unique_ptr<Dispatcher> dispatcher;
+    bool dispatcherRegistered = false;
+    bool ownsUIManager = false;
+    std::vector<FrameDelegate> frameDelegates;
     Brask::Ptr<Profiles> profiles;
     bool reloadingSession = false;
     bool connectionWaitsForEvent = false;

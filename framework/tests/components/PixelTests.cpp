@@ -1,8 +1,7 @@
 // A small component tree drawn for real: the OpenGL back end through Mesa's
 // software renderer under SDL's offscreen driver, read back with
 // glReadPixels and saved beside the test program for a person to look at.
-#include "ComponentFixture.h"
-
+#include "GLFrameFixture.h"
 #include "QORComponentsLoader.h"
 #include "BraskResParticleLib.h"
 #include "BraskResourceManager.h"
@@ -30,50 +29,16 @@ using QOR::Component;
 
 namespace {
 
-using Pixel = std::array<int, 3>;
+using ComponentTest::Pixel;
 
-class ComponentPixels : public ComponentTest::Fixture {
+class ComponentPixels : public ComponentTest::GLFrameFixture<ComponentTest::Fixture> {
 protected:
-    void StartDevice() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
-        window = SDL_CreateWindow(nullptr, 0, 0, ComponentTest::kWidth, ComponentTest::kHeight, SDL_WINDOW_OPENGL);
-        ASSERT_NE(nullptr, window) << SDL_GetError();
-        bgfx::Init init;
-        init.type = bgfx::RendererType::OpenGL;
-        init.platformData.nwh = window;
-        init.resolution.width = ComponentTest::kWidth;
-        init.resolution.height = ComponentTest::kHeight;
-        ASSERT_TRUE(bgfx::init(init));
-    }
-    void StopDevice() override {
-        bgfx::shutdown();
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    static Pixel At(int x, int y) {
-        unsigned char p[4] = {0, 0, 0, 0};
-        glReadPixels(x, ComponentTest::kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2]};
-    }
     static void ExpectNear(const Pixel& expected, int x, int y, const char* what) {
         const Pixel actual = At(x, y);
         for (int i = 0; i < 3; ++i)
             EXPECT_LE(std::abs(expected[i] - actual[i]), 2)
                 << what << " at (" << x << ", " << y << "): channel " << i << " is " << actual[i] << ", expected "
                 << expected[i];
-    }
-    static void SaveFrame(const char* name) {
-        const int w = ComponentTest::kWidth, h = ComponentTest::kHeight;
-        std::vector<uint8_t> rows(size_t(w) * h * 4), flipped(rows.size());
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        for (int y = 0; y < h; ++y)
-            std::memcpy(&flipped[size_t(y) * w * 4], &rows[size_t(h - 1 - y) * w * 4], size_t(w) * 4);
-        for (size_t i = 3; i < flipped.size(); i += 4)
-            flipped[i] = 255; // the back buffer keeps no alpha
-        EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/" + name, w, h, flipped));
     }
     // A 30 x 30 frame image: a 10-pixel dark blue border round light grey.
     static Ptr<Brask::Texture> FrameTexture() {
@@ -96,8 +61,6 @@ protected:
         parent->Add(Ptr<Component>(area), x, y);
         return area;
     }
-
-    SDL_Window* window = nullptr;
 };
 
 // What an opaque colour area puts on the screen: the colour times the

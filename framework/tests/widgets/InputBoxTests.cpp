@@ -1,0 +1,138 @@
+// The input box driven as the platform drives it (through its delegate),
+// and the number selector built on it.
+#include "WidgetFixture.h"
+
+#include "BraskGestureEvent.h"
+#include "QORUIInputBox.h"
+#include "QORUINumberSelect.h"
+
+using Brask::Ptr;
+using QOR::UIInputBox;
+using QOR::UINumberSelect;
+using WidgetTest::Recorder;
+
+namespace {
+
+class InputBoxes : public WidgetTest::Fixture {
+protected:
+    Ptr<UIInputBox> Box(float width, uint8_t a = 255) {
+        Ptr<UIInputBox> box(new UIInputBox("name", 100, 60, 200, a, QOR::UITextArea::FIT_NONE, "#sans"));
+        box->SetSize(width, 40);
+        root->Add(Ptr<QOR::Component>(box.get()));
+        root->UpdateComponent(0);
+        for (const char* name : {QOR::UIInputCursorEvent::CLASS_NAME, QOR::UIInputChangeEvent::CLASS_NAME,
+                                 QOR::UIInputSubmitEvent::CLASS_NAME})
+            box->RegisterListener(name, recorder.get());
+        return box;
+    }
+    void TearDown() override {
+        root = nullptr;
+        WidgetTest::Fixture::TearDown();
+    }
+    Ptr<QOR::Area> root{new QOR::Area()};
+    Ptr<Recorder> recorder{new Recorder()};
+};
+
+TEST_F(InputBoxes, TapPlacesTheCursorFocusesAndBeginsASession) {
+    Ptr<UIInputBox> box = Box(300);
+    box->SetText("Hello");
+    EXPECT_EQ(box->GetSelectionStart(), 5) << "SetText puts the cursor at the end";
+    EXPECT_TRUE(box->GetHintLabel()->IsVisible() == false);
+
+    float x = 0, y = 0, h = 0;
+    box->GetCursorDisplayPosition(2, x, y, h);
+    Brask::TapGestureEvent tap;
+    tap.x = x + 1;
+    tap.y = 20;
+    EXPECT_TRUE(box->ProcessGesture(&tap));
+    EXPECT_EQ(box->GetSelectionStart(), 2);
+    EXPECT_TRUE(box->IsFocused());
+    EXPECT_TRUE(box->IsSessionActive());
+    EXPECT_TRUE(s3eTextInputIsActive());
+    EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIInputCursorEvent"});
+    EXPECT_TRUE(box->GetCursor()->IsVisible());
+
+    EXPECT_TRUE(box->ProcessKeyEvent(s3eKeyboardEvent{1, 1})) << "escape gives up the focus";
+    EXPECT_FALSE(box->IsFocused());
+    EXPECT_FALSE(box->IsSessionActive());
+}
+
+TEST_F(InputBoxes, OverflowingTypingIsRefusedAndDeletingAlwaysWorks) {
+    Ptr<UIInputBox> box = Box(80);
+    box->SetText("ab");
+    ASSERT_TRUE(box->SetFocus(true));
+    box->onBufferChange("abcdefghijklmnop", 16, 16, 0, 0);
+    EXPECT_EQ(box->GetText(), "ab");
+    EXPECT_TRUE(recorder->heard.empty());
+    box->onBufferChange("a", 1, 1, 0, 0);
+    EXPECT_EQ(box->GetText(), "a");
+    EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIInputChangeEvent"});
+}
+
+TEST_F(InputBoxes, ReturnSubmitsAndGivesUpTheFocus) {
+    Ptr<UIInputBox> box = Box(300);
+    ASSERT_TRUE(box->SetFocus(true));
+    EXPECT_EQ(box->onShortcut(S3E_TEXTINPUT_SHORTCUT_SUBMIT), S3E_TEXTINPUT_SHORTCUT_HANDLED);
+    EXPECT_FALSE(box->IsFocused());
+    EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIInputSubmitEvent"});
+    EXPECT_EQ(box->onShortcut(S3E_TEXTINPUT_SHORTCUT_CUT), S3E_TEXTINPUT_SHORTCUT_DEFAULT);
+}
+
+TEST_F(InputBoxes, BackgroundShowsFocusAndDisabledStates) {
+    Ptr<UIInputBox> box = Box(300, 128);
+    auto expect = [&](CIwColour c, const char* what) {
+        const CIwColour shown = box->GetBgColor();
+        EXPECT_EQ((std::array<int, 4>{shown.r, shown.g, shown.b, shown.a}), (std::array<int, 4>{c.r, c.g, c.b, c.a}))
+            << what;
+    };
+    expect(CIwColour(100, 60, 200, 128), "normal");
+    ASSERT_TRUE(box->SetFocus(true));
+    expect(CIwColour(200, 120, 255, 255), "focused");
+    box->Disable();
+    expect(CIwColour(100, 100, 100, 255), "disabled");
+    EXPECT_FALSE(box->IsFocused());
+    EXPECT_FALSE(box->IsAcceptingEvent(Brask::PreventKeyboardCloseEvent_ClassName, 0, 0));
+    box->Enable();
+    EXPECT_TRUE(box->IsAcceptingEvent(Brask::PreventKeyboardCloseEvent_ClassName, 0, 0));
+    expect(CIwColour(100, 60, 200, 128), "enabled again");
+}
+
+TEST_F(InputBoxes, SelectionShowsTheHighlightAndPasswordsAreMasked) {
+    Ptr<UIInputBox> box = Box(300);
+    box->SetInputType(UIInputBox::TYPE_PASSWORD);
+    box->SetText("secret");
+    EXPECT_EQ(box->GetTextLabel()->GetTextMode(), Brask::TEXT_MODE_PASSWORD);
+    EXPECT_TRUE(box->GetSessionProperties().secure);
+    box->SetCursorPositionInternal(1, 4, 0, 0, false);
+    EXPECT_FALSE(box->GetCursor()->IsVisible());
+    EXPECT_TRUE(box->GetSelectionHighlight()->IsVisible());
+    EXPECT_GT(box->GetSelectionHighlight()->GetWidth(), 0);
+    box->SetCursorPositionInternal(2, 2, 1, 3, false);
+    EXPECT_TRUE(box->GetCompositionUnderline()->IsVisible());
+}
+
+TEST_F(InputBoxes, NumberSelectorClampsAndSteps) {
+    Ptr<UINumberSelect> plain(new UINumberSelect(2, 5, 9, "", "", -1));
+    EXPECT_EQ(plain->GetInputBox()->GetText(), "5");
+    EXPECT_FALSE(plain->GetPlusButton()->IsEnabled());
+    EXPECT_TRUE(plain->GetMinusButton()->IsEnabled());
+
+    Ptr<UINumberSelect> named(new UINumberSelect(2, 5, 9, "", "max", -1));
+    EXPECT_EQ(named->GetInputBox()->GetText(), "max");
+    EXPECT_EQ(named->GetNumber(), -1);
+    Ptr<Recorder> listener(new Recorder());
+    named->RegisterListener(QOR::UINumberChangedEvent::CLASS_NAME, listener.get());
+    Brask::TapGestureEvent tap;
+    named->GetMinusButton()->ProcessGesture(&tap);
+    EXPECT_EQ(named->GetInputBox()->GetText(), "4");
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"UINumberChangedEvent"});
+
+    named->GetInputBox()->SetText("");
+    named->GetPlusButton()->ProcessGesture(&tap);
+    EXPECT_EQ(named->GetInputBox()->GetText(), "0") << "plus does not apply the lower bound";
+
+    named->GetInputBox()->SetText("99999999999");
+    EXPECT_EQ(named->GetNumber(), INT_MAX) << "numbers are clamped to the int range";
+}
+
+} // namespace

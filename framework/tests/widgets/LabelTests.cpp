@@ -1,0 +1,139 @@
+// Labels: the minimal line height on this screen, fitting text into the
+// label, and the counting label.
+#include "WidgetFixture.h"
+
+#include "QORAnimNumLabel.h"
+
+using Brask::Ptr;
+using QOR::AnimNumLabel;
+using QOR::BMLabel;
+
+namespace {
+
+class Labels : public WidgetTest::Fixture {
+protected:
+    Ptr<BMLabel> Label(float width, float height, const char* text) {
+        Ptr<BMLabel> label(new BMLabel(sans, 0, 0, width, height, text, false));
+        label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+        return label;
+    }
+    float Inches(BMLabel& label) {
+        return game->GetVirtualScreen()->ConvertVirtualHeightToInches(label.GetTextHeight() *
+                                                                      label.GetWorldScreenScaleY());
+    }
+};
+
+TEST_F(Labels, MinimalHeightGrowsOnceAndLaterLabelsStartFromTheStoredSize) {
+    Ptr<BMLabel> first = Label(400, 100, "Gold");
+    const float ownSize = Inches(*first);
+    ASSERT_GT(ownSize, 0);
+    const float minimum = ownSize * 1.5f;
+    first->minimalRealHeight = minimum;
+    first->SetText("Gold", Brask::TEXT_MODE_PLAIN);
+    EXPECT_GE(Inches(*first), minimum);
+    const int stored = BMLabel::GetStoredMinimalHeightSize(sans->GetName(), minimum);
+    ASSERT_GT(stored, 20);
+    EXPECT_EQ(first->GetFontSize2Scale(), stored);
+    EXPECT_EQ(first->GetExplicitFontSize(), -1) << "the explicit size is not changed";
+
+    // Twice the world scale: a smaller size would do, the stored one is used.
+    Ptr<QOR::Component> parent(new QOR::Component());
+    parent->SetScaleXY(2, 2);
+    Ptr<BMLabel> second = Label(400, 100, "");
+    parent->Add(Ptr<QOR::Component>(second.get()));
+    second->minimalRealHeight = minimum;
+    second->SetText("Wood", Brask::TEXT_MODE_PLAIN);
+    EXPECT_EQ(second->GetFontSize2Scale(), stored);
+
+    Ptr<BMLabel> off = Label(400, 100, "Stone");
+    EXPECT_EQ(off->GetFontSize2Scale(), 0) << "no minimal height: the font's own size";
+}
+
+TEST_F(Labels, MinimalHeightStopsWhenTheTextHasNoHeight) {
+    Ptr<BMLabel> label = Label(400, 100, "");
+    label->minimalRealHeight = 100;
+    label->SetText("", Brask::TEXT_MODE_PLAIN);
+    label->SetScaleXY(1, 0);
+    label->SetText("Gold", Brask::TEXT_MODE_PLAIN);
+    EXPECT_LE(label->GetFontSize2Scale(), BMLabel::kMaxMinimalHeightSize);
+}
+
+TEST_F(Labels, FitBisectsTheSizeIntoTheLabel) {
+    Ptr<BMLabel> probe = Label(1000, 200, "Civilization");
+    const float width = probe->GetTextWidth();
+    ASSERT_GT(width, 0);
+
+    Ptr<BMLabel> fits = Label(width * 2, 200, "Civilization");
+    fits->SetTextAutoresizing(true);
+    EXPECT_EQ(fits->GetFontSize2Scale(), 20) << "a fitting text keeps its size";
+
+    Ptr<BMLabel> tight = Label(width / 2, 200, "Civilization");
+    tight->SetTextAutoresizing(true);
+    EXPECT_NEAR(tight->GetFontSize2Scale(), 10, 1);
+    EXPECT_LE(tight->GetTextWidth(), width / 2);
+
+    tight->SetFontSize2Scale(-5);
+    EXPECT_EQ(tight->GetExplicitFontSize(), 0);
+}
+
+TEST_F(Labels, LabelWithoutFontIsHarmless) {
+    Ptr<BMLabel> label(new BMLabel(0, 0, 50, 20, "text", false));
+    label->minimalRealHeight = 1;
+    label->SetTextAutoresizing(true);
+    label->SetSize(10, 10);
+    label->SetFontScaleToHeight(30);
+    EXPECT_STREQ(label->GetText(), "text");
+}
+
+TEST_F(Labels, CountingLabelWritesSignsAndCountsOneNumberAtATime) {
+    Ptr<AnimNumLabel> label(new AnimNumLabel(nullptr, 0, 0, 100, 30, 100, true, 0, AnimNumLabel::STYLE_PLAIN));
+    for (auto [value, text] : {std::pair{5, "+5"}, {0, "0"}, {-3, "-3"}}) {
+        label->SetValNoAnim(value);
+        EXPECT_STREQ(label->GetText(), text);
+    }
+
+    label->SetValNoAnim(0);
+    label->SetValWithAnimationTime(10, 1.0f);
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 10; ++frame) {
+        label->Update(100);
+        seen.push_back(label->GetText());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"}));
+
+    label->showPlusSign = false;
+    label->SetValNoAnim(7);
+    label->SetValWithAnimationTime(3, 0.4f);
+    seen.clear();
+    for (int frame = 0; frame < 6; ++frame) {
+        label->Update(100);
+        if (seen.empty() || seen.back() != label->GetText())
+            seen.push_back(label->GetText());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"6", "5", "4", "3"}));
+    EXPECT_EQ(label->currentValue, 3.0f);
+
+    // Counting to the current value keeps the speed.
+    label->SetValWithAnimationTime(3, 1.0f);
+    EXPECT_FLOAT_EQ(label->millisecondsPerUnit, 100.0f);
+}
+
+TEST_F(Labels, CountingWaitsForItsDelayAndPulses) {
+    Ptr<AnimNumLabel> label(new AnimNumLabel(nullptr, 0, 0, 100, 30, 100, false, 0, AnimNumLabel::STYLE_PULSE));
+    label->delay = 500;
+    label->targetValue = 2;
+    label->Update(300);
+    label->Update(200);
+    EXPECT_STREQ(label->GetText(), "0") << "the frame that ends the delay does not count";
+    label->Update(100);
+    EXPECT_STREQ(label->GetText(), "1");
+    EXPECT_FLOAT_EQ(label->GetScaleX(), 1.3f);
+    label->Update(50);
+    EXPECT_FLOAT_EQ(label->GetScaleX(), 1.15f);
+    label->Update(50);
+    label->Update(1000);
+    label->Update(1000);
+    EXPECT_FLOAT_EQ(label->GetScaleX(), 1.0f);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// A label showing an integer that counts to a new value one whole number
+// at a time, optionally after a delay and with a pulse of its scale on
+// every change. Users set the delay, target, prefix and suffix directly.
+#include "QORBMLabel.h"
+
+namespace QOR {
+
+class AnimNumLabel : public BMLabel {
+public:
+    enum AnimNumLabelStyle { STYLE_PLAIN = 0, STYLE_PULSE = 1 };
+
+    AnimNumLabel(const char* fontName, float x, float y, float width, float height, float millisecondsPerUnit,
+                 bool showPlusSign, int value, AnimNumLabelStyle style);
+
+    // Counts to `value` in `seconds`; a value equal to the current one keeps
+    // the previous speed.
+    void SetValWithAnimationTime(int value, float seconds);
+    void SetValNoAnim(int value);
+    Brask::String NumToStr(int value) const;
+    bool Update(float dt) override;
+
+    bool showPlusSign;
+    AnimNumLabelStyle style;
+    float millisecondsPerUnit;
+    float currentValue;
+    Brask::String suffix;
+    Brask::String prefix;
+    float delay = 0;
+    int32_t targetValue;
+};
+
+} // namespace QOR
