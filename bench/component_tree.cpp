@@ -3,12 +3,11 @@
 // renderer on the Noop device, beside a bare walk over plain nodes that
 // computes the same world rectangles and writes the same vertices into an
 // array. "vs_bare_walk" is the ratio.
+#include "BenchDevice.h"
 #include "BraskAnimTimeline.h"
 #include "BraskRenderer.h"
 #include "BraskVertex.h"
 #include "QORArea.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
 #include <bx/math.h>
@@ -58,19 +57,13 @@ Trees MakeTrees() {
     return trees;
 }
 
-struct Device {
+struct Device : BenchSupport::RomAndDevice {
     Device() {
-        s3eFileInit();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
-        bgfx::init(bgfx::Init{});
         renderer = new Brask::Renderer();
         renderer->Initialize();
     }
     ~Device() {
         renderer = nullptr;
-        bgfx::shutdown();
-        s3eFileTerminate();
     }
     Ptr<Brask::Renderer> renderer;
 };

@@ -1,12 +1,11 @@
 // 5,000 live particles of one emitter advanced and drawn a frame through
 // the renderer on the Noop device, beside writing the same 5,000 quads
 // (moved, transformed corners) into a plain array. "vs_array" is the ratio.
+#include "BenchDevice.h"
 #include "BraskImageData.h"
 #include "BraskParticleEmitter.h"
 #include "BraskRenderer.h"
 #include "BraskVertex.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
 #include <bx/math.h>
@@ -29,12 +28,8 @@ void setRange(ParticleEmitter::ScaledNumericValue& v, float low, float high) {
     v.highMin = v.highMax = high;
 }
 
-struct Device {
+struct Device : BenchSupport::RomAndDevice {
     Device() {
-        s3eFileInit();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
-        bgfx::init(bgfx::Init{});
         std::vector<uint8_t> pixels(32 * 32 * 4, 0x7F);
         sprite = Texture::CreateImmutableTextureFromData(ImageData(32, 32, 32 * 4, TF_R8G8B8A8, pixels.data()));
         renderer = new Renderer();
@@ -43,8 +38,6 @@ struct Device {
     ~Device() {
         sprite = nullptr;
         renderer = nullptr;
-        bgfx::shutdown();
-        s3eFileTerminate();
     }
     Ptr<Texture> sprite;
     Ptr<Renderer> renderer;

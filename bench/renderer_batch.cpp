@@ -2,11 +2,10 @@
 // renderer on the Noop device (batching, vertex transform, colour and
 // texture-coordinate mapping, submission) beside writing the same 40,000
 // vertices and 60,000 indices into plain arrays. "vs_array" is the ratio.
+#include "BenchDevice.h"
 #include "BraskImageData.h"
 #include "BraskRenderer.h"
 #include "BraskVertex.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
 #include <bx/math.h>
@@ -36,12 +35,8 @@ Scene MakeScene() {
     return scene;
 }
 
-struct Device {
+struct Device : BenchSupport::RomAndDevice {
     Device() {
-        s3eFileInit();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
-        bgfx::init(bgfx::Init{});
         std::vector<uint8_t> pixels(256 * 256 * 4, 0x7F);
         page = Texture::CreateImmutableTextureFromData(ImageData(256, 256, 256 * 4, TF_R8G8B8A8, pixels.data()));
         for (int r = 0; r < kRegions; ++r)
@@ -53,8 +48,6 @@ struct Device {
         regions.clear();
         page = nullptr;
         renderer = nullptr;
-        bgfx::shutdown();
-        s3eFileTerminate();
     }
     Ptr<Texture> page;
     std::vector<Ptr<Texture>> regions;

@@ -2,11 +2,10 @@
 // built and wrapped into a 600-unit box by the text engine, beside the bare
 // FreeType work of the same characters: a character-map lookup and a glyph
 // load each. "vs_freetype" is the ratio of the two.
+#include "BenchDevice.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 #include "BraskTextSimple.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
 #include <bgfx/bgfx.h>
@@ -57,12 +56,8 @@ std::vector<uint32_t> VisibleCharacters(const std::vector<std::string>& paragrap
     return out;
 }
 
-struct Device {
+struct Device : BenchSupport::RomAndDevice {
     Device() {
-        s3eFileInit();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
-        bgfx::init(bgfx::Init{});
         manager = new ResourceManager();
         ResFontFT* resource = ResFontFT::Create("bench", false);
         resource->AddFont(kFace, 28, 0);
@@ -71,8 +66,6 @@ struct Device {
     }
     ~Device() {
         delete manager;
-        bgfx::shutdown();
-        s3eFileTerminate();
     }
     ResourceManager* manager;
     FontSimple* font;
