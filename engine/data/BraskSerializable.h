@@ -53,7 +53,7 @@ struct SerializableSTLContainerReserve {
         if ((r = f.OpenSection("size")) || (r = SerializeCount(count, serializer)) || (r = f.CloseSection("size")))
             return r;
         f.DelimMapping();
-        f.OpenSequence("items");
+        SerializationResult opened = f.OpenSequence("items");
         if (serializer.writing) {
             int index = 0;
             for (auto& element : container) {
@@ -63,8 +63,14 @@ struct SerializableSTLContainerReserve {
                     return r;
             }
         } else {
+            // A count with no items to read is refused: the tree formatter
+            // would read every element as a default from the mapping around
+            // it. The count is outside input, so only a small start is
+            // reserved and the container grows with what is really read.
+            if (opened && count > 0)
+                return opened;
             Container read;
-            read.reserve((size_t)count);
+            read.reserve(std::min<size_t>((size_t)count, 4096));
             for (int i = 0; i < count; ++i) {
                 typename Container::value_type element{};
                 if ((r = SerializeElement(element, serializer)))

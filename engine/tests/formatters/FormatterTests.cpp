@@ -4,7 +4,10 @@
 #include "BraskConfigFormatter.h"
 #include "BraskFile.h"
 #include "BraskJsonFormatter.h"
+#include "BraskSerializable.h"
 #include "EngineDriveFixture.h"
+
+#include <vector>
 
 using namespace Brask;
 
@@ -111,6 +114,34 @@ TEST(ConfigFormatter, VisitsSequenceItemsInOrder) {
     f.CloseMapping();
     f.CloseMapping();
     EXPECT_EQ(readSection(f, "sub", y), SERIALIZATION_OK);
+}
+
+// A container's count is outside input: without its items it is refused
+// at once, and items past the sequence's end fail.
+TEST(ConfigFormatter, ContainerCountsNeedTheirItems) {
+    struct Case {
+        const char* yaml;
+        bool ok;
+        size_t size;
+    } cases[] = {
+        {"v: {size: 2, items: [{length: 1, value: a}, {length: 1, value: b}]}\n", true, 2},
+        {"v: {size: 0}\n", true, 0},
+        {"v: {size: 6626666}\n", false, 0},
+        {"v: {size: 16777216}\n", false, 0},
+        {"v: {size: 3, items: [{length: 1, value: a}]}\n", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yaml);
+        BraskConfigFormatter f(tree(c.yaml));
+        Serializer serializer{&f, 1, false, 0};
+        std::vector<String> texts;
+        f.OpenSection("v");
+        SerializationResult r = SerializableSTLContainerReserve::Serialize(texts, serializer);
+        EXPECT_EQ(r == SERIALIZATION_OK, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(texts.size(), c.size);
+        }
+    }
 }
 
 TEST(ConfigFormatter, ReadsStringFieldsAndBinaryTrees) {
