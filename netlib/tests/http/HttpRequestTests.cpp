@@ -13,6 +13,32 @@ using namespace netlibtest;
 
 namespace {
 
+// True when the polled states came in the expected order and ended with
+// its last one. Polling can miss a short state on a busy machine (a head
+// that arrives at once leaves EXECUTING within a poll), so states may be
+// missing, but never out of order.
+bool SeenInOrder(const std::vector<int>& seen, const std::vector<int>& expected)
+{
+    size_t at = 0;
+    for (int state : seen) {
+        if (state == INITIALIZING)
+            continue;
+        while (at < expected.size() && expected[at] != state)
+            ++at;
+        if (at == expected.size())
+            return false;
+    }
+    return !seen.empty() && !expected.empty() && seen.back() == expected.back();
+}
+
+std::string StatesText(const std::vector<int>& states)
+{
+    std::string text;
+    for (int state : states)
+        text += std::to_string(state) + " ";
+    return text;
+}
+
 // Echoes what arrived so that tests can check what was sent.
 std::optional<Response> echo(const Request& req, TestConnection&)
 {
@@ -210,8 +236,8 @@ TEST(HttpRequest, StatesMoveForwardInOrder)
     RequestOutcome o;
     pollUntilDone(req, o);
     qorhttp_request_delete(req);
-    std::vector<int> tail(o.states.end() - 3, o.states.end());
-    EXPECT_EQ(tail, (std::vector<int>{EXECUTING, DOWNLOADING, COMPLETE_SUCCESS}));
+    EXPECT_TRUE(SeenInOrder(o.states, {EXECUTING, DOWNLOADING, COMPLETE_SUCCESS})) << StatesText(o.states);
+    EXPECT_NE(std::find(o.states.begin(), o.states.end(), DOWNLOADING), o.states.end()) << StatesText(o.states);
     EXPECT_EQ(o.body, "abcde");
 }
 
@@ -367,8 +393,7 @@ TEST(HttpRequest, DeadlineCoversHeadAndBody)
         EXPECT_NE(o.error.find("timed out"), std::string::npos) << o.error;
         EXPECT_GE(took, std::chrono::milliseconds(390));
         EXPECT_LT(took, std::chrono::milliseconds(2500));
-        std::vector<int> tail(o.states.end() - long(c.states.size()), o.states.end());
-        EXPECT_EQ(tail, c.states) << c.path;
+        EXPECT_TRUE(SeenInOrder(o.states, c.states)) << c.path << ": " << StatesText(o.states);
     }
 }
 
