@@ -25,12 +25,12 @@ protected:
     Ptr<QOR::LayoutHBox> Row(float width, float height, const std::vector<Child>& children) {
         Ptr<QOR::LayoutHBox> row(new QOR::LayoutHBox());
         row->SetSize(width, height);
-        for (const Child& spec : children) {
+        for (const Child& wanted : children) {
             Ptr<Component> c = row->Add(Ptr<Component>(new Component()));
-            c->SetSize(spec.width, 20);
-            if (spec.expanding)
+            c->SetSize(wanted.width, 20);
+            if (wanted.expanding)
                 c->GetLayout()->hSizePolicy = ComponentLayout::Expanding;
-            if (spec.hidden)
+            if (wanted.hidden)
                 c->SetVisible(false);
         }
         return row;
