@@ -40,7 +40,8 @@ bool Contains(const SettingsNode& tree, const SettingsNode* node) {
     return false;
 }
 
-// The same path on the writable drive; empty when it would leave the drive.
+} // namespace
+
 Brask::String WritablePath(const Brask::String& path) {
     const char* text = path.c_str();
     if (const char* marker = std::strstr(text, "://"))
@@ -59,8 +60,6 @@ Brask::String WritablePath(const Brask::String& path) {
     out.Append(text);
     return out;
 }
-
-} // namespace
 
 ComponentsLoader::ComponentsLoader() : presetCache(new PresetCache()) {}
 

@@ -28,6 +28,10 @@ namespace QOR {
 
 class StringManager;
 
+// The same path on the writable drive ("ram://"); empty when it would leave
+// its drive (a ".." segment, an absolute path or a backslash).
+Brask::String WritablePath(const Brask::String& path);
+
 class ComponentsLoader {
 public:
     using SettingsNode = QOR::SettingsNode;

@@ -81,7 +81,7 @@ TEST(SessionPlayer, OnlineTimerIsCreatedOnce) {
     player.CreateOnlineTimer();
     QOR::CountDownTimer* first = player.GetOnlineTimer();
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->IsEnabled());
+    EXPECT_FALSE(first->IsEnabled()) << "without a running game nothing counts it down";
     player.CreateOnlineTimer();
     EXPECT_EQ(player.GetOnlineTimer(), first);
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -181,8 +182,14 @@ public:
         fresh->GetEventSaver().SetSavingEnabled(true);
         return Brask::Ptr<QOR::EventSession>(fresh.get());
     }
+    // The tables a test gave the game, by name.
+    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override {
+        auto found = stringTables.find(std::string(name.c_str()));
+        return found == stringTables.end() ? nullptr : found->second;
+    }
     int sessionLoadingFinished = 0;
     bool dealAfterEachAdd = false;
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> stringTables;
 };
 
 // A game, a started counter session with saving on, and temporary drives.
