@@ -34,6 +34,18 @@ protected:
     }
 };
 
+TEST_F(StatusBars, TheDefaultBarSpansTheScreenInTranslucentBlack) {
+    Ptr<StatusBar> bar(new StatusBar());
+    bar->Init();
+    EXPECT_FLOAT_EQ(float(ComponentTest::kWidth), bar->GetWidth());
+    EXPECT_FLOAT_EQ(90, bar->GetHeight());
+    EXPECT_EQ(160, bar->GetBackground()->GetColor().a);
+    EXPECT_EQ(QOR::Area::BgColor, bar->GetBackground()->GetBgType());
+    EXPECT_FLOAT_EQ(ComponentTest::kWidth / 2.0f + 10, bar->GetLabel()->GetX());
+    EXPECT_FLOAT_EQ(ComponentTest::kWidth - 20.0f, bar->GetLabel()->GetWidth());
+    EXPECT_EQ(Brask::TEXT_MODE_RICH, bar->GetLabel()->GetTextMode());
+}
+
 TEST_F(StatusBars, TheTimerFollowsThePlayerWithTheLeastTime) {
     // (first seconds, second seconds, followed, font size step)
     const std::tuple<long long, long long, int, int> cases[] = {
