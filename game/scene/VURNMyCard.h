@@ -11,6 +11,7 @@ public:
     MyCard() = default;
     ~MyCard() override = default;
 
+    static const char* ClassName();
     const char* GetQORClassName() const override;
     bool Is(const char* className) const override;
 
