@@ -1,0 +1,8 @@
+#pragma once
+// The registration of the scrolling widgets' layout classes.
+namespace QOR {
+
+// Files "QORUIScrollArea" with the component registries.
+void RegisterScrollingWidgetClasses();
+
+} // namespace QOR
