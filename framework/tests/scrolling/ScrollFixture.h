@@ -5,7 +5,9 @@
 #include "WidgetFixture.h"
 
 #include "BraskGestureEvent.h"
+#include "QORUIListAdapter.h"
 #include "QORUIScrollArea.h"
+#include "QORUIScrollList.h"
 
 namespace ScrollTest {
 
@@ -18,6 +20,53 @@ public:
 };
 
 using ClockedArea = Clocked<QOR::UIScrollArea>;
+using ClockedList = Clocked<QOR::UIScrollList>;
+
+// Items of given lengths, each a plain area across the list; views offered
+// back are reused. Positions stay where they are across a change.
+class SizedAdapter : public QOR::UIListAdapter {
+public:
+    explicit SizedAdapter(std::vector<float> lengths) : lengths(std::move(lengths)) { ready = true; }
+    int GetCount() override { return int(lengths.size()); }
+    Brask::Ptr<QOR::Component> GetComponent(int position, QOR::Component* view, QOR::Component* parent,
+                                            bool selected) override {
+        if (position < 0 || position >= GetCount())
+            return nullptr;
+        ++made;
+        Brask::Ptr<QOR::Component> out(view ? view : new QOR::Area(QOR::Area::BgColor));
+        out->SetSize(parent ? parent->GetWidth() : 100, lengths[size_t(position)]);
+        static_cast<QOR::Area*>(out.get())->SetBgColor(selected ? 200 : 40, 40, 40, 255);
+        return out;
+    }
+    int GetNewPosition(int oldPosition) const override { return oldPosition < GetCountConst() ? oldPosition : -1; }
+    int GetCountConst() const { return int(lengths.size()); }
+
+    std::vector<float> lengths;
+    int made = 0;
+};
+
+// Records the UI events it hears with the position they carry.
+class PositionRecorder : public WidgetTest::Recorder {
+public:
+    bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override {
+        int position = -1;
+        if (event->Is(QOR::UIOnSelectEvent::CLASS_NAME))
+            position = static_cast<const QOR::UIOnSelectEvent*>(event)->position;
+        else if (event->Is(QOR::UIOnSelectConfirmEvent::CLASS_NAME))
+            position = static_cast<const QOR::UIOnSelectConfirmEvent*>(event)->position;
+        positions.push_back(position);
+        return WidgetTest::Recorder::ProcessGesture(sender, event);
+    }
+    void Listen(QOR::UIComponent& widget, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            widget.RegisterListener(name, this);
+    }
+    void Clear() {
+        heard.clear();
+        positions.clear();
+    }
+    std::vector<int> positions;
+};
 
 class Fixture : public WidgetTest::Fixture {
 protected:
