@@ -2,7 +2,8 @@
 // The registration of the scrolling widgets' layout classes.
 namespace QOR {
 
-// Files "QORUIScrollArea" with the component registries.
+// Files "QORUIScrollArea", "QORUICheckBox" and "QORUIDropdown" with the
+// component registries.
 void RegisterScrollingWidgetClasses();
 
 } // namespace QOR
