@@ -1,6 +1,7 @@
 #include "QORUITextAreaSetter.h"
 
 #include "QORComponentFactory.h"
+#include "QORScrollingWidgetClasses.h"
 #include "QORStringManager.h"
 #include "QORUIInputBox.h"
 #include "QORUITextArea.h"
@@ -377,6 +378,7 @@ void RegisterWidgetClasses() {
                                      &CreateComponentSetter<UITextButtonSetter>, &AnswersAs<UITextButton>});
     RegisterFrameworkComponentClass({"QORUIInputBox", &CreateComponent<UIInputBox>,
                                      &CreateComponentSetter<UIInputBoxSetter>, &AnswersAs<UIInputBox>});
+    RegisterScrollingWidgetClasses();
 }
 
 } // namespace QOR
