@@ -1,6 +1,7 @@
 #include "QORUITextArea.h"
 
 #include "QORUIManager.h"
+#include "QORUIScrollArea.h"
 
 #include <algorithm>
 
@@ -38,6 +39,11 @@ void UITextArea::InitTextArea(const char* value, TextfitType fit, const char* fo
     fontName = font ? font : "";
     Enable(); // the first layout makes the label
     UITextArea::SetTextColor(CIwColour(0, 0, 0, 255));
+}
+
+UITextArea::~UITextArea() {
+    scrollArea = nullptr;
+    textLabel = nullptr;
 }
 
 bool UITextArea::Is(const char* className) const { return className == CLASS_NAME || UIComponent::Is(className); }
@@ -180,8 +186,26 @@ void UITextArea::UpdateLabel(LayoutPadding value) {
         textLabel->SetSize(textLabel->GetTextWidth(), textLabel->GetHeight());
         break;
     }
+    case FIT_SCROLL_IF_OVERFLOW: PutLabelInScrollArea(left, top, right, bottom); break;
     default: break;
     }
+}
+
+void UITextArea::PutLabelInScrollArea(float left, float top, float right, float bottom) {
+    if (!scrollArea) {
+        scrollArea = new UIScrollArea();
+        UIComponent::Add(Brask::RefCountedPtr<Component>(scrollArea.get()));
+    }
+    textLabel->CheckMinimalRealHeight();
+    // An empty text keeps a sliver of width: the canvas never collapses.
+    textLabel->SetSize(std::max(textLabel->GetTextWidth(), 0.01f), textLabel->GetHeight());
+    const float width = GetWidth(), height = GetHeight();
+    scrollArea->SetPosition(left, top);
+    scrollArea->SetSize(width - left - right, height - top - bottom);
+    if (textLabel->GetParent() != scrollArea->GetCanvas())
+        scrollArea->Add(Brask::RefCountedPtr<Component>(textLabel.get()));
+    scrollArea->SetCanvasSize(textLabel->GetWidth() + 0.2f * width, scrollArea->GetHeight());
+    textLabel->SetPosition(0, 0);
 }
 
 } // namespace QOR

@@ -11,11 +11,14 @@
 
 namespace QOR {
 
+class UIScrollArea;
+
 class UITextArea : public UIComponent {
 public:
     static const char* const CLASS_NAME; // "UITextArea"
 
-    // Layout key "text_fit"; scrolling (4) is set from code only.
+    // Layout key "text_fit"; scrolling (4) is set from code only: the label
+    // is as wide as its text inside a horizontally scrolling area.
     enum TextfitType : int32_t {
         FIT_NONE = 0,
         FIT_SHRINK_TEXT = 1,
@@ -32,6 +35,7 @@ public:
     UITextArea(const char* text, Brask::Texture* texture, TextfitType fit, const char* font);
     UITextArea(const char* text, const char* image, TextfitType fit, const char* font);
     UITextArea(const char* text, uint8_t r, uint8_t g, uint8_t b, uint8_t a, TextfitType fit, const char* font);
+    ~UITextArea() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
@@ -72,6 +76,8 @@ public:
     void Init();
     bool isLTR() const { return true; }
     BMLabel* GetTextLabel() const { return textLabel.get(); }
+    // Made by the first layout that scrolls, then kept.
+    UIScrollArea* GetScrollArea() const { return scrollArea.get(); }
 
 protected:
     void InitTextArea(const char* value, TextfitType fit, const char* font);
@@ -79,12 +85,15 @@ protected:
     void PaddingValues(const LayoutPadding& value, float out[4]) const;
     // Shrinking for fit types 1 and 3, shared with the input box's hint.
     static void ShrinkToFit(BMLabel& label, TextfitType fit);
+    // Fit type 4: the label, as wide as its text, scrolls inside the box.
+    void PutLabelInScrollArea(float left, float top, float right, float bottom);
 
     Brask::String text;
     Brask::TextMode textMode = Brask::TEXT_MODE_RICH;
     Brask::String fontName; // empty: the default font
     Brask::Ptr<BMLabel> textLabel;
     CIwColour textColor{0, 0, 0, 255};
+    Brask::Ptr<UIScrollArea> scrollArea;
     TextfitType textFit = FIT_NONE;
     LayoutPadding padding;
 };

@@ -2,6 +2,7 @@
 
 #include "BraskGestureEvent.h"
 #include "QORUIManager.h"
+#include "QORUIScrollArea.h"
 
 #include <algorithm>
 #include <climits>
@@ -310,8 +311,26 @@ void UIInputBox::UpdateLabel(LayoutPadding value) {
         hintLabel->SetSize(hintLabel->GetTextWidth(), hintLabel->GetHeight());
     else
         ShrinkToFit(*hintLabel, textFit);
+    if (textFit == FIT_SCROLL_IF_OVERFLOW && scrollArea)
+        scrollArea->AcceptTap(true); // taps reach the box
     UpdateCursorDisplayPosition();
+    if (textFit == FIT_SCROLL_IF_OVERFLOW)
+        ScrollToCursor(left, right);
     hintLabel->SetVisible(text.isEmpty() && !IsFocused());
+}
+
+void UIInputBox::ScrollToCursor(float left, float right) {
+    if (!scrollArea)
+        return;
+    float x = 0, y = 0, h = 0;
+    textLabel->GetCursorCoordinatesByIndex(selectionStart, x, y, h);
+    // Where the cursor stands in the box once the canvas has moved.
+    const float shown = scrollArea->GetX() + scrollArea->GetCanvas()->GetX() + textLabel->GetX() + x;
+    const float width = GetWidth();
+    if (shown > width - right)
+        scrollArea->ScrollTo(0.8f * width - x - right, 0, 0.2f, Brask::ANIM_EASE_LINEAR);
+    else if (shown < left)
+        scrollArea->ScrollTo(0.4f * width - x - left, 0, 0.2f, Brask::ANIM_EASE_LINEAR);
 }
 
 void UIInputBox::SetCursorVisibleInternal(bool on) {

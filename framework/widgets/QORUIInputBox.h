@@ -98,6 +98,9 @@ protected:
     // Shows or hides the clear button and widens the right padding by the
     // room it takes.
     void PlaceClearButton(LayoutPadding& value);
+    // Scrolling fit: a cursor beyond the right edge comes to 0.8 of the
+    // width, one before the left edge to 0.4, in 0.2 s.
+    void ScrollToCursor(float left, float right);
     bool Clamp(int& value) const;
 
     int32_t selectionStart = 0, selectionEnd = 0;

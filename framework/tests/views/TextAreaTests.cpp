@@ -2,9 +2,12 @@
 // their layout setter turns layout parameters into that state and back.
 #include "ViewsFixture.h"
 
+#include "BraskGestureEvent.h"
 #include "QORComponentFactory.h"
 #include "QORSettingsNode.h"
 #include "QORStringManager.h"
+#include "QORUIInputBox.h"
+#include "QORUIScrollArea.h"
 #include "QORUITextArea.h"
 #include "QORUITextAreaSetter.h"
 
@@ -96,6 +99,46 @@ TEST_F(TextAreas, SettingTheSameTextLaysOutAgainAndPlainModeShowsMarkupLiterally
     area->Component::SetSize(500, 40);
     area->SetText("A&amp;B");
     EXPECT_FLOAT_EQ(area->GetWidth(), Chars(3)) << "the same text still lays out";
+}
+
+TEST_F(TextAreas, AnOverflowingTextScrollsInsideThePaddedBox) {
+    Ptr<UITextArea> area = Make(std::string(50, 'w').c_str(), UITextArea::FIT_SCROLL_IF_OVERFLOW, 200);
+    area->SetPadding(5, 10, 5, 10);
+    QOR::UIScrollArea* scroll = area->GetScrollArea();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(area->GetTextLabel()->GetParent(), scroll->GetCanvas());
+    EXPECT_FLOAT_EQ(scroll->GetX(), 10);
+    EXPECT_FLOAT_EQ(scroll->GetWidth(), 180);
+    EXPECT_FLOAT_EQ(scroll->GetHeight(), 30);
+    EXPECT_FLOAT_EQ(area->GetTextLabel()->GetWidth(), 500);
+    EXPECT_FLOAT_EQ(scroll->GetCanvas()->GetWidth(), 540) << "the text and a fifth of the box";
+    EXPECT_TRUE(scroll->IsHorizontalScroll());
+
+    area->SetText("");
+    EXPECT_FLOAT_EQ(area->GetTextLabel()->GetWidth(), 0.01f) << "an empty text keeps a sliver";
+    EXPECT_FLOAT_EQ(scroll->GetCanvas()->GetWidth(), 40.01f);
+    area->SetTextfitType(UITextArea::FIT_NONE);
+    EXPECT_EQ(area->GetScrollArea(), scroll) << "kept once made";
+    EXPECT_EQ(area->GetTextLabel()->GetParent(), scroll->GetCanvas());
+}
+
+TEST_F(TextAreas, AScrollingInputBoxKeepsItsCursorInView) {
+    Ptr<QOR::Area> root = Root();
+    Ptr<QOR::UIInputBox> box(new QOR::UIInputBox("", UITextArea::FIT_SCROLL_IF_OVERFLOW, "fixed"));
+    box->SetSize(200, 40);
+    root->Add(Ptr<QOR::Component>(box.get()));
+    QOR::UIScrollArea* scroll = box->GetScrollArea();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 10, 10)) << "taps reach the box";
+
+    box->SetText(std::string(50, 'w').c_str()); // the cursor at 500
+    EXPECT_FALSE(box->ShouldGuardTextOverflow());
+    EXPECT_EQ(box->GetText().getLength(), 50) << "a scrolling box takes any length";
+    Frame(root, 300);
+    EXPECT_FLOAT_EQ(scroll->GetCanvas()->GetX(), -340) << "0.8 x 200 - 500: the canvas's end";
+    box->SetCursorPositionInternal(30, 30, 0, 0, false); // at 300, shown at -40
+    Frame(root, 300);
+    EXPECT_FLOAT_EQ(scroll->GetCanvas()->GetX(), -220) << "0.4 x 200 - 300";
 }
 
 TEST_F(TextAreas, TheFontNameIsCopied) {
