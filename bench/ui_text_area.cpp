@@ -29,12 +29,15 @@ struct Fonts {
 };
 
 // Seconds for kRelayouts size changes of one area, the box alternating
-// between two heights so that every layout fits afresh.
+// between two heights so that every layout fits afresh. The text is
+// measured after each, so that both cases lay it out at least once.
 double Seconds(QOR::UITextArea::TextfitType fit, int* size) {
     Brask::Ptr<QOR::UITextArea> area(new QOR::UITextArea(kText, fit, "#bench"));
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRelayouts; ++i)
+    for (int i = 0; i < kRelayouts; ++i) {
         area->SetSize(600, i % 2 ? 40.0f : 44.0f);
+        benchmark::DoNotOptimize(area->GetTextLabel()->GetTextWidth());
+    }
     *size = area->GetTextLabel()->GetFontSize2Scale();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
