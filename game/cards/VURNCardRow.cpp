@@ -1,5 +1,9 @@
 #include "VURNCardRow.h"
 
+#include "BraskUtils.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+
 #include <algorithm>
 
 namespace VURN {
@@ -16,7 +20,14 @@ Civil* CardRowImage::TakeCivil(int index) {
     return civil;
 }
 
-CardRow::CardRow() : image(new CardRowImage()) {}
+CardRow::CardRow() : image(new CardRowImage()) { SetSize(2048, 176); }
+
+void CardRow::SetStartPosition() {
+    GameScene* scene = GetVURNScene();
+    const float scale = scene ? scene->GetUIScaling() : 1.0f;
+    SetPosition(Brask::Utils::IsDisplayWithScreenCutouts() ? 90.0f : 0.0f, 85.0f * scale);
+    SetSize(2048, 176);
+}
 
 int CardRow::GetSlotCostbyIndex(int index) {
     if (index < 5)

@@ -4,6 +4,7 @@
 // presentation player read and change without touching the board; the row
 // keeps its image in step with its own cards.
 #include "VURNCivil.h"
+#include "QORArea.h"
 #include "VURNCivilCard.h"
 
 #include <array>
@@ -31,10 +32,14 @@ private:
     std::array<Civil*, kSlotCount> civils;
 };
 
-class CardRow : public Brask::RefCount {
+class CardRow : public QOR::Area {
 public:
     CardRow();
     ~CardRow() override = default;
+
+    // Home place on the board: x 90 on screens with cut-outs, else 0;
+    // y 85 times the scene's interface scale; 2048 x 176.
+    void SetStartPosition();
 
     static int GetSlotCount() { return CardRowImage::kSlotCount; }
     static int GetMaxSlotIndex() { return CardRowImage::kSlotCount - 1; }

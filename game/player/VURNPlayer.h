@@ -3,6 +3,7 @@
 // machinery — performing a transaction, the lists of done and undone
 // transactions, undo and redo, with joined transactions taken as one step.
 #include "QORPlayer.h"
+#include "QORToken.h"
 #include "VURNAtomicWorld.h"
 #include "VURNPlayerImage.h"
 #include "VURNSessionConfig.h"
@@ -12,6 +13,7 @@
 
 namespace VURN {
 
+class Deck;
 class SeatBoard;
 
 class Player : public QOR::Player, public AtomicWorld {
@@ -90,6 +92,18 @@ public:
                               bool redo);
     // Refreshes the shown values (ratings, tokens, action counts) on the board.
     virtual void UpdateInfo(bool, bool) {}
+
+    // ---- what the change of age and the military reshuffle ask of the seat ----
+    // The seat's board carries these out; a seat without one has nothing to change.
+    // The last yellow token of the seat's yellow bank, taken off the board.
+    virtual Brask::Ptr<QOR::Token> TakeLastYellowToken() { return nullptr; }
+    // Civil cards in hand too old for the new age go to the discard; their names are appended.
+    virtual void DoDiscardOldCivilCardsWhenChangingAge(int, std::vector<Brask::String>&) {}
+    // Military cards in hand too old for the new age; returns how many went.
+    virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int) { return 0; }
+    // The record of unseen military cards of the deck's age starts from the deck.
+    virtual void InitUnseenMilitaries(Deck*) {}
+    virtual void ClearMyMilitaryDiscard() {}
 
     // Feats of the game the seat has earned, each registered once.
     void RegisterFeat(const char* name);

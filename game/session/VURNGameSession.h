@@ -87,8 +87,23 @@ public:
     // The military deck of an age (0 = A to 3 = III), top card last; null
     // for another age. The decks are dealt by the turn flow.
     Deck* GetMilitaryDeck(int age) const;
+    Brask::Ptr<Deck> GetMilitaryDeckPtr(int age) const;
+    // The board hands its decks over, so both read the same cards.
+    void SetMilitaryDeck(int age, Brask::Ptr<Deck> deck) {
+        if (age >= 0 && age < (int)militaryDecks.size())
+            militaryDecks[(size_t)age] = deck;
+    }
+    // The civil and military decks of the current age (the board's own).
+    Deck* GetActCivilDeck() const { return actCivilDeck.get(); }
+    Deck* GetActMilitaryDeck() const { return actMilitaryDeck.get(); }
+    void SetActCivilDeck(Brask::Ptr<Deck> deck) { actCivilDeck = deck; }
+    void SetActMilitaryDeck(Brask::Ptr<Deck> deck) { actMilitaryDeck = deck; }
+    // The seat that opened the game; one of the session's own players.
+    Player* GetStartingPlayer() const { return startingPlayer; }
+    void SetStartingPlayer(Player* player) { startingPlayer = player; }
     // The rules side of the card row the players take civil cards from.
     CardRow* GetCardRow() const { return cardRow.get(); }
+    Brask::Ptr<CardRow> GetCardRowPtr() const { return cardRow; }
     // The seat at a position of the session's player list; null out of range.
     Player* GetVURNPlayer(int index) const;
     // The position of the seat in the session's player list; -1 when absent.
@@ -165,6 +180,9 @@ protected:
     int32_t currentAge = 0;
     // One of the session's own players, which it keeps alive.
     Player* turnPlayer = nullptr;
+    Player* startingPlayer = nullptr;
+    Brask::Ptr<Deck> actCivilDeck;
+    Brask::Ptr<Deck> actMilitaryDeck;
     bool eventsResolvedBeforePlayerTurn = false;
     bool secondPoliticsPhase = false;
     bool discardPhase = false;

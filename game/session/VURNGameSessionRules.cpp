@@ -37,8 +37,10 @@ void GameSession::GetPlayingPlayers(std::vector<Player*>& out) const {
             out.push_back(seat);
 }
 
-Deck* GameSession::GetMilitaryDeck(int age) const {
-    return age >= 0 && age < (int)militaryDecks.size() ? militaryDecks[(size_t)age].get() : nullptr;
+Deck* GameSession::GetMilitaryDeck(int age) const { return GetMilitaryDeckPtr(age).get(); }
+
+Brask::Ptr<Deck> GameSession::GetMilitaryDeckPtr(int age) const {
+    return age >= 0 && age < (int)militaryDecks.size() ? militaryDecks[(size_t)age] : nullptr;
 }
 
 void GameSession::GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const {

@@ -1,0 +1,78 @@
+#pragma once
+// The game object. Here: what the board needs of it — the running session,
+// the string tables, the interface scale from the screen's shape, the
+// music request, the in-game chat's information lines, the loading scene's
+// permission, the editing mode and the headless switch.
+#include "QORGame.h"
+
+#include <map>
+#include <vector>
+
+namespace VURN {
+
+class GameScene;
+class GameSession;
+
+class Game : public QOR::Game {
+public:
+    enum SongType { SONG_NONE = 0, SONG_MENU = 1, SONG_TUTORIAL = 2, SONG_AGE1 = 3, SONG_AGE2 = 4, SONG_AGE3 = 5 };
+
+    Game();
+    ~Game() override;
+
+    // A canvas of 2048 x 1536 units, fitted to the width, origin top left:
+    // wide screens keep the width and lose height.
+    void InitVirtualScreen(Brask::VirtualScreen& screen) override;
+    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
+    void OnNetClientFailed() override {}
+
+    // The visible canvas height over 1536; 1 before a screen exists.
+    float GetScreenRatio() const;
+    // Below 0.89 a screen counts as wide.
+    bool IsWideScreen() const { return GetScreenRatio() < 0.89f; }
+    // The ratio on tall screens; otherwise 0.7 on notched layouts or wide
+    // surfaces, else the framework's value.
+    float GetUIScaling() const;
+    // Lays the running game scene out again.
+    void ResizeUI();
+
+    // Named string tables: "gameStrings" and "common".
+    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override;
+    void SetStringTable(const char* name, Brask::Ptr<Brask::StringManager> table);
+    Brask::Ptr<Brask::StringManager> GetGTexts() { return GetStringManager("gameStrings"); }
+    Brask::Ptr<Brask::StringManager> GetCommonTexts() { return GetStringManager("common"); }
+    // The text of a key of the game texts; the key itself when missing.
+    Brask::String GetGText(const char* key);
+
+    Brask::Ptr<GameSession> GetVURNGameSession() const;
+
+    // The music of a song type; nothing when it already plays unless forced.
+    void StartSong(SongType type, bool force);
+    SongType GetCurrentSong() const { return currentSong; }
+    void AddInfoTextToIngameChat(const Brask::String& text) { chatInfoLines.push_back(text); }
+    const std::vector<Brask::String>& GetIngameChatInfoLines() const { return chatInfoLines; }
+
+    bool IsAbleToHideLoadingScene() const { return ableToHideLoadingScene; }
+    void SetAbleToHideLoadingScene(bool value) { ableToHideLoadingScene = value; }
+    bool GetEditMode() const { return editMode; }
+    void SetEditMode(bool value) { editMode = value; }
+    // Set by tests and the headless runner: information dialogs close
+    // themselves and game time steps in fixed frames.
+    bool IsHeadless() const { return headless; }
+    void SetHeadless(bool value) { headless = value; }
+
+private:
+    std::map<Brask::String, Brask::Ptr<Brask::StringManager>> tables;
+    std::vector<Brask::String> chatInfoLines;
+    SongType currentSong = SONG_NONE;
+    bool ableToHideLoadingScene = true;
+    bool editMode = false;
+    bool headless = false;
+};
+
+// The running game object when it is this game, else null.
+Game* GetVURNGame();
+// The current scene when it is the game scene, else null.
+GameScene* GetVURNScene();
+
+} // namespace VURN

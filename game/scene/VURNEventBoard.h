@@ -1,0 +1,41 @@
+#pragma once
+// The two event decks: the future events players play onto face down,
+// and the current events revealed one at a time. When the current events
+// run out the future ones are shifted into them, the lowest age on top.
+#include "QORArea.h"
+#include "VURNDeck.h"
+#include "VURNMilitaryCard.h"
+
+#include <vector>
+
+namespace VURN {
+
+class GameScene;
+
+class EventBoard : public QOR::Area {
+public:
+    // Builds both decks and the arrow between them on the scene's root.
+    explicit EventBoard(GameScene* scene);
+    ~EventBoard() override;
+
+    Deck* GetFutureEvents() const { return futureEvents.get(); }
+    Deck* GetCurrentEvents() const { return currentEvents.get(); }
+    QOR::Area* GetShiftArrow() const { return shiftArrow.get(); }
+
+    // Shuffles the future events and moves them onto the current ones,
+    // highest age first, each card starting 0.4 s after the one before.
+    void DoShiftEvents();
+
+    // Filled by the event evaluation in play order.
+    std::vector<Brask::Ptr<MilitaryCard>> newFutureEvents;
+    std::vector<Brask::Ptr<MilitaryCard>> shiftedEvents;
+
+    static constexpr float kShiftDelayStep = 0.4f;
+
+private:
+    Brask::Ptr<Deck> futureEvents;
+    Brask::Ptr<Deck> currentEvents;
+    Brask::Ptr<QOR::Area> shiftArrow;
+};
+
+} // namespace VURN

@@ -1,0 +1,310 @@
+#include "VURNGameScene.h"
+
+#include "BraskBaseGame.h"
+#include "BraskTextureAtlasHelper.h"
+#include "BraskUtils.h"
+#include "BraskVirtualScreen.h"
+#include "VURNCivilCard.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNPlayer.h"
+#include "s3eDebug.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VURN {
+
+const char* const GameScene::CLASS_NAME = "GameScene";
+float GameScene::LOG_BUT_X = 42.5f;
+float GameScene::LOG_BUT_Y = 41.5f;
+
+namespace {
+
+struct AtlasFiles {
+    const char* pack;
+    const char* image;
+    bool premultiplied;
+};
+
+constexpr AtlasFiles kBoardAtlases[] = {
+    {"Atlases/gameSceneBase.pack", "Atlases/gameSceneBase.png", true},
+    {"Atlases/gameBackgrounds.pack", "Atlases/gameBackgrounds.jpg", false},
+    {"Atlases/cardsBase_fullcolor.pack", "Atlases/cardsBase_fullcolor.png", false},
+    {"Atlases/cardsBase_blue_purple.pack", "Atlases/cardsBase_blue_purple.png", true},
+    {"Atlases/cardsBase_green_brown_gray.pack", "Atlases/cardsBase_green_brown_gray.png", true},
+    {"Atlases/cardsBase_red_yellow.pack", "Atlases/cardsBase_red_yellow.png", true},
+    {"Atlases/cardsBase_images.pack", "Atlases/cardsBase_images.png", true},
+    {"Atlases/building_shadows.pack", "Atlases/building_shadows.png", true},
+    {"Atlases/civil0.pack", "Atlases/civil0.jpg", false},
+};
+
+// A missing atlas is no error here: headless runs have no art.
+void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied) {
+    Brask::TextureAtlasHelper::LoadAtlas(pack, image, premultiplied, nullptr);
+}
+
+Brask::Ptr<QOR::Area> MakePicture(const char* image, QOR::Area::BgType kind) {
+    return Brask::Ptr<QOR::Area>(new QOR::Area(image, kind));
+}
+
+void SetLayers(QOR::Component* component, int layer) {
+    component->SetDrawLayer(layer);
+    component->SetAnimLayer(layer);
+}
+
+Brask::Ptr<QOR::TokenBank> MakePool(const char* image, int tokens) {
+    Brask::Ptr<QOR::TokenBank> pool(new QOR::TokenBank());
+    pool->SetTokenTexture(MakePicture(image, QOR::Area::BgImage)->GetTexture());
+    pool->SetInfinite(true);
+    pool->CreateTokens(tokens);
+    pool->SetVisible(false);
+    return pool;
+}
+
+Brask::Ptr<InvisibleDeck> MakeDiscard(QOR::Card::Facing facing) {
+    Brask::Ptr<InvisibleDeck> pile(new InvisibleDeck());
+    pile->SetSize(200, 200);
+    pile->SetCardFacing(facing);
+    return pile;
+}
+
+} // namespace
+
+GameScene::GameScene(bool tutorialScene) : tutorial(tutorialScene) {
+    civilDeckVisible = militaryDeckVisible = eventDecksVisible = detailArrowsVisible = !tutorialScene;
+}
+
+GameScene::~GameScene() = default;
+
+bool GameScene::Is(const char* className) const { return className == CLASS_NAME || QOR::Scene::Is(className); }
+
+GameSession* GameScene::Session() const { return GetVURNGameSession(); }
+
+bool GameScene::IsWideScreen() const {
+    Game* game = GetVURNGame();
+    return game && game->IsWideScreen();
+}
+
+float GameScene::CutoutInset() const { return Brask::Utils::IsDisplayWithScreenCutouts() ? 90.0f : 0.0f; }
+
+float GameScene::GetUIScaling() const {
+    Game* game = GetVURNGame();
+    const float s = game ? game->GetUIScaling() : 1.0f;
+    return 1.0f + (s - 1.0f) / 1.5f;
+}
+
+float GameScene::GetTokenBankUIScaling() const {
+    Game* game = GetVURNGame();
+    const float s = game ? game->GetUIScaling() : 1.0f;
+    return 1.0f + (s - 1.0f) / 3.0f;
+}
+
+InvisibleDeck* GameScene::GetMilitaryDiscard(int age) const {
+    return age >= 0 && age < (int)militaryDiscards.size() ? militaryDiscards[(size_t)age].get() : nullptr;
+}
+
+Deck* GameScene::GetCivilDeck(int age) const {
+    return age >= 0 && age < 4 ? civilDecks[(size_t)age].get() : nullptr;
+}
+
+Deck* GameScene::GetMilitaryDeck(int age) const {
+    return age >= 0 && age < 4 ? militaryDecks[(size_t)age].get() : nullptr;
+}
+
+void GameScene::SetCivilDeck(int age, Brask::Ptr<Deck> deck) {
+    if (age >= 0 && age < 4)
+        civilDecks[(size_t)age] = deck;
+}
+
+void GameScene::SetMilitaryDeck(int age, Brask::Ptr<Deck> deck) {
+    if (age < 0 || age >= 4)
+        return;
+    militaryDecks[(size_t)age] = deck;
+    if (GameSession* session = Session())
+        session->SetMilitaryDeck(age, deck);
+}
+
+void GameScene::loadResources() {
+    for (const AtlasFiles& atlas : kBoardAtlases)
+        LoadBoardAtlas(atlas.pack, atlas.image, atlas.premultiplied);
+
+    QOR::Scene::loadResources();
+    if (!rootArea)
+        return;
+
+    GameSession* session = Session();
+    Game* game = GetVURNGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    const int w = screen && screen->canvasWidth > 0 ? (int)screen->canvasWidth : 2048;
+    const int h = screen && screen->canvasHeight > 0 ? (int)screen->canvasHeight : 1536;
+    const bool wide = IsWideScreen();
+    const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
+    screenWidth = w;
+    screenHeight = h;
+    rootArea->SetSize((float)w, (float)h);
+    SetLayers(rootArea.get(), 1);
+
+    // The rules' containers are the session's own, so both read the same cards.
+    if (session) {
+        cardRow = session->GetCardRowPtr();
+        for (int age = 0; age < 4; ++age) {
+            if (!militaryDecks[(size_t)age])
+                militaryDecks[(size_t)age] = session->GetMilitaryDeckPtr(age);
+        }
+    }
+    for (auto& deck : civilDecks) {
+        if (!deck)
+            deck = new Deck();
+    }
+    for (int age = 0; age < 4; ++age) {
+        if (!militaryDecks[(size_t)age])
+            militaryDecks[(size_t)age] = new Deck();
+        if (session)
+            session->SetMilitaryDeck(age, militaryDecks[(size_t)age]);
+    }
+    if (!actualCivilDeck)
+        actualCivilDeck = civilDecks[0];
+    if (!actualMilitaryDeck)
+        actualMilitaryDeck = militaryDecks[0];
+    if (!wondersLeadersDeck)
+        wondersLeadersDeck = new Deck();
+    if (session) {
+        session->SetActCivilDeck(actualCivilDeck);
+        session->SetActMilitaryDeck(actualMilitaryDeck);
+    }
+
+    yellowTokenPool = MakePool("GameScene/TokenYellow.png", 12);
+    rootArea->Add(yellowTokenPool, -400, -400);
+    blueTokenPool = MakePool("GameScene/TokenBlue.png", 20);
+    rootArea->Add(blueTokenPool, -400, -400);
+
+    if (!cardRow)
+        cardRow = new CardRow();
+    cardRow->SetBgType(QOR::Area::BgImage);
+    cardRow->SetTexture("gameScene/cardrow.png");
+    cardRow->SetStartPosition();
+    if (wide) {
+        const float scale = cutouts ? 0.8203125f : 0.90234375f;
+        cardRow->SetScaleXY(scale, scale);
+    }
+    SetLayers(cardRow.get(), 3);
+    rootArea->Add(cardRow);
+
+    civilDiscard = MakeDiscard(QOR::Card::FACE_UP);
+    rootArea->Add(civilDiscard, -400, 120);
+    militaryDiscards.clear();
+    for (int age = 0; age < 4; ++age) {
+        militaryDiscards.push_back(MakeDiscard(QOR::Card::FACE_DOWN));
+        rootArea->Add(militaryDiscards.back(), -400, -400);
+    }
+    specialDiscard = MakeDiscard(QOR::Card::FACE_DOWN);
+    rootArea->Add(specialDiscard, -400, -400);
+
+    eventBoard = new EventBoard(this);
+    eventBoard->SetSize(400, 200);
+    eventBoard->SetScaleXY(0.8f, 0.8f);
+    rootArea->Add(eventBoard, (float)w + 100, (float)h - 500);
+
+    topBar = new QOR::Area(221, 198, 167, 255);
+    topBar->SetSize(2048, 83);
+    SetLayers(topBar.get(), 7);
+    rootArea->Add(topBar, 0, 0);
+    topBarLine = new QOR::Area(47, 30, 22, 255);
+    topBarLine->SetSize(topBar->GetWidth(), 2);
+    SetLayers(topBarLine.get(), 7);
+    topBar->Add(topBarLine, 0, 83);
+    topBarHolder = new QOR::Component();
+    topBarHolder->SetSize(topBar->GetWidth(), topBar->GetHeight());
+    topBar->Add(topBarHolder, 0, 0);
+    if (cutouts) {
+        topBarHolder->SetX(140);
+        topBarHolder->SetWidth(topBarHolder->GetWidth() * topBarHolder->GetScaleX() - 90);
+    }
+
+    LOG_BUT_X = 42.5f;
+    LOG_BUT_Y = 41.5f;
+    logButton = MakePicture("GameScene/log_button.png", QOR::Area::BgImage);
+    logButton->SetSize(75, 75);
+    SetLayers(logButton.get(), 7);
+    logButton->SetPivot(0.5f, 0.5f);
+    topBarHolder->Add(logButton, LOG_BUT_X, LOG_BUT_Y);
+
+    logBackground = MakePicture("GameScene/logBg.png", QOR::Area::Bg9Patch);
+    logBackground->SetSize(2.0f * (float)w / 3.0f, (float)h - 230);
+    SetLayers(logBackground.get(), 7);
+    logBackground->SetVisible(false);
+    rootArea->Add(logBackground, topBar->GetX() + (cutouts ? 90.0f : 0.0f),
+                       topBar->GetY() + topBar->GetHeight() * topBar->GetScaleY());
+
+    RecalcDesiredInfoWidth();
+
+    controlsOffset = wide ? -10.0f : 10.0f;
+    const float t = GetTokenBankUIScaling();
+    actionSlots = new InGameActionSlots(GetControlAreaRight() - 200 * t, GetControlAreaTop() - 150 * t - controlsOffset,
+                                        200, 150);
+    actionSlots->SetScaleXY(t, t);
+    SetLayers(actionSlots.get(), 3);
+    rootArea->Add(actionSlots);
+
+    timerArea = MakePicture("GameScene/timer.png", QOR::Area::Bg3Patch);
+    timerArea->SetSize(275, topBar->GetHeight());
+    timerArea->SetVisible(false);
+    topBar->Add(timerArea, topBar->GetWidth() - 275, 0);
+
+    if (session)
+        session->SetStartingPlayer(session->GetVURNPlayer(0));
+    if (game && session && (session->IsLoading() || !session->GetEventSaver().GetHeldBackEvents().empty()))
+        game->SetAbleToHideLoadingScene(false);
+    ResizeUI();
+    if (game)
+        game->ForceScreenAwake(300);
+}
+
+// The control bar's size: 630 x 147 on wide screens, else 384 x 290, scaled u.
+float GameScene::GetControlAreaTop() const {
+    const float height = IsWideScreen() ? 147.0f : 290.0f;
+    return (float)screenHeight - height * GetUIScaling();
+}
+
+float GameScene::GetControlAreaRight() const { return (float)screenWidth - CutoutInset(); }
+
+void GameScene::RecalcDesiredInfoWidth() {
+    if (!topBar || !logButton)
+        return;
+    infoWidth = topBar->GetWidth() - (logButton->GetRight() + 30) - 119;
+}
+
+void GameScene::ResizeUI() {
+    const float u = GetUIScaling();
+    const float cut = CutoutInset();
+    if (topBar) {
+        topBar->SetPosition(0, 0);
+        topBar->SetSize(2048.0f / u, 83);
+        topBar->SetScaleXY(u, u);
+        if (topBarLine) {
+            topBarLine->SetPosition(0, 83);
+            topBarLine->SetSize(topBar->GetWidth(), 2);
+        }
+        RecalcDesiredInfoWidth();
+    }
+    if (logBackground && topBar) {
+        logBackground->SetSize(2.0f * (float)screenWidth / 3.0f * u, (float)screenHeight - 230);
+        logBackground->SetY(topBar->GetY() + topBar->GetHeight() * topBar->GetScaleY());
+    }
+    if (timerArea && topBar)
+        timerArea->SetPosition(topBar->GetWidth() - 275 - cut / u, 0);
+    if (actionSlots)
+        actionSlots->SetY(GetControlAreaTop() + controlsOffset - actionSlots->GetHeight() * actionSlots->GetScaleY());
+    if (cardRow)
+        cardRow->SetStartPosition();
+}
+
+bool GameScene::update(float dt) {
+    UpdateCardCountLabels(true);
+    if (zoomDelay > 0)
+        zoomDelay = std::max(0.0f, zoomDelay - dt);
+    return QOR::Scene::update(dt);
+}
+
+} // namespace VURN

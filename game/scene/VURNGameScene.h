@@ -1,0 +1,176 @@
+#pragma once
+// The scene a game is played on. It keeps the rules' shared containers —
+// the card row, the decks of every age, the discards, the event board and
+// the token pools — and lays the board out for the screen. The session's
+// states drive it; it changes no rules state of its own accord apart from
+// the change of age and the reshuffle of the military deck.
+#include "QORAnimNumLabel.h"
+#include "QORScene.h"
+#include "QORTokenBank.h"
+#include "VURNCardRow.h"
+#include "VURNDeck.h"
+#include "VURNEventBoard.h"
+#include "VURNInGameActionSlots.h"
+#include "VURNInvisibleDeck.h"
+#include "VURNMilitaryCard.h"
+
+#include <array>
+#include <map>
+#include <vector>
+
+namespace VURN {
+
+class GameSession;
+
+class GameScene : public QOR::Scene {
+public:
+    static const char* const CLASS_NAME; // "GameScene"
+
+    enum DeckType {
+        DT_CIVIL = 0,
+        DT_MILITARY = 1,
+        DT_CURRENT_EVENTS = 2,
+        DT_FUTURE_EVENTS = 3,
+        DT_WONDERS_LEADERS = 4,
+    };
+
+    static constexpr float ANIM_SPEED = 0.7f;
+    // Reshuffles "diluteWonders" may take before the last order stands.
+    static constexpr int kMaxDiluteShuffles = 1000;
+    static float LOG_BUT_X;
+    static float LOG_BUT_Y;
+
+    // A tutorial starts with the decks and the detail arrows hidden.
+    explicit GameScene(bool tutorial);
+    ~GameScene() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+
+    void loadResources() override;
+    void ResizeUI();
+    bool update(float dt) override;
+
+    // 1 + (s - 1) / 1.5 and 1 + (s - 1) / 3 of the game's interface scale s.
+    float GetUIScaling() const;
+    float GetTokenBankUIScaling() const;
+
+    // ---- shared containers ----
+    Brask::Ptr<CardRow> GetCardRow() const { return cardRow; }
+    QOR::TokenBank* GetYellowTokenPool() const { return yellowTokenPool.get(); }
+    QOR::TokenBank* GetBlueTokenPool() const { return blueTokenPool.get(); }
+    InvisibleDeck* GetCivilDiscard() const { return civilDiscard.get(); }
+    // The pile of an age 0 to 3; null for another.
+    InvisibleDeck* GetMilitaryDiscard(int age) const;
+    InvisibleDeck* GetSpecialDiscard() const { return specialDiscard.get(); }
+    Deck* GetActCivilDeck() const { return actualCivilDeck.get(); }
+    Deck* GetActMilitaryDeck() const { return actualMilitaryDeck.get(); }
+    // The deck of an age 0 to 3; null for another.
+    Deck* GetCivilDeck(int age) const;
+    Deck* GetMilitaryDeck(int age) const;
+    Deck* GetWondersLeadersDeck() const { return wondersLeadersDeck.get(); }
+    EventBoard* GetEventBoard() const { return eventBoard.get(); }
+    // Set by the game's set-up before the first age; the current decks
+    // start as the age-A ones.
+    void SetCivilDeck(int age, Brask::Ptr<Deck> deck);
+    void SetMilitaryDeck(int age, Brask::Ptr<Deck> deck);
+    void SetActCivilDeck(Brask::Ptr<Deck> deck) { actualCivilDeck = deck; }
+    void SetActMilitaryDeck(Brask::Ptr<Deck> deck) { actualMilitaryDeck = deck; }
+    // The civil deck's wonders and leaders of every age, in the mix card set.
+    void MakeDeckOfWondersLeaders();
+
+    // ---- on-screen decks ----
+    // Puts a deck on the board as the deck of a kind, on a new picture.
+    void PrepareOnScreenCardDeck(Deck* deck, DeckType kind);
+    void UpdateCardCountLabels(bool animated);
+    Deck* GetOnScreenDeck(DeckType kind) const;
+    QOR::AnimNumLabel* GetDeckCountLabel(DeckType kind) const;
+
+    // ---- change of age ----
+    // From the session's current age to `age` (1 to 3).
+    void SwitchToNewAge(int age);
+    // The military discard of the current age back into its deck, shuffled.
+    void ReshuffleActualMilitary();
+    // Reshuffles the current civil deck until at least n other cards stand
+    // between wonders, reading the card row from the left, then the deck
+    // from the top; gives up after kMaxDiluteShuffles. Returns the reshuffles.
+    int DiluteWonders(int n);
+    // The text the log collected during the last change of age.
+    const Brask::String& GetEndOfAgeText() const { return endOfAgeText; }
+
+    // ---- events ----
+    // The top current event, left in place; null when there is none.
+    Brask::Ptr<MilitaryCard> TouchTopEvent() const;
+    // Takes the top current event and shows it close up; null (logged)
+    // when the current events are empty.
+    Brask::Ptr<MilitaryCard> RevealTopEvent();
+    // Flies a revealed event off the left edge, fading, and drops it.
+    void DiscardRevealedEvent(MilitaryCard* card);
+    // Face up, 800u high, centred in the upper middle of the screen.
+    void DoCloseUpView(QOR::Card* card);
+
+    // ---- layout ----
+    bool IsTutorialScene() const { return tutorial; }
+    bool IsCivilDeckVisible() const { return civilDeckVisible; }
+    bool IsMilitaryDeckVisible() const { return militaryDeckVisible; }
+    bool AreEventDecksVisible() const { return eventDecksVisible; }
+    bool AreDetailArrowsVisible() const { return detailArrowsVisible; }
+    float GetControlsOffset() const { return controlsOffset; }
+    InGameActionSlots* GetActionSlots() const { return actionSlots.get(); }
+    // Where the control bar stands: its right edge at the screen's right
+    // less the cut-out margin, its bottom at the screen's bottom.
+    float GetControlAreaTop() const;
+    float GetControlAreaRight() const;
+    QOR::Area* GetTopBar() const { return topBar.get(); }
+    QOR::Area* GetTopBarLine() const { return topBarLine.get(); }
+    QOR::Component* GetTopBarHolder() const { return topBarHolder.get(); }
+    QOR::Area* GetLogButton() const { return logButton.get(); }
+    QOR::Area* GetLogBackground() const { return logBackground.get(); }
+    QOR::Area* GetTimerArea() const { return timerArea.get(); }
+    float GetInfoWidth() const { return infoWidth; }
+    void RecalcDesiredInfoWidth();
+    int GetScreenWidth() const { return screenWidth; }
+    int GetScreenHeight() const { return screenHeight; }
+    float zoomDelay = 0;
+
+private:
+    GameSession* Session() const;
+    bool IsWideScreen() const;
+    float CutoutInset() const;
+    void EndOfAgeYellowTokens(int age);
+    void EndOfAgeSeats(int age);
+
+    bool tutorial = false;
+    Brask::Ptr<QOR::Area> logButton;
+    float infoWidth = 0;
+    Brask::Ptr<QOR::Area> topBar;
+    Brask::Ptr<QOR::Area> topBarLine;
+    Brask::Ptr<QOR::Component> topBarHolder;
+    Brask::Ptr<CardRow> cardRow;
+    Brask::Ptr<QOR::TokenBank> yellowTokenPool;
+    Brask::Ptr<QOR::TokenBank> blueTokenPool;
+    Brask::Ptr<InvisibleDeck> civilDiscard;
+    std::vector<Brask::Ptr<InvisibleDeck>> militaryDiscards;
+    Brask::Ptr<EventBoard> eventBoard;
+    Brask::Ptr<InvisibleDeck> specialDiscard;
+    std::array<Brask::Ptr<Deck>, 4> civilDecks;
+    Brask::Ptr<Deck> actualCivilDeck;
+    std::array<Brask::Ptr<Deck>, 4> militaryDecks;
+    Brask::Ptr<Deck> actualMilitaryDeck;
+    Brask::Ptr<Deck> wondersLeadersDeck;
+    bool civilDeckVisible = true;
+    bool militaryDeckVisible = true;
+    bool eventDecksVisible = true;
+    bool detailArrowsVisible = true;
+    Brask::Ptr<QOR::Area> logBackground;
+    Brask::Ptr<QOR::Area> timerArea;
+    int screenWidth = 2048;
+    int screenHeight = 1536;
+    float controlsOffset = 10;
+    Brask::Ptr<InGameActionSlots> actionSlots;
+    std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
+    std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
+    Brask::String endOfAgeText;
+};
+
+} // namespace VURN

@@ -1,0 +1,129 @@
+// The board's first layout: the shared containers it builds, the top bar,
+// the card row and the controls for tall and wide screens, and a tutorial.
+#include "SceneWorld.h"
+
+using SceneTest::SceneWorld;
+using SceneTest::Surface;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    Surface surface;
+    float s, u, bankScale, cardRowScale, controlsOffset;
+};
+
+TEST(SceneLayout, FollowsTheScreenShape) {
+    const LayoutCase cases[] = {
+        {"4:3 tablet", {2048, 1536}, 1.0f, 1.0f, 1.0f, 1.0f, 10},
+        // Over 2000 pixels wide and wider than 0.89: the framework's 0.7.
+        {"wide phone", {2436, 1125}, 0.7f, 0.8f, 0.9f, 0.90234375f, -10},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneWorld world(c.surface);
+        VURN::GameScene& scene = *world.scene;
+        EXPECT_FLOAT_EQ(c.s, world.game->GetUIScaling());
+        EXPECT_FLOAT_EQ(c.u, scene.GetUIScaling());
+        EXPECT_FLOAT_EQ(c.bankScale, scene.GetTokenBankUIScaling());
+        EXPECT_FLOAT_EQ(c.cardRowScale, scene.GetCardRow()->GetScaleX());
+        EXPECT_FLOAT_EQ(c.controlsOffset, scene.GetControlsOffset());
+        // The top bar spans the canvas whatever the scale.
+        EXPECT_FLOAT_EQ(2048.0f, scene.GetTopBar()->GetWidth() * scene.GetTopBar()->GetScaleX());
+        EXPECT_FLOAT_EQ(c.u, scene.GetTopBar()->GetScaleX());
+        EXPECT_EQ(scene.GetTopBar(), scene.GetTopBarLine()->GetParent());
+        EXPECT_FLOAT_EQ(scene.GetTopBar()->GetWidth(), scene.GetTopBarLine()->GetWidth());
+        EXPECT_FLOAT_EQ(85.0f * c.u, scene.GetCardRow()->GetY());
+        EXPECT_EQ(2048, scene.GetScreenWidth());
+        EXPECT_EQ((int)world.game->GetVirtualScreen()->canvasHeight, scene.GetScreenHeight());
+    }
+}
+
+TEST(SceneLayout, BuildsTheSharedContainers) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    EXPECT_EQ(12, scene.GetYellowTokenPool()->GetTokenCount());
+    EXPECT_EQ(20, scene.GetBlueTokenPool()->GetTokenCount());
+    EXPECT_TRUE(scene.GetYellowTokenPool()->IsInfinite());
+    EXPECT_FALSE(scene.GetBlueTokenPool()->IsVisible());
+    for (int age = 0; age < 4; ++age)
+        EXPECT_NE(nullptr, scene.GetMilitaryDiscard(age)) << age;
+    EXPECT_EQ(nullptr, scene.GetMilitaryDiscard(4));
+    EXPECT_EQ(QOR::Card::FACE_UP, scene.GetCivilDiscard()->GetCardFacing());
+    EXPECT_EQ(QOR::Card::FACE_DOWN, scene.GetSpecialDiscard()->GetCardFacing());
+
+    // The session answers from the board's own containers, never a copy.
+    EXPECT_EQ(world.session->GetCardRow(), scene.GetCardRow().get());
+    for (int age = 0; age < 4; ++age)
+        EXPECT_EQ(world.session->GetMilitaryDeck(age), scene.GetMilitaryDeck(age)) << age;
+    EXPECT_EQ(world.session->GetActCivilDeck(), scene.GetCivilDeck(0));
+    EXPECT_EQ(world.session->GetActMilitaryDeck(), scene.GetMilitaryDeck(0));
+    EXPECT_EQ(world.players[0].get(), world.session->GetStartingPlayer());
+
+    EXPECT_NE(nullptr, scene.GetOnScreenDeck(VURN::GameScene::DT_CURRENT_EVENTS));
+    EXPECT_NE(nullptr, scene.GetOnScreenDeck(VURN::GameScene::DT_FUTURE_EVENTS));
+    EXPECT_TRUE(scene.AreEventDecksVisible());
+    EXPECT_FLOAT_EQ(42.5f, scene.GetLogButton()->GetX());
+    EXPECT_FLOAT_EQ(scene.GetTopBar()->GetWidth() - (scene.GetLogButton()->GetRight() + 30) - 119,
+                    scene.GetInfoWidth());
+    EXPECT_EQ(scene.GetRootArea(), VURN::GetVURNScene()->GetRootArea());
+}
+
+TEST(SceneLayout, ATutorialHidesTheDecksAndPutsTheCivilDeckOffTheBoard) {
+    SceneWorld world({}, true);
+    VURN::GameScene& scene = *world.scene;
+    EXPECT_FALSE(scene.IsCivilDeckVisible());
+    EXPECT_FALSE(scene.IsMilitaryDeckVisible());
+    EXPECT_FALSE(scene.AreEventDecksVisible());
+    EXPECT_FALSE(scene.AreDetailArrowsVisible());
+
+    VURN::Deck* civil = scene.GetCivilDeck(1);
+    scene.PrepareOnScreenCardDeck(civil, VURN::GameScene::DT_CIVIL);
+    EXPECT_FALSE(civil->IsVisible());
+    EXPECT_FALSE(civil->GetParent()->IsVisible());
+    EXPECT_FLOAT_EQ(2500.0f, civil->GetParent()->GetX());
+    EXPECT_FALSE(scene.GetDeckCountLabel(VURN::GameScene::DT_CIVIL)->IsVisible());
+    EXPECT_FALSE(scene.GetOnScreenDeck(VURN::GameScene::DT_CURRENT_EVENTS)->IsVisible());
+}
+
+TEST(SceneLayout, OnScreenDecksStandBesideTheCardRowWithACounter) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    VURN::Deck* civil = scene.GetCivilDeck(1);
+    scene.PrepareOnScreenCardDeck(civil, VURN::GameScene::DT_CIVIL);
+    QOR::Component* picture = civil->GetParent();
+    ASSERT_NE(nullptr, picture);
+    const float right = std::min(scene.GetCardRow()->GetRight(), 1848.0f);
+    EXPECT_FLOAT_EQ(right - 60, picture->GetX());
+    EXPECT_EQ(scene.GetRootArea(), picture->GetParent());
+    EXPECT_FLOAT_EQ(-0.15f, civil->horizontalStep);
+    QOR::AnimNumLabel* counter = scene.GetDeckCountLabel(VURN::GameScene::DT_CIVIL);
+    ASSERT_NE(nullptr, counter);
+    EXPECT_EQ(civil->GetCardsCount(), counter->targetValue);
+
+    // The counter follows the deck; a second deck of the kind keeps the counter.
+    civil->TakeTopCard();
+    scene.update(16);
+    EXPECT_EQ(civil->GetCardsCount(), counter->targetValue);
+    scene.PrepareOnScreenCardDeck(scene.GetCivilDeck(2), VURN::GameScene::DT_CIVIL);
+    EXPECT_EQ(counter, scene.GetDeckCountLabel(VURN::GameScene::DT_CIVIL));
+    EXPECT_EQ(scene.GetCivilDeck(2)->GetCardsCount(), counter->targetValue);
+}
+
+TEST(SceneLayout, DiscardedCardsDisappearAndReappearWhenTakenOut) {
+    SceneWorld world;
+    VURN::InvisibleDeck* discard = world.scene->GetCivilDiscard();
+    Brask::Ptr<QOR::Card> card = world.scene->GetCivilDeck(1)->TakeTopCard();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->IsVisible());
+    discard->AddCardToDeck(card.get(), true);
+    EXPECT_FALSE(card->IsVisible());
+    discard->RemoveCardFromDeck(card.get(), true);
+    EXPECT_TRUE(card->IsVisible());
+    discard->AddCardToDeckBottom(card.get(), true);
+    EXPECT_FALSE(card->IsVisible());
+    EXPECT_EQ(card, discard->TakeTopCard());
+    EXPECT_TRUE(card->IsVisible());
+}
+
+} // namespace
