@@ -396,23 +396,25 @@ void ScrollArea::ArrangeFromReference(int reference, float position, float visib
         break;
     }
     float y = used < visible ? visible - used : 0;
-    if (cutTop) {
-        const float extent = ItemExtent(cutTop);
-        const float k = std::clamp(extent > 0 ? cutTopShown / extent : 1.0f, 0.1f, 1.0f);
-        PlaceItem(cutTop, 0, k, AlphaOf(k));
-        y = extent * k;
-    }
+    if (cutTop)
+        y = PlaceCutItem(cutTop, 0, cutTopShown);
     for (int i = first; i <= last; ++i) {
         ScrollItem* item = items[size_t(i)].get();
         PlaceItem(item, y, 1, 255);
         y += ItemExtent(item);
     }
     if (cutBottom) {
-        const float extent = ItemExtent(cutBottom);
-        const float k = std::clamp(extent > 0 ? cutBottomShown / extent : 1.0f, 0.1f, 1.0f);
-        PlaceItem(cutBottom, y, k, AlphaOf(k));
+        PlaceCutItem(cutBottom, y, cutBottomShown);
         cutBottom->WarpAnimation();
     }
+}
+
+float ScrollArea::PlaceCutItem(ScrollItem* item, float position, float shown) {
+    // At least a tenth of a cut entry shows, faded as much as it is cut.
+    const float extent = ItemExtent(item);
+    const float k = std::clamp(extent > 0 ? shown / extent : 1.0f, 0.1f, 1.0f);
+    PlaceItem(item, position, k, AlphaOf(k));
+    return extent * k;
 }
 
 void ScrollArea::ArrangeFromBottom(float visible) {

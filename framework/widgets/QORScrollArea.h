@@ -119,6 +119,8 @@ protected:
     CIwFVec2 ScreenToModel(float x, float y);
     // Places an entry along the axis with the given scale and alpha.
     void PlaceItem(ScrollItem* item, float position, float scale, uint8_t alpha);
+    // Places an entry of which only `shown` fits; the extent it takes.
+    float PlaceCutItem(ScrollItem* item, float position, float shown);
     void ArrangeFromReference(int reference, float position, float visible);
     void ArrangeFromBottom(float visible);
     void FlingStep(float dt);

@@ -2,6 +2,7 @@
 // entries, spring back, fling, selection, indentation, dragging by finger.
 #include "WidgetFixture.h"
 
+#include "BraskGestureEvent.h"
 #include "QORScrollArea.h"
 #include "s3eDevice_internal.h"
 
@@ -153,9 +154,20 @@ TEST_F(ScrollAreas, ClearingForgetsTheEntriesThatPointedIntoTheList) {
     EXPECT_FALSE(list->flingItem);
     EXPECT_EQ(list->GetDraggedItem(), nullptr);
     EXPECT_TRUE(list->GetChildren().empty());
-    Fill(2, 30);
-    list->Update(16); // no stale fling moves the new list
+    Fill(5, 30);
+    list->ArrangeComponentsToFirst();
     EXPECT_EQ(list->GetSelectedScrollItemIndex(), -1);
+
+    // An entry that left the list while it flung ends the fling; the list
+    // is not laid out around it (which would hide every entry).
+    list->flingItem = Item(4);
+    list->flingVelocity = CIwFVec2(0, -1);
+    list->RemoveScrollItem(4);
+    list->Update(16);
+    EXPECT_FALSE(list->flingItem);
+    EXPECT_EQ(list->flingVelocity.y, 0);
+    EXPECT_TRUE(Item(0)->IsVisible());
+    EXPECT_FLOAT_EQ(Item(0)->GetY(), 0);
 }
 
 TEST_F(ScrollAreas, IndentationShiftsNewEntriesAndTooWideContentShrinksUniformly) {
@@ -208,6 +220,29 @@ TEST_F(ScrollAreas, AFingerDragsTheListAndLeavesItFlinging) {
     list->EndDragging(Item(1), 60, 115);
     EXPECT_EQ(list->GetDraggedItem(), nullptr);
     EXPECT_FLOAT_EQ(list->flingVelocity.y, -20.0f / 10) << "the finger's speed over its last 10 ms";
+}
+
+TEST_F(ScrollAreas, AWheelStepMovesTheEntryUnderThePointer) {
+    Ptr<Area> root = Root();
+    root->Add(Ptr<Component>(list.get()), 50, 100);
+    Fill(10, 30);
+    list->ArrangeComponentsToFirst();
+    Frame(root, 0);
+    Brask::ScrollDownGestureEvent down;
+    down.x = 60;
+    down.y = 175; // on entry 2
+    EXPECT_TRUE(list->MouseScrolling(&down, nullptr));
+    EXPECT_FLOAT_EQ(Item(2)->GetY(), 60 - 25);
+    EXPECT_EQ(list->GetDraggedItem(), nullptr) << "a wheel step leaves nothing dragged";
+    Frame(root, 0);
+    Brask::ScrollUpGestureEvent up;
+    up.x = 60;
+    up.y = 150; // entry 2 again
+    list->MouseScrolling(&up, nullptr);
+    EXPECT_FLOAT_EQ(Item(2)->GetY(), 60);
+    down.y = 290; // below every entry
+    list->MouseScrolling(&down, nullptr);
+    EXPECT_FLOAT_EQ(Item(2)->GetY(), 60);
 }
 
 } // namespace

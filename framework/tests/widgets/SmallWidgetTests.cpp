@@ -91,6 +91,42 @@ TEST_F(SmallWidgets, SelectingByIndexKeepsTheListOpenAndPickingAnItemClosesIt) {
     EXPECT_EQ(combo->GetChildren().size(), 2u) << "one header and the list";
 }
 
+TEST_F(SmallWidgets, DragsScrollTheListThroughTheSceneWhileItLives) {
+    Ptr<QOR::Scene> scene(new QOR::Scene());
+    scene->loadResources();
+    Ptr<AreaCombo> combo(new AreaCombo());
+    combo->Init(scene.get(), "unused", Items(12, 150));
+    Ptr<Area> root = Root();
+    root->Add(Ptr<Component>(combo.get()), 0, 0);
+    combo->OpenList();
+    Frame(root, 200);
+    Frame(root);
+
+    Brask::DragStartGestureEvent start;
+    start.x = 50;
+    start.y = 40 + 150 + 75; // the middle of item 1
+    EXPECT_TRUE(combo->ProcessGesture(&start));
+    ASSERT_TRUE(scene->IsDragging());
+    EXPECT_EQ(scene->GetDraggedComponent(), combo->GetList()->GetScrollItem(1));
+    Brask::DragMoveGestureEvent move;
+    move.x = 50;
+    move.y = start.y - 100;
+    EXPECT_TRUE(combo->ProcessGesture(&move));
+    EXPECT_FLOAT_EQ(combo->GetList()->GetScrollItem(1)->GetY(), 50);
+    Brask::DragEndGestureEvent end;
+    end.x = move.x;
+    end.y = move.y;
+    EXPECT_TRUE(combo->ProcessGesture(&end));
+    EXPECT_FALSE(scene->IsDragging());
+    Brask::MouseoverGestureEvent other;
+    EXPECT_FALSE(combo->ProcessGesture(&other));
+
+    scene = nullptr; // the combo box does not keep its scene alive
+    Frame(root);
+    EXPECT_TRUE(combo->ProcessGesture(&start));
+    EXPECT_TRUE(combo->ProcessGesture(&end));
+}
+
 TEST_F(SmallWidgets, ATextComboPutsTheTappedEntryOnItsButton) {
     std::filesystem::create_directories(host("ram/combo"));
     ASSERT_TRUE(ImageFixtures::WriteRgbaPng(host("ram/combo/button.png"), 200, 60,
