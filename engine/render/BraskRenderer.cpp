@@ -422,23 +422,18 @@ void Renderer::SubmitBGFXBatch(const RenderState& state, unsigned vertexCount, u
     bgfx::setVertexBuffer(0, &vb, 0, vertexCount);
     bgfx::setIndexBuffer(&ib, 0, indexCount);
     ShaderProgramBGFX* program = state.shader;
-    uint32_t blendMode = state.blendMode;
     if (!program) {
         unsigned mask = ShaderManager::CreateUberShaderFlagsFromState(state);
         program = shaderManager.GetUberShader(mask);
         if (!program)
             program = shaderManager.CreateUberShader(mask);
-        // A straight texture (glyph pages) gives a straight colour: blended
-        // as premultiplied, a faded text would show at full brightness.
-        if ((mask & ShaderManager::FEATURE_STRAIGHT_ALPHA) && blendMode == Video::BlendNormalPremultiplied)
-            blendMode = Video::BlendNormal;
     }
     bgfx::ProgramHandle handle = BGFX_INVALID_HANDLE;
     if (program) {
         program->SetUniforms(state);
         handle = program->program;
     }
-    bgfx::setState(state.bgfxState | GetBgfxBlendMode(blendMode));
+    bgfx::setState(state.bgfxState | GetBgfxBlendMode(state.blendMode));
     if (state.clipEnabled) {
         const RectT<int>& r = state.clipRect;
         if (scissorCacheHandle != 0xFFFF && r.x == scissorCacheRect[0] && r.y == scissorCacheRect[1] &&
