@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "BraskAnimTimeline.h"
+#include "BraskOptions.h"
+#include "BraskSoundSystem.h"
 #include "CardVisualFixture.h"
 #include "VURNCardRow.h"
 #include "VURNDeck.h"
+#include "VURNSounds.h"
 
 #include <algorithm>
+#include <memory>
 
 using Brask::Ptr;
 using VURN::CardRow;
@@ -163,6 +167,24 @@ TEST_F(CardRowVisualTest, DealingFillsTheLeftmostGapsOneEveryQuarterSecond) {
     EXPECT_EQ(row->GetCardRowImage()->GetCivil(1), Civ("THEOCRACY"));
     EXPECT_EQ(row->GetCardRowImage()->GetCivil(4), Civ("MASONRY_GUILDS"));
     EXPECT_EQ(deck->GetCardsCount(), 0);
+}
+
+TEST_F(CardRowVisualTest, EachDealtCardSoundsAfterItsDelay) {
+    auto system = std::make_unique<Brask::SoundSystem>();
+    system->Init(16);
+    game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->GetOptions()->SetSoundVolume(0.7f, false);
+    VURN::Sounds sounds;
+    EXPECT_FLOAT_EQ(VURN::Sounds::Volume(), 0.7f);
+    Ptr<CardRow> row(new CardRow());
+    Ptr<VURN::Deck> deck(new VURN::Deck());
+    for (const char* id : {"IRON", "IRRIGATION", "THEOCRACY"})
+        deck->AddCardToDeck(Card(id).get(), true);
+    row->FillEmptySlotsFromDeck(deck.get());
+    // The first card sounds at once, the next two after 250 and 500 ms.
+    EXPECT_EQ(system->GetPlayer().GetDelayedCount(), 2);
+    row = nullptr;
+    system.reset();
 }
 
 TEST_F(CardRowVisualTest, ClearingTheFrontSlotsDependsOnThePlayers) {

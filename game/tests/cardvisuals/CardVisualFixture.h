@@ -23,21 +23,8 @@ namespace CardVisualTest {
 using ComponentTest::kHeight;
 using ComponentTest::kWidth;
 
-// The screen game with string tables; a key without a text is echoed.
-class VisualGame : public ComponentTest::ScreenGame {
-public:
-    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override {
-        auto found = tables.find(name.c_str());
-        return found != tables.end() ? found->second : nullptr;
-    }
-    void SetText(const char* table, const char* key, const char* text) {
-        Brask::Ptr<Brask::StringManager>& store = tables[table];
-        if (!store)
-            store = new Brask::StringManager("EN");
-        store->SetText(key, text);
-    }
-    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables;
-};
+// The screen game with string tables.
+using VisualGame = VURNTest::WithStringTables<ComponentTest::ScreenGame>;
 
 inline std::string ReadCatalogue(const char* name) {
     std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);

@@ -49,6 +49,15 @@ TEST_F(CivilCardTest, PictureLoadsWhenTheCardFirstFacesUp) {
     EXPECT_EQ(leader->GetPieces().leaderPortrait->GetTexture(), Picture("Cards/img/leaders/TOSSIVERNO.png"));
 }
 
+TEST_F(CivilCardTest, IdentifierThatIsNoPlainNameNamesNoPicture) {
+    Ptr<VURN::Civil> odd(new VURN::Civil(*VURNTest::YamlTree("{id: '../../etc/X', type: farm, age: 1}")));
+    Ptr<CivilCard> card(new CivilCard(odd));
+    EXPECT_STREQ(card->GetFilename().c_str(), "");
+    card->SetFacing(QOR::Card::FACE_UP);
+    EXPECT_TRUE(card->IsPictureLoaded());
+    EXPECT_EQ(card->GetPictureArea()->GetTexture(), nullptr) << "left empty";
+}
+
 TEST_F(CivilCardTest, FullSizePictureOnceDrawnLargeOnScreen) {
     struct Case {
         const char* id;
@@ -114,7 +123,15 @@ TEST_F(CivilCardTest, GovernmentActionsTakeTheirOwnRows) {
     EXPECT_FLOAT_EQ(p.govCivilActions->GetX(), 46.065f);
     EXPECT_FLOAT_EQ(p.govCivilActions->GetY(), card->GetHeight() - 160.19f);
     EXPECT_FLOAT_EQ(p.govMilitaryActions->GetY(), card->GetHeight() - 110.805f);
-    EXPECT_FLOAT_EQ(card->GetTitleLabel()->GetWidth(), CivilCard::kWidth - 16.6f);
+    EXPECT_FLOAT_EQ(card->GetTitleLabel()->GetWidth(), CivilCard::kWidth - 16.6f) << "as placed";
+    // Rebuilt for another definition and not yet placed: the width it was made with.
+    Ptr<CivilCard> rebound = Card("IRRIGATION");
+    rebound->ChangeByCivil(Civ("THEOCRACY"));
+    EXPECT_FLOAT_EQ(rebound->GetTitleLabel()->GetWidth(), CivilCard::kWidth - 41.5f);
+    EXPECT_NE(rebound->GetPieces().govCivilActions, nullptr);
+    rebound->ChangeByCivil(Civ("IRON"));
+    EXPECT_FLOAT_EQ(rebound->GetTitleLabel()->GetWidth(), CivilCard::kWidth - 20.75f);
+    EXPECT_EQ(rebound->GetPieces().govCivilActions, nullptr);
 }
 
 TEST_F(CivilCardTest, TitleAndTextBoxOfCardsWithLongTexts) {

@@ -1,7 +1,7 @@
 # Card visuals on a running game of the shipped catalogue, drawn on the
 # Noop device (and on OpenGL for the pixel test) with the pictures the
 # build draws into <build>/rom.
-add_dependencies(${suite_target} rom_data card_art)
+add_dependencies(${suite_target} rom_data card_art sound_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom"
                            CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
