@@ -78,9 +78,10 @@ double BareAreasSeconds(World& world) {
     areas.reserve(kCards);
     for (int i = 0; i < kCards; ++i) {
         const VURN::Civil* civil = world.civils[size_t(i) % world.civils.size()];
-        Ptr<QOR::Area> area(new QOR::Area(
-            Brask::String::Format("Cards/img/civil/small/%s.png", civil->GetOriginalIdentifier().c_str()).c_str(),
-            QOR::Area::BgImage));
+        const Brask::String picture =
+            civil->IsLeader() ? Brask::String("Cards/img/leaders/Leaders_bg.png")
+                              : Brask::String::Format("Cards/img/civil/small/%s.png", civil->GetOriginalIdentifier().c_str());
+        Ptr<QOR::Area> area(new QOR::Area(picture.c_str(), QOR::Area::BgImage));
         area->SetSize(VURN::CivilCard::kWidth, VURN::CivilCard::kSmallHeight);
         areas.push_back(area);
     }
