@@ -4,6 +4,8 @@
 #include "BraskResourceManager.h"
 #include "QORComponentsLoader.h"
 
+#include "s3eFile.h"
+
 #include <cstring>
 
 namespace QOR {
@@ -146,6 +148,10 @@ bool MultiArea::SaveToYaml(const char* path) const {
     own->Add("children", children.get());
     Brask::Ptr<Brask::ConfigSequence> root(new Brask::ConfigSequence());
     root->Add(own.get());
+    // The folders of a new description are made on the writable drive.
+    const char* text = target.c_str();
+    for (const char* slash = std::strchr(text + 6, '/'); slash; slash = std::strchr(slash + 1, '/'))
+        s3eFileMakeDirectory(Brask::String(text, int(slash - text)).c_str());
     return root->SaveAsYamlFile(target.c_str());
 }
 

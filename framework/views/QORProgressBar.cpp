@@ -86,6 +86,10 @@ Brask::Ptr<Brask::Texture> ProgressBar::CreateMonocoloredTexture(uint8_t r, uint
     const Brask::ImageData image(1, 1, 3, Brask::TF_R8G8B8, pixel);
     const Brask::String name = Brask::String::Format("proc_monocolored_%d", monocoloredCount++);
     Brask::Ptr<Brask::ResTexture> resource(Brask::ResTexture::CreateFromImageData(image, name.c_str()));
+    // One opaque pixel is premultiplied as it stands; marked so, it draws
+    // with the premultiplied variant, which is what the masks expect.
+    if (Brask::TextureData* data = resource->GetTexture() ? resource->GetTexture()->ref.resolvePtr() : nullptr)
+        data->flags |= Brask::TextureData::PREMULTIPLIED;
     if (Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance())
         resources->Add(resource.get());
     return resource->GetTexture();

@@ -131,7 +131,7 @@ void DataLoader::CreateAndAddCivilCard(Deck* deck, Civil* civil) {
     Brask::Ptr<CivilCard> card = CreateCivilCard(civil);
     if (GameSession* session = GetVURNGameSession())
         session->AddCivilToGame(civil);
-    deck->AddCardToDeck(card, false);
+    deck->AddCardToDeck(card.get(), false);
 }
 
 // ---- civil decks --------------------------------------------------------
@@ -392,7 +392,7 @@ Brask::Ptr<Deck> DataLoader::GetMilDeck(int age, short players, GameSession::Car
                 registry->AddCard(card);
             if (session)
                 session->AddMilitaryToGame(m);
-            deck->AddCardToDeck(card, false);
+            deck->AddCardToDeck(card.get(), false);
         }
     }
     deck->ArrangeCards();
@@ -406,7 +406,7 @@ Brask::Ptr<Deck> DataLoader::GetStartingCivilCards() {
     Brask::Ptr<Deck> deck(new Deck());
     for (const auto& held : civils) {
         if (held->IsVirtual())
-            deck->AddCardToDeck(CreateCivilCard(held.get()), false);
+            deck->AddCardToDeck(CreateCivilCard(held.get()).get(), false);
     }
     deck->ArrangeCards();
     return deck;

@@ -1,43 +1,43 @@
 #include "VURNDeck.h"
 
-#include <algorithm>
-
 namespace VURN {
 
-void Deck::AddCardToDeck(Brask::Ptr<MyCard> card, bool arrange) {
-    if (!card)
-        return;
-    cards.push_back(std::move(card));
-    if (arrange)
-        ArrangeCards();
+namespace {
+
+MyCard* AsMyCard(QOR::Card* card) {
+    return card && card->Is(MyCard::ClassName()) ? static_cast<MyCard*>(card) : nullptr;
 }
 
-void Deck::AddCardToDeckBottom(Brask::Ptr<MyCard> card, bool arrange) {
-    if (!card)
-        return;
-    cards.insert(cards.begin(), std::move(card));
-    if (arrange)
-        ArrangeCards();
-}
+} // namespace
 
-bool Deck::RemoveCardFromDeck(MyCard* card, bool arrange) {
-    auto found = std::find_if(cards.begin(), cards.end(),
-                              [card](const Brask::Ptr<MyCard>& entry) { return entry.get() == card; });
-    if (found == cards.end())
-        return false;
-    cards.erase(found);
-    if (arrange)
-        ArrangeCards();
-    return true;
-}
+Deck::Deck() = default;
 
-Brask::Ptr<MyCard> Deck::TakeTopCard() {
+Deck::~Deck() = default;
+
+void Deck::ArrangeCards() {
+    QOR::CardDeck::ArrangeCards();
     if (cards.empty())
-        return nullptr;
-    Brask::Ptr<MyCard> top = cards.back();
-    cards.pop_back();
-    ArrangeCards();
-    return top;
+        return;
+    for (const Brask::Ptr<QOR::Card>& card : cards)
+        card->SetColor(CIwColour(192, 192, 192, 255));
+    cards.back()->SetColor(CIwColour(255, 255, 255, 255));
 }
+
+std::vector<Brask::Ptr<MyCard>> Deck::GetCards() const {
+    std::vector<Brask::Ptr<MyCard>> typed;
+    typed.reserve(cards.size());
+    for (const Brask::Ptr<QOR::Card>& card : cards)
+        typed.emplace_back(AsMyCard(card.get()));
+    return typed;
+}
+
+Brask::Ptr<MyCard> Deck::GetTopCard() const { return cards.empty() ? nullptr : AsMyCard(cards.back().get()); }
+
+DeskCardSlot::DeskCardSlot() {
+    SetSize(135, GetHeight());
+    SetSize(GetWidth(), 200);
+}
+
+DeskCardSlot::~DeskCardSlot() = default;
 
 } // namespace VURN

@@ -1,37 +1,47 @@
 #pragma once
-// A deck of card components: every civil and military deck of an age and
-// the deck of starting cards. The last card of the list is the top card.
-// The framework's card deck (children, layout, drawing) is not there yet;
-// this holds the ordered list that dealing and drawing rely on.
+// The game's deck of card components: every civil and military deck of an
+// age, the deck of starting cards and the decks the scene assembles. It is
+// the framework's card deck; what the players see in addition is that only
+// the top card is drawn at full brightness, the cards below it dimmed.
+// The typed list accessors are what dealing and the rules read.
+#include "QORCardDeck.h"
+#include "QORCardSlot.h"
 #include "VURNMyCard.h"
 
 #include <vector>
 
 namespace VURN {
 
-class Deck : public Brask::RefCount {
+class Deck : public QOR::CardDeck {
 public:
-    Deck() = default;
-    ~Deck() override = default;
+    Deck();
+    ~Deck() override;
 
     const Brask::String& GetDeckIdentifier() const { return deckIdentifier; }
     void SetDeckIdentifier(Brask::String identifier) { deckIdentifier = std::move(identifier); }
 
-    virtual void AddCardToDeck(Brask::Ptr<MyCard> card, bool arrange);
-    virtual void AddCardToDeckBottom(Brask::Ptr<MyCard> card, bool arrange);
-    virtual bool RemoveCardFromDeck(MyCard* card, bool arrange);
-    virtual void ArrangeCards() {}
-    // Removes and returns the top card, or null when the deck is empty.
-    virtual Brask::Ptr<MyCard> TakeTopCard();
+    // The framework's arrangement, then light grey cards under a white top.
+    void ArrangeCards() override;
 
-    Brask::Ptr<MyCard> GetTopCard() const { return cards.empty() ? nullptr : cards.back(); }
-    const std::vector<Brask::Ptr<MyCard>>& GetCards() const { return cards; }
-    int GetCardsCount() const { return (int)cards.size(); }
-    bool IsEmpty() const { return cards.empty(); }
+    // The cards as game cards, bottom first; a card of another kind reads
+    // as null.
+    std::vector<Brask::Ptr<MyCard>> GetCards() const;
+    Brask::Ptr<MyCard> GetTopCard() const;
+    int GetCardsCount() const { return GetDeckSize(); }
 
 private:
-    std::vector<Brask::Ptr<MyCard>> cards;
     Brask::String deckIdentifier;
+};
+
+// A card place of the board's card size, 135 x 200.
+class DeskCardSlot : public QOR::CardSlot {
+public:
+    DeskCardSlot();
+    ~DeskCardSlot() override;
+
+private:
+    Brask::Ptr<QOR::Component> first;
+    Brask::Ptr<QOR::Component> second;
 };
 
 } // namespace VURN

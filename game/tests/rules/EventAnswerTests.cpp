@@ -66,7 +66,7 @@ TEST(EventAnswers, PlanningResolvesTheChosenCardOrQueuesIt) {
     PlayerImage& im = world.Image(0);
     VURN::Deck* deck = world.session->GetMilitaryDeck(0);
     for (const char* id : {"DEVELOPMENT_OF_SCIENCE", "DEVELOPMENT_OF_MARKETS", "DEVELOPMENT_OF_POLITICS"})
-        deck->AddCardToDeck(Ptr<VURN::MyCard>(new VURN::MilitaryCard(world.Mil(id))), false);
+        deck->AddCardToDeck(Ptr<VURN::MyCard>(new VURN::MilitaryCard(world.Mil(id))).get(), false);
     UnresolvedAction* action =
         decide(im, new UnresolvedAction(UnresolvedAction::MilitaryCardDecision, world.Mil("DEVELOPMENT_OF_PLANNING")));
     im.CreateEventChoices(nullptr, true);

@@ -202,14 +202,14 @@ TEST(EventChoices, PlanningOffersTheTopCardsOfTheAgeADeckUpToThree) {
     ASSERT_NE(deck, nullptr);
     // The last card added lies on top.
     for (const char* id : {"DEVELOPMENT_OF_SCIENCE", "DEVELOPMENT_OF_WARFARE"})
-        deck->AddCardToDeck(Ptr<VURN::MyCard>(new VURN::MilitaryCard(world.Mil(id))), false);
+        deck->AddCardToDeck(Ptr<VURN::MyCard>(new VURN::MilitaryCard(world.Mil(id))).get(), false);
     event(world, im, "DEVELOPMENT_OF_PLANNING");
     im.CreateEventChoices(nullptr, true);
     EXPECT_EQ(describeAll(im.eventChoices),
               (std::vector<std::string>{"-- f0 r0 s0 c0 k4 DEVELOPMENT_OF_WARFARE",
                                         "E- f0 r0 s0 c0 k4 DEVELOPMENT_OF_SCIENCE", "E- f0 r0 s0 c0 k4"}));
     for (const char* id : {"DEVELOPMENT_OF_MARKETS", "DEVELOPMENT_OF_SETTLEMENT"})
-        deck->AddCardToDeck(Ptr<VURN::MyCard>(new VURN::MilitaryCard(world.Mil(id))), false);
+        deck->AddCardToDeck(Ptr<VURN::MyCard>(new VURN::MilitaryCard(world.Mil(id))).get(), false);
     im.CreateEventChoices(nullptr, true);
     EXPECT_EQ(im.eventChoices.size(), 4u);
     EXPECT_EQ(im.eventChoices[0].targetMilitary, world.Mil("DEVELOPMENT_OF_SETTLEMENT"));

@@ -1,0 +1,145 @@
+// Layered areas: layers scaled with the area, the path endings that choose
+// a loader, the layer list, and a description written on the writable
+// drive that reads back whole.
+#include "QORMultiArea.h"
+#include "WidgetFixture.h"
+
+#include "s3eFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+using Brask::Ptr;
+using QOR::Area;
+using QOR::MultiArea;
+
+namespace {
+
+class Layers : public WidgetTest::Fixture {
+protected:
+    static Ptr<Area> Layer(const char* name, float x, float y, float w, float h) {
+        Ptr<Area> area(new Area(Area::BgNone));
+        area->SetName(name);
+        area->SetPosition(x, y);
+        area->SetSize(w, h);
+        return area;
+    }
+};
+
+TEST_F(Layers, ResizingScalesAndMovesTheLayers) {
+    Ptr<MultiArea> area(new MultiArea());
+    area->SetSize(100, 50);
+    Ptr<Area> layer = Layer("roof", 40, 20, 20, 10);
+    area->AddArea(layer.get());
+    area->SetSize(200, 25);
+    EXPECT_FLOAT_EQ(40, layer->GetWidth());
+    EXPECT_FLOAT_EQ(5, layer->GetHeight());
+    EXPECT_FLOAT_EQ(80, layer->GetX());
+    EXPECT_FLOAT_EQ(10, layer->GetY());
+
+    Ptr<MultiArea> flat(new MultiArea());
+    Ptr<Area> kept = Layer("k", 3, 4, 6, 8);
+    flat->AddArea(kept.get());
+    flat->SetSize(50, 0);
+    EXPECT_FLOAT_EQ(6, kept->GetWidth()) << "an old width of 0 scales by 1";
+    EXPECT_FLOAT_EQ(3, kept->GetX());
+}
+
+TEST_F(Layers, OnlyTheExactEndingsChooseALoader) {
+    for (const char* path : {"rom://pictures/house.PSD", "rom://pictures/house.yml", "rom://pictures/house",
+                             "rom://missing.psd", "rom://missing.yaml"}) {
+        Ptr<MultiArea> area(new MultiArea(path));
+        EXPECT_EQ(0, area->GetAreaCount()) << path;
+        EXPECT_EQ(0, area->GetWidth()) << path;
+    }
+}
+
+TEST_F(Layers, NamesFindTheFirstAndRemoveTheLast) {
+    Ptr<MultiArea> area(new MultiArea());
+    Ptr<Area> early = Layer("door", 0, 0, 1, 1), late = Layer("door", 0, 0, 2, 2);
+    area->AddArea(early.get());
+    area->AddArea(late.get(), 5, 6);
+    EXPECT_EQ(early.get(), area->GetArea("door").get());
+    EXPECT_EQ(5, late->GetX());
+    EXPECT_EQ(late.get(), area->RemoveArea("door").get());
+    EXPECT_EQ(area.get(), late->GetParent()) << "still a child until the caller removes it";
+    EXPECT_EQ(nullptr, area->RemoveArea("window").get());
+    area->SetAreaVisibility("door", false);
+    EXPECT_FALSE(early->IsVisible());
+    area->RemoveAllAreas();
+    EXPECT_EQ(nullptr, early->GetParent());
+    EXPECT_FALSE(area->HasAreaWithName("door"));
+}
+
+TEST_F(Layers, ASavedDescriptionReadsBackWhole) {
+    Ptr<MultiArea> saved(new MultiArea());
+    saved->SetName("front: \"yard\"");
+    saved->SetSize(300, 200);
+    Ptr<Area> hidden = Layer("true", 10.5f, 20, 30, 40);
+    hidden->SetVisible(false);
+    hidden->SetAlpha(128);
+    saved->AddArea(hidden.get());
+    saved->AddArea(Layer(std::string(300, 'w').c_str(), 1, 2, 3, 4).get());
+    ASSERT_TRUE(saved->SaveToYaml("rom://panels/yard.yaml")) << "written to the writable drive instead";
+
+    Ptr<MultiArea> loaded(new MultiArea("ram://panels/yard.yaml"));
+    EXPECT_STREQ("front: \"yard\"", loaded->GetName().c_str());
+    EXPECT_FLOAT_EQ(300, loaded->GetWidth());
+    EXPECT_FLOAT_EQ(200, loaded->GetHeight());
+    ASSERT_EQ(2, loaded->GetAreaCount());
+    Ptr<Area> layer = loaded->GetAreas()[0];
+    EXPECT_STREQ("true", layer->GetName().c_str()) << "a name that looks like a flag stays a name";
+    EXPECT_FLOAT_EQ(10.5f, layer->GetX());
+    EXPECT_FLOAT_EQ(40, layer->GetHeight());
+    EXPECT_FALSE(layer->IsVisible());
+    EXPECT_EQ(128, layer->GetColor().a);
+    EXPECT_EQ(300, loaded->GetAreas()[1]->GetName().getLength()) << "long names are not cut";
+    EXPECT_STREQ("true.png", loaded->GetImagePath(layer.get()).c_str()) << "named after the layer when unknown";
+
+    // A second save keeps the image paths the description named.
+    ASSERT_TRUE(loaded->SaveToYaml("ram://panels/again.yaml"));
+    Ptr<MultiArea> again(new MultiArea("ram://panels/again.yaml"));
+    EXPECT_STREQ("true.png", again->GetImagePath(again->GetAreas()[0].get()).c_str());
+}
+
+TEST_F(Layers, ADescriptionKeepsTheImagePathItWasLoadedWith) {
+    const char* text = "- name: panel\n"
+                       "  image: pictures/panel_bg.png\n"
+                       "  width: 50\n"
+                       "  x: 5\n"
+                       "  y: 6\n"
+                       "  children:\n"
+                       "    - name: icon\n"
+                       "      image: pictures/icons/coin.png\n"
+                       "      width: 10\n"
+                       "      height: 12\n"
+                       "      alpha: 300\n";
+    s3eFile* file = s3eFileOpen("ram://panel.yaml", "wb");
+    ASSERT_NE(nullptr, file);
+    s3eFileWrite(text, 1, uint32_t(std::strlen(text)), file);
+    s3eFileClose(file);
+    Ptr<MultiArea> area(new MultiArea());
+    area->SetSize(70, 80);
+    EXPECT_TRUE(area->LoadFromYaml("ram://panel.yaml"));
+    EXPECT_FLOAT_EQ(70, area->GetWidth()) << "a width without a height changes nothing";
+    EXPECT_FLOAT_EQ(5, area->GetX());
+    ASSERT_EQ(1, area->GetAreaCount());
+    Ptr<Area> icon = area->GetArea("icon");
+    EXPECT_EQ(300 & 0xff, icon->GetColor().a);
+    EXPECT_EQ(Area::BgImage, icon->GetBgType());
+    ASSERT_TRUE(area->SaveToYaml("ram://panel_out.yaml"));
+    Ptr<Brask::Config> written = Brask::Config::LoadFromYaml("ram://panel_out.yaml");
+    ASSERT_TRUE(written);
+    EXPECT_STREQ("pictures/panel_bg.png", (*written)[0]["image"].AsString().c_str());
+    EXPECT_STREQ("pictures/icons/coin.png", (*written)[0]["children"][0]["image"].AsString().c_str());
+}
+
+TEST_F(Layers, SavingNeverLeavesTheWritableDrive) {
+    Ptr<MultiArea> area(new MultiArea());
+    for (const char* path : {"ram://../outside.yaml", "/tmp/outside.yaml", "ram://a\\b.yaml", ""})
+        EXPECT_FALSE(area->SaveToYaml(path)) << path;
+    EXPECT_TRUE(area->LoadFromYaml("ram://nothing_here.yaml")) << "an unreadable file applies nothing";
+}
+
+} // namespace
