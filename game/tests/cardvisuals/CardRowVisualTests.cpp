@@ -209,7 +209,8 @@ TEST_F(CardRowVisualTest, ClearingTheFrontSlotsDependsOnThePlayers) {
         ASSERT_EQ(pile->GetCardsCount(), int(c.moved.size()));
         for (size_t k = 0; k < expected.size(); ++k) {
             EXPECT_EQ(row->GetCardBySlotIndex(c.moved[k]), nullptr);
-            EXPECT_FLOAT_EQ(expected[k]->GetScaleX(), 1);
+            EXPECT_EQ(expected[k]->GetParent(), pile.get()) << "onto the pile, in order";
+            EXPECT_EQ(pile->GetCards()[k].get(), expected[k].get());
         }
         EXPECT_FLOAT_EQ(Delay(expected.front()), c.firstDelay);
     }
