@@ -254,6 +254,21 @@ TEST_F(CardRowVisualTest, CompactingKeepsTheOrderAndRebuildsTheImage) {
     EXPECT_EQ(full->GetCardRowImage()->GetCivil(12), nullptr);
 }
 
+TEST_F(CardRowVisualTest, ImageComparesWithTheRunningGamesRow) {
+    VURN::CardRow* row = vurn->GetCardRow();
+    Ptr<VURN::CardRowImage> empty(new VURN::CardRowImage());
+    EXPECT_TRUE(empty->CheckState());
+    row->PutCardToSlotByIndex(Card("IRON"), 12);
+    EXPECT_FALSE(empty->CheckState()) << "a card where the image has none";
+    Ptr<VURN::CardRowImage> copy(new VURN::CardRowImage(row->GetCardRowImage()));
+    EXPECT_TRUE(copy->CheckState());
+    copy->PutCivil(12, Civ("IRRIGATION"));
+    EXPECT_FALSE(copy->CheckState()) << "another card at the last position";
+    copy->PutCivil(12, Civ("IRON"));
+    copy->PutCivil(0, Civ("IRON"));
+    EXPECT_FALSE(copy->CheckState()) << "a card where the slot is empty";
+}
+
 TEST_F(CardRowVisualTest, CrossesMarkTheSlotsClearedNext) {
     StartSession(3);
     Ptr<CardRow> row = Row();
