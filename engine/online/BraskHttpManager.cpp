@@ -70,9 +70,9 @@ void HttpManager::DestroyInstance() {
     instance = nullptr;
 }
 
-void HttpManager::addRequest(Ptr<HttpRequest> request) {
+bool HttpManager::addRequest(Ptr<HttpRequest> request) {
     if (!request)
-        return;
+        return false;
     if (!request->native) {
         const char* method = request->method == HttpRequest::GET ? "GET" : request->method == HttpRequest::POST ? "POST" : nullptr;
         if (!method)
@@ -82,11 +82,12 @@ void HttpManager::addRequest(Ptr<HttpRequest> request) {
         request->native = method ? Build(*request, method) : nullptr;
         if (!request->native) {
             IwTraceChannel("BraskHttp", "EXEC FAILED %s %s", method ? method : "???", ForLog(request->url).c_str());
-            return;
+            return false;
         }
         IwTraceChannel("BraskHttp", "NEW %s %s", method, ForLog(request->url).c_str());
     }
     queue.push_back(request);
+    return true;
 }
 
 void HttpManager::removeRequest(Ptr<HttpRequest> request) {

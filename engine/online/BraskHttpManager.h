@@ -17,8 +17,8 @@ public:
     // Builds the native request and queues it. A request that cannot be
     // built (bad method or URL, a field the library refuses) is logged and
     // not queued: its delegate is never called. A request built before is
-    // queued again with its old result.
-    void addRequest(Ptr<HttpRequest> request);
+    // queued again with its old result. True when the request was queued.
+    bool addRequest(Ptr<HttpRequest> request);
     // Cancels the transfer and takes every entry of the request out of the
     // queue; its delegate is not called.
     void removeRequest(Ptr<HttpRequest> request);

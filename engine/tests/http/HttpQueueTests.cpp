@@ -71,7 +71,7 @@ TEST_F(HttpQueue, PostsTheFormOverHttpsAndDeliversOnce) {
     request->setFormData("timestamp", "0");
     request->setFormData("name", "a b&c");
     EXPECT_EQ(request->getResponseCode(), 0) << "not built yet";
-    Manager().addRequest(request);
+    EXPECT_TRUE(Manager().addRequest(request));
     EXPECT_EQ(Manager().GetQueuedCount(), 1u);
     UpdateUntil(1);
     ASSERT_EQ(receiver.done.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(HttpQueue, RequestsThatCannotBeBuiltAreNeverQueued) {
     Ptr<Brask::HttpRequest> badMethod = Make(2, "https://127.0.0.1/");
     Ptr<Brask::HttpRequest> badUrl = Make(Brask::HttpRequest::GET, "not a url");
     for (const Ptr<Brask::HttpRequest>& request : {badMethod, badUrl}) {
-        Manager().addRequest(request);
+        EXPECT_FALSE(Manager().addRequest(request));
         EXPECT_EQ(request->getError(), 1);
         EXPECT_FALSE(request->isFinished());
     }
