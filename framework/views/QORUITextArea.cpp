@@ -7,11 +7,14 @@
 namespace QOR {
 
 const char* const UITextArea::CLASS_NAME = "UITextArea";
-const char* const UITextButton::CLASS_NAME = "UITextButton";
 
 UITextArea::UITextArea() { InitTextArea("", FIT_NONE, nullptr); }
 
 UITextArea::UITextArea(const char* value, TextfitType fit, const char* font) { InitTextArea(value, fit, font); }
+
+UITextArea::UITextArea(const Brask::String& value, TextfitType fit, const char* font) {
+    InitTextArea(value.c_str(), fit, font);
+}
 
 UITextArea::UITextArea(const char* value, Brask::Texture* texture, TextfitType fit, const char* font)
     : UIComponent(texture) {
@@ -32,20 +35,31 @@ UITextArea::UITextArea(const char* value, uint8_t r, uint8_t g, uint8_t b, uint8
 void UITextArea::InitTextArea(const char* value, TextfitType fit, const char* font) {
     text = value ? value : "";
     textFit = fit;
-    if (!font)
-        if (UIManager* manager = UIManager::GetInstance())
-            font = manager->GetDefaultFont();
     fontName = font ? font : "";
-    Enable();
+    Enable(); // the first layout makes the label
+    UITextArea::SetTextColor(CIwColour(0, 0, 0, 255));
 }
 
 bool UITextArea::Is(const char* className) const { return className == CLASS_NAME || UIComponent::Is(className); }
 
+void UITextArea::UpdateUIState() { UpdateLabel(padding); }
+
 void UITextArea::SetText(const char* value) {
     const Brask::String next(value ? value : "");
-    if (next == text && textLabel)
-        return;
-    text = next;
+    if (!(next == text))
+        text = next;
+    UpdateLabel(padding);
+}
+
+void UITextArea::SetHtml(bool markup) {
+    textMode = markup ? Brask::TEXT_MODE_RICH : Brask::TEXT_MODE_PLAIN;
+    UpdateLabel(padding);
+}
+
+void UITextArea::SetFont(const char* font) {
+    fontName = font ? font : "";
+    if (textLabel)
+        textLabel->SetFont(fontName.c_str());
     UpdateLabel(padding);
 }
 
@@ -55,13 +69,32 @@ void UITextArea::SetSize(float width, float height) {
 }
 
 void UITextArea::SetPadding(float top, float right, float bottom, float left) {
-    padding = LayoutPadding{LayoutSize(top, false), LayoutSize(right, false), LayoutSize(bottom, false),
-                            LayoutSize(left, false)};
-    UpdateLabel(padding);
+    SetPadding(LayoutPadding{LayoutSize(top, false), LayoutSize(right, false), LayoutSize(bottom, false),
+                             LayoutSize(left, false)});
 }
 
 void UITextArea::SetPadding(const LayoutPadding& value) {
     padding = value;
+    UpdateLabel(padding);
+}
+
+void UITextArea::SetPaddingTop(const LayoutSize& value) {
+    padding.top = value;
+    UpdateLabel(padding);
+}
+
+void UITextArea::SetPaddingRight(const LayoutSize& value) {
+    padding.right = value;
+    UpdateLabel(padding);
+}
+
+void UITextArea::SetPaddingBottom(const LayoutSize& value) {
+    padding.bottom = value;
+    UpdateLabel(padding);
+}
+
+void UITextArea::SetPaddingLeft(const LayoutSize& value) {
+    padding.left = value;
     UpdateLabel(padding);
 }
 
@@ -71,10 +104,11 @@ void UITextArea::SetTextColor(const CIwColour& colour) {
         textLabel->SetColor(colour);
 }
 
-void UITextArea::SetMultiline(int mode) {
-    multiline = mode;
+void UITextArea::SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { SetTextColor(CIwColour(r, g, b, a)); }
+
+void UITextArea::SetMultiline(Brask::TextStyle::Multiline mode) {
     if (textLabel)
-        textLabel->SetMultiline(Brask::TextStyle::Multiline(mode));
+        textLabel->SetMultiline(mode);
 }
 
 void UITextArea::SetTextfitType(TextfitType fit) {
@@ -82,65 +116,72 @@ void UITextArea::SetTextfitType(TextfitType fit) {
     UpdateLabel(padding);
 }
 
-void UITextArea::ApplyTextFit(BMLabel& label, TextfitType fit) {
-    switch (fit) {
-    case FIT_SHRINK_TEXT:
+void UITextArea::SetDefaultFontSize() {
+    if (textLabel)
+        textLabel->SetFontSize2Scale(textLabel->GetDefaultFontSize2Scale());
+}
+
+void UITextArea::Init() {
+    UpdateUIState();
+    SetTextColor(CIwColour(0, 0, 0, 255));
+}
+
+void UITextArea::PaddingValues(const LayoutPadding& value, float out[4]) const {
+    const float width = GetWidth(), height = GetHeight();
+    out[0] = value.top.GetValue(height);
+    out[1] = value.right.GetValue(width);
+    out[2] = value.bottom.GetValue(height);
+    out[3] = value.left.GetValue(width);
+}
+
+void UITextArea::ShrinkToFit(BMLabel& label, TextfitType fit) {
+    if (fit == FIT_SHRINK_TEXT) {
         label.SetFontSize2Scale(int(label.GetHeight()));
         label.ResizeTextToFitBMLabel();
-        break;
-    case FIT_SHRINK_IF_OVERFLOW:
-        if (label.GetTextWidth() > label.GetWidth() || label.GetTextHeight() > label.GetHeight())
-            label.ResizeTextToFitBMLabel();
-        break;
-    case FIT_ADJUST_WIDTH: label.SetSize(label.GetTextWidth(), label.GetHeight()); break;
-    case FIT_NONE:
-    case FIT_SCROLL_IF_OVERFLOW: break;
+    } else if (fit == FIT_SHRINK_IF_OVERFLOW) {
+        label.ResizeTextToFitBMLabel(); // a text that fits keeps its size
     }
 }
 
 void UITextArea::UpdateLabel(LayoutPadding value) {
-    if (!textLabel) {
-        textLabel = new BMLabel();
-        if (!fontName.isEmpty())
-            textLabel->SetFont(fontName.c_str());
+    if (fontName.isEmpty())
+        if (UIManager* manager = UIManager::GetInstance())
+            if (const char* font = manager->GetDefaultFont())
+                fontName = font;
+    float side[4];
+    PaddingValues(value, side);
+    const float top = side[0], right = side[1], bottom = side[2], left = side[3];
+    const float width = GetWidth(), height = GetHeight();
+    const float innerWidth = std::max(width - left - right, 0.0f);
+    const float innerHeight = std::max(height - top - bottom, 0.0f);
+    if (textLabel) {
+        textLabel->SetPosition(left, top);
+        textLabel->SetSize(innerWidth, innerHeight);
+    } else {
+        textLabel = new BMLabel(fontName.c_str(), left, top, innerWidth, innerHeight, text.c_str(), true);
+        textLabel->SetFontSize2Scale(textLabel->GetDefaultFontSize2Scale());
         textLabel->SetHAlign(Brask::TextStyle::H_CENTER);
         textLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
-        textLabel->SetMultiline(Brask::TextStyle::Multiline(multiline));
+        textLabel->SetMultiline(Brask::TextStyle::SINGLE_LINE);
         textLabel->SetColor(textColor);
         Add(Brask::RefCountedPtr<Component>(textLabel.get()));
     }
-    const float width = GetWidth(), height = GetHeight();
-    const float top = value.top.GetValue(height), right = value.right.GetValue(width);
-    const float bottom = value.bottom.GetValue(height), left = value.left.GetValue(width);
-    textLabel->SetPosition(left, top);
-    textLabel->SetSize(std::max(width - left - right, 0.0f), std::max(height - top - bottom, 0.0f));
+    // Each layout starts again from the requested size, undoing a fit.
+    textLabel->SetFontSize2Scale(textLabel->GetExplicitFontSize());
     textLabel->SetText(text, textMode);
-    ApplyTextFit(*textLabel, textFit);
-}
-
-UITextButton::UITextButton() : UITextArea("", FIT_NONE, nullptr) { UpdateUIState(); }
-
-UITextButton::UITextButton(const char* value, const char* imageName, TextfitType fit, const char* fontName)
-    : UITextArea(value, imageName, fit, fontName) {
-    UpdateUIState();
-}
-
-UITextButton::UITextButton(const char* value, uint8_t r, uint8_t g, uint8_t b, uint8_t a, TextfitType fit,
-                           const char* fontName)
-    : UITextArea(value, r, g, b, a, fit, fontName) {
-    UpdateUIState();
-}
-
-bool UITextButton::Is(const char* className) const { return className == CLASS_NAME || UITextArea::Is(className); }
-
-void UITextButton::UpdateUIState() { AcceptTap(!enabled); }
-
-bool UITextButton::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {
-    if (!enabled || sender != static_cast<Brask::GestureAccepter*>(this) || !event ||
-        !event->Is(Brask::TapGestureEvent_ClassName))
-        return false;
-    InvokeListeners(UIButtonEvent::CLASS_NAME, &buttonEvent);
-    return true;
+    switch (textFit) {
+    case FIT_SHRINK_TEXT:
+    case FIT_SHRINK_IF_OVERFLOW: ShrinkToFit(*textLabel, textFit); break;
+    case FIT_ADJUST_WIDTH: {
+        textLabel->CheckMinimalRealHeight();
+        // The component's own size: no second layout.
+        Component::SetSize(left + textLabel->GetTextWidth() + right, height);
+        textLabel->CheckMinimalRealHeight();
+        textLabel->SetSize(textLabel->GetTextWidth(), textLabel->GetHeight());
+        break;
+    }
+    default: break;
+    }
 }
 
 } // namespace QOR

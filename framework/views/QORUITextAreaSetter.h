@@ -1,22 +1,44 @@
 #pragma once
-// Layout setters of the text area and the text button: the area setter's
-// parameters, then "ltext" (a text key resolved through the setter's
-// string manager) and "padding" (top, right, bottom, left).
+// Layout setters of the text area and the input box. The text area's set
+// parameters are "text_color" and "enabled"; its resize parameters, applied
+// again at every resize (so a text given by key follows the language), are
+// "ltext" (a key of the string table, which keeps any "text" from replacing
+// it), "text", "font_lines_offset", "padding", "multiline", "font_size",
+// "font", "text_fit", the two alignments and the sizes taken from the text.
 #include "QORAreaSetter.h"
+#include "QORUITextArea.h"
 
 namespace QOR {
-
-class UITextArea;
 
 class UITextAreaSetter : public AreaSetter {
 public:
     const Brask::ConfigParamsDefinitions& GetSetDefinitions() override;
+    const Brask::ConfigParamsDefinitions& GetResizeDefinitions() override;
+
+    // "none", "shrink_text", "adjust_width", "shrink_if_overflow"; anything
+    // else "none". Scrolling is set from code only.
+    static UITextArea::TextfitType GetTextFitType(const Brask::Config* value);
+    // Every fit type's name, "none" for an unknown value.
+    static Brask::Ptr<Brask::Config> GetConfigFromTextfitType(UITextArea::TextfitType fit);
+    // "baseline", "top", "middle", "bottom"; anything else 0.
+    static Brask::TextStyle::VerticalAlign GetValign(const Brask::Config* value);
+    static Brask::Ptr<Brask::Config> CreateConfigFromValign(Brask::TextStyle::VerticalAlign align);
+    // "left", "center", "right"; anything else 0.
+    static Brask::TextStyle::HorizontalAlign GetHalign(const Brask::Config* value);
+    static Brask::Ptr<Brask::Config> CreateConfigFromHalign(Brask::TextStyle::HorizontalAlign align);
 
 protected:
     UITextArea* HeldTextArea() const;
-};
+    BMLabel* HeldLabel() const;
+    Brask::ConfigParamDefinition CreateHalignDefinition();
 
-class UITextButtonSetter : public UITextAreaSetter {};
+    Brask::String localisationKey;
+    bool multiline = false;
+    Brask::String fontName; // the label's font lookup reads this copy
+    float heightMargin = 0;
+    float widthMargin = 0;
+    int linesOffset = -1; // none given
+};
 
 // The text area's parameters, then "hint", "input_type", "hint_color",
 // "cursor_color" and "max_length".

@@ -47,7 +47,11 @@ UIInputBox::UIInputBox(const char* hintText, uint8_t r, uint8_t g, uint8_t b, ui
     InitInputBox(hintText);
 }
 
-UIInputBox::~UIInputBox() { s3eTextInputEnd(this); }
+UIInputBox::~UIInputBox() {
+    s3eTextInputEnd(this);
+    if (clearButton)
+        clearButton->RemoveListener(UIButtonEvent::CLASS_NAME, this);
+}
 
 void UIInputBox::InitInputBox(const char* hintText) {
     textMode = Brask::TEXT_MODE_PLAIN;
@@ -81,6 +85,8 @@ void UIInputBox::UpdateUIState() {
         AcceptTouch(false);
         // Enabled again, a touch on the box keeps the keyboard open again.
         SetAcceptingEvent(Brask::PreventKeyboardCloseEvent_ClassName, false);
+        if (clearButton && !clearButton->IsEnabled())
+            clearButton->Enable();
         focused = IsFocused();
     } else {
         ClearAcceptingEvent();
@@ -175,8 +181,8 @@ bool UIInputBox::SetTextInternal(const char* value, int selStart, int selEnd, in
             const Brask::String old = text;
             text = next;
             UpdateLabel(padding);
-            const float inner = GetWidth() - padding.left.GetValue(GetWidth()) - padding.right.GetValue(GetWidth());
-            if (textLabel->GetTextWidth() > inner) {
+            // The label spans the inner width, less the clear button's room.
+            if (textLabel->GetTextWidth() > textLabel->GetWidth()) {
                 text = old;
                 UpdateLabel(padding);
                 return false;
@@ -210,6 +216,8 @@ bool UIInputBox::SetTextInternal(const char* value, int selStart, int selEnd, in
 
 void UIInputBox::SetCursorPositionInternal(int selStart, int selEnd, int compStart, int compEnd,
                                            bool notifyPlatform) {
+    if (cursorBlinking)
+        SetCursorVisibleInternal(true); // shows at once after a move
     Clamp(selStart);
     Clamp(selEnd);
     Clamp(compStart);
@@ -237,14 +245,53 @@ void UIInputBox::GetCursorDisplayPosition(int index, float& x, float& y, float& 
 
 // ---- Layout ----
 
+void UIInputBox::SetClearButton(const char* label, const char* imageName, Area::BgType bgType) {
+    Brask::Ptr<UITextButton> button(
+        new UITextButton(label, imageName, FIT_SHRINK_TEXT, fontName.isEmpty() ? nullptr : fontName.c_str()));
+    button->SetBgType(bgType);
+    ReplaceClearButton(button.get());
+}
+
+void UIInputBox::SetClearButton(const char* label, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    Brask::Ptr<UITextButton> button(new UITextButton(label, r, g, b, a, FIT_NONE, nullptr));
+    ReplaceClearButton(button.get());
+}
+
+void UIInputBox::ReplaceClearButton(UITextButton* button) {
+    if (clearButton) {
+        clearButton->RemoveListener(UIButtonEvent::CLASS_NAME, this);
+        clearButton->RemoveFromParent();
+    }
+    clearButton = button;
+    clearButton->RegisterListener(UIButtonEvent::CLASS_NAME, this);
+    clearButton->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
+    clearButton->GetTextLabel()->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    Add(Brask::RefCountedPtr<Component>(clearButton.get()));
+    UpdateLabel(padding);
+}
+
+void UIInputBox::PlaceClearButton(LayoutPadding& value) {
+    const bool visible = !clearButtonOnlyWhenFocused || IsFocused();
+    const float width = GetWidth(), height = GetHeight(), margin = clearButtonMargin;
+    const float room = visible ? height + clearButtonExtraRoom : 0.0f;
+    value.right = LayoutSize(std::max(value.right.GetValue(width), room), false);
+    clearButton->SetPosition(width - height + margin, margin);
+    clearButton->SetSize(height - 2 * margin, height - 2 * margin);
+    clearButton->SetTouchExtension(margin, margin, margin, margin);
+    clearButton->SetVisible(visible);
+}
+
 void UIInputBox::UpdateLabel(LayoutPadding value) {
+    if (clearButton)
+        PlaceClearButton(value);
     textMode = properties.secure ? Brask::TEXT_MODE_PASSWORD : Brask::TEXT_MODE_PLAIN;
     UITextArea::UpdateLabel(value);
     if (!cursor)
         return;
+    float side[4];
+    PaddingValues(value, side);
+    const float top = side[0], right = side[1], bottom = side[2], left = side[3];
     const float width = GetWidth(), height = GetHeight();
-    const float top = value.top.GetValue(height), right = value.right.GetValue(width);
-    const float bottom = value.bottom.GetValue(height), left = value.left.GetValue(width);
     const float innerWidth = std::max(width - left - right, 0.0f), innerHeight = std::max(height - top - bottom, 0.0f);
     if (!hintLabel) {
         hintLabel = new BMLabel();
@@ -259,9 +306,34 @@ void UIInputBox::UpdateLabel(LayoutPadding value) {
     }
     hintLabel->SetPosition(left, top);
     hintLabel->SetSize(innerWidth, innerHeight);
-    ApplyTextFit(*hintLabel, textFit);
+    if (textFit == FIT_ADJUST_WIDTH)
+        hintLabel->SetSize(hintLabel->GetTextWidth(), hintLabel->GetHeight());
+    else
+        ShrinkToFit(*hintLabel, textFit);
     UpdateCursorDisplayPosition();
     hintLabel->SetVisible(text.isEmpty() && !IsFocused());
+}
+
+void UIInputBox::SetCursorVisibleInternal(bool on) {
+    if (!cursor)
+        return;
+    cursor->clearAnimations();
+    cursorBlinking = on;
+    if (!on) {
+        cursor->SetVisible(false);
+        return;
+    }
+    // Shown at 0, hidden after half a period, still hidden at its end; repeated.
+    const float half = blinkPeriod * 0.5f;
+    cursor->SetVisible(true);
+    cursor->BeginAnimation();
+    cursor->SetVisible(false);
+    cursor->AddAnimationKeyframe(Component::ANIM_VISIBLE_HASH, half, Brask::ANIM_EASE_LINEAR,
+                                 Brask::ANIM_EASE_LINEAR, true);
+    cursor->AddAnimationKeyframe(Component::ANIM_VISIBLE_HASH, half, Brask::ANIM_EASE_LINEAR,
+                                 Brask::ANIM_EASE_LINEAR, true);
+    cursor->CommitAnimation(0, Brask::ANIM_EASE_LINEAR);
+    cursor->SetAnimationRepeatCount(Component::ANIM_VISIBLE_HASH, 0);
 }
 
 void UIInputBox::UpdateCursorDisplayPosition() {
@@ -272,10 +344,12 @@ void UIInputBox::UpdateCursorDisplayPosition() {
     if (selectionStart == selectionEnd) {
         cursor->SetPosition(x, y);
         cursor->SetSize(std::max(std::min(h / 15.0f, 4.0f), 1.0f), h);
-        cursor->SetVisible(sessionActive && IsFocused());
+        const bool blink = sessionActive && IsFocused();
+        if (blink != cursorBlinking)
+            SetCursorVisibleInternal(blink);
         selectionHighlight->SetVisible(false);
     } else {
-        cursor->SetVisible(false);
+        SetCursorVisibleInternal(false);
         float endX = 0, endY = 0, endH = 0;
         textLabel->GetCursorCoordinatesByIndex(selectionEnd, endX, endY, endH);
         selectionHighlight->SetPosition(x, y);
@@ -297,7 +371,16 @@ void UIInputBox::UpdateCursorDisplayPosition() {
 // ---- Gestures and keys ----
 
 bool UIInputBox::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {
-    if (!event || sender != static_cast<Brask::GestureAccepter*>(this))
+    if (!event)
+        return false;
+    if (event->Is(UIButtonEvent::CLASS_NAME)) {
+        if (!clearButton || sender != static_cast<Brask::GestureAccepter*>(clearButton.get()))
+            return false;
+        SetTextInternal("", 0, 0, 0, 0, true, true, false);
+        SetFocus(true);
+        return true;
+    }
+    if (sender != static_cast<Brask::GestureAccepter*>(this))
         return false;
     if (event->Is(Brask::TapGestureEvent_ClassName)) {
         auto* tap = static_cast<const Brask::TapGestureEvent*>(event);
@@ -323,7 +406,10 @@ bool UIInputBox::ProcessKeyEvent(s3eKeyboardEvent event) {
 
 // ---- Delegate ----
 
-void UIInputBox::onSessionStart() { sessionActive = true; }
+void UIInputBox::onSessionStart() {
+    sessionActive = true;
+    UpdateCursorDisplayPosition(); // a focused box's cursor starts blinking
+}
 
 void UIInputBox::onBufferChange(const char* value, int32 selStart, int32 selEnd, int32 compStart, int32 compEnd) {
     if (SetTextInternal(value, selStart, selEnd, compStart, compEnd, true, false, true))

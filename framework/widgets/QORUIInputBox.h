@@ -42,7 +42,7 @@ public:
     void UpdateLabel(LayoutPadding padding) override;
     void SetInputType(InputType type);
     InputType GetInputType() const { return inputType; }
-    void SetMultiline(Brask::TextStyle::Multiline mode);
+    void SetMultiline(Brask::TextStyle::Multiline mode) override;
     void SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     CIwColour GetNormalBgColor() const { return normalBgColor; }
     void SetCursorColor(const CIwColour& colour);
@@ -52,6 +52,11 @@ public:
     const Brask::String& GetHint() const { return hint; }
     int GetMaxLength() const { return maxLength; }
     BMLabel* GetHintLabel() const { return hintLabel.get(); }
+    // A button at the right end that empties the box; it replaces any
+    // earlier one. The image form shrinks its caption into the button.
+    void SetClearButton(const char* text, const char* imageName, Area::BgType bgType);
+    void SetClearButton(const char* text, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    UITextButton* GetClearButton() const { return clearButton.get(); }
     void SetCursorPositionByCoordinates(float x, float y);
     void GetCursorDisplayPosition(int index, float& x, float& y, float& height);
     // True when the fit type lets a too-wide text be refused.
@@ -62,6 +67,10 @@ public:
                          bool notifyListeners, bool notifyPlatform, bool guardOverflow);
     void SetCursorPositionInternal(int selStart, int selEnd, int compStart, int compEnd, bool notifyPlatform);
     void UpdateCursorDisplayPosition();
+    // On: the cursor blinks, shown for the first half of each period;
+    // off: it hides.
+    void SetCursorVisibleInternal(bool on);
+    bool IsCursorBlinking() const { return cursorBlinking; }
 
     int GetSelectionStart() const { return selectionStart; }
     int GetSelectionEnd() const { return selectionEnd; }
@@ -80,10 +89,15 @@ public:
     int32 onShortcut(s3eTextInputShortcut shortcut) override;
     void onSessionEnd() override;
 
+    // The clear button shows (and takes room) only while focused.
     bool clearButtonOnlyWhenFocused = false;
 
 protected:
     void InitInputBox(const char* hint);
+    void ReplaceClearButton(UITextButton* button);
+    // Shows or hides the clear button and widens the right padding by the
+    // room it takes.
+    void PlaceClearButton(LayoutPadding& value);
     bool Clamp(int& value) const;
 
     int32_t selectionStart = 0, selectionEnd = 0;
@@ -93,12 +107,17 @@ protected:
     Brask::String hint;
     InputType inputType = TYPE_TEXT;
     CIwColour normalBgColor{0, 0, 0, 0};
+    Brask::Ptr<UITextButton> clearButton;
+    float clearButtonMargin = 10;
+    float clearButtonExtraRoom = 0;
     UIInputCursorEvent cursorEvent;
     UIInputSubmitEvent submitEvent;
     UIInputChangeEvent changeEvent;
     Brask::Ptr<Area> cursor;
     Brask::Ptr<Area> selectionHighlight;
     Brask::Ptr<Area> compositionUnderline;
+    float blinkPeriod = 0.7f; // seconds
+    bool cursorBlinking = false;
     s3eTextInputSessionProperties properties{};
     bool sessionActive = false;
     bool reopenRequested = false;

@@ -50,7 +50,7 @@ TEST_F(InputBoxes, TapPlacesTheCursorFocusesAndBeginsASession) {
     EXPECT_TRUE(box->IsSessionActive());
     EXPECT_TRUE(s3eTextInputIsActive());
     EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIInputCursorEvent"});
-    EXPECT_TRUE(box->GetCursor()->IsVisible());
+    EXPECT_TRUE(box->IsCursorBlinking());
 
     EXPECT_TRUE(box->ProcessKeyEvent(s3eKeyboardEvent{1, 1})) << "escape gives up the focus";
     EXPECT_FALSE(box->IsFocused());
@@ -122,17 +122,82 @@ TEST_F(InputBoxes, NumberSelectorClampsAndSteps) {
     EXPECT_EQ(named->GetNumber(), -1);
     Ptr<Recorder> listener(new Recorder());
     named->RegisterListener(QOR::UINumberChangedEvent::CLASS_NAME, listener.get());
-    Brask::TapGestureEvent tap;
-    named->GetMinusButton()->ProcessGesture(&tap);
+    named->GetMinusButton()->SimulateTap();
     EXPECT_EQ(named->GetInputBox()->GetText(), "4");
     EXPECT_EQ(listener->heard, std::vector<std::string>{"UINumberChangedEvent"});
 
     named->GetInputBox()->SetText("");
-    named->GetPlusButton()->ProcessGesture(&tap);
+    named->GetPlusButton()->SimulateTap();
     EXPECT_EQ(named->GetInputBox()->GetText(), "0") << "plus does not apply the lower bound";
 
     named->GetInputBox()->SetText("99999999999");
     EXPECT_EQ(named->GetNumber(), INT_MAX) << "numbers are clamped to the int range";
+}
+
+TEST_F(InputBoxes, TheCursorBlinksWhileFocusedWithASession) {
+    Ptr<UIInputBox> box = Box(300);
+    box->SetText("Rome");
+    EXPECT_FALSE(box->IsCursorBlinking());
+    ASSERT_TRUE(box->SetFocus(true));
+    ASSERT_TRUE(box->IsSessionActive());
+    EXPECT_TRUE(box->IsCursorBlinking());
+    QOR::Area* cursor = box->GetCursor();
+    // Shown for the first half of each 0.7 s period, hidden for the second.
+    struct Step {
+        float ms;
+        bool shown;
+    };
+    for (const Step& s : {Step{100, true}, Step{200, true}, Step{100, false}, Step{200, false}, Step{200, true},
+                          Step{300, false}}) {
+        Frame(root, s.ms);
+        EXPECT_EQ(cursor->IsVisible(), s.shown) << "after " << s.ms;
+    }
+    box->SetCursorPositionInternal(1, 1, 0, 0, false);
+    Frame(root, 10);
+    EXPECT_TRUE(cursor->IsVisible()) << "a move shows the cursor at once";
+    box->SetCursorPositionInternal(0, 2, 0, 0, false);
+    Frame(root, 10);
+    EXPECT_FALSE(box->IsCursorBlinking()) << "a selection hides it";
+    EXPECT_FALSE(cursor->IsVisible());
+    box->SetCursorPositionInternal(2, 2, 0, 0, false);
+    EXPECT_TRUE(box->IsCursorBlinking());
+    ASSERT_TRUE(box->SetFocus(false));
+    Frame(root, 10);
+    EXPECT_FALSE(box->IsCursorBlinking());
+    EXPECT_FALSE(cursor->IsVisible()) << "no focus, no cursor";
+}
+
+TEST_F(InputBoxes, TheClearButtonEmptiesTheBoxAndTakesRoomAtItsEnd) {
+    Ptr<UIInputBox> box = Box(300);
+    box->SetClearButton("x", 200, 60, 60, 255);
+    QOR::UITextButton* clear = box->GetClearButton();
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->GetParent(), box.get());
+    // A 40-high box: the button is 20 wide at 300 - 40 + 10, inset by 10.
+    EXPECT_FLOAT_EQ(clear->GetX(), 270);
+    EXPECT_FLOAT_EQ(clear->GetY(), 10);
+    EXPECT_FLOAT_EQ(clear->GetWidth(), 20);
+    EXPECT_FLOAT_EQ(box->GetTextLabel()->GetWidth(), 260) << "the text ends where the button's room begins";
+    EXPECT_EQ(clear->GetTextLabel()->GetHAlign(), Brask::TextStyle::H_CENTER);
+
+    box->SetText("Babylon");
+    clear->SimulateTap();
+    EXPECT_EQ(box->GetText(), "");
+    EXPECT_EQ(box->GetSelectionStart(), 0);
+    EXPECT_TRUE(box->IsFocused()) << "the box takes the focus";
+    EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIInputChangeEvent"});
+
+    box->clearButtonOnlyWhenFocused = true;
+    ASSERT_TRUE(box->SetFocus(false));
+    EXPECT_FALSE(clear->IsVisible());
+    EXPECT_FLOAT_EQ(box->GetTextLabel()->GetWidth(), 300) << "hidden, it takes no room";
+    ASSERT_TRUE(box->SetFocus(true));
+    EXPECT_TRUE(clear->IsVisible());
+
+    Ptr<QOR::UITextButton> old(clear);
+    box->SetClearButton("clear", "buttons/none.png", QOR::Area::BgImage);
+    EXPECT_EQ(old->GetParent(), nullptr) << "a new button replaces the old one";
+    EXPECT_EQ(box->GetClearButton()->GetTextfitType(), QOR::UITextArea::FIT_SHRINK_TEXT);
 }
 
 } // namespace

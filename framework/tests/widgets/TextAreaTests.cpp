@@ -1,5 +1,5 @@
 // Text areas lay their label out inside the padding by their fit type;
-// text buttons tell their listeners of taps while enabled.
+// layouts make text areas, text buttons and input boxes by name.
 #include "WidgetFixture.h"
 
 #include "BraskGestureEvent.h"
@@ -45,20 +45,6 @@ TEST_F(TextAreas, LabelLiesInsideThePaddingAndFollowsTheFitType) {
     EXPECT_FLOAT_EQ(tiny->GetTextLabel()->GetWidth(), 0) << "padding wider than the box";
 }
 
-TEST_F(TextAreas, TextButtonTellsTapsWhileEnabled) {
-    Ptr<UITextButton> button(new UITextButton("Pass", 90, 90, 90, 255, UITextArea::FIT_NONE, nullptr));
-    Ptr<WidgetTest::Recorder> recorder(new WidgetTest::Recorder());
-    button->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, recorder.get());
-    Brask::TapGestureEvent tap;
-    EXPECT_TRUE(button->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
-    EXPECT_TRUE(button->ProcessGesture(&tap));
-    EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIButtonEvent"});
-    button->Disable();
-    EXPECT_FALSE(button->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
-    EXPECT_FALSE(button->ProcessGesture(&tap));
-    EXPECT_EQ(recorder->heard.size(), 1u);
-}
-
 } // namespace
 
 namespace {
@@ -76,7 +62,7 @@ TEST_F(TextAreas, LayoutsMakeTextAreasAndButtonsByName) {
     ASSERT_TRUE(setter);
     setter->SetComponent(button);
     std::vector<const Brask::ConfigParamDefinition*> found =
-        setter->GetSetDefinitions().GetDefinitionsByKeyName("ltext");
+        setter->GetResizeDefinitions().GetDefinitionsByKeyName("ltext");
     ASSERT_FALSE(found.empty());
     Brask::Ptr<Brask::Config> key(new Brask::ConfigScalar(Brask::String("menu.pass")));
     EXPECT_TRUE(found[0]->apply(key.get()));

@@ -1,0 +1,234 @@
+// Scroll lists: item layout, views kept only near what is seen, selection
+// by taps, squeezed and reversed lists, and the check list.
+#include "ScrollFixture.h"
+
+#include "QORUICheckList.h"
+#include "QORUIStringAdapter.h"
+
+#include <algorithm>
+#include <set>
+
+using Brask::Ptr;
+using QOR::UIScrollList;
+using ScrollTest::ClockedList;
+using ScrollTest::PositionRecorder;
+using ScrollTest::SizedAdapter;
+
+namespace {
+
+class ScrollLists : public ScrollTest::Fixture {
+protected:
+    static Ptr<ClockedList> MakeList(std::vector<float> lengths, UIScrollList::ListType type = UIScrollList::LIST_PLAIN,
+                                     bool reversed = false, float spacing = 0) {
+        Ptr<ClockedList> list(new ClockedList(type, true, reversed));
+        list->itemSpacing = spacing;
+        list->SetSize(400, 300);
+        list->SetAdapter(new SizedAdapter(std::move(lengths)));
+        return list;
+    }
+    static std::set<int> HeldIndices(const UIScrollList& list) {
+        std::set<int> out;
+        for (const auto& [index, view] : list.GetViews())
+            if (view)
+                out.insert(index);
+        return out;
+    }
+    static std::set<int> Range(int first, int last) {
+        std::set<int> out;
+        for (int i = first; i <= last; ++i)
+            out.insert(i);
+        return out;
+    }
+    // Drags the canvas by `dy` in steps of at most 100, as a finger does.
+    static void Scroll(ClockedList& list, float dy) {
+        Start(list, 200, 150);
+        float y = 150;
+        for (float left = dy; left != 0;) {
+            const float step = std::clamp(left, -100.0f, 100.0f);
+            y += step;
+            left -= step;
+            list.now += 16;
+            Move(list, 200, y);
+        }
+        list.now += 200; // a late release: no fling
+        End(list, 200, y);
+    }
+};
+
+TEST_F(ScrollLists, ItemsFollowOneAnotherWithTheSpacing) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(10, 50), UIScrollList::LIST_PLAIN, false, 10);
+    ASSERT_EQ(list->GetItemStarts().size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FLOAT_EQ(list->GetItemStarts()[size_t(i)], 60.0f * float(i));
+        EXPECT_FLOAT_EQ(list->GetItemEnds()[size_t(i)], 60.0f * float(i) + 50);
+    }
+    EXPECT_FLOAT_EQ(list->GetAverageItemSize(), 59);
+    EXPECT_FLOAT_EQ(list->GetCanvas()->GetHeight(), 590);
+    EXPECT_FLOAT_EQ(list->GetContentSize(), 590);
+    EXPECT_TRUE(list->IsVerticalScroll());
+    EXPECT_FLOAT_EQ(list->GetViews().at(3)->GetY(), 180);
+    EXPECT_EQ(list->GetViews().at(3)->GetParent(), list->GetCanvas());
+}
+
+TEST_F(ScrollLists, KeepsViewsOnlyNearWhatIsSeen) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(40, 60)); // 2,400 long
+    EXPECT_EQ(HeldIndices(*list), Range(0, 9)) << "a screen and the look-ahead below it";
+    Scroll(*list, -1000);
+    ASSERT_FLOAT_EQ(list->GetCanvas()->GetY(), -1000);
+    // Seen: 1,000 to 1,300; kept: the items meeting 700 to 1,600, from
+    // [660, 720] to [1560, 1620].
+    EXPECT_EQ(HeldIndices(*list), Range(11, 26));
+    EXPECT_EQ(list->GetFirstDisplayedPos(), 11);
+    EXPECT_EQ(list->GetCanvas()->GetChildren().size(), 16u) << "dropped views left the canvas";
+
+    // A jump far down makes views around the target only.
+    Ptr<ClockedList> longList = MakeList(std::vector<float>(10000, 50));
+    auto* adapter = static_cast<SizedAdapter*>(longList->GetAdapter());
+    adapter->made = 0;
+    longList->ScrollToPos(9000);
+    EXPECT_FLOAT_EQ(longList->GetCanvas()->GetY(), -450000);
+    EXPECT_TRUE(HeldIndices(*longList).count(9000));
+    EXPECT_LT(longList->GetViews().size(), 30u);
+    EXPECT_LT(adapter->made, 60);
+}
+
+TEST_F(ScrollLists, TapsSelectConfirmAndSelectAgain) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(10, 50));
+    Ptr<PositionRecorder> recorder(new PositionRecorder());
+    recorder->Listen(*list, {QOR::UIOnSelectEvent::CLASS_NAME, QOR::UIOnSelectConfirmEvent::CLASS_NAME,
+                             QOR::UIOnNothingSelectedEvent::CLASS_NAME});
+    Frame(Ptr<QOR::Component>(list.get()));
+    const uint64_t start = list->now;
+    EXPECT_TRUE(Tap(*list, 200, 175));
+    list->now = start + 500;
+    Tap(*list, 200, 175);
+    list->now = start + 2000;
+    Tap(*list, 200, 175);
+    EXPECT_EQ(recorder->heard,
+              (std::vector<std::string>{"UIOnSelectEvent", "UIOnSelectConfirmEvent", "UIOnSelectEvent"}));
+    EXPECT_EQ(recorder->positions, (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(list->GetSelectedIndex(), 3);
+    EXPECT_EQ(list->GetSelectedView(), list->GetViews().at(3).get());
+    EXPECT_EQ(static_cast<QOR::Area*>(list->GetViews().at(3).get())->GetBgColor().r, 200) << "shown selected";
+    EXPECT_TRUE(list->IsFocused()) << "a tap focuses the list";
+
+    recorder->Clear();
+    Tap(*list, 200, 75);
+    EXPECT_EQ(recorder->positions, std::vector<int>{1});
+    EXPECT_EQ(static_cast<QOR::Area*>(list->GetViews().at(3).get())->GetBgColor().r, 40) << "3 shown unselected";
+}
+
+TEST_F(ScrollLists, TapsBesideTheItems) {
+    struct Case {
+        int selected;
+        bool announce;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {-1, false, {"UIOnNothingSelectedEvent"}},
+        {2, false, {}},
+        {2, true, {"UIOnSelectEvent"}},
+    };
+    for (const Case& c : cases) {
+        Ptr<ClockedList> list = MakeList(std::vector<float>(3, 50)); // 150 of 300 filled
+        list->announceSelectionOnEmptyTap = c.announce;
+        if (c.selected >= 0)
+            list->SetSelected(c.selected, false);
+        Ptr<PositionRecorder> recorder(new PositionRecorder());
+        recorder->Listen(*list, {QOR::UIOnSelectEvent::CLASS_NAME, QOR::UIOnNothingSelectedEvent::CLASS_NAME});
+        Frame(Ptr<QOR::Component>(list.get()));
+        EXPECT_TRUE(Tap(*list, 200, 250)) << "consumed";
+        EXPECT_EQ(recorder->heard, c.heard) << c.selected << c.announce;
+        if (c.announce) {
+            EXPECT_EQ(recorder->positions, std::vector<int>{2});
+        }
+    }
+}
+
+TEST_F(ScrollLists, SqueezedItemsShrinkToWhatIsSeen) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(10, 100), UIScrollList::LIST_SQUEEZED);
+    list->MoveCanvasTo(0, -50);
+    list->CheckVisibleViews();
+    QOR::Component* top = list->GetViews().at(0).get();
+    EXPECT_FLOAT_EQ(top->GetScaleY(), 0.5f) << "half scrolled out of the top";
+    EXPECT_FLOAT_EQ(top->GetY(), 50) << "at the top edge of the visible part";
+    EXPECT_FLOAT_EQ(list->GetViews().at(1)->GetScaleY(), 1);
+    EXPECT_FLOAT_EQ(list->GetViews().at(3)->GetScaleY(), 0.5f) << "half below the bottom";
+    EXPECT_FLOAT_EQ(list->GetViews().at(4)->GetScaleY(), 0) << "all below";
+}
+
+TEST_F(ScrollLists, ReversedListsInvertFingerAndWheel) {
+    struct Case {
+        bool reversed;
+        float afterDrag, afterWheel;
+    };
+    for (const Case& c : {Case{false, -470, -455}, Case{true, -530, -545}}) {
+        Ptr<ClockedList> list = MakeList(std::vector<float>(40, 50), UIScrollList::LIST_PLAIN, c.reversed);
+        list->MoveCanvasTo(0, -500);
+        Start(*list, 200, 150);
+        Move(*list, 200, 160);
+        Move(*list, 200, 180);
+        EXPECT_FLOAT_EQ(list->GetCanvas()->GetY(), c.afterDrag) << c.reversed;
+        list->now += 500;
+        End(*list, 200, 180);
+        Wheel(*list, true);
+        EXPECT_FLOAT_EQ(list->GetCanvas()->GetY(), c.afterWheel) << c.reversed;
+    }
+    // Item 0 of a reversed list lies at the bottom of the view.
+    Ptr<ClockedList> list = MakeList(std::vector<float>(3, 50), UIScrollList::LIST_PLAIN, true);
+    Frame(Ptr<QOR::Component>(list.get()));
+    const CIwFVec2 first = list->GetViews().at(0)->GetWorldPos2(CIwFVec2(0, 0));
+    const CIwFVec2 second = list->GetViews().at(1)->GetWorldPos2(CIwFVec2(0, 0));
+    EXPECT_FLOAT_EQ(first.y, 250);
+    EXPECT_FLOAT_EQ(second.y, 200);
+}
+
+TEST_F(ScrollLists, DataChangesReuseViewsAndKeepTheRequestedSelection) {
+    // Already in the adapter's order (equal lengths, descending bytes).
+    std::vector<Brask::String> words;
+    for (int i = 29; i >= 0; --i)
+        words.push_back(Brask::String::Format("word %02d", i));
+    Ptr<QOR::UIStringAdapter> adapter(new QOR::UIStringAdapter(words, "#sans"));
+    adapter->itemHeight = 50;
+    Ptr<ClockedList> list(new ClockedList(UIScrollList::LIST_PLAIN, true, false));
+    list->SetSize(400, 300);
+    list->SetSelected(4, true);
+    list->SetAdapter(adapter.get());
+    const Ptr<QOR::Component> firstView = list->GetViews().at(0);
+    EXPECT_EQ(list->GetSelectedIndex(), 4);
+
+    // Two shorter strings sort in front: every view moves down two places.
+    adapter->AddStrings({"a", "b"}, true);
+    EXPECT_EQ(list->GetViews().at(2), firstView) << "the view of old item 0 is reused for item 2";
+    EXPECT_EQ(HeldIndices(*list), Range(0, 11)) << "no gap in front";
+    EXPECT_EQ(list->GetSelectedIndex(), 4) << "the requested selection";
+    EXPECT_EQ(list->GetCanvas()->GetChildren().size(), 12u);
+    EXPECT_EQ(adapter->GetObservers().size(), 1u);
+    list = nullptr;
+    EXPECT_TRUE(adapter->GetObservers().empty()) << "a dead list left its adapter";
+}
+
+TEST_F(ScrollLists, CheckListTogglesEachTappedItem) {
+    Ptr<ScrollTest::Clocked<QOR::UICheckList>> list(
+        new ScrollTest::Clocked<QOR::UICheckList>(UIScrollList::LIST_PLAIN));
+    list->SetSize(400, 300);
+    Ptr<SizedAdapter> adapter(new SizedAdapter(std::vector<float>(5, 50)));
+    list->SetAdapter(adapter.get());
+    Frame(Ptr<QOR::Component>(list.get()));
+    Tap(*list, 200, 25);
+    list->now += 1500;
+    Tap(*list, 200, 125);
+    EXPECT_TRUE(list->IsSelected(0));
+    EXPECT_TRUE(list->IsSelected(2));
+    EXPECT_FALSE(list->IsSelected(1));
+    EXPECT_EQ(list->GetCheckedCount(), 2);
+    list->now += 1500;
+    Tap(*list, 200, 125);
+    EXPECT_FALSE(list->IsSelected(2)) << "re-selected a second later: unchecked";
+    EXPECT_EQ(list->GetCheckedCount(), 1);
+    adapter->NotifyDataSetChanged();
+    EXPECT_EQ(list->GetCheckedCount(), 0);
+    EXPECT_FALSE(list->IsSelected(0));
+}
+
+} // namespace
