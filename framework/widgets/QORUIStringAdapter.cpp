@@ -32,7 +32,7 @@ Brask::Ptr<Component> StringView(const Brask::String& text, int position, Compon
     else
         area = new UITextArea("", UITextArea::FIT_NONE, nullptr);
     area->SetTextColor(CIwColour(255, 255, 255, 255));
-    area->SetMultiline(0);
+    area->SetMultiline(Brask::TextStyle::SINGLE_LINE);
     area->SetPadding(look.padding, look.padding, look.padding, look.padding);
     area->GetTextLabel()->SetHAlign(Brask::TextStyle::H_LEFT);
     area->SetTextfitType(UITextArea::FIT_SHRINK_TEXT);
