@@ -38,7 +38,9 @@ public:
 
     std::vector<std::string> calls;
     std::vector<std::unique_ptr<RecordedView>> views;
+    // False: a device without web views (creates are refused and counted).
     bool available = true;
+    int refusedCreates = 0;
 
     // Lines that start with `prefix`.
     std::vector<std::string> Calls(const std::string& prefix) const {
@@ -86,8 +88,10 @@ private:
             [] { return (s3eBool)(Instance()->available ? 1 : 0); },
             [](s3eWebView* handle, s3eBool transparent) -> void* {
                 RecordingWebView* self = Instance();
-                if (!self->available)
+                if (!self->available) {
+                    ++self->refusedCreates;
                     return nullptr;
+                }
                 auto view = std::make_unique<RecordedView>();
                 view->id = int(self->views.size()) + 1;
                 view->handle = handle;
