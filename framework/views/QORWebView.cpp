@@ -54,7 +54,8 @@ void WebView::SetOpenLinksInExternalBrowser(bool open) {
 }
 
 void WebView::CreateWebView() {
-    if (view)
+    // A device without web views is not asked again at every placement.
+    if (view || !s3eWebViewAvailable())
         return;
     view = s3eWebViewCreate(S3E_TRUE);
     if (!view)
