@@ -41,16 +41,20 @@ void WebView::SetURL(const Brask::String& value) {
         needsUpdate = true;
 }
 
+void WebView::SwitchLinkCallback(s3eWebView* native, bool open, void* userData) {
+    if (!native)
+        return;
+    if (open)
+        s3eWebViewRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, userData, native);
+    else
+        s3eWebViewUnRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, native);
+}
+
 void WebView::SetOpenLinksInExternalBrowser(bool open) {
     if (open == openLinksExternally)
         return;
     openLinksExternally = open;
-    if (!view)
-        return;
-    if (open)
-        s3eWebViewRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, this, view);
-    else
-        s3eWebViewUnRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, view);
+    SwitchLinkCallback(view, open, this);
 }
 
 void WebView::CreateWebView() {
@@ -61,7 +65,7 @@ void WebView::CreateWebView() {
     if (!view)
         return; // a device without web views
     if (openLinksExternally)
-        s3eWebViewRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, this, view);
+        SwitchLinkCallback(view, true, this);
     s3eWebViewRegister(S3E_WEBVIEW_FINISHED_LOADING, OnFinishedLoadingCallback, this, view);
     s3eWebViewRegister(S3E_WEBVIEW_FAILED_LOADING, OnFailedLoadingCallback, this, view);
     loading = LOADING;

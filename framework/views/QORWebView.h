@@ -50,6 +50,9 @@ public:
     // finished first.
     static Brask::RectT<int> GetNativeRect(Component& component);
 
+    // Registers (or removes) OnURLNavigateCallback for a view's "s3e" links.
+    static void SwitchLinkCallback(s3eWebView* view, bool open, void* userData);
+
     static int32 OnFinishedLoadingCallback(s3eWebView* view, void* systemData, void* userData);
     static int32 OnFailedLoadingCallback(s3eWebView* view, void* systemData, void* userData);
     static int32 OnURLNavigateCallback(s3eWebView* view, void* systemData, void* userData);

@@ -25,7 +25,7 @@ WebViewScene::WebViewScene(const fastdelegate::FastDelegate0<void>& onClose) : o
     view = s3eWebViewCreate(S3E_TRUE);
     if (view) {
         s3eWebViewRegister(S3E_WEBVIEW_FAILED_LOADING, OnFailedLoading, this, view);
-        s3eWebViewRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, this, view);
+        WebView::SwitchLinkCallback(view, true, this);
     }
 }
 
@@ -51,12 +51,7 @@ void WebViewScene::SetLinksToOpenInExternBrowser(bool open) {
     if (open == openLinksExternally)
         return;
     openLinksExternally = open;
-    if (!view)
-        return;
-    if (open)
-        s3eWebViewRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, this, view);
-    else
-        s3eWebViewUnRegister(S3E_WEBVIEW_S3E_LINK, OnURLNavigateCallback, view);
+    WebView::SwitchLinkCallback(view, open, this);
 }
 
 void WebViewScene::SetAsStandaloneScene(Scene* scene, const Brask::String& address) {
@@ -269,11 +264,6 @@ void WebViewScene::OnLoadFailed() {
 
 int32 WebViewScene::OnFailedLoading(s3eWebView*, void*, void* userData) {
     static_cast<WebViewScene*>(userData)->OnLoadFailed();
-    return 0;
-}
-
-int32 WebViewScene::OnURLNavigateCallback(s3eWebView*, void* systemData, void*) {
-    WebView::OpenLinkExternally(static_cast<const char*>(systemData));
     return 0;
 }
 

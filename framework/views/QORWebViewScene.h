@@ -63,7 +63,6 @@ public:
     s3eWebView* GetNativeView() const { return view; }
 
     static int32 OnFailedLoading(s3eWebView* view, void* systemData, void* userData);
-    static int32 OnURLNavigateCallback(s3eWebView* view, void* systemData, void* userData);
     // For a view whose every load the owner routes here: opens the address
     // in the system's browser once and, unless it is a local file, closes.
     static int32 OnURLLoadCallback(s3eWebView* view, void* systemData, void* userData);

@@ -1,5 +1,6 @@
 // The web-view scene and the news scene over the recording back end, and
 // every web-view class on a device without web views.
+#include "GLFrameFixture.h"
 #include "WebViewFixture.h"
 
 #include "QORUrlNewsScene.h"
@@ -195,4 +196,44 @@ TEST_F(WebScenes, WithoutWebViewsEverythingOpensUpdatesAndClosesQuietly) {
     view->RemoveFromParent();
     EXPECT_TRUE(backEnd->calls.empty());
     EXPECT_TRUE(backEnd->views.empty());
+}
+
+namespace {
+
+// The news scene on a 1920 x 1080 screen, drawn for real at a fifth of its
+// size with the build's pictures.
+class NewsScenePixels : public ComponentTest::GLFrameFixture<WidgetTest::Fixture> {
+protected:
+    void SetUp() override {
+        ComponentTest::GLFrameFixture<WidgetTest::Fixture>::SetUp();
+        Manager().SetDefaultFont("#sans");
+        game->UseScreen(1920, 1080);
+    }
+};
+
+} // namespace
+
+TEST_F(NewsScenePixels, DarkenedScreenWithCloseAndMoreButtons) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::Area> screen(QOR::Area::CreateColor(255, 255, 255, 255));
+    screen->SetSize(ComponentTest::kWidth, ComponentTest::kHeight);
+    Ptr<UrlNewsScene> scene(new UrlNewsScene("https://news.example/", "https://more.example/", ""));
+    scene->loadResources();
+    Ptr<QOR::Area> page(scene->GetRootArea());
+    page->SetScaleXY(0.2f, 0.2f);
+    screen->Add(Ptr<QOR::Component>(page.get()));
+    for (int frame = 0; frame < 40; ++frame) // past the fade-in
+        Frame(Ptr<QOR::Component>(screen.get()), 16);
+    BeginFrame(CIwColour(0, 0, 0, 255));
+    DrawTree(Ptr<QOR::Component>(screen.get()), 0);
+    SaveFrame("news_scene.png");
+    // White under the veil, the crossing of the close button's light cross,
+    // the more button's dark face.
+    const ComponentTest::Pixel veil = At(100, 100), cross = At(int(0.2f * 1865), int(0.2f * 55)),
+                               face = At(int(0.2f * 700), int(0.2f * 985));
+    EXPECT_LT(veil[0], 120);
+    EXPECT_GT(veil[0], 40);
+    EXPECT_GT(cross[0], 200) << "the cross of the close button";
+    EXPECT_LT(face[0], 40) << "the more button's face";
+    EXPECT_GT(face[2], face[0]);
 }
