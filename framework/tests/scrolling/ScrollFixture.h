@@ -91,6 +91,13 @@ protected:
         Brask::ScrollDownGestureEvent downEvent;
         return area.ProcessGesture(up ? static_cast<Brask::GestureEvent*>(&upEvent) : &downEvent);
     }
+    // A drag gesture of the widget's own (start, move or end) at a point.
+    template <typename Event> static bool DragAt(QOR::UIComponent& widget, float x, float y) {
+        Event event;
+        event.x = x;
+        event.y = y;
+        return widget.ProcessGesture(&event);
+    }
     static bool Tap(QOR::UIComponent& widget, float x, float y) {
         Brask::TapGestureEvent tap;
         tap.x = x;
