@@ -25,32 +25,26 @@ constexpr size_t kChunkHeader = (sizeof(Chunk) + alignof(std::max_align_t) - 1) 
 
 size_t roundedToWord(size_t size) { return (size + kHeader - 1) & ~(kHeader - 1); }
 
-Chunk* chunkOf(const void* node, uint16_t place) {
-    return reinterpret_cast<Chunk*>(static_cast<char*>(const_cast<void*>(node)) - place * kHeader);
-}
-
-thread_local ConfigArena* current = nullptr;
-
 } // namespace
 
+thread_local constinit ConfigArenaCursor configArenaCursor = {nullptr, nullptr, nullptr, nullptr, 0};
+thread_local constinit ConfigNodeAllocation lastConfigNodeAllocation = {nullptr, 0};
 // Nodes freed on this thread while a batch is open: all from `arena`.
 thread_local constinit ConfigPendingRelease pendingConfigRelease = {false, nullptr, 0};
 
-
+// While its scope is open, the arena's newest block is carved through the
+// building thread's cursor; the arena keeps its blocks and the count.
 class ConfigArena {
 public:
-    // Null when the request is too large for a block.
-    void* allocate(size_t need) {
-        if ((size_t)(end - next) < need && !grow(need))
+    // A block of `need` bytes (a multiple of a word) from the cursor's
+    // arena; null when the request is too large for a block.
+    static char* allocate(ConfigArenaCursor& cursor, size_t need) {
+        if ((size_t)(cursor.end - cursor.next) < need && !cursor.arena->grow(cursor, need))
             return nullptr;
-        char* block = next;
-        next += need;
-        ++made;
+        char* block = cursor.next;
+        cursor.next += need;
+        ++cursor.made;
         return block;
-    }
-
-    uint16_t placeOfNewest(const void* node) const {
-        return (uint16_t)((size_t)(static_cast<const char*>(node) - reinterpret_cast<const char*>(chunks)) / kHeader);
     }
 
     uint16_t placeOf(const void* node) const {
@@ -67,14 +61,14 @@ public:
     }
 
     // The scope ends: from now on the count is the number of live nodes.
-    void seal() {
+    void seal(int64_t made) {
         int64_t change = made - kBuilding;
         if (live.fetch_add(change, std::memory_order_acq_rel) + change == 0)
             destroy();
     }
 
 private:
-    bool grow(size_t need) {
+    bool grow(ConfigArenaCursor& cursor, size_t need) {
         if (need > kLargestInChunk)
             return false;
         size_t size = chunkSize;
@@ -86,8 +80,9 @@ private:
         chunk->arena = this;
         chunk->end = reinterpret_cast<char*>(chunk) + size;
         chunks = chunk;
-        next = reinterpret_cast<char*>(chunk) + kChunkHeader;
-        end = chunk->end;
+        cursor.block = chunk;
+        cursor.next = reinterpret_cast<char*>(chunk) + kChunkHeader;
+        cursor.end = chunk->end;
         return true;
     }
 
@@ -101,25 +96,23 @@ private:
     }
 
     std::atomic<int64_t> live{kBuilding};
-    int64_t made = 0;
     Chunk* chunks = nullptr; // the newest first
-    char* next = nullptr;
-    char* end = nullptr;
     size_t chunkSize = kFirstChunk;
 };
 
 ConfigArenaScope::ConfigArenaScope() {
-    if (current)
+    if (configArenaCursor.arena)
         return;
     arena = new ConfigArena();
-    current = arena;
+    configArenaCursor = {arena, nullptr, nullptr, nullptr, 0};
 }
 
 ConfigArenaScope::~ConfigArenaScope() {
     if (!arena)
         return;
-    current = nullptr;
-    arena->seal();
+    int64_t made = configArenaCursor.made;
+    configArenaCursor = {nullptr, nullptr, nullptr, nullptr, 0};
+    arena->seal(made);
 }
 
 namespace {
@@ -159,18 +152,19 @@ ConfigReleaseBatch::~ConfigReleaseBatch() {
     pendingConfigRelease.open = false;
 }
 
-thread_local constinit ConfigNodeAllocation lastConfigNodeAllocation = {nullptr, 0};
-
-void* AllocateConfigNode(size_t size) {
-    void* block = current ? current->allocate(roundedToWord(size)) : nullptr;
-    lastConfigNodeAllocation.place = block ? current->placeOfNewest(block) : 0;
-    if (!block)
-        block = ::operator new(size);
-    lastConfigNodeAllocation.block = block;
-    return block;
+void* AllocateConfigNodeSlowly(size_t size) {
+    ConfigArenaCursor& cursor = configArenaCursor;
+    char* block = cursor.arena ? ConfigArena::allocate(cursor, roundedToWord(size)) : nullptr;
+    lastConfigNodeAllocation.place =
+        block ? (uint16_t)((size_t)(block - reinterpret_cast<char*>(cursor.block)) / kHeader) : 0;
+    void* node = block ? block : ::operator new(size);
+    lastConfigNodeAllocation.block = node;
+    return node;
 }
 
-uint16_t ConfigNodePlaceOf(const void* node) { return current ? current->placeOf(node) : 0; }
+uint16_t ConfigNodePlaceOf(const void* node) {
+    return configArenaCursor.arena ? configArenaCursor.arena->placeOf(node) : 0;
+}
 
 void FreeConfigNodeAlone(void* node, uint16_t place) {
     if (!node)
@@ -178,15 +172,14 @@ void FreeConfigNodeAlone(void* node, uint16_t place) {
     if (place == 0)
         ::operator delete(node);
     else
-        giveBack(chunkOf(node, place)->arena);
+        giveBack(reinterpret_cast<Chunk*>(static_cast<char*>(node) - place * kHeader)->arena);
 }
 
 void* AllocateConfigStorage(size_t size) {
-    char* block = nullptr;
-    if (current)
-        block = static_cast<char*>(current->allocate(kHeader + roundedToWord(size)));
+    ConfigArenaCursor& cursor = configArenaCursor;
+    char* block = cursor.arena ? ConfigArena::allocate(cursor, kHeader + roundedToWord(size)) : nullptr;
     if (block)
-        *reinterpret_cast<ConfigArena**>(block) = current;
+        *reinterpret_cast<ConfigArena**>(block) = cursor.arena;
     else {
         block = static_cast<char*>(::operator new(kHeader + size));
         *reinterpret_cast<ConfigArena**>(block) = nullptr;

@@ -43,7 +43,7 @@ private:
 // no header: it records where it lives as its distance in words from the
 // start of its arena's block, which names the arena (ConfigNodePlace: 0 for
 // a node allocated alone).
-void* AllocateConfigNode(size_t size);
+void* AllocateConfigNodeSlowly(size_t size);
 void FreeConfigNodeAlone(void* node, uint16_t place);
 uint16_t ConfigNodePlaceOf(const void* node);
 
@@ -53,6 +53,44 @@ struct ConfigArenaBlock {
     ConfigArena* arena;
     char* end;
 };
+
+// The arena of this thread's open scope and the free part of its newest
+// block: nodes are carved here without a call.
+struct ConfigArenaCursor {
+    ConfigArena* arena;
+    ConfigArenaBlock* block;
+    char* next;
+    char* end;
+    int64_t made;
+};
+extern thread_local constinit ConfigArenaCursor configArenaCursor;
+
+// The node block that this thread allocated last and its place: a node
+// made by `new` is constructed right after its allocation.
+struct ConfigNodeAllocation {
+    const void* block;
+    uint16_t place;
+};
+extern thread_local constinit ConfigNodeAllocation lastConfigNodeAllocation;
+
+inline void* AllocateConfigNode(size_t size) {
+    ConfigArenaCursor& cursor = configArenaCursor;
+    size_t need = (size + sizeof(void*) - 1) & ~(sizeof(void*) - 1);
+    if (!cursor.arena || (size_t)(cursor.end - cursor.next) < need)
+        return AllocateConfigNodeSlowly(size);
+    char* block = cursor.next;
+    cursor.next += need;
+    ++cursor.made;
+    lastConfigNodeAllocation.block = block;
+    lastConfigNodeAllocation.place = (uint16_t)((size_t)(block - reinterpret_cast<char*>(cursor.block)) / sizeof(void*));
+    return block;
+}
+
+inline uint16_t ConfigNodePlace(const void* node) {
+    if (node == lastConfigNodeAllocation.block)
+        return lastConfigNodeAllocation.place;
+    return ConfigNodePlaceOf(node);
+}
 
 // What the open batch of this thread holds (ConfigReleaseBatch).
 struct ConfigPendingRelease {
@@ -72,20 +110,6 @@ inline void FreeConfigNode(void* node, uint16_t place) {
         }
     }
     FreeConfigNodeAlone(node, place);
-}
-
-// The node block that this thread allocated last and its place: a node
-// made by `new` is constructed right after its allocation.
-struct ConfigNodeAllocation {
-    const void* block;
-    uint16_t place;
-};
-extern thread_local constinit ConfigNodeAllocation lastConfigNodeAllocation;
-
-inline uint16_t ConfigNodePlace(const void* node) {
-    if (node == lastConfigNodeAllocation.block)
-        return lastConfigNodeAllocation.place;
-    return ConfigNodePlaceOf(node);
 }
 
 // The children of mappings and sequences live in the same arena: a
