@@ -183,7 +183,7 @@ protected:
     void Freeze() { frozen = true; }
     static Ptr<Config> LoadFromBinaryAt(Serializer& serializer, int depth);
 
-    // One byte each, in the counter's padding: a tree holds many nodes.
+    // In the counter's padding: a tree holds many nodes.
     Type type : 8;
     bool frozen = false;
     uint16_t place; // where the node's storage lives (ConfigNodePlace)

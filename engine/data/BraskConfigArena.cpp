@@ -166,7 +166,7 @@ uint16_t ConfigNodePlaceOf(const void* node) {
     return configArenaCursor.arena ? configArenaCursor.arena->placeOf(node) : 0;
 }
 
-void FreeConfigNodeAlone(void* node, uint16_t place) {
+void FreeConfigNodeSlowly(void* node, uint16_t place) {
     if (!node)
         return;
     if (place == 0)

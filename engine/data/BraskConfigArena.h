@@ -44,7 +44,7 @@ private:
 // start of its arena's block, which names the arena (ConfigNodePlace: 0 for
 // a node allocated alone).
 void* AllocateConfigNodeSlowly(size_t size);
-void FreeConfigNodeAlone(void* node, uint16_t place);
+void FreeConfigNodeSlowly(void* node, uint16_t place);
 uint16_t ConfigNodePlaceOf(const void* node);
 
 // The first words of every block of an arena.
@@ -109,7 +109,7 @@ inline void FreeConfigNode(void* node, uint16_t place) {
             return;
         }
     }
-    FreeConfigNodeAlone(node, place);
+    FreeConfigNodeSlowly(node, place);
 }
 
 // The children of mappings and sequences live in the same arena: a

@@ -238,11 +238,6 @@ Ptr<Config> ReadBinaryPayload(const char* data, size_t length) {
     return reader.readRoot();
 }
 
-// The output seldom outgrows this many times the input; untouched capacity
-// costs no memory.
-constexpr size_t kFirstGuessRatio = 32;
-constexpr size_t kLargestFirstGuess = 16u << 20;
-
 struct FreeDecompressor {
     void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
 };
@@ -258,7 +253,7 @@ Ptr<Config> ReadZlibPayload(const char* data, size_t length) {
         libdeflate_alloc_decompressor());
     if (!decompressor)
         return nullptr;
-    size_t capacity = std::clamp<size_t>(length * kFirstGuessRatio, 4096, kLargestFirstGuess);
+    size_t capacity = Utils::FirstInflateCapacity(length);
     for (;;) {
         Unpacked payload;
         payload.bytes.reset(static_cast<char*>(std::malloc(capacity)));
