@@ -51,8 +51,6 @@ public:
     VerticalAlign GetVerticalAlign() const { return vAlign; }
     void SetAssembleRequired(bool required) { assembleRequired = required; }
     bool IsAssembleRequired() const { return assembleRequired; }
-    void SetMoveDuration(float seconds) { moveDuration = seconds; }
-    void SetFadeDuration(float seconds) { fadeDuration = seconds; }
 
     // Largest width and summed height of the main items and the expanded
     // item's sub-items.

@@ -1,4 +1,5 @@
-// Scroll and list views on the views fixture, with a clock the test steps
+// The views fixture with a root area covering the screen, for widgets that
+// take gestures; for scroll and list views also a clock the test steps
 // itself and helpers that play touch and wheel gestures in fixed frames.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "ViewsFixture.h"
+#include "ScrollViewFixture.h"
 
 #include "BraskGestureEvent.h"
 #include "QORUISlideBar.h"
@@ -34,16 +34,8 @@ public:
     int minimum = 0, maximum = 0;
 };
 
-class SlideBars : public ViewsTest::Fixture {
+class SlideBars : public ScrollViewTest::Fixture {
 protected:
-    void SetUp() override {
-        ViewsTest::Fixture::SetUp();
-        root = Root();
-    }
-    void TearDown() override {
-        root = nullptr;
-        ViewsTest::Fixture::TearDown();
-    }
     // A horizontal bar 200 x 40 at the screen's top left with a 20 x 20
     // glider over 0 to 9.
     Ptr<UISlideBar> Bar(int value = 0, bool inside = false) {
@@ -66,7 +58,6 @@ protected:
             e.dx = dx;
         return bar.ProcessGesture(&bar, &e);
     }
-    Ptr<QOR::Area> root;
     SlideRecorder recorder;
 };
 

@@ -1,4 +1,4 @@
-#include "ViewsFixture.h"
+#include "ScrollViewFixture.h"
 
 #include "BraskGestureEvent.h"
 #include "QORUISwitch.h"
@@ -8,16 +8,8 @@ using QOR::UISwitch;
 
 namespace {
 
-class Switches : public ViewsTest::Fixture {
+class Switches : public ScrollViewTest::Fixture {
 protected:
-    void SetUp() override {
-        ViewsTest::Fixture::SetUp();
-        root = Root();
-    }
-    void TearDown() override {
-        root = nullptr;
-        ViewsTest::Fixture::TearDown();
-    }
     // A 100 x 40 colour switch at the screen's top left.
     Ptr<UISwitch> Make() {
         Ptr<UISwitch> s(new UISwitch(40, 80, 200, 255));
@@ -41,7 +33,6 @@ protected:
             Drag<Brask::DragMoveGestureEvent>(s, x);
         Drag<Brask::DragEndGestureEvent>(s, xs.size() ? *(xs.end() - 1) : from);
     }
-    Ptr<QOR::Area> root;
     WidgetTest::Recorder recorder;
 };
 
