@@ -4,21 +4,26 @@
 
 namespace QOR {
 
-void FingerSpeedCalculator::OnDragStart(CIwFVec2 position) {
-    samples[0] = Sample{position, s3eTimerGetUST()};
+void FingerSpeedCalculator::OnDragStart(CIwFVec2 position) { OnDragStart(position, s3eTimerGetUST()); }
+
+void FingerSpeedCalculator::OnDragStart(CIwFVec2 position, int64_t nowMs) {
+    samples[0] = Sample{position, nowMs};
     oldest = 0;
     next = 1;
 }
 
-void FingerSpeedCalculator::OnDrag(CIwFVec2 position) {
-    samples[next] = Sample{position, s3eTimerGetUST()};
+void FingerSpeedCalculator::OnDrag(CIwFVec2 position) { OnDrag(position, s3eTimerGetUST()); }
+
+void FingerSpeedCalculator::OnDrag(CIwFVec2 position, int64_t nowMs) {
+    samples[next] = Sample{position, nowMs};
     if (next == oldest)
         oldest = (oldest + 1) & (kSamples - 1);
     next = (next + 1) & (kSamples - 1);
 }
 
-CIwFVec2 FingerSpeedCalculator::GetSpeed() const {
-    const int64_t now = s3eTimerGetUST();
+CIwFVec2 FingerSpeedCalculator::GetSpeed() const { return GetSpeed(s3eTimerGetUST()); }
+
+CIwFVec2 FingerSpeedCalculator::GetSpeed(int64_t now) const {
     const int64_t limit = now - kWindowMs;
     // The oldest slot is never used: it only marks where the ring ends.
     unsigned i = decrement(decrement(next));

@@ -17,15 +17,19 @@ public:
     // Samples older than this at the moment of the question do not count.
     static constexpr int64_t kWindowMs = 100;
 
-    // Starts a new measurement at `position`.
+    // Starts a new measurement at `position`. The forms without a time read
+    // the platform timer; callers with a clock of their own pass its time.
     void OnDragStart(CIwFVec2 position);
+    void OnDragStart(CIwFVec2 position, int64_t nowMs);
     // Records a sample; a full ring overwrites its oldest one.
     void OnDrag(CIwFVec2 position);
+    void OnDrag(CIwFVec2 position, int64_t nowMs);
     // Units per millisecond: the displacement over the accepted samples
     // divided by the time from the earliest of them to now, so that a
     // finger resting before it lifts gives a smaller speed. (0, 0) without
     // two recent samples.
     CIwFVec2 GetSpeed() const;
+    CIwFVec2 GetSpeed(int64_t nowMs) const;
 
     static unsigned decrement(unsigned i) { return (i - 1) & (kSamples - 1); }
 
