@@ -74,11 +74,12 @@ TEST_F(EngineScrolling, ASwipeDragsThenFlings) {
     EXPECT_FLOAT_EQ(48, view->GetScrollOffset().y) << "the content follows the finger";
     Button(false, 100, 132);
     Tick();
-    EXPECT_EQ(ScrollView::Animating, view->GetState()) << "released at 1000 units per second";
+    // 48 units over the 64 ms from the press to the release: 750 units per second.
+    EXPECT_EQ(ScrollView::Animating, view->GetState()) << "released at 750 units per second";
     for (int i = 0; i < 60; ++i)
         Tick();
     EXPECT_EQ(ScrollView::Idle, view->GetState());
-    EXPECT_GT(view->GetScrollOffset().y, 48 + 200);
+    EXPECT_GT(view->GetScrollOffset().y, 48 + 100) << "the fling carries the content on";
 }
 
 } // namespace
