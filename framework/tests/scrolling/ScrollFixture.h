@@ -11,13 +11,7 @@
 
 namespace ScrollTest {
 
-// A widget whose clock is the test's.
-template <typename Base> class Clocked : public Base {
-public:
-    using Base::Base;
-    uint64_t NowMs() const override { return now; }
-    uint64_t now = 10000;
-};
+using WidgetTest::Clocked;
 
 using ClockedArea = Clocked<QOR::UIScrollArea>;
 using ClockedList = Clocked<QOR::UIScrollList>;

@@ -10,13 +10,7 @@
 
 namespace ScrollViewTest {
 
-// A view whose clock is the test's.
-template <typename Base> class Clocked : public Base {
-public:
-    using Base::Base;
-    uint64_t NowMs() const override { return now; }
-    uint64_t now = 10000;
-};
+using WidgetTest::Clocked;
 
 class Fixture : public ViewsTest::Fixture {
 protected:
