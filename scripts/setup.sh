@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  libsdl2-dev zlib1g-dev liblz4-dev libminizip-dev libyaml-dev rapidjson-dev
+  libsdl2-dev zlib1g-dev libdeflate-dev liblz4-dev libminizip-dev libyaml-dev rapidjson-dev
   libpugixml-dev libpng-dev libjpeg-dev libfreetype-dev libopenal-dev
   libvorbis-dev libogg-dev libutf8proc-dev libglm-dev libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libssl-dev

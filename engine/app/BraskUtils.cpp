@@ -230,6 +230,9 @@ int getDeviceRam() { return s3eDeviceGetInt(S3E_DEVICE_MEM_TOTAL); }
 // No hardware id service on this platform: the platform's device id.
 String GetDeviceUniqueID() { return deviceString(S3E_DEVICE_UNIQUE_ID); }
 
+// A desktop build has no store package name.
+String getPackageName() { return String(); }
+
 String getAppVersion() {
     char buffer[S3E_CONFIG_STRING_MAX] = {0};
     if (s3eConfigGetString("S3E", "SysAppVersion", buffer) != S3E_RESULT_SUCCESS)

@@ -63,6 +63,8 @@ String getDeviceTimezoneAsStr();
 int getDeviceRam();
 String GetDeviceUniqueID();
 String getAppVersion();
+// The store package of the build; empty on the desktop.
+String getPackageName();
 String GetDeviceLanguage();
 String getDeviceLanguageAsStr();
 const char* getGraphicModeName(int width, int height);

@@ -88,6 +88,19 @@ ConfigMapping::~ConfigMapping() {
 
 void SharedEmpty::freeze(Config* node) { FreezeConfigNode(node); }
 
+// The three node classes are final, so each is destroyed by a direct call.
+void Config::operator delete(Config* node, std::destroying_delete_t) {
+    uint16_t where = node->place;
+    if (node->type == TYPE_SEQUENCE)
+        static_cast<ConfigSequence*>(node)->~ConfigSequence();
+    else if (node->type == TYPE_MAPPING)
+        static_cast<ConfigMapping*>(node)->~ConfigMapping();
+    else if (node->type != TYPE_STRING || static_cast<ConfigScalar*>(node)->text.isHeap())
+        static_cast<ConfigScalar*>(node)->~ConfigScalar();
+    // Otherwise a scalar with short text, the most common node: nothing to free.
+    FreeConfigNode(node, where);
+}
+
 const char* Config::GetTypeName(int type) {
     switch (type) {
     case TYPE_SEQUENCE: return "sequence";
@@ -220,8 +233,16 @@ BRASK_CONFIG_ASSIGN(bool)
 // ---------------------------------------------------------------- scalar
 
 ConfigScalar::ConfigScalar(Serializer& serializer, Type kind) : Config(kind) {
-    number.ull = 0;
+    if (kind == TYPE_STRING)
+        ::new (&text) String();
+    else
+        number.ull = 0;
     Serialize(serializer);
+}
+
+ConfigScalar::~ConfigScalar() {
+    if (type == TYPE_STRING)
+        text.~String();
 }
 
 ConfigScalar* ConfigScalar::MakeString(const char* text, size_t length) {
@@ -238,8 +259,12 @@ ConfigScalar* ConfigScalar::MakeString(const char* text, size_t length) {
 }
 
 void ConfigScalar::setKind(Type newType) {
-    if (type == TYPE_STRING && newType != TYPE_STRING)
-        text.reset();
+    if (type == TYPE_STRING && newType != TYPE_STRING) {
+        text.~String();
+        number.ull = 0;
+    } else if (type != TYPE_STRING && newType == TYPE_STRING) {
+        ::new (&text) String();
+    }
     type = newType;
 }
 

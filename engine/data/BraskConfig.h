@@ -12,7 +12,9 @@
 #include "BraskSerializer.h"
 #include "BraskString.h"
 
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <rapidjson/fwd.h>
 #include <vector>
 
@@ -60,12 +62,15 @@ public:
     // Deepest nesting any reader accepts; deeper input is refused.
     static constexpr int kMaxDepth = 256;
 
-    explicit Config(Type type) : type(type) {}
+    explicit Config(Type type) : type(type), place(ConfigNodePlace(this)) {}
     ~Config() override = default;
 
     // Nodes that a reader makes come from its arena (BraskConfigArena.h).
+    // The node's own record of where it lives is read before it is
+    // destroyed; the plain form serves a construction that fails.
     static void* operator new(size_t size) { return AllocateConfigNode(size); }
-    static void operator delete(void* node) { FreeConfigNode(node); }
+    static void operator delete(Config* node, std::destroying_delete_t);
+    static void operator delete(void* block) { FreeConfigNode(block, ConfigNodePlace(block)); }
 
     virtual String ToString() const;
     virtual SerializationResult Serialize(Serializer& serializer) = 0;
@@ -173,14 +178,15 @@ public:
     static void SetCipherKey(const unsigned char key[32], const unsigned char iv[16]);
 
 protected:
-    Config(const Config& other) : RefCount(), type(other.type) {}
+    Config(const Config& other) : RefCount(), type(other.type), place(ConfigNodePlace(this)) {}
     Config& operator=(const Config&) { return *this; }
     void Freeze() { frozen = true; }
     static Ptr<Config> LoadFromBinaryAt(Serializer& serializer, int depth);
 
-    // One byte each, in the counter's padding: a tree holds many nodes.
+    // In the counter's padding: a tree holds many nodes.
     Type type : 8;
     bool frozen = false;
+    uint16_t place; // where the node's storage lives (ConfigNodePlace)
 
     friend void FreezeConfigNode(Config* node);
     friend class ConfigScalar;
@@ -188,7 +194,7 @@ protected:
     friend class ConfigSequence;
 };
 
-class ConfigScalar : public Config {
+class ConfigScalar final : public Config {
 public:
     ConfigScalar() : Config(TYPE_INT) { number.i = 0; }
     explicit ConfigScalar(int v) : Config(TYPE_INT) { number.i = v; }
@@ -198,10 +204,13 @@ public:
     explicit ConfigScalar(float v) : Config(TYPE_FLOAT) { number.f = v; }
     explicit ConfigScalar(double v) : Config(TYPE_DOUBLE) { number.d = v; }
     explicit ConfigScalar(bool v) : Config(TYPE_BOOL) { number.b = v; }
-    explicit ConfigScalar(String v) : Config(TYPE_STRING), text(std::move(v)) { number.ull = 0; }
-    explicit ConfigScalar(const char* v) : Config(TYPE_STRING), text(v) { number.ull = 0; }
+    explicit ConfigScalar(String v) : Config(TYPE_STRING), text(std::move(v)) {}
+    explicit ConfigScalar(const char* v) : Config(TYPE_STRING), text(v) {}
     explicit ConfigScalar(File& file);
     ConfigScalar(Serializer& serializer, Type type);
+    ConfigScalar(const ConfigScalar&) = delete;
+    ConfigScalar& operator=(const ConfigScalar&) = delete;
+    ~ConfigScalar() override;
 
     // A string scalar holding `length` bytes of `text`, made in one block
     // with a copy of its text: readers make many, and long text then needs
@@ -244,17 +253,16 @@ public:
     void SetScalarType(Type newType);
 
     // The stored text of a string scalar (empty for other kinds).
-    const String& GetText() const { return text; }
+    const String& GetText() const { return type == TYPE_STRING ? text : String::empty; }
 
 private:
     friend class Config;
-    ConfigScalar(String&& v, Type kind) : Config(kind), text(std::move(v)) { number.ull = 0; }
-    ConfigScalar(const char* v, int length) : Config(TYPE_STRING), text(v, length) { number.ull = 0; }
+    ConfigScalar(String&& v, Type kind) : Config(kind), text(std::move(v)) {}
+    ConfigScalar(const char* v, int length) : Config(TYPE_STRING), text(v, length) {}
     bool settable() const { return !frozen; }
     void setKind(Type newType);
 
-    String text;
-    union {
+    union Number {
         int i;
         unsigned int u;
         long long ll;
@@ -262,10 +270,17 @@ private:
         float f;
         double d;
         bool b;
-    } number;
+    };
+    // A scalar holds its text or its number, never both: text lives while
+    // the kind is TYPE_STRING, and a number is read only through the member
+    // of its kind.
+    union {
+        String text;
+        Number number;
+    };
 };
 
-class ConfigSequence : public Config {
+class ConfigSequence final : public Config {
 public:
     ConfigSequence() : Config(TYPE_SEQUENCE) {}
     ConfigSequence(const ConfigSequence& other) : Config(other), items(other.items) {}
@@ -299,7 +314,7 @@ private:
     Seq items;
 };
 
-class ConfigMapping : public Config {
+class ConfigMapping final : public Config {
 public:
     ConfigMapping() : Config(TYPE_MAPPING) {}
     ConfigMapping(const ConfigMapping& other) : Config(other), nodes(other.nodes) {}

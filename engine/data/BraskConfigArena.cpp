@@ -8,44 +8,51 @@ namespace Brask {
 
 namespace {
 
-// Every node is preceded by one word: the arena it came from, or null for
-// a node allocated alone.
+// Container storage is preceded by one word: the arena it came from, or
+// null for storage allocated alone.
 constexpr size_t kHeader = sizeof(void*);
 constexpr size_t kFirstChunk = 16 * 1024;
-constexpr size_t kLargestChunk = 1024 * 1024;
+// A node's place counts words in 16 bits.
+constexpr size_t kLargestChunk = 512 * 1024;
+// Larger requests are allocated alone: a block never holds less than four.
+constexpr size_t kLargestInChunk = kLargestChunk / 4;
 // Stands for the scope while it lives, so that nodes released during the
 // build never bring the count to zero.
 constexpr int64_t kBuilding = int64_t(1) << 62;
 
-struct Chunk {
-    Chunk* next;
-};
+using Chunk = ConfigArenaBlock;
+constexpr size_t kChunkHeader = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 
-thread_local ConfigArena* current = nullptr;
-
-// Nodes freed on this thread while a batch is open: all from `arena`.
-struct PendingRelease {
-    bool open = false;
-    ConfigArena* arena = nullptr;
-    int64_t count = 0;
-};
-thread_local PendingRelease pending;
-
-size_t rounded(size_t size) { return (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1); }
+size_t roundedToWord(size_t size) { return (size + kHeader - 1) & ~(kHeader - 1); }
 
 } // namespace
 
+thread_local constinit ConfigArenaCursor configArenaCursor = {nullptr, nullptr, nullptr, nullptr, 0};
+thread_local constinit ConfigNodeAllocation lastConfigNodeAllocation = {nullptr, 0};
+// Nodes freed on this thread while a batch is open: all from `arena`.
+thread_local constinit ConfigPendingRelease pendingConfigRelease = {false, nullptr, 0};
+
+// While its scope is open, the arena's newest block is carved through the
+// building thread's cursor; the arena keeps its blocks and the count.
 class ConfigArena {
 public:
-    void* allocate(size_t size) {
-        size_t need = kHeader + ((size + kHeader - 1) & ~(kHeader - 1));
-        if ((size_t)(end - next) < need)
-            grow(need);
-        char* block = next;
-        next += need;
-        ++made;
-        *reinterpret_cast<ConfigArena**>(block) = this;
-        return block + kHeader;
+    // A block of `need` bytes (a multiple of a word) from the cursor's
+    // arena; null when the request is too large for a block.
+    static char* allocate(ConfigArenaCursor& cursor, size_t need) {
+        if ((size_t)(cursor.end - cursor.next) < need && !cursor.arena->grow(cursor, need))
+            return nullptr;
+        char* block = cursor.next;
+        cursor.next += need;
+        ++cursor.made;
+        return block;
+    }
+
+    uint16_t placeOf(const void* node) const {
+        auto at = static_cast<const char*>(node);
+        for (const Chunk* chunk = chunks; chunk; chunk = chunk->next)
+            if (at > reinterpret_cast<const char*>(chunk) && at < chunk->end)
+                return (uint16_t)((size_t)(at - reinterpret_cast<const char*>(chunk)) / kHeader);
+        return 0;
     }
 
     void release(int64_t count) {
@@ -54,24 +61,29 @@ public:
     }
 
     // The scope ends: from now on the count is the number of live nodes.
-    void seal() {
+    void seal(int64_t made) {
         int64_t change = made - kBuilding;
         if (live.fetch_add(change, std::memory_order_acq_rel) + change == 0)
             destroy();
     }
 
 private:
-    void grow(size_t need) {
+    bool grow(ConfigArenaCursor& cursor, size_t need) {
+        if (need > kLargestInChunk)
+            return false;
         size_t size = chunkSize;
+        if (size < kChunkHeader + need)
+            size = kChunkHeader + need;
         chunkSize = chunkSize * 2 > kLargestChunk ? kLargestChunk : chunkSize * 2;
-        size_t header = rounded(sizeof(Chunk));
-        if (size < header + need)
-            size = header + need;
         auto chunk = static_cast<Chunk*>(::operator new(size));
         chunk->next = chunks;
+        chunk->arena = this;
+        chunk->end = reinterpret_cast<char*>(chunk) + size;
         chunks = chunk;
-        next = reinterpret_cast<char*>(chunk) + header;
-        end = reinterpret_cast<char*>(chunk) + size;
+        cursor.block = chunk;
+        cursor.next = reinterpret_cast<char*>(chunk) + kChunkHeader;
+        cursor.end = chunk->end;
+        return true;
     }
 
     void destroy() {
@@ -84,74 +96,104 @@ private:
     }
 
     std::atomic<int64_t> live{kBuilding};
-    int64_t made = 0;
-    Chunk* chunks = nullptr;
-    char* next = nullptr;
-    char* end = nullptr;
+    Chunk* chunks = nullptr; // the newest first
     size_t chunkSize = kFirstChunk;
 };
 
 ConfigArenaScope::ConfigArenaScope() {
-    if (current)
+    if (configArenaCursor.arena)
         return;
     arena = new ConfigArena();
-    current = arena;
+    configArenaCursor = {arena, nullptr, nullptr, nullptr, 0};
 }
 
 ConfigArenaScope::~ConfigArenaScope() {
     if (!arena)
         return;
-    current = nullptr;
-    arena->seal();
+    int64_t made = configArenaCursor.made;
+    configArenaCursor = {nullptr, nullptr, nullptr, nullptr, 0};
+    arena->seal(made);
 }
 
 namespace {
 
 void handBack() {
-    ConfigArena* arena = pending.arena;
-    int64_t count = pending.count;
-    pending.arena = nullptr;
-    pending.count = 0;
+    ConfigArena* arena = pendingConfigRelease.arena;
+    int64_t count = pendingConfigRelease.count;
+    pendingConfigRelease.arena = nullptr;
+    pendingConfigRelease.count = 0;
     if (arena)
         arena->release(count);
 }
 
+// One block of `arena` goes back, counted by the open batch if any.
+void giveBack(ConfigArena* arena) {
+    if (!pendingConfigRelease.open) {
+        arena->release(1);
+        return;
+    }
+    // A block of another arena than the batch's: hand back what the batch
+    // holds and count for this one.
+    if (pendingConfigRelease.arena != arena) {
+        handBack();
+        pendingConfigRelease.arena = arena;
+    }
+    ++pendingConfigRelease.count;
+}
+
 } // namespace
 
-ConfigReleaseBatch::ConfigReleaseBatch() : outermost(!pending.open) { pending.open = true; }
+ConfigReleaseBatch::ConfigReleaseBatch() : outermost(!pendingConfigRelease.open) { pendingConfigRelease.open = true; }
 
 ConfigReleaseBatch::~ConfigReleaseBatch() {
     if (!outermost)
         return;
     handBack();
-    pending.open = false;
+    pendingConfigRelease.open = false;
 }
 
-void* AllocateConfigNode(size_t size) {
-    if (current)
-        return current->allocate(size);
-    auto block = static_cast<char*>(::operator new(kHeader + size));
-    *reinterpret_cast<ConfigArena**>(block) = nullptr;
+void* AllocateConfigNodeSlowly(size_t size) {
+    ConfigArenaCursor& cursor = configArenaCursor;
+    char* block = cursor.arena ? ConfigArena::allocate(cursor, roundedToWord(size)) : nullptr;
+    lastConfigNodeAllocation.place =
+        block ? (uint16_t)((size_t)(block - reinterpret_cast<char*>(cursor.block)) / kHeader) : 0;
+    void* node = block ? block : ::operator new(size);
+    lastConfigNodeAllocation.block = node;
+    return node;
+}
+
+uint16_t ConfigNodePlaceOf(const void* node) {
+    return configArenaCursor.arena ? configArenaCursor.arena->placeOf(node) : 0;
+}
+
+void FreeConfigNodeSlowly(void* node, uint16_t place) {
+    if (!node)
+        return;
+    if (place == 0)
+        ::operator delete(node);
+    else
+        giveBack(reinterpret_cast<Chunk*>(static_cast<char*>(node) - place * kHeader)->arena);
+}
+
+void* AllocateConfigStorage(size_t size) {
+    ConfigArenaCursor& cursor = configArenaCursor;
+    char* block = cursor.arena ? ConfigArena::allocate(cursor, kHeader + roundedToWord(size)) : nullptr;
+    if (block)
+        *reinterpret_cast<ConfigArena**>(block) = cursor.arena;
+    else {
+        block = static_cast<char*>(::operator new(kHeader + size));
+        *reinterpret_cast<ConfigArena**>(block) = nullptr;
+    }
     return block + kHeader;
 }
 
-void FreeConfigNode(void* node) {
-    if (!node)
+void FreeConfigStorage(void* storage) {
+    if (!storage)
         return;
-    char* block = static_cast<char*>(node) - kHeader;
-    if (ConfigArena* arena = *reinterpret_cast<ConfigArena**>(block)) {
-        if (!pending.open) {
-            arena->release(1);
-            return;
-        }
-        // A node of another arena than the batch's: hand back what the
-        // batch holds and count for this one.
-        if (pending.arena != arena) {
-            handBack();
-            pending.arena = arena;
-        }
-        ++pending.count;
-    } else
+    char* block = static_cast<char*>(storage) - kHeader;
+    if (ConfigArena* arena = *reinterpret_cast<ConfigArena**>(block))
+        giveBack(arena);
+    else
         ::operator delete(block);
 }
 

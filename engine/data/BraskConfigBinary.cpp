@@ -8,11 +8,10 @@
 #include "s3eDebug.h"
 #include "twofish.h"
 
+#include <libdeflate.h>
 #include <lz4.h>
-#include <zlib.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -83,110 +82,6 @@ bool compressZlib(const String& payload, String& out) {
     return true;
 }
 
-// A zlib stream inflated piece by piece into a window that the payload
-// reader consumes: the payload never lies whole in memory, and what the
-// reader reads is still in the cache. Refusals are those of
-// Utils::UncompressString: a bad header, bad data, a truncated stream, a
-// wrong checksum, output beyond Utils::kMaxUncompressedSize.
-class InflatingSource {
-public:
-    InflatingSource(const char* data, size_t size) : input(reinterpret_cast<const unsigned char*>(data)), size(size) {}
-    ~InflatingSource() {
-        if (started)
-            inflateEnd(&stream);
-        std::free(buffer);
-    }
-    InflatingSource(const InflatingSource&) = delete;
-    InflatingSource& operator=(const InflatingSource&) = delete;
-
-    bool start() {
-        if (!input || size > UINT_MAX || !Utils::IsZlibHeader(input, size))
-            return false;
-        std::memset(&stream, 0, sizeof stream);
-        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-            return false;
-        started = true;
-        stream.next_in = const_cast<Bytef*>(input + 2);
-        stream.avail_in = (uInt)(size - 2);
-        return grow(std::min<size_t>(kWindow, std::max<size_t>(4096, 32 * size)));
-    }
-
-    // Keeps the unread bytes [at, end) and inflates until `need` of them are
-    // at hand; false when the stream ends first or is refused.
-    bool fill(const unsigned char*& at, const unsigned char*& end, size_t need) {
-        size_t unread = (size_t)(end - at);
-        if (unread > 0 && at != buffer)
-            std::memmove(buffer, at, unread);
-        if (need > capacity && !grow(std::max(need, 2 * capacity)))
-            broken = true;
-        at = buffer;
-        end = buffer + unread;
-        while ((size_t)(end - at) < need && !ended && !broken) {
-            size_t room = std::min<size_t>(capacity - (size_t)(end - buffer), Utils::kMaxUncompressedSize - total);
-            if (room == 0) {
-                broken = true; // more output than any payload may have
-                break;
-            }
-            stream.next_out = const_cast<Bytef*>(end);
-            stream.avail_out = (uInt)room;
-            int status = inflate(&stream, Z_NO_FLUSH);
-            size_t produced = room - stream.avail_out;
-            adler = Utils::Adler32(adler, end, produced);
-            end += produced;
-            total += produced;
-            if (status == Z_STREAM_END)
-                ended = checkTrailer();
-            else if ((status == Z_BUF_ERROR && stream.avail_in == 0) || (status != Z_OK && status != Z_BUF_ERROR))
-                broken = true; // truncated or corrupt
-        }
-        return (size_t)(end - at) >= need;
-    }
-
-    // After the payload: the rest of the stream must inflate cleanly.
-    bool finish() {
-        const unsigned char* at = buffer;
-        const unsigned char* end = buffer;
-        while (!ended && !broken) {
-            at = end;
-            fill(at, end, capacity);
-        }
-        return ended && !broken && total > 0;
-    }
-
-    bool broken = false;
-
-private:
-    static constexpr size_t kWindow = 128 * 1024;
-
-    bool grow(size_t bytes) {
-        auto grown = static_cast<unsigned char*>(std::realloc(buffer, bytes));
-        if (!grown)
-            return false;
-        buffer = grown;
-        capacity = bytes;
-        return true;
-    }
-
-    // The stored checksum follows the deflate data, most significant byte first.
-    bool checkTrailer() {
-        const unsigned char* check = stream.next_in;
-        if (stream.avail_in < 4 ||
-            adler != ((uint32_t)check[0] << 24 | (uint32_t)check[1] << 16 | (uint32_t)check[2] << 8 | check[3]))
-            broken = true;
-        return !broken;
-    }
-
-    const unsigned char* input;
-    size_t size;
-    z_stream stream;
-    bool started = false;
-    bool ended = false;
-    unsigned char* buffer = nullptr;
-    size_t capacity = 0;
-    size_t total = 0;
-    uint32_t adler = 1;
-};
-
 // The payload read straight from its bytes: the same checks and results as
 // LoadFromBinary through the byte formatter, without a stream or a virtual
 // call per value.
@@ -194,7 +89,6 @@ class PayloadReader {
 public:
     PayloadReader(const char* data, size_t length)
         : at(reinterpret_cast<const unsigned char*>(data)), end(at + length) {}
-    explicit PayloadReader(InflatingSource& source) : source(&source) {}
 
     Ptr<Config> readRoot() {
         int version = 0;
@@ -203,9 +97,7 @@ public:
         bool failed = false;
         Ptr<Config> root = readNode(0, failed);
         if (failed) {
-            // A stream that fails to inflate is refused quietly, as before reading.
-            if (!source || !source->broken)
-                IwTraceChannel("CONFIG", "binary load: the data is truncated or corrupt");
+            IwTraceChannel("CONFIG", "binary load: the data is truncated or corrupt");
             return nullptr;
         }
         return root;
@@ -214,63 +106,53 @@ public:
 private:
     template <typename T>
     bool read(T& value) {
-        if ((size_t)(end - at) < sizeof(T) && !refill(sizeof(T)))
+        if (left() < sizeof(T))
             return false;
         std::memcpy(&value, at, sizeof(T));
         at += sizeof(T);
         return true;
     }
 
-    bool refill(size_t need) { return source && source->fill(at, end, need); }
+    size_t left() const { return (size_t)(end - at); }
 
-    // The bytes at hand, up to `wanted`, once as many as there are have come.
-    size_t available(size_t wanted) {
-        if ((size_t)(end - at) < wanted)
-            refill(wanted);
-        return std::min((size_t)(end - at), wanted);
-    }
-
-    // A 4-byte length and that many bytes; false when they do not fit. The
-    // text stays valid until the next read.
+    // A 4-byte length and that many bytes; false when they do not fit.
     bool readText(const char*& text, int& length) {
-        if (!read(length) || IsValidSize(length, 0, kSerializationMaxSize) || (size_t)length > available((size_t)length))
+        if (!read(length) || IsValidSize(length, 0, kSerializationMaxSize) || (size_t)length > left())
             return false;
         text = reinterpret_cast<const char*>(at);
         at += length;
         return true;
     }
 
-    Ptr<Config> scalar(int kind, bool& failed) {
-        const char* text = nullptr;
-        int length = 0;
-        union {
-            int i;
-            long long ll;
-            float f;
-            double d;
-            unsigned char b;
-            unsigned int u;
-            unsigned long long ull;
-        } v;
-        bool ok = false;
-        Config* node = nullptr;
-        switch (kind) {
-        case Config::TYPE_STRING:
-            if ((ok = readText(text, length)))
-                node = ConfigScalar::MakeString(text, (size_t)length);
-            break;
-        case Config::TYPE_INT: if ((ok = read(v.i))) node = new ConfigScalar(v.i); break;
-        case Config::TYPE_LLINT: if ((ok = read(v.ll))) node = new ConfigScalar(v.ll); break;
-        case Config::TYPE_FLOAT: if ((ok = read(v.f))) node = new ConfigScalar(v.f); break;
-        case Config::TYPE_DOUBLE: if ((ok = read(v.d))) node = new ConfigScalar(v.d); break;
-        case Config::TYPE_BOOL: if ((ok = read(v.b))) node = new ConfigScalar(v.b != 0); break;
-        case Config::TYPE_UINT: if ((ok = read(v.u))) node = new ConfigScalar(v.u); break;
-        default: if ((ok = read(v.ull))) node = new ConfigScalar(v.ull); break;
-        }
-        failed = !ok;
-        return Ptr<Config>::Adopt(node);
+    template <typename T>
+    Config* number() {
+        T value;
+        return read(value) ? new ConfigScalar(value) : nullptr;
     }
 
+    // A new scalar of `kind` (4 to 11), null when its value does not fit.
+    Config* scalar(int kind) {
+        switch (kind) {
+        case Config::TYPE_STRING: {
+            const char* text = nullptr;
+            int length = 0;
+            return readText(text, length) ? ConfigScalar::MakeString(text, (size_t)length) : nullptr;
+        }
+        case Config::TYPE_INT: return number<int>();
+        case Config::TYPE_LLINT: return number<long long>();
+        case Config::TYPE_FLOAT: return number<float>();
+        case Config::TYPE_DOUBLE: return number<double>();
+        case Config::TYPE_BOOL: {
+            unsigned char value = 0;
+            return read(value) ? new ConfigScalar(value != 0) : nullptr;
+        }
+        case Config::TYPE_UINT: return number<unsigned int>();
+        default: return number<unsigned long long>();
+        }
+    }
+
+    // One node. Scalars, most of a tree, are read here without a call of
+    // their own; containers recurse through readContainer.
     Ptr<Config> readNode(int depth, bool& failed) {
         if (depth > Config::kMaxDepth) {
             IwTraceChannel("CONFIG", "binary load: nesting deeper than %d", Config::kMaxDepth);
@@ -284,12 +166,19 @@ private:
         }
         if (kind == Config::TYPE_NULL)
             kind = Config::TYPE_STRING;
-        if (kind >= Config::TYPE_STRING && kind <= Config::TYPE_ULLINT)
-            return scalar(kind, failed);
+        if (kind >= Config::TYPE_STRING && kind <= Config::TYPE_ULLINT) {
+            Config* node = scalar(kind);
+            failed = !node;
+            return Ptr<Config>::Adopt(node);
+        }
         if (kind != Config::TYPE_SEQUENCE && kind != Config::TYPE_MAPPING)
             return nullptr;
+        return readContainer(kind, depth, failed);
+    }
+
+    __attribute__((noinline)) Ptr<Config> readContainer(int kind, int depth, bool& failed) {
         int count = 0;
-        if (!read(count) || IsValidSize(count, 0, kSerializationMaxSize) || (size_t)count > available((size_t)count)) {
+        if (!read(count) || IsValidSize(count, 0, kSerializationMaxSize) || (size_t)count > left()) {
             IwTraceChannel("CONFIG", "binary load: invalid count");
             failed = true;
             return nullptr;
@@ -300,43 +189,47 @@ private:
             auto sequence = new ConfigSequence();
             Ptr<Config> node = Ptr<Config>::Adopt(sequence);
             Config::Seq& children = ConfigBuilder::ItemsOf(*sequence);
-            children.reserve(available(4 * (size_t)count) / 4);
-            for (int i = 0; i < count && !failed; ++i)
-                if (Ptr<Config> item = readNode(depth + 1, failed))
+            children.reserve(std::min((size_t)count, left() / 4));
+            for (int i = 0; i < count; ++i) {
+                Ptr<Config> item = readNode(depth + 1, failed);
+                if (failed)
+                    return nullptr;
+                if (item)
                     children.push_back(std::move(item));
-            if (failed)
-                return nullptr;
+            }
             return node;
         }
         auto mapping = new ConfigMapping();
         Ptr<Config> node = Ptr<Config>::Adopt(mapping);
         ConfigMap& children = ConfigBuilder::NodesOf(*mapping);
-        children.reserve(available(8 * (size_t)count) / 8);
-        for (int i = 0; i < count && !failed; ++i) {
+        children.reserve(std::min((size_t)count, left() / 8));
+        // Written trees hold their keys in order; only other input is sorted.
+        bool ordered = true;
+        for (int i = 0; i < count; ++i) {
             const char* key = nullptr;
             int length = 0;
             if (!readText(key, length)) {
                 failed = true;
-                break;
+                return nullptr;
             }
             // A key stops at its first NUL byte, as a key given as text does.
-            // It is copied before the child is read, which may move the bytes.
             int keyLength = 0;
             while (keyLength < length && key[keyLength] != 0)
                 ++keyLength;
-            String keyText(key, keyLength);
-            if (Ptr<Config> child = readNode(depth + 1, failed))
-                children.append(std::move(keyText), std::move(child));
+            ordered = ordered && children.followsLast(key, (size_t)keyLength);
+            ConfigMap::value_type& entry = children.appendKey(key, keyLength);
+            entry.second = readNode(depth + 1, failed);
+            if (failed)
+                return nullptr;
+            if (!entry.second)
+                children.dropLast();
         }
-        if (failed)
-            return nullptr;
-        children.finishAppending();
+        children.finishAppending(ordered);
         return node;
     }
 
-    InflatingSource* source = nullptr; // null when all the bytes are at hand
-    const unsigned char* at = nullptr;
-    const unsigned char* end = nullptr;
+    const unsigned char* at;
+    const unsigned char* end;
 };
 
 Ptr<Config> ReadBinaryPayload(const char* data, size_t length) {
@@ -345,17 +238,35 @@ Ptr<Config> ReadBinaryPayload(const char* data, size_t length) {
     return reader.readRoot();
 }
 
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+// A zlib stream inflated whole by libdeflate, several times faster than
+// zlib's inflate. Refused like Utils::UncompressString: a bad header, bad
+// data, a truncated stream, a wrong checksum, nothing inflated, output
+// beyond Utils::kMaxUncompressedSize.
 Ptr<Config> ReadZlibPayload(const char* data, size_t length) {
-    InflatingSource source(data, length);
-    if (!source.start())
+    if (!data || !Utils::IsZlibHeader(data, length))
         return nullptr;
-    Ptr<Config> root;
-    {
-        ConfigArenaScope arena;
-        PayloadReader reader(source);
-        root = reader.readRoot();
+    thread_local std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor)
+        return nullptr;
+    size_t capacity = Utils::FirstInflateCapacity(length);
+    for (;;) {
+        Unpacked payload;
+        payload.bytes.reset(static_cast<char*>(std::malloc(capacity)));
+        if (!payload.bytes)
+            return nullptr;
+        libdeflate_result result =
+            libdeflate_zlib_decompress(decompressor.get(), data, length, payload.bytes.get(), capacity, &payload.size);
+        if (result == LIBDEFLATE_SUCCESS)
+            return payload.size > 0 ? ReadBinaryPayload(payload.bytes.get(), payload.size) : nullptr;
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE || capacity >= Utils::kMaxUncompressedSize)
+            return nullptr;
+        capacity = std::min<size_t>(4 * capacity, Utils::kMaxUncompressedSize);
     }
-    return source.finish() ? root : nullptr;
 }
 
 } // namespace

@@ -141,8 +141,7 @@ bool Config::AsFile(File& file) const {
     return file.write(text.c_str(), text.getLength());
 }
 
-ConfigScalar::ConfigScalar(File& file) : Config(TYPE_STRING) {
-    number.ull = 0;
+ConfigScalar::ConfigScalar(File& file) : Config(TYPE_STRING), text() {
     SetValue(file);
 }
 

@@ -79,7 +79,7 @@ Ptr<Config> ConfigMap::take(const char* key, size_t length) {
     return child;
 }
 
-void ConfigMap::finishAppending() {
+void ConfigMap::orderAppended() {
     // Nothing to order; also keeps iterator arithmetic off an empty vector.
     if (entries.size() < 2)
         return;

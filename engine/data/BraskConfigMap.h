@@ -7,6 +7,7 @@
 #include "BraskRefCount.h"
 #include "BraskString.h"
 
+#include <cstring>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -50,11 +51,34 @@ public:
         entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key, length),
                              std::forward_as_tuple(std::move(child)));
     }
-    void finishAppending();
+    // For readers that meet keys one by one: an entry under `key` whose
+    // child is set next (or which is dropped), so that the key is copied
+    // before anything else is read.
+    value_type& appendKey(const char* key, int length) {
+        return entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key, length), std::forward_as_tuple());
+    }
+    void dropLast() { entries.pop_back(); }
+    // True when `key` orders after the last entry's key (or there is none).
+    bool followsLast(const char* key, size_t length) const {
+        if (entries.empty())
+            return true;
+        const String& last = entries.back().first;
+        size_t lastLength = (size_t)last.getLength();
+        if (lastLength != length)
+            return lastLength > length;
+        return std::memcmp(last.c_str(), key, length) < 0;
+    }
+    // Orders what was appended; `ordered` says the caller saw every key
+    // follow the one before, which leaves nothing to do.
+    void finishAppending(bool ordered = false) {
+        if (!ordered)
+            orderAppended();
+    }
 
 private:
     friend struct ConfigBuilder;
     Entries::iterator lowerBound(const char* key, size_t length);
+    void orderAppended();
     Entries entries;
 };
 

@@ -106,13 +106,15 @@ void adlerBlock(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) {
 void adlerBlock(const unsigned char* p, size_t n, uint32_t& s1, uint32_t& s2) { adlerScalar(p, n, s1, s2); }
 #endif
 
-// The output seldom outgrows this many times the input; untouched capacity
-// costs no memory.
-constexpr unsigned int kFirstGuessRatio = 32;
-// A first guess no larger than this: beyond it the buffer doubles as needed.
-constexpr unsigned long long kLargestFirstGuess = 16u << 20;
-
 } // namespace
+
+size_t FirstInflateCapacity(size_t size) {
+    // The output seldom outgrows this many times the input; beyond the
+    // largest first guess the caller's buffer grows as needed.
+    constexpr size_t kFirstGuessRatio = 32;
+    constexpr size_t kLargestFirstGuess = 16u << 20;
+    return std::clamp<size_t>(size * kFirstGuessRatio, 4096, kLargestFirstGuess);
+}
 
 bool IsZlibHeader(const void* data, size_t size) {
     auto p = static_cast<const unsigned char*>(data);
@@ -150,11 +152,10 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
         return false;
     unsigned int capacity = 0;
     char* buffer = nullptr;
-    unsigned long long guess = std::max<unsigned long long>(4096, (unsigned long long)size * kFirstGuessRatio);
     stream.next_in = const_cast<Bytef*>(input + 2);
     stream.avail_in = size - 2;
     int status = Z_OK;
-    bool ok = grow(&buffer, &capacity, (unsigned int)std::min(guess, kLargestFirstGuess));
+    bool ok = grow(&buffer, &capacity, (unsigned int)FirstInflateCapacity(size));
     while (ok && status != Z_STREAM_END) {
         if (stream.total_out >= kMaxUncompressedSize) {
             ok = false;

@@ -23,6 +23,9 @@ uint32_t Adler32(uint32_t adler, const void* data, size_t length);
 bool IsZlibHeader(const void* data, size_t size);
 
 constexpr unsigned int kMaxUncompressedSize = 256u * 1024u * 1024u;
+// A first capacity for what a zlib stream of `size` bytes inflates to: a
+// stream seldom outgrows it, and untouched capacity costs no memory.
+size_t FirstInflateCapacity(size_t size);
 
 // Creates below "ram://" every folder of `path` up to its last '/' or '\\'
 // (the last component is a file name). Failures are not reported.

@@ -1,8 +1,62 @@
 #include "BraskHttpManager.h"
 
+#include "netlib.h"
+#include "s3eDebug.h"
+
+#include <algorithm>
+#include <string>
+
 namespace Brask {
 
 HttpManager* HttpManager::instance = nullptr;
+
+namespace {
+
+// Queries and fragments may carry tokens: the log shows scheme, host and
+// path only.
+std::string ForLog(const String& url) {
+    std::string text(url.c_str());
+    text.resize(text.find_first_of("?#") == std::string::npos ? text.size() : text.find_first_of("?#"));
+    const size_t authority = text.find("://");
+    const size_t at = text.find('@', authority == std::string::npos ? 0 : authority + 3);
+    if (authority != std::string::npos && at != std::string::npos && at < text.find('/', authority + 3))
+        text.erase(authority + 3, at - authority - 2);
+    return text;
+}
+
+const char* StateName(int state) {
+    switch (state) {
+    case COMPLETE_ERROR: return "COMPLETE_ERROR";
+    case INITIALIZING: return "INITIALIZING";
+    case EXECUTING: return "EXECUTING";
+    case DOWNLOADING: return "DOWNLOADING";
+    case COMPLETE_SUCCESS: return "COMPLETE_SUCCESS";
+    default: return "<invalid_state>";
+    }
+}
+
+// The native request, or null after a log line when it cannot be built.
+::HttpRequest* Build(const HttpRequest& request, const char* method) {
+    HttpRequestBuilder* builder = qorhttp_new_request_builder(request.url.c_str(), method);
+    if (!builder)
+        return nullptr;
+    ::HttpRequest* native = nullptr;
+    bool ok = true;
+    for (size_t i = 0; ok && i < request.formNames.size(); ++i) {
+        const int32_t result = qorhttp_request_builder_set_param(builder, request.formNames[i].c_str(),
+                                                                 request.formValues[i].c_str());
+        if (result != 0) {
+            IwTraceChannel("BraskHttp", "setParam(%s) -> %d", request.formNames[i].c_str(), result);
+            ok = false;
+        }
+    }
+    if (ok)
+        native = qorhttp_request_builder_build(builder);
+    qorhttp_request_builder_delete(builder);
+    return native;
+}
+
+} // namespace
 
 HttpManager* HttpManager::GetInstance() { return instance; }
 
@@ -16,6 +70,56 @@ void HttpManager::DestroyInstance() {
     instance = nullptr;
 }
 
-void HttpManager::update() {}
+bool HttpManager::addRequest(Ptr<HttpRequest> request) {
+    if (!request)
+        return false;
+    if (!request->native) {
+        const char* method = request->method == HttpRequest::GET ? "GET" : request->method == HttpRequest::POST ? "POST" : nullptr;
+        if (!method)
+            IwTraceChannel("BraskHttp", "Invalid HTTP method %d (%s)", request->method, ForLog(request->url).c_str());
+        if (request->formNames.size() != request->formValues.size())
+            method = nullptr;
+        request->native = method ? Build(*request, method) : nullptr;
+        if (!request->native) {
+            IwTraceChannel("BraskHttp", "EXEC FAILED %s %s", method ? method : "???", ForLog(request->url).c_str());
+            return false;
+        }
+        IwTraceChannel("BraskHttp", "NEW %s %s", method, ForLog(request->url).c_str());
+    }
+    queue.push_back(request);
+    return true;
+}
+
+void HttpManager::removeRequest(Ptr<HttpRequest> request) {
+    if (!request)
+        return;
+    if (request->native)
+        qorhttp_request_cancel(request->native);
+    queue.erase(std::remove(queue.begin(), queue.end(), request), queue.end());
+}
+
+void HttpManager::update() {
+    std::vector<Ptr<HttpRequest>> finished;
+    for (auto it = queue.begin(); it != queue.end();) {
+        HttpRequest* request = it->get();
+        const int state = request->State();
+        if (state != request->lastSeenState) {
+            request->lastSeenState = state;
+            const char* error = state == COMPLETE_ERROR ? qorhttp_request_get_error(request->native) : nullptr;
+            IwTraceChannel("BraskHttp", "%s -> %s (%d) %s", ForLog(request->url).c_str(), StateName(state),
+                           qorhttp_request_http_status(request->native), error ? error : "");
+        }
+        if (state == COMPLETE_ERROR || state == COMPLETE_SUCCESS) {
+            finished.push_back(*it);
+            it = queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Outside the walk: a delegate may add or remove requests.
+    for (const Ptr<HttpRequest>& request : finished)
+        if (request->delegate)
+            request->delegate(request.get(), request->userData);
+}
 
 } // namespace Brask

@@ -149,6 +149,11 @@ bool FontFT::FontFTInternal::LoadGlyph(MultiAtlas* atlas, int codePoint, Glyph& 
         // not added: the layout then shows its replacement.
         if (!atlas || atlas->Add(image, out, page) < 0 || !page)
             return false;
+        // Every channel of a glyph pixel holds its coverage: white,
+        // premultiplied. Drawn as straight, a faded text would keep its full
+        // brightness.
+        if (TextureData* writable = page->ref.resolvePtr())
+            writable->flags |= TextureData::PREMULTIPLIED;
         const TextureData* record = page->ref.resolve();
         const float pw = (float)std::max<int>(1, record->info.width), ph = (float)std::max<int>(1, record->info.height);
         glyph.texRect[0] = (float)out.x / pw;

@@ -29,7 +29,8 @@ String::String(const char* s) : String() {
         initFrom(s, (int)std::strlen(s));
 }
 
-String::String(const char* s, int length) : String() {
+void String::initLong(const char* s, int length) {
+    storage.bytes[0] = 0;
     if (s && length > 0)
         initFrom(s, length);
     else

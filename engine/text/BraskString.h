@@ -22,7 +22,15 @@ public:
     // Construction, lifetime and storage
     String();
     String(const char* s);
-    String(const char* s, int length);
+    // Short text is copied here, without a call: strings of keys and values
+    // are made by the million when data is read.
+    String(const char* s, int length) {
+        storage.bytes[23] = 23;
+        if (s && length > 0 && length <= 23)
+            initSmall(s, (size_t)length);
+        else
+            initLong(s, length);
+    }
     String(const char* s, int start, int length);
     String(const String& other);
     String(String&& other) noexcept;
@@ -209,6 +217,33 @@ private:
     mutable int32_t findIndex = 0;
 
     void initFrom(const char* s, int length);
+    void initLong(const char* s, int length);
+    // Copies 1 to 23 bytes with a few word moves that stay inside the text.
+    void initSmall(const char* s, size_t length) {
+        char* to = storage.bytes;
+        if (length >= 8) {
+            uint64_t first, middle, last;
+            __builtin_memcpy(&first, s, 8);
+            __builtin_memcpy(&middle, s + (length >= 16 ? 8 : 0), 8);
+            __builtin_memcpy(&last, s + length - 8, 8);
+            __builtin_memcpy(to, &first, 8);
+            __builtin_memcpy(to + (length >= 16 ? 8 : 0), &middle, 8);
+            __builtin_memcpy(to + length - 8, &last, 8);
+        } else if (length >= 4) {
+            uint32_t first, last;
+            __builtin_memcpy(&first, s, 4);
+            __builtin_memcpy(&last, s + length - 4, 4);
+            __builtin_memcpy(to, &first, 4);
+            __builtin_memcpy(to + length - 4, &last, 4);
+        } else {
+            to[0] = s[0];
+            to[length / 2] = s[length / 2];
+            to[length - 1] = s[length - 1];
+        }
+        to[length] = 0;
+        storage.bytes[23] = (char)(23 - length);
+        ++debugStatSavedSmallAllocations;
+    }
     void setLengthRaw(unsigned long length);
     char* data() { return isHeap() ? storage.heap.pointer : storage.bytes; }
     bool ownsHeap() const { return isHeap() && capacity() != 0; }

@@ -6,6 +6,7 @@
 #include "BraskNetClient.h"
 #include "BraskVirtualScreen.h"
 #include "QORBMLabel.h"
+#include "QORBillboard.h"
 #include "QORUITextAreaSetter.h"
 #include "QORUIManager.h"
 #include "QORAchievements.h"
@@ -59,6 +60,8 @@ Game::~Game() {
         if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
             engine->removeDispatcher(dispatcher.get());
     BMLabel::Terminate();
+    // The plane holds components: let it go while the engine still runs.
+    Billboard::_projectionPlane = nullptr;
     if (ownsUIManager)
         delete UIManager::GetInstance();
 }

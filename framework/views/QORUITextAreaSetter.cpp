@@ -2,6 +2,7 @@
 
 #include "QORComponentFactory.h"
 #include "QORScrollingWidgetClasses.h"
+#include "QORWebViewSetter.h"
 #include "QORStringManager.h"
 #include "QORUIInputBox.h"
 #include "QORUITextArea.h"
@@ -379,6 +380,7 @@ void RegisterWidgetClasses() {
     RegisterFrameworkComponentClass({"QORUIInputBox", &CreateComponent<UIInputBox>,
                                      &CreateComponentSetter<UIInputBoxSetter>, &AnswersAs<UIInputBox>});
     RegisterScrollingWidgetClasses();
+    RegisterWebViewClasses();
 }
 
 } // namespace QOR

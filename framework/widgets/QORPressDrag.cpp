@@ -1,6 +1,7 @@
 #include "QORPressDrag.h"
 
 #include "BraskBaseGame.h"
+#include "BraskGestureEvent.h"
 #include "QORScene.h"
 
 namespace QOR {
@@ -19,14 +20,21 @@ Brask::Ptr<Scene> CurrentScene() {
 
 } // namespace
 
-void StartPressDrag(Component* widget, float x, float y) {
-    if (Brask::Ptr<Scene> scene = CurrentScene())
-        scene->StartDrag(Brask::Ptr<Component>(widget), x, y);
-}
-
-void EndPressDrag() {
-    if (Brask::Ptr<Scene> scene = CurrentScene())
+PressStep TrackPress(Component& widget, const Brask::GestureEvent& event, CIwFVec2& at) {
+    const bool start = event.Is(Brask::DragStartGestureEvent_ClassName);
+    if (!start && !event.Is(Brask::DragEndGestureEvent_ClassName))
+        return PressStep::None;
+    const auto& drag = static_cast<const Brask::DragGestureEvent&>(event);
+    at = CIwFVec2(drag.x, drag.y);
+    const Brask::Ptr<Scene> scene = CurrentScene();
+    if (start) {
+        if (scene)
+            scene->StartDrag(Brask::Ptr<Component>(&widget), drag.x, drag.y);
+        return PressStep::Pressed;
+    }
+    if (scene)
         scene->EndDrag(nullptr);
+    return PressStep::Released;
 }
 
 } // namespace QOR

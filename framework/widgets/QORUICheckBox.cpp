@@ -115,27 +115,24 @@ bool UICheckBox::ProcessGesture(Brask::GestureAccepter*, const Brask::GestureEve
         return false;
     if (event->Is(Brask::TapGestureEvent_ClassName) || event->Is(Brask::DragMoveGestureEvent_ClassName))
         return true;
-    if (event->Is(Brask::DragStartGestureEvent_ClassName)) {
-        const auto& drag = static_cast<const Brask::DragGestureEvent&>(*event);
-        StartPressDrag(this, drag.x, drag.y);
+    CIwFVec2 at;
+    switch (TrackPress(*this, *event, at)) {
+    case PressStep::None: return false;
+    case PressStep::Pressed:
         pressed = true;
         UpdateUIState();
         return true;
+    case PressStep::Released: break;
     }
-    if (event->Is(Brask::DragEndGestureEvent_ClassName)) {
-        const auto& drag = static_cast<const Brask::DragGestureEvent&>(*event);
-        EndPressDrag();
-        pressed = false;
-        // A release beside the box only restores its look.
-        if (!IsOn(drag.x, drag.y)) {
-            UpdateUIState();
-            return true;
-        }
-        checked = !checked;
+    pressed = false;
+    // A release beside the box only restores its look.
+    if (!IsOn(at.x, at.y)) {
         UpdateUIState();
-        return InvokeListeners(UICheckBoxEvent::CLASS_NAME, &checkBoxEvent);
+        return true;
     }
-    return false;
+    checked = !checked;
+    UpdateUIState();
+    return InvokeListeners(UICheckBoxEvent::CLASS_NAME, &checkBoxEvent);
 }
 
 } // namespace QOR

@@ -158,23 +158,18 @@ bool UIDropdown::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Ges
     }
     if (event->Is(UIOnScrollEvent::CLASS_NAME) || event->Is(Brask::DragMoveGestureEvent_ClassName))
         return true;
-    if (event->Is(Brask::DragStartGestureEvent_ClassName)) {
-        const auto& drag = static_cast<const Brask::DragGestureEvent&>(*event);
-        StartPressDrag(this, drag.x, drag.y);
-        pressed = true;
-        UpdateUIState();
-        return true;
-    }
-    if (event->Is(Brask::DragEndGestureEvent_ClassName)) {
-        const auto& drag = static_cast<const Brask::DragGestureEvent&>(*event);
-        EndPressDrag();
-        if (IsOn(drag.x, drag.y))
+    CIwFVec2 at;
+    switch (TrackPress(*this, *event, at)) {
+    case PressStep::None: return false;
+    case PressStep::Pressed: pressed = true; break;
+    case PressStep::Released:
+        if (IsOn(at.x, at.y))
             Open();
         pressed = false;
-        UpdateUIState();
-        return true;
+        break;
     }
-    return false;
+    UpdateUIState();
+    return true;
 }
 
 // ---- Layout-driven adapter ----

@@ -3,6 +3,7 @@
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNImageAtomicExecutor.h"
+#include "VURNPlayerArea.h"
 #include "VURNSeatBoard.h"
 #include "s3eDebug.h"
 
@@ -18,6 +19,8 @@ void Player::SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) {
 }
 
 Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) { image->SetPlayer(this); }
+
+void Player::SetPlayerArea(PlayerArea* area) { playerArea = area; }
 
 Player::~Player() {
     ClearTransactionsForUndoRedo();

@@ -14,6 +14,7 @@
 namespace VURN {
 
 class Deck;
+class PlayerArea;
 class SeatBoard;
 
 class Player : public QOR::Player, public AtomicWorld {
@@ -22,6 +23,9 @@ public:
     ~Player() override;
 
     PlayerImage* GetPlayerImage() const { return image.get(); }
+    // The seat's area on the board; null until the game scene makes it.
+    PlayerArea* GetPlayerArea() const { return playerArea.get(); }
+    void SetPlayerArea(PlayerArea* area);
 
     // ---- what the rules model asks of the seat ----
     // The seat's set-up record with its per-player rule flags; may be null.
@@ -114,6 +118,7 @@ private:
     Player* playerOfId(int32_t id);
 
     Brask::Ptr<PlayerImage> image;
+    Brask::Ptr<PlayerArea> playerArea;
     Brask::Ptr<ConfigPlayer> configPlayer;
     int scienceBonus = 0;
     int cultureBonus = 0;

@@ -18,7 +18,7 @@ public:
     Military* GetMilitary() const { return military.get(); }
 
     // Its small form, as cards lie in a deck.
-    virtual void SetSmall() { small = true; }
+    void SetSmall() override { small = true; }
     bool IsSmall() const { return small; }
 
     // A tactic with the improved mark counts one more strength per army

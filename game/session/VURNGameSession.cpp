@@ -70,6 +70,35 @@ Player* GameSession::GetVURNPlayer(int index) const {
     return dynamic_cast<Player*>(GetPlayer(index).get());
 }
 
+void GameSession::SetZoomedPlayer(Player* player) { zoomedPlayer.AssignPtr(player); }
+
+Player* GameSession::GetThisVURNPlayer() const { return dynamic_cast<Player*>(GetThisPlayer().get()); }
+
+void GameSession::SetPoliticsAndActionsPhase(int32_t phase, bool agreement) {
+    politicsAndActionsPhase = phase;
+    agreementStep = agreement;
+}
+
+bool GameSession::IsActionPhase(bool includeAgreement) const {
+    constexpr int32_t kActions = 11, kEventsEvaluation = 9;
+    return politicsAndActionsPhase == kActions ||
+           (includeAgreement && politicsAndActionsPhase == kEventsEvaluation && agreementStep);
+}
+
+bool GameSession::IsResolvingRaidAgainst(const Player* target) const {
+    constexpr int32_t kAggressionResolution = 7;
+    constexpr int32_t kAggressionAction = 2;
+    if (!target || politicsAndActionsPhase != kAggressionResolution || !turnPlayer || !turnPlayer->GetPlayerImage())
+        return false;
+    const UnresolvedAction* action = turnPlayer->GetPlayerImage()->GetCurrentUnresolvedAction();
+    if (!action || int32_t(action->GetType()) != kAggressionAction || action->GetTargetPlayer() != target)
+        return false;
+    const Military* card = action->GetMilitary();
+    return card && card->GetIdentifier().StartsWith("RAID_", true);
+}
+
+void GameSession::WonderWasDiscarded(Civil*) {}
+
 int GameSession::GetPlayerIndex(const Brask::Player* player) const {
     const auto& seats = GetPlayers();
     for (size_t i = 0; i < seats.size(); ++i) {

@@ -4,6 +4,7 @@
 // configuration with its flags, the rules version, the card registry and
 // the lists of card definitions dealt into the game; the statistics log and
 // graph series it owns.
+#include "BraskSoftLink.h"
 #include "QOREventSession.h"
 #include "QORPlayer.h"
 #include "VURNCardManager.h"
@@ -154,6 +155,30 @@ public:
     // The loser has a special technology the winner lacks that the amount pays for.
     static bool CanStealInWarOverTechnology(int amount, PlayerImage* winner, PlayerImage* loser);
 
+    // ---- what the board asks of the session ----
+    // The seat whose area the game scene shows zoomed; null when none.
+    Player* GetZoomedPlayer() const { return zoomedPlayer.get(); }
+    void SetZoomedPlayer(Player* player);
+    bool IsZoomedPlayer(const Player* player) const { return player && player == zoomedPlayer.get(); }
+    // This device's seat; null while the session is spectated.
+    Player* GetThisVURNPlayer() const;
+    // Set by the turn flow: the phase of the politics-and-actions state
+    // (11 the action phase, 9 the evaluation of queued actions, 7 the
+    // resolution of an aggression), -1 while that state is not current; and
+    // whether the international-agreement step of phase 9 runs.
+    void SetPoliticsAndActionsPhase(int32_t phase, bool agreementStep);
+    int32_t GetPoliticsAndActionsPhase() const { return politicsAndActionsPhase; }
+    // The action phase; with `includeAgreement` the agreement step counts too.
+    bool IsActionPhase(bool includeAgreement) const;
+    // Whether a raid of the turn player is being resolved against that seat.
+    bool IsResolvingRaidAgainst(const Player* target) const;
+    // Whether board elements may be highlighted (set by the scene's set-up).
+    bool GameElemHighlightingEnabled() const { return highlightingEnabled; }
+    void SetGameElemHighlightingEnabled(bool value) { highlightingEnabled = value; }
+    // A wonder card left the card row without being taken. The scenario
+    // rewards for it belong to the end-of-game rules, which override this.
+    virtual void WonderWasDiscarded(Civil* wonder);
+
     // ---- statistics ----
     // The game's statistics log (one per session) and graph series (one per
     // game); neither is ever null.
@@ -190,6 +215,10 @@ protected:
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;
     std::vector<Brask::Ptr<MilitaryCard>> commonTactics;
+    Brask::SoftLinkPtr<Player> zoomedPlayer;
+    int32_t politicsAndActionsPhase = -1;
+    bool agreementStep = false;
+    bool highlightingEnabled = false;
     Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
 };

@@ -94,4 +94,60 @@ TEST(ConfigArena, FreeingATreeKeepsWhatOthersHold) {
     EXPECT_EQ(kept->AsString(), longText.c_str());
 }
 
+// A large tree spans many blocks of its arena, and a text too large for a
+// block is allocated alone: every node, wherever it lives, outlives the
+// tree while held and goes back once.
+TEST(ConfigArena, LargeTreesSpanManyBlocks) {
+    const std::string huge(300000, 'h');
+    Ptr<ConfigSequence> list(new ConfigSequence());
+    for (int i = 0; i < 40000; ++i)
+        list->Add(new ConfigScalar(String::Format("item %d", i)));
+    list->Add(new ConfigScalar(huge.c_str()));
+    String packed;
+    ASSERT_TRUE(list->SaveAsBinaryString(packed, Config::COMPRESSION_NONE));
+    Ptr<Config> first, middle, last, alone;
+    {
+        Ptr<Config> back = Config::LoadFromBinaryString(packed, Config::COMPRESSION_NONE);
+        ASSERT_TRUE(back);
+        const Config::Seq& items = back->AsSeq();
+        first = items[0];
+        middle = items[20000];
+        last = items[39999];
+        alone = items[40000];
+    }
+    EXPECT_EQ(first->AsString(), "item 0");
+    EXPECT_EQ(middle->AsString(), "item 20000");
+    EXPECT_EQ(last->AsString(), "item 39999");
+    EXPECT_EQ(alone->AsString(), huge.c_str());
+    middle->AsScalar() = "changed after the load, and longer than a short text";
+    first = nullptr;
+    alone = nullptr;
+    EXPECT_EQ(last->AsString(), "item 39999");
+    EXPECT_EQ(middle->AsString(), "changed after the load, and longer than a short text");
+}
+
+// Nodes made while a scope is open: on the stack (never the arena's), and
+// one whose constructor's argument makes another node first.
+TEST(ConfigArena, NodesMadeInAnOpenScopeFindTheirPlace) {
+    Ptr<ConfigMapping> root;
+    {
+        ConfigArenaScope scope;
+        root = new ConfigMapping();
+        ConfigScalar onStack(5);
+        root->Add("copied", new ConfigScalar(onStack.AsInt()));
+        root->Add("outer", new ConfigScalar(Ptr<Config>(new ConfigScalar("inner")).get()->AsString()));
+        Ptr<ConfigSequence> list(new ConfigSequence());
+        for (int i = 0; i < 5000; ++i)
+            list->Add(new ConfigScalar(i));
+        root->Add("list", list.get());
+    }
+    Ptr<Config> outer = root->GetValue("outer");
+    Ptr<Config> list = root->GetValue("list");
+    root = nullptr;
+    EXPECT_EQ(outer->AsString(), "inner");
+    EXPECT_EQ((*list)[4999].AsInt(), 4999);
+    outer = nullptr;
+    EXPECT_EQ(list->GetSize(), 5000);
+}
+
 } // namespace

@@ -173,9 +173,8 @@ TEST_F(ConfigBinary, MalformedInputFailsCleanly) {
     }
 }
 
-// The zlib forms inflate piece by piece while the tree is read: payloads
-// far larger than one piece, a text larger than one piece, and the checks
-// made at the stream's end.
+// The zlib forms: large payloads, a long text, payloads far larger than
+// the first guess of their size, and the checks made at the stream's end.
 TEST_F(ConfigBinary, ZlibFormsReadLargePayloadsAndCheckTheStreamEnd) {
     Ptr<ConfigMapping> root(new ConfigMapping());
     Ptr<ConfigSequence> list(new ConfigSequence());
@@ -193,6 +192,17 @@ TEST_F(ConfigBinary, ZlibFormsReadLargePayloadsAndCheckTheStreamEnd) {
         Ptr<Config> back = Config::LoadFromBinaryString(packed, (Config::Compression)mode);
         ASSERT_TRUE(back) << mode;
         expectSameTree(*root, *back);
+    }
+    // Thousands of times smaller than what it holds.
+    ConfigSequence run;
+    run.Add(new ConfigScalar(std::string(3000000, 'r').c_str()));
+    for (int mode : {2, 3}) {
+        String packed;
+        ASSERT_TRUE(run.SaveAsBinaryString(packed, (Config::Compression)mode));
+        ASSERT_LT(packed.getLength(), 10000);
+        Ptr<Config> back = Config::LoadFromBinaryString(packed, (Config::Compression)mode);
+        ASSERT_TRUE(back) << mode;
+        EXPECT_EQ(back->AsSequence().GetItems()[0]->AsString(), run[0].AsString());
     }
     String packed;
     ASSERT_TRUE(root->SaveAsBinaryString(packed, Config::COMPRESSION_ZLIB));

@@ -118,8 +118,10 @@ TEST_F(FontTest, OutlineGlyphsKernBothWaysButNeverWithThemselves) {
     ASSERT_NE(space, nullptr);
     EXPECT_EQ(space->texture, nullptr);
     EXPECT_GT(space->xAdvance, 0);
-    // Glyphs share one page.
+    // Glyphs share one page, of white premultiplied by coverage: a faded
+    // text must draw with the premultiplied variant to fade.
     EXPECT_EQ(v->texture.get(), a->texture.get());
+    EXPECT_TRUE(a->texture->ref.resolve()->flags & TextureData::PREMULTIPLIED);
 }
 
 TEST_F(FontTest, OutlineFontFilesAreSearchedInOrderAndTheFirstSetsTheMetrics) {

@@ -58,7 +58,7 @@ protected:
         EngineDriveTest::SetUp();
         ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
         QORTest::RegisterTestEvents();
-        game = new ScreenGame();
+        game = NewGame();
         game->UseScreen(kWidth, kHeight);
         session = new QORTest::CounterSession();
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
@@ -76,6 +76,9 @@ protected:
         game = nullptr;
         EngineDriveTest::TearDown();
     }
+
+    // The game object the fixture runs; a derived fixture may give its own.
+    virtual ScreenGame* NewGame() { return new ScreenGame(); }
 
     virtual void StartDevice() {
         ASSERT_TRUE(bgfx::init(bgfx::Init{}));

@@ -30,12 +30,7 @@ protected:
         root = nullptr;
         ScrollTest::Fixture::TearDown();
     }
-    template <typename Event> bool Drag(float x, float y) {
-        Event event;
-        event.x = x;
-        event.y = y;
-        return box->ProcessGesture(&event);
-    }
+    template <typename Event> bool Drag(float x, float y) { return DragAt<Event>(*box, x, y); }
 
     Ptr<QOR::Area> root;
     Ptr<UICheckBox> box;

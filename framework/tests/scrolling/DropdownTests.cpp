@@ -41,12 +41,7 @@ protected:
         root = nullptr;
         ScrollTest::Fixture::TearDown();
     }
-    template <typename Event> bool Drag(float x, float y) {
-        Event event;
-        event.x = x;
-        event.y = y;
-        return dropdown->ProcessGesture(&event);
-    }
+    template <typename Event> bool Drag(float x, float y) { return DragAt<Event>(*dropdown, x, y); }
     const char* PreviewText() const {
         return static_cast<QOR::UITextArea*>(dropdown->GetPreview())->GetText().c_str();
     }

@@ -11,13 +11,7 @@
 
 namespace ScrollTest {
 
-// A widget whose clock is the test's.
-template <typename Base> class Clocked : public Base {
-public:
-    using Base::Base;
-    uint64_t NowMs() const override { return now; }
-    uint64_t now = 10000;
-};
+using WidgetTest::Clocked;
 
 using ClockedArea = Clocked<QOR::UIScrollArea>;
 using ClockedList = Clocked<QOR::UIScrollList>;
@@ -90,6 +84,13 @@ protected:
         Brask::ScrollUpGestureEvent upEvent;
         Brask::ScrollDownGestureEvent downEvent;
         return area.ProcessGesture(up ? static_cast<Brask::GestureEvent*>(&upEvent) : &downEvent);
+    }
+    // A drag gesture of the widget's own (start, move or end) at a point.
+    template <typename Event> static bool DragAt(QOR::UIComponent& widget, float x, float y) {
+        Event event;
+        event.x = x;
+        event.y = y;
+        return widget.ProcessGesture(&event);
     }
     static bool Tap(QOR::UIComponent& widget, float x, float y) {
         Brask::TapGestureEvent tap;

@@ -232,3 +232,48 @@ TEST_F(ScrollLists, CheckListTogglesEachTappedItem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScrollLists, KeysScrollTheFocusedList) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(40, 50)); // 2,000 long, 300 seen
+    EXPECT_EQ(list->GetFocusHotkeys().size(), 8u);
+    struct Case {
+        const char* key;
+        float y;
+    };
+    const Case cases[] = {{"pageDown", -300}, {"down", -315}, {"up", -300}, {"end", -1700},
+                          {"pageDown", -1700}, {"home", 0}, {"right", 0}, {"pageUp", 0}};
+    for (const Case& c : cases) {
+        list->ProcessHotkey(QOR::HotKey(c.key, "focus", s3eKey(0), list.get(), true));
+        EXPECT_FLOAT_EQ(list->GetCanvas()->GetY(), c.y) << c.key;
+    }
+}
+
+TEST_F(ScrollLists, WhereADataChangeLeavesTheCanvas) {
+    struct Case {
+        const char* what;
+        std::function<void(UIScrollList&)> set;
+        float y;
+    };
+    const Case cases[] = {
+        {"back to the first item", [](UIScrollList&) {}, 0},
+        {"kept", [](UIScrollList& l) { l.DisableRescrollAfterChange(false); }, -500},
+        {"at the end", [](UIScrollList& l) { l.EnableScrollToEndAfterChange(true); }, -1750},
+    };
+    for (const Case& c : cases) {
+        Ptr<QOR::UIStringAdapter> adapter(new QOR::UIStringAdapter({"a", "b"}, "#sans"));
+        adapter->itemHeight = 50;
+        std::vector<Brask::String> more(38, "c");
+        adapter->AddStrings(more, false);
+        Ptr<ClockedList> list(new ClockedList(UIScrollList::LIST_PLAIN, true, false));
+        list->SetSize(400, 300);
+        list->SetAdapter(adapter.get());
+        c.set(*list);
+        list->ScrollTo(0, -500, 0, Brask::AnimEaseType(0));
+        adapter->AddString("d", false);
+        EXPECT_FLOAT_EQ(list->GetCanvas()->GetY(), c.y) << c.what;
+    }
+}
+
+} // namespace

@@ -10,11 +10,21 @@
 #include "QORUIComponent.h"
 #include "QORUIManager.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace WidgetTest {
+
+// A widget with a clock of its own (a virtual NowMs()) read from the test,
+// which steps it itself.
+template <typename Base> class Clocked : public Base {
+public:
+    using Base::Base;
+    uint64_t NowMs() const override { return now; }
+    uint64_t now = 10000;
+};
 
 // Records every UI event it hears, by class name.
 class Recorder : public Brask::RefCount, public Brask::RemoveSoftLinks, public QOR::UIListener {

@@ -72,6 +72,8 @@ TEST_F(CardRowTest, ImageFollowsTheRow) {
     EXPECT_EQ(row.GetCardBySlotIndex(13), nullptr);
     EXPECT_EQ(row.GetNumOfEmptySlots(), 12);
     row.RemoveCardFromSlot(card);
+    EXPECT_EQ(row.GetCardRowImage()->GetCivil(3), civil.get()) << "rebuilt by the caller";
+    row.UpdateCardRowImage();
     EXPECT_EQ(row.GetCardRowImage()->GetCivil(3), nullptr);
     EXPECT_EQ(row.GetNumOfEmptySlots(), 13);
 }

@@ -32,11 +32,9 @@ inline Brask::Ptr<Brask::Config> YamlTree(const std::string& text) {
     return Brask::Config::LoadFromYamlString(text.c_str(), (int)text.size());
 }
 
-class CardsTestGame : public QOR::Game {
+// A test game's string tables, filled text by text; a game class mixes them in.
+template <typename GameBase> class WithStringTables : public GameBase {
 public:
-    void InitVirtualScreen(Brask::VirtualScreen&) override {}
-    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
-    void OnNetClientFailed() override {}
     Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override {
         auto found = tables.find(name.c_str());
         return found != tables.end() ? found->second : nullptr;
@@ -49,6 +47,13 @@ public:
     }
 
     std::map<std::string, Brask::Ptr<Brask::StringManager>> tables;
+};
+
+class CardsTestGame : public WithStringTables<QOR::Game> {
+public:
+    void InitVirtualScreen(Brask::VirtualScreen&) override {}
+    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
+    void OnNetClientFailed() override {}
 };
 
 // One game of the test catalogue. Flags are YAML mappings, e.g. "{allLeaders: 1}".

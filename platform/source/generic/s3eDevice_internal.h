@@ -147,6 +147,10 @@ void s3eTimerTerminate_platform();
 // never goes back and which restarts of SDL (whose tick counter restarts
 // with it) do not touch.
 uint64 s3eTimerGetClockMs_platform();
+// Tests drive the platform clock: while a function is set, s3eTimerGetMs
+// and s3eTimerGetUST answer its milliseconds; null returns to the system
+// clock. Main thread only.
+void s3eTimerSetClockOverride_internal(int64 (*clock)());
 int64 s3eTimerGetUTC_platform();
 int64 s3eTimerGetLocaltimeOffset_platform(const int64* utcMs);
 int32 s3eTimerGetInt_platform(int32 property);

@@ -6,7 +6,8 @@
 //   core:     DEVICE, FILE, TIMER, CONFIG
 //   settings: device, debug, file, window settings
 //   services: CALLBACKS, DEBUG, ERROR
-//   display:  WINDOW (creation), SURFACE, KEYBOARD, POINTER, ACCELEROMETER, AUDIO
+//   display:  WINDOW (creation), SURFACE, KEYBOARD, POINTER, ACCELEROMETER, AUDIO,
+//             TEXTINPUT, WEBVIEW
 // Modules add their own line in its place.
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
@@ -16,6 +17,7 @@
 #include "s3ePointer.h"
 #include "s3eSurface.h"
 #include "s3eTextInput.h"
+#include "s3eWebView.h"
 #include "s3eWindow_internal.h"
 
 namespace {
@@ -57,6 +59,7 @@ const s3eModuleEntry g_s3eModules[] = {
     {"ACCELEROMETER", S3E_DEVICE_INIT_ACCELEROMETER, s3eAccelerometerInit, s3eAccelerometerTerminate, true, S3E_MODULE_PHASE_DISPLAY},
     {"AUDIO", S3E_DEVICE_INIT_AUDIO, s3eAudioInit, s3eAudioTerminate, true, S3E_MODULE_PHASE_DISPLAY},
     {"TEXTINPUT", 0, s3eTextInputInit, s3eTextInputTerminate, true, S3E_MODULE_PHASE_DISPLAY},
+    {"WEBVIEW", 0, s3eWebViewInit, s3eWebViewTerminate, true, S3E_MODULE_PHASE_DISPLAY},
 };
 
 const int g_s3eModuleCount = (int)(sizeof g_s3eModules / sizeof g_s3eModules[0]);

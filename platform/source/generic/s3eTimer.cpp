@@ -53,8 +53,19 @@ uint64 StartTime()
 
 }
 
+namespace {
+int64 (*s_ClockOverride)() = nullptr;
+}
+
+void s3eTimerSetClockOverride_internal(int64 (*clock)())
+{
+    s_ClockOverride = clock;
+}
+
 int64 s3eTimerGetMs_internal()
 {
+    if (s_ClockOverride)
+        return s_ClockOverride();
     const uint64 start = StartTime();
     return (int64)(PlatformClock() - start);
 }

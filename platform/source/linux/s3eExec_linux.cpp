@@ -123,8 +123,10 @@ bool s3eExecSetupPaths()
 
 s3eResult s3eOSExecExecute_platform(const char* url)
 {
-    // Web addresses only, handed over as one argument: never a shell.
-    if (!url || (strncmp(url, "http://", 7) != 0 && strncmp(url, "https://", 8) != 0))
+    // Web addresses with a host only, handed over as one argument: never a
+    // shell.
+    const size_t scheme = !url ? 0 : strncmp(url, "http://", 7) == 0 ? 7 : strncmp(url, "https://", 8) == 0 ? 8 : 0;
+    if (scheme == 0 || url[scheme] == '\0' || url[scheme] == '/')
         return S3E_RESULT_ERROR;
     char* const argv[] = {(char*)"xdg-open", (char*)url, nullptr};
     pid_t pid = 0;

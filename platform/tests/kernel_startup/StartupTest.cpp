@@ -378,6 +378,8 @@ TEST(OSExecTest, RefusesWhatIsNotAWebAddress)
         {"https://example.org", "ftp://example.org", S3E_RESULT_ERROR},   // bad fallback: nothing opened
         {"file:///etc/passwd", nullptr, S3E_RESULT_ERROR},                 // only web addresses leave the program
         {"; rm -rf /", "", S3E_RESULT_ERROR},
+        {"https://", nullptr, S3E_RESULT_ERROR},                            // no host
+        {"http:///etc/passwd", nullptr, S3E_RESULT_ERROR},
     };
     for (const ExecCase& c : cases) {
         const s3eResult result = c.m_Fallback ? s3eOSExecExecuteWithFallbackURL(c.m_Url, c.m_Fallback, S3E_FALSE)

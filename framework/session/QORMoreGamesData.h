@@ -1,0 +1,66 @@
+#pragma once
+// The cross-promotion list: "moreGames/config.yaml" on the device, refreshed
+// from the maker's server. At start-up the provider posts the time stamp
+// of the list it has; the server answers that the list is up to date or
+// with a whole new list, which replaces the file. Then every image the list
+// names must be on the device: missing ones are asked of the game server.
+//
+// The endpoint is the engine configuration's "moreGamesApi" (empty: no
+// request is ever sent); the build's store is its "store" (a store number).
+// Answers over MAX_BODY bytes and lists over MAX_SECTIONS sections or
+// MAX_ENTRIES entries are refused; image paths from the list must stay in
+// their drive. Main thread only; failures are silent (a trace line), the old
+// list stays.
+#include "BraskConfig.h"
+#include "BraskDataModules.h"
+#include "BraskHttpRequest.h"
+
+namespace QOR {
+
+class MoreGamesData : public Brask::DataProvider {
+public:
+    static const char* const CLASS_NAME; // "MoreGamesData"
+    static constexpr int MAX_BODY = 1 << 20;
+    static constexpr int MAX_SECTIONS = 64;
+    static constexpr int MAX_ENTRIES = 256;
+
+    // Sends the request at once.
+    MoreGamesData();
+    // Takes a request still in flight out of the HTTP queue.
+    ~MoreGamesData() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+    void OnListenerRegistered(Brask::WeakPtr<Brask::DataListener>) override {}
+
+    // Unless one is in flight: posts "timestamp", "gameID" and "store".
+    void SendTimestamp();
+    bool IsRequestInFlight() const { return request.get() != nullptr; }
+
+    // The list file's "sections", or null when the file is missing, is not
+    // a mapping with a "sections" sequence, or is over the limits.
+    static Brask::Ptr<Brask::Config> GetConfig();
+    // The list's "ts"; 0 when the file or the key is missing.
+    static long long GetTimestamp();
+    // Asks the game server for the images of the list that are missing; a
+    // malformed list asks for nothing.
+    static void CheckFiles();
+
+    static Brask::String GetConfigPath() { return "moreGames/config.yaml"; }
+    // The image's path with the resource prefix rules.
+    static Brask::String GetImagePath(const Brask::String& image);
+    // False for paths that would leave their drive.
+    static bool IsFileAvailable(const Brask::String& path);
+    // The configured endpoint; empty when there is none.
+    static Brask::String GetEndpoint();
+    // Whether a list tree keeps to the limits (sections and entries).
+    static bool IsWithinLimits(const Brask::Config& sections);
+
+private:
+    void OnAnswer(Brask::HttpRequest* answered, void* userData);
+    static Brask::Ptr<Brask::Config> LoadList();
+
+    Brask::Ptr<Brask::HttpRequest> request;
+};
+
+} // namespace QOR

@@ -1,0 +1,304 @@
+// The toolkit's smaller pieces: combo boxes of components and of texts,
+// the colour swatch, dice, the label input, the drop confirmation and the
+// save scene.
+#include "WidgetFixture.h"
+
+#include "BraskGestureEvent.h"
+#include "QORColorPicker.h"
+#include "QORComboBox.h"
+#include "QORComboBoxText.h"
+#include "QORDice.h"
+#include "QORDropConfirmDialog.h"
+#include "QORLabelInput.h"
+#include "QORSaveScene.h"
+#include "images/ImageFixtures.h"
+
+#include <filesystem>
+
+using Brask::Ptr;
+using QOR::Area;
+using QOR::Component;
+
+namespace {
+
+// A combo box whose header is a plain area of the item's width.
+class AreaCombo : public QOR::ComboBox {
+public:
+    Ptr<Component> OnItemSelected(const Ptr<Component>& item) override {
+        Ptr<Area> header(Area::CreateColor(0, 0, 0, 255));
+        header->SetSize(100, 40);
+        header->SetName(item ? item->GetName() : Brask::String("none"));
+        return Ptr<Component>(header.get());
+    }
+};
+
+class SmallWidgets : public WidgetTest::Fixture {
+protected:
+    static std::vector<Ptr<Component>> Items(int count, float height) {
+        std::vector<Ptr<Component>> items;
+        for (int i = 0; i < count; ++i) {
+            Ptr<Area> item(Area::CreateColor(100, 100, 100, 255));
+            item->SetSize(100, height);
+            item->SetName(Brask::String::Format("item%d", i));
+            items.emplace_back(item.get());
+        }
+        return items;
+    }
+    static Ptr<AreaCombo> Combo(int count) {
+        Ptr<AreaCombo> combo(new AreaCombo());
+        combo->Init(nullptr, "unused", Items(count, 150));
+        return combo;
+    }
+};
+
+TEST_F(SmallWidgets, AComboListGrowsWithItsItemsUpTo1200) {
+    struct Case {
+        int items;
+        float height;
+    };
+    for (const Case c : {Case{12, 1200}, Case{8, 1200}, Case{7, 1050}, Case{1, 150}}) {
+        Ptr<AreaCombo> combo = Combo(c.items);
+        ASSERT_TRUE(combo->GetList()) << c.items;
+        EXPECT_FLOAT_EQ(combo->GetList()->GetHeight(), c.height) << c.items;
+        EXPECT_FLOAT_EQ(combo->GetList()->GetY(), 40) << "under the header";
+        EXPECT_FLOAT_EQ(combo->GetHeight(), 40 + c.height);
+        EXPECT_FALSE(combo->GetList()->IsVisible());
+        EXPECT_EQ(combo->GetList()->GetScrollItemsCount(), c.items);
+    }
+    Ptr<AreaCombo> empty = Combo(0);
+    EXPECT_EQ(empty->GetList(), nullptr) << "no items, no list";
+    EXPECT_FLOAT_EQ(empty->GetHeight(), 40);
+    EXPECT_FALSE(empty->ProcessGesture(nullptr));
+}
+
+TEST_F(SmallWidgets, SelectingByIndexKeepsTheListOpenAndPickingAnItemClosesIt) {
+    Ptr<AreaCombo> combo = Combo(5);
+    EXPECT_STREQ(combo->GetHeader()->GetName().c_str(), "none");
+    EXPECT_TRUE(combo->GetHeader()->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
+    combo->OpenList();
+    combo->SelectItemByIndex(3);
+    EXPECT_FALSE(combo->IsListHidden());
+    EXPECT_TRUE(combo->GetList()->IsVisible());
+    EXPECT_EQ(combo->GetSelectedIndex(), 3);
+    EXPECT_EQ(combo->GetList()->GetSelectedScrollItemIndex(), 3);
+    EXPECT_STREQ(combo->GetHeader()->GetName().c_str(), "item3");
+    EXPECT_EQ(combo->GetHeader()->GetParent(), combo.get());
+
+    combo->OnItemSelect(1, Ptr<Component>(combo->GetList()->GetScrollItemContent(1)));
+    EXPECT_TRUE(combo->IsListHidden());
+    EXPECT_FALSE(combo->GetList()->IsVisible());
+    EXPECT_STREQ(combo->GetHeader()->GetName().c_str(), "item1");
+    EXPECT_EQ(combo->GetChildren().size(), 2u) << "one header and the list";
+}
+
+TEST_F(SmallWidgets, DragsScrollTheListThroughTheSceneWhileItLives) {
+    Ptr<QOR::Scene> scene(new QOR::Scene());
+    scene->loadResources();
+    Ptr<AreaCombo> combo(new AreaCombo());
+    combo->Init(scene.get(), "unused", Items(12, 150));
+    Ptr<Area> root = Root();
+    root->Add(Ptr<Component>(combo.get()), 0, 0);
+    combo->OpenList();
+    Frame(root, 200);
+    Frame(root);
+
+    Brask::DragStartGestureEvent start;
+    start.x = 50;
+    start.y = 40 + 150 + 75; // the middle of item 1
+    EXPECT_TRUE(combo->ProcessGesture(&start));
+    ASSERT_TRUE(scene->IsDragging());
+    EXPECT_EQ(scene->GetDraggedComponent(), combo->GetList()->GetScrollItem(1));
+    Brask::DragMoveGestureEvent move;
+    move.x = 50;
+    move.y = start.y - 100;
+    EXPECT_TRUE(combo->ProcessGesture(&move));
+    EXPECT_FLOAT_EQ(combo->GetList()->GetScrollItem(1)->GetY(), 50);
+    Brask::DragEndGestureEvent end;
+    end.x = move.x;
+    end.y = move.y;
+    EXPECT_TRUE(combo->ProcessGesture(&end));
+    EXPECT_FALSE(scene->IsDragging());
+    Brask::MouseoverGestureEvent other;
+    EXPECT_FALSE(combo->ProcessGesture(&other));
+
+    scene = nullptr; // the combo box does not keep its scene alive
+    Frame(root);
+    EXPECT_TRUE(combo->ProcessGesture(&start));
+    EXPECT_TRUE(combo->ProcessGesture(&end));
+}
+
+TEST_F(SmallWidgets, ATextComboPutsTheTappedEntryOnItsButton) {
+    std::filesystem::create_directories(host("ram/combo"));
+    ASSERT_TRUE(ImageFixtures::WriteRgbaPng(host("ram/combo/button.png"), 200, 60,
+                                            std::vector<uint8_t>(200 * 60 * 4, 255)));
+    Manager().SetDefaultFont("#sans");
+    Ptr<Area> root = Root();
+    Ptr<QOR::ComboBoxText> combo(
+        new QOR::ComboBoxText(nullptr, "ram://combo/button.png", "Speed", {"slow", "normal", "fast"}));
+    root->Add(Ptr<Component>(combo.get()), 0, 0);
+    QOR::TextScrollArea* list = combo->GetList();
+    EXPECT_FLOAT_EQ(list->GetHeight(), 300);
+    EXPECT_FLOAT_EQ(list->GetWidth(), combo->GetButton()->GetWidth());
+    EXPECT_FLOAT_EQ(list->GetY(), combo->GetButton()->GetHeight());
+    EXPECT_STREQ(combo->GetButton()->GetCaption()->GetText(), "Speed");
+    combo->OnButtonTaped();
+    EXPECT_FALSE(combo->IsListHidden());
+    Frame(root, 200); // the list grows open
+    Frame(root);
+    ASSERT_TRUE(list->GetScrollItem(2)->IsVisible());
+
+    Brask::TapGestureEvent tap;
+    const CIwFVec2 third = list->GetScrollItem(2)->GetWorldPos2(CIwFVec2(10, 50));
+    tap.x = third.x;
+    tap.y = third.y;
+    EXPECT_FALSE(combo->ProcessGesture(&tap));
+    EXPECT_EQ(combo->GetSelectedIndex(), 2);
+    EXPECT_STREQ(combo->GetButton()->GetCaption()->GetText(), "fast");
+    EXPECT_TRUE(combo->IsListHidden());
+
+    combo->SelectItemByIndex(0);
+    EXPECT_STREQ(combo->GetButton()->GetCaption()->GetText(), "slow");
+    EXPECT_TRUE(combo->IsListHidden()) << "selecting by index leaves the list as it is";
+}
+
+TEST_F(SmallWidgets, TheSwatchIsACentredSquareInThePlayerColour) {
+    Ptr<QOR::ColorPicker> picker(new QOR::ColorPicker(Brask::COLOR_RED));
+    Area* swatch = picker->GetSwatch();
+    EXPECT_FLOAT_EQ(picker->GetWidth(), 90);
+    EXPECT_FLOAT_EQ(picker->GetHeight(), 90);
+    EXPECT_EQ(picker->GetBgType(), Area::BgNone);
+    picker->ChangeColor(Brask::COLOR_BLUE);
+    for (float v : {swatch->GetX(), swatch->GetY()})
+        EXPECT_FLOAT_EQ(v, 45);
+    for (float v : {swatch->GetWidth(), swatch->GetHeight()})
+        EXPECT_FLOAT_EQ(v, 75);
+    EXPECT_EQ(swatch->GetBgType(), Area::BgColor);
+    EXPECT_EQ(swatch->GetBgColor(), QOR::ColorPicker::ColourOf(Brask::COLOR_BLUE));
+    EXPECT_NE(QOR::ColorPicker::ColourOf(Brask::COLOR_BLUE), QOR::ColorPicker::ColourOf(Brask::COLOR_RED));
+}
+
+TEST_F(SmallWidgets, ADieDrawsTheFaceOfItsValue) {
+    const std::vector<uint8_t> white(4 * 4 * 4, 255);
+    std::filesystem::create_directories(host("ram/dice"));
+    ASSERT_TRUE(ImageFixtures::WriteRgbaPng(host("ram/dice/red4.png"), 4, 4, white));
+    Ptr<Area> root = Root();
+    Ptr<QOR::Dice> die(new QOR::Dice("ram://dice/red"));
+    die->SetSize(32, 32);
+    root->Add(Ptr<Component>(die.get()), 10, 10);
+    EXPECT_TRUE(Draw(root).empty()) << "a die of 0 draws nothing";
+    EXPECT_EQ(die->GetFaceTexture(), nullptr);
+
+    die->SetValue(4);
+    EXPECT_STREQ(die->GetFaceName().c_str(), "ram://dice/red4.png");
+    std::vector<ComponentTest::Quad> quads = Draw(root);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0].Left(), 10);
+    EXPECT_FLOAT_EQ(quads[0].Right(), 42);
+    ASSERT_NE(die->GetFaceTexture(), nullptr);
+    Brask::Texture* face = die->GetFaceTexture();
+    EXPECT_EQ(Draw(root).size(), 1u);
+    EXPECT_EQ(die->GetFaceTexture(), face) << "looked up once, then kept";
+
+    die->SetValue(6); // no such face
+    EXPECT_TRUE(Draw(root).empty());
+}
+
+TEST_F(SmallWidgets, TheDropConfirmationShowsWithItsButtons500Apart) {
+    Ptr<QOR::DropConfirmDialog> panel(new QOR::DropConfirmDialog());
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(panel->GetScaleX(), 0);
+    EXPECT_EQ(panel->GetScaleY(), 0);
+    EXPECT_EQ(panel->GetColor().a, 0);
+    panel->Show(false);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(panel->GetScaleX(), 1);
+    EXPECT_EQ(panel->GetColor().a, 255);
+    EXPECT_FLOAT_EQ(panel->GetDropButton()->GetX() - panel->GetCancelButton()->GetX(), 500);
+    EXPECT_FLOAT_EQ(panel->GetCancelButton()->GetY(), 400);
+    EXPECT_STREQ(panel->GetDropLabel()->GetText(), "drop game");
+    EXPECT_STREQ(panel->GetCancelLabel()->GetText(), "cancel");
+    EXPECT_TRUE(panel->GetDropButton()->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
+
+    panel->Hide(true);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(panel->GetScaleX(), 0);
+    ASSERT_TRUE(panel->GetAnimTimeline());
+    EXPECT_TRUE(panel->GetAnimTimeline()->isPlaying()) << "shrinking away";
+}
+
+TEST_F(SmallWidgets, TheLabelInputKeepsItsTextAndTakesNoGesture) {
+    Ptr<QOR::LabelInput> input(new QOR::LabelInput());
+    EXPECT_TRUE(input->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
+    EXPECT_TRUE(input->IsAcceptingEvent(Brask::TouchGestureEvent_ClassName, 0, 0));
+    input->SetText("Hammurabi");
+    EXPECT_STREQ(input->GetText(), "Hammurabi");
+    EXPECT_FALSE(input->onTap(1, 1));
+    EXPECT_FALSE(input->onTouchStart(0, 1, 1));
+    EXPECT_TRUE(input->Is(QOR::LabelInput::CLASS_NAME));
+    EXPECT_TRUE(input->Is(Area::CLASS_NAME));
+}
+
+class SaveScenes : public SmallWidgets {
+protected:
+    void SetUp() override {
+        SmallWidgets::SetUp();
+        Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
+        config->Set("savePath", "ram://saves/");
+        game->SetConfig(Ptr<Brask::Config>(config.get()));
+        std::filesystem::create_directories(host("ram/saves"));
+    }
+    Ptr<QOR::SaveScene> MakeScene() {
+        return Ptr<QOR::SaveScene>(new QOR::SaveScene("window.png", "save.png", "close.png", "field.png"));
+    }
+    bool SavedFileNamed(const std::string& part) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(host("ram")))
+            if (entry.path().filename().string().find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SaveScenes, NothingShowsBeforeShowAndClosingHides) {
+    Ptr<QOR::SaveScene> scene = MakeScene();
+    scene->Show(); // before its resources: nothing to show
+    scene->OnButtonTapped(QOR::SaveScene::SAVE_BUTTON);
+    scene->loadResources();
+    ASSERT_TRUE(scene->GetWindow());
+    for (Component* c : std::initializer_list<Component*>{scene->GetRootArea(), scene->GetWindow(),
+                                                          scene->GetSaveButton(), scene->GetCloseButton(),
+                                                          scene->GetNameField()})
+        EXPECT_FALSE(c->IsVisible());
+    EXPECT_FLOAT_EQ(scene->GetNameField()->GetX(), 20);
+    EXPECT_FLOAT_EQ(scene->GetCloseButton()->GetWidth(), 52);
+    EXPECT_TRUE(scene->GetNameField()->IsEnabled());
+    scene->Show();
+    for (Component* c : std::initializer_list<Component*>{scene->GetRootArea(), scene->GetWindow(),
+                                                          scene->GetSaveButton(), scene->GetCloseButton(),
+                                                          scene->GetNameField()})
+        EXPECT_TRUE(c->IsVisible());
+    scene->OnButtonTapped(QOR::SaveScene::CLOSE_BUTTON);
+    EXPECT_FALSE(scene->GetWindow()->IsVisible());
+    scene->releaseResources();
+}
+
+TEST_F(SaveScenes, OnlyPlainNamesOfUpTo64CharactersAreSaved) {
+    Ptr<QOR::SaveScene> scene = MakeScene();
+    scene->loadResources();
+    scene->Show();
+    scene->OnButtonTapped(QOR::SaveScene::SAVE_BUTTON); // the field is empty
+    EXPECT_FALSE(scene->GetWindow()->IsVisible()) << "hidden after the tap all the same";
+    EXPECT_FALSE(SavedFileNamed(".events"));
+
+    for (const char* refused : {"", "../escape", "a/b", "name with space", "dot.name", "\xc3\xa9t\xc3\xa9",
+                                "0123456789012345678901234567890123456789012345678901234567890123X"})
+        EXPECT_FALSE(scene->OnSave(refused)) << refused;
+    EXPECT_FALSE(SavedFileNamed(".events"));
+
+    const std::string longest(64, 'z');
+    EXPECT_TRUE(QOR::SaveScene::IsValidName(longest.c_str()));
+    scene->GetNameField()->SetText("Game_2-b");
+    scene->OnButtonTapped(QOR::SaveScene::SAVE_BUTTON);
+    EXPECT_TRUE(SavedFileNamed("game_2-b.events")) << "saved files are named in lower case";
+}
+
+} // namespace

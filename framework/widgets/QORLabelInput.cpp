@@ -1,0 +1,25 @@
+#include "QORLabelInput.h"
+
+#include "BraskGestureEvent.h"
+
+namespace QOR {
+
+const char* const LabelInput::CLASS_NAME = "LabelInput";
+
+LabelInput::LabelInput() : Area(BgNone) {
+    SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
+    SetAcceptingEvent(Brask::TouchGestureEvent_ClassName, false);
+}
+
+bool LabelInput::Is(const char* className) const { return className == CLASS_NAME || Area::Is(className); }
+
+void LabelInput::SetText(const char* value) { text = value ? value : ""; }
+
+const char* LabelInput::GetText() const { return text.c_str(); }
+
+bool LabelInput::onTap(float, float) { return false; }
+bool LabelInput::onTouchStart(int, float, float) { return false; }
+bool LabelInput::onTouchMove(int, float, float) { return false; }
+bool LabelInput::onTouchEnd(int, float, float) { return false; }
+
+} // namespace QOR

@@ -1,0 +1,16 @@
+#include "VURNSounds.h"
+
+#include "BraskBaseGame.h"
+#include "BraskOptions.h"
+
+namespace VURN {
+
+float Sounds::Volume() {
+    Brask::BaseGame* game = Brask::GetGame();
+    Brask::Options* options = game ? game->GetOptions() : nullptr;
+    return options ? options->GetSoundVolume() : 0.0f;
+}
+
+void Sounds::DealCard(float delaySeconds) { PlayDelayed("DEAL_CARD", delaySeconds * 1000.0f, Volume()); }
+
+} // namespace VURN
