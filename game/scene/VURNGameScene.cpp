@@ -253,6 +253,10 @@ void GameScene::loadResources() {
     cardDetailArea->SetVisiblePrevNextButts(detailArrowsVisible, false);
     rootArea->AddBefore(cardDetailArea, topBar);
 
+    controlArea = new InGameControlArea();
+    SetLayers(controlArea.get(), 7);
+    PlaceControlArea();
+
     controlsOffset = wide ? -10.0f : 10.0f;
     const float t = GetTokenBankUIScaling();
     actionSlots = new InGameActionSlots(GetControlAreaRight() - 200 * t, GetControlAreaTop() - 150 * t - controlsOffset,
@@ -260,6 +264,7 @@ void GameScene::loadResources() {
     actionSlots->SetScaleXY(t, t);
     SetLayers(actionSlots.get(), 3);
     rootArea->AddBefore(actionSlots, zoomArea);
+    rootArea->AddBefore(controlArea, cardDetailArea);
 
     timerArea = MakePicture("GameScene/timer.png", QOR::Area::Bg3Patch);
     timerArea->SetSize(275, topBar->GetHeight());
@@ -277,13 +282,19 @@ void GameScene::loadResources() {
         game->ForceScreenAwake(300);
 }
 
-// The control bar's size: 630 x 147 on wide screens, else 384 x 290, scaled u.
-float GameScene::GetControlAreaTop() const {
-    const float height = IsWideScreen() ? 147.0f : 290.0f;
-    return (float)screenHeight - height * GetUIScaling();
+float GameScene::GetControlAreaTop() const { return controlArea ? controlArea->GetTop() : (float)screenHeight; }
+
+float GameScene::GetControlAreaRight() const {
+    return controlArea ? controlArea->GetRight() : (float)screenWidth - CutoutInset();
 }
 
-float GameScene::GetControlAreaRight() const { return (float)screenWidth - CutoutInset(); }
+// Right edge at the root's right less the cut-out margin, bottom at its bottom.
+void GameScene::PlaceControlArea() {
+    if (!controlArea || !rootArea)
+        return;
+    controlArea->SetPosition(rootArea->GetWidth() - CutoutInset() - controlArea->GetWidth() * controlArea->GetScaleX(),
+                             rootArea->GetHeight() - controlArea->GetHeight() * controlArea->GetScaleY());
+}
 
 void GameScene::RecalcDesiredInfoWidth() {
     if (!topBar || !logButton)
@@ -310,6 +321,10 @@ void GameScene::ResizeUI() {
     }
     if (timerArea && topBar)
         timerArea->SetPosition(topBar->GetWidth() - 275 - cut / u, 0);
+    if (controlArea) {
+        controlArea->SetScaleXY(u, u);
+        PlaceControlArea();
+    }
     if (actionSlots)
         actionSlots->SetY(GetControlAreaTop() + controlsOffset - actionSlots->GetHeight() * actionSlots->GetScaleY());
     if (cardRow)

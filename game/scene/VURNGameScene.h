@@ -13,6 +13,7 @@
 #include "VURNDialog.h"
 #include "VURNEventBoard.h"
 #include "VURNInGameActionSlots.h"
+#include "VURNInGameControlArea.h"
 #include "VURNInvisibleDeck.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayersOverview.h"
@@ -136,8 +137,8 @@ public:
     bool AreDetailArrowsVisible() const { return detailArrowsVisible; }
     float GetControlsOffset() const { return controlsOffset; }
     InGameActionSlots* GetActionSlots() const { return actionSlots.get(); }
-    // Where the control bar stands: its right edge at the screen's right
-    // less the cut-out margin, its bottom at the screen's bottom.
+    InGameControlArea* GetControlArea() const { return controlArea.get(); }
+    // The control bar's top and right edges.
     float GetControlAreaTop() const;
     float GetControlAreaRight() const;
     QOR::Area* GetTopBar() const { return topBar.get(); }
@@ -156,6 +157,7 @@ private:
     GameSession* Session() const;
     bool IsWideScreen() const;
     float CutoutInset() const;
+    void PlaceControlArea();
     void EndOfAgeYellowTokens(int age);
     void EndOfAgeSeats(int age);
 
@@ -190,6 +192,7 @@ private:
     float controlsOffset = 10;
     Brask::Ptr<PlayersOverview> playersOverview;
     Brask::Ptr<InGameActionSlots> actionSlots;
+    Brask::Ptr<InGameControlArea> controlArea;
     std::vector<Brask::Ptr<Dialog>> shownDialogs;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
