@@ -14,6 +14,7 @@
 namespace VURN {
 
 class Deck;
+class MilitaryCard;
 class PlayerArea;
 class SeatBoard;
 
@@ -108,6 +109,11 @@ public:
     // The record of unseen military cards of the deck's age starts from the deck.
     virtual void InitUnseenMilitaries(Deck*) {}
     virtual void ClearMyMilitaryDiscard() {}
+    // The next event that will surely come, as this seat knows it (through
+    // its prepared events, or the revealed future events of KALVIRANDUS);
+    // null when nothing is sure. A seat without a board knows none.
+    virtual Brask::Ptr<MilitaryCard> GetSureEvent() const;
+    virtual Brask::Ptr<MilitaryCard> GetSureEventKalvirandus() const;
 
     // Feats of the game the seat has earned, each registered once.
     void RegisterFeat(const char* name);

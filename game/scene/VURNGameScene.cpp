@@ -1,6 +1,8 @@
 #include "VURNGameScene.h"
 
 #include "BraskBaseGame.h"
+#include "BraskFontFT.h"
+#include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
@@ -40,9 +42,15 @@ constexpr AtlasFiles kBoardAtlases[] = {
     {"Atlases/civil0.pack", "Atlases/civil0.jpg", false},
 };
 
-// A missing atlas is no error here: headless runs have no art.
-void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied) {
-    Brask::TextureAtlasHelper::LoadAtlas(pack, image, premultiplied, nullptr);
+// The board's outline fonts and the bitmap font of its numbers: a missing
+// one leaves its labels empty and is logged once.
+void CheckBoardFonts() {
+    for (const char* name : {"#roboto", "#merri"}) {
+        auto* font = dynamic_cast<Brask::FontFT*>(Brask::ResourceManager::GetFont(name));
+        if (!font || font->GetFiles().empty())
+            Brask::ResourceManager::ReportMissing("font", name);
+    }
+    Brask::ResourceManager::GetFont("Fonts/myriadNums.fnt");
 }
 
 Brask::Ptr<QOR::Area> MakePicture(const char* image, QOR::Area::BgType kind) {
@@ -71,6 +79,13 @@ Brask::Ptr<InvisibleDeck> MakeDiscard(QOR::Card::Facing facing) {
 }
 
 } // namespace
+
+// A missing atlas is no error here: headless runs have no art, and its
+// pictures then draw as nothing. It is logged once per path.
+void GameScene::LoadBoardAtlas(const char* pack, const char* image, bool premultiplied) {
+    if (!Brask::TextureAtlasHelper::LoadAtlas(pack, image, premultiplied, nullptr))
+        Brask::ResourceManager::ReportMissing("atlas", pack);
+}
 
 GameScene::GameScene(bool tutorialScene) : tutorial(tutorialScene) {
     civilDeckVisible = militaryDeckVisible = eventDecksVisible = detailArrowsVisible = !tutorialScene;
@@ -129,6 +144,7 @@ void GameScene::SetMilitaryDeck(int age, Brask::Ptr<Deck> deck) {
 void GameScene::loadResources() {
     for (const AtlasFiles& atlas : kBoardAtlases)
         LoadBoardAtlas(atlas.pack, atlas.image, atlas.premultiplied);
+    CheckBoardFonts();
 
     QOR::Scene::loadResources();
     if (!rootArea)
@@ -354,13 +370,6 @@ bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
         closed = true;
     }
     return closed;
-}
-
-bool GameScene::update(float dt) {
-    UpdateCardCountLabels(true);
-    if (zoomDelay > 0)
-        zoomDelay = std::max(0.0f, zoomDelay - dt);
-    return QOR::Scene::update(dt);
 }
 
 } // namespace VURN
