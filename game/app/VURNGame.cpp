@@ -1,6 +1,10 @@
 #include "VURNGame.h"
 
+#include "BraskFile.h"
+#include "BraskOptions.h"
 #include "BraskUtils.h"
+#include "QOREventSaver.h"
+#include "s3eFile.h"
 #include "BraskVirtualScreen.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
@@ -49,6 +53,74 @@ Brask::String Game::GetGText(const char* key) {
 }
 
 Brask::Ptr<GameSession> Game::GetVURNGameSession() const { return VURN::GetVURNGameSession(); }
+
+namespace {
+
+// The save folder ends with its separator: names are appended directly.
+Brask::String SaveFolder() {
+    QOR::Game* game = QOR::GetQORGame();
+    if (!game || !game->GetActiveProfile())
+        return Brask::String();
+    return QOR::EventSaver().GetSaveFolderPath();
+}
+
+Brask::String RulebookIn(const Brask::String& language) {
+    Brask::String lower = language;
+    lower.toLower();
+    Brask::String rel("rulebook/manual_");
+    rel.Append(lower);
+    rel.Append("/index.html");
+    for (const char* drive : {"ram://", "rom://"}) {
+        if (drive[1] == 'o' && s3eFileGetInt(S3E_FILE_ROM_EXISTS) == 0)
+            continue;
+        Brask::String path(drive);
+        path.Append(rel);
+        if (Brask::File::fileExists(path.c_str()))
+            return path;
+    }
+    return Brask::String();
+}
+
+} // namespace
+
+Brask::String Game::GetSaveFilePath(int gameType, bool events) const {
+    Brask::String stem = SaveFolder();
+    if (stem.isEmpty())
+        return stem;
+    stem.Append("autosave");
+    stem.Append(GameSession::GetNameOfTypeGame(gameType));
+    if (events)
+        return stem + ".events";
+    for (const char* extension : {".v2", ".info2"}) {
+        Brask::String path = stem + extension;
+        if (Brask::File::fileExists(path.c_str()))
+            return path;
+    }
+    return stem + ".info";
+}
+
+Brask::String Game::GetPapReloadConfigPath() const {
+    Brask::String folder = SaveFolder();
+    return folder.isEmpty() ? folder : folder + "pap_reload.config";
+}
+
+Brask::String Game::GetTutorialChapterSaveFile(int chapter) {
+    return Brask::String::Format("tut_chap%d", chapter);
+}
+
+Brask::String Game::GetCurrentLanguageAsString() const {
+    const Brask::Options* options = GetOptions();
+    return options ? options->GetLanguage() : Brask::String("EN");
+}
+
+Brask::String Game::GetBenguiatFontByLang() const {
+    return GetCurrentLanguageAsString() == "EN" ? Brask::String("#benguiat") : Brask::String("#merri");
+}
+
+Brask::String Game::GetRulebookPath() const {
+    Brask::String path = RulebookIn(GetCurrentLanguageAsString());
+    return path.isEmpty() ? RulebookIn("en") : path;
+}
 
 void Game::StartSong(SongType type, bool force) {
     if (type == currentSong && !force)

@@ -41,10 +41,27 @@ public:
     void SetStringTable(const char* name, Brask::Ptr<Brask::StringManager> table);
     Brask::Ptr<Brask::StringManager> GetGTexts() { return GetStringManager("gameStrings"); }
     Brask::Ptr<Brask::StringManager> GetCommonTexts() { return GetStringManager("common"); }
+    // The title font: "#benguiat" for the language option "EN" exactly, else "#merri".
+    Brask::String GetBenguiatFontByLang() const;
+    // The option "language", "EN" without options.
+    Brask::String GetCurrentLanguageAsString() const;
     // The text of a key of the game texts; the key itself when missing.
     Brask::String GetGText(const char* key);
 
     Brask::Ptr<GameSession> GetVURNGameSession() const;
+
+    // ---- saved games ----
+    // The autosave of a game type in the active profile's save folder: its
+    // event log (".events") or its session information (".v2", else
+    // ".info2" when that exists, else ".info"); empty without a profile.
+    Brask::String GetSaveFilePath(int gameType, bool events) const;
+    // The pass-and-play reload configuration; empty without a profile.
+    Brask::String GetPapReloadConfigPath() const;
+    // "tut_chap" and the chapter number: the stem of a tutorial chapter's files.
+    static Brask::String GetTutorialChapterSaveFile(int chapter);
+    // The offline rulebook of the current language, downloaded ("ram://")
+    // before shipped ("rom://"), else the English one; empty without any.
+    Brask::String GetRulebookPath() const;
 
     // The music of a song type; nothing when it already plays unless forced.
     void StartSong(SongType type, bool force);

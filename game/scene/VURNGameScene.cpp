@@ -191,6 +191,10 @@ void GameScene::loadResources() {
         session->SetActMilitaryDeck(actualMilitaryDeck);
     }
 
+    pauseScene = new PauseScene();
+    if (game)
+        game->AddScene(pauseScene.get());
+
     yellowTokenPool = MakePool("GameScene/TokenYellow.png", 12);
     rootArea->Add(yellowTokenPool, -400, -400);
     blueTokenPool = MakePool("GameScene/TokenBlue.png", 20);
@@ -282,10 +286,32 @@ void GameScene::loadResources() {
     rootArea->AddBefore(actionSlots, zoomArea);
     rootArea->AddBefore(controlArea, cardDetailArea);
 
+    confirmEndTurnDialog = new ConfirmEndTurnDialog();
+    confirmEndTurnDialog->SetPivot(0.5f, 0.5f);
+    confirmEndTurnDialog->Hide(false);
+    confirmEndTurnDialog->WarpAnimation();
+    rootArea->Add(confirmEndTurnDialog, (float)w / 2, (float)h / 2);
+
+    tacticsHelpDialog = new Dialog();
+    tacticsHelpDialog->SetSize(1500, 1000);
+    SetLayers(tacticsHelpDialog.get(), 7);
+    tacticsHelpDialog->CreateTitle(game ? game->GetGText("dt-tactics-help").c_str() : "dt-tactics-help", false);
+    tacticsHelpDialog->closesZoomArea = false;
+    tacticsHelpDialog->ChangeCloseButtonImageToX();
+    tacticsHelpDialog->SetClosedWithEsc(true);
+    rootArea->Add(tacticsHelpDialog);
+    tacticsHelpDialog->CenterDialog();
+
+    tokenBanksDetailDialog = new TokenBanksDetailDialog();
+    rootArea->Add(tokenBanksDetailDialog);
+    tokenBanksDetailDialog->closesZoomArea = false;
+    tokenBanksDetailDialog->CenterDialog();
+    captionManager = new CaptionManager(this);
+
     timerArea = MakePicture("GameScene/timer.png", QOR::Area::Bg3Patch);
     timerArea->SetSize(275, topBar->GetHeight());
     timerArea->SetVisible(false);
-    topBar->Add(timerArea, topBar->GetWidth() - 275, 0);
+    topBar->Add(timerArea, topBar->GetWidth() - PauseButtonWidth() / GetUIScaling() - 275, 0);
 
     if (session) {
         session->SetStartingPlayer(session->GetVURNPlayer(0));
@@ -296,6 +322,12 @@ void GameScene::loadResources() {
     ResizeUI();
     if (game)
         game->ForceScreenAwake(300);
+}
+
+// The timer panel stands left of the pause menu's button.
+float GameScene::PauseButtonWidth() const {
+    const Button* button = pauseScene ? pauseScene->GetPauseButton() : nullptr;
+    return button ? button->GetWidth() * button->GetScaleX() : 0.0f;
 }
 
 float GameScene::GetControlAreaTop() const { return controlArea ? controlArea->GetTop() : (float)screenHeight; }
@@ -336,7 +368,7 @@ void GameScene::ResizeUI() {
         logBackground->SetY(topBar->GetY() + topBar->GetHeight() * topBar->GetScaleY());
     }
     if (timerArea && topBar)
-        timerArea->SetPosition(topBar->GetWidth() - 275 - cut / u, 0);
+        timerArea->SetPosition(topBar->GetWidth() - PauseButtonWidth() / u - 275 - cut / u, 0);
     if (controlArea) {
         controlArea->SetScaleXY(u, u);
         PlaceControlArea();
@@ -368,6 +400,13 @@ bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
     if (cardDetailArea && cardDetailArea->IsShown() && cardDetailArea.get() != except) {
         cardDetailArea->Hide(true);
         closed = true;
+    }
+    for (Dialog* dialog : {(Dialog*)tokenBanksDetailDialog.get(), tacticsHelpDialog.get()}) {
+        if (dialog && dialog->IsShown() && dialog != except) {
+            dialog->Hide(false);
+            dialog->WarpAnimation();
+            closed = true;
+        }
     }
     return closed;
 }

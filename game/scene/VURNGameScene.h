@@ -7,9 +7,11 @@
 #include "QORAnimNumLabel.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
+#include "VURNCaptionManager.h"
 #include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
 #include "VURNDeck.h"
+#include "VURNConfirmEndTurnDialog.h"
 #include "VURNDialog.h"
 #include "VURNEventBoard.h"
 #include "VURNInGameActionSlots.h"
@@ -17,7 +19,9 @@
 #include "VURNInvisibleDeck.h"
 #include "VURNMilitaryCard.h"
 #include "VURNNotificationDialog.h"
+#include "VURNPauseScene.h"
 #include "VURNPlayersOverview.h"
+#include "VURNTokenBanksDetailDialog.h"
 #include "VURNZoomArea.h"
 
 #include <array>
@@ -161,6 +165,11 @@ public:
     ZoomArea* GetZoomArea() const { return zoomArea.get(); }
     CardDetailArea* GetCardDetailArea() const { return cardDetailArea.get(); }
     PlayersOverview* GetPlayersOverview() const { return playersOverview.get(); }
+    PauseScene* GetPauseScene() const { return pauseScene.get(); }
+    CaptionManager* GetCaptionManager() const { return captionManager.get(); }
+    ConfirmEndTurnDialog* GetConfirmEndTurnDialog() const { return confirmEndTurnDialog.get(); }
+    TokenBanksDetailDialog* GetTokenBanksDetailDialog() const { return tokenBanksDetailDialog.get(); }
+    Dialog* GetTacticsHelpDialog() const { return tacticsHelpDialog.get(); }
     // The stack of dialogs on screen, top last.
     void SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog);
     // Removes the first entry of the dialog; nothing when it is absent.
@@ -199,6 +208,7 @@ private:
     bool IsWideScreen() const;
     float CutoutInset() const;
     void PlaceControlArea();
+    float PauseButtonWidth() const;
     void EndOfAgeYellowTokens(int age);
     void EndOfAgeSeats(int age);
     void RefreshTopEventFacing();
@@ -209,6 +219,7 @@ private:
     Brask::Ptr<QOR::Area> topBar;
     Brask::Ptr<QOR::Area> topBarLine;
     Brask::Ptr<QOR::Component> topBarHolder;
+    Brask::Ptr<PauseScene> pauseScene;
     Brask::Ptr<CardRow> cardRow;
     Brask::Ptr<QOR::TokenBank> yellowTokenPool;
     Brask::Ptr<QOR::TokenBank> blueTokenPool;
@@ -236,6 +247,10 @@ private:
     Brask::Ptr<InGameActionSlots> actionSlots;
     Brask::Ptr<InGameControlArea> controlArea;
     std::vector<Brask::Ptr<Dialog>> shownDialogs;
+    Brask::Ptr<ConfirmEndTurnDialog> confirmEndTurnDialog;
+    Brask::Ptr<Dialog> tacticsHelpDialog;
+    Brask::Ptr<TokenBanksDetailDialog> tokenBanksDetailDialog;
+    Brask::Ptr<CaptionManager> captionManager;
     std::vector<Brask::Ptr<NotificationDialog>> notificationDialogs;
     Brask::Ptr<NotificationDialog> currentNotification;
     Brask::Ptr<QOR::Area> vorneskMedal;

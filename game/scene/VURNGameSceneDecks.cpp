@@ -4,11 +4,13 @@
 
 #include "BraskResourceManager.h"
 #include "VURNCivilCard.h"
+#include "VURNEndOfAgeDialog.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNShowInfoDialogState.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -295,6 +297,12 @@ void GameScene::SwitchToNewAge(int age) {
             game->StartSong(Game::SongType(age + 2), false);
         else if (age == 2)
             game->StartSong(Game::SONG_AGE3, false);
+    }
+
+    // The players read what the change of age did before play goes on.
+    if (session && !(tutorial && age == 1)) {
+        Brask::Ptr<Dialog> dialog(new EndOfAgeDialog(age, endOfAgeText));
+        session->SetSubState(Brask::Ptr<QOR::State>(new GameSession::ShowInfoDialogState(this, dialog)), true);
     }
 }
 

@@ -3,6 +3,10 @@
 // are spread on request, and a seed gives the same deck orders every time.
 #include "SceneWorld.h"
 
+#include "BraskGestureEvent.h"
+#include "VURNEndOfAgeDialog.h"
+#include "VURNShowInfoDialogState.h"
+
 #include "VURNGameStats.h"
 
 using SceneTest::SceneWorld;
@@ -44,6 +48,46 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
     EXPECT_EQ(VURN::Game::SONG_AGE1, world.game->GetCurrentSong());
     ASSERT_EQ(1u, world.game->GetIngameChatInfoLines().size());
     EXPECT_STREQ("chat-log-age-1", world.game->GetIngameChatInfoLines()[0].c_str());
+
+    // The end-of-age dialog waits in its own state, with an empty log.
+    auto* waiting = dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(world.session->GetCurrentState().get());
+    ASSERT_NE(nullptr, waiting);
+    auto* dialog = dynamic_cast<VURN::EndOfAgeDialog*>(waiting->GetDialog());
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ(1, dialog->GetAge());
+    EXPECT_EQ(nullptr, dialog->GetLogBox());
+    EXPECT_TRUE(dialog->IsShown());
+}
+
+TEST(ChangeOfAge, TheEndOfAgeDialogClosesByItselfOnlyWithoutALog) {
+    SceneWorld world;
+    Brask::Ptr<QOR::State> below = world.session->GetCurrentState();
+    world.scene->SwitchToNewAge(1);
+    auto* waiting = dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(world.session->GetCurrentState().get());
+    ASSERT_NE(nullptr, waiting);
+    Brask::Ptr<VURN::Dialog> quiet(waiting->GetDialog());
+    world.Frame(2900);
+    world.session->update(100);
+    EXPECT_TRUE(quiet->IsShown());
+    world.Frame(200);
+    EXPECT_FALSE(quiet->IsShown());
+    world.session->update(100);
+    EXPECT_EQ(below, world.session->GetCurrentState()) << "closing finished the waiting state";
+
+    // With a log only a tap closes it; the header is wider than its row.
+    Brask::Ptr<VURN::EndOfAgeDialog> told(new VURN::EndOfAgeDialog(2, "Leaders of age A leave play."));
+    world.scene->GetRootArea()->Add(told);
+    told->Show();
+    ASSERT_NE(nullptr, told->GetLogBox());
+    EXPECT_FLOAT_EQ(1024.0f * 1.4f, told->GetWidth());
+    world.Frame(10000);
+    EXPECT_TRUE(told->IsShown());
+    Brask::DragGestureEvent drag;
+    EXPECT_TRUE(told->ProcessGesture(told.get(), &drag));
+    EXPECT_TRUE(told->IsShown());
+    Brask::TapGestureEvent tap;
+    EXPECT_TRUE(told->ProcessGesture(told.get(), &tap));
+    EXPECT_FALSE(told->IsShown());
 }
 
 TEST(ChangeOfAge, AtTheEndOfAgeOneYellowTokensLeaveOrTheShortageIsRecorded) {

@@ -1,0 +1,182 @@
+#include "VURNEndOfAgeDialog.h"
+
+#include "BraskGestureEvent.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNLabel.h"
+
+#include <algorithm>
+
+namespace VURN {
+
+const char* const EndOfAgeDialog::CLASS_NAME = "EndOfAgeDialog";
+
+namespace {
+
+constexpr float kHeaderScale = 1.4f;
+
+Brask::Ptr<QOR::Area> Picture(const Brask::String& image) {
+    return Brask::Ptr<QOR::Area>(new QOR::Area(image.c_str(), QOR::Area::BgImage));
+}
+
+} // namespace
+
+EndOfAgeDialog::EndOfAgeDialog(int newAge, const Brask::String& text) : age(newAge) {
+    SetSize(1400, 880);
+    okButton = new ButtonRound("OK", 250, ButtonRound::Standard);
+    okButton->SetPivot(0.5f, 0.5f);
+    Add(okButton);
+    SetBgType(QOR::Area::BgNone);
+    for (const auto& child : GetChildren())
+        child->SetVisible(false);
+
+    Game* game = GetVURNGame();
+    const Brask::String language = game ? game->GetCurrentLanguageAsString() : Brask::String("EN");
+    Brask::Ptr<QOR::Area> numeral = Picture(Brask::String::Format("GameScene/dialogs/end_of_age/EoA-age-%d.png", age));
+    Brask::Ptr<QOR::Area> word = Picture("GameScene/dialogs/end_of_age/EoA-age_" + language + ".png");
+    const float row = word->GetWidth() + 20 + numeral->GetWidth();
+
+    header = QOR::Area::Create3Patch("GameScene/dialogs/end_of_age/EoA-header.png", 0.45f, 0.55f);
+    header->SetSize(std::max(1024.0f, row + 800), 361);
+    header->SetPivot(0.5f, 0.5f);
+    header->SetScaleXY(kHeaderScale, kHeaderScale);
+    header->SetPosition(header->GetWidth() * kHeaderScale / 2, header->GetHeight() * kHeaderScale / 2);
+    SetSize(header->GetWidth() * kHeaderScale, header->GetHeight() * kHeaderScale);
+    Add(header);
+
+    const float x0 = (header->GetWidth() - row) / 2;
+    const bool numeralFirst = language == "KO";
+    QOR::Area* first = numeralFirst ? numeral.get() : word.get();
+    QOR::Area* second = numeralFirst ? word.get() : numeral.get();
+    header->Add(Brask::Ptr<QOR::Component>(first), x0, 106);
+    header->Add(Brask::Ptr<QOR::Component>(second), x0 + first->GetWidth() + 20, 106);
+
+    caption = new QOR::BMLabel(game ? game->GetBenguiatFontByLang().c_str() : "#merri",
+                               (header->GetWidth() - 320) / 2, 260, 320, 50, "", true);
+    caption->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    caption->SetHAlign(Brask::TextStyle::H_CENTER);
+    caption->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    caption->SetFontSize2Scale(35);
+    caption->SetColor(201, 178, 136, 255);
+    caption->SetText(game ? game->GetGText(Brask::String::Format("label-age-%d", age).c_str()) : Brask::String(),
+                     Brask::TEXT_MODE_RICH);
+    header->Add(caption);
+
+    if (!text.isEmpty()) {
+        // The change of age's log in the game log's style, under the header.
+        logBox = new Label(text.c_str(), 0, 0, Label::STYLE_BASIC, 1536, 50);
+        logBox->SetTextAutoresizing(true);
+        Add(logBox, (GetWidth() - logBox->GetWidth()) / 2, header->GetHeight() * kHeaderScale);
+        logBox->SetVisible(false);
+        autoCloseMs = -1;
+        okButton->SetDrawLayer(7);
+        okButton->SetAnimLayer(7);
+        okButton->SetPosition(GetWidth() / 2, logBox->GetBottom() + 10);
+    }
+
+    SetPivot(0.5f, 0.5f);
+    GameScene* scene = GetVURNScene();
+    if (QOR::Component* root = scene ? scene->GetRootArea() : nullptr)
+        SetPosition(root->GetWidth() / 2, root->GetHeight() / 3);
+}
+
+EndOfAgeDialog::~EndOfAgeDialog() = default;
+
+bool EndOfAgeDialog::Is(const char* className) const { return className == CLASS_NAME || Dialog::Is(className); }
+
+void EndOfAgeDialog::Show() {
+    shown = true;
+    SetAcceptingEvents();
+    SetVisible(true);
+    const float scale = CalculateScaleByScreenHeight();
+    SetScaleXY(scale, scale);
+
+    // The header bursts out past its size while it fades in, then settles.
+    header->SetScaleXY(0.5f, 0);
+    header->SetVisible(true);
+    header->SetAlpha(0);
+    header->WarpAnimation();
+    header->BeginAnimation();
+    header->SetAlpha(255);
+    header->SetScaleXY(1.6f, 1.8f);
+    header->AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+    header->SetScaleXY(kHeaderScale, kHeaderScale);
+    header->AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
+
+    if (logBox) {
+        // The log unfolds after 0.8 s, the button pops up after 1.2 s.
+        logBox->SetVisible(true);
+        logBox->SetScaleXY(1, 0);
+        logBox->SetAlpha(0);
+        logBox->WarpAnimation();
+        logBox->BeginAnimation();
+        logBox->AddAnimationDelay(0.8f);
+        logBox->SetAlpha(255);
+        logBox->SetScaleXY(1, 1);
+        logBox->AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+        okButton->SetVisible(true);
+        okButton->SetScaleXY(0, 0);
+        okButton->SetAlpha(0);
+        okButton->WarpAnimation();
+        okButton->BeginAnimation();
+        okButton->AddAnimationDelay(1.2f);
+        okButton->SetAlpha(255);
+        okButton->SetScaleXY(1.1f, 1.1f);
+        okButton->AddAnimationKeyframe(0.3f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+        okButton->SetScaleXY(1, 1);
+        okButton->AddAnimationKeyframe(0.15f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
+    }
+
+    GameScene* scene = GetVURNScene();
+    if (scene)
+        scene->SetCurrentlyShownDialog(this);
+    SetAcceptingEvents();
+    if (scene && scene->GetZoomArea() && scene->GetZoomArea()->IsShown())
+        scene->GetZoomArea()->Hide();
+    if (scene && scene->GetCardDetailArea())
+        scene->GetCardDetailArea()->Hide(true);
+}
+
+void EndOfAgeDialog::Hide(bool removeWhenDone) {
+    shown = false;
+    BeginAnimation();
+    SetScaleXY(0.5f, 0);
+    SetVisible(false);
+    AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+    if (removeWhenDone)
+        SetAnimationAutoRemoveCallback();
+    if (GameScene* scene = GetVURNScene())
+        scene->CloseShownDialog(this);
+}
+
+void EndOfAgeDialog::Close() {
+    autoCloseMs = -1;
+    FinishOwnerState();
+    Hide(true);
+}
+
+bool EndOfAgeDialog::Update(float ms) {
+    if (shown && autoCloseMs > 0) {
+        autoCloseMs -= ms;
+        if (autoCloseMs <= 0)
+            Close();
+    }
+    return true;
+}
+
+bool EndOfAgeDialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
+    if (!event || !event->Is(Brask::TapGestureEvent_ClassName))
+        return true;
+    GameSession* session = GetVURNGameSession();
+    const bool tutorial = session && session->IsTutorial();
+    if (target == okButton.get()) {
+        okButton->SetPushedWithReturnToState(okButton->GetState(), 400);
+        Close();
+    } else if (!tutorial) {
+        Close();
+    }
+    return true;
+}
+
+} // namespace VURN
