@@ -168,3 +168,52 @@ TEST(ShowInfoDialogState, ADialogOutlivingItsStateKeepsNoDanglingLink) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BoardWindows, TheBoardKeepsItsOwnDialogsHiddenAndItsPauseMenuAbove) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    ASSERT_NE(nullptr, scene.GetPauseScene());
+    EXPECT_NE(nullptr, scene.GetPauseScene()->GetPauseButton());
+    EXPECT_FALSE(scene.GetPauseScene()->IsPauseMenuShown());
+    scene.GetPauseScene()->ShowPauseMenu();
+    EXPECT_TRUE(scene.GetPauseScene()->IsPauseMenuShown());
+
+    VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog();
+    ASSERT_NE(nullptr, confirm);
+    EXPECT_FALSE(confirm->IsVisible());
+    EXPECT_FLOAT_EQ(1024.0f, confirm->GetX());
+    EXPECT_TRUE(scene.GetShownDialogs().empty());
+
+    // The board's own dialogs leave the zoom area open, and close each other.
+    VURN::Dialog* help = scene.GetTacticsHelpDialog();
+    EXPECT_FALSE(help->closesZoomArea);
+    EXPECT_TRUE(help->closeImageIsX);
+    scene.GetZoomArea()->Show(world.players[0].get(), VURN::ZoomArea::VTArmy);
+    help->Show();
+    EXPECT_TRUE(scene.GetZoomArea()->IsShown());
+    scene.GetTokenBanksDetailDialog()->Show();
+    EXPECT_FALSE(help->IsShown());
+    EXPECT_TRUE(scene.GetTokenBanksDetailDialog()->IsShown());
+}
+
+TEST(BoardWindows, ACaptionGrowsStaysAndLeavesAfterItsAnimation) {
+    SceneWorld world;
+    Brask::Ptr<VURN::Caption> caption = world.scene->GetCaptionManager()->AddCaption("Politics");
+    EXPECT_STREQ("Captions_DE/Politics.png", VURN::Caption::PicturePath("DE", "Politics").c_str());
+    EXPECT_EQ(world.scene->GetRootArea(), caption->GetParent());
+    EXPECT_FLOAT_EQ(1024.0f, caption->GetX());
+    EXPECT_FLOAT_EQ(430.0f, caption->GetY());
+    world.Frame(0);
+    EXPECT_NEAR(0.3f, caption->GetAnimatedScaleXInTime(0.0f, true), 1e-4f);
+    EXPECT_NEAR(1.0f, caption->GetAnimatedScaleXInTime(1.0f, true), 1e-4f);
+    for (int i = 0; i < 17; ++i)
+        world.Frame(100);
+    EXPECT_EQ(world.scene->GetRootArea(), caption->GetParent());
+    for (int i = 0; i < 3; ++i)
+        world.Frame(100);
+    EXPECT_EQ(nullptr, caption->GetParent()) << "gone after 0.4 + 1.2 + 0.2 s";
+}
+
+} // namespace
