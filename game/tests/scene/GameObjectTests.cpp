@@ -7,6 +7,7 @@
 
 #include "BraskConfig.h"
 #include "BraskOptions.h"
+#include "BraskResourceManager.h"
 #include "QORProfiles.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -86,6 +87,13 @@ TEST_F(GameObject, TheRulebookPrefersTheLanguageThenADownloadThenEnglish) {
     EXPECT_STREQ("rom://rulebook/manual_de/index.html", game->GetRulebookPath().c_str());
     Touch(root / "ram/rulebook/manual_de/index.html");
     EXPECT_STREQ("ram://rulebook/manual_de/index.html", game->GetRulebookPath().c_str());
+}
+
+TEST(MissingArt, IsLoggedOncePerPathAndKind) {
+    EXPECT_TRUE(Brask::ResourceManager::ReportMissing("atlas", "Atlases/none.pack"));
+    EXPECT_FALSE(Brask::ResourceManager::ReportMissing("atlas", "Atlases/none.pack"));
+    EXPECT_TRUE(Brask::ResourceManager::ReportMissing("texture", "Atlases/none.pack"));
+    EXPECT_TRUE(Brask::ResourceManager::ReportMissing("atlas", "Atlases/other.pack"));
 }
 
 } // namespace
