@@ -4,28 +4,18 @@ namespace VURN {
 
 const char* const Button::CLASS_NAME = "Button";
 
-namespace {
-
-const char* OrEmpty(const char* text) { return text ? text : ""; }
-
-} // namespace
-
-Button::Button() : QOR::Area(BgNone) {
-    SetSize(200, 200);
+Button::Button() : QOR::Area(QOR::Area::BgNone) {
+    QOR::Area::SetSize(200, 200);
     Init("");
 }
 
-Button::Button(const char* normal) : Button(normal, nullptr, nullptr, nullptr) {}
-
-Button::Button(const char* normal, const char* pushed) : Button(normal, pushed, nullptr, nullptr) {}
-
-Button::Button(const char* normal, const char* pushed, const char* disabled)
-    : Button(normal, pushed, disabled, nullptr) {}
+Button::Button(const char* normal) : Button(normal, "", "", "") {}
+Button::Button(const char* normal, const char* pushed) : Button(normal, pushed, "", "") {}
+Button::Button(const char* normal, const char* pushed, const char* disabled) : Button(normal, pushed, disabled, "") {}
 
 Button::Button(const char* normal, const char* pushed, const char* disabled, const char* text)
-    : QOR::Area(OrEmpty(normal), BgImage), normalImage(OrEmpty(normal)), pushedImage(OrEmpty(pushed)),
-      disabledImage(OrEmpty(disabled)) {
-    Init(OrEmpty(text));
+    : QOR::Area(normal, QOR::Area::BgImage), normalImage(normal), pushedImage(pushed), disabledImage(disabled) {
+    Init(text);
 }
 
 Button::~Button() = default;
@@ -33,34 +23,22 @@ Button::~Button() = default;
 bool Button::Is(const char* className) const { return className == CLASS_NAME || QOR::Area::Is(className); }
 
 void Button::Init(const char* text) {
-    SetBgType(BgImage);
+    SetBgType(QOR::Area::BgImage);
     SetNormal();
     if (label)
         label->RemoveFromParent();
-    label = new QOR::BMLabel("#merri", 0, 0, GetWidth(), GetHeight(), text, true);
+    label = new QOR::BMLabel("#merri", 0, 0, GetWidth(), GetHeight(), text ? text : "", true);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
     label->SetFontSize2Scale(65);
-    Add(Brask::Ptr<QOR::Component>(label.get()));
+    Add(label);
 }
 
 void Button::SetSize(float width, float height) {
     QOR::Area::SetSize(width, height);
     if (label)
         label->SetSize(width, height);
-}
-
-bool Button::Update(float dt) {
-    if (!timerActive)
-        return true;
-    timerRemaining -= dt;
-    if (timerRemaining <= 0) {
-        timerActive = false;
-        timerRemaining = 0;
-        SetState(returnState);
-    }
-    return true;
 }
 
 void Button::EnterState(State value, const Brask::String& image) {
@@ -77,46 +55,23 @@ void Button::SetDisabled2() { EnterState(Disabled2, disabled2Image); }
 
 void Button::SetText(const char* text) {
     if (label)
-        label->SetText(Brask::String(OrEmpty(text)), Brask::TEXT_MODE_RICH);
-}
-
-const Brask::String& Button::GetStateImage(State value) const {
-    switch (value) {
-    case Pushed:
-        return pushedImage;
-    case Disabled:
-        return disabledImage;
-    case Disabled2:
-        return disabled2Image;
-    default:
-        return normalImage;
-    }
+        label->SetText(Brask::String(text ? text : ""), Brask::TEXT_MODE_RICH);
 }
 
 void Button::UndoPushedAuto() {
     if (state != PushedAuto)
         return;
-    SetPosition(GetX(), GetY() - 2);
+    SetY(GetY() - 2);
     SetColor(CIwColour(255, 255, 255, 255));
 }
 
 void Button::SetState(State value) {
     switch (value) {
-    case Normal:
-        UndoPushedAuto();
-        SetNormal();
-        break;
-    case Pushed:
-        SetPushed();
-        break;
-    case Disabled:
-        SetDisabled();
-        break;
-    case Disabled2:
-        SetDisabled2();
-        break;
-    default:
-        break;
+    case Normal: UndoPushedAuto(); SetNormal(); break;
+    case Pushed: SetPushed(); break;
+    case Disabled: SetDisabled(); break;
+    case Disabled2: SetDisabled2(); break;
+    default: break;
     }
 }
 
@@ -127,9 +82,8 @@ void Button::SetSwitchState() {
         SetNormal();
 }
 
-void Button::StartReturn(State back, float ms) {
-    // A button whose pending return is to the state just entered keeps it.
-    if (returnState != state)
+void Button::StartReturn(State entered, State back, float ms) {
+    if (returnState != entered)
         returnState = back;
     timerRemaining = ms;
     timerActive = true;
@@ -137,23 +91,23 @@ void Button::StartReturn(State back, float ms) {
 
 void Button::SetNormalWithReturnToState(State back, float ms) {
     SetNormal();
-    StartReturn(back, ms);
+    StartReturn(Normal, back, ms);
 }
 
 void Button::SetPushedWithReturnToState(State back, float ms) {
     SetPushed();
-    StartReturn(back, ms);
+    StartReturn(Pushed, back, ms);
 }
 
 void Button::SetDisabledWithReturnToState(State back, float ms) {
     SetDisabled();
-    StartReturn(back, ms);
+    StartReturn(Disabled, back, ms);
 }
 
 void Button::SetPushedAutoWithReturnToNormal(float ms) {
     state = PushedAuto;
     returnState = Normal;
-    SetPosition(GetX(), GetY() + 2);
+    SetY(GetY() + 2);
     SetColor(CIwColour(217, 217, 217, 255));
     timerRemaining = ms;
     timerActive = true;
@@ -166,12 +120,17 @@ void Button::SetToStataAndReturnToState(State now, State back, float ms) {
     timerActive = true;
 }
 
-void Button::SetTextColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
-    if (label)
-        label->SetColor(r, g, b, a);
+bool Button::Update(float ms) {
+    if (timerActive) {
+        timerRemaining -= ms;
+        if (timerRemaining <= 0) {
+            timerActive = false;
+            timerRemaining = 0;
+            SetState(returnState);
+        }
+    }
+    return true;
 }
-
-void Button::SetTextColor(const CIwColour& colour) { SetTextColor(colour.r, colour.g, colour.b, colour.a); }
 
 void Button::Enable(bool enabled) {
     SetVisible(true);
@@ -181,6 +140,17 @@ void Button::Enable(bool enabled) {
     } else {
         SetColor(CIwColour(128, 96, 64, 240));
     }
+}
+
+void Button::SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (label)
+        label->SetColor(r, g, b, a);
+}
+
+void Button::SetImages(const char* normal, const char* pushed, const char* disabled) {
+    normalImage = normal;
+    pushedImage = pushed;
+    disabledImage = disabled;
 }
 
 } // namespace VURN

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BraskAnimTimeline.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "VURNCardsTestWorld.h"
@@ -29,7 +30,9 @@ public:
     }
     void InitUnseenMilitaries(VURN::Deck* deck) override { unseenFrom = deck; }
     void ClearMyMilitaryDiscard() override { ++discardCleared; }
+    Brask::Ptr<VURN::MilitaryCard> GetSureEvent() const override { return sureEvent; }
 
+    Brask::Ptr<VURN::MilitaryCard> sureEvent;
     int yellowTaken = 0;
     std::vector<int> civilDiscardAges;
     VURN::Deck* unseenFrom = nullptr;
@@ -95,6 +98,12 @@ public:
         VURN::DataLoader::_instance = nullptr;
         loader = nullptr;
         game = nullptr;
+    }
+
+    // One game frame of the board: its timelines advance once.
+    void Frame(float ms) {
+        Brask::AnimTimeline::updateRunCount();
+        scene->update(ms);
     }
 
     // The decks every age deals from, as the game's set-up would give them.
