@@ -2,21 +2,13 @@
 // deals them (built face down and big, then switched to the small form),
 // beside 200 bare framework cards ("vs_bare_cards" is the ratio); and 200
 // big faces built.
-#include "BenchDevice.h"
-#include "BraskConfig.h"
-#include "BraskResourceManager.h"
+#include "CardVisualBench.h"
 #include "QORCard.h"
-#include "QORGame.h"
-#include "VURNDataLoader.h"
 #include "VURNMilitaryCard.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
 #include <vector>
 
 using Brask::Ptr;
@@ -25,37 +17,13 @@ namespace {
 
 constexpr int kCards = 200;
 
-class BenchGame : public QOR::Game {
-public:
-    void InitVirtualScreen(Brask::VirtualScreen&) override {}
-    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
-    void OnNetClientFailed() override {}
-};
-
-struct World : BenchSupport::RomAndDevice {
-    World() {
-        resources = std::make_unique<Brask::ResourceManager>();
-        game = new BenchGame();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        std::ifstream in(std::string(CARDS_DIR) + "/MilitaryCards.yaml", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string yaml = text.str();
-        loader->AddMilitaryFromConfig(*Brask::Config::LoadFromYamlString(yaml.c_str(), int(yaml.size())));
+struct World : BenchSupport::CardWorld {
+    World() : CardWorld("MilitaryCards.yaml") {
+        loader->AddMilitaryFromConfig(*tree);
         for (const auto& military : loader->GetMilitaries())
             militaries.push_back(military.get());
     }
-    ~World() {
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        game = nullptr;
-        resources.reset();
-    }
     VURN::Military* At(int i) const { return militaries[size_t(i) % militaries.size()]; }
-    std::unique_ptr<Brask::ResourceManager> resources;
-    Ptr<BenchGame> game;
-    Ptr<VURN::DataLoader> loader;
     std::vector<VURN::Military*> militaries;
 };
 
