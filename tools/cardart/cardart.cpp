@@ -248,17 +248,24 @@ void WriteDigits(Writer& out) {
     out.Png("Cards/img/plus.png", plus);
 }
 
+// The backs of one age, big and small: the age's shade between the two
+// base colours, ringed with its mark.
+void WriteCardBacks(Writer& out, const std::string& prefix, int age, const Colour& first, const Colour& last,
+                    const Colour& ink) {
+    for (int small = 0; small < 2; ++small) {
+        Canvas c(130, small ? 149 : 192);
+        Colour base = Mix(first, last, float(age) / 3.0f);
+        c.VerticalGradient(Shade(base, 1.2f), Shade(base, 0.8f));
+        c.Ring(Colour{ink.r, ink.g, ink.b, 0.8f}, 65, float(c.Height()) / 2, 40, 5);
+        DrawAgeMark(c, age, 65, float(c.Height()) / 2, 44, ink);
+        c.Border(Colour{ink.r, ink.g, ink.b, 0.9f}, 4, 8);
+        out.Png(prefix + kAgeNames[age] + (small ? "_small.png" : ".png"), c);
+    }
+}
+
 void WriteBacksBandsAndIcons(Writer& out, const std::set<int>& limits) {
     for (int age = 0; age < 4; ++age) {
-        for (int small = 0; small < 2; ++small) {
-            Canvas c(130, small ? 149 : 192);
-            Colour base = Mix(Hex(0x3a2a1a), Hex(0x7a5a3a), float(age) / 3.0f);
-            c.VerticalGradient(Shade(base, 1.2f), Shade(base, 0.8f));
-            c.Ring(Hex(0xe8d4a8, 0.8f), 65, float(c.Height()) / 2, 40, 5);
-            DrawAgeMark(c, age, 65, float(c.Height()) / 2, 44, Hex(0xe8d4a8));
-            c.Border(Hex(0xe8d4a8, 0.9f), 4, 8);
-            out.Png(std::string("Cards/images/age") + kAgeNames[age] + (small ? "_small.png" : ".png"), c);
-        }
+        WriteCardBacks(out, "Cards/images/age", age, Hex(0x3a2a1a), Hex(0x7a5a3a), Hex(0xe8d4a8));
         Canvas icon(64, 64);
         icon.Circle(Hex(0x2a1a0a), 32, 32, 30);
         icon.Circle(Hex(0xe8d4a8), 32, 32, 26);
@@ -582,17 +589,8 @@ void WriteMilitaryFaceKit(Writer& out) {
     }
     out.Png(dir + "Defence_back.png", bonusBig);
     out.Png(dir + "Defence_bottom_small.png", bonusSmall);
-    for (int age = 0; age < 4; ++age) {
-        for (int small = 0; small < 2; ++small) {
-            Canvas c(130, small ? 149 : 192);
-            Colour base = Mix(Hex(0x5a1a12), Hex(0x9a3a22), float(age) / 3.0f);
-            c.VerticalGradient(Shade(base, 1.2f), Shade(base, 0.8f));
-            c.Ring(Hex(0xf0d8b0, 0.8f), 65, float(c.Height()) / 2, 40, 5);
-            DrawAgeMark(c, age, 65, float(c.Height()) / 2, 44, Hex(0xf0d8b0));
-            c.Border(Hex(0xf0d8b0, 0.9f), 4, 8);
-            out.Png(std::string("Cards/images/ageMil") + kAgeNames[age] + (small ? "_small.png" : ".png"), c);
-        }
-    }
+    for (int age = 0; age < 4; ++age)
+        WriteCardBacks(out, "Cards/images/ageMil", age, Hex(0x5a1a12), Hex(0x9a3a22), Hex(0xf0d8b0));
     Canvas second(56, 58);
     DrawBadge(second, Emblem::Infantry, Hex(0xb84a3a), Hex(0x2a0a06));
     out.Png(dir + "strength_small.png", second);
