@@ -380,6 +380,8 @@ void GameSession::InitGame() {
 
 bool GameSession::update(float elapsed) {
     QOR::EventSession::update(elapsed);
+    // Events that waited for a state taking events.
+    DeliverHeldEvents();
     return true;
 }
 
@@ -388,13 +390,6 @@ void GameSession::SetUI() { QOR::EventSession::SetUI(true); }
 void GameSession::CleanUp() {
     RemoveAllPlayers();
     SetThisPlayer(nullptr);
-}
-
-void GameSession::CreateEventManager() {
-    if (online)
-        eventManager = new Brask::MultiPlayerEventManager(game ? game->GetNetClient() : nullptr);
-    else
-        eventManager = new Brask::SinglePlayerEventManager();
 }
 
 } // namespace VURN
