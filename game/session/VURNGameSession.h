@@ -164,6 +164,12 @@ public:
     void AddMilitaryToGame(Military* military) { militariesInGame.push_back(military); }
     std::vector<Civil*>& GetCivilsInGame() { return civilsInGame; }
     std::vector<Military*>& GetMilitariesInGame() { return militariesInGame; }
+    // Take every definition of an age out of the cards in play, keeping
+    // the order of the rest.
+    void ClearCivilsFromGame(int age);
+    void ClearMilitariesFromGame(int age);
+    // The same seats as engine players, in the same order.
+    static std::vector<Brask::Ptr<Brask::Player>> RetypePlayersToBraskPlayers(const std::vector<Player*>& players);
 
     // ---- what the rules model asks of the session ----
     // The store of rules images the computer opponent copies from.

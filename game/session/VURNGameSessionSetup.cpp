@@ -10,9 +10,11 @@
 #include "BraskRandom.h"
 #include "QORGame.h"
 #include "QOROnlineSessionDescription.h"
+#include "VURNCivil.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGraphStats.h"
+#include "VURNMilitary.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
 #include "VURNSessionTexts.h"
@@ -374,6 +376,20 @@ void GameSession::InitGame() {
         if (Player* seat = GetVURNPlayer(i))
             originalPlayers.push_back(seat);
     graphStats = new GraphStats(GetPlayersCount());
+}
+
+// ---- cards in play and seats ----
+
+void GameSession::ClearCivilsFromGame(int age) {
+    std::erase_if(civilsInGame, [age](const Civil* civil) { return civil && civil->GetAge() == age; });
+}
+
+void GameSession::ClearMilitariesFromGame(int age) {
+    std::erase_if(militariesInGame, [age](const Military* military) { return military && military->GetAge() == age; });
+}
+
+std::vector<Brask::Ptr<Brask::Player>> GameSession::RetypePlayersToBraskPlayers(const std::vector<Player*>& players) {
+    return std::vector<Brask::Ptr<Brask::Player>>(players.begin(), players.end());
 }
 
 // ---- life ----
