@@ -151,28 +151,28 @@ TEST_F(Sending, AnUndoWithNothingToTakeBackLocallyIsQueuedAndApplied) {
 }
 
 TEST_F(Sending, QueueGoesOutBeforeACommittedEventWhoseArrivalAloneIsApplied) {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         session->CustomSendEvent(Action(me).get(), me, false);
     session->SendUndoEvent(me);
     ASSERT_EQ(session->GetRedoQueue().size(), 1u);
-    ASSERT_EQ(Culture(me), 2);
+    ASSERT_EQ(Culture(me), 3);
 
     session->CustomSendEvent(Action(me).get(), me, true);
     EXPECT_TRUE(session->IsAwaitingEcho());
     // What was undone locally can no longer be redone locally.
     EXPECT_TRUE(session->GetRedoQueue().empty());
-    EXPECT_EQ(Pending(), 3);
-    EXPECT_EQ(session->GetEventQueue().size(), 2u);
-    EXPECT_EQ(Culture(me), 2);
+    EXPECT_EQ(Pending(), 4);
+    EXPECT_EQ(session->GetEventQueue().size(), 3u);
+    EXPECT_EQ(Culture(me), 3);
 
-    Frame();
-    Frame();
-    // The two echoes only popped the queue.
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    // The three echoes only popped the queue.
     EXPECT_TRUE(session->IsEventQueueEmpty());
-    EXPECT_EQ(Culture(me), 2);
+    EXPECT_EQ(Culture(me), 3);
     EXPECT_TRUE(session->IsAwaitingEcho());
     Frame();
-    EXPECT_EQ(Culture(me), 3);
+    EXPECT_EQ(Culture(me), 4);
     EXPECT_FALSE(session->IsAwaitingEcho());
     EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
 

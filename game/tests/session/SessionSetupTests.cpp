@@ -3,6 +3,8 @@
 // pass-and-play reload, the online description and the game scene.
 #include "SessionWorld.h"
 
+#include <algorithm>
+
 #include "BraskEventManagers.h"
 #include "QOROnlineSessionDescription.h"
 #include "VURNCivil.h"
@@ -383,4 +385,30 @@ TEST_F(SessionWorld, ClearingAnAgeKeepsTheOrderOfTheOtherCardsInPlay) {
                                             militaries[4].get()}));
     session->ClearCivilsFromGame(3);
     EXPECT_EQ(session->GetCivilsInGame().size(), 2u);
+}
+
+TEST_F(SessionWorld, ConfiguredPlayersAreShuffledByTheSeedAlone) {
+    auto shuffled = [&](int seed) {
+        Brask::Ptr<VURN::SessionConfig> config =
+            Config("{seed: " + std::to_string(seed) +
+                   ", configPlayers: [{name: A}, {name: B}, {name: C}, {name: D}]}");
+        session->SetSessionConfig(config);
+        std::vector<Brask::Ptr<VURN::ConfigPlayer>> target{new VURN::ConfigPlayer()};
+        target[0]->name = "kept";
+        session->ShuffleConfigPlayers(*config, target);
+        std::vector<std::string> names;
+        for (const auto& player : target)
+            names.push_back(player->name.c_str());
+        return names;
+    };
+    const std::vector<std::string> first = shuffled(7);
+    EXPECT_EQ(shuffled(7), first);
+    // Every player once, the one already there among them.
+    std::vector<std::string> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"A", "B", "C", "D", "kept"}));
+    bool anotherOrder = false;
+    for (int seed = 8; seed < 20 && !anotherOrder; ++seed)
+        anotherOrder = shuffled(seed) != first;
+    EXPECT_TRUE(anotherOrder);
 }
