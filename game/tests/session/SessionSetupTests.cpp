@@ -3,12 +3,16 @@
 // pass-and-play reload, the online description and the game scene.
 #include "SessionWorld.h"
 
+#include <algorithm>
+
 #include "BraskEventManagers.h"
 #include "QOROnlineSessionDescription.h"
+#include "VURNCivil.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
 #include "VURNGraphStats.h"
 #include "VURNInitGameState.h"
+#include "VURNMilitary.h"
 #include "VURNNextPlayerScene.h"
 
 using Brask::Color;
@@ -361,4 +365,50 @@ TEST_F(SessionWorld, FailedChecksAreCountedAndJoined) {
     EXPECT_EQ(std::string(session->GetConsistencyMessageText().c_str()), "replayed");
     EXPECT_EQ(session->GetConsistencyFailureCount(), 3);
     EXPECT_EQ(session->GetFailedAtEventCount(), session->GetEventsNum());
+}
+
+TEST_F(SessionWorld, ClearingAnAgeKeepsTheOrderOfTheOtherCardsInPlay) {
+    std::vector<Brask::Ptr<VURN::Civil>> civils;
+    std::vector<Brask::Ptr<VURN::Military>> militaries;
+    for (int age : {1, 0, 1, 2, 1}) {
+        const std::string node = "{id: C" + std::to_string(civils.size()) + ", age: " + std::to_string(age) + "}";
+        civils.push_back(new VURN::Civil(*Yaml(node)));
+        militaries.push_back(new VURN::Military(*Yaml(node)));
+        session->AddCivilToGame(civils.back().get());
+        session->AddMilitaryToGame(militaries.back().get());
+    }
+    session->ClearCivilsFromGame(1);
+    session->ClearMilitariesFromGame(0);
+    EXPECT_EQ(session->GetCivilsInGame(), (std::vector<VURN::Civil*>{civils[1].get(), civils[3].get()}));
+    EXPECT_EQ(session->GetMilitariesInGame(),
+              (std::vector<VURN::Military*>{militaries[0].get(), militaries[2].get(), militaries[3].get(),
+                                            militaries[4].get()}));
+    session->ClearCivilsFromGame(3);
+    EXPECT_EQ(session->GetCivilsInGame().size(), 2u);
+}
+
+TEST_F(SessionWorld, ConfiguredPlayersAreShuffledByTheSeedAlone) {
+    auto shuffled = [&](int seed) {
+        Brask::Ptr<VURN::SessionConfig> config =
+            Config("{seed: " + std::to_string(seed) +
+                   ", configPlayers: [{name: A}, {name: B}, {name: C}, {name: D}]}");
+        session->SetSessionConfig(config);
+        std::vector<Brask::Ptr<VURN::ConfigPlayer>> target{new VURN::ConfigPlayer()};
+        target[0]->name = "kept";
+        session->ShuffleConfigPlayers(*config, target);
+        std::vector<std::string> names;
+        for (const auto& player : target)
+            names.push_back(player->name.c_str());
+        return names;
+    };
+    const std::vector<std::string> first = shuffled(7);
+    EXPECT_EQ(shuffled(7), first);
+    // Every player once, the one already there among them.
+    std::vector<std::string> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"A", "B", "C", "D", "kept"}));
+    bool anotherOrder = false;
+    for (int seed = 8; seed < 20 && !anotherOrder; ++seed)
+        anotherOrder = shuffled(seed) != first;
+    EXPECT_TRUE(anotherOrder);
 }
