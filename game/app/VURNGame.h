@@ -12,6 +12,7 @@ namespace VURN {
 
 class GameScene;
 class GameSession;
+class Profile;
 
 class Game : public QOR::Game {
 public:
@@ -45,6 +46,8 @@ public:
     Brask::String GetGText(const char* key);
 
     Brask::Ptr<GameSession> GetVURNGameSession() const;
+    // The active profile when it is this game's kind of profile, else null.
+    Profile* GetActiveVOZProfile() const;
 
     // The music of a song type; nothing when it already plays unless forced.
     void StartSong(SongType type, bool force);
