@@ -1,6 +1,7 @@
 #include "VURNGameSessionStates.h"
 
 #include "BraskBaseGame.h"
+#include "QOREvents.h"
 #include "QORLobbyData.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
