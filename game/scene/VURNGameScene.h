@@ -7,12 +7,17 @@
 #include "QORAnimNumLabel.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
+#include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
 #include "VURNDeck.h"
+#include "VURNDialog.h"
 #include "VURNEventBoard.h"
 #include "VURNInGameActionSlots.h"
+#include "VURNInGameControlArea.h"
 #include "VURNInvisibleDeck.h"
 #include "VURNMilitaryCard.h"
+#include "VURNPlayersOverview.h"
+#include "VURNZoomArea.h"
 
 #include <array>
 #include <map>
@@ -37,6 +42,8 @@ public:
     static constexpr float ANIM_SPEED = 0.7f;
     // Reshuffles "diluteWonders" may take before the last order stands.
     static constexpr int kMaxDiluteShuffles = 1000;
+    // The height of the information bar across the top of the screen.
+    static constexpr float INFO_HEIGHT = 83;
     static float LOG_BUT_X;
     static float LOG_BUT_Y;
 
@@ -109,6 +116,19 @@ public:
     // Face up, 800u high, centred in the upper middle of the screen.
     void DoCloseUpView(QOR::Card* card);
 
+    // ---- windows and dialogs ----
+    ZoomArea* GetZoomArea() const { return zoomArea.get(); }
+    CardDetailArea* GetCardDetailArea() const { return cardDetailArea.get(); }
+    PlayersOverview* GetPlayersOverview() const { return playersOverview.get(); }
+    // The stack of dialogs on screen, top last.
+    void SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog);
+    // Removes the first entry of the dialog; nothing when it is absent.
+    void CloseShownDialog(Dialog* dialog);
+    const std::vector<Brask::Ptr<Dialog>>& GetShownDialogs() const { return shownDialogs; }
+    // Closes the open windows except `except` (the zoom area stays with
+    // `keepZoomArea`); true when something was closed.
+    bool ClearOpenedWindows(bool keepZoomArea, QOR::Component* except);
+
     // ---- layout ----
     bool IsTutorialScene() const { return tutorial; }
     bool IsCivilDeckVisible() const { return civilDeckVisible; }
@@ -117,8 +137,8 @@ public:
     bool AreDetailArrowsVisible() const { return detailArrowsVisible; }
     float GetControlsOffset() const { return controlsOffset; }
     InGameActionSlots* GetActionSlots() const { return actionSlots.get(); }
-    // Where the control bar stands: its right edge at the screen's right
-    // less the cut-out margin, its bottom at the screen's bottom.
+    InGameControlArea* GetControlArea() const { return controlArea.get(); }
+    // The control bar's top and right edges.
     float GetControlAreaTop() const;
     float GetControlAreaRight() const;
     QOR::Area* GetTopBar() const { return topBar.get(); }
@@ -137,6 +157,7 @@ private:
     GameSession* Session() const;
     bool IsWideScreen() const;
     float CutoutInset() const;
+    void PlaceControlArea();
     void EndOfAgeYellowTokens(int age);
     void EndOfAgeSeats(int age);
 
@@ -162,12 +183,17 @@ private:
     bool militaryDeckVisible = true;
     bool eventDecksVisible = true;
     bool detailArrowsVisible = true;
+    Brask::Ptr<ZoomArea> zoomArea;
+    Brask::Ptr<CardDetailArea> cardDetailArea;
     Brask::Ptr<QOR::Area> logBackground;
     Brask::Ptr<QOR::Area> timerArea;
     int screenWidth = 2048;
     int screenHeight = 1536;
     float controlsOffset = 10;
+    Brask::Ptr<PlayersOverview> playersOverview;
     Brask::Ptr<InGameActionSlots> actionSlots;
+    Brask::Ptr<InGameControlArea> controlArea;
+    std::vector<Brask::Ptr<Dialog>> shownDialogs;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

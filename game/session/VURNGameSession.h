@@ -38,6 +38,7 @@ class GameSession : public QOR::EventSession {
 public:
     // The states of the rules (VURNGameSessionStates.h).
     class BaseState;
+    class InitGameState;
     class InitPlayerRound;
     class ReplenishCards;
     class PoliticsAndActions;
@@ -47,6 +48,7 @@ public:
     class EndOfGame;
     class ColonisationState;
     class ColonisationUnitSacrificingState;
+    class ShowInfoDialogState;
 
     enum CardSet { CS_ORIGINAL = 0, CS_REBALANCED = 1, CS_EXPANSION = 2, CS_MIX = 3 };
     enum GameType {

@@ -6,6 +6,7 @@
 // answers small questions about the local and the turn player. The
 // concrete states below add their own steps.
 #include "QORState.h"
+#include "VURNDialog.h"
 #include "VURNGameSession.h"
 
 #include <vector>
@@ -22,13 +23,13 @@ class Component;
 namespace VURN {
 
 class CivilCard;
-class Dialog;
 class GameScene;
 class MilitaryCard;
 class MyCard;
 class UnresolvedAction;
 
-class GameSession::BaseState : public QOR::State {
+// A dialog shown by a state closes it through the owner link (`closed`).
+class GameSession::BaseState : public QOR::State, public DialogOwnerState {
 public:
     using Gesture = const Brask::GestureEvent*;
     using Target = Brask::Ptr<QOR::Component>;
@@ -88,9 +89,6 @@ public:
     bool IsThisPlayer(Brask::Ptr<Player> player) const;
     bool IsTurnPlayer(Brask::Ptr<Player> player) const;
     bool PlaySoundsOfActions(Player* player) const;
-
-    // Set when a shown dialog was closed or the state should end.
-    bool closed = false;
 
 protected:
     bool cardsForEditLoaded = false;
