@@ -32,7 +32,7 @@ bool readSmallFile(const char* path, int maxBytes, Brask::String& out) {
     int32 size = s3eFileGetSize(file);
     bool ok = size >= 0 && size <= maxBytes;
     if (ok && size > 0)
-        ok = s3eFileRead(out.setLength((unsigned long)size), 1, (uint32)size, file) == 1;
+        ok = s3eFileRead(out.setLength((unsigned long)size), 1, (uint32)size, file) == (uint32)size;
     s3eFileClose(file);
     if (ok && size == 0)
         out.reset();

@@ -11,9 +11,10 @@
 
 namespace VURN {
 
+const char* const GameSession::BaseState::CLASS_NAME = "GameSession::BaseState";
+
 namespace {
 
-const char* const kBaseStateName = "GameSession::BaseState";
 const char* const kPoliticsAndActionsName = "GameSession::PoliticsAndActions";
 const char* const kEconomyAndUpdateName = "GameSession::EconomyAndUpdate";
 const char* const kEventEvaluationName = "GameSession::EventEvaluation";
@@ -42,14 +43,14 @@ GameSession::BaseState::~BaseState() {
 }
 
 GameSession::BaseState* GameSession::BaseState::Of(QOR::State* state) {
-    return state && state->Is(kBaseStateName) ? static_cast<BaseState*>(state) : nullptr;
+    return state && state->Is(CLASS_NAME) ? static_cast<BaseState*>(state) : nullptr;
 }
 
 bool GameSession::BaseState::Is(const char* className) const {
-    return className == kBaseStateName || QOR::State::Is(className);
+    return className == CLASS_NAME || QOR::State::Is(className);
 }
 
-const char* GameSession::BaseState::GetQORClassName() const { return kBaseStateName; }
+const char* GameSession::BaseState::GetQORClassName() const { return CLASS_NAME; }
 
 void GameSession::BaseState::OnLoadingFinished() {
     if (!session)

@@ -31,6 +31,8 @@ class UnresolvedAction;
 // A dialog shown by a state closes it through the owner link (`closed`).
 class GameSession::BaseState : public QOR::State, public DialogOwnerState {
 public:
+    static const char* const CLASS_NAME; // "GameSession::BaseState"
+
     using Gesture = const Brask::GestureEvent*;
     using Target = Brask::Ptr<QOR::Component>;
 

@@ -44,7 +44,7 @@ protected:
         config->AddConfigPlayer("Ann", false, Brask::GENDER_FEMALE, "avatars/08.png", Brask::COLOR_BLUE, true, false,
                                 false, false, false, 1, Brask::Config::LoadFromYamlString("bonusScience: 1\n"));
         config->AddConfigPlayer("Bot", false, Brask::GENDER_MALE, "", Brask::COLOR_RED, false, true, false, false,
-                                true, 2, nullptr);
+                                false, 2, nullptr);
     }
     Brask::String InfoPath(const char* name) { return session->GetEventSaver().GetFilePath(name); }
 };
@@ -234,10 +234,12 @@ TEST_F(ReloadAttemptsTest, TheListKeepsTheNewest32AndSurvivesAHostileFile) {
     }
     EXPECT_EQ(entries(), GameSession::kMaxReloadAttempts);
     Brask::Ptr<GameSession> reader(new GameSession(game.get()));
-    reader->SetSessionId(Brask::SessionId(100));
-    EXPECT_FALSE(reader->IsOnReloadAttemptsList()) << "the oldest went first";
-    reader->SetSessionId(Brask::SessionId(101));
-    EXPECT_TRUE(reader->IsOnReloadAttemptsList());
+    // The two ids of the old file went first, in their order.
+    const std::pair<int, bool> listed[] = {{1, false}, {3, false}, {100, true}, {131, true}};
+    for (auto [id, expected] : listed) {
+        reader->SetSessionId(Brask::SessionId(id));
+        EXPECT_EQ(reader->IsOnReloadAttemptsList(), expected) << id;
+    }
     EXPECT_FALSE(hostExists("ram/reload_attemps.yaml.tmp"));
 }
 

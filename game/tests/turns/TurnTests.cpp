@@ -42,13 +42,25 @@ TEST(TimeForAction, TableBySpeedKindAndAge) {
         EXPECT_EQ(GameSession::GetTimeForAction(1, GameSession::SPEED_LIVE_RELAXED, age), 1200);
 }
 
-TEST_F(TurnTest, OneSeatIsActiveAndTheOthersLoseTheirUndo) {
+TEST_F(TurnTest, OneSeatIsActiveTheOthersLoseTheirUndoAndTheBoardFollowsOnce) {
+    session->SetThisPlayer(seat(0));
     seat(1)->SetActive(true);
     session->SetMainPlayerAndOtherInactive(seat(0));
     EXPECT_TRUE(seat(0)->active);
     EXPECT_FALSE(seat(1)->active);
     EXPECT_FALSE(seat(2)->active);
+    EXPECT_EQ(session->GetZoomedPlayer(), seat(0)) << "the local seat acts";
+
+    // Another seat acts: the player keeps looking at their own board ...
+    session->SetMainPlayerAndOtherInactive(seat(1));
     EXPECT_EQ(session->GetZoomedPlayer(), seat(0));
+    // ... but a board they looked away to gives way to the acting seat, once.
+    session->SetZoomedPlayer(seat(2));
+    session->SetMainPlayerAndOtherInactive(seat(1));
+    EXPECT_EQ(session->GetZoomedPlayer(), seat(1));
+    session->SetZoomedPlayer(seat(2));
+    session->SetMainPlayerAndOtherInactive(seat(1));
+    EXPECT_EQ(session->GetZoomedPlayer(), seat(2));
 }
 
 TEST_F(TurnTest, OnlineTurnsEndTheOthersAndTimeTheFirstTurnLonger) {

@@ -1,0 +1,2 @@
+# The board runs on the card test world's catalogue and the Noop renderer.
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport ${CMAKE_CURRENT_SOURCE_DIR}/scene)
