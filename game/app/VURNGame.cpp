@@ -3,11 +3,14 @@
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "VURNGameScene.h"
+#include "VURNGameEvent.h"
 #include "VURNGameSession.h"
 
 namespace VURN {
 
-Game::Game() = default;
+// The game's events are made by the event factory when saved games and
+// the server's frames are read.
+Game::Game() { VURNGEvent::RegisterAllEvents(); }
 Game::~Game() = default;
 
 void Game::InitVirtualScreen(Brask::VirtualScreen& screen) {

@@ -10,6 +10,7 @@
 #include "VURNCardManager.h"
 #include "VURNCardRow.h"
 #include "VURNDeck.h"
+#include "VURNGameEvent.h"
 #include "VURNGameStats.h"
 #include "VURNPlayerImagePool.h"
 #include "VURNSessionConfig.h"
@@ -299,7 +300,28 @@ public:
     void RemoveHideable(QOR::Component* component);
     const std::vector<Brask::Ptr<QOR::Component>>& GetHideables() const { return hideables; }
 
+    // ---- arrival of game events (the batch queue's receiving side) ----
+    // The events applied here and sent, oldest first, until their echo comes back.
+    bool IsEventQueueEmpty() const { return eventQueue.empty(); }
+    // The oldest queued event; null when the queue is empty.
+    BaseGameEvent* GetEventQueueHead() const;
+    // Drops the oldest queued event (its echo has arrived); the argument is
+    // that echo, not compared here.
+    void RemoveEventFromQueue(BaseGameEvent* event);
+    // Set when queued events are sent ahead of one that others must
+    // answer; cleared when an event arrives with the queue empty.
+    bool IsAwaitingEcho() const { return awaitingEcho; }
+    void SetAwaitingEcho(bool value) { awaitingEcho = value; }
+    // An event that arrived while the queue awaited another echo; delivered,
+    // in arrival order, once the queue has drained.
+    void HoldArrivedEvent(Brask::Ptr<BaseGameEvent> event);
+    void DeliverHeldEvents();
+    size_t GetHeldEventCount() const { return heldArrivals.size(); }
+
 protected:
+    std::vector<Brask::Ptr<BaseGameEvent>> eventQueue;
+    bool awaitingEcho = false;
+    std::vector<Brask::Ptr<BaseGameEvent>> heldArrivals;
     Brask::Ptr<PlayerImagePool> imagePool;
     Brask::Ptr<CardRow> cardRow{new CardRow()};
     std::array<Brask::Ptr<Deck>, 4> militaryDecks{Brask::Ptr<Deck>(new Deck()), Brask::Ptr<Deck>(new Deck()),
