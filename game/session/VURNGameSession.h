@@ -16,6 +16,7 @@
 #include "VURNSessionConfig.h"
 
 #include <array>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -29,11 +30,24 @@ namespace VURN {
 class Civil;
 class GameStats;
 class MilitaryCard;
+class BaseGameEvent;
+class EventRedo;
+class EventUndo;
+class GameScene;
 class GraphStats;
 class Military;
+class NextPlayerScene;
 class Player;
 class PlayerImage;
 class Transaction;
+
+} // namespace VURN
+
+namespace QOR {
+class OnlineSessionDescription;
+}
+
+namespace VURN {
 
 class GameSession : public QOR::EventSession {
 public:
@@ -73,16 +87,71 @@ public:
         SPEED_ASYNC_LONG = 7,
         SPEED_ENDLESS = 8,
     };
+    // The most and fewest seats a game is built with.
+    static constexpr int kMinSeats = 2;
+    static constexpr int kMaxSeats = 4;
 
     explicit GameSession(Brask::BaseGame* game = nullptr);
     ~GameSession() override;
-    Speed GetSpeed() const { return speed; }
-    void SetSpeed(Speed value) { speed = value; }
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
 
+    // ---- fixed tables ----
+    // "original" for any value outside 1-3 (the trade-fair set included).
     static const char* GetStringFromCardSet(int set);
+    // 0 for any name but "rebalanced", "expansion" and "mix".
+    static int GetCardSetFromString(const Brask::String& name);
+    // A lobby speed name; any unknown name is endless.
+    static Speed GetSpeedFromString(const Brask::String& name);
+    // The text key of a speed; "speed_endless" for a value not listed.
+    static const char* GetLocKeyFromSpeed(int speed);
+    // "hotseat" ... "unknown" for 0-5, otherwise empty.
+    static const char* GetNameOfTypeGame(int type);
+    Speed GetSpeed() const { return speed; }
+    void SetSpeed(Speed value) { speed = value; }
+    // Endless counts as asynchronous.
+    bool IsAsync() const { return speed > SPEED_LIVE_RELAXED; }
+
+    // ---- building a game ----
+    // Builds the game the configuration describes: seats, save name, event
+    // manager, pass-and-play hand-over, then the game scene. False (logged,
+    // nothing built) for a configuration that seats fewer than two or more
+    // than four players.
+    bool StartGameFromSessionConfig(Brask::Ptr<SessionConfig> config);
+    // Seats the count of default players; seats 0 and 1 are computer players.
+    void CreatePlayersSinglePlayer(int count);
+    // Seats the players of an online session in the order every client
+    // computes alike; the profile's own user becomes the local player.
+    void CreatePlayersMultiPlayer(const Brask::NetPlayersInfo& info);
+    // One colour per request: a request still free is granted, the others
+    // take the colours left, in the order green, yellow, red, blue.
+    static std::vector<Brask::Color> GetPlayerColors(const std::vector<Brask::Color>& requested);
+    // Appends the configured players of `source` to `target` and seats them
+    // in the order the game's seed gives.
+    void ShuffleConfigPlayers(const SessionConfig& source, std::vector<Brask::Ptr<ConfigPlayer>>& target) const;
+    void SetSessionConfig(Brask::Ptr<SessionConfig> config) { sessionConfig = config; }
+    void InitializeOnlineSession(const QOR::OnlineSessionDescription& description) override;
+    bool update(float elapsed) override;
+    // Shows the current state's user interface.
+    void SetUI();
+    using QOR::EventSession::SetUI;
+    // Empties the seats and forgets the local player.
+    void CleanUp();
+    // The seats as the game was built, never reordered.
+    const std::vector<Brask::Ptr<Player>>& GetOriginalPlayers() const { return originalPlayers; }
+    Brask::Ptr<GameScene> GetVURNGameScene() const;
+    NextPlayerScene* GetNextPlayerScene() const { return nextPlayerScene.get(); }
+    // The pass-and-play reload data; null outside such a game.
+    Brask::Config* GetPassAndPlayReloadData() const { return passAndPlayReloadData.get(); }
+    bool ReloadInPassAndPlay() const;
+    // A tutorial is configured or the game is of the tutorial type.
+    bool ShouldBeTutorial() const;
+    int GetInconsistencyIgnoreCount() const { return inconsistencyIgnoreCount; }
+    bool IsOnlineDescriptionKind2() const { return onlineDescriptionKind2; }
+    // The save name a configuration gives: "autosave" and the game type's
+    // name, or a campaign's scenario when it is a plain name.
+    static Brask::String GetSaveNameForConfig(const SessionConfig& config);
 
     // Takes the configuration the game starts from: copies its rules
     // version and seeds the game object's first random generator with it.
@@ -116,6 +185,10 @@ public:
     PlayerImagePool* GetPlayerImagePool() const { return imagePool.get(); }
     // Records a failed check of the rules (counted, message kept); the caller goes on.
     void ConsistencyCheck(bool ok, const char* message);
+    // The messages of failed checks joined by "<br />" (while loading, the
+    // last one only), and the events in the session when a check last failed.
+    const Brask::String& GetConsistencyMessageText() const { return consistencyMessageText; }
+    int GetFailedAtEventCount() const { return failedAtEventCount; }
     int GetConsistencyFailureCount() const { return consistencyFailures; }
     // The first messages (at most kKeptConsistencyMessages), oldest first.
     const std::vector<Brask::String>& GetConsistencyMessages() const { return consistencyMessages; }
@@ -219,8 +292,9 @@ public:
     // game); neither is ever null.
     GameStats* GetStats() const { return stats.get(); }
     GraphStats* GetGraphStats() const { return graphStats.get(); }
-    // Starts a new game's statistics: a fresh log context, "START" and one
-    // "PLAYER" per seat; then new graph series for the seats.
+    // Makes a new game scene current and starts the game's statistics: a
+    // fresh log context, "START" and one "PLAYER" per seat; then keeps the
+    // seats as built and makes new graph series for them.
     void InitGame();
     // Resets the log's context and writes "START" and one "PLAYER" per seat
     // (the seat's computer level, -1 for a person).
@@ -318,7 +392,15 @@ public:
     void DeliverHeldEvents();
     size_t GetHeldEventCount() const { return heldArrivals.size(); }
 
+    // ---- sending events ----
+    // Online games and pass-and-play games with reload apply the local
+    // player's events at once and send them later, in one go.
+    void CreateEventManager() override;
+
 protected:
+    // The hand-over scene and, with reload, the seat whose turn it is.
+    void PreparePassAndPlay();
+
     std::vector<Brask::Ptr<BaseGameEvent>> eventQueue;
     bool awaitingEcho = false;
     std::vector<Brask::Ptr<BaseGameEvent>> heldArrivals;
@@ -356,14 +438,21 @@ protected:
     void reloadForNextHotSeatPlayer();
     int32_t gameSituation = kNoGameSituation;
     int32_t reserveResetAge = 0;
-    Speed speed = SPEED_ENDLESS;
     bool zoomedForActivity = false;
     bool playerTimersReady = false;
     bool spectatePaused = false;
     bool hotSeatReloadPending = false;
     Brask::Ptr<Brask::Config> reloadAttempts;
-    Brask::Ptr<Brask::Config> passAndPlayReloadData;
     std::vector<Brask::Ptr<QOR::Component>> hideables;
+    Brask::Ptr<GameScene> gameScene;
+    std::vector<Brask::Ptr<Player>> originalPlayers;
+    Brask::Ptr<NextPlayerScene> nextPlayerScene;
+    Brask::Ptr<Brask::Config> passAndPlayReloadData;
+    Speed speed = SPEED_ENDLESS;
+    int32_t inconsistencyIgnoreCount = 0;
+    bool onlineDescriptionKind2 = false;
+    Brask::String consistencyMessageText;
+    int32_t failedAtEventCount = 0;
 };
 
 // The running game session, or null when no game runs or the game object
