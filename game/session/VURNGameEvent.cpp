@@ -142,15 +142,22 @@ void BaseGameEvent::Receive(Brask::GameSession* session) {
         }
         // Not the echo that the queue waits for: applied after the queue,
         // never in place of an event this device has applied already.
+        const BaseGameEvent* waiting = game->GetEventQueue().front().get();
         Brask::String message = Brask::String::Format("%s arrived while %s awaited its echo",
                                                       VURNGEvent::GetTypeName(type),
-                                                      VURNGEvent::GetTypeName(head ? head->GetType() : 0));
+                                                      VURNGEvent::GetTypeName(waiting->GetType()));
         game->ConsistencyCheck(false, message.c_str());
         game->HoldArrivedEvent(self);
         return;
     }
-    if (game)
+    if (game) {
         game->SetAwaitingEcho(false);
+        // Never dropped for want of a state that takes events: it waits.
+        if (!game->CanApplyArrivalNow()) {
+            game->HoldArrivedEvent(Brask::Ptr<BaseGameEvent>(this));
+            return;
+        }
+    }
     QOR::BaseGameEvent::Receive(session);
 }
 

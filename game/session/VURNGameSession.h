@@ -16,7 +16,6 @@
 #include "VURNSessionConfig.h"
 
 #include <array>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -179,6 +178,12 @@ public:
     void AddMilitaryToGame(Military* military) { militariesInGame.push_back(military); }
     std::vector<Civil*>& GetCivilsInGame() { return civilsInGame; }
     std::vector<Military*>& GetMilitariesInGame() { return militariesInGame; }
+    // Take every definition of an age out of the cards in play, keeping
+    // the order of the rest.
+    void ClearCivilsFromGame(int age);
+    void ClearMilitariesFromGame(int age);
+    // The same seats as engine players, in the same order.
+    static std::vector<Brask::Ptr<Brask::Player>> RetypePlayersToBraskPlayers(const std::vector<Player*>& players);
 
     // ---- what the rules model asks of the session ----
     // The store of rules images the computer opponent copies from.
@@ -373,11 +378,37 @@ public:
     void AddHideable(QOR::Component* component);
     void RemoveHideable(QOR::Component* component);
     const std::vector<Brask::Ptr<QOR::Component>>& GetHideables() const { return hideables; }
+    // The pass-and-play hand-over screen is up; the board takes no input then.
+    bool IsNextPlayerSceneShown() const;
+
+
+    // ---- sending events ----
+    // Online games and pass-and-play games with reload apply the local
+    // player's events at once and send them later, in one go.
+    bool SendEventsAsBatch() const;
+    void CreateEventManager() override;
+    // Sends an event of this device's player; in batch mode queues and
+    // applies it, or with `commitFirst` sends the queue and then the event.
+    void CustomSendEvent(BaseGameEvent* event, Player* player, bool commitFirst);
+    // Sends the queued events not sent yet, oldest first; they stay queued
+    // until their echoes arrive.
+    void CommitEventsInQueue();
+    // Undo or redo of the player's last action: of a queued event not sent
+    // yet, on this device only; otherwise as an event.
+    void SendUndoEvent(Player* player);
+    void SendRedoEvent(Player* player);
+    void RecieveEventUndo(EventUndo* undo);
+    void RecieveEventRedo(EventRedo* redo);
+    const std::vector<Brask::Ptr<BaseGameEvent>>& GetEventQueue() const { return eventQueue; }
+    const std::vector<Brask::Ptr<BaseGameEvent>>& GetRedoQueue() const { return redoQueue; }
+    // How many events at the head of the queue were sent already.
+    size_t GetSentQueuedEventCount() const { return eventQueue.size() - unsentQueuedEvents; }
 
     // ---- arrival of game events (the batch queue's receiving side) ----
     // The events applied here and sent, oldest first, until their echo comes back.
     bool IsEventQueueEmpty() const { return eventQueue.empty(); }
-    // The oldest queued event; null when the queue is empty.
+    // The oldest queued event once it was sent (only a sent event comes
+    // back as an echo); null when the queue is empty or holds no sent event.
     BaseGameEvent* GetEventQueueHead() const;
     // Drops the oldest queued event (its echo has arrived); the argument is
     // that echo, not compared here.
@@ -386,24 +417,28 @@ public:
     // answer; cleared when an event arrives with the queue empty.
     bool IsAwaitingEcho() const { return awaitingEcho; }
     void SetAwaitingEcho(bool value) { awaitingEcho = value; }
-    // An event that arrived while the queue awaited another echo; delivered,
-    // in arrival order, once the queue has drained.
+    // An event that arrived while the queue awaited another echo, or while
+    // no state took events; delivered, in arrival order, once the queue
+    // has drained and the current state takes events.
     void HoldArrivedEvent(Brask::Ptr<BaseGameEvent> event);
     void DeliverHeldEvents();
     size_t GetHeldEventCount() const { return heldArrivals.size(); }
-
-    // ---- sending events ----
-    // Online games and pass-and-play games with reload apply the local
-    // player's events at once and send them later, in one go.
-    void CreateEventManager() override;
+    // Whether an arriving event can be applied now: nothing held before it
+    // and a current state that takes events.
+    bool CanApplyArrivalNow() const;
 
 protected:
     // The hand-over scene and, with reload, the seat whose turn it is.
     void PreparePassAndPlay();
+    // Hands the event to the current state to apply now.
+    void ApplyLocally(Brask::Ptr<BaseGameEvent> event);
 
     std::vector<Brask::Ptr<BaseGameEvent>> eventQueue;
     bool awaitingEcho = false;
     std::vector<Brask::Ptr<BaseGameEvent>> heldArrivals;
+    std::vector<Brask::Ptr<BaseGameEvent>> redoQueue;
+    // Events at the tail of the queue applied here but not sent yet.
+    size_t unsentQueuedEvents = 0;
     Brask::Ptr<PlayerImagePool> imagePool;
     Brask::Ptr<CardRow> cardRow{new CardRow()};
     std::array<Brask::Ptr<Deck>, 4> militaryDecks{Brask::Ptr<Deck>(new Deck()), Brask::Ptr<Deck>(new Deck()),

@@ -1,14 +1,22 @@
 #include "VURNGameSession.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 BaseGameEvent* GameSession::GetEventQueueHead() const {
-    return eventQueue.empty() ? nullptr : eventQueue.front().get();
+    // Events applied here and not sent yet have no echo on its way.
+    return eventQueue.size() > unsentQueuedEvents ? eventQueue.front().get() : nullptr;
 }
 
 void GameSession::RemoveEventFromQueue(BaseGameEvent*) {
     if (!eventQueue.empty())
         eventQueue.erase(eventQueue.begin());
+    unsentQueuedEvents = std::min(unsentQueuedEvents, eventQueue.size());
+}
+
+bool GameSession::CanApplyArrivalNow() const {
+    return heldArrivals.empty() && currentState && currentState->IsInteractive();
 }
 
 void GameSession::HoldArrivedEvent(Brask::Ptr<BaseGameEvent> event) {
@@ -17,6 +25,8 @@ void GameSession::HoldArrivedEvent(Brask::Ptr<BaseGameEvent> event) {
 }
 
 void GameSession::DeliverHeldEvents() {
+    if (heldArrivals.empty() || !eventQueue.empty() || !currentState || !currentState->IsInteractive())
+        return;
     // Taken out first: a delivered event may queue or hold others.
     std::vector<Brask::Ptr<BaseGameEvent>> held;
     held.swap(heldArrivals);

@@ -7,6 +7,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
 
 #include <algorithm>
@@ -84,9 +85,7 @@ void GameSession::OnPauseMenuClosed() {
         currentState->eventBlockTimer = (float)GetDelayBetweenOpponentsActions();
 }
 
-bool GameSession::IsAnimLoadingAllowed() {
-    return online || (GetGameType() == GTHotSeat && sessionConfig && sessionConfig->hotseatType == 1);
-}
+bool GameSession::IsAnimLoadingAllowed() { return SendEventsAsBatch(); }
 
 void GameSession::SetSpectatePaused() {
     spectatePaused = true;
@@ -129,5 +128,7 @@ void GameSession::RemoveHideable(QOR::Component* component) {
                                    [component](const Brask::Ptr<QOR::Component>& c) { return c.get() == component; }),
                     hideables.end());
 }
+
+bool GameSession::IsNextPlayerSceneShown() const { return nextPlayerScene && nextPlayerScene->IsShown(); }
 
 } // namespace VURN

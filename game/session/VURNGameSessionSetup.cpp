@@ -10,9 +10,11 @@
 #include "BraskRandom.h"
 #include "QORGame.h"
 #include "QOROnlineSessionDescription.h"
+#include "VURNCivil.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGraphStats.h"
+#include "VURNMilitary.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
 #include "VURNSessionTexts.h"
@@ -376,10 +378,29 @@ void GameSession::InitGame() {
     graphStats = new GraphStats(GetPlayersCount());
 }
 
+// ---- cards in play and seats ----
+
+void GameSession::ClearCivilsFromGame(int age) {
+    std::erase_if(civilsInGame, [age](const Civil* civil) { return civil && civil->GetAge() == age; });
+}
+
+void GameSession::ClearMilitariesFromGame(int age) {
+    std::erase_if(militariesInGame, [age](const Military* military) { return military && military->GetAge() == age; });
+}
+
+std::vector<Brask::Ptr<Brask::Player>> GameSession::RetypePlayersToBraskPlayers(const std::vector<Player*>& players) {
+    return std::vector<Brask::Ptr<Brask::Player>>(players.begin(), players.end());
+}
+
 // ---- life ----
 
 bool GameSession::update(float elapsed) {
     QOR::EventSession::update(elapsed);
+    // Events that waited for a state taking events.
+    DeliverHeldEvents();
+    // A pass-and-play hand-over reloads once its queued moves came back.
+    if (hotSeatReloadPending && IsEventQueueEmpty())
+        reloadForNextHotSeatPlayer();
     return true;
 }
 
@@ -388,13 +409,6 @@ void GameSession::SetUI() { QOR::EventSession::SetUI(true); }
 void GameSession::CleanUp() {
     RemoveAllPlayers();
     SetThisPlayer(nullptr);
-}
-
-void GameSession::CreateEventManager() {
-    if (online)
-        eventManager = new Brask::MultiPlayerEventManager(game ? game->GetNetClient() : nullptr);
-    else
-        eventManager = new Brask::SinglePlayerEventManager();
 }
 
 } // namespace VURN

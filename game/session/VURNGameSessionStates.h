@@ -22,6 +22,7 @@ class Component;
 
 namespace VURN {
 
+class BaseGameEvent;
 class CivilCard;
 class GameScene;
 class MilitaryCard;
@@ -44,6 +45,8 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+    // Edits, tutorial commands and resignations; any other event is ignored.
+    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override;
     void OnLoadingFinished() override;
 
     // The pass-and-play hand-over may happen while this state is current.
@@ -72,6 +75,18 @@ public:
     // Whether the replay of `player`'s moves waits between them.
     virtual bool SlowDownTurnReplay(Player* player);
 
+    // ---- events ----
+    // Sends an event built from this device's player's choice (nothing
+    // while spectating). Events that others must answer, or after which the
+    // player's decision is final, send the batch queue first.
+    void TestAndSendEvent(Brask::Ptr<BaseGameEvent> event);
+    void TestAndSendEventContinue();
+    // Whether the queue goes out before this event.
+    bool CommitsQueueFirst(const BaseGameEvent& event) const;
+    // The resignation of a seat: a local resignation during an animated
+    // replay replays the rest of the log without animation.
+    void ProcessEventResign(BaseGameEvent* event);
+
     // ---- user interface ----
     void SetUI();
     void Cancel() { SetUI(); }
@@ -97,8 +112,8 @@ protected:
     GameScene* scene;
     // The game session; the framework state's own link is its event session.
     GameSession* session;
-    Brask::Ptr<QOR::BaseGameEvent> pendingEvent;
-    std::vector<Brask::Ptr<QOR::BaseGameEvent>> eventsToSendFirst;
+    Brask::Ptr<BaseGameEvent> pendingEvent;
+    std::vector<Brask::Ptr<BaseGameEvent>> eventsToSendFirst;
     Brask::Ptr<MyCard> dragSourceCard;
     Brask::Ptr<UnresolvedAction> resolvedAction;
     bool leaderDecisionOffered = false;

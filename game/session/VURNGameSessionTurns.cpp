@@ -9,6 +9,8 @@
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
 #include "VURNGameSessionStates.h"
+#include "VURNGameScene.h"
+#include "VURNNextPlayerScene.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -149,7 +151,7 @@ void GameSession::DoSwitchToPlayerHotseat(Brask::Ptr<Player> player) {
     if (GetGameType() != GTHotSeat || !player)
         return;
     Player* local = GetThisVURNPlayer();
-    const bool reload = sessionConfig && sessionConfig->hotseatType == 1 && !spectate && local && !player->HasAI();
+    const bool reload = ReloadInPassAndPlay() && !spectate && local && !player->HasAI();
     if (!reload) {
         ShowVisualsForHotSeatPlayerChange(player.get());
         SwitchToPlayerHotSeat(player);
@@ -166,8 +168,12 @@ void GameSession::DoSwitchToPlayerHotseat(Brask::Ptr<Player> player) {
     Brask::String path = eventSaver.GetFilePath("pap_reload.config");
     if (!passAndPlayReloadData->SaveAsBinaryFile(path.c_str(), Brask::Config::COMPRESSION_LZ4))
         IwTrace(GAME, ("The pass-and-play hand-over file %s could not be written", path.c_str()));
+    // The handing seat's queued moves go out first; the save is reloaded
+    // once every one of them has come back.
     hotSeatReloadPending = true;
-    reloadForNextHotSeatPlayer();
+    CommitEventsInQueue();
+    if (IsEventQueueEmpty())
+        reloadForNextHotSeatPlayer();
 }
 
 void GameSession::reloadForNextHotSeatPlayer() {
@@ -180,8 +186,9 @@ void GameSession::reloadForNextHotSeatPlayer() {
         IwTrace(GAME, ("The pass-and-play save could not be reloaded for the next seat"));
 }
 
-void GameSession::ShowVisualsForHotSeatPlayerChange(Player*) {
-    // The hand-over screen belongs to the application's scenes; none is built yet.
+void GameSession::ShowVisualsForHotSeatPlayerChange(Player* player) {
+    if (player && nextPlayerScene && GetVURNScene())
+        nextPlayerScene->ShowNextPlayerScene(player);
 }
 
 void GameSession::SwitchToPlayerHotSeat(Brask::Ptr<Player> player) {

@@ -5,10 +5,12 @@
 
 #include "BraskEventManagers.h"
 #include "QOROnlineSessionDescription.h"
+#include "VURNCivil.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
 #include "VURNGraphStats.h"
 #include "VURNInitGameState.h"
+#include "VURNMilitary.h"
 #include "VURNNextPlayerScene.h"
 
 using Brask::Color;
@@ -361,4 +363,24 @@ TEST_F(SessionWorld, FailedChecksAreCountedAndJoined) {
     EXPECT_EQ(std::string(session->GetConsistencyMessageText().c_str()), "replayed");
     EXPECT_EQ(session->GetConsistencyFailureCount(), 3);
     EXPECT_EQ(session->GetFailedAtEventCount(), session->GetEventsNum());
+}
+
+TEST_F(SessionWorld, ClearingAnAgeKeepsTheOrderOfTheOtherCardsInPlay) {
+    std::vector<Brask::Ptr<VURN::Civil>> civils;
+    std::vector<Brask::Ptr<VURN::Military>> militaries;
+    for (int age : {1, 0, 1, 2, 1}) {
+        const std::string node = "{id: C" + std::to_string(civils.size()) + ", age: " + std::to_string(age) + "}";
+        civils.push_back(new VURN::Civil(*Yaml(node)));
+        militaries.push_back(new VURN::Military(*Yaml(node)));
+        session->AddCivilToGame(civils.back().get());
+        session->AddMilitaryToGame(militaries.back().get());
+    }
+    session->ClearCivilsFromGame(1);
+    session->ClearMilitariesFromGame(0);
+    EXPECT_EQ(session->GetCivilsInGame(), (std::vector<VURN::Civil*>{civils[1].get(), civils[3].get()}));
+    EXPECT_EQ(session->GetMilitariesInGame(),
+              (std::vector<VURN::Military*>{militaries[0].get(), militaries[2].get(), militaries[3].get(),
+                                            militaries[4].get()}));
+    session->ClearCivilsFromGame(3);
+    EXPECT_EQ(session->GetCivilsInGame().size(), 2u);
 }
