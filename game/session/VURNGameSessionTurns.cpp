@@ -181,9 +181,12 @@ void GameSession::reloadForNextHotSeatPlayer() {
     Game* vurn = GetVURNGame();
     if (!vurn)
         return;
+    // The hand-over screen stays up while the reloaded game replays.
     vurn->SetAbleToHideLoadingScene(false);
-    if (!vurn->LoadGameFromFile("autosavehotseat"))
+    if (!vurn->LoadGameFromFile("autosavehotseat")) {
+        vurn->SetAbleToHideLoadingScene(true);
         IwTrace(GAME, ("The pass-and-play save could not be reloaded for the next seat"));
+    }
 }
 
 void GameSession::ShowVisualsForHotSeatPlayerChange(Player* player) {

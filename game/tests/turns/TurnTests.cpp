@@ -1,6 +1,7 @@
 // Whose turn it is: the seat order, time limits, the online start- and
 // end-of-turn messages and the hand-over of a shared device.
 #include "SessionWorld.h"
+#include "VURNEvents.h"
 #include "VURNGameSessionStates.h"
 
 using TurnsTest::SessionWorld;
@@ -148,6 +149,33 @@ TEST_F(HotSeatTest, AComputerSeatIsHandedOverInPlaceEvenWithReload) {
     session->DoHotSeat(false);
     EXPECT_EQ(session->GetThisPlayer().get(), seat(1));
     EXPECT_FALSE(hostExists("ram/pap_reload.config"));
+    EXPECT_FALSE(session->IsHotSeatReloadPending());
+}
+
+TEST_F(HotSeatTest, WithReloadTheQueueGoesOutAndTheReloadWaitsForItsEchoes) {
+    config->hotseatType = 1;
+    session->CreateEventManager();
+    session->SetThisPlayer(seat(0));
+    session->SetMainPlayerAndOtherInactive(seat(0));
+    session->CustomSendEvent(new VURN::EventUndo(seat(0)), seat(0), false);
+    ASSERT_EQ(session->GetEventQueue().size(), 1u);
+
+    session->SetMainPlayerAndOtherInactive(seat(1));
+    session->ProcessHotSeat();
+    EXPECT_EQ(session->GetSentQueuedEventCount(), 1u) << "the handing seat's move went out";
+    EXPECT_TRUE(session->IsHotSeatReloadPending()) << "its echo has not come back";
+    EXPECT_EQ(session->GetThisPlayer().get(), seat(0)) << "no hand-over in place";
+    EXPECT_FALSE(hostExists("ram/test_after.yaml"));
+    Brask::Ptr<Brask::Config> data =
+        Brask::Config::LoadFromBinaryFile("ram://pap_reload.config", Brask::Config::COMPRESSION_LZ4);
+    ASSERT_TRUE(data && data->IsMap());
+    EXPECT_EQ((*data)["turn_pl"].AsInt(), (int)Brask::COLOR_YELLOW);
+    EXPECT_EQ((*data)["ev_seen_green"].AsInt(), session->GetEventsNum());
+    EXPECT_EQ((*data)["leader"].AsString(), "");
+
+    // The echo arrives: the reload is tried (there is no save here, which is logged).
+    session->RemoveEventFromQueue(nullptr);
+    session->update(16);
     EXPECT_FALSE(session->IsHotSeatReloadPending());
 }
 
