@@ -10,4 +10,36 @@ bool LobbyData::Is(const char* className) const {
 
 const char* LobbyData::GetQORClassName() const { return LobbyData_ClassName; }
 
+Brask::Ptr<MultiplayerSession> LobbyData::GetSession(const Brask::SessionId& id) const {
+    for (const Brask::Ptr<MultiplayerSession>& session : sessions)
+        if (session->GetSessionId() == id)
+            return session;
+    return nullptr;
+}
+
+void LobbyData::AddSession(Brask::Ptr<MultiplayerSession> session) {
+    if (!session)
+        return;
+    for (Brask::Ptr<MultiplayerSession>& known : sessions)
+        if (known->GetSessionId() == session->GetSessionId()) {
+            known = session;
+            return;
+        }
+    sessions.push_back(session);
+}
+
+void LobbyData::UpdateSessionSettings(const Brask::SessionId& id, const Brask::String& key,
+                                      const Brask::String& value) {
+    Brask::Ptr<MultiplayerSession> session = GetSession(id);
+    if (!session)
+        return;
+    Brask::Ptr<Brask::ConfigMapping> settings = session->GetSettings();
+    if (!settings) {
+        settings = new Brask::ConfigMapping();
+        session->SetSettings(settings);
+    }
+    settings->Remove(key.c_str());
+    settings->Add(key.c_str(), new Brask::ConfigScalar(value));
+}
+
 } // namespace QOR

@@ -337,8 +337,8 @@ void EventSession::SendWaitingEvent() {
 }
 
 bool EventSession::SaveSessionToFile(const Brask::String& name) {
-    SaveSessionInfoToFile(name);
-    return eventSaver.Save(name);
+    bool infoSaved = SaveSessionInfoToFile(name);
+    return eventSaver.Save(name) && infoSaved;
 }
 
 // ---- the state stack -------------------------------------------------------

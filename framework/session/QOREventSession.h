@@ -5,6 +5,7 @@
 // applied through the current game-flow state and appended to the event log
 // on disk. Replaying the log through the same path rebuilds the game.
 #include "BraskBaseEventManager.h"
+#include "BraskConfig.h"
 #include "BraskDataModules.h"
 #include "BraskGameSession.h"
 #include "BraskNetMessagesListener.h"
@@ -39,6 +40,9 @@ public:
 class EventSession : public Brask::GameSession, public Brask::DataListener, public Brask::NetMessagesListener {
 public:
     enum LoadingState { LOADING_NONE = 0, LOADING_REPLAY = 1, LOADING_ANIMATED = 2 };
+    // Kinds of time limits: 1 and 9 a turn, 2 a longer turn, 3 the time
+    // reserve, 4 a poll.
+    enum TimePeriodType { TPT_TURN = 1, TPT_LONG_TURN = 2, TPT_RESERVE = 3, TPT_POLL = 4, TPT_FIRST_TURN = 9 };
 
     // Re-stepping a state that never asks for a delay nor for input stops
     // after this many steps in one frame, so a faulty state cannot hang it.
@@ -74,7 +78,8 @@ public:
     virtual bool IsAnimLoadingAllowed() { return online; }
     virtual void SetUI(bool ui);
     virtual bool IsControlEventValid(Brask::Ptr<BaseGameEvent> event, const Brask::PlayerID& sender);
-    virtual void SaveSessionInfoToFile(const Brask::String&) {}
+    // False when the game's session-info file could not be written.
+    virtual bool SaveSessionInfoToFile(const Brask::String&) { return true; }
     virtual void OnAnimLoadingStart() {}
     virtual void OnAnimLoadingFinished() { OnLoadingFinished(); }
     virtual void OnLoadingFinished() {}
@@ -126,6 +131,21 @@ public:
     const std::vector<Brask::Ptr<Brask::Player>>& GetReplacedPlayers() const { return replacedPlayers; }
     const std::vector<Brask::Ptr<Brask::Player>>& GetResignedPlayers() const { return resignedPlayers; }
 
+    // Online turns: seconds allowed for a kind of time limit (600 for a
+    // turn, 1200 for a longer one, 300 otherwise; games override it).
+    virtual int GetTimeForAction(TimePeriodType period);
+    // "sessionID", "in_game_state", "time" (start only) and "users".
+    Brask::Ptr<Brask::ConfigMapping> GetConfigDataForStartTurnMessage(int inGameState, const std::vector<int>& users,
+                                                                      TimePeriodType period);
+    Brask::Ptr<Brask::ConfigMapping> GetConfigDataForEndTurnMessage(int inGameState, const std::vector<int>& users);
+    // Tell the game server whose turn starts (with its time and whether the
+    // time reserves reset) or ends. A replay announces no old turn: while
+    // loading nothing is sent unless the next queued event is the last one
+    // loaded. False when nothing was sent.
+    virtual bool SendStartTurnConfigEvent(int inGameState, const std::vector<int>& users, TimePeriodType period,
+                                          Brask::Config* data, bool resetReserve);
+    virtual bool SendEndTurnConfigEvent(int inGameState, const std::vector<int>& users, Brask::Config* data);
+
     // Data events of the lobby; the online session reacts to them.
     void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>&, Brask::DataProvider*) override {}
     // The remote-control message reaches the session through the game.
@@ -151,6 +171,8 @@ public:
 
 protected:
     void reportStateInconsistency(const char* where);
+    bool turnMessagesSuppressed() const;
+    bool sendTurnMessage(const char* query, Brask::Ptr<Brask::ConfigMapping> data);
     void runReplacementLoop();
 
     int32_t processedEventCount = 0;

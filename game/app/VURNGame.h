@@ -12,6 +12,7 @@ namespace VURN {
 
 class GameScene;
 class GameSession;
+class Profile;
 
 class Game : public QOR::Game {
 public:
@@ -23,7 +24,8 @@ public:
     // A canvas of 2048 x 1536 units, fitted to the width, origin top left:
     // wide screens keep the width and lose height.
     void InitVirtualScreen(Brask::VirtualScreen& screen) override;
-    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
+    // The game's events are registered under application id 2.
+    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
     void OnNetClientFailed() override {}
 
     // The visible canvas height over 1536; 1 before a screen exists.
@@ -49,6 +51,11 @@ public:
     Brask::String GetGText(const char* key);
 
     Brask::Ptr<GameSession> GetVURNGameSession() const;
+    // A game session built from the session-info file of a save; null when
+    // the file is missing or unreadable, or the configuration seats no game.
+    Brask::Ptr<QOR::EventSession> CreateSessionForSave(const Brask::String& name) override;
+    // The active profile when it is this game's kind of profile, else null.
+    Profile* GetActiveVOZProfile() const;
 
     // ---- saved games ----
     // The autosave of a game type in the active profile's save folder: its

@@ -132,6 +132,10 @@ public:
     virtual Brask::Ptr<MilitaryCard> GetSureEvent() const;
     virtual Brask::Ptr<MilitaryCard> GetSureEventKalvirandus() const;
 
+    // Online: the game server counts this seat's time now.
+    bool IsOnTurnOnline() const { return onTurnOnline; }
+    void SetOnTurnOnline(bool value) { onTurnOnline = value; }
+
     // Feats of the game the seat has earned, each registered once.
     void RegisterFeat(const char* name);
     void UnregisterFeat(const char* name);
@@ -151,6 +155,7 @@ private:
     int cultureBonus = 0;
     int strengthBonus = 0;
     int dictatorStrength = 0;
+    bool onTurnOnline = false;
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
     std::vector<Brask::String> feats;

@@ -19,6 +19,11 @@
 #include <utility>
 #include <vector>
 
+namespace QOR {
+class Component;
+class MultiplayerSession;
+} // namespace QOR
+
 namespace VURN {
 
 class Civil;
@@ -45,6 +50,20 @@ namespace VURN {
 
 class GameSession : public QOR::EventSession {
 public:
+    // The states of the rules (VURNGameSessionStates.h).
+    class BaseState;
+    class InitGameState;
+    class InitPlayerRound;
+    class ReplenishCards;
+    class PoliticsAndActions;
+    class EconomyAndUpdate;
+    class EventEvaluation;
+    class PactProposalState;
+    class EndOfGame;
+    class ColonisationState;
+    class ColonisationUnitSacrificingState;
+    class ShowInfoDialogState;
+
     enum CardSet { CS_ORIGINAL = 0, CS_REBALANCED = 1, CS_EXPANSION = 2, CS_MIX = 3 };
     enum GameType {
         GTHotSeat = 0,
@@ -54,11 +73,6 @@ public:
         GTCampaign = 4,
         GTUnknown = 5,
     };
-
-    // The first state of every game, and the sub-state that shows one
-    // information dialog until it is closed.
-    class InitGameState;
-    class ShowInfoDialogState;
 
     // Game speeds: live 0-3, asynchronous 4-7, 8 without a time limit.
     enum Speed : int8_t {
@@ -291,6 +305,83 @@ public:
     // (the seat's computer level, -1 for a person).
     void InitStats();
 
+    // ---- saved games and online session settings ----
+    // Kinds of moments the game reports to the lobby as "situation".
+    using GameSituation = int;
+    static constexpr int kNoGameSituation = 9999;
+    // Writes the configuration as the session-info file: the save folder,
+    // the save name and ".v2" (binary, enciphered). False when there is no
+    // configuration or the file could not be written (logged).
+    bool SaveSessionInfoToFile(const Brask::String& saveName) override;
+    // Reads path + ".v2", else the older form stored at `path` itself (one
+    // bit-stream string holding YAML). Null, logged, when neither gives a
+    // readable configuration.
+    static Brask::Ptr<SessionConfig> LoadSessionConfigFromFile(const Brask::String& path);
+    // Online and not while replaying: one setting through the lobby.
+    void UpdateSessionSetting(const Brask::String& key, const Brask::String& value);
+    void UpdateTurnPlayerInSessionSettings(Player* player);
+    void UpdateLeadersInSessionSettings();
+    void UpdateGameSituation(GameSituation situation, Player* actingPlayer);
+    void UpdateAgeInSessionSettings();
+    int GetGameSituation() const { return gameSituation; }
+    // Online sessions whose automatic reload has been tried: the file
+    // "reload_attemps.yaml", at most kMaxReloadAttempts ids, oldest first.
+    static constexpr int kMaxReloadAttempts = 32;
+    bool IsOnReloadAttemptsList();
+    void AddToReloadAttemptsList();
+    void RemoveFromReloadAttemptsList();
+
+    // ---- turns, pass-and-play and online turns ----
+    // The seat after `player` in seat order (the first after the last); null
+    // for a seat not in the list.
+    Player* GetNextPlayer(Player* player) const;
+    // Makes `player` the one active seat; the others lose their undo lists.
+    void SetMainPlayerAndOtherInactive(Player* player);
+    void ZoomInPlayerBecauseActivity(Player* player);
+    // Pass-and-play: hands the device to the next active seat when the
+    // current state allows it and this device's seat is not the active one.
+    void ProcessHotSeat();
+    bool IsHotSeatChangeAllowed() const;
+    void DoHotSeat(bool flag);
+    void DoSwitchToPlayerHotseat(Brask::Ptr<Player> player);
+    void SwitchToPlayerHotSeat(Brask::Ptr<Player> player);
+    void ShowVisualsForHotSeatPlayerChange(Player* player);
+    // True while a reload for the next seat waits for the queue's echoes.
+    bool IsHotSeatReloadPending() const { return hotSeatReloadPending; }
+    // Online: ends the turns of the other seats and starts those of `players`.
+    void StartPlayersTurnOnlineAndEndOthers(Player* player);
+    bool StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*>& players);
+    // Shows the countdown of the seats on turn; looks the session up in the
+    // lobby when none is given.
+    void UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession);
+    int GetTimeForAction(TimePeriodType type) override;
+    // Seconds allowed at a speed for a kind of time limit; `index` is the age.
+    static int GetTimeForAction(int type, int speed, int index);
+    int GetReserveResetAge() const { return reserveResetAge; }
+    void SetReserveResetAge(int value) { reserveResetAge = value; }
+    bool AreAllPlayersAIs() const;
+    bool IsAnyAIOnTurn() const;
+
+    // ---- replays, spectating and presentation ----
+    int GetCurrentTurnReplaySpeed() const;
+    int GetDelayBetweenOpponentsActions() const;
+    bool ShowTextsForOpponentsActions() const;
+    bool PlaySoundsInOpponentsTurn() const;
+    bool ResumeTurnReplayOnTap() const;
+    bool PauseReplayAfterEachEvent() const;
+    void OnPauseMenuClosed();
+    bool IsAnimLoadingAllowed() override;
+    void SetSpectatePaused();
+    void SetSpectateResume();
+    void EndSpectate();
+    bool IsSpectatePaused() const { return spectatePaused; }
+    void AddHideable(QOR::Component* component);
+    void RemoveHideable(QOR::Component* component);
+    const std::vector<Brask::Ptr<QOR::Component>>& GetHideables() const { return hideables; }
+    // The pass-and-play hand-over screen is up; the board takes no input then.
+    bool IsNextPlayerSceneShown() const;
+
+
     // ---- sending events ----
     // Online games and pass-and-play games with reload apply the local
     // player's events at once and send them later, in one go.
@@ -377,6 +468,17 @@ protected:
     bool highlightingEnabled = false;
     Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
+
+    // Saved games, turns and replays.
+    void reloadForNextHotSeatPlayer();
+    int32_t gameSituation = kNoGameSituation;
+    int32_t reserveResetAge = 0;
+    bool zoomedForActivity = false;
+    bool playerTimersReady = false;
+    bool spectatePaused = false;
+    bool hotSeatReloadPending = false;
+    Brask::Ptr<Brask::Config> reloadAttempts;
+    std::vector<Brask::Ptr<QOR::Component>> hideables;
     Brask::Ptr<GameScene> gameScene;
     std::vector<Brask::Ptr<Player>> originalPlayers;
     Brask::Ptr<NextPlayerScene> nextPlayerScene;

@@ -398,6 +398,9 @@ bool GameSession::update(float elapsed) {
     QOR::EventSession::update(elapsed);
     // Events that waited for a state taking events.
     DeliverHeldEvents();
+    // A pass-and-play hand-over reloads once its queued moves came back.
+    if (hotSeatReloadPending && IsEventQueueEmpty())
+        reloadForNextHotSeatPlayer();
     return true;
 }
 

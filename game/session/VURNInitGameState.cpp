@@ -9,7 +9,7 @@ namespace {
 constexpr float kPollMs = 100;
 }
 
-GameSession::InitGameState::InitGameState(GameScene* owner) : QOR::State(GetVURNGameSession()), scene(owner) {}
+GameSession::InitGameState::InitGameState(GameScene* owner) : BaseState(owner) {}
 
 GameSession::InitGameState::~InitGameState() = default;
 

@@ -12,12 +12,12 @@ constexpr float kPollMs = 100;
 }
 
 GameSession::ShowInfoDialogState::ShowInfoDialogState(GameScene* owner, Brask::Ptr<Dialog> shown)
-    : QOR::State(GetVURNGameSession()), scene(owner), dialog(shown) {}
+    : BaseState(owner), dialog(shown) {}
 
 GameSession::ShowInfoDialogState::~ShowInfoDialogState() = default;
 
 bool GameSession::ShowInfoDialogState::Is(const char* className) const {
-    return className == CLASS_NAME || QOR::State::Is(className);
+    return className == CLASS_NAME || BaseState::Is(className);
 }
 
 void GameSession::ShowInfoDialogState::Init() {
@@ -30,12 +30,19 @@ void GameSession::ShowInfoDialogState::Init() {
         closed = true;
         if (dialog->IsShown())
             dialog->Hide(true);
-        return;
+    } else {
+        SetInfo("");
+        if (scene && scene->GetRootArea())
+            scene->GetRootArea()->Add(dialog);
+        dialog->stateLink = this;
+        dialog->Show();
     }
-    if (scene && scene->GetRootArea())
-        scene->GetRootArea()->Add(dialog);
-    dialog->stateLink = this;
-    dialog->Show();
+    // Nobody at the table to close it: it stays five seconds, then goes.
+    Game* game = GetVURNGame();
+    if ((session && session->AreAllPlayersAIs()) || (game && game->IsHeadless())) {
+        closed = true;
+        Delay(kUnattendedCloseMs);
+    }
 }
 
 void GameSession::ShowInfoDialogState::OneStep(float) {

@@ -96,7 +96,10 @@ public:
     void CreateEventManager() override { eventManager = new Brask::SinglePlayerEventManager(); }
     void OnLoadingFinished() override { ++loadingFinished; }
     void OnAnimLoadingStart() override { ++animLoadingStarted; }
-    void SaveSessionInfoToFile(const Brask::String& name) override { infoSaves.push_back(name.c_str()); }
+    bool SaveSessionInfoToFile(const Brask::String& name) override {
+        infoSaves.push_back(name.c_str());
+        return true;
+    }
     void ProcessChatMessage(Brask::Ptr<Brask::EventChatMessage>) override { ++chats; }
 
     // The start of a game: the rules state and the first state.

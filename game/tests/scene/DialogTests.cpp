@@ -128,6 +128,8 @@ TEST(Dialog, ShowingClosesTheOtherWindowsAndKeepsTheZoomAreaOnRequest) {
 
 TEST(ShowInfoDialogState, ShowsTheDialogUntilItIsClosedThenReturns) {
     SceneWorld world;
+    // A person at the table: the dialog is not closed for them.
+    world.game->SetHeadless(false);
     VURN::GameSession& session = *world.session;
     Brask::Ptr<QOR::State> below = session.GetCurrentState();
     auto* init = dynamic_cast<VURN::GameSession::InitGameState*>(below.get());

@@ -1,0 +1,120 @@
+// What every rules state does with events: sending the events built from
+// the player's choices, and handling edits, tutorial commands and
+// resignations, which every state accepts.
+#include "BraskConsoleLog.h"
+#include "VURNEvents.h"
+#include "VURNGame.h"
+#include "VURNGameSessionStates.h"
+#include "VURNMilitary.h"
+#include "VURNPlayer.h"
+
+namespace VURN {
+
+namespace {
+
+void refuse(const BaseGameEvent& event, const char* why) {
+    Brask::ConsoleLog::Error("GameSession", Brask::String::Format("event of type %d from player %d refused: %s",
+                                                                  (int)event.GetType(),
+                                                                  (int)event.GetSendingPlayerID().id, why));
+}
+
+bool isEditEvent(Brask::EventType type) {
+    return type == VURNGEvent::VURNETEventEditCard || type == VURNGEvent::VURNETEventEditCubes ||
+           type == VURNGEvent::VURNETEventEditValues;
+}
+
+bool mustDiscardMilitary(const Player* player) {
+    const PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    return image && (int)image->militaryHand.size() > image->GetMilitaryHandLimit();
+}
+
+} // namespace
+
+// ---- sending -------------------------------------------------------------------
+
+void GameSession::BaseState::TestAndSendEvent(Brask::Ptr<BaseGameEvent> event) {
+    if (!GetThisPlayer())
+        return;
+    pendingEvent = event;
+    while (!eventsToSendFirst.empty())
+        eventsToSendFirst.pop_back();
+    leaderDecisionOffered = false;
+    tradeRoutesDecisionOffered = false;
+    TestAndSendEventContinue();
+}
+
+void GameSession::BaseState::TestAndSendEventContinue() {
+    Brask::Ptr<Player> player = GetThisPlayer();
+    if (!player || !pendingEvent || !session)
+        return;
+    // The decision menus of a leader's ability and of the trade-routes pact
+    // belong to the action menu; without one, both count as considered.
+    leaderDecisionOffered = true;
+    tradeRoutesDecisionOffered = true;
+    for (const Brask::Ptr<BaseGameEvent>& first : eventsToSendFirst)
+        session->CustomSendEvent(first.get(), player.get(), false);
+    Brask::Ptr<BaseGameEvent> event = pendingEvent;
+    pendingEvent = nullptr;
+    session->CustomSendEvent(event.get(), player.get(), CommitsQueueFirst(*event));
+}
+
+bool GameSession::BaseState::CommitsQueueFirst(const BaseGameEvent& event) const {
+    switch (event.GetType()) {
+    case VURNGEvent::VURNETEventPlayEvent:
+    case VURNGEvent::VURNETEventResign:
+        return true;
+    case VURNGEvent::VURNETEventColonizeWithFarnwick: {
+        // A colony that draws military cards reveals them: the moves before it become final.
+        const Military* card = static_cast<const EventColonizeWithFarnwick&>(event).GetMilitary();
+        return card && card->GetInstantMilitaryCards() >= 1;
+    }
+    case VURNGEvent::VURNETEventEndTurnWithUlmarid:
+        return !(session && mustDiscardMilitary(session->GetTurnPlayer()));
+    default:
+        return false;
+    }
+}
+
+// ---- the events every state accepts -----------------------------------------
+
+void GameSession::BaseState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> received) {
+    BaseGameEvent* event = dynamic_cast<BaseGameEvent*>(received.get());
+    if (!event || !session)
+        return;
+    const Brask::EventType type = event->GetType();
+    if (isEditEvent(type)) {
+        // Edits are a tester's tool: never in an online game, never without edit mode.
+        Game* game = GetVURNGame();
+        if (session->IsOnline() || !game || !game->GetEditMode())
+            refuse(*event, "edits need an offline game in edit mode");
+        return;
+    }
+    if (type == VURNGEvent::VURNETEventTutorialCommand) {
+        if (!session->IsTutorial())
+            refuse(*event, "no tutorial runs");
+        return;
+    }
+    if (type == VURNGEvent::VURNETEventResign) {
+        // Only the device or computer opponent that drives a seat may resign it.
+        if (event->GetSendingPlayerID().id != event->GetActingPlayerID().id) {
+            refuse(*event, "the sender does not drive the resigning seat");
+            return;
+        }
+        ProcessEventResign(event);
+    }
+}
+
+void GameSession::BaseState::ProcessEventResign(BaseGameEvent* event) {
+    Player* player = event ? event->GetPlayer() : nullptr;
+    if (!player || !session)
+        return;
+    Player* local = session->IsSpectate() ? nullptr : session->GetThisVURNPlayer();
+    if (player == local && session->IsLoading()) {
+        // The rest of the log is replayed without animation.
+        session->SetAnimLoading(false);
+        session->SetUserEventsSeen(session->GetEventsNum());
+    }
+    session->ResignPlayer(player);
+}
+
+} // namespace VURN

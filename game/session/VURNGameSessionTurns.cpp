@@ -1,0 +1,296 @@
+// Whose turn it is and who acts: the seat order, the one active seat, the
+// hand-over of a shared device in pass-and-play, and the online start- and
+// end-of-turn messages with their time limits.
+#include "BraskBaseGame.h"
+#include "BraskConfigLoader.h"
+#include "QORLobbyData.h"
+#include "VURNCivil.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNPlayer.h"
+#include "VURNGameSessionStates.h"
+#include "VURNGameScene.h"
+#include "VURNNextPlayerScene.h"
+#include "s3eDebug.h"
+
+#include <algorithm>
+
+namespace VURN {
+
+namespace {
+
+constexpr int kOneYear = 31536000;
+
+struct SpeedTimes {
+    int firstTurn;   // type 9
+    int reserve;     // type 3
+    int byAge[4];    // any other type, ages A to III (and later)
+};
+
+// Seconds by speed (superBlitz to endless).
+const SpeedTimes kSpeedTimes[9] = {
+    {40, 300, {60, 60, 90, 120}},
+    {45, 900, {90, 90, 135, 180}},
+    {90, 1800, {240, 240, 300, 360}},
+    {300, 57600, {1200, 1200, 1200, 1200}},
+    {10800, 129600, {10800, 10800, 10800, 10800}},
+    {43200, 172800, {43200, 43200, 43200, 43200}},
+    {86400, 259200, {86400, 86400, 86400, 86400}},
+    {259200, 604800, {259200, 259200, 259200, 259200}},
+    {kOneYear, kOneYear, {kOneYear, kOneYear, kOneYear, kOneYear}},
+};
+
+int colourOf(const Brask::Player* seat) {
+    const QOR::Player* player = dynamic_cast<const QOR::Player*>(seat);
+    return player ? (int)player->GetPlayerColor() : 0;
+}
+
+Brask::String leaderOf(Player* player) {
+    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    return image && image->leader ? image->leader->GetIdentifier() : Brask::String();
+}
+
+void setValue(Brask::ConfigMapping& map, const char* key, Brask::Config* value) {
+    map.Remove(key);
+    map.Add(key, value);
+}
+
+} // namespace
+
+int GameSession::GetTimeForAction(int type, int speed, int index) {
+    if (speed < 0 || speed > 8)
+        return kOneYear;
+    const SpeedTimes& row = kSpeedTimes[speed];
+    if (type == TPT_FIRST_TURN)
+        return row.firstTurn;
+    if (type == TPT_RESERVE)
+        return row.reserve;
+    unsigned age = (unsigned)index;
+    return row.byAge[age < 3 ? age : 3];
+}
+
+int GameSession::GetTimeForAction(TimePeriodType type) { return GetTimeForAction((int)type, speed, currentAge); }
+
+Player* GameSession::GetNextPlayer(Player* player) const {
+    GameSession* running = GetVURNGameSession();
+    const GameSession* session = running ? running : this;
+    const std::vector<Brask::Ptr<Brask::Player>>& seats = session->GetPlayers();
+    for (size_t i = 0; i < seats.size(); ++i)
+        if (player && seats[i].get() == player)
+            return dynamic_cast<Player*>(seats[(i + 1) % seats.size()].get());
+    return nullptr;
+}
+
+void GameSession::ZoomInPlayerBecauseActivity(Player* player) {
+    if (zoomedForActivity)
+        return;
+    SetZoomedPlayer(player);
+    zoomedForActivity = true;
+}
+
+void GameSession::SetMainPlayerAndOtherInactive(Player* player) {
+    if (player && !player->active)
+        zoomedForActivity = false;
+    for (const Brask::Ptr<Brask::Player>& seat : players) {
+        seat->SetActive(seat.get() == player);
+        if (!seat->active)
+            if (Player* inactive = dynamic_cast<Player*>(seat.get()))
+                inactive->ClearTransactionsForUndoRedo();
+    }
+    if (currentState && player)
+        currentState->AddPlayerToProceed(Brask::Ptr<QOR::Player>(player));
+    if (online) {
+        std::vector<Player*> onTurn;
+        if (player)
+            onTurn.push_back(player);
+        StartMultiplePlayersTurnOnlineAndEndOthers(onTurn);
+    }
+    Player* local = spectate ? nullptr : GetThisVURNPlayer();
+    if (player && player == local) {
+        SetZoomedPlayer(player);
+    } else if (GetZoomedPlayer() != local && !zoomedForActivity) {
+        SetZoomedPlayer(player);
+        zoomedForActivity = true;
+    }
+}
+
+// ---- pass-and-play -----------------------------------------------------------
+
+bool GameSession::IsHotSeatChangeAllowed() const {
+    GameSession::BaseState* state = BaseState::Of(currentState.get());
+    return state && state->AllowsHotSeatChange();
+}
+
+void GameSession::ProcessHotSeat() {
+    if (GetGameType() != GTHotSeat || !IsHotSeatChangeAllowed())
+        return;
+    Brask::Ptr<Brask::Player> local = GetThisPlayer();
+    if (local && !spectate && local->active)
+        return;
+    DoHotSeat(false);
+}
+
+void GameSession::DoHotSeat(bool) {
+    if (GetGameType() != GTHotSeat)
+        return;
+    Player* local = spectate ? nullptr : GetThisVURNPlayer();
+    Player* candidate = local ? GetNextPlayer(local) : nullptr;
+    if (!candidate)
+        candidate = startingPlayer;
+    for (int i = 0; candidate && i < GetPlayersCount() - 1; ++i) {
+        if (candidate->active)
+            break;
+        candidate = GetNextPlayer(candidate);
+    }
+    if (!candidate || candidate == local)
+        return;
+    DoSwitchToPlayerHotseat(Brask::Ptr<Player>(candidate));
+}
+
+void GameSession::DoSwitchToPlayerHotseat(Brask::Ptr<Player> player) {
+    if (GetGameType() != GTHotSeat || !player)
+        return;
+    Player* local = GetThisVURNPlayer();
+    const bool reload = ReloadInPassAndPlay() && !spectate && local && !player->HasAI();
+    if (!reload) {
+        ShowVisualsForHotSeatPlayerChange(player.get());
+        SwitchToPlayerHotSeat(player);
+        SetUI(true);
+        return;
+    }
+    if (!passAndPlayReloadData)
+        passAndPlayReloadData = new Brask::ConfigMapping();
+    Brask::ConfigMapping& reloadData = passAndPlayReloadData->AsMapping();
+    setValue(reloadData, "turn_pl", new Brask::ConfigScalar(colourOf(player.get())));
+    Brask::String seen = Brask::String::Format("ev_seen_%s", local->GetPlayerColorAsString().c_str());
+    setValue(reloadData, seen.c_str(), new Brask::ConfigScalar(GetEventsNum()));
+    setValue(reloadData, "leader", new Brask::ConfigScalar(leaderOf(player.get())));
+    Brask::String path = eventSaver.GetFilePath("pap_reload.config");
+    if (!passAndPlayReloadData->SaveAsBinaryFile(path.c_str(), Brask::Config::COMPRESSION_LZ4))
+        IwTrace(GAME, ("The pass-and-play hand-over file %s could not be written", path.c_str()));
+    // The handing seat's queued moves go out first; the save is reloaded
+    // once every one of them has come back.
+    hotSeatReloadPending = true;
+    CommitEventsInQueue();
+    if (IsEventQueueEmpty())
+        reloadForNextHotSeatPlayer();
+}
+
+void GameSession::reloadForNextHotSeatPlayer() {
+    hotSeatReloadPending = false;
+    Game* vurn = GetVURNGame();
+    if (!vurn)
+        return;
+    // The hand-over screen stays up while the reloaded game replays.
+    vurn->SetAbleToHideLoadingScene(false);
+    if (!vurn->LoadGameFromFile("autosavehotseat")) {
+        vurn->SetAbleToHideLoadingScene(true);
+        IwTrace(GAME, ("The pass-and-play save could not be reloaded for the next seat"));
+    }
+}
+
+void GameSession::ShowVisualsForHotSeatPlayerChange(Player* player) {
+    if (player && nextPlayerScene && GetVURNScene())
+        nextPlayerScene->ShowNextPlayerScene(player);
+}
+
+void GameSession::SwitchToPlayerHotSeat(Brask::Ptr<Player> player) {
+    if (!player)
+        return;
+    if (player.get() == GetThisPlayer().get() && player->HasAI())
+        return;
+    SetThisPlayer(player.get());
+    SetZoomedPlayer(player.get());
+    if (BaseState* state = BaseState::Of(currentState.get()))
+        state->OnThisPlayerSwitch();
+}
+
+// ---- online turns ------------------------------------------------------------
+
+void GameSession::StartPlayersTurnOnlineAndEndOthers(Player* player) {
+    if (!online)
+        return;
+    std::vector<Player*> onTurn;
+    if (player)
+        onTurn.push_back(player);
+    StartMultiplePlayersTurnOnlineAndEndOthers(onTurn);
+}
+
+bool GameSession::StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*>& onTurn) {
+    if (!online)
+        return false;
+    std::vector<int> ending;
+    for (const Brask::Ptr<Brask::Player>& seat : players) {
+        Player* player = dynamic_cast<Player*>(seat.get());
+        if (player && player->IsOnTurnOnline() && std::find(onTurn.begin(), onTurn.end(), player) == onTurn.end()) {
+            player->SetOnTurnOnline(false);
+            ending.push_back(player->userId);
+        }
+    }
+    if (!ending.empty())
+        SendEndTurnConfigEvent(1, ending, nullptr);
+
+    std::vector<int> starting;
+    for (Player* player : onTurn)
+        if (player && !player->IsOnTurnOnline()) {
+            player->SetOnTurnOnline(true);
+            starting.push_back(player->userId);
+        }
+    if (starting.empty())
+        return false;
+
+    TimePeriodType type = (unsigned)gameSituation > 1 ? TPT_FIRST_TURN : TPT_TURN;
+    bool reset = false;
+    const int age = currentAge;
+    if (reserveResetAge < 1 || (reserveResetAge >= 3 && (uint8_t)speed > 1) || age > 3) {
+        reserveResetAge = age;
+    } else if (reserveResetAge < age) {
+        reset = true;
+        ++reserveResetAge;
+    } else {
+        Deck* deck = GetActCivilDeck();
+        int toRefill = cardRow ? cardRow->CountCardsToBeRefilled(GetPlayersCount()) : 0;
+        int left = deck ? deck->GetCardsCount() : 0;
+        if (toRefill >= left && (IsActionPhase(true) || IsDiscardPhase(false))) {
+            reset = true;
+            ++reserveResetAge;
+        } else {
+            reserveResetAge = age;
+        }
+    }
+    SendStartTurnConfigEvent(1, starting, type, nullptr, reset);
+    return true;
+}
+
+void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession) {
+    Brask::Ptr<QOR::MultiplayerSession> found;
+    if (!multiplayerSession) {
+        Brask::BaseGame* owner = game ? game : Brask::GetGame();
+        Brask::Ptr<Brask::DataProvider> provider = owner ? owner->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;
+        if (provider && provider->Is(QOR::LobbyData_ClassName))
+            found = static_cast<QOR::LobbyData*>(provider.get())->GetSession(GetSessionId());
+        multiplayerSession = found.get();
+    }
+    if (!multiplayerSession)
+        return;
+    playerTimersReady = true;
+    // The countdown labels and the timer window belong to the game scene's
+    // control area; the seats keep whether they are on turn for them.
+    if (speed == SPEED_ENDLESS || !online)
+        return;
+    for (const Brask::Ptr<Brask::Player>& seat : players)
+        if (Player* player = dynamic_cast<Player*>(seat.get()))
+            player->SetOnTurnOnline(!multiplayerSession->IsInLockedState() &&
+                                    multiplayerSession->IsUserOnTurn((unsigned)player->userId));
+}
+
+bool GameSession::AreAllPlayersAIs() const {
+    return std::all_of(players.begin(), players.end(), [](const Brask::Ptr<Brask::Player>& p) { return p->HasAI(); });
+}
+
+bool GameSession::IsAnyAIOnTurn() const {
+    return std::any_of(players.begin(), players.end(),
+                       [](const Brask::Ptr<Brask::Player>& p) { return p->active && p->HasAI(); });
+}
+
+} // namespace VURN

@@ -1,0 +1,108 @@
+// The base every rules state stands on: names, the questions about the
+// local and the turn player, and when replayed moves slow down.
+#include "SceneWorld.h"
+#include "VURNGameSessionStates.h"
+#include "VURNInitGameState.h"
+#include "VURNProfile.h"
+#include "VURNShowInfoDialogState.h"
+
+#include <cstring>
+
+using SceneTest::SceneWorld;
+using VURN::GameSession;
+
+namespace {
+
+TEST(StateBase, NamesInteractivityAndHandOverOfEveryState) {
+    SceneWorld world;
+    VURN::GameScene* scene = world.scene.get();
+    struct Case {
+        Brask::Ptr<GameSession::BaseState> state;
+        const char* name;
+        bool interactive;
+        bool handOver;
+    };
+    const Case cases[] = {
+        {new GameSession::InitGameState(scene), "GameSession::BaseState", false, false},
+        {new GameSession::InitPlayerRound(scene, true), "GameSession::BaseState", false, false},
+        {new GameSession::ReplenishCards(scene), "GameSession::BaseState", false, false},
+        {new GameSession::PoliticsAndActions(scene), "GameSession::PoliticsAndActions", true, true},
+        {new GameSession::EconomyAndUpdate(scene), "GameSession::EconomyAndUpdate", false, false},
+        {new GameSession::EventEvaluation(scene), "GameSession::EventEvaluation", false, false},
+        {new GameSession::PactProposalState(scene), "GameSession::PactProposalState", true, true},
+        {new GameSession::ColonisationState(scene), "GameSession::ColonisationState", true, true},
+        {new GameSession::ColonisationUnitSacrificingState(scene), "GameSession::ColonisationUnitSacrificingState",
+         true, true},
+        {new GameSession::ShowInfoDialogState(scene, nullptr), "GameSession::ShowInfoDialogState", false, true},
+    };
+    for (const Case& c : cases) {
+        GameSession::BaseState& state = *c.state;
+        EXPECT_STREQ(state.GetQORClassName(), c.name);
+        // Names are compared as pointers: the own constant, the base's and the framework's.
+        EXPECT_TRUE(state.Is(state.GetQORClassName())) << c.name;
+        EXPECT_TRUE(state.Is(GameSession::BaseState::CLASS_NAME)) << c.name;
+        EXPECT_TRUE(state.Is(QOR::State_ClassName)) << c.name;
+        EXPECT_FALSE(state.Is(c.name) && std::strcmp(c.name, state.GetQORClassName()) != 0) << c.name;
+        EXPECT_EQ(state.IsInteractive(), c.interactive) << c.name;
+        EXPECT_EQ(state.AllowsHotSeatChange(), c.handOver) << c.name;
+        EXPECT_EQ(GameSession::BaseState::Of(&state), &state);
+    }
+    Brask::Ptr<QOR::State> plain(new QOR::State(world.session.get()));
+    EXPECT_EQ(GameSession::BaseState::Of(plain.get()), nullptr);
+}
+
+TEST(StateBase, NoSeatMatchesNoneOnly) {
+    SceneWorld world;
+    Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(world.scene.get()));
+    Brask::Ptr<VURN::Player> a(world.players[0].get());
+    Brask::Ptr<VURN::Player> b(world.players[1].get());
+
+    world.session->SetTurnPlayer(nullptr);
+    world.session->SetThisPlayer(nullptr);
+    EXPECT_TRUE(state->IsTurnPlayer(nullptr));
+    EXPECT_TRUE(state->IsThisPlayer(nullptr));
+    EXPECT_FALSE(state->IsTurnPlayer(a));
+
+    world.session->SetTurnPlayer(a.get());
+    world.session->SetThisPlayer(b.get());
+    EXPECT_TRUE(state->IsTurnPlayer(a));
+    EXPECT_FALSE(state->IsTurnPlayer(nullptr));
+    EXPECT_TRUE(state->IsThisPlayer(b));
+    // A spectator has no seat of their own.
+    world.session->SetSpectate(true);
+    EXPECT_TRUE(state->IsThisPlayer(nullptr));
+    EXPECT_EQ(state->GetThisPlayer(), nullptr);
+}
+
+TEST(StateBase, OpponentsMovesSlowDownUnlessInstantOrReplayedPlainly) {
+    SceneWorld world;
+    world.session->GetSessionConfig()->gameType = GameSession::GTSinglePlayer;
+    Brask::Ptr<VURN::Profile> profile(new VURN::Profile(""));
+    Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+    world.game->SetProfiles(profiles);
+    Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(world.scene.get()));
+    VURN::Player* mine = world.players[0].get();
+    VURN::Player* theirs = world.players[1].get();
+    world.session->SetThisPlayer(mine);
+
+    EXPECT_FALSE(state->SlowDownTurnReplay(mine));
+    EXPECT_TRUE(state->SlowDownTurnReplay(theirs));
+    world.session->SetIsLoading(true);
+    EXPECT_FALSE(state->SlowDownTurnReplay(theirs)) << "a plain replay never waits";
+    world.session->SetAnimLoading(true);
+    EXPECT_TRUE(state->SlowDownTurnReplay(theirs));
+    profile->turnReplaySpeedAI = VURN::Profile::TRS_INSTANT;
+    EXPECT_FALSE(state->SlowDownTurnReplay(theirs));
+    EXPECT_FALSE(state->PlaySoundsOfActions(theirs));
+    EXPECT_TRUE(state->PlaySoundsOfActions(mine));
+}
+
+TEST(StateBase, SetInfoLeavesTheLineAloneDuringATutorial) {
+    SceneWorld world(SceneTest::Surface{}, true);
+    Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(world.scene.get()));
+    state->SetInfo("Take a card");
+    EXPECT_EQ(state->GetInfo(), "");
+}
+
+} // namespace
