@@ -61,6 +61,8 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
 
 TEST(ChangeOfAge, TheEndOfAgeDialogClosesByItselfOnlyWithoutALog) {
     SceneWorld world;
+    // With someone at the table: a headless game closes it after its own delay.
+    world.game->SetHeadless(false);
     Brask::Ptr<QOR::State> below = world.session->GetCurrentState();
     world.scene->SwitchToNewAge(1);
     auto* waiting = dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(world.session->GetCurrentState().get());
