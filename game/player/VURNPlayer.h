@@ -109,6 +109,10 @@ public:
     virtual void InitUnseenMilitaries(Deck*) {}
     virtual void ClearMyMilitaryDiscard() {}
 
+    // Replaces the rich-text codes of the four player colours by their
+    // darker variants, for texts shown on light card faces.
+    static void DarkenPlayerColors(Brask::String& text);
+
     // Feats of the game the seat has earned, each registered once.
     void RegisterFeat(const char* name);
     void UnregisterFeat(const char* name);

@@ -15,12 +15,14 @@
 #include "VURNSessionConfig.h"
 
 #include <array>
+#include <map>
 #include <utility>
 #include <vector>
 
 namespace VURN {
 
 class Civil;
+class GameScene;
 class GameStats;
 class MilitaryCard;
 class GraphStats;
@@ -179,6 +181,32 @@ public:
     // rewards for it belong to the end-of-game rules, which override this.
     virtual void WonderWasDiscarded(Civil* wonder);
 
+    // The game scene the session drives; null before it is made.
+    Brask::Ptr<GameScene> GetVURNGameScene() const;
+    void SetVURNGameScene(GameScene* scene);
+
+    // ---- tactic pools and removed cards ----
+    // Per player (by the player's id), the stack of tactics he played that
+    // are still exclusive, the last played on top.
+    void AddExclusiveTactic(Player* player, Brask::Ptr<MilitaryCard> tactic);
+    // The top of the player's stack, taken off; null for no player or an empty stack.
+    Brask::Ptr<MilitaryCard> RemoveExclusiveTactic(Player* player);
+    Brask::Ptr<MilitaryCard> GetCurrentExclusiveTactic(Player* player) const;
+    int GetExclusiveTacticsCount(Player* player) const;
+    // Every player's exclusive tactics, the players in seat order.
+    std::vector<Brask::Ptr<MilitaryCard>> GetAllExclusiveTactics() const;
+    // The tactic the player uses; null when none.
+    void SetPlayerTactic(Player* player, Brask::Ptr<MilitaryCard> tactic);
+    Brask::Ptr<MilitaryCard> GetPlayerTactic(const Player* player) const;
+    void RemoveCommonTactic(MilitaryCard* tactic);
+    bool IsTacticCommon(const MilitaryCard* tactic) const;
+    bool IsTacticExclusive(const MilitaryCard* tactic) const { return GetExclusiveTacticOwner(tactic) != nullptr; }
+    // The player on whose exclusive stack the card lies; null when none.
+    Player* GetExclusiveTacticOwner(const MilitaryCard* tactic) const;
+    // Status 9 (out of the game), appended to the removed cards.
+    void AddToRemovedCards(Brask::Ptr<MilitaryCard> card);
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetRemovedCards() const { return removedCards; }
+
     // ---- statistics ----
     // The game's statistics log (one per session) and graph series (one per
     // game); neither is ever null.
@@ -221,6 +249,11 @@ protected:
     bool highlightingEnabled = false;
     Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
+    std::map<int32_t, std::vector<Brask::Ptr<MilitaryCard>>> exclusiveTactics;
+    std::map<int32_t, Brask::Ptr<MilitaryCard>> playerTactics;
+    std::vector<Brask::Ptr<MilitaryCard>> removedCards;
+    // The scene is the game object's; the session only links to it.
+    Brask::SoftLinkPtr<GameScene> gameScene;
 };
 
 // The running game session, or null when no game runs or the game object
