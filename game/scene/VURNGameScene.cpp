@@ -7,6 +7,7 @@
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNInitGameState.h"
 #include "VURNPlayer.h"
 #include "s3eDebug.h"
 
@@ -239,21 +240,36 @@ void GameScene::loadResources() {
 
     RecalcDesiredInfoWidth();
 
+    playersOverview = new PlayersOverview();
+    rootArea->Add(playersOverview);
+    zoomArea = new ZoomArea();
+    zoomArea->SetSize((float)w, (float)h);
+    zoomArea->SetAlpha(0);
+    SetLayers(zoomArea.get(), 3);
+    rootArea->Add(zoomArea);
+    cardDetailArea = new CardDetailArea();
+    cardDetailArea->SetSize((float)w, (float)h);
+    SetLayers(cardDetailArea.get(), 7);
+    cardDetailArea->SetVisiblePrevNextButts(detailArrowsVisible, false);
+    rootArea->AddBefore(cardDetailArea, topBar);
+
     controlsOffset = wide ? -10.0f : 10.0f;
     const float t = GetTokenBankUIScaling();
     actionSlots = new InGameActionSlots(GetControlAreaRight() - 200 * t, GetControlAreaTop() - 150 * t - controlsOffset,
                                         200, 150);
     actionSlots->SetScaleXY(t, t);
     SetLayers(actionSlots.get(), 3);
-    rootArea->Add(actionSlots);
+    rootArea->AddBefore(actionSlots, zoomArea);
 
     timerArea = MakePicture("GameScene/timer.png", QOR::Area::Bg3Patch);
     timerArea->SetSize(275, topBar->GetHeight());
     timerArea->SetVisible(false);
     topBar->Add(timerArea, topBar->GetWidth() - 275, 0);
 
-    if (session)
+    if (session) {
         session->SetStartingPlayer(session->GetVURNPlayer(0));
+        session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(this)), true);
+    }
     if (game && session && (session->IsLoading() || !session->GetEventSaver().GetHeldBackEvents().empty()))
         game->SetAbleToHideLoadingScene(false);
     ResizeUI();
@@ -298,6 +314,31 @@ void GameScene::ResizeUI() {
         actionSlots->SetY(GetControlAreaTop() + controlsOffset - actionSlots->GetHeight() * actionSlots->GetScaleY());
     if (cardRow)
         cardRow->SetStartPosition();
+}
+
+void GameScene::SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog) {
+    if (dialog)
+        shownDialogs.push_back(dialog);
+}
+
+void GameScene::CloseShownDialog(Dialog* dialog) {
+    auto found = std::find_if(shownDialogs.begin(), shownDialogs.end(),
+                              [dialog](const Brask::Ptr<Dialog>& entry) { return entry.get() == dialog; });
+    if (found != shownDialogs.end())
+        shownDialogs.erase(found);
+}
+
+bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
+    bool closed = false;
+    if (!keepZoomArea && zoomArea && zoomArea->IsShown() && zoomArea.get() != except) {
+        zoomArea->Hide();
+        closed = true;
+    }
+    if (cardDetailArea && cardDetailArea->IsShown() && cardDetailArea.get() != except) {
+        cardDetailArea->Hide(true);
+        closed = true;
+    }
+    return closed;
 }
 
 bool GameScene::update(float dt) {

@@ -7,12 +7,16 @@
 #include "QORAnimNumLabel.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
+#include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
 #include "VURNDeck.h"
+#include "VURNDialog.h"
 #include "VURNEventBoard.h"
 #include "VURNInGameActionSlots.h"
 #include "VURNInvisibleDeck.h"
 #include "VURNMilitaryCard.h"
+#include "VURNPlayersOverview.h"
+#include "VURNZoomArea.h"
 
 #include <array>
 #include <map>
@@ -37,6 +41,8 @@ public:
     static constexpr float ANIM_SPEED = 0.7f;
     // Reshuffles "diluteWonders" may take before the last order stands.
     static constexpr int kMaxDiluteShuffles = 1000;
+    // The height of the information bar across the top of the screen.
+    static constexpr float INFO_HEIGHT = 83;
     static float LOG_BUT_X;
     static float LOG_BUT_Y;
 
@@ -109,6 +115,19 @@ public:
     // Face up, 800u high, centred in the upper middle of the screen.
     void DoCloseUpView(QOR::Card* card);
 
+    // ---- windows and dialogs ----
+    ZoomArea* GetZoomArea() const { return zoomArea.get(); }
+    CardDetailArea* GetCardDetailArea() const { return cardDetailArea.get(); }
+    PlayersOverview* GetPlayersOverview() const { return playersOverview.get(); }
+    // The stack of dialogs on screen, top last.
+    void SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog);
+    // Removes the first entry of the dialog; nothing when it is absent.
+    void CloseShownDialog(Dialog* dialog);
+    const std::vector<Brask::Ptr<Dialog>>& GetShownDialogs() const { return shownDialogs; }
+    // Closes the open windows except `except` (the zoom area stays with
+    // `keepZoomArea`); true when something was closed.
+    bool ClearOpenedWindows(bool keepZoomArea, QOR::Component* except);
+
     // ---- layout ----
     bool IsTutorialScene() const { return tutorial; }
     bool IsCivilDeckVisible() const { return civilDeckVisible; }
@@ -162,12 +181,16 @@ private:
     bool militaryDeckVisible = true;
     bool eventDecksVisible = true;
     bool detailArrowsVisible = true;
+    Brask::Ptr<ZoomArea> zoomArea;
+    Brask::Ptr<CardDetailArea> cardDetailArea;
     Brask::Ptr<QOR::Area> logBackground;
     Brask::Ptr<QOR::Area> timerArea;
     int screenWidth = 2048;
     int screenHeight = 1536;
     float controlsOffset = 10;
+    Brask::Ptr<PlayersOverview> playersOverview;
     Brask::Ptr<InGameActionSlots> actionSlots;
+    std::vector<Brask::Ptr<Dialog>> shownDialogs;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

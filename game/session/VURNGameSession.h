@@ -43,6 +43,11 @@ public:
         GTUnknown = 5,
     };
 
+    // The first state of every game, and the sub-state that shows one
+    // information dialog until it is closed.
+    class InitGameState;
+    class ShowInfoDialogState;
+
     explicit GameSession(Brask::BaseGame* game = nullptr);
     ~GameSession() override;
 

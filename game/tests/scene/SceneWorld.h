@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BraskAnimTimeline.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "VURNCardsTestWorld.h"
@@ -95,6 +96,12 @@ public:
         VURN::DataLoader::_instance = nullptr;
         loader = nullptr;
         game = nullptr;
+    }
+
+    // One game frame of the board: its timelines advance once.
+    void Frame(float ms) {
+        Brask::AnimTimeline::updateRunCount();
+        scene->update(ms);
     }
 
     // The decks every age deals from, as the game's set-up would give them.

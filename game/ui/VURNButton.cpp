@@ -1,0 +1,156 @@
+#include "VURNButton.h"
+
+namespace VURN {
+
+const char* const Button::CLASS_NAME = "Button";
+
+Button::Button() : QOR::Area(QOR::Area::BgNone) {
+    QOR::Area::SetSize(200, 200);
+    Init("");
+}
+
+Button::Button(const char* normal) : Button(normal, "", "", "") {}
+Button::Button(const char* normal, const char* pushed) : Button(normal, pushed, "", "") {}
+Button::Button(const char* normal, const char* pushed, const char* disabled) : Button(normal, pushed, disabled, "") {}
+
+Button::Button(const char* normal, const char* pushed, const char* disabled, const char* text)
+    : QOR::Area(normal, QOR::Area::BgImage), normalImage(normal), pushedImage(pushed), disabledImage(disabled) {
+    Init(text);
+}
+
+Button::~Button() = default;
+
+bool Button::Is(const char* className) const { return className == CLASS_NAME || QOR::Area::Is(className); }
+
+void Button::Init(const char* text) {
+    SetBgType(QOR::Area::BgImage);
+    SetNormal();
+    if (label)
+        label->RemoveFromParent();
+    label = new QOR::BMLabel("#merri", 0, 0, GetWidth(), GetHeight(), text ? text : "", true);
+    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    label->SetHAlign(Brask::TextStyle::H_CENTER);
+    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    label->SetFontSize2Scale(65);
+    Add(label);
+}
+
+void Button::SetSize(float width, float height) {
+    QOR::Area::SetSize(width, height);
+    if (label)
+        label->SetSize(width, height);
+}
+
+void Button::EnterState(State value, const Brask::String& image) {
+    if (!image.isEmpty())
+        SetTexture(image.c_str());
+    state = value;
+    timerActive = false;
+}
+
+void Button::SetNormal() { EnterState(Normal, normalImage); }
+void Button::SetPushed() { EnterState(Pushed, pushedImage); }
+void Button::SetDisabled() { EnterState(Disabled, disabledImage); }
+void Button::SetDisabled2() { EnterState(Disabled2, disabled2Image); }
+
+void Button::SetText(const char* text) {
+    if (label)
+        label->SetText(Brask::String(text ? text : ""), Brask::TEXT_MODE_RICH);
+}
+
+void Button::UndoPushedAuto() {
+    if (state != PushedAuto)
+        return;
+    SetY(GetY() - 2);
+    SetColor(CIwColour(255, 255, 255, 255));
+}
+
+void Button::SetState(State value) {
+    switch (value) {
+    case Normal: UndoPushedAuto(); SetNormal(); break;
+    case Pushed: SetPushed(); break;
+    case Disabled: SetDisabled(); break;
+    case Disabled2: SetDisabled2(); break;
+    default: break;
+    }
+}
+
+void Button::SetSwitchState() {
+    if (state == Normal)
+        SetPushed();
+    else
+        SetNormal();
+}
+
+void Button::StartReturn(State entered, State back, float ms) {
+    if (returnState != entered)
+        returnState = back;
+    timerRemaining = ms;
+    timerActive = true;
+}
+
+void Button::SetNormalWithReturnToState(State back, float ms) {
+    SetNormal();
+    StartReturn(Normal, back, ms);
+}
+
+void Button::SetPushedWithReturnToState(State back, float ms) {
+    SetPushed();
+    StartReturn(Pushed, back, ms);
+}
+
+void Button::SetDisabledWithReturnToState(State back, float ms) {
+    SetDisabled();
+    StartReturn(Disabled, back, ms);
+}
+
+void Button::SetPushedAutoWithReturnToNormal(float ms) {
+    state = PushedAuto;
+    returnState = Normal;
+    SetY(GetY() + 2);
+    SetColor(CIwColour(217, 217, 217, 255));
+    timerRemaining = ms;
+    timerActive = true;
+}
+
+void Button::SetToStataAndReturnToState(State now, State back, float ms) {
+    SetState(now);
+    returnState = back;
+    timerRemaining = ms;
+    timerActive = true;
+}
+
+bool Button::Update(float ms) {
+    if (timerActive) {
+        timerRemaining -= ms;
+        if (timerRemaining <= 0) {
+            timerActive = false;
+            timerRemaining = 0;
+            SetState(returnState);
+        }
+    }
+    return true;
+}
+
+void Button::Enable(bool enabled) {
+    SetVisible(true);
+    if (enabled) {
+        AcceptTap(false);
+        SetColor(CIwColour(255, 255, 255, 255));
+    } else {
+        SetColor(CIwColour(128, 96, 64, 240));
+    }
+}
+
+void Button::SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (label)
+        label->SetColor(r, g, b, a);
+}
+
+void Button::SetImages(const char* normal, const char* pushed, const char* disabled) {
+    normalImage = normal;
+    pushedImage = pushed;
+    disabledImage = disabled;
+}
+
+} // namespace VURN

@@ -1,0 +1,222 @@
+#include "VURNDialog.h"
+
+#include "BraskGestureEvent.h"
+#include "BraskVirtualScreen.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNLabel.h"
+#include "s3eScreenInsets.h"
+#include "s3eSurface.h"
+
+#include <algorithm>
+
+namespace VURN {
+
+const char* const Dialog::CLASS_NAME = "Dialog";
+
+namespace {
+
+constexpr float kShowSeconds = 0.6f;
+
+// The surface in pixels: the game's screen when there is one (the same on
+// a device), else the platform's surface.
+void SurfaceSize(float& width, float& height) {
+    Game* game = GetVURNGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    if (screen && screen->surfaceWidth > 0 && screen->surfaceHeight > 0) {
+        width = (float)screen->surfaceWidth;
+        height = (float)screen->surfaceHeight;
+        return;
+    }
+    width = (float)std::max(1, (int)s3eSurfaceGetWidth());
+    height = (float)std::max(1, (int)s3eSurfaceGetHeight());
+}
+
+float InterfaceScale() {
+    Game* game = GetVURNGame();
+    return game ? game->GetUIScaling() : 1.0f;
+}
+
+} // namespace
+
+std::array<unsigned, 4> GetSanitizedInsets() {
+    const s3eScreenInsetsValues insets = s3eScreenInsetsGet().screenInsets;
+    float width = 0, height = 0;
+    SurfaceSize(width, height);
+    const unsigned w4 = (unsigned)width / 4, h4 = (unsigned)height / 4;
+    auto cut = [](int32 value, unsigned limit) { return std::min(value > 0 ? (unsigned)value : 0u, limit); };
+    return {cut(insets.left, w4), cut(insets.top, h4), cut(insets.right, w4), cut(insets.bottom, h4)};
+}
+
+Dialog::Dialog() {
+    SetScaleXY(0, 0);
+    SetDrawLayer(6);
+    SetAnimLayer(6);
+    SetPivot(0.5f, 0.5f);
+    SetVisible(false);
+    minimizeButton = new Button("GameScene/minimize.png", "GameScene/minimize_pushed.png");
+    minimizeButton->SetSize(100, 100);
+    Add(minimizeButton);
+    for (float& margin : touchExtension)
+        margin = 1024;
+}
+
+Dialog::~Dialog() = default;
+
+bool Dialog::Is(const char* className) const { return className == CLASS_NAME || QOR::MultiArea::Is(className); }
+
+CIwFVec2 Dialog::GetClosedPosition() {
+    GameScene* scene = GetVURNScene();
+    QOR::Component* root = scene ? scene->GetRootArea() : nullptr;
+    return root ? root->GetWorldPosOfCenter2() : CIwFVec2(GetX(), GetY());
+}
+
+void Dialog::Show() {
+    minimizeButton->SetPosition(GetWidth() - 130, 30);
+    if (!shown) {
+        const CIwFVec2 closed = GetClosedPosition();
+        SetPosition(closed.x, closed.y);
+    }
+    SetAcceptingEvents();
+    BeginAnimation();
+    SetVisible(true);
+    const float scale = CalculateScaleByScreenHeight();
+    SetScaleXY(scale, scale);
+    CenterDialog();
+    AddAnimationKeyframe(kShowSeconds, Brask::AnimEaseType(1), Brask::AnimEaseType(1));
+    GameScene* scene = GetVURNScene();
+    if (!shown && scene)
+        scene->SetCurrentlyShownDialog(this);
+    SetAcceptingEvents();
+    shown = true;
+    if (scene)
+        scene->ClearOpenedWindows(!closesZoomArea, this);
+}
+
+void Dialog::Hide(bool removeWhenDone) {
+    BeginAnimation();
+    const CIwFVec2 closed = GetClosedPosition();
+    SetPosition(closed.x, closed.y);
+    SetScaleXY(0, 0);
+    SetVisible(false);
+    AddAnimationKeyframe(kShowSeconds, Brask::AnimEaseType(1), Brask::AnimEaseType(1));
+    if (removeWhenDone)
+        SetAnimationAutoRemoveCallback();
+    GameScene* scene = GetVURNScene();
+    if (shown && scene)
+        scene->CloseShownDialog(this);
+    shown = false;
+    if (GameSession* session = GetVURNGameSession())
+        session->SetUI(true);
+}
+
+void Dialog::SetAcceptingEvents() {
+    SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
+    SetAcceptingEvent(Brask::DragGestureEvent_ClassName, false);
+    SetAcceptingEvent(Brask::SwipeGestureEvent_ClassName, false);
+    SetAcceptingEvent(Brask::TouchGestureEvent_ClassName, false);
+    AcceptDoubleTap(false);
+    AcceptMouseover(false);
+    minimizeButton->AcceptTap(false);
+}
+
+std::array<float, 2> Dialog::GetDialogTopOffsetAndHeight() {
+    float top = 0, bottom = GetHeight();
+    for (const auto& child : GetChildren()) {
+        top = std::min(top, child->GetTop());
+        bottom = std::max(bottom, child->GetBottom());
+    }
+    return {-top, std::max(600.0f, bottom - top)};
+}
+
+float Dialog::CalculateScaleByScreenHeight() {
+    if (fixedScale)
+        return 1;
+    const float content = GetDialogTopOffsetAndHeight()[1];
+    const std::array<unsigned, 4> insets = GetSanitizedInsets();
+    float surfaceWidth = 0, surfaceHeight = 0;
+    SurfaceSize(surfaceWidth, surfaceHeight);
+    const unsigned pixels = (unsigned)surfaceHeight - insets[1] - insets[3];
+    Game* game = GetVURNGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    const float canvas = screen && screen->canvasHeight > 0 ? (float)(int)screen->canvasHeight : surfaceHeight;
+    const float available = std::max((float)pixels / surfaceHeight * canvas - 160, 0.7f * canvas);
+    const float u = InterfaceScale();
+    const float scale = content * u > available ? available / content : u;
+    return std::clamp(scale, 0.5f, 2.0f);
+}
+
+void Dialog::CenterDialog() {
+    QOR::Component* parent = GetParent();
+    if (!parent)
+        return;
+    float surfaceWidth = 0, surfaceHeight = 0;
+    SurfaceSize(surfaceWidth, surfaceHeight);
+    const float sx = parent->GetWidth() / surfaceWidth, sy = parent->GetHeight() / surfaceHeight;
+    const std::array<unsigned, 4> insets = GetSanitizedInsets();
+    GameScene* scene = GetVURNScene();
+    const float sceneScale = scene ? scene->GetUIScaling() : 1.0f;
+    const float left = sx * (float)insets[0], right = sx * (float)insets[2], bottom = sy * (float)insets[3];
+    const float top = std::max(sy * (float)insets[1], GameScene::INFO_HEIGHT * sceneScale);
+    const float availableWidth = parent->GetWidth() - left - right;
+    const float availableHeight = parent->GetHeight() - top - bottom;
+    const std::array<float, 2> block = GetDialogTopOffsetAndHeight();
+    const float s = CalculateScaleByScreenHeight();
+    const float w = GetWidth() * s, h = block[1] * s;
+    const CIwFVec2 pivot = GetPivot();
+    const float x = left + 0.5f * availableWidth + w * (pivot.x - 0.5f);
+    const float y0 = block[0] * s + h * pivot.y;
+    const float offset = availableHeight > h ? y0 + 0.3f * (availableHeight - h) : 0.5f * availableHeight;
+    SetPosition(x, top + offset + h * (pivot.y - 0.5f));
+}
+
+bool Dialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
+    if (target == minimizeButton.get() && event && event->Is(Brask::TapGestureEvent_ClassName)) {
+        minimizeButton->SetPushedWithReturnToState(Button::Normal, 400);
+        Hide(false);
+        return true;
+    }
+    return target == this;
+}
+
+void Dialog::CreateTitle(const char* text, bool fitToText) {
+    Brask::Ptr<Label> title(new Label(text, 80, 80, Label::STYLE_DIALOG_TITLE, GetWidth() - 160, 100));
+    titleBar = QOR::Area::Create3Patch("GameScene/dialogs/title.png", 0.3333f, 0.6667f);
+    float width = GetWidth() + 400;
+    if (fitToText) {
+        title->CheckMinimalRealHeight();
+        width = title->GetTextWidth() + 600;
+    }
+    titleBar->SetSize(width, 212);
+    Add(titleBar);
+    titleBar->SetY(-152);
+    titleBar->SetX((GetWidth() - width) / 2);
+    titleBar->SetDrawLayer(7);
+    titleBar->SetAnimLayer(7);
+    titleBar->Add(title);
+    title->SetPosition((width - title->GetWidth()) / 2, (212 - title->GetHeight()) / 2);
+}
+
+void Dialog::ChangeCloseButtonImageToX() {
+    minimizeButton->SetImages("common/close_frame.png", "common/close_frame_pushed.png", "");
+    minimizeButton->SetNormal();
+    closeImageIsX = true;
+}
+
+void Dialog::PutTextLabel(const Brask::String& text) {
+    if (textLabel)
+        textLabel->RemoveFromParent();
+    textLabel = new Label(text.c_str(), 80, 80, Label::STYLE_BASIC, GetWidth() - 180, 50);
+    textLabel->SetSize(textLabel->GetWidth(), GetHeight() - 160);
+    textLabel->SetTextAutoresizing(true);
+    textLabel->SetLinesOffset(17);
+    Add(textLabel);
+}
+
+void Dialog::FinishOwnerState() {
+    if (DialogOwnerState* owner = stateLink.get())
+        owner->closed = true;
+}
+
+} // namespace VURN
