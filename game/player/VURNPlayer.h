@@ -16,6 +16,7 @@ namespace VURN {
 class Deck;
 class PlayerArea;
 class SeatBoard;
+class TacticToken;
 
 class Player : public QOR::Player, public AtomicWorld {
 public:
@@ -61,8 +62,8 @@ public:
     void ResolveCurrentAction();
     // Changes the blue bank; tokens missing for a negative result first come off the cards.
     void DoChangeBlueBank(int change);
-    // The board the image is rebuilt from; none until the seat's board exists.
-    virtual const SeatBoard* GetSeatBoard() const { return nullptr; }
+    // The board the image is rebuilt from: the seat's tableau; none until it exists.
+    virtual const SeatBoard* GetSeatBoard() const;
     // Rebuilds the image from the board (when there is one).
     void CopyState();
     // Compares the image with the board (when there is one) after a
@@ -108,6 +109,12 @@ public:
     // The record of unseen military cards of the deck's age starts from the deck.
     virtual void InitUnseenMilitaries(Deck*) {}
     virtual void ClearMyMilitaryDiscard() {}
+    // Puts the seat's token banks back on its board when they are elsewhere.
+    virtual void PlaceTokenBanks(bool /*animate*/) {}
+
+    // The token the seat marks its tactic with; null until the board makes it.
+    Brask::Ptr<TacticToken> GetTacticToken() const;
+    void SetTacticToken(Brask::Ptr<TacticToken> token);
 
     // Replaces the rich-text codes of the four player colours by their
     // darker variants, for texts shown on light card faces.
@@ -123,6 +130,7 @@ private:
 
     Brask::Ptr<PlayerImage> image;
     Brask::Ptr<PlayerArea> playerArea;
+    Brask::Ptr<TacticToken> tacticToken;
     Brask::Ptr<ConfigPlayer> configPlayer;
     int scienceBonus = 0;
     int cultureBonus = 0;

@@ -332,10 +332,15 @@ bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
     bool closed = false;
     if (!keepZoomArea && zoomArea && zoomArea->IsShown() && zoomArea.get() != except) {
         zoomArea->Hide();
+        ControlsOutZoom();
         closed = true;
     }
     if (cardDetailArea && cardDetailArea->IsShown() && cardDetailArea.get() != except) {
         cardDetailArea->Hide(true);
+        closed = true;
+    }
+    if (playersOverviewShown && playersOverview && playersOverview.get() != except) {
+        ShowOrHidePlayerOverviews();
         closed = true;
     }
     return closed;

@@ -24,8 +24,10 @@ Brask::Ptr<Brask::StringManager> Tooltips() {
     return game ? game->GetStringManager("tooltips") : nullptr;
 }
 
-// TODO-merge: the scene's zoom area.
-bool ZoomAreaShown() { return false; }
+bool ZoomAreaShown() {
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    return scene && scene->IsZoomAreaShown();
+}
 
 CivilCard* AsCivilCard(MyCard* card) {
     return card && card->Is(CivilCard::ClassName()) ? static_cast<CivilCard*>(card) : nullptr;

@@ -9,6 +9,7 @@
 #include "VURNGame.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
+#include "VURNTokenBanks.h"
 
 namespace VURN {
 
@@ -304,10 +305,17 @@ std::vector<Civil*> PlayerArea::Board::GetFinishedWonders() const {
     return wonders;
 }
 
-// TODO-merge: the token banks' counts.
-int PlayerArea::Board::GetBlueTokensCount() const { return 0; }
-int PlayerArea::Board::GetYellowTokensCount() const { return 0; }
-int PlayerArea::Board::GetFreeWorkersCount() const { return 0; }
+int PlayerArea::Board::GetBlueTokensCount() const {
+    return area.GetTokenBanks() ? area.GetTokenBanks()->GetBlueTokensCount() : 0;
+}
+
+int PlayerArea::Board::GetYellowTokensCount() const {
+    return area.GetTokenBanks() ? area.GetTokenBanks()->GetYellowTokensCount() : 0;
+}
+
+int PlayerArea::Board::GetFreeWorkersCount() const {
+    return area.GetTokenBanks() ? area.GetTokenBanks()->GetFreeWorkersCount() : 0;
+}
 
 // The hands are not part of the tableau: they lie in the seat's hand
 // manager, which answers for them.

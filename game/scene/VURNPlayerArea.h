@@ -8,7 +8,9 @@
 #include "BraskSoftLink.h"
 #include "QORMultiArea.h"
 #include "VURNCivil.h"
+#include "VURNCivilCard.h"
 #include "VURNMapObject.h"
+#include "VURNMilitaryCard.h"
 #include "VURNMultiMapObject.h"
 #include "VURNSeatBoard.h"
 #include "VURNTacticMapObject.h"
@@ -18,8 +20,6 @@
 
 namespace VURN {
 
-class CivilCard;
-class MilitaryCard;
 class Player;
 class TokenBanks;
 

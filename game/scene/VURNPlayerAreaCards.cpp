@@ -11,6 +11,9 @@
 #include "VURNGameSession.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
+#include "VURNTokenBanks.h"
+#include "VURNZoomArea.h"
+#include "VURNTokenBanks.h"
 
 #include <algorithm>
 
@@ -274,8 +277,7 @@ void PlayerArea::DoDiscardCivilCard(Brask::Ptr<CivilCard> card) {
         return;
     card->BeginAnimation();
     RemoveCivilCard(card);
-    GameSession* session = GetVURNGameSession();
-    Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
+    Brask::Ptr<GameScene> scene = GetSessionScene();
     if (scene && scene->GetCivilDiscard())
         scene->GetCivilDiscard()->AddCardToDeck(card.get(), true);
     card->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
@@ -409,9 +411,12 @@ Brask::Ptr<MilitaryCard> PlayerArea::PopLastDestroyedColony() {
 
 namespace {
 
-// TODO-merge: the pact colours of the card visual.
-void PactColours(const MilitaryCard&, Brask::Color out[3]) { out[0] = out[1] = out[2] = Brask::Color(0); }
-void RemovePactColours(MilitaryCard&) {}
+// The holder's colour, then side A's and side B's.
+void PactColours(const MilitaryCard& card, Brask::Color out[3]) {
+    out[0] = card.GetHolderColor();
+    out[1] = card.GetSideAColor();
+    out[2] = card.GetSideBColor();
+}
 
 // The first colour and the other side's: the second, or the third when the
 // second is the first.
@@ -472,11 +477,11 @@ void PlayerArea::RemovePactByMilitary(Brask::Ptr<Military> military, bool holder
             continue;
         Brask::Ptr<MilitaryCard> removed(card);
         Brask::Ptr<MapObject> keep = place;
-        RemovePactColours(*removed);
+        removed->RemovePactProperties();
         keep->RemoveCard();
         if (holder) {
             GameSession* session = GetVURNGameSession();
-            Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
+            Brask::Ptr<GameScene> scene = GetSessionScene();
             const int age = military ? military->GetAge() : 0;
             InvisibleDeck* discard = scene ? scene->GetMilitaryDiscard(age) : nullptr;
             if (session && discard && session->GetVersion() <= 4002) {
@@ -510,9 +515,29 @@ void PlayerArea::RemoveMapObject(std::vector<Brask::Ptr<MapObject>>& list, MapOb
 
 // ---- zoom area ------------------------------------------------------------------------
 
-// TODO-merge: the scene's zoom area.
-void PlayerArea::CheckAndRefreshZoomArea(int) {}
-void PlayerArea::RemoveCardFormZoomArea(MyCard*) {}
+namespace {
+
+// The scene's zoom area when it is shown for this tableau's owner.
+ZoomArea* ZoomAreaOf(const PlayerArea& tableau) {
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    ZoomArea* zoom = scene ? scene->GetZoomArea() : nullptr;
+    return zoom && zoom->IsShown() && zoom->GetPlayer() == tableau.GetPlayer() ? zoom : nullptr;
+}
+
+} // namespace
+
+void PlayerArea::CheckAndRefreshZoomArea(int viewType) {
+    ZoomArea* zoom = ZoomAreaOf(*this);
+    if (zoom && zoom->GetViewType() == viewType)
+        zoom->Show(GetPlayer(), viewType);
+}
+
+void PlayerArea::RemoveCardFormZoomArea(MyCard* card) {
+    if (ZoomArea* zoom = ZoomAreaOf(*this)) {
+        zoom->RemoveCard(card);
+        zoom->ArrangeZoomArea(true);
+    }
+}
 
 // ---- tokens ---------------------------------------------------------------------------
 
@@ -548,6 +573,68 @@ void PlayerArea::CreateYellowTokens(Brask::Ptr<CivilCard> card, int count) {
     }
     if (place)
         place->UpdateImage();
+}
+
+// ---- the caduceus tokens of the leader Quosimenes --------------------------------------
+
+void PlayerArea::AddQuosimenesToken() {
+    if (!governmentMapObject || !leaderMapObject)
+        return;
+    MapObject& gov = *governmentMapObject;
+    Brask::Ptr<QOR::Area> token(new QOR::Area("GameScene/caduceus.png", BgImage));
+    const float ratio = token->GetHeight() > 0 ? token->GetWidth() / token->GetHeight() : 1.0f;
+    const float height = gov.GetHeight() / 6;
+    token->SetSize(height * ratio, height);
+    token->SetPivot(0.5f, 0.5f);
+    quosimenesTokens.push_back(token);
+    // Three times bigger over the leader, then into its slot on the government.
+    leaderMapObject->Add(Brask::Ptr<QOR::Component>(token.get()));
+    token->SetAnimLayer(7);
+    token->SetDrawLayer(gov.GetDrawLayer(1) + 1);
+    token->CenterX();
+    token->CenterY();
+    token->SetAlpha(0);
+    token->BeginAnimation();
+    token->SetScaleXY(3, 3);
+    token->SetAlpha(255);
+    gov.Add(Brask::Ptr<QOR::Component>(token.get()));
+    token->CenterX();
+    token->CenterY();
+    token->AddAnimationKeyframe(1.0f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+    token->SetScaleXY(1, 1);
+    token->SetPosition(gov.GetWidth() * float(quosimenesTokens.size()) / 6, gov.GetHeight() * 2 / 3);
+    token->AddAnimationKeyframe(1.0f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
+}
+
+void PlayerArea::TransformQuosimenesToken() {
+    if (quosimenesTokens.empty() || !tokenBanks || !tokenBanks->GetTokenBankYellow())
+        return;
+    QOR::TokenBank* bank = tokenBanks->GetTokenBankYellow();
+    Brask::Ptr<QOR::Token> yellow = bank->GetLastToken();
+    Brask::Ptr<QOR::Area> caduceus = quosimenesTokens.back();
+    quosimenesTokens.pop_back();
+    if (!yellow) {
+        caduceus->RemoveFromParent();
+        return;
+    }
+    yellow->SetAlpha(0);
+    // The caduceus flies into the yellow bank and becomes the token there.
+    caduceus->BeginAnimation();
+    bank->Add(Brask::Ptr<QOR::Component>(caduceus.get()));
+    caduceus->SetPosition(yellow->GetX() + (0.5f - yellow->GetPivot().x) * yellow->GetWidth(),
+                          yellow->GetY() + (0.5f - yellow->GetPivot().y) * yellow->GetHeight());
+    caduceus->SetScaleXY(2, 2);
+    caduceus->AddAnimationKeyframe(1.0f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
+    const float s =
+        caduceus->GetHeight() > 0 ? yellow->GetHeight() * yellow->GetScaleY() / caduceus->GetHeight() : 1.0f;
+    caduceus->SetScaleXY(s, s);
+    caduceus->SetAlpha(0);
+    caduceus->AddAnimationKeyframe(1.0f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+    caduceus->SetAnimationAutoRemoveCallback();
+    yellow->BeginAnimation();
+    yellow->AddAnimationDelay(1.0f);
+    yellow->SetAlpha(255);
+    yellow->AddAnimationKeyframe(1.0f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
 }
 
 // ---- effects --------------------------------------------------------------------------

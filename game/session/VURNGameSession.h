@@ -258,7 +258,7 @@ protected:
     std::map<int32_t, Brask::Ptr<MilitaryCard>> playerTactics;
     std::vector<Brask::Ptr<MilitaryCard>> removedCards;
     // The scene is the game object's; the session only links to it.
-    Brask::SoftLinkPtr<GameScene> gameScene;
+    Brask::SoftLinkPtr<GameScene> gameSceneLink;
 };
 
 // The running game session, or null when no game runs or the game object

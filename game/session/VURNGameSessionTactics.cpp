@@ -11,9 +11,9 @@
 
 namespace VURN {
 
-Brask::Ptr<GameScene> GameSession::GetVURNGameScene() const { return Brask::Ptr<GameScene>(gameScene.get()); }
+Brask::Ptr<GameScene> GameSession::GetVURNGameScene() const { return Brask::Ptr<GameScene>(gameSceneLink.get()); }
 
-void GameSession::SetVURNGameScene(GameScene* scene) { gameScene = scene; }
+void GameSession::SetVURNGameScene(GameScene* scene) { gameSceneLink = scene; }
 
 void GameSession::AddExclusiveTactic(Player* player, Brask::Ptr<MilitaryCard> tactic) {
     if (player && tactic)
