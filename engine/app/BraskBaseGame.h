@@ -188,6 +188,8 @@ public:
 
     // Other services.
     void ForceScreenAwake(float seconds) { keepAwakeTime = std::max(keepAwakeTime, seconds); }
+    // Seconds the screen is still kept awake.
+    float GetScreenAwakeTime() const { return keepAwakeTime; }
     void SetRenderer(Renderer* value);
     Renderer* GetRenderer() const { return renderer.get(); }
     void RegisterNetMsgListener(const char* typeName, NetMessagesListener* listener, int priority);

@@ -101,6 +101,7 @@ const char* const kNotchedModels[] = {
 const char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 bool g_ForceAndroidCutouts = false;
+int g_ScreenCutoutsOverride = -1;
 
 String deviceString(int property) {
     const char* text = s3eDeviceGetString(property);
@@ -275,7 +276,11 @@ bool IsIPhoneXLayout() {
 
 void SetForceAndroidCutouts(bool force) { g_ForceAndroidCutouts = force; }
 
+void SetScreenCutoutsOverride_internal(int value) { g_ScreenCutoutsOverride = value; }
+
 bool IsDisplayWithScreenCutouts() {
+    if (g_ScreenCutoutsOverride >= 0)
+        return g_ScreenCutoutsOverride != 0;
     if (canvasInsideSafeArea())
         return false;
     if (IsIPhoneXLayout())

@@ -73,6 +73,9 @@ int getGraphicModeIndex(int width, int height);
 bool IsIPhoneXLayout();
 void SetForceAndroidCutouts(bool force);
 bool IsDisplayWithScreenCutouts();
+// Test seam: 0 or 1 answers IsDisplayWithScreenCutouts for every device;
+// -1 (the default) asks the device again.
+void SetScreenCutoutsOverride_internal(int value);
 bool IsUltraWideScreen();
 
 // Red in the lowest byte, then green, blue, alpha.

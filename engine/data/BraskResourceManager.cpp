@@ -1,5 +1,8 @@
 #include "BraskResourceManager.h"
 
+#include <set>
+#include <string>
+
 #include "BraskFile.h"
 #include "BraskFontSimple.h"
 #include "BraskResFontBM.h"
@@ -192,8 +195,17 @@ ResTexture* ResourceManager::GetTextureRes(const char* name, bool premultiply) {
     ResTexture* created = File::fileExists(path.c_str()) ? registerCreated(ResTexture::Create(path.c_str(), premultiply))
                                                          : nullptr;
     if (!created)
-        IwTraceChannel("RESOURCES", "missing texture: %s", name);
+        ReportMissing("texture", name);
     return created;
+}
+
+bool ResourceManager::ReportMissing(const char* kind, const char* path) {
+    static std::set<std::string> reported;
+    std::string key = std::string(kind ? kind : "") + ':' + (path ? path : "");
+    if (!reported.insert(std::move(key)).second)
+        return false;
+    IwTraceChannel("RESOURCES", "missing %s: %s", kind ? kind : "file", path ? path : "(null)");
+    return true;
 }
 
 Texture* ResourceManager::GetTexture(const char* name, bool premultiply) {

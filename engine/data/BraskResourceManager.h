@@ -107,6 +107,11 @@ public:
     int LoadTextureAtlas(const String& pageFormat, const String& imageFormat, const String& atlasName,
                          bool premultiply, int count);
 
+    // Logs a missing file of a kind ("texture", "atlas", "font") the first
+    // time its path is asked for; later asks stay quiet. True the first time.
+    // Headless runs have no art: every missing file then draws as nothing.
+    static bool ReportMissing(const char* kind, const char* path);
+
 private:
     template <typename T, typename Make>
     T* getOrCreate(const char* name, Make make);

@@ -34,7 +34,7 @@ std::vector<const Config*> elements(const Config& parent, const char* key) {
 
 ResFontBM* ResFontBM::Create(const char* path) {
     if (!path || !File::fileExists(path)) {
-        IwTraceChannel("RESOURCES", "bitmap font not found: %s", path ? path : "(null)");
+        ResourceManager::ReportMissing("font", path);
         return nullptr;
     }
     ResFontBM* resource = new ResFontBM(path);

@@ -1,6 +1,7 @@
 #pragma once
 // The profiles store as the event log sees it: the active profile, whose
 // directory holds the profile's saved games.
+#include "BraskOnlineAccount.h"
 #include "BraskRefCount.h"
 #include "BraskString.h"
 
@@ -14,6 +15,8 @@ public:
     const Brask::String& GetProfileDirectory() const { return directory; }
 
     bool chatEnabled = true;
+    // The profile's signed-in online identity; null without an account.
+    Brask::Ptr<Brask::OnlineAccount> onlineAccount;
 
 private:
     Brask::String directory;

@@ -8,6 +8,7 @@
 #include "QOREvents.h"
 #include "QORGame.h"
 #include "QORLobbyData.h"
+#include "QOROnlineSessionDescription.h"
 #include "QORPlayer.h"
 #include "QORPuppetMasterMsg.h"
 
@@ -55,6 +56,15 @@ const char* EventSession::GetQORClassName() const { return EventSession_ClassNam
 void EventSession::Init() {
     if (!eventManager)
         CreateEventManager();
+}
+
+void EventSession::InitializeOnlineSession(const OnlineSessionDescription& description) {
+    sessionId = Brask::SessionId(description.sessionId);
+    version = description.version;
+    seed = description.seed;
+    sessionName = description.sessionName;
+    userEventsSeen = description.userEventsSeen;
+    CreateEventManager();
 }
 
 void EventSession::reportStateInconsistency(const char* where) {

@@ -25,6 +25,7 @@ class PlayerReplacedEvent;
 namespace QOR {
 
 class BaseGameEvent;
+class OnlineSessionDescription;
 class Player;
 class PuppetMasterMsg;
 
@@ -79,6 +80,10 @@ public:
     virtual void OnLoadingFinished() {}
     // The game builds its single-player or multiplayer manager here.
     virtual void CreateEventManager() { eventManager = nullptr; }
+    // An online session as the server describes it: takes its id, rules
+    // version, seed, name and the user's seen events, then the event manager.
+    virtual void InitializeOnlineSession(const OnlineSessionDescription& description);
+    const Brask::String& GetSessionName() const { return sessionName; }
 
     void SendEventToManager(Brask::Ptr<Brask::BaseEvent> event);
     void ProcessEvents(float ms);

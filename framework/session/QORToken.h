@@ -27,6 +27,8 @@ public:
     void SetTokenColor(TokenColor color);
     TokenColor GetTokenColor() const { return tokenColor; }
     Brask::Texture* GetTexture() const { return texture.get(); }
+    // The picture drawn from now on (the size stays).
+    void SetTexture(Brask::Texture* value) { texture = value; }
     void LoadBasics() { SetSize(50, 50); }
 
     void DrawContent(DrawParams params) override;

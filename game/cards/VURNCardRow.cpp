@@ -207,7 +207,7 @@ void CardRow::PutCardToSlot(const Brask::Ptr<CivilCard>& card, const Brask::Ptr<
     if (!card || !slot || slot->GetCard())
         return;
     slot->PutCardScale(card.get());
-    card->SetStatus(1);
+    card->SetStatus(MyCard::CSInCardRow);
     card->SetFacing(QOR::Card::FACE_UP);
     card->SetSmall();
     const float scale = slot->GetWidth() / card->GetWidth();

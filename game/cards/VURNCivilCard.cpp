@@ -423,10 +423,10 @@ int CivilCard::techPrice(bool revolution) const {
     const int base = revolution ? civil->GetTechnologyCostRev() : civil->GetTechnologyCost();
     int price = base;
     Player* owner = dynamic_cast<Player*>(GetOwner());
-    if (owner && owner->GetPlayerImage() && GetStatus() == 0)
+    if (owner && owner->GetPlayerImage() && HasStatus(CSInHand))
         price = owner->GetPlayerImage()->GetTechCost(civil.get(), revolution, false);
     Player* zoomed = ZoomedPlayer();
-    if (zoomed && zoomed->GetPlayerImage() && GetStatus() == 1)
+    if (zoomed && zoomed->GetPlayerImage() && HasStatus(CSInCardRow))
         price = zoomed->GetPlayerImage()->GetTechCost(civil.get(), revolution, false);
     return price;
 }
@@ -446,7 +446,7 @@ int CivilCard::buildingPrice() const {
     if (owner && owner->GetPlayerImage() && !raidAgainstZoomedPlayer())
         return owner->GetPlayerImage()->GetBuildingCost(civil.get());
     Player* zoomed = ZoomedPlayer();
-    if (zoomed && zoomed->GetPlayerImage() && GetStatus() == 1)
+    if (zoomed && zoomed->GetPlayerImage() && HasStatus(CSInCardRow))
         return zoomed->GetPlayerImage()->GetBuildingCost(civil.get());
     return base;
 }

@@ -22,6 +22,11 @@ Brask::String Common(const Brask::String& key, Brask::Gender gender) {
     return texts ? texts->Msg(key, gender) : key;
 }
 
+Brask::String Game(const Brask::String& key) {
+    Brask::Ptr<Brask::StringManager> texts = table("gameStrings");
+    return texts ? texts->Msg(key) : key;
+}
+
 Brask::String Challenge(const Brask::String& key) {
     Brask::Ptr<Brask::StringManager> texts = table("challengeStrings");
     return texts ? texts->Msg(key) : key;

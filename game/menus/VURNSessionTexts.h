@@ -9,6 +9,8 @@ namespace VURN::SessionTexts {
 
 // The "common" table's text for the key, formatted with the gender.
 Brask::String Common(const Brask::String& key, Brask::Gender gender);
+// The "gameStrings" table's text for the key.
+Brask::String Game(const Brask::String& key);
 // The "challengeStrings" table's text for the key.
 Brask::String Challenge(const Brask::String& key);
 

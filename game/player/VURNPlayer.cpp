@@ -3,6 +3,7 @@
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNImageAtomicExecutor.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
 #include "VURNSeatBoard.h"
 #include "VURNTacticToken.h"
@@ -230,5 +231,10 @@ void Player::CheckState() {
     if (const SeatBoard* board = GetSeatBoard())
         image->CheckState(*board);
 }
+
+// The seat issues compute these from the event board and the seat's own
+// records of prepared and revealed events.
+Brask::Ptr<MilitaryCard> Player::GetSureEvent() const { return nullptr; }
+Brask::Ptr<MilitaryCard> Player::GetSureEventKalvirandus() const { return nullptr; }
 
 } // namespace VURN

@@ -4,6 +4,7 @@
 // transactions, undo and redo, with joined transactions taken as one step.
 #include "QORPlayer.h"
 #include "QORToken.h"
+#include "VURNAI.h"
 #include "VURNAtomicWorld.h"
 #include "VURNPlayerImage.h"
 #include "VURNSessionConfig.h"
@@ -14,6 +15,7 @@
 namespace VURN {
 
 class Deck;
+class MilitaryCard;
 class PlayerArea;
 class SeatBoard;
 class TacticToken;
@@ -21,7 +23,23 @@ class TacticToken;
 class Player : public QOR::Player, public AtomicWorld {
 public:
     explicit Player(Brask::GameSession* session = nullptr);
+    // A seat of a game built from a configuration: its seat index and its
+    // configured player (may be null), whose flags the seat reads.
+    Player(int index, ConfigPlayer* record, Brask::GameSession* session);
     ~Player() override;
+
+    // ---- seat ----
+    int GetSeatIndex() const { return seatIndex; }
+    // Attaches a computer opponent of the level (0-2; 3, the training
+    // opponent, plays as 0) and keeps the level with the seat.
+    void CreateAI(int level);
+    bool HasAI() const override { return ai != nullptr; }
+    AI* GetAI() const { return ai.get(); }
+    // The level given to CreateAI; -1 for a seat a person plays.
+    int GetAILevel() const { return ai ? aiLevel : -1; }
+    // An online seat whose login marks it as the server's computer player.
+    bool IsOnlineAI() const { return onlineAI; }
+    void SetOnlineAI(bool value) { onlineAI = value; }
 
     PlayerImage* GetPlayerImage() const { return image.get(); }
     // The seat's area on the board; null until the game scene makes it.
@@ -120,6 +138,12 @@ public:
     // darker variants, for texts shown on light card faces.
     static void DarkenPlayerColors(Brask::String& text);
 
+    // The next event that will surely come, as this seat knows it (through
+    // its prepared events, or the revealed future events of KALVIRANDUS);
+    // null when nothing is sure. A seat without a board knows none.
+    virtual Brask::Ptr<MilitaryCard> GetSureEvent() const;
+    virtual Brask::Ptr<MilitaryCard> GetSureEventKalvirandus() const;
+
     // Feats of the game the seat has earned, each registered once.
     void RegisterFeat(const char* name);
     void UnregisterFeat(const char* name);
@@ -139,6 +163,10 @@ private:
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
     std::vector<Brask::String> feats;
+    int32_t seatIndex = -1;
+    Brask::Ptr<AI> ai;
+    int32_t aiLevel = -1;
+    bool onlineAI = false;
 };
 
 } // namespace VURN

@@ -1,6 +1,8 @@
 #include "VURNGameScene.h"
 
 #include "BraskBaseGame.h"
+#include "BraskFontFT.h"
+#include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
@@ -40,9 +42,15 @@ constexpr AtlasFiles kBoardAtlases[] = {
     {"Atlases/civil0.pack", "Atlases/civil0.jpg", false},
 };
 
-// A missing atlas is no error here: headless runs have no art.
-void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied) {
-    Brask::TextureAtlasHelper::LoadAtlas(pack, image, premultiplied, nullptr);
+// The board's outline fonts and the bitmap font of its numbers: a missing
+// one leaves its labels empty and is logged once.
+void CheckBoardFonts() {
+    for (const char* name : {"#roboto", "#merri"}) {
+        auto* font = dynamic_cast<Brask::FontFT*>(Brask::ResourceManager::GetFont(name));
+        if (!font || font->GetFiles().empty())
+            Brask::ResourceManager::ReportMissing("font", name);
+    }
+    Brask::ResourceManager::GetFont("Fonts/myriadNums.fnt");
 }
 
 Brask::Ptr<QOR::Area> MakePicture(const char* image, QOR::Area::BgType kind) {
@@ -71,6 +79,13 @@ Brask::Ptr<InvisibleDeck> MakeDiscard(QOR::Card::Facing facing) {
 }
 
 } // namespace
+
+// A missing atlas is no error here: headless runs have no art, and its
+// pictures then draw as nothing. It is logged once per path.
+void GameScene::LoadBoardAtlas(const char* pack, const char* image, bool premultiplied) {
+    if (!Brask::TextureAtlasHelper::LoadAtlas(pack, image, premultiplied, nullptr))
+        Brask::ResourceManager::ReportMissing("atlas", pack);
+}
 
 GameScene::GameScene(bool tutorialScene) : tutorial(tutorialScene) {
     civilDeckVisible = militaryDeckVisible = eventDecksVisible = detailArrowsVisible = !tutorialScene;
@@ -129,6 +144,7 @@ void GameScene::SetMilitaryDeck(int age, Brask::Ptr<Deck> deck) {
 void GameScene::loadResources() {
     for (const AtlasFiles& atlas : kBoardAtlases)
         LoadBoardAtlas(atlas.pack, atlas.image, atlas.premultiplied);
+    CheckBoardFonts();
 
     QOR::Scene::loadResources();
     if (!rootArea)
@@ -253,6 +269,10 @@ void GameScene::loadResources() {
     cardDetailArea->SetVisiblePrevNextButts(detailArrowsVisible, false);
     rootArea->AddBefore(cardDetailArea, topBar);
 
+    controlArea = new InGameControlArea();
+    SetLayers(controlArea.get(), 7);
+    PlaceControlArea();
+
     controlsOffset = wide ? -10.0f : 10.0f;
     const float t = GetTokenBankUIScaling();
     actionSlots = new InGameActionSlots(GetControlAreaRight() - 200 * t, GetControlAreaTop() - 150 * t - controlsOffset,
@@ -260,6 +280,7 @@ void GameScene::loadResources() {
     actionSlots->SetScaleXY(t, t);
     SetLayers(actionSlots.get(), 3);
     rootArea->AddBefore(actionSlots, zoomArea);
+    rootArea->AddBefore(controlArea, cardDetailArea);
 
     timerArea = MakePicture("GameScene/timer.png", QOR::Area::Bg3Patch);
     timerArea->SetSize(275, topBar->GetHeight());
@@ -277,13 +298,19 @@ void GameScene::loadResources() {
         game->ForceScreenAwake(300);
 }
 
-// The control bar's size: 630 x 147 on wide screens, else 384 x 290, scaled u.
-float GameScene::GetControlAreaTop() const {
-    const float height = IsWideScreen() ? 147.0f : 290.0f;
-    return (float)screenHeight - height * GetUIScaling();
+float GameScene::GetControlAreaTop() const { return controlArea ? controlArea->GetTop() : (float)screenHeight; }
+
+float GameScene::GetControlAreaRight() const {
+    return controlArea ? controlArea->GetRight() : (float)screenWidth - CutoutInset();
 }
 
-float GameScene::GetControlAreaRight() const { return (float)screenWidth - CutoutInset(); }
+// Right edge at the root's right less the cut-out margin, bottom at its bottom.
+void GameScene::PlaceControlArea() {
+    if (!controlArea || !rootArea)
+        return;
+    controlArea->SetPosition(rootArea->GetWidth() - CutoutInset() - controlArea->GetWidth() * controlArea->GetScaleX(),
+                             rootArea->GetHeight() - controlArea->GetHeight() * controlArea->GetScaleY());
+}
 
 void GameScene::RecalcDesiredInfoWidth() {
     if (!topBar || !logButton)
@@ -310,6 +337,10 @@ void GameScene::ResizeUI() {
     }
     if (timerArea && topBar)
         timerArea->SetPosition(topBar->GetWidth() - 275 - cut / u, 0);
+    if (controlArea) {
+        controlArea->SetScaleXY(u, u);
+        PlaceControlArea();
+    }
     if (actionSlots)
         actionSlots->SetY(GetControlAreaTop() + controlsOffset - actionSlots->GetHeight() * actionSlots->GetScaleY());
     if (cardRow)
@@ -344,13 +375,6 @@ bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
         closed = true;
     }
     return closed;
-}
-
-bool GameScene::update(float dt) {
-    UpdateCardCountLabels(true);
-    if (zoomDelay > 0)
-        zoomDelay = std::max(0.0f, zoomDelay - dt);
-    return QOR::Scene::update(dt);
 }
 
 } // namespace VURN

@@ -14,8 +14,10 @@
 #include "VURNDialog.h"
 #include "VURNEventBoard.h"
 #include "VURNInGameActionSlots.h"
+#include "VURNInGameControlArea.h"
 #include "VURNInvisibleDeck.h"
 #include "VURNMilitaryCard.h"
+#include "VURNNotificationDialog.h"
 #include "VURNPlayersOverview.h"
 #include "VURNZoomArea.h"
 
@@ -23,9 +25,15 @@
 #include <map>
 #include <vector>
 
+namespace Brask {
+class NetMessage;
+class NetMessageConfig;
+} // namespace Brask
+
 namespace VURN {
 
 class GameSession;
+class MyCard;
 class Player;
 
 class GameScene : public QOR::Scene {
@@ -57,7 +65,40 @@ public:
 
     void loadResources() override;
     void ResizeUI();
+    // Every frame (dt in milliseconds): the deck counters, the face of the
+    // top current event, the next queued notification, then the framework.
     bool update(float dt) override;
+    // Every gesture keeps the screen awake for 300 seconds; a tap on the
+    // science-prize medal shows its card.
+    bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // The scene listens to configuration messages but handles none: both
+    // answer false so that the game's other listeners see every message.
+    bool ProcessNetMessage(const Brask::NetMessage& message);
+    bool ProcessConfigMessage(Brask::NetMessageConfig* message);
+    // The session's player of this device, or null.
+    Player* GetThisPlayer() const;
+
+    // ---- notifications ----
+    // Queues a notification; the frame update shows the oldest one when no
+    // other is on screen.
+    Brask::Ptr<NotificationDialog> AddNotificationDialog(const Brask::String& text);
+    // Empties the queue; the dialog on screen stays.
+    void ClearNotificationDialogs() { notificationDialogs.clear(); }
+    NotificationDialog* GetCurrentNotification() const { return currentNotification.get(); }
+    // The state that handles the tap on the notification closes it: it
+    // shrinks, leaves the board when its animation ends and the next one
+    // may show in the following frame.
+    void CloseCurrentNotification();
+    size_t GetQueuedNotificationsCount() const { return notificationDialogs.size(); }
+
+    // ---- cards shown enlarged ----
+    // Shows the card in the card detail area; the card already shown closes it.
+    void ShowCardDetail(Brask::Ptr<MyCard> card);
+    // The science-prize medal on the board and the card it lies on.
+    void SetVorneskMedal(Brask::Ptr<QOR::Area> medal, Brask::Ptr<MyCard> card);
+
+    // Loads a texture atlas of the board; a missing one is logged once.
+    static void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied);
 
     // 1 + (s - 1) / 1.5 and 1 + (s - 1) / 3 of the game's interface scale s.
     float GetUIScaling() const;
@@ -163,8 +204,8 @@ public:
     bool AreDetailArrowsVisible() const { return detailArrowsVisible; }
     float GetControlsOffset() const { return controlsOffset; }
     InGameActionSlots* GetActionSlots() const { return actionSlots.get(); }
-    // Where the control bar stands: its right edge at the screen's right
-    // less the cut-out margin, its bottom at the screen's bottom.
+    InGameControlArea* GetControlArea() const { return controlArea.get(); }
+    // The control bar's top and right edges.
     float GetControlAreaTop() const;
     float GetControlAreaRight() const;
     QOR::Area* GetTopBar() const { return topBar.get(); }
@@ -187,8 +228,10 @@ private:
     bool playersOverviewShown = false;
     bool IsWideScreen() const;
     float CutoutInset() const;
+    void PlaceControlArea();
     void EndOfAgeYellowTokens(int age);
     void EndOfAgeSeats(int age);
+    void RefreshTopEventFacing();
 
     bool tutorial = false;
     Brask::Ptr<QOR::Area> logButton;
@@ -221,7 +264,12 @@ private:
     float controlsOffset = 10;
     Brask::Ptr<PlayersOverview> playersOverview;
     Brask::Ptr<InGameActionSlots> actionSlots;
+    Brask::Ptr<InGameControlArea> controlArea;
     std::vector<Brask::Ptr<Dialog>> shownDialogs;
+    std::vector<Brask::Ptr<NotificationDialog>> notificationDialogs;
+    Brask::Ptr<NotificationDialog> currentNotification;
+    Brask::Ptr<QOR::Area> vorneskMedal;
+    Brask::Ptr<MyCard> vorneskMedalCard;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

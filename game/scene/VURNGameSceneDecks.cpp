@@ -3,7 +3,6 @@
 #include "VURNGameScene.h"
 
 #include "BraskResourceManager.h"
-#include "BraskTextureAtlasHelper.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -37,7 +36,7 @@ void LoadAgeAtlases(int age) {
         char image[64];
         snprintf(pack, sizeof pack, "%s%d.pack", stem.stem, age);
         snprintf(image, sizeof image, "%s%d%s", stem.stem, age, stem.image);
-        Brask::TextureAtlasHelper::LoadAtlas(pack, image, stem.premultiplied, nullptr);
+        GameScene::LoadBoardAtlas(pack, image, stem.premultiplied);
     }
 }
 

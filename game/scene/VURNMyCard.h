@@ -3,15 +3,33 @@
 // known in the game's card registry by its id string, with the yellow
 // tokens (workers, units) and blue tokens (food, resources) lying on it.
 // A two-sided card whose face is built by the civil and military visuals.
+// The card decides nothing about the rules: its owners set its status and
+// move tokens onto and off it.
 #include "QORCard.h"
 #include "QORToken.h"
+#include "VURNButton.h"
 
 #include <vector>
 
 namespace VURN {
 
+
 class MyCard : public QOR::CompositeCard {
 public:
+    // Where the card is. The numbers travel in the edit-mode card event.
+    enum CardStatus : int32_t {
+        CSInHand = 0,
+        CSInCardRow = 1,
+        CSInPlay = 2,
+        CSInDeck = 4,
+        CSNone = 5,
+        CSInOverview = 6,
+        CSReminderCard = 8,
+        CSRemoved = 9,
+    };
+
+    using TokenList = std::vector<Brask::Ptr<QOR::Token>>;
+
     MyCard() = default;
     ~MyCard() override;
 
@@ -28,36 +46,91 @@ public:
     virtual void PutBlueToken(Brask::Ptr<QOR::Token> token);
     // Yellow tokens the same, from y 170.
     void PutYellowToken(Brask::Ptr<QOR::Token> token);
-    // The last token, off the list (it stays a child); null for none.
+    // The last token, off the list (it stays a child for the caller to
+    // move); null for none.
     Brask::Ptr<QOR::Token> TakeBlueToken();
     Brask::Ptr<QOR::Token> TakeYellowToken();
+    // The same for callers that know the list is not empty; an empty list
+    // still gives null and changes nothing.
+    Brask::Ptr<QOR::Token> RemoveBlueTokenFromVector() { return TakeBlueToken(); }
+    Brask::Ptr<QOR::Token> RemoveYellowTokenFromVector() { return TakeYellowToken(); }
+    Brask::Ptr<QOR::Token> GetLastBlueToken() const { return blueTokens.empty() ? nullptr : blueTokens.back(); }
+    Brask::Ptr<QOR::Token> GetLastYellowToken() const { return yellowTokens.empty() ? nullptr : yellowTokens.back(); }
+    TokenList& GetBlueTokens() { return blueTokens; }
+    TokenList& GetYellowTokens() { return yellowTokens; }
+    const TokenList& GetBlueTokens() const { return blueTokens; }
+    const TokenList& GetYellowTokens() const { return yellowTokens; }
     int GetBlueTokensCount() const { return (int)blueTokens.size(); }
+    int GetBlueTokensCount(bool) const { return GetBlueTokensCount(); }
     int GetYellowTokensCount() const { return (int)yellowTokens.size(); }
-    const std::vector<Brask::Ptr<QOR::Token>>& GetBlueTokens() const { return blueTokens; }
-    const std::vector<Brask::Ptr<QOR::Token>>& GetYellowTokens() const { return yellowTokens; }
 
+    // Looks of every token of one list.
+    void SetBlueTokensVisible(bool visible);
+    void SetYellowTokensVisible(bool visible);
+    // Draw and animation layer of the card itself.
+    void SetBlueTokensInheritLayer();
+    void SetYellowTokensInheritLayer();
+    // The colour's alpha becomes a x 255 cut to 0..255.
+    void SetBlueTokensAlphaF(float a);
+    void SetYellowTokensAlphaF(float a);
+    void BeginAnimationBlueTokens();
+    void BeginAnimationYellowTokens();
+    void CommitAnimationBlueTokens(float seconds, Brask::AnimEaseType ease);
+    void CommitAnimationYellowTokens(float seconds, Brask::AnimEaseType ease);
+    // Yellow tokens take the board's or the detail look's picture; blue
+    // tokens keep theirs.
+    void ChangeTokensVisualMode(bool detail);
+
+    void SetStatus(CardStatus value) { status = value; }
+    CardStatus GetStatus() const { return status; }
+    bool HasStatus(CardStatus value) const { return status == value; }
+
+    // The player marked this military card of the hand for discarding.
+    void SetMarkedToDiscard(bool value);
+    bool IsMarkedToDiscard() const { return markedToDiscard; }
+    // The discard check mark just right of the card's top edge, kept in the
+    // game scene's root area (so the hand's overlapping cards never cover
+    // it) and made on first use; taps go through it to the card.
+    void ShowCheckMark();
+    void HideCheckMark();
+    Button* GetCheckMark() const;
+
+    // Recorded for the tableau; the card itself never reads them.
+    void SetCanHaveBlueTokens() { canHaveBlueTokens = true; }
+    void SetCanHaveYellowTokens() { canHaveYellowTokens = true; }
+    bool CanHaveBlueTokens() const { return canHaveBlueTokens; }
+    bool CanHaveYellowTokens() const { return canHaveYellowTokens; }
+
+    // The card's unique key in the card registry.
     void SetIDString(const Brask::String& key) { idString = key; }
-    const Brask::String& GetIDString() const { return idString; }
+    Brask::String GetIDString() const { return idString; }
+    bool HasIDString(const Brask::String& key) const { return idString == key; }
 
-    // Where the card lies: 0 in a hand, 1 in the card row, 2 on a tableau.
-    void SetStatus(int value) { status = value; }
-    int GetStatus() const { return status; }
+    void SetFrontPath(const Brask::String& path) { frontPath = path; }
+    Brask::String GetFrontPath() const { return frontPath; }
 
     // Appends a grey effect line ("tooltip_effect" of the tooltip table, a
     // blank, the effect) to a tooltip's rich text.
-    static void AppendEffect(Brask::String& text, const Brask::String& effect);
+    static void AppendEffect(Brask::String& text, Brask::String effect);
 
 protected:
     void PlaceToken(QOR::Token* token, int index, float top, float rowStep);
 
-    std::vector<Brask::Ptr<QOR::Token>> blueTokens;
-    std::vector<Brask::Ptr<QOR::Token>> yellowTokens;
+    Brask::String frontPath;
+    CardStatus status = CSNone;
+    bool markedToDiscard = false;
+    bool canHaveBlueTokens = false;
+    bool canHaveYellowTokens = false;
+    TokenList blueTokens;
+    TokenList yellowTokens;
     float tokenWidth = 40;
     float tokenHeight = 40;
 
 private:
+    void ShowMarkedState();
+
     Brask::String idString;
-    int status = 0;
+    Brask::Ptr<Button> checkMark;
 };
 
 } // namespace VURN

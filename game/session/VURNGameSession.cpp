@@ -1,9 +1,11 @@
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
+#include "VURNGameScene.h"
 #include "VURNGameStats.h"
 #include "VURNGraphStats.h"
 #include "VURNMilitaryCard.h"
+#include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
 #include "s3eDebug.h"
 
@@ -26,19 +28,16 @@ bool GameSession::Is(const char* className) const {
 
 const char* GameSession::GetQORClassName() const { return kGameSessionClassName; }
 
-const char* GameSession::GetStringFromCardSet(int set) {
-    static const char* const kNames[] = {"original", "rebalanced", "expansion", "mix"};
-    return set >= 0 && set < 4 ? kNames[set] : "";
-}
-
 void GameSession::StartFromConfig(Brask::Ptr<SessionConfig> config) {
     sessionConfig = config;
     if (!config)
         return;
     rulesVersion = config->version;
     eventsResolvedBeforePlayerTurn = config->areEventsResolvedBeforePlayerTurn;
-    if (Brask::BaseGame* owner = game ? game : Brask::GetGame())
+    if (Brask::BaseGame* owner = game ? game : Brask::GetGame()) {
         owner->GetRandom().SetSeed((unsigned)config->seed);
+        owner->GetRandom2().SetSeed((unsigned)config->seed);
+    }
 }
 
 bool GameSession::HasFlag(const char* name) const { return sessionConfig && sessionConfig->HasFlag(name); }
@@ -55,15 +54,6 @@ bool GameSession::AnyoneHasThisStringFlag(const char* name, const char* value) c
             return true;
     }
     return false;
-}
-
-void GameSession::ConsistencyCheck(bool ok, const char* message) {
-    if (ok)
-        return;
-    ++consistencyFailures;
-    IwTrace(GAME, ("Inconsistent game: %s", message ? message : ""));
-    if (consistencyMessages.size() < kKeptConsistencyMessages)
-        consistencyMessages.emplace_back(message ? message : "");
 }
 
 Player* GameSession::GetVURNPlayer(int index) const {
@@ -136,11 +126,6 @@ int GameSession::GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const 
 
 // ---- statistics ----
 
-void GameSession::InitGame() {
-    InitStats();
-    graphStats = new GraphStats(GetPlayersCount());
-}
-
 void GameSession::InitStats() {
     stats->age = 0;
     stats->round = 0;
@@ -151,9 +136,11 @@ void GameSession::InitStats() {
     int cardSet = sessionConfig ? sessionConfig->cardSet : 0;
     stats->AddItem(stats->Get("START", stats->GetVersion(), seats, eventsResolvedBeforePlayerTurn ? 1 : 0, cardSet));
     for (int seat = 0; seat < seats; ++seat) {
-        // The seat's computer opponent is the one its configured player asks for.
+        // The seat's computer opponent, else the one its configured player asks for.
         int level = -1;
-        if (sessionConfig && seat < (int)sessionConfig->configPlayers.size())
+        if (Player* player = GetVURNPlayer(seat); player && player->HasAI())
+            level = player->GetAILevel();
+        else if (sessionConfig && seat < (int)sessionConfig->configPlayers.size())
             level = sessionConfig->configPlayers[(size_t)seat]->GetAILevel();
         stats->playerForNext = seat;
         stats->AddItem(stats->Get("PLAYER", level));

@@ -16,20 +16,33 @@
 
 #include <array>
 #include <map>
+#include <deque>
 #include <utility>
 #include <vector>
 
 namespace VURN {
 
 class Civil;
-class GameScene;
 class GameStats;
 class MilitaryCard;
+class BaseGameEvent;
+class EventRedo;
+class EventUndo;
+class GameScene;
 class GraphStats;
 class Military;
+class NextPlayerScene;
 class Player;
 class PlayerImage;
 class Transaction;
+
+} // namespace VURN
+
+namespace QOR {
+class OnlineSessionDescription;
+}
+
+namespace VURN {
 
 class GameSession : public QOR::EventSession {
 public:
@@ -48,13 +61,83 @@ public:
     class InitGameState;
     class ShowInfoDialogState;
 
+    // Game speeds: live 0-3, asynchronous 4-7, 8 without a time limit.
+    enum Speed : int8_t {
+        SPEED_SUPER_BLITZ = 0,
+        SPEED_LIVE_BLITZ = 1,
+        SPEED_LIVE_STANDARD = 2,
+        SPEED_LIVE_RELAXED = 3,
+        SPEED_ASYNC_FASTER = 4,
+        SPEED_ASYNC_MEDIUM = 5,
+        SPEED_ASYNC_STANDARD = 6,
+        SPEED_ASYNC_LONG = 7,
+        SPEED_ENDLESS = 8,
+    };
+    // The most and fewest seats a game is built with.
+    static constexpr int kMinSeats = 2;
+    static constexpr int kMaxSeats = 4;
+
     explicit GameSession(Brask::BaseGame* game = nullptr);
     ~GameSession() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
 
+    // ---- fixed tables ----
+    // "original" for any value outside 1-3 (the trade-fair set included).
     static const char* GetStringFromCardSet(int set);
+    // 0 for any name but "rebalanced", "expansion" and "mix".
+    static int GetCardSetFromString(const Brask::String& name);
+    // A lobby speed name; any unknown name is endless.
+    static Speed GetSpeedFromString(const Brask::String& name);
+    // The text key of a speed; "speed_endless" for a value not listed.
+    static const char* GetLocKeyFromSpeed(int speed);
+    // "hotseat" ... "unknown" for 0-5, otherwise empty.
+    static const char* GetNameOfTypeGame(int type);
+    Speed GetSpeed() const { return speed; }
+    void SetSpeed(Speed value) { speed = value; }
+    // Endless counts as asynchronous.
+    bool IsAsync() const { return speed > SPEED_LIVE_RELAXED; }
+
+    // ---- building a game ----
+    // Builds the game the configuration describes: seats, save name, event
+    // manager, pass-and-play hand-over, then the game scene. False (logged,
+    // nothing built) for a configuration that seats fewer than two or more
+    // than four players.
+    bool StartGameFromSessionConfig(Brask::Ptr<SessionConfig> config);
+    // Seats the count of default players; seats 0 and 1 are computer players.
+    void CreatePlayersSinglePlayer(int count);
+    // Seats the players of an online session in the order every client
+    // computes alike; the profile's own user becomes the local player.
+    void CreatePlayersMultiPlayer(const Brask::NetPlayersInfo& info);
+    // One colour per request: a request still free is granted, the others
+    // take the colours left, in the order green, yellow, red, blue.
+    static std::vector<Brask::Color> GetPlayerColors(const std::vector<Brask::Color>& requested);
+    // Appends the configured players of `source` to `target` and seats them
+    // in the order the game's seed gives.
+    void ShuffleConfigPlayers(const SessionConfig& source, std::vector<Brask::Ptr<ConfigPlayer>>& target) const;
+    void SetSessionConfig(Brask::Ptr<SessionConfig> config) { sessionConfig = config; }
+    void InitializeOnlineSession(const QOR::OnlineSessionDescription& description) override;
+    bool update(float elapsed) override;
+    // Shows the current state's user interface.
+    void SetUI();
+    using QOR::EventSession::SetUI;
+    // Empties the seats and forgets the local player.
+    void CleanUp();
+    // The seats as the game was built, never reordered.
+    const std::vector<Brask::Ptr<Player>>& GetOriginalPlayers() const { return originalPlayers; }
+    Brask::Ptr<GameScene> GetVURNGameScene() const;
+    NextPlayerScene* GetNextPlayerScene() const { return nextPlayerScene.get(); }
+    // The pass-and-play reload data; null outside such a game.
+    Brask::Config* GetPassAndPlayReloadData() const { return passAndPlayReloadData.get(); }
+    bool ReloadInPassAndPlay() const;
+    // A tutorial is configured or the game is of the tutorial type.
+    bool ShouldBeTutorial() const;
+    int GetInconsistencyIgnoreCount() const { return inconsistencyIgnoreCount; }
+    bool IsOnlineDescriptionKind2() const { return onlineDescriptionKind2; }
+    // The save name a configuration gives: "autosave" and the game type's
+    // name, or a campaign's scenario when it is a plain name.
+    static Brask::String GetSaveNameForConfig(const SessionConfig& config);
 
     // Takes the configuration the game starts from: copies its rules
     // version and seeds the game object's first random generator with it.
@@ -88,6 +171,10 @@ public:
     PlayerImagePool* GetPlayerImagePool() const { return imagePool.get(); }
     // Records a failed check of the rules (counted, message kept); the caller goes on.
     void ConsistencyCheck(bool ok, const char* message);
+    // The messages of failed checks joined by "<br />" (while loading, the
+    // last one only), and the events in the session when a check last failed.
+    const Brask::String& GetConsistencyMessageText() const { return consistencyMessageText; }
+    int GetFailedAtEventCount() const { return failedAtEventCount; }
     int GetConsistencyFailureCount() const { return consistencyFailures; }
     // The first messages (at most kKeptConsistencyMessages), oldest first.
     const std::vector<Brask::String>& GetConsistencyMessages() const { return consistencyMessages; }
@@ -186,10 +273,6 @@ public:
     // rewards for it belong to the end-of-game rules, which override this.
     virtual void WonderWasDiscarded(Civil* wonder);
 
-    // The game scene the session drives; null before it is made.
-    Brask::Ptr<GameScene> GetVURNGameScene() const;
-    void SetVURNGameScene(GameScene* scene);
-
     // ---- tactic pools and removed cards ----
     // Per player (by the player's id), the stack of tactics he played that
     // are still exclusive, the last played on top.
@@ -217,14 +300,23 @@ public:
     // game); neither is ever null.
     GameStats* GetStats() const { return stats.get(); }
     GraphStats* GetGraphStats() const { return graphStats.get(); }
-    // Starts a new game's statistics: a fresh log context, "START" and one
-    // "PLAYER" per seat; then new graph series for the seats.
+    // Makes a new game scene current and starts the game's statistics: a
+    // fresh log context, "START" and one "PLAYER" per seat; then keeps the
+    // seats as built and makes new graph series for them.
     void InitGame();
     // Resets the log's context and writes "START" and one "PLAYER" per seat
     // (the seat's computer level, -1 for a person).
     void InitStats();
 
+    // ---- sending events ----
+    // Online games and pass-and-play games with reload apply the local
+    // player's events at once and send them later, in one go.
+    void CreateEventManager() override;
+
 protected:
+    // The hand-over scene and, with reload, the seat whose turn it is.
+    void PreparePassAndPlay();
+
     Brask::Ptr<PlayerImagePool> imagePool;
     Brask::Ptr<CardRow> cardRow{new CardRow()};
     std::array<Brask::Ptr<Deck>, 4> militaryDecks{Brask::Ptr<Deck>(new Deck()), Brask::Ptr<Deck>(new Deck()),
@@ -257,8 +349,15 @@ protected:
     std::map<int32_t, std::vector<Brask::Ptr<MilitaryCard>>> exclusiveTactics;
     std::map<int32_t, Brask::Ptr<MilitaryCard>> playerTactics;
     std::vector<Brask::Ptr<MilitaryCard>> removedCards;
-    // The scene is the game object's; the session only links to it.
-    Brask::SoftLinkPtr<GameScene> gameSceneLink;
+    Brask::Ptr<GameScene> gameScene;
+    std::vector<Brask::Ptr<Player>> originalPlayers;
+    Brask::Ptr<NextPlayerScene> nextPlayerScene;
+    Brask::Ptr<Brask::Config> passAndPlayReloadData;
+    Speed speed = SPEED_ENDLESS;
+    int32_t inconsistencyIgnoreCount = 0;
+    bool onlineDescriptionKind2 = false;
+    Brask::String consistencyMessageText;
+    int32_t failedAtEventCount = 0;
 };
 
 // The running game session, or null when no game runs or the game object

@@ -3,17 +3,12 @@
 // from the game. Keyed by player id, so every participant walks them alike.
 #include "VURNGameSession.h"
 
-#include "VURNGameScene.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 
 #include <algorithm>
 
 namespace VURN {
-
-Brask::Ptr<GameScene> GameSession::GetVURNGameScene() const { return Brask::Ptr<GameScene>(gameSceneLink.get()); }
-
-void GameSession::SetVURNGameScene(GameScene* scene) { gameSceneLink = scene; }
 
 void GameSession::AddExclusiveTactic(Player* player, Brask::Ptr<MilitaryCard> tactic) {
     if (player && tactic)

@@ -65,7 +65,7 @@ TEST_F(CardRowTest, ImageFollowsTheRow) {
     Ptr<VURN::CivilCard> card(new VURN::CivilCard(civil.get()));
     row.PutCardToSlotByIndex(card, 3);
     EXPECT_EQ(row.GetCardRowImage()->GetCivil(3), civil.get());
-    EXPECT_EQ(card->GetStatus(), 1);
+    EXPECT_EQ(card->GetStatus(), VURN::MyCard::CSInCardRow);
     // An occupied slot is not overwritten.
     row.PutCardToSlotByIndex(new VURN::CivilCard(other.get()), 3);
     EXPECT_EQ(row.GetCardBySlotIndex(3), card);

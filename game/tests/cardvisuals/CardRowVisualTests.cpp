@@ -160,7 +160,7 @@ TEST_F(CardRowVisualTest, DealingFillsTheLeftmostGapsOneEveryQuarterSecond) {
     EXPECT_EQ(row->GetCardBySlotIndex(7), nullptr);
     EXPECT_FLOAT_EQ(Delay(first), 0);
     EXPECT_FLOAT_EQ(Delay(second), 0.25f);
-    EXPECT_EQ(first->GetStatus(), 1);
+    EXPECT_EQ(first->GetStatus(), VURN::MyCard::CSInCardRow);
     EXPECT_TRUE(first->IsFaceUp());
     EXPECT_TRUE(first->IsSmall());
     EXPECT_NEAR(first->GetScaleX(), 146 / CivilCard::kWidth, 1e-5f);

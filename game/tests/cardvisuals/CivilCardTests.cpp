@@ -218,7 +218,7 @@ TEST_F(CivilCardTest, PricesFollowTheOwnerInHandAndTheZoomedPlayerInTheRow) {
     rules.DevelopTech(Civ("CIVIC_LAW"));
     const int owned = rules.GetTechCost(card->GetCivil(), false, false);
     card->SetOwner(players[1].get());
-    card->SetStatus(0);
+    card->SetStatus(VURN::MyCard::CSInHand);
     card->SetBig();
     EXPECT_EQ(card->GetShownTechCost(), owned);
     if (owned != base) {
@@ -226,7 +226,7 @@ TEST_F(CivilCardTest, PricesFollowTheOwnerInHandAndTheZoomedPlayerInTheRow) {
                                  Picture("Cards/img/cards_cost_bonus/science_cost.png")));
     }
     // In the row the zoomed player's price counts.
-    card->SetStatus(1);
+    card->SetStatus(VURN::MyCard::CSInCardRow);
     vurn->SetZoomedPlayer(players[0].get());
     card->SetBig();
     EXPECT_EQ(card->GetShownTechCost(), players[0]->GetPlayerImage()->GetTechCost(card->GetCivil(), false, false));

@@ -39,6 +39,27 @@ TEST(SceneLayout, FollowsTheScreenShape) {
     }
 }
 
+// A phone whose screen has cut-outs, as the device would report it.
+struct NotchedScreen {
+    NotchedScreen() { Brask::Utils::SetScreenCutoutsOverride_internal(1); }
+    ~NotchedScreen() { Brask::Utils::SetScreenCutoutsOverride_internal(-1); }
+};
+
+TEST(SceneLayout, ANotchedPhoneKeepsTheControlsClearOfTheCutOuts) {
+    NotchedScreen notched;
+    // Under 2000 pixels wide: only the cut-outs make the scale 0.7.
+    SceneWorld world({1792, 828});
+    VURN::GameScene& scene = *world.scene;
+    EXPECT_FLOAT_EQ(0.7f, world.game->GetUIScaling());
+    EXPECT_FLOAT_EQ(0.8f, scene.GetUIScaling());
+    EXPECT_FLOAT_EQ(0.9f, scene.GetTokenBankUIScaling());
+    EXPECT_FLOAT_EQ(0.8203125f, scene.GetCardRow()->GetScaleX());
+    EXPECT_FLOAT_EQ(140.0f, scene.GetTopBarHolder()->GetX());
+    EXPECT_FLOAT_EQ(-10.0f, scene.GetControlsOffset());
+    EXPECT_FLOAT_EQ(2048.0f - 90, scene.GetControlArea()->GetRight());
+    EXPECT_FLOAT_EQ(scene.GetControlArea()->GetTop() - 10, scene.GetActionSlots()->GetBottom());
+}
+
 TEST(SceneLayout, BuildsTheSharedContainers) {
     SceneWorld world;
     VURN::GameScene& scene = *world.scene;

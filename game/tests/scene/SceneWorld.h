@@ -30,7 +30,9 @@ public:
     }
     void InitUnseenMilitaries(VURN::Deck* deck) override { unseenFrom = deck; }
     void ClearMyMilitaryDiscard() override { ++discardCleared; }
+    Brask::Ptr<VURN::MilitaryCard> GetSureEvent() const override { return sureEvent; }
 
+    Brask::Ptr<VURN::MilitaryCard> sureEvent;
     int yellowTaken = 0;
     std::vector<int> civilDiscardAges;
     VURN::Deck* unseenFrom = nullptr;

@@ -85,8 +85,8 @@ TEST(MapObjectTest, DestructionMaterialByAge) {
     };
     for (const Case& c : {Case{3, "glass"}, Case{0, "wood"}, Case{1, "stone"}, Case{2, "stone"}}) {
         EXPECT_STREQ(MapObject::DestructionMaterial(c.age), c.material);
-        EXPECT_NE(MapObject::DestructionLibraryPath(c.age).find(c.material), -1) << c.age;
-        EXPECT_NE(MapObject::DestructionEffectName(c.age).find(c.material), -1) << c.age;
+        EXPECT_GE(MapObject::DestructionLibraryPath(c.age).indexOf(c.material), 0) << c.age;
+        EXPECT_GE(MapObject::DestructionEffectName(c.age).indexOf(c.material), 0) << c.age;
     }
 }
 

@@ -26,6 +26,13 @@ inline std::string ReadCatalogue(const char* name) {
     return text.str();
 }
 
+// A session whose game scene the test builds.
+class TableauSession : public VURN::GameSession {
+public:
+    using VURN::GameSession::GameSession;
+    void UseScene(VURN::GameScene* scene) { gameScene = scene; }
+};
+
 struct Options {
     SceneTest::Surface surface{};
     bool tutorial = false;
@@ -47,7 +54,7 @@ public:
         config->version = options.version;
         config->seed = 99;
         config->isTutorial = options.tutorial;
-        session = new VURN::GameSession(game.get());
+        session = new TableauSession(game.get());
         game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
         session->StartFromConfig(config);
         for (int i = 0; i < 2; ++i) {
@@ -71,7 +78,7 @@ public:
         }
         game->SetMainScene(scene.get());
         game->AddScene(scene.get());
-        session->SetVURNGameScene(scene.get());
+        session->UseScene(scene.get());
         session->SetZoomedPlayer(players[0].get());
         for (auto& seat : players)
             BuildTableau(*seat);
@@ -81,6 +88,7 @@ public:
         for (auto& seat : players)
             seat->SetPlayerArea(nullptr);
         areas.clear();
+        session->UseScene(nullptr);
         scene = nullptr;
         session->RemoveAllPlayers();
         players.clear();
@@ -145,7 +153,7 @@ public:
     Brask::ResourceManager resources;
     Ptr<SceneTest::ScreenGame> game;
     Ptr<VURN::DataLoader> loader;
-    Ptr<VURN::GameSession> session;
+    Ptr<TableauSession> session;
     std::vector<Ptr<VURN::Player>> players;
     Ptr<VURN::GameScene> scene;
     std::vector<Ptr<QOR::Component>> cardLayers;

@@ -1,0 +1,33 @@
+#pragma once
+// The computer opponent of one seat. Here: its seat and strength, and the
+// way it sends the events of its decisions — straight into the session in
+// its seat's name, never through the session's batch queue.
+#include "BraskBaseEvent.h"
+#include "BraskRefCount.h"
+
+#include <cstdint>
+
+namespace VURN {
+
+class Player;
+
+class AI : public Brask::RefCount {
+public:
+    // `difficulty` 0, 1 or 2 (2 strongest); the seat owns the opponent.
+    AI(Player* player, int difficulty);
+    ~AI() override = default;
+
+    Player* GetPlayer() const { return player; }
+    int GetDifficulty() const { return difficulty; }
+    // Difficulty 0 answers `easy`, 2 answers `hard`, 1 a fifth of the way.
+    float GetValueBasedOnDifficulty(float easy, float hard) const;
+    // Sends the event through the running event session with the seat's id
+    // as its sender; nothing without a running session.
+    void SendEvent(Brask::BaseEvent* event);
+
+private:
+    Player* player;
+    int32_t difficulty;
+};
+
+} // namespace VURN

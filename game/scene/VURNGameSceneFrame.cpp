@@ -1,0 +1,117 @@
+// The game scene's frame update and its own gesture handling.
+#include "VURNGameScene.h"
+
+#include "BraskBaseGame.h"
+#include "BraskGestureEvent.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNMyCard.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+
+#include <algorithm>
+
+namespace VURN {
+
+namespace {
+constexpr float kAwakeSeconds = 300;
+}
+
+bool GameScene::update(float dt) {
+    UpdateCardCountLabels(true);
+    RefreshTopEventFacing();
+    if (!currentNotification && !notificationDialogs.empty() && rootArea) {
+        currentNotification = notificationDialogs.front();
+        notificationDialogs.erase(notificationDialogs.begin());
+        currentNotification->SetPivot(0.5f, 0.5f);
+        currentNotification->SetPosition((float)screenWidth * 0.5f, (float)screenHeight * 0.5f - 20);
+        rootArea->Add(currentNotification);
+        currentNotification->Show();
+    }
+    if (zoomDelay > 0)
+        zoomDelay = std::max(0.0f, zoomDelay - dt);
+    return QOR::Scene::update(dt);
+}
+
+// What this device's player may know of the next event: in pass-and-play
+// nobody sees it while another seat is on turn.
+void GameScene::RefreshTopEventFacing() {
+    Deck* events = onScreenDecks[DT_CURRENT_EVENTS].get();
+    Brask::Ptr<QOR::Card> top = events ? events->GetTopCard() : nullptr;
+    GameSession* session = Session();
+    Player* me = GetThisPlayer();
+    if (!top || !session || !me)
+        return;
+    bool faceUp = false;
+    if (session->GetGameType() != GameSession::GTHotSeat || session->GetTurnPlayer() == me) {
+        PlayerImage* image = me->GetPlayerImage();
+        faceUp = (image && image->HasALeader("SAVETTE_OF_VELLOR") && image->savetteEventKnown) ||
+                 me->GetSureEvent() || me->GetSureEventKalvirandus();
+    }
+    top->SetFacing(faceUp ? QOR::Card::FACE_UP : QOR::Card::FACE_DOWN);
+}
+
+Player* GameScene::GetThisPlayer() const {
+    GameSession* session = Session();
+    return session ? session->GetThisVURNPlayer() : nullptr;
+}
+
+Brask::Ptr<NotificationDialog> GameScene::AddNotificationDialog(const Brask::String& text) {
+    Brask::Ptr<NotificationDialog> dialog(new NotificationDialog());
+    dialog->Init(text);
+    dialog->SetDrawLayer(7);
+    dialog->SetAnimLayer(7);
+    dialog->SetScaleXY(0, 0);
+    dialog->SetAlpha(0);
+    for (float& margin : dialog->touchExtension)
+        margin = 2000;
+    notificationDialogs.push_back(dialog);
+    return dialog;
+}
+
+void GameScene::CloseCurrentNotification() {
+    if (!currentNotification)
+        return;
+    currentNotification->Hide();
+    currentNotification->SetAnimationAutoRemoveCallback();
+    currentNotification = nullptr;
+}
+
+bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    if (Brask::BaseGame* game = Brask::GetGame())
+        game->ForceScreenAwake(kAwakeSeconds);
+    const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
+    if (vorneskMedal && vorneskMedalCard && tap && accepter == vorneskMedal.get()) {
+        ResetUIState();
+        ShowCardDetail(vorneskMedalCard);
+        if (GameSession* session = Session())
+            session->SetUI(true);
+    }
+    return QOR::Scene::ProcessGesture(accepter, event);
+}
+
+void GameScene::ShowCardDetail(Brask::Ptr<MyCard> card) {
+    if (!cardDetailArea || !card)
+        return;
+    ResetUIState();
+    if (cardDetailArea->IsShown()) {
+        if (cardDetailArea->GetCard() == card.get()) {
+            cardDetailArea->Hide(true);
+            return;
+        }
+        cardDetailArea->Hide(false);
+    }
+    ClearOpenedWindows(true, cardDetailArea.get());
+    cardDetailArea->Show(card.get(), true, nullptr);
+}
+
+void GameScene::SetVorneskMedal(Brask::Ptr<QOR::Area> medal, Brask::Ptr<MyCard> card) {
+    vorneskMedal = medal;
+    vorneskMedalCard = card;
+}
+
+bool GameScene::ProcessNetMessage(const Brask::NetMessage&) { return false; }
+
+bool GameScene::ProcessConfigMessage(Brask::NetMessageConfig*) { return false; }
+
+} // namespace VURN
