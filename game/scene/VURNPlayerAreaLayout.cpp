@@ -266,9 +266,9 @@ void PlayerArea::ScaleAreaByMaxWidth(float left, float right, bool animated) {
         } else {
             const float base = std::clamp((layerY[(size_t)n] - y5) / (y0 - y5), 0.0f, 1.0f);
             y = (std::pow(base, e) * (y0 - y5) + y5) / v;
-            if (n == 5 && ColourName() == "blue")
-                y += d * -30;
         }
+        if (n == 5 && ColourName() == "blue")
+            y += d * -30;
         move(*layerArea, layerArea->GetX(), y, 1, false);
     }
 

@@ -78,14 +78,32 @@ TEST(TableauLayoutTest, ATempleCountsAQuarterOfItsWidth) {
 
 TEST(TableauLayoutTest, LayersMoveApartInDepth) {
     TableauWorld world;
-    VURN::PlayerArea& area = world.Area();
-    area.ScaleAreaByMaxWidth(0, 1000, false);
-    const float v = area.GetMapZoom();
-    const float sky = area.GetContainerByAge(6)->GetHeight();
-    EXPECT_FLOAT_EQ(area.GetContainerByAge(6)->GetY(), (v - 1) * sky * -0.25f);
-    EXPECT_FLOAT_EQ(area.GetContainerByAge(0)->GetY(), area.GetLayerY(0) / v);
-    EXPECT_FLOAT_EQ(area.GetContainerByAge(5)->GetY(), area.GetLayerY(5) / v);
-    EXPECT_FLOAT_EQ(area.GetScaleX(), v * world.game->GetScreenRatio());
+    // A landscape whose layers stand at their own depths.
+    Ptr<VURN::PlayerArea> area(new VURN::PlayerArea(world.players[0].get()));
+    const float depth[6] = {900, 700, 500, 300, 250, 100};
+    for (int n = 0; n < 6; ++n) {
+        Ptr<QOR::Area> layer(new QOR::Area());
+        layer->SetSize(2600, 1536 - depth[n]);
+        layer->SetName(Brask::String::Format("%d", n));
+        area->AddArea(layer.get(), 0, depth[n]);
+    }
+    Ptr<QOR::Component> layerOfCards(new QOR::Component());
+    Ptr<QOR::Area> panel(new QOR::Area());
+    Ptr<QOR::Area> screen(new QOR::Area());
+    area->CreateComponents(layerOfCards.get(), panel.get(), screen.get());
+    ASSERT_FLOAT_EQ(area->GetLayerY(0), 900);
+    area->ScaleAreaByMaxWidth(0, 1000, false);
+    const float v = area->GetMapZoom();
+    ASSERT_GT(v, 1.01f);
+    const float sky = area->GetContainerByAge(6)->GetHeight();
+    EXPECT_FLOAT_EQ(area->GetContainerByAge(6)->GetY(), (v - 1) * sky * -0.25f);
+    EXPECT_FLOAT_EQ(area->GetContainerByAge(0)->GetY(), 900 / v);
+    EXPECT_FLOAT_EQ(area->GetContainerByAge(5)->GetY(), 100 / v);
+    // A middle layer keeps its place between them, nearer the back.
+    const float middle = area->GetContainerByAge(2)->GetY();
+    EXPECT_GT(middle, 100 / v);
+    EXPECT_LT(middle, 900 / v);
+    EXPECT_FLOAT_EQ(area->GetScaleX(), v * world.game->GetScreenRatio());
 }
 
 TEST(TableauLayoutTest, TheWonderRowHoldsFiveOrSixAndSkipsTheSpecialWonders) {

@@ -59,22 +59,25 @@ TEST(ZoomAreaTest, AnEmptyViewStaysOpenAndSwipeable) {
     EXPECT_TRUE(zoom.CanSwipe());
 }
 
-TEST(ZoomAreaTest, TheBuildingsViewHoldsTheBanksUntilTheWonders) {
+TEST(ZoomAreaTest, TheBanksComeWithBuildingsAndAWonderUnderConstruction) {
     TableauWorld world;
     Ptr<VURN::TokenBanks> banks(new VURN::TokenBanks());
     world.Area().SetTokenBanks(banks);
     world.Play("AGRICULTURE", 1);
+    world.Play("DESPOTISM");
     world.Play("PYRAMIDS");
     ZoomArea& zoom = Zoom(world);
     zoom.Show(world.players[0].get(), ZoomArea::VTBuildings);
     EXPECT_EQ(zoom.GetHeldTokenBanks(), banks.get());
     EXPECT_EQ(banks->GetParent(), &zoom);
-    zoom.ZoomSwiped(ZoomArea::VTBuildings, false); // special technologies: none
-    EXPECT_EQ(zoom.GetViewType(), ZoomArea::VTWonders);
-    EXPECT_EQ(zoom.GetHeldTokenBanks(), nullptr) << "given back even with a wonder under construction";
+    zoom.ZoomSwiped(ZoomArea::VTBuildings, false);
+    EXPECT_EQ(zoom.GetViewType(), ZoomArea::VTSpecTechs);
+    EXPECT_EQ(zoom.GetHeldTokenBanks(), nullptr);
     zoom.Hide();
     zoom.Show(world.players[0].get(), ZoomArea::VTWonders);
-    EXPECT_EQ(zoom.GetHeldTokenBanks(), banks.get());
+    EXPECT_EQ(zoom.GetHeldTokenBanks(), banks.get()) << "a wonder is under construction";
+    zoom.Hide();
+    EXPECT_EQ(zoom.GetHeldTokenBanks(), nullptr);
 }
 
 TEST(ZoomAreaTest, ColoniesFillTheTopRowFirst) {
