@@ -2,7 +2,8 @@
 // on its empty place and taken back, with the landscape fitted again each
 // time), against the same changes made on the rules images alone;
 // "vs_rules" is the ratio of the two.
-#include "BraskVirtualScreen.h"
+#include "BoardBenchGame.h"
+#include "BraskResourceManager.h"
 #include "RulesBenchCatalogue.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
@@ -19,14 +20,7 @@ using Brask::Ptr;
 
 namespace {
 
-class BenchGame : public VURN::Game {
-public:
-    BenchGame() {
-        virtualScreen = new Brask::VirtualScreen();
-        InitVirtualScreen(*virtualScreen);
-        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
-    }
-};
+using BoardBench::BenchGame;
 
 // The technologies moved: every one of ages I to III.
 const char* const kMoved[] = {"IRRIGATION", "CROP_ROTATION", "IRON", "DEEP_SHAFT_MINING", "NATURAL_SCIENCE",
@@ -64,6 +58,7 @@ struct World {
         game->changeGameSession(nullptr, true);
     }
     RulesBench::Catalogue catalogue;
+    Brask::ResourceManager resources;
     Ptr<BenchGame> game;
     Ptr<VURN::GameSession> session;
     Ptr<VURN::Player> seat;

@@ -466,6 +466,11 @@ Brask::Ptr<QOR::Particle> MakeParticle(const QOR::Area& place) {
     return particle;
 }
 
+Brask::ResParticleLib* ParticleLibrary(const char* path) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    return resources ? resources->GetParticleLib(path) : nullptr;
+}
+
 bool SessionIsLoading() {
     GameSession* session = GetVURNGameSession();
     return session && session->IsLoading();
@@ -501,8 +506,7 @@ void MapObject::CheckAndCreateBackParticleEffect() {
 void MapObject::PlayConstructionParticleEffect() {
     if (SessionIsLoading() || civilType == Civil::GCT_UNIT)
         return;
-    Brask::ResParticleLib* library =
-        Brask::ResourceManager::GetInstance()->GetParticleLib("GameScene/particles/construction.xml");
+    Brask::ResParticleLib* library = ParticleLibrary("GameScene/particles/construction.xml");
     CheckAndCreateFrontParticleEffect();
     CheckAndCreateBackParticleEffect();
     frontParticle->AddEffect(library, "A-build_smoke_front", 0, 0, -1, -1);
@@ -527,8 +531,7 @@ void MapObject::PlayDestructionParticleEffect() {
     if (SessionIsLoading() || civilType == Civil::GCT_UNIT)
         return;
     const int age = civil ? civil->GetAge() : 1;
-    Brask::ResParticleLib* library =
-        Brask::ResourceManager::GetInstance()->GetParticleLib(DestructionLibraryPath(age).c_str());
+    Brask::ResParticleLib* library = ParticleLibrary(DestructionLibraryPath(age).c_str());
     CheckAndCreateFrontParticleEffect();
     frontParticle->AddEffect(library, DestructionEffectName(age).c_str(), 0, 0, -1, -1);
 }

@@ -562,9 +562,10 @@ void PlayerArea::CreateYellowTokens(Brask::Ptr<CivilCard> card, int count) {
     if (!card)
         return;
     Brask::Ptr<MapObject> place = GetCardMapObject(card.get());
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    Brask::Texture* texture = resources ? resources->GetTexture("GameScene/TokenYellow.png", true) : nullptr;
     for (int i = 0; i < count; ++i) {
-        Brask::Ptr<QOR::Token> token(
-            new QOR::Token(Brask::ResourceManager::GetInstance()->GetTexture("GameScene/TokenYellow.png", true)));
+        Brask::Ptr<QOR::Token> token(new QOR::Token(texture));
         const bool inSlot = card->GetParent() && card->GetParent()->Is(QOR::CardSlot::CLASS_NAME);
         if (inSlot && place)
             place->PutYellowToken(token.get());

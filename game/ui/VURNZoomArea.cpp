@@ -247,12 +247,22 @@ bool ZoomArea::Fill(int view, std::vector<Brask::Ptr<MyCard>>& list) {
     return true;
 }
 
-bool ZoomArea::PutArmyToZoomArea() {
+PlayerArea* ZoomArea::StartView(bool banks) {
     PlayerArea* tableau = TableauOf(player.get());
     if (!tableau)
-        return false;
+        return nullptr;
     ReturnCardsFromZoomArea();
-    PutTokenBanks();
+    if (banks)
+        PutTokenBanks();
+    else
+        RemoveTokenBanks();
+    return tableau;
+}
+
+bool ZoomArea::PutArmyToZoomArea() {
+    PlayerArea* tableau = StartView(true);
+    if (!tableau)
+        return false;
     std::vector<Brask::Ptr<MyCard>> list;
     for (int type = Civil::TT_INFANTRY; type <= Civil::TT_AIR_FORCE; ++type)
         for (int age = 0; age < 4; ++age)
@@ -265,11 +275,9 @@ bool ZoomArea::PutArmyToZoomArea() {
 }
 
 bool ZoomArea::PutBuildingsToZoomArea() {
-    PlayerArea* tableau = TableauOf(player.get());
+    PlayerArea* tableau = StartView(true);
     if (!tableau)
         return false;
-    ReturnCardsFromZoomArea();
-    PutTokenBanks();
     std::vector<Brask::Ptr<MyCard>> list;
     for (int type = Civil::TT_FARM; type <= Civil::TT_ARENA; ++type)
         for (int age = 0; age < 4; ++age)
@@ -278,11 +286,9 @@ bool ZoomArea::PutBuildingsToZoomArea() {
 }
 
 bool ZoomArea::PutSpecTechsToZoomArea() {
-    PlayerArea* tableau = TableauOf(player.get());
+    PlayerArea* tableau = StartView(false);
     if (!tableau)
         return false;
-    ReturnCardsFromZoomArea();
-    RemoveTokenBanks();
     std::vector<Brask::Ptr<MyCard>> list;
     JoinVecMyCards(tableau->GetSpecTechs(), list);
     list.push_back(tableau->GetGovernment());
@@ -293,11 +299,8 @@ bool ZoomArea::PutWondersToZoomArea() {
     PlayerArea* tableau = TableauOf(player.get());
     if (!tableau)
         return false;
-    ReturnCardsFromZoomArea();
-    if (tokenBanks)
-        RemoveTokenBanks();
-    else if (tableau->GetUnfinishedWonder())
-        PutTokenBanks();
+    // Banks held from another view go back; otherwise a wonder under construction takes them.
+    StartView(!tokenBanks && tableau->GetUnfinishedWonder());
     std::vector<Brask::Ptr<MyCard>> list;
     JoinVecMyCards(tableau->GetFinishedWonders(), list);
     list.push_back(tableau->GetUnfinishedWonder());
@@ -305,22 +308,18 @@ bool ZoomArea::PutWondersToZoomArea() {
 }
 
 bool ZoomArea::PutColoniesToZoomArea() {
-    PlayerArea* tableau = TableauOf(player.get());
+    PlayerArea* tableau = StartView(false);
     if (!tableau)
         return false;
-    ReturnCardsFromZoomArea();
-    RemoveTokenBanks();
     std::vector<Brask::Ptr<MyCard>> list;
     JoinVecMyCards(tableau->GetColonies(), list);
     return Fill(VTColonies, list);
 }
 
 bool ZoomArea::PutPactsToZoomArea() {
-    PlayerArea* tableau = TableauOf(player.get());
+    PlayerArea* tableau = StartView(false);
     if (!tableau)
         return false;
-    ReturnCardsFromZoomArea();
-    RemoveTokenBanks();
     std::vector<Brask::Ptr<MyCard>> list;
     for (const auto& place : tableau->GetPactsMapObjects()) {
         if (MyCard* card = place->GetStoredCard()) {

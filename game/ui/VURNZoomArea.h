@@ -20,6 +20,7 @@ class Label;
 class MilitaryCard;
 class MyCard;
 class Player;
+class PlayerArea;
 class TacticToken;
 class TokenBanks;
 
@@ -114,7 +115,9 @@ public:
 private:
     // The grid's width and the band's height, as the grid uses them.
     float GridWidth() const;
-    bool GiveBack();
+    // Returns the shown cards and takes (or gives back) the banks; the
+    // zoomed player's tableau, null without one.
+    PlayerArea* StartView(bool banks);
     bool BuildView(int view);
     bool Fill(int view, std::vector<Brask::Ptr<MyCard>>& list);
     void LayoutArmy();

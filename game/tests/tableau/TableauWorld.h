@@ -4,8 +4,6 @@
 // layer, a bottom panel and the seat's screen area.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,17 +12,11 @@
 #include "VURNCivilCard.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
+#include "VURNRulesTestWorld.h"
 
 namespace TableauTest {
 
 using Brask::Ptr;
-
-inline std::string ReadCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A session whose game scene the test builds.
 class TableauSession : public VURN::GameSession {
@@ -48,8 +40,8 @@ public:
         game->UseSurface(options.surface.width, options.surface.height);
         loader = new VURN::DataLoader();
         VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*VURNTest::YamlTree(ReadCatalogue("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(ReadCatalogue("MilitaryCards.yaml")));
+        loader->AddCivilsFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("CivilCards.yaml")));
+        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("MilitaryCards.yaml")));
         Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
         config->version = options.version;
         config->seed = 99;
