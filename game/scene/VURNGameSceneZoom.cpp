@@ -42,6 +42,8 @@ void GameScene::ZoomInPlayer(Player* player, bool force) {
         ClearOpenedWindows(false, nullptr);
         DoZoomInPlayer(player);
     }
+    if (session)
+        session->SetUI();
 }
 
 void GameScene::DoZoomInPlayer(Player* player) {

@@ -189,6 +189,8 @@ void ZoomArea::ZoomSwiped(int view, bool previous) {
         if (BuildView(target))
             break;
     }
+    if (GameSession* session = GetVURNGameSession())
+        session->SetUI();
 }
 
 Brask::String ZoomArea::GetTooltip(int view, bool previous) const {
