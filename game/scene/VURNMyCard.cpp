@@ -160,12 +160,14 @@ void MyCard::ShowCheckMark() {
     checkMark->SetDrawLayer(kCheckMarkLayer);
     checkMark->SetAnimLayer(kCheckMarkLayer);
     // Into the scene's root at the same place on screen, so the hand's
-    // overlapping cards never cover it.
+    // overlapping cards never cover it, just before the zoom area, which
+    // covers it when it opens.
     GameScene* scene = GetVURNScene();
     if (QOR::Area* root = scene ? scene->GetRootArea() : nullptr) {
         const CIwFVec2 centre = checkMark->GetWorldPosOfCenter2();
         mark->RemoveFromParent();
-        root->Add(mark, centre.x, centre.y);
+        checkMark->SetPosition(centre.x, centre.y);
+        root->AddBefore(mark, Brask::Ptr<QOR::Component>(scene->GetZoomArea()));
     }
     ShowMarkedState();
     checkMark->SetVisible(true);

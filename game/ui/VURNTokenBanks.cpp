@@ -48,7 +48,7 @@ bool IsTallScreen() {
 // A tutorial shows the banks only from its second round on.
 bool HiddenForTutorial() {
     GameSession* session = GetVURNGameSession();
-    return session && session->IsTutorial() && session->GetRound() <= 1;
+    return session && session->ShouldBeTutorial() && session->GetRound() <= 1;
 }
 
 // T(c) + (T(c - 1) - T(c)) (c - x), c = x rounded up.

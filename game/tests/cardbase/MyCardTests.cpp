@@ -142,6 +142,8 @@ TEST_F(CheckMarkTest, ShowsTheStoredMarkBesideTheCardInTheSceneRoot) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->GetState(), VURN::Button::Pushed);
     EXPECT_EQ(mark->GetParent(), world.scene->GetRootArea());
+    QOR::Area& root = *world.scene->GetRootArea();
+    EXPECT_EQ(root.GetChildIndex(mark) + 1, root.GetChildIndex(world.scene->GetZoomArea()));
     // Just right of the card's top edge, where it stood on the card.
     EXPECT_FLOAT_EQ(mark->GetX(), 400 + 300 + 5);
     EXPECT_FLOAT_EQ(mark->GetY(), 600 - 30);
