@@ -3,20 +3,12 @@
 // built once and placed three times, the pictures cached after the first
 // round), beside making as many bare picture areas of the same pictures.
 // "vs_bare_areas" is the ratio.
-#include "BenchDevice.h"
-#include "BraskConfig.h"
-#include "BraskResourceManager.h"
-#include "QORGame.h"
+#include "CardVisualBench.h"
 #include "VURNCivilCard.h"
-#include "VURNDataLoader.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
 #include <vector>
 
 using Brask::Ptr;
@@ -25,36 +17,12 @@ namespace {
 
 constexpr int kCards = 400;
 
-class BenchGame : public QOR::Game {
-public:
-    void InitVirtualScreen(Brask::VirtualScreen&) override {}
-    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
-    void OnNetClientFailed() override {}
-};
-
-struct World : BenchSupport::RomAndDevice {
-    World() {
-        resources = std::make_unique<Brask::ResourceManager>();
-        game = new BenchGame();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        std::ifstream in(std::string(CARDS_DIR) + "/CivilCards.yaml", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string yaml = text.str();
-        loader->AddCivilsFromConfig(*Brask::Config::LoadFromYamlString(yaml.c_str(), int(yaml.size())));
+struct World : BenchSupport::CardWorld {
+    World() : CardWorld("CivilCards.yaml") {
+        loader->AddCivilsFromConfig(*tree);
         for (const auto& civil : loader->GetCivils())
             civils.push_back(civil.get());
     }
-    ~World() {
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        game = nullptr;
-        resources.reset();
-    }
-    std::unique_ptr<Brask::ResourceManager> resources;
-    Ptr<BenchGame> game;
-    Ptr<VURN::DataLoader> loader;
     std::vector<VURN::Civil*> civils;
 };
 

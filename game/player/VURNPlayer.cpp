@@ -191,6 +191,13 @@ bool Player::HasFeat(const char* name) const {
     return name && std::any_of(feats.begin(), feats.end(), [&](const Brask::String& feat) { return feat == name; });
 }
 
+void Player::DarkenPlayerColors(Brask::String& text) {
+    static const char* const kColours[4][2] = {
+        {"f06040", "a02010"}, {"60a0f0", "1070a0"}, {"80e040", "40a010"}, {"f0e060", "907000"}};
+    for (const auto& pair : kColours)
+        text.replaceAll(pair[0], pair[1]);
+}
+
 int Player::KnowledgeOfEvent(const Military* card) const {
     if (!card)
         return 0;

@@ -149,6 +149,10 @@ public:
     void UnregisterFeat(const char* name);
     bool HasFeat(const char* name) const;
 
+    // Swaps the rich-text codes of the four player colours for the darker
+    // ones that stay readable on light card faces.
+    static void DarkenPlayerColors(Brask::String& text);
+
 private:
     Player* playerOfId(int32_t id);
 

@@ -7,7 +7,8 @@
 // lower case): each civil card's small PNG and full-size JPEG, leader
 // portraits and their background, each military card's picture, the face
 // kit (backs, bands, icons, digit sets, value and cost pictures, houses,
-// tokens, faces, position icons, frames, the card-row cross) and the
+// tokens, faces, position icons, frames, the card-row cross), the military
+// face kit (frames, backs, pact marks, reminders and seals, tactic tokens) and the
 // building billboards beside tableau cards, as layered PSDs or single
 // pictures. One palette per card kind, one emblem per technology type,
 // details seeded by the card's identifier: the same input always gives the
@@ -247,17 +248,24 @@ void WriteDigits(Writer& out) {
     out.Png("Cards/img/plus.png", plus);
 }
 
+// The backs of one age, big and small: the age's shade between the two
+// base colours, ringed with its mark.
+void WriteCardBacks(Writer& out, const std::string& prefix, int age, const Colour& first, const Colour& last,
+                    const Colour& ink) {
+    for (int small = 0; small < 2; ++small) {
+        Canvas c(130, small ? 149 : 192);
+        Colour base = Mix(first, last, float(age) / 3.0f);
+        c.VerticalGradient(Shade(base, 1.2f), Shade(base, 0.8f));
+        c.Ring(Colour{ink.r, ink.g, ink.b, 0.8f}, 65, float(c.Height()) / 2, 40, 5);
+        DrawAgeMark(c, age, 65, float(c.Height()) / 2, 44, ink);
+        c.Border(Colour{ink.r, ink.g, ink.b, 0.9f}, 4, 8);
+        out.Png(prefix + kAgeNames[age] + (small ? "_small.png" : ".png"), c);
+    }
+}
+
 void WriteBacksBandsAndIcons(Writer& out, const std::set<int>& limits) {
     for (int age = 0; age < 4; ++age) {
-        for (int small = 0; small < 2; ++small) {
-            Canvas c(130, small ? 149 : 192);
-            Colour base = Mix(Hex(0x3a2a1a), Hex(0x7a5a3a), float(age) / 3.0f);
-            c.VerticalGradient(Shade(base, 1.2f), Shade(base, 0.8f));
-            c.Ring(Hex(0xe8d4a8, 0.8f), 65, float(c.Height()) / 2, 40, 5);
-            DrawAgeMark(c, age, 65, float(c.Height()) / 2, 44, Hex(0xe8d4a8));
-            c.Border(Hex(0xe8d4a8, 0.9f), 4, 8);
-            out.Png(std::string("Cards/images/age") + kAgeNames[age] + (small ? "_small.png" : ".png"), c);
-        }
+        WriteCardBacks(out, "Cards/images/age", age, Hex(0x3a2a1a), Hex(0x7a5a3a), Hex(0xe8d4a8));
         Canvas icon(64, 64);
         icon.Circle(Hex(0x2a1a0a), 32, 32, 30);
         icon.Circle(Hex(0xe8d4a8), 32, 32, 26);
@@ -497,6 +505,163 @@ void WriteMilitaryPictures(Writer& out, const Brask::Config& cards) {
     }
 }
 
+// ---- the military face kit ------------------------------------------------
+
+const char* const kPlayerColourNames[4] = {"red", "blue", "green", "yellow"};
+const uint32_t kPlayerColours[4] = {0xd83a2a, 0x2a6ad8, 0x3aa83a, 0xe8c020};
+
+// The letter A or B in strokes, `size` pixels high, centred on (cx, cy).
+void DrawSideLetter(Canvas& c, bool b, float cx, float cy, float size, const Colour& ink) {
+    const float r = size * 0.08f, t = cy - size * 0.4f, u = cy + size * 0.4f;
+    if (!b) {
+        DrawAgeMark(c, 0, cx, cy, size, ink);
+        return;
+    }
+    const float x = cx - size * 0.22f;
+    c.Line(ink, x, t, x, u, r);
+    for (int half = 0; half < 2; ++half) {
+        const float y0 = half ? cy : t, y1 = half ? u : cy, ym = (y0 + y1) / 2, reach = size * (half ? 0.26f : 0.2f);
+        c.Line(ink, x, y0, x + reach, y0, r);
+        c.Line(ink, x, y1, x + reach, y1, r);
+        c.Ring(ink, x + reach, ym, (y1 - y0) / 2, r * 2);
+    }
+}
+
+// A parchment panel with a frame in the kind's colour, below `clear` of
+// its height left transparent (where it lies over the card's picture),
+// optionally with a band along its top edge.
+void DrawPanel(Canvas& c, const Colour& kind, bool band, float clear) {
+    const float w = float(c.Width()), h = float(c.Height()), top = std::floor(h * clear);
+    Canvas panel(c.Width(), c.Height() - int(top));
+    panel.VerticalGradient(Hex(0xf2e6c8), Hex(0xe2d0a8));
+    panel.Border(Shade(kind, 0.8f), 5, 0);
+    const std::vector<uint8_t> bytes = panel.Bytes();
+    for (int y = 0; y < panel.Height(); ++y) {
+        for (int x = 0; x < panel.Width(); ++x) {
+            const uint8_t* p = &bytes[(size_t(y) * size_t(panel.Width()) + size_t(x)) * 4];
+            c.Blend(x, y + int(top), Colour{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, p[3] / 255.0f);
+        }
+    }
+    if (band)
+        c.Box(kind, w / 2, top + 4, w / 2, 4, 0);
+}
+
+// A banner hanging from the top edge in a player's colour.
+void DrawBanner(Canvas& c, const Colour& colour) {
+    const float w = float(c.Width()), h = float(c.Height());
+    c.Box(Shade(colour, 0.6f), w / 2, h * 0.42f, w * 0.48f, h * 0.42f, 2);
+    c.Box(colour, w / 2, h * 0.42f, w * 0.4f, h * 0.38f, 2);
+    c.Triangle(Shade(colour, 0.6f), w * 0.02f, h * 0.84f, w * 0.98f, h * 0.84f, w / 2, h);
+}
+
+void WriteMilitaryFaceKit(Writer& out) {
+    struct Frame {
+        const char* name;
+        const char* code;
+    };
+    const Frame frames[] = {{"Event", "E"}, {"Tactics", "T"}, {"Aggression", "A"}, {"War", "W"}, {"Pact", "P"}};
+    const std::string dir = "Cards/img/military/";
+    for (const Frame& f : frames) {
+        Colour kind = Hex(0x888888);
+        for (const MilitaryKind& k : kMilitaryKinds) {
+            if (std::string(k.code) == f.code)
+                kind = Hex(k.colour);
+        }
+        for (int later = 0; later < (std::string(f.name) == "Event" ? 2 : 1); ++later) {
+            Canvas top(260, 43);
+            top.VerticalGradient(Shade(kind, later ? 0.8f : 1.15f), Shade(kind, later ? 0.6f : 0.85f));
+            top.Box(Hex(0xf2e6c8), 130, 40, 130, 2, 0);
+            out.Png(dir + f.name + (later ? "_I_II_top.png" : "_top.png"), top);
+        }
+        Canvas bottom(260, 268), small(260, 148);
+        // The frames reach up over the picture's lower edge.
+        DrawPanel(bottom, kind, true, 0.19f);
+        DrawPanel(small, kind, true, 0.1f);
+        out.Png(dir + f.name + "_bottom.png", bottom);
+        out.Png(dir + f.name + "_bottom_small.png", small);
+    }
+    // Bonus cards are one picture from edge to edge.
+    const Colour bonus = Hex(0x009999);
+    Canvas bonusBig(260, 383), bonusSmall(260, 298);
+    for (Canvas* c : {&bonusBig, &bonusSmall}) {
+        DrawPanel(*c, bonus, false, 0);
+        DrawEmblem(*c, Emblem::Bonus, 130, float(c->Height()) / 2, 90, Hex(0xd8c8a0), Hex(0xf2e6c8));
+    }
+    out.Png(dir + "Defence_back.png", bonusBig);
+    out.Png(dir + "Defence_bottom_small.png", bonusSmall);
+    for (int age = 0; age < 4; ++age)
+        WriteCardBacks(out, "Cards/images/ageMil", age, Hex(0x5a1a12), Hex(0x9a3a22), Hex(0xf0d8b0));
+    Canvas second(56, 58);
+    DrawBadge(second, Emblem::Infantry, Hex(0xb84a3a), Hex(0x2a0a06));
+    out.Png(dir + "strength_small.png", second);
+    Canvas hussars(58, 82);
+    hussars.Box(Hex(0x6a2a1a), 29, 41, 27, 39, 8);
+    hussars.Box(Hex(0xd8a860), 29, 41, 23, 35, 6);
+    hussars.Line(Hex(0x6a2a1a), 29, 22, 29, 60, 4);
+    hussars.Line(Hex(0x6a2a1a), 10, 41, 48, 41, 4);
+    out.Png("Cards/img/hussars_gui_plus123.png", hussars);
+    Canvas card(34, 48);
+    card.Box(Hex(0x5a1a12), 17, 24, 16, 23, 3);
+    card.Box(Hex(0xc05a3a), 17, 24, 12, 19, 2);
+    out.Png("Cards/img/military_card.png", card);
+    Canvas people(64, 64);
+    people.Circle(Hex(0xf8d040), 24, 22, 10);
+    people.Box(Hex(0xf8d040), 24, 46, 12, 14, 5);
+    people.Line(Hex(0x2a1a0a), 48, 20, 48, 44, 4);
+    people.Line(Hex(0x2a1a0a), 36, 32, 60, 32, 4);
+    out.Png("Cards/img/raise_population.png", people);
+    // The strip an army's unit icons stand on.
+    Canvas strip(40, 120);
+    strip.Box(Hex(0x8a6a10), 20, 60, 19, 59, 8);
+    strip.Box(Hex(0xf0c840), 20, 60, 16, 56, 6);
+    out.Png("GameScene/tactic_yellow.png", strip);
+
+    for (int i = 0; i < 4; ++i) {
+        const std::string colour = kPlayerColourNames[i];
+        const Colour body = Hex(kPlayerColours[i]);
+        for (int b = 0; b < 2; ++b) {
+            Canvas mark(42, 62);
+            DrawBanner(mark, body);
+            out.Png(dir + (b ? "pactB_" : "pactA_") + colour + ".png", mark);
+        }
+        // The reminder badge: outline, holder stripes, and the two sides as halves.
+        Canvas stripes(180, 180), sideA(180, 180), sideB(180, 180);
+        for (int k = 0; k < 6; ++k)
+            stripes.Line(Colour{body.r, body.g, body.b, 0.8f}, 20 + 28 * float(k), 20, 20 + 28 * float(k) - 40, 160, 5);
+        sideA.Paint(body, 0, 0, 90, 180, [](float x, float y) { return SdCircle(x, y, 90, 90, 60); });
+        sideB.Paint(body, 90, 0, 180, 180, [](float x, float y) { return SdCircle(x, y, 90, 90, 60); });
+        DrawSideLetter(sideA, false, 62, 90, 40, Hex(0xffffff));
+        DrawSideLetter(sideB, true, 116, 90, 40, Hex(0xffffff));
+        out.Png("Remainders/pact/stripes_" + colour + ".png", stripes);
+        out.Png("Remainders/pact/A_" + colour + ".png", sideA);
+        out.Png("Remainders/pact/B_" + colour + ".png", sideB);
+        // The seal among the position icons: holder ground, the sides' halves.
+        Canvas ground(70, 70), sealA(70, 70), sealB(70, 70);
+        ground.Circle(Shade(body, 0.5f), 35, 35, 34);
+        ground.Circle(Mix(body, Hex(0xffffff), 0.4f), 35, 35, 30);
+        sealA.Paint(body, 0, 0, 35, 70, [](float x, float y) { return SdCircle(x, y, 35, 35, 22); });
+        sealB.Paint(body, 35, 0, 70, 70, [](float x, float y) { return SdCircle(x, y, 35, 35, 22); });
+        out.Png("Cards/icons/pact_bg_" + colour + ".png", ground);
+        out.Png("Cards/icons/pactA_" + colour + ".png", sealA);
+        out.Png("Cards/icons/pactB_" + colour + ".png", sealB);
+        Canvas token(64, 134);
+        token.Box(Shade(body, 0.55f), 32, 67, 30, 65, 14);
+        token.Box(body, 32, 67, 25, 60, 11);
+        DrawEmblem(token, Emblem::Tactic, 32, 67, 40, Shade(body, 0.4f), Hex(0xffffff));
+        out.Png("GameScene/tactic_token_" + colour + ".png", token);
+    }
+    Canvas outline(180, 180);
+    outline.Ring(Hex(0x2a1a0a), 90, 90, 84, 6);
+    outline.Circle(Hex(0xf2e6c8, 0.9f), 90, 90, 80);
+    out.Png("Remainders/pact/outline.png", outline);
+    for (int b = 0; b < 2; ++b) {
+        Canvas letter(40, 40);
+        letter.Circle(Hex(0x2a1a0a, 0.85f), 20, 20, 19);
+        DrawSideLetter(letter, b != 0, b ? 22 : 20, 20, 24, Hex(0xffffff));
+        out.Png(dir + (b ? "pact_B.png" : "pact_A.png"), letter);
+    }
+}
+
 // ---- building billboards --------------------------------------------------
 
 constexpr int kBoardW = 270, kBoardH = 200;
@@ -691,6 +856,7 @@ int main(int argc, char** argv) {
     WriteTokensAndMarks(out);
     WriteCivilPictures(out, civils);
     WriteMilitaryPictures(out, *militaryTree);
+    WriteMilitaryFaceKit(out);
     WriteBillboards(out, civils);
     if (!out.ok)
         return 1;
