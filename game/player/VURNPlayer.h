@@ -134,9 +134,6 @@ public:
     Brask::Ptr<TacticToken> GetTacticToken() const;
     void SetTacticToken(Brask::Ptr<TacticToken> token);
 
-    // Replaces the rich-text codes of the four player colours by their
-    // darker variants, for texts shown on light card faces.
-    static void DarkenPlayerColors(Brask::String& text);
 
     // The next event that will surely come, as this seat knows it (through
     // its prepared events, or the revealed future events of KALVIRANDUS);
