@@ -1,7 +1,7 @@
 // Building the game board (loadResources) and 1,000 frame updates on the
 // Noop renderer, against a bare framework scene doing the same; "vs_bare"
 // is the ratio of the two.
-#include "BraskVirtualScreen.h"
+#include "BoardBenchGame.h"
 #include "QORScene.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -15,14 +15,7 @@ using Brask::Ptr;
 
 namespace {
 
-class BenchGame : public VURN::Game {
-public:
-    BenchGame() {
-        virtualScreen = new Brask::VirtualScreen();
-        InitVirtualScreen(*virtualScreen);
-        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
-    }
-};
+using BoardBench::BenchGame;
 
 struct World {
     World() : game(new BenchGame()), session(new VURN::GameSession(game.get())) {

@@ -6,6 +6,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
 #include "VURNSeatBoard.h"
+#include "VURNTacticToken.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -221,6 +222,12 @@ void Player::DoChangeBlueBank(int change) {
         image->ReleaseMissingBlueTokens(-(image->blueBank + change));
     image->blueBank += change;
 }
+
+Brask::Ptr<TacticToken> Player::GetTacticToken() const { return tacticToken; }
+
+void Player::SetTacticToken(Brask::Ptr<TacticToken> token) { tacticToken = token; }
+
+const SeatBoard* Player::GetSeatBoard() const { return playerArea ? &playerArea->GetSeatBoard() : nullptr; }
 
 void Player::CopyState() {
     if (const SeatBoard* board = GetSeatBoard())

@@ -18,6 +18,7 @@ class Deck;
 class MilitaryCard;
 class PlayerArea;
 class SeatBoard;
+class TacticToken;
 
 class Player : public QOR::Player, public AtomicWorld {
 public:
@@ -79,8 +80,8 @@ public:
     void ResolveCurrentAction();
     // Changes the blue bank; tokens missing for a negative result first come off the cards.
     void DoChangeBlueBank(int change);
-    // The board the image is rebuilt from; none until the seat's board exists.
-    virtual const SeatBoard* GetSeatBoard() const { return nullptr; }
+    // The board the image is rebuilt from: the seat's tableau; none until it exists.
+    virtual const SeatBoard* GetSeatBoard() const;
     // Rebuilds the image from the board (when there is one).
     void CopyState();
     // Compares the image with the board (when there is one) after a
@@ -126,6 +127,14 @@ public:
     // The record of unseen military cards of the deck's age starts from the deck.
     virtual void InitUnseenMilitaries(Deck*) {}
     virtual void ClearMyMilitaryDiscard() {}
+    // Puts the seat's token banks back on its board when they are elsewhere.
+    virtual void PlaceTokenBanks(bool /*animate*/) {}
+
+    // The token the seat marks its tactic with; null until the board makes it.
+    Brask::Ptr<TacticToken> GetTacticToken() const;
+    void SetTacticToken(Brask::Ptr<TacticToken> token);
+
+
     // The next event that will surely come, as this seat knows it (through
     // its prepared events, or the revealed future events of KALVIRANDUS);
     // null when nothing is sure. A seat without a board knows none.
@@ -150,6 +159,7 @@ private:
 
     Brask::Ptr<PlayerImage> image;
     Brask::Ptr<PlayerArea> playerArea;
+    Brask::Ptr<TacticToken> tacticToken;
     Brask::Ptr<ConfigPlayer> configPlayer;
     int scienceBonus = 0;
     int cultureBonus = 0;

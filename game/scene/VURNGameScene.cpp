@@ -395,6 +395,7 @@ bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
     bool closed = false;
     if (!keepZoomArea && zoomArea && zoomArea->IsShown() && zoomArea.get() != except) {
         zoomArea->Hide();
+        ControlsOutZoom();
         closed = true;
     }
     if (cardDetailArea && cardDetailArea->IsShown() && cardDetailArea.get() != except) {
@@ -407,6 +408,10 @@ bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
             dialog->WarpAnimation();
             closed = true;
         }
+    }
+    if (playersOverviewShown && playersOverview && playersOverview.get() != except) {
+        ShowOrHidePlayerOverviews();
+        closed = true;
     }
     return closed;
 }

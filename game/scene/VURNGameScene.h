@@ -4,6 +4,7 @@
 // the token pools — and lays the board out for the screen. The session's
 // states drive it; it changes no rules state of its own accord apart from
 // the change of age and the reshuffle of the military deck.
+#include "BraskSoftLink.h"
 #include "QORAnimNumLabel.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
@@ -179,6 +180,31 @@ public:
     // `keepZoomArea`); true when something was closed.
     bool ClearOpenedWindows(bool keepZoomArea, QOR::Component* except);
 
+    // ---- the zoomed tableau and the zoom area ----
+    // Makes the player the zoomed one (later while a zoom delay runs); other
+    // seats only with `force`, for this device's player, or when the game
+    // switches the zoomed player by itself.
+    void ZoomInPlayer(Player* player, bool force);
+    void DoZoomInPlayer(Player* player);
+    bool IsZoomedPlayer(Player* player) const;
+    Player* GetZoomedPlayer() const { return zoomedPlayer.get(); }
+    // Opens the zoom area on a view of the player; the same view again closes it.
+    void ShowZoomArea(Player* player, int viewType);
+    void SwitchZoomArea(Player* player, int viewType);
+    void HideZoomArea();
+    bool IsZoomAreaShown() const;
+    void ArrangeZoomArea(bool animate);
+    void ZoomSwipedRight();
+    void ZoomSwipedLeft();
+    void ControlsInZoom();
+    void ControlsOutZoom();
+    void ShowOrHidePlayerOverviews();
+    bool IsPlayersOverviewShown() const { return playersOverviewShown; }
+    bool IsCardDetailShown() const;
+    void HideCardDetail();
+    // The width of the players overview's avatar column, at least 150.
+    float GetAvatarsWidth() const;
+
     // ---- layout ----
     bool IsTutorialScene() const { return tutorial; }
     bool IsCivilDeckVisible() const { return civilDeckVisible; }
@@ -202,9 +228,13 @@ public:
     int GetScreenWidth() const { return screenWidth; }
     int GetScreenHeight() const { return screenHeight; }
     float zoomDelay = 0;
+    Brask::SoftLinkPtr<Player> pendingZoomPlayer;
 
 private:
     GameSession* Session() const;
+    // The session owns its seats: the scene links to them.
+    Brask::SoftLinkPtr<Player> zoomedPlayer;
+    bool playersOverviewShown = false;
     bool IsWideScreen() const;
     float CutoutInset() const;
     void PlaceControlArea();
@@ -259,5 +289,8 @@ private:
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;
 };
+
+// The game scene of the running session; null without one.
+Brask::Ptr<GameScene> GetSessionScene();
 
 } // namespace VURN

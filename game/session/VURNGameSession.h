@@ -16,6 +16,8 @@
 #include "VURNSessionConfig.h"
 
 #include <array>
+#include <deque>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -292,6 +294,28 @@ public:
     // rewards for it belong to the end-of-game rules, which override this.
     virtual void WonderWasDiscarded(Civil* wonder);
 
+    // ---- tactic pools and removed cards ----
+    // Per player (by the player's id), the stack of tactics he played that
+    // are still exclusive, the last played on top.
+    void AddExclusiveTactic(Player* player, Brask::Ptr<MilitaryCard> tactic);
+    // The top of the player's stack, taken off; null for no player or an empty stack.
+    Brask::Ptr<MilitaryCard> RemoveExclusiveTactic(Player* player);
+    Brask::Ptr<MilitaryCard> GetCurrentExclusiveTactic(Player* player) const;
+    int GetExclusiveTacticsCount(Player* player) const;
+    // Every player's exclusive tactics, the players in seat order.
+    std::vector<Brask::Ptr<MilitaryCard>> GetAllExclusiveTactics() const;
+    // The tactic the player uses; null when none.
+    void SetPlayerTactic(Player* player, Brask::Ptr<MilitaryCard> tactic);
+    Brask::Ptr<MilitaryCard> GetPlayerTactic(const Player* player) const;
+    void RemoveCommonTactic(MilitaryCard* tactic);
+    bool IsTacticCommon(const MilitaryCard* tactic) const;
+    bool IsTacticExclusive(const MilitaryCard* tactic) const { return GetExclusiveTacticOwner(tactic) != nullptr; }
+    // The player on whose exclusive stack the card lies; null when none.
+    Player* GetExclusiveTacticOwner(const MilitaryCard* tactic) const;
+    // Status 9 (out of the game), appended to the removed cards.
+    void AddToRemovedCards(Brask::Ptr<MilitaryCard> card);
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetRemovedCards() const { return removedCards; }
+
     // ---- statistics ----
     // The game's statistics log (one per session) and graph series (one per
     // game); neither is ever null.
@@ -479,6 +503,9 @@ protected:
     bool hotSeatReloadPending = false;
     Brask::Ptr<Brask::Config> reloadAttempts;
     std::vector<Brask::Ptr<QOR::Component>> hideables;
+    std::map<int32_t, std::vector<Brask::Ptr<MilitaryCard>>> exclusiveTactics;
+    std::map<int32_t, Brask::Ptr<MilitaryCard>> playerTactics;
+    std::vector<Brask::Ptr<MilitaryCard>> removedCards;
     Brask::Ptr<GameScene> gameScene;
     std::vector<Brask::Ptr<Player>> originalPlayers;
     Brask::Ptr<NextPlayerScene> nextPlayerScene;

@@ -13,4 +13,12 @@ float Sounds::Volume() {
 
 void Sounds::DealCard(float delaySeconds) { PlayDelayed("DEAL_CARD", delaySeconds * 1000.0f, Volume()); }
 
+void Sounds::ShowCardDetail() { Play("SHOW_CARD_DETAIL", Volume()); }
+
+void Sounds::HideCardDetail() { Play("HIDE_CARD_DETAIL", Volume()); }
+
+void Sounds::RollIn() { Play("ROLL_IN", Volume()); }
+
+void Sounds::RollOut() { Play("ROLL_OUT", Volume()); }
+
 } // namespace VURN

@@ -14,6 +14,12 @@ public:
 
     // A card dealt into the card row or drawn, after the delay in seconds.
     void DealCard(float delaySeconds);
+    // Opening and closing the enlarged card view or the zoom area.
+    void ShowCardDetail();
+    void HideCardDetail();
+    // Opening and closing the players overview.
+    void RollIn();
+    void RollOut();
 
     // The user's sound volume, read anew at every call (0 without a game).
     static float Volume();

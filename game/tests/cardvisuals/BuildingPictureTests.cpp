@@ -113,7 +113,7 @@ TEST_F(BuildingPictureTest, WonderShowsItsStageOfConstruction) {
     Ptr<CivilCard> basilica(new CivilCard(Civ("ST_PETERS_BASILICA")));
     Ptr<VURN::PlayerArea> board(new VURN::PlayerArea());
     players[0]->SetPlayerArea(board.get());
-    board->SetUnfinishedWonder(basilica.get());
+    board->AddCivilCard(basilica); // listed as the wonder under construction
     basilica->SetOwner(players[0].get());
     players[0]->GetPlayerImage()->wonderUnderConstruction = basilica->GetCivil();
     basilica->PutBlueToken(Ptr<QOR::Token>(new QOR::Token()));
