@@ -557,7 +557,7 @@ Brask::String MapObject::GetCivilTooltipKey(int workers, int& n) const {
         n = def->GetTechType() - Civil::TT_INFANTRY;
         break;
     case Civil::GCT_SPEC_TECH:
-        key.Append("spec");
+        key.Append("spec");  // the texts' short form of "special technology"
         n = def->GetSpecTechType();
         break;
     case Civil::GCT_WONDER: {

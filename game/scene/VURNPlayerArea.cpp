@@ -282,8 +282,8 @@ Civil* PlayerArea::Board::GetTechCard(int type, int age, int& workers, int& blue
 }
 
 Civil* PlayerArea::Board::GetSpecTech(int type) const {
-    const auto& specs = area.GetSpecTechs();
-    return type >= 0 && type < (int)specs.size() && specs[(size_t)type] ? specs[(size_t)type]->GetCivil() : nullptr;
+    const auto& places = area.GetSpecTechs();
+    return type >= 0 && type < (int)places.size() && places[(size_t)type] ? places[(size_t)type]->GetCivil() : nullptr;
 }
 
 Civil* PlayerArea::Board::GetGovernment() const {
