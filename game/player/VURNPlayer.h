@@ -154,6 +154,26 @@ public:
     // ones that stay readable on light card faces.
     static void DarkenPlayerColors(Brask::String& text);
 
+    // ---- set-up, identity and shown values ----
+
+    // ---- tokens and resources ----
+
+    // ---- reminders of unresolved actions ----
+
+    // ---- hands ----
+
+    // ---- reveal log ----
+
+    // ---- pact cancelling and cards made in the hand ----
+
+    // ---- civil cards, technologies, leaders and wonders ----
+
+    // ---- military cards, tactics, colonies and pacts ----
+
+    // ---- build highlights and icons ----
+
+    // ---- event knowledge and feats ----
+
 private:
     Player* playerOfId(int32_t id);
 
@@ -173,6 +193,26 @@ private:
     Brask::Ptr<AI> ai;
     int32_t aiLevel = -1;
     bool onlineAI = false;
+
+    // Set-up, identity and shown values.
+
+    // Tokens and resources.
+
+    // Reminders of unresolved actions.
+
+    // Hands.
+
+    // Reveal log.
+
+    // Pact cancelling and cards made in the hand.
+
+    // Civil cards, technologies, leaders and wonders.
+
+    // Military cards, tactics, colonies and pacts.
+
+    // Build highlights and icons.
+
+    // Event knowledge and feats.
 };
 
 } // namespace VURN

@@ -270,6 +270,10 @@ public:
     // The loser has a special technology the winner lacks that the amount pays for.
     static bool CanStealInWarOverTechnology(int amount, PlayerImage* winner, PlayerImage* loser);
 
+    // ---- edit mode ----
+
+    // ---- comparing players ----
+
     // ---- what the board asks of the session ----
     // The seat whose area the game scene shows zoomed; null when none.
     Player* GetZoomedPlayer() const { return zoomedPlayer.get(); }
@@ -515,6 +519,12 @@ protected:
     bool onlineDescriptionKind2 = false;
     Brask::String consistencyMessageText;
     int32_t failedAtEventCount = 0;
+
+    // Edit mode and player comparisons.
+
+    // Tactics pools.
+
+    // Wars and age III impacts.
 };
 
 // The running game session, or null when no game runs or the game object
