@@ -12,8 +12,16 @@
 
 #include <vector>
 
+namespace Brask {
+class Camera3D;
+}
+namespace QOR {
+class Area;
+}
+
 namespace VURN {
 
+class CivilCard;
 class Deck;
 class MilitaryCard;
 class PlayerArea;
@@ -120,8 +128,9 @@ public:
     // The seat's board carries these out; a seat without one has nothing to change.
     // The last yellow token of the seat's yellow bank, taken off the board.
     virtual Brask::Ptr<QOR::Token> TakeLastYellowToken() { return nullptr; }
-    // Civil cards in hand too old for the new age go to the discard; their names are appended.
-    virtual void DoDiscardOldCivilCardsWhenChangingAge(int, std::vector<Brask::String>&) {}
+    // Civil cards in hand two or more ages older than the new age go to the
+    // civil discard (one "EOA_CC" statistics item each); their names are appended.
+    virtual void DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::String>& texts);
     // Military cards in hand too old for the new age; returns how many went.
     virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int) { return 0; }
     // The record of unseen military cards of the deck's age starts from the deck.
@@ -167,10 +176,86 @@ public:
     // ---- pact cancelling and cards made in the hand ----
 
     // ---- civil cards, technologies, leaders and wonders ----
+    // Each operation changes the rules image and the board together, unless
+    // a BoardOnly scope is open (see below). Row indices are card-row slots,
+    // hand indices positions in the civil hand. A card, slot or token an
+    // operation expects and does not find is reported through the session's
+    // consistency check and the operation stops there.
+    // The card of a row slot into the hand, marked newly taken; its hand
+    // index (0 when the slot held no card).
+    int DoTakeCivilCard(int row);
+    void DoReturnCivilCard(int handIndex, int row, Civil* civil);
+    void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
+    // The top card of the civil discard back into the hand at the index.
+    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // An action card is discarded when played.
+    void DoPlayActionCard(CivilCard* card, int handIndex);
+    void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
+    void DoPlayTech(Civil* civil);
+    void DoReturnTechToHand(Civil* civil, int handIndex);
+    // The tableau card of the technology (on top of the civil discard with
+    // the flag); null when the tableau has none.
+    Brask::Ptr<CivilCard> DoRemoveTechFromPlay(Civil* civil, bool toDiscard);
+    void DoReturnTechToPlay(Civil* civil);
+    void DoPlayLeader(CivilCard* card);
+    void DoReturnLeaderToHand(int handIndex);
+    void DoRemoveLeaderFromPlay();
+    void DoReturnLeaderToPlay();
+    // The leader "VORNESK" leaves play for the science-prize medal.
+    void DoLeaveVornesk();
+    void DoReturnVorneskToPlay();
+    void DoStartWonder(int row);
+    void DoReturnWonder(int row, Civil* civil);
+    void DoStartWonderFromHand(Civil* civil, int handIndex);
+    void DoReturnWonderToHand(Civil* civil, int handIndex);
+    void DoBuildWonderPhases(int stages);
+    void DoUnbuildWonderPhases(int stages);
+    void DoFinishWonder();
+    void DoUnfinishWonder();
+    void DoDiscardUnfinishedWonder();
+    void UndoDiscardUnfinishedWonder(int stages);
+    // One stored token of "LOUVRE" into the blue bank, and back.
+    void DoUseLouvre();
+    void UndoUseLouvre();
+    // Tilts a card's camera into the seat's tableau view, or flattens it.
+    void StartCam3DAnimationToPlayerArea(Brask::Camera3D* camera);
+    void StartCam3DAnimationTo2D(Brask::Camera3D* camera);
+    // A camera tilted as the seat's tableau; null when the seat has no board camera.
+    Brask::Ptr<Brask::Camera3D> CreatePrototype3DCamera();
+    void Set3DCameraOnBoard(Brask::Camera3D* camera);
+    // While one of these lives, the operations above change only the board:
+    // the atomic executor carries out the rules image's half itself.
+    class BoardOnly {
+    public:
+        explicit BoardOnly(Player& seat) : seat(seat), before(seat.boardOnly) { seat.boardOnly = true; }
+        ~BoardOnly() { seat.boardOnly = before; }
+        BoardOnly(const BoardOnly&) = delete;
+        BoardOnly& operator=(const BoardOnly&) = delete;
+
+    private:
+        Player& seat;
+        bool before;
+    };
+    bool IsBoardOnly() const { return boardOnly; }
 
     // ---- military cards, tactics, colonies and pacts ----
 
     // ---- build highlights and icons ----
+    // Makes the seat's elements accept taps as the game scene (re)builds its interface.
+    void SetGenericUI();
+    // Fades the buildings a dragged worker cannot go to and shows the cost
+    // icons, from the session's one-shot drag flags, which it clears.
+    void HighlightBuildingsDraggingYellow();
+    void RemoveHighlightBuildingsDraggingYellow();
+    // A 210 x 132 icon of what building the card, or upgrading `from` into
+    // `to`, would cost or which action is missing (`to` null: the worker pool's icon).
+    Brask::Ptr<QOR::Area> CreateCanBuildIcon(CivilCard* card);
+    Brask::Ptr<QOR::Area> CreateCanUpgradeIcon(CivilCard* from, CivilCard* to);
+    // The token of the leader "QUOSIMENES": gained at the start of a turn,
+    // turned into a yellow token at a new age.
+    void AddQuosimenesToken();
+    void TransformQuosimenesToken();
+    int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
 
@@ -207,10 +292,13 @@ private:
     // Pact cancelling and cards made in the hand.
 
     // Civil cards, technologies, leaders and wonders.
+    bool rulesHere() const { return !boardOnly; }
+    bool boardOnly = false;
 
     // Military cards, tactics, colonies and pacts.
 
     // Build highlights and icons.
+    int32_t leaderTokens = 0;
 
     // Event knowledge and feats.
 };
