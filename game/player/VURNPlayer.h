@@ -7,6 +7,7 @@
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
 #include "VURNPlayerImage.h"
+#include "VURNReminder.h"
 #include "VURNSessionConfig.h"
 #include "VURNTransaction.h"
 
@@ -25,6 +26,7 @@ class CivilCard;
 class Deck;
 class MilitaryCard;
 class PlayerArea;
+class Reminder;
 class SeatBoard;
 class TacticToken;
 
@@ -81,10 +83,11 @@ public:
     Military* knownEvent = nullptr;
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
-    // Queues the decision on the image (after the current one when asked)
-    // unless it is there already; its position among the reminders, -1 when it was there.
-    int AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent);
-    // Takes the answered head decision off the queue.
+    // Queues the decision on the image (with `next`, right behind the one
+    // being answered) and shows its reminder at the same place; nothing when
+    // the image already holds it.
+    void AddUnresolvedAction(UnresolvedAction* action, bool next);
+    // Resolves the head of the image's first queue and steps its resolution index back (not below 0).
     void ResolveCurrentAction();
     // Changes the blue bank; tokens missing for a negative result first come off the cards.
     void DoChangeBlueBank(int change);
@@ -168,6 +171,46 @@ public:
     // ---- tokens and resources ----
 
     // ---- reminders of unresolved actions ----
+    // Takes the action out of the image's queues and drops its reminder.
+    void RemoveUnresolvedAction(UnresolvedAction* action);
+    // Moves the action to the resolved list (for undo) and drops its reminder.
+    void ResolveAction(UnresolvedAction* action);
+    // Resolves the head of the war queue.
+    void ResolveCurrentWar();
+    // Puts the last resolved action back into its queue with a new reminder
+    // at the action's place in the queues (wars first).
+    void UndoResolveCurrentAction();
+    // The declared war card goes onto the discard pile of its age and into
+    // every seat's known discard; undoing takes the top of the pile `age` back.
+    void DiscardDeclaredWarCard();
+    void UndiscardDeclaredWarCard(int age);
+    MilitaryCard* GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
+    // Makes the reminders one per action queued in the image, in the
+    // image's combined order (wars first), keeping those still queued, and
+    // arranges them. For callers that changed the queues themselves (the
+    // atomic executor); inside a BoardOnly scope the operations above also
+    // leave the image alone and keep the reminders in step this way.
+    void SyncRemindersWithImage();
+    // Slides the reminders to their places in the bar (nothing while held).
+    void ArrangeReminders();
+    // While held, reminders are listed but not placed; releasing does not arrange.
+    void SetRemindersArrangementHeld(bool held) { remindersHeld = held; }
+    bool IsRemindersArrangementHeld() const { return remindersHeld; }
+    // Drops the action's reminder when there is one; re-arranges either way.
+    void RemoveReminder(UnresolvedAction* action);
+    // The bar slides to the top left while the board is zoomed, and back.
+    void RemindersInZoomArea();
+    void RemindersOutZoomArea();
+    // Null when nothing matches.
+    Reminder* FindReminderByMilitary(const Military* card) const;
+    Reminder* GetCurrentReminder() const;
+    // Null for an index out of range.
+    Reminder* GetReminderOnIndex(int index) const;
+    int GetRemindersCount() const { return (int)reminders.size(); }
+    // The first reminder pulses when it stands for the action being resolved now.
+    void MakeActiveReminderPulsing();
+    const std::vector<Brask::Ptr<UnresolvedAction>>& GetResolvedActions() const { return resolvedActions; }
 
     // ---- hands ----
 
@@ -284,6 +327,12 @@ private:
     // Tokens and resources.
 
     // Reminders of unresolved actions.
+    void insertReminder(UnresolvedAction* action, int index);
+    void updateWarSky();
+    // The reminders in the order of the image's queues, wars first.
+    std::vector<Brask::Ptr<Reminder>> reminders;
+    bool remindersHeld = false;
+    std::vector<Brask::Ptr<UnresolvedAction>> resolvedActions;
 
     // Hands.
 
