@@ -198,18 +198,6 @@ int Player::KnowledgeOfEvent(const Military* card) const {
     return (prepared ? 1 : 0) + (card == knownEvent ? 2 : 0);
 }
 
-int Player::AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent) {
-    if (!action || image->HasUnresolvedAction(action) || image->IsInSpecificWar(action))
-        return -1;
-    return afterCurrent ? image->AddUnresolvedActionAfterCurrentlyResolved(action) : image->AddUnresolvedAction(action);
-}
-
-void Player::ResolveCurrentAction() {
-    if (!image->unresolvedActions.empty())
-        image->unresolvedActions.erase(image->unresolvedActions.begin());
-    image->nextUnresolvedIndex = std::max(0, image->nextUnresolvedIndex - 1);
-}
-
 void Player::DoChangeBlueBank(int change) {
     if (image->blueBank + change < 0)
         image->ReleaseMissingBlueTokens(-(image->blueBank + change));

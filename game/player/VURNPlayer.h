@@ -10,6 +10,7 @@
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
 #include "VURNPlayerImage.h"
+#include "VURNReminder.h"
 #include "VURNSessionConfig.h"
 #include "VURNTransaction.h"
 
@@ -35,6 +36,7 @@ class HandManager;
 class MilitaryCard;
 class NationRatingsArea;
 class PlayerArea;
+class Reminder;
 class SeatBoard;
 class TacticToken;
 class TokenBanks;
@@ -134,10 +136,11 @@ public:
     Military* knownEvent = nullptr;
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
-    // Queues the decision on the image (after the current one when asked)
-    // unless it is there already; its position among the reminders, -1 when it was there.
-    int AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent);
-    // Takes the answered head decision off the queue.
+    // Queues the decision on the image (with `next`, right behind the one
+    // being answered) and shows its reminder at the same place; nothing when
+    // the image already holds it.
+    void AddUnresolvedAction(UnresolvedAction* action, bool next);
+    // Resolves the head of the image's first queue and steps its resolution index back (not below 0).
     void ResolveCurrentAction();
     // Changes the blue bank; tokens missing for a negative result first come off the cards.
     void DoChangeBlueBank(int change);
@@ -181,8 +184,9 @@ public:
     // The seat's board carries these out; a seat without one has nothing to change.
     // The last yellow token of the seat's yellow bank, taken off the board.
     virtual Brask::Ptr<QOR::Token> TakeLastYellowToken() { return nullptr; }
-    // Civil cards in hand too old for the new age go to the discard; their names are appended.
-    virtual void DoDiscardOldCivilCardsWhenChangingAge(int, std::vector<Brask::String>&) {}
+    // Civil cards in hand two or more ages older than the new age go to the
+    // civil discard (one "EOA_CC" statistics item each); their names are appended.
+    virtual void DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::String>& texts);
     // Military cards in hand too old for the new age; returns how many went.
     virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int) { return 0; }
     // The record of unseen military cards of the deck's age starts from the deck.
@@ -253,6 +257,46 @@ public:
     // ---- tokens and resources ----
 
     // ---- reminders of unresolved actions ----
+    // Takes the action out of the image's queues and drops its reminder.
+    void RemoveUnresolvedAction(UnresolvedAction* action);
+    // Moves the action to the resolved list (for undo) and drops its reminder.
+    void ResolveAction(UnresolvedAction* action);
+    // Resolves the head of the war queue.
+    void ResolveCurrentWar();
+    // Puts the last resolved action back into its queue with a new reminder
+    // at the action's place in the queues (wars first).
+    void UndoResolveCurrentAction();
+    // The declared war card goes onto the discard pile of its age and into
+    // every seat's known discard; undoing takes the top of the pile `age` back.
+    void DiscardDeclaredWarCard();
+    void UndiscardDeclaredWarCard(int age);
+    MilitaryCard* GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
+    // Makes the reminders one per action queued in the image, in the
+    // image's combined order (wars first), keeping those still queued, and
+    // arranges them. For callers that changed the queues themselves (the
+    // atomic executor); inside a BoardOnly scope the operations above also
+    // leave the image alone and keep the reminders in step this way.
+    void SyncRemindersWithImage();
+    // Slides the reminders to their places in the bar (nothing while held).
+    void ArrangeReminders();
+    // While held, reminders are listed but not placed; releasing does not arrange.
+    void SetRemindersArrangementHeld(bool held) { remindersHeld = held; }
+    bool IsRemindersArrangementHeld() const { return remindersHeld; }
+    // Drops the action's reminder when there is one; re-arranges either way.
+    void RemoveReminder(UnresolvedAction* action);
+    // The bar slides to the top left while the board is zoomed, and back.
+    void RemindersInZoomArea();
+    void RemindersOutZoomArea();
+    // Null when nothing matches.
+    Reminder* FindReminderByMilitary(const Military* card) const;
+    Reminder* GetCurrentReminder() const;
+    // Null for an index out of range.
+    Reminder* GetReminderOnIndex(int index) const;
+    int GetRemindersCount() const { return (int)reminders.size(); }
+    // The first reminder pulses when it stands for the action being resolved now.
+    void MakeActiveReminderPulsing();
+    const std::vector<Brask::Ptr<UnresolvedAction>>& GetResolvedActions() const { return resolvedActions; }
 
     // ---- hands ----
 
@@ -261,10 +305,86 @@ public:
     // ---- pact cancelling and cards made in the hand ----
 
     // ---- civil cards, technologies, leaders and wonders ----
+    // Each operation changes the rules image and the board together, unless
+    // a BoardOnly scope is open (see below). Row indices are card-row slots,
+    // hand indices positions in the civil hand. A card, slot or token an
+    // operation expects and does not find is reported through the session's
+    // consistency check and the operation stops there.
+    // The card of a row slot into the hand, marked newly taken; its hand
+    // index (0 when the slot held no card).
+    int DoTakeCivilCard(int row);
+    void DoReturnCivilCard(int handIndex, int row, Civil* civil);
+    void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
+    // The top card of the civil discard back into the hand at the index.
+    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // An action card is discarded when played.
+    void DoPlayActionCard(CivilCard* card, int handIndex);
+    void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
+    void DoPlayTech(Civil* civil);
+    void DoReturnTechToHand(Civil* civil, int handIndex);
+    // The tableau card of the technology (on top of the civil discard with
+    // the flag); null when the tableau has none.
+    Brask::Ptr<CivilCard> DoRemoveTechFromPlay(Civil* civil, bool toDiscard);
+    void DoReturnTechToPlay(Civil* civil);
+    void DoPlayLeader(CivilCard* card);
+    void DoReturnLeaderToHand(int handIndex);
+    void DoRemoveLeaderFromPlay();
+    void DoReturnLeaderToPlay();
+    // The leader "VORNESK" leaves play for the science-prize medal.
+    void DoLeaveVornesk();
+    void DoReturnVorneskToPlay();
+    void DoStartWonder(int row);
+    void DoReturnWonder(int row, Civil* civil);
+    void DoStartWonderFromHand(Civil* civil, int handIndex);
+    void DoReturnWonderToHand(Civil* civil, int handIndex);
+    void DoBuildWonderPhases(int stages);
+    void DoUnbuildWonderPhases(int stages);
+    void DoFinishWonder();
+    void DoUnfinishWonder();
+    void DoDiscardUnfinishedWonder();
+    void UndoDiscardUnfinishedWonder(int stages);
+    // One stored token of "LOUVRE" into the blue bank, and back.
+    void DoUseLouvre();
+    void UndoUseLouvre();
+    // Tilts a card's camera into the seat's tableau view, or flattens it.
+    void StartCam3DAnimationToPlayerArea(Brask::Camera3D* camera);
+    void StartCam3DAnimationTo2D(Brask::Camera3D* camera);
+    // A camera tilted as the seat's tableau; null when the seat has no board camera.
+    Brask::Ptr<Brask::Camera3D> CreatePrototype3DCamera();
+    void Set3DCameraOnBoard(Brask::Camera3D* camera);
+    // While one of these lives, the operations above change only the board:
+    // the atomic executor carries out the rules image's half itself.
+    class BoardOnly {
+    public:
+        explicit BoardOnly(Player& seat) : seat(seat), before(seat.boardOnly) { seat.boardOnly = true; }
+        ~BoardOnly() { seat.boardOnly = before; }
+        BoardOnly(const BoardOnly&) = delete;
+        BoardOnly& operator=(const BoardOnly&) = delete;
+
+    private:
+        Player& seat;
+        bool before;
+    };
+    bool IsBoardOnly() const { return boardOnly; }
 
     // ---- military cards, tactics, colonies and pacts ----
 
     // ---- build highlights and icons ----
+    // Makes the seat's elements accept taps as the game scene (re)builds its interface.
+    void SetGenericUI();
+    // Fades the buildings a dragged worker cannot go to and shows the cost
+    // icons, from the session's one-shot drag flags, which it clears.
+    void HighlightBuildingsDraggingYellow();
+    void RemoveHighlightBuildingsDraggingYellow();
+    // A 210 x 132 icon of what building the card, or upgrading `from` into
+    // `to`, would cost or which action is missing (`to` null: the worker pool's icon).
+    Brask::Ptr<QOR::Area> CreateCanBuildIcon(CivilCard* card);
+    Brask::Ptr<QOR::Area> CreateCanUpgradeIcon(CivilCard* from, CivilCard* to);
+    // The token of the leader "QUOSIMENES": gained at the start of a turn,
+    // turned into a yellow token at a new age.
+    void AddQuosimenesToken();
+    void TransformQuosimenesToken();
+    int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
 
@@ -329,6 +449,12 @@ private:
     // Tokens and resources.
 
     // Reminders of unresolved actions.
+    void insertReminder(UnresolvedAction* action, int index);
+    void updateWarSky();
+    // The reminders in the order of the image's queues, wars first.
+    std::vector<Brask::Ptr<Reminder>> reminders;
+    bool remindersHeld = false;
+    std::vector<Brask::Ptr<UnresolvedAction>> resolvedActions;
 
     // Hands.
 
@@ -337,10 +463,13 @@ private:
     // Pact cancelling and cards made in the hand.
 
     // Civil cards, technologies, leaders and wonders.
+    bool rulesHere() const { return !boardOnly; }
+    bool boardOnly = false;
 
     // Military cards, tactics, colonies and pacts.
 
     // Build highlights and icons.
+    int32_t leaderTokens = 0;
 
     // Event knowledge and feats.
 };
