@@ -403,8 +403,8 @@ public:
     // (seat accessors until the seat's own declarations are merged)
     const std::vector<Military*>& GetUnseenMilitaries(int age) const;
     void SetDoesNotDiscardMilitary(bool value) { doesNotDiscardMilitary = value; }
-    Brask::Ptr<MilitaryCard> GetDeclaredWarCard() const { return declaredWarCard; }
-    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card) { declaredWarCard = card; }
+    Brask::Ptr<MilitaryCard> GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
     bool MustSkipNextPolitics() const { return skipNextPolitics; }
     // Military cards this seat knows to lie in the discard piles.
     const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilitaryDiscard() const { return myMilitaryDiscard; }

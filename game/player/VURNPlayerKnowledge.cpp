@@ -185,6 +185,10 @@ int Player::GetResignedOrder() const {
     return -1;
 }
 
+Brask::Ptr<MilitaryCard> Player::GetDeclaredWarCard() const { return declaredWarCard; }
+
+void Player::SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card) { declaredWarCard = card; }
+
 void Player::RemoveDeclaredWarFromGame() {
     if (!declaredWarCard)
         return;
