@@ -22,14 +22,7 @@ void Player::SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) {
     strengthBonus = HasFlag("geometricStrength") ? GetFlagIntValue("geometricStrength") : GetFlagIntValue("bonusStrength");
 }
 
-Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) { image->SetPlayer(this); }
-
 void Player::SetPlayerArea(PlayerArea* area) { playerArea = area; }
-
-Player::~Player() {
-    ClearTransactionsForUndoRedo();
-    image->SetPlayer(nullptr);
-}
 
 Player* Player::playerOfId(int32_t id) {
     if (id == (int32_t)GetID())
@@ -182,18 +175,6 @@ void Player::DarkenPlayerColors(Brask::String& text) {
         {"f06040", "a02010"}, {"60a0f0", "1070a0"}, {"80e040", "40a010"}, {"f0e060", "907000"}};
     for (const auto& pair : kColours)
         text.replaceAll(pair[0], pair[1]);
-}
-
-int Player::AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent) {
-    if (!action || image->HasUnresolvedAction(action) || image->IsInSpecificWar(action))
-        return -1;
-    return afterCurrent ? image->AddUnresolvedActionAfterCurrentlyResolved(action) : image->AddUnresolvedAction(action);
-}
-
-void Player::ResolveCurrentAction() {
-    if (!image->unresolvedActions.empty())
-        image->unresolvedActions.erase(image->unresolvedActions.begin());
-    image->nextUnresolvedIndex = std::max(0, image->nextUnresolvedIndex - 1);
 }
 
 Brask::Ptr<TacticToken> Player::GetTacticToken() const { return tacticToken; }
