@@ -2,25 +2,21 @@
 // One seat of the game. Here: its rules model and the transaction
 // machinery — performing a transaction, the lists of done and undone
 // transactions, undo and redo, with joined transactions taken as one step.
+#include "QORArea.h"
+#include "QORLogArea.h"
 #include "QORPlayer.h"
 #include "QORToken.h"
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
+#include "VURNButtonRound.h"
 #include "VURNPlayerImage.h"
 #include "VURNSessionConfig.h"
 #include "VURNTransaction.h"
 
 #include <vector>
 
-namespace QOR {
-class Area;
-class Log;
-class LogArea;
-} // namespace QOR
-
 namespace VURN {
 
-class ButtonRound;
 class CivilCard;
 class Deck;
 class MilitaryCard;
@@ -311,6 +307,8 @@ private:
     // Hands.
 
     // Reveal log.
+    QOR::Component* zorrickRoot() const;
+    void buildZorrickButton();
     Brask::Ptr<ButtonRound> zorrickButton;
     Brask::Ptr<QOR::Area> zorrickPicture;
     Brask::Ptr<QOR::Area> zorrickLogWindow;
