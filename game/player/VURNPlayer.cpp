@@ -20,14 +20,7 @@ void Player::SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) {
     strengthBonus = HasFlag("geometricStrength") ? GetFlagIntValue("geometricStrength") : GetFlagIntValue("bonusStrength");
 }
 
-Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) { image->SetPlayer(this); }
-
 void Player::SetPlayerArea(PlayerArea* area) { playerArea = area; }
-
-Player::~Player() {
-    ClearTransactionsForUndoRedo();
-    image->SetPlayer(nullptr);
-}
 
 Player* Player::playerOfId(int32_t id) {
     if (id == (int32_t)GetID())
@@ -203,18 +196,6 @@ int Player::KnowledgeOfEvent(const Military* card) const {
         return 0;
     const bool prepared = std::find(preparedEvents.begin(), preparedEvents.end(), card) != preparedEvents.end();
     return (prepared ? 1 : 0) + (card == knownEvent ? 2 : 0);
-}
-
-int Player::AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent) {
-    if (!action || image->HasUnresolvedAction(action) || image->IsInSpecificWar(action))
-        return -1;
-    return afterCurrent ? image->AddUnresolvedActionAfterCurrentlyResolved(action) : image->AddUnresolvedAction(action);
-}
-
-void Player::ResolveCurrentAction() {
-    if (!image->unresolvedActions.empty())
-        image->unresolvedActions.erase(image->unresolvedActions.begin());
-    image->nextUnresolvedIndex = std::max(0, image->nextUnresolvedIndex - 1);
 }
 
 Brask::Ptr<TacticToken> Player::GetTacticToken() const { return tacticToken; }
