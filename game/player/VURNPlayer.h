@@ -28,11 +28,14 @@ namespace QOR {
 class Area;
 class BMLabel;
 class Component;
+class Log;
+class LogArea;
 } // namespace QOR
 
 namespace VURN {
 
 class Avatar;
+class ButtonRound;
 class CivilCard;
 class Deck;
 class HandManager;
@@ -411,8 +414,9 @@ public:
     int DoTakeCivilCard(int row);
     void DoReturnCivilCard(int handIndex, int row, Civil* civil);
     void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
-    // The top card of the civil discard back into the hand at the index.
-    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // The top card of the civil discard back into the hand at the index
+    // (when `expected` is given, only a card of that definition).
+    void DoReturnCivilCardFromDiscardToHand(int handIndex, Civil* expected = nullptr);
     // An action card is discarded when played.
     void DoPlayActionCard(CivilCard* card, int handIndex);
     void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
@@ -468,6 +472,8 @@ public:
     // ---- build highlights and icons ----
     // Makes the seat's elements accept taps as the game scene (re)builds its interface.
     void SetGenericUI();
+    // Whether the seat's area is the zoomed one (the session keeps which is).
+    bool IsZoomed() const;
     // Fades the buildings a dragged worker cannot go to and shows the cost
     // icons, from the session's one-shot drag flags, which it clears.
     void HighlightBuildingsDraggingYellow();
