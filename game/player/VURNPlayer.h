@@ -5,10 +5,13 @@
 // of the player's civilisation runs through the seat's transactions, which
 // change the rules model and the board together.
 #include "BraskSoftLink.h"
+#include "QORArea.h"
+#include "QORLogArea.h"
 #include "QORPlayer.h"
 #include "QORToken.h"
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
+#include "VURNButtonRound.h"
 #include "VURNPlayerImage.h"
 #include "VURNReminder.h"
 #include "VURNSessionConfig.h"
@@ -23,10 +26,10 @@ class Camera3D;
 
 namespace QOR {
 class Area;
-class BMLabel;
-class Component;
 class Log;
 class LogArea;
+class BMLabel;
+class Component;
 } // namespace QOR
 
 namespace VURN {
@@ -341,6 +344,8 @@ public:
     // every seat's known discard; undoing takes the top of the pile `age` back.
     void DiscardDeclaredWarCard();
     void UndiscardDeclaredWarCard(int age);
+    MilitaryCard* GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
     // Makes the reminders one per action queued in the image, in the
     // image's combined order (wars first), keeping those still queued, and
     // arranges them. For callers that changed the queues themselves (the
@@ -409,8 +414,9 @@ public:
     int DoTakeCivilCard(int row);
     void DoReturnCivilCard(int handIndex, int row, Civil* civil);
     void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
-    // The top card of the civil discard back into the hand at the index.
-    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // The top card of the civil discard back into the hand at the index
+    // (when `expected` is given, only a card of that definition).
+    void DoReturnCivilCardFromDiscardToHand(int handIndex, Civil* expected = nullptr);
     // An action card is discarded when played.
     void DoPlayActionCard(CivilCard* card, int handIndex);
     void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
@@ -510,6 +516,8 @@ public:
     // ---- build highlights and icons ----
     // Makes the seat's elements accept taps as the game scene (re)builds its interface.
     void SetGenericUI();
+    // Whether the seat's area is the zoomed one (the session keeps which is).
+    bool IsZoomed() const;
     // Fades the buildings a dragged worker cannot go to and shows the cost
     // icons, from the session's one-shot drag flags, which it clears.
     void HighlightBuildingsDraggingYellow();
@@ -525,10 +533,6 @@ public:
     int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
-    // (seat accessors until the seat's own declarations are merged)
-    const std::vector<Military*>& GetUnseenMilitaries(int age) const;
-    Brask::Ptr<MilitaryCard> GetDeclaredWarCard() const;
-    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
     // Military cards this seat knows to lie in the discard piles.
     const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilitaryDiscard() const { return myMilitaryDiscard; }
     const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilEventsInPreparedDecks() const {
@@ -639,6 +643,8 @@ private:
     // Hands.
 
     // Reveal log.
+    QOR::Component* zorrickRoot() const;
+    void buildZorrickButton();
     Brask::Ptr<ButtonRound> zorrickButton;
     Brask::Ptr<QOR::Area> zorrickPicture;
     Brask::Ptr<QOR::Area> zorrickLogWindow;
@@ -653,6 +659,10 @@ private:
     bool boardOnly = false;
 
     // Military cards, tactics, colonies and pacts.
+    enum class TacticOrigin { Exclusive, CommonPool, Removed };
+    void returnTacticCardToHand(MilitaryCard& card, Military* military, int index, TacticOrigin origin);
+    // The card row's and the hand's costs after a pact came or went.
+    void refreshCostsAfterPactChange();
 
     // Build highlights and icons.
     int32_t leaderTokens = 0;

@@ -340,6 +340,8 @@ public:
     bool IsActionPhase(bool includeAgreement) const;
     // Whether a raid of the turn player is being resolved against that seat.
     bool IsResolvingRaidAgainst(const Player* target) const;
+    // The worker being dragged: raised by the gesture handling, consumed by the seat's build highlights.
+    struct WorkerDrag { bool freeWorker = false; bool buildingWorker = false; Brask::Ptr<CivilCard> building; } workerDrag;
     // Whether board elements may be highlighted (set by the scene's set-up).
     bool GameElemHighlightingEnabled() const { return highlightingEnabled; }
     void SetGameElemHighlightingEnabled(bool value) { highlightingEnabled = value; }
@@ -348,6 +350,10 @@ public:
     virtual void WonderWasDiscarded(Civil* wonder);
 
     // ---- tactic pools and removed cards ----
+    // The common tactic of the definition whose improved mark is `improved`; null when none.
+    Brask::Ptr<MilitaryCard> GetCommonTactic(Military* military, bool improved) const;
+    // Takes the card back out of the removed cards.
+    void RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card);
     // Per player (by the player's id), the stack of tactics he played that
     // are still exclusive, the last played on top.
     void AddExclusiveTactic(Player* player, Brask::Ptr<MilitaryCard> tactic);
