@@ -5,10 +5,13 @@
 // of the player's civilisation runs through the seat's transactions, which
 // change the rules model and the board together.
 #include "BraskSoftLink.h"
+#include "QORArea.h"
+#include "QORLogArea.h"
 #include "QORPlayer.h"
 #include "QORToken.h"
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
+#include "VURNButtonRound.h"
 #include "VURNPlayerImage.h"
 #include "VURNReminder.h"
 #include "VURNSessionConfig.h"
@@ -23,6 +26,8 @@ class Camera3D;
 
 namespace QOR {
 class Area;
+class Log;
+class LogArea;
 class BMLabel;
 class Component;
 } // namespace QOR
@@ -30,6 +35,7 @@ class Component;
 namespace VURN {
 
 class Avatar;
+class ButtonRound;
 class CivilCard;
 class Deck;
 class HandManager;
@@ -128,12 +134,9 @@ public:
     // What the leader "DICTATOR" counts in the strength rating.
     int GetDictatorStrength() const { return dictatorStrength; }
     void SetDictatorStrength(int value) { dictatorStrength = value; }
-    // What the seat knows of a military event card: 1 when it is among the
-    // prepared events, plus 2 when it is the known event card (0 to 3).
+    // What the seat knows of a military event card: 1 when one of its
+    // prepared events is that card, else 0.
     int KnowledgeOfEvent(const Military* card) const;
-    // Kept up to date by the event flow.
-    std::vector<Military*> preparedEvents;
-    Military* knownEvent = nullptr;
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
     // Queues the decision on the image (with `next`, right behind the one
@@ -182,16 +185,20 @@ public:
 
     // ---- what the change of age and the military reshuffle ask of the seat ----
     // The seat's board carries these out; a seat without one has nothing to change.
-    // The last yellow token of the seat's yellow bank, taken off the board.
-    virtual Brask::Ptr<QOR::Token> TakeLastYellowToken() { return nullptr; }
+    // The last yellow token of the seat's yellow bank, taken off the board;
+    // null when the bank shows none.
+    virtual Brask::Ptr<QOR::Token> TakeLastYellowToken();
     // Civil cards in hand two or more ages older than the new age go to the
     // civil discard (one "EOA_CC" statistics item each); their names are appended.
     virtual void DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::String>& texts);
-    // Military cards in hand too old for the new age; returns how many went.
-    virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int) { return 0; }
-    // The record of unseen military cards of the deck's age starts from the deck.
-    virtual void InitUnseenMilitaries(Deck*) {}
-    virtual void ClearMyMilitaryDiscard() {}
+    // Military cards in hand at least two ages older than the new age go
+    // to their discard piles; returns how many went.
+    virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int age);
+    // Appends every card of the deck to the unseen cards of the age.
+    virtual void InitUnseenMilitaries(int age, Deck* deck);
+    // Forgets the known discards of the session's current age (its
+    // discard pile has just become the deck again).
+    virtual void ClearMyMilitaryDiscard();
 
     // The token the seat marks its tactic with; null until the board makes it.
     Brask::Ptr<TacticToken> GetTacticToken() const;
@@ -255,6 +262,73 @@ public:
     void SetAllCardsAsNotNewlyTaken();
 
     // ---- tokens and resources ----
+    // Every count the board aims at is read from the rules model. A move
+    // that needs a token the board does not show reports the inconsistency
+    // and moves nothing. Delays are in seconds.
+    // One blue token from the blue bank onto the card (nothing when the bank is empty).
+    void DoPutBlueToken(Brask::Ptr<CivilCard> card, float delay);
+    // One blue token from the card into the blue bank.
+    void DoReturnBlueToken(Brask::Ptr<CivilCard> card, float delay);
+    // One free worker onto the card, and back.
+    void DoPutYellowToken(Brask::Ptr<CivilCard> card);
+    void DoReturnYellowToken(Brask::Ptr<CivilCard> card);
+    // One yellow token between the yellow bank and the card (the edit mode's moves).
+    void DoPutYellowTokenFromYellowBank(Brask::Ptr<CivilCard> card);
+    void DoReturnYellowTokenToYellowBank(Brask::Ptr<CivilCard> card);
+    // One yellow token from the yellow bank to the free workers, and back.
+    void DoPutFreeWorker();
+    void DoReturnFreeWorker();
+    // One token between the scene's pool and the seat's bank.
+    void DoAddYellowTokenToBank();
+    void DoRemoveYellowTokenFromBank();
+    void DoAddBlueTokenToBank();
+    void DoRemoveBlueTokenFromBank();
+    // The card shows the slot's blue tokens; with `noAdding` surplus tokens
+    // go back but missing ones are not put.
+    void DoUpdateCardBlueTokensByImage(Brask::Ptr<CivilCard> card, const TechSlot* slot, bool noAdding);
+    // The card shows the slot's workers.
+    void DoUpdateCardYellowTokensByImage(Brask::Ptr<CivilCard> card, const TechSlot* slot);
+    // Farms, mines and labs of every age show their blue tokens: surplus
+    // tokens return first, then missing ones are put.
+    void DoUpdateProdBuildingsBlueTokensByImage();
+    // The bank shows the rules model's bank count.
+    void DoUpdateYellowTokenBankByImage();
+    void DoUpdateBlueTokenBankByImage();
+    // The start delay of the next token move: 0 unless the stagger is on,
+    // then 0.25 s more than the previous one (the first is 0).
+    float GetCurrentTokenAnimDelay();
+    void StartTokenAnimDelay();
+    void StopTokenAnimDelay();
+    bool IsTokenAnimDelayOn() const { return tokenAnimDelayOn; }
+    // The upkeep steps of the rules model, then the production buildings
+    // refreshed with staggered token moves; each returns the step's result.
+    int DoHarvest();
+    int DoConsumption();
+    int DoProduction();
+    int DoCorruption();
+    // Blue tokens between the bank and the card's slot (its own reverse with -n).
+    void DoChangeBlueTokens(Brask::Ptr<CivilCard> card, int n);
+    // Workers between the free workers and the definition's slot.
+    void DoChangeYellowTokens(Civil* civil, int n);
+    void DoChangeYellowBank(int n);
+    // One worker from the card back to the yellow bank (unit sacrifice).
+    void DoSacrificeYellowTokenToBank(Brask::Ptr<CivilCard> card);
+    // Gains (n > 0) or pays; the amount gained, negative when paid.
+    int DoChangeResources(int n);
+    int DoChangeFood(int n);
+    // Yellow tokens between the yellow bank and the free workers.
+    void DoChangePopulation(int n);
+    // Science points never fall below 0; the game's science total counts
+    // only what really changed, unless `noTotal`.
+    void DoChangeScience(int n, bool noTotal);
+    // Gives back n spent actions (a negative n spends); each step only while there is one to move.
+    void DoUnspendCivilActions(int n);
+    void DoUnspendMilitaryActions(int n);
+    void DoRefeshCivilActions();
+    void DoRefeshMilitaryActions();
+    int GetCountTechsThisTurn() const;
+    // This seat is the one the scene's zoom area shows.
+    bool IsInZoomArea() const;
 
     // ---- reminders of unresolved actions ----
     // Takes the action out of the image's queues and drops its reminder.
@@ -301,6 +375,31 @@ public:
     // ---- hands ----
 
     // ---- reveal log ----
+    // The log of what the player of "ULVEN_ZORRICK" learned about this
+    // seat's military cards, with its button under the leader's picture.
+    // Shows or hides the button (and hides the window with it); builds the
+    // button, and the log when there is none, on first showing.
+    void SetZorrickButtonVisible(bool visible);
+    // Builds the hidden window with the log and its view.
+    void CreateZorrickLog();
+    // Nothing without a window.
+    void SetZorrickLogVisible(bool visible);
+    bool IsZorrickLogVisible() const;
+    // A tap on the button: toggles the window, then the zoomed seat's
+    // military hand drops its emphasised card and is laid out again.
+    void ToggleZorrickLog();
+    // The current round's line (after a blank line between rounds) unless it is there.
+    void ZorrickLogAddRoundMark();
+    // The round mark, then the entry; the log must exist (callers check HasZorrickLog).
+    void AddZorrickLogEntry(Brask::String text);
+    void AddZorrickLogEntryIndented(Brask::String text);
+    bool HasZorrickLog() const { return zorrickLog != nullptr; }
+    QOR::Log* GetZorrickLog() const { return zorrickLog.get(); }
+    QOR::LogArea* GetZorrickLogArea() const { return zorrickLogArea.get(); }
+    QOR::Area* GetZorrickLogWindow() const { return zorrickLogWindow.get(); }
+    ButtonRound* GetZorrickButton() const { return zorrickButton.get(); }
+    QOR::Area* GetZorrickPicture() const { return zorrickPicture.get(); }
+    int GetZorrickLastMarkedRound() const { return zorrickLastMarkedRound; }
 
     // ---- pact cancelling and cards made in the hand ----
 
@@ -315,8 +414,9 @@ public:
     int DoTakeCivilCard(int row);
     void DoReturnCivilCard(int handIndex, int row, Civil* civil);
     void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
-    // The top card of the civil discard back into the hand at the index.
-    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // The top card of the civil discard back into the hand at the index
+    // (when `expected` is given, only a card of that definition).
+    void DoReturnCivilCardFromDiscardToHand(int handIndex, Civil* expected = nullptr);
     // An action card is discarded when played.
     void DoPlayActionCard(CivilCard* card, int handIndex);
     void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
@@ -368,10 +468,56 @@ public:
     bool IsBoardOnly() const { return boardOnly; }
 
     // ---- military cards, tactics, colonies and pacts ----
+    // Draws the top card of the current military deck into the hand;
+    // nothing when the deck is empty.
+    void DoDrawMilitaryCard();
+    // Draws up to `count` cards, reshuffling the current age's discard into
+    // the deck when it runs out; a shortage is logged and counted.
+    void DoDrawMilitaryCards(int count);
+    void AddUnseenMilitary(Military* military);
+    void RemoveUnseenMilitary(Military* military);
+    // The card leaves the hand for its discard pile; this seat (and, when
+    // shown to all, every seat) knows it is there.
+    void DoDiscardMilitaryCardFromHand(Brask::Ptr<MilitaryCard> card, bool shownToAll);
+    void AddToMyMilitaryDiscard(Brask::Ptr<MilitaryCard> card);
+    void AddToAllOtherPlayersMilitaryDiscard(Brask::Ptr<MilitaryCard> card);
+    void RemoveFromMyMilitaryDiscard(MilitaryCard* card);
+    void RemoveFromAllOtherPlayersMilitaryDiscard(MilitaryCard* card);
+    // The hand card at the index, expected to show `military`, is
+    // discarded; reversed by DoUndiscardMilitaryCard with the same arguments.
+    void DoDiscardMilitaryCard(int index, Military* military, bool shownToAll);
+    void DoUndiscardMilitaryCard(int index, Military* military, bool shownToAll);
+    void DoPlayColonyFromHand(Military* military, int index);
+    // Puts the colony into play at the index (-1: after the last one).
+    void DoPlayColony(Brask::Ptr<MilitaryCard> card, int index);
+    void DoDestroyColony(int index);
+    void DoReturnColonyToHand(Brask::Ptr<MilitaryCard> card, int index);
+    // Plays the hand card at the index as a tactic, exclusive or into the
+    // common pool; false when the pool turned it away into the removed cards.
+    bool DoPlayTactic(Military* military, int index, bool toCommonPool);
+    void DoReturnTacticToHand(Military* military, int index, bool fromCommonPool);
+    // The last card the common pool turned away goes back into the hand.
+    void DoReturnRemovedMilCardToHand(Military* military, int index);
+    // Moves the seat's tactic token onto the card (null: back to the unused tokens).
+    void DoAdoptTactic(Brask::Ptr<MilitaryCard> card);
+    // The tactic the seat uses; null when none.
+    Brask::Ptr<MilitaryCard> GetTactic() const;
+    // Takes a colony of the seat off the board and out of the rules model;
+    // `card` is left empty. Null when the card is not a colony of the seat.
+    Brask::Ptr<MilitaryCard> TakeMilitaryCardFromBoard(Brask::Ptr<MilitaryCard>& card);
+    bool HasToDiscardMilitary() const;
+    void DoReturnPactToHand(Brask::Ptr<MilitaryCard> card);
+    void DoRemoveOldPactWhenChangingAge(int age);
+    // Cancels the pact this seat played, as a transaction of its own.
+    void CancelMyPact();
+    // This seat played the pact between `a` and `b`; the other party gets a card of its own.
+    void AddMyPact(Brask::Ptr<MilitaryCard> card, Player* a, Player* b);
 
     // ---- build highlights and icons ----
     // Makes the seat's elements accept taps as the game scene (re)builds its interface.
     void SetGenericUI();
+    // Whether the seat's area is the zoomed one (the session keeps which is).
+    bool IsZoomed() const;
     // Fades the buildings a dragged worker cannot go to and shows the cost
     // icons, from the session's one-shot drag flags, which it clears.
     void HighlightBuildingsDraggingYellow();
@@ -387,6 +533,38 @@ public:
     int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
+    // Military cards this seat knows to lie in the discard piles.
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilitaryDiscard() const { return myMilitaryDiscard; }
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilEventsInPreparedDecks() const {
+        return myMilEventsInPreparedDecks;
+    }
+    void AddToMyMilEventsInPreparedDecks(Brask::Ptr<MilitaryCard> card);
+    // Removes the entry that is this very card.
+    void RemoveFromMyMilEventsInPreparedDecks(Brask::Ptr<MilitaryCard> card);
+    // The definition of the event prepared last; null when none.
+    Military* GetMyLastPreparedEvent() const;
+    bool IsMyPreparedEvent(const Military* military) const;
+    // Political cards of others this seat learns through "KALVIRANDUS".
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetKalvirandusList() const { return kalvirandusList; }
+    void AddToKalvirandusList(Brask::Ptr<MilitaryCard> card);
+    // Sets the colonies achievement's progress from the two colony counters.
+    void CheckColoniesAchievement();
+    // What the colonies achievement counts: resources and culture gained through colonies.
+    int GetColonyResources() const { return colonyResources; }
+    int GetColonyCulture() const { return colonyCulture; }
+    void ChangeColonyCounters(int resources, int culture);
+    void SetSkipNextPolitics(bool value) { skipNextPolitics = value; }
+    void SetResigned() override;
+    int GetResignedAge() const { return resignedAge; }
+    // The 1-based place of the seat among the resigned players; -1 when it has not resigned.
+    int GetResignedOrder() const;
+    // The declared war card leaves the game (a resignation).
+    void RemoveDeclaredWarFromGame();
+    // Replaces the wonder by its ravaged form (or back); nothing when the
+    // wonder has no ravaged form.
+    void DoRavageWonder(Civil* wonder, bool ravage);
+    // A won territory becomes the seat's colony; nothing before it can be undone.
+    void ColonizeColony(MilitaryCard* card);
 
 private:
     Player* playerOfId(int32_t id);
@@ -447,6 +625,12 @@ private:
     void clearNewlyTakenInHand();
 
     // Tokens and resources.
+    TokenBanks* seatTokenBanks() const;
+    void reportMissingToken(const char* format, const CivilCard& card);
+    int changeProduction(int n, bool food);
+    void updateSpendCivilActions(int n);
+    bool tokenAnimDelayOn = false;
+    float tokenAnimDelay = 0;
 
     // Reminders of unresolved actions.
     void insertReminder(UnresolvedAction* action, int index);
@@ -459,6 +643,14 @@ private:
     // Hands.
 
     // Reveal log.
+    QOR::Component* zorrickRoot() const;
+    void buildZorrickButton();
+    Brask::Ptr<ButtonRound> zorrickButton;
+    Brask::Ptr<QOR::Area> zorrickPicture;
+    Brask::Ptr<QOR::Area> zorrickLogWindow;
+    Brask::Ptr<QOR::Log> zorrickLog;
+    Brask::Ptr<QOR::LogArea> zorrickLogArea;
+    int32_t zorrickLastMarkedRound = 0;
 
     // Pact cancelling and cards made in the hand.
 
@@ -467,11 +659,19 @@ private:
     bool boardOnly = false;
 
     // Military cards, tactics, colonies and pacts.
+    enum class TacticOrigin { Exclusive, CommonPool, Removed };
+    void returnTacticCardToHand(MilitaryCard& card, Military* military, int index, TacticOrigin origin);
+    // The card row's and the hand's costs after a pact came or went.
+    void refreshCostsAfterPactChange();
 
     // Build highlights and icons.
     int32_t leaderTokens = 0;
 
     // Event knowledge and feats.
+    // The next current event when this seat knows it for sure, through the
+    // events it knows to lie there or the look of "SAVETTE_OF_VELLOR".
+    Brask::Ptr<MilitaryCard> sureEventKnownThrough(const std::vector<Brask::Ptr<MilitaryCard>>& known) const;
+    int32_t resignedAge = 0;
 };
 
 } // namespace VURN
