@@ -6,6 +6,7 @@
 #include "VURNPlayer.h"
 
 #include "QORAchievements.h"
+#include "QORCountDownTimer.h"
 #include "VURNAvatar.h"
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
@@ -165,6 +166,13 @@ void Player::CheckColoniesAchievement() {
         return;
     if (QOR::Achievement* feat = FindAchievement("feat_colonies"))
         feat->SetObjectivesAttempt(std::min(colonyResources, 50) + std::min(colonyCulture, 50));
+}
+
+void Player::SetOnTurnOnline(bool value) {
+    onTurnOnline = value;
+    GameSession* session = GetVURNGameSession();
+    if (QOR::CountDownTimer* timer = GetOnlineTimer(); timer && session && !session->IsLoading())
+        timer->SetEnabled(value);
 }
 
 // ---- resignation and the declared war -----------------------------------------

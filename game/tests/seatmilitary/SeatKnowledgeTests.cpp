@@ -4,6 +4,7 @@
 #include "SeatMilitaryWorld.h"
 
 #include "QORAchievements.h"
+#include "VURNAvatar.h"
 #include "VURNEventBoard.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
@@ -146,6 +147,78 @@ TEST(SeatKnowledge, FeatsRegisterOnceAndUnregisterKeepsTheOrder) {
     EXPECT_TRUE(w.A().HasFeat("a"));
     EXPECT_FALSE(w.A().HasFeat("b"));
     EXPECT_TRUE(w.A().HasFeat("c"));
+}
+
+TEST(SeatKnowledge, ResigningWithThePrizeLeaderLeavesTheMedalOnlyUnderOlderRules) {
+    struct Case {
+        int version;
+        bool medal;
+    };
+    for (const Case& c : {Case{290, true}, Case{291, false}}) {
+        SCOPED_TRACE(c.version);
+        SeatMilitaryWorld w(c.version);
+        Ptr<VURN::CivilCard> leader = w.Card("VORNESK");
+        w.A().GetPlayerArea()->DoAddCivilCard(leader);
+        w.A().GetPlayerImage()->leader = leader->GetCivil();
+        w.session->ResignPlayer(&w.A());
+        EXPECT_EQ(w.scene->GetVorneskMedalCard(), c.medal ? leader.get() : nullptr);
+    }
+}
+
+TEST(SeatKnowledge, RavagingAWonderSwapsItForItsRavagedFormAndBack) {
+    SeatMilitaryWorld w;
+    VURN::Civil* pyramids = w.Civ("PYRAMIDS");
+    VURN::Civil* ravaged = w.Civ("PYRAMIDS_RAVAGED");
+    w.A().GetPlayerImage()->finishedWonders.push_back(pyramids);
+    w.A().GetPlayerArea()->DoAddCivilCard(w.Card("PYRAMIDS"));
+    w.A().GetPlayerArea()->DoFinishWonder();
+
+    w.A().DoRavageWonder(pyramids, true);
+    EXPECT_EQ(w.A().GetPlayerImage()->finishedWonders, std::vector<VURN::Civil*>{ravaged});
+    EXPECT_NE(w.A().GetPlayerArea()->GetMapObjectByCivil(ravaged), nullptr);
+
+    w.A().DoRavageWonder(pyramids, false);
+    EXPECT_EQ(w.A().GetPlayerImage()->finishedWonders, std::vector<VURN::Civil*>{pyramids});
+    EXPECT_NE(w.A().GetPlayerArea()->GetMapObjectByCivil(pyramids), nullptr);
+
+    // A wonder without a ravaged form stays as it is.
+    VURN::Civil* tower = w.Civ("EIFFEL_TOWER");
+    w.A().GetPlayerImage()->finishedWonders.push_back(tower);
+    w.A().DoRavageWonder(tower, true);
+    EXPECT_EQ(w.A().GetPlayerImage()->finishedWonders.back(), tower);
+}
+
+TEST(SeatKnowledge, RavagingTheCastleHidesTheAvatarsReminderUntilUndone) {
+    SeatMilitaryWorld w;
+    Ptr<VURN::Avatar> avatar(new VURN::Avatar());
+    w.A().SetPlayerAvatar(avatar);
+    avatar->SetHimejiReminderVisible(true);
+    VURN::Civil* himeji = w.Civ("HIMEJI_CASTLE");
+    w.A().GetPlayerImage()->finishedWonders.push_back(himeji);
+
+    w.A().DoRavageWonder(himeji, true);
+    EXPECT_FALSE(avatar->IsHimejiReminderVisible());
+    EXPECT_EQ(w.A().GetPlayerImage()->finishedWonders.back(), w.Civ("HIMEJI_CASTLE_RAVAGED"));
+    w.A().DoRavageWonder(himeji, false);
+    EXPECT_TRUE(avatar->IsHimejiReminderVisible());
+    EXPECT_EQ(w.A().GetPlayerImage()->finishedWonders.back(), himeji);
+}
+
+TEST(SeatKnowledge, AWonColonyIsPlayedAndNothingBeforeItCanBeUndone) {
+    SeatMilitaryWorld w;
+    Ptr<VURN::Transaction> earlier(new VURN::Transaction());
+    earlier->AddChangeCulture(1);
+    w.A().PerformTransaction(earlier.get());
+    ASSERT_TRUE(w.A().CanUndo());
+    Ptr<VURN::MilitaryCard> territory = w.MilCard("FERTILE_TERRITORY_1");
+
+    w.A().ColonizeColony(territory.get());
+
+    ASSERT_EQ(w.A().GetPlayerArea()->GetColonies().size(), 1u);
+    EXPECT_EQ(w.A().GetPlayerArea()->GetColonies()[0].get(), territory.get());
+    EXPECT_EQ(w.A().GetPlayerImage()->colonies, std::vector<VURN::Military*>{territory->GetMilitary()});
+    EXPECT_FALSE(w.A().CanUndo());
+    EXPECT_FALSE(w.A().CanRedo());
 }
 
 } // namespace
