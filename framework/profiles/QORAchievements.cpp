@@ -1,5 +1,6 @@
 #include "QORAchievements.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace QOR {
@@ -22,6 +23,50 @@ Achievement* Achievements::GetAchievement(const char* name) const {
         if (name && achievement->GetName() == name)
             return achievement.get();
     return nullptr;
+}
+
+void Achievements::StoreAchievementObjectives(const char* name, const char* objective, int count) {
+    if (name && objective)
+        storedObjectives[Brask::String(name)][Brask::String(objective)] += count;
+}
+
+void Achievements::UnstoreAchievementObjectives(const char* name, const char* objective, int count) {
+    auto byName = name ? storedObjectives.find(Brask::String(name)) : storedObjectives.end();
+    if (byName == storedObjectives.end() || !objective)
+        return;
+    auto stored = byName->second.find(Brask::String(objective));
+    if (stored == byName->second.end())
+        return;
+    stored->second = std::max(0, stored->second - count);
+    if (stored->second == 0)
+        byName->second.erase(stored);
+    if (byName->second.empty())
+        storedObjectives.erase(byName);
+}
+
+int Achievements::GetStoredObjectives(const char* name, const char* objective) const {
+    auto byName = name ? storedObjectives.find(Brask::String(name)) : storedObjectives.end();
+    if (byName == storedObjectives.end() || !objective)
+        return 0;
+    auto stored = byName->second.find(Brask::String(objective));
+    return stored == byName->second.end() ? 0 : stored->second;
+}
+
+void Achievements::ApplyStoredProgresses() {
+    for (const auto& [name, byObjective] : storedObjectives) {
+        Achievement* achievement = GetAchievement(name.c_str());
+        if (!achievement)
+            continue;
+        for (const auto& [objective, count] : byObjective) {
+            if (!objective.isEmpty()) {
+                achievement->AchieveObjectives(objective, count);
+                continue;
+            }
+            for (int i = 0; i < count; ++i)
+                achievement->AchieveObjective();
+        }
+    }
+    storedObjectives.clear();
 }
 
 } // namespace QOR

@@ -2,11 +2,13 @@
 // The achievements data provider as the event session sees it: the count
 // of achievement calls met while a stored session is replayed, so the
 // achievements of the replayed tail can be applied once loading ends; and
-// the game's achievements by name.
+// the game's achievements by name; and the objectives a turn stores until
+// the game applies them (or drops them while a saved game is replayed).
 #include "BraskDataModules.h"
 #include "QORAchievement.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace QOR {
@@ -27,9 +29,26 @@ public:
     // The achievement of that name; null when there is none.
     Achievement* GetAchievement(const char* name) const;
 
+    // Objectives held back until ApplyStoredProgresses: `count` of them for
+    // the achievement, or for one named objective of it. Unstoring takes
+    // them back (an undone action); a count never goes below 0.
+    void StoreAchievementObjectives(const char* name, int count) { StoreAchievementObjectives(name, "", count); }
+    void StoreAchievementObjectives(const char* name, const char* objective, int count);
+    void UnstoreAchievementObjectives(const char* name, int count) { UnstoreAchievementObjectives(name, "", count); }
+    void UnstoreAchievementObjectives(const char* name, const char* objective, int count);
+    // The count held back for the achievement (empty objective: the whole one).
+    int GetStoredObjectives(const char* name, const char* objective = "") const;
+    // Gives every stored count to its achievement (names in order; unknown
+    // names are dropped), then empties the store.
+    void ApplyStoredProgresses();
+    // Empties the store without giving anything.
+    void ClearStoredProgresses() { storedObjectives.clear(); }
+
 private:
     int32_t loadedAchievementCalls = 0;
     std::vector<Brask::Ptr<Achievement>> achievements;
+    // achievement name -> objective name ("" for the achievement itself) -> count
+    std::map<Brask::String, std::map<Brask::String, int>> storedObjectives;
 };
 
 extern const char* const Achievements_ClassName;
