@@ -26,15 +26,15 @@ Achievement* Achievements::GetAchievement(const char* name) const {
 }
 
 void Achievements::StoreAchievementObjectives(const char* name, const char* objective, int count) {
-    if (name && objective)
-        storedObjectives[Brask::String(name)][Brask::String(objective)] += count;
+    if (name)
+        storedObjectives[Brask::String(name)][Brask::String(objective ? objective : "")] += count;
 }
 
 void Achievements::UnstoreAchievementObjectives(const char* name, const char* objective, int count) {
     auto byName = name ? storedObjectives.find(Brask::String(name)) : storedObjectives.end();
-    if (byName == storedObjectives.end() || !objective)
+    if (byName == storedObjectives.end())
         return;
-    auto stored = byName->second.find(Brask::String(objective));
+    auto stored = byName->second.find(Brask::String(objective ? objective : ""));
     if (stored == byName->second.end())
         return;
     stored->second = std::max(0, stored->second - count);
@@ -46,9 +46,9 @@ void Achievements::UnstoreAchievementObjectives(const char* name, const char* ob
 
 int Achievements::GetStoredObjectives(const char* name, const char* objective) const {
     auto byName = name ? storedObjectives.find(Brask::String(name)) : storedObjectives.end();
-    if (byName == storedObjectives.end() || !objective)
+    if (byName == storedObjectives.end())
         return 0;
-    auto stored = byName->second.find(Brask::String(objective));
+    auto stored = byName->second.find(Brask::String(objective ? objective : ""));
     return stored == byName->second.end() ? 0 : stored->second;
 }
 

@@ -31,12 +31,13 @@ public:
 
     // Objectives held back until ApplyStoredProgresses: `count` of them for
     // the achievement, or for one named objective of it. Unstoring takes
-    // them back (an undone action); a count never goes below 0.
+    // them back (an undone action); a count never goes below 0. No or an
+    // empty objective stands for the achievement itself.
     void StoreAchievementObjectives(const char* name, int count) { StoreAchievementObjectives(name, "", count); }
     void StoreAchievementObjectives(const char* name, const char* objective, int count);
     void UnstoreAchievementObjectives(const char* name, int count) { UnstoreAchievementObjectives(name, "", count); }
     void UnstoreAchievementObjectives(const char* name, const char* objective, int count);
-    // The count held back for the achievement (empty objective: the whole one).
+    // The count held back for the achievement (no or an empty objective: the whole one).
     int GetStoredObjectives(const char* name, const char* objective = "") const;
     // Gives every stored count to its achievement (names in order; unknown
     // names are dropped), then empties the store.

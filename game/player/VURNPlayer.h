@@ -1,39 +1,77 @@
 #pragma once
-// One seat of the game. Here: its rules model and the transaction
-// machinery — performing a transaction, the lists of done and undone
-// transactions, undo and redo, with joined transactions taken as one step.
+// One seat of the game: the session player with its rules model and
+// everything the board shows for it (desk, board camera, tableau, hands,
+// token banks, reminder bar, avatar) and its computer opponent. Every change
+// of the player's civilisation runs through the seat's transactions, which
+// change the rules model and the board together.
+#include "BraskSoftLink.h"
 #include "QORPlayer.h"
 #include "QORToken.h"
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
 #include "VURNPlayerImage.h"
+#include "VURNReminder.h"
 #include "VURNSessionConfig.h"
 #include "VURNTransaction.h"
 
+#include <array>
 #include <vector>
+
+namespace Brask {
+class Camera3D;
+}
+
+namespace QOR {
+class Area;
+class Log;
+class LogArea;
+class BMLabel;
+class Component;
+} // namespace QOR
 
 namespace VURN {
 
+class Avatar;
+class ButtonRound;
+class CivilCard;
 class Deck;
+class HandManager;
 class MilitaryCard;
+class NationRatingsArea;
 class PlayerArea;
+class Reminder;
 class SeatBoard;
 class TacticToken;
+class TokenBanks;
 
 class Player : public QOR::Player, public AtomicWorld {
 public:
+    // A seat without configured player, colour or seat index (an online
+    // game gives them afterwards).
     explicit Player(Brask::GameSession* session = nullptr);
-    // A seat of a game built from a configuration: its seat index and its
-    // configured player (may be null), whose flags the seat reads.
+    // A seat of a game built from a configuration: its seat index (0 first;
+    // the colour is index + 1) and its configured player (may be null),
+    // whose flags the seat reads.
     Player(int index, ConfigPlayer* record, Brask::GameSession* session);
     ~Player() override;
 
     // ---- seat ----
     int GetSeatIndex() const { return seatIndex; }
+    void SetSeatIndex(int index) { seatIndex = index; }
+    // Builds the desk with the board, tableau, hands, token banks, reminder
+    // bar and info panel, and puts the starting cards on the board.
+    void CreateComponents();
+    // Puts the token banks onto the desk in front of the hands; nothing when
+    // they are there already.
+    void PlaceTokenBanks(bool animated);
+    // A starting technology goes into play; other cards are ignored.
+    void AddStartingCardOnBoard(Brask::Ptr<CivilCard> card);
     // Attaches a computer opponent of the level (0-2; 3, the training
-    // opponent, plays as 0) and keeps the level with the seat.
+    // opponent, plays as 0), replacing any earlier one, and keeps the level.
     void CreateAI(int level);
     bool HasAI() const override { return ai != nullptr; }
+    // Marks the opponent removed and releases it.
+    void RemoveAI() override;
     AI* GetAI() const { return ai.get(); }
     // The level given to CreateAI; -1 for a seat a person plays.
     int GetAILevel() const { return ai ? aiLevel : -1; }
@@ -42,9 +80,37 @@ public:
     void SetOnlineAI(bool value) { onlineAI = value; }
 
     PlayerImage* GetPlayerImage() const { return image.get(); }
-    // The seat's area on the board; null until the game scene makes it.
+    // The seat's area on the board; null until the components are built.
     PlayerArea* GetPlayerArea() const { return playerArea.get(); }
     void SetPlayerArea(PlayerArea* area);
+    // The seat's full-screen desk that holds its components.
+    QOR::Area* GetPlayerDesk() const { return desk.get(); }
+    // The prototype camera of the board and of the cards put on it.
+    Brask::Camera3D* Get3DCam() const { return boardCamera.get(); }
+    QOR::Component* GetBoard() const { return board.get(); }
+    QOR::Area* GetBottomLandscape() const { return bottomLandscape.get(); }
+    TokenBanks* GetTokenBanks() const { return tokenBanks.get(); }
+    HandManager* GetHandManager() const { return handManager.get(); }
+    QOR::Area* GetReminderBar() const { return reminderBar.get(); }
+    QOR::Area* GetInfoPanel() const { return infoPanel.get(); }
+    QOR::BMLabel* GetInfoLabel() const { return infoLabel.get(); }
+    Brask::Ptr<Avatar> GetPlayerAvatar() const;
+    void SetPlayerAvatar(Brask::Ptr<Avatar> avatar);
+    void SetExtraNationRatingsArea(Brask::Ptr<NationRatingsArea> area);
+    void ClearExtraNationRatingsArea();
+    NationRatingsArea* GetExtraNationRatingsArea() const { return extraNationRatingsArea.get(); }
+    // The token banks' free workers; 0 before the banks exist.
+    int GetFreeWorkersCount() const;
+    // Military cards of an age (0 to 4) the player has not seen; an age out
+    // of range gives an empty list.
+    std::vector<Military*>& GetUnseenMilitaries(int age);
+    bool IsVisible() const { return visible; }
+    void SetVisibility(bool value) { visible = value; }
+    void SetDoesNotDiscardMilitary(bool value) { doesNotDiscardMilitary = value; }
+    bool DoesNotDiscardMilitary() const { return doesNotDiscardMilitary; }
+    bool MustSkipNextPolitics() const { return skipNextPolitics; }
+    // The configured player is the training opponent.
+    bool IsAIA() const;
 
     // ---- what the rules model asks of the seat ----
     // The seat's set-up record with its per-player rule flags; may be null.
@@ -65,18 +131,16 @@ public:
     // What the leader "DICTATOR" counts in the strength rating.
     int GetDictatorStrength() const { return dictatorStrength; }
     void SetDictatorStrength(int value) { dictatorStrength = value; }
-    // What the seat knows of a military event card: 1 when it is among the
-    // prepared events, plus 2 when it is the known event card (0 to 3).
+    // What the seat knows of a military event card: 1 when one of its
+    // prepared events is that card, else 0.
     int KnowledgeOfEvent(const Military* card) const;
-    // Kept up to date by the event flow.
-    std::vector<Military*> preparedEvents;
-    Military* knownEvent = nullptr;
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
-    // Queues the decision on the image (after the current one when asked)
-    // unless it is there already; its position among the reminders, -1 when it was there.
-    int AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent);
-    // Takes the answered head decision off the queue.
+    // Queues the decision on the image (with `next`, right behind the one
+    // being answered) and shows its reminder at the same place; nothing when
+    // the image already holds it.
+    void AddUnresolvedAction(UnresolvedAction* action, bool next);
+    // Resolves the head of the image's first queue and steps its resolution index back (not below 0).
     void ResolveCurrentAction();
     // Changes the blue bank; tokens missing for a negative result first come off the cards.
     void DoChangeBlueBank(int change);
@@ -88,7 +152,6 @@ public:
     // transaction is performed, undone or redone; the image takes the
     // board's special technologies over. The answer is not used here.
     void CheckState();
-    void InitActionPhase() { image->InitActionPhase(); }
 
     // AtomicWorld: the other seats' images and what lies outside the images.
     PlayerImage* GetImageOfPlayer(int32_t playerId) override;
@@ -113,22 +176,26 @@ public:
     // Carries one atomic change out on this seat, forwards or backwards.
     void DoOrUndoAtomicAction(Brask::Ptr<Atomic> atomic, Brask::Ptr<Transaction> transaction, bool forward,
                               bool redo);
-    // Refreshes the shown values (ratings, tokens, action counts) on the board.
-    virtual void UpdateInfo(bool, bool) {}
+    // Refreshes the shown values (ratings, happiness faces, avatar, ratings
+    // areas) on the board; the flags change nothing.
+    virtual void UpdateInfo(bool, bool);
 
     // ---- what the change of age and the military reshuffle ask of the seat ----
     // The seat's board carries these out; a seat without one has nothing to change.
-    // The last yellow token of the seat's yellow bank, taken off the board.
-    virtual Brask::Ptr<QOR::Token> TakeLastYellowToken() { return nullptr; }
-    // Civil cards in hand too old for the new age go to the discard; their names are appended.
-    virtual void DoDiscardOldCivilCardsWhenChangingAge(int, std::vector<Brask::String>&) {}
-    // Military cards in hand too old for the new age; returns how many went.
-    virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int) { return 0; }
-    // The record of unseen military cards of the deck's age starts from the deck.
-    virtual void InitUnseenMilitaries(Deck*) {}
-    virtual void ClearMyMilitaryDiscard() {}
-    // Puts the seat's token banks back on its board when they are elsewhere.
-    virtual void PlaceTokenBanks(bool /*animate*/) {}
+    // The last yellow token of the seat's yellow bank, taken off the board;
+    // null when the bank shows none.
+    virtual Brask::Ptr<QOR::Token> TakeLastYellowToken();
+    // Civil cards in hand two or more ages older than the new age go to the
+    // civil discard (one "EOA_CC" statistics item each); their names are appended.
+    virtual void DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::String>& texts);
+    // Military cards in hand at least two ages older than the new age go
+    // to their discard piles; returns how many went.
+    virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int age);
+    // Appends every card of the deck to the unseen cards of the age.
+    virtual void InitUnseenMilitaries(int age, Deck* deck);
+    // Forgets the known discards of the session's current age (its
+    // discard pile has just become the deck again).
+    virtual void ClearMyMilitaryDiscard();
 
     // The token the seat marks its tactic with; null until the board makes it.
     Brask::Ptr<TacticToken> GetTacticToken() const;
@@ -155,27 +222,348 @@ public:
     static void DarkenPlayerColors(Brask::String& text);
 
     // ---- set-up, identity and shown values ----
+    // The flag is present and its text is `value`.
+    bool HasStringFlag(const char* name, const Brask::String& value) const;
+    // Start-of-game set-up for the place in the starting order (0 first):
+    // bonuses from the flags, spent military actions, civil actions cut to
+    // place + 1, and the feat "noCult".
+    void InitGame(int seat);
+    // Starting leader, culture, military actions, free workers and yellow
+    // tokens from the flags.
+    void ApplyFlags();
+    // This device's player counting the spectated one, and the player on
+    // turn; false without session. (This device's player alone is the
+    // inherited IsThisPlayer.)
+    bool IsThisPlayerWithSpectate() const;
+    bool IsTurnPlayer() const;
+    void SetActive(bool active) override;
+    // The avatar's reminders of the used leaders and of the castle.
+    void UpdatePlayerAvatar();
+    void UpdateExtraNationRatingsArea();
+    // The escaped name in a run of the player's message colour.
+    Brask::String GetMsgName() const override;
+    // Each call spends (n > 0) or gives back (n < 0) one action |n| times.
+    void DoSpendMilitaryActions(int n);
+    void DoSpendCivilActions(int n);
+    // Culture and science points never drop below 0; the produced-science
+    // total takes the whole change.
+    void DoChangeCulture(int n);
+    void DoScoreScience(int n);
+    // Empty without feats; else "<name>'s feats: a, b".
+    Brask::String GetFeatsDesc() const;
+    bool HadOnceALeader(const Brask::String& identifier) const;
+    // Also finds a wonder that was ravaged.
+    bool HadOnceAWonder(const Brask::String& identifier) const;
+    // Clears the newly-taken marks of the civil hand, then the image's own.
+    void InitActionPhase();
+    void SetAllCardsAsNotNewlyTaken();
 
     // ---- tokens and resources ----
+    // Every count the board aims at is read from the rules model. A move
+    // that needs a token the board does not show reports the inconsistency
+    // and moves nothing. Delays are in seconds.
+    // One blue token from the blue bank onto the card (nothing when the bank is empty).
+    void DoPutBlueToken(Brask::Ptr<CivilCard> card, float delay);
+    // One blue token from the card into the blue bank.
+    void DoReturnBlueToken(Brask::Ptr<CivilCard> card, float delay);
+    // One free worker onto the card, and back.
+    void DoPutYellowToken(Brask::Ptr<CivilCard> card);
+    void DoReturnYellowToken(Brask::Ptr<CivilCard> card);
+    // One yellow token between the yellow bank and the card (the edit mode's moves).
+    void DoPutYellowTokenFromYellowBank(Brask::Ptr<CivilCard> card);
+    void DoReturnYellowTokenToYellowBank(Brask::Ptr<CivilCard> card);
+    // One yellow token from the yellow bank to the free workers, and back.
+    void DoPutFreeWorker();
+    void DoReturnFreeWorker();
+    // One token between the scene's pool and the seat's bank.
+    void DoAddYellowTokenToBank();
+    void DoRemoveYellowTokenFromBank();
+    void DoAddBlueTokenToBank();
+    void DoRemoveBlueTokenFromBank();
+    // The card shows the slot's blue tokens; with `noAdding` surplus tokens
+    // go back but missing ones are not put.
+    void DoUpdateCardBlueTokensByImage(Brask::Ptr<CivilCard> card, const TechSlot* slot, bool noAdding);
+    // The card shows the slot's workers.
+    void DoUpdateCardYellowTokensByImage(Brask::Ptr<CivilCard> card, const TechSlot* slot);
+    // Farms, mines and labs of every age show their blue tokens: surplus
+    // tokens return first, then missing ones are put.
+    void DoUpdateProdBuildingsBlueTokensByImage();
+    // The bank shows the rules model's bank count.
+    void DoUpdateYellowTokenBankByImage();
+    void DoUpdateBlueTokenBankByImage();
+    // The start delay of the next token move: 0 unless the stagger is on,
+    // then 0.25 s more than the previous one (the first is 0).
+    float GetCurrentTokenAnimDelay();
+    void StartTokenAnimDelay();
+    void StopTokenAnimDelay();
+    bool IsTokenAnimDelayOn() const { return tokenAnimDelayOn; }
+    // The upkeep steps of the rules model, then the production buildings
+    // refreshed with staggered token moves; each returns the step's result.
+    int DoHarvest();
+    int DoConsumption();
+    int DoProduction();
+    int DoCorruption();
+    // Blue tokens between the bank and the card's slot (its own reverse with -n).
+    void DoChangeBlueTokens(Brask::Ptr<CivilCard> card, int n);
+    // Workers between the free workers and the definition's slot.
+    void DoChangeYellowTokens(Civil* civil, int n);
+    void DoChangeYellowBank(int n);
+    // One worker from the card back to the yellow bank (unit sacrifice).
+    void DoSacrificeYellowTokenToBank(Brask::Ptr<CivilCard> card);
+    // Gains (n > 0) or pays; the amount gained, negative when paid.
+    int DoChangeResources(int n);
+    int DoChangeFood(int n);
+    // Yellow tokens between the yellow bank and the free workers.
+    void DoChangePopulation(int n);
+    // Science points never fall below 0; the game's science total counts
+    // only what really changed, unless `noTotal`.
+    void DoChangeScience(int n, bool noTotal);
+    // Gives back n spent actions (a negative n spends); each step only while there is one to move.
+    void DoUnspendCivilActions(int n);
+    void DoUnspendMilitaryActions(int n);
+    void DoRefeshCivilActions();
+    void DoRefeshMilitaryActions();
+    int GetCountTechsThisTurn() const;
+    // This seat is the one the scene's zoom area shows.
+    bool IsInZoomArea() const;
 
     // ---- reminders of unresolved actions ----
+    // Takes the action out of the image's queues and drops its reminder.
+    void RemoveUnresolvedAction(UnresolvedAction* action);
+    // Moves the action to the resolved list (for undo) and drops its reminder.
+    void ResolveAction(UnresolvedAction* action);
+    // Resolves the head of the war queue.
+    void ResolveCurrentWar();
+    // Puts the last resolved action back into its queue with a new reminder
+    // at the action's place in the queues (wars first).
+    void UndoResolveCurrentAction();
+    // The declared war card goes onto the discard pile of its age and into
+    // every seat's known discard; undoing takes the top of the pile `age` back.
+    void DiscardDeclaredWarCard();
+    void UndiscardDeclaredWarCard(int age);
+    MilitaryCard* GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
+    // Makes the reminders one per action queued in the image, in the
+    // image's combined order (wars first), keeping those still queued, and
+    // arranges them. For callers that changed the queues themselves (the
+    // atomic executor); inside a BoardOnly scope the operations above also
+    // leave the image alone and keep the reminders in step this way.
+    void SyncRemindersWithImage();
+    // Slides the reminders to their places in the bar (nothing while held).
+    void ArrangeReminders();
+    // While held, reminders are listed but not placed; releasing does not arrange.
+    void SetRemindersArrangementHeld(bool held) { remindersHeld = held; }
+    bool IsRemindersArrangementHeld() const { return remindersHeld; }
+    // Drops the action's reminder when there is one; re-arranges either way.
+    void RemoveReminder(UnresolvedAction* action);
+    // The bar slides to the top left while the board is zoomed, and back.
+    void RemindersInZoomArea();
+    void RemindersOutZoomArea();
+    // Null when nothing matches.
+    Reminder* FindReminderByMilitary(const Military* card) const;
+    Reminder* GetCurrentReminder() const;
+    // Null for an index out of range.
+    Reminder* GetReminderOnIndex(int index) const;
+    int GetRemindersCount() const { return (int)reminders.size(); }
+    // The first reminder pulses when it stands for the action being resolved now.
+    void MakeActiveReminderPulsing();
+    const std::vector<Brask::Ptr<UnresolvedAction>>& GetResolvedActions() const { return resolvedActions; }
 
     // ---- hands ----
 
     // ---- reveal log ----
+    // The log of what the player of "ULVEN_ZORRICK" learned about this
+    // seat's military cards, with its button under the leader's picture.
+    // Shows or hides the button (and hides the window with it); builds the
+    // button, and the log when there is none, on first showing.
+    void SetZorrickButtonVisible(bool visible);
+    // Builds the hidden window with the log and its view.
+    void CreateZorrickLog();
+    // Nothing without a window.
+    void SetZorrickLogVisible(bool visible);
+    bool IsZorrickLogVisible() const;
+    // A tap on the button: toggles the window, then the zoomed seat's
+    // military hand drops its emphasised card and is laid out again.
+    void ToggleZorrickLog();
+    // The current round's line (after a blank line between rounds) unless it is there.
+    void ZorrickLogAddRoundMark();
+    // The round mark, then the entry; the log must exist (callers check HasZorrickLog).
+    void AddZorrickLogEntry(Brask::String text);
+    void AddZorrickLogEntryIndented(Brask::String text);
+    bool HasZorrickLog() const { return zorrickLog != nullptr; }
+    QOR::Log* GetZorrickLog() const { return zorrickLog.get(); }
+    QOR::LogArea* GetZorrickLogArea() const { return zorrickLogArea.get(); }
+    QOR::Area* GetZorrickLogWindow() const { return zorrickLogWindow.get(); }
+    ButtonRound* GetZorrickButton() const { return zorrickButton.get(); }
+    QOR::Area* GetZorrickPicture() const { return zorrickPicture.get(); }
+    int GetZorrickLastMarkedRound() const { return zorrickLastMarkedRound; }
 
     // ---- pact cancelling and cards made in the hand ----
 
     // ---- civil cards, technologies, leaders and wonders ----
+    // Each operation changes the rules image and the board together, unless
+    // a BoardOnly scope is open (see below). Row indices are card-row slots,
+    // hand indices positions in the civil hand. A card, slot or token an
+    // operation expects and does not find is reported through the session's
+    // consistency check and the operation stops there.
+    // The card of a row slot into the hand, marked newly taken; its hand
+    // index (0 when the slot held no card).
+    int DoTakeCivilCard(int row);
+    void DoReturnCivilCard(int handIndex, int row, Civil* civil);
+    void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
+    // The top card of the civil discard back into the hand at the index.
+    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // An action card is discarded when played.
+    void DoPlayActionCard(CivilCard* card, int handIndex);
+    void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
+    void DoPlayTech(Civil* civil);
+    void DoReturnTechToHand(Civil* civil, int handIndex);
+    // The tableau card of the technology (on top of the civil discard with
+    // the flag); null when the tableau has none.
+    Brask::Ptr<CivilCard> DoRemoveTechFromPlay(Civil* civil, bool toDiscard);
+    void DoReturnTechToPlay(Civil* civil);
+    void DoPlayLeader(CivilCard* card);
+    void DoReturnLeaderToHand(int handIndex);
+    void DoRemoveLeaderFromPlay();
+    void DoReturnLeaderToPlay();
+    // The leader "VORNESK" leaves play for the science-prize medal.
+    void DoLeaveVornesk();
+    void DoReturnVorneskToPlay();
+    void DoStartWonder(int row);
+    void DoReturnWonder(int row, Civil* civil);
+    void DoStartWonderFromHand(Civil* civil, int handIndex);
+    void DoReturnWonderToHand(Civil* civil, int handIndex);
+    void DoBuildWonderPhases(int stages);
+    void DoUnbuildWonderPhases(int stages);
+    void DoFinishWonder();
+    void DoUnfinishWonder();
+    void DoDiscardUnfinishedWonder();
+    void UndoDiscardUnfinishedWonder(int stages);
+    // One stored token of "LOUVRE" into the blue bank, and back.
+    void DoUseLouvre();
+    void UndoUseLouvre();
+    // Tilts a card's camera into the seat's tableau view, or flattens it.
+    void StartCam3DAnimationToPlayerArea(Brask::Camera3D* camera);
+    void StartCam3DAnimationTo2D(Brask::Camera3D* camera);
+    // A camera tilted as the seat's tableau; null when the seat has no board camera.
+    Brask::Ptr<Brask::Camera3D> CreatePrototype3DCamera();
+    void Set3DCameraOnBoard(Brask::Camera3D* camera);
+    // While one of these lives, the operations above change only the board:
+    // the atomic executor carries out the rules image's half itself.
+    class BoardOnly {
+    public:
+        explicit BoardOnly(Player& seat) : seat(seat), before(seat.boardOnly) { seat.boardOnly = true; }
+        ~BoardOnly() { seat.boardOnly = before; }
+        BoardOnly(const BoardOnly&) = delete;
+        BoardOnly& operator=(const BoardOnly&) = delete;
+
+    private:
+        Player& seat;
+        bool before;
+    };
+    bool IsBoardOnly() const { return boardOnly; }
 
     // ---- military cards, tactics, colonies and pacts ----
+    // Draws the top card of the current military deck into the hand;
+    // nothing when the deck is empty.
+    void DoDrawMilitaryCard();
+    // Draws up to `count` cards, reshuffling the current age's discard into
+    // the deck when it runs out; a shortage is logged and counted.
+    void DoDrawMilitaryCards(int count);
+    void AddUnseenMilitary(Military* military);
+    void RemoveUnseenMilitary(Military* military);
+    // The card leaves the hand for its discard pile; this seat (and, when
+    // shown to all, every seat) knows it is there.
+    void DoDiscardMilitaryCardFromHand(Brask::Ptr<MilitaryCard> card, bool shownToAll);
+    void AddToMyMilitaryDiscard(Brask::Ptr<MilitaryCard> card);
+    void AddToAllOtherPlayersMilitaryDiscard(Brask::Ptr<MilitaryCard> card);
+    void RemoveFromMyMilitaryDiscard(MilitaryCard* card);
+    void RemoveFromAllOtherPlayersMilitaryDiscard(MilitaryCard* card);
+    // The hand card at the index, expected to show `military`, is
+    // discarded; reversed by DoUndiscardMilitaryCard with the same arguments.
+    void DoDiscardMilitaryCard(int index, Military* military, bool shownToAll);
+    void DoUndiscardMilitaryCard(int index, Military* military, bool shownToAll);
+    void DoPlayColonyFromHand(Military* military, int index);
+    // Puts the colony into play at the index (-1: after the last one).
+    void DoPlayColony(Brask::Ptr<MilitaryCard> card, int index);
+    void DoDestroyColony(int index);
+    void DoReturnColonyToHand(Brask::Ptr<MilitaryCard> card, int index);
+    // Plays the hand card at the index as a tactic, exclusive or into the
+    // common pool; false when the pool turned it away into the removed cards.
+    bool DoPlayTactic(Military* military, int index, bool toCommonPool);
+    void DoReturnTacticToHand(Military* military, int index, bool fromCommonPool);
+    // The last card the common pool turned away goes back into the hand.
+    void DoReturnRemovedMilCardToHand(Military* military, int index);
+    // Moves the seat's tactic token onto the card (null: back to the unused tokens).
+    void DoAdoptTactic(Brask::Ptr<MilitaryCard> card);
+    // The tactic the seat uses; null when none.
+    Brask::Ptr<MilitaryCard> GetTactic() const;
+    // Takes a colony of the seat off the board and out of the rules model;
+    // `card` is left empty. Null when the card is not a colony of the seat.
+    Brask::Ptr<MilitaryCard> TakeMilitaryCardFromBoard(Brask::Ptr<MilitaryCard>& card);
+    bool HasToDiscardMilitary() const;
+    void DoReturnPactToHand(Brask::Ptr<MilitaryCard> card);
+    void DoRemoveOldPactWhenChangingAge(int age);
+    // Cancels the pact this seat played, as a transaction of its own.
+    void CancelMyPact();
+    // This seat played the pact between `a` and `b`; the other party gets a card of its own.
+    void AddMyPact(Brask::Ptr<MilitaryCard> card, Player* a, Player* b);
 
     // ---- build highlights and icons ----
+    // Makes the seat's elements accept taps as the game scene (re)builds its interface.
+    void SetGenericUI();
+    // Fades the buildings a dragged worker cannot go to and shows the cost
+    // icons, from the session's one-shot drag flags, which it clears.
+    void HighlightBuildingsDraggingYellow();
+    void RemoveHighlightBuildingsDraggingYellow();
+    // A 210 x 132 icon of what building the card, or upgrading `from` into
+    // `to`, would cost or which action is missing (`to` null: the worker pool's icon).
+    Brask::Ptr<QOR::Area> CreateCanBuildIcon(CivilCard* card);
+    Brask::Ptr<QOR::Area> CreateCanUpgradeIcon(CivilCard* from, CivilCard* to);
+    // The token of the leader "QUOSIMENES": gained at the start of a turn,
+    // turned into a yellow token at a new age.
+    void AddQuosimenesToken();
+    void TransformQuosimenesToken();
+    int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
+    // Military cards this seat knows to lie in the discard piles.
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilitaryDiscard() const { return myMilitaryDiscard; }
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilEventsInPreparedDecks() const {
+        return myMilEventsInPreparedDecks;
+    }
+    void AddToMyMilEventsInPreparedDecks(Brask::Ptr<MilitaryCard> card);
+    // Removes the entry that is this very card.
+    void RemoveFromMyMilEventsInPreparedDecks(Brask::Ptr<MilitaryCard> card);
+    // The definition of the event prepared last; null when none.
+    Military* GetMyLastPreparedEvent() const;
+    bool IsMyPreparedEvent(const Military* military) const;
+    // Political cards of others this seat learns through "KALVIRANDUS".
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetKalvirandusList() const { return kalvirandusList; }
+    void AddToKalvirandusList(Brask::Ptr<MilitaryCard> card);
+    // Sets the colonies achievement's progress from the two colony counters.
+    void CheckColoniesAchievement();
+    // What the colonies achievement counts: resources and culture gained through colonies.
+    int GetColonyResources() const { return colonyResources; }
+    int GetColonyCulture() const { return colonyCulture; }
+    void ChangeColonyCounters(int resources, int culture);
+    void SetSkipNextPolitics(bool value) { skipNextPolitics = value; }
+    void SetResigned() override;
+    int GetResignedAge() const { return resignedAge; }
+    // The 1-based place of the seat among the resigned players; -1 when it has not resigned.
+    int GetResignedOrder() const;
+    // The declared war card leaves the game (a resignation).
+    void RemoveDeclaredWarFromGame();
+    // Replaces the wonder by its ravaged form (or back); nothing when the
+    // wonder has no ravaged form.
+    void DoRavageWonder(Civil* wonder, bool ravage);
+    // A won territory becomes the seat's colony; nothing before it can be undone.
+    void ColonizeColony(MilitaryCard* card);
 
 private:
     Player* playerOfId(int32_t id);
+    // A perspective camera of its own for a card put on the board.
+    Brask::Ptr<Brask::Camera3D> NewCardCamera() const;
 
     Brask::Ptr<PlayerImage> image;
     Brask::Ptr<PlayerArea> playerArea;
@@ -193,26 +581,85 @@ private:
     Brask::Ptr<AI> ai;
     int32_t aiLevel = -1;
     bool onlineAI = false;
+    // What the board shows for the seat; the desk holds them as children.
+    Brask::Ptr<Brask::Camera3D> boardCamera;
+    Brask::Ptr<QOR::Area> desk;
+    Brask::Ptr<QOR::Component> board;
+    Brask::Ptr<QOR::Area> bottomLandscape;
+    Brask::Ptr<QOR::Area> reminderBar;
+    Brask::Ptr<QOR::Area> infoPanel;
+    Brask::Ptr<QOR::BMLabel> infoLabel;
+    Brask::Ptr<TokenBanks> tokenBanks;
+    Brask::Ptr<HandManager> handManager;
+    Brask::Ptr<Avatar> avatar;
+    Brask::Ptr<NationRatingsArea> extraNationRatingsArea;
+    bool visible = false;
+    bool doesNotDiscardMilitary = false;
+    bool skipNextPolitics = false;
+    // Progress of the colonies achievement: resources and culture gained
+    // through colonies.
+    int32_t colonyResources = 0;
+    int32_t colonyCulture = 0;
+    // Military card definitions not yet seen by the player, by age 0 to 4.
+    std::array<std::vector<Military*>, 5> unseenMilitaries;
+    // Military cards the player knows to lie in the military discard.
+    std::vector<Brask::Ptr<MilitaryCard>> myMilitaryDiscard;
+    // Events the player put into the future events.
+    std::vector<Brask::Ptr<MilitaryCard>> myMilEventsInPreparedDecks;
+    // Political cards of others learnt through the leader "KALVIRANDUS".
+    std::vector<Brask::Ptr<MilitaryCard>> kalvirandusList;
+    // The war card the player declared, while it waits.
+    Brask::Ptr<MilitaryCard> declaredWarCard;
+    // Every leader the player had in play, oldest first.
+    std::vector<Civil*> leadersEverInPlay;
 
     // Set-up, identity and shown values.
+    // Reads the four rating bonuses of the flags that are present.
+    void readBonusFlags();
+    void clearNewlyTakenInHand();
 
     // Tokens and resources.
+    TokenBanks* seatTokenBanks() const;
+    void reportMissingToken(const char* format, const CivilCard& card);
+    int changeProduction(int n, bool food);
+    void updateSpendCivilActions(int n);
+    bool tokenAnimDelayOn = false;
+    float tokenAnimDelay = 0;
 
     // Reminders of unresolved actions.
+    void insertReminder(UnresolvedAction* action, int index);
+    void updateWarSky();
+    // The reminders in the order of the image's queues, wars first.
+    std::vector<Brask::Ptr<Reminder>> reminders;
+    bool remindersHeld = false;
+    std::vector<Brask::Ptr<UnresolvedAction>> resolvedActions;
 
     // Hands.
 
     // Reveal log.
+    Brask::Ptr<ButtonRound> zorrickButton;
+    Brask::Ptr<QOR::Area> zorrickPicture;
+    Brask::Ptr<QOR::Area> zorrickLogWindow;
+    Brask::Ptr<QOR::Log> zorrickLog;
+    Brask::Ptr<QOR::LogArea> zorrickLogArea;
+    int32_t zorrickLastMarkedRound = 0;
 
     // Pact cancelling and cards made in the hand.
 
     // Civil cards, technologies, leaders and wonders.
+    bool rulesHere() const { return !boardOnly; }
+    bool boardOnly = false;
 
     // Military cards, tactics, colonies and pacts.
 
     // Build highlights and icons.
+    int32_t leaderTokens = 0;
 
     // Event knowledge and feats.
+    // The next current event when this seat knows it for sure, through the
+    // events it knows to lie there or the look of "SAVETTE_OF_VELLOR".
+    Brask::Ptr<MilitaryCard> sureEventKnownThrough(const std::vector<Brask::Ptr<MilitaryCard>>& known) const;
+    int32_t resignedAge = 0;
 };
 
 } // namespace VURN
