@@ -5,10 +5,13 @@
 // of the player's civilisation runs through the seat's transactions, which
 // change the rules model and the board together.
 #include "BraskSoftLink.h"
+#include "QORArea.h"
+#include "QORLogArea.h"
 #include "QORPlayer.h"
 #include "QORToken.h"
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
+#include "VURNButtonRound.h"
 #include "VURNPlayerImage.h"
 #include "VURNReminder.h"
 #include "VURNSessionConfig.h"
@@ -411,8 +414,9 @@ public:
     int DoTakeCivilCard(int row);
     void DoReturnCivilCard(int handIndex, int row, Civil* civil);
     void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
-    // The top card of the civil discard back into the hand at the index.
-    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // The top card of the civil discard back into the hand at the index
+    // (when `expected` is given, only a card of that definition).
+    void DoReturnCivilCardFromDiscardToHand(int handIndex, Civil* expected = nullptr);
     // An action card is discarded when played.
     void DoPlayActionCard(CivilCard* card, int handIndex);
     void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
@@ -512,6 +516,8 @@ public:
     // ---- build highlights and icons ----
     // Makes the seat's elements accept taps as the game scene (re)builds its interface.
     void SetGenericUI();
+    // Whether the seat's area is the zoomed one (the session keeps which is).
+    bool IsZoomed() const;
     // Fades the buildings a dragged worker cannot go to and shows the cost
     // icons, from the session's one-shot drag flags, which it clears.
     void HighlightBuildingsDraggingYellow();
@@ -637,6 +643,8 @@ private:
     // Hands.
 
     // Reveal log.
+    QOR::Component* zorrickRoot() const;
+    void buildZorrickButton();
     Brask::Ptr<ButtonRound> zorrickButton;
     Brask::Ptr<QOR::Area> zorrickPicture;
     Brask::Ptr<QOR::Area> zorrickLogWindow;
