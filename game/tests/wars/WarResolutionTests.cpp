@@ -19,18 +19,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Seat 0 has declared a war on seat 1 with the two strengths, queued at both sides.
-Ptr<UnresolvedAction> declare(RulesWorld& world, const char* card, int attacker, int defender) {
-    Ptr<UnresolvedAction> war(
-        new UnresolvedAction(UnresolvedAction::War, world.Mil(card), world.Seat(0), world.Seat(1), 0));
-    war->firstNumber = attacker;
-    war->secondNumber = defender;
-    world.Image(0).wars.push_back(war);
-    world.Image(1).wars.push_back(war);
-    world.session->SetTurnPlayer(world.Seat(0));
-    return war;
-}
-
 // Both sides hold 5 yellow tokens, 6 culture and 9 science; seat 1 has
 // the special technology CIVIC_LAW (cost 6).
 void stockBothSides(RulesWorld& world) {
@@ -77,7 +65,7 @@ TEST(WarResolution, TheStrengthsDecideWhatMovesAndWhatIsLogged) {
         stockBothSides(world);
         if (c.winnerOwnsTheTechnology)
             world.Image(0).DevelopTech(world.Civ("CIVIC_LAW"));
-        Ptr<UnresolvedAction> war = declare(world, c.card, c.attacker, c.defender);
+        Ptr<UnresolvedAction> war = world.DeclareWar(c.card, c.attacker, c.defender);
         Ptr<Transaction> t(new Transaction());
         EXPECT_EQ(world.session->ResolveCurrentWar(t.get()), c.resolved);
         Lines log;
@@ -110,7 +98,7 @@ TEST(WarResolution, ALoserWithoutYellowTokensIsLoggedAndOpenBordersAreNoted) {
     RulesWorld& world = table.world;
     world.Image(0).AddPact(world.Mil("OPEN_BORDERS_AGREEMENT"), world.Seat(0), world.Seat(1), world.Seat(0));
     world.Image(1).yellowBank = 0;
-    declare(world, "WAR_OVER_TERRITORY", 9, 3);
+    world.DeclareWar("WAR_OVER_TERRITORY", 9, 3);
     Ptr<Transaction> t(new Transaction());
     ASSERT_TRUE(world.session->ResolveCurrentWar(t.get()));
     EXPECT_TRUE(HasLine(*t, "log-war-open-borders"));
@@ -138,7 +126,7 @@ TEST(WarResolution, DecidedWarsAreDrawnInTheGraphsOfTheirKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
-        declare(world, c.card, c.attacker, c.defender);
+        world.DeclareWar(c.card, c.attacker, c.defender);
         Ptr<Transaction> t(new Transaction());
         ASSERT_TRUE(world.session->ResolveCurrentWar(t.get()));
         world.Seat(0)->PerformTransaction(t.get());
@@ -192,7 +180,7 @@ TEST(WarResolution, AchievementsAndFeatsOfADecidedWar) {
         }
         if (c.uprisingFeat)
             world.Seat(0)->RegisterFeat("lastUprising");
-        declare(world, c.card, c.attacker, c.defender);
+        world.DeclareWar(c.card, c.attacker, c.defender);
         Ptr<Transaction> t(new Transaction());
         ASSERT_TRUE(world.session->ResolveCurrentWar(t.get()));
         EXPECT_EQ(table.Achievement("first_war_victory").GetProgress(), c.victory);
@@ -219,7 +207,7 @@ TEST(WarResolution, NoWarAchievementInAPassAndPlayGame) {
     RulesWorld& world = table.world;
     world.session->GetSessionConfig()->gameType = GameSession::GTHotSeat;
     world.Image(0).tactic = world.Mil("FIGHTING_BAND");
-    declare(world, "WAR_OVER_CULTURE", 12, 1);
+    world.DeclareWar("WAR_OVER_CULTURE", 12, 1);
     Ptr<Transaction> t(new Transaction());
     ASSERT_TRUE(world.session->ResolveCurrentWar(t.get()));
     for (const char* name : {"first_war_victory", "feat_all_tactics", "feat_all_tactics_exp"})
