@@ -213,7 +213,9 @@ public:
 
     // Online: the game server counts this seat's time now.
     bool IsOnTurnOnline() const { return onTurnOnline; }
-    void SetOnTurnOnline(bool value) { onTurnOnline = value; }
+    // The seat's online count-down timer runs exactly while the flag is set
+    // (not while a saved game loads).
+    void SetOnTurnOnline(bool value);
 
     // Feats of the game the seat has earned, each registered once.
     void RegisterFeat(const char* name);

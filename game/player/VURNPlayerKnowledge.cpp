@@ -6,6 +6,9 @@
 #include "VURNPlayer.h"
 
 #include "QORAchievements.h"
+#include "QORCountDownTimer.h"
+#include "VURNAvatar.h"
+#include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -19,6 +22,10 @@
 namespace VURN {
 
 namespace {
+
+// Up to this rules version a resigning holder of "VORNESK" leaves the
+// science-prize medal on the board.
+constexpr int kLastVersionWithResignedPrize = 290;
 
 // Removes the first entry equal to `value`; false when there is none.
 template <typename List, typename Value>
@@ -161,12 +168,26 @@ void Player::CheckColoniesAchievement() {
         feat->SetObjectivesAttempt(std::min(colonyResources, 50) + std::min(colonyCulture, 50));
 }
 
+void Player::SetOnTurnOnline(bool value) {
+    onTurnOnline = value;
+    GameSession* session = GetVURNGameSession();
+    if (QOR::CountDownTimer* timer = GetOnlineTimer(); timer && session && !session->IsLoading())
+        timer->SetEnabled(value);
+}
+
 // ---- resignation and the declared war -----------------------------------------
 
 void Player::SetResigned() {
     QOR::Player::SetResigned();
     GameSession* session = GetVURNGameSession();
     resignedAge = session ? session->GetCurrentAge() : 0;
+    // Games of the older rules keep the science prize of a resigned holder on the board.
+    if (!session || session->GetVersion() > kLastVersionWithResignedPrize || !image->HasALeader("VORNESK"))
+        return;
+    Brask::Ptr<GameScene> scene = session->GetVURNGameScene();
+    Brask::Ptr<CivilCard> leader = playerArea ? playerArea->GetLeader() : nullptr;
+    if (scene && leader)
+        scene->CreateVorneskMedal(leader.get());
 }
 
 int Player::GetResignedOrder() const {
@@ -209,6 +230,8 @@ void Player::DoRavageWonder(Civil* wonder, bool ravage) {
         GetPlayerImage()->ReplaceWonder(from, to);
     if (PlayerArea* area = GetPlayerArea())
         area->ReplacePlayedCard(from, to);
+    if (wonder->GetIdentifier() == "HIMEJI_CASTLE" && avatar)
+        avatar->SetHimejiReminderVisible(!ravage);
 }
 
 void Player::ColonizeColony(MilitaryCard* card) {

@@ -224,6 +224,7 @@ void Player::DoUndiscardMilitaryCard(int index, Military* military, bool shownTo
     Brask::Ptr<MilitaryCard> card(top);
     pile->TakeTopCard();
     card->SetFacing(QOR::Card::FACE_OWNER);
+    card->SetOwner(this);
     hand->BeginCardsAnimation(card.get());
     hand->AddMilitaryCardOnIndex(card.get(), index);
     if (rulesHere())
@@ -327,6 +328,7 @@ void Player::DoReturnColonyToHand(Brask::Ptr<MilitaryCard> card, int index) {
     }
     StartCam3DAnimationTo2D(CameraOf(card.get()));
     card->SetFacing(QOR::Card::FACE_OWNER);
+    card->SetOwner(this);
     hand->BeginCardsAnimation(card.get());
     playerArea->RemoveColony(card.get(), false);
     hand->AddMilitaryCardOnIndex(card.get(), index);
@@ -403,6 +405,7 @@ void Player::returnTacticCardToHand(MilitaryCard& card, Military* military, int 
     StartCam3DAnimationTo2D(CameraOf(&card));
     card.SetFacing(QOR::Card::FACE_OWNER);
     card.SetSmall();
+    card.SetOwner(this);
     card.clearAnimations();
     hand.BeginCardsAnimation(&card);
     if (origin != TacticOrigin::Removed)

@@ -199,4 +199,20 @@ void GameSession::AddToRemovedCards(Brask::Ptr<MilitaryCard> card) {
     removedCards.push_back(card);
 }
 
+Brask::Ptr<MilitaryCard> GameSession::GetCommonTactic(Military* military, bool improved) const {
+    for (const Brask::Ptr<MilitaryCard>& card : commonTactics)
+        if (card && card->GetMilitary() == military && card->IsImproved() == improved)
+            return card;
+    return nullptr;
+}
+
+void GameSession::RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card) {
+    // The latest entry of that card: undo takes back the last removal first.
+    for (auto it = removedCards.rbegin(); it != removedCards.rend(); ++it)
+        if (*it == card) {
+            removedCards.erase(std::next(it).base());
+            return;
+        }
+}
+
 } // namespace VURN
