@@ -1,5 +1,6 @@
 #include "QORAchievements.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace QOR {
@@ -24,50 +25,48 @@ Achievement* Achievements::GetAchievement(const char* name) const {
     return nullptr;
 }
 
-Brask::String Achievements::storeKey(const char* name, const char* objective) {
-    Brask::String key(name ? name : "");
-    if (objective && *objective) {
-        key.Append("/");
-        key.Append(objective);
-    }
-    return key;
-}
-
-void Achievements::StoreAchievementObjectives(const char* name, int count) {
-    StoreAchievementObjectives(name, nullptr, count);
-}
-
 void Achievements::StoreAchievementObjectives(const char* name, const char* objective, int count) {
-    const Brask::String key = storeKey(name, objective);
-    for (auto& [stored, value] : storedObjectives)
-        if (stored == key) {
-            value += count;
-            return;
-        }
-    storedObjectives.emplace_back(key, count);
-}
-
-void Achievements::UnstoreAchievementObjectives(const char* name, int count) {
-    UnstoreAchievementObjectives(name, nullptr, count);
+    if (name)
+        storedObjectives[Brask::String(name)][Brask::String(objective ? objective : "")] += count;
 }
 
 void Achievements::UnstoreAchievementObjectives(const char* name, const char* objective, int count) {
-    const Brask::String key = storeKey(name, objective);
-    for (size_t i = 0; i < storedObjectives.size(); ++i)
-        if (storedObjectives[i].first == key) {
-            storedObjectives[i].second -= count;
-            if (storedObjectives[i].second <= 0)
-                storedObjectives.erase(storedObjectives.begin() + (std::ptrdiff_t)i);
-            return;
-        }
+    auto byName = name ? storedObjectives.find(Brask::String(name)) : storedObjectives.end();
+    if (byName == storedObjectives.end())
+        return;
+    auto stored = byName->second.find(Brask::String(objective ? objective : ""));
+    if (stored == byName->second.end())
+        return;
+    stored->second = std::max(0, stored->second - count);
+    if (stored->second == 0)
+        byName->second.erase(stored);
+    if (byName->second.empty())
+        storedObjectives.erase(byName);
 }
 
 int Achievements::GetStoredObjectives(const char* name, const char* objective) const {
-    const Brask::String key = storeKey(name, objective);
-    for (const auto& [stored, value] : storedObjectives)
-        if (stored == key)
-            return value;
-    return 0;
+    auto byName = name ? storedObjectives.find(Brask::String(name)) : storedObjectives.end();
+    if (byName == storedObjectives.end())
+        return 0;
+    auto stored = byName->second.find(Brask::String(objective ? objective : ""));
+    return stored == byName->second.end() ? 0 : stored->second;
+}
+
+void Achievements::ApplyStoredProgresses() {
+    for (const auto& [name, byObjective] : storedObjectives) {
+        Achievement* achievement = GetAchievement(name.c_str());
+        if (!achievement)
+            continue;
+        for (const auto& [objective, count] : byObjective) {
+            if (!objective.isEmpty()) {
+                achievement->AchieveObjectives(objective, count);
+                continue;
+            }
+            for (int i = 0; i < count; ++i)
+                achievement->AchieveObjective();
+        }
+    }
+    storedObjectives.clear();
 }
 
 } // namespace QOR

@@ -2,12 +2,13 @@
 // The achievements data provider as the event session sees it: the count
 // of achievement calls met while a stored session is replayed, so the
 // achievements of the replayed tail can be applied once loading ends; and
-// the game's achievements by name.
+// the game's achievements by name; and the objectives a turn stores until
+// the game applies them (or drops them while a saved game is replayed).
 #include "BraskDataModules.h"
 #include "QORAchievement.h"
 
 #include <cstdint>
-#include <utility>
+#include <map>
 #include <vector>
 
 namespace QOR {
@@ -28,22 +29,27 @@ public:
     // The achievement of that name; null when there is none.
     Achievement* GetAchievement(const char* name) const;
 
-    // Counts of objectives achieved during the game, by achievement name
-    // (and objective name), kept until the game's progress is applied;
-    // the unstore takes a count back (an undone game action).
-    void StoreAchievementObjectives(const char* name, int count);
+    // Objectives held back until ApplyStoredProgresses: `count` of them for
+    // the achievement, or for one named objective of it. Unstoring takes
+    // them back (an undone action); a count never goes below 0. No or an
+    // empty objective stands for the achievement itself.
+    void StoreAchievementObjectives(const char* name, int count) { StoreAchievementObjectives(name, "", count); }
     void StoreAchievementObjectives(const char* name, const char* objective, int count);
-    void UnstoreAchievementObjectives(const char* name, int count);
+    void UnstoreAchievementObjectives(const char* name, int count) { UnstoreAchievementObjectives(name, "", count); }
     void UnstoreAchievementObjectives(const char* name, const char* objective, int count);
-    // The count stored for the name (and objective); 0 when none.
-    int GetStoredObjectives(const char* name, const char* objective = nullptr) const;
+    // The count held back for the achievement (no or an empty objective: the whole one).
+    int GetStoredObjectives(const char* name, const char* objective = "") const;
+    // Gives every stored count to its achievement (names in order; unknown
+    // names are dropped), then empties the store.
+    void ApplyStoredProgresses();
+    // Empties the store without giving anything.
+    void ClearStoredProgresses() { storedObjectives.clear(); }
 
 private:
-    static Brask::String storeKey(const char* name, const char* objective);
-
     int32_t loadedAchievementCalls = 0;
     std::vector<Brask::Ptr<Achievement>> achievements;
-    std::vector<std::pair<Brask::String, int32_t>> storedObjectives;
+    // achievement name -> objective name ("" for the achievement itself) -> count
+    std::map<Brask::String, std::map<Brask::String, int>> storedObjectives;
 };
 
 extern const char* const Achievements_ClassName;

@@ -5,20 +5,16 @@
 
 namespace VURN::Rules {
 
-namespace {
-
-Brask::Ptr<QOR::Achievements> achievements() {
+Brask::Ptr<QOR::Achievements> GameAchievements() {
     GameSession* session = GetVURNGameSession();
     auto* game = session ? dynamic_cast<QOR::Game*>(session->GetGame()) : nullptr;
     return game ? game->GetAchievements() : Brask::Ptr<QOR::Achievements>();
 }
 
-} // namespace
-
-bool AchievementsKept() { return achievements() != nullptr; }
+bool AchievementsKept() { return GameAchievements() != nullptr; }
 
 void AchieveAtOnce(const char* name) {
-    Brask::Ptr<QOR::Achievements> all = achievements();
+    Brask::Ptr<QOR::Achievements> all = GameAchievements();
     if (QOR::Achievement* achievement = all ? all->GetAchievement(name) : nullptr)
         achievement->AchieveObjective();
 }

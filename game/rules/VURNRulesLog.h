@@ -5,6 +5,10 @@
 #include "VURNGameSession.h"
 #include "VURNTransaction.h"
 
+namespace QOR {
+class Achievements;
+}
+
 namespace VURN::Rules {
 
 // Appends the statistics item of the code and arguments (atomic 77) when
@@ -17,6 +21,8 @@ template <typename... Args> void AddStat(Transaction* transaction, const char* c
 
 // The running game keeps achievements; without them nothing is recorded.
 bool AchievementsKept();
+// The running game's achievements; null when it keeps none.
+Brask::Ptr<QOR::Achievements> GameAchievements();
 
 // Raises the progress of the named achievement by one at once, outside
 // any transaction; nothing when the game keeps no such achievement.

@@ -6,6 +6,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesRecord.h"
+#include "VURNRulesText.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,33 +54,21 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
     const Brask::String& id = card->GetIdentifier();
     const int count = (int)playing.size();
 
-    // The three ranked measures order the seats with the turn-order tie-break.
-    auto ranked = [&](const std::function<int(const PlayerImage&)>& measure) {
-        std::vector<Player*> order;
-        if (id == "IMPACT_OF_STRENGTH") {
-            GetPlayersSortedWeak2Strong(order, false);
-        } else {
-            order = playing;
-            const int turn = turnPlayer ? GetPlayerIndex(turnPlayer) : 0;
-            const int seats = std::max(GetPlayersCount(), 1);
-            auto distance = [&](const Player* seat) { return (GetPlayerIndex(seat) - turn + seats) % seats; };
-            std::stable_sort(order.begin(), order.end(), [&](const Player* x, const Player* y) {
-                const int mx = measure(*x->GetPlayerImage()), my = measure(*y->GetPlayerImage());
-                return mx != my ? mx < my : distance(x) > distance(y);
-            });
-        }
+    // The three ranked measures: the seats from the worst to the best, ties
+    // already broken by turn order, each given the value of its rank.
+    std::vector<Player*> order;
+    if (id == "IMPACT_OF_STRENGTH")
+        GetPlayersSortedWeak2Strong(order, false);
+    else if (id == "IMPACT_OF_SCIENCE")
+        GetPlayersSortedByScienceRatingWorst2Best(order);
+    else if (id == "IMPACT_OF_CULTURE")
+        GetPlayersSortedByCultureRatingWorst2Best(order);
+    if (!order.empty())
         for (Player* seat : playing) {
             const auto at = std::find(order.begin(), order.end(), seat);
             const int fromBest = (int)(order.end() - at) - 1;
             values.emplace_back(seat, rankValue(fromBest, count));
         }
-    };
-    if (id == "IMPACT_OF_STRENGTH")
-        ranked(nullptr);
-    else if (id == "IMPACT_OF_SCIENCE")
-        ranked([](const PlayerImage& image) { return (int)image.scienceRating; });
-    else if (id == "IMPACT_OF_CULTURE")
-        ranked([](const PlayerImage& image) { return (int)image.cultureRating; });
 
     const int lastAge = GetAgesToPlay();
     const int version = rulesVersion;
@@ -164,11 +153,20 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
     if (!apply)
         return values;
 
+    // Given outside any transaction, in seat order: the log, the culture
+    // (never below 0) and the statistics item of each seat.
     for (const auto& [seat, value] : values) {
+        AddLogEntry(GameText("log-event-gain-culture", (const Brask::BraskPlayerI*)seat, value));
         PlayerImage* image = seat->GetPlayerImage();
         image->culturePoints = std::max(0, image->culturePoints + value);
         stats->SetPlayerForNext(seat);
         stats->AddItem(stats->Get("E3_IMP", card, seat->KnowledgeOfEvent(card), value));
+        // The colonies feat counts the culture of the colonies themselves,
+        // whatever the multiplier.
+        if (id == "IMPACT_OF_COLONIES") {
+            seat->ChangeColonyCounters(0, 3 * (int)image->colonies.size());
+            seat->CheckColoniesAchievement();
+        }
     }
     Player* top = nullptr;
     int best = -999;

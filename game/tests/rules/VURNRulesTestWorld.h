@@ -107,6 +107,19 @@ public:
         }
     }
 
+    // Seat 0, the turn player, has declared a war on seat 1 with the two
+    // strengths; the war is queued at both sides.
+    Brask::Ptr<VURN::UnresolvedAction> DeclareWar(const char* card, int attacker, int defender) {
+        Brask::Ptr<VURN::UnresolvedAction> war(
+            new VURN::UnresolvedAction(VURN::UnresolvedAction::War, Mil(card), Seat(0), Seat(1), 0));
+        war->firstNumber = attacker;
+        war->secondNumber = defender;
+        Image(0).wars.push_back(war);
+        Image(1).wars.push_back(war);
+        session->SetTurnPlayer(Seat(0));
+        return war;
+    }
+
     Brask::Ptr<CardsTestGame> game;
     Brask::Ptr<VURN::DataLoader> loader;
     Brask::Ptr<VURN::GameSession> session;

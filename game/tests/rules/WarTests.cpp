@@ -13,22 +13,6 @@ using VURN::Transaction;
 using VURN::UnresolvedAction;
 using namespace VURNTest;
 
-namespace {
-
-// A declared war of seat 0 on seat 1 with the two ratings, queued at both sides.
-Ptr<UnresolvedAction> declare(RulesWorld& world, const char* card, int attacker, int defender) {
-    Ptr<UnresolvedAction> war(
-        new UnresolvedAction(UnresolvedAction::War, world.Mil(card), world.Seat(0), world.Seat(1), 0));
-    war->firstNumber = attacker;
-    war->secondNumber = defender;
-    world.Image(0).wars.push_back(war);
-    world.Image(1).wars.push_back(war);
-    world.session->SetTurnPlayer(world.Seat(0));
-    return war;
-}
-
-} // namespace
-
 TEST(War, MarginFormula) {
     struct Case {
         const char* card;
@@ -47,7 +31,7 @@ TEST(War, MarginFormula) {
             << c.card << " " << c.attacker << ":" << c.defender;
     for (const char* card : {"WAR_OVER_TERRITORY", "WAR_OVER_CULTURE", "WAR_OVER_TECHNOLOGY", "WAR_HYBRID"})
         EXPECT_EQ(PlayerImage::CalculateWarGainsOrLosses(world.Mil(card), 8, 8), 0) << card;
-    Ptr<UnresolvedAction> war = declare(world, "WAR_OVER_CULTURE", 7, 6);
+    Ptr<UnresolvedAction> war = world.DeclareWar("WAR_OVER_CULTURE", 7, 6);
     EXPECT_EQ(PlayerImage::CalculateWarGainsOrLosses(war.get()), 6);
 }
 
@@ -90,7 +74,7 @@ TEST(War, OverTechnologyStealsChosenTechnologiesThenScience) {
         loser.sciencePoints = 9;
         if (c.winnersOwn)
             winner.DevelopTech(world.Civ(c.winnersOwn));
-        Ptr<UnresolvedAction> war = declare(world, "WAR_OVER_TECHNOLOGY", 5 + c.margin, 5);
+        Ptr<UnresolvedAction> war = world.DeclareWar("WAR_OVER_TECHNOLOGY", 5 + c.margin, 5);
         const bool choice[4] = {false, true, false, false};
         auto r = ExpectLogParity(winner, [&](Transaction* t, bool log) {
             winner.ResolveWarOverTechnologyTransaction(t, war.get(), &loser, choice, log);
@@ -113,7 +97,7 @@ TEST(War, CastleSacrificeAddsPowerToTheSideThatMakesIt) {
         RulesWorld world(version);
         world.Develop(0, "SWORDSMEN", 2);
         world.Develop(1, "SWORDSMEN", 7);
-        Ptr<UnresolvedAction> war = declare(world, "WAR_OVER_CULTURE", 5, 5);
+        Ptr<UnresolvedAction> war = world.DeclareWar("WAR_OVER_CULTURE", 5, 5);
         auto attack = ExpectLogParity(world.Image(0), [&](Transaction* t, bool log) {
             world.Image(0).SacrificeUnitInWarTransactionPI(t, world.Civ("SWORDSMEN"), log);
         });
@@ -171,7 +155,7 @@ TEST(War, TheSessionResolvesTheTurnPlayersWar) {
         world.Image(1).yellowBank = 5;
         world.Image(1).culturePoints = 6;
         world.Image(1).DevelopTech(world.Civ("CARTOGRAPHY"));
-        declare(world, c.card, c.attacker, c.defender);
+        world.DeclareWar(c.card, c.attacker, c.defender);
         Ptr<Transaction> t(new Transaction());
         EXPECT_EQ(world.session->ResolveCurrentWar(t.get()), c.resolved);
         EXPECT_EQ(AtomicsOf(*t, Atomic::AResolveWar).size(), c.resolved ? 2u : 0u);
