@@ -22,7 +22,6 @@
 #include "VURNReminder.h"
 #include "VURNRulesText.h"
 #include "VURNTokenBanks.h"
-#include "s3eDebug.h"
 
 namespace VURN {
 
@@ -95,6 +94,18 @@ void addCost(QOR::Area& icon, const Civil& card, bool plainPrice, int price) {
 void addDenied(QOR::Area& icon, int price) {
     Brask::Ptr<QOR::Area> denied = addPicture(icon, kCostDenied, 184, 130, 0, 0);
     AreaDecorator::SetNumber(price, &icon, denied->GetX() + 70, 66, kDigits, 1, false, false);
+}
+
+QOR::LogArea* gameLog() {
+    GameSession* session = GetVURNGameSession();
+    GameScene* scene = session ? session->GetVURNGameScene().get() : nullptr;
+    return scene ? scene->GetLogArea() : nullptr;
+}
+
+Brask::String quosimenesName() {
+    DataLoader* loader = DataLoader::GetInstance();
+    Civil* leader = loader ? loader->TouchCertainCivil(Brask::String("QUOSIMENES")) : nullptr;
+    return leader ? leader->GetMsgName() : Brask::String();
 }
 
 } // namespace
@@ -337,11 +348,12 @@ void Player::AddQuosimenesToken() {
     ++leaderTokens;
     if (playerArea)
         playerArea->AddQuosimenesToken();
-    DataLoader* loader = DataLoader::GetInstance();
-    Civil* leader = loader ? loader->TouchCertainCivil(Brask::String("QUOSIMENES")) : nullptr;
-    const Brask::String line = GameText("log-quosimenes-gain-token", (const Brask::BraskPlayerI*)this,
-                                        leader ? leader->GetMsgName() : Brask::String());
-    IwTrace(GAME, ("%s", line.c_str()));
+    // Gaining happens at the start of the turn, one step out of the turn's lines.
+    if (QOR::LogArea* log = gameLog()) {
+        log->UnIndent();
+        log->AddLogEntry(GameText("log-quosimenes-gain-token", (const Brask::BraskPlayerI*)this, quosimenesName()));
+        log->Indent();
+    }
 }
 
 void Player::TransformQuosimenesToken() {
@@ -349,13 +361,16 @@ void Player::TransformQuosimenesToken() {
     PlayerImage& image = *GetPlayerImage();
     image.yellowBank += 1;
     DoUpdateYellowTokenBankByImage();
+    QOR::LogArea* log = gameLog();
+    if (log)
+        log->Indent();
     if (playerArea)
         playerArea->TransformQuosimenesToken();
-    DataLoader* loader = DataLoader::GetInstance();
-    Civil* leader = loader ? loader->TouchCertainCivil(Brask::String("QUOSIMENES")) : nullptr;
-    const Brask::String line = GameText("log-quosimenes-spend-token", (const Brask::BraskPlayerI*)this, leaderTokens,
-                                        leader ? leader->GetMsgName() : Brask::String());
-    IwTrace(GAME, ("%s", line.c_str()));
+    if (log) {
+        log->AddLogEntry(GameText("log-quosimenes-spend-token", (const Brask::BraskPlayerI*)this, leaderTokens,
+                                  quosimenesName()));
+        log->UnIndent();
+    }
     if (GameSession* session = GetVURNGameSession()) {
         GameStats* stats = session->GetStats();
         stats->SetPlayerForNext(this);
