@@ -149,4 +149,28 @@ TEST(SeatHighlights, LeaderTokensComeOneATurnAndBecomeYellowTokensAtANewAge) {
     EXPECT_EQ(1, logArea.GetIndentLevel());
 }
 
+TEST(SeatHighlights, TheInterfacePassShowsEveryBankTokenAndShinesThePrizeForTwoTechnologies) {
+    SeatCivilWorld world;
+    Ptr<VURN::CivilCard> vornesk = world.Card(world.Civ("VORNESK"));
+    world.scene->CreateVorneskMedal(vornesk.get());
+    Ptr<QOR::Token> token = world.Banks().GetTokenBankBlue()->GetTokens().front();
+    token->SetAlpha(0);
+    token->SetVisible(false);
+
+    for (int played : {1, 2}) {
+        SCOPED_TRACE(played);
+        world.Image().techsPlayedThisTurn = played;
+        world.Seat().SetGenericUI();
+        EXPECT_EQ(played > 1, world.scene->IsVorneskMedalShining());
+        EXPECT_TRUE(token->IsVisible());
+        EXPECT_EQ(255, token->GetColor().a);
+    }
+    // Only the zoomed seat's pass decides the shine.
+    world.Image(1).techsPlayedThisTurn = 0;
+    world.Seat(1).SetGenericUI();
+    EXPECT_TRUE(world.scene->IsVorneskMedalShining());
+    world.scene->RemoveVorneskMedal();
+    EXPECT_EQ(nullptr, world.scene->GetVorneskMedalCard());
+}
+
 } // namespace
