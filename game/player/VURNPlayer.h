@@ -344,6 +344,8 @@ public:
     // every seat's known discard; undoing takes the top of the pile `age` back.
     void DiscardDeclaredWarCard();
     void UndiscardDeclaredWarCard(int age);
+    MilitaryCard* GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
     // Makes the reminders one per action queued in the image, in the
     // image's combined order (wars first), keeping those still queued, and
     // arranges them. For callers that changed the queues themselves (the
