@@ -259,8 +259,10 @@ void Player::DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::S
 void Player::DoPlayTech(Civil* civil) {
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card(hand && civil ? hand->GetCivilCardByCivil(civil) : nullptr);
-    if (!card || !playerArea)
+    if (!card || !playerArea) {
+        report("Playing a technology: the card is not in the hand", civil);
         return;
+    }
     const int index = hand->GetCardIndex(card.get());
     StartCam3DAnimationToPlayerArea(cameraOf(card.get()));
     if (rulesHere()) {
@@ -277,8 +279,10 @@ void Player::DoPlayTech(Civil* civil) {
 void Player::DoReturnTechToHand(Civil* civil, int handIndex) {
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card = playerArea && civil ? playerArea->GetCardByCivil(civil) : nullptr;
-    if (!card || !hand)
+    if (!card || !hand) {
+        report("Returning a technology to the hand: the card is not in play", civil);
         return;
+    }
     StartCam3DAnimationTo2D(cameraOf(card.get()));
     if (rulesHere()) {
         GetPlayerImage()->RemoveTech(civil);
@@ -302,8 +306,10 @@ void Player::DoReturnTechToHand(Civil* civil, int handIndex) {
 
 Brask::Ptr<CivilCard> Player::DoRemoveTechFromPlay(Civil* civil, bool toDiscard) {
     Brask::Ptr<CivilCard> card = playerArea && civil ? playerArea->GetCardByCivil(civil) : nullptr;
-    if (!card)
+    if (!card) {
+        report("Removing a technology from play: the card is not in play", civil);
         return nullptr;
+    }
     StartCam3DAnimationTo2D(cameraOf(card.get()));
     if (rulesHere())
         GetPlayerImage()->RemoveTech(civil);

@@ -114,7 +114,6 @@ TEST(SeatCivilCards, ATechnologyGoesIntoPlayTiltedAndBackToItsPlaceInTheHand) {
     world.Seat().DoReturnTechToPlay(irrigation);
     EXPECT_EQ(0, Discard(world).GetDeckSize());
     EXPECT_EQ(card, world.Area().GetCardByCivil(irrigation));
-    EXPECT_EQ(nullptr, world.Seat().DoRemoveTechFromPlay(world.Civ("CROP_ROTATION"), true)) << "not in play";
     world.ExpectConsistent();
 }
 
@@ -320,6 +319,10 @@ TEST(SeatCivilCards, AMissingCardSlotOrTokenIsReportedAndChangesNothing) {
         {"no leader to remove", [](SeatCivilWorld& w) { w.Seat().DoRemoveLeaderFromPlay(); }},
         {"no LOUVRE", [](SeatCivilWorld& w) { w.Seat().DoUseLouvre(); }},
         {"no medal", [](SeatCivilWorld& w) { w.Seat().DoReturnVorneskToPlay(); }},
+        {"technology not in the hand", [](SeatCivilWorld& w) { w.Seat().DoPlayTech(w.Civ("IRRIGATION")); }},
+        {"technology not in play",
+         [](SeatCivilWorld& w) { EXPECT_EQ(nullptr, w.Seat().DoRemoveTechFromPlay(w.Civ("IRRIGATION"), true)); }},
+        {"technology to return not in play", [](SeatCivilWorld& w) { w.Seat().DoReturnTechToHand(w.Civ("IRRIGATION"), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
