@@ -82,12 +82,6 @@ void Player::ResolveCurrentAction() {
     image->nextUnresolvedIndex = std::max(0, image->nextUnresolvedIndex - 1);
 }
 
-void Player::DoChangeBlueBank(int change) {
-    if (image->blueBank + change < 0)
-        image->ReleaseMissingBlueTokens(-(image->blueBank + change));
-    image->blueBank += change;
-}
-
 Brask::Ptr<TacticToken> Player::GetTacticToken() const { return tacticToken; }
 
 void Player::SetTacticToken(Brask::Ptr<TacticToken> token) { tacticToken = token; }

@@ -17,16 +17,20 @@ class Camera3D;
 }
 namespace QOR {
 class Area;
-}
+class Log;
+class LogArea;
+} // namespace QOR
 
 namespace VURN {
 
+class ButtonRound;
 class CivilCard;
 class Deck;
 class MilitaryCard;
 class PlayerArea;
 class SeatBoard;
 class TacticToken;
+class TokenBanks;
 
 class Player : public QOR::Player, public AtomicWorld {
 public:
@@ -141,8 +145,9 @@ public:
 
     // ---- what the change of age and the military reshuffle ask of the seat ----
     // The seat's board carries these out; a seat without one has nothing to change.
-    // The last yellow token of the seat's yellow bank, taken off the board.
-    virtual Brask::Ptr<QOR::Token> TakeLastYellowToken() { return nullptr; }
+    // The last yellow token of the seat's yellow bank, taken off the board;
+    // null when the bank shows none.
+    virtual Brask::Ptr<QOR::Token> TakeLastYellowToken();
     // Civil cards in hand two or more ages older than the new age go to the
     // civil discard (one "EOA_CC" statistics item each); their names are appended.
     virtual void DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::String>& texts);
@@ -181,12 +186,104 @@ public:
     // ---- set-up, identity and shown values ----
 
     // ---- tokens and resources ----
+    // Every count the board aims at is read from the rules model. A move
+    // that needs a token the board does not show reports the inconsistency
+    // and moves nothing. Delays are in seconds.
+    // One blue token from the blue bank onto the card (nothing when the bank is empty).
+    void DoPutBlueToken(Brask::Ptr<CivilCard> card, float delay);
+    // One blue token from the card into the blue bank.
+    void DoReturnBlueToken(Brask::Ptr<CivilCard> card, float delay);
+    // One free worker onto the card, and back.
+    void DoPutYellowToken(Brask::Ptr<CivilCard> card);
+    void DoReturnYellowToken(Brask::Ptr<CivilCard> card);
+    // One yellow token between the yellow bank and the card (the edit mode's moves).
+    void DoPutYellowTokenFromYellowBank(Brask::Ptr<CivilCard> card);
+    void DoReturnYellowTokenToYellowBank(Brask::Ptr<CivilCard> card);
+    // One yellow token from the yellow bank to the free workers, and back.
+    void DoPutFreeWorker();
+    void DoReturnFreeWorker();
+    // One token between the scene's pool and the seat's bank.
+    void DoAddYellowTokenToBank();
+    void DoRemoveYellowTokenFromBank();
+    void DoAddBlueTokenToBank();
+    void DoRemoveBlueTokenFromBank();
+    // The card shows the slot's blue tokens; with `noAdding` surplus tokens
+    // go back but missing ones are not put.
+    void DoUpdateCardBlueTokensByImage(Brask::Ptr<CivilCard> card, const TechSlot* slot, bool noAdding);
+    // The card shows the slot's workers.
+    void DoUpdateCardYellowTokensByImage(Brask::Ptr<CivilCard> card, const TechSlot* slot);
+    // Farms, mines and labs of every age show their blue tokens: surplus
+    // tokens return first, then missing ones are put.
+    void DoUpdateProdBuildingsBlueTokensByImage();
+    // The bank shows the rules model's bank count.
+    void DoUpdateYellowTokenBankByImage();
+    void DoUpdateBlueTokenBankByImage();
+    // The start delay of the next token move: 0 unless the stagger is on,
+    // then 0.25 s more than the previous one (the first is 0).
+    float GetCurrentTokenAnimDelay();
+    void StartTokenAnimDelay();
+    void StopTokenAnimDelay();
+    bool IsTokenAnimDelayOn() const { return tokenAnimDelayOn; }
+    // The upkeep steps of the rules model, then the production buildings
+    // refreshed with staggered token moves; each returns the step's result.
+    int DoHarvest();
+    int DoConsumption();
+    int DoProduction();
+    int DoCorruption();
+    // Blue tokens between the bank and the card's slot (its own reverse with -n).
+    void DoChangeBlueTokens(Brask::Ptr<CivilCard> card, int n);
+    // Workers between the free workers and the definition's slot.
+    void DoChangeYellowTokens(Civil* civil, int n);
+    void DoChangeYellowBank(int n);
+    // One worker from the card back to the yellow bank (unit sacrifice).
+    void DoSacrificeYellowTokenToBank(Brask::Ptr<CivilCard> card);
+    // Gains (n > 0) or pays; the amount gained, negative when paid.
+    int DoChangeResources(int n);
+    int DoChangeFood(int n);
+    // Yellow tokens between the yellow bank and the free workers.
+    void DoChangePopulation(int n);
+    // Science points never fall below 0; the game's science total counts
+    // only what really changed, unless `noTotal`.
+    void DoChangeScience(int n, bool noTotal);
+    // Gives back n spent actions (a negative n spends); each step only while there is one to move.
+    void DoUnspendCivilActions(int n);
+    void DoUnspendMilitaryActions(int n);
+    void DoRefeshCivilActions();
+    void DoRefeshMilitaryActions();
+    int GetCountTechsThisTurn() const;
+    // This seat is the one the scene's zoom area shows.
+    bool IsInZoomArea() const;
 
     // ---- reminders of unresolved actions ----
 
     // ---- hands ----
 
     // ---- reveal log ----
+    // The log of what the player of "ULVEN_ZORRICK" learned about this
+    // seat's military cards, with its button under the leader's picture.
+    // Shows or hides the button (and hides the window with it); builds the
+    // button, and the log when there is none, on first showing.
+    void SetZorrickButtonVisible(bool visible);
+    // Builds the hidden window with the log and its view.
+    void CreateZorrickLog();
+    // Nothing without a window.
+    void SetZorrickLogVisible(bool visible);
+    bool IsZorrickLogVisible() const;
+    // A tap on the button: toggles the window, then the zoomed seat's
+    // military hand drops its emphasised card and is laid out again.
+    void ToggleZorrickLog();
+    // The current round's line (after a blank line between rounds) unless it is there.
+    void ZorrickLogAddRoundMark();
+    // The round mark, then the entry; the log must exist (callers check HasZorrickLog).
+    void AddZorrickLogEntry(Brask::String text);
+    void AddZorrickLogEntryIndented(Brask::String text);
+    bool HasZorrickLog() const { return zorrickLog != nullptr; }
+    QOR::Log* GetZorrickLog() const { return zorrickLog.get(); }
+    QOR::LogArea* GetZorrickLogArea() const { return zorrickLogArea.get(); }
+    QOR::Area* GetZorrickLogWindow() const { return zorrickLogWindow.get(); }
+    ButtonRound* GetZorrickButton() const { return zorrickButton.get(); }
+    QOR::Area* GetZorrickPicture() const { return zorrickPicture.get(); }
+    int GetZorrickLastMarkedRound() const { return zorrickLastMarkedRound; }
 
     // ---- pact cancelling and cards made in the hand ----
     // The board's side of cancelling the pact this seat played: both
@@ -222,8 +319,9 @@ public:
     int DoTakeCivilCard(int row);
     void DoReturnCivilCard(int handIndex, int row, Civil* civil);
     void DoDiscardCivilCardFromHand(CivilCard* card, int handIndex);
-    // The top card of the civil discard back into the hand at the index.
-    void DoReturnCivilCardFromDiscardToHand(int handIndex);
+    // The top card of the civil discard back into the hand at the index
+    // (when `expected` is given, only a card of that definition).
+    void DoReturnCivilCardFromDiscardToHand(int handIndex, Civil* expected = nullptr);
     // An action card is discarded when played.
     void DoPlayActionCard(CivilCard* card, int handIndex);
     void DoUnplayActionCard(int handIndex) { DoReturnCivilCardFromDiscardToHand(handIndex); }
@@ -279,6 +377,8 @@ public:
     // ---- build highlights and icons ----
     // Makes the seat's elements accept taps as the game scene (re)builds its interface.
     void SetGenericUI();
+    // Whether the seat's area is the zoomed one (the session keeps which is).
+    bool IsZoomed() const;
     // Fades the buildings a dragged worker cannot go to and shows the cost
     // icons, from the session's one-shot drag flags, which it clears.
     void HighlightBuildingsDraggingYellow();
@@ -351,12 +451,24 @@ private:
     // Set-up, identity and shown values.
 
     // Tokens and resources.
+    TokenBanks* seatTokenBanks() const;
+    void reportMissingToken(const char* format, const CivilCard& card);
+    int changeProduction(int n, bool food);
+    void updateSpendCivilActions(int n);
+    bool tokenAnimDelayOn = false;
+    float tokenAnimDelay = 0;
 
     // Reminders of unresolved actions.
 
     // Hands.
 
     // Reveal log.
+    Brask::Ptr<ButtonRound> zorrickButton;
+    Brask::Ptr<QOR::Area> zorrickPicture;
+    Brask::Ptr<QOR::Area> zorrickLogWindow;
+    Brask::Ptr<QOR::Log> zorrickLog;
+    Brask::Ptr<QOR::LogArea> zorrickLogArea;
+    int32_t zorrickLastMarkedRound = 0;
 
     // Pact cancelling and cards made in the hand.
     void cancelPact(Military* military, Player* partner);
