@@ -1,5 +1,7 @@
 #include "VURNPlayer.h"
 
+#include "QORLogArea.h"
+#include "VURNButtonRound.h"
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNMilitaryCard.h"

@@ -140,6 +140,7 @@ public:
     // progress, as the atomic changes leave them.
     MilitaryCard* GetPlayedPoliticalCard() const { return playedPoliticalCard.get(); }
     int GetManhattanCounter() const { return manhattanCounter; }
+    bool MustSkipNextPolitics() const { return skipNextPolitics; } // TEMP until the seat's own accessor lands
     // Refreshes the shown values (ratings, tokens, action counts) on the board.
     virtual void UpdateInfo(bool, bool) {}
 
@@ -438,7 +439,7 @@ private:
     // hand now (-1 when the board has no such card).
     int boardHandIndex(const Atomic& atomic, const Player& target, bool forward);
     // The seat shows its cards on a board: a tableau and hands.
-    bool HasBoard() const { return playerArea && GetHandManager(); }
+    bool HasBoard() const { return playerArea != nullptr; }
     // The cards of the board's hands, in hand order (empty without a hand manager).
     std::vector<Brask::Ptr<CivilCard>> boardCivilHand() const;
     Brask::Ptr<MilitaryCard> boardMilitaryCardAt(int index) const;
@@ -481,6 +482,7 @@ private:
     // The political card played this turn; the progress of the "feat_manhattan_project" feat.
     Brask::Ptr<MilitaryCard> playedPoliticalCard;
     int32_t manhattanCounter = 0;
+    bool skipNextPolitics = false; // TEMP until the seat's own field lands
 
     // Civil cards, technologies, leaders and wonders.
     bool rulesHere() const { return !boardOnly; }

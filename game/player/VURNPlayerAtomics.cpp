@@ -42,27 +42,17 @@ bool takesFromCivilHand(int type) {
 // The built hand index the executor recorded for a card it took out; -1 when none.
 int recordedHandIndex(const Atomic& atomic) { return atomic.memo3 != 0 ? (atomic.memo3 >> 1) - 1 : -1; }
 
-GameSession* session() { return GetVURNGameSession(); }
-
-GameScene* scene() {
-    GameSession* s = session();
-    return s ? s->GetVURNGameScene().get() : nullptr;
-}
+GameSession* gameSession() { return GetVURNGameSession(); }
 
 void report(const Brask::String& text) {
-    if (GameSession* s = session())
+    if (GameSession* s = gameSession())
         s->ConsistencyCheck(false, text.c_str());
     else
         IwTrace(GAME, ("Inconsistent game: %s", text.c_str()));
 }
 
-int rulesVersion() {
-    GameSession* s = session();
-    return s ? s->GetVersion() : 0;
-}
-
 int seatIndexOf(const Player& seat) {
-    GameSession* s = session();
+    GameSession* s = gameSession();
     return s ? s->GetPlayerIndex(&seat) : -1;
 }
 
@@ -180,7 +170,7 @@ int Player::boardHandIndex(const Atomic& atomic, const Player& target, bool forw
 
 void Player::boardChange(Atomic& a, Player& seat, bool forward, bool redo) {
     const int32_t n = forward ? a.value1 : -a.value1;
-    GameSession* game = session();
+    GameSession* game = gameSession();
     BoardOnly boardOnly(seat);
 
     switch (a.type) {
@@ -334,7 +324,7 @@ void Player::setPlayedPolitic(Atomic& a, Player& seat) {
     }
     seat.playedPoliticalCard = card;
     // Whoever sees the future events through "KALVIRANDUS" knows this one too.
-    GameSession* game = session();
+    GameSession* game = gameSession();
     if (!game)
         return;
     for (Player* other : game->GetAllPlayers())

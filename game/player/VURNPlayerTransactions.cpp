@@ -13,6 +13,7 @@ void Player::PerformTransaction(Transaction* transaction) {
         return;
     Brask::Ptr<Transaction> held(transaction);
     EvaluateAtomicActions(transaction, false);
+    transaction->DoLogging();
     CheckState();
     UpdateInfo(false, false);
     // An irreversible step makes everything before it permanent.
@@ -43,6 +44,7 @@ Brask::Ptr<Transaction> Player::UndoLastTransaction() {
     while (!done.empty()) {
         Brask::Ptr<Transaction> last = done.back();
         UndoAtomicActions(last.get());
+        last->UndoLogging();
         undone.push_back(last);
         done.pop_back();
         // A joined piece whose predecessor was cleared away is a whole step on its own.
@@ -61,6 +63,7 @@ Brask::Ptr<Transaction> Player::RedoTransaction() {
     do {
         Brask::Ptr<Transaction> next = undone.back();
         EvaluateAtomicActions(next.get(), true);
+        next->RedoLogging();
         CheckState();
         UpdateInfo(false, false);
         undone.pop_back();
