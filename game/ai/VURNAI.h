@@ -4,6 +4,7 @@
 // its seat's name, never through the session's batch queue.
 #include "BraskBaseEvent.h"
 #include "BraskRefCount.h"
+#include "BraskSoftLink.h"
 
 #include <cstdint>
 
@@ -17,7 +18,8 @@ public:
     AI(Player* player, int difficulty);
     ~AI() override = default;
 
-    Player* GetPlayer() const { return player; }
+    // Null once the seat is gone.
+    Player* GetPlayer() const { return player.get(); }
     int GetDifficulty() const { return difficulty; }
     // Difficulty 0 answers `easy`, 2 answers `hard`, 1 a fifth of the way.
     float GetValueBasedOnDifficulty(float easy, float hard) const;
@@ -26,7 +28,8 @@ public:
     void SendEvent(Brask::BaseEvent* event);
 
 private:
-    Player* player;
+    // The seat owns the opponent; the opponent only links back.
+    Brask::SoftLinkPtr<Player> player;
     int32_t difficulty;
 };
 

@@ -21,14 +21,7 @@ void Player::SetConfigPlayer(Brask::Ptr<ConfigPlayer> record) {
     strengthBonus = HasFlag("geometricStrength") ? GetFlagIntValue("geometricStrength") : GetFlagIntValue("bonusStrength");
 }
 
-Player::Player(Brask::GameSession* session) : QOR::Player(session), image(new PlayerImage()) { image->SetPlayer(this); }
-
 void Player::SetPlayerArea(PlayerArea* area) { playerArea = area; }
-
-Player::~Player() {
-    ClearTransactionsForUndoRedo();
-    image->SetPlayer(nullptr);
-}
 
 Player* Player::playerOfId(int32_t id) {
     if (id == (int32_t)GetID())

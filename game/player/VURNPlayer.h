@@ -1,51 +1,77 @@
 #pragma once
-// One seat of the game. Here: its rules model and the transaction
-// machinery — performing a transaction, the lists of done and undone
-// transactions, undo and redo, with joined transactions taken as one step.
+// One seat of the game: the session player with its rules model and
+// everything the board shows for it (desk, board camera, tableau, hands,
+// token banks, reminder bar, avatar) and its computer opponent. Every change
+// of the player's civilisation runs through the seat's transactions, which
+// change the rules model and the board together.
+#include "BraskSoftLink.h"
 #include "QORPlayer.h"
 #include "QORToken.h"
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
 #include "VURNPlayerImage.h"
+#include "VURNReminder.h"
 #include "VURNSessionConfig.h"
 #include "VURNTransaction.h"
 
+#include <array>
 #include <vector>
 
 namespace Brask {
 class Camera3D;
 }
+
 namespace QOR {
 class Area;
 class Log;
 class LogArea;
+class BMLabel;
+class Component;
 } // namespace QOR
 
 namespace VURN {
 
 class ButtonRound;
+class Avatar;
 class CivilCard;
 class Deck;
+class HandManager;
 class MilitaryCard;
+class NationRatingsArea;
 class PlayerArea;
+class Reminder;
 class SeatBoard;
 class TacticToken;
 class TokenBanks;
 
 class Player : public QOR::Player, public AtomicWorld {
 public:
+    // A seat without configured player, colour or seat index (an online
+    // game gives them afterwards).
     explicit Player(Brask::GameSession* session = nullptr);
-    // A seat of a game built from a configuration: its seat index and its
-    // configured player (may be null), whose flags the seat reads.
+    // A seat of a game built from a configuration: its seat index (0 first;
+    // the colour is index + 1) and its configured player (may be null),
+    // whose flags the seat reads.
     Player(int index, ConfigPlayer* record, Brask::GameSession* session);
     ~Player() override;
 
     // ---- seat ----
     int GetSeatIndex() const { return seatIndex; }
+    void SetSeatIndex(int index) { seatIndex = index; }
+    // Builds the desk with the board, tableau, hands, token banks, reminder
+    // bar and info panel, and puts the starting cards on the board.
+    void CreateComponents();
+    // Puts the token banks onto the desk in front of the hands; nothing when
+    // they are there already.
+    void PlaceTokenBanks(bool animated);
+    // A starting technology goes into play; other cards are ignored.
+    void AddStartingCardOnBoard(Brask::Ptr<CivilCard> card);
     // Attaches a computer opponent of the level (0-2; 3, the training
-    // opponent, plays as 0) and keeps the level with the seat.
+    // opponent, plays as 0), replacing any earlier one, and keeps the level.
     void CreateAI(int level);
     bool HasAI() const override { return ai != nullptr; }
+    // Marks the opponent removed and releases it.
+    void RemoveAI() override;
     AI* GetAI() const { return ai.get(); }
     // The level given to CreateAI; -1 for a seat a person plays.
     int GetAILevel() const { return ai ? aiLevel : -1; }
@@ -54,9 +80,37 @@ public:
     void SetOnlineAI(bool value) { onlineAI = value; }
 
     PlayerImage* GetPlayerImage() const { return image.get(); }
-    // The seat's area on the board; null until the game scene makes it.
+    // The seat's area on the board; null until the components are built.
     PlayerArea* GetPlayerArea() const { return playerArea.get(); }
     void SetPlayerArea(PlayerArea* area);
+    // The seat's full-screen desk that holds its components.
+    QOR::Area* GetPlayerDesk() const { return desk.get(); }
+    // The prototype camera of the board and of the cards put on it.
+    Brask::Camera3D* Get3DCam() const { return boardCamera.get(); }
+    QOR::Component* GetBoard() const { return board.get(); }
+    QOR::Area* GetBottomLandscape() const { return bottomLandscape.get(); }
+    TokenBanks* GetTokenBanks() const { return tokenBanks.get(); }
+    HandManager* GetHandManager() const { return handManager.get(); }
+    QOR::Area* GetReminderBar() const { return reminderBar.get(); }
+    QOR::Area* GetInfoPanel() const { return infoPanel.get(); }
+    QOR::BMLabel* GetInfoLabel() const { return infoLabel.get(); }
+    Brask::Ptr<Avatar> GetPlayerAvatar() const;
+    void SetPlayerAvatar(Brask::Ptr<Avatar> avatar);
+    void SetExtraNationRatingsArea(Brask::Ptr<NationRatingsArea> area);
+    void ClearExtraNationRatingsArea();
+    NationRatingsArea* GetExtraNationRatingsArea() const { return extraNationRatingsArea.get(); }
+    // The token banks' free workers; 0 before the banks exist.
+    int GetFreeWorkersCount() const;
+    // Military cards of an age (0 to 4) the player has not seen; an age out
+    // of range gives an empty list.
+    std::vector<Military*>& GetUnseenMilitaries(int age);
+    bool IsVisible() const { return visible; }
+    void SetVisibility(bool value) { visible = value; }
+    void SetDoesNotDiscardMilitary(bool value) { doesNotDiscardMilitary = value; }
+    bool DoesNotDiscardMilitary() const { return doesNotDiscardMilitary; }
+    bool MustSkipNextPolitics() const { return skipNextPolitics; }
+    // The configured player is the training opponent.
+    bool IsAIA() const;
 
     // ---- what the rules model asks of the seat ----
     // The seat's set-up record with its per-player rule flags; may be null.
@@ -85,10 +139,11 @@ public:
     Military* knownEvent = nullptr;
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
-    // Queues the decision on the image (after the current one when asked)
-    // unless it is there already; its position among the reminders, -1 when it was there.
-    int AddUnresolvedAction(UnresolvedAction* action, bool afterCurrent);
-    // Takes the answered head decision off the queue.
+    // Queues the decision on the image (with `next`, right behind the one
+    // being answered) and shows its reminder at the same place; nothing when
+    // the image already holds it.
+    void AddUnresolvedAction(UnresolvedAction* action, bool next);
+    // Resolves the head of the image's first queue and steps its resolution index back (not below 0).
     void ResolveCurrentAction();
     // Changes the blue bank; tokens missing for a negative result first come off the cards.
     void DoChangeBlueBank(int change);
@@ -100,7 +155,6 @@ public:
     // transaction is performed, undone or redone; the image takes the
     // board's special technologies over. The answer is not used here.
     void CheckState();
-    void InitActionPhase() { image->InitActionPhase(); }
 
     // AtomicWorld: the other seats' images and what lies outside the images.
     PlayerImage* GetImageOfPlayer(int32_t playerId) override;
@@ -140,9 +194,9 @@ public:
     // progress, as the atomic changes leave them.
     MilitaryCard* GetPlayedPoliticalCard() const { return playedPoliticalCard.get(); }
     int GetManhattanCounter() const { return manhattanCounter; }
-    bool MustSkipNextPolitics() const { return skipNextPolitics; } // TEMP until the seat's own accessor lands
-    // Refreshes the shown values (ratings, tokens, action counts) on the board.
-    virtual void UpdateInfo(bool, bool) {}
+    // Refreshes the shown values (ratings, happiness faces, avatar, ratings
+    // areas) on the board; the flags change nothing.
+    virtual void UpdateInfo(bool, bool);
 
     // ---- what the change of age and the military reshuffle ask of the seat ----
     // The seat's board carries these out; a seat without one has nothing to change.
@@ -157,8 +211,6 @@ public:
     // The record of unseen military cards of the deck's age starts from the deck.
     virtual void InitUnseenMilitaries(Deck*) {}
     virtual void ClearMyMilitaryDiscard() {}
-    // Puts the seat's token banks back on its board when they are elsewhere.
-    virtual void PlaceTokenBanks(bool /*animate*/) {}
 
     // The token the seat marks its tactic with; null until the board makes it.
     Brask::Ptr<TacticToken> GetTacticToken() const;
@@ -185,6 +237,41 @@ public:
     static void DarkenPlayerColors(Brask::String& text);
 
     // ---- set-up, identity and shown values ----
+    // The flag is present and its text is `value`.
+    bool HasStringFlag(const char* name, const Brask::String& value) const;
+    // Start-of-game set-up for the place in the starting order (0 first):
+    // bonuses from the flags, spent military actions, civil actions cut to
+    // place + 1, and the feat "noCult".
+    void InitGame(int seat);
+    // Starting leader, culture, military actions, free workers and yellow
+    // tokens from the flags.
+    void ApplyFlags();
+    // This device's player counting the spectated one, and the player on
+    // turn; false without session. (This device's player alone is the
+    // inherited IsThisPlayer.)
+    bool IsThisPlayerWithSpectate() const;
+    bool IsTurnPlayer() const;
+    void SetActive(bool active) override;
+    // The avatar's reminders of the used leaders and of the castle.
+    void UpdatePlayerAvatar();
+    void UpdateExtraNationRatingsArea();
+    // The escaped name in a run of the player's message colour.
+    Brask::String GetMsgName() const override;
+    // Each call spends (n > 0) or gives back (n < 0) one action |n| times.
+    void DoSpendMilitaryActions(int n);
+    void DoSpendCivilActions(int n);
+    // Culture and science points never drop below 0; the produced-science
+    // total takes the whole change.
+    void DoChangeCulture(int n);
+    void DoScoreScience(int n);
+    // Empty without feats; else "<name>'s feats: a, b".
+    Brask::String GetFeatsDesc() const;
+    bool HadOnceALeader(const Brask::String& identifier) const;
+    // Also finds a wonder that was ravaged.
+    bool HadOnceAWonder(const Brask::String& identifier) const;
+    // Clears the newly-taken marks of the civil hand, then the image's own.
+    void InitActionPhase();
+    void SetAllCardsAsNotNewlyTaken();
 
     // ---- tokens and resources ----
     // Every count the board aims at is read from the rules model. A move
@@ -256,6 +343,46 @@ public:
     bool IsInZoomArea() const;
 
     // ---- reminders of unresolved actions ----
+    // Takes the action out of the image's queues and drops its reminder.
+    void RemoveUnresolvedAction(UnresolvedAction* action);
+    // Moves the action to the resolved list (for undo) and drops its reminder.
+    void ResolveAction(UnresolvedAction* action);
+    // Resolves the head of the war queue.
+    void ResolveCurrentWar();
+    // Puts the last resolved action back into its queue with a new reminder
+    // at the action's place in the queues (wars first).
+    void UndoResolveCurrentAction();
+    // The declared war card goes onto the discard pile of its age and into
+    // every seat's known discard; undoing takes the top of the pile `age` back.
+    void DiscardDeclaredWarCard();
+    void UndiscardDeclaredWarCard(int age);
+    MilitaryCard* GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
+    // Makes the reminders one per action queued in the image, in the
+    // image's combined order (wars first), keeping those still queued, and
+    // arranges them. For callers that changed the queues themselves (the
+    // atomic executor); inside a BoardOnly scope the operations above also
+    // leave the image alone and keep the reminders in step this way.
+    void SyncRemindersWithImage();
+    // Slides the reminders to their places in the bar (nothing while held).
+    void ArrangeReminders();
+    // While held, reminders are listed but not placed; releasing does not arrange.
+    void SetRemindersArrangementHeld(bool held) { remindersHeld = held; }
+    bool IsRemindersArrangementHeld() const { return remindersHeld; }
+    // Drops the action's reminder when there is one; re-arranges either way.
+    void RemoveReminder(UnresolvedAction* action);
+    // The bar slides to the top left while the board is zoomed, and back.
+    void RemindersInZoomArea();
+    void RemindersOutZoomArea();
+    // Null when nothing matches.
+    Reminder* FindReminderByMilitary(const Military* card) const;
+    Reminder* GetCurrentReminder() const;
+    // Null for an index out of range.
+    Reminder* GetReminderOnIndex(int index) const;
+    int GetRemindersCount() const { return (int)reminders.size(); }
+    // The first reminder pulses when it stands for the action being resolved now.
+    void MakeActiveReminderPulsing();
+    const std::vector<Brask::Ptr<UnresolvedAction>>& GetResolvedActions() const { return resolvedActions; }
 
     // ---- hands ----
 
@@ -398,6 +525,8 @@ public:
 
 private:
     Player* playerOfId(int32_t id);
+    // A perspective camera of its own for a card put on the board.
+    Brask::Ptr<Brask::Camera3D> NewCardCamera() const;
 
     Brask::Ptr<PlayerImage> image;
     Brask::Ptr<PlayerArea> playerArea;
@@ -448,8 +577,42 @@ private:
     Brask::Ptr<AI> ai;
     int32_t aiLevel = -1;
     bool onlineAI = false;
+    // What the board shows for the seat; the desk holds them as children.
+    Brask::Ptr<Brask::Camera3D> boardCamera;
+    Brask::Ptr<QOR::Area> desk;
+    Brask::Ptr<QOR::Component> board;
+    Brask::Ptr<QOR::Area> bottomLandscape;
+    Brask::Ptr<QOR::Area> reminderBar;
+    Brask::Ptr<QOR::Area> infoPanel;
+    Brask::Ptr<QOR::BMLabel> infoLabel;
+    Brask::Ptr<TokenBanks> tokenBanks;
+    Brask::Ptr<HandManager> handManager;
+    Brask::Ptr<Avatar> avatar;
+    Brask::Ptr<NationRatingsArea> extraNationRatingsArea;
+    bool visible = false;
+    bool doesNotDiscardMilitary = false;
+    bool skipNextPolitics = false;
+    // Progress of the colonies achievement: resources and culture gained
+    // through colonies.
+    int32_t colonyResources = 0;
+    int32_t colonyCulture = 0;
+    // Military card definitions not yet seen by the player, by age 0 to 4.
+    std::array<std::vector<Military*>, 5> unseenMilitaries;
+    // Military cards the player knows to lie in the military discard.
+    std::vector<Brask::Ptr<MilitaryCard>> myMilitaryDiscard;
+    // Events the player put into the future events.
+    std::vector<Brask::Ptr<MilitaryCard>> myMilEventsInPreparedDecks;
+    // Political cards of others learnt through the leader "KALVIRANDUS".
+    std::vector<Brask::Ptr<MilitaryCard>> kalvirandusList;
+    // The war card the player declared, while it waits.
+    Brask::Ptr<MilitaryCard> declaredWarCard;
+    // Every leader the player had in play, oldest first.
+    std::vector<Civil*> leadersEverInPlay;
 
     // Set-up, identity and shown values.
+    // Reads the four rating bonuses of the flags that are present.
+    void readBonusFlags();
+    void clearNewlyTakenInHand();
 
     // Tokens and resources.
     TokenBanks* seatTokenBanks() const;
@@ -460,6 +623,12 @@ private:
     float tokenAnimDelay = 0;
 
     // Reminders of unresolved actions.
+    void insertReminder(UnresolvedAction* action, int index);
+    void updateWarSky();
+    // The reminders in the order of the image's queues, wars first.
+    std::vector<Brask::Ptr<Reminder>> reminders;
+    bool remindersHeld = false;
+    std::vector<Brask::Ptr<UnresolvedAction>> resolvedActions;
 
     // Hands.
 
@@ -482,7 +651,6 @@ private:
     // The political card played this turn; the progress of the "feat_manhattan_project" feat.
     Brask::Ptr<MilitaryCard> playedPoliticalCard;
     int32_t manhattanCounter = 0;
-    bool skipNextPolitics = false; // TEMP until the seat's own field lands
 
     // Civil cards, technologies, leaders and wonders.
     bool rulesHere() const { return !boardOnly; }

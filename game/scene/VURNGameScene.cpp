@@ -97,6 +97,17 @@ bool GameScene::Is(const char* className) const { return className == CLASS_NAME
 
 GameSession* GameScene::Session() const { return GetVURNGameSession(); }
 
+void GameScene::UpdateActionAreaFromPlayer(Player* player) {
+    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    if (!image || !actionSlots)
+        return;
+    actionSlots->SetUlmaridReminderVisible(image->HasALeader("ULMARID") && image->ulmaridMode == 2);
+    actionSlots->SetCivilActions((unsigned)std::max(0, image->GetCivilActionsTotal()),
+                                 (unsigned)std::max(0, image->GetCivilActions()));
+    actionSlots->SetMilitaryActions((unsigned)std::max(0, image->GetMilitaryActionsTotal()),
+                                    (unsigned)std::max(0, image->GetMilitaryActions()));
+}
+
 bool GameScene::IsWideScreen() const {
     Game* game = GetVURNGame();
     return game && game->IsWideScreen();

@@ -214,6 +214,9 @@ public:
     bool AreDetailArrowsVisible() const { return detailArrowsVisible; }
     float GetControlsOffset() const { return controlsOffset; }
     InGameActionSlots* GetActionSlots() const { return actionSlots.get(); }
+    // The action slots show the player's civil and military actions and the
+    // reminder of the extra-action choice of "ULMARID"; null changes nothing.
+    void UpdateActionAreaFromPlayer(Player* player);
     InGameControlArea* GetControlArea() const { return controlArea.get(); }
     // The control bar's top and right edges.
     float GetControlAreaTop() const;

@@ -21,4 +21,8 @@ void Sounds::RollIn() { Play("ROLL_IN", Volume()); }
 
 void Sounds::RollOut() { Play("ROLL_OUT", Volume()); }
 
+// Profiles keep no turn-notification choice yet: the sound plays at the
+// user's sound volume like every other.
+void Sounds::NotifyOnTurn() { Play("NEW_TURN", Volume()); }
+
 } // namespace VURN

@@ -20,6 +20,8 @@ public:
     // Opening and closing the players overview.
     void RollIn();
     void RollOut();
+    // The device's own player's turn begins in an online game.
+    void NotifyOnTurn();
 
     // The user's sound volume, read anew at every call (0 without a game).
     static float Volume();

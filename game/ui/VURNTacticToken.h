@@ -28,7 +28,8 @@ public:
     Player* GetPlayer() const { return player.get(); }
 
 private:
-    Brask::WeakPtr<Player> player;
+    // Null once the seat is gone: tokens can outlive it on shared cards.
+    Brask::SoftLinkPtr<Player> player;
 };
 
 } // namespace VURN

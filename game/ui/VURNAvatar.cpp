@@ -1,0 +1,74 @@
+#include "VURNAvatar.h"
+
+#include "VURNPlayer.h"
+
+namespace VURN {
+
+const char* const Avatar::CLASS_NAME = "VURNAvatar";
+
+namespace {
+constexpr float kSize = 150;
+constexpr float kReminderSize = 60;
+} // namespace
+
+Avatar::Avatar() {
+    SetSize(kSize, kSize);
+    sandClock = makeReminder("GameScene/avatar_thinking.png", kSize - kReminderSize, 0);
+    usedLeaderReminder = makeReminder(nullptr, 0, kSize - kReminderSize);
+    ulmaridReminder = makeReminder("GameScene/reminder_ulmarid.png", kSize - kReminderSize, kSize - kReminderSize);
+    himejiReminder = makeReminder("GameScene/reminder_himeji.png", kSize - kReminderSize, kSize - kReminderSize);
+}
+
+Avatar::~Avatar() = default;
+
+bool Avatar::Is(const char* className) const { return className == CLASS_NAME || QOR::Avatar::Is(className); }
+
+Brask::Ptr<QOR::Area> Avatar::makeReminder(const char* image, float x, float y) {
+    Brask::Ptr<QOR::Area> reminder(image ? new QOR::Area(image, QOR::Area::BgImage) : new QOR::Area(QOR::Area::BgImage));
+    reminder->SetSize(kReminderSize, kReminderSize);
+    reminder->SetVisible(false);
+    Add(Brask::Ptr<QOR::Component>(reminder.get()), x, y);
+    return reminder;
+}
+
+Brask::String Avatar::GetAvatarFileForLeader(const Brask::String& leaderId) {
+    Brask::String path("avatars/common/");
+    path.Append(leaderId);
+    path.Append(".png");
+    return path;
+}
+
+void Avatar::SetThinking(bool thinking) { sandClock->SetVisible(thinking); }
+bool Avatar::IsThinking() const { return sandClock->IsVisible(); }
+
+void Avatar::SetUsedLeaderReminderVisible(bool visible, const Brask::String& leaderId) {
+    if (visible && !leaderId.isEmpty() && leaderId != usedLeaderId) {
+        usedLeaderId = leaderId;
+        usedLeaderReminder->SetTexture(GetAvatarFileForLeader(leaderId).c_str());
+    }
+    usedLeaderReminder->SetVisible(visible && !usedLeaderId.isEmpty());
+}
+
+bool Avatar::IsUsedLeaderReminderVisible() const { return usedLeaderReminder->IsVisible(); }
+
+void Avatar::RemoveLeaderReminder() {
+    usedLeaderId = Brask::String();
+    usedLeaderReminder->SetTexture((Brask::Texture*)nullptr);
+    usedLeaderReminder->SetVisible(false);
+}
+
+void Avatar::SetUlmaridReminderVisible(bool visible) { ulmaridReminder->SetVisible(visible); }
+bool Avatar::IsUlmaridReminderVisible() const { return ulmaridReminder->IsVisible(); }
+
+void Avatar::SetHimejiReminderVisible(bool visible) { himejiReminder->SetVisible(visible); }
+bool Avatar::IsHimejiReminderVisible() const { return himejiReminder->IsVisible(); }
+
+void Avatar::SetFromPlayer(Player* player, bool) {
+    if (!player)
+        return;
+    SetAvatarFile(player->GetAvatar());
+    SetAvatarColor(player->GetPlayerColor());
+    SetLoginName(player->GetName());
+}
+
+} // namespace VURN

@@ -1,0 +1,54 @@
+#pragma once
+// A player's portrait on the board: the framework's avatar with the
+// player's picture, colour and name, and the small reminders the seat shows
+// over it: the sand clock while the player thinks out of turn, the picture
+// of a leader whose once-a-turn ability was used, the leader choice of
+// "ULMARID" and the castle of "HIMEJI_CASTLE".
+#include "QORArea.h"
+#include "QORAvatar.h"
+
+namespace VURN {
+
+class Player;
+
+class Avatar : public QOR::Avatar {
+public:
+    static const char* const CLASS_NAME; // "VURNAvatar"
+
+    Avatar();
+    ~Avatar() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+
+    // "avatars/common/" + identifier + ".png".
+    static Brask::String GetAvatarFileForLeader(const Brask::String& leaderId);
+
+    void SetThinking(bool thinking);
+    bool IsThinking() const;
+    // Shows the used leader's picture; hiding keeps the picture for later.
+    void SetUsedLeaderReminderVisible(bool visible, const Brask::String& leaderId);
+    bool IsUsedLeaderReminderVisible() const;
+    // The leader the reminder shows; empty once removed.
+    const Brask::String& GetUsedLeaderId() const { return usedLeaderId; }
+    // Drops the used-leader reminder altogether.
+    void RemoveLeaderReminder();
+    void SetUlmaridReminderVisible(bool visible);
+    bool IsUlmaridReminderVisible() const;
+    void SetHimejiReminderVisible(bool visible);
+    bool IsHimejiReminderVisible() const;
+    // The player's picture, colour and name; null changes nothing.
+    void SetFromPlayer(Player* player, bool refresh);
+
+private:
+    // A reminder picture in a corner of the portrait, hidden at first.
+    Brask::Ptr<QOR::Area> makeReminder(const char* image, float x, float y);
+
+    Brask::Ptr<QOR::Area> sandClock;
+    Brask::Ptr<QOR::Area> usedLeaderReminder;
+    Brask::Ptr<QOR::Area> ulmaridReminder;
+    Brask::Ptr<QOR::Area> himejiReminder;
+    Brask::String usedLeaderId;
+};
+
+} // namespace VURN
