@@ -23,8 +23,6 @@ class Camera3D;
 
 namespace QOR {
 class Area;
-class Log;
-class LogArea;
 class BMLabel;
 class Component;
 class Log;
