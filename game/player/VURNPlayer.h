@@ -23,10 +23,10 @@ class Camera3D;
 
 namespace QOR {
 class Area;
-class BMLabel;
-class Component;
 class Log;
 class LogArea;
+class BMLabel;
+class Component;
 } // namespace QOR
 
 namespace VURN {
@@ -564,10 +564,6 @@ public:
     int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
-    // (seat accessors until the seat's own declarations are merged)
-    const std::vector<Military*>& GetUnseenMilitaries(int age) const;
-    Brask::Ptr<MilitaryCard> GetDeclaredWarCard() const;
-    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
     // Military cards this seat knows to lie in the discard piles.
     const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilitaryDiscard() const { return myMilitaryDiscard; }
     const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilEventsInPreparedDecks() const {

@@ -62,11 +62,6 @@ Brask::Ptr<MilitaryCard> NextEvent(bool& onlyOfItsAge) {
 
 // ---- unseen cards and known discards ----------------------------------------
 
-const std::vector<Military*>& Player::GetUnseenMilitaries(int age) const {
-    static const std::vector<Military*> kNone;
-    return age >= 0 && age < (int)unseenMilitaries.size() ? unseenMilitaries[(size_t)age] : kNone;
-}
-
 void Player::InitUnseenMilitaries(int age, Deck* deck) {
     if (!deck || age < 0 || age >= (int)unseenMilitaries.size())
         return;
@@ -185,7 +180,7 @@ int Player::GetResignedOrder() const {
     return -1;
 }
 
-Brask::Ptr<MilitaryCard> Player::GetDeclaredWarCard() const { return declaredWarCard; }
+MilitaryCard* Player::GetDeclaredWarCard() const { return declaredWarCard.get(); }
 
 void Player::SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card) { declaredWarCard = card; }
 
