@@ -430,8 +430,6 @@ public:
     void DestroyVirtualCardInHand();
     bool HasVirtualCardInHand() const;
     bool HasAMilitaryInHand(const Military* military) const;
-    // Future event cards this seat has seen through the leader "KALVIRANDUS", oldest first.
-    void AddToKalvirandusList(Brask::Ptr<MilitaryCard> card);
     bool CanDoColonisation() const;
 
     // ---- civil cards, technologies, leaders and wonders ----
@@ -564,6 +562,9 @@ public:
     int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
+    // The war card this seat declared and that waits for its resolution; null when none.
+    MilitaryCard* GetDeclaredWarCard() const;
+    void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
     // Military cards this seat knows to lie in the discard piles.
     const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilitaryDiscard() const { return myMilitaryDiscard; }
     const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilEventsInPreparedDecks() const {
@@ -642,7 +643,7 @@ private:
     // hand now (-1 when the board has no such card).
     int boardHandIndex(const Atomic& atomic, const Player& target, bool forward);
     // The seat shows its cards on a board: a tableau and hands.
-    bool HasBoard() const { return playerArea != nullptr; }
+    bool HasBoard() const { return playerArea && handManager; }
     // The cards of the board's hands, in hand order (empty without a hand manager).
     std::vector<Brask::Ptr<CivilCard>> boardCivilHand() const;
     Brask::Ptr<MilitaryCard> boardMilitaryCardAt(int index) const;
