@@ -5,10 +5,13 @@
 // of the player's civilisation runs through the seat's transactions, which
 // change the rules model and the board together.
 #include "BraskSoftLink.h"
+#include "QORArea.h"
+#include "QORLogArea.h"
 #include "QORPlayer.h"
 #include "QORToken.h"
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
+#include "VURNButtonRound.h"
 #include "VURNPlayerImage.h"
 #include "VURNReminder.h"
 #include "VURNSessionConfig.h"
@@ -708,6 +711,8 @@ private:
     // Hands.
 
     // Reveal log.
+    QOR::Component* zorrickRoot() const;
+    void buildZorrickButton();
     Brask::Ptr<ButtonRound> zorrickButton;
     Brask::Ptr<QOR::Area> zorrickPicture;
     Brask::Ptr<QOR::Area> zorrickLogWindow;

@@ -101,6 +101,16 @@ public:
     void ShowCardDetail(Brask::Ptr<MyCard> card);
     // The science-prize medal on the board and the card it lies on.
     void SetVorneskMedal(Brask::Ptr<QOR::Area> medal, Brask::Ptr<MyCard> card);
+    // The science prize: the medal that holds the leader card which left
+    // play for it, shown on the top bar, taps showing the card.
+    void CreateVorneskMedal(MyCard* card);
+    void RemoveVorneskMedal();
+    // Switches the medal's picture to its shining one and back; nothing
+    // when it already shows the one asked for.
+    void ShineVorneskMedal(bool shine);
+    MyCard* GetVorneskMedalCard() const { return vorneskMedalCard.get(); }
+    QOR::Area* GetVorneskMedal() const { return vorneskMedal.get(); }
+    bool IsVorneskMedalShining() const { return vorneskMedalShining; }
 
     // Loads a texture atlas of the board; a missing one is logged once.
     static void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied);
@@ -292,6 +302,7 @@ private:
     Brask::Ptr<NotificationDialog> currentNotification;
     Brask::Ptr<QOR::Area> vorneskMedal;
     Brask::Ptr<MyCard> vorneskMedalCard;
+    bool vorneskMedalShining = false;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

@@ -15,6 +15,8 @@ namespace VURN {
 
 namespace {
 constexpr float kAwakeSeconds = 300;
+constexpr const char* kMedal = "GameScene/vornesk-medal.png";
+constexpr const char* kMedalShine = "GameScene/vornesk-medal-shine.png";
 }
 
 bool GameScene::update(float dt) {
@@ -108,6 +110,32 @@ void GameScene::ShowCardDetail(Brask::Ptr<MyCard> card) {
 void GameScene::SetVorneskMedal(Brask::Ptr<QOR::Area> medal, Brask::Ptr<MyCard> card) {
     vorneskMedal = medal;
     vorneskMedalCard = card;
+}
+
+void GameScene::CreateVorneskMedal(MyCard* card) {
+    RemoveVorneskMedal();
+    vorneskMedalCard = card;
+    vorneskMedal = new QOR::Area(vorneskMedalShining ? kMedalShine : kMedal, QOR::Area::BgImage);
+    vorneskMedal->SetSize(70, 70);
+    vorneskMedal->SetPivot(0.5f, 0.5f);
+    if (topBar)
+        topBar->Add(Brask::Ptr<QOR::Component>(vorneskMedal.get()), topBar->GetWidth() - 60, INFO_HEIGHT / 2);
+    vorneskMedal->AcceptTap(false);
+}
+
+void GameScene::RemoveVorneskMedal() {
+    if (vorneskMedal)
+        vorneskMedal->SafeRemoveFromParent();
+    vorneskMedal = nullptr;
+    vorneskMedalCard = nullptr;
+}
+
+void GameScene::ShineVorneskMedal(bool shine) {
+    if (shine == vorneskMedalShining)
+        return;
+    vorneskMedalShining = shine;
+    if (vorneskMedal)
+        vorneskMedal->SetTexture(shine ? kMedalShine : kMedal);
 }
 
 bool GameScene::ProcessNetMessage(const Brask::NetMessage&) { return false; }

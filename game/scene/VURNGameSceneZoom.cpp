@@ -67,6 +67,9 @@ void GameScene::DoZoomInPlayer(Player* player) {
             area->SetVisible(false);
         }
     }
+    // The reveal log's button shows only to a player who had the leader who reveals.
+    Player* self = GetThisPlayer();
+    player->SetZorrickButtonVisible(self && player->HasZorrickLog() && self->HadOnceALeader("ULVEN_ZORRICK"));
     if (cardRow)
         cardRow->UpdateCardsTechCosts();
 }

@@ -7,6 +7,7 @@
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
+#include "VURNHandManager.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNTokenBanks.h"
@@ -318,8 +319,23 @@ int PlayerArea::Board::GetFreeWorkersCount() const {
 }
 
 // The hands are not part of the tableau: they lie in the seat's hand
-// manager, which answers for them.
-std::vector<Civil*> PlayerArea::Board::GetCivilHand() const { return {}; }
-std::vector<Military*> PlayerArea::Board::GetMilitaryHand() const { return {}; }
+// manager, which answers for them (none before the seat builds it).
+std::vector<Civil*> PlayerArea::Board::GetCivilHand() const {
+    std::vector<Civil*> hand;
+    Player* seat = area.GetPlayer();
+    if (HandManager* cards = seat ? seat->GetHandManager() : nullptr)
+        for (int i = 0; i < cards->GetCivilCardsCount(); ++i)
+            hand.push_back(cards->GetCivilCardOnIndex(i)->GetCivil());
+    return hand;
+}
+
+std::vector<Military*> PlayerArea::Board::GetMilitaryHand() const {
+    std::vector<Military*> hand;
+    Player* seat = area.GetPlayer();
+    if (HandManager* cards = seat ? seat->GetHandManager() : nullptr)
+        for (int i = 0; i < cards->GetMilitaryCardsCount(); ++i)
+            hand.push_back(cards->GetMilitaryCardOnIndex(i)->GetMilitary());
+    return hand;
+}
 
 } // namespace VURN

@@ -340,6 +340,8 @@ public:
     bool IsActionPhase(bool includeAgreement) const;
     // Whether a raid of the turn player is being resolved against that seat.
     bool IsResolvingRaidAgainst(const Player* target) const;
+    // The worker being dragged: raised by the gesture handling, consumed by the seat's build highlights.
+    struct WorkerDrag { bool freeWorker = false; bool buildingWorker = false; Brask::Ptr<CivilCard> building; } workerDrag;
     // Whether board elements may be highlighted (set by the scene's set-up).
     bool GameElemHighlightingEnabled() const { return highlightingEnabled; }
     void SetGameElemHighlightingEnabled(bool value) { highlightingEnabled = value; }

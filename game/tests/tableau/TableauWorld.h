@@ -23,6 +23,7 @@ class TableauSession : public VURN::GameSession {
 public:
     using VURN::GameSession::GameSession;
     void UseScene(VURN::GameScene* scene) { gameScene = scene; }
+    void SetLoadingState(int state) { loadingState = state; }
 };
 
 struct Options {

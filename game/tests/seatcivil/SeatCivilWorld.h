@@ -1,0 +1,147 @@
+#pragma once
+// A game of the shipped catalogue on the game scene's headless world with
+// two seats whose components (tableau, hands, token banks, board camera)
+// are built as at the start of a game; seat 0 is this device's and zoomed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BraskResourceManager.h"
+#include "SceneWorld.h"
+#include "VURNCivilCard.h"
+#include "VURNGameStats.h"
+#include "VURNHandManager.h"
+#include "VURNPlayerArea.h"
+#include "VURNRulesTestWorld.h"
+#include "VURNTokenBanks.h"
+
+namespace SeatCivilTest {
+
+using Brask::Ptr;
+
+// A session whose game scene the test builds.
+class Session : public VURN::GameSession {
+public:
+    using VURN::GameSession::GameSession;
+    void UseScene(VURN::GameScene* scene) { gameScene = scene; }
+};
+
+class SeatCivilWorld {
+public:
+    explicit SeatCivilWorld(int version = 300) {
+        game = new SceneTest::ScreenGame();
+        game->SetHeadless(true);
+        game->UseSurface(2048, 1536);
+        loader = new VURN::DataLoader();
+        VURN::DataLoader::_instance = loader.get();
+        loader->AddCivilsFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("CivilCards.yaml")));
+        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("MilitaryCards.yaml")));
+        Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
+        config->version = version;
+        config->seed = 7;
+        session = new Session(game.get());
+        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
+        session->StartFromConfig(config);
+        for (int i = 0; i < 2; ++i) {
+            Ptr<VURN::Player> seat(new VURN::Player(i, nullptr, session.get()));
+            seat->SetID(Brask::PlayerID(i));
+            seat->SetName(Brask::String::Format("P%d", i));
+            if (i == 0)
+                session->SetThisPlayer(seat.get());
+            session->AddPlayer(seat.get());
+            seat->GetPlayerImage()->InitData();
+            players.push_back(seat);
+        }
+        scene = new VURN::GameScene(false);
+        for (int age = 0; age < 4; ++age) {
+            scene->SetCivilDeck(age, Ptr<VURN::Deck>(new VURN::Deck()));
+            scene->SetMilitaryDeck(age, Ptr<VURN::Deck>(new VURN::Deck()));
+        }
+        game->SetMainScene(scene.get());
+        game->AddScene(scene.get());
+        session->UseScene(scene.get());
+        session->SetZoomedPlayer(players[0].get());
+        for (auto& seat : players)
+            seat->CreateComponents();
+    }
+
+    ~SeatCivilWorld() {
+        for (auto& seat : players)
+            seat->ClearTransactionsForUndoRedo();
+        session->UseScene(nullptr);
+        scene = nullptr;
+        session->RemoveAllPlayers();
+        players.clear();
+        game->changeGameSession(nullptr, true);
+        session = nullptr;
+        VURN::DataLoader::_instance = nullptr;
+        loader = nullptr;
+        game = nullptr;
+    }
+
+    VURN::Player& Seat(int i = 0) { return *players[(size_t)i]; }
+    VURN::PlayerImage& Image(int i = 0) { return *players[(size_t)i]->GetPlayerImage(); }
+    VURN::PlayerArea& Area(int i = 0) { return *players[(size_t)i]->GetPlayerArea(); }
+    VURN::HandManager& Hand(int i = 0) { return *players[(size_t)i]->GetHandManager(); }
+    VURN::TokenBanks& Banks(int i = 0) { return *players[(size_t)i]->GetPlayerArea()->GetTokenBanks(); }
+
+    VURN::Civil* Civ(const char* id) const {
+        VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
+        EXPECT_NE(card, nullptr) << id;
+        return card;
+    }
+    // The first civil card of the age for which `pick` answers true.
+    template <typename Pick> VURN::Civil* CivOfAge(int age, Pick pick) const {
+        for (const Ptr<VURN::Civil>& civil : loader->GetCivils())
+            if (civil->GetAge() == age && pick(*civil))
+                return civil.get();
+        ADD_FAILURE() << "no such card of age " << age;
+        return nullptr;
+    }
+    Ptr<VURN::CivilCard> Card(VURN::Civil* civil) const { return loader->CreateCivilCard(civil); }
+
+    // A card dealt into the seat's hand, on the board and in the rules.
+    Ptr<VURN::CivilCard> GiveToHand(VURN::Civil* civil, int seat = 0) {
+        Ptr<VURN::CivilCard> card = Card(civil);
+        Hand(seat).AddCivilCard(card.get());
+        Image(seat).AddCivilToHand(civil, false, -1);
+        return card;
+    }
+    // A card dealt into a slot of the card row.
+    Ptr<VURN::CivilCard> PutInRow(VURN::Civil* civil, int slot) {
+        Ptr<VURN::CivilCard> card = Card(civil);
+        scene->GetCardRow()->PutCardToSlotByIndex(card, slot);
+        return card;
+    }
+
+    std::vector<std::string> HandIds(int seat = 0) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < Hand(seat).GetCivilCardsCount(); ++i)
+            ids.push_back(Hand(seat).GetCivilCardOnIndex(i)->GetIdentifier().c_str());
+        return ids;
+    }
+    std::vector<std::string> ImageHandIds(int seat = 0) {
+        std::vector<std::string> ids;
+        for (const VURN::CivInHand& entry : Image(seat).civilHand)
+            ids.push_back(entry.civil->GetIdentifier().c_str());
+        return ids;
+    }
+    // The rules image agrees with the board, and nothing was reported.
+    void ExpectConsistent(int seat = 0) {
+        EXPECT_TRUE(Image(seat).CheckState(*Seat(seat).GetSeatBoard()));
+        EXPECT_EQ(HandIds(seat), ImageHandIds(seat));
+        EXPECT_EQ(0, session->GetConsistencyFailureCount()) << session->GetConsistencyMessageText().c_str();
+    }
+    int Reports() const { return session->GetConsistencyFailureCount(); }
+    std::string StatsLog() const { return session->GetStats()->GetAsStr().c_str(); }
+
+    Brask::ResourceManager resources;
+    Ptr<SceneTest::ScreenGame> game;
+    Ptr<VURN::DataLoader> loader;
+    Ptr<Session> session;
+    std::vector<Ptr<VURN::Player>> players;
+    Ptr<VURN::GameScene> scene;
+};
+
+} // namespace SeatCivilTest
