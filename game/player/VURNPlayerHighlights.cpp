@@ -6,7 +6,9 @@
 #include "VURNPlayer.h"
 
 #include "BraskGestureEvent.h"
+#include "QORGame.h"
 #include "QORLogArea.h"
+#include "QORUIManager.h"
 #include "VURNAreaDecorator.h"
 #include "VURNAvatar.h"
 #include "VURNButtonRound.h"
@@ -22,7 +24,6 @@
 #include "VURNReminder.h"
 #include "VURNRulesText.h"
 #include "VURNTokenBanks.h"
-#include "s3eDebug.h"
 
 namespace VURN {
 
@@ -97,6 +98,62 @@ void addDenied(QOR::Area& icon, int price) {
     AreaDecorator::SetNumber(price, &icon, denied->GetX() + 70, 66, kDigits, 1, false, false);
 }
 
+QOR::LogArea* gameLog() {
+    GameSession* session = GetVURNGameSession();
+    GameScene* scene = session ? session->GetVURNGameScene().get() : nullptr;
+    return scene ? scene->GetLogArea() : nullptr;
+}
+
+Brask::String quosimenesName() {
+    DataLoader* loader = DataLoader::GetInstance();
+    Civil* leader = loader ? loader->TouchCertainCivil(Brask::String("QUOSIMENES")) : nullptr;
+    return leader ? leader->GetMsgName() : Brask::String();
+}
+
+Brask::String tip(const Brask::StringManager* tips, const char* key) {
+    return tips ? tips->Msg(Brask::String(key)) : Brask::String(key);
+}
+
+// Tooltips and keyboard shortcuts of the seat's elements. The interface
+// manager takes them; on a touch device they show nothing.
+void registerTexts(Player& seat, bool zoomed) {
+    QOR::UIManager* manager = QOR::UIManager::GetInstance();
+    PlayerArea* area = seat.GetPlayerArea();
+    if (!manager || !area)
+        return;
+    QOR::Game* game = QOR::GetQORGame();
+    Brask::Ptr<Brask::StringManager> tips = game ? game->GetStringManager("tooltips") : nullptr;
+
+    if (Brask::Ptr<MapObject> place = area->GetLeaderMapObject()) {
+        Brask::Ptr<CivilCard> leader = area->GetLeader();
+        Brask::String key("tooltip_map_leader");
+        key.Append(zoomed ? "_active" : "");
+        key.Append(seat.IsThisPlayer() ? "_you" : "_other");
+        key.Append(leader ? "" : "_no");
+        Brask::String text = tips ? tips->Msg(key, (const Brask::BraskPlayerI*)&seat,
+                                              leader ? leader->GetMsgName() : Brask::String())
+                                  : key;
+        Player::DarkenPlayerColors(text);
+        manager->SetTooltip(text, tip(tips.get(), zoomed ? "tooltip_map_leader_active_action" : "tooltip_map_leader_action"),
+                            place.get(), nullptr, 1000);
+        manager->RegisterTapHotkey(zoomed ? Brask::String("show_leader")
+                                          : Brask::String::Format("pl%d", seat.GetSeatIndex() + 1),
+                                   place.get(), nullptr);
+    }
+    for (const Brask::Ptr<MapObject>& place : area->GetMapObjects())
+        if (place != area->GetLeaderMapObject())
+            manager->SetTooltip(place->GetTooltip(), tip(tips.get(), "tooltip_map_object_action"), place.get(), nullptr,
+                                1000);
+    if (TokenBanks* banks = area->GetTokenBanks()) {
+        const Brask::String action = tip(tips.get(), "tooltip_banks_action");
+        manager->SetTooltip(tip(tips.get(), "tooltip_bank_yellow"), action, banks->GetTokenBankYellow(), nullptr, 1000);
+        manager->SetTooltip(tip(tips.get(), "tooltip_bank_blue"), action, banks->GetTokenBankBlue(), nullptr, 1000);
+        manager->SetTooltip(tip(tips.get(), "tooltip_worker_pool"), action, banks->GetTokenBankFreeWorkers(), nullptr,
+                            1000);
+        manager->RegisterTapHotkey(Brask::String("show_token_banks"), banks, nullptr);
+    }
+}
+
 } // namespace
 
 // ---- the seat's interface ---------------------------------------------------------
@@ -117,6 +174,7 @@ void Player::SetGenericUI() {
             if (Brask::Ptr<MyCard> card = hand->GetMilitaryCardOnIndex(i))
                 card->HideCheckMark();
 
+    registerTexts(*this, IsZoomed());
     if (IsZoomed()) {
         if (playerArea)
             for (const Brask::Ptr<MapObject>& place : playerArea->GetMapObjects())
@@ -337,11 +395,12 @@ void Player::AddQuosimenesToken() {
     ++leaderTokens;
     if (playerArea)
         playerArea->AddQuosimenesToken();
-    DataLoader* loader = DataLoader::GetInstance();
-    Civil* leader = loader ? loader->TouchCertainCivil(Brask::String("QUOSIMENES")) : nullptr;
-    const Brask::String line = GameText("log-quosimenes-gain-token", (const Brask::BraskPlayerI*)this,
-                                        leader ? leader->GetMsgName() : Brask::String());
-    IwTrace(GAME, ("%s", line.c_str()));
+    // Gaining happens at the start of the turn, one step out of the turn's lines.
+    if (QOR::LogArea* log = gameLog()) {
+        log->UnIndent();
+        log->AddLogEntry(GameText("log-quosimenes-gain-token", (const Brask::BraskPlayerI*)this, quosimenesName()));
+        log->Indent();
+    }
 }
 
 void Player::TransformQuosimenesToken() {
@@ -349,13 +408,16 @@ void Player::TransformQuosimenesToken() {
     PlayerImage& image = *GetPlayerImage();
     image.yellowBank += 1;
     DoUpdateYellowTokenBankByImage();
+    QOR::LogArea* log = gameLog();
+    if (log)
+        log->Indent();
     if (playerArea)
         playerArea->TransformQuosimenesToken();
-    DataLoader* loader = DataLoader::GetInstance();
-    Civil* leader = loader ? loader->TouchCertainCivil(Brask::String("QUOSIMENES")) : nullptr;
-    const Brask::String line = GameText("log-quosimenes-spend-token", (const Brask::BraskPlayerI*)this, leaderTokens,
-                                        leader ? leader->GetMsgName() : Brask::String());
-    IwTrace(GAME, ("%s", line.c_str()));
+    if (log) {
+        log->AddLogEntry(GameText("log-quosimenes-spend-token", (const Brask::BraskPlayerI*)this, leaderTokens,
+                                  quosimenesName()));
+        log->UnIndent();
+    }
     if (GameSession* session = GetVURNGameSession()) {
         GameStats* stats = session->GetStats();
         stats->SetPlayerForNext(this);

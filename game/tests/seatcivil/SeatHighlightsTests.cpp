@@ -3,6 +3,7 @@
 // token of the leader "QUOSIMENES".
 #include "SeatCivilWorld.h"
 
+#include "QORLog.h"
 #include "VURNMapObject.h"
 
 using Brask::Ptr;
@@ -121,6 +122,8 @@ TEST(SeatHighlights, ADraggedUnitWorkerWithoutMilitaryActionsFadesThePool) {
 
 TEST(SeatHighlights, LeaderTokensComeOneATurnAndBecomeYellowTokensAtANewAge) {
     SeatCivilWorld world;
+    QOR::LogArea& logArea = *world.scene->GetLogArea();
+    logArea.Indent(); // the turn's lines stand one step in
     world.Seat().AddQuosimenesToken();
     world.Seat().AddQuosimenesToken();
     EXPECT_EQ(2, world.Seat().GetLeaderTokens());
@@ -136,6 +139,38 @@ TEST(SeatHighlights, LeaderTokensComeOneATurnAndBecomeYellowTokensAtANewAge) {
     EXPECT_EQ(shown + 1, world.Banks().GetYellowTokensCount());
     const std::string item = " QUO_ADD " + std::to_string(yellow + 1);
     EXPECT_NE(std::string::npos, world.StatsLog().find(item)) << world.StatsLog();
+    // The gains stand one step out of the turn's lines, the spending one step in.
+    QOR::Log& log = *logArea.GetLog();
+    ASSERT_EQ(3, log.GetEntriesCount());
+    EXPECT_NE(std::string::npos, std::string(log.GetEntryText(0).c_str()).find("quosimenes-gain-token"));
+    EXPECT_NE(std::string::npos, std::string(log.GetEntryText(2).c_str()).find("quosimenes-spend-token"));
+    EXPECT_EQ(0, log.GetEntry(0)->indentLevel);
+    EXPECT_EQ(2, log.GetEntry(2)->indentLevel);
+    EXPECT_EQ(1, logArea.GetIndentLevel());
+}
+
+TEST(SeatHighlights, TheInterfacePassShowsEveryBankTokenAndShinesThePrizeForTwoTechnologies) {
+    SeatCivilWorld world;
+    Ptr<VURN::CivilCard> vornesk = world.Card(world.Civ("VORNESK"));
+    world.scene->CreateVorneskMedal(vornesk.get());
+    Ptr<QOR::Token> token = world.Banks().GetTokenBankBlue()->GetTokens().front();
+    token->SetAlpha(0);
+    token->SetVisible(false);
+
+    for (int played : {1, 2}) {
+        SCOPED_TRACE(played);
+        world.Image().techsPlayedThisTurn = played;
+        world.Seat().SetGenericUI();
+        EXPECT_EQ(played > 1, world.scene->IsVorneskMedalShining());
+        EXPECT_TRUE(token->IsVisible());
+        EXPECT_EQ(255, token->GetColor().a);
+    }
+    // Only the zoomed seat's pass decides the shine.
+    world.Image(1).techsPlayedThisTurn = 0;
+    world.Seat(1).SetGenericUI();
+    EXPECT_TRUE(world.scene->IsVorneskMedalShining());
+    world.scene->RemoveVorneskMedal();
+    EXPECT_EQ(nullptr, world.scene->GetVorneskMedalCard());
 }
 
 } // namespace
