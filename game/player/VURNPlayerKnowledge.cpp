@@ -6,6 +6,8 @@
 #include "VURNPlayer.h"
 
 #include "QORAchievements.h"
+#include "VURNAvatar.h"
+#include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -19,6 +21,10 @@
 namespace VURN {
 
 namespace {
+
+// Up to this rules version a resigning holder of "VORNESK" leaves the
+// science-prize medal on the board.
+constexpr int kLastVersionWithResignedPrize = 290;
 
 // Removes the first entry equal to `value`; false when there is none.
 template <typename List, typename Value>
@@ -167,6 +173,13 @@ void Player::SetResigned() {
     QOR::Player::SetResigned();
     GameSession* session = GetVURNGameSession();
     resignedAge = session ? session->GetCurrentAge() : 0;
+    // Games of the older rules keep the science prize of a resigned holder on the board.
+    if (!session || session->GetVersion() > kLastVersionWithResignedPrize || !image->HasALeader("VORNESK"))
+        return;
+    Brask::Ptr<GameScene> scene = session->GetVURNGameScene();
+    Brask::Ptr<CivilCard> leader = playerArea ? playerArea->GetLeader() : nullptr;
+    if (scene && leader)
+        scene->CreateVorneskMedal(leader.get());
 }
 
 int Player::GetResignedOrder() const {
@@ -209,6 +222,8 @@ void Player::DoRavageWonder(Civil* wonder, bool ravage) {
         GetPlayerImage()->ReplaceWonder(from, to);
     if (PlayerArea* area = GetPlayerArea())
         area->ReplacePlayedCard(from, to);
+    if (wonder->GetIdentifier() == "HIMEJI_CASTLE" && avatar)
+        avatar->SetHimejiReminderVisible(!ravage);
 }
 
 void Player::ColonizeColony(MilitaryCard* card) {
