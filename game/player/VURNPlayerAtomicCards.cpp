@@ -195,8 +195,12 @@ void Player::boardCardChange(Atomic& a, Player& seat, bool forward, bool) {
     }
 
     // ---- tokens ----
+    // The images are the executor's: the board moves token by token to match.
     case A::AChangePopulation:
-        seat.DoChangePopulation(n);
+        for (int i = 0; i < n; ++i)
+            seat.DoPutFreeWorker();
+        for (int i = 0; i < -n; ++i)
+            seat.DoReturnFreeWorker();
         break;
     case A::AChangeBlueTokensFarm:
     case A::AChangeBlueTokensMine:
@@ -205,17 +209,30 @@ void Player::boardCardChange(Atomic& a, Player& seat, bool forward, bool) {
         Brask::Ptr<CivilCard> card = age >= 0 && age < 4 ? area->GetTechCard(age + 4 * techTypeOf(a.type)) : nullptr;
         if (!card)
             return missing("production building of the age", age);
-        seat.DoChangeBlueTokens(card, forward ? a.value2 : -a.value2);
+        const int count = forward ? a.value2 : -a.value2;
+        for (int i = 0; i < count; ++i)
+            seat.DoPutBlueToken(card, seat.GetCurrentTokenAnimDelay());
+        for (int i = 0; i < -count; ++i)
+            seat.DoReturnBlueToken(card, seat.GetCurrentTokenAnimDelay());
         break;
     }
-    case A::AChangeCardYellowTokens:
-        seat.DoChangeYellowTokens(a.civil, n);
+    case A::AChangeCardYellowTokens: {
+        Brask::Ptr<CivilCard> card = area->GetCardByCivil(a.civil);
+        if (!card)
+            return missing("card in play", 0);
+        for (int i = 0; i < n; ++i)
+            seat.DoPutYellowToken(card);
+        for (int i = 0; i < -n; ++i)
+            seat.DoReturnYellowToken(card);
         break;
+    }
     case A::AChangeYellowTokensTotal:
         seat.DoUpdateYellowTokenBankByImage();
         break;
     case A::AChangeBlueTokensTotal:
-        seat.DoChangeBlueBank(n);
+        // Tokens the bank was short of came off the production buildings.
+        seat.DoUpdateProdBuildingsBlueTokensByImage();
+        seat.DoUpdateBlueTokenBankByImage();
         break;
 
     // ---- military cards, tactics, colonies ----

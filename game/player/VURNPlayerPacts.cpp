@@ -8,6 +8,7 @@
 #include "VURNDataLoader.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNAvatar.h"
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -224,6 +225,14 @@ bool Player::HasAMilitaryInHand(const Military* military) const {
             return true;
     }
     return false;
+}
+
+CIwFVec2 Player::avatarWorldPosition() const {
+    if (avatar)
+        return avatar->GetWorldPosOfCenter2();
+    if (handManager)
+        return handManager->GetWorldPosOfCenter2();
+    return CIwFVec2(0, 0);
 }
 
 bool Player::CanDoColonisation() const { return image->CanDoColonisation(); }

@@ -374,8 +374,6 @@ public:
     // Status 9 (out of the game), appended to the removed cards.
     void AddToRemovedCards(Brask::Ptr<MilitaryCard> card);
     const std::vector<Brask::Ptr<MilitaryCard>>& GetRemovedCards() const { return removedCards; }
-    // Takes a card back from the removed cards (an undone cancellation of a pact).
-    void RemoveFromRemovedCards(const Brask::Ptr<MilitaryCard>& card);
     // Results of moving a tactic into the common pool.
     enum TacticPoolResult {
         TPR_BECAME_COMMON = 0,
