@@ -148,6 +148,26 @@ std::vector<Case> Cases() {
         {"87 steal a card from a hand", [](World& w) { w.GiveToHand(w.Civ("COLOSSUS"), 1); },
          [](World& w, Transaction& t) { t.AddStealCivFromHand(&w.Seat(1), 0); }},
         {"89 skip politics", nullptr, [](World&, Transaction& t) { t.AddSkipsNextPolitics(true); }},
+        {"5 play a technology", [](World& w) { w.GiveToHand(w.Civ("IRON")); },
+         [](World& w, Transaction& t) { t.AddPlayTech(w.Civ("IRON")); }},
+        {"22 23 24 blue tokens on the buildings of age A", nullptr,
+         [](World&, Transaction& t) {
+             t.AddChangeBlueTokensFarm(0, 2);
+             t.AddChangeBlueTokensMine(0, 1);
+             t.AddChangeBlueTokensLab(0, 0);
+         }},
+        {"25 the free worker onto a building", nullptr,
+         [](World& w, Transaction& t) { t.AddChangeCardYellowTokens(w.Civ("AGRICULTURE"), 1); }},
+        {"32 33 totals of the banks", nullptr,
+         [](World&, Transaction& t) {
+             t.AddChangeYellowTokensTotal(-2);
+             t.AddChangeBlueTokensTotal(-3);
+         }},
+        {"63 65 decisions and their reminders", nullptr,
+         [](World& w, Transaction& t) {
+             t.AddCreateUnresolvedAction(w.loader->TouchCertainMilitary(Brask::String("RAID_1")), 1, -1, false);
+             t.AddCreateUnresolvedActionAsNext(w.loader->TouchCertainMilitary(Brask::String("RAID_2")), 0);
+         }},
         {"92 kidnapping card", nullptr,
          [](World&, Transaction& t) { t.AddSimpleAction(VURN::Atomic::ACreateKidnappingCard); }},
     };
