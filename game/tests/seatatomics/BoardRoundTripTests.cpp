@@ -83,6 +83,21 @@ struct Case {
 
 class BoardRoundTrip : public ::testing::TestWithParam<int> {};
 
+// Sets the board and the image up through a transaction of their own, kept out of the history.
+void Prepare(World& w, const std::function<void(World&, Transaction&)>& build) {
+    Ptr<Transaction> t(new Transaction());
+    build(w, *t);
+    w.Seat(0).PerformTransaction(t.get());
+    w.Seat(0).ClearTransactionsForUndoRedo();
+}
+
+void GiveMilitary(World& w, const char* id) {
+    VURN::Military* military = w.loader->TouchCertainMilitary(Brask::String(id));
+    Ptr<VURN::MilitaryCard> card = w.loader->CreateMilitaryCard(military);
+    w.Hand(0).AddMilitaryCard(card.get());
+    w.Image(0).AddMilToHand(military, -1);
+}
+
 std::vector<Case> Cases() {
     return {
         {"0 take a card from the row", [](World& w) { w.PutInRow(w.Civ("ENGINEERING_GENIUS"), 2); },
@@ -167,6 +182,34 @@ std::vector<Case> Cases() {
          [](World& w, Transaction& t) {
              t.AddCreateUnresolvedAction(w.loader->TouchCertainMilitary(Brask::String("RAID_1")), 1, -1, false);
              t.AddCreateUnresolvedActionAsNext(w.loader->TouchCertainMilitary(Brask::String("RAID_2")), 0);
+         }},
+        {"15 16 build and finish a wonder",
+         [](World& w) {
+             w.PutInRow(w.Civ("COLOSSUS"), 4);
+             Prepare(w, [](World& w, Transaction& t) { t.AddStartWonder(w.Civ("COLOSSUS"), 4); });
+         },
+         [](World& w, Transaction& t) {
+             t.AddWonderBuild(w.Civ("COLOSSUS")->GetNumOfPhases());
+             t.AddFinishWonder();
+         }},
+        {"17 discard an unfinished wonder",
+         [](World& w) {
+             w.PutInRow(w.Civ("COLOSSUS"), 4);
+             Prepare(w, [](World& w, Transaction& t) {
+                 t.AddStartWonder(w.Civ("COLOSSUS"), 4);
+                 t.AddWonderBuild(1);
+             });
+         },
+         [](World&, Transaction& t) { t.AddDestroyUnfinishedWonder(); }},
+        {"4 a leader leaves play",
+         [](World& w) {
+             w.GiveToHand(w.Civ("NOLVENNE"));
+             Prepare(w, [](World& w, Transaction& t) { t.AddPlayLeader(w.Civ("NOLVENNE"), 0); });
+         },
+         [](World&, Transaction& t) { t.AddRemoveLeaderFromPlay(); }},
+        {"35 discard a military card", [](World& w) { GiveMilitary(w, "RAID_1"); },
+         [](World& w, Transaction& t) {
+             t.AddDiscardMilitaryCard(w.loader->TouchCertainMilitary(Brask::String("RAID_1")), 0, false);
          }},
         {"92 kidnapping card", nullptr,
          [](World&, Transaction& t) { t.AddSimpleAction(VURN::Atomic::ACreateKidnappingCard); }},
