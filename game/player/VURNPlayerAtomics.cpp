@@ -12,6 +12,8 @@
 // such index to the board's hand as it is at that moment.
 #include "VURNPlayer.h"
 
+#include "QORAchievements.h"
+#include "QORGame.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
@@ -59,6 +61,12 @@ int seatIndexOf(const Player& seat) {
 Military* militaryOf(const char* identifier) {
     DataLoader* loader = DataLoader::GetInstance();
     return loader ? loader->TouchCertainMilitary(Brask::String(identifier)) : nullptr;
+}
+
+QOR::Achievement* achievement(const char* name) {
+    QOR::Game* game = QOR::GetQORGame();
+    Brask::Ptr<QOR::Achievements> achievements = game ? game->GetAchievements() : nullptr;
+    return achievements ? achievements->GetAchievement(name) : nullptr;
 }
 
 } // namespace
@@ -266,6 +274,23 @@ void Player::boardChange(Atomic& a, Player& seat, bool forward, bool redo) {
 
     case A::AAchManhattan:
         seat.manhattanCounter += n;
+        if (forward && game && game->CanSendAchievements(&seat, false))
+            if (QOR::Achievement* feat = achievement("feat_manhattan_project"))
+                feat->SetObjectivesAttempt(seat.manhattanCounter);
+        break;
+
+    case A::AAchievement:
+        // Stored until the game's progress is applied; an undo takes the count back.
+        if (QOR::Game* qorGame = QOR::GetQORGame()) {
+            Brask::Ptr<QOR::Achievements> achievements = qorGame->GetAchievements();
+            if (!achievements)
+                break;
+            const char* objective = a.text2.isEmpty() ? nullptr : a.text2.c_str();
+            if (forward)
+                achievements->StoreAchievementObjectives(a.text1.c_str(), objective, a.value1);
+            else
+                achievements->UnstoreAchievementObjectives(a.text1.c_str(), objective, a.value1);
+        }
         break;
 
     case A::ACancelPact:
