@@ -109,6 +109,14 @@ public:
     // Any type without arguments.
     void AddSimpleAction(Atomic::AtomicType type);
 
+    // Writes the log lines into the game log (the markers "#indent",
+    // "#unindent", "#bigindent", "#bigunindent" step the indentation),
+    // remembering where they start; the undo takes them out again and puts
+    // the indentation back; the redo writes them anew. Nothing without a log.
+    void DoLogging();
+    void UndoLogging();
+    void RedoLogging() { DoLogging(); }
+
     // Game log lines and indentation markers.
     void LogMsg(Brask::String line);
     void LogMsgIndented(Brask::String line);

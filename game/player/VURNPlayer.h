@@ -163,10 +163,20 @@ public:
     void CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, bool redo) override;
     void TargetFinished(PlayerImage& target) override;
 
+    // Runs the transaction's atomic changes forwards on the rules images and
+    // the board, checks the image against the board, refreshes the shown
+    // values and keeps the transaction for undo (an irreversible one empties
+    // the done list instead); whatever was undone can no longer be redone.
     void PerformTransaction(Transaction* transaction);
+    // Forwards first to last (`redo` on a redo), backwards last to first;
+    // the target switches of the transaction aim the changes between them
+    // at another seat, whose shown values refresh when the switch ends.
     void EvaluateAtomicActions(Transaction* transaction, bool redo);
     void UndoAtomicActions(Transaction* transaction);
-    // The last transaction undone; null when the done list ran empty first.
+    // Undoes the latest step (a transaction with the pieces joined to it,
+    // last first) and returns its first transaction; null when there was
+    // nothing to undo. A joined piece whose predecessor was cleared away is
+    // undone alone and returned.
     Brask::Ptr<Transaction> UndoLastTransaction();
     // The last transaction of the done list after redoing; null when there was nothing to redo.
     Brask::Ptr<Transaction> RedoTransaction();
@@ -176,9 +186,14 @@ public:
     bool CanUndo() const { return !done.empty(); }
     bool CanRedo() const { return !undone.empty(); }
 
-    // Carries one atomic change out on this seat, forwards or backwards.
+    // Carries one atomic change out on this seat, forwards or backwards:
+    // the rules images through the image executor, then the board.
     void DoOrUndoAtomicAction(Brask::Ptr<Atomic> atomic, Brask::Ptr<Transaction> transaction, bool forward,
                               bool redo);
+    // The political card played this turn and the "feat_manhattan_project"
+    // progress, as the atomic changes leave them.
+    MilitaryCard* GetPlayedPoliticalCard() const { return playedPoliticalCard.get(); }
+    int GetManhattanCounter() const { return manhattanCounter; }
     // Refreshes the shown values (ratings, happiness faces, avatar, ratings
     // areas) on the board; the flags change nothing.
     virtual void UpdateInfo(bool, bool);
@@ -404,6 +419,25 @@ public:
     int GetZorrickLastMarkedRound() const { return zorrickLastMarkedRound; }
 
     // ---- pact cancelling and cards made in the hand ----
+    // The board's side of cancelling the pact this seat played: both
+    // tableaus give it up, the card goes to its age's military discard and
+    // the removed cards, and the costs shown refresh (from rules version 249
+    // both players' ratings are recounted). The reverse takes the card back
+    // and puts the pact in play again, this seat its first party when `first`.
+    void DoCancelMyPact(Military* military);
+    void UndoCancelMyPact(Military* military, Player* partner, bool first);
+    // A card of the definition flies into the military hand from beyond the
+    // right edge (and the image's military hand gets it at the end), or the
+    // first such card flies out again; nothing when the hand has none.
+    void CreateMilitaryCardInHand(Military* military);
+    void DestroyMilitaryCardInHand(Military* military);
+    // A card of the virtual kind grows out of the seat's avatar into the
+    // military hand, or shrinks back into it; the image is not touched.
+    void CreateVirtualCardInHand(const char* identifier);
+    void DestroyVirtualCardInHand();
+    bool HasVirtualCardInHand() const;
+    bool HasAMilitaryInHand(const Military* military) const;
+    bool CanDoColonisation() const;
 
     // ---- civil cards, technologies, leaders and wonders ----
     // Each operation changes the rules image and the board together, unless
@@ -584,6 +618,39 @@ private:
     bool onTurnOnline = false;
     std::vector<Brask::Ptr<Transaction>> done;
     std::vector<Brask::Ptr<Transaction>> undone;
+    // The run over one transaction, while it lasts: which transaction, which
+    // way, and the hand positions the board has given up in it so far.
+    struct AtomicRun {
+        AtomicRun(Player& seat, Transaction* transaction, bool forward);
+        ~AtomicRun();
+        AtomicRun(const AtomicRun&) = delete;
+        AtomicRun& operator=(const AtomicRun&) = delete;
+        Player& seat;
+        AtomicRun* previous;
+        Transaction* transaction = nullptr;
+        bool forward = true;
+        // (seat, civil hand index as the transaction was built) of the cards
+        // the forward run took out of a hand on the board.
+        std::vector<std::pair<const Player*, int>> handRemovals;
+    };
+    AtomicRun* currentRun = nullptr;
+    // The board's side of one atomic change (the images' side is done).
+    void boardChange(Atomic& atomic, Player& target, bool forward, bool redo);
+    // The card, token, reminder and log changes, through the seat's operations.
+    void boardCardChange(Atomic& atomic, Player& target, bool forward, bool redo);
+    void setPlayedPolitic(Atomic& atomic, Player& target);
+    void adoptTactic(Atomic& atomic, Player& target, bool forward);
+    void improveTactic(Player& target, bool forward);
+    void playWar(Atomic& atomic, Player& target, bool forward);
+    void stealCivilCard(Atomic& atomic, Player& target, bool forward);
+    // Where a civil card the change plays from the hand lies in the board's
+    // hand now (-1 when the board has no such card).
+    int boardHandIndex(const Atomic& atomic, const Player& target, bool forward);
+    // The seat shows its cards on a board: a tableau and hands.
+    bool HasBoard() const { return playerArea && handManager; }
+    // The cards of the board's hands, in hand order (empty without a hand manager).
+    std::vector<Brask::Ptr<CivilCard>> boardCivilHand() const;
+    Brask::Ptr<MilitaryCard> boardMilitaryCardAt(int index) const;
     std::vector<Brask::String> feats;
     int32_t seatIndex = -1;
     Brask::Ptr<AI> ai;
@@ -655,6 +722,16 @@ private:
     int32_t zorrickLastMarkedRound = 0;
 
     // Pact cancelling and cards made in the hand.
+    void cancelPact(Military* military, Player* partner);
+    void recountAfterPactChange(Player* partner);
+    // Takes the card out of the military hand and lets it fly to (x, y) in
+    // the scene (shrinking to nothing when asked), where it removes itself.
+    void flyOutOfHand(Brask::Ptr<MilitaryCard> card, float x, float y, bool shrink);
+    // Where virtual cards grow from: the seat's avatar, else the middle of its hands.
+    CIwFVec2 avatarWorldPosition() const;
+    // The political card played this turn; the progress of the "feat_manhattan_project" feat.
+    Brask::Ptr<MilitaryCard> playedPoliticalCard;
+    int32_t manhattanCounter = 0;
 
     // Civil cards, technologies, leaders and wonders.
     bool rulesHere() const { return !boardOnly; }

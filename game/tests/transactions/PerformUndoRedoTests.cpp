@@ -110,8 +110,10 @@ TEST_F(PerformTest, AJoinedPieceWithoutItsPredecessorIsUndoneAlone) {
     auto& seat = *seats[0];
     seat.PerformTransaction(science(1).get());
     seat.ClearTransactionsForUndoRedo();
-    seat.PerformTransaction(science(2, true).get());
-    EXPECT_EQ(seat.UndoLastTransaction(), nullptr);
+    auto orphan = science(2, true);
+    seat.PerformTransaction(orphan.get());
+    // Undone alone and returned, so the caller can treat it as the step it undid.
+    EXPECT_EQ(seat.UndoLastTransaction(), orphan);
     EXPECT_EQ(image(0).sciencePoints, 1);
     EXPECT_EQ(seat.UndoneTransactionsCount(), 1);
 }
