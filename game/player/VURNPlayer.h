@@ -659,6 +659,10 @@ private:
     bool boardOnly = false;
 
     // Military cards, tactics, colonies and pacts.
+    enum class TacticOrigin { Exclusive, CommonPool, Removed };
+    void returnTacticCardToHand(MilitaryCard& card, Military* military, int index, TacticOrigin origin);
+    // The card row's and the hand's costs after a pact came or went.
+    void refreshCostsAfterPactChange();
 
     // Build highlights and icons.
     int32_t leaderTokens = 0;

@@ -350,6 +350,10 @@ public:
     virtual void WonderWasDiscarded(Civil* wonder);
 
     // ---- tactic pools and removed cards ----
+    // The common tactic of the definition whose improved mark is `improved`; null when none.
+    Brask::Ptr<MilitaryCard> GetCommonTactic(Military* military, bool improved) const;
+    // Takes the card back out of the removed cards.
+    void RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card);
     // Per player (by the player's id), the stack of tactics he played that
     // are still exclusive, the last played on top.
     void AddExclusiveTactic(Player* player, Brask::Ptr<MilitaryCard> tactic);
