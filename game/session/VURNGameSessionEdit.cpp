@@ -147,4 +147,79 @@ void GameSession::BaseState::ProcessEventEditCard(EventEditCard* event) {
         hand[(size_t)index].civil = next;
 }
 
+void GameSession::BaseState::ProcessEventEditCubes(EventEditCubes* event) {
+    CardManager* cards = session ? session->GetCardManager() : nullptr;
+    Player* holder = event ? seatOf(event->ownerID) : nullptr;
+    Brask::Ptr<CivilCard> card = cards && holder ? cards->GetCivilCardByID(event->cardID) : nullptr;
+    PlayerImage* image = holder ? holder->GetPlayerImage() : nullptr;
+    TechSlot* slot = card && image ? image->GetCorrespondingSlot(card->GetCivil()) : nullptr;
+    // Tokens go only onto a technology in play.
+    if (!slot || !slot->developed)
+        return;
+    const int amount = event->amount;
+    if (event->kind == 'y') {
+        const int workers = slot->GetNPeople(2) + amount;
+        // A worker comes from the yellow bank and goes back to it: neither runs below 0.
+        if (workers < 0 || image->yellowBank - amount < 0)
+            return;
+        if (amount == -1)
+            holder->DoReturnYellowTokenToYellowBank(card);
+        else if (amount == 1)
+            holder->DoPutYellowTokenFromYellowBank(card);
+        slot->workers = (int8_t)workers;
+        image->yellowBank -= amount;
+    } else if (event->kind == 'b') {
+        const int tokens = slot->blueTokens + amount;
+        if (tokens < 0 || image->blueBank - amount < 0)
+            return;
+        if (amount == -1)
+            holder->DoReturnBlueToken(card, 0);
+        else if (amount == 1)
+            holder->DoPutBlueToken(card, 0);
+        slot->blueTokens = (int8_t)tokens;
+        image->blueBank -= amount;
+    } else {
+        return;
+    }
+    holder->UpdateInfo(false, false);
+}
+
+void GameSession::BaseState::ProcessEventEditValues(EventEditValues* event) {
+    Player* holder = event ? seatOf(event->ownerID) : nullptr;
+    if (!holder)
+        return;
+    PlayerImage* image = holder->GetPlayerImage();
+    const int amount = event->amount;
+    switch (event->kind) {
+    case 'a':
+        if (amount >= 1)
+            holder->DoUnspendCivilActions(amount);
+        else
+            holder->DoSpendCivilActions(-amount);
+        break;
+    case 'b':
+        if (image->blueBank + amount >= 0)
+            holder->DoChangeBlueBank(amount);
+        break;
+    case 'c':
+        holder->DoChangeCulture(amount);
+        break;
+    case 's':
+        holder->DoChangeScience(amount, false);
+        break;
+    case 'w':
+        // New workers come out of the yellow bank; removed ones go back from the idle workers.
+        if (image->yellowBank >= amount && image->freeWorkers + amount >= 0)
+            holder->DoChangePopulation(amount);
+        break;
+    case 'y':
+        if (image->yellowBank + amount >= 0)
+            holder->DoChangeYellowBank(amount);
+        break;
+    default:
+        return;
+    }
+    holder->UpdateInfo(false, false);
+}
+
 } // namespace VURN

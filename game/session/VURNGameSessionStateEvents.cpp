@@ -91,6 +91,10 @@ void GameSession::BaseState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> rec
         }
         if (auto* card = dynamic_cast<EventEditCard*>(event))
             ProcessEventEditCard(card);
+        else if (auto* cubes = dynamic_cast<EventEditCubes*>(event))
+            ProcessEventEditCubes(cubes);
+        else if (auto* values = dynamic_cast<EventEditValues*>(event))
+            ProcessEventEditValues(values);
         return;
     }
     if (type == VURNGEvent::VURNETEventTutorialCommand) {

@@ -95,6 +95,13 @@ Player* GameSession::GetExclusiveTacticOwner(const MilitaryCard* tactic) const {
     return nullptr;
 }
 
+Brask::Ptr<MilitaryCard> GameSession::GetCommonTactic(Military* military, bool improved) const {
+    for (const Brask::Ptr<MilitaryCard>& card : commonTactics)
+        if (military && card->GetMilitary() == military && card->IsImproved() == improved)
+            return card;
+    return nullptr;
+}
+
 bool GameSession::IsEquivalentTacticCommon(const MilitaryCard* tactic) const {
     return tactic && std::any_of(commonTactics.begin(), commonTactics.end(), [&](const Brask::Ptr<MilitaryCard>& card) {
                return card->GetMilitary() == tactic->GetMilitary() && card->IsImproved() == tactic->IsImproved();
@@ -199,20 +206,14 @@ void GameSession::AddToRemovedCards(Brask::Ptr<MilitaryCard> card) {
     removedCards.push_back(card);
 }
 
-Brask::Ptr<MilitaryCard> GameSession::GetCommonTactic(Military* military, bool improved) const {
-    for (const Brask::Ptr<MilitaryCard>& card : commonTactics)
-        if (card && card->GetMilitary() == military && card->IsImproved() == improved)
-            return card;
-    return nullptr;
-}
-
 void GameSession::RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card) {
-    // The latest entry of that card: undo takes back the last removal first.
-    for (auto it = removedCards.rbegin(); it != removedCards.rend(); ++it)
-        if (*it == card) {
-            removedCards.erase(std::next(it).base());
-            return;
-        }
+    // The undo of the latest removal of that card; the others keep their order.
+    auto found = std::find(removedCards.rbegin(), removedCards.rend(), card);
+    if (found == removedCards.rend()) {
+        ConsistencyCheck(false, "RemoveFromRemovedCards - the card is not among the removed cards");
+        return;
+    }
+    removedCards.erase(std::next(found).base());
 }
 
 } // namespace VURN

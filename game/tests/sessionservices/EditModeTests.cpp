@@ -160,6 +160,98 @@ TEST(EditMode, TheCardPicturesOfLaterAgesLoadOncePerState) {
     }
 }
 
+// The seat's banks hold `yellow` and `blue` tokens, on the board as in the rules model.
+void FillBanks(EditWorld& world, int yellow, int blue) {
+    VURN::PlayerImage& image = *world.seat.GetPlayerImage();
+    image.yellowBank = yellow;
+    image.blueBank = blue;
+    world.seat.DoUpdateYellowTokenBankByImage();
+    world.seat.DoUpdateBlueTokenBankByImage();
+}
+
+TEST(EditMode, CountersChangeOnlyWithinWhatTheBanksHold) {
+    struct Case {
+        const char* name;
+        char kind;
+        int amount;
+        int yellowBank, freeWorkers, blueBank, culture; // afterwards
+    };
+    // Before: yellow bank 3, no idle worker, blue bank 2, culture 4.
+    const Case cases[] = {
+        {"population from the yellow bank", 'w', 2, 1, 2, 2, 4},
+        {"population larger than the yellow bank", 'w', 4, 3, 0, 2, 4},
+        {"no idle worker to take back", 'w', -1, 3, 0, 2, 4},
+        {"the yellow bank grows", 'y', 2, 5, 0, 2, 4},
+        {"the yellow bank may empty", 'y', -3, 0, 0, 2, 4},
+        {"the yellow bank never goes below 0", 'y', -4, 3, 0, 2, 4},
+        {"the blue bank grows", 'b', 3, 3, 0, 5, 4},
+        {"the blue bank never goes below 0", 'b', -3, 3, 0, 2, 4},
+        {"culture stops at 0", 'c', -9, 3, 0, 2, 0},
+        {"an unknown kind", 'q', 5, 3, 0, 2, 4},
+    };
+    for (const Case& c : cases) {
+        EditWorld world;
+        FillBanks(world, 3, 2);
+        VURN::PlayerImage& image = *world.seat.GetPlayerImage();
+        image.culturePoints = 4;
+        image.freeWorkers = 0;
+        world.Apply(new VURN::EventEditValues(world.seat.GetID(), c.amount, c.kind));
+        EXPECT_EQ(image.yellowBank, c.yellowBank) << c.name;
+        EXPECT_EQ(image.freeWorkers, c.freeWorkers) << c.name;
+        EXPECT_EQ(image.blueBank, c.blueBank) << c.name;
+        EXPECT_EQ(image.culturePoints, c.culture) << c.name;
+        EXPECT_EQ(world.players[0]->GetPlayerImage()->yellowBank, 0) << c.name << ": only the owner changes";
+    }
+}
+
+TEST(EditMode, TokensGoOntoATechnologyInPlayOnlyFromWhatTheBankHolds) {
+    struct Case {
+        const char* name;
+        int card; // 0 BRONZE, 1 IRON, -1 an identifier no card has
+        char kind;
+        int amount;
+        int workers, blueTokens, yellowBank, blueBank; // afterwards
+    };
+    // Before: BRONZE in play with one worker and no blue token, IRON not in
+    // play; yellow bank 2, blue bank 1.
+    const Case cases[] = {
+        {"a worker from the bank", 0, 'y', 1, 2, 0, 1, 1},
+        {"a worker back to the bank", 0, 'y', -1, 0, 0, 3, 1},
+        {"a blue token from the bank", 0, 'b', 1, 1, 1, 2, 0},
+        {"no blue token on the card to take", 0, 'b', -1, 1, 0, 2, 1},
+        {"more workers than the bank holds", 0, 'y', 3, 1, 0, 2, 1},
+        {"a technology not in play", 1, 'y', 1, 1, 0, 2, 1},
+        {"an unknown card", -1, 'y', 1, 1, 0, 2, 1},
+    };
+    for (const Case& c : cases) {
+        EditWorld world;
+        VURN::PlayerImage& image = *world.seat.GetPlayerImage();
+        FillBanks(world, 2, 1);
+        Civil* bronze = world.loader->TouchCertainCivil("BRONZE");
+        image.DevelopTech(bronze);
+        VURN::TechSlot* slot = image.GetCorrespondingSlot(bronze);
+        ASSERT_NE(slot, nullptr);
+        slot->workers = 1;
+        std::vector<Ptr<CivilCard>> cards;
+        for (const char* id : {"BRONZE", "IRON"}) {
+            cards.emplace_back(new CivilCard(world.loader->TouchCertainCivil(id)));
+            world.session->GetCardManager()->AddCard(cards.back().get());
+        }
+        cards[0]->PutYellowToken(Ptr<QOR::Token>(new QOR::Token()));
+
+        // The registry's key: the seat's own starting cards hold the plain identifiers.
+        const Brask::String key = c.card < 0 ? Brask::String("NO_SUCH_CARD") : cards[(size_t)c.card]->GetIDString();
+        world.Apply(new VURN::EventEditCubes(key, world.seat.GetID(), c.amount, c.kind));
+        EXPECT_EQ(slot->workers, c.workers) << c.name;
+        EXPECT_EQ(slot->blueTokens, c.blueTokens) << c.name;
+        EXPECT_EQ(image.yellowBank, c.yellowBank) << c.name;
+        EXPECT_EQ(image.blueBank, c.blueBank) << c.name;
+        EXPECT_EQ(cards[0]->GetYellowTokensCount(), c.workers) << c.name << ": the card shows the workers";
+        EXPECT_EQ(cards[0]->GetBlueTokensCount(), c.blueTokens) << c.name;
+        EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << c.name;
+    }
+}
+
 TEST(EditMode, EditsAreRefusedOutsideEditModeAndOnline) {
     for (bool online : {false, true}) {
         EditWorld world;

@@ -182,6 +182,24 @@ TEST(TacticPools, RemovedCardsKeepTheOrderOfRemoval) {
     EXPECT_EQ(removed[2], cards[1]);
     for (const auto& card : removed)
         EXPECT_EQ(card->GetStatus(), MyCard::CSRemoved);
+
+    // Undoing a removal takes that card out and keeps the order of the rest.
+    pools.session->RemoveFromRemovedCards(cards[0]);
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0], cards[2]);
+    EXPECT_EQ(removed[1], cards[1]);
+    pools.session->RemoveFromRemovedCards(cards[0]);
+    EXPECT_EQ(removed.size(), 2u);
+    EXPECT_EQ(pools.session->GetConsistencyFailureCount(), 1) << "a card not removed is reported";
+}
+
+TEST(TacticPools, ACommonTacticIsFoundByDefinitionAndImprovedMark) {
+    Pools pools(285);
+    Ptr<MilitaryCard> plain = pools.Tactic("LEGION"), improved = pools.Tactic("LEGION", true);
+    pools.session->GetCommonTactics() = {plain, improved};
+    EXPECT_EQ(pools.session->GetCommonTactic(pools.Mil("LEGION"), false), plain);
+    EXPECT_EQ(pools.session->GetCommonTactic(pools.Mil("LEGION"), true), improved);
+    EXPECT_EQ(pools.session->GetCommonTactic(pools.Mil("FIGHTING_BAND"), false), nullptr);
 }
 
 // ---- revealing military cards ----
