@@ -109,19 +109,19 @@ TEST(SeatKnowledge, TheReshuffleRefillsTheUnseenCardsOfEverySeat) {
 TEST(SeatKnowledge, ColoniesFeatCapsEachCounterAtFifty) {
     SeatMilitaryWorld w;
     Ptr<QOR::Achievements> achievements(new QOR::Achievements());
-    Ptr<QOR::Achievement> feat(new QOR::Achievement(Brask::String("feat_colonies")));
+    Ptr<QOR::Achievement> feat(new QOR::Achievement(Brask::String("feat_colonies"), 100));
     achievements->AddAchievement(feat);
     w.game->AddDataProvider(achievements.get());
     w.session->SetThisPlayer(&w.A());
 
     w.A().ChangeColonyCounters(70, 10);
     w.A().CheckColoniesAchievement();
-    EXPECT_EQ(feat->GetBestAttempt(), 60);
+    EXPECT_EQ(feat->GetBestProgress(), 60);
 
     // Another seat's counters never reach this device's achievements.
     w.B().ChangeColonyCounters(100, 100);
     w.B().CheckColoniesAchievement();
-    EXPECT_EQ(feat->GetBestAttempt(), 60);
+    EXPECT_EQ(feat->GetBestProgress(), 60);
 }
 
 TEST(SeatKnowledge, ResignationOrderFollowsTheSession) {
