@@ -7,6 +7,7 @@
 #include "QORAchievement.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace QOR {
@@ -27,9 +28,22 @@ public:
     // The achievement of that name; null when there is none.
     Achievement* GetAchievement(const char* name) const;
 
+    // Counts of objectives achieved during the game, by achievement name
+    // (and objective name), kept until the game's progress is applied;
+    // the unstore takes a count back (an undone game action).
+    void StoreAchievementObjectives(const char* name, int count);
+    void StoreAchievementObjectives(const char* name, const char* objective, int count);
+    void UnstoreAchievementObjectives(const char* name, int count);
+    void UnstoreAchievementObjectives(const char* name, const char* objective, int count);
+    // The count stored for the name (and objective); 0 when none.
+    int GetStoredObjectives(const char* name, const char* objective = nullptr) const;
+
 private:
+    static Brask::String storeKey(const char* name, const char* objective);
+
     int32_t loadedAchievementCalls = 0;
     std::vector<Brask::Ptr<Achievement>> achievements;
+    std::vector<std::pair<Brask::String, int32_t>> storedObjectives;
 };
 
 extern const char* const Achievements_ClassName;

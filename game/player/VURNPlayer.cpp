@@ -1,5 +1,7 @@
 #include "VURNPlayer.h"
 
+#include "QORLogArea.h"
+#include "VURNButtonRound.h"
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNImageAtomicExecutor.h"
@@ -168,34 +170,11 @@ void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, 
 
 // ---- what the rules model asks of the seat --------------------------------
 
-void Player::RegisterFeat(const char* name) {
-    if (name && !HasFeat(name))
-        feats.push_back(Brask::String(name));
-}
-
-void Player::UnregisterFeat(const char* name) {
-    auto found =
-        std::find_if(feats.begin(), feats.end(), [&](const Brask::String& feat) { return name && feat == name; });
-    if (found != feats.end())
-        feats.erase(found);
-}
-
-bool Player::HasFeat(const char* name) const {
-    return name && std::any_of(feats.begin(), feats.end(), [&](const Brask::String& feat) { return feat == name; });
-}
-
 void Player::DarkenPlayerColors(Brask::String& text) {
     static const char* const kColours[4][2] = {
         {"f06040", "a02010"}, {"60a0f0", "1070a0"}, {"80e040", "40a010"}, {"f0e060", "907000"}};
     for (const auto& pair : kColours)
         text.replaceAll(pair[0], pair[1]);
-}
-
-int Player::KnowledgeOfEvent(const Military* card) const {
-    if (!card)
-        return 0;
-    const bool prepared = std::find(preparedEvents.begin(), preparedEvents.end(), card) != preparedEvents.end();
-    return (prepared ? 1 : 0) + (card == knownEvent ? 2 : 0);
 }
 
 Brask::Ptr<TacticToken> Player::GetTacticToken() const { return tacticToken; }
@@ -213,10 +192,5 @@ void Player::CheckState() {
     if (const SeatBoard* board = GetSeatBoard())
         image->CheckState(*board);
 }
-
-// The seat issues compute these from the event board and the seat's own
-// records of prepared and revealed events.
-Brask::Ptr<MilitaryCard> Player::GetSureEvent() const { return nullptr; }
-Brask::Ptr<MilitaryCard> Player::GetSureEventKalvirandus() const { return nullptr; }
 
 } // namespace VURN

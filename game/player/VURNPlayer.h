@@ -26,10 +26,10 @@ class Camera3D;
 
 namespace QOR {
 class Area;
-class BMLabel;
-class Component;
 class Log;
 class LogArea;
+class BMLabel;
+class Component;
 } // namespace QOR
 
 namespace VURN {
@@ -134,12 +134,9 @@ public:
     // What the leader "DICTATOR" counts in the strength rating.
     int GetDictatorStrength() const { return dictatorStrength; }
     void SetDictatorStrength(int value) { dictatorStrength = value; }
-    // What the seat knows of a military event card: 1 when it is among the
-    // prepared events, plus 2 when it is the known event card (0 to 3).
+    // What the seat knows of a military event card: 1 when one of its
+    // prepared events is that card, else 0.
     int KnowledgeOfEvent(const Military* card) const;
-    // Kept up to date by the event flow.
-    std::vector<Military*> preparedEvents;
-    Military* knownEvent = nullptr;
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
     // Queues the decision on the image (with `next`, right behind the one
@@ -194,11 +191,14 @@ public:
     // Civil cards in hand two or more ages older than the new age go to the
     // civil discard (one "EOA_CC" statistics item each); their names are appended.
     virtual void DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::String>& texts);
-    // Military cards in hand too old for the new age; returns how many went.
-    virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int) { return 0; }
-    // The record of unseen military cards of the deck's age starts from the deck.
-    virtual void InitUnseenMilitaries(Deck*) {}
-    virtual void ClearMyMilitaryDiscard() {}
+    // Military cards in hand at least two ages older than the new age go
+    // to their discard piles; returns how many went.
+    virtual int DoDiscardOldMilitaryCardsWhenChangingAge(int age);
+    // Appends every card of the deck to the unseen cards of the age.
+    virtual void InitUnseenMilitaries(int age, Deck* deck);
+    // Forgets the known discards of the session's current age (its
+    // discard pile has just become the deck again).
+    virtual void ClearMyMilitaryDiscard();
 
     // The token the seat marks its tactic with; null until the board makes it.
     Brask::Ptr<TacticToken> GetTacticToken() const;
@@ -468,6 +468,50 @@ public:
     bool IsBoardOnly() const { return boardOnly; }
 
     // ---- military cards, tactics, colonies and pacts ----
+    // Draws the top card of the current military deck into the hand;
+    // nothing when the deck is empty.
+    void DoDrawMilitaryCard();
+    // Draws up to `count` cards, reshuffling the current age's discard into
+    // the deck when it runs out; a shortage is logged and counted.
+    void DoDrawMilitaryCards(int count);
+    void AddUnseenMilitary(Military* military);
+    void RemoveUnseenMilitary(Military* military);
+    // The card leaves the hand for its discard pile; this seat (and, when
+    // shown to all, every seat) knows it is there.
+    void DoDiscardMilitaryCardFromHand(Brask::Ptr<MilitaryCard> card, bool shownToAll);
+    void AddToMyMilitaryDiscard(Brask::Ptr<MilitaryCard> card);
+    void AddToAllOtherPlayersMilitaryDiscard(Brask::Ptr<MilitaryCard> card);
+    void RemoveFromMyMilitaryDiscard(MilitaryCard* card);
+    void RemoveFromAllOtherPlayersMilitaryDiscard(MilitaryCard* card);
+    // The hand card at the index, expected to show `military`, is
+    // discarded; reversed by DoUndiscardMilitaryCard with the same arguments.
+    void DoDiscardMilitaryCard(int index, Military* military, bool shownToAll);
+    void DoUndiscardMilitaryCard(int index, Military* military, bool shownToAll);
+    void DoPlayColonyFromHand(Military* military, int index);
+    // Puts the colony into play at the index (-1: after the last one).
+    void DoPlayColony(Brask::Ptr<MilitaryCard> card, int index);
+    void DoDestroyColony(int index);
+    void DoReturnColonyToHand(Brask::Ptr<MilitaryCard> card, int index);
+    // Plays the hand card at the index as a tactic, exclusive or into the
+    // common pool; false when the pool turned it away into the removed cards.
+    bool DoPlayTactic(Military* military, int index, bool toCommonPool);
+    void DoReturnTacticToHand(Military* military, int index, bool fromCommonPool);
+    // The last card the common pool turned away goes back into the hand.
+    void DoReturnRemovedMilCardToHand(Military* military, int index);
+    // Moves the seat's tactic token onto the card (null: back to the unused tokens).
+    void DoAdoptTactic(Brask::Ptr<MilitaryCard> card);
+    // The tactic the seat uses; null when none.
+    Brask::Ptr<MilitaryCard> GetTactic() const;
+    // Takes a colony of the seat off the board and out of the rules model;
+    // `card` is left empty. Null when the card is not a colony of the seat.
+    Brask::Ptr<MilitaryCard> TakeMilitaryCardFromBoard(Brask::Ptr<MilitaryCard>& card);
+    bool HasToDiscardMilitary() const;
+    void DoReturnPactToHand(Brask::Ptr<MilitaryCard> card);
+    void DoRemoveOldPactWhenChangingAge(int age);
+    // Cancels the pact this seat played, as a transaction of its own.
+    void CancelMyPact();
+    // This seat played the pact between `a` and `b`; the other party gets a card of its own.
+    void AddMyPact(Brask::Ptr<MilitaryCard> card, Player* a, Player* b);
 
     // ---- build highlights and icons ----
     // Makes the seat's elements accept taps as the game scene (re)builds its interface.
@@ -489,6 +533,38 @@ public:
     int GetLeaderTokens() const { return leaderTokens; }
 
     // ---- event knowledge and feats ----
+    // Military cards this seat knows to lie in the discard piles.
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilitaryDiscard() const { return myMilitaryDiscard; }
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetMyMilEventsInPreparedDecks() const {
+        return myMilEventsInPreparedDecks;
+    }
+    void AddToMyMilEventsInPreparedDecks(Brask::Ptr<MilitaryCard> card);
+    // Removes the entry that is this very card.
+    void RemoveFromMyMilEventsInPreparedDecks(Brask::Ptr<MilitaryCard> card);
+    // The definition of the event prepared last; null when none.
+    Military* GetMyLastPreparedEvent() const;
+    bool IsMyPreparedEvent(const Military* military) const;
+    // Political cards of others this seat learns through "KALVIRANDUS".
+    const std::vector<Brask::Ptr<MilitaryCard>>& GetKalvirandusList() const { return kalvirandusList; }
+    void AddToKalvirandusList(Brask::Ptr<MilitaryCard> card);
+    // Sets the colonies achievement's progress from the two colony counters.
+    void CheckColoniesAchievement();
+    // What the colonies achievement counts: resources and culture gained through colonies.
+    int GetColonyResources() const { return colonyResources; }
+    int GetColonyCulture() const { return colonyCulture; }
+    void ChangeColonyCounters(int resources, int culture);
+    void SetSkipNextPolitics(bool value) { skipNextPolitics = value; }
+    void SetResigned() override;
+    int GetResignedAge() const { return resignedAge; }
+    // The 1-based place of the seat among the resigned players; -1 when it has not resigned.
+    int GetResignedOrder() const;
+    // The declared war card leaves the game (a resignation).
+    void RemoveDeclaredWarFromGame();
+    // Replaces the wonder by its ravaged form (or back); nothing when the
+    // wonder has no ravaged form.
+    void DoRavageWonder(Civil* wonder, bool ravage);
+    // A won territory becomes the seat's colony; nothing before it can be undone.
+    void ColonizeColony(MilitaryCard* card);
 
 private:
     Player* playerOfId(int32_t id);
@@ -583,11 +659,19 @@ private:
     bool boardOnly = false;
 
     // Military cards, tactics, colonies and pacts.
+    enum class TacticOrigin { Exclusive, CommonPool, Removed };
+    void returnTacticCardToHand(MilitaryCard& card, Military* military, int index, TacticOrigin origin);
+    // The card row's and the hand's costs after a pact came or went.
+    void refreshCostsAfterPactChange();
 
     // Build highlights and icons.
     int32_t leaderTokens = 0;
 
     // Event knowledge and feats.
+    // The next current event when this seat knows it for sure, through the
+    // events it knows to lie there or the look of "SAVETTE_OF_VELLOR".
+    Brask::Ptr<MilitaryCard> sureEventKnownThrough(const std::vector<Brask::Ptr<MilitaryCard>>& known) const;
+    int32_t resignedAge = 0;
 };
 
 } // namespace VURN

@@ -341,6 +341,12 @@ float GameScene::PauseButtonWidth() const {
     return button ? button->GetWidth() * button->GetScaleX() : 0.0f;
 }
 
+QOR::LogArea* GameScene::GetLogArea() {
+    if (!logArea)
+        logArea = new QOR::LogArea(new QOR::Log());
+    return logArea.get();
+}
+
 float GameScene::GetControlAreaTop() const { return controlArea ? controlArea->GetTop() : (float)screenHeight; }
 
 float GameScene::GetControlAreaRight() const {

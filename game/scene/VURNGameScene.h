@@ -6,6 +6,7 @@
 // the change of age and the reshuffle of the military deck.
 #include "BraskSoftLink.h"
 #include "QORAnimNumLabel.h"
+#include "QORLogArea.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
 #include "VURNCaptionManager.h"
@@ -235,6 +236,8 @@ public:
     QOR::Component* GetTopBarHolder() const { return topBarHolder.get(); }
     QOR::Area* GetLogButton() const { return logButton.get(); }
     QOR::Area* GetLogBackground() const { return logBackground.get(); }
+    // The game log's lines (the log window shows them); made on first use.
+    QOR::LogArea* GetLogArea();
     QOR::Area* GetTimerArea() const { return timerArea.get(); }
     float GetInfoWidth() const { return infoWidth; }
     void RecalcDesiredInfoWidth();
@@ -282,6 +285,7 @@ private:
     Brask::Ptr<ZoomArea> zoomArea;
     Brask::Ptr<CardDetailArea> cardDetailArea;
     Brask::Ptr<QOR::Area> logBackground;
+    Brask::Ptr<QOR::LogArea> logArea;
     Brask::Ptr<QOR::Area> timerArea;
     int screenWidth = 2048;
     int screenHeight = 1536;

@@ -319,7 +319,7 @@ void GameScene::ReshuffleActualMilitary() {
     for (Player* seat : session->GetAllPlayers()) {
         if (!seat)
             continue;
-        seat->InitUnseenMilitaries(actualMilitaryDeck.get());
+        seat->InitUnseenMilitaries(age, actualMilitaryDeck.get());
         seat->ClearMyMilitaryDiscard();
     }
 }

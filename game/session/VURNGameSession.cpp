@@ -98,32 +98,6 @@ int GameSession::GetPlayerIndex(const Brask::Player* player) const {
     return -1;
 }
 
-namespace {
-
-// Playing seats other than the image's own whose image holds more of a value.
-template <typename Value>
-int countOthersAbove(const GameSession& session, const PlayerImage* image, Value value) {
-    if (!image)
-        return 0;
-    int count = 0;
-    for (int i = 0; i < session.GetPlayingPlayersCount(); ++i) {
-        Player* seat = session.GetVURNPlayer(i);
-        if (seat && seat != image->GetPlayer() && value(*seat->GetPlayerImage()) > value(*image))
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
-
-int GameSession::GetNumOfPlayersWithMoreStrength(const PlayerImage* image) const {
-    return countOthersAbove(*this, image, [](const PlayerImage& im) { return im.strengthRating; });
-}
-
-int GameSession::GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const {
-    return countOthersAbove(*this, image, [](const PlayerImage& im) { return im.culturePoints; });
-}
-
 // ---- statistics ----
 
 void GameSession::InitStats() {

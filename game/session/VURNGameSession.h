@@ -247,12 +247,15 @@ public:
     // A byte the start of a player's round sets to 1 (the turn flow clears it).
     uint8_t GetRoundStartMark() const { return roundStartMark; }
     void SetRoundStartMark(uint8_t value) { roundStartMark = value; }
-    // Every seat in seat order; the seats that have not resigned.
+    // The playing seats in seat order, then the resigned seats in the order
+    // they resigned.
     std::vector<Player*> GetAllPlayers() const;
+    // Appends the playing seats in seat order; `out` is not cleared first.
     void GetPlayingPlayers(std::vector<Player*>& out) const;
-    // The playing seats from the weakest to the strongest; with the flag the
-    // event strength of "KALVIRANDUS" counts. Of two equal seats the one
-    // nearer after the turn player in turn order counts as the stronger.
+    // Clears `out` and fills it with the playing seats from the weakest to
+    // the strongest; with the flag the event strength of "KALVIRANDUS"
+    // counts. Of two equal seats the one nearer after the turn player in
+    // turn order counts as the stronger.
     void GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const;
     // Whether achievement progress may be sent (or registered, which skips
     // the loading test) for the seat now; `skipConfig` skips the test of
@@ -273,6 +276,52 @@ public:
     // ---- edit mode ----
 
     // ---- comparing players ----
+    // Every comparison of two seats goes to the strictly greater measure;
+    // equal measures go to the seat met first walking turn order from the
+    // turn player (the turn player itself first). Resigned seats are never
+    // reached by that walk, so of two of them neither wins (null).
+    Player* GetWhosBetterInTie(Player* a, Player* b) const;
+    // With `bonus` each seat's event strength of "KALVIRANDUS" counts too.
+    Player* GetStrongerPlayer(Player* a, Player* b, bool bonus) const;
+    Player* GetPlayerWithMoreCulture(Player* a, Player* b) const;
+    Player* GetPlayerWithBiggerScienceRating(Player* a, Player* b) const;
+    Player* GetPlayerWithBiggerCultureRating(Player* a, Player* b) const;
+    // Append the playing seats (not cleared first) and sort the whole list
+    // from the least to the most of the measure.
+    void GetPlayersSortedByCultureWorst2Best(std::vector<Player*>& out) const;
+    void GetPlayersSortedByScienceRatingWorst2Best(std::vector<Player*>& out) const;
+    void GetPlayersSortedByCultureRatingWorst2Best(std::vector<Player*>& out) const;
+    // The weakest seat and, with three or more playing, the second weakest
+    // (appended); the strongest the same, always without the event strength.
+    void Get2WeakestPlayers(std::vector<Player*>& out, bool bonus) const;
+    void Get2StrongestPlayers(std::vector<Player*>& out) const;
+    // Ranked without the event strength; with fewer than three seats
+    // playing only the single weakest or strongest seat counts.
+    bool IsOneOf2WeakestPlayers(const Player* player) const;
+    bool IsOneOf2StrongestPlayers(const Player* player) const;
+    // Appends, in seat order, every playing seat with the most happy faces.
+    void GetPlayersWithMostHappyFaces(std::vector<Player*>& out) const;
+    // Appends the turn player and the seats after it in turn order, once each.
+    void GetPlayersInTurnOrderFromTurnPlayer(std::vector<Player*>& out) const;
+    // Playing seats whose replaced-by-the-computer flag is clear; the same of the resigned.
+    int GetNonAIPlayingPlayersCount() const;
+    int GetNonAIResignedPlayersCount() const;
+    // The seat's place among the seats as the game was built (resigned
+    // seats keep theirs); -1 when it is not there. The reverse gives null
+    // out of range.
+    int GetOriginPlayerIndex(const Player* player) const;
+    Player* GetOriginVURNPlayer(int index) const;
+    // The first playing seat whose leader in play is "KALVIRANDUS"; null when none.
+    Player* GetKalvirandusPlayer() const;
+    // After an event that hits the weakest (`count` 1) or the two weakest
+    // (2) seats: when the leader's event strength alone kept its holder out
+    // of them, logs it and records "KALV_AVOID". With `player` only that
+    // seat is looked at.
+    void CheckKalvirandusStatsForWeakest(Military* eventCard, int count, Player* player);
+    // The game log on the board: one step further in, one entry, one step back.
+    void Indent();
+    void AddLogEntry(const Brask::String& text);
+    void UnIndent();
 
     // ---- what the board asks of the session ----
     // The seat whose area the game scene shows zoomed; null when none.
@@ -301,6 +350,10 @@ public:
     virtual void WonderWasDiscarded(Civil* wonder);
 
     // ---- tactic pools and removed cards ----
+    // The common tactic of the definition whose improved mark is `improved`; null when none.
+    Brask::Ptr<MilitaryCard> GetCommonTactic(Military* military, bool improved) const;
+    // Takes the card back out of the removed cards.
+    void RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card);
     // Per player (by the player's id), the stack of tactics he played that
     // are still exclusive, the last played on top.
     void AddExclusiveTactic(Player* player, Brask::Ptr<MilitaryCard> tactic);
@@ -321,6 +374,34 @@ public:
     // Status 9 (out of the game), appended to the removed cards.
     void AddToRemovedCards(Brask::Ptr<MilitaryCard> card);
     const std::vector<Brask::Ptr<MilitaryCard>>& GetRemovedCards() const { return removedCards; }
+    // Results of moving a tactic into the common pool.
+    enum TacticPoolResult {
+        TPR_BECAME_COMMON = 0,
+        TPR_MERGED = 1,
+        // Merged under the older rules into an improved common copy: the
+        // player now uses the improved tactic.
+        TPR_MERGED_IMPROVED_COMMON = 2,
+        // Merged under the older rules, the player's copy improved: the
+        // common copy and everyone using it are improved now.
+        TPR_MERGED_IMPROVED_OWN = 3,
+    };
+    // A common tactic has the card's definition and the same improved mark.
+    bool IsEquivalentTacticCommon(const MilitaryCard* tactic) const;
+    // A tactic played as shared: revealed to every seat, then common (0),
+    // or, when that tactic is common already, out of the game (1, or 2
+    // under the older rules when the common copy is improved).
+    int PutTacticCardToCommonPool(Brask::Ptr<MilitaryCard> tactic);
+    // The top of the player's exclusive stack joins the common tactics (0;
+    // also 0 when the stack is empty) or merges into the common copy of
+    // that tactic (1, 2 or 3, see TacticPoolResult), the player's token
+    // moving onto the common copy.
+    int MoveExclusiveTacticToCommon(Player* player);
+    // Every playing seat but `except` (none: every one) has now seen the
+    // military card, or (undo) has not.
+    void RevealMilitaryForAllPlayersExcept(Player* except, Military* military);
+    void UnrevealMilitaryForAllPlayersExcept(Player* except, Military* military);
+    // Drops the session's configuration.
+    void ClearSessionConfig() { sessionConfig = nullptr; }
 
     // ---- statistics ----
     // The game's statistics log (one per session) and graph series (one per
@@ -523,6 +604,9 @@ protected:
     int32_t failedAtEventCount = 0;
 
     // Edit mode and player comparisons.
+    // Of two seats the one with the greater value, ties by turn order.
+    Player* betterOf(Player* a, Player* b, int valueA, int valueB) const;
+
 
     // Tactics pools.
 

@@ -22,44 +22,10 @@ bool GameSession::IsTutorial() const {
 
 int GameSession::GetAgesToPlay() const { return sessionConfig ? sessionConfig->agesToPlay : 3; }
 
-std::vector<Player*> GameSession::GetAllPlayers() const {
-    std::vector<Player*> out;
-    for (int i = 0; i < GetPlayersCount(); ++i)
-        if (Player* seat = GetVURNPlayer(i))
-            out.push_back(seat);
-    return out;
-}
-
-void GameSession::GetPlayingPlayers(std::vector<Player*>& out) const {
-    out.clear();
-    for (Player* seat : GetAllPlayers())
-        if (!seat->resigned)
-            out.push_back(seat);
-}
-
 Deck* GameSession::GetMilitaryDeck(int age) const { return GetMilitaryDeckPtr(age).get(); }
 
 Brask::Ptr<Deck> GameSession::GetMilitaryDeckPtr(int age) const {
     return age >= 0 && age < (int)militaryDecks.size() ? militaryDecks[(size_t)age] : nullptr;
-}
-
-void GameSession::GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const {
-    GetPlayingPlayers(out);
-    const int count = GetPlayersCount();
-    const int turn = turnPlayer ? GetPlayerIndex(turnPlayer) : 0;
-    auto strength = [flag](const Player* seat) {
-        const PlayerImage* image = seat->GetPlayerImage();
-        int s = image->strengthRating;
-        if (flag && image->HasALeader("KALVIRANDUS"))
-            s += image->kalvirandusValue;
-        return s;
-    };
-    // Seats after the turn player in turn order: the nearer one is the stronger of two equals.
-    auto distance = [&](const Player* seat) { return (GetPlayerIndex(seat) - turn + count) % std::max(count, 1); };
-    std::stable_sort(out.begin(), out.end(), [&](const Player* x, const Player* y) {
-        const int sx = strength(x), sy = strength(y);
-        return sx != sy ? sx < sy : distance(x) > distance(y);
-    });
 }
 
 bool GameSession::CanRegisterAchievements(const Player* seat, bool skipConfig) const {

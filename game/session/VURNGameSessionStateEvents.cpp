@@ -85,8 +85,12 @@ void GameSession::BaseState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> rec
     if (isEditEvent(type)) {
         // Edits are a tester's tool: never in an online game, never without edit mode.
         Game* game = GetVURNGame();
-        if (session->IsOnline() || !game || !game->GetEditMode())
+        if (session->IsOnline() || !game || !game->GetEditMode()) {
             refuse(*event, "edits need an offline game in edit mode");
+            return;
+        }
+        if (auto* card = dynamic_cast<EventEditCard*>(event))
+            ProcessEventEditCard(card);
         return;
     }
     if (type == VURNGEvent::VURNETEventTutorialCommand) {

@@ -24,6 +24,9 @@ namespace VURN {
 
 class BaseGameEvent;
 class CivilCard;
+class EventEditCard;
+class EventEditCubes;
+class EventEditValues;
 class GameScene;
 class MilitaryCard;
 class MyCard;
@@ -86,6 +89,16 @@ public:
     // The resignation of a seat: a local resignation during an animated
     // replay replays the rest of the log without animation.
     void ProcessEventResign(BaseGameEvent* event);
+    // Edit mode (offline, for testers): a card turned into the next or
+    // previous definition of its kind, a token put on or taken off a card
+    // in play, a counter of a seat changed. Read only the event's fields;
+    // applied at once, outside any transaction, so they cannot be undone.
+    void ProcessEventEditCard(EventEditCard* event);
+    void ProcessEventEditCubes(EventEditCubes* event);
+    void ProcessEventEditValues(EventEditValues* event);
+    // The card pictures of the ages after the current one, once per state.
+    void LoadCardsForEdit();
+    bool AreCardsForEditLoaded() const { return cardsForEditLoaded; }
 
     // ---- user interface ----
     void SetUI();

@@ -13,6 +13,8 @@ float Sounds::Volume() {
 
 void Sounds::DealCard(float delaySeconds) { PlayDelayed("DEAL_CARD", delaySeconds * 1000.0f, Volume()); }
 
+void Sounds::DiscardCard() { Play("DISCARD", Volume()); }
+
 void Sounds::ShowCardDetail() { Play("SHOW_CARD_DETAIL", Volume()); }
 
 void Sounds::HideCardDetail() { Play("HIDE_CARD_DETAIL", Volume()); }

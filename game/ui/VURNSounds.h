@@ -14,6 +14,8 @@ public:
 
     // A card dealt into the card row or drawn, after the delay in seconds.
     void DealCard(float delaySeconds);
+    // A card goes onto a discard pile.
+    void DiscardCard();
     // Opening and closing the enlarged card view or the zoom area.
     void ShowCardDetail();
     void HideCardDetail();

@@ -28,7 +28,7 @@ public:
     void DoDiscardOldCivilCardsWhenChangingAge(int age, std::vector<Brask::String>&) override {
         civilDiscardAges.push_back(age);
     }
-    void InitUnseenMilitaries(VURN::Deck* deck) override { unseenFrom = deck; }
+    void InitUnseenMilitaries(int, VURN::Deck* deck) override { unseenFrom = deck; }
     void ClearMyMilitaryDiscard() override { ++discardCleared; }
     Brask::Ptr<VURN::MilitaryCard> GetSureEvent() const override { return sureEvent; }
 

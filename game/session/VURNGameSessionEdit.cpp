@@ -1,0 +1,150 @@
+// Edit mode: a tester changes an offline game by hand. A card turns into
+// another definition of the card data, tokens go onto or off a card in
+// play, a seat's counters change. The edits act on the board and the rules
+// state at once, outside any transaction, so they cannot be undone. Each
+// handler reads only its event's fields: a replayed log edits the same
+// cards whatever the screen showed.
+#include "BraskTextureAtlasHelper.h"
+#include "VURNCardManager.h"
+#include "VURNCivilCard.h"
+#include "VURNDataLoader.h"
+#include "VURNEvents.h"
+#include "VURNGameSessionStates.h"
+#include "VURNHandManager.h"
+#include "VURNMilitaryCard.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+
+#include <vector>
+
+namespace VURN {
+
+namespace {
+
+// The definition an edit of `operation` turns the one at `index` into, in a
+// list of `types` (one type per definition, in load order). 1 and -1 step
+// to the neighbour; 2 jumps to the next definition of another type, -2 to
+// the previous one. Every move wraps round the list.
+int editedIndex(const std::vector<int>& types, int index, int operation) {
+    const int count = (int)types.size();
+    const int last = count - 1;
+    if (index < 0 || index >= count)
+        return last;
+    int next = last;
+    switch (operation) {
+    case 1:
+        next = index + 1;
+        break;
+    case -1:
+        next = index - 1;
+        break;
+    case 2:
+        next = 0;
+        for (int i = index + 1; i < count; ++i)
+            if (types[(size_t)i] != types[(size_t)index]) {
+                next = i;
+                break;
+            }
+        break;
+    case -2:
+        next = last;
+        for (int i = index == 0 ? last : index - 1; i >= 0; --i)
+            if (types[(size_t)i] != types[(size_t)index]) {
+                next = i;
+                break;
+            }
+        break;
+    default:
+        break;
+    }
+    if (next < 0)
+        return last;
+    return next > last ? 0 : next;
+}
+
+template <typename Definition, typename TypeOf>
+Definition* editedDefinition(const std::vector<Brask::Ptr<Definition>>& all, const Definition* current, int operation,
+                             TypeOf typeOf) {
+    if (all.empty())
+        return nullptr;
+    std::vector<int> types;
+    types.reserve(all.size());
+    int index = -1;
+    for (size_t i = 0; i < all.size(); ++i) {
+        types.push_back((int)typeOf(*all[i]));
+        if (all[i].get() == current)
+            index = (int)i;
+    }
+    return all[(size_t)editedIndex(types, index, operation)].get();
+}
+
+Player* seatOf(Brask::PlayerID id) { return BaseGameEvent::GetPlayerByID(id); }
+
+} // namespace
+
+void GameSession::BaseState::LoadCardsForEdit() {
+    if (cardsForEditLoaded)
+        return;
+    const int age = session ? session->GetCurrentAge() : 0;
+    // The pictures of the current and earlier ages are loaded already.
+    for (int later = age + 1; later <= 3; ++later) {
+        struct Atlas {
+            const char* prefix;
+            const char* imageExtension;
+        };
+        for (const Atlas& atlas : {Atlas{"Atlases/civil", ".jpg"}, Atlas{"Atlases/military", ".png"},
+                                   Atlas{"Atlases/buildings", ".png"}}) {
+            const Brask::String pack = Brask::String::Format("%s%d.pack", atlas.prefix, later);
+            const Brask::String image = Brask::String::Format("%s%d%s", atlas.prefix, later, atlas.imageExtension);
+            Brask::TextureAtlasHelper::LoadAtlas(pack.c_str(), image.c_str(), true, "");
+        }
+    }
+    cardsForEditLoaded = true;
+}
+
+void GameSession::BaseState::ProcessEventEditCard(EventEditCard* event) {
+    DataLoader* loader = DataLoader::GetInstance();
+    if (!event || !session || !loader)
+        return;
+    LoadCardsForEdit();
+    Player* holder = seatOf(event->ownerID);
+    HandManager* hands = holder ? holder->GetHandManager() : nullptr;
+    const int index = event->cardIndex;
+    if (event->kind == 'm') {
+        if (event->status != MyCard::CSInHand || !hands)
+            return;
+        Brask::Ptr<MilitaryCard> card = hands->GetMilitaryCardOnIndex(index);
+        if (!card || !card->GetMilitary())
+            return;
+        Military* next = editedDefinition(loader->GetMilitaries(), card->GetMilitary(), event->operation,
+                                          [](const Military& m) { return m.GetType(); });
+        card->ChangeByMilitary(next);
+        card->SetSmall();
+        std::vector<MilInHand>& hand = holder->GetPlayerImage()->militaryHand;
+        if (index >= 0 && index < (int)hand.size())
+            hand[(size_t)index].military = next;
+        return;
+    }
+    if (event->kind != 'c')
+        return;
+    Brask::Ptr<CivilCard> card;
+    if (event->status == MyCard::CSInCardRow)
+        card = session->GetCardRow() ? session->GetCardRow()->GetCardBySlotIndex(index) : nullptr;
+    else if (event->status == MyCard::CSInHand && hands)
+        card = hands->GetCivilCardOnIndex(index);
+    if (!card || !card->GetCivil())
+        return;
+    Civil* next = editedDefinition(loader->GetCivils(), card->GetCivil(), event->operation,
+                                   [](const Civil& c) { return c.GetGeneralCivilCardType(); });
+    card->ChangeByCivil(next);
+    card->SetSmall();
+    if (event->status == MyCard::CSInCardRow) {
+        session->GetCardRow()->UpdateCardRowImage();
+        return;
+    }
+    std::vector<CivInHand>& hand = holder->GetPlayerImage()->civilHand;
+    if (index >= 0 && index < (int)hand.size())
+        hand[(size_t)index].civil = next;
+}
+
+} // namespace VURN

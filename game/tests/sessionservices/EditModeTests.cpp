@@ -1,0 +1,174 @@
+// Edit mode: a card of the card row or of a hand turned into another
+// definition, tokens put on or taken off a card in play, a seat's counters
+// changed. Each edit reads only its event, and changes nothing it cannot:
+// no bank, slot or population runs below zero.
+#include "SeatWorld.h"
+#include "VURNCivilCard.h"
+#include "VURNEvents.h"
+#include "VURNGameSessionStates.h"
+#include "VURNHandManager.h"
+#include "VURNMilitaryCard.h"
+
+#include <string>
+#include <vector>
+
+using Brask::Ptr;
+using VURN::Civil;
+using VURN::CivilCard;
+using VURN::GameSession;
+using VURN::Military;
+using VURN::MilitaryCard;
+using VURN::MyCard;
+
+namespace {
+
+class EditWorld : public SeatTest::SeatWorld {
+public:
+    EditWorld() : seat(AddSeat(2)) {
+        game->SetEditMode(true);
+        state = new GameSession::PoliticsAndActions(scene.get());
+        session->SetState(Ptr<QOR::State>(state.get()), false);
+    }
+    // A card of the civil definition at `index` in the row's slot.
+    Ptr<CivilCard> RowCard(int slot, size_t index) {
+        Ptr<CivilCard> card(new CivilCard(loader->GetCivils()[index]));
+        session->GetCardRow()->PutCardToSlotByIndex(card, slot);
+        return card;
+    }
+    template <typename Definition>
+    static int IndexIn(const std::vector<Ptr<Definition>>& all, const Definition* definition) {
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].get() == definition)
+                return (int)i;
+        return -1;
+    }
+    // Sent as the value editor sends it; the state applies it.
+    void Apply(VURN::BaseGameEvent* event) {
+        event->SetPlayer(&seat);
+        state->ProcessGameEvent(Ptr<QOR::BaseGameEvent>(event));
+    }
+    void EditRow(int slot, int operation) {
+        Apply(new VURN::EventEditCard(slot, MyCard::CSInCardRow, Brask::PlayerID(), operation, 'c'));
+    }
+
+    VURN::Player& seat;
+    Ptr<GameSession::PoliticsAndActions> state;
+};
+
+// The first index after `from` whose general type differs; 0 when none.
+int NextOtherType(const std::vector<Ptr<Civil>>& all, int from) {
+    for (int i = from + 1; i < (int)all.size(); ++i)
+        if (all[(size_t)i]->GetGeneralCivilCardType() != all[(size_t)from]->GetGeneralCivilCardType())
+            return i;
+    return 0;
+}
+
+TEST(EditMode, CardEditsStepAndJumpThroughTheDefinitionsAndWrapRound) {
+    EditWorld world;
+    const auto& all = world.loader->GetCivils();
+    const int last = (int)all.size() - 1;
+    auto type = [&](int i) { return all[(size_t)i]->GetGeneralCivilCardType(); };
+    // The start of the last definitions' run of one type, and the last
+    // definition of another type than the first.
+    int runStart = last;
+    while (runStart > 0 && type(runStart - 1) == type(last))
+        --runStart;
+    int otherFromEnd = last;
+    while (otherFromEnd > 0 && type(otherFromEnd) == type(0))
+        --otherFromEnd;
+    ASSERT_GT(otherFromEnd, 0) << "the catalogue holds more than one type";
+    struct Case {
+        const char* name;
+        int from, operation, expected;
+    };
+    const Case cases[] = {
+        {"1 on the last gives the first", last, 1, 0},
+        {"-1 on the first gives the last", 0, -1, last},
+        {"1 in the middle", 3, 1, 4},
+        {"2 jumps to the next type", 0, 2, NextOtherType(all, 0)},
+        {"2 over a run of one type up to the end gives 0", runStart, 2, 0},
+        {"-2 on the first scans from the end", 0, -2, otherFromEnd},
+        {"an unknown operation gives the last", 5, 7, last},
+    };
+    for (const Case& c : cases) {
+        Ptr<CivilCard> card = world.RowCard(0, (size_t)c.from);
+        world.EditRow(0, c.operation);
+        EXPECT_EQ(EditWorld::IndexIn(all, card->GetCivil()), c.expected) << c.name;
+        EXPECT_EQ(world.session->GetCardRow()->GetCardRowImage()->GetCivil(0), card->GetCivil())
+            << c.name << ": the row's picture follows";
+        world.session->GetCardRow()->RemoveCardFromSlot(card);
+    }
+    EXPECT_TRUE(world.seat.GetPlayerImage()->civilHand.empty()) << "no hand changes";
+    EXPECT_TRUE(world.state->AreCardsForEditLoaded());
+}
+
+TEST(EditMode, AHandCardAndItsRulesEntryTakeTheNewDefinitionTogether) {
+    EditWorld world;
+    VURN::HandManager* hands = world.seat.GetHandManager();
+    ASSERT_NE(hands, nullptr);
+    VURN::PlayerImage& image = *world.seat.GetPlayerImage();
+    const auto& civils = world.loader->GetCivils();
+    const auto& militaries = world.loader->GetMilitaries();
+    for (size_t i : {2u, 6u}) {
+        Ptr<CivilCard> card(new CivilCard(civils[i]));
+        hands->AddCivilCard(card.get());
+        image.civilHand.emplace_back(civils[i].get(), false);
+    }
+    Ptr<MilitaryCard> military(new MilitaryCard(militaries[4].get()));
+    hands->AddMilitaryCard(military.get());
+    image.militaryHand.emplace_back(militaries[4].get());
+
+    const Brask::PlayerID owner = world.seat.GetID();
+    world.Apply(new VURN::EventEditCard(1, MyCard::CSInHand, owner, -1, 'c'));
+    world.Apply(new VURN::EventEditCard(0, MyCard::CSInHand, owner, 1, 'm'));
+    EXPECT_EQ(hands->GetCivilCardOnIndex(1)->GetCivil(), civils[5].get());
+    EXPECT_EQ(image.civilHand[1].civil, civils[5].get());
+    EXPECT_EQ(image.civilHand[0].civil, civils[2].get()) << "the other card stays";
+    EXPECT_EQ(hands->GetMilitaryCardOnIndex(0)->GetMilitary(), militaries[5].get());
+    EXPECT_EQ(image.militaryHand[0].military, militaries[5].get());
+
+    // No card at the index, a military card of the row, a seat not in the game: nothing.
+    world.Apply(new VURN::EventEditCard(4, MyCard::CSInHand, owner, 1, 'c'));
+    world.Apply(new VURN::EventEditCard(0, MyCard::CSInCardRow, owner, 1, 'm'));
+    world.Apply(new VURN::EventEditCard(0, MyCard::CSInHand, Brask::PlayerID(77), 1, 'm'));
+    EXPECT_EQ(hands->GetMilitaryCardOnIndex(0)->GetMilitary(), militaries[5].get());
+    EXPECT_EQ(image.civilHand.size(), 2u);
+}
+
+TEST(EditMode, TheCardPicturesOfLaterAgesLoadOncePerState) {
+    struct Case {
+        int age;
+        std::vector<const char*> loaded, notLoaded;
+    };
+    const Case cases[] = {
+        {0, {"Atlases/civil1.jpg", "Atlases/military2.png", "Atlases/buildings3.png"}, {}},
+        {2, {"Atlases/civil3.jpg", "Atlases/military3.png"}, {"Atlases/civil2.jpg"}},
+        {3, {}, {"Atlases/civil3.jpg", "Atlases/military3.png", "Atlases/buildings3.png"}},
+    };
+    for (const Case& c : cases) {
+        EditWorld world;
+        world.session->SetCurrentAge(c.age);
+        world.state->LoadCardsForEdit();
+        auto registered = [&](const char* path) {
+            return world.resources.Get(Brask::ResourceManager::Hash(path), path) != nullptr;
+        };
+        for (const char* path : c.loaded)
+            EXPECT_TRUE(registered(path)) << c.age << " " << path;
+        for (const char* path : c.notLoaded)
+            EXPECT_FALSE(registered(path)) << c.age << " " << path;
+        EXPECT_TRUE(world.state->AreCardsForEditLoaded());
+    }
+}
+
+TEST(EditMode, EditsAreRefusedOutsideEditModeAndOnline) {
+    for (bool online : {false, true}) {
+        EditWorld world;
+        world.game->SetEditMode(online);
+        world.session->SetOnline(online);
+        Ptr<CivilCard> card = world.RowCard(0, 3);
+        world.EditRow(0, 1);
+        EXPECT_EQ(card->GetCivil(), world.loader->GetCivils()[3].get()) << online;
+    }
+}
+
+} // namespace
