@@ -1,7 +1,10 @@
 #include "VURNHandManager.h"
 
+#include "QORGame.h"
+#include "QORUIManager.h"
 #include "VURNCivilCard.h"
 #include "VURNGameScene.h"
+#include "VURNGameSession.h"
 #include "VURNInvisibleDeck.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -73,6 +76,65 @@ void shareWidth(HandManager::EmphasizeType emphasis, float L, float d, int m, in
     }
 }
 
+// The local player on turn, in the zoomed area, may act on the cards in
+// hand now; null otherwise.
+Player* actingLocalPlayer() {
+    GameSession* session = GetVURNGameSession();
+    Player* self = session ? session->GetThisVURNPlayer() : nullptr;
+    return self && self->active && session->IsZoomedPlayer(self) ? self : nullptr;
+}
+
+bool inPoliticsPhase(const GameSession& session) {
+    const int phase = session.GetPoliticsAndActionsPhase();
+    return phase == 5 || phase == 6;
+}
+
+bool canPlayNow(Player& self, CivilCard& card, int index) {
+    GameSession* session = GetVURNGameSession();
+    return session->IsActionPhase(false) && self.GetPlayerImage()->CanPlayCivil(card.GetCivil(), index, false);
+}
+
+bool canPlayNow(Player& self, MilitaryCard& card, int) {
+    GameSession* session = GetVURNGameSession();
+    PlayerImage& image = *self.GetPlayerImage();
+    Military* military = card.GetMilitary();
+    if (!military)
+        return false;
+    if (military->IsTactic())
+        return session->IsActionPhase(false) && !image.tacticAdopted && image.GetMilitaryActions() > 0;
+    if (!inPoliticsPhase(*session))
+        return false;
+    return military->IsAggression() || military->IsWar() || image.CanPlayPolitics(military, false);
+}
+
+// Every card takes taps; its tooltip (with the "play" hint when the local
+// player may play it now) goes to the interface manager's hook.
+template <typename CardType> void acceptTaps(QOR::PlayerHand* hand) {
+    if (!hand)
+        return;
+    Player* self = actingLocalPlayer();
+    QOR::UIManager* manager = QOR::UIManager::GetInstance();
+    QOR::Game* game = QOR::GetQORGame();
+    Brask::Ptr<Brask::StringManager> tips = game ? game->GetStringManager("tooltips") : nullptr;
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    const std::vector<Brask::Ptr<QOR::Card>>& cards = hand->GetCards();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        auto& card = static_cast<CardType&>(*cards[i]);
+        card.AcceptTap(false);
+        card.AcceptMouseover(false);
+        if (!manager)
+            continue;
+        Brask::String text = card.GetTooltip();
+        if (self && canPlayNow(*self, card, (int)i)) {
+            text.Append("\n[");
+            if (tips)
+                text.Append(tips->Msg("tooltip_card_action_play"));
+            text.Append("]");
+        }
+        manager->SetTooltip(text, &card, scene.get(), 1000);
+    }
+}
+
 } // namespace
 
 HandManager::HandManager() = default;
@@ -128,16 +190,7 @@ void HandManager::RefreshCivilCardsCost() {
         static_cast<CivilCard*>(card.get())->SetSmall();
 }
 
-// Tooltips go to the user-interface manager's hook, which shows nothing on
-// a touch device, so the hands only switch taps on.
-void HandManager::MakeCivilCardsAcceptTap() {
-    if (!civilHand)
-        return;
-    for (const Brask::Ptr<QOR::Card>& card : civilHand->GetCards()) {
-        card->AcceptTap(false);
-        card->AcceptMouseover(false);
-    }
-}
+void HandManager::MakeCivilCardsAcceptTap() { acceptTaps<CivilCard>(civilHand.get()); }
 
 // ---- military hand ----
 
@@ -174,14 +227,7 @@ void HandManager::CommitAnimationOnMilCards() {
         militaryHand->CommitAnimationOnAllCards(0.9f, Brask::ANIM_EASE_QUAD_INOUT);
 }
 
-void HandManager::MakeMilitaryCardsAcceptTap() {
-    if (!militaryHand)
-        return;
-    for (const Brask::Ptr<QOR::Card>& card : militaryHand->GetCards()) {
-        card->AcceptTap(false);
-        card->AcceptMouseover(false);
-    }
-}
+void HandManager::MakeMilitaryCardsAcceptTap() { acceptTaps<MilitaryCard>(militaryHand.get()); }
 
 // ---- either hand ----
 

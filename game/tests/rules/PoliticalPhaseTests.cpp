@@ -34,7 +34,9 @@ TEST(PoliticalPhase, PassingLogsOnlyAndCountsTheHandByKind) {
     im.PassPoliticPhaseTransactionPI(empty.get(), true);
     ASSERT_EQ(empty->atomics.size(), 1u);
     EXPECT_TRUE(HasStat(*empty, "P_PASS", " 0 0 0 0 0"));
-    EXPECT_TRUE(HasLine(*empty, "pass P0"));
+    // The seat's message name carries its colour run around the name.
+    EXPECT_TRUE(HasLine(*empty, "pass "));
+    EXPECT_TRUE(HasLine(*empty, "P0"));
 
     hand(world, 0, {"RATS", "INHABITED_TERRITORY_1", "RAID_1", "WAR_OVER_CULTURE", "OPEN_BORDERS_AGREEMENT",
                     "LEGION", "DEFENCE_COLONISATION_1"});

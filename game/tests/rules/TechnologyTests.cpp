@@ -211,9 +211,13 @@ TEST(Technology, ScientificCooperationCostsThePartnerOneScience) {
     const std::string partnerId = std::to_string((int)world.Seat(1)->GetID());
     EXPECT_EQ(only(*t, {80, 26, 81}),
               (Changes{"26:-4:1:-", "80:" + partnerId + ":0:-", "26:-1:0:-", "81:0:0:-"}));
-    // Both names fill the line escaped.
+    // Both names fill the line (in their seats' colour runs), never as markup.
     const std::string log = LogText(*t);
-    EXPECT_NE(log.find("P0 costs &lt;b&gt;partner&lt;/b&gt; a point"), std::string::npos) << log;
+    EXPECT_LT(log.find("P0"), log.find(" costs ")) << log;
+    EXPECT_LT(log.find(" costs "), log.find("partner")) << log;
+    EXPECT_NE(log.find("partner"), std::string::npos) << log;
+    EXPECT_NE(log.find(" a point"), std::string::npos) << log;
+    EXPECT_EQ(log.find("<b>"), std::string::npos) << log;
     EXPECT_TRUE(HasStat(*t, "PC_SCICOOP", " 2 2"));
     EXPECT_TRUE(HasStat(*t, "PC_SCICOOP", " -1 -1"));
     world.Seat(0)->PerformTransaction(t.get());

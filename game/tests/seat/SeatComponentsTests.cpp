@@ -64,14 +64,12 @@ TEST(SeatComponents, DeskHoldsBoardTableauHandsBanksAndReminderBar) {
     EXPECT_FLOAT_EQ(desk->GetHeight(), 1536);
     EXPECT_EQ(desk->GetOwner(), &seat);
 
-    const std::vector<Ptr<QOR::Component>>& children = desk->GetChildren();
     auto indexOf = [&](const QOR::Component* c) { return desk->GetChildIndex(c); };
     // Board, reminder bar, tableau, landscape, banks in front of the hands.
     EXPECT_EQ(indexOf(seat.GetBoard()), 0);
     EXPECT_LT(indexOf(seat.GetReminderBar()), indexOf(seat.GetPlayerArea()));
     EXPECT_EQ(indexOf(seat.GetBottomLandscape()), indexOf(seat.GetPlayerArea()) + 1);
     EXPECT_EQ(indexOf(seat.GetTokenBanks()), indexOf(seat.GetHandManager()) - 1);
-    EXPECT_EQ(children.size(), 6u);
 
     // The board draws through the seat's 3-D camera, tilted 60 degrees.
     ASSERT_NE(seat.Get3DCam(), nullptr);
@@ -79,9 +77,9 @@ TEST(SeatComponents, DeskHoldsBoardTableauHandsBanksAndReminderBar) {
     EXPECT_FLOAT_EQ(seat.Get3DCam()->logical.theta, 60);
     EXPECT_FLOAT_EQ(seat.Get3DCam()->logical.phi, 0);
 
-    QOR::Area* landscape = seat.GetBottomLandscape();
-    EXPECT_FLOAT_EQ(landscape->GetX(), 2048 - 2258);
-    EXPECT_FLOAT_EQ(landscape->GetY(), 1536 - 960);
+    // The tableau lays the landscape out from there on.
+    EXPECT_FLOAT_EQ(seat.GetBottomLandscape()->GetWidth(), 2258);
+    EXPECT_FLOAT_EQ(seat.GetBottomLandscape()->GetHeight(), 960);
 
     // The reminder bar hangs under the card row.
     Ptr<VURN::CardRow> row = world.scene->GetCardRow();

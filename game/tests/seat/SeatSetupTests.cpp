@@ -6,6 +6,7 @@
 #include "SeatWorld.h"
 #include "VURNAvatar.h"
 #include "VURNCivilCard.h"
+#include "VURNHandManager.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNTokenBanks.h"
 

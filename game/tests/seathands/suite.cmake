@@ -4,7 +4,7 @@ add_dependencies(${suite_target} rom_data)
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards"
                            VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
-                           ${CMAKE_CURRENT_SOURCE_DIR}/scene ${CMAKE_CURRENT_SOURCE_DIR}/tableau
+                           ${CMAKE_CURRENT_SOURCE_DIR}/scene ${CMAKE_CURRENT_SOURCE_DIR}/tableau ${CMAKE_CURRENT_SOURCE_DIR}/seat
                            ${CMAKE_CURRENT_SOURCE_DIR}/cardvisuals ${CMAKE_CURRENT_SOURCE_DIR}/military
                            ${CMAKE_CURRENT_SOURCE_DIR}/rules
                            ${PROJECT_SOURCE_DIR}/engine/tests ${PROJECT_SOURCE_DIR}/framework/tests/components

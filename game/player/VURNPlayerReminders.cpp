@@ -1,0 +1,285 @@
+// The seat's side of the decisions a player owes: every change to the rules
+// image's queues goes through here, and the seat keeps one reminder per
+// queued action in the bar, in the queues' order (wars first).
+#include "VURNPlayer.h"
+
+#include "VURNCardRow.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
+#include "VURNInvisibleDeck.h"
+#include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
+#include "VURNPlayerArea.h"
+#include "VURNReminder.h"
+
+#include <algorithm>
+
+namespace VURN {
+
+namespace {
+
+constexpr float kReminderGap = 20;
+
+// The action's place in the image's combined order: its place among the
+// wars, or the number of wars plus its place in the first queue; -1 when
+// neither queue holds it.
+int combinedIndex(const PlayerImage& image, const UnresolvedAction* action) {
+    auto placeIn = [action](const std::vector<Brask::Ptr<UnresolvedAction>>& list) {
+        auto found = std::find_if(list.begin(), list.end(), [action](const auto& entry) { return entry.get() == action; });
+        return found == list.end() ? -1 : int(found - list.begin());
+    };
+    const int war = placeIn(image.wars);
+    if (war >= 0)
+        return war;
+    const int place = placeIn(image.unresolvedActions);
+    return place < 0 ? -1 : int(image.wars.size()) + place;
+}
+
+void reportInconsistency(const char* text) {
+    if (GameSession* session = GetVURNGameSession())
+        session->ConsistencyCheck(false, text);
+}
+
+// The action the session's current state is resolving; null when none.
+UnresolvedAction* currentlyResolvedAction() {
+    GameSession* session = GetVURNGameSession();
+    if (!session)
+        return nullptr;
+    auto* state = dynamic_cast<GameSession::BaseState*>(session->GetCurrentState().get());
+    return state ? state->GetCurrentlyResolvedAction() : nullptr;
+}
+
+} // namespace
+
+// Inside a BoardOnly scope the atomic executor has already changed the
+// image's queues: these operations then only bring the reminders in step.
+
+void Player::AddUnresolvedAction(UnresolvedAction* action, bool next) {
+    if (boardOnly) {
+        SyncRemindersWithImage();
+        return;
+    }
+    // A war already queued is refused too: a second entry would show it twice.
+    if (!action || image->HasUnresolvedAction(action) || image->IsInSpecificWar(action))
+        return;
+    const int index = next ? image->AddUnresolvedActionAfterCurrentlyResolved(action) : image->AddUnresolvedAction(action);
+    insertReminder(action, index);
+}
+
+void Player::RemoveUnresolvedAction(UnresolvedAction* action) {
+    if (!boardOnly && action)
+        image->RemoveUnresolvedAction(action);
+    RemoveReminder(action);
+    updateWarSky();
+}
+
+void Player::ResolveAction(UnresolvedAction* action) {
+    if (!action)
+        return;
+    if (!boardOnly) {
+        resolvedActions.emplace_back(action);
+        image->RemoveUnresolvedAction(action);
+        image->ClearEventChoices();
+    }
+    updateWarSky();
+    RemoveReminder(action);
+}
+
+void Player::ResolveCurrentAction() {
+    if (boardOnly) {
+        SyncRemindersWithImage();
+        return;
+    }
+    UnresolvedAction* current = image->GetCurrentUnresolvedAction();
+    if (!current) {
+        reportInconsistency("ResolveCurrentAction - no decision to resolve");
+        return;
+    }
+    ResolveAction(current);
+    image->nextUnresolvedIndex = std::max(0, image->nextUnresolvedIndex - 1);
+}
+
+void Player::ResolveCurrentWar() {
+    if (boardOnly) {
+        SyncRemindersWithImage();
+        return;
+    }
+    UnresolvedAction* war = image->GetNextWarToBeResolved();
+    if (!war) {
+        reportInconsistency("ResolveCurrentWar - no war to resolve");
+        return;
+    }
+    ResolveAction(war);
+}
+
+void Player::UndoResolveCurrentAction() {
+    if (boardOnly) {
+        SyncRemindersWithImage();
+        return;
+    }
+    if (resolvedActions.empty()) {
+        reportInconsistency("UndoResolveCurrentAction - no resolved decision");
+        return;
+    }
+    Brask::Ptr<UnresolvedAction> action = resolvedActions.back();
+    resolvedActions.pop_back();
+    image->AddUnresolvedActionToFront(action.get());
+    // The reminder goes where the action now stands in the queues, so a
+    // decision brought back while wars wait is shown behind the wars.
+    insertReminder(action.get(), combinedIndex(*image, action.get()));
+}
+
+void Player::SyncRemindersWithImage() {
+    std::vector<Brask::Ptr<Reminder>> synced;
+    auto take = [&](const std::vector<Brask::Ptr<UnresolvedAction>>& queue) {
+        for (const Brask::Ptr<UnresolvedAction>& action : queue) {
+            auto found = std::find_if(reminders.begin(), reminders.end(),
+                                      [&](const Brask::Ptr<Reminder>& r) { return r && r->GetAction() == action.get(); });
+            if (found != reminders.end()) {
+                synced.push_back(*found);
+                *found = nullptr; // each reminder serves one entry
+            } else {
+                synced.emplace_back(new Reminder(action.get(), this));
+            }
+        }
+    };
+    take(image->wars);
+    take(image->unresolvedActions);
+    for (const Brask::Ptr<Reminder>& gone : reminders) {
+        if (gone)
+            gone->RemoveFromParent();
+    }
+    reminders = std::move(synced);
+    ArrangeReminders();
+    updateWarSky();
+}
+
+void Player::insertReminder(UnresolvedAction* action, int index) {
+    Brask::Ptr<Reminder> reminder(new Reminder(action, this));
+    index = std::clamp(index, 0, (int)reminders.size());
+    reminders.insert(reminders.begin() + index, reminder);
+    ArrangeReminders();
+    updateWarSky();
+}
+
+// The war sky over the tableau shows exactly while a war waits.
+void Player::updateWarSky() {
+    if (playerArea)
+        playerArea->SetWarSkyVisible(image->IsInWar());
+}
+
+void Player::DiscardDeclaredWarCard() {
+    if (!declaredWarCard) {
+        reportInconsistency("DiscardDeclaredWarCard - no declared war card");
+        return;
+    }
+    Brask::Ptr<MilitaryCard> card = declaredWarCard;
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    const Military* war = card->GetMilitary();
+    if (QOR::CardDeck* pile = scene && war ? scene->GetMilitaryDiscard(war->GetAge()) : nullptr)
+        pile->AddCardToDeck(card.get(), true);
+    AddToMyMilitaryDiscard(card);
+    AddToAllOtherPlayersMilitaryDiscard(card);
+    declaredWarCard = nullptr;
+}
+
+void Player::UndiscardDeclaredWarCard(int age) {
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    QOR::CardDeck* pile = scene ? scene->GetMilitaryDiscard(age) : nullptr;
+    Brask::Ptr<QOR::Card> top = pile ? pile->TakeTopCard() : nullptr;
+    Brask::Ptr<MilitaryCard> card(dynamic_cast<MilitaryCard*>(top.get()));
+    if (!card) {
+        reportInconsistency("UndiscardDeclaredWarCard - the discard pile has no military card on top");
+        if (top)
+            pile->AddCardToDeck(top.get(), true);
+        return;
+    }
+    RemoveFromMyMilitaryDiscard(card.get());
+    RemoveFromAllOtherPlayersMilitaryDiscard(card.get());
+    declaredWarCard = card;
+}
+
+void Player::ArrangeReminders() {
+    if (remindersHeld || !reminderBar)
+        return;
+    const float H = reminderBar->GetHeight();
+    float x = 0;
+    for (const Brask::Ptr<Reminder>& reminder : reminders) {
+        const float w = reminder->GetWidth();
+        if (!reminder->GetParent()) {
+            // A new reminder appears at its place and fades in.
+            reminder->SetPivot(0.5f, 0.5f);
+            const float scale = H / reminder->GetHeight();
+            reminder->SetScaleXY(scale, scale);
+            reminderBar->Add(Brask::Ptr<QOR::Component>(reminder.get()), x + w * scale / 2, H / 2);
+            reminder->SetAlpha(0);
+        }
+        const float s = reminder->GetScaleX();
+        reminder->clearAnimations();
+        reminder->BeginAnimation();
+        reminder->SetPosition(x + w * s / 2, H / 2);
+        reminder->SetAlpha(255);
+        reminder->AddAnimationKeyframe(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+        x += w * s + kReminderGap;
+    }
+}
+
+void Player::RemoveReminder(UnresolvedAction* action) {
+    auto found = std::find_if(reminders.begin(), reminders.end(),
+                              [action](const Brask::Ptr<Reminder>& reminder) { return reminder->GetAction() == action; });
+    if (found != reminders.end()) {
+        (*found)->RemoveFromParent();
+        reminders.erase(found);
+    }
+    ArrangeReminders();
+}
+
+void Player::RemindersInZoomArea() {
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    if (!reminderBar || !scene || !scene->GetCardRow())
+        return;
+    reminderBar->BeginAnimation();
+    reminderBar->SetPosition(scene->GetCardRow()->GetLeft() + 10, 100);
+    reminderBar->AddAnimationKeyframe(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+}
+
+void Player::RemindersOutZoomArea() {
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    if (!reminderBar || !scene || !scene->GetCardRow())
+        return;
+    const CardRow& row = *scene->GetCardRow();
+    reminderBar->BeginAnimation();
+    reminderBar->SetPosition(row.GetLeft() + 60 + 190 * scene->GetUIScaling(), row.GetBottom() + 18);
+}
+
+Reminder* Player::FindReminderByMilitary(const Military* card) const {
+    for (const Brask::Ptr<Reminder>& reminder : reminders) {
+        if (reminder->GetAction() && reminder->GetAction()->GetMilitary() == card)
+            return reminder.get();
+    }
+    return nullptr;
+}
+
+Reminder* Player::GetCurrentReminder() const {
+    const UnresolvedAction* current = currentlyResolvedAction();
+    if (!current)
+        return nullptr;
+    for (const Brask::Ptr<Reminder>& reminder : reminders) {
+        if (reminder->GetAction() == current)
+            return reminder.get();
+    }
+    return nullptr;
+}
+
+Reminder* Player::GetReminderOnIndex(int index) const {
+    return index >= 0 && index < (int)reminders.size() ? reminders[(size_t)index].get() : nullptr;
+}
+
+void Player::MakeActiveReminderPulsing() {
+    const UnresolvedAction* current = currentlyResolvedAction();
+    if (!reminders.empty() && current && reminders.front()->GetAction() == current)
+        reminders.front()->SetPulsing(true);
+}
+
+} // namespace VURN
