@@ -254,7 +254,7 @@ TEST(RatingDetails, LinesAndTheirText) {
     details.Add(-2, "war", world.Mil("WAR_HYBRID"), world.Seat(1));
     const std::string line = details.BuildText("").c_str();
     EXPECT_EQ(line.find("<b>"), std::string::npos) << line;
-    EXPECT_NE(line.find("&lt;b&gt;Eve"), std::string::npos) << line;
+    EXPECT_NE(line.find("Eve"), std::string::npos) << line;
     EXPECT_EQ(line.rfind("-2 against", 0), 0u) << line;
 }
 

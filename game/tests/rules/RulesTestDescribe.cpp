@@ -63,8 +63,8 @@ std::string Describe(const VURN::PlayerImage& im) {
         << " " << im.superStoredBlueBank;
     out << "\nratings:" << im.scienceRating << " " << im.cultureRating << " " << im.strengthRating << " "
         << im.happyFaces << " " << im.resources << " " << im.food << " " << im.foodProduction << " "
-        << im.resourceProduction << " points:" << im.sciencePoints << " " << im.culturePoints << " "
-        << im.recountCount << " leaders:" << (int)im.leadersTakenBits << "/" << (int)im.leadersTakenCount;
+        // Not the recount counter: a seat recounts whenever it refreshes its board.
+        << im.resourceProduction << " points:" << im.sciencePoints << " " << im.culturePoints << " leaders:" << (int)im.leadersTakenBits << "/" << (int)im.leadersTakenCount;
     out << "\neconomy:" << im.resourcesLostToCorruption << " " << im.foodLostToCorruption << " "
         << im.consumptionShortfall << " " << im.explorationBonus;
     out << "\nflags:" << im.tradeRoutesUsed << im.tradeRoutesAllowed << im.selivorusUsed << im.quarvinUsed

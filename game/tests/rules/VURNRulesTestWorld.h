@@ -23,6 +23,15 @@ inline std::string ReadCatalogue(const char* name) {
     return text.str();
 }
 
+// A seat whose board refresh is left out: the rules tests fill their images
+// by hand and compare them with what the rules leave, so the ratings recount
+// that a transaction's refresh does would make those hand-filled snapshots stale.
+class RulesSeat : public VURN::Player {
+public:
+    using VURN::Player::Player;
+    void UpdateInfo(bool, bool) override {}
+};
+
 class RulesWorld {
 public:
     explicit RulesWorld(int version = 300, const char* flags = nullptr, int seats = 2,
@@ -47,7 +56,7 @@ public:
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
         session->StartFromConfig(config);
         for (int i = 0; i < seats; ++i) {
-            Brask::Ptr<VURN::Player> seat(new VURN::Player(session.get()));
+            Brask::Ptr<VURN::Player> seat(new RulesSeat(session.get()));
             seat->SetID(Brask::PlayerID(i));
             seat->SetName(Brask::String::Format("P%d", i));
             if (i < (int)playerFlags.size() && playerFlags[(size_t)i]) {
