@@ -2,19 +2,12 @@
 // bank, then 15 onto other buildings, staggered and animated, each building
 // picture refreshed), against the same count changes made on the rules
 // image alone; "vs_image" is the ratio of the two.
-#include "BoardBenchGame.h"
-#include "BraskResourceManager.h"
-#include "RulesBenchCatalogue.h"
+#include "SeatTableauBench.h"
 #include "VURNCivilCard.h"
-#include "VURNGame.h"
-#include "VURNGameSession.h"
-#include "VURNPlayer.h"
-#include "VURNPlayerArea.h"
 #include "VURNTokenBanks.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 #include <vector>
 
@@ -22,28 +15,14 @@ using Brask::Ptr;
 
 namespace {
 
-using BoardBench::BenchGame;
-
 // Three buildings hold the tokens in one state, the other three in the other.
 const char* const kBuildings[] = {"AGRICULTURE", "BRONZE",             "IRRIGATION",
                                   "IRON",        "MECHANISED_FARMING", "DEEP_SHAFT_MINING"};
 constexpr int kPerBuilding = 5;
 constexpr int kBuildingCount = 6;
 
-struct World {
-    World() : game(new BenchGame()), session(new VURN::GameSession(game.get())) {
-        game->SetHeadless(true);
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        seat = new VURN::Player(session.get());
-        seat->SetID(Brask::PlayerID(0));
-        seat->SetPlayerColor(Brask::Color(1));
-        session->AddPlayer(seat.get());
-        layer = new QOR::Component();
-        panel = new QOR::Area();
-        screen = new QOR::Area();
-        area = new VURN::PlayerArea(seat.get());
-        area->CreateComponents(layer.get(), panel.get(), screen.get());
-        seat->SetPlayerArea(area.get());
+struct World : BoardBench::SeatTableau {
+    World() {
         banks = new VURN::TokenBanks();
         banks->InitTokens();
         area->SetTokenBanks(banks);
@@ -60,12 +39,6 @@ struct World {
         Apply(false);
         seat->DoUpdateProdBuildingsBlueTokensByImage();
     }
-    ~World() {
-        seat->SetPlayerArea(nullptr);
-        area = nullptr;
-        session->RemoveAllPlayers();
-        game->changeGameSession(nullptr, true);
-    }
     // The tokens lie on the first three buildings, or on the last three.
     void Apply(bool second) {
         VURN::PlayerImage& image = *seat->GetPlayerImage();
@@ -75,15 +48,6 @@ struct World {
             slots[(size_t)i]->blueTokens = (int8_t)target;
         }
     }
-    RulesBench::Catalogue catalogue;
-    Brask::ResourceManager resources;
-    Ptr<BenchGame> game;
-    Ptr<VURN::GameSession> session;
-    Ptr<VURN::Player> seat;
-    Ptr<QOR::Component> layer;
-    Ptr<QOR::Area> panel;
-    Ptr<QOR::Area> screen;
-    Ptr<VURN::PlayerArea> area;
     Ptr<VURN::TokenBanks> banks;
     std::vector<VURN::TechSlot*> slots;
 };

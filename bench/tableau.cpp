@@ -2,14 +2,8 @@
 // on its empty place and taken back, with the landscape fitted again each
 // time), against the same changes made on the rules images alone;
 // "vs_rules" is the ratio of the two.
-#include "BoardBenchGame.h"
-#include "BraskResourceManager.h"
-#include "RulesBenchCatalogue.h"
+#include "SeatTableauBench.h"
 #include "VURNCivilCard.h"
-#include "VURNGame.h"
-#include "VURNGameSession.h"
-#include "VURNPlayer.h"
-#include "VURNPlayerArea.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,28 +14,13 @@ using Brask::Ptr;
 
 namespace {
 
-using BoardBench::BenchGame;
-
 // The technologies moved: every one of ages I to III.
 const char* const kMoved[] = {"IRRIGATION", "CROP_ROTATION", "IRON", "DEEP_SHAFT_MINING", "NATURAL_SCIENCE",
                               "SCIENTIFIC_METHOD", "ORGANISED_FAITH", "SCHOLASTIC_THEOLOGY", "SWORDSMEN",
                               "MUSKET_INFANTRY"};
 
-struct World {
-    World() : game(new BenchGame()), session(new VURN::GameSession(game.get())) {
-        game->SetHeadless(true);
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        seat = new VURN::Player(session.get());
-        seat->SetID(Brask::PlayerID(0));
-        seat->SetPlayerColor(Brask::Color(1));
-        session->AddPlayer(seat.get());
-        seat->GetPlayerImage()->InitData();
-        layer = new QOR::Component();
-        panel = new QOR::Area();
-        screen = new QOR::Area();
-        area = new VURN::PlayerArea(seat.get());
-        area->CreateComponents(layer.get(), panel.get(), screen.get());
-        seat->SetPlayerArea(area.get());
+struct World : BoardBench::SeatTableau {
+    World() {
         // A full tableau: the age-A buildings, units, a government, wonders, special technologies.
         for (const char* id : {"AGRICULTURE", "BRONZE", "PHILOSOPHY", "RELIGION", "WARRIORS", "DESPOTISM",
                                "CARTOGRAPHY", "CIVIC_LAW", "PYRAMIDS", "COLOSSUS", "MECHANISED_FARMING",
@@ -51,21 +30,6 @@ struct World {
         for (const char* id : kMoved)
             moved.push_back(Ptr<VURN::CivilCard>(new VURN::CivilCard(catalogue.civ(id))));
     }
-    ~World() {
-        seat->SetPlayerArea(nullptr);
-        area = nullptr;
-        session->RemoveAllPlayers();
-        game->changeGameSession(nullptr, true);
-    }
-    RulesBench::Catalogue catalogue;
-    Brask::ResourceManager resources;
-    Ptr<BenchGame> game;
-    Ptr<VURN::GameSession> session;
-    Ptr<VURN::Player> seat;
-    Ptr<QOR::Component> layer;
-    Ptr<QOR::Area> panel;
-    Ptr<QOR::Area> screen;
-    Ptr<VURN::PlayerArea> area;
     std::vector<Ptr<VURN::CivilCard>> moved;
 };
 

@@ -394,6 +394,29 @@ int Player::DoCorruption() {
 
 // ---- change operations -----------------------------------------------------------
 
+namespace {
+
+// Every civil card on the tableau whose definition passes the test shows
+// its slot's blue tokens.
+void syncBlueTokensOf(Player& seat, bool (*holds)(const Civil&)) {
+    PlayerArea* area = seat.GetPlayerArea();
+    if (!area)
+        return;
+    // Copied: moving tokens may refresh the places.
+    const std::vector<Brask::Ptr<MapObject>> places = area->GetMapObjects();
+    for (const Brask::Ptr<MapObject>& place : places) {
+        Brask::Ptr<MyCard> card = place->GetCard();
+        if (!card || !card->Is("CivilCard"))
+            continue;
+        Brask::Ptr<CivilCard> civilCard(static_cast<CivilCard*>(card.get()));
+        Civil* civil = civilCard->GetCivil();
+        if (civil && holds(*civil))
+            seat.DoUpdateCardBlueTokensByImage(civilCard, seat.GetPlayerImage()->GetCorrespondingSlot(civil), false);
+    }
+}
+
+} // namespace
+
 void Player::DoChangeBlueTokens(Brask::Ptr<CivilCard> card, int n) {
     TechSlot* slot = card ? image->GetCorrespondingSlot(card->GetCivil()) : nullptr;
     if (!slot) {
@@ -445,19 +468,7 @@ void Player::DoSacrificeYellowTokenToBank(Brask::Ptr<CivilCard> card) {
 void Player::DoChangeBlueBank(int change) {
     if (image->blueBank + change < 0) {
         image->ReleaseMissingBlueTokens(-(image->blueBank + change));
-        if (playerArea) {
-            // Copied: moving tokens may refresh the places.
-            const std::vector<Brask::Ptr<MapObject>> places = playerArea->GetMapObjects();
-            for (const Brask::Ptr<MapObject>& place : places) {
-                Brask::Ptr<MyCard> card = place->GetCard();
-                if (!card || !card->Is("CivilCard"))
-                    continue;
-                Brask::Ptr<CivilCard> civilCard(static_cast<CivilCard*>(card.get()));
-                Civil* civil = civilCard->GetCivil();
-                if (civil && civil->IsAnyBuilding())
-                    DoUpdateCardBlueTokensByImage(civilCard, image->GetCorrespondingSlot(civil), false);
-            }
-        }
+        syncBlueTokensOf(*this, [](const Civil& civil) { return civil.IsAnyBuilding(); });
     }
     image->blueBank += change;
     DoUpdateBlueTokenBankByImage();
@@ -475,19 +486,10 @@ int Player::changeProduction(int n, bool food) {
         image->totalProducedResources += result;
         image->RecountResources();
     }
-    if (!playerArea)
-        return result;
-    const std::vector<Brask::Ptr<MapObject>> places = playerArea->GetMapObjects();
-    for (const Brask::Ptr<MapObject>& place : places) {
-        Brask::Ptr<MyCard> card = place->GetCard();
-        if (!card || !card->Is("CivilCard"))
-            continue;
-        Brask::Ptr<CivilCard> civilCard(static_cast<CivilCard*>(card.get()));
-        Civil* civil = civilCard->GetCivil();
-        const bool holds = civil && (food ? civil->IsFarm() : (civil->IsMine() || civil->IsLab()));
-        if (holds)
-            DoUpdateCardBlueTokensByImage(civilCard, image->GetCorrespondingSlot(civil), false);
-    }
+    if (food)
+        syncBlueTokensOf(*this, [](const Civil& civil) { return civil.IsFarm(); });
+    else
+        syncBlueTokensOf(*this, [](const Civil& civil) { return civil.IsMine() || civil.IsLab(); });
     return result;
 }
 
