@@ -110,17 +110,19 @@ void Player::DoDrawMilitaryCards(int count) {
     if (hand)
         hand->BeginAnimationOnMilCards();
     for (int i = 0; i < drawn; ++i) {
-        if (!scene->GetActMilitaryDeck() || scene->GetActMilitaryDeck()->IsEmpty()) {
+        deck = scene->GetActMilitaryDeck();
+        if (!deck)
+            break;
+        if (deck->IsEmpty()) {
             scene->ReshuffleActualMilitary();
             LogIndented(scene, GameText("log-upkeep-cards-reshuffled"));
             if (stats) {
                 stats->SetPlayerForNext(this);
-                stats->AddItem(stats->Get("SHUFFLE", scene->GetActMilitaryDeck()->GetDeckSize()));
+                stats->AddItem(stats->Get("SHUFFLE", deck->GetDeckSize()));
             }
+            if (deck->IsEmpty())
+                break;
         }
-        deck = scene->GetActMilitaryDeck();
-        if (!deck || deck->IsEmpty())
-            break;
         Brask::Ptr<QOR::Card> top = deck->QOR::CardDeck::GetTopCard();
         const float delay = (float)i * kDrawStagger;
         top->BeginAnimation();

@@ -40,6 +40,20 @@ TEST(SeatMilitaryDraw, ReshufflesTheDiscardOnceAndStaggersTheFlights) {
     }
 }
 
+TEST(SeatMilitaryDraw, TheReshuffleFollowsTheGamesSeed) {
+    // Every participant of a game rebuilds the deck in the same order.
+    auto drawAfterReshuffle = [] {
+        SeatMilitaryWorld w;
+        w.Stack(w.scene->GetMilitaryDiscard(1),
+                {"RATS", "PESTILENCE", "LEGION", "FIGHTING_BAND", "ENSLAVE_1", "RAID_1", "PLUNDER_1"});
+        w.A().DoDrawMilitaryCards(7);
+        return w.BoardHand(w.A());
+    };
+    const Ids first = drawAfterReshuffle();
+    EXPECT_EQ(first.size(), 7u);
+    EXPECT_EQ(drawAfterReshuffle(), first);
+}
+
 TEST(SeatMilitaryDraw, ShortageDrawsWhatThereIsAndCountsTheRest) {
     struct Case {
         Ids deck;
