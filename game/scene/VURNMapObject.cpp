@@ -539,6 +539,7 @@ void MapObject::PlayDestructionParticleEffect() {
 // ---- texts ----------------------------------------------------------------------------
 
 Brask::String MapObject::GetCivilTooltipKey(int workers, int& n) const {
+    // The string tables name these tooltips by a short word for the card's kind.
     Brask::String key("tooltip_map_");
     n = 0;
     const Civil* def = civil.get();
@@ -557,7 +558,7 @@ Brask::String MapObject::GetCivilTooltipKey(int workers, int& n) const {
         n = def->GetTechType() - Civil::TT_INFANTRY;
         break;
     case Civil::GCT_SPEC_TECH:
-        key.Append("spec");  // the texts' short form of "special technology"
+        key.Append("spec");
         n = def->GetSpecTechType();
         break;
     case Civil::GCT_WONDER: {
