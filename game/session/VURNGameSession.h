@@ -538,6 +538,16 @@ public:
     // and a current state that takes events.
     bool CanApplyArrivalNow() const;
 
+    // ---- set-up and the turn flow ----
+
+    // ---- applying events and the inconsistency report ----
+
+    // ---- production, upkeep and statistics logging ----
+
+    // ---- session queries ----
+
+    // ---- wonder loss ----
+
 protected:
     // The hand-over scene and, with reload, the seat whose turn it is.
     void PreparePassAndPlay();
@@ -611,6 +621,16 @@ protected:
     // Tactics pools.
 
     // Wars and age III impacts.
+
+    // Set-up and the turn flow.
+
+    // Applying events and the inconsistency report.
+
+    // Production, upkeep and statistics logging.
+
+    // Session queries.
+
+    // Wonder loss.
 };
 
 // The running game session, or null when no game runs or the game object

@@ -159,6 +159,39 @@ public:
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
     bool IsInteractive() override { return true; }
+
+    // ---- phases and flow ----
+
+    // ---- end of turn and computer turns ----
+
+    // ---- wonder completion and the politics-phase check ----
+
+    // ---- applying events: dispatch and checks ----
+
+    // ---- civil action events ----
+
+    // ---- end-of-turn, politics, military and decision events ----
+
+    // ---- aggression evaluation ----
+
+    // ---- decisions, hand emphasis and commit flags ----
+
+protected:
+    // Phases and flow.
+
+    // End of turn and computer turns.
+
+    // Wonder completion and the politics-phase check.
+
+    // Applying events.
+
+    // Civil action events.
+
+    // End-of-turn, politics, military and decision events.
+
+    // Aggression evaluation.
+
+    // Decisions, hand emphasis and commit flags.
 };
 
 // Production and upkeep at the end of a turn.
