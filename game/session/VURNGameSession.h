@@ -543,6 +543,9 @@ public:
     // politics-and-actions state takes it when it is current; otherwise only
     // the phase the rules model reads changes.
     void SetTurnPhase(int32_t phase, bool showCaption, bool undoing);
+    // The current round is the last one (the starting player's next turn ends the game).
+    bool IsLastRound() const { return lastRound; }
+    void SetLastRound(bool value) { lastRound = value; }
     // The scenario leader DICTATOR at the start of its holder's turn: the
     // weaker seats pay, or the holder's dictator strength grows.
     void EvaluateDictator();
@@ -630,6 +633,7 @@ protected:
     // Wars and age III impacts.
 
     // Set-up and the turn flow.
+    bool lastRound = false;
 
     // Applying events and the inconsistency report.
 
