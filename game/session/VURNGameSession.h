@@ -18,8 +18,14 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
+
+namespace Brask {
+class HttpRequest;
+}
 
 namespace QOR {
 class Component;
@@ -541,6 +547,17 @@ public:
     // ---- set-up and the turn flow ----
 
     // ---- applying events and the inconsistency report ----
+    // A report to the makers that the events received do not fit the rules
+    // state: a form POST to "/vurn/inconsistency.php" on the engine
+    // configuration's "reportHost", carrying "ServerVersion", "Server",
+    // "AppVersion", "Platform", "OnlineAcc" (only for an account whose
+    // player agreed to the online terms) and "SessionID". The caller appends
+    // its own fields and sends it; nothing is queued here.
+    Brask::Ptr<Brask::HttpRequest> CreateInconsistencyReportRequest();
+    // Queues the report on the engine's HTTP queue, fire-and-forget: only in
+    // an online game, with a report host configured, and once per `kind`
+    // and session. True when it was queued.
+    bool SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request, const char* kind);
 
     // ---- production, upkeep and statistics logging ----
 
@@ -625,6 +642,8 @@ protected:
     // Set-up and the turn flow.
 
     // Applying events and the inconsistency report.
+    // The kinds of inconsistency already reported in this session.
+    std::set<std::string> reportedInconsistencies;
 
     // Production, upkeep and statistics logging.
 
