@@ -565,6 +565,10 @@ public:
     // an online game, with a report host configured, and once per `kind`
     // and session. True when it was queued.
     bool SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request, const char* kind);
+    // The seat whose military hand this device shows revealed by the reveal
+    // ability, until the next event turns it back; null when none.
+    Player* GetZorrickRevealedPlayer() const { return zorrickRevealedPlayer.get(); }
+    void SetZorrickRevealedPlayer(Player* player) { zorrickRevealedPlayer = player; }
 
     // ---- production, upkeep and statistics logging ----
 
@@ -651,6 +655,7 @@ protected:
     // Applying events and the inconsistency report.
     // The kinds of inconsistency already reported in this session.
     std::set<std::string> reportedInconsistencies;
+    Brask::SoftLinkPtr<Player> zorrickRevealedPlayer;
 
     // Production, upkeep and statistics logging.
 

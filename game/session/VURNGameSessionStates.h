@@ -248,14 +248,38 @@ public:
     void DestroyUnresolvedActionDialog();
 
     // ---- wonder completion and the politics-phase check ----
+    // After stages were built on the player's wonder: a finished wonder is
+    // shown (an age III wonder's scoring), sounded and recorded; decisions
+    // it left pending start their resolution.
+    void CheckWonderFinishing(Player* player, bool slowDown);
+    // Political events are taken only in the two politics phases; outside
+    // them they are dropped and reported. True when the event may be applied.
+    bool CheckPoliticsPhase(Brask::Ptr<QOR::BaseGameEvent> event);
+    // The name a political event is reported by; null for any other type.
+    static const char* GetPoliticalEventName(int type);
 
     // ---- applying events: dispatch and checks ----
 
     // ---- civil action events ----
 
     // ---- end-of-turn, politics, military and decision events ----
+    // The value recorded for the leader ROSTAVEL at the end of a turn with
+    // `cards` military cards against the hand limit: 2 at or over the
+    // limit, 1 exactly one below it, else 0.
+    static int GetRostavelHandMark(int cards, int limit);
+    // Whether a defence of value `defence` (cards and sacrificed unit)
+    // repels an attack: only when the defender defends, and equal strengths
+    // defend.
+    static bool IsAggressionDefended(bool defend, int attack, int defenceStrength, int defence);
 
     // ---- aggression evaluation ----
+    // Carries out an aggression that was not repelled: the attacker's rules
+    // resolve it into `t`; a loot choice left to the attacker moves the
+    // turn to the politics resolution, else the next phase follows. The
+    // aggression is recorded in the graph statistics. `atOnce`: the
+    // defender could not survive it, so it was never answered.
+    void DoEvaluateAgression(Transaction* t, Military* card, Player* attacker, Player* defender, int attackStrength,
+                             bool atOnce);
 
     // ---- decisions, hand emphasis and commit flags ----
 
@@ -285,6 +309,25 @@ protected:
     // Civil action events.
 
     // End-of-turn, politics, military and decision events.
+    // The events that end a turn, discard military cards, play political
+    // cards, answer decisions, defend and finish wars; each is checked again
+    // on receipt and refused through RefuseEvent when it does not fit.
+    EventExit ApplyTurnAndPoliticsEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyEndTurn(BaseGameEvent* event, Player* player);
+    EventExit ApplyDiscardMilitary(BaseGameEvent* event, Player* player);
+    EventExit ApplyPlayEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyPassPolitics(BaseGameEvent* event, Player* player);
+    EventExit ApplyPoliticalAbility(BaseGameEvent* event, Player* player);
+    EventExit ApplyColonizeWithFarnwick(BaseGameEvent* event, Player* player);
+    EventExit ApplyAggressionOrWar(BaseGameEvent* event, Player* player);
+    EventExit ApplyDefence(BaseGameEvent* event, Player* player);
+    EventExit ApplyOfferPact(BaseGameEvent* event, Player* player);
+    EventExit ApplyCancelPact(BaseGameEvent* event, Player* player);
+    EventExit ApplyAnswer(BaseGameEvent* event, Player* player);
+    EventExit ApplyStealTechnologies(BaseGameEvent* event, Player* player);
+    EventExit ApplySacrificeUnitInWar(BaseGameEvent* event, Player* player);
+    // The end-of-turn statistics of the military hand, recorded at once.
+    void RecordEndTurnHandStats(Player* player);
 
     // Aggression evaluation.
 
