@@ -545,6 +545,21 @@ public:
     bool CanApplyArrivalNow() const;
 
     // ---- set-up and the turn flow ----
+    // The end of the game: the extra rounds still to play after the last
+    // age, the mark that the game ends after the current round (set when
+    // the last age runs out), the mark that the current round is the last,
+    // and whether a war may still be declared (not in the last round).
+    int32_t GetExtraRounds() const { return extraRounds; }
+    void SetExtraRounds(int32_t value) { extraRounds = value; }
+    bool GameEndsAfterRound() const { return gameEndsAfterRound; }
+    void SetGameEndsAfterRound(bool value) { gameEndsAfterRound = value; }
+    bool IsLastRound() const { return lastRound; }
+    void SetLastRound(bool value) { lastRound = value; }
+    bool MayWarsBeDeclared() const { return warsMayBeDeclared; }
+    void SetWarsMayBeDeclared(bool value) { warsMayBeDeclared = value; }
+    // The number of seats the set-up dealt for.
+    int32_t GetRecordedPlayerCount() const { return recordedPlayerCount; }
+    void SetRecordedPlayerCount(int32_t value) { recordedPlayerCount = value; }
     // The atomic change of the turn phase (forwards, or undone): the
     // politics-and-actions state takes it when it is current; otherwise only
     // the phase the rules model reads changes.
@@ -651,6 +666,11 @@ protected:
     // Wars and age III impacts.
 
     // Set-up and the turn flow.
+    int32_t extraRounds = 0;
+    bool gameEndsAfterRound = false;
+    bool lastRound = false;
+    bool warsMayBeDeclared = true;
+    int32_t recordedPlayerCount = 0;
 
     // Applying events and the inconsistency report.
     // The kinds of inconsistency already reported in this session.

@@ -134,21 +134,66 @@ protected:
     Brask::String info;
 };
 
-// The start of a player's turn.
+// Opens a player's turn in timed steps: the round count and its log
+// heading, the end of the game after the last round, the card-row refill,
+// statistics, the turn player's exclusive tactic, the per-turn marks, the
+// count-down to the last round and a declared war; then hands over to the
+// politics and actions.
 class GameSession::InitPlayerRound : public GameSession::BaseState {
 public:
-    InitPlayerRound(GameScene* scene, bool flag) : BaseState(scene), firstRound(flag) {}
+    // The steps in the order they run: 0, 3, 2, 1 (only when a tactic
+    // moves), 4, 5.
+    enum Step {
+        STEP_ROUND = 0,
+        STEP_TACTICS_COMMON = 1,
+        STEP_STATISTICS = 2,
+        STEP_CARD_ROW = 3,
+        STEP_PREPARE_TURN = 4,
+        STEP_HAND_OVER = 5,
+    };
+
+    // `noNewRound`: a restarted turn that does not count a new round.
+    InitPlayerRound(GameScene* scene, bool noNewRound);
+    ~InitPlayerRound() override;
+
     void Init() override {}
+    void OneStep(float ms) override;
     bool AllowsHotSeatChange() override { return false; }
 
+    int GetStep() const { return step; }
+    bool IsNewRound() const { return newRound; }
+    bool IsNoNewRound() const { return noNewRound; }
+
 protected:
-    bool firstRound;
+    void StepRound();
+    void StepCardRow();
+    void StepStatistics();
+    void StepTacticsCommon();
+    void StepPrepareTurn();
+    void StepHandOver();
+    // The turn player's declared war: its strengths, and its resolution
+    // when no castle can add strength.
+    void PrepareDeclaredWar(Player* turnPlayer);
+
+    // The next step is the framework state's step counter.
+    bool newRound = false;
+    bool zoomOpenedForTactic = false;
+    bool noNewRound;
 };
 
-// The refill of the card row and the change of age.
+// Brings the card row up to date: the front slots cleared, the cards
+// shifted left, the empty slots refilled, and the next age begun when the
+// civil deck runs out; then pops.
 class GameSession::ReplenishCards : public GameSession::BaseState {
 public:
-    explicit ReplenishCards(GameScene* scene) : BaseState(scene) {}
+    enum Step { STEP_REMOVE = 0, STEP_SHIFT = 1, STEP_REFILL = 2, STEP_NEW_AGE = 3, STEP_AFTER_NEW_AGE = 4 };
+
+    // Without `withDiscard` (rules above 223) the front slots keep their cards.
+    ReplenishCards(GameScene* scene, bool withDiscard);
+    ~ReplenishCards() override;
+
+    void Init() override;
+    void OneStep(float ms) override;
     bool AllowsHotSeatChange() override { return false; }
 };
 
@@ -372,6 +417,9 @@ public:
     const char* GetQORClassName() const override;
     bool IsInteractive() override { return true; }
 };
+
+// The end of the game (its scoring comes with the end-of-game rules).
+class GameSession::EndOfGame : public GameSession::BaseState { public: using BaseState::BaseState; };
 
 // The winner of a colonisation sacrifices units.
 class GameSession::ColonisationUnitSacrificingState : public GameSession::BaseState {
