@@ -582,8 +582,8 @@ public:
     bool SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request, const char* kind);
     // The seat whose military hand this device shows revealed by the reveal
     // ability, until the next event turns it back; null when none.
-    Player* GetZorrickRevealedPlayer() const { return zorrickRevealedPlayer.get(); }
-    void SetZorrickRevealedPlayer(Player* player) { zorrickRevealedPlayer = player; }
+    Player* GetZorrickRevealedPlayer() const;
+    void SetZorrickRevealedPlayer(Player* player);
 
     // ---- production, upkeep and statistics logging ----
 

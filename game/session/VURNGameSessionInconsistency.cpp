@@ -8,6 +8,7 @@
 #include "BraskLoginServer.h"
 #include "BraskUtils.h"
 #include "QORGame.h"
+#include "VURNPlayer.h"
 #include "s3eDebug.h"
 
 namespace VURN {
@@ -66,5 +67,9 @@ bool GameSession::SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request
     reportedInconsistencies.insert(key);
     return manager->addRequest(request);
 }
+
+Player* GameSession::GetZorrickRevealedPlayer() const { return zorrickRevealedPlayer.get(); }
+
+void GameSession::SetZorrickRevealedPlayer(Player* player) { zorrickRevealedPlayer.AssignPtr(player); }
 
 } // namespace VURN

@@ -508,7 +508,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     t->SetTargetPlayer(owner);
     owner->GetPlayerImage()->PactCancelingTransactionPI(t.get(), true);
     t->LogIndent();
-    t->LogMsg(GameText("log-pact-canceled", pact->GetMsgName(), who(player), who(named)));
+    t->LogMsg(GameText("log-pact-canceled", who(player), who(named), pact->GetMsgName()));
     t->LogUnindent();
     t->ResetTargetPlayer();
     if (phase == SecondPolitics) {
