@@ -541,6 +541,10 @@ public:
     // ---- set-up and the turn flow ----
 
     // ---- applying events and the inconsistency report ----
+    // Whether this device's answer `choice` (an index into its seat's event
+    // choices) to the decision being resolved goes out at once, committing
+    // the batch queue. False without a decision or with `choice` out of range.
+    bool IsEventChoiceDefinitive(int choice) const;
 
     // ---- production, upkeep and statistics logging ----
 
