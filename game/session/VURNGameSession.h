@@ -539,6 +539,13 @@ public:
     bool CanApplyArrivalNow() const;
 
     // ---- set-up and the turn flow ----
+    // The atomic change of the turn phase (forwards, or undone): the
+    // politics-and-actions state takes it when it is current; otherwise only
+    // the phase the rules model reads changes.
+    void SetTurnPhase(int32_t phase, bool showCaption, bool undoing);
+    // The scenario leader DICTATOR at the start of its holder's turn: the
+    // weaker seats pay, or the holder's dictator strength grows.
+    void EvaluateDictator();
 
     // ---- applying events and the inconsistency report ----
     // Whether this device's answer `choice` (an index into its seat's event

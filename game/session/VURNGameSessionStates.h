@@ -163,8 +163,91 @@ public:
     bool IsInteractive() override { return true; }
 
     // ---- phases and flow ----
+    // The phases of a turn, stored as 32-bit values in saved transactions.
+    enum Phase : int32_t {
+        WarHimejiSacrifice = 0,
+        WarOverTech = 1,
+        InternationalAgreement = 2,
+        ZorrickAbility = 3,
+        VitramondAbility = 4,
+        Politics = 5,
+        SecondPolitics = 6,
+        PoliticsResolution = 7,
+        EventPlayed = 8,
+        EventsEvaluation = 9,
+        Discard = 10,
+        Actions = 11,
+        // A request only: back to the action phase without preparing it again.
+        ActionsResumed = 12,
+    };
+    // Sub-steps of EventsEvaluation.
+    enum SubStep : int32_t { SubStepNone = 0, SubStepPoliticsOfStrength = 1, SubStepInternationalAgreement = 2 };
+
+    ~PoliticsAndActions() override;
+    // The start-of-turn checks: leader bonuses, the first phase of the turn
+    // (or the war resolution), then the acting player alone active.
+    void Init() override;
+    // A sub-state popped (or Init finished): the next phase after an event
+    // card or a pact offer, then the resolution of a queued choice.
+    void OnResume() override;
+    void OnThisPlayerSwitch() override;
+    // After the acting player's last transaction was undone or redone.
+    void OnUndoRedo();
+    // Only the atomic change that sets the turn phase calls this (forwards,
+    // or with `undoing` when it is undone).
+    void SetPhase(Phase phase, bool showCaption, bool undoing);
+    Phase GetPhase() const { return phase; }
+    int32_t GetSubStep() const { return subStep; }
+    Phase GetNextPhase() const { return nextPhase; }
+    Player* GetActingPlayer() const { return actingPlayer.get(); }
+    int32_t GetMilitaryToDiscard() const { return militaryToDiscard; }
+    bool IsInternationalAgreementPending() const { return internationalAgreementPending; }
+    bool IsAIActionPending() const { return aiActionPending; }
+    bool ShowsPhaseCaption() const { return showPhaseCaption; }
+
+    // Phase predicates.
+    bool IsEventEvaluationPhase() const;
+    bool IsPoliticsPhase() const { return phase == Politics || phase == SecondPolitics; }
+    bool IsWarOverTechPhase() const { return phase == WarOverTech; }
+    bool IsWarHimejiSacrificePhase() const { return phase == WarHimejiSacrifice; }
+    bool IsActionPhase() const { return phase == Actions || IsInternationalAgreementPhase(); }
+    bool IsDiscardPhase() const { return phase == Discard || IsPoliticsOfStrengthPhase(); }
+    bool IsInternationalAgreementPhase() const {
+        return phase == EventsEvaluation && subStep == SubStepInternationalAgreement;
+    }
+    bool IsPoliticsOfStrengthPhase() const { return phase == EventsEvaluation && subStep == SubStepPoliticsOfStrength; }
+
+    // Appends the politics phase (and, with "specialKidnapping", the
+    // kidnapping card for the turn player).
+    void AddSetPoliticsPhase(Transaction* transaction);
+    // Appends the start-of-action-phase effects and the change to the
+    // action phase; with `chooseOnly` only records the phase in nextPhase.
+    // The transaction may be performed and replaced on the way.
+    void ProcessStartOfActionPhase(Player* player, Brask::Ptr<Transaction>& transaction, PlayerImage* image,
+                                   bool chooseOnly);
+    // Append the phase after a political step and perform the transaction on `player`.
+    void ChooseNextPhaseAfterPolitics(Player* player, Brask::Ptr<Transaction> transaction, bool noSecondPolitics);
+    void ChooseNextPhaseAfterPoliticsPart2(Player* player, Brask::Ptr<Transaction> transaction,
+                                           bool noSecondPolitics, PlayerImage* turnImage, bool canUseQuarvin);
+    // The two war phases are entered directly, outside transactions.
+    void InitialiseWarHimejiSacrifice();
+    void InitialiseWarOverTechResolution();
+    // Sets up the resolution of the next unresolved action.
+    void InitEventEvaluation();
+    // Moves the acting player on to the next player who has unresolved actions.
+    bool CheckForUnresolvedActions();
+    // Closes the choice and appends its resolution (or its next step).
+    void CompleteEventChoice(Transaction* transaction, Player* player);
+    void MakeTurnPlayerActive();
 
     // ---- end of turn and computer turns ----
+    // Hands the turn over to the end-of-turn production and records the
+    // turn's statistics.
+    void EndTurn();
+    // Drives a computer seat through the phase: the milliseconds until it
+    // is asked again (500 while its event is on its way, else 10).
+    int ProcessPlayer(Brask::Ptr<QOR::Player> player) override;
+    void DestroyUnresolvedActionDialog();
 
     // ---- wonder completion and the politics-phase check ----
 
@@ -216,6 +299,20 @@ public:
 
 protected:
     // Phases and flow.
+    // The session's copy of the phase that the rules model reads.
+    void PublishPhase();
+    Phase phase = Politics;
+    int32_t subStep = SubStepNone;
+    Phase nextPhase = Politics;
+    bool showPhaseCaption = true;
+    // The player who acts now: the turn player or the one resolving a choice.
+    Brask::Ptr<Player> actingPlayer;
+    int32_t militaryToDiscard = 0;
+    bool internationalAgreementPending = false;
+    Brask::Ptr<Dialog> eventChoiceDialog;
+    bool aiActionPending = false;
+    // The log-style text box of a slowly replayed turn.
+    Brask::Ptr<QOR::Component> replayTextBox;
 
     // End of turn and computer turns.
 
