@@ -569,6 +569,10 @@ public:
     void EvaluateDictator();
 
     // ---- applying events and the inconsistency report ----
+    // Whether this device's answer `choice` (an index into its seat's event
+    // choices) to the decision being resolved goes out at once, committing
+    // the batch queue. False without a decision or with `choice` out of range.
+    bool IsEventChoiceDefinitive(int choice) const;
     // A report to the makers that the events received do not fit the rules
     // state: a form POST to "/vurn/inconsistency.php" on the engine
     // configuration's "reportHost", carrying "ServerVersion", "Server",
