@@ -18,8 +18,14 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
+
+namespace Brask {
+class HttpRequest;
+}
 
 namespace QOR {
 class Component;
@@ -563,6 +569,25 @@ public:
     void EvaluateDictator();
 
     // ---- applying events and the inconsistency report ----
+    // Whether this device's answer `choice` (an index into its seat's event
+    // choices) to the decision being resolved goes out at once, committing
+    // the batch queue. False without a decision or with `choice` out of range.
+    bool IsEventChoiceDefinitive(int choice) const;
+    // A report to the makers that the events received do not fit the rules
+    // state: a form POST to "/vurn/inconsistency.php" on the engine
+    // configuration's "reportHost", carrying "ServerVersion", "Server",
+    // "AppVersion", "Platform", "OnlineAcc" (only for an account whose
+    // player agreed to the online terms) and "SessionID". The caller appends
+    // its own fields and sends it; nothing is queued here.
+    Brask::Ptr<Brask::HttpRequest> CreateInconsistencyReportRequest();
+    // Queues the report on the engine's HTTP queue, fire-and-forget: only in
+    // an online game, with a report host configured, and once per `kind`
+    // and session. True when it was queued.
+    bool SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request, const char* kind);
+    // The seat whose military hand this device shows revealed by the reveal
+    // ability, until the next event turns it back; null when none.
+    Player* GetZorrickRevealedPlayer() const;
+    void SetZorrickRevealedPlayer(Player* player);
 
     // ---- production, upkeep and statistics logging ----
 
@@ -652,6 +677,9 @@ protected:
     int32_t recordedPlayerCount = 0;
 
     // Applying events and the inconsistency report.
+    // The kinds of inconsistency already reported in this session.
+    std::set<std::string> reportedInconsistencies;
+    Brask::SoftLinkPtr<Player> zorrickRevealedPlayer;
 
     // Production, upkeep and statistics logging.
 

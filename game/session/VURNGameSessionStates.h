@@ -16,6 +16,7 @@ class GestureEvent;
 }
 
 namespace QOR {
+class Area;
 class BaseGameEvent;
 class Component;
 } // namespace QOR
@@ -30,6 +31,7 @@ class EventEditValues;
 class GameScene;
 class MilitaryCard;
 class MyCard;
+class Transaction;
 class UnresolvedAction;
 
 // A dialog shown by a state closes it through the owner link (`closed`).
@@ -293,16 +295,76 @@ public:
     void DestroyUnresolvedActionDialog();
 
     // ---- wonder completion and the politics-phase check ----
+    // After stages were built on the player's wonder: a finished wonder is
+    // shown (an age III wonder's scoring), sounded and recorded; decisions
+    // it left pending start their resolution.
+    void CheckWonderFinishing(Player* player, bool slowDown);
+    // Political events are taken only in the two politics phases; outside
+    // them they are dropped and reported. True when the event may be applied.
+    bool CheckPoliticsPhase(Brask::Ptr<QOR::BaseGameEvent> event);
+    // The name a political event is reported by; null for any other type.
+    static const char* GetPoliticalEventName(int type);
 
     // ---- applying events: dispatch and checks ----
+    // How the handling of one event ends. Show: the turn replay's pause
+    // (when the event is slowed down), then the overviews and the user
+    // interface are refreshed. Quiet: nothing more (a refused event, or an
+    // event that ended the turn). Resume: OnResume, then as Show.
+    enum class EventExit { Show, Quiet, Resume };
+    // Performs `t` for the seat, then refreshes the user interface (not
+    // while a saved game replays without animation).
+    void PerformTransaction(Player* player, Transaction* t);
+    // Performs `t` for the seat without refreshing the interface and returns
+    // the next, empty transaction of the chain: chained to `t`, irreversible
+    // when `t` was. The chain is undone and redone as one step.
+    Brask::Ptr<Transaction> PartialyEvaluateTransaction(Player* player, Transaction* t);
+    // Whoever sent the event drives its acting seat: the seat itself (as the
+    // server stamps it), or a seat of this device acting for another seat
+    // of this device.
+    bool SenderDrivesSeat(const BaseGameEvent& event, const Player* seat) const;
+    // The pause after a replayed move, in ms, by the replay speed (and, at
+    // speed 4, the game speed).
+    static int GetReplayBaseDelay(int replaySpeed, int gameSpeed);
 
     // ---- civil action events ----
 
     // ---- end-of-turn, politics, military and decision events ----
+    // The value recorded for the leader ROSTAVEL at the end of a turn with
+    // `cards` military cards against the hand limit: 2 at or over the
+    // limit, 1 exactly one below it, else 0.
+    static int GetRostavelHandMark(int cards, int limit);
+    // Whether a defence of value `defence` (cards and sacrificed unit)
+    // repels an attack: only when the defender defends, and equal strengths
+    // defend.
+    static bool IsAggressionDefended(bool defend, int attack, int defenceStrength, int defence);
 
     // ---- aggression evaluation ----
+    // Carries out an aggression that was not repelled: the attacker's rules
+    // resolve it into `t`; a loot choice left to the attacker moves the
+    // turn to the politics resolution, else the next phase follows. The
+    // aggression is recorded in the graph statistics. `atOnce`: the
+    // defender could not survive it, so it was never answered.
+    void DoEvaluateAgression(Transaction* t, Military* card, Player* attacker, Player* defender, int attackStrength,
+                             bool atOnce);
 
     // ---- decisions, hand emphasis and commit flags ----
+    // Emphasises the hand the phase plays from: the military hand in the
+    // politics phases (1), tilted for discarding (2), else the civil hand (0).
+    void UpdateHandEmphasizeType();
+    // The seat whose buildings the destroy-building step shows: the loser
+    // of a loot, else the current target of a multi-target event, else the
+    // acting player.
+    Player* GetDestroyBuildingTarget() const;
+    // Puts one close button on the building of each event choice of the
+    // acting player; the button's index is the answer sent when it is
+    // tapped. A single choice naming no building needs the event-choice
+    // dialog instead, and no button is put.
+    void PrepareDestroyBuildingUI();
+    void ClearDestroyBuildingButtons();
+    bool IsDestroyBuildingStep() const { return !destroyBuildingButtons.empty(); }
+    const std::vector<Brask::Ptr<QOR::Area>>& GetDestroyBuildingButtons() const { return destroyBuildingButtons; }
+    // Whether an end of turn goes out at once (committing the batch queue).
+    bool IsEndOfTurnDefinitive() const;
 
 protected:
     // Phases and flow.
@@ -326,14 +388,59 @@ protected:
     // Wonder completion and the politics-phase check.
 
     // Applying events.
+    // A check on receipt failed: recorded through ConsistencyCheck as
+    // "<type name> refused: <why>", nothing applied; answers Quiet.
+    EventExit RefuseEvent(const BaseGameEvent& event, const char* why);
+    static bool IndexInRange(int index, size_t count) { return index >= 0 && (size_t)index < count; }
+    EventExit DispatchEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyUndoOrRedo(Player* player, bool undo);
+    void FinishEvent(EventExit exit, Player* player);
+    // The pause and the text box that show a replayed move.
+    void PresentTurnReplay(Player* player);
+    // Per event: the transaction being built (replaced along a chain), the
+    // board object the event changed, and whether its replay is slowed down.
+    Brask::Ptr<Transaction> transaction;
+    Brask::Ptr<QOR::Component> focusObject;
+    bool slowDown = false;
 
     // Civil action events.
+    // The events of the action phase that change the acting seat's own
+    // civilisation; re-checked on receipt with the rules' predicates.
+    EventExit ApplyCivilActionEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyTakeCard(BaseGameEvent* event, Player* player, bool uskavel);
+    EventExit ApplyBuildWonder(BaseGameEvent* event, Player* player);
+    EventExit ApplyUseLouvre(Player* player, int uses);
+    // Stops the chain of wonder stages at a wonder decision: the event
+    // evaluation starts. False when no decision is pending.
+    bool StartWonderDecision(Player* player);
 
     // End-of-turn, politics, military and decision events.
+    // The events that end a turn, discard military cards, play political
+    // cards, answer decisions, defend and finish wars; each is checked again
+    // on receipt and refused through RefuseEvent when it does not fit.
+    EventExit ApplyTurnAndPoliticsEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyEndTurn(BaseGameEvent* event, Player* player);
+    EventExit ApplyDiscardMilitary(BaseGameEvent* event, Player* player);
+    EventExit ApplyPlayEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyPassPolitics(BaseGameEvent* event, Player* player);
+    EventExit ApplyPoliticalAbility(BaseGameEvent* event, Player* player);
+    EventExit ApplyColonizeWithFarnwick(BaseGameEvent* event, Player* player);
+    EventExit ApplyAggressionOrWar(BaseGameEvent* event, Player* player);
+    EventExit ApplyDefence(BaseGameEvent* event, Player* player);
+    EventExit ApplyOfferPact(BaseGameEvent* event, Player* player);
+    EventExit ApplyCancelPact(BaseGameEvent* event, Player* player);
+    EventExit ApplyAnswer(BaseGameEvent* event, Player* player);
+    EventExit ApplyStealTechnologies(BaseGameEvent* event, Player* player);
+    EventExit ApplySacrificeUnitInWar(BaseGameEvent* event, Player* player);
+    // The end-of-turn statistics of the military hand, recorded at once.
+    void RecordEndTurnHandStats(Player* player);
 
     // Aggression evaluation.
 
     // Decisions, hand emphasis and commit flags.
+    // The close buttons of the destroy-building step, in the order of the
+    // acting player's event choices; not empty exactly while the step runs.
+    std::vector<Brask::Ptr<QOR::Area>> destroyBuildingButtons;
 };
 
 // Production and upkeep at the end of a turn.
