@@ -106,6 +106,7 @@ void PA::SetPhase(Phase value, bool showCaption, bool undoing) {
     }
     showPhaseCaption = showCaption;
     PublishPhase();
+    UpdateHandEmphasizeType();
 }
 
 void GameSession::SetTurnPhase(int32_t value, bool showCaption, bool undoing) {
@@ -303,6 +304,7 @@ void PA::OnThisPlayerSwitch() {
     Player* local = session ? session->GetThisVURNPlayer() : nullptr;
     if (IsEventEvaluationPhase() && local && local->active)
         InitEventEvaluation();
+    UpdateHandEmphasizeType();
 }
 
 void PA::MakeTurnPlayerActive() {

@@ -275,6 +275,7 @@ void PA::InitEventEvaluation() {
     const int kind = action->GetType();
     session->UpdateGameSituation(kind == UnresolvedAction::Aggression ? 5 : 6, seat);
     session->SetMainPlayerAndOtherInactive(seat);
+    ClearDestroyBuildingButtons();
     if (kind == UnresolvedAction::Aggression)
         return;
     const Brask::String identifier = action->GetMilitaryIdentifier();
@@ -282,6 +283,7 @@ void PA::InitEventEvaluation() {
         subStep = SubStepPoliticsOfStrength;
         militaryToDiscard = std::min<int32_t>((int32_t)image->militaryHand.size(), 3);
         PublishPhase();
+        UpdateHandEmphasizeType();
         return;
     }
     if (identifier == kAgreement) {
@@ -302,7 +304,22 @@ void PA::InitEventEvaluation() {
     else if (Player* target = action->GetCurrentTerrorismTarget())
         offered = target->GetPlayerImage();
     image->CreateEventChoices(offered, true);
-    if (scene && !seat->HasAI() && seat == session->GetThisVURNPlayer())
+    if (seat->HasAI() || seat != session->GetThisVURNPlayer())
+        return;
+    // The buildings to lose are chosen on the board; other answers in the
+    // event-choice dialog, which the board-interaction screens add.
+    const bool onBoard = (kind == UnresolvedAction::MilitaryCardDecision &&
+                          (identifier == "BORDER_CONFLICT" || identifier == "RAVAGES_OF_TIME" ||
+                           identifier == "TERRORISM")) ||
+                         (kind == UnresolvedAction::AggressionLoot && identifier.StartsWith("RAID_", true)) ||
+                         kind == UnresolvedAction::PopulationLoss;
+    if (onBoard)
+        PrepareDestroyBuildingUI();
+    if (!scene)
+        return;
+    if (Player* target = IsDestroyBuildingStep() ? GetDestroyBuildingTarget() : nullptr)
+        scene->ZoomInPlayer(target, true);
+    else
         scene->ZoomInPlayer(seat, false);
 }
 
