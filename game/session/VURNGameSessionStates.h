@@ -340,7 +340,7 @@ protected:
     EventExit ApplyCivilActionEvent(BaseGameEvent* event, Player* player);
     EventExit ApplyTakeCard(BaseGameEvent* event, Player* player, bool uskavel);
     EventExit ApplyBuildWonder(BaseGameEvent* event, Player* player);
-    EventExit ApplyUseLouvre(Player* player, int uses);
+    EventExit ApplyUseLouvre(BaseGameEvent* event, Player* player, int uses);
     // Stops the chain of wonder stages at a wonder decision: the event
     // evaluation starts. False when no decision is pending.
     bool StartWonderDecision(Player* player);
