@@ -9,11 +9,15 @@ namespace Brask {
 
 class OnlineAccount : public RefCount {
 public:
+    // The account server the account belongs to; -1 until known.
+    int32_t loginServerIndex = -1;
     int32_t userId = -1;
     String login;
     String avatar;
     int32_t onlineState = 3; // offline
     int32_t sessionId = -1;
+    // The player's answer to the online terms: 0 agreed, 1 refused, 2 not yet asked.
+    int32_t termsAgreement = 2;
 };
 
 } // namespace Brask

@@ -228,4 +228,14 @@ Brask::Ptr<Achievements> Game::GetAchievements() {
 
 Brask::Ptr<Profile> Game::GetActiveProfile() const { return profiles ? profiles->GetActiveProfile() : nullptr; }
 
+Brask::Ptr<Brask::OnlineAccount> Game::GetActiveProfileOnlineAccount() const {
+    Brask::Ptr<Profile> profile = GetActiveProfile();
+    return profile ? profile->onlineAccount : nullptr;
+}
+
+int Game::GetActiveLoginServerIndex() const {
+    Brask::Ptr<Brask::OnlineAccount> account = GetActiveProfileOnlineAccount();
+    return account ? account->loginServerIndex : 0;
+}
+
 } // namespace QOR

@@ -75,6 +75,11 @@ public:
     Brask::Ptr<Achievements> GetAchievements();
     Brask::Ptr<Profiles> GetProfiles() const { return profiles; }
     Brask::Ptr<Profile> GetActiveProfile() const;
+    // The active profile's online account; null without a profile or account.
+    Brask::Ptr<Brask::OnlineAccount> GetActiveProfileOnlineAccount() const;
+    // The account server of the active profile's account; without an
+    // account the production server (0), the only one this client selects.
+    int GetActiveLoginServerIndex() const;
     void SetProfiles(const Brask::Ptr<Profiles>& value) { profiles = value; }
 
     // Set while a session is rebuilt from the server's data: the session's

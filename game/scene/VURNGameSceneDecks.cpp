@@ -20,6 +20,9 @@ namespace VURN {
 
 namespace {
 
+// The age the game enters when the deck of the last age runs out.
+constexpr int kEndOfLastAge = 4;
+
 bool IsWonderCard(const QOR::Card* card) {
     const auto* civil = dynamic_cast<const CivilCard*>(card);
     return civil && civil->GetCivil() && civil->GetCivil()->IsWonder();
@@ -228,12 +231,14 @@ void GameScene::SwitchToNewAge(int age) {
     GameSession* session = GetVURNGameSession();
     Game* game = GetVURNGame();
     const int oldAge = session ? session->GetCurrentAge() : age - 1;
-    if (age < 1 || age > 3 || oldAge < 0 || oldAge > 3) {
+    // Age 4 is the end of the last age: its end-of-age effects apply, but it
+    // has no decks of its own, so the piles of age III stay.
+    if (age < 1 || age > kEndOfLastAge || oldAge < 0 || oldAge > 3) {
         IwTrace(GAME, ("Change of age from %d to %d refused", oldAge, age));
         return;
     }
 
-    if (age != oldAge) {
+    if (age != oldAge && age <= 3) {
         if (age >= 2)
             AddStat(session, nullptr, "EOA", age - 1);
         if (age == 1 && civilDecks[0] && civilDiscard) {
@@ -293,7 +298,7 @@ void GameScene::SwitchToNewAge(int age) {
     }
 
     if (game && !(session && session->IsLoading())) {
-        if (!tutorial)
+        if (!tutorial && age <= 3)
             game->StartSong(Game::SongType(age + 2), false);
         else if (age == 2)
             game->StartSong(Game::SONG_AGE3, false);

@@ -18,8 +18,14 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
+
+namespace Brask {
+class HttpRequest;
+}
 
 namespace QOR {
 class Component;
@@ -539,6 +545,21 @@ public:
     bool CanApplyArrivalNow() const;
 
     // ---- set-up and the turn flow ----
+    // The end of the game: the extra rounds still to play after the last
+    // age, the mark that the game ends after the current round (set when
+    // the last age runs out), the mark that the current round is the last,
+    // and whether a war may still be declared (not in the last round).
+    int32_t GetExtraRounds() const { return extraRounds; }
+    void SetExtraRounds(int32_t value) { extraRounds = value; }
+    bool GameEndsAfterRound() const { return gameEndsAfterRound; }
+    void SetGameEndsAfterRound(bool value) { gameEndsAfterRound = value; }
+    bool IsLastRound() const { return lastRound; }
+    void SetLastRound(bool value) { lastRound = value; }
+    bool MayWarsBeDeclared() const { return warsMayBeDeclared; }
+    void SetWarsMayBeDeclared(bool value) { warsMayBeDeclared = value; }
+    // The number of seats the set-up dealt for.
+    int32_t GetRecordedPlayerCount() const { return recordedPlayerCount; }
+    void SetRecordedPlayerCount(int32_t value) { recordedPlayerCount = value; }
     // The atomic change of the turn phase (forwards, or undone): the
     // politics-and-actions state takes it when it is current; otherwise only
     // the phase the rules model reads changes.
@@ -552,6 +573,21 @@ public:
     // choices) to the decision being resolved goes out at once, committing
     // the batch queue. False without a decision or with `choice` out of range.
     bool IsEventChoiceDefinitive(int choice) const;
+    // A report to the makers that the events received do not fit the rules
+    // state: a form POST to "/vurn/inconsistency.php" on the engine
+    // configuration's "reportHost", carrying "ServerVersion", "Server",
+    // "AppVersion", "Platform", "OnlineAcc" (only for an account whose
+    // player agreed to the online terms) and "SessionID". The caller appends
+    // its own fields and sends it; nothing is queued here.
+    Brask::Ptr<Brask::HttpRequest> CreateInconsistencyReportRequest();
+    // Queues the report on the engine's HTTP queue, fire-and-forget: only in
+    // an online game, with a report host configured, and once per `kind`
+    // and session. True when it was queued.
+    bool SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request, const char* kind);
+    // The seat whose military hand this device shows revealed by the reveal
+    // ability, until the next event turns it back; null when none.
+    Player* GetZorrickRevealedPlayer() const;
+    void SetZorrickRevealedPlayer(Player* player);
 
     // ---- production, upkeep and statistics logging ----
 
@@ -634,8 +670,16 @@ protected:
     // Wars and age III impacts.
 
     // Set-up and the turn flow.
+    int32_t extraRounds = 0;
+    bool gameEndsAfterRound = false;
+    bool lastRound = false;
+    bool warsMayBeDeclared = true;
+    int32_t recordedPlayerCount = 0;
 
     // Applying events and the inconsistency report.
+    // The kinds of inconsistency already reported in this session.
+    std::set<std::string> reportedInconsistencies;
+    Brask::SoftLinkPtr<Player> zorrickRevealedPlayer;
 
     // Production, upkeep and statistics logging.
 

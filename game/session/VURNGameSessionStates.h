@@ -136,21 +136,66 @@ protected:
     Brask::String info;
 };
 
-// The start of a player's turn.
+// Opens a player's turn in timed steps: the round count and its log
+// heading, the end of the game after the last round, the card-row refill,
+// statistics, the turn player's exclusive tactic, the per-turn marks, the
+// count-down to the last round and a declared war; then hands over to the
+// politics and actions.
 class GameSession::InitPlayerRound : public GameSession::BaseState {
 public:
-    InitPlayerRound(GameScene* scene, bool flag) : BaseState(scene), firstRound(flag) {}
+    // The steps in the order they run: 0, 3, 2, 1 (only when a tactic
+    // moves), 4, 5.
+    enum Step {
+        STEP_ROUND = 0,
+        STEP_TACTICS_COMMON = 1,
+        STEP_STATISTICS = 2,
+        STEP_CARD_ROW = 3,
+        STEP_PREPARE_TURN = 4,
+        STEP_HAND_OVER = 5,
+    };
+
+    // `noNewRound`: a restarted turn that does not count a new round.
+    InitPlayerRound(GameScene* scene, bool noNewRound);
+    ~InitPlayerRound() override;
+
     void Init() override {}
+    void OneStep(float ms) override;
     bool AllowsHotSeatChange() override { return false; }
 
+    int GetStep() const { return step; }
+    bool IsNewRound() const { return newRound; }
+    bool IsNoNewRound() const { return noNewRound; }
+
 protected:
-    bool firstRound;
+    void StepRound();
+    void StepCardRow();
+    void StepStatistics();
+    void StepTacticsCommon();
+    void StepPrepareTurn();
+    void StepHandOver();
+    // The turn player's declared war: its strengths, and its resolution
+    // when no castle can add strength.
+    void PrepareDeclaredWar(Player* turnPlayer);
+
+    // The next step is the framework state's step counter.
+    bool newRound = false;
+    bool zoomOpenedForTactic = false;
+    bool noNewRound;
 };
 
-// The refill of the card row and the change of age.
+// Brings the card row up to date: the front slots cleared, the cards
+// shifted left, the empty slots refilled, and the next age begun when the
+// civil deck runs out; then pops.
 class GameSession::ReplenishCards : public GameSession::BaseState {
 public:
-    explicit ReplenishCards(GameScene* scene) : BaseState(scene) {}
+    enum Step { STEP_REMOVE = 0, STEP_SHIFT = 1, STEP_REFILL = 2, STEP_NEW_AGE = 3, STEP_AFTER_NEW_AGE = 4 };
+
+    // Without `withDiscard` (rules above 223) the front slots keep their cards.
+    ReplenishCards(GameScene* scene, bool withDiscard);
+    ~ReplenishCards() override;
+
+    void Init() override;
+    void OneStep(float ms) override;
     bool AllowsHotSeatChange() override { return false; }
 };
 
@@ -250,6 +295,15 @@ public:
     void DestroyUnresolvedActionDialog();
 
     // ---- wonder completion and the politics-phase check ----
+    // After stages were built on the player's wonder: a finished wonder is
+    // shown (an age III wonder's scoring), sounded and recorded; decisions
+    // it left pending start their resolution.
+    void CheckWonderFinishing(Player* player, bool slowDown);
+    // Political events are taken only in the two politics phases; outside
+    // them they are dropped and reported. True when the event may be applied.
+    bool CheckPoliticsPhase(Brask::Ptr<QOR::BaseGameEvent> event);
+    // The name a political event is reported by; null for any other type.
+    static const char* GetPoliticalEventName(int type);
 
     // ---- applying events: dispatch and checks ----
     // How the handling of one event ends. Show: the turn replay's pause
@@ -275,8 +329,23 @@ public:
     // ---- civil action events ----
 
     // ---- end-of-turn, politics, military and decision events ----
+    // The value recorded for the leader ROSTAVEL at the end of a turn with
+    // `cards` military cards against the hand limit: 2 at or over the
+    // limit, 1 exactly one below it, else 0.
+    static int GetRostavelHandMark(int cards, int limit);
+    // Whether a defence of value `defence` (cards and sacrificed unit)
+    // repels an attack: only when the defender defends, and equal strengths
+    // defend.
+    static bool IsAggressionDefended(bool defend, int attack, int defenceStrength, int defence);
 
     // ---- aggression evaluation ----
+    // Carries out an aggression that was not repelled: the attacker's rules
+    // resolve it into `t`; a loot choice left to the attacker moves the
+    // turn to the politics resolution, else the next phase follows. The
+    // aggression is recorded in the graph statistics. `atOnce`: the
+    // defender could not survive it, so it was never answered.
+    void DoEvaluateAgression(Transaction* t, Military* card, Player* attacker, Player* defender, int attackStrength,
+                             bool atOnce);
 
     // ---- decisions, hand emphasis and commit flags ----
     // Emphasises the hand the phase plays from: the military hand in the
@@ -346,6 +415,25 @@ protected:
     bool StartWonderDecision(Player* player);
 
     // End-of-turn, politics, military and decision events.
+    // The events that end a turn, discard military cards, play political
+    // cards, answer decisions, defend and finish wars; each is checked again
+    // on receipt and refused through RefuseEvent when it does not fit.
+    EventExit ApplyTurnAndPoliticsEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyEndTurn(BaseGameEvent* event, Player* player);
+    EventExit ApplyDiscardMilitary(BaseGameEvent* event, Player* player);
+    EventExit ApplyPlayEvent(BaseGameEvent* event, Player* player);
+    EventExit ApplyPassPolitics(BaseGameEvent* event, Player* player);
+    EventExit ApplyPoliticalAbility(BaseGameEvent* event, Player* player);
+    EventExit ApplyColonizeWithFarnwick(BaseGameEvent* event, Player* player);
+    EventExit ApplyAggressionOrWar(BaseGameEvent* event, Player* player);
+    EventExit ApplyDefence(BaseGameEvent* event, Player* player);
+    EventExit ApplyOfferPact(BaseGameEvent* event, Player* player);
+    EventExit ApplyCancelPact(BaseGameEvent* event, Player* player);
+    EventExit ApplyAnswer(BaseGameEvent* event, Player* player);
+    EventExit ApplyStealTechnologies(BaseGameEvent* event, Player* player);
+    EventExit ApplySacrificeUnitInWar(BaseGameEvent* event, Player* player);
+    // The end-of-turn statistics of the military hand, recorded at once.
+    void RecordEndTurnHandStats(Player* player);
 
     // Aggression evaluation.
 
@@ -393,6 +481,9 @@ public:
     const char* GetQORClassName() const override;
     bool IsInteractive() override { return true; }
 };
+
+// The end of the game (its scoring comes with the end-of-game rules).
+class GameSession::EndOfGame : public GameSession::BaseState { public: using BaseState::BaseState; };
 
 // The winner of a colonisation sacrifices units.
 class GameSession::ColonisationUnitSacrificingState : public GameSession::BaseState {

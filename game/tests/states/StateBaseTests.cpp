@@ -25,7 +25,7 @@ TEST(StateBase, NamesInteractivityAndHandOverOfEveryState) {
     const Case cases[] = {
         {new GameSession::InitGameState(scene), "GameSession::BaseState", false, false},
         {new GameSession::InitPlayerRound(scene, true), "GameSession::BaseState", false, false},
-        {new GameSession::ReplenishCards(scene), "GameSession::BaseState", false, false},
+        {new GameSession::ReplenishCards(scene, true), "GameSession::BaseState", false, false},
         {new GameSession::PoliticsAndActions(scene), "GameSession::PoliticsAndActions", true, true},
         {new GameSession::EconomyAndUpdate(scene), "GameSession::EconomyAndUpdate", false, false},
         {new GameSession::EventEvaluation(scene), "GameSession::EventEvaluation", false, false},
