@@ -3,8 +3,10 @@
 // event says it is, the rules' own legality test), then one rules builder
 // fills the state's transaction, the seat performs it, the action's sound
 // plays and the changed board object becomes the event's focus.
+#include "VURNAvatar.h"
 #include "VURNEvents.h"
 #include "VURNGameSessionStates.h"
+#include "VURNGameScene.h"
 #include "VURNGraphStats.h"
 #include "VURNHandManager.h"
 #include "VURNMapObject.h"
@@ -86,8 +88,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         return RefuseEvent(*event, "the seat has no rules state");
     if (!IsActionPhase())
         return RefuseEvent(*event, "not in the action phase");
-    const bool sounds = PlaySoundsOfActions(player);
-    Sounds& sound = Sounds::GetInstance();
+    Sounds* sound = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr;
     Transaction* t = transaction.get();
     const Brask::EventType type = event->GetType();
 
@@ -119,8 +120,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             image->TechPlayingTransactionPI(t, card, e->revolution, action, index, uskavel, true);
         }
         PerformTransaction(player, t);
-        if (sounds)
-            sound.DevelopTech(card, e->revolution);
+        if (sound)
+            sound->DevelopTech(card, e->revolution);
         if (!uskavel)
             focusObject = technologyObjectOf(player, card);
         return Exit::Show;
@@ -133,8 +134,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the technology cannot be developed with the leader");
         image->TechPlayingTransactionPI(t, card, false, nullptr, -1, true, true);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.DevelopTech(card, false);
+        if (sound)
+            sound->DevelopTech(card, false);
         focusObject = mapObjectOf(player, card);
         return Exit::Show;
     }
@@ -149,8 +150,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         if (GraphStats* graphs = session->GetGraphStats())
             graphs->AddPlayerLeader(session->GetPlayerIndex(player), session->GetPlayerIndex(GetTurnPlayer().get()),
                                     Brask::Ptr<Civil>(image->leader));
-        if (sounds)
-            sound.PlayLeader();
+        if (sound)
+            sound->PlayLeader();
         focusObject = Brask::Ptr<QOR::Component>(player->GetPlayerAvatar().get());
         return Exit::Show;
     }
@@ -193,8 +194,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the building cannot be built");
         image->BuildingTransactionPI(t, card, action, index, uskavel, true, e->usingTradeRoutes);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.Build(card);
+        if (sound)
+            sound->Build(card);
         focusObject = mapObjectOf(player, card);
         return Exit::Show;
     }
@@ -206,8 +207,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the building cannot be built with the leader");
         image->BuildingTransactionPI(t, card, nullptr, -1, true, true, e->usingTradeRoutes);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.Build(card);
+        if (sound)
+            sound->Build(card);
         focusObject = mapObjectOf(player, card);
         return Exit::Show;
     }
@@ -219,8 +220,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the unit cannot be built with the leader");
         image->MolvedariTransactionPI(t, card, true, e->usingTradeRoutes);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.Build(card);
+        if (sound)
+            sound->Build(card);
         focusObject = mapObjectOf(player, card);
         return Exit::Show;
     }
@@ -238,8 +239,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the upgrade is not possible");
         image->UpgradingTransactionPI(t, from, to, action, index, uskavel, true, e->usingTradeRoutes);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.Build(to);
+        if (sound)
+            sound->Build(to);
         focusObject = mapObjectOf(player, to);
         return Exit::Show;
     }
@@ -252,8 +253,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the upgrade is not possible with the leader");
         image->UpgradingTransactionPI(t, from, to, nullptr, -1, true, true, e->usingTradeRoutes);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.Build(to);
+        if (sound)
+            sound->Build(to);
         focusObject = mapObjectOf(player, to);
         return Exit::Show;
     }
@@ -266,8 +267,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         Brask::Ptr<QOR::Component> place = mapObjectOf(player, card);
         image->DestroyingTransactionPI(t, card, true);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.DestroyBuilding(card);
+        if (sound)
+            sound->DestroyBuilding(card);
         focusObject = place;
         return Exit::Show;
     }
@@ -311,8 +312,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the tactic cannot be played");
         image->TacticPlayingTransactionPI(t, tactic, e->handIndex, true);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.PlayTactic();
+        if (sound)
+            sound->PlayTactic();
         focusObject = tacticObjectOf(player);
         return Exit::Show;
     }
@@ -343,8 +344,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the tactic cannot be adopted");
         image->TacticChangingTransactionPI(t, tactic, improved, true);
         PerformTransaction(player, t);
-        if (sounds)
-            sound.PlayTactic();
+        if (sound)
+            sound->PlayTactic();
         focusObject = tacticObjectOf(player);
         return Exit::Show;
     }
@@ -366,7 +367,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
                                                                                           bool uskavel) {
     auto* e = static_cast<TakeCardEventBase*>(event);
     PlayerImage* image = player->GetPlayerImage();
-    CardRow* row = session->GetCardRow();
+    // The board's card row: the one the seat takes the card from.
+    CardRow* row = scene ? scene->GetCardRow().get() : nullptr;
     Brask::Ptr<CivilCard> rowCard = row && CardRow::validIndex(e->rowSlot) ? row->GetCardBySlotIndex(e->rowSlot) : nullptr;
     if (rowCard)
         focusObject = Brask::Ptr<QOR::Component>(rowCard.get());
@@ -382,8 +384,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         return RefuseEvent(*event, "the card cannot be taken from that slot");
     image->CardTakingTransactionPI(transaction.get(), card, e->rowSlot, uskavel, true);
     PerformTransaction(player, transaction.get());
-    if (PlaySoundsOfActions(player))
-        Sounds::GetInstance().DrawCard();
+    if (Sounds* sound = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr)
+        sound->DrawCard();
     HandManager* hands = player->GetHandManager();
     if (!uskavel && card->IsWonder())
         focusObject = unfinishedWonderOf(player);
@@ -422,8 +424,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             return RefuseEvent(*event, "the wonder's stages cannot be built");
     }
     const int limit = std::max(1, image->GetWonderBuildingLimit());
-    if (PlaySoundsOfActions(player))
-        Sounds::GetInstance().BuildWonderStage(image->wonderUnderConstruction);
+    if (Sounds* sound = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr)
+        sound->BuildWonderStage(image->wonderUnderConstruction);
     focusObject = unfinishedWonderOf(player);
 
     if (n == 1 || (n >= 1 && n <= limit && !action)) {

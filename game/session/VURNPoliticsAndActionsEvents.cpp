@@ -5,6 +5,8 @@
 #include "BraskConsoleLog.h"
 #include "QORLog.h"
 #include "QORLogArea.h"
+#include "QORPlayerHand.h"
+#include "VURNHandManager.h"
 #include "VURNEvents.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
@@ -117,6 +119,13 @@ void GameSession::PoliticsAndActions::ProcessGameEvent(Brask::Ptr<QOR::BaseGameE
         aiActionPending = false;
         RefuseEvent(*event, "no seat acts in it");
         return;
+    }
+    // A hand revealed by the reveal ability stays visible until the next event.
+    if (Player* revealed = session->GetZorrickRevealedPlayer()) {
+        HandManager* hands = revealed->GetHandManager();
+        if (hands && hands->GetMilitaryHand())
+            hands->GetMilitaryHand()->SetCardsFacing(QOR::Card::FACE_OWNER);
+        session->SetZorrickRevealedPlayer(nullptr);
     }
     if (player && player.get() == session->GetTurnPlayer() && !session->IsZoomedPlayer(player.get())) {
         if (scene)
