@@ -153,6 +153,8 @@ void GameSession::PoliticsAndActions::ProcessGameEvent(Brask::Ptr<QOR::BaseGameE
         transaction = nullptr;
         focusObject = nullptr;
         BaseState::ProcessGameEvent(received);
+        if (log)
+            log->transcriptEnabled = false;
         return;
     }
     Brask::Ptr<BaseGameEvent> hold(event);

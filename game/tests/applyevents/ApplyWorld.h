@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "BraskResourceManager.h"
 #include "SceneWorld.h"
 #include "VURNEvents.h"
 #include "VURNGameSessionStates.h"
@@ -35,7 +36,7 @@ public:
 
 // A seat without a board that notes the wonder stages its image holds
 // after each transaction it performs, undoes or redoes.
-class Seat : public VURNTest::RulesSeat {
+class TestSeat : public VURNTest::RulesSeat {
 public:
     using VURNTest::RulesSeat::RulesSeat;
     void UpdateInfo(bool, bool) override { stagesSeen.push_back(GetPlayerImage()->wonderStagesBuilt); }
@@ -70,7 +71,7 @@ public:
         game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
         session->StartFromConfig(config);
         for (int i = 0; i < 2; ++i) {
-            Ptr<Seat> seat(new Seat(session.get()));
+            Ptr<TestSeat> seat(new TestSeat(session.get()));
             seat->SetID(Brask::PlayerID(i));
             seat->SetName(Brask::String::Format("P%d", i));
             session->AddPlayer(seat.get());
@@ -89,6 +90,10 @@ public:
         state->Force(GameSession::PoliticsAndActions::Actions);
         state->Act(players[0].get());
         session->SetMainPlayerAndOtherInactive(players[0].get());
+        // What the start of the turn did is not the tests' business.
+        for (auto& seat : players)
+            seat->ClearTransactionsForUndoRedo();
+        reportsAtStart = session->GetConsistencyFailureCount();
     }
 
     ~ApplyWorld() {
@@ -107,7 +112,7 @@ public:
         game = nullptr;
     }
 
-    ApplyTest::Seat* Seat(int i) const { return players[(size_t)i].get(); }
+    TestSeat* Seat(int i) const { return players[(size_t)i].get(); }
     VURN::PlayerImage& Image(int i) const { return *players[(size_t)i]->GetPlayerImage(); }
     VURN::Civil* Civ(const char* id) const {
         VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
@@ -149,17 +154,25 @@ public:
         state->ProcessGameEvent(Ptr<QOR::BaseGameEvent>(event));
     }
 
-    int Reports() const { return session->GetConsistencyFailureCount(); }
-    std::string Messages() const { return session->GetConsistencyMessageText().c_str(); }
+    // What was recorded since the world was built, the messages joined by "|".
+    int Reports() const { return session->GetConsistencyFailureCount() - reportsAtStart; }
+    std::string Messages() const {
+        std::string text;
+        const auto& kept = session->GetConsistencyMessages();
+        for (size_t i = (size_t)reportsAtStart; i < kept.size(); ++i)
+            text += (text.empty() ? "" : "|") + std::string(kept[i].c_str());
+        return text;
+    }
     std::string Describe(int seat) const { return VURNTest::Describe(Image(seat)); }
 
     Brask::ResourceManager resources;
     Ptr<SceneTest::ScreenGame> game;
     Ptr<VURN::DataLoader> loader;
     Ptr<Session> session;
-    std::vector<Ptr<Seat>> players;
+    std::vector<Ptr<TestSeat>> players;
     Ptr<VURN::GameScene> scene;
     Ptr<State> state;
+    int reportsAtStart = 0;
 };
 
 } // namespace ApplyTest
