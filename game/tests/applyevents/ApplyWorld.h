@@ -50,6 +50,22 @@ public:
     void ResolveEventsBeforeTurn(bool value) { eventsResolvedBeforePlayerTurn = value; }
 };
 
+// Makes the state current in the action phase of seat 0's turn in round 4,
+// seat 0 acting and active; the seats' undo lists start empty.
+template <typename Seats> Ptr<State> StartActionPhase(GameSession& session, VURN::GameScene* scene, Seats& seats) {
+    session.SetTurnPlayer(seats[0].get());
+    session.SetRound(4);
+    Ptr<State> state(new State(scene));
+    session.SetState(Ptr<QOR::State>(state.get()), false);
+    state->Force(GameSession::PoliticsAndActions::Actions);
+    state->Act(seats[0].get());
+    session.SetMainPlayerAndOtherInactive(seats[0].get());
+    // What the start of the turn did is not the tests' business.
+    for (auto& seat : seats)
+        seat->ClearTransactionsForUndoRedo();
+    return state;
+}
+
 class ApplyWorld {
 public:
     // `civils`: extra civil card definitions (YAML) added to the catalogue.
@@ -83,16 +99,7 @@ public:
         game->SetMainScene(scene.get());
         game->AddScene(scene.get());
         session->UseScene(scene.get());
-        session->SetTurnPlayer(players[0].get());
-        session->SetRound(4);
-        state = new State(scene.get());
-        session->SetState(Ptr<QOR::State>(state.get()), false);
-        state->Force(GameSession::PoliticsAndActions::Actions);
-        state->Act(players[0].get());
-        session->SetMainPlayerAndOtherInactive(players[0].get());
-        // What the start of the turn did is not the tests' business.
-        for (auto& seat : players)
-            seat->ClearTransactionsForUndoRedo();
+        state = StartActionPhase(*session, scene.get(), players);
         reportsAtStart = session->GetConsistencyFailureCount();
     }
 

@@ -15,15 +15,7 @@ namespace {
 class BoardWorld : public SeatCivilWorld {
 public:
     BoardWorld() {
-        session->SetTurnPlayer(players[0].get());
-        session->SetRound(4);
-        state = new State(scene.get());
-        session->SetState(Ptr<QOR::State>(state.get()), false);
-        state->Force(GameSession::PoliticsAndActions::Actions);
-        state->Act(players[0].get());
-        session->SetMainPlayerAndOtherInactive(players[0].get());
-        for (auto& seat : players)
-            seat->ClearTransactionsForUndoRedo();
+        state = StartActionPhase(*session, scene.get(), players);
         reportsAtStart = Reports();
     }
     ~BoardWorld() { session->SetState(nullptr, false); }
