@@ -27,6 +27,16 @@ public:
     // as its sender; nothing without a running session.
     void SendEvent(Brask::BaseEvent* event);
 
+    // One decision of the phase the turn is in; each answers whether it has
+    // sent a game event. The searching opponent overrides them; this base
+    // has no search and sends nothing.
+    virtual bool ResolveWarHimejiSacrifice() { return false; }
+    virtual bool ResolveWarChoice() { return false; }
+    virtual bool ResolveEventChoice() { return false; }
+    virtual bool DiscardCards(int /*count*/) { return false; }
+    virtual bool PlayPoliticAction() { return false; }
+    virtual bool PlayCivilOrMilitaryAction() { return false; }
+
 private:
     // The seat owns the opponent; the opponent only links back.
     Brask::SoftLinkPtr<Player> player;

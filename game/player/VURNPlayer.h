@@ -76,6 +76,11 @@ public:
     // Marks the opponent removed and releases it.
     void RemoveAI() override;
     AI* GetAI() const { return ai.get(); }
+    // Attaches an opponent built elsewhere (a scripted one), keeping the level.
+    void SetAI(Brask::Ptr<AI> opponent, int level) {
+        ai = opponent;
+        aiLevel = opponent ? level : -1;
+    }
     // The level given to CreateAI; -1 for a seat a person plays.
     int GetAILevel() const { return ai ? aiLevel : -1; }
     // An online seat whose login marks it as the server's computer player.

@@ -230,9 +230,9 @@ void Player::boardChange(Atomic& a, Player& seat, bool forward, bool redo) {
             break;
         if (forward) {
             a.memo1 = game->GetPoliticsAndActionsPhase();
-            game->SetPoliticsAndActionsPhase(a.value1, a.value2 > 0);
+            game->SetTurnPhase(a.value1, a.value2 > 0, false);
         } else {
-            game->SetPoliticsAndActionsPhase(a.memo1, a.value2 > 0);
+            game->SetTurnPhase(a.memo1, a.value2 > 0, true);
         }
         break;
 

@@ -116,6 +116,10 @@ struct PlayerImageValues {
     int32_t louvreTokens = 0;
     // The player last viewed with the ability of "ULVEN_ZORRICK".
     Brask::WeakPtr<Player> zorrickPlayer;
+    // The start-of-turn resources of "ROVENA_GALINDE" this turn (read by
+    // the statistics), and whether "TAIRWEN" gave its bonus this turn.
+    int32_t leaderBonusThisTurn = 0;
+    bool tairwenBonusGiven = false;
 };
 
 // The values a copy does not take over: a copy starts them fresh.

@@ -187,6 +187,9 @@ public:
     // Removes the first entry of the dialog; nothing when it is absent.
     void CloseShownDialog(Dialog* dialog);
     const std::vector<Brask::Ptr<Dialog>>& GetShownDialogs() const { return shownDialogs; }
+    // The dialog in which the current unresolved action is answered; null when none.
+    Brask::Ptr<Dialog> GetDialogForCurrentUnresolvedAction() const { return unresolvedActionDialog; }
+    void SetDialogForCurrentUnresolvedAction(Brask::Ptr<Dialog> dialog) { unresolvedActionDialog = dialog; }
     // Closes the open windows except `except` (the zoom area stays with
     // `keepZoomArea`); true when something was closed.
     bool ClearOpenedWindows(bool keepZoomArea, QOR::Component* except);
@@ -294,6 +297,7 @@ private:
     Brask::Ptr<InGameActionSlots> actionSlots;
     Brask::Ptr<InGameControlArea> controlArea;
     std::vector<Brask::Ptr<Dialog>> shownDialogs;
+    Brask::Ptr<Dialog> unresolvedActionDialog;
     Brask::Ptr<ConfirmEndTurnDialog> confirmEndTurnDialog;
     Brask::Ptr<Dialog> tacticsHelpDialog;
     Brask::Ptr<TokenBanksDetailDialog> tokenBanksDetailDialog;

@@ -9,6 +9,7 @@
 #include "VURNGraphStats.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
 #include "VURNStrings.h"

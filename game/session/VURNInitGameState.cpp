@@ -45,7 +45,7 @@ void GameSession::InitGameState::BuildDecks() {
     DataLoader* loader = DataLoader::GetInstance();
     const int seats = session->GetPlayersCount();
     const SessionConfig* config = session->GetSessionConfig();
-    const CardSet set = CardSet(config ? config->cardSet : CS_ORIGINAL);
+    const CardSet set = config ? CardSet(config->cardSet) : CS_ORIGINAL;
     const bool keepOrder = session->IsTutorial();
     for (int age = 0; age < 4; ++age) {
         Brask::Ptr<Deck> civil = loader ? loader->GetCivDeck(age, (short)seats, set, nullptr) : nullptr;

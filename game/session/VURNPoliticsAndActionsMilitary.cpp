@@ -218,13 +218,13 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         return EventExit::Quiet;
     }
     PlayerImage* image = player->GetPlayerImage();
-    if (!image->CanPlayPolitics(card, true))
-        return RefuseEvent(*event, "the card cannot be played as an event");
+    // Only VORPELIUS plays other military cards as events.
+    const bool asEvent = card->IsEvent() || card->IsColony();
+    if (!asEvent && !image->HasALeader("VORPELIUS"))
+        return RefuseEvent(*event, "Military card is not an event!");
     session->ConsistencyCheck(card == played->GetMilitary(), "Event played not in hand!");
-    if (!card->IsEvent() && !card->IsColony()) {
-        session->ConsistencyCheck(image->HasALeader("VORPELIUS"), "Military card is not an event!");
+    if (!asEvent)
         onBoard->SetLeaderMarkShown(true);
-    }
     player->AddToMyMilEventsInPreparedDecks(Brask::Ptr<MilitaryCard>(onBoard));
     image->PlayEventTransactionPI(transaction.get(), card, played->handIndex, true);
     if (phase == SecondPolitics) {

@@ -5,6 +5,8 @@
 #include "BraskHttpManager.h"
 #include "BraskHttpRequest.h"
 #include "BraskUtils.h"
+#include "OpenPoliticsState.h"
+#include "VURNEvents.h"
 #include "SessionWorld.h"
 #include "netlib.h"
 #include "support/HttpTestServer.h"
@@ -144,6 +146,27 @@ TEST_F(InconsistencyReport, GoesOutOnlyOnlineOncePerKindAndOnlyWithAnEndpoint) {
     Configure("");
     EXPECT_FALSE(session->SendInconsistencyReport(Report("C"), "C")) << "no endpoint configured";
     EXPECT_EQ(Queued(), 0u);
+}
+
+TEST_F(InconsistencyReport, APoliticalEventOutsideThePoliticsPhasesIsDroppedAndReportedWithItsName) {
+    GoOnline(5150);
+    AddSeats(2);
+    Ptr<MilitaryEventsTest::OpenPoliticsState> state(new MilitaryEventsTest::OpenPoliticsState(nullptr));
+    state->Put(VURN::GameSession::PoliticsAndActions::Actions, seats[0].get());
+    Ptr<QOR::BaseGameEvent> pass(new VURN::EventPassPolitic(seats[0].get()));
+    Ptr<QOR::BaseGameEvent> endTurn(new VURN::EventEndTurn(seats[0].get()));
+
+    EXPECT_TRUE(state->CheckPoliticsPhase(endTurn)) << "not a political event";
+    EXPECT_FALSE(state->CheckPoliticsPhase(pass));
+    EXPECT_FALSE(state->CheckPoliticsPhase(pass)) << "refused again, not reported again";
+    EXPECT_EQ(session->GetConsistencyFailureCount(), 0) << "a screened event leaves no trace in the game";
+
+    const std::vector<SeenRequest> seen = WaitForRequests(1);
+    ASSERT_EQ(seen.size(), 1u);
+    const std::string tail = Brask::String::Format("&Status=REDUNDANT_POLITICS_SKIPPED&event=VURNETEventPassPolitic&eventId=%d",
+                                                   session->GetEventsNum()).c_str();
+    ASSERT_GE(seen[0].body.size(), tail.size());
+    EXPECT_EQ(seen[0].body.substr(seen[0].body.size() - tail.size()), tail) << seen[0].body;
 }
 
 } // namespace

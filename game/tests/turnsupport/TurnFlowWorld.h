@@ -29,6 +29,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
+#include "VURNGraphStats.h"
 #include "VURNInitGameState.h"
 #include "VURNPlayer.h"
 #include "VURNSessionConfig.h"
@@ -47,7 +48,7 @@ inline Brask::Ptr<Brask::Config> Yaml(const std::string& text) {
 }
 
 // What a test chooses of its game; the rest is as a new game on this device.
-struct Setup {
+struct GameSetup {
     int seats = 2;
     int version = 300;
     int seed = 2024;
@@ -55,7 +56,7 @@ struct Setup {
     int cardSet = VURN::GameSession::CS_ORIGINAL;
     // YAML mappings, e.g. "{extraRound: 1}"; per seat, null for none.
     const char* flags = nullptr;
-    std::vector<const char*> playerFlags;
+    std::vector<const char*> playerFlags = {};
 };
 
 class TurnFlowWorld : public EngineDriveTest {
@@ -83,6 +84,7 @@ protected:
     }
 
     void TearDown() override {
+        scene = nullptr;
         if (session) {
             for (int i = 0; i < session->GetPlayersCount(); ++i)
                 if (VURN::Player* seat = session->GetVURNPlayer(i))
@@ -102,7 +104,7 @@ protected:
 
     // Builds the game as the program does and runs its first frame, which
     // loads the board and enters the set-up state.
-    void Start(const Setup& setup = {}) {
+    void Start(const GameSetup& setup = {}) {
         config = new VURN::SessionConfig();
         config->version = setup.version;
         config->seed = setup.seed;

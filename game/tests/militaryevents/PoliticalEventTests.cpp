@@ -1,0 +1,268 @@
+// The political, military and end-of-turn events on two seats of the
+// shipped catalogue: what the defence decides and uses, what an aggression
+// records, the statistics of the hand at the end of a turn, and the events
+// that are refused on receipt because they do not fit the rules state.
+#include "OpenPoliticsState.h"
+#include "SeatMilitaryWorld.h"
+#include "VURNEvents.h"
+#include "VURNGraphStats.h"
+#include "VURNPlayerImage.h"
+
+#include <functional>
+
+using Brask::Ptr;
+using MilitaryEventsTest::OpenPoliticsState;
+using SeatMilitaryTest::Ids;
+using State = VURN::GameSession::PoliticsAndActions;
+
+namespace {
+
+class PoliticalEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.session->SetRound(3);
+        world.session->SetTurnPlayer(&world.A());
+        state = new OpenPoliticsState(world.scene.get());
+        world.session->SetState(Ptr<QOR::State>(state.get()), false);
+    }
+    void TearDown() override {
+        for (auto& seat : world.seats)
+            seat->ClearTransactionsForUndoRedo();
+        world.session->ClearStates();
+        state = nullptr;
+    }
+
+    VURN::PlayerImage& Image(VURN::Player& seat) { return *seat.GetPlayerImage(); }
+    VURN::Military* Mil(const char* id) { return VURN::BaseGameEvent::GetMilitaryByID(id); }
+    VURN::Civil* Civ(const char* id) { return VURN::BaseGameEvent::GetCivilByID(id); }
+
+    // A plays PLUNDER_1 on B, who is to answer with a defence.
+    Ptr<VURN::UnresolvedAction> AwaitDefence(int attack) {
+        Ptr<VURN::UnresolvedAction> aggression(new VURN::UnresolvedAction(
+            VURN::UnresolvedAction::Aggression, Mil("PLUNDER_1"), &world.A(), &world.B(), attack));
+        world.B().AddUnresolvedAction(aggression.get(), false);
+        state->Put(State::PoliticsResolution, &world.B(), aggression.get());
+        return aggression;
+    }
+
+    SeatMilitaryTest::SeatMilitaryWorld world;
+    Ptr<OpenPoliticsState> state;
+};
+
+TEST(PoliticalEventRules, TheDefenceHoldsOnlyWhenDefendingAndAtLeastAsStrong) {
+    struct Case {
+        bool defend;
+        int attack, strength, cards;
+        bool held;
+    };
+    const Case cases[] = {
+        {true, 7, 5, 2, true},  {true, 7, 5, 1, false}, {true, 7, 7, 0, true},
+        {false, 7, 5, 2, false}, {false, 1, 9, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(State::IsAggressionDefended(c.defend, c.attack, c.strength, c.cards), c.held)
+            << c.defend << " " << c.attack << " vs " << c.strength << " + " << c.cards;
+}
+
+TEST(PoliticalEventRules, RostavelCountsAHandAtTheLimitAndOneBelowIt) {
+    const int cases[][3] = {{5, 5, 2}, {6, 5, 2}, {4, 5, 1}, {3, 5, 0}, {0, 5, 0}, {0, 1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(State::GetRostavelHandMark(c[0], c[1]), c[2]) << c[0] << " cards, limit " << c[1];
+}
+
+TEST(PoliticalEventRules, ExactlyTheTenPoliticalEventsHaveAReportName) {
+    int named = 0;
+    for (int type = VURN::VURNGEvent::kFirstType; type <= VURN::VURNGEvent::kLastType; ++type)
+        if (const char* name = State::GetPoliticalEventName(type)) {
+            ++named;
+            EXPECT_STREQ(name, VURN::VURNGEvent::GetTypeName(type));
+        }
+    EXPECT_EQ(named, 10);
+    EXPECT_STREQ(State::GetPoliticalEventName(VURN::VURNGEvent::VURNETEventPassPolitic), "VURNETEventPassPolitic");
+    EXPECT_EQ(State::GetPoliticalEventName(VURN::VURNGEvent::VURNETEventAggresionDefense), nullptr)
+        << "defences answer an aggression in any phase";
+}
+
+TEST_F(PoliticalEvents, PassingPoliticsIsScreenedOutsideThePoliticsPhasesAndAppliedInThem) {
+    Ptr<VURN::EventPassPolitic> pass(new VURN::EventPassPolitic(&world.A()));
+    state->Put(State::Actions, &world.A());
+    EXPECT_FALSE(state->CheckPoliticsPhase(Ptr<QOR::BaseGameEvent>(pass)));
+    state->Put(State::SecondPolitics, &world.A());
+    EXPECT_TRUE(state->CheckPoliticsPhase(Ptr<QOR::BaseGameEvent>(pass)));
+
+    const int done = world.A().DoneTransactionsCount();
+    EXPECT_EQ(state->Apply(*pass), State::EventExit::Resume);
+    EXPECT_EQ(world.A().DoneTransactionsCount(), done + 1) << "the pass is performed for the acting seat";
+    EXPECT_EQ(world.Failures(), 0);
+}
+
+struct DefenceCase {
+    const char* what;
+    int attack;
+    bool defend;
+    bool held;
+};
+
+class Defence : public PoliticalEvents, public ::testing::WithParamInterface<DefenceCase> {};
+
+TEST_P(Defence, AnAggressionOfSevenIsRepelledByStrengthFiveAndABonusOfTwo) {
+    const DefenceCase& c = GetParam();
+    world.Deal(world.B(), {"DEFENCE_COLONISATION_1"});
+    Image(world.A()).strengthRating = c.attack;
+    Image(world.B()).strengthRating = 5;
+    Ptr<VURN::UnresolvedAction> aggression = AwaitDefence(c.attack);
+
+    Ptr<VURN::EventAggresionDefense> answer(new VURN::EventAggresionDefense(&world.B(), c.defend));
+    answer->defenceCardIndexes = {0};
+    EXPECT_EQ(state->Apply(*answer), State::EventExit::Show);
+    EXPECT_EQ(world.Failures(), 0);
+    const auto& aggressions = world.session->GetGraphStats()->aggressions;
+    if (c.held) {
+        EXPECT_EQ(world.RulesHand(world.B()), Ids{}) << "the bonus card is spent";
+        ASSERT_EQ(world.Stats("DEFEND").size(), 1u);
+        EXPECT_NE(world.Stats("DEFEND")[0].find(" 2 1 0 0 0"), std::string::npos) << world.Stats("DEFEND")[0];
+        EXPECT_TRUE(aggressions.empty()) << "a repelled aggression is no aggression";
+    } else {
+        EXPECT_EQ(world.RulesHand(world.B()), Ids{"DEFENCE_COLONISATION_1"}) << "no card is used";
+        EXPECT_TRUE(world.Stats("DEFEND").empty());
+        EXPECT_EQ(world.B().DoneTransactionsCount(), 0) << "what the aggression takes cannot be undone";
+        ASSERT_EQ(aggressions.size(), 1u);
+        EXPECT_EQ(aggressions.begin()->second, (std::vector<std::pair<int, int>>{{0, 1}}));
+        EXPECT_EQ(state->Acting(), &world.A()) << "the attacker acts next";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Defence,
+                         ::testing::Values(DefenceCase{"held", 7, true, true}, DefenceCase{"declined", 7, false, false},
+                                           DefenceCase{"too_weak", 8, true, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PoliticalEvents, AnAggressionCountsInTheGraphSeriesOfItsCard) {
+    struct Case {
+        const char* card;
+        size_t culture, resource, technology, food;
+    };
+    const Case cases[] = {
+        {"EXPLOITING", 1, 1, 1, 1}, {"RAID_1", 0, 1, 0, 0}, {"ENSLAVE_1", 0, 1, 0, 1},
+        {"SPY", 0, 0, 1, 0},        {"PLUNDER_1", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        VURN::GraphStats& graphs = *world.session->GetGraphStats();
+        graphs.cultureAggressions.clear();
+        graphs.resourceAggressions.clear();
+        graphs.technologyAggressions.clear();
+        graphs.foodAggressions.clear();
+        graphs.aggressions.clear();
+        state->Put(State::Politics, &world.A());
+        Ptr<VURN::Transaction> t(new VURN::Transaction());
+        state->DoEvaluateAgression(t.get(), Mil(c.card), &world.A(), &world.B(), 9, true);
+        auto count = [](const VURN::GraphStats::WarMap& map) {
+            size_t n = 0;
+            for (const auto& round : map)
+                n += round.second.size();
+            return n;
+        };
+        EXPECT_EQ(count(graphs.cultureAggressions), c.culture);
+        EXPECT_EQ(count(graphs.resourceAggressions), c.resource);
+        EXPECT_EQ(count(graphs.technologyAggressions), c.technology);
+        EXPECT_EQ(count(graphs.foodAggressions), c.food);
+        EXPECT_EQ(count(graphs.aggressions), 1u);
+        EXPECT_EQ(state->Acting(), &world.A());
+        world.A().ClearTransactionsForUndoRedo();
+    }
+}
+
+TEST_F(PoliticalEvents, TheEndOfTurnRecordsRostavelsMarkOfTheHand) {
+    Image(world.A()).leader = Civ("ROSTAVEL_MORTHALEN");
+    const int limit = Image(world.A()).GetMilitaryHandLimit();
+    ASSERT_GE(limit, 2);
+    for (int cards : {limit - 2, limit - 1, limit}) {
+        while ((int)Image(world.A()).militaryHand.size() < cards)
+            world.Deal(world.A(), {"DEFENCE_COLONISATION_1"});
+        state->RecordEndTurnHandStats(&world.A());
+    }
+    const Ids marks = world.Stats("ROST_MC");
+    EXPECT_EQ(marks, (Ids{"0", "1", "2"}));
+    ASSERT_EQ(world.Stats("ET_MHAND").size(), 3u);
+    EXPECT_EQ(world.Stats("ET_MHAND")[2], Brask::String::Format("%d %d 0", limit, limit).c_str());
+}
+
+// Events that do not fit the rules state are dropped and recorded; nothing
+// is performed and the phase stays.
+TEST_F(PoliticalEvents, EventsThatDoNotFitTheStateAreRefused) {
+    world.Deal(world.A(), {"DEFENCE_COLONISATION_1", "PLUNDER_1"});
+    world.Deal(world.B(), {"DEFENCE_COLONISATION_1"});
+    struct Case {
+        const char* what;
+        State::Phase phase;
+        bool awaitDefence;
+        std::function<Ptr<VURN::BaseGameEvent>()> event;
+    };
+    VURN::Player* a = &world.A();
+    VURN::Player* b = &world.B();
+    const std::vector<Case> cases = {
+        {"end of turn in the politics phase", State::Politics, false,
+         [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventEndTurn(a)); }},
+        {"defence with nothing to defend against", State::Actions, false,
+         [&] {
+             auto* e = new VURN::EventAggresionDefense(b, true);
+             e->defenceCardIndexes = {0};
+             return Ptr<VURN::BaseGameEvent>(e);
+         }},
+        {"defence by the attacker", State::PoliticsResolution, true,
+         [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventAggresionDefense(a, true)); }},
+        {"the same defence card twice", State::PoliticsResolution, true,
+         [&] {
+             auto* e = new VURN::EventAggresionDefense(b, true);
+             e->defenceCardIndexes = {0, 0};
+             return Ptr<VURN::BaseGameEvent>(e);
+         }},
+        {"a defence card out of the hand", State::PoliticsResolution, true,
+         [&] {
+             auto* e = new VURN::EventAggresionDefense(b, true);
+             e->defenceCardIndexes = {3};
+             return Ptr<VURN::BaseGameEvent>(e);
+         }},
+        {"technologies taken outside a war", State::Politics, false,
+         [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventStealBlueTechs(a)); }},
+        {"a sacrifice outside a war", State::Actions, false,
+         [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventSacrificeUnitInWar(a, nullptr)); }},
+        {"a discard in the action phase", State::Actions, false,
+         [&] {
+             auto* e = new VURN::EventDiscardMilitaryCards(a);
+             e->PutDiscardedCard(0);
+             return Ptr<VURN::BaseGameEvent>(e);
+         }},
+        {"a discard out of the hand", State::Discard, false,
+         [&] {
+             auto* e = new VURN::EventDiscardMilitaryCards(a);
+             e->PutDiscardedCard(2);
+             return Ptr<VURN::BaseGameEvent>(e);
+         }},
+        {"an aggression on oneself", State::Politics, false,
+         [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventPlayAggressionOrWar(a, a, Mil("PLUNDER_1"), 1)); }},
+        {"an aggression from an empty hand position", State::Politics, false,
+         [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventPlayAggressionOrWar(a, b, Mil("PLUNDER_1"), 7)); }},
+        {"an ability of a leader not in play", State::Politics, false,
+         [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventVitramondOlympic(a)); }},
+    };
+    int failures = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ptr<VURN::UnresolvedAction> awaited = c.awaitDefence ? AwaitDefence(7) : nullptr;
+        if (!c.awaitDefence)
+            state->Put(c.phase, a);
+        Ptr<VURN::BaseGameEvent> event = c.event();
+        EXPECT_EQ(state->Apply(*event), State::EventExit::Quiet);
+        EXPECT_EQ(world.Failures(), ++failures);
+        EXPECT_EQ(state->GetPhase(), c.phase);
+        EXPECT_EQ(a->DoneTransactionsCount() + b->DoneTransactionsCount(), 0);
+        EXPECT_EQ(world.RulesHand(*a), (Ids{"DEFENCE_COLONISATION_1", "PLUNDER_1"}));
+        EXPECT_EQ(world.RulesHand(*b), (Ids{"DEFENCE_COLONISATION_1"}));
+        if (awaited)
+            b->GetPlayerImage()->RemoveUnresolvedAction(awaited.get());
+    }
+}
+
+} // namespace

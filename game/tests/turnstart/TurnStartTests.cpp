@@ -1,0 +1,218 @@
+// The start of each turn: the round count and its log heading, the refill
+// of the card row from round 2 on, the change of age when a deck runs out,
+// the count-down to the last round and the end of the game.
+#include <algorithm>
+
+#include "TurnFlowWorld.h"
+#include "VURNCivilCard.h"
+#include "VURNMilitaryCard.h"
+#include "VURNPlayerArea.h"
+#include "VURNPlayerImage.h"
+
+using TurnFlowTest::GameSetup;
+using TurnFlowTest::TurnFlowWorld;
+using VURN::GameSession;
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+class TurnStart : public TurnFlowWorld {
+protected:
+    // The set-up done and seat 0's first turn begun.
+    void StartFirstTurn(const GameSetup& setup = {}) {
+        Start(setup);
+        ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+    }
+
+    // The next seat's turn, up to its politics and actions.
+    void NextTurn() {
+        EndTurn();
+        ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+    }
+
+    Row RowIds() const {
+        Row ids;
+        for (int slot = 0; slot < VURN::CardRow::GetSlotCount(); ++slot) {
+            Brask::Ptr<VURN::CivilCard> card = session->GetCardRow()->GetCardBySlotIndex(slot);
+            ids.push_back(card ? card->GetCivil()->GetIdentifier().c_str() : "");
+        }
+        return ids;
+    }
+
+    int RowAge(int slot) const {
+        Brask::Ptr<VURN::CivilCard> card = session->GetCardRow()->GetCardBySlotIndex(slot);
+        return card ? card->GetCivil()->GetAge() : -1;
+    }
+
+    bool LogHas(const std::string& text) const {
+        const std::vector<std::string> lines = LogLines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    // The game stands in `age` with `left` cards in that age's civil deck,
+    // as after the earlier changes of age.
+    void StandInAge(int age, int left) {
+        Brask::Ptr<VURN::Deck> deck(scene->GetCivilDeck(age));
+        while (deck->GetCardsCount() > left)
+            deck->TakeTopCard();
+        session->SetCurrentAge(age);
+        scene->SetActCivilDeck(deck);
+        session->SetActCivilDeck(deck);
+    }
+
+    // A refill at the start of a turn, over the politics and actions.
+    void Refill() {
+        session->SetSubState(Brask::Ptr<QOR::State>(new GameSession::ReplenishCards(scene.get(), true)), true);
+        ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+    }
+};
+
+TEST_F(TurnStart, TheFirstTurnOpensRoundOneInTheChatAndTheLog) {
+    StartFirstTurn();
+    const std::vector<Brask::String>& chat = game->GetIngameChatInfoLines();
+    EXPECT_EQ(std::count(chat.begin(), chat.end(), Brask::String("The game begins")), 1);
+    EXPECT_TRUE(LogHas("Round 1"));
+    EXPECT_EQ(session->GetRound(), 1);
+    EXPECT_EQ(session->GetGraphStats()->GetNumberOfRounds(), 1);
+}
+
+// Two seats clear the first three slots, four seats the first one; the
+// first refill ends age A and fills the rest of the row from age I.
+class RefillOfSeats : public TurnStart, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RefillOfSeats, NoRefillInRoundOneThenEveryTurnFromRoundTwo) {
+    const auto [seats, removed] = GetParam();
+    StartFirstTurn({.seats = seats});
+    const Row dealt = RowIds();
+    for (int k = 1; k < seats; ++k)
+        NextTurn();
+    EXPECT_EQ(RowIds(), dealt) << "round 1 refills nothing";
+    EXPECT_EQ(session->GetCurrentAge(), 0);
+
+    NextTurn();
+    ASSERT_EQ(session->GetRound(), 2);
+    EXPECT_TRUE(LogHas("Round 2"));
+    EXPECT_EQ(session->GetCurrentAge(), 1);
+    Row refilled = RowIds();
+    for (int slot = 0; slot + removed < VURN::CardRow::GetSlotCount(); ++slot)
+        EXPECT_EQ(refilled[(size_t)slot], dealt[(size_t)(slot + removed)]) << slot;
+    for (int slot = VURN::CardRow::GetSlotCount() - removed; slot < VURN::CardRow::GetSlotCount(); ++slot)
+        EXPECT_EQ(RowAge(slot), 1) << slot;
+    EXPECT_EQ(session->GetActCivilDeck(), scene->GetCivilDeck(1));
+
+    // The next seat's turn in round 2 refills again.
+    NextTurn();
+    EXPECT_EQ(session->GetRound(), 2);
+    EXPECT_EQ(RowIds()[0], refilled[(size_t)removed]);
+    EXPECT_EQ(session->GetCardRow()->GetNumOfEmptySlots(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndFourSeats, RefillOfSeats,
+                         ::testing::Values(std::make_pair(2, 3), std::make_pair(4, 1)));
+
+TEST_F(TurnStart, AnAgeTwoDeckRunningOutAtARefillSwitchesToAgeThreeAndFillsFromIt) {
+    StartFirstTurn();
+    // Three slots are cleared; one age-II card is left for them.
+    StandInAge(2, 1);
+    Refill();
+    EXPECT_EQ(session->GetCurrentAge(), 3);
+    EXPECT_EQ(session->GetActCivilDeck(), scene->GetCivilDeck(3));
+    EXPECT_EQ(RowAge(10), 2);
+    EXPECT_EQ(RowAge(11), 3);
+    EXPECT_EQ(RowAge(12), 3);
+    EXPECT_FALSE(session->GameEndsAfterRound());
+}
+
+TEST_F(TurnStart, AnAgreementRefillKeepsTheFrontSlotsFromVersion224) {
+    for (int version : {223, 224}) {
+        SCOPED_TRACE(version);
+        StartFirstTurn({.version = version});
+        const Row dealt = RowIds();
+        session->SetSubState(Brask::Ptr<QOR::State>(new GameSession::ReplenishCards(scene.get(), false)), true);
+        ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+        EXPECT_EQ(RowIds() == dealt, version == 224);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The last age to play runs out at a refill: "extraRound" rounds are
+// counted down first; without a positive value the game ends after the
+// current round.
+TEST_F(TurnStart, TheEndOfTheLastAgeSetsExtraRoundsOrTheEndMark) {
+    struct Case {
+        int agesToPlay;
+        const char* flags;
+        int extraRounds;
+        bool endMark;
+    };
+    const Case cases[] = {
+        {1, nullptr, 0, true},
+        {1, "{extraRound: 2}", 2, false},
+        {1, "{extraRound: 0}", 0, true},
+        {1, "{extraRound: -3}", 0, true},
+        // The end of age III enters age 4, which has no piles of its own.
+        {3, nullptr, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags ? c.flags : "no flag");
+        SCOPED_TRACE(c.agesToPlay);
+        StartFirstTurn({.agesToPlay = c.agesToPlay, .flags = c.flags});
+        StandInAge(c.agesToPlay, 0);
+        VURN::Deck* lastDeck = session->GetActCivilDeck();
+        Refill();
+        EXPECT_EQ(session->GetCurrentAge(), c.agesToPlay + 1);
+        EXPECT_EQ(session->GetExtraRounds(), c.extraRounds);
+        EXPECT_EQ(session->GameEndsAfterRound(), c.endMark);
+        if (c.agesToPlay == 3) {
+            EXPECT_EQ(session->GetActCivilDeck(), lastDeck);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TurnStart, OneExtraRoundMarksTheEndThenPlaysTheLastRoundThenEnds) {
+    StartFirstTurn({.agesToPlay = 1, .flags = "{extraRound: 1}"});
+    StandInAge(1, 0);
+    Refill();
+    ASSERT_EQ(session->GetExtraRounds(), 1);
+
+    NextTurn();
+    NextTurn();
+    EXPECT_EQ(session->GetRound(), 2);
+    EXPECT_TRUE(session->GameEndsAfterRound()) << "the first new round after the last age";
+    EXPECT_FALSE(session->IsLastRound());
+    EXPECT_TRUE(session->MayWarsBeDeclared());
+
+    NextTurn();
+    NextTurn();
+    EXPECT_EQ(session->GetRound(), 3);
+    EXPECT_TRUE(session->IsLastRound());
+    EXPECT_FALSE(session->GameEndsAfterRound());
+    EXPECT_FALSE(session->MayWarsBeDeclared());
+    EXPECT_TRUE(Seat(0)->GetPlayerArea()->IsNightSkyShown());
+    EXPECT_TRUE(Seat(1)->GetPlayerArea()->IsNightSkyShown());
+    EXPECT_TRUE(LogHas("dt_last_turn"));
+
+    NextTurn();
+    EndTurn();
+    ASSERT_TRUE(RunUntil<GameSession::EndOfGame>(1000));
+    EXPECT_EQ(session->GetRound(), 3);
+}
+
+TEST_F(TurnStart, ARestartedTurnOfTheStartingSeatCountsNoNewRound) {
+    StartFirstTurn();
+    const size_t lines = LogLines().size();
+    session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitPlayerRound(scene.get(), true)), true);
+    ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+    EXPECT_EQ(session->GetRound(), 1);
+    const std::vector<std::string> after = LogLines();
+    EXPECT_EQ(std::count_if(after.begin() + (long)lines, after.end(),
+                            [](const std::string& line) { return line.find("Round") != std::string::npos; }),
+              0);
+}
+
+} // namespace
