@@ -26,6 +26,10 @@ void GameSession::CreateEventManager() {
 }
 
 void GameSession::ApplyLocally(Brask::Ptr<BaseGameEvent> event) {
+    // This device made the event for its own seat: it is the sender, as the
+    // states check on receipt.
+    if (event && !event->GetSendingPlayerID().IsValid())
+        event->SetSendingPlayerID(event->GetActingPlayerID());
     if (Brask::Ptr<QOR::State> state = currentState)
         state->ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent>(event.get()));
 }

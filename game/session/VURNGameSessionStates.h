@@ -311,6 +311,12 @@ public:
     // interface are refreshed. Quiet: nothing more (a refused event, or an
     // event that ended the turn). Resume: OnResume, then as Show.
     enum class EventExit { Show, Quiet, Resume };
+    // Checks every event on receipt and applies it to the acting seat as one
+    // transaction (or one chain), then the phase change it implies. Events
+    // this state does not apply go to the base state.
+    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override;
+    // Only the moves of the action phase are slowed down in a turn replay.
+    bool SlowDownTurnReplay(Player* player) override;
     // Performs `t` for the seat, then refreshes the user interface (not
     // while a saved game replays without animation).
     void PerformTransaction(Player* player, Transaction* t);
@@ -409,7 +415,7 @@ protected:
     EventExit ApplyCivilActionEvent(BaseGameEvent* event, Player* player);
     EventExit ApplyTakeCard(BaseGameEvent* event, Player* player, bool uskavel);
     EventExit ApplyBuildWonder(BaseGameEvent* event, Player* player);
-    EventExit ApplyUseLouvre(Player* player, int uses);
+    EventExit ApplyUseLouvre(BaseGameEvent* event, Player* player, int uses);
     // Stops the chain of wonder stages at a wonder decision: the event
     // evaluation starts. False when no decision is pending.
     bool StartWonderDecision(Player* player);

@@ -2,6 +2,7 @@
 
 #include "BraskBaseGame.h"
 #include "BraskOptions.h"
+#include "VURNCivil.h"
 
 namespace VURN {
 
@@ -26,5 +27,25 @@ void Sounds::RollOut() { Play("ROLL_OUT", Volume()); }
 // Profiles keep no turn-notification choice yet: the sound plays at the
 // user's sound volume like every other.
 void Sounds::NotifyOnTurn() { Play("NEW_TURN", Volume()); }
+
+void Sounds::DrawCard() { Play("DRAW_CARD", Volume()); }
+
+// A government changed by revolution sounds apart from a peaceful development.
+void Sounds::DevelopTech(const Civil* card, bool revolution) {
+    Play(card && card->IsGovernment() && revolution ? "REVOLUTION" : "DEVELOP_TECH", Volume());
+}
+
+void Sounds::PlayLeader() { Play("PLAY_LEADER", Volume()); }
+
+// Units and buildings sound apart.
+void Sounds::Build(const Civil* card) { Play(card && card->IsUnit() ? "BUILD_UNIT" : "BUILD", Volume()); }
+
+void Sounds::BuildWonderStage(const Civil*) { Play("BUILD_WONDER", Volume()); }
+
+void Sounds::DestroyBuilding(const Civil*) { Play("DESTROY_BUILDING", Volume()); }
+
+void Sounds::FinishWonder(const Civil*) { Play("FINISH_WONDER", Volume()); }
+
+void Sounds::PlayTactic() { Play("PLAY_TACTIC", Volume()); }
 
 } // namespace VURN

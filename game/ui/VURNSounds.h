@@ -7,6 +7,8 @@
 
 namespace VURN {
 
+class Civil;
+
 class Sounds : public QOR::SoundLoader, public Brask::Singleton<Sounds> {
 public:
     Sounds() = default;
@@ -24,6 +26,18 @@ public:
     void RollOut();
     // The device's own player's turn begins in an online game.
     void NotifyOnTurn();
+    // The moves of a turn: a card taken from the card row, a technology
+    // developed (by revolution with the flag), a leader played, a building
+    // or unit built (or a stage of a wonder), a building destroyed, a
+    // wonder finished, a tactic played or adopted.
+    void DrawCard();
+    void DevelopTech(const Civil* card, bool revolution);
+    void PlayLeader();
+    void Build(const Civil* card);
+    void BuildWonderStage(const Civil* wonder);
+    void DestroyBuilding(const Civil* card);
+    void FinishWonder(const Civil* wonder);
+    void PlayTactic();
 
     // The user's sound volume, read anew at every call (0 without a game).
     static float Volume();
