@@ -8,6 +8,7 @@
 #include "VURNCivil.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
+#include "VURNHandManager.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -366,8 +367,8 @@ void GameSession::EvaluateDictator() {
     Brask::String strongNames;
     for (Player* seat : others)
         if (seat->GetPlayerImage() && seat->GetPlayerImage()->strengthRating >= strength)
-            strongNames += (strongNames.empty() ? Brask::String() : Brask::String(", ")) + seat->GetMsgName();
-    if (strongNames.empty()) {
+            strongNames = strongNames.isEmpty() ? seat->GetMsgName() : strongNames + ", " + seat->GetMsgName();
+    if (strongNames.isEmpty()) {
         AddLogEntry(GameText("scenario-dictator-all-weaker", who(dictator)));
         Indent();
         for (Player* seat : others) {
