@@ -202,7 +202,8 @@ public:
 // The politics and action phases of a turn.
 class GameSession::PoliticsAndActions : public GameSession::BaseState {
 public:
-    explicit PoliticsAndActions(GameScene* scene) : BaseState(scene) {}
+    // Out of line: the members hold seats and transactions, complete only there.
+    explicit PoliticsAndActions(GameScene* scene);
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
     bool IsInteractive() override { return true; }

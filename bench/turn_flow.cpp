@@ -1,0 +1,242 @@
+// A two-seat game played by script for 300 moves (pass the politics, take
+// up to two cards from the row, raise population, end the turn) with each
+// move sent as a game event through the session and the politics-and-
+// actions state, against the same moves built by the rules and performed on
+// the seats directly. Both games are dealt from the same seed, and the turn
+// hand-overs between the moves are left out of both figures.
+// "vs_direct" is the ratio of the two.
+#include "BraskAnimTimeline.h"
+#include "BraskVirtualScreen.h"
+#include "RulesBenchCatalogue.h"
+#include "VURNEvents.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
+#include "VURNPlayer.h"
+#include "VURNTransaction.h"
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+
+using Brask::Ptr;
+using PA = VURN::GameSession::PoliticsAndActions;
+
+namespace {
+
+constexpr int kMoves = 300;
+constexpr float kFrameMs = 16.0f;
+
+class BenchGame : public VURN::Game {
+public:
+    BenchGame() {
+        virtualScreen = new Brask::VirtualScreen();
+        InitVirtualScreen(*virtualScreen);
+        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
+    }
+};
+
+struct Environment {
+    std::filesystem::path root;
+    RulesBench::Catalogue catalogue;
+
+    Environment() {
+        char pattern[] = "/tmp/vurn-turnflow-XXXXXX";
+        root = mkdtemp(pattern);
+        std::filesystem::create_directories(root / "ram" / "saves");
+        s3eFileInit();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        s3eFileSetDrivePrefix("ram://", (root / "ram").c_str());
+        Brask::Config::Init2F();
+        VURN::VURNGEvent::RegisterAllEvents();
+    }
+    ~Environment() {
+        s3eFileTerminate();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
+
+Environment& Env() {
+    static Environment environment;
+    return environment;
+}
+
+// A game as the program builds it, up to the first seat's politics.
+struct Table {
+    Table() : game(new BenchGame()) {
+        game->SetHeadless(true);
+        Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
+        settings->Set("savePath", "ram://saves/");
+        game->SetConfig(Ptr<Brask::Config>(settings.get()));
+        Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
+        config->seed = 2024;
+        config->version = 300;
+        config->agesToPlay = 3;
+        config->gameType = VURN::GameSession::GTSinglePlayer;
+        config->AddConfigPlayer("Ann", false, Brask::GENDER_FEMALE, "", Brask::COLOR_GREEN, true, false, false,
+                                false, false, 1, nullptr);
+        config->AddConfigPlayer("Ben", false, Brask::GENDER_MALE, "", Brask::COLOR_RED, false, false, false, false,
+                                false, 2, nullptr);
+        session = new VURN::GameSession(game.get());
+        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
+        session->StartGameFromSessionConfig(config);
+        Frame(0);
+        RunUntilTurn();
+    }
+    ~Table() {
+        for (int i = 0; i < session->GetPlayersCount(); ++i)
+            session->GetVURNPlayer(i)->ClearTransactionsForUndoRedo();
+        session->ClearStates();
+        session->CleanUp();
+        session = nullptr;
+        game->changeGameSession(nullptr, true);
+    }
+
+    void Frame(float ms = kFrameMs) {
+        Brask::AnimTimeline::updateRunCount();
+        game->update(ms);
+    }
+    PA* Turn() const { return dynamic_cast<PA*>(session->GetCurrentState().get()); }
+    void RunUntilTurn() {
+        for (int frame = 0; frame < 4000 && !Turn(); ++frame)
+            Frame();
+    }
+    // The end-of-turn production hands over to the next seat (done here
+    // while that state has no steps of its own).
+    void NextTurn(VURN::Player* ended) {
+        for (int frame = 0; frame < 30 && !Turn(); ++frame)
+            Frame();
+        if (!Turn() && session->GetTurnPlayer() == ended) {
+            session->SetTurnPlayer(session->GetNextPlayer(ended));
+            session->SetState(Ptr<QOR::State>(new VURN::GameSession::InitPlayerRound(
+                                  session->GetVURNGameScene().get(), false)),
+                              true);
+        }
+        RunUntilTurn();
+    }
+
+    // The scripted move of the turn: 0 pass, 1 take from `slot`, 2 raise population, 3 end the turn.
+    int NextMove(int& slot) {
+        PA* turn = Turn();
+        VURN::Player* seat = session->GetTurnPlayer();
+        VURN::PlayerImage& image = *seat->GetPlayerImage();
+        if (turn->IsPoliticsPhase())
+            return 0;
+        VURN::CardRowImage* row = session->GetCardRow()->GetCardRowImage().get();
+        if (taken < 2)
+            for (slot = 0; slot < row->GetSlotCount(); ++slot)
+                if (VURN::Civil* card = row->GetCivil(slot);
+                    card && image.CanTakeCivilFromCardRow(card, VURN::CardRow::GetSlotCostbyIndex(slot)))
+                    return 1;
+        if (!grown && image.CanDoPopulationIncreasingAction(false))
+            return 2;
+        return 3;
+    }
+
+    Ptr<BenchGame> game;
+    Ptr<VURN::GameSession> session;
+    int taken = 0;
+    bool grown = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+// Plays kMoves scripted moves; `play` carries one move out and answers its time.
+template <typename Play> double PlayGame(Table& table, Play play) {
+    double seconds = 0;
+    for (int moves = 0; moves < kMoves && table.Turn();) {
+        VURN::Player* seat = table.session->GetTurnPlayer();
+        if (!table.Turn()->IsPoliticsPhase() && table.Turn()->GetPhase() != PA::Actions) {
+            table.Frame();
+            continue;
+        }
+        int slot = -1;
+        const int move = table.NextMove(slot);
+        table.taken += move == 1;
+        table.grown = table.grown || move == 2;
+        seconds += play(table, seat, move, slot);
+        ++moves;
+        if (move == 3) {
+            table.taken = 0;
+            table.grown = false;
+            table.NextTurn(seat);
+        }
+    }
+    return seconds;
+}
+
+double ThroughTheStates(Table& table, VURN::Player* seat, int move, int slot) {
+    VURN::BaseGameEvent* event = nullptr;
+    switch (move) {
+    case 0: event = new VURN::EventPassPolitic(seat); break;
+    case 1: {
+        VURN::Civil* card = table.session->GetCardRow()->GetCardRowImage()->GetCivil(slot);
+        event = new VURN::EventTakeCard(seat, card, slot);
+        break;
+    }
+    case 2: event = new VURN::EventIncreasePopulation(seat, nullptr, -1, false); break;
+    default: event = new VURN::EventEndTurn(seat); break;
+    }
+    Ptr<Brask::BaseEvent> held(event);
+    const auto start = Clock::now();
+    table.session->SendEvent(held, seat->GetID());
+    table.Frame();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double OnTheSeats(Table& table, VURN::Player* seat, int move, int slot) {
+    PA* turn = table.Turn();
+    VURN::PlayerImage& image = *seat->GetPlayerImage();
+    const auto start = Clock::now();
+    Ptr<VURN::Transaction> t(new VURN::Transaction());
+    switch (move) {
+    case 0:
+        image.PassPoliticPhaseTransactionPI(t.get(), true);
+        turn->ChooseNextPhaseAfterPolitics(seat, t, false);
+        break;
+    case 1:
+        image.CardTakingTransactionPI(t.get(), table.session->GetCardRow()->GetCardRowImage()->GetCivil(slot), slot,
+                                      false, true);
+        seat->PerformTransaction(t.get());
+        break;
+    case 2:
+        image.PopulationIncreasingTransactionPI(t.get(), nullptr, -1, true, false);
+        seat->PerformTransaction(t.get());
+        break;
+    default: {
+        Ptr<PA> keep(turn);
+        turn->EndTurn();
+        break;
+    }
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_TurnFlow(benchmark::State& state) {
+    Env();
+    double states = 0, direct = 0;
+    for (auto _ : state) {
+        double once = 0;
+        {
+            Table table;
+            once = PlayGame(table, ThroughTheStates);
+        }
+        {
+            Table table;
+            direct += PlayGame(table, OnTheSeats);
+        }
+        states += once;
+        state.SetIterationTime(once);
+    }
+    state.counters["moves"] = kMoves;
+    state.counters["vs_direct"] = direct > 0 ? states / direct : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_TurnFlow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
