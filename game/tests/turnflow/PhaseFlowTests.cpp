@@ -19,24 +19,24 @@ struct StartCase {
     const char* leader;
     bool agreement;      // an INTERNATIONAL_AGREEMENT answer is queued
     bool otherViewed;    // the leader ULVEN_ZORRICK viewed the only opponent last turn
-    bool strongerSeat0;  // seat 0 outranks seat 1 in strength
+    int strength0;       // seat 0's strength; seat 1 has 3
     PA::Phase expected;
 };
 
 const StartCase kStartCases[] = {
-    {"zorrick and agreement, rules 355", 355, 3, "ULVEN_ZORRICK", true, false, false, PA::InternationalAgreement},
-    {"zorrick and agreement, rules 356", 356, 3, "ULVEN_ZORRICK", true, false, false, PA::ZorrickAbility},
-    {"agreement, rules 351", 351, 3, nullptr, true, false, false, PA::InternationalAgreement},
-    {"zorrick, opponent not viewed", 300, 3, "ULVEN_ZORRICK", false, false, false, PA::ZorrickAbility},
-    {"zorrick, only opponent viewed", 300, 3, "ULVEN_ZORRICK", false, true, false, PA::Politics},
-    {"zorrick, only opponent viewed, rules 271", 271, 3, "ULVEN_ZORRICK", false, true, false, PA::ZorrickAbility},
-    {"round 1", 300, 1, nullptr, false, false, false, PA::Actions},
-    {"round 2", 300, 2, nullptr, false, false, false, PA::Actions},
-    {"round 2, rules 290", 290, 2, nullptr, false, false, false, PA::Actions},
-    {"round 3", 300, 3, nullptr, false, false, false, PA::Politics},
-    {"round 1, strong TAIRWEN", 300, 1, "TAIRWEN", false, false, true, PA::PoliticsResolution},
-    {"round 1, weak TAIRWEN", 300, 1, "TAIRWEN", false, false, false, PA::Actions},
-    {"round 1, strong TAIRWEN, rules 290", 290, 1, "TAIRWEN", false, false, true, PA::Actions},
+    {"zorrick and agreement, rules 355", 355, 3, "ULVEN_ZORRICK", true, false, 0, PA::InternationalAgreement},
+    {"zorrick and agreement, rules 356", 356, 3, "ULVEN_ZORRICK", true, false, 0, PA::ZorrickAbility},
+    {"agreement, rules 351", 351, 3, nullptr, true, false, 0, PA::InternationalAgreement},
+    {"zorrick, opponent not viewed", 300, 3, "ULVEN_ZORRICK", false, false, 0, PA::ZorrickAbility},
+    {"zorrick, only opponent viewed", 300, 3, "ULVEN_ZORRICK", false, true, 0, PA::Politics},
+    {"zorrick, only opponent viewed, rules 271", 271, 3, "ULVEN_ZORRICK", false, true, 0, PA::ZorrickAbility},
+    {"round 1", 300, 1, nullptr, false, false, 0, PA::Actions},
+    {"round 2", 300, 2, nullptr, false, false, 0, PA::Actions},
+    {"round 2, rules 290", 290, 2, nullptr, false, false, 0, PA::Actions},
+    {"round 3", 300, 3, nullptr, false, false, 0, PA::Politics},
+    {"round 1, strong TAIRWEN", 300, 1, "TAIRWEN", false, false, 6, PA::PoliticsResolution},
+    {"round 1, weak TAIRWEN", 300, 1, "TAIRWEN", false, false, 0, PA::Actions},
+    {"round 1, strong TAIRWEN, rules 290", 290, 1, "TAIRWEN", false, false, 6, PA::Actions},
 };
 
 class StartOfTurn : public ::testing::TestWithParam<StartCase> {};
@@ -51,8 +51,8 @@ TEST_P(StartOfTurn, ChoosesTheFirstPhase) {
         w.Queue(0, UnresolvedAction::MilitaryCardDecision, "INTERNATIONAL_AGREEMENT");
     if (c.otherViewed)
         w.Image(0).zorrickPlayer = w.Seat(1);
-    if (c.strongerSeat0)
-        w.Image(0).strengthRating = 6;
+    w.Image(0).strengthRating = c.strength0;
+    w.Image(1).strengthRating = 3;
 
     PA& state = w.StartTurn();
 
@@ -107,6 +107,7 @@ TEST(StartOfTurnEffects, LeaderChoicesAreQueuedAndAnUnusedLookIsLogged) {
         StateWorld weak(300);
         weak.session()->SetRound(1);
         weak.Image(0).leader = weak.rules->Civ("TAIRWEN");
+        weak.Image(1).strengthRating = 4;
         const int before = weak.Image(0).militaryResources;
         weak.StartTurn();
         EXPECT_EQ(weak.Image(0).militaryResources, before + weak.Image(0).leader->GetGenericEffect(0));
@@ -268,6 +269,61 @@ TEST(Resuming, QueuedChoicesOfOtherSeatsAreResolvedBeforeTheActions) {
     EXPECT_EQ(state.GetCurrentlyResolvedAction(), owed);
     EXPECT_TRUE(w.Seat(2)->active);
     EXPECT_FALSE(w.Seat(0)->active);
+}
+
+} // namespace
+
+// ---- the scenario leader DICTATOR -------------------------------------------------
+
+namespace {
+
+struct DictatorCase {
+    int weakerBy; // the dictator's strength over seat 1's
+    int food, resources, science, culture, yellow;
+};
+
+TEST(Dictator, WeakerSeatsPayMoreTheFurtherBehindTheyAre) {
+    const DictatorCase cases[] = {
+        {1, 1, 0, 0, 0, 0},
+        {3, 1, 1, 1, 0, 0},
+        {5, 1, 1, 1, 3, 1},
+    };
+    for (const DictatorCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "weaker by " << c.weakerBy);
+        StateWorld w(300);
+        w.Image(0).leader = w.rules->Civ("DICTATOR");
+        w.Image(0).strengthRating = 6;
+        w.rules->Develop(1, "AGRICULTURE", 1, 4);
+        w.rules->Develop(1, "BRONZE", 1, 4);
+        VURN::PlayerImage& weak = w.Image(1);
+        weak.RecountFood();
+        weak.RecountResources();
+        weak.strengthRating = 6 - c.weakerBy;
+        weak.sciencePoints = 5;
+        weak.culturePoints = 5;
+        weak.yellowBank = 3;
+        const int food = weak.food, resources = weak.resources;
+        w.session()->EvaluateDictator();
+        EXPECT_EQ(food - weak.food, c.food);
+        EXPECT_EQ(resources - weak.resources, c.resources);
+        EXPECT_EQ(5 - weak.sciencePoints, c.science);
+        EXPECT_EQ(5 - weak.culturePoints, c.culture);
+        EXPECT_EQ(3 - weak.yellowBank, c.yellow);
+        EXPECT_EQ(w.Seat(0)->GetDictatorStrength(), 0);
+    }
+}
+
+TEST(Dictator, AStrongerRivalMakesTheDictatorGrowByTheAge) {
+    StateWorld w(300);
+    w.session()->SetCurrentAge(2);
+    w.Image(0).leader = w.rules->Civ("DICTATOR");
+    w.Image(0).strengthRating = 4;
+    w.Image(1).strengthRating = 4;
+    w.Image(1).culturePoints = 5;
+    w.session()->EvaluateDictator();
+    w.session()->EvaluateDictator();
+    EXPECT_EQ(w.Seat(0)->GetDictatorStrength(), 4);
+    EXPECT_EQ(w.Image(1).culturePoints, 5);
 }
 
 } // namespace

@@ -31,11 +31,14 @@ protected:
         return text;
     }
 
-    // Sends the event as its seat sends it and lets the session deliver it.
+    // Sends the event as its seat sends it and lets the session deliver it
+    // (an opponent's move is shown for a while before the next is taken).
     void Send(VURN::BaseGameEvent* event, VURN::Player* seat) {
         Brask::Ptr<Brask::BaseEvent> held(event);
         session->SendEvent(held, seat->GetID());
-        Advance(3 * kFrameMs);
+        for (float waited = 0; waited < 30000 && session->GetEventManager()->GetEventsCount() > 0; waited += kFrameMs)
+            Frame();
+        Frame();
     }
 
     // A reversible move is undone and redone; the seats must come back exactly.
@@ -48,7 +51,8 @@ protected:
         const std::string after = Snapshot();
         ASSERT_NE(after, before) << "the move changed nothing";
         Send(new VURN::EventUndo(seat), seat);
-        ASSERT_EQ(Snapshot(), before) << "undo of move " << reversibleMoves;
+        ASSERT_EQ(Snapshot(), before) << "undo of move " << reversibleMoves << ": "
+                                      << session->GetConsistencyMessageText().c_str();
         Send(new VURN::EventRedo(seat), seat);
         ASSERT_EQ(Snapshot(), after) << "redo of move " << reversibleMoves;
     }
