@@ -40,6 +40,7 @@ class Military;
 class NextPlayerScene;
 class Player;
 class PlayerImage;
+struct TechSlot;
 class Transaction;
 
 } // namespace VURN
@@ -543,6 +544,24 @@ public:
     // ---- applying events and the inconsistency report ----
 
     // ---- production, upkeep and statistics logging ----
+    // Statistics items naming the cards behind a production bonus of the
+    // model's seat; they change no rules state. The food and resource
+    // forms take the shortfall: the production counted with every bonus
+    // minus what the blue tokens allowed. `s2c` writes the science items
+    // with "_S2C" instead of "_SCI".
+    void BonusStatesForScienceProd(PlayerImage* image, bool s2c);
+    void SingeBonusStateForScienceProd(PlayerImage* image, Brask::String code, int value, bool s2c);
+    void BonusStatesForCultureProd(PlayerImage* image);
+    void BonusStatesForFoodProd(PlayerImage* image, int shortfall);
+    void BonusStatesForResourcesProd(PlayerImage* image, int shortfall);
+    // A snapshot of the seat's civilisation into the statistics log; at the
+    // end of the game the lines lead with 5, the round and the seat, list
+    // the hand and leave out what only matters during play.
+    void PlayerStateLoggingForStats(Player* player, bool endOfGame);
+    // One item for the four slots (ages A to III) of one technology type
+    // from `slots` on: the people on each developed slot, -1 for the others;
+    // nothing when none is developed.
+    void SlotStateLogging(const char* code, TechSlot* slots);
 
     // ---- session queries ----
 
