@@ -590,6 +590,10 @@ public:
     int GetColonyCulture() const { return colonyCulture; }
     void ChangeColonyCounters(int resources, int culture);
     void SetSkipNextPolitics(bool value) { skipNextPolitics = value; }
+    // Set by the event that makes the player skip its next military draw;
+    // the end-of-turn upkeep reads and clears it.
+    bool MustSkipNextMilitaryDraw() const { return skipNextMilitaryDraw; }
+    void SetSkipNextMilitaryDraw(bool value) { skipNextMilitaryDraw = value; }
     void SetResigned() override;
     int GetResignedAge() const { return resignedAge; }
     // The 1-based place of the seat among the resigned players; -1 when it has not resigned.
@@ -671,6 +675,7 @@ private:
     bool visible = false;
     bool doesNotDiscardMilitary = false;
     bool skipNextPolitics = false;
+    bool skipNextMilitaryDraw = false;
     // Progress of the colonies achievement: resources and culture gained
     // through colonies.
     int32_t colonyResources = 0;

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace QOR {
+class Area;
 class Component;
 class MultiplayerSession;
 } // namespace QOR
@@ -346,8 +347,10 @@ public:
     // Whether board elements may be highlighted (set by the scene's set-up).
     bool GameElemHighlightingEnabled() const { return highlightingEnabled; }
     void SetGameElemHighlightingEnabled(bool value) { highlightingEnabled = value; }
-    // A wonder card left the card row without being taken. The scenario
-    // rewards for it belong to the end-of-game rules, which override this.
+    // A wonder card of age I or later left the card row without being
+    // taken: in a scenario game the players whose flags say so are rewarded,
+    // some at the local player's cost (nothing outside scenarios, while
+    // spectating or without a local player).
     virtual void WonderWasDiscarded(Civil* wonder);
 
     // ---- tactic pools and removed cards ----
@@ -544,6 +547,12 @@ public:
     // ---- applying events and the inconsistency report ----
 
     // ---- production, upkeep and statistics logging ----
+    // A framed box in the style of the game log holding the rich text,
+    // `width` wide (the top style has the wider, darker frame); `reuse`
+    // refills an earlier box instead of making one. The caller adds and
+    // places it.
+    static Brask::Ptr<QOR::Area> CreateLogStyleTextBox(const Brask::String& text, float width, bool topStyle,
+                                                       bool centred, QOR::Area* reuse, float fadeInDelay);
     // Statistics items naming the cards behind a production bonus of the
     // model's seat; they change no rules state. The food and resource
     // forms take the shortfall: the production counted with every bonus

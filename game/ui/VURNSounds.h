@@ -7,6 +7,8 @@
 
 namespace VURN {
 
+class Player;
+
 class Sounds : public QOR::SoundLoader, public Brask::Singleton<Sounds> {
 public:
     Sounds() = default;
@@ -24,6 +26,11 @@ public:
     void RollOut();
     // The device's own player's turn begins in an online game.
     void NotifyOnTurn();
+    // The end-of-turn food production, and right after it the resource
+    // production: the identifier of the player's best worked mine (the
+    // age-A mine when none is worked) at half the volume.
+    void ProduceFood();
+    void ProduceResources(Player* player);
 
     // The user's sound volume, read anew at every call (0 without a game).
     static float Volume();
