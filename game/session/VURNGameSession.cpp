@@ -87,8 +87,6 @@ bool GameSession::IsResolvingRaidAgainst(const Player* target) const {
     return card && card->GetIdentifier().StartsWith("RAID_", true);
 }
 
-void GameSession::WonderWasDiscarded(Civil*) {}
-
 int GameSession::GetPlayerIndex(const Brask::Player* player) const {
     const auto& seats = GetPlayers();
     for (size_t i = 0; i < seats.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "BraskBaseGame.h"
 #include "BraskOptions.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
 
 namespace VURN {
 
@@ -26,5 +28,16 @@ void Sounds::RollOut() { Play("ROLL_OUT", Volume()); }
 // Profiles keep no turn-notification choice yet: the sound plays at the
 // user's sound volume like every other.
 void Sounds::NotifyOnTurn() { Play("NEW_TURN", Volume()); }
+
+void Sounds::ProduceFood() { Play("PRODUCE_FOOD", Volume()); }
+
+void Sounds::ProduceResources(Player* player) {
+    const PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    if (!image)
+        return;
+    const TechSlot& mine = image->GetSlot(Civil::TT_MINE, image->GetBestTechLevel(Civil::TT_MINE));
+    if (mine.civil)
+        Play(mine.civil->GetIdentifier().c_str(), Volume() * 0.5f);
+}
 
 } // namespace VURN
