@@ -21,15 +21,6 @@ namespace {
 
 using C = CivilConsts;
 
-// The card counts under its own identifier and under the one ending "_2".
-bool leaderOr2(const PlayerImage& image, const char* id) {
-    return image.HasALeader(id) || image.HasALeader(Brask::String(id).Append("_2").c_str());
-}
-
-bool wonderOr2(const PlayerImage& image, const char* id) {
-    return image.HasAWonder(id) || image.HasAWonder(Brask::String(id).Append("_2").c_str());
-}
-
 // The part of a bonus that took effect when production fell short.
 int effective(int bonus, int shortfall) { return std::max(bonus - shortfall, 0); }
 
@@ -103,9 +94,9 @@ void GameSession::BonusStatesForCultureProd(PlayerImage* image) {
     const int bestLibrary = im.GetBestTechLevel(C::TT_LIBRARY);
     const int bestTheater = im.GetBestTechLevel(C::TT_THEATER);
 
-    if (leaderOr2(im, "TOSSIVERNO"))
+    if (im.HasTossiverno())
         add("TOSSI_CULT", im.CountCultureFromTossiverno());
-    if (leaderOr2(im, "GERWIN_ORVANDELL"))
+    if (im.HasOrvandell())
         add("ORVAN_CULT", im.CountCultureFromOrvandell(false));
     if (im.HasALeader("TRAVO_VOSKER")) {
         const int culture = im.CountCultureFormVosker();
@@ -115,7 +106,7 @@ void GameSession::BonusStatesForCultureProd(PlayerImage* image) {
             seat->CheckColoniesAchievement();
         }
     }
-    if (leaderOr2(im, "VELTRIN_MORIANDO_TULMER"))
+    if (im.HasTulmer())
         add("TULMER_CULT", theaters);
     if (im.HasALeader("TIBBO_DONSKET"))
         add("TIBBO_CULT", im.GetTotalBuildingsLevelByType(C::TT_LAB));
@@ -141,7 +132,7 @@ void GameSession::BonusStatesForCultureProd(PlayerImage* image) {
         add("VITR_CULT", 2 * im.GetPeopleInTech(C::TT_ARENA));
     if (im.HasALeader("PIMSY_YARWICK"))
         add("YARW_CULT", bestTheater < 1 ? 0 : bestTheater + 1);
-    if (leaderOr2(im, "TOSSIVERNO") && wonderOr2(im, "ST_PETERS_BASILICA"))
+    if (im.HasTossiverno() && im.HasBasilica())
         add("COMBO_TB_CULT", im.CountHappyFacesFromBasilica());
     if (im.HasAWonder("ROMAN_ROADS") && currentAge > 2)
         add("RR_CULT", 1);
@@ -228,7 +219,7 @@ void GameSession::BonusStatesForResourcesProd(PlayerImage* image, int shortfall)
             seat->CheckColoniesAchievement();
         }
     }
-    if (wonderOr2(im, "TRANSCONTINENTAL_RAILROAD")) {
+    if (im.HasRailroad()) {
         int bonus = 0;
         if (DataLoader* loader = DataLoader::_instance)
             if (Civil* mine = loader->TouchCertainCivil(C::TT_MINE, im.GetBestTechLevel(C::TT_MINE)))

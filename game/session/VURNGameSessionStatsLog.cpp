@@ -19,14 +19,6 @@ namespace {
 
 using C = CivilConsts;
 
-bool leaderOr2(const PlayerImage& image, const char* id) {
-    return image.HasALeader(id) || image.HasALeader(Brask::String(id).Append("_2").c_str());
-}
-
-bool wonderOr2(const PlayerImage& image, const char* id) {
-    return image.HasAWonder(id) || image.HasAWonder(Brask::String(id).Append("_2").c_str());
-}
-
 // Which of three bands the military actions left fall in: none, 1 to 3, more.
 std::array<int, 3> militaryActionBands(int left) {
     if (left <= 0)
@@ -160,11 +152,11 @@ void GameSession::logLeaderAndWonderUse(Player* player, int untrimmedHappiness) 
         log.AddItem(log.Get("SAVETTE_STR", im.CountStrengthForSavetteOfVellor(false)));
         actionBands("SAVETTE_MA");
     }
-    if (leaderOr2(im, "CORVAN_QUARVIN"))
+    if (im.HasQuarvin())
         actionBands("QUARVIN_MA");
     if (im.HasALeader("FELANDRE_DRAVENHOLT"))
         actionBands("DRAV_MA");
-    if (leaderOr2(im, "ROSTAVEL_MORTHALEN")) {
+    if (im.HasRostavel()) {
         int strength = 0;
         for (int type = C::TT_INFANTRY; type <= C::TT_AIR_FORCE; ++type)
             strength += im.GetPeopleInTech(type) > 0 ? 2 : 0;
@@ -178,7 +170,7 @@ void GameSession::logLeaderAndWonderUse(Player* player, int untrimmedHappiness) 
         const int r = std::min(im.militaryResources, 3), s = std::min(im.militaryScience, 3);
         log.AddItem(log.Get("HALD_RS_USE", 3 - r, r, 3 - s, s));
     }
-    if (leaderOr2(im, "SOLVARI_BELCARO")) {
+    if (im.HasBelcaro()) {
         int difference = -999;
         for (int i = 0; i < GetPlayersCount(); ++i) {
             Player* other = GetVURNPlayer(i);
@@ -187,7 +179,7 @@ void GameSession::logLeaderAndWonderUse(Player* player, int untrimmedHappiness) 
         }
         log.AddItem(log.Get("BELCARO_DIFF", difference));
     }
-    if (wonderOr2(im, "OCEAN_LINER_SERVICE") && !im.linerUsed)
+    if (im.HasLiner() && !im.linerUsed)
         log.AddItem(log.Get("LINER_UNU", im.yellowBank == 0 ? 1 : 0));
     if (im.HasAWonder("GREAT_WALL")) {
         const int infantry = im.GetBuildingsCount(C::TT_INFANTRY), artillery = im.GetBuildingsCount(C::TT_ARTILLERY);

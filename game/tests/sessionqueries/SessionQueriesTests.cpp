@@ -173,6 +173,14 @@ TEST_F(SessionQueries, FlagsSpectatingAndLoadingState) {
     config->flags = Brask::Config::LoadFromYamlString("{scenarioName: rome, count: 3}", -1);
     EXPECT_EQ(session->GetFlagStringValue("scenarioName"), Brask::String("rome"));
     EXPECT_EQ(session->GetFlagStringValue("missing"), Brask::String());
+    Ptr<VURN::ConfigPlayer> record(new VURN::ConfigPlayer());
+    record->flags = Brask::Config::LoadFromYamlString("{team: red, mark: ''}", -1);
+    config->configPlayers.push_back(record);
+    EXPECT_TRUE(session->AnyoneHasThisStringFlag("team", "red"));
+    EXPECT_FALSE(session->AnyoneHasThisStringFlag("team", "blue"));
+    // A null value asks for the empty text.
+    EXPECT_TRUE(session->AnyoneHasThisStringFlag("mark", nullptr));
+    EXPECT_FALSE(session->AnyoneHasThisStringFlag("team", nullptr));
 
     EXPECT_TRUE(session->LeaveSessionWhenThisPlayerReplacedByAI());
     EXPECT_FALSE(session->IsAbleToEndSpectate());
