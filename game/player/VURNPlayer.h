@@ -129,6 +129,8 @@ public:
     // record is set; scenario rules may change the strength bonus later.
     int GetScienceBonus() const { return scienceBonus; }
     int GetCultureBonus() const { return cultureBonus; }
+    // Raised for a moment by the statistics log to see what the bonus hides.
+    void SetCultureBonus(int value) { cultureBonus = value; }
     int GetStrengthBonus() const { return strengthBonus; }
     void SetStrengthBonus(int value) { strengthBonus = value; }
     // What the leader "DICTATOR" counts in the strength rating.

@@ -49,8 +49,10 @@ int GameSession::GetFlagIntValue(const char* name) const {
 bool GameSession::AnyoneHasThisStringFlag(const char* name, const char* value) const {
     if (!sessionConfig)
         return false;
+    // A null value asks for the empty text.
+    const char* wanted = value ? value : "";
     for (const auto& player : sessionConfig->configPlayers) {
-        if (player && player->HasFlag(name) && player->GetFlagStringValue(name) == value)
+        if (player && player->HasFlag(name) && player->GetFlagStringValue(name) == wanted)
             return true;
     }
     return false;
