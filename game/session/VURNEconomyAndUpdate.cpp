@@ -55,6 +55,8 @@ int GameSession::EconomyAndUpdate::PauseFor(Player* player, int ownMs, int other
     return player && player->IsThisPlayer() ? ownMs : otherMs;
 }
 
+Brask::Ptr<Player> GameSession::EconomyAndUpdate::Turn() const { return GetTurnPlayer(); }
+
 void GameSession::EconomyAndUpdate::ShowHint(const Brask::String& text) { SetInfo(hintPrefix + text); }
 
 QOR::Log* GameSession::EconomyAndUpdate::GameLog() const {

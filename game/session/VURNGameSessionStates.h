@@ -270,7 +270,7 @@ protected:
     void UnIndent();
     void AddStat(Brask::Ptr<GameStatsItem> item);
     QOR::Log* GameLog() const;
-    Brask::Ptr<Player> Turn() const { return GetTurnPlayer(); }
+    Brask::Ptr<Player> Turn() const;
 
     int32_t foodProduction = 0;
     int32_t foodHarvested = 0;

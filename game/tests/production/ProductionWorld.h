@@ -84,23 +84,24 @@ public:
     }
 
     // The population leaves exactly `missing` happy faces missing: an
-    // empty yellow bank needs 8, the free workers make up the rest.
+    // empty yellow bank needs the most, the free workers make up the rest.
     void MissingFaces(int missing) {
         VURN::PlayerImage& im = ImageA();
         im.yellowBank = 0;
         A().UpdateInfo(false, false);
-        im.freeWorkers = 8 - im.happyFaces - missing;
+        im.freeWorkers = im.GetSmilesNeededByPopulation() - im.happyFaces - missing;
     }
 
-    // Index of the first log entry that begins with the text; -1 when none.
-    int LogIndex(const std::string& prefix) {
+    // Index of the first log entry that holds the text (a key without a
+    // text shows the key); -1 when none.
+    int LogIndex(const std::string& text) {
         const Ids lines = Log();
         for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].rfind(prefix, 0) == 0)
+            if (lines[i].find(text) != std::string::npos)
                 return (int)i;
         return -1;
     }
-    bool HasLog(const std::string& prefix) { return LogIndex(prefix) >= 0; }
+    bool HasLog(const std::string& text) { return LogIndex(text) >= 0; }
     bool InfoHas(const char* text) const { return std::string(state->GetInfo().c_str()).find(text) != std::string::npos; }
 
     Ptr<Upkeep> state;
