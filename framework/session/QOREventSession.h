@@ -76,6 +76,8 @@ public:
     // The event pipeline.
     virtual void SendEvent(Brask::Ptr<Brask::BaseEvent> event, const Brask::PlayerID& sender);
     virtual bool IsAnimLoadingAllowed() { return online; }
+    // In-game chat is offered in online sessions.
+    virtual bool IsChatEnabled() { return online; }
     virtual void SetUI(bool ui);
     virtual bool IsControlEventValid(Brask::Ptr<BaseGameEvent> event, const Brask::PlayerID& sender);
     // False when the game's session-info file could not be written.

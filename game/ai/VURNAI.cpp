@@ -1,11 +1,15 @@
 #include "VURNAI.h"
 
 #include "QOREventSession.h"
+#include "VURNAITimer.h"
 #include "VURNPlayer.h"
 
 namespace VURN {
 
-AI::AI(Player* player, int difficulty) : player(player), difficulty(difficulty) {}
+// The profiling tables live while at least one opponent does.
+AI::AI(Player* player, int difficulty) : player(player), difficulty(difficulty) { Timer::Init(); }
+
+AI::~AI() { Timer::Destroy(); }
 
 float AI::GetValueBasedOnDifficulty(float easy, float hard) const {
     switch (difficulty) {

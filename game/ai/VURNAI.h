@@ -14,9 +14,12 @@ class Player;
 
 class AI : public Brask::RefCount {
 public:
+    // Where the opponents' thinking time goes (VURNAITimer.h).
+    class Timer;
+
     // `difficulty` 0, 1 or 2 (2 strongest); the seat owns the opponent.
     AI(Player* player, int difficulty);
-    ~AI() override = default;
+    ~AI() override;
 
     // Null once the seat is gone.
     Player* GetPlayer() const { return player.get(); }

@@ -16,7 +16,15 @@ class Profile;
 
 class Game : public QOR::Game {
 public:
-    enum SongType { SONG_NONE = 0, SONG_MENU = 1, SONG_TUTORIAL = 2, SONG_AGE1 = 3, SONG_AGE2 = 4, SONG_AGE3 = 5 };
+    enum SongType {
+        SONG_NONE = 0,
+        SONG_MENU = 1,
+        SONG_TUTORIAL = 2,
+        SONG_AGE1 = 3,
+        SONG_AGE2 = 4,
+        SONG_AGE3 = 5,
+        SONG_WAR = 7,
+    };
 
     Game();
     ~Game() override;

@@ -134,6 +134,8 @@ public:
     // record is set; scenario rules may change the strength bonus later.
     int GetScienceBonus() const { return scienceBonus; }
     int GetCultureBonus() const { return cultureBonus; }
+    // Raised for a moment by the statistics log to see what the bonus hides.
+    void SetCultureBonus(int value) { cultureBonus = value; }
     int GetStrengthBonus() const { return strengthBonus; }
     void SetStrengthBonus(int value) { strengthBonus = value; }
     // What the leader "DICTATOR" counts in the strength rating.
@@ -595,6 +597,10 @@ public:
     int GetColonyCulture() const { return colonyCulture; }
     void ChangeColonyCounters(int resources, int culture);
     void SetSkipNextPolitics(bool value) { skipNextPolitics = value; }
+    // Set by the event that makes the player skip its next military draw;
+    // the end-of-turn upkeep reads and clears it.
+    bool MustSkipNextMilitaryDraw() const { return skipNextMilitaryDraw; }
+    void SetSkipNextMilitaryDraw(bool value) { skipNextMilitaryDraw = value; }
     void SetResigned() override;
     int GetResignedAge() const { return resignedAge; }
     // The 1-based place of the seat among the resigned players; -1 when it has not resigned.
@@ -676,6 +682,7 @@ private:
     bool visible = false;
     bool doesNotDiscardMilitary = false;
     bool skipNextPolitics = false;
+    bool skipNextMilitaryDraw = false;
     // Progress of the colonies achievement: resources and culture gained
     // through colonies.
     int32_t colonyResources = 0;

@@ -115,6 +115,10 @@ bool GameScene::IsWideScreen() const {
 
 float GameScene::CutoutInset() const { return Brask::Utils::IsDisplayWithScreenCutouts() ? 90.0f : 0.0f; }
 
+float GameScene::GetCardRowBottom() const {
+    return cardRow ? cardRow->GetY() + cardRow->GetHeight() * cardRow->GetScaleY() : 0.0f;
+}
+
 float GameScene::GetUIScaling() const {
     Game* game = GetVURNGame();
     const float s = game ? game->GetUIScaling() : 1.0f;

@@ -121,6 +121,8 @@ public:
 
     // ---- shared containers ----
     Brask::Ptr<CardRow> GetCardRow() const { return cardRow; }
+    // The y coordinate of the card row's bottom edge on the screen.
+    float GetCardRowBottom() const;
     QOR::TokenBank* GetYellowTokenPool() const { return yellowTokenPool.get(); }
     QOR::TokenBank* GetBlueTokenPool() const { return blueTokenPool.get(); }
     InvisibleDeck* GetCivilDiscard() const { return civilDiscard.get(); }

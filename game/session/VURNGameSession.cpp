@@ -49,8 +49,10 @@ int GameSession::GetFlagIntValue(const char* name) const {
 bool GameSession::AnyoneHasThisStringFlag(const char* name, const char* value) const {
     if (!sessionConfig)
         return false;
+    // A null value asks for the empty text.
+    const char* wanted = value ? value : "";
     for (const auto& player : sessionConfig->configPlayers) {
-        if (player && player->HasFlag(name) && player->GetFlagStringValue(name) == value)
+        if (player && player->HasFlag(name) && player->GetFlagStringValue(name) == wanted)
             return true;
     }
     return false;
@@ -86,8 +88,6 @@ bool GameSession::IsResolvingRaidAgainst(const Player* target) const {
     const Military* card = action->GetMilitary();
     return card && card->GetIdentifier().StartsWith("RAID_", true);
 }
-
-void GameSession::WonderWasDiscarded(Civil*) {}
 
 int GameSession::GetPlayerIndex(const Brask::Player* player) const {
     const auto& seats = GetPlayers();

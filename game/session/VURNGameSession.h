@@ -28,6 +28,7 @@ class HttpRequest;
 }
 
 namespace QOR {
+class Area;
 class Component;
 class MultiplayerSession;
 } // namespace QOR
@@ -46,7 +47,9 @@ class Military;
 class NextPlayerScene;
 class Player;
 class PlayerImage;
+struct TechSlot;
 class Transaction;
+class UnresolvedAction;
 
 } // namespace VURN
 
@@ -240,9 +243,9 @@ public:
     std::vector<Brask::Ptr<MilitaryCard>>& GetCommonTactics() { return commonTactics; }
 
     // ---- rules phases, the table and wars, as the rules model asks ----
-    // Set by the turn flow: the second politics phase of a turn, and the
-    // discard phase at the end of the politics.
-    bool IsSecondPoliticsPhase() const { return secondPoliticsPhase; }
+    // The second politics phase as published for a rules model that runs
+    // without the turn flow's states (see IsSecondPoliticsPhase), and the
+    // discard phase at the end of the politics, both set by the turn flow.
     void SetSecondPoliticsPhase(bool value) { secondPoliticsPhase = value; }
     bool IsDiscardPhase(bool) const { return discardPhase; }
     void SetDiscardPhase(bool value) { discardPhase = value; }
@@ -351,14 +354,16 @@ public:
     // Whether board elements may be highlighted (set by the scene's set-up).
     bool GameElemHighlightingEnabled() const { return highlightingEnabled; }
     void SetGameElemHighlightingEnabled(bool value) { highlightingEnabled = value; }
-    // A wonder card left the card row without being taken. The scenario
-    // rewards for it belong to the end-of-game rules, which override this.
+    // A wonder card of age I or later left the card row without being
+    // taken: in a scenario game the players whose flags say so are rewarded,
+    // some at the local player's cost (nothing outside scenarios, while
+    // spectating or without a local player).
     virtual void WonderWasDiscarded(Civil* wonder);
 
     // ---- tactic pools and removed cards ----
     // The common tactic of the definition whose improved mark is `improved`; null when none.
     Brask::Ptr<MilitaryCard> GetCommonTactic(Military* military, bool improved) const;
-    // Takes the card back out of the removed cards.
+    // Takes the first entry of the card out of the removed cards.
     void RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card);
     // Per player (by the player's id), the stack of tactics he played that
     // are still exclusive, the last played on top.
@@ -375,7 +380,8 @@ public:
     void RemoveCommonTactic(MilitaryCard* tactic);
     bool IsTacticCommon(const MilitaryCard* tactic) const;
     bool IsTacticExclusive(const MilitaryCard* tactic) const { return GetExclusiveTacticOwner(tactic) != nullptr; }
-    // The player on whose exclusive stack the card lies; null when none.
+    // The first player, in the order of GetAllPlayers, on whose exclusive
+    // stack the card lies; null when none.
     Player* GetExclusiveTacticOwner(const MilitaryCard* tactic) const;
     // Status 9 (out of the game), appended to the removed cards.
     void AddToRemovedCards(Brask::Ptr<MilitaryCard> card);
@@ -590,8 +596,82 @@ public:
     void SetZorrickRevealedPlayer(Player* player);
 
     // ---- production, upkeep and statistics logging ----
+    // A framed box in the style of the game log holding the rich text,
+    // `width` wide (the top style has the wider, darker frame); `reuse`
+    // refills an earlier box instead of making one. The caller adds and
+    // places it.
+    static Brask::Ptr<QOR::Area> CreateLogStyleTextBox(const Brask::String& text, float width, bool topStyle,
+                                                       bool centred, QOR::Area* reuse, float fadeInDelay);
+    // Statistics items naming the cards behind a production bonus of the
+    // model's seat; they change no rules state. The food and resource
+    // forms take the shortfall: the production counted with every bonus
+    // minus what the blue tokens allowed. `s2c` writes the science items
+    // with "_S2C" instead of "_SCI".
+    void BonusStatesForScienceProd(PlayerImage* image, bool s2c);
+    void SingeBonusStateForScienceProd(PlayerImage* image, Brask::String code, int value, bool s2c);
+    void BonusStatesForCultureProd(PlayerImage* image);
+    void BonusStatesForFoodProd(PlayerImage* image, int shortfall);
+    void BonusStatesForResourcesProd(PlayerImage* image, int shortfall);
+    // A snapshot of the seat's civilisation into the statistics log; at the
+    // end of the game the lines lead with 5, the round and the seat, list
+    // the hand and leave out what only matters during play.
+    void PlayerStateLoggingForStats(Player* player, bool endOfGame);
+    // One item for the four slots (ages A to III) of one technology type
+    // from `slots` on: the people on each developed slot, -1 for the others;
+    // nothing when none is developed.
+    void SlotStateLogging(const char* code, TechSlot* slots);
 
     // ---- session queries ----
+    // The decision the current state resolves; null without one or without a state.
+    UnresolvedAction* GetCurrentlyResolvedAction() const;
+    // The turn player is this device's player (while spectating, the
+    // spectated one); with neither, true as well.
+    bool IsThisPlayerOnTurn() const;
+    // With no turn player, true only for null.
+    bool IsTurnPlayer(const Player* player) const;
+    // The current state evaluates an event card.
+    bool IsEventEvaluationPhase() const;
+    // The politics-and-actions state is the current one and in a politics
+    // phase (5 or 6), in the second one (6), or in the international
+    // agreement step of its evaluation (9 with the agreement step). Any
+    // other current state (an event evaluation on top, say) answers false.
+    // With no state at all, the second politics phase is the value the
+    // turn flow published.
+    bool IsPoliticsPhase() const;
+    bool IsSecondPoliticsPhase() const;
+    bool IsInternationalAgreementPhase() const;
+    // The configuration flag's text; empty when there is no such flag.
+    Brask::String GetFlagStringValue(const char* name) const;
+    // Loaded events replay without animation: the board is not refreshed.
+    bool ShouldSkipIfaceUpdates() const { return loadingState == LOADING_REPLAY; }
+    // Played against the computer, a campaign or a tutorial.
+    bool IsSinglePlayer() const;
+    // Never in a single-player game.
+    virtual bool IsChatEnabled();
+    // A spectator stays when the spectated seat goes to the computer.
+    bool LeaveSessionWhenThisPlayerReplacedByAI() override;
+    // Watching an online game that is still running, as someone.
+    bool IsAbleToEndSpectate() const;
+    // The card lies on that player's exclusive stack; asking about a player
+    // with no stack creates none.
+    bool HasExclusiveTactic(const Player* player, const MilitaryCard* tactic) const;
+    void SetCardManager(Brask::Ptr<CardManager> manager) { cardManager = manager; }
+    // The finished tutorial: its autosaves take their finished names and the
+    // achievement "first_tutorial" advances.
+    void TutorialWasFinished();
+    // After a saved game's events were replayed: the seats' shown values, the
+    // zoomed tableau, deck counts and costs, the loading scene and the interface.
+    void RefreshAfterLoading();
+    void OnAnimLoadingStart() override;
+    void OnAnimLoadingFinished() override;
+    void OnLoadingFinished() override;
+    // The music that fits: war, the tutorial's chapter, or the age.
+    void StartCorrespondingMusic();
+    void StartWarMusic();
+    // The online badge of the player's avatar: green in this session, orange
+    // elsewhere, red offline; `hidden` hides it (and keeps its state).
+    virtual void UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
+                                         const Brask::SessionId& sessionId, bool hidden);
 
     // ---- wonder loss ----
 
@@ -682,6 +762,8 @@ protected:
     Brask::SoftLinkPtr<Player> zorrickRevealedPlayer;
 
     // Production, upkeep and statistics logging.
+    // The snapshot's items on the use of leader and wonder abilities, written only during play.
+    void logLeaderAndWonderUse(Player* player, int untrimmedHappiness);
 
     // Session queries.
 

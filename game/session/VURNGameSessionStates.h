@@ -19,6 +19,7 @@ namespace QOR {
 class Area;
 class BaseGameEvent;
 class Component;
+class Log;
 } // namespace QOR
 
 namespace VURN {
@@ -450,14 +451,91 @@ protected:
     std::vector<Brask::Ptr<QOR::Area>> destroyBuildingButtons;
 };
 
-// Production and upkeep at the end of a turn.
+// Production and upkeep at the end of a turn: the turn player's
+// civilisation produces and pays its upkeep in timed steps (leader culture,
+// uprising test, corruption, food, consumption, resources, science,
+// culture, military cards), gets its actions back and, after an optional
+// tap, hands the turn to the next seat. It takes no game events.
 class GameSession::EconomyAndUpdate : public GameSession::BaseState {
 public:
-    explicit EconomyAndUpdate(GameScene* scene) : BaseState(scene) {}
+    // The steps, in the order they normally run.
+    enum Step {
+        kLeaderCulture = 0,
+        kUprising = 1,
+        kCorruption = 2,
+        kFood = 3,
+        kConsumption = 4,
+        kResources = 5,
+        kScience = 6,
+        kCulture = 7,
+        kMilitaryCards = 8,
+        kNewActions = 9,
+        kWaitForContinue = 10,
+        kNextPlayer = 11,
+    };
+
+    explicit EconomyAndUpdate(GameScene* scene);
+    ~EconomyAndUpdate() override;
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+    void Init() override;
+    void OneStep(float ms) override;
     void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent>) override {}
+    void SetStateUI(bool) override;
     bool AllowsHotSeatChange() override { return false; }
+    // A tap ends the current pause, and the wait before the hand-over; in
+    // pass-and-play only a tap on the continue button counts.
+    bool ProcessAnimLoadingEnabledGestures(Target component, Gesture gesture) override;
+    // No pause is added while a saved game replays without animation.
+    void Delay(float ms) override;
+    void Delay(int ms) override { Delay((float)ms); }
+
+    // The collected log text over the player's desk while turns replay at
+    // speed 3 or 4.
+    void UpdateInfoBox(Player* player);
+    // Pass-and-play with the turn player on this device's seat.
+    bool ShowContinueButton();
+
+    bool IsWaitingForContinue() const { return waitingForContinue; }
+    QOR::Area* GetInfoBox() const { return infoBox.get(); }
+
+protected:
+    void StepLeaderCulture(Player* player);
+    void StepUprising(Player* player);
+    void StepCorruption(Player* player);
+    void StepFood(Player* player);
+    void StepConsumption(Player* player);
+    void StepResources(Player* player);
+    void StepScience(Player* player);
+    void StepCulture(Player* player);
+    void StepMilitaryCards(Player* player);
+    void StepNewActions(Player* player);
+    void StepWait();
+    void StepNextPlayer(Player* player);
+    // The feats the state of the civilisation earns at the end of the turn.
+    void RegisterEndOfTurnFeats(Player* player);
+    // The pause after the last production step or the draw while another
+    // player's turn is replayed.
+    void DelayForTurnReplay(Player* player, int extraMs);
+    // 'ownMs' when the turn player is this device's player, else 'otherMs'.
+    int PauseFor(Player* player, int ownMs, int otherMs) const;
+    void ShowHint(const Brask::String& text);
+    void Log(const Brask::String& text);
+    void Indent();
+    void UnIndent();
+    void AddStat(Brask::Ptr<GameStatsItem> item);
+    QOR::Log* GameLog() const;
+    Brask::Ptr<Player> Turn() const;
+
+    int32_t foodProduction = 0;
+    int32_t foodHarvested = 0;
+    int32_t foodConsumed = 0;
+    int32_t famine = 0;
+    int32_t resourceProduction = 0;
+    int32_t resourcesProduced = 0;
+    bool waitingForContinue = false;
+    Brask::String hintPrefix;
+    Brask::Ptr<QOR::Area> infoBox;
 };
 
 // Reveals and evaluates an event card.

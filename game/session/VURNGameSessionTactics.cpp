@@ -81,17 +81,19 @@ bool GameSession::IsTacticCommon(const MilitaryCard* tactic) const {
                                  [&](const Brask::Ptr<MilitaryCard>& card) { return card.get() == tactic; });
 }
 
+bool GameSession::HasExclusiveTactic(const Player* player, const MilitaryCard* tactic) const {
+    if (!player || !tactic)
+        return false;
+    auto found = exclusiveTactics.find(player->GetID());
+    return found != exclusiveTactics.end() &&
+           std::any_of(found->second.begin(), found->second.end(),
+                       [&](const Brask::Ptr<MilitaryCard>& card) { return card.get() == tactic; });
+}
+
 Player* GameSession::GetExclusiveTacticOwner(const MilitaryCard* tactic) const {
-    if (!tactic)
-        return nullptr;
-    for (Player* player : GetAllPlayers()) {
-        auto found = exclusiveTactics.find(player->GetID());
-        if (found == exclusiveTactics.end())
-            continue;
-        for (const auto& card : found->second)
-            if (card.get() == tactic)
-                return player;
-    }
+    for (Player* player : GetAllPlayers())
+        if (HasExclusiveTactic(player, tactic))
+            return player;
     return nullptr;
 }
 
@@ -207,13 +209,13 @@ void GameSession::AddToRemovedCards(Brask::Ptr<MilitaryCard> card) {
 }
 
 void GameSession::RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card) {
-    // The undo of the latest removal of that card; the others keep their order.
-    auto found = std::find(removedCards.rbegin(), removedCards.rend(), card);
-    if (found == removedCards.rend()) {
+    // Only the first entry of that card goes; the others keep their order.
+    auto found = std::find(removedCards.begin(), removedCards.end(), card);
+    if (found == removedCards.end()) {
         ConsistencyCheck(false, "RemoveFromRemovedCards - the card is not among the removed cards");
         return;
     }
-    removedCards.erase(std::next(found).base());
+    removedCards.erase(found);
 }
 
 } // namespace VURN

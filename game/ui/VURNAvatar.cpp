@@ -9,6 +9,7 @@ const char* const Avatar::CLASS_NAME = "VURNAvatar";
 namespace {
 constexpr float kSize = 150;
 constexpr float kReminderSize = 60;
+constexpr float kBadgeSize = 30;
 } // namespace
 
 Avatar::Avatar() {
@@ -17,6 +18,11 @@ Avatar::Avatar() {
     usedLeaderReminder = makeReminder(nullptr, 0, kSize - kReminderSize);
     ulmaridReminder = makeReminder("GameScene/reminder_ulmarid.png", kSize - kReminderSize, kSize - kReminderSize);
     himejiReminder = makeReminder("GameScene/reminder_himeji.png", kSize - kReminderSize, kSize - kReminderSize);
+    onlineBadge = new QOR::Area(QOR::Area::BgColor);
+    onlineBadge->SetSize(kBadgeSize, kBadgeSize);
+    onlineBadge->SetVisible(false);
+    Add(Brask::Ptr<QOR::Component>(onlineBadge.get()), 0, 0);
+    SetOnlineStatusColor();
 }
 
 Avatar::~Avatar() = default;
@@ -55,6 +61,18 @@ void Avatar::RemoveLeaderReminder() {
     usedLeaderId = Brask::String();
     usedLeaderReminder->SetTexture((Brask::Texture*)nullptr);
     usedLeaderReminder->SetVisible(false);
+}
+
+void Avatar::SetOnlineBadgeVisible(bool visible) { onlineBadge->SetVisible(visible); }
+bool Avatar::IsOnlineBadgeVisible() const { return onlineBadge->IsVisible(); }
+CIwColour Avatar::GetOnlineBadgeColor() const { return onlineBadge->GetBgColor(); }
+
+void Avatar::SetOnlineStatusColor() {
+    switch (GetOnlineState()) {
+    case IN_THIS_SESSION: onlineBadge->SetBgColor(40, 170, 40, 255); break;
+    case OFFLINE: onlineBadge->SetBgColor(190, 30, 30, 255); break;
+    default: onlineBadge->SetBgColor(230, 140, 20, 255); break;
+    }
 }
 
 void Avatar::SetUlmaridReminderVisible(bool visible) { ulmaridReminder->SetVisible(visible); }

@@ -3,7 +3,8 @@
 // player's picture, colour and name, and the small reminders the seat shows
 // over it: the sand clock while the player thinks out of turn, the picture
 // of a leader whose once-a-turn ability was used, the leader choice of
-// "ULMARID" and the castle of "HIMEJI_CASTLE".
+// "ULMARID", the castle of "HIMEJI_CASTLE" and, online, the badge of the
+// player's online state.
 #include "QORArea.h"
 #include "QORAvatar.h"
 
@@ -39,6 +40,13 @@ public:
     bool IsHimejiReminderVisible() const;
     // The player's picture, colour and name; null changes nothing.
     void SetFromPlayer(Player* player, bool refresh);
+    // The online badge in the top left corner, hidden at first; its colour
+    // follows the online state when SetOnlineStatusColor is called: green in
+    // this session, orange in the lobby or elsewhere, red offline.
+    void SetOnlineBadgeVisible(bool visible);
+    bool IsOnlineBadgeVisible() const;
+    void SetOnlineStatusColor();
+    CIwColour GetOnlineBadgeColor() const;
 
 private:
     // A reminder picture in a corner of the portrait, hidden at first.
@@ -48,6 +56,7 @@ private:
     Brask::Ptr<QOR::Area> usedLeaderReminder;
     Brask::Ptr<QOR::Area> ulmaridReminder;
     Brask::Ptr<QOR::Area> himejiReminder;
+    Brask::Ptr<QOR::Area> onlineBadge;
     Brask::String usedLeaderId;
 };
 

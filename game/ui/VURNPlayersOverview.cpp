@@ -1,5 +1,7 @@
 #include "VURNPlayersOverview.h"
 
+#include "VURNPlayer.h"
+
 namespace VURN {
 
 const char* const PlayersOverview::CLASS_NAME = "PlayersOverview";
@@ -11,5 +13,7 @@ PlayersOverview::~PlayersOverview() = default;
 bool PlayersOverview::Is(const char* className) const {
     return className == CLASS_NAME || QOR::Area::Is(className);
 }
+
+void PlayersOverview::SetTurnPlayer(Player* player) { turnPlayer = player; }
 
 } // namespace VURN

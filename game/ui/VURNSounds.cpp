@@ -3,6 +3,8 @@
 #include "BraskBaseGame.h"
 #include "BraskOptions.h"
 #include "VURNCivil.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
 
 namespace VURN {
 
@@ -47,5 +49,16 @@ void Sounds::DestroyBuilding(const Civil*) { Play("DESTROY_BUILDING", Volume());
 void Sounds::FinishWonder(const Civil*) { Play("FINISH_WONDER", Volume()); }
 
 void Sounds::PlayTactic() { Play("PLAY_TACTIC", Volume()); }
+
+void Sounds::ProduceFood() { Play("PRODUCE_FOOD", Volume()); }
+
+void Sounds::ProduceResources(Player* player) {
+    const PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    if (!image)
+        return;
+    const TechSlot& mine = image->GetSlot(Civil::TT_MINE, image->GetBestTechLevel(Civil::TT_MINE));
+    if (mine.civil)
+        Play(mine.civil->GetIdentifier().c_str(), Volume() * 0.5f);
+}
 
 } // namespace VURN

@@ -8,6 +8,7 @@
 namespace VURN {
 
 class Civil;
+class Player;
 
 class Sounds : public QOR::SoundLoader, public Brask::Singleton<Sounds> {
 public:
@@ -38,6 +39,11 @@ public:
     void DestroyBuilding(const Civil* card);
     void FinishWonder(const Civil* wonder);
     void PlayTactic();
+    // The end-of-turn food production, and right after it the resource
+    // production: the identifier of the player's best worked mine (the
+    // age-A mine when none is worked) at half the volume.
+    void ProduceFood();
+    void ProduceResources(Player* player);
 
     // The user's sound volume, read anew at every call (0 without a game).
     static float Volume();

@@ -1,0 +1,186 @@
+// The small questions the rest of the game asks the session (who is on
+// turn, which rules phase runs, whether the game is played alone), the
+// hooks around the loading of a saved game, the music that fits the
+// situation and the players' online badges. None changes a civilisation.
+#include "VURNGameSession.h"
+
+#include "BraskBaseGame.h"
+#include "BraskOptions.h"
+#include "QORAchievements.h"
+#include "QORGame.h"
+#include "VURNAvatar.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSessionStates.h"
+#include "VURNHandManager.h"
+#include "VURNNextPlayerScene.h"
+#include "VURNPlayer.h"
+
+namespace VURN {
+
+namespace {
+
+constexpr int32_t kPolitics = 5;
+constexpr int32_t kSecondPolitics = 6;
+constexpr int32_t kEventsEvaluation = 9;
+
+} // namespace
+
+UnresolvedAction* GameSession::GetCurrentlyResolvedAction() const {
+    BaseState* state = BaseState::Of(currentState.get());
+    return state ? state->GetCurrentlyResolvedAction() : nullptr;
+}
+
+bool GameSession::IsThisPlayerOnTurn() const {
+    return static_cast<Brask::Player*>(turnPlayer) == GetThisPlayer().get();
+}
+
+bool GameSession::IsTurnPlayer(const Player* player) const { return player == turnPlayer; }
+
+bool GameSession::IsEventEvaluationPhase() const {
+    return dynamic_cast<const EventEvaluation*>(currentState.get()) != nullptr;
+}
+
+// The phase is the copy the turn flow publishes for the rules model; it
+// counts only while the politics-and-actions state itself is on top.
+bool GameSession::IsPoliticsPhase() const {
+    return dynamic_cast<const PoliticsAndActions*>(currentState.get()) &&
+           (politicsAndActionsPhase == kPolitics || politicsAndActionsPhase == kSecondPolitics);
+}
+
+bool GameSession::IsSecondPoliticsPhase() const {
+    if (!currentState)
+        return secondPoliticsPhase;
+    return dynamic_cast<const PoliticsAndActions*>(currentState.get()) && politicsAndActionsPhase == kSecondPolitics;
+}
+
+bool GameSession::IsInternationalAgreementPhase() const {
+    return dynamic_cast<const PoliticsAndActions*>(currentState.get()) &&
+           politicsAndActionsPhase == kEventsEvaluation && agreementStep;
+}
+
+Brask::String GameSession::GetFlagStringValue(const char* name) const {
+    if (!sessionConfig || !name || !sessionConfig->HasFlag(name))
+        return Brask::String();
+    return sessionConfig->GetFlagStringValue(name);
+}
+
+bool GameSession::IsSinglePlayer() const {
+    const int type = GetGameType();
+    return type == GTSinglePlayer || type == GTCampaign || IsTutorial();
+}
+
+bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && QOR::EventSession::IsChatEnabled(); }
+
+bool GameSession::LeaveSessionWhenThisPlayerReplacedByAI() { return !spectate; }
+
+bool GameSession::IsAbleToEndSpectate() const {
+    return online && spectate && !onlineDescriptionKind2 && GetThisPlayer() != nullptr;
+}
+
+void GameSession::TutorialWasFinished() {
+    eventSaver.MarkAutosaveFilesFinished();
+    QOR::Game* game = QOR::GetQORGame();
+    Brask::Ptr<QOR::Achievements> achievements = game ? game->GetAchievements() : nullptr;
+    if (QOR::Achievement* achievement = achievements ? achievements->GetAchievement("first_tutorial") : nullptr)
+        achievement->AchieveObjective();
+}
+
+void GameSession::RefreshAfterLoading() {
+    for (int i = 0; i < GetPlayersCount(); ++i)
+        if (Player* seat = GetVURNPlayer(i))
+            seat->UpdateInfo(true, false);
+    Brask::BaseGame* owner = game ? game : Brask::GetGame();
+    if (GameScene* scene = GetVURNScene()) {
+        scene->zoomDelay = 0;
+        scene->pendingZoomPlayer = nullptr;
+        Brask::Options* options = owner ? owner->GetOptions() : nullptr;
+        Player* local = GetThisVURNPlayer();
+        if ((!options || options->GetBool("switchPlayerOption", true)) && turnPlayer)
+            scene->ZoomInPlayer(turnPlayer, false);
+        else if (!spectate && local)
+            scene->ZoomInPlayer(local, false);
+        scene->UpdateCardCountLabels(false);
+        if (cardRow)
+            cardRow->UpdateCardsTechCosts();
+        if (Player* zoomed = scene->GetZoomedPlayer(); zoomed && zoomed->GetHandManager())
+            zoomed->GetHandManager()->RefreshCivilCardsCost();
+    }
+    if (online && owner && owner->IsLoadingSceneShown())
+        owner->HideLoadingScene();
+    if (Game* vurn = dynamic_cast<Game*>(owner))
+        vurn->SetAbleToHideLoadingScene(true);
+    SetUI();
+}
+
+void GameSession::OnAnimLoadingStart() {
+    RefreshAfterLoading();
+    StartCorrespondingMusic();
+    if (GetGameType() != GTHotSeat || !ReloadInPassAndPlay())
+        return;
+    // The replay of a pass-and-play reload runs behind the board, not the
+    // hand-over screen, and waits until the next seat takes the device.
+    if (nextPlayerScene)
+        nextPlayerScene->SetLoadingMode(false);
+    paused = true;
+    Brask::BaseGame* owner = game ? game : Brask::GetGame();
+    if (owner)
+        owner->SetLoadingScene(nullptr);
+    if (Game* vurn = dynamic_cast<Game*>(owner))
+        vurn->SetAbleToHideLoadingScene(true);
+}
+
+void GameSession::OnAnimLoadingFinished() { SetUI(); }
+
+void GameSession::OnLoadingFinished() {
+    RefreshAfterLoading();
+    StartCorrespondingMusic();
+}
+
+void GameSession::StartCorrespondingMusic() {
+    if (loadingState == LOADING_REPLAY)
+        return;
+    Game* vurn = GetVURNGame();
+    if (!vurn)
+        return;
+    Player* relevant = spectate ? nullptr : GetThisVURNPlayer();
+    if (relevant && relevant->GetPlayerImage() && relevant->GetPlayerImage()->IsInWar()) {
+        StartWarMusic();
+        return;
+    }
+    int song = currentAge + 2;
+    if (IsTutorial()) {
+        // The tutorial's chapter; during the computer's production it is already the next one.
+        int chapter = round;
+        if (dynamic_cast<const EconomyAndUpdate*>(currentState.get()) &&
+            (GetPlayersCount() == 1 || (turnPlayer && turnPlayer != relevant) || (spectate && turnPlayer)))
+            chapter += 1;
+        song = chapter <= 2 ? 2 : chapter <= 6 ? 3 : currentAge == 1 ? 4 : 5;
+    }
+    vurn->StartSong(Game::SongType(song), false);
+}
+
+void GameSession::StartWarMusic() {
+    if (Game* vurn = GetVURNGame())
+        vurn->StartSong(Game::SONG_WAR, false);
+}
+
+void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
+                                          const Brask::SessionId& sessionId, bool hidden) {
+    Player* seat = dynamic_cast<Player*>(player);
+    Brask::Ptr<Avatar> avatar = seat ? seat->GetPlayerAvatar() : nullptr;
+    if (!avatar)
+        return;
+    avatar->SetOnlineBadgeVisible(!hidden);
+    if (!hidden) {
+        QOR::Avatar::OnlineState shown = QOR::Avatar::ELSEWHERE;
+        if (state == Brask::BraskOnlineState::OFFLINE)
+            shown = QOR::Avatar::OFFLINE;
+        else if (state == Brask::BraskOnlineState::IN_SESSION && sessionId == GetSessionId())
+            shown = QOR::Avatar::IN_THIS_SESSION;
+        avatar->SetOnlineState(shown);
+    }
+    avatar->SetOnlineStatusColor();
+}
+
+} // namespace VURN
