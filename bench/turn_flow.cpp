@@ -3,7 +3,8 @@
 // move sent as a game event through the session and the politics-and-
 // actions state, against the same moves built by the rules and performed on
 // the seats directly. Both games are dealt from the same seed, and the turn
-// hand-overs between the moves are left out of both figures.
+// hand-overs between the moves (production and upkeep, the next start of
+// a turn) are left out of both figures.
 // "vs_direct" is the ratio of the two.
 #include "BraskAnimTimeline.h"
 #include "BraskVirtualScreen.h"
@@ -106,18 +107,10 @@ struct Table {
         for (int frame = 0; frame < 4000 && !Turn(); ++frame)
             Frame();
     }
-    // The end-of-turn production hands over to the next seat (done here
-    // while that state has no steps of its own).
+    // The end-of-turn production runs and hands over to the next seat's turn.
     void NextTurn(VURN::Player* ended) {
-        for (int frame = 0; frame < 30 && !Turn(); ++frame)
+        for (int frame = 0; frame < 4000 && !(Turn() && session->GetTurnPlayer() != ended); ++frame)
             Frame();
-        if (!Turn() && session->GetTurnPlayer() == ended) {
-            session->SetTurnPlayer(session->GetNextPlayer(ended));
-            session->SetState(Ptr<QOR::State>(new VURN::GameSession::InitPlayerRound(
-                                  session->GetVURNGameScene().get(), false)),
-                              true);
-        }
-        RunUntilTurn();
     }
 
     // The scripted move of the turn: 0 pass, 1 take from `slot`, 2 raise population, 3 end the turn.

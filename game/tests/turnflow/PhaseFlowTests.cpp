@@ -327,3 +327,28 @@ TEST(Dictator, AStrongerRivalMakesTheDictatorGrowByTheAge) {
 }
 
 } // namespace
+
+namespace {
+
+// Under the older rules TAIRWEN's holder is strong when weaker seats are
+// counted: one is enough with three seats, not with four.
+TEST(StartOfActions, OldRulesCountTheWeakerSeatsForTairwen) {
+    struct Case {
+        int seats;
+        PA::Phase expected;
+    };
+    for (const Case& c : {Case{3, PA::PoliticsResolution}, Case{4, PA::Actions}}) {
+        SCOPED_TRACE(testing::Message() << c.seats << " seats");
+        StateWorld w(259, c.seats);
+        w.Image(0).leader = w.rules->Civ("TAIRWEN");
+        w.Image(0).strengthRating = 5;
+        w.Image(1).strengthRating = 4;
+        for (int i = 2; i < c.seats; ++i)
+            w.Image(i).strengthRating = 6;
+        auto& state = w.Enter(PA::Politics);
+        state.ChooseNextPhaseAfterPolitics(w.Seat(0), Brask::Ptr<VURN::Transaction>(new VURN::Transaction()), true);
+        EXPECT_EQ(state.GetPhase(), c.expected);
+    }
+}
+
+} // namespace

@@ -44,8 +44,9 @@ protected:
     // A reversible move is undone and redone; the seats must come back exactly.
     void SendAndCheckUndo(VURN::BaseGameEvent* event, VURN::Player* seat) {
         const std::string before = Snapshot();
+        const int done = seat->DoneTransactionsCount();
         Send(event, seat);
-        if (!seat->CanUndo())
+        if (seat->DoneTransactionsCount() <= done)
             return;
         ++reversibleMoves;
         const std::string after = Snapshot();
@@ -106,13 +107,14 @@ protected:
         return !Turn() || session->GetTurnPlayer() != seat;
     }
 
-    // The end-of-turn production hands over to the next seat's turn; while it
-    // is still a bare state, the hand-over is done here as it would do it.
+    // The end-of-turn production runs and hands over to the next seat's turn.
     bool NextTurn(VURN::Player* ended) {
-        Advance(500);
-        if (Current<GameSession::EconomyAndUpdate>() && session->GetTurnPlayer() == ended)
-            EndTurn();
-        return RunUntil<PA>();
+        for (float waited = 0; waited < 60000; waited += kFrameMs) {
+            if (Turn() && session->GetTurnPlayer() != ended)
+                return true;
+            Frame();
+        }
+        return false;
     }
 
     int reversibleMoves = 0;
