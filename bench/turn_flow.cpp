@@ -7,7 +7,7 @@
 // a turn) are left out of both figures.
 // "vs_direct" is the ratio of the two.
 #include "BraskAnimTimeline.h"
-#include "BraskVirtualScreen.h"
+#include "BoardBenchGame.h"
 #include "RulesBenchCatalogue.h"
 #include "VURNEvents.h"
 #include "VURNGame.h"
@@ -31,15 +31,6 @@ namespace {
 
 constexpr int kMoves = 300;
 constexpr float kFrameMs = 16.0f;
-
-class BenchGame : public VURN::Game {
-public:
-    BenchGame() {
-        virtualScreen = new Brask::VirtualScreen();
-        InitVirtualScreen(*virtualScreen);
-        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
-    }
-};
 
 struct Environment {
     std::filesystem::path root;
@@ -69,7 +60,7 @@ Environment& Env() {
 
 // A game as the program builds it, up to the first seat's politics.
 struct Table {
-    Table() : game(new BenchGame()) {
+    Table() : game(new BoardBench::BenchGame()) {
         game->SetHeadless(true);
         Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("savePath", "ram://saves/");
@@ -113,6 +104,28 @@ struct Table {
             Frame();
     }
 
+    // Answers what the turn waits for with the first choice, as its seat would.
+    void Settle() {
+        PA* turn = Turn();
+        VURN::Player* acting = turn->GetActingPlayer() ? turn->GetActingPlayer() : session->GetTurnPlayer();
+        VURN::BaseGameEvent* event = nullptr;
+        if (turn->IsEventEvaluationPhase()) {
+            event = new VURN::EventSendAnswer(acting, 0);
+        } else if (turn->IsDiscardPhase()) {
+            auto* discard = new VURN::EventDiscardMilitaryCards(acting);
+            for (int i = 0; i < turn->GetMilitaryToDiscard(); ++i)
+                discard->PutDiscardedCard(i);
+            event = discard;
+        }
+        if (event) {
+            Ptr<Brask::BaseEvent> held(event);
+            session->SendEvent(held, acting->GetID());
+        }
+        for (int frame = 0; frame < 200 && session->GetEventManager()->GetEventsCount() > 0; ++frame)
+            Frame();
+        Frame();
+    }
+
     // The scripted move of the turn: 0 pass, 1 take from `slot`, 2 raise population, 3 end the turn.
     int NextMove(int& slot) {
         PA* turn = Turn();
@@ -131,7 +144,7 @@ struct Table {
         return 3;
     }
 
-    Ptr<BenchGame> game;
+    Ptr<BoardBench::BenchGame> game;
     Ptr<VURN::GameSession> session;
     int taken = 0;
     bool grown = false;
@@ -142,12 +155,16 @@ using Clock = std::chrono::steady_clock;
 // Plays kMoves scripted moves; `play` carries one move out and answers its time.
 template <typename Play> double PlayGame(Table& table, Play play) {
     double seconds = 0;
-    for (int moves = 0; moves < kMoves && table.Turn();) {
+    for (int moves = 0, idle = 0; moves < kMoves && table.Turn() && idle < 1000;) {
         VURN::Player* seat = table.session->GetTurnPlayer();
         if (!table.Turn()->IsPoliticsPhase() && table.Turn()->GetPhase() != PA::Actions) {
-            table.Frame();
+            // Decisions the turn leaves (an event's choice, a discard) are
+            // answered through the states in both games, outside the figures.
+            table.Settle();
+            ++idle;
             continue;
         }
+        idle = 0;
         int slot = -1;
         const int move = table.NextMove(slot);
         table.taken += move == 1;
@@ -179,7 +196,14 @@ double ThroughTheStates(Table& table, VURN::Player* seat, int move, int slot) {
     const auto start = Clock::now();
     table.session->SendEvent(held, seat->GetID());
     table.Frame();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    // An opponent's move is shown for a while before the next event is taken.
+    for (int frame = 0; frame < 400 && table.session->GetEventManager()->GetEventsCount() > 0; ++frame) {
+        const auto again = Clock::now();
+        table.Frame();
+        seconds += std::chrono::duration<double>(Clock::now() - again).count();
+    }
+    return seconds;
 }
 
 double OnTheSeats(Table& table, VURN::Player* seat, int move, int slot) {

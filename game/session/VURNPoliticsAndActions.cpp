@@ -36,6 +36,13 @@ Brask::Ptr<Transaction> newTransaction() { return Brask::Ptr<Transaction>(new Tr
 
 const Brask::BraskPlayerI* who(const Player* player) { return player; }
 
+// The war the turn player declared and has still to resolve; null when none.
+UnresolvedAction* declaredWar(const GameSession* session) {
+    Player* turnPlayer = session ? session->GetTurnPlayer() : nullptr;
+    PlayerImage* image = turnPlayer ? turnPlayer->GetPlayerImage() : nullptr;
+    return image ? image->GetWarDeclaredByMe() : nullptr;
+}
+
 Brask::String leaderName(const PlayerImage* image) {
     return image && image->leader ? image->leader->GetMsgName() : Brask::String();
 }
@@ -236,8 +243,7 @@ void PA::Init() {
         internationalAgreementPending = true;
     }
 
-    if (UnresolvedAction* war = image->GetWarDeclaredByMe()) {
-        (void)war;
+    if (image->GetWarDeclaredByMe()) {
         session->UpdateGameSituation(7, player);
         if (image->GetMaxStrengthBonusForHimejiCastle(true) > 0 || image->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
             InitialiseWarHimejiSacrifice();
@@ -321,24 +327,19 @@ void PA::MakeTurnPlayerActive() {
 // ---- the war phases ------------------------------------------------------------------
 
 void PA::InitialiseWarHimejiSacrifice() {
-    Player* turnPlayer = session ? session->GetTurnPlayer() : nullptr;
-    UnresolvedAction* war = turnPlayer && turnPlayer->GetPlayerImage() ? turnPlayer->GetPlayerImage()->GetWarDeclaredByMe()
-                                                                       : nullptr;
+    UnresolvedAction* war = declaredWar(session);
     SetCurrentlyResolvedAction(war);
     phase = WarHimejiSacrifice;
     subStep = SubStepNone;
     PublishPhase();
-    if (!war)
-        return;
-    Player* target = war->GetTargetPlayer();
-    if (target && turnPlayer->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) > 0)
+    // The defender sacrifices first when its castle can give strength.
+    Player* target = war ? war->GetTargetPlayer() : nullptr;
+    if (target && session->GetTurnPlayer()->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) > 0)
         actingPlayer = Brask::Ptr<Player>(target);
 }
 
 void PA::InitialiseWarOverTechResolution() {
-    Player* turnPlayer = session ? session->GetTurnPlayer() : nullptr;
-    UnresolvedAction* war = turnPlayer && turnPlayer->GetPlayerImage() ? turnPlayer->GetPlayerImage()->GetWarDeclaredByMe()
-                                                                       : nullptr;
+    UnresolvedAction* war = declaredWar(session);
     SetCurrentlyResolvedAction(war);
     phase = WarOverTech;
     subStep = SubStepNone;

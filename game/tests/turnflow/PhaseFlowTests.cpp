@@ -352,3 +352,25 @@ TEST(StartOfActions, OldRulesCountTheWeakerSeatsForTairwen) {
 }
 
 } // namespace
+
+namespace {
+
+// A declared war is resolved first, by the winner of a war over technology.
+TEST(StartOfTurnWar, TheWarsWinnerActsFirst) {
+    struct Case {
+        int attack, defence;
+        int acting;
+    };
+    for (const Case& c : {Case{5, 3, 0}, Case{2, 4, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.attack << " against " << c.defence);
+        StateWorld w(300);
+        w.rules->DeclareWar("WAR_OVER_TECHNOLOGY", c.attack, c.defence);
+        PA& state = w.StartTurn();
+        EXPECT_EQ(state.GetPhase(), PA::WarOverTech);
+        EXPECT_EQ(state.GetActingPlayer(), w.Seat(c.acting));
+        EXPECT_EQ(state.GetCurrentlyResolvedAction(), w.Image(0).GetWarDeclaredByMe());
+        EXPECT_EQ(w.session()->GetPoliticsAndActionsPhase(), PA::WarOverTech);
+    }
+}
+
+} // namespace
