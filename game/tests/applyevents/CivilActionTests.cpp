@@ -91,6 +91,21 @@ TEST(CivilActions, WonderStagesInOneStepOrBatchedByLimitAndActionCard) {
     }
 }
 
+TEST(CivilActions, AWonderDecisionLeftByABatchStopsTheChainThere) {
+    // The reserve pays, but the empty bank has no token for the stages: from
+    // 291 on the player decides how to make up for it before building on.
+    ApplyWorld world(291, kFiveStageWonder);
+    VURN::PlayerImage& image = BuildingFiveStages(world, 2);
+    image.blueBank = 0;
+    image.urbanResources = 20;
+    world.Seat(0)->WatchWonder();
+    world.Apply(new VURN::EventBuildWonder(nullptr, 5, nullptr, -1, false));
+    EXPECT_EQ(world.Seat(0)->DoneTransactionsCount(), 1) << "only the first batch";
+    EXPECT_NE(image.FindUnresolvedAction(VURN::UnresolvedAction::WonderBlueShortage, ""), nullptr);
+    EXPECT_EQ(world.state->GetPhase(), GameSession::PoliticsAndActions::EventsEvaluation);
+    EXPECT_LE(image.wonderStagesBuilt, 2) << "nothing past the first batch";
+}
+
 TEST(CivilActions, BuildingAWonderThatIsNotThereIsRecordedAndAppliesNothing) {
     ApplyWorld world;
     world.Apply(new VURN::EventBuildWonder(nullptr, 2, nullptr, -1, false));
