@@ -34,13 +34,31 @@ public:
     const Ptr<VURN::Transaction>& CurrentTransaction() const { return transaction; }
 };
 
-// A seat without a board that notes the wonder stages its image holds
-// after each transaction it performs, undoes or redoes.
+// A seat without a board that notes each change of its wonder after a
+// transaction it performs, undoes or redoes: the stages built, or -1 once
+// the wonder is finished.
 class TestSeat : public VURNTest::RulesSeat {
 public:
     using VURNTest::RulesSeat::RulesSeat;
-    void UpdateInfo(bool, bool) override { stagesSeen.push_back(GetPlayerImage()->wonderStagesBuilt); }
+    void UpdateInfo(bool, bool) override {
+        const int now = wonder();
+        if (now != last)
+            stagesSeen.push_back(now);
+        last = now;
+    }
+    // Starts noting from the wonder as it stands.
+    void WatchWonder() {
+        stagesSeen.clear();
+        last = wonder();
+    }
     std::vector<int> stagesSeen;
+
+private:
+    int wonder() const {
+        const VURN::PlayerImage* image = GetPlayerImage();
+        return image->wonderUnderConstruction ? image->wonderStagesBuilt : -1;
+    }
+    int last = 0;
 };
 
 class Session : public GameSession {

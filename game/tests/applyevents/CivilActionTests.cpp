@@ -33,12 +33,12 @@ TEST(CivilActions, FiveWonderStagesAtTwoPerActionAreThreeChainedStepsThatOneUndo
     VURN::PlayerImage& image = BuildingFiveStages(world, 2);
     const std::string before = world.Describe(0);
     const int actions = image.GetCivilActions();
-    world.Seat(0)->stagesSeen.clear();
+    world.Seat(0)->WatchWonder();
 
     world.Apply(new VURN::EventBuildWonder(nullptr, 5, nullptr, -1, false));
 
     EXPECT_EQ(world.Reports(), 0) << world.Messages();
-    EXPECT_EQ(world.Seat(0)->stagesSeen, (std::vector<int>{2, 4, 5})) << "batches of 2, 2 and 1";
+    EXPECT_EQ(world.Seat(0)->stagesSeen, (std::vector<int>{2, 4, -1})) << "batches of 2, 2 and 1";
     EXPECT_EQ(world.Seat(0)->DoneTransactionsCount(), 3);
     EXPECT_EQ(image.GetCivilActions(), actions - 3) << "one civil action per batch";
     const std::string after = world.Describe(0);
@@ -65,7 +65,7 @@ TEST(CivilActions, WonderStagesInOneStepOrBatchedByLimitAndActionCard) {
         {"one stage with an action card", 1, 1, true, {1}},
         {"within the limit", 2, 3, false, {2}},
         {"an action card pays the first stage alone", 3, 3, true, {1, 3}},
-        {"more than the wonder lacks", 9, 3, false, {3, 5}},
+        {"more than the wonder lacks", 9, 3, false, {3, -1}},
         {"none", 0, 2, false, {}},
     };
     for (const Case& c : cases) {
@@ -79,15 +79,31 @@ TEST(CivilActions, WonderStagesInOneStepOrBatchedByLimitAndActionCard) {
             image.AddCivilToHand(action, false, -1);
             index = 0;
         }
-        world.Seat(0)->stagesSeen.clear();
+        world.Seat(0)->WatchWonder();
         world.Apply(new VURN::EventBuildWonder(nullptr, c.stages, action, index, false));
         EXPECT_EQ(world.Reports(), 0) << world.Messages();
         EXPECT_EQ(world.Seat(0)->stagesSeen, c.stagesSeen);
         if (!c.stagesSeen.empty()) {
             world.Apply(new VURN::EventUndo(nullptr));
             EXPECT_EQ(image.wonderStagesBuilt, 0) << "one undo step";
+            EXPECT_EQ(world.Seat(0)->DoneTransactionsCount(), 0);
         }
     }
+}
+
+TEST(CivilActions, AWonderDecisionLeftByABatchStopsTheChainThere) {
+    // The reserve pays, but the empty bank has no token for the stages: from
+    // 291 on the player decides how to make up for it before building on.
+    ApplyWorld world(291, kFiveStageWonder);
+    VURN::PlayerImage& image = BuildingFiveStages(world, 2);
+    image.blueBank = 0;
+    image.urbanResources = 20;
+    world.Seat(0)->WatchWonder();
+    world.Apply(new VURN::EventBuildWonder(nullptr, 5, nullptr, -1, false));
+    EXPECT_EQ(world.Seat(0)->DoneTransactionsCount(), 1) << "only the first batch";
+    EXPECT_NE(image.FindUnresolvedAction(VURN::UnresolvedAction::WonderBlueShortage, ""), nullptr);
+    EXPECT_EQ(world.state->GetPhase(), GameSession::PoliticsAndActions::EventsEvaluation);
+    EXPECT_LE(image.wonderStagesBuilt, 2) << "nothing past the first batch";
 }
 
 TEST(CivilActions, BuildingAWonderThatIsNotThereIsRecordedAndAppliesNothing) {

@@ -2,6 +2,8 @@
 // state: who sent it, whose seat it acts for, and whether the rules allow
 // it now. A refused event is recorded and leaves the seats as they were.
 #include "ApplyWorld.h"
+#include "QORProfiles.h"
+#include "VURNProfile.h"
 
 #include <functional>
 
@@ -145,4 +147,30 @@ TEST(ReceiptChecks, CivilActionsWaitForTheActionPhase) {
                        GameSession::PoliticsAndActions::SubStepInternationalAgreement);
     world.Apply(NoUse());
     EXPECT_EQ(world.Seat(0)->DoneTransactionsCount(), 1);
+}
+
+TEST(ReceiptChecks, AnotherSeatsActionPausesTheReplayByTheProfilesSpeed) {
+    struct Case {
+        int replaySpeed;
+        int seat;
+        float pause; // below 0: no pause
+    };
+    const Case cases[] = {{1, 1, 1000}, {2, 1, 2500}, {0, 1, -1}, {1, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replaySpeed * 10 + c.seat);
+        ApplyWorld world;
+        world.session->GetSessionConfig()->gameType = GameSession::GTSinglePlayer;
+        Ptr<VURN::Profile> profile(new VURN::Profile(""));
+        profile->turnReplaySpeedAI = c.replaySpeed;
+        Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->SetActiveProfile(Ptr<QOR::Profile>(profile.get()));
+        world.game->SetProfiles(profiles);
+        world.session->SetTurnPlayer(world.Seat(c.seat));
+        world.state->Act(world.Seat(c.seat));
+        world.Apply(NoUse(), c.seat);
+        EXPECT_EQ(world.state->IsEventBlocked(), c.pause >= 0);
+        if (c.pause >= 0) {
+            EXPECT_EQ(world.state->eventBlockTimer, c.pause);
+        }
+    }
 }

@@ -81,7 +81,9 @@ TEST(StateBase, OpponentsMovesSlowDownUnlessInstantOrReplayedPlainly) {
     Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
     profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
     world.game->SetProfiles(profiles);
-    Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(world.scene.get()));
+    // The base state's rule; the politics-and-actions state further slows
+    // down only the moves of its action phase.
+    Brask::Ptr<GameSession::BaseState> state(new GameSession::BaseState(world.scene.get()));
     VURN::Player* mine = world.players[0].get();
     VURN::Player* theirs = world.players[1].get();
     world.session->SetThisPlayer(mine);

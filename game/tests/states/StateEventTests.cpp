@@ -138,9 +138,11 @@ TEST(StateEvents, ResignationsTutorialCommandsAndEditsFromTheWrongPlaceAreRefuse
     // Neither a tutorial command without a tutorial nor an edit outside edit
     // mode changes anything; both are reported and dropped.
     Brask::Ptr<VURN::EventTutorialCommand> command(new VURN::EventTutorialCommand(world.local, 3));
+    command->SetSendingPlayerID(world.local->GetID());
     world.state->ProcessGameEvent(command);
     Brask::Ptr<VURN::EventEditValues> edit(new VURN::EventEditValues());
     edit->SetPlayer(world.local);
+    edit->SetSendingPlayerID(world.local->GetID());
     world.state->ProcessGameEvent(edit);
     // Edit mode on, but online: still refused.
     world.game->SetEditMode(true);
