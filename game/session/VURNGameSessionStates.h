@@ -202,7 +202,8 @@ public:
 // The politics and action phases of a turn.
 class GameSession::PoliticsAndActions : public GameSession::BaseState {
 public:
-    explicit PoliticsAndActions(GameScene* scene) : BaseState(scene) {}
+    // Out of line: the state's members hold seats and transactions.
+    explicit PoliticsAndActions(GameScene* scene);
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
     bool IsInteractive() override { return true; }

@@ -42,6 +42,8 @@ Brask::String leaderName(const PlayerImage* image) {
 
 } // namespace
 
+PA::PoliticsAndActions(GameScene* gameScene) : BaseState(gameScene) {}
+
 PA::~PoliticsAndActions() {
     replayTextBox = nullptr;
     eventChoiceDialog = nullptr;
