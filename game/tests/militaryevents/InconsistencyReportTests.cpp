@@ -144,8 +144,9 @@ TEST_F(InconsistencyReport, GoesOutOnlyOnlineOncePerKindAndOnlyWithAnEndpoint) {
     EXPECT_NE(seen[1].body.find("Status=B"), std::string::npos) << seen[1].body;
 
     Configure("");
+    const size_t inFlight = Queued();
     EXPECT_FALSE(session->SendInconsistencyReport(Report("C"), "C")) << "no endpoint configured";
-    EXPECT_EQ(Queued(), 0u);
+    EXPECT_EQ(Queued(), inFlight);
 }
 
 TEST_F(InconsistencyReport, APoliticalEventOutsideThePoliticsPhasesIsDroppedAndReportedWithItsName) {

@@ -127,7 +127,9 @@ TEST_P(Defence, AnAggressionOfSevenIsRepelledByStrengthFiveAndABonusOfTwo) {
         EXPECT_TRUE(world.Stats("DEFEND").empty());
         EXPECT_EQ(world.B().DoneTransactionsCount(), 0) << "what the aggression takes cannot be undone";
         ASSERT_EQ(aggressions.size(), 1u);
-        EXPECT_EQ(aggressions.begin()->second, (std::vector<std::pair<int, int>>{{0, 1}}));
+        ASSERT_EQ(aggressions.begin()->second.size(), 1u);
+        EXPECT_EQ(aggressions.begin()->second[0].attacker, world.session->GetPlayerIndex(&world.A()));
+        EXPECT_EQ(aggressions.begin()->second[0].defender, world.session->GetPlayerIndex(&world.B()));
         EXPECT_EQ(state->Acting(), &world.A()) << "the attacker acts next";
     }
 }
