@@ -69,6 +69,14 @@ Brask::String joined(const std::vector<Brask::String>& parts) {
 
 void addStat(GameStats* stats, Brask::Ptr<GameStatsItem> item) { stats->AddItem(item); }
 
+// The phase the turn goes on with once a war is decided.
+void addPhaseAfterWar(GameSession::PoliticsAndActions& state, Transaction* t) {
+    if (state.GetNextPhase() == GameSession::PoliticsAndActions::Politics)
+        state.AddSetPoliticsPhase(t);
+    else
+        t->AddSetPhase(state.GetNextPhase(), true);
+}
+
 } // namespace
 
 // ---- the dispatch of this topic ---------------------------------------------------
@@ -655,10 +663,7 @@ GameSession::PoliticsAndActions::ApplyStealTechnologies(BaseGameEvent* event, Pl
     player->GetPlayerImage()->ResolveWarOverTechnologyTransaction(transaction.get(), war.get(), loser->GetPlayerImage(),
                                                                   choice, true);
     DestroyUnresolvedActionDialog();
-    if (nextPhase == Politics)
-        AddSetPoliticsPhase(transaction.get());
-    else
-        transaction->AddSetPhase(nextPhase, true);
+    addPhaseAfterWar(*this, transaction.get());
     player->PerformTransaction(transaction.get());
     MakeTurnPlayerActive();
     session->UpdateGameSituation(0, player);
@@ -689,12 +694,8 @@ GameSession::PoliticsAndActions::ApplySacrificeUnitInWar(BaseGameEvent* event, P
                                                       unit ? (int)unit->GetStatId() : 0,
                                                       war->GetFirstNumber() - war->GetSecondNumber()));
     const bool decided = session->ResolveCurrentWar(transaction.get());
-    if (decided) {
-        if (nextPhase == Politics)
-            AddSetPoliticsPhase(transaction.get());
-        else
-            transaction->AddSetPhase(nextPhase, true);
-    }
+    if (decided)
+        addPhaseAfterWar(*this, transaction.get());
     DestroyUnresolvedActionDialog();
     player->PerformTransaction(transaction.get());
     if (!decided) {

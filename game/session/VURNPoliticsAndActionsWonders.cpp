@@ -8,6 +8,7 @@
 #include "VURNGraphStats.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNSounds.h"
 
 namespace VURN {
 
@@ -25,6 +26,8 @@ void GameSession::PoliticsAndActions::CheckWonderFinishing(Player* player, bool 
     } else if (player == actingPlayer.get() && image->HasUnresolvedActions()) {
         InitEventEvaluation();
     }
+    if (Sounds* sounds = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr)
+        sounds->FinishWonder(wonder);
     if (session)
         session->GetGraphStats()->AddFinishedWonder(session->GetPlayerIndex(player), Brask::Ptr<Civil>(wonder));
 }

@@ -11,6 +11,7 @@
 #include "netlib.h"
 #include "support/HttpTestServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -138,14 +139,21 @@ TEST_F(InconsistencyReport, GoesOutOnlyOnlineOncePerKindAndOnlyWithAnEndpoint) {
     EXPECT_TRUE(session->SendInconsistencyReport(Report("B"), "B"));
     const std::vector<SeenRequest> seen = WaitForRequests(2);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].method, "POST");
-    EXPECT_EQ(seen[0].target, "/vurn/inconsistency.php");
-    EXPECT_NE(seen[0].body.find("SessionID=5150&Status=A"), std::string::npos) << seen[0].body;
-    EXPECT_NE(seen[1].body.find("Status=B"), std::string::npos) << seen[1].body;
+    // The two transfers run side by side: either may arrive first.
+    std::vector<std::string> tails;
+    for (const SeenRequest& request : seen) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.target, "/vurn/inconsistency.php");
+        const size_t at = request.body.find("SessionID=");
+        tails.push_back(at == std::string::npos ? request.body : request.body.substr(at));
+    }
+    std::sort(tails.begin(), tails.end());
+    EXPECT_EQ(tails, (std::vector<std::string>{"SessionID=5150&Status=A", "SessionID=5150&Status=B"}));
 
     Configure("");
+    const size_t inFlight = Queued();
     EXPECT_FALSE(session->SendInconsistencyReport(Report("C"), "C")) << "no endpoint configured";
-    EXPECT_EQ(Queued(), 0u);
+    EXPECT_EQ(Queued(), inFlight);
 }
 
 TEST_F(InconsistencyReport, APoliticalEventOutsideThePoliticsPhasesIsDroppedAndReportedWithItsName) {

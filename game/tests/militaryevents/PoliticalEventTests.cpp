@@ -2,11 +2,14 @@
 // shipped catalogue: what the defence decides and uses, what an aggression
 // records, the statistics of the hand at the end of a turn, and the events
 // that are refused on receipt because they do not fit the rules state.
+#include "BraskStringManager.h"
 #include "OpenPoliticsState.h"
 #include "SeatMilitaryWorld.h"
 #include "VURNEvents.h"
+#include "VURNGame.h"
 #include "VURNGraphStats.h"
 #include "VURNPlayerImage.h"
+#include "VURNTechSlot.h"
 
 #include <functional>
 
@@ -127,7 +130,9 @@ TEST_P(Defence, AnAggressionOfSevenIsRepelledByStrengthFiveAndABonusOfTwo) {
         EXPECT_TRUE(world.Stats("DEFEND").empty());
         EXPECT_EQ(world.B().DoneTransactionsCount(), 0) << "what the aggression takes cannot be undone";
         ASSERT_EQ(aggressions.size(), 1u);
-        EXPECT_EQ(aggressions.begin()->second, (std::vector<std::pair<int, int>>{{0, 1}}));
+        ASSERT_EQ(aggressions.begin()->second.size(), 1u);
+        EXPECT_EQ(aggressions.begin()->second[0].attacker, world.session->GetPlayerIndex(&world.A()));
+        EXPECT_EQ(aggressions.begin()->second[0].defender, world.session->GetPlayerIndex(&world.B()));
         EXPECT_EQ(state->Acting(), &world.A()) << "the attacker acts next";
     }
 }
@@ -136,6 +141,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Defence,
                          ::testing::Values(DefenceCase{"held", 7, true, true}, DefenceCase{"declined", 7, false, false},
                                            DefenceCase{"too_weak", 8, true, false}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The castle's line names the strength the sacrificed unit really adds:
+// WARRIORS' 1 and the castle's bonus of 2.
+TEST_F(PoliticalEvents, ADefenceBySacrificeLogsTheRealCastleBonus) {
+    Ptr<Brask::StringManager> texts(new Brask::StringManager("EN"));
+    texts->SetText("log-aggression-himeji-defense", "castle adds [n]");
+    world.game->SetStringTable("gameStrings", texts);
+    VURN::Civil* warriors = Civ("WARRIORS");
+    ASSERT_TRUE(Image(world.B()).GetCorrespondingSlot(warriors)->IsManned());
+    Image(world.A()).strengthRating = 7;
+    Image(world.B()).strengthRating = 5;
+    Ptr<VURN::UnresolvedAction> aggression = AwaitDefence(7);
+
+    Ptr<VURN::EventAggresionDefenseWithSacrifice> answer(
+        new VURN::EventAggresionDefenseWithSacrifice(&world.B(), true, warriors));
+    EXPECT_EQ(state->Apply(*answer), State::EventExit::Show);
+    EXPECT_EQ(world.Failures(), 0);
+    EXPECT_EQ(world.Logged("castle adds 3"), 1) << "not the unit's strength plus a fixed 3";
+    EXPECT_TRUE(world.session->GetGraphStats()->aggressions.empty()) << "5 + 1 + 2 repels 7";
+}
 
 TEST_F(PoliticalEvents, AnAggressionCountsInTheGraphSeriesOfItsCard) {
     struct Case {
