@@ -372,7 +372,10 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     Brask::Ptr<CivilCard> rowCard = row && CardRow::validIndex(e->rowSlot) ? row->GetCardBySlotIndex(e->rowSlot) : nullptr;
     if (rowCard)
         focusObject = Brask::Ptr<QOR::Component>(rowCard.get());
-    Civil* card = e->GetCivil();
+    // An identifier names one card of each age: the one lying in the slot is meant.
+    Civil* card = rowCard && rowCard->GetCivil() && rowCard->GetCivil()->GetIdentifier() == e->cardID
+                      ? rowCard->GetCivil()
+                      : e->GetCivil();
     if (!card) {
         session->ConsistencyCheck(false, uskavel ? "VURNETEventUskavelTake - civil is null"
                                                  : "VURNETEventTakeCard - civil is null");
