@@ -25,8 +25,8 @@ GameSession::ReplenishCards::ReplenishCards(GameScene* owner, bool withDiscard) 
 
 GameSession::ReplenishCards::~ReplenishCards() = default;
 
+// The step counter stays as the constructor set it.
 void GameSession::ReplenishCards::Init() {
-    QOR::State::Init();
     if (session && session->GetCardRow())
         session->GetCardRow()->ForgetAllCards();
     Player* turn = session ? session->GetTurnPlayer() : nullptr;
@@ -56,11 +56,14 @@ void GameSession::ReplenishCards::OneStep(float) {
         break;
     case STEP_REFILL: {
         Deck* deck = session->GetActCivilDeck();
-        row->FillEmptySlotsFromDeck(deck);
         const int age = session->GetCurrentAge();
+        // Age A ends at the first refill: what is left of its deck goes to
+        // the discard with the change of age, and age I fills the row.
+        if (age > 0)
+            row->FillEmptySlotsFromDeck(deck);
         const bool deckOut = !deck || deck->GetCardsCount() == 0;
-        // Age A ends at the first refill; a later age when its deck runs
-        // out, as long as the ages to play reach it.
+        // A later age ends when its deck runs out, as long as the ages to
+        // play reach it.
         if (age == 0 || (deckOut && session->GetAgesToPlay() >= age)) {
             Delay(kBeforeNewAgeMs);
             step = STEP_NEW_AGE;

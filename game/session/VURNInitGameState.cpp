@@ -131,8 +131,12 @@ void GameSession::InitGameState::OneStep(float) {
 // row is full or the deck is empty the dealing of the row ends.
 void GameSession::InitGameState::DealRowCard() {
     Game* game = GetVURNGame();
-    if (game && !session->IsLoading())
+    // The music of age A starts with the dealing, once: forcing it again for
+    // every card would restart it.
+    if (game && !session->IsLoading() && !songStarted) {
         game->StartSong(Game::SongType(kAgeASong), true);
+        songStarted = true;
+    }
     const Brask::Ptr<CardRow> row = scene->GetCardRow();
     Deck* deck = scene->GetActCivilDeck();
     Brask::Ptr<CardRowSlot> slot = row ? row->GetFirstFreeSlotFromLeft() : nullptr;

@@ -45,6 +45,7 @@ private:
     void HandOver();
 
     bool entered = false;
+    bool songStarted = false;
 };
 
 } // namespace VURN

@@ -162,12 +162,24 @@ TEST_F(TurnStart, TheEndOfTheLastAgeSetsExtraRoundsOrTheEndMark) {
         StartFirstTurn({.agesToPlay = c.agesToPlay, .flags = c.flags});
         StandInAge(c.agesToPlay, 0);
         VURN::Deck* lastDeck = session->GetActCivilDeck();
+        const int yellow = Seat(1)->GetPlayerImage()->yellowBank;
         Refill();
         EXPECT_EQ(session->GetCurrentAge(), c.agesToPlay + 1);
         EXPECT_EQ(session->GetExtraRounds(), c.extraRounds);
         EXPECT_EQ(session->GameEndsAfterRound(), c.endMark);
+        // The end of the age takes its two yellow tokens, age III's too.
+        EXPECT_EQ(Seat(1)->GetPlayerImage()->yellowBank, yellow - 2);
         if (c.agesToPlay == 3) {
             EXPECT_EQ(session->GetActCivilDeck(), lastDeck);
+            // The next turn's statistics find no discard pile of age 4.
+            session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitPlayerRound(scene.get(), true)), true);
+            ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+            const auto& items = session->GetStats()->GetItems();
+            auto decks = std::find_if(items.rbegin(), items.rend(), [](const auto& item) {
+                return std::string(item->GetText().c_str()).find(" DECKS ") != std::string::npos;
+            });
+            ASSERT_NE(decks, items.rend());
+            EXPECT_TRUE(std::string((*decks)->GetText().c_str()).ends_with(" 0")) << (*decks)->GetText().c_str();
         }
         TearDown();
         SetUp();
