@@ -16,6 +16,8 @@
 #include "VURNPlayerArea.h"
 #include "VURNTransaction.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 namespace {
@@ -38,6 +40,29 @@ int techTypeOf(int type) {
     if (type == A::AChangeBlueTokensFarm)
         return CivilConsts::TT_FARM;
     return type == A::AChangeBlueTokensMine ? CivilConsts::TT_MINE : CivilConsts::TT_LAB;
+}
+
+// A card shown to every opponent of the seat is no longer unseen by them.
+void revealToOpponents(Atomic& a, Player& seat, bool forward) {
+    GameSession* game = gameSession();
+    if (!game || !a.military)
+        return;
+    if (!forward) {
+        // Only the seats that had not seen the card before get it back as unseen.
+        for (int i = 0; i < game->GetPlayersCount() && i < 32; ++i)
+            if (Player* other = game->GetVURNPlayer(i); other && (a.memo1 & (1u << i)) != 0)
+                other->AddUnseenMilitary(a.military);
+        return;
+    }
+    uint32_t unseenBy = 0;
+    for (int i = 0; i < game->GetPlayersCount() && i < 32; ++i)
+        if (Player* other = game->GetVURNPlayer(i); other && other != &seat) {
+            const std::vector<Military*>& unseen = other->GetUnseenMilitaries(a.military->GetAge());
+            if (std::find(unseen.begin(), unseen.end(), a.military) != unseen.end())
+                unseenBy |= 1u << i;
+        }
+    a.memo1 = (int32_t)unseenBy;
+    game->RevealMilitaryForAllPlayersExcept(&seat, a.military);
 }
 
 } // namespace
@@ -327,10 +352,7 @@ void Player::boardCardChange(Atomic& a, Player& seat, bool forward, bool) {
             seat.CheckColoniesAchievement();
         break;
     case A::ARevealMilitaryToOpponents:
-        if (forward)
-            game->RevealMilitaryForAllPlayersExcept(&seat, a.military);
-        else
-            game->UnrevealMilitaryForAllPlayersExcept(&seat, a.military);
+        revealToOpponents(a, seat, forward);
         break;
 
     // ---- decisions and their reminders ----

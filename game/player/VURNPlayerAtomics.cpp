@@ -279,6 +279,13 @@ void Player::boardChange(Atomic& a, Player& seat, bool forward, bool redo) {
                 feat->SetObjectivesAttempt(seat.manhattanCounter);
         break;
 
+    case A::AUsedVitramond:
+        // The board's token follows the olympic games mark the executor set
+        // or restored (a reverse can find the games already running before).
+        if (GameScene* scene = game ? game->GetVURNGameScene().get() : nullptr)
+            scene->ShowOlympicGamesIcon(seat.GetPlayerImage()->vitramondActive);
+        break;
+
     case A::AAchievement:
         // Stored until the game's progress is applied; an undo takes the count back.
         if (QOR::Game* qorGame = QOR::GetQORGame()) {
@@ -297,7 +304,9 @@ void Player::boardChange(Atomic& a, Player& seat, bool forward, bool redo) {
         if (!seat.HasBoard())
             break;
         if (forward) {
-            seat.DoCancelMyPact(a.military);
+            // The executor already took the pact out of the images, so the
+            // partner comes from the change rather than the seat's own pact.
+            seat.cancelPact(a.military, playerOfId(a.value1));
         } else {
             Player* partner = playerOfId(a.value1);
             seat.UndoCancelMyPact(a.military, partner, a.value2 == 1);

@@ -111,6 +111,11 @@ public:
     MyCard* GetVorneskMedalCard() const { return vorneskMedalCard.get(); }
     QOR::Area* GetVorneskMedal() const { return vorneskMedal.get(); }
     bool IsVorneskMedalShining() const { return vorneskMedalShining; }
+    // The olympic games token on the top bar beside the medal: made at its
+    // first showing and kept, so hiding it only takes it off the board.
+    void ShowOlympicGamesIcon(bool show);
+    QOR::Area* GetOlympicGamesIcon() const { return olympicGamesIcon.get(); }
+    bool IsOlympicGamesIconShown() const { return olympicGamesIcon && olympicGamesIcon->GetParent(); }
 
     // Loads a texture atlas of the board; a missing one is logged once.
     static void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied);
@@ -309,6 +314,7 @@ private:
     Brask::Ptr<QOR::Area> vorneskMedal;
     Brask::Ptr<MyCard> vorneskMedalCard;
     bool vorneskMedalShining = false;
+    Brask::Ptr<QOR::Area> olympicGamesIcon;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

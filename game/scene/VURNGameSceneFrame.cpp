@@ -17,6 +17,7 @@ namespace {
 constexpr float kAwakeSeconds = 300;
 constexpr const char* kMedal = "GameScene/vornesk-medal.png";
 constexpr const char* kMedalShine = "GameScene/vornesk-medal-shine.png";
+constexpr const char* kOlympicGames = "GameScene/olympic_games_token.png";
 }
 
 bool GameScene::update(float dt) {
@@ -136,6 +137,22 @@ void GameScene::ShineVorneskMedal(bool shine) {
     vorneskMedalShining = shine;
     if (vorneskMedal)
         vorneskMedal->SetTexture(shine ? kMedalShine : kMedal);
+}
+
+void GameScene::ShowOlympicGamesIcon(bool show) {
+    if (!show) {
+        if (olympicGamesIcon)
+            olympicGamesIcon->RemoveFromParent();
+        return;
+    }
+    if (!olympicGamesIcon) {
+        olympicGamesIcon = new QOR::Area(kOlympicGames, QOR::Area::BgImage);
+        olympicGamesIcon->SetSize(70, 70);
+        olympicGamesIcon->SetPivot(0.5f, 0.5f);
+        olympicGamesIcon->AcceptTap(false);
+    }
+    if (topBar && !olympicGamesIcon->GetParent())
+        topBar->Add(Brask::Ptr<QOR::Component>(olympicGamesIcon.get()), topBar->GetWidth() - 140, INFO_HEIGHT / 2);
 }
 
 bool GameScene::ProcessNetMessage(const Brask::NetMessage&) { return false; }
