@@ -647,7 +647,7 @@ public:
     // Played against the computer, a campaign or a tutorial.
     bool IsSinglePlayer() const;
     // Never in a single-player game.
-    virtual bool IsChatEnabled();
+    bool IsChatEnabled() override;
     // A spectator stays when the spectated seat goes to the computer.
     bool LeaveSessionWhenThisPlayerReplacedByAI() override;
     // Watching an online game that is still running, as someone.
