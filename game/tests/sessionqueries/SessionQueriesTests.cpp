@@ -17,13 +17,16 @@ using VURN::GameSession;
 
 namespace {
 
+Ptr<Brask::Config> Yaml(const std::string& text) {
+    return Brask::Config::LoadFromYamlString(text.c_str(), (int)text.size());
+}
+
 class SessionQueries : public TurnsTest::SessionWorld {
 protected:
     Ptr<QOR::State> PoliticsState() { return Ptr<QOR::State>(new GameSession::PoliticsAndActions(nullptr)); }
     Ptr<QOR::State> EvaluationState() { return Ptr<QOR::State>(new GameSession::EventEvaluation(nullptr)); }
     Ptr<VURN::Military> Definition(const char* id) {
-        Ptr<VURN::Military> card(new VURN::Military(*Brask::Config::LoadFromYamlString(
-            (std::string("{id: ") + id + ", statId: 7}").c_str(), -1)));
+        Ptr<VURN::Military> card(new VURN::Military(*Yaml(std::string("{id: ") + id + ", statId: 7}")));
         definitions.push_back(card);
         return card;
     }
@@ -170,11 +173,11 @@ TEST_F(SessionQueries, SinglePlayerGamesOfferNoChat) {
 
 TEST_F(SessionQueries, FlagsSpectatingAndLoadingState) {
     AddSeats(2);
-    config->flags = Brask::Config::LoadFromYamlString("{scenarioName: rome, count: 3}", -1);
+    config->flags = Yaml("{scenarioName: rome, count: 3}");
     EXPECT_EQ(session->GetFlagStringValue("scenarioName"), Brask::String("rome"));
     EXPECT_EQ(session->GetFlagStringValue("missing"), Brask::String());
     Ptr<VURN::ConfigPlayer> record(new VURN::ConfigPlayer());
-    record->flags = Brask::Config::LoadFromYamlString("{team: red, mark: ''}", -1);
+    record->flags = Yaml("{team: red, mark: ''}");
     config->configPlayers.push_back(record);
     EXPECT_TRUE(session->AnyoneHasThisStringFlag("team", "red"));
     EXPECT_FALSE(session->AnyoneHasThisStringFlag("team", "blue"));
