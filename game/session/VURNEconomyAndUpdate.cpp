@@ -34,6 +34,16 @@ const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 // The text of "age" followed by the age as a decimal number.
 Brask::String AgeName(int age) { return GameText(Brask::String::Format("age%d", age).c_str()); }
 
+// One line of the game log, one step further in than the lines around it.
+void LogIndented(GameScene* scene, const Brask::String& text) {
+    if (!scene)
+        return;
+    QOR::LogArea* log = scene->GetLogArea();
+    log->Indent();
+    log->AddLogEntry(text);
+    log->UnIndent();
+}
+
 // The rules card whose effect skips a military draw.
 const char* const kSkipDrawEvent = "POLITICS_OF_STRENGTH";
 
@@ -187,9 +197,7 @@ void GameSession::EconomyAndUpdate::StepLeaderCulture(Player* player) {
 
     if (im.HasALeader("ORVEL_HALDECK") && im.haldeckUsed <= 0) {
         player->DoChangeCulture(3);
-        Indent();
-        Log(GameText("log-upkeep-culture-from-leader", 3, im.leader->GetMsgName()));
-        UnIndent();
+        LogIndented(scene, GameText("log-upkeep-culture-from-leader", 3, im.leader->GetMsgName()));
         AddStat(stats->Get("HALD_CULT", 3));
     }
     if (im.HasALeader("WELMAR_TEMRIC")) {
@@ -311,9 +319,7 @@ void GameSession::EconomyAndUpdate::StepFood(Player* player) {
         famine = 0;
         Log(GameText("log-upkeep-food-prod", who(player), (int)im.food, GetBonusNumber(foodHarvested)));
         if (foodHarvested < foodProduction) {
-            Indent();
-            Log(GameText("log-upkeep-food-blue-problem", foodProduction, foodHarvested));
-            UnIndent();
+            LogIndented(scene, GameText("log-upkeep-food-blue-problem", foodProduction, foodHarvested));
         }
         UpdateInfoBox(player);
         step = kResources;
@@ -337,9 +343,7 @@ void GameSession::EconomyAndUpdate::StepConsumption(Player* player) {
         line.Append(GameText("log-upkeep-food-details-famine", foodHarvested, im.GetCurrentConsumption(), foodConsumed));
     Log(line);
     if (foodHarvested < foodProduction) {
-        Indent();
-        Log(GameText("log-upkeep-food-blue-problem", foodProduction, foodHarvested));
-        UnIndent();
+        LogIndented(scene, GameText("log-upkeep-food-blue-problem", foodProduction, foodHarvested));
     }
     if (famine >= 1) {
         // Famine costs 4 culture per missing food; the total never drops below 0.
@@ -361,9 +365,7 @@ void GameSession::EconomyAndUpdate::StepResources(Player* player) {
             sounds->ProduceResources(player);
     Log(GameText("log-upkeep-res-prod", who(player), (int)im.resources, GetBonusNumber(resourcesProduced)));
     if (resourcesProduced < resourceProduction) {
-        Indent();
-        Log(GameText("log-upkeep-res-blue-problem", resourceProduction, resourcesProduced));
-        UnIndent();
+        LogIndented(scene, GameText("log-upkeep-res-blue-problem", resourceProduction, resourcesProduced));
     }
     GameStats* stats = session->GetStats();
     if (im.HasALeader("VIRANDA"))
@@ -400,9 +402,7 @@ void GameSession::EconomyAndUpdate::StepCulture(Player* player) {
         // One key per value of the flag; the key is looked up, never formatted.
         const Brask::String key =
             Brask::String::Format("log-upkeep-culture-thirded%d", player->GetFlagIntValue("cultureThirded"));
-        Indent();
-        Log(GameText(key.c_str()));
-        UnIndent();
+        LogIndented(scene, GameText(key.c_str()));
     }
     Delay(PauseFor(player, 400, 150));
     UpdateInfoBox(player);

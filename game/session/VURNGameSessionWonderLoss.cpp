@@ -16,6 +16,21 @@ namespace {
 
 const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
+// The rewards a flagged player simply gains, in the order they are tested.
+struct Gain {
+    const char* flag;
+    const char* key;
+    void (*apply)(Player& player, int amount);
+};
+
+const Gain kGains[] = {
+    {"wonderDiscCult", "log-wdisc-cult", [](Player& p, int v) { p.DoChangeCulture(v); }},
+    {"wonderDiscSci", "log-wdisc-sci", [](Player& p, int v) { p.DoScoreScience(v); }},
+    {"wonderDiscFood", "log-wdisc-food", [](Player& p, int v) { p.DoChangeFood(v); }},
+    {"wonderDiscRes", "log-wdisc-res", [](Player& p, int v) { p.DoChangeResources(v); }},
+    {"wonderDiscStr", "log-wdisc-str", [](Player& p, int v) { p.SetStrengthBonus(p.GetStrengthBonus() + v); }},
+};
+
 } // namespace
 
 void GameSession::WonderWasDiscarded(Civil* wonder) {
@@ -34,31 +49,12 @@ void GameSession::WonderWasDiscarded(Civil* wonder) {
         Player* p = GetVURNPlayer(i);
         if (!p)
             continue;
-        if (p->HasFlag("wonderDiscCult")) {
-            const int v = p->GetFlagIntValue("wonderDiscCult");
-            p->DoChangeCulture(v);
-            log(GameText("log-wdisc-cult", who(p), v, name));
-        }
-        if (p->HasFlag("wonderDiscSci")) {
-            const int v = p->GetFlagIntValue("wonderDiscSci");
-            p->DoScoreScience(v);
-            log(GameText("log-wdisc-sci", who(p), v, name));
-        }
-        if (p->HasFlag("wonderDiscFood")) {
-            const int v = p->GetFlagIntValue("wonderDiscFood");
-            p->DoChangeFood(v);
-            log(GameText("log-wdisc-food", who(p), v, name));
-        }
-        if (p->HasFlag("wonderDiscRes")) {
-            const int v = p->GetFlagIntValue("wonderDiscRes");
-            p->DoChangeResources(v);
-            log(GameText("log-wdisc-res", who(p), v, name));
-        }
-        if (p->HasFlag("wonderDiscStr")) {
-            const int v = p->GetFlagIntValue("wonderDiscStr");
-            p->SetStrengthBonus(p->GetStrengthBonus() + v);
-            log(GameText("log-wdisc-str", who(p), v, name));
-        }
+        for (const Gain& gain : kGains)
+            if (p->HasFlag(gain.flag)) {
+                const int v = p->GetFlagIntValue(gain.flag);
+                gain.apply(*p, v);
+                log(GameText(gain.key, who(p), v, name));
+            }
         if (p->HasFlag("wonderDiscStealStr")) {
             // Not limited: the local player's bonus may go below 0.
             const int v = p->GetFlagIntValue("wonderDiscStealStr");

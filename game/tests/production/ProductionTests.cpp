@@ -3,9 +3,11 @@
 // wait before a pass-and-play hand-over and the hand-over itself.
 #include "ProductionWorld.h"
 
+#include "QORProfiles.h"
 #include "VURNButtonRound.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNProfile.h"
 
 namespace {
 
@@ -345,6 +347,35 @@ TEST(Production, TheStateOfTheCivilisationEarnsItsFeats) {
     EXPECT_TRUE(w.A().HasFeat("hadMovies")) << "an age-III theater is manned";
     EXPECT_FALSE(w.A().HasFeat("noCult")) << "the buildings give culture";
     EXPECT_FALSE(w.A().HasFeat("musketeers"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace ProductionTest;
+
+TEST(Production, ReplayOnTapHoldsAComputerPlayersUpkeepUntilAnyTap) {
+    ProductionWorld w;
+    w.game->SetHeadless(false);
+    Ptr<VURN::Profile> profile(new VURN::Profile(""));
+    profile->turnReplaySpeedAI = VURN::Profile::TRS_ON_TAP;
+    Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    profiles->SetActiveProfile(Ptr<QOR::Profile>(profile.get()));
+    w.game->SetProfiles(profiles);
+    w.session->SetTurnPlayer(&w.B());
+    w.Start();
+    ASSERT_GE(w.RunUntil(Upkeep::kWaitForContinue, 300000), 0);
+
+    EXPECT_TRUE(w.state->IsWaitingForContinue());
+    ASSERT_NE(w.state->GetInfoBox(), nullptr) << "the turn's log lines show over the player's board";
+    EXPECT_EQ(w.state->GetInfoBox()->GetParent(), w.B().GetPlayerDesk());
+    EXPECT_EQ(w.RunToEnd(20000), -1);
+    EXPECT_TRUE(w.Tap(w.scene->GetRootArea())) << "any tap ends the wait";
+    EXPECT_GE(w.RunToEnd(2000), 0);
+    EXPECT_EQ(w.session->GetTurnPlayer(), w.players[0].get()) << "seat order wraps round";
+    EXPECT_EQ(w.state->GetInfoBox(), nullptr);
+    EXPECT_FALSE(w.scene->GetLogArea()->GetLog()->transcriptEnabled);
 }
 
 } // namespace
