@@ -45,6 +45,7 @@ public:
     // Sent as the value editor sends it; the state applies it.
     void Apply(VURN::BaseGameEvent* event) {
         event->SetPlayer(&seat);
+        event->SetSendingPlayerID(seat.GetID());
         state->ProcessGameEvent(Ptr<QOR::BaseGameEvent>(event));
     }
     void EditRow(int slot, int operation) {
