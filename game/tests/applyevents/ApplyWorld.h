@@ -139,16 +139,8 @@ public:
 
     TestSeat* Seat(int i) const { return players[(size_t)i].get(); }
     VURN::PlayerImage& Image(int i) const { return *players[(size_t)i]->GetPlayerImage(); }
-    VURN::Civil* Civ(const char* id) const {
-        VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
-    VURN::Military* Mil(const char* id) const {
-        VURN::Military* card = loader->TouchCertainMilitary(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
+    VURN::Civil* Civ(const char* id) const { return VURNTest::CertainCivil(*loader, id); }
+    VURN::Military* Mil(const char* id) const { return VURNTest::CertainMilitary(*loader, id); }
     // The special technology of a type and age.
     VURN::Civil* SpecTech(int type, int age) const {
         for (const Ptr<VURN::Civil>& civil : loader->GetCivils())

@@ -119,4 +119,16 @@ inline std::vector<std::string> IdentifiersOf(const VURN::Deck& deck, bool (VURN
     return ids;
 }
 
+// A card of the loaded catalogue by identifier; a missing one fails the test.
+inline VURN::Civil* CertainCivil(VURN::DataLoader& loader, const char* id) {
+    VURN::Civil* card = loader.TouchCertainCivil(Brask::String(id));
+    EXPECT_NE(card, nullptr) << id;
+    return card;
+}
+inline VURN::Military* CertainMilitary(VURN::DataLoader& loader, const char* id) {
+    VURN::Military* card = loader.TouchCertainMilitary(Brask::String(id));
+    EXPECT_NE(card, nullptr) << id;
+    return card;
+}
+
 } // namespace VURNTest

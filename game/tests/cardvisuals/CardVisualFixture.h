@@ -86,16 +86,8 @@ protected:
 
     virtual VURN::GameSession* NewSession() { return new VURN::GameSession(game.get()); }
     VisualGame& Game() { return static_cast<VisualGame&>(*game); }
-    VURN::Civil* Civ(const char* id) const {
-        VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
-    VURN::Military* Mil(const char* id) const {
-        VURN::Military* card = loader->TouchCertainMilitary(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
+    VURN::Civil* Civ(const char* id) const { return VURNTest::CertainCivil(*loader, id); }
+    VURN::Military* Mil(const char* id) const { return VURNTest::CertainMilitary(*loader, id); }
 
     // Loads the pictures of the rom tree; released before the device stops.
     std::unique_ptr<Brask::ResourceManager> resources;

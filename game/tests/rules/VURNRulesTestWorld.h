@@ -83,16 +83,8 @@ public:
         game = nullptr;
     }
 
-    VURN::Civil* Civ(const char* id) const {
-        VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
-    VURN::Military* Mil(const char* id) const {
-        VURN::Military* card = loader->TouchCertainMilitary(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
+    VURN::Civil* Civ(const char* id) const { return VURNTest::CertainCivil(*loader, id); }
+    VURN::Military* Mil(const char* id) const { return VURNTest::CertainMilitary(*loader, id); }
     VURN::PlayerImage& Image(int seat) const { return *players[(size_t)seat]->GetPlayerImage(); }
     VURN::Player* Seat(int seat) const { return players[(size_t)seat].get(); }
 

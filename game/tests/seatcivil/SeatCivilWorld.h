@@ -86,11 +86,7 @@ public:
     VURN::HandManager& Hand(int i = 0) { return *players[(size_t)i]->GetHandManager(); }
     VURN::TokenBanks& Banks(int i = 0) { return *players[(size_t)i]->GetPlayerArea()->GetTokenBanks(); }
 
-    VURN::Civil* Civ(const char* id) const {
-        VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
+    VURN::Civil* Civ(const char* id) const { return VURNTest::CertainCivil(*loader, id); }
     // The first civil card of the age for which `pick` answers true.
     template <typename Pick> VURN::Civil* CivOfAge(int age, Pick pick) const {
         for (const Ptr<VURN::Civil>& civil : loader->GetCivils())

@@ -112,16 +112,8 @@ public:
     VURN::PlayerArea& Area(int seat = 0) { return *areas[(size_t)seat]; }
     VURN::PlayerImage& Image(int seat = 0) { return *players[(size_t)seat]->GetPlayerImage(); }
 
-    VURN::Civil* Civ(const char* id) const {
-        VURN::Civil* card = loader->TouchCertainCivil(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
-    VURN::Military* Mil(const char* id) const {
-        VURN::Military* card = loader->TouchCertainMilitary(Brask::String(id));
-        EXPECT_NE(card, nullptr) << id;
-        return card;
-    }
+    VURN::Civil* Civ(const char* id) const { return VURNTest::CertainCivil(*loader, id); }
+    VURN::Military* Mil(const char* id) const { return VURNTest::CertainMilitary(*loader, id); }
     Ptr<VURN::CivilCard> Card(const char* id) const { return Ptr<VURN::CivilCard>(new VURN::CivilCard(Civ(id))); }
     Ptr<VURN::MilitaryCard> MilCard(const char* id) const {
         return Ptr<VURN::MilitaryCard>(new VURN::MilitaryCard(Mil(id)));
