@@ -675,6 +675,12 @@ public:
 
     // ---- wonder loss ----
 
+    // ---- event effects ----
+
+    // ---- pacts and colonisation ----
+
+    // ---- end of game, results and resignation ----
+
 protected:
     // The hand-over scene and, with reload, the seat whose turn it is.
     void PreparePassAndPlay();
@@ -768,6 +774,12 @@ protected:
     // Session queries.
 
     // Wonder loss.
+
+    // Event effects.
+
+    // Pacts and colonisation.
+
+    // End of game, results and resignation.
 };
 
 // The running game session, or null when no game runs or the game object
