@@ -102,16 +102,16 @@ bool AI::TreeNode::IsBoosterCard(const Civil* card) {
     if (!card)
         return false;
     switch (card->GetActionType()) {
-    case AT_CULTURE:
-    case AT_SCIENCE:
-    case AT_RESOURCES:
-    case AT_FOOD:
-    case AT_MIL_DISCOUNT:
-    case AT_MIL_BOOST:
-    case AT_CULT_BOOST:
-    case AT_CULTURAL_HERITAGE:
-    case AT_STOCK_PILE:
-    case AT_RESERVES:
+    case CivilConsts::AT_CULTURE:
+    case CivilConsts::AT_SCIENCE:
+    case CivilConsts::AT_RESOURCES:
+    case CivilConsts::AT_FOOD:
+    case CivilConsts::AT_MIL_DISCOUNT:
+    case CivilConsts::AT_MIL_BOOST:
+    case CivilConsts::AT_CULT_BOOST:
+    case CivilConsts::AT_CULTURAL_HERITAGE:
+    case CivilConsts::AT_STOCK_PILE:
+    case CivilConsts::AT_RESERVES:
         return true;
     default:
         return false;
@@ -502,7 +502,7 @@ void AI::TreeNode::expandHand(PlayerImage& image) {
         Civil* card = image.civilHand[(size_t)index].civil;
         if (!card || !card->IsAction() || !IsBoosterCard(card) || !image.CanPlayAction(card, index, false))
             continue;
-        if (card->GetActionType() == AT_RESERVES) {
+        if (card->GetActionType() == CivilConsts::AT_RESERVES) {
             AddChildAction(level, Turn::PLAY_BOOSTER_CARD, 1, index, false);
             AddChildAction(level, Turn::PLAY_BOOSTER_CARD, 2, index, false);
         } else {
