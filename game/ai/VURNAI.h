@@ -25,11 +25,6 @@ public:
     // about the event decks (VURNAITreeNode.h, VURNAITurnDescription.h,
     // VURNAIPreparedEvents.h).
     class TreeNode;
-    class WeightedTreeNode;
-    class AggressionTreeNode;
-    class StealBlueTechTreeNode;
-    class ColonizationTreeNode;
-    class MilDiscardTreeNode;
     class TurnDescription;
     class PreparedEvents;
     // The decision nodes (VURNAISpecialNodes.h).
