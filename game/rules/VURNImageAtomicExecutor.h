@@ -62,6 +62,8 @@ private:
     static void restoreRemoved(std::vector<std::pair<PlayerImage*, Atomic*>>& removed);
     PlayerImage* imageOf(int32_t playerId);
     bool fail(Atomic& atomic, const char* message);
+    // Through the world, which decides how a fault is reported.
+    void report(const char* message);
 
     AtomicWorld* world;
     bool inTransaction = false;
