@@ -6,16 +6,29 @@
 #include "BraskRefCount.h"
 #include "BraskSoftLink.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 namespace VURN {
 
+class CardRowImage;
 class Player;
 
 class AI : public Brask::RefCount {
 public:
     // Where the opponents' thinking time goes (VURNAITimer.h).
     class Timer;
+    // The search: its node, one action of a searched turn and the belief
+    // about the event decks (VURNAITreeNode.h, VURNAITurnDescription.h,
+    // VURNAIPreparedEvents.h).
+    class TreeNode;
+    class TurnDescription;
+    class PreparedEvents;
+
+    // Entries of the random array: the random taking costs of card-row
+    // slots 0-12; 9-11 and 12 are read by other estimates too.
+    static constexpr int kRandomArraySize = 13;
 
     // `difficulty` 0, 1 or 2 (2 strongest); the seat owns the opponent.
     AI(Player* player, int difficulty);
@@ -40,10 +53,62 @@ public:
     virtual bool PlayPoliticAction() { return false; }
     virtual bool PlayCivilOrMilitaryAction() { return false; }
 
+    // ---- search ----
+    // Keeps the root while its image of this player and its card row still
+    // match the live game; otherwise builds a new root from the live images
+    // (and a new belief), reseeds the generator and fills the random array.
+    // False when no root can be built (no running game or seat).
+    bool CheckAndCreateRootNode();
+    // The node being played becomes the root; the rest of the tree goes.
+    void UpdateRoot(TreeNode* node);
+    // Drops the tree (the end of the turn).
+    void ReleaseRoot();
+    TreeNode* GetRoot() const;
+    // Installs a root built elsewhere (a decision search).
+    void SetRoot(TreeNode* node);
+    // The move chosen and being sent; kept until the next root update.
+    TreeNode* GetMoveBeingPlayed() const;
+    void SetMoveBeingPlayed(TreeNode* node);
+    // The live card row's image itself, not a copy; null without a game.
+    static Brask::Ptr<CardRowImage> GetCurrentCardRowImage();
+    // The visits the root must reach, by the current age and the difficulty.
+    int GetIterationsCount() const;
+    // Fresh draws for the random array.
+    void FillRandomArray();
+    float GetRandomArrayEntry(int index) const;
+    const std::array<float, kRandomArraySize>& GetRandomArray() const { return randomArray; }
+    // One draw in [0, 1) of the opponent's generator (the game object's
+    // second one); 0 without a game.
+    static float DrawRandom();
+    // Reseeds the opponent's generator from the game seed, this seat's
+    // creation index and the number of events applied, so that a reloaded
+    // game searches as the uninterrupted one did.
+    void ReseedRandom();
+    // Nodes alive of this opponent's searches.
+    int GetLiveNodeCount() const { return liveNodes; }
+    void NodeCreated() { ++liveNodes; }
+    void NodeDestroyed() { --liveNodes; }
+
+    // The one place the search scores a position. Without an installed
+    // evaluation the node's own Evaluate answers; tests install a scripted one.
+    using LeafEvaluation = std::function<float(TreeNode& node, bool nextEventResolved, bool turnUnfinished,
+                                               bool refreshEnemyCache, bool resignationCheck)>;
+    void SetLeafEvaluation(LeafEvaluation evaluation) { leafEvaluation = std::move(evaluation); }
+    float EvaluateLeaf(TreeNode& node, bool nextEventResolved, bool turnUnfinished, bool refreshEnemyCache,
+                       bool resignationCheck);
+
 private:
     // The seat owns the opponent; the opponent only links back.
     Brask::SoftLinkPtr<Player> player;
     int32_t difficulty;
+
+    // The search tree and the move being sent. Only the opponent's own
+    // source file, which knows the node type, copies or releases them.
+    Brask::Ptr<TreeNode> root;
+    Brask::Ptr<TreeNode> moveBeingPlayed;
+    int32_t liveNodes = 0;
+    std::array<float, kRandomArraySize> randomArray{};
+    LeafEvaluation leafEvaluation;
 };
 
 } // namespace VURN

@@ -1,0 +1,197 @@
+#pragma once
+// One node of the computer opponent's search: one action of the searched
+// turn (the root: the position before it), with its own view of the game
+// (every seat's rules image, the card row, the belief about the event
+// decks) and the statistics the upper-confidence-bound search backs up.
+// A parent owns its children; children share the parent's objects until
+// their own move changes one, which they copy first. Nothing here touches
+// the live game.
+#include "BraskRefCount.h"
+#include "VURNAI.h"
+#include "VURNAIPreparedEvents.h"
+#include "VURNAITurnDescription.h"
+#include "VURNCardRow.h"
+#include "VURNPlayerImage.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace VURN {
+
+class Atomic;
+class Civil;
+class Player;
+class Transaction;
+
+class AI::TreeNode : public Brask::RefCount {
+public:
+    // Seats a node keeps an image for, indexed by the seat's creation index.
+    static constexpr int kSeats = 4;
+    using Images = std::array<Brask::Ptr<PlayerImage>, kSeats>;
+    // The live-node count above which the root's weakest child is pruned.
+    static constexpr int kMaxLiveNodes = 39999;
+    // Iterations one call of the incremental search runs.
+    static constexpr int kIterationsPerCall = 50;
+    // The best value of a node nothing was backed up through.
+    static constexpr float kNoValue = -2147483648.0f;
+
+    // ---- search tree and driver ----
+
+    // A root: the owner's player, the given card row and belief, and a
+    // fresh copy of every playing seat's live image from the session's pool.
+    TreeNode(AI* owner, Brask::Ptr<CardRowImage> cardRow, Brask::Ptr<PreparedEvents> preparedEvents);
+    // A child: a new description of the action after `previous`; nothing
+    // simulated yet (no images, no card row).
+    TreeNode(AI* owner, Brask::Ptr<TurnDescription> previous, int level, TurnDescription::Action action, int value1,
+             int value2, bool flag);
+    ~TreeNode() override;
+
+    // Called on the root: runs search iterations (all of the budget with
+    // `allAtOnce`, else one quantum) and answers the chosen child once the
+    // search is complete, else null. `evaluationFlag` goes unchanged to
+    // every leaf evaluation.
+    Brask::Ptr<TreeNode> SelectNextMove(bool evaluationFlag, bool allAtOnce);
+    // The child to descend into (greatest selection value, first of
+    // equals; exhausted and out-of-order children skipped), or null.
+    Brask::Ptr<TreeNode> Select(float rootEvaluation);
+    // The selection value of this child under a parent with `parentVisits`.
+    float CalculateUctValue(float rootEvaluation, int parentVisits);
+    // The visited child with the highest weighted value for a root value
+    // of 0 (first of equals); null when no child was visited.
+    TreeNode* GetBestChild();
+    int GetAllVisitsCount() const { return visitCount; }
+    // Recounts the derived values of every image the node holds.
+    void RecountAllStats();
+    // Marks every child's action as in order: the node became the root, so
+    // its children start a new chain.
+    void ResetTurnOrder();
+    // The opponent's own image, or the given seat's, in this position;
+    // null when the node is not simulated yet or the seat has no image.
+    const PlayerImage* GetPlayerImage() const;
+    const PlayerImage* GetPlayerImage(const Player* seat) const;
+    PlayerImage* GetActingImage() const;
+    // The action cost of entering `child` from this node (the path cost
+    // the search subtracts from a leaf's value); `rootRow` is the search
+    // root's card row, where a taken card is looked up.
+    float GetActionCost(const TreeNode& child, const CardRowImage* rootRow) const;
+    // The node's trace line (action and cards); `checkOrder` judges the
+    // order once more (diagnostics only).
+    std::string Trace(const PlayerImage* image, const CardRowImage* cardRow, bool checkOrder) const;
+
+    // Appends a child; removes one (its subtree goes with it unless held).
+    void AddChild(Brask::Ptr<TreeNode> child) { children.push_back(std::move(child)); }
+    void RemoveChild(const TreeNode* child);
+    // Builds a child of this node after its description and appends it.
+    TreeNode* AddChildAction(int level, TurnDescription::Action action, int value1, int value2, bool flag);
+
+    AI* GetOwner() const { return owner; }
+    Player* GetPlayer() const { return player; }
+    TurnDescription* GetDescription() const { return description.get(); }
+    const Brask::Ptr<TurnDescription>& GetDescriptionPtr() const { return description; }
+    // The action code; -1 for a root.
+    int GetActionCode() const { return description ? (int)description->GetAction() : -1; }
+    int GetLevel() const { return level; }
+    bool IsExhausted() const { return exhausted; }
+    void SetExhausted(bool value) { exhausted = value; }
+    void SetColonisation(bool value) { colonisation = value; }
+    float GetBestValue() const { return bestValue; }
+    int GetDeepestLevel() const { return deepestLevel; }
+    // Adds one back-up through the node.
+    void BackUp(float value, int leafLevel);
+    // One more visit without a value (the root's once per driver call).
+    void AddVisit() { ++visitCount; }
+    bool HasSciencePrize() const { return sciencePrizeAvailable; }
+    void SetSciencePrize(bool value) { sciencePrizeAvailable = value; }
+    std::vector<Brask::Ptr<TreeNode>>& GetChildren() { return children; }
+    const std::vector<Brask::Ptr<TreeNode>>& GetChildren() const { return children; }
+    Images& GetImages() { return images; }
+    const Images& GetImages() const { return images; }
+    // The image at a seat index 0-3; null outside or when there is none.
+    PlayerImage* GetImageAt(int seat) const;
+    const Brask::Ptr<CardRowImage>& GetCardRow() const { return cardRow; }
+    void SetCardRow(Brask::Ptr<CardRowImage> row) { cardRow = std::move(row); }
+    const Brask::Ptr<PreparedEvents>& GetPreparedEvents() const { return preparedEvents; }
+    void SetPreparedEvents(Brask::Ptr<PreparedEvents> events) { preparedEvents = std::move(events); }
+    // Whether the node's view was filled (a root, or a simulated child).
+    bool IsSimulated() const { return cardRow != nullptr; }
+    std::map<int32_t, std::vector<int32_t>>& GetPerActionLists() { return perActionLists; }
+
+    // The eleven virtual operations, in slot order (the destructor first).
+    // The bodies of Expand, ResolveEventImmidiately and UpdateGameState
+    // are move generation's and simulation's.
+    // A child's value relative to the root: best value minus the root's
+    // evaluation in the base class.
+    virtual float GetWeightedValue(float rootEvaluation);
+    // The order flag of the node's description (true for a root).
+    virtual bool IsOrderCorrect();
+    // Diagnostics of the chosen result; nothing in the base class.
+    virtual void TraceResult(float) {}
+    // Appends the node's children (the actions possible next); true but
+    // after a rebuild that found nothing.
+    virtual bool Expand();
+    // Whether the next event counts as resolved for the leaf's evaluation.
+    virtual bool ResolveEventImmidiately(Brask::Ptr<TreeNode> leaf);
+    virtual bool IsColonisation() { return colonisation; }
+    virtual bool IsWarEvaluation() { return false; }
+    virtual bool IsDiscardPhase() { return false; }
+    // Takes the parent's view over, copies what the action changes and
+    // applies the action to the copies; `scratch` is empty on entry and exit.
+    virtual void UpdateGameState(Brask::Ptr<PlayerImage>* parentImages, Brask::Ptr<CardRowImage> parentCardRow,
+                                 Brask::Ptr<PreparedEvents> parentEvents, Transaction* scratch);
+
+    // ---- move generation ----
+
+    // ---- simulation ----
+
+    // ---- politics and event choices ----
+    // Children for the acting image's pending event choices.
+    void ExpandEventChoices();
+
+    // ---- evaluation ----
+    // The static value of the position (or, with `resignationCheck`, the
+    // resignation value). Called on a simulated node.
+    float Evaluate(bool nextEventResolved, bool turnUnfinished, bool refreshEnemyCache, bool resignationCheck);
+
+protected:
+    // ---- search tree and driver ----
+    // One iteration; false when pruning left one child, which is then `move`.
+    bool runIteration(float rootEvaluation, bool evaluationFlag, Transaction* scratch, Brask::Ptr<TreeNode>& move);
+    // Removes the root's weakest visited child while the tree is too large;
+    // true with `move` set when one child is left.
+    bool pruneIfTooLarge(float rootEvaluation, Brask::Ptr<TreeNode>& move);
+    // The move of the search: the child with the highest weighted value.
+    Brask::Ptr<TreeNode> chooseMove(float rootEvaluation);
+
+    AI* owner;
+    float bestValue = kNoValue;
+    int32_t visitCount = 0;
+    int32_t deepestLevel = 0;
+    Brask::Ptr<TurnDescription> description;
+    int32_t level = 0;
+    bool exhausted = false;
+    bool colonisation = false;
+    Images images;
+    Player* player = nullptr;
+    Brask::Ptr<CardRowImage> cardRow;
+    Brask::Ptr<PreparedEvents> preparedEvents;
+    std::vector<Brask::Ptr<TreeNode>> children;
+    // Move generation's scratch lists, keyed by action kind.
+    std::map<int32_t, std::vector<int32_t>> perActionLists;
+    bool sciencePrizeAvailable = false;
+
+    // ---- move generation ----
+
+    // ---- simulation ----
+
+    // ---- evaluation ----
+};
+
+// The value, or `max` above it, or 0 below 0.
+float Clamp(float value, float max);
+// Sorts the first min(count, 4) values ascending in place.
+void SortCustomArray(unsigned count, float* values);
+
+} // namespace VURN
