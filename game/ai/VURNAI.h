@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace VURN {
 
 class CardRowImage;
+class Military;
 class Player;
 
 class AI : public Brask::RefCount {
@@ -25,6 +27,12 @@ public:
     class TreeNode;
     class TurnDescription;
     class PreparedEvents;
+    // The decision nodes (VURNAISpecialNodes.h).
+    class WeightedTreeNode;
+    class AggressionTreeNode;
+    class StealBlueTechTreeNode;
+    class ColonizationTreeNode;
+    class MilDiscardTreeNode;
 
     // Entries of the random array: the random taking costs of card-row
     // slots 0-12; 9-11 and 12 are read by other estimates too.
@@ -52,6 +60,12 @@ public:
     virtual bool DiscardCards(int /*count*/) { return false; }
     virtual bool PlayPoliticAction() { return false; }
     virtual bool PlayCivilOrMilitaryAction() { return false; }
+    // The colonisation auction's bid or pass, the sacrifice for a won
+    // colony, and the answer to a pact offer.
+    virtual bool BidForAColony(Military* /*territory*/, int /*highestBid*/, bool /*singleRound*/,
+                               std::vector<Player*> /*players*/) { return false; }
+    virtual bool ResolveColonization(int /*bid*/, Military* /*territory*/) { return false; }
+    virtual bool RespondToPactOffer(Military* /*pact*/, Player* /*offerer*/, bool /*aiIsSideA*/) { return false; }
 
     // ---- search ----
     // Keeps the root while its image of this player and its card row still
@@ -88,6 +102,20 @@ public:
     int GetLiveNodeCount() const { return liveNodes; }
     void NodeCreated() { ++liveNodes; }
     void NodeDestroyed() { --liveNodes; }
+    // The branching of the searches: children created and nodes expanded,
+    // this turn and in total. An expansion adds its children and one node.
+    void AddBranching(int childrenAdded) {
+        childrenThisTurn += childrenAdded;
+        childrenTotal += childrenAdded;
+        ++expandedThisTurn;
+        ++expandedTotal;
+    }
+    int GetChildrenThisTurn() const { return childrenThisTurn; }
+    int GetExpandedThisTurn() const { return expandedThisTurn; }
+    int64_t GetChildrenTotal() const { return childrenTotal; }
+    int64_t GetExpandedTotal() const { return expandedTotal; }
+    // A new turn starts its own counts.
+    void ResetTurnBranching() { childrenThisTurn = expandedThisTurn = 0; }
 
     // The one place the search scores a position. Without an installed
     // evaluation the node's own Evaluate answers; tests install a scripted one.
@@ -107,6 +135,10 @@ private:
     Brask::Ptr<TreeNode> root;
     Brask::Ptr<TreeNode> moveBeingPlayed;
     int32_t liveNodes = 0;
+    int32_t childrenThisTurn = 0;
+    int32_t expandedThisTurn = 0;
+    int64_t childrenTotal = 0;
+    int64_t expandedTotal = 0;
     std::array<float, kRandomArraySize> randomArray{};
     LeafEvaluation leafEvaluation;
 };
