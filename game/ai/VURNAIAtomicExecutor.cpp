@@ -3,7 +3,6 @@
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
 #include "VURNCardRow.h"
-#include "VURNImageAtomicExecutor.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNTransaction.h"
@@ -32,7 +31,7 @@ void AIAtomicExecutor::Perform(Transaction& transaction, bool undo) {
     if (!acting)
         return;
     AI::Timer::Start(AI::Timer::PERFORM_TRANSACTION);
-    ImageAtomicExecutor(this).Perform(transaction, *acting, !undo, false);
+    ImageAtomicExecutor(this, this).Perform(transaction, *acting, !undo, false);
     AI::Timer::Stop(AI::Timer::PERFORM_TRANSACTION);
 }
 

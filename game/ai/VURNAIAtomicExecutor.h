@@ -16,6 +16,7 @@
 // occupied building instead.
 #include "VURNAI.h"
 #include "VURNAtomicWorld.h"
+#include "VURNImageAtomicExecutor.h"
 
 #include <cstdint>
 
@@ -23,7 +24,7 @@ namespace VURN {
 
 class Transaction;
 
-class AIAtomicExecutor : public AtomicWorld {
+class AIAtomicExecutor : public AtomicWorld, public ImageAtomicExecutor::Policy {
 public:
     explicit AIAtomicExecutor(AI::TreeNode& node) : node(node) {}
 
@@ -45,6 +46,8 @@ public:
     PlayerImage* GetImageAt(int index) override;
     void CarryOutOutside(Atomic& atomic, PlayerImage& image, bool forward, bool redo) override;
     void TargetFinished(PlayerImage& image) override;
+
+    // ---- what the search asks of the rules executor ----
     bool CarriesOutItself(Atomic& atomic, PlayerImage& image) override;
     void ReportFault(const char* message) override;
 

@@ -182,7 +182,7 @@ void AI::TreeNode::UpdateGameState(Brask::Ptr<PlayerImage>* parentImages, Brask:
         if (other == seat || everySeat)
             GetOwnImage(other);
     PlayerImage* acting = GetImageAt(seat);
-    if (!acting || !scratch)
+    if (!acting || !scratch || !description)
         return;
 
     AI::Timer::Start(AI::Timer::CREATE_TRANSACTION);

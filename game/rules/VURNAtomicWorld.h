@@ -31,13 +31,6 @@ public:
     // The changes aimed at `image` as a target of another player's
     // transaction are over, forwards or backwards (its board may refresh).
     virtual void TargetFinished(PlayerImage&) {}
-    // A world that models a change its own way carries it out on `image`
-    // here, forwards, and answers true; the executor then leaves it alone
-    // (and leaves it out of the backward run).
-    virtual bool CarriesOutItself(Atomic&, PlayerImage&) { return false; }
-    // A change the executor had to leave out. The live game counts it as an
-    // inconsistency; a world of hypothetical copies may only trace it.
-    virtual void ReportFault(const char* message);
 };
 
 } // namespace VURN

@@ -163,11 +163,9 @@ PlayerImage* ImageAtomicExecutor::imageOf(int32_t playerId) {
     return world ? world->GetImageOfPlayer(playerId) : nullptr;
 }
 
-void AtomicWorld::ReportFault(const char* message) { ReportInconsistency(message); }
-
 void ImageAtomicExecutor::report(const char* message) {
-    if (world)
-        world->ReportFault(message);
+    if (policy)
+        policy->ReportFault(message);
     else
         ReportInconsistency(message);
 }
@@ -266,7 +264,7 @@ void ImageAtomicExecutor::carryOut(Atomic& atomic, PlayerImage& target, bool for
     if (forward) {
         builtHandSize(target);
         atomic.skipped = false;
-        if (world && world->CarriesOutItself(atomic, target)) {
+        if (policy && policy->CarriesOutItself(atomic, target)) {
             atomic.skipped = true;
             return;
         }
