@@ -6,98 +6,30 @@
 // hand-overs between the moves (production and upkeep, the next start of
 // a turn) are left out of both figures.
 // "vs_direct" is the ratio of the two.
-#include "BraskAnimTimeline.h"
-#include "BoardBenchGame.h"
-#include "RulesBenchCatalogue.h"
-#include "VURNEvents.h"
+#include "BenchDealtGame.h"
 #include "VURNGame.h"
-#include "VURNGameSession.h"
-#include "VURNGameSessionStates.h"
-#include "VURNPlayer.h"
 #include "VURNTransaction.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 
 using Brask::Ptr;
-using PA = VURN::GameSession::PoliticsAndActions;
+using PA = BenchSupport::DealtGame::PA;
 
 namespace {
 
 constexpr int kMoves = 300;
-constexpr float kFrameMs = 16.0f;
 
-struct Environment {
-    std::filesystem::path root;
-    RulesBench::Catalogue catalogue;
-
-    Environment() {
-        char pattern[] = "/tmp/vurn-turnflow-XXXXXX";
-        root = mkdtemp(pattern);
-        std::filesystem::create_directories(root / "ram" / "saves");
-        s3eFileInit();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        s3eFileSetDrivePrefix("ram://", (root / "ram").c_str());
-        Brask::Config::Init2F();
-        VURN::VURNGEvent::RegisterAllEvents();
-    }
-    ~Environment() {
-        s3eFileTerminate();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-};
-
-Environment& Env() {
-    static Environment environment;
-    return environment;
+BenchSupport::GameFiles& Env() {
+    static BenchSupport::GameFiles files("turnflow");
+    return files;
 }
 
 // A game as the program builds it, up to the first seat's politics.
-struct Table {
-    Table() : game(new BoardBench::BenchGame()) {
-        game->SetHeadless(true);
-        Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
-        settings->Set("savePath", "ram://saves/");
-        game->SetConfig(Ptr<Brask::Config>(settings.get()));
-        Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->seed = 2024;
-        config->version = 300;
-        config->agesToPlay = 3;
-        config->gameType = VURN::GameSession::GTSinglePlayer;
-        config->AddConfigPlayer("Ann", false, Brask::GENDER_FEMALE, "", Brask::COLOR_GREEN, true, false, false,
-                                false, false, 1, nullptr);
-        config->AddConfigPlayer("Ben", false, Brask::GENDER_MALE, "", Brask::COLOR_RED, false, false, false, false,
-                                false, 2, nullptr);
-        session = new VURN::GameSession(game.get());
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        session->StartGameFromSessionConfig(config);
-        Frame(0);
-        RunUntilTurn();
-    }
-    ~Table() {
-        for (int i = 0; i < session->GetPlayersCount(); ++i)
-            session->GetVURNPlayer(i)->ClearTransactionsForUndoRedo();
-        session->ClearStates();
-        session->CleanUp();
-        session = nullptr;
-        game->changeGameSession(nullptr, true);
-    }
+struct Table : BenchSupport::DealtGame {
+    Table() : DealtGame({"Ann", "Ben"}) {}
 
-    void Frame(float ms = kFrameMs) {
-        Brask::AnimTimeline::updateRunCount();
-        game->update(ms);
-    }
-    PA* Turn() const { return dynamic_cast<PA*>(session->GetCurrentState().get()); }
-    void RunUntilTurn() {
-        for (int frame = 0; frame < 4000 && !Turn(); ++frame)
-            Frame();
-    }
     // The end-of-turn production runs and hands over to the next seat's turn.
     void NextTurn(VURN::Player* ended) {
         for (int frame = 0; frame < 4000 && !(Turn() && session->GetTurnPlayer() != ended); ++frame)
@@ -144,8 +76,6 @@ struct Table {
         return 3;
     }
 
-    Ptr<BoardBench::BenchGame> game;
-    Ptr<VURN::GameSession> session;
     int taken = 0;
     bool grown = false;
 };

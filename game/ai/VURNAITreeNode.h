@@ -23,6 +23,7 @@ namespace VURN {
 
 class Atomic;
 class Civil;
+class Military;
 class Player;
 class Transaction;
 
@@ -172,6 +173,29 @@ public:
     const std::vector<int32_t>& GetBoosters(int kind) const;
 
     // ---- simulation ----
+    // The seat index of the opponent's own player; -1 without one.
+    int GetActingSeat() const;
+    // The node's own image of the seat: one it shares with its parent is
+    // first replaced by a copy from the session's pool. Null when the seat has none.
+    PlayerImage* GetOwnImage(int seat);
+    // The node's own card row, copied first while it is shared (a root's is
+    // the live row's image); null for a node not simulated yet.
+    CardRowImage* GetOwnCardRow();
+    // Whether the seat's image is the parent's (a root's images are its own).
+    bool SharesImage(int seat) const { return seat >= 0 && seat < kSeats && (sharedSeats >> seat & 1u) != 0; }
+    bool OwnsCardRow() const { return ownsCardRow; }
+    // Takes the parent's view over, sharing every object (nothing copied yet).
+    void ShareParentView(const Brask::Ptr<PlayerImage>* parentImages, Brask::Ptr<CardRowImage> parentCardRow,
+                         Brask::Ptr<PreparedEvents> parentEvents);
+    // Carries the transaction out on the node's images, the opponent's seat
+    // acting; with `undo` gives back what the forward run of the same
+    // transaction did (a trial payment).
+    void PerformTransaction(Brask::Ptr<Transaction> transaction, bool undo);
+    // Ends the pact the player played, on both sides' images of the node.
+    void CancelOwnedPact(Player* seat);
+    // Puts the pact into force on the offerer's and the partner's images;
+    // a pact the offerer played before ends first.
+    void MakePact(Military* pact, Player* offerer, Player* partner, bool offererIsSideA);
 
     // ---- politics and event choices ----
     // Children for the acting image's pending event choices.
@@ -226,6 +250,20 @@ protected:
     void countBranching(const PlayerImage& image);
 
     // ---- simulation ----
+    // Bit per seat: the image is the parent's, copied before it is changed.
+    uint8_t sharedSeats = 0;
+    // The card row is the node's own copy.
+    bool ownsCardRow = false;
+    // The action of the node on its images: builds its changes into the
+    // transaction or applies it at once; true when the transaction is to be
+    // carried out.
+    bool simulateAction(PlayerImage& image, Transaction& transaction);
+    void simulateUpgrade(PlayerImage& image, Transaction& transaction, int value, Civil* actionCard, int actionIndex,
+                         bool uskavel, bool tradeRoutes);
+    bool simulateEndOfTurn(PlayerImage& image, Transaction& transaction, int variant);
+    void addDefenderAnswer(PlayerImage& image, PlayerImage& defender, Transaction& transaction);
+    void prepareEvent(PlayerImage& image, int index);
+    void markSecondPolitics(PlayerImage& image);
 
     // ---- evaluation ----
 };
