@@ -5,6 +5,7 @@
 #include "MovesWorld.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -207,6 +208,108 @@ TEST(MoveGeneration, ExpandingLeavesTheActingImageAsItWas) {
     ASSERT_TRUE(root->Expand());
     EXPECT_GT(root->GetChildren().size(), 10U);
     EXPECT_EQ(VURNTest::Describe(*root->GetActingImage()), before);
+}
+
+
+TEST(MoveGeneration, LeadersWondersAndPactsChangeWhatIsOffered) {
+    using VURN::PlayerImage;
+    const int naturalScience = PlayerImage::SlotIndex(VURN::CivilConsts::TT_LAB, 1);
+    const int bronze = PlayerImage::SlotIndex(VURN::CivilConsts::TT_MINE, 0);
+    struct Case {
+        const char* name;
+        std::function<void(MovesWorld&)> setup;
+        std::vector<Move> offered;
+        std::vector<Move> notOffered;
+    };
+    auto leader = [](const char* id) { return [id](MovesWorld& w) { w.Image(0).PlayLeader(w.Civ(id)); }; };
+    const Case cases[] = {
+        {"USKAVEL upgrades and builds a lab both ways",
+         leader("USKAVEL"),
+         {{Turn::UPGRADE, 3 * naturalScience, -1},
+          {Turn::USKAVEL_UPGRADE, 3 * naturalScience, -1},
+          {Turn::BUILD, naturalScience, -1},
+          {Turn::USKAVEL_BUILD, naturalScience, -1}},
+         {{Turn::USKAVEL_BUILD, bronze, -1}}},
+        {"DALMO_WENNICK buys culture with a technology and a revolution",
+         [](MovesWorld& w) {
+             w.Image(0).PlayLeader(w.Civ("DALMO_WENNICK"));
+             VURNTest::PutInHand(w.Image(0), w.Civ("CARTOGRAPHY"));
+             VURNTest::PutInHand(w.Image(0), w.Civ("MONARCHY"));
+         },
+         {{Turn::PLAY_TECH, 0, -1},
+          {Turn::WENNICK_PLAY_TECH, 0, -1},
+          {Turn::DO_REVOLUTION, 1, -1},
+          {Turn::WENNICK_DO_REVOLUTION, 1, -1}},
+         {}},
+        {"ORVEL_HALDECK chooses once",
+         leader("ORVEL_HALDECK"),
+         {{Turn::USE_HALDECK, 0, -1}, {Turn::USE_HALDECK, 1, -1}},
+         {}},
+        {"a leaving PANDRO may move onto each finished wonder",
+         [](MovesWorld& w) {
+             w.Image(0).PlayLeader(w.Civ("PANDRO"));
+             w.Image(0).finishedWonders = {w.Civ("PYRAMIDS"), w.Civ("COLOSSUS")};
+             VURNTest::PutInHand(w.Image(0), w.Civ("MENISTRAL"));
+         },
+         {{Turn::EXCHANGE_LEADER, 0, -1}, {Turn::EXCHANGE_LEADER, 0, 0}, {Turn::EXCHANGE_LEADER, 0, 1}},
+         {{Turn::PLAY_LEADER, 0, -1}}},
+        {"MENISTRAL takes a technology only as his own taking",
+         [](MovesWorld& w) {
+             w.Image(0).PlayLeader(w.Civ("MENISTRAL"));
+             w.row->PutCivil(0, w.Civ("CARTOGRAPHY"));
+         },
+         {{Turn::TAKE_CARD_2, 0, -1}},
+         {{Turn::TAKE_AND_PLAY_TECH, 0, -1}, {Turn::TAKE_CARD_3, 0, -1}}},
+        {"HARVARD takes an action card only as its own taking",
+         [](MovesWorld& w) {
+             w.Image(0).finishedWonders = {w.Civ("HARVARD")};
+             w.row->PutCivil(1, VURNTest::ActionCard(w, VURN::CivilConsts::AT_RESERVES, 1));
+         },
+         {{Turn::TAKE_CARD, 1, -1}},
+         {{Turn::TAKE_CARD_3, 1, -1}}},
+        {"trade routes paying resources: building with and without them",
+         [](MovesWorld& w) {
+             w.Image(0).AddPact(w.Mil("TRADE_ROUTES_AGREEMENT"), w.Seat(0), w.Seat(1), w.Seat(0));
+         },
+         {{Turn::BUILD, bronze, -1, true}, {Turn::BUILD, bronze, -1, false}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovesWorld world;
+        c.setup(world);
+        const std::vector<Move> moves = MovesTest::Children(*world.ExpandedRoot());
+        for (const Move& move : c.offered)
+            EXPECT_NE(std::find(moves.begin(), moves.end(), move), moves.end()) << testing::PrintToString(move);
+        for (const Move& move : c.notOffered)
+            EXPECT_EQ(std::find(moves.begin(), moves.end(), move), moves.end()) << testing::PrintToString(move);
+    }
+}
+
+TEST(MoveGeneration, ATacticIsOfferedOnlyWhenStrongerThanTheOneInPlay) {
+    struct Case {
+        const char* name;
+        const char* inPlay;
+        bool adoptedThisTurn;
+        std::vector<Move> plays;
+    };
+    // Hand: 0 FIGHTING_BAND (needs two infantry: no army), 1 MEDIEVAL_ARMY (one army of warriors and knights).
+    const Case cases[] = {
+        {"no tactic in play", nullptr, false, {{Turn::PLAY_TACTIC, 1, -1}}},
+        {"the same tactic in play", "MEDIEVAL_ARMY", false, {}},
+        {"a tactic already adopted this turn", nullptr, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovesWorld world;
+        VURN::PlayerImage& im = world.Image(0);
+        im.AddMilToHand(world.Mil("FIGHTING_BAND"), -1);
+        im.AddMilToHand(world.Mil("MEDIEVAL_ARMY"), -1);
+        if (c.inPlay)
+            im.PlayTactic(world.Mil(c.inPlay), false);
+        im.tacticAdopted = c.adoptedThisTurn;
+        EXPECT_EQ(MovesTest::WithCode(*world.ExpandedRoot(), Turn::PLAY_TACTIC), c.plays);
+    }
 }
 
 } // namespace
