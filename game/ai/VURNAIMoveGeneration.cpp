@@ -38,24 +38,6 @@ constexpr int kUrbanGrowth = CivilConsts::AT_URBAN_GROWTH;
 // The rules version from which "ULMARID" chooses at the end of the turn.
 constexpr int kUlmaridChoiceVersion = 266;
 
-// One section of the profiling timer, closed at the latest with the scope.
-class TimedSection {
-public:
-    explicit TimedSection(AI::Timer::Type type) : type(type) { AI::Timer::Start(type); }
-    ~TimedSection() { Stop(); }
-    TimedSection(const TimedSection&) = delete;
-    TimedSection& operator=(const TimedSection&) = delete;
-    void Stop() {
-        if (running)
-            AI::Timer::Stop(type);
-        running = false;
-    }
-
-private:
-    AI::Timer::Type type;
-    bool running = true;
-};
-
 // Turns the image's trade-routes payment off for a scope, so that the
 // variants paid without it are generated, and on again after.
 class TradeRoutesOff {
@@ -121,10 +103,9 @@ bool AI::TreeNode::IsBoosterCard(const Civil* card) {
 bool AI::TreeNode::ExchangingLeaderMatters(const PlayerImage* image) {
     if (!image || !image->leader)
         return false;
-    static const char* const kLeaving[] = {"MENISTRAL",      "ELDOVAN",      "PANDRO",
-                                           "BRANNOC_MOLVEDARI", "GORVADEL_DA_MELVASI", "MERRIK_KESTRAM",
-                                           "FELANDRE_DRAVENHOLT", "PELO_RUVO", "BRISANDE",
-                                           "USKAVEL",        "ROVENA_GALINDE", "PELLUCK"};
+    static const char* const kLeaving[] = {
+        "MENISTRAL",           "ELDOVAN",   "PANDRO",   "BRANNOC_MOLVEDARI", "GORVADEL_DA_MELVASI", "MERRIK_KESTRAM",
+        "FELANDRE_DRAVENHOLT", "PELO_RUVO", "BRISANDE", "USKAVEL",           "ROVENA_GALINDE",      "PELLUCK"};
     for (const char* identifier : kLeaving)
         if (image->HasALeader(identifier))
             return true;
@@ -389,7 +370,7 @@ bool AI::TreeNode::Expand() {
         return true;
     }
 
-    TimedSection timed(Timer::EXPAND);
+    Timer::Start(Timer::EXPAND);
     fillBoosterLists(*image);
     if (level == 0)
         expandCardRow(*image);
@@ -397,7 +378,7 @@ bool AI::TreeNode::Expand() {
         expandHand(*image);
     expandBuildingAndRaising(*image);
     expandFurtherActions(*image);
-    timed.Stop();
+    Timer::Stop(Timer::EXPAND);
     countBranching(*image);
     return true;
 }

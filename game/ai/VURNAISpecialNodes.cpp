@@ -203,11 +203,16 @@ bool AI::ColonizationTreeNode::Expand() {
         Timer::Stop(Timer::EXPAND);
         return true;
     }
+    auto add = [&](TurnDescription::Action action, int value1, int need, int others) {
+        AddChild(new ColonizationTreeNode(owner, description, action, value1, need, others));
+    };
+    // One more worker of a unit sacrificed.
     for (int slot = 0; slot < PlayerImage::kSlotCount; ++slot) {
         const TechSlot& place = image->techSlots[(size_t)slot];
         if (place.developed && place.civil && place.civil->IsUnit() && place.markedWorkers < place.GetNPeople(UCM_ALL))
-            AddChild(new ColonizationTreeNode(owner, description, Turn::DESTROY_2, slot, strengthNeeded, otherCards));
+            add(Turn::DESTROY_2, slot, strengthNeeded, otherCards);
     }
+    // A card from the hand: a defence card, or under "TRAVO_VOSKER" up to two others along a line.
     if (strength > 0) {
         const bool vosker = image->HasALeader("TRAVO_VOSKER");
         for (int index = 0; index < (int)image->militaryHand.size(); ++index) {
@@ -215,17 +220,16 @@ bool AI::ColonizationTreeNode::Expand() {
             if (!entry.military || entry.used)
                 continue;
             if (entry.military->IsBonus())
-                AddChild(new ColonizationTreeNode(owner, description, Turn::DISCARD, index, strengthNeeded, otherCards));
+                add(Turn::DISCARD, index, strengthNeeded, otherCards);
             else if (vosker && otherCards <= 1)
-                AddChild(new ColonizationTreeNode(owner, description, Turn::DISCARD, index, strengthNeeded,
-                                                  otherCards + 1));
+                add(Turn::DISCARD, index, strengthNeeded, otherCards + 1);
         }
     }
+    // "KORDANNE" lends strength for resources, once along a line.
     if (image->HasALeader("KORDANNE") && !chainHas(description.get(), Turn::USE_KORDANNE))
         for (int bonus = 1; bonus <= 3; ++bonus)
             if (image->resources >= PlayerImage::GetKordaneColonisationBonusCost(bonus))
-                AddChild(new ColonizationTreeNode(owner, description, Turn::USE_KORDANNE, bonus,
-                                                  strengthNeeded - bonus, otherCards));
+                add(Turn::USE_KORDANNE, bonus, strengthNeeded - bonus, otherCards);
     std::erase_if(children, [](const Brask::Ptr<TreeNode>& child) { return !child->IsOrderCorrect(); });
     Timer::Stop(Timer::EXPAND);
     return !children.empty();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AIWorld.h"
+#include "MoveLists.h"
 #include "VURNAISpecialNodes.h"
 
 #include <algorithm>
@@ -14,15 +15,6 @@ using VURN::AI;
 using Turn = VURN::AI::TurnDescription;
 
 class DecisionSearch : public AITest::AIWorld {};
-
-// The military hand indices discarded along the line that ends at `node`.
-std::vector<int> discardedAlong(const AI::TreeNode& node) {
-    std::vector<int> indices;
-    for (const Turn* d = node.GetDescription(); d; d = d->GetPrevious())
-        if (d->GetAction() == Turn::DISCARD)
-            indices.insert(indices.begin(), d->GetValue1());
-    return indices;
-}
 
 void collectEnds(const AI::TreeNode& node, std::vector<const AI::TreeNode*>& ends) {
     for (const auto& child : node.GetChildren()) {
@@ -40,7 +32,8 @@ TEST_F(DecisionSearch, DiscardingTwoOfFourWeighsEveryPairAndLeavesTheGameAlone) 
         live->AddMilToHand(MilitaryDefinition(id), -1);
     const std::string before = LiveSnapshot();
     // Only discarding the two tactics is worth anything.
-    ScriptEvaluation([](AI::TreeNode& node) { return discardedAlong(node) == std::vector<int>{1, 3} ? 10.0f : 0.0f; });
+    ScriptEvaluation(
+        [](AI::TreeNode& node) { return MovesTest::DiscardedAlong(node) == std::vector<int>{1, 3} ? 10.0f : 0.0f; });
 
     Brask::Ptr<AI::TreeNode> root(new AI::MilDiscardTreeNode(
         ai, AI::GetCurrentCardRowImage(), new AI::PreparedEvents(aiSeat, ai->GetDifficulty()), 2));
@@ -51,7 +44,7 @@ TEST_F(DecisionSearch, DiscardingTwoOfFourWeighsEveryPairAndLeavesTheGameAlone) 
     collectEnds(*root, ends);
     std::vector<std::vector<int>> pairs;
     for (const AI::TreeNode* end : ends)
-        pairs.push_back(discardedAlong(*end));
+        pairs.push_back(MovesTest::DiscardedAlong(*end));
     std::sort(pairs.begin(), pairs.end());
     EXPECT_EQ(pairs, (std::vector<std::vector<int>>{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}));
     // The best line discards the two tactics.

@@ -312,4 +312,42 @@ TEST(MoveGeneration, ATacticIsOfferedOnlyWhenStrongerThanTheOneInPlay) {
     }
 }
 
+
+TEST(MoveGeneration, ARebuildPutsTheFreedWorkerIntoAnotherKindOfBuilding) {
+    const int agriculture = VURN::PlayerImage::SlotIndex(VURN::CivilConsts::TT_FARM, 0);
+    for (bool resourcesLeft : {true, false}) {
+        SCOPED_TRACE(resourcesLeft ? "resources to build with" : "no resources");
+        MovesWorld world;
+        VURN::PlayerImage& im = world.Image(0);
+        // Happy, but no worker free and no food to raise one: a worker comes only from a building.
+        for (int age = 0; age < 2; ++age)
+            im.GetSlot(VURN::CivilConsts::TT_FARM, age).blueTokens = 0;
+        im.RecountFood();
+        im.freeWorkers = 0;
+        // A bank this full asks for no happy faces.
+        im.yellowBank = 17;
+        if (!resourcesLeft) {
+            for (int age = 0; age < 2; ++age)
+                im.GetSlot(VURN::CivilConsts::TT_MINE, age).blueTokens = 0;
+            im.RecountResources();
+        }
+        auto root = world.ExpandedRoot();
+        ASSERT_TRUE(root->GetActingImage()->IsHappy());
+        AI::TreeNode* rebuild = nullptr;
+        for (const auto& child : root->GetChildren())
+            if (child->GetActionCode() == Turn::REBUILD && child->GetDescription()->GetValue1() == agriculture)
+                rebuild = child.get();
+        ASSERT_NE(rebuild, nullptr);
+        Brask::Ptr<VURN::Transaction> scratch(new VURN::Transaction());
+        rebuild->UpdateGameState(root->GetImages().data(), root->GetCardRow(), root->GetPreparedEvents(), scratch.get());
+        EXPECT_EQ(rebuild->Expand(), resourcesLeft);
+        EXPECT_EQ(rebuild->GetChildren().empty(), !resourcesLeft);
+        for (const Move& move : MovesTest::Children(*rebuild)) {
+            EXPECT_TRUE(move.code == Turn::BUILD || move.code == Turn::USKAVEL_BUILD) << move.code;
+            // Not a farm again.
+            EXPECT_NE(move.value1 / VURN::PlayerImage::kAges, (int)VURN::CivilConsts::TT_FARM);
+        }
+    }
+}
+
 } // namespace

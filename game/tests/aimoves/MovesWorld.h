@@ -5,9 +5,7 @@
 // search roots copied from the live images through the session's pool.
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <vector>
-
+#include "MoveLists.h"
 #include "VURNAI.h"
 #include "VURNAITreeNode.h"
 #include "VURNCardRow.h"
@@ -15,36 +13,6 @@
 #include "VURNRulesTestWorld.h"
 
 namespace MovesTest {
-
-// One generated child, as its description names it.
-struct Move {
-    int code;
-    int value1;
-    int value2;
-    bool flag = false;
-    bool operator==(const Move&) const = default;
-};
-
-inline void PrintTo(const Move& move, std::ostream* out) {
-    *out << "(" << move.code << ", " << move.value1 << ", " << move.value2 << (move.flag ? ", routes" : "") << ")";
-}
-
-inline std::vector<Move> Children(const VURN::AI::TreeNode& node) {
-    std::vector<Move> moves;
-    for (const auto& child : node.GetChildren()) {
-        const VURN::AI::TurnDescription* d = child->GetDescription();
-        moves.push_back({(int)d->GetAction(), d->GetValue1(), d->GetValue2(), d->GetFlag()});
-    }
-    return moves;
-}
-
-inline std::vector<Move> WithCode(const VURN::AI::TreeNode& node, int code) {
-    std::vector<Move> moves;
-    for (const Move& move : Children(node))
-        if (move.code == code)
-            moves.push_back(move);
-    return moves;
-}
 
 class MovesWorld : public VURNTest::RulesWorld {
 public:

@@ -12,15 +12,6 @@ using Turn = VURN::AI::TurnDescription;
 using MovesTest::Move;
 using MovesTest::MovesWorld;
 
-// The military hand indices discarded along the line that ends at `node`.
-std::vector<int> discardedAlong(const AI::TreeNode& node) {
-    std::vector<int> indices;
-    for (const Turn* d = node.GetDescription(); d; d = d->GetPrevious())
-        if (d->GetAction() == Turn::DISCARD)
-            indices.insert(indices.begin(), d->GetValue1());
-    return indices;
-}
-
 // Expands the whole tree below `node`, simulating each child from its
 // parent, and collects the lines that end the turn.
 void expandAll(AI::TreeNode& node, VURN::Transaction& scratch, std::vector<const AI::TreeNode*>& ends) {
@@ -54,7 +45,7 @@ TEST(SpecialNodes, DiscardingTwoOfFourTriesEveryPairOnce) {
     for (const AI::TreeNode* end : ends) {
         EXPECT_EQ(end->GetDescription()->GetValue1(), -777);
         EXPECT_EQ(end->GetLevel(), 1);
-        pairs.push_back(discardedAlong(*end));
+        pairs.push_back(MovesTest::DiscardedAlong(*end));
     }
     EXPECT_EQ(pairs, (std::vector<std::vector<int>>{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}));
     EXPECT_TRUE(root->IsDiscardPhase());
@@ -157,8 +148,9 @@ TEST(SpecialNodes, AColonyIsTakenOnceTheMarkedStrengthReachesTheNeed) {
         EXPECT_TRUE(root->Expand());
         EXPECT_EQ(MovesTest::Children(*root), c.children);
         // The line that takes the colony ends with the colonisation mark set.
-        if (c.need == 1)
+        if (c.need == 1) {
             EXPECT_TRUE(root->GetChildren()[0]->IsColonisation());
+        }
         EXPECT_TRUE(root->IsColonisation());
     }
 }
