@@ -1,5 +1,6 @@
 #include "VURNAISpecialNodes.h"
 
+#include "VURNAIAtomicExecutor.h"
 #include "VURNAITimer.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
@@ -77,7 +78,7 @@ void AI::AggressionTreeNode::UpdateGameState(Brask::Ptr<PlayerImage>* parentImag
         return;
     // The attacker gives the unit up for the castle's bonus before the aggression is played.
     image->SacrificeUnitInAggressionTransactionPI(scratch, sacrificedUnit, true, false);
-    PerformTransaction(Brask::Ptr<Transaction>(scratch), false);
+    AIAtomicExecutor(*this).Perform(*scratch, false);
     scratch->atomics.clear();
 }
 
@@ -163,7 +164,7 @@ void AI::StealBlueTechTreeNode::UpdateGameState(Brask::Ptr<PlayerImage>* parentI
     if (!image || !war || !opponent || opponent == image)
         return;
     image->ResolveWarOverTechnologyTransaction(scratch, war, opponent, chosen.data(), false);
-    PerformTransaction(Brask::Ptr<Transaction>(scratch), false);
+    AIAtomicExecutor(*this).Perform(*scratch, false);
     scratch->atomics.clear();
     RecountAllStats();
 }

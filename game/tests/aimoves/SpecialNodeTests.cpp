@@ -197,4 +197,24 @@ TEST(SpecialNodes, AnAggressionWeighsItsTwoOutcomesAndAPactOfferItsWeight) {
     EXPECT_FLOAT_EQ(offer->GetWeightedValue(10.0f), 3.0f);
 }
 
+
+TEST(SpecialNodes, AnAggressionWithTheCastleSacrificesTheUnitOnItsOwnCopy) {
+    const int warriors = VURN::PlayerImage::SlotIndex(VURN::CivilConsts::TT_INFANTRY, 0);
+    MovesWorld world;
+    Brask::Ptr<AI::TreeNode> root = world.Root();
+    const std::string before = VURNTest::Describe(*root->GetImageAt(0));
+    Brask::Ptr<AI::AggressionTreeNode> aggression(new AI::AggressionTreeNode(
+        world.ai.get(), nullptr, 0, Turn::TRY_AGGRESION, 0, 1, 0.5f, world.Civ("WARRIORS")));
+    Brask::Ptr<VURN::Transaction> scratch(new VURN::Transaction());
+    aggression->UpdateGameState(root->GetImages().data(), root->GetCardRow(), root->GetPreparedEvents(),
+                                scratch.get());
+    ASSERT_NE(aggression->GetImageAt(0), root->GetImageAt(0));
+    EXPECT_EQ(aggression->GetImageAt(1), root->GetImageAt(1));
+    EXPECT_EQ(aggression->GetImageAt(0)->techSlots[(size_t)warriors].workers,
+              root->GetImageAt(0)->techSlots[(size_t)warriors].workers - 1);
+    EXPECT_EQ(aggression->GetImageAt(0)->culturePoints, root->GetImageAt(0)->culturePoints + 3);
+    EXPECT_EQ(VURNTest::Describe(*root->GetImageAt(0)), before);
+    EXPECT_TRUE(scratch->atomics.empty());
+}
+
 } // namespace
