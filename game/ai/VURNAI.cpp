@@ -57,6 +57,18 @@ uint32_t mix(uint32_t value) {
     return value;
 }
 
+// Times the enclosing block under one profiling type.
+class TimedSection {
+public:
+    explicit TimedSection(AI::Timer::Type type) : type(type) { AI::Timer::Start(type); }
+    ~TimedSection() { AI::Timer::Stop(type); }
+    TimedSection(const TimedSection&) = delete;
+    TimedSection& operator=(const TimedSection&) = delete;
+
+private:
+    AI::Timer::Type type;
+};
+
 } // namespace
 
 AI::TreeNode* AI::GetRoot() const { return root.get(); }
@@ -126,31 +138,25 @@ void AI::ReseedRandom() {
 
 float AI::EvaluateLeaf(TreeNode& node, bool nextEventResolved, bool turnUnfinished, bool refreshEnemyCache,
                        bool resignationCheck) {
-    Timer::Start(Timer::EVALUATE);
-    const float value = leafEvaluation
-                            ? leafEvaluation(node, nextEventResolved, turnUnfinished, refreshEnemyCache, resignationCheck)
-                            : node.Evaluate(nextEventResolved, turnUnfinished, refreshEnemyCache, resignationCheck);
-    Timer::Stop(Timer::EVALUATE);
-    return value;
+    // The evaluation times itself.
+    if (leafEvaluation)
+        return leafEvaluation(node, nextEventResolved, turnUnfinished, refreshEnemyCache, resignationCheck);
+    return node.Evaluate(nextEventResolved, turnUnfinished, refreshEnemyCache, resignationCheck);
 }
 
 bool AI::CheckAndCreateRootNode() {
-    Timer::Start(Timer::CHECK_CONSISTENCY);
+    TimedSection timed(Timer::CHECK_CONSISTENCY);
     Player* seat = player.get();
     const SeatBoard* board = seat ? seat->GetSeatBoard() : nullptr;
     if (root && board) {
         PlayerImage* image = root->GetActingImage();
         const bool same = image && image->CheckState(*board) && root->GetCardRow() && root->GetCardRow()->CheckState();
-        if (same) {
-            Timer::Stop(Timer::CHECK_CONSISTENCY);
+        if (same)
             return true;
-        }
     }
     GameSession* session = GetVURNGameSession();
-    if (!seat || !session) {
-        Timer::Stop(Timer::CHECK_CONSISTENCY);
+    if (!seat || !session)
         return false;
-    }
     seat->CheckState();
     // A new root draws afresh from the game seed, so a reloaded game
     // searches exactly as the uninterrupted one did.
@@ -160,18 +166,16 @@ bool AI::CheckAndCreateRootNode() {
     root = nullptr;
     root = new TreeNode(this, GetCurrentCardRowImage(), events);
     FillRandomArray();
-    Timer::Stop(Timer::CHECK_CONSISTENCY);
     return true;
 }
 
 void AI::UpdateRoot(TreeNode* node) {
-    Timer::Start(Timer::CLEANUP);
+    TimedSection timed(Timer::CLEANUP);
     // Hold the node while the old tree, its owner, goes.
     Brask::Ptr<TreeNode> next(node);
     root = next;
     if (root)
         root->ResetTurnOrder();
-    Timer::Stop(Timer::CLEANUP);
 }
 
 } // namespace VURN

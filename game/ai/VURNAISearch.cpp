@@ -253,7 +253,6 @@ bool AI::TreeNode::runIteration(float rootEvaluation, bool evaluationFlag, Trans
             break;
         if (current->children.empty()) {
             PlayerImage* image = current->GetActingImage();
-            Timer::Start(Timer::EXPAND);
             if (image && !image->GetEventChoices().empty())
                 current->ExpandEventChoices();
             else if ((!politicsDone || politicsLeader) && !agreementDone && ownTurn)
@@ -262,7 +261,6 @@ bool AI::TreeNode::runIteration(float rootEvaluation, bool evaluationFlag, Trans
                 current->Expand();
             else
                 current->AddChildAction(1, Action::END_TURN, -999, -1, false);
-            Timer::Stop(Timer::EXPAND);
 
             // A dead end leaves the tree, and so does every ancestor it
             // leaves without children; a root without children is done.
