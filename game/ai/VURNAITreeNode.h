@@ -144,6 +144,33 @@ public:
                                  Brask::Ptr<PreparedEvents> parentEvents, Transaction* scratch);
 
     // ---- move generation ----
+    // Action cards played on their own (an instant effect) rather than with
+    // the action they cheapen.
+    static bool IsBoosterCard(const Civil* card);
+    // The image's leader gives something up on leaving, so a new leader is
+    // searched as an exchange.
+    static bool ExchangingLeaderMatters(const PlayerImage* image);
+    // The children that play a technology of the hand at `handIndex`, with
+    // the breakthrough card at `booster` (-1 for none).
+    void ExpandPlayingTech(Civil* card, int handIndex, int booster);
+    void ExpandPlayLeaderOptions(int handIndex, PlayerImage* image);
+    // `excludedSlot`: the slot whose kind of building is not built again (a
+    // rebuild), -1 for none; `uskavel`: with the leader's free action.
+    void ExpandBuilding(PlayerImage* image, bool tradeRoutes, int excludedSlot, bool uskavel);
+    void ExpandUpgrading(PlayerImage* image, bool tradeRoutes, bool uskavel);
+    void ExpandWonderBuilding(PlayerImage* image, bool tradeRoutes);
+    void ExpandPopulationRaising(PlayerImage* image, bool tradeRoutes);
+    void ExpandMolvedariRaising(PlayerImage* image, bool tradeRoutes);
+    // The acting image may develop the card (with "USKAVEL"'s free action
+    // for a lab or library when `withUskavel`), and a cooperation partner
+    // has science to share.
+    bool CanPlayTech(Civil* card, bool revolution, bool withUskavel);
+    // A card in play or in hand makes the card pointless.
+    bool BetterTechAvailable(const Civil* card);
+    // Another card-row position holds the same card and is the one to take.
+    bool CheckCardRowForDuplicates(int position);
+    // The hand indices of the playable action cards of a booster kind.
+    const std::vector<int32_t>& GetBoosters(int kind) const;
 
     // ---- simulation ----
     // The seat index of the opponent's own player; -1 without one.
@@ -207,6 +234,20 @@ protected:
     bool sciencePrizeAvailable = false;
 
     // ---- move generation ----
+    // The steps of Expand, in its order.
+    void addTurnEnd(const PlayerImage& image);
+    void expandTakingOnly(const PlayerImage& image);
+    void fillBoosterLists(PlayerImage& image);
+    void expandCardRow(PlayerImage& image);
+    // What may be done with the card of a row position once it is paid for.
+    void expandTakenCard(PlayerImage& image, Civil* card, int position);
+    void expandHand(PlayerImage& image);
+    void expandBuildingAndRaising(PlayerImage& image);
+    void expandFurtherActions(PlayerImage& image);
+    void expandDestruction(PlayerImage& image);
+    void expandTactics(PlayerImage& image);
+    // Counts the expansion into the owner's branching factor.
+    void countBranching(const PlayerImage& image);
 
     // ---- simulation ----
     // Bit per seat: the image is the parent's, copied before it is changed.
