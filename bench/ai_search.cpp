@@ -1,7 +1,8 @@
 // The computer opponent's search on a four-player game in age II at
 // difficulty 2: one whole decision (its 1,500 iterations from a new root,
 // moves generated and simulated on copies of the rules images), reported
-// with the iterations per second, beside 1,500 bare leaf evaluations of
+// with the iterations per second (counted as the root's visits: the
+// iterations that reached a leaf), beside 1,500 bare leaf evaluations of
 // the same position, which are the search's floor.
 //
 // The leaf evaluation is a fixed scoring of the acting image installed
@@ -36,11 +37,35 @@ float ScriptedScore(TreeNode& node, bool, bool, bool, bool) {
            0.1f * (float)image->civilHand.size();
 }
 
-// Four seats dealt as the program deals them, at the first seat's turn,
-// in age II, with an opponent of difficulty 2 on that seat.
+// The opponent's civilisation in mid game, on the search root's own copy
+// (the live seat keeps its dealt start): production, science and culture
+// buildings of ages A and I, a monarchy, workers, tokens, five civil
+// actions and age II technologies in hand.
+void MidGame(VURN::PlayerImage& image) {
+    const RulesBench::Catalogue& cards = Env().catalogue;
+    cards.develop(image, {"AGRICULTURE", "BRONZE"}, 2, 3);
+    cards.develop(image, {"IRRIGATION", "IRON", "PHILOSOPHY", "RELIGION", "WARRIORS"}, 1, 1);
+    cards.develop(image, {"NATURAL_SCIENCE", "PRINTING_PRESS", "SWORDSMEN"}, 0, 0);
+    image.DevelopTech(cards.civ("MONARCHY"));
+    for (const char* id : {"CROP_ROTATION", "DEEP_SHAFT_MINING", "SCIENTIFIC_METHOD"})
+        image.AddCivilToHand(cards.civ(id), false, -1);
+    image.freeWorkers = 2;
+    image.yellowBank = 10;
+    image.blueBank = 8;
+    image.civilActions = 5;
+    image.civilActionsSpent = 0;
+    image.militaryActions = 3;
+    image.sciencePoints = 12;
+    image.culturePoints = 20;
+    image.RecountStats(true, false);
+}
+
+// Four seats dealt as the program deals them, at the first seat's turn of
+// the second round, in age II, with an opponent of difficulty 2 on that seat.
 struct Table : BenchSupport::DealtGame {
     Table() : DealtGame({"Ann", "Ben", "Cay", "Dov"}) {
         session->SetCurrentAge(2);
+        session->SetRound(2);
         seat = session->GetVURNPlayer(0);
         seat->CreateAI(2);
         ai = seat->GetAI();
@@ -53,6 +78,8 @@ struct Table : BenchSupport::DealtGame {
         ai->ReleaseRoot();
         ai->CheckAndCreateRootNode();
         TreeNode* root = ai->GetRoot();
+        if (root)
+            MidGame(*root->GetActingImage());
         Ptr<TreeNode> move = root ? root->SelectNextMove(false, true) : nullptr;
         benchmark::DoNotOptimize(move);
         return root ? root->GetAllVisitsCount() : 0;
@@ -78,6 +105,7 @@ void BM_LeafEvaluations(benchmark::State& state) {
     Table table;
     table.ai->CheckAndCreateRootNode();
     TreeNode* root = table.ai->GetRoot();
+    MidGame(*root->GetActingImage());
     for (auto _ : state) {
         float sum = 0;
         for (int i = 0; i < kLeafEvaluations; ++i)

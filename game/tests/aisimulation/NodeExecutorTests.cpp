@@ -152,12 +152,20 @@ TEST_F(NodeExecutor, AChangeThatDoesNotFitIsLeftOutQuietly) {
 // A trial payment is carried out and given back: the image is as before.
 TEST_F(NodeExecutor, TheBackwardRunGivesATrialPaymentBack) {
     PlayerImage& own = *node->GetOwnImage(node->GetActingSeat());
+    // Two resources on the mine to pay from.
+    own.GetTechSlotForTech(CivilCard("BRONZE"))->blueTokens = 2;
+    own.blueBank -= 2;
+    own.RecountResources();
+    const int resources = own.CountResources();
+    const int actions = own.GetCivilActions();
     const std::string before = VURNTest::Describe(own);
     Ptr<Transaction> payment(new Transaction());
-    own.AddPayingCivilActions(payment.get(), 2, false);
+    ASSERT_GE(own.GetCivilActions(), 1);
+    own.AddPayingCivilActions(payment.get(), 1, false);
     own.AddPayingRes(payment.get(), 1, false);
     node->PerformTransaction(payment, false);
-    EXPECT_EQ(own.GetCivilActions(), root->GetActingImage()->GetCivilActions() - 2);
+    EXPECT_EQ(own.GetCivilActions(), actions - 1);
+    EXPECT_EQ(own.CountResources(), resources - 1);
     node->PerformTransaction(payment, true);
     EXPECT_EQ(VURNTest::Describe(own), before);
 }

@@ -73,6 +73,10 @@ protected:
         Ptr<VURN::CardRowImage> liveRow = w.scene->GetCardRow()->GetCardRowImage();
         Ptr<VURN::AI::TreeNode> node(
             new VURN::AI::TreeNode(w.Seat(seat).GetAI(), liveRow, new VURN::AI::PreparedEvents()));
+        // A pool copy starts the values a copy does not take over afresh; the
+        // node starts where the seats stand, so those values are compared too.
+        for (int i = 0; i < 2; ++i)
+            static_cast<VURN::PlayerImageOwnValues&>(*node->GetImageAt(i)) = w.Image(i);
         Ptr<Transaction> performed(new Transaction());
         build(w.Image(seat), *performed);
         Ptr<Transaction> copy = SeatReplayTest::CopyAsBuilt(*performed);

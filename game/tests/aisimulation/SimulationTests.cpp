@@ -153,9 +153,7 @@ TEST_P(EndOfTurn, RunsWhatItsVariantAsks) {
     own.AddMilToHand(MilitaryDefinition("FIGHTING_BAND"), -1);
     own.AddMilToHand(MilitaryDefinition("LEGION"), -1);
     own.militaryHand[0].used = true;
-    VURN::TechSlot* farm = own.GetCorrespondingSlots(FirstCivil(0, [](const VURN::Civil& card) {
-        return card.IsFarm();
-    }));
+    VURN::TechSlot* farm = own.GetTechSlotForTech(CivilCard("AGRICULTURE"));
     ASSERT_NE(farm, nullptr);
     ASSERT_GE(farm->workers, 1);
     farm->markedWorkers = 1;
@@ -178,5 +176,31 @@ TEST_P(EndOfTurn, RunsWhatItsVariantAsks) {
 INSTANTIATE_TEST_SUITE_P(Simulation, EndOfTurn,
                          ::testing::Values(EndCase{-999, false, false, false}, EndCase{-888, true, true, false},
                                            EndCase{-777, true, false, true}, EndCase{0, false, false, true}));
+
+// A failed aggression: at difficulty 0 the card is only played; from
+// difficulty 1 the defender's answer is modelled too. Its hand was not seen,
+// so it discards from its last allowed card down until the gap is closed.
+class FailedAggression : public Simulation, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailedAggression, AddsTheDefendersAnswerFromDifficultyOne) {
+    const int difficulty = GetParam();
+    StartPosition({.seats = 2, .age = 1, .difficulty = difficulty});
+    TreeNode* root = BuildRoot();
+    PlayerImage& own = *root->GetActingImage();
+    PlayerImage& defender = *root->GetImageAt(1);
+    own.militaryHand.clear();
+    own.AddMilToHand(MilitaryDefinition("PLUNDER_1"), -1);
+    defender.militaryHand.clear();
+    defender.AddMilToHand(MilitaryDefinition("DEFENCE_COLONISATION_1"), -1);
+    defender.AddMilToHand(MilitaryDefinition("DEFENCE_COLONISATION_1"), -1);
+    ASSERT_GE(defender.GetDefenseCardLimit(), 1);
+
+    TreeNode* child = Simulate(root, Action::FAIL_AGGRESSION, 0, 1);
+    EXPECT_TRUE(child->GetActingImage()->militaryHand.empty()) << "the aggression is played";
+    EXPECT_EQ(child->GetImageAt(1)->militaryHand.size(), difficulty == 0 ? 2u : 1u);
+    EXPECT_EQ(defender.militaryHand.size(), 2u) << "the parent's defender is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulation, FailedAggression, ::testing::Values(0, 1, 2));
 
 } // namespace
