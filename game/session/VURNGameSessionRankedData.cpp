@@ -23,6 +23,17 @@ bool rankOfKey(const Brask::String& key, int& rank) {
     return true;
 }
 
+// The number under `key` of a mapping; 0 when the node is no mapping or
+// the key holds no scalar.
+int intOf(const Brask::Config& node, const char* key) {
+    return node.IsMap() && node.HasScalar(key) ? node[key].AsInt() : 0;
+}
+
+// The number under `key` of the mapping under `outer`, 0 when missing.
+int intOf(const Brask::Config& tree, const char* outer, const char* key) {
+    return tree.HasMap(outer) ? intOf(tree[outer], key) : 0;
+}
+
 } // namespace
 
 Player* GameSession::RankedData::PlayerData::GetPlayer(const GameSession& session) const {
@@ -35,9 +46,9 @@ GameSession::RankedData::RankedData(Brask::Ptr<Brask::Config> reply, const GameS
     if (!reply || !reply->IsMap())
         return;
     const Brask::Config& tree = *reply;
-    oldXp = tree["playerInfoOld"]["xp"].AsInt();
-    oldRank = tree["playerInfoOld"]["rank"].AsInt();
-    newRank = tree["playerInfoNew"]["rank"].AsInt();
+    oldXp = intOf(tree, "playerInfoOld", "xp");
+    oldRank = intOf(tree, "playerInfoOld", "rank");
+    newRank = intOf(tree, "playerInfoNew", "rank");
     if (tree.HasMap("xp_limits"))
         readXpLimits(tree["xp_limits"]);
     if (tree.HasSeq("criterions"))
@@ -49,19 +60,19 @@ GameSession::RankedData::RankedData(Brask::Ptr<Brask::Config> reply, const GameS
 // Every scored criterion counts in the total; a "defeat" or "tie" also
 // names the opponents of the session with its user id.
 void GameSession::RankedData::readCriterion(const Brask::Config& item, const GameSession* session) {
-    const int score = item["score"].AsInt();
-    const Brask::String name = item["name"].AsString();
+    const int score = intOf(item, "score");
+    const Brask::String name = item.HasScalar("name") ? item["name"].AsString() : Brask::String();
     totalScore += score;
     if (name == "finish") {
         finishScore = score;
         return;
     }
-    if ((name != "defeat" && name != "tie") || !session)
+    if ((name != "defeat" && name != "tie") || !session || !item.HasScalar("userID"))
         return;
-    const int user = item["userID"].AsInt();
+    const int user = intOf(item, "userID");
     for (Player* player : session->GetAllPlayers())
         if (player && player->userId == user)
-            players.push_back({session->GetOriginPlayerIndex(player), score, name == "tie", item["rank"].AsInt()});
+            players.push_back({session->GetOriginPlayerIndex(player), score, name == "tie", intOf(item, "rank")});
 }
 
 // The limits of the ranks from the old rank to the one after the new rank,
