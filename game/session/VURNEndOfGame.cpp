@@ -373,7 +373,10 @@ void GameSession::EndOfGame::StepResults() {
     const bool online = session->IsOnline();
     const bool headless = GetVURNGame() && GetVURNGame()->IsHeadless();
     const Brask::String scenario = config ? config->scenario : Brask::String();
-    dialog->SetTitle(session->GetSessionName());
+    // The session's name comes from the server: it must not open markup.
+    Brask::String sessionName = session->GetSessionName();
+    sessionName.escapeHTML();
+    dialog->SetTitle(sessionName);
     if (!online && scenario.isEmpty()) {
         dialog->SetTitle(commonText(session->GetGameType() == GTHotSeat ? "pass_and_play" : "custom_game"));
         dialog->SetSubtitle(GameText("label-final-results"));

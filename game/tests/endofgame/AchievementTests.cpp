@@ -57,7 +57,8 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
         Grants granted;
     };
     const Grants won = {{"finish_game", "1/0"},         {"win_game", "1/0"},        {"win_game_modes", "1/0 tabletop"},
-                        {"win_game_numbers", "1/0 2er"}, {"feat_game_score", "0/30"}, {"feat_game_difference", "0/10"}};
+                        {"win_game_numbers", "1/0 2er"}, {"feat_game_score", "0/30"}, {"feat_game_difference", "0/10"},
+                        {"feat_no_culture", "1/0"}};
     const Case cases[] = {
         {"pass and play grants only its own", 2, {30, 20},
          [this] { config->gameType = GameSession::GTHotSeat; }, {{"finish_pass_and_play", "1/0"}}},
@@ -65,7 +66,7 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
         {"behind: finished, not won", 2, {20, 30}, [] {}, {{"finish_game", "1/0"}}},
         {"a tie for first is a win by nothing", 2, {30, 30}, [] {},
          {{"finish_game", "1/0"}, {"win_game", "1/0"}, {"win_game_modes", "1/0 tabletop"},
-          {"win_game_numbers", "1/0 2er"}, {"feat_game_score", "0/30"}}},
+          {"win_game_numbers", "1/0 2er"}, {"feat_game_score", "0/30"}, {"feat_no_culture", "1/0"}}},
         {"a spectator gets nothing", 2, {30, 20}, [this] { session->SetSpectate(true); }, {}},
         {"a resigned local player gets nothing", 3, {30, 20, 10},
          [this] {
@@ -77,7 +78,7 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
          [this] { Seat(0)->RegisterFeat("lastBeforeScoring"); },
          {{"finish_game", "1/0"}, {"win_game", "1/0"}, {"win_game_modes", "1/0 tabletop"},
           {"win_game_numbers", "1/0 3er"}, {"first_scoring_victory", "1/0"}, {"feat_game_score", "0/30"},
-          {"feat_game_difference", "0/10"}}},
+          {"feat_game_difference", "0/10"}, {"feat_no_culture", "1/0"}}},
         {"a mix scenario: collections, no triplets", 2, {30, 20},
          [this] {
              config->scenario = "mix_rome";

@@ -5,6 +5,8 @@
 #include "VURNFinalizeGameSessionMessage.h"
 #include "VURNGameSessionRankedData.h"
 #include "VURNPlayer.h"
+#include "QOROnlineSessionDescription.h"
+#include "VURNShowInfoDialogState.h"
 
 using namespace EndOfGameTest;
 
@@ -149,10 +151,20 @@ TEST_F(EndOfGameResults, AnOfflineGameWithoutScenarioEndsInStepElevenAndLeavesOn
     EXPECT_EQ(game->getGameSession(), nullptr);
 }
 
+TEST_F(EndOfGameResults, AGameWithNobodyLeftHasNoWinner) {
+    VURN::Profile& profile = SignIn();
+    StartGame({.seats = 2});
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(end->GetResults().empty()) << "the places are not counted yet";
+    end->OnPlayersSessionEnd();
+    EXPECT_EQ(profile.gamesFinished, 1);
+    EXPECT_EQ(profile.gamesWon, 0);
+}
+
 TEST_F(EndOfGameResults, PassAndPlayWithReloadDeletesItsReloadFileSinglePlayerKeepsIt) {
-    const std::filesystem::path reload = root / "ram" / "saves" / "pap_reload.config";
     for (int type : {GameSession::GTHotSeat, GameSession::GTSinglePlayer}) {
         SCOPED_TRACE(type);
+        const std::filesystem::path reload = root / "ram" / "saves" / "pap_reload.config";
         VURN::Profile& profile = SignIn();
         StartGame({.seats = 2});
         config->gameType = type;
@@ -167,6 +179,44 @@ TEST_F(EndOfGameResults, PassAndPlayWithReloadDeletesItsReloadFileSinglePlayerKe
         std::ofstream(reload) << "reload";
         Tap(end->GetDialog()->GetContinueButton());
         EXPECT_EQ(std::filesystem::exists(reload), type != GameSession::GTHotSeat);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EndOfGameResults, AChallengeRecordsTheLeadOverTheBestOpponentAndLeavesForTheChallenges) {
+    struct Case {
+        std::vector<int> culture;
+        int result, previous, recorded;
+    };
+    for (const Case& c : {Case{{40, 30, 35}, 5, 12, 5}, Case{{35, 35, 10}, 0, 12, 0}, Case{{20, 35, 10}, -1, -1, -99}}) {
+        SCOPED_TRACE(c.result);
+        int recorded = -99;
+        EndOfGame::SetChallengeRecorder([&](int cardSet, const Brask::String& name, int result) {
+            EXPECT_EQ(cardSet, GameSession::CS_EXPANSION);
+            EXPECT_EQ(name, "rome");
+            recorded = result;
+            return 12;
+        });
+        StartGame({.seats = 3, .cardSet = GameSession::CS_EXPANSION});
+        game->SetHeadless(false);
+        config->scenario = "rome";
+        for (int seat = 0; seat < 3; ++seat)
+            SetCulture(seat, c.culture[(size_t)seat]);
+        EndOfGame* end = EnterEnd();
+        ASSERT_TRUE(RunToStep(EndOfGame::kChallengeResults));
+        EXPECT_EQ(end->GetChallengeResult(), c.result);
+        EXPECT_EQ(end->GetPreviousBest(), c.previous);
+        EXPECT_EQ(recorded, c.recorded);
+        EndOfGame::SetChallengeRecorder(nullptr);
+
+        Tap(end->GetDialog()->GetContinueButton());
+        auto* shown = Current<GameSession::ShowInfoDialogState>();
+        ASSERT_NE(shown, nullptr) << "the challenge result is shown first";
+        shown->GetDialog()->FinishOwnerState();
+        Advance(500);
+        EXPECT_TRUE(end->HasLeftGame());
+        EXPECT_EQ(game->GetLeftGameDestination(), EndOfGame::kChallengesExpansion);
         TearDown();
         SetUp();
     }
@@ -202,6 +252,9 @@ TEST_F(EndOfGameResults, AHeadlessTwoSeatGameEndsAfterItsLastRoundWithTheOrderLa
 TEST_F(EndOfGameResults, OnlineTheResultGoesToTheServerAndTheFirstRankReplyIsShown) {
     StartGame({.seats = 2});
     game->SetHeadless(false);
+    QOR::OnlineSessionDescription description;
+    description.sessionName = "<b>Friday</b>";
+    session->InitializeOnlineSession(description);
     session->SetOnline(true);
     Seat(1)->userId = 7;
     EndOfGame* end = EnterEnd();
@@ -213,6 +266,7 @@ TEST_F(EndOfGameResults, OnlineTheResultGoesToTheServerAndTheFirstRankReplyIsSho
     EXPECT_EQ(end->GetStep(), EndOfGame::kWaitForRank) << "the reply may never come";
     EXPECT_TRUE(end->GetDialog()->IsConnectingImgVisible());
 
+    EXPECT_EQ(end->GetDialog()->GetTitle(), "&lt;b&gt;Friday&lt;/b&gt;") << "the server's name, escaped";
     Brask::Ptr<Brask::Config> reply = TurnFlowTest::Yaml(
         "{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 3},"
         " criterions: [{name: finish, score: 10}, {name: defeat, score: 5, userID: 7, rank: 1}],"

@@ -70,7 +70,8 @@ TEST_F(Resignation, TheDecksOfTheAgesToComeAreDealtForTheSeatsLeft) {
 TEST_F(Resignation, WithOnePlayerLeftTheGameEnds) {
     StartGame({.seats = 2});
     Resign(1);
-    EXPECT_TRUE(LogHas("log-last-player-left P0"));
+    ASSERT_EQ(LinesWith("log-last-player-left").size(), 1u);
+    EXPECT_TRUE(HasWords(LinesWith("log-last-player-left")[0], "log-last-player-left P0"));
     EXPECT_FALSE(LogHas("log-resign-adjust"));
     EXPECT_EQ(session->GetTurnPlayer(), Seat(0)) << "no turn change";
     ASSERT_TRUE(RunUntil<EndOfGame>(10000)) << "after the resignation dialog";
@@ -109,7 +110,8 @@ TEST_F(Resignation, TheTurnPassesOnAndTheSeatsAreNumberedAfresh) {
     Resign(0);
     EXPECT_EQ(session->GetStartingPlayer(), next.get());
     EXPECT_EQ(session->GetTurnPlayer(), next.get());
-    EXPECT_TRUE(LogHas("log-resign-next-turn P1"));
+    ASSERT_EQ(LinesWith("log-resign-next-turn").size(), 1u);
+    EXPECT_TRUE(HasWords(LinesWith("log-resign-next-turn")[0], "log-resign-next-turn P1"));
     auto* start = dynamic_cast<GameSession::InitPlayerRound*>(session->GetSuspendedStates().empty()
                                                                   ? session->GetCurrentState().get()
                                                                   : session->GetSuspendedStates().back().get());
