@@ -79,6 +79,8 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
          {{"finish_game", "1/0"}, {"win_game", "1/0"}, {"win_game_modes", "1/0 tabletop"},
           {"win_game_numbers", "1/0 3er"}, {"first_scoring_victory", "1/0"}, {"feat_game_score", "0/30"},
           {"feat_game_difference", "0/10"}, {"feat_no_culture", "1/0"}}},
+        {"the last before scoring needs three left", 2, {30, 20},
+         [this] { Seat(0)->RegisterFeat("lastBeforeScoring"); }, won},
         {"a mix scenario: collections, no triplets", 2, {30, 20},
          [this] {
              config->scenario = "mix_rome";
