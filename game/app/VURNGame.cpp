@@ -131,6 +131,13 @@ void Game::StartSong(SongType type, bool force) {
     currentSong = type;
 }
 
+// The engine swaps scenes and sessions at the start of its next frame.
+void Game::LeaveGame(int destination) {
+    leftGameDestination = destination;
+    changeGameSession(nullptr, false);
+    changeScene(nullptr);
+}
+
 Game* GetVURNGame() { return dynamic_cast<Game*>(Brask::GetGame()); }
 
 GameScene* GetVURNScene() {

@@ -93,6 +93,14 @@ public:
     bool IsHeadless() const { return headless; }
     void SetHeadless(bool value) { headless = value; }
 
+    // Leaves the running game on the next frame: the session and the game
+    // scene are dropped then, never inside the session's own update.
+    // `destination` is where the player goes (0 the main menu, 1 the lobby,
+    // 3 to 5 the challenges of a card set); it is kept for the screen that
+    // takes over. -1 until a game was left.
+    void LeaveGame(int destination);
+    int GetLeftGameDestination() const { return leftGameDestination; }
+
 private:
     std::map<Brask::String, Brask::Ptr<Brask::StringManager>> tables;
     std::vector<Brask::String> chatInfoLines;
@@ -100,6 +108,7 @@ private:
     bool ableToHideLoadingScene = true;
     bool editMode = false;
     bool headless = false;
+    int leftGameDestination = -1;
 };
 
 // The running game object when it is this game, else null.

@@ -16,6 +16,15 @@ public:
     int turnReplaySpeedAsync = TRS_FAST;
     int turnReplaySpeedLive = TRS_FAST;
     int turnReplaySpeedPassAndPlay = TRS_FAST;
+
+    // A game this profile's player finished, and whether it won it.
+    void LogEndGame(bool won) {
+        ++gamesFinished;
+        if (won)
+            ++gamesWon;
+    }
+    int gamesFinished = 0;
+    int gamesWon = 0;
 };
 
 } // namespace VURN

@@ -279,6 +279,8 @@ public:
     // Empty without feats; else "<name>'s feats: a, b".
     Brask::String GetFeatsDesc() const;
     bool HadOnceALeader(const Brask::String& identifier) const;
+    // Every leader the seat had in play, oldest first.
+    const std::vector<Civil*>& GetLeadersOnceInPlay() const { return leadersEverInPlay; }
     // Also finds a wonder that was ravaged.
     bool HadOnceAWonder(const Brask::String& identifier) const;
     // Clears the newly-taken marks of the civil hand, then the image's own.

@@ -680,6 +680,33 @@ public:
     // ---- pacts and colonisation ----
 
     // ---- end of game, results and resignation ----
+    // The game server's ranked result of this game (VURNGameSessionRankedData.h).
+    class RankedData;
+    // Takes a playing seat out of the game for good: its wars, pacts and
+    // military hand are settled, the decks of the later ages are rebuilt for
+    // the seats left, the turn passes on, and with one seat left the game
+    // ends. A seat that is not playing is left alone.
+    void ResignPlayer(QOR::Player* player) override;
+    // Online and not while loading: the setting "resigned", the user ids of
+    // the resigned seats in the order they resigned.
+    void UpdateResignedPlayersInSessionSettings();
+    // Gives the playing seat of the user a computer opponent of the level
+    // when its seat is marked replaced and it has none yet; the seat, or
+    // null when no seat of this session has that user.
+    Player* ReplaceSeatWithAI(int userId, int level);
+    void ReplacePlayerWithAI(int userId, int level) override { ReplaceSeatWithAI(userId, level); }
+    // This device's seat went to the computer: the game is left for the lobby.
+    void OnThisPlayerReplaced() override;
+    // The achievements this game advances for this device's player.
+    void EndOfGameAchievements();
+    // "triplet_<name>" gets an attempt of the number of conditions met (none when 0).
+    void CheckTripletAchievement(const char* name, bool a, bool b, bool c);
+    // The end of the game has scored and ranked the players and waits only
+    // for the player to leave; a headless run stops here.
+    bool IsGameFinished() const { return gameFinished; }
+    void SetGameFinished(bool value) { gameFinished = value; }
+    // The age III events the end of the game scores, in the order it found them.
+    std::vector<Brask::Ptr<MilitaryCard>>& GetFinalEvents() { return finalEvents; }
 
 protected:
     // The hand-over scene and, with reload, the seat whose turn it is.
@@ -780,6 +807,17 @@ protected:
     // Pacts and colonisation.
 
     // End of game, results and resignation.
+    bool gameFinished = false;
+    std::vector<Brask::Ptr<MilitaryCard>> finalEvents;
+    // The triplet achievements of this device's player (no spectator).
+    void CheckTriplets();
+    // The parts of a resignation, in the order they run.
+    void settleResignedMilitaryHand(Player* resigner);
+    void cancelResignedWars(Player* resigner);
+    void cancelResignedPacts(Player* resigner);
+    void rebuildDecksAfterResignation();
+    void refreshCardTextsAfterResignation();
+    void passTurnAfterResignation(Player* next, bool startFlag);
 };
 
 // The running game session, or null when no game runs or the game object

@@ -5,14 +5,17 @@
 // commands, resignations), offers a gesture to the board's handlers and
 // answers small questions about the local and the turn player. The
 // concrete states below add their own steps.
+#include "BraskNetMessagesListener.h"
 #include "QORState.h"
 #include "VURNDialog.h"
 #include "VURNGameSession.h"
 
+#include <functional>
 #include <vector>
 
 namespace Brask {
 class GestureEvent;
+class NetMessage;
 }
 
 namespace QOR {
@@ -29,11 +32,13 @@ class CivilCard;
 class EventEditCard;
 class EventEditCubes;
 class EventEditValues;
+class EndOfGameDialog;
 class GameScene;
 class MilitaryCard;
 class MyCard;
 class Transaction;
 class UnresolvedAction;
+class VURNFinalizeGameSessionMessage;
 
 // A dialog shown by a state closes it through the owner link (`closed`).
 class GameSession::BaseState : public QOR::State, public DialogOwnerState {
@@ -567,8 +572,138 @@ public:
     bool IsInteractive() override { return true; }
 };
 
-// The end of the game (its scoring comes with the end-of-game rules).
-class GameSession::EndOfGame : public GameSession::BaseState { public: using BaseState::BaseState; };
+// The last state of every game, in timed steps: the age III events left in
+// the event decks are revealed and scored, the leader bonus of the end is
+// paid, the players are ranked by culture (shared places for equal
+// culture, resigned players after all others), this device's player gets
+// its achievements, and an online game reports its result and waits for
+// the ranked reply. Then it waits for the player to leave the game.
+class GameSession::EndOfGame : public GameSession::BaseState, public Brask::NetMessagesListener {
+public:
+    static const char* const CLASS_NAME; // "GameSession::EndOfGame"
+
+    enum Step {
+        kStart = 0,
+        kNextFinalEvent = 1,
+        kFinalEvent = 2,
+        kFinalEventShown = 3,
+        kAfterFinalEvent = 4,
+        kLeaderBonus = 5,
+        kResults = 6,
+        kOnlineResults = 7,
+        kWaitForRank = 8,
+        kShowExperience = 9,
+        kExperienceShown = 10,
+        kOfflineResults = 11,
+        kChallengeResults = 12,
+        kRankShown = 13,
+        kAfterChallengeDialog = 15,
+    };
+    // Where leaving the game leads.
+    enum NextScene {
+        kMainMenu = 0,
+        kLobby = 1,
+        kChallengeResult = 2,
+        kChallenges = 3,
+        kChallengesExpansion = 4,
+        kChallengesMix = 5,
+    };
+    // How long each final event stays when nobody has to tap.
+    static constexpr int kUnattendedEventMs = 6000;
+
+    // Records a finished challenge: the card set, the scenario and the
+    // result; answers the best result before it, -1 when there was none.
+    using ChallengeRecorder = std::function<int(int cardSet, const Brask::String& scenario, int result)>;
+    // Until the challenge store exists a game records its results here; with
+    // none installed every challenge counts as finished for the first time.
+    static void SetChallengeRecorder(ChallengeRecorder recorder);
+
+    explicit EndOfGame(GameScene* scene);
+    ~EndOfGame() override;
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override;
+
+    void Init() override;
+    // The steps that wait for the player: 3, 7, 10, 11 and 13.
+    bool IsInteractive() override;
+    // A requested leave is carried out at the start of the next frame.
+    void Update(float ms) override;
+    void OneStep(float ms) override;
+    // The buttons of the dialog; every tap it handles answers true.
+    bool ProcessStateSpecificGestures(Target component, Gesture gesture) override;
+    // The first ranked reply is taken; anything else, or a second reply, is not.
+    bool ProcessNetMessage(const Brask::NetMessage& message) override;
+
+    // Orders the players still in the game by culture and logs the places.
+    void LogFinalResults();
+    // The result of every player, resigned ones included, for the server.
+    Brask::Ptr<VURNFinalizeGameSessionMessage> CreateFinalizeMessage() const;
+    void SendEndGameInfoEvent();
+    // This device's player's lead over the best other player (-1 both when
+    // behind), recorded for the scenario.
+    void CheckChallengeResult(int& result, int& previous);
+    void ResolveEoGCalls();
+    void OnPlayersSessionEnd();
+    // Asks to leave the game for `nextScene`; the game is left on the next
+    // frame, and only once.
+    void MoveOn();
+    void DisplayChallengesResults();
+
+    int GetStep() const { return step; }
+    EndOfGameDialog* GetDialog() const { return dialog.get(); }
+    const std::vector<Brask::Ptr<Player>>& GetResults() const { return results; }
+    int GetNextScene() const { return nextScene; }
+    bool IsAllComputer() const { return allComputer; }
+    int GetFinalEventsShown() const { return finalEventsShown; }
+    int GetFinalEventsTotal() const { return finalEventsTotal; }
+    const RankedData* GetRankedData() const;
+    int GetChallengeResult() const { return challengeResult; }
+    int GetPreviousBest() const { return previousBest; }
+    // The connection was lost while the ranked reply was awaited.
+    void SetResendPending(bool value) { resendPending = value; }
+    bool IsResendPending() const { return resendPending; }
+    bool IsMoveOnRequested() const { return moveOnRequested; }
+    bool HasLeftGame() const { return leftGame; }
+    // The finalize messages sent so far (a lost connection sends it again).
+    int GetFinalizeMessagesSent() const { return finalizeMessagesSent; }
+
+protected:
+    void StepStart();
+    void StepNextFinalEvent();
+    void StepFinalEvent();
+    void StepAfterFinalEvent();
+    void StepLeaderBonus();
+    void StepResults();
+    void StepWaitForRank();
+    // A step that waits for a tap: the Continue button shows.
+    void WaitForUser();
+    void LogLine(const Brask::String& text);
+    // Every seat still in the game records its culture in the graph series.
+    void RecordFinalCulture();
+    // The places of the players in `results`, shared by equal culture.
+    void LogPlayingPlaces();
+    void LogResignedPlaces();
+    void OnContinue();
+    // Empties the session and leaves the game for `nextScene`.
+    void LeaveGame();
+
+    Brask::Ptr<EndOfGameDialog> dialog;
+    std::vector<Brask::Ptr<Player>> results;
+    Brask::Ptr<MilitaryCard> finalEventCard;
+    int32_t nextScene = kMainMenu;
+    Brask::Ptr<RankedData> rankedData;
+    int32_t finalEventsShown = 0;
+    int32_t finalEventsTotal = 0;
+    int32_t challengeResult = -1;
+    int32_t previousBest = -1;
+    Brask::Ptr<Dialog> challengeDialog;
+    bool resendPending = false;
+    bool allComputer = false;
+    bool moveOnRequested = false;
+    bool leftGame = false;
+    bool listening = false;
+    int32_t finalizeMessagesSent = 0;
+};
 
 // The winner of a colonisation sacrifices units.
 class GameSession::ColonisationUnitSacrificingState : public GameSession::BaseState {

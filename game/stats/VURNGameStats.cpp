@@ -23,7 +23,8 @@ Brask::Ptr<GameStatsItem> build(GameStats& stats, const char* code, Args... args
 }
 
 // The seat index of a player: its position in the running session's list
-// of players, -1 when it is not seated there.
+// of players; a resigned player counts after them, in the order they
+// resigned; -1 when it is in neither list.
 template <typename Match>
 int seatWhere(Match matches) {
     GameSession* session = GetVURNGameSession();
@@ -33,6 +34,11 @@ int seatWhere(Match matches) {
     for (size_t i = 0; i < seats.size(); ++i) {
         if (matches(seats[i].get()))
             return (int)i;
+    }
+    const std::vector<Brask::Ptr<Brask::Player>>& resigned = session->GetResignedPlayers();
+    for (size_t i = 0; i < resigned.size(); ++i) {
+        if (matches(resigned[i].get()))
+            return (int)(seats.size() + i);
     }
     return -1;
 }

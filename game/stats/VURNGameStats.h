@@ -26,7 +26,8 @@ public:
     int GetVersion() const { return kVersion; }
 
     // The next item built (and that one only) carries this seat as its
-    // player; a seat not in the running session sets no override.
+    // player (a resigned seat after the playing ones, in the order they
+    // resigned); a seat not in the running session sets no override.
     void SetPlayerForNext(Player* seat);
     void SetPlayerForNext(PlayerImage* image);
 

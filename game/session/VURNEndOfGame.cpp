@@ -1,0 +1,679 @@
+#include "BraskGestureEvent.h"
+#include "BraskNetClient.h"
+#include "QORLobbyData.h"
+#include "QORMultiplayerSession.h"
+#include "QORServerUpdateUserRankResponseMessage.h"
+#include "VURNEndOfGameDialog.h"
+#include "VURNFinalizeGameSessionMessage.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSessionRankedData.h"
+#include "VURNGameSessionStates.h"
+#include "VURNGraphStats.h"
+#include "VURNMilitaryCard.h"
+#include "VURNNotificationDialog.h"
+#include "VURNPlayer.h"
+#include "VURNProfile.h"
+#include "VURNRulesText.h"
+#include "VURNShowInfoDialogState.h"
+#include "VURNStrings.h"
+#include "s3eFile.h"
+
+#include <algorithm>
+
+namespace VURN {
+
+const char* const GameSession::EndOfGame::CLASS_NAME = "GameSession::EndOfGame";
+
+namespace {
+
+constexpr int kPollMs = 100;
+constexpr int kShortPauseMs = 500;
+constexpr int kLeaderBonusMs = 2000;
+constexpr int kRankPollMs = 500;
+constexpr int kGameSituationEnd = 8;
+constexpr int kStatsAgeEnd = 5;
+constexpr int kSongEndOfGame = 8;
+constexpr int kSongResults = 9;
+constexpr int kResignedScoreBase = -10;
+constexpr int kLastAge = 4;
+constexpr int kStepOffAfterChallengeDialog = 60000;
+
+GameSession::EndOfGame::ChallengeRecorder& challengeRecorder() {
+    static GameSession::EndOfGame::ChallengeRecorder recorder;
+    return recorder;
+}
+
+int cultureOf(const Player* player) {
+    return player && player->GetPlayerImage() ? player->GetPlayerImage()->culturePoints : 0;
+}
+
+const Brask::BraskPlayerI* named(const Player* player) { return player; }
+
+Brask::String commonText(const char* key) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<Brask::StringManager> common = game ? game->GetCommonTexts() : nullptr;
+    return common ? common->Msg(Brask::String(key)) : Brask::String(key);
+}
+
+} // namespace
+
+void GameSession::EndOfGame::SetChallengeRecorder(ChallengeRecorder recorder) {
+    challengeRecorder() = std::move(recorder);
+}
+
+GameSession::EndOfGame::EndOfGame(GameScene* owner) : BaseState(owner) {}
+
+GameSession::EndOfGame::~EndOfGame() = default;
+
+bool GameSession::EndOfGame::Is(const char* className) const {
+    return className == CLASS_NAME || BaseState::Is(className);
+}
+
+const char* GameSession::EndOfGame::GetQORClassName() const { return CLASS_NAME; }
+
+const GameSession::RankedData* GameSession::EndOfGame::GetRankedData() const { return rankedData.get(); }
+
+bool GameSession::EndOfGame::IsInteractive() {
+    switch (step) {
+    case kFinalEventShown:
+    case kOnlineResults:
+    case kExperienceShown:
+    case kOfflineResults:
+    case kRankShown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GameSession::EndOfGame::LogLine(const Brask::String& text) {
+    if (session)
+        session->AddLogEntry(text);
+}
+
+// ---- set-up ----------------------------------------------------------------
+
+void GameSession::EndOfGame::Init() {
+    QOR::State::Init();
+    if (!session || !scene)
+        return;
+    // A headless run has nobody at the table: it plays on as computers do.
+    Game* game = GetVURNGame();
+    allComputer = session->AreAllPlayersAIs() || (game && game->IsHeadless());
+    session->ReleaseAllAI();
+
+    GameStats* stats = session->GetStats();
+    stats->age = kStatsAgeEnd;
+    stats->round = session->GetRound();
+    stats->player = -1;
+    for (int i = 0; i < session->GetPlayersCount(); ++i)
+        session->PlayerStateLoggingForStats(session->GetVURNPlayer(i), true);
+
+    // Only age III events are scored: the current events keep theirs, the
+    // future events give theirs up to the current ones.
+    std::vector<Brask::Ptr<MilitaryCard>>& finals = session->GetFinalEvents();
+    EventBoard* board = scene->GetEventBoard();
+    Deck* current = board ? board->GetCurrentEvents() : nullptr;
+    Deck* future = board ? board->GetFutureEvents() : nullptr;
+    if (current) {
+        for (const Brask::Ptr<MyCard>& card : current->GetCards()) {
+            Brask::Ptr<MilitaryCard> event(dynamic_cast<MilitaryCard*>(card.get()));
+            if (event && event->GetMilitary() && event->GetMilitary()->GetAge() == 3)
+                finals.push_back(event);
+            else
+                current->RemoveCardFromDeck(card.get(), false);
+        }
+        if (future)
+            for (const Brask::Ptr<MyCard>& card : future->GetCards()) {
+                Brask::Ptr<MilitaryCard> event(dynamic_cast<MilitaryCard*>(card.get()));
+                if (!event || !event->GetMilitary() || event->GetMilitary()->GetAge() != 3)
+                    continue;
+                future->RemoveCardFromDeck(card.get(), false);
+                current->AddCardToDeck(card.get(), false);
+                finals.push_back(event);
+            }
+        current->ShuffleDeck();
+        finalEventsTotal = current->GetCardsCount();
+    }
+
+    dialog = new EndOfGameDialog();
+    dialog->InitScores(*session);
+    if (QOR::Area* root = scene->GetRootArea()) {
+        root->Add(Brask::Ptr<QOR::Component>(dialog.get()));
+        dialog->CenterDialog();
+    }
+    dialog->SetVisible(false);
+
+    session->UpdateGameSituation(kGameSituationEnd, nullptr);
+    Brask::Ptr<UnresolvedAction> over(new UnresolvedAction(UnresolvedAction::EndOfGame, nullptr));
+    bool anyOnTurn = false;
+    for (int i = 0; i < session->GetPlayersCount(); ++i)
+        if (Player* player = session->GetVURNPlayer(i)) {
+            player->AddUnresolvedAction(over.get(), false);
+            anyOnTurn = anyOnTurn || player->IsOnTurnOnline();
+        }
+    if (anyOnTurn && session->IsOnline()) {
+        std::vector<Player*> none;
+        session->StartMultiplePlayersTurnOnlineAndEndOthers(none);
+    }
+
+    if (InGameControlArea* controls = scene->GetControlArea()) {
+        controls->SetDrawLayer(6);
+        controls->SetAnimLayer(6);
+    }
+    SetCurrentlyResolvedAction(over.get());
+    scene->SetDialogForCurrentUnresolvedAction(Brask::Ptr<Dialog>(dialog.get()));
+
+    // This device's player strictly last before the final scoring.
+    Player* local = scene->GetThisPlayer();
+    if (local && local->GetPlayerImage() && !local->resigned) {
+        bool last = true;
+        for (int i = 0; i < session->GetPlayersCount(); ++i) {
+            Player* other = session->GetVURNPlayer(i);
+            if (other && other != local && cultureOf(other) <= cultureOf(local))
+                last = false;
+        }
+        if (last && session->GetPlayersCount() > 1)
+            local->RegisterFeat("lastBeforeScoring");
+    }
+}
+
+// ---- steps -----------------------------------------------------------------
+
+void GameSession::EndOfGame::Update(float ms) {
+    if (moveOnRequested && !leftGame) {
+        LeaveGame();
+        return;
+    }
+    if (leftGame)
+        return;
+    BaseState::Update(ms);
+}
+
+void GameSession::EndOfGame::WaitForUser() {
+    if (dialog)
+        dialog->SetContinueBtnVisible(true);
+    Delay(kPollMs);
+}
+
+void GameSession::EndOfGame::OneStep(float) {
+    if (!session || !scene || !dialog || leftGame)
+        return;
+    switch (step) {
+    case kStart:
+        StepStart();
+        break;
+    case kNextFinalEvent:
+        StepNextFinalEvent();
+        break;
+    case kFinalEvent:
+        StepFinalEvent();
+        break;
+    case kAfterFinalEvent:
+        StepAfterFinalEvent();
+        break;
+    case kLeaderBonus:
+        StepLeaderBonus();
+        break;
+    case kResults:
+        StepResults();
+        break;
+    case kWaitForRank:
+        StepWaitForRank();
+        break;
+    case kShowExperience:
+        if (rankedData)
+            dialog->EvaluateXP(*rankedData);
+        step = kExperienceShown;
+        break;
+    case kAfterChallengeDialog:
+        nextScene = session->GetSessionConfig() && session->GetSessionConfig()->cardSet == CS_EXPANSION ? kChallengesExpansion
+                    : session->GetSessionConfig() && session->GetSessionConfig()->cardSet == CS_MIX ? kChallengesMix
+                                                                                                      : kChallenges;
+        MoveOn();
+        Delay(kStepOffAfterChallengeDialog);
+        break;
+    default:
+        // The steps that wait for a tap.
+        WaitForUser();
+        break;
+    }
+}
+
+void GameSession::EndOfGame::StepStart() {
+    dialog->Show();
+    if (Game* game = GetVURNGame())
+        game->StartSong(Game::SongType(kSongEndOfGame), true);
+    if (session->GetPlayersCount() == 1) {
+        step = kResults;
+        return;
+    }
+    Deck* current = scene->GetEventBoard() ? scene->GetEventBoard()->GetCurrentEvents() : nullptr;
+    if (!current || current->GetCardsCount() == 0) {
+        step = kLeaderBonus;
+        Delay(kShortPauseMs);
+        return;
+    }
+    dialog->SetViewType(EndOfGameDialog::VIEW_FINAL_EVENTS);
+    session->UnIndent();
+    Brask::String heading = GameText("log-end-game-events");
+    InsertColor(heading, "ffffff");
+    LogLine(heading);
+    session->Indent();
+    LogLine("");
+    step = kNextFinalEvent;
+    Delay(kShortPauseMs);
+}
+
+void GameSession::EndOfGame::StepNextFinalEvent() {
+    Deck* current = scene->GetEventBoard() ? scene->GetEventBoard()->GetCurrentEvents() : nullptr;
+    if (current && current->GetCardsCount() > 0) {
+        step = kFinalEvent;
+        return;
+    }
+    dialog->SetViewType(EndOfGameDialog::VIEW_RESULTS);
+    Delay(kShortPauseMs);
+    step = kLeaderBonus;
+}
+
+void GameSession::EndOfGame::StepFinalEvent() {
+    ++finalEventsShown;
+    dialog->SetTitle(GameText("label-final-events"));
+    dialog->SetSubtitle(GameText("label-final-events-eval", finalEventsShown, finalEventsTotal));
+
+    Deck* current = scene->GetEventBoard()->GetCurrentEvents();
+    finalEventCard = Brask::Ptr<MilitaryCard>(dynamic_cast<MilitaryCard*>(current->TakeTopCard().get()));
+    Military* event = finalEventCard ? finalEventCard->GetMilitary() : nullptr;
+    if (finalEventCard) {
+        finalEventCard->BeginAnimation();
+        finalEventCard->SetBig();
+        finalEventCard->SetPivot(0.5f, 0.5f);
+        finalEventCard->SetFacing(QOR::Card::FACE_UP);
+        const float height = finalEventCard->GetHeight() > 0 ? finalEventCard->GetHeight() : 800;
+        finalEventCard->SetScaleXY(800 / height, 800 / height);
+        dialog->Add(Brask::Ptr<QOR::Component>(finalEventCard.get()));
+        finalEventCard->SetPosition(90, dialog->GetHeight() / 2 + 180);
+        finalEventCard->CommitAnimation(1.0f, Brask::ANIM_EASE_CUB_INOUT);
+    }
+
+    const Brask::String name = event ? event->GetMsgName() : Brask::String();
+    if (session->HasFlag("impactMultiplier"))
+        LogLine(GameText("log-end-game-event-multiplied", name, session->GetFlagIntValue("impactMultiplier")));
+    else
+        LogLine(GameText("log-end-game-event", name));
+    session->Indent();
+    if (event)
+        dialog->UpdateScore(session->EvaluateAge3Event(event, true));
+    session->UnIndent();
+    RecordFinalCulture();
+    LogLine("");
+
+    if (allComputer) {
+        step = kAfterFinalEvent;
+        Delay(kUnattendedEventMs);
+    } else {
+        step = kFinalEventShown;
+    }
+}
+
+void GameSession::EndOfGame::StepAfterFinalEvent() {
+    dialog->SetContinueBtnVisible(false);
+    if (finalEventCard) {
+        scene->DiscardRevealedEvent(finalEventCard.get());
+        finalEventCard = nullptr;
+    }
+    dialog->HideGains();
+    Delay(kShortPauseMs);
+    step = kNextFinalEvent;
+}
+
+void GameSession::EndOfGame::RecordFinalCulture() {
+    GraphStats* graph = session->GetGraphStats();
+    for (int i = 0; i < session->GetPlayersCount(); ++i)
+        if (Player* player = session->GetVURNPlayer(i); player && !player->resigned && player->GetPlayerImage())
+            graph->AddFinalizationCulture(session->GetOriginPlayerIndex(player),
+                                          Brask::Ptr<PlayerImage>(player->GetPlayerImage()));
+}
+
+// The leader of the end pays culture for the workers on its labs, by the
+// labs' ages.
+void GameSession::EndOfGame::StepLeaderBonus() {
+    step = kResults;
+    Player* holder = nullptr;
+    for (int i = 0; i < session->GetPlayersCount() && !holder; ++i)
+        if (Player* player = session->GetVURNPlayer(i); player && player->GetPlayerImage() &&
+                                                        player->GetPlayerImage()->HasALeader("PEMMO_PRUVEL"))
+            holder = player;
+    if (!holder)
+        return;
+    dialog->SetTitle("");
+    dialog->SetSubtitle(GameText("label-pemmo-pruvel-bonus"));
+    PlayerImage* image = holder->GetPlayerImage();
+    int bonus = 0;
+    for (int age = 0; age < PlayerImage::kAges; ++age) {
+        const TechSlot& lab = image->GetSlot(CivilConsts::TT_LAB, age);
+        if (lab.developed && lab.civil)
+            bonus += lab.GetNPeople(2) * lab.civil->GetAge();
+    }
+    holder->DoChangeCulture(bonus);
+    dialog->AddScoreForPruvel(holder, bonus);
+    LogLine(GameText("log-endgame-pruvel", named(holder), bonus, image->leader ? image->leader->GetMsgName() : ""));
+    LogLine("");
+    session->GetStats()->SetPlayerForNext(holder);
+    session->GetStats()->AddItem(session->GetStats()->Get("PRUVEL_CULT", bonus));
+    RecordFinalCulture();
+    Delay(kLeaderBonusMs);
+}
+
+void GameSession::EndOfGame::StepResults() {
+    if (Game* game = GetVURNGame())
+        game->StartSong(Game::SongType(kSongResults), true);
+    SessionConfig* config = session->GetSessionConfig();
+    const bool online = session->IsOnline();
+    const bool headless = GetVURNGame() && GetVURNGame()->IsHeadless();
+    const Brask::String scenario = config ? config->scenario : Brask::String();
+    // The session's name comes from the server: it must not open markup.
+    Brask::String sessionName = session->GetSessionName();
+    sessionName.escapeHTML();
+    dialog->SetTitle(sessionName);
+    if (!online && scenario.isEmpty()) {
+        dialog->SetTitle(commonText(session->GetGameType() == GTHotSeat ? "pass_and_play" : "custom_game"));
+        dialog->SetSubtitle(GameText("label-final-results"));
+    } else if (!online) {
+        Game* game = GetVURNGame();
+        Brask::Ptr<Brask::StringManager> challenges = game ? game->GetStringManager("challengeStrings") : nullptr;
+        const Brask::String key = Brask::String::Format("sc-%s-name", scenario.c_str());
+        dialog->SetTitle(challenges ? challenges->Msg(key) : key);
+        dialog->SetSubtitle(GameText("label-final-results-challenge"));
+    } else {
+        dialog->SetSubtitle(GameText("label-final-results-online"));
+    }
+    dialog->SetViewType(EndOfGameDialog::VIEW_RESULTS);
+    dialog->MakeWinnerGlow();
+    dialog->HideGains();
+    dialog->SetShareBtnVisible(true);
+    dialog->SetGraphBtnVisible(true);
+    dialog->SetReplayBtnVisible(online && !session->IsSpectate());
+
+    LogFinalResults();
+    session->EndOfGameAchievements();
+
+    if (headless || !online || session->IsSpectate()) {
+        // A headless run ends here: there is no server to tell.
+        if (scenario.isEmpty() || headless) {
+            step = kOfflineResults;
+        } else {
+            CheckChallengeResult(challengeResult, previousBest);
+            dialog->SetContinueText(commonText("finish_btn"));
+            step = kChallengeResults;
+        }
+        session->SetGameFinished(true);
+    } else {
+        if (Game* game = GetVURNGame()) {
+            game->RegisterNetMsgListener(QOR::ServerUpdateUserRankResponseMessage_ClassName, this, 1);
+            listening = true;
+        }
+        SendEndGameInfoEvent();
+        step = kOnlineResults;
+        session->SetGameFinished(true);
+    }
+    ResolveEoGCalls();
+}
+
+void GameSession::EndOfGame::StepWaitForRank() {
+    if (rankedData) {
+        dialog->SetConnectingImgVisible(false);
+        step = kShowExperience;
+        return;
+    }
+    Game* game = GetVURNGame();
+    Brask::NetClient* client = game ? game->GetNetClient() : nullptr;
+    if (resendPending && client && client->GetState() == Brask::NetClient::CONNECTED) {
+        SendEndGameInfoEvent();
+        resendPending = false;
+    }
+    dialog->SetConnectingImgVisible(true);
+    Delay(kRankPollMs);
+}
+
+// ---- results ---------------------------------------------------------------
+
+void GameSession::EndOfGame::LogFinalResults() {
+    // Highest culture first; equal culture keeps seat order.
+    results.clear();
+    for (int i = 0; i < session->GetPlayersCount(); ++i) {
+        Player* player = session->GetVURNPlayer(i);
+        if (!player)
+            continue;
+        auto at = std::find_if(results.begin(), results.end(),
+                               [&](const Brask::Ptr<Player>& entry) { return cultureOf(entry.get()) < cultureOf(player); });
+        results.insert(at, Brask::Ptr<Player>(player));
+    }
+    session->UnIndent();
+    Brask::String heading = GameText("log-game-over");
+    InsertColor(heading, "ffffff");
+    LogLine(heading);
+    LogLine("");
+    session->Indent();
+    LogPlayingPlaces();
+    LogResignedPlaces();
+}
+
+void GameSession::EndOfGame::LogPlayingPlaces() {
+    GameStats* stats = session->GetStats();
+    Brask::StringManager::PlayerList group;
+    std::vector<Player*> groupPlayers;
+    for (size_t i = 0; i < results.size(); ++i) {
+        Player* player = results[i].get();
+        const int culture = cultureOf(player);
+        group.push_back(Brask::Ptr<Brask::BraskPlayerI>(player));
+        groupPlayers.push_back(player);
+        if (i + 1 < results.size() && cultureOf(results[i + 1].get()) == culture)
+            continue;
+        // The group's place is that of its first member.
+        const int place = (int)(i + 2 - groupPlayers.size());
+        const int shared = (int)groupPlayers.size() - 1;
+        if (shared == 0)
+            LogLine(GameText("log-player-result", named(player), place, culture));
+        else
+            LogLine(GameText("log-player-result-shared", place, culture, group));
+        for (Player* member : groupPlayers) {
+            stats->SetPlayerForNext(member);
+            stats->AddItem(stats->Get("EOG_ORDER", place, shared, 0, culture));
+        }
+        group.clear();
+        groupPlayers.clear();
+    }
+}
+
+// The resigned take the places after every player still in the game, the
+// last to resign first: no place is shared with anyone.
+void GameSession::EndOfGame::LogResignedPlaces() {
+    GameStats* stats = session->GetStats();
+    const auto& resigned = session->GetResignedPlayers();
+    const int playing = session->GetPlayersCount();
+    const int count = (int)resigned.size();
+    for (int order = count - 1; order >= 0; --order) {
+        Player* player = dynamic_cast<Player*>(resigned[(size_t)order].get());
+        if (!player)
+            continue;
+        const int place = playing + (count - order);
+        LogLine(GameText("log-player-result-resigned", named(player), GetAgeString(player->GetResignedAge())));
+        stats->SetPlayerForNext(player);
+        stats->AddItem(stats->Get("EOG_ORDER", place, 0, player->GetResignedAge(), 0));
+    }
+}
+
+Brask::Ptr<VURNFinalizeGameSessionMessage> GameSession::EndOfGame::CreateFinalizeMessage() const {
+    Brask::Ptr<VURNFinalizeGameSessionMessage> message(new VURNFinalizeGameSessionMessage(session->GetSessionId()));
+    std::vector<VURNPlayerStat> stats;
+    for (Player* player : session->GetAllPlayers()) {
+        VURNPlayerStat stat;
+        stat.userID = (uint32_t)player->userId;
+        stat.login = player->GetName();
+        if (player->resigned) {
+            stat.score = kResignedScoreBase + player->GetResignedOrder();
+            stat.finalAge = player->GetResignedAge();
+        } else {
+            stat.score = cultureOf(player);
+            stat.finalAge = std::min(session->GetCurrentAge(), kLastAge);
+        }
+        stats.push_back(stat);
+    }
+    message->SetPlayerStats(std::move(stats));
+    return message;
+}
+
+void GameSession::EndOfGame::SendEndGameInfoEvent() {
+    Brask::Ptr<VURNFinalizeGameSessionMessage> message = CreateFinalizeMessage();
+    ++finalizeMessagesSent;
+    if (Game* game = GetVURNGame())
+        game->SendMessageObject(*message, nullptr, false);
+}
+
+void GameSession::EndOfGame::CheckChallengeResult(int& result, int& previous) {
+    result = previous = -1;
+    SessionConfig* config = session->GetSessionConfig();
+    if (!config || config->scenario.isEmpty())
+        return;
+    Player* local = session->GetThisVURNPlayer();
+    const int mine = cultureOf(local);
+    int best = -1;
+    for (int i = 0; i < session->GetPlayersCount(); ++i)
+        if (Player* other = session->GetVURNPlayer(i); other && other != local)
+            best = std::max(best, cultureOf(other));
+    if (mine < best)
+        return;
+    result = best < 0 ? mine : mine - best;
+    previous = challengeRecorder() ? challengeRecorder()(config->cardSet, config->scenario, result) : -1;
+}
+
+void GameSession::EndOfGame::ResolveEoGCalls() {
+    if (!session->IsOnline()) {
+        OnPlayersSessionEnd();
+        return;
+    }
+    Game* game = GetVURNGame();
+    Brask::Ptr<Brask::DataProvider> provider = game ? game->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;
+    auto* lobby = dynamic_cast<QOR::LobbyData*>(provider.get());
+    Brask::Ptr<QOR::MultiplayerSession> record = lobby ? lobby->GetSession(session->GetSessionId()) : nullptr;
+    if (record && !record->IsInFinishedState())
+        OnPlayersSessionEnd();
+}
+
+// The profile counts a finished game, won when this device's player ranks
+// first; a game nobody finished has no winner.
+void GameSession::EndOfGame::OnPlayersSessionEnd() {
+    Player* local = session->GetThisVURNPlayer();
+    if (session->IsSpectate() || !local)
+        return;
+    const bool won = !results.empty() && results.front()->GetID() == local->GetID();
+    Game* game = GetVURNGame();
+    if (Profile* profile = game ? game->GetActiveVOZProfile() : nullptr)
+        profile->LogEndGame(won);
+}
+
+// ---- leaving ---------------------------------------------------------------
+
+void GameSession::EndOfGame::MoveOn() {
+    if (moveOnRequested || leftGame)
+        return;
+    if (nextScene == kChallengeResult) {
+        DisplayChallengesResults();
+        return;
+    }
+    moveOnRequested = true;
+}
+
+void GameSession::EndOfGame::LeaveGame() {
+    moveOnRequested = false;
+    leftGame = true;
+    if (listening) {
+        if (Game* game = GetVURNGame())
+            if (Brask::NetClient* client = game->GetNetClient())
+                client->GetMessages().UnregisterListener(this);
+        listening = false;
+    }
+    if (dialog)
+        scene->SetDialogForCurrentUnresolvedAction(nullptr);
+    session->RemoveAllPlayers();
+    session->SetThisPlayer(nullptr);
+    if (Game* game = GetVURNGame())
+        game->LeaveGame(nextScene);
+}
+
+void GameSession::EndOfGame::DisplayChallengesResults() {
+    dialog->Hide(false);
+    SessionConfig* config = session->GetSessionConfig();
+    Brask::Ptr<NotificationDialog> shown(new NotificationDialog());
+    shown->Init(GameText("label-challenge-result", config ? config->scenario : Brask::String(), challengeResult));
+    challengeDialog = shown.get();
+    step = kAfterChallengeDialog;
+    session->SetSubState(Brask::Ptr<QOR::State>(new ShowInfoDialogState(scene, challengeDialog)), true);
+}
+
+// ---- gestures and the ranked reply ----------------------------------------
+
+void GameSession::EndOfGame::OnContinue() {
+    if (step == kChallengeResults) {
+        session->GetEventSaver().MarkAutosaveFilesFinished();
+        nextScene = kChallengeResult;
+        MoveOn();
+    } else if (step == kOfflineResults) {
+        session->GetEventSaver().MarkAutosaveFilesFinished();
+        SessionConfig* config = session->GetSessionConfig();
+        Game* game = GetVURNGame();
+        if (session->GetGameType() == GTHotSeat && config && config->hotseatType == 1 && game) {
+            const Brask::String path = game->GetPapReloadConfigPath();
+            if (!path.isEmpty())
+                s3eFileDelete(path.c_str());
+        }
+        nextScene = kMainMenu;
+        MoveOn();
+    } else if (step == kFinalEventShown) {
+        step = kAfterFinalEvent;
+    } else if (step >= kOnlineResults) {
+        dialog->SetViewType(EndOfGameDialog::VIEW_EXPERIENCE);
+        if (step == kOnlineResults) {
+            step = kWaitForRank;
+            Delay(kShortPauseMs);
+        }
+    }
+}
+
+bool GameSession::EndOfGame::ProcessStateSpecificGestures(Target component, Gesture gesture) {
+    if (!dialog || !component || leftGame || !gesture || !gesture->Is(Brask::TapGestureEvent_ClassName))
+        return false;
+    QOR::Component* target = component.get();
+    if (target == dialog->GetContinueButton()) {
+        OnContinue();
+    } else if (target == dialog->GetXpBackButton()) {
+        dialog->SetViewType(EndOfGameDialog::VIEW_RESULTS);
+    } else if (target == dialog->GetXpContinueButton()) {
+        dialog->SetViewType(EndOfGameDialog::VIEW_RANK);
+        if (step == kExperienceShown) {
+            dialog->EvaluateRankUp();
+            step = kRankShown;
+            Delay(kShortPauseMs);
+        }
+    } else if (target == dialog->GetRankBackButton()) {
+        dialog->SetViewType(EndOfGameDialog::VIEW_EXPERIENCE);
+    } else if (target == dialog->GetFinishButton()) {
+        nextScene = kLobby;
+        MoveOn();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool GameSession::EndOfGame::ProcessNetMessage(const Brask::NetMessage& message) {
+    if (rankedData || !message.Is(QOR::ServerUpdateUserRankResponseMessage_ClassName))
+        return false;
+    const auto& reply = static_cast<const QOR::ServerUpdateUserRankResponseMessage&>(message);
+    rankedData = new RankedData(reply.GetUpdateConfig(), session);
+    return true;
+}
+
+} // namespace VURN

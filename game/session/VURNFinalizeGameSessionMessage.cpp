@@ -1,0 +1,13 @@
+#include "VURNFinalizeGameSessionMessage.h"
+
+namespace VURN {
+
+const char* const VURNFinalizeGameSessionMessage_ClassName = "VURN_VURNFinalizeGameSessionMessage";
+
+bool VURNFinalizeGameSessionMessage::Is(const char* className) const {
+    return className == VURNFinalizeGameSessionMessage_ClassName || Brask::NetMessageObject::Is(className);
+}
+
+const char* VURNFinalizeGameSessionMessage::GetQORClassName() const { return VURNFinalizeGameSessionMessage_ClassName; }
+
+} // namespace VURN

@@ -1,0 +1,306 @@
+// The end of a game: the final events, the places by culture (shared by
+// equal culture, resigned players after everyone else), the finalize
+// message, the titles and the way out of the game.
+#include "EndOfGameWorld.h"
+#include "VURNFinalizeGameSessionMessage.h"
+#include "VURNGameSessionRankedData.h"
+#include "VURNPlayer.h"
+#include "QOROnlineSessionDescription.h"
+#include "VURNShowInfoDialogState.h"
+
+using namespace EndOfGameTest;
+
+namespace {
+
+class EndOfGameResults : public EndOfGameWorld {};
+
+TEST_F(EndOfGameResults, EqualCultureSharesThePlaceOfItsFirstMember) {
+    struct Case {
+        const char* name;
+        std::vector<int> culture;
+        std::vector<std::string> lines;
+        std::vector<Order> orders;
+    };
+    const Case cases[] = {
+        {"two tied first",
+         {150, 120, 150},
+         {"log-player-result-shared 1 150", "log-player-result P1 3 120"},
+         {{0, 1, 1, 0, 150}, {2, 1, 1, 0, 150}, {1, 3, 0, 0, 120}}},
+        {"three tied", {90, 90, 90}, {"log-player-result-shared 1 90"}, {{0, 1, 2, 0, 90}, {1, 1, 2, 0, 90}, {2, 1, 2, 0, 90}}},
+        {"no tie",
+         {10, 30, 20},
+         {"log-player-result P1 1 30", "log-player-result P2 2 20", "log-player-result P0 3 10"},
+         {{1, 1, 0, 0, 30}, {2, 2, 0, 0, 20}, {0, 3, 0, 0, 10}}},
+        {"tied last", {50, 40, 40}, {"log-player-result P0 1 50", "log-player-result-shared 2 40"},
+         {{0, 1, 0, 0, 50}, {1, 2, 1, 0, 40}, {2, 2, 1, 0, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGame({.seats = 3});
+        for (int seat = 0; seat < 3; ++seat)
+            SetCulture(seat, c.culture[(size_t)seat]);
+        ASSERT_NE(EnterEnd(), nullptr);
+        ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
+        std::vector<std::string> lines = LinesWith("log-player-result");
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(HasWords(lines[i], c.lines[i])) << lines[i] << " / " << c.lines[i];
+        EXPECT_EQ(Orders(), c.orders);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EndOfGameResults, ResignedPlayersComeAfterEveryoneLatestFirstAndScoreByTheirOrder) {
+    StartGame({.seats = 4});
+    for (int seat = 0; seat < 4; ++seat)
+        SetCulture(seat, 10 * (seat + 1));
+    Brask::Ptr<VURN::Player> first(Seat(1));
+    Brask::Ptr<VURN::Player> second(Seat(3));
+    session->ResignPlayer(first.get());
+    ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+    session->SetCurrentAge(2);
+    session->ResignPlayer(second.get());
+    ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
+    std::vector<std::string> resigned = LinesWith("log-player-result-resigned");
+    ASSERT_EQ(resigned.size(), 2u);
+    EXPECT_NE(resigned[0].find("P3"), std::string::npos) << "the latest resignation first";
+    EXPECT_NE(resigned[1].find("P1"), std::string::npos);
+    // Seats still playing: P2 (30) then P0 (10); then P3 and P1, none shared.
+    EXPECT_EQ(Orders(), (std::vector<Order>{{1, 1, 0, 0, 30}, {0, 2, 0, 0, 10}, {3, 3, 0, 2, 0}, {2, 4, 0, 0, 0}}));
+
+    Brask::Ptr<VURN::VURNFinalizeGameSessionMessage> message = end->CreateFinalizeMessage();
+    std::map<std::string, std::pair<int, int>> scores;
+    for (const VURN::VURNPlayerStat& stat : message->GetPlayerStats())
+        scores[stat.login.c_str()] = {stat.score, stat.finalAge};
+    EXPECT_EQ(scores, (std::map<std::string, std::pair<int, int>>{
+                          {"P0", {10, 2}}, {"P2", {30, 2}}, {"P1", {-9, 0}}, {"P3", {-8, 2}}}));
+}
+
+TEST_F(EndOfGameResults, FinalEventsWaitForAPersonOnlyWhenSomeoneSitsAtTheTable) {
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "nobody at the table" : "a person at the table");
+        StartGame({.seats = 2});
+        game->SetHeadless(headless);
+        PutFinalEvents({"IMPACT_OF_SCIENCE", "IMPACT_OF_STRENGTH"});
+        EndOfGame* end = EnterEnd();
+        ASSERT_EQ(end->GetFinalEventsTotal(), 2) << "only the age III events stay";
+        for (int shown = 1; shown <= 2; ++shown) {
+            ASSERT_TRUE(RunToFinalEvent(shown));
+            if (headless) {
+                EXPECT_EQ(end->GetStep(), EndOfGame::kAfterFinalEvent);
+                EXPECT_NEAR(end->GetDelay(), EndOfGame::kUnattendedEventMs, 50);
+                EXPECT_FALSE(end->IsInteractive());
+            } else {
+                Advance(10000);
+                EXPECT_EQ(end->GetStep(), EndOfGame::kFinalEventShown) << "it waits for the tap";
+                EXPECT_TRUE(end->IsInteractive());
+                Tap(end->GetDialog()->GetContinueButton());
+                EXPECT_EQ(end->GetStep(), EndOfGame::kAfterFinalEvent);
+            }
+        }
+        ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults, 20000));
+        EXPECT_EQ(session->GetFinalEvents().size(), 2u);
+        EXPECT_EQ(scene->GetEventBoard()->GetCurrentEvents()->GetCardsCount(), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EndOfGameResults, OnlyAStrictlyLastLocalPlayerIsLastBeforeScoring) {
+    struct Case {
+        std::vector<int> culture;
+        bool feat;
+    };
+    for (const Case& c : {Case{{10, 20, 30}, true}, Case{{10, 10, 30}, false}, Case{{40, 20, 30}, false}}) {
+        SCOPED_TRACE(c.culture[0]);
+        StartGame({.seats = 3});
+        for (int seat = 0; seat < 3; ++seat)
+            SetCulture(seat, c.culture[(size_t)seat]);
+        EnterEnd();
+        EXPECT_EQ(Seat(0)->HasFeat("lastBeforeScoring"), c.feat);
+        EXPECT_FALSE(Seat(1)->HasFeat("lastBeforeScoring"));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EndOfGameResults, AnOfflineGameWithoutScenarioEndsInStepElevenAndLeavesOnContinue) {
+    StartGame({.seats = 2});
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
+    EXPECT_EQ(end->GetDialog()->GetTitle(), "custom_game");
+    EXPECT_TRUE(session->IsGameFinished());
+    EXPECT_TRUE(end->IsInteractive());
+    Advance(5000);
+    EXPECT_EQ(end->GetStep(), EndOfGame::kOfflineResults) << "only a tap leaves";
+
+    Tap(end->GetDialog()->GetContinueButton());
+    EXPECT_TRUE(end->IsMoveOnRequested());
+    EXPECT_EQ(session->GetPlayersCount(), 2) << "nothing is torn down inside the tap";
+    end->MoveOn();
+    Frame();
+    EXPECT_TRUE(end->HasLeftGame());
+    EXPECT_EQ(session->GetPlayersCount(), 0);
+    EXPECT_EQ(game->GetLeftGameDestination(), EndOfGame::kMainMenu);
+    EXPECT_EQ(game->getGameSession().get(), session.get()) << "the session is dropped on the next frame";
+    Frame();
+    EXPECT_EQ(game->getGameSession(), nullptr);
+}
+
+TEST_F(EndOfGameResults, AGameWithNobodyLeftHasNoWinner) {
+    VURN::Profile& profile = SignIn();
+    StartGame({.seats = 2});
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(end->GetResults().empty()) << "the places are not counted yet";
+    end->OnPlayersSessionEnd();
+    EXPECT_EQ(profile.gamesFinished, 1);
+    EXPECT_EQ(profile.gamesWon, 0);
+}
+
+TEST_F(EndOfGameResults, PassAndPlayWithReloadDeletesItsReloadFileSinglePlayerKeepsIt) {
+    for (int type : {GameSession::GTHotSeat, GameSession::GTSinglePlayer}) {
+        SCOPED_TRACE(type);
+        const std::filesystem::path reload = root / "ram" / "saves" / "pap_reload.config";
+        VURN::Profile& profile = SignIn();
+        StartGame({.seats = 2});
+        config->gameType = type;
+        config->hotseatType = 1;
+        ASSERT_EQ(game->GetPapReloadConfigPath(), "ram://saves/pap_reload.config");
+        SetCulture(0, 20);
+        EndOfGame* end = EnterEnd();
+        ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
+        EXPECT_EQ(end->GetDialog()->GetTitle(), type == GameSession::GTHotSeat ? "pass_and_play" : "custom_game");
+        EXPECT_EQ(profile.gamesFinished, 1);
+        EXPECT_EQ(profile.gamesWon, 1);
+        std::ofstream(reload) << "reload";
+        Tap(end->GetDialog()->GetContinueButton());
+        EXPECT_EQ(std::filesystem::exists(reload), type != GameSession::GTHotSeat);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EndOfGameResults, AChallengeRecordsTheLeadOverTheBestOpponentAndLeavesForTheChallenges) {
+    struct Case {
+        std::vector<int> culture;
+        int result, previous, recorded;
+    };
+    for (const Case& c : {Case{{40, 30, 35}, 5, 12, 5}, Case{{35, 35, 10}, 0, 12, 0}, Case{{20, 35, 10}, -1, -1, -99}}) {
+        SCOPED_TRACE(c.result);
+        int recorded = -99;
+        EndOfGame::SetChallengeRecorder([&](int cardSet, const Brask::String& name, int result) {
+            EXPECT_EQ(cardSet, GameSession::CS_EXPANSION);
+            EXPECT_EQ(name, "rome");
+            recorded = result;
+            return 12;
+        });
+        StartGame({.seats = 3, .cardSet = GameSession::CS_EXPANSION});
+        game->SetHeadless(false);
+        config->scenario = "rome";
+        for (int seat = 0; seat < 3; ++seat)
+            SetCulture(seat, c.culture[(size_t)seat]);
+        EndOfGame* end = EnterEnd();
+        ASSERT_TRUE(RunToStep(EndOfGame::kChallengeResults));
+        EXPECT_EQ(end->GetChallengeResult(), c.result);
+        EXPECT_EQ(end->GetPreviousBest(), c.previous);
+        EXPECT_EQ(recorded, c.recorded);
+        EndOfGame::SetChallengeRecorder(nullptr);
+
+        Tap(end->GetDialog()->GetContinueButton());
+        auto* shown = Current<GameSession::ShowInfoDialogState>();
+        ASSERT_NE(shown, nullptr) << "the challenge result is shown first";
+        shown->GetDialog()->FinishOwnerState();
+        Advance(500);
+        EXPECT_TRUE(end->HasLeftGame());
+        EXPECT_EQ(game->GetLeftGameDestination(), EndOfGame::kChallengesExpansion);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EndOfGameResults, AHeadlessTwoSeatGameEndsAfterItsLastRoundWithTheOrderLast) {
+    StartGame({.seats = 2, .agesToPlay = 1, .flags = "{extraRound: 0}"});
+    // The last age's civil deck runs out: this round is the last.
+    Brask::Ptr<VURN::Deck> deck(scene->GetCivilDeck(1));
+    while (deck->GetCardsCount() > 0)
+        deck->TakeTopCard();
+    session->SetCurrentAge(1);
+    scene->SetActCivilDeck(deck);
+    session->SetActCivilDeck(deck);
+    session->SetSubState(Brask::Ptr<QOR::State>(new GameSession::ReplenishCards(scene.get(), true)), true);
+    ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+    for (int turn = 0; turn < 8 && !Current<EndOfGame>(); ++turn) {
+        EndTurn();
+        for (float ms = 0; ms < 60000 && !Current<EndOfGame>() && !Current<GameSession::PoliticsAndActions>();
+             ms += kFrameMs)
+            Frame();
+    }
+    ASSERT_NE(Current<EndOfGame>(), nullptr) << "the round after the last one ends the game";
+    ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
+    EXPECT_TRUE(session->IsGameFinished());
+    const auto& items = session->GetStats()->GetItems();
+    ASSERT_GE(items.size(), 2u);
+    for (size_t i = items.size() - 2; i < items.size(); ++i)
+        EXPECT_NE(std::string(items[i]->GetText().c_str()).find(" EOG_ORDER "), std::string::npos)
+            << items[i]->GetText().c_str();
+}
+
+TEST_F(EndOfGameResults, OnlineTheResultGoesToTheServerAndTheFirstRankReplyIsShown) {
+    StartGame({.seats = 2});
+    game->SetHeadless(false);
+    QOR::OnlineSessionDescription description;
+    description.sessionName = "<b>Friday</b>";
+    session->InitializeOnlineSession(description);
+    session->SetOnline(true);
+    Seat(1)->userId = 7;
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(RunToStep(EndOfGame::kOnlineResults));
+    EXPECT_EQ(end->GetFinalizeMessagesSent(), 1);
+    Tap(end->GetDialog()->GetContinueButton());
+    EXPECT_EQ(end->GetDialog()->GetViewType(), VURN::EndOfGameDialog::VIEW_EXPERIENCE);
+    Advance(3000);
+    EXPECT_EQ(end->GetStep(), EndOfGame::kWaitForRank) << "the reply may never come";
+    EXPECT_TRUE(end->GetDialog()->IsConnectingImgVisible());
+
+    EXPECT_EQ(end->GetDialog()->GetTitle(), "&lt;b&gt;Friday&lt;/b&gt;") << "the server's name, escaped";
+    Brask::Ptr<Brask::Config> reply = TurnFlowTest::Yaml(
+        "{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 3},"
+        " criterions: [{name: finish, score: 10}, {name: defeat, score: 5, userID: 7, rank: 1}],"
+        " xp_limits: {'2': 30, '3': 60, '4': 90}}");
+    EXPECT_FALSE(end->ProcessNetMessage(Brask::NetMessageObject())) << "not a rank reply";
+    EXPECT_TRUE(end->ProcessNetMessage(QOR::ServerUpdateUserRankResponseMessage(reply)));
+    EXPECT_FALSE(end->ProcessNetMessage(QOR::ServerUpdateUserRankResponseMessage(TurnFlowTest::Yaml("{}"))))
+        << "a second reply is ignored";
+    ASSERT_TRUE(RunToStep(EndOfGame::kExperienceShown, 3000));
+    EXPECT_FALSE(end->GetDialog()->IsConnectingImgVisible());
+    EXPECT_EQ(end->GetDialog()->GetShownXp(), 55);
+    ASSERT_EQ(end->GetDialog()->GetXpLines().size(), 2u);
+    EXPECT_EQ(end->GetDialog()->GetXpLines()[1].score, 5);
+
+    Tap(end->GetDialog()->GetXpContinueButton());
+    EXPECT_EQ(end->GetStep(), EndOfGame::kRankShown);
+    EXPECT_EQ(end->GetDialog()->GetNextRank(), 4);
+    EXPECT_EQ(end->GetDialog()->GetNextRankXp(), 90);
+    Tap(end->GetDialog()->GetFinishButton());
+    Frame();
+    EXPECT_EQ(game->GetLeftGameDestination(), EndOfGame::kLobby);
+}
+
+TEST_F(EndOfGameResults, ALostConnectionWaitsForTheClientBeforeSendingAgain) {
+    StartGame({.seats = 2});
+    game->SetHeadless(false);
+    session->SetOnline(true);
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(RunToStep(EndOfGame::kOnlineResults));
+    Tap(end->GetDialog()->GetContinueButton());
+    end->SetResendPending(true);
+    Advance(2000);
+    EXPECT_EQ(end->GetFinalizeMessagesSent(), 1) << "not while the client is not connected";
+    EXPECT_TRUE(end->IsResendPending());
+}
+
+} // namespace
