@@ -38,11 +38,6 @@ constexpr int kDecidingMs = 10;
 
 const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
-void PlaySound(const char* name) {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Play(name, Sounds::Volume());
-}
-
 // What a sacrifice names exists in the winner's civilisation: no more units
 // of a kind than he has on its slot, the leader's bought strength only with
 // that leader (at most three uses he can pay for), and only cards of his hand.
@@ -126,11 +121,13 @@ bool GameSession::ColonisationUnitSacrificingState::ProcessStateSpecificGestures
         return false;
     ButtonRound* confirm = dialog->GetConfirmButton();
     if (dialog->GetChosenStrength() < bid || !dialog->HasUnits() || confirm->GetState() != Button::Normal) {
-        PlaySound("BUTTON_DISABLED");
+        if (Sounds* sounds = Sounds::GetInstance())
+            sounds->DisabledBtn();
         return true;
     }
     confirm->SetDisabled();
-    PlaySound("BUTTON_GENERIC");
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->Click();
     SendSacrificingEvent();
     return true;
 }

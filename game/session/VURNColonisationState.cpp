@@ -58,11 +58,6 @@ int MostBid(Player* seat) {
     return std::max(image->GetStrengthForColonisation(true, false), image->GetStrengthForColonisation(true, true));
 }
 
-void PlaySound(const char* name) {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Play(name, Sounds::Volume());
-}
-
 } // namespace
 
 bool GameSession::IsColonizationSingleRounded() const {
@@ -138,7 +133,8 @@ void GameSession::ColonisationState::Init() {
 
     initialBidders = bidders;
     SetCurrentlyResolvedAction(action.get());
-    PlaySound("COLONIZATION");
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->ColonizationStarts();
     if (InGameControlArea* controls = scene ? scene->GetControlArea() : nullptr) {
         controls->SetDrawLayer(6);
         controls->SetAnimLayer(6);
@@ -270,10 +266,12 @@ bool GameSession::ColonisationState::ProcessStateSpecificGestures(Target compone
         return false;
     const int shown = dialog->GetDisplayedBid();
     if (confirm && (singleRound ? shown < 1 : highestBid >= shown)) {
-        PlaySound("BUTTON_DISABLED");
+        if (Sounds* sounds = Sounds::GetInstance())
+            sounds->DisabledBtn();
         return true;
     }
-    PlaySound("BUTTON_GENERIC");
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->Click();
     dialog->GetConfirmButton()->SetDisabled();
     dialog->GetPassButton()->SetDisabled();
     answered = true;
