@@ -678,6 +678,9 @@ public:
     // ---- event effects ----
 
     // ---- pacts and colonisation ----
+    // The configuration's choice of the sealed single-round colonisation
+    // auction over the bidding round the table.
+    bool IsColonizationSingleRounded() const;
 
     // ---- end of game, results and resignation ----
     // The game server's ranked result of this game (VURNGameSessionRankedData.h).

@@ -61,4 +61,10 @@ void Sounds::ProduceResources(Player* player) {
         Play(mine.civil->GetIdentifier().c_str(), Volume() * 0.5f);
 }
 
+void Sounds::ColonizationStarts() { Play("COLONIZATION", Volume()); }
+
+void Sounds::Click() { Play("BUTTON_GENERIC", Volume()); }
+
+void Sounds::DisabledBtn() { Play("BUTTON_DISABLED", Volume()); }
+
 } // namespace VURN

@@ -27,6 +27,11 @@ public:
     void RollOut();
     // The device's own player's turn begins in an online game.
     void NotifyOnTurn();
+    // A colonisation auction begins; a button is tapped, or tapped while it
+    // is disabled.
+    void ColonizationStarts();
+    void Click();
+    void DisabledBtn();
     // The moves of a turn: a card taken from the card row, a technology
     // developed (by revolution with the flag), a leader played, a building
     // or unit built (or a stage of a wonder), a building destroyed, a

@@ -1,0 +1,214 @@
+// The colonisation auction: bids round the table and the sealed round,
+// who wins and for how much, and the bids the auction refuses.
+#include "ColonisationWorld.h"
+
+#include "BraskGestureEvent.h"
+
+namespace ColonisationTest {
+namespace {
+
+using AuctionState = GameSession::ColonisationState;
+using Sacrifice = GameSession::ColonisationUnitSacrificingState;
+
+class AuctionTest : public ColonisationWorld {};
+
+TEST_F(AuctionTest, RoundTheTableTheLastBidderLeftWinsForHisBid) {
+    Begin(3);
+    for (int i = 0; i < 3; ++i)
+        SetUnits(After(i), 5);
+    AuctionState* state = Auction();
+    ASSERT_FALSE(state->IsSingleRound());
+    EXPECT_EQ(state->GetBiddingPlayer(), Turn());
+    EXPECT_EQ(state->GetBidders().size(), 3u);
+
+    Bid(After(0), 2);
+    EXPECT_EQ(state->GetBiddingPlayer(), After(1));
+    Pass(After(1));
+    EXPECT_EQ(state->GetBiddingPlayer(), After(2));
+    Bid(After(2), 3);
+    EXPECT_EQ(state->GetBiddingPlayer(), After(0));
+    Pass(After(0));
+
+    EXPECT_EQ(Stats("COL_SBID"), (std::vector<std::string>{SeatNo(After(0)) + " 1071 2", SeatNo(After(1)) + " 1071 0",
+                                                           SeatNo(After(2)) + " 1071 3", SeatNo(After(0)) + " 1071 0"}));
+    EXPECT_EQ(Stats("COL_SWIN"), (std::vector<std::string>{SeatNo(After(2)) + " 1071 3"}));
+    EXPECT_TRUE(Logged("log-auction-winner"));
+    // The result shows over the winner's sacrifice.
+    ASSERT_NE(Current<GameSession::ShowInfoDialogState>(), nullptr);
+    Sacrifice* sacrifice = Below<Sacrifice>();
+    ASSERT_NE(sacrifice, nullptr);
+    EXPECT_EQ(sacrifice->GetPlayer(), After(2));
+    EXPECT_EQ(sacrifice->GetBid(), 3);
+}
+
+TEST_F(AuctionTest, RoundTheTableABidderWhoCannotRaiseDropsOutUnasked) {
+    Begin(3);
+    SetUnits(After(0), 5);
+    SetUnits(After(1), 3);
+    SetUnits(After(2), 5);
+    AuctionState* state = Auction();
+    Bid(After(0), 3);
+    EXPECT_FALSE(state->IsPlayerBidding(After(1)));
+    EXPECT_EQ(state->GetBiddingPlayer(), After(2));
+    EXPECT_TRUE(Logged("log-auction-pass"));
+}
+
+TEST_F(AuctionTest, EverybodyPassingLosesTheTerritory) {
+    Begin(2);
+    SetUnits(After(0), 2);
+    SetUnits(After(1), 2);
+    Auction();
+    Pass(After(0));
+    Pass(After(1));
+    EXPECT_EQ(Stats("COL_SNO").size(), 1u);
+    EXPECT_TRUE(Logged("log-auction-all-pass"));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(After(i)->GetPlayerImage()->GetCurrentUnresolvedAction(), nullptr) << i;
+    auto* result = Current<GameSession::ShowInfoDialogState>();
+    ASSERT_NE(result, nullptr);
+    auto* dialog = dynamic_cast<VURN::ColonisationDialog*>(result->GetDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShowingResults());
+    EXPECT_EQ(dialog->GetWinner(), nullptr);
+    // Headless, the result goes after five seconds and the state below resumes.
+    Advance(GameSession::ShowInfoDialogState::kUnattendedCloseMs + 200);
+    EXPECT_NE(Current<GameSession::PoliticsAndActions>(), nullptr);
+}
+
+// Sealed bids in seat order from the turn player: the winner pays the least
+// with which he still wins; an earlier equal bid wins the tie.
+struct SealedCase {
+    std::vector<int> bids; // -1 passes
+    int winner;
+    int price;
+};
+
+class SealedRoundTest : public ColonisationWorld, public ::testing::WithParamInterface<SealedCase> {};
+
+TEST_P(SealedRoundTest, WinnerAndPrice) {
+    const SealedCase& c = GetParam();
+    Begin((int)c.bids.size());
+    config->isColonizationSingleRounded = true;
+    for (size_t i = 0; i < c.bids.size(); ++i)
+        SetUnits(After((int)i), 6);
+    AuctionState* state = Auction();
+    ASSERT_TRUE(state->IsSingleRound());
+    EXPECT_EQ(state->GetBiddingPlayer(), nullptr) << "everybody bids at once";
+    for (size_t i = 0; i < c.bids.size(); ++i) {
+        if (c.bids[i] < 0)
+            Pass(After((int)i));
+        else
+            Bid(After((int)i), c.bids[i]);
+    }
+    EXPECT_EQ(state->GetHighestBid(), c.price);
+    EXPECT_EQ(Stats("COL_FWIN"), (std::vector<std::string>{SeatNo(After(c.winner)) + " 1071 " + std::to_string(c.price) +
+                                                           " " + std::to_string(c.bids[(size_t)c.winner])}));
+    EXPECT_EQ(Stats("COL_FBID").size(), c.bids.size());
+    Sacrifice* sacrifice = Below<Sacrifice>();
+    ASSERT_NE(sacrifice, nullptr);
+    EXPECT_EQ(sacrifice->GetPlayer(), After(c.winner));
+    EXPECT_EQ(sacrifice->GetBid(), c.price);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bids, SealedRoundTest,
+                         ::testing::Values(SealedCase{{5, 3}, 0, 3}, SealedCase{{3, 5}, 1, 4},
+                                           SealedCase{{4, 4}, 0, 4}, SealedCase{{6, -1, -1}, 0, 1}));
+
+TEST_F(AuctionTest, SealedRoundTieAndForcedPassAreLogged) {
+    Begin(3);
+    config->isColonizationSingleRounded = true;
+    SetUnits(After(0), 4);
+    SetUnits(After(1), 4);
+    SetUnits(After(2), 0);
+    AuctionState* state = Auction();
+    EXPECT_EQ(state->GetBidders().size(), 2u) << "a seat without units cannot bid";
+    Bid(After(0), 4);
+    Bid(After(1), 4);
+    EXPECT_TRUE(Logged("log-auction-sr-tiebid"));
+    EXPECT_TRUE(Logged("log-auction-sr-forced-pass"));
+}
+
+TEST_F(AuctionTest, SealedRoundOfPassesStillResolvesThenLosesTheTerritory) {
+    Begin(2);
+    config->isColonizationSingleRounded = true;
+    SetUnits(After(0), 3);
+    SetUnits(After(1), 3);
+    Auction();
+    Pass(After(0));
+    // A sealed bid below 1 counts as a pass, so the round always ends.
+    Bid(After(1), 0);
+    EXPECT_EQ(Stats("COL_FBID"), (std::vector<std::string>{SeatNo(After(0)) + " 1071 0", SeatNo(After(1)) + " 1071 0"}));
+    EXPECT_EQ(Stats("COL_FNO").size(), 1u);
+    EXPECT_TRUE(Logged("log-auction-sr-pass"));
+    EXPECT_TRUE(Logged("log-auction-all-pass"));
+    EXPECT_NE(Current<GameSession::ShowInfoDialogState>(), nullptr);
+}
+
+// A bid counts only from the seat whose bid is awaited, sent by the device
+// that drives it, and from 1 up to that seat's strength.
+TEST_F(AuctionTest, RefusedBidsChangeNothing) {
+    Begin(3);
+    for (int i = 0; i < 3; ++i)
+        SetUnits(After(i), 4);
+    AuctionState* state = Auction();
+    const int failures = session->GetConsistencyFailureCount();
+    After(1)->local = false;                  // a seat of another device
+    Bid(After(0), 2, /*sender=*/After(1));    // sent from that device
+    Bid(After(1), 2);                         // not his turn to bid
+    Bid(After(0), 5);                         // above his strength
+    Bid(After(0), 0);                         // below 1 round the table
+    EXPECT_EQ(session->GetConsistencyFailureCount(), failures + 4);
+    EXPECT_EQ(state->GetHighestBid(), 0);
+    EXPECT_EQ(state->GetBidders().size(), 3u);
+    EXPECT_EQ(state->GetBiddingPlayer(), After(0));
+    EXPECT_TRUE(Stats("COL_SBID").empty());
+    Bid(After(0), 4);
+    EXPECT_EQ(state->GetHighestBid(), 4);
+}
+
+TEST_F(AuctionTest, SealedBidsAreTakenOncePerSeat) {
+    Begin(3);
+    config->isColonizationSingleRounded = true;
+    for (int i = 0; i < 3; ++i)
+        SetUnits(After(i), 4);
+    AuctionState* state = Auction();
+    Bid(After(1), 2);
+    Bid(After(1), 4);
+    EXPECT_EQ(state->GetBid(After(1)), 2);
+}
+
+// This device's player bids with the dialog's selector and Confirm.
+TEST_F(AuctionTest, ThisDevicesBidGoesOutFromTheDialog) {
+    Begin(2);
+    VURN::Player* local = session->GetThisVURNPlayer();
+    ASSERT_EQ(local, Turn());
+    SetUnits(After(0), 4);
+    SetUnits(After(1), 6);
+    AuctionState* state = Auction();
+    Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_TRUE(dialog->AreButtonsShown());
+    EXPECT_TRUE(dialog->IsBiddingEnabled());
+    EXPECT_EQ(dialog->GetLowestBid(), 1);
+    EXPECT_EQ(dialog->GetHighestPossibleBid(), 4);
+    dialog->SetDisplayedBid(9);
+    EXPECT_EQ(dialog->GetDisplayedBid(), 9) << "set by the state, not the selector";
+    dialog->SetBiddingRange(1, 4);
+    EXPECT_EQ(dialog->GetDisplayedBid(), 4);
+
+    Brask::TapGestureEvent tap;
+    EXPECT_TRUE(state->ProcessStateSpecificGestures(Brask::Ptr<QOR::Component>(dialog->GetConfirmButton()), &tap));
+    for (int i = 0; i < 5 && state->GetHighestBid() == 0; ++i)
+        Frame();
+    EXPECT_EQ(state->GetHighestBid(), 4);
+    EXPECT_EQ(state->GetBiddingPlayer(), After(1));
+    // Another seat bids now: this device has no controls.
+    EXPECT_FALSE(dialog->AreButtonsShown());
+    EXPECT_EQ(dialog->GetAvatar(After(1))->GetStatus(), VURN::AvatarWithBid::BiddingNow);
+    EXPECT_EQ(dialog->GetAvatar(local)->GetStatus(), VURN::AvatarWithBid::BidMade);
+    EXPECT_EQ(dialog->GetAvatar(local)->GetBid(), 4);
+}
+
+} // namespace
+} // namespace ColonisationTest
