@@ -373,4 +373,19 @@ TEST_F(EventEval, DevelopmentOfPoliticsDrawsThreeCardsEachButNothingPastTheLastA
     EXPECT_EQ(Logged("log-event-dev-mil-cards"), 2);
 }
 
+TEST_F(EventEval, DevelopmentOfPlanningQueuesOneSharedActionAndNamesTheCardsOnOffer) {
+    Begin();
+    texts->SetText("log-dev-of-planning-list", "planning");
+    for (int i = 0; i < 2; ++i)
+        Image(i).unresolvedActions.clear();
+    Put(CurrentEvents(), "DEVELOPMENT_OF_PLANNING");
+    Reveal();
+    RunToStep(EE::STEP_WAIT_FOR_CLOSE);
+    ASSERT_EQ(Image(0).unresolvedActions.size(), 1u);
+    ASSERT_EQ(Image(1).unresolvedActions.size(), 1u);
+    EXPECT_EQ(Image(0).unresolvedActions[0].get(), Image(1).unresolvedActions[0].get());
+    EXPECT_EQ(Logged("planning"), 1);
+    EXPECT_TRUE(Finish());
+}
+
 } // namespace
