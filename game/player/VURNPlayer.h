@@ -445,6 +445,10 @@ public:
     bool HasVirtualCardInHand() const;
     bool HasAMilitaryInHand(const Military* military) const;
     bool CanDoColonisation() const;
+    // The seat is looking at the revealed event card (set by the event's
+    // evaluation, cleared when the card goes).
+    void SetViewingEvent(bool value) { viewingEvent = value; }
+    bool IsViewingEvent() const { return viewingEvent; }
 
     // ---- civil cards, technologies, leaders and wonders ----
     // Each operation changes the rules image and the board together, unless
@@ -719,6 +723,7 @@ private:
     // The reminders in the order of the image's queues, wars first.
     std::vector<Brask::Ptr<Reminder>> reminders;
     bool remindersHeld = false;
+    bool viewingEvent = false;
     std::vector<Brask::Ptr<UnresolvedAction>> resolvedActions;
 
     // Hands.

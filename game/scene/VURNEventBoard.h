@@ -29,6 +29,8 @@ public:
     // Filled by the event evaluation in play order.
     std::vector<Brask::Ptr<MilitaryCard>> newFutureEvents;
     std::vector<Brask::Ptr<MilitaryCard>> shiftedEvents;
+    // Every event revealed from the current events, in the order revealed.
+    std::vector<Brask::Ptr<MilitaryCard>> revealedEvents;
 
     static constexpr float kShiftDelayStep = 0.4f;
 

@@ -676,6 +676,16 @@ public:
     // ---- wonder loss ----
 
     // ---- event effects ----
+    // One population for the seat from an event card: queued as a gain
+    // action while events resolve before the player's turn, else a worker
+    // from the yellow bank when one is left. `log` writes the log lines;
+    // `statCode` (may be null) names the statistics item, recorded also
+    // without log lines. The seat's shown values are refreshed.
+    void ProcessPopulationGain(Player* player, Military* card, GameScene* scene, bool log, const char* statCode);
+    // `count` population lost to an event card: free workers go back to the
+    // yellow bank at once (none while events resolve before the player's
+    // turn), each worker still missing becomes a lose-population action.
+    void ProcessPopulationLoss(Player* player, int count, Military* card, bool log, const char* statCode);
 
     // ---- pacts and colonisation ----
 

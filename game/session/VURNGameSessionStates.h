@@ -25,6 +25,7 @@ class Log;
 namespace VURN {
 
 class BaseGameEvent;
+class ButtonRound;
 class CivilCard;
 class EventEditCard;
 class EventEditCubes;
@@ -538,15 +539,107 @@ protected:
     Brask::Ptr<QOR::Area> infoBox;
 };
 
-// Reveals and evaluates an event card.
+// What follows the play of an event card, for every player at once, in
+// timed steps: the played card goes onto the future events and earns its
+// culture, the top current event is revealed and evaluated (a territory
+// starts the colonisation auction), the revealed card stays on screen with
+// an OK button until it is closed or its time is up, then it is discarded,
+// the future events become current when the current ones ran out, and the
+// state pops. Game events that arrive meanwhile are ignored.
 class GameSession::EventEvaluation : public GameSession::BaseState {
 public:
-    explicit EventEvaluation(GameScene* scene) : BaseState(scene) {}
+    enum Step {
+        STEP_PLAYED_CARD = 0,
+        STEP_CLOSE_UP_END = 1,
+        STEP_REVEAL = 2,
+        STEP_EVALUATE = 3,
+        STEP_WAIT_FOR_CLOSE = 4,
+        STEP_FUTURE_EVENTS = 5,
+        STEP_WAIT_FOR_DIALOG = 6,
+        STEP_END = 7,
+    };
+    // How long a revealed card stays: with a person at the table, and in a
+    // game of computer players only (or headless).
+    static constexpr int kPersonWaitMs = 20000;
+    static constexpr int kComputerWaitMs = 3500;
+    // A scoring dialog in a game of computer players only is hidden after this.
+    static constexpr int kUnattendedDialogMs = 7000;
+
+    explicit EventEvaluation(GameScene* scene);
+    ~EventEvaluation() override;
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
     void Init() override {}
+    void OneStep(float ms) override;
     void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent>) override {}
     bool AllowsHotSeatChange() override { return false; }
+    // No pause is added while a saved game replays without animation.
+    void Delay(float ms) override;
+    void Delay(int ms) override { Delay((float)ms); }
+    // Tutorial taps and the OK button; every gesture is consumed.
+    bool ProcessAnimLoadingEnabledGestures(Target component, Gesture gesture) override;
+
+    // Clears every seat's viewing mark, discards the revealed card, waits
+    // 500 ms and goes on with the future events; hides the OK button and
+    // the info text when they exist.
+    void UnViewCard();
+    // The OK button under the card (replacing an earlier one).
+    void CreateOKButton(QOR::Component* card);
+    // The info text box above the OK button; with a component, both are
+    // moved up (and the component with them) to stay on the screen.
+    void ShowInfoArea(const Brask::String& text, QOR::Component* component);
+    // The scoring dialog of the revealed card with the points per seat (in
+    // seat order); then the card is discarded. Nothing while a saved game
+    // replays without animation.
+    void ShowScoringDialog(const std::vector<std::pair<Player*, int>>& points);
+    // Lines of effects that wait for the players' own turns; all silent
+    // unless the session resolves events before the player's turn.
+    void LogPostponedEventInit();
+    void LogPostponedEventAdd(Player* player);
+    void LogPostponedEventForPlayer(Player* player);
+    void LogPostponedEventForAll();
+    void LogPostponedEventFinish();
+
+    // Applies the revealed card to every player (VURNEventEffects.cpp).
+    void DoEvaluateEvent();
+
+    MilitaryCard* GetRevealedCard() const { return revealedCard.get(); }
+    MilitaryCard* GetPlayedCard() const { return playedCard.get(); }
+    ButtonRound* GetOKButton() const { return okButton.get(); }
+    QOR::Component* GetInfoArea() const { return infoArea.get(); }
+    bool IsDialogShown() const { return dialogShown; }
+    // A dialog of the card's own is up: the evaluation waits for it to close.
+    void SetDialogShown(bool value) { dialogShown = value; }
+    const std::vector<Brask::Ptr<Player>>& GetPostponedPlayers() const { return postponedPlayers; }
+    GameScene* GetScene() const { return scene; }
+
+protected:
+    void StepPlayedCard();
+    void StepCloseUpEnd();
+    void StepReveal();
+    void StepEvaluate();
+    void StepWaitForClose();
+    void StepFutureEvents();
+    void StepWaitForDialog();
+    void StepEnd();
+    // The territory branch of the evaluation.
+    void EvaluateTerritory();
+    // The game's log: one line, one step further in, one step back.
+    void Log(const Brask::String& text);
+    void Indent();
+    void UnIndent();
+    // Every seat is a computer player (or the game runs headless).
+    bool OnlyComputersWait() const;
+
+    std::vector<Brask::Ptr<Player>> postponedPlayers;
+    bool dialogShown = false;
+    Brask::Ptr<ButtonRound> okButton;
+    Brask::Ptr<QOR::Component> infoArea;
+    Brask::Ptr<MilitaryCard> revealedCard;
+    // The card the turn player played, between the close-up and the deck.
+    Brask::Ptr<MilitaryCard> playedCard;
+    // The revealed card has left the board.
+    bool cardDiscarded = false;
 };
 
 // Waits for the partner's answer to a pact offer.

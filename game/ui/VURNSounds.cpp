@@ -32,6 +32,10 @@ void Sounds::NotifyOnTurn() { Play("NEW_TURN", Volume()); }
 
 void Sounds::DrawCard() { Play("DRAW_CARD", Volume()); }
 
+void Sounds::PlayEvent() { Play("PLAY_EVENT", Volume()); }
+
+void Sounds::RevealEvent() { Play("REVEAL_EVENT", Volume()); }
+
 // A government changed by revolution sounds apart from a peaceful development.
 void Sounds::DevelopTech(const Civil* card, bool revolution) {
     Play(card && card->IsGovernment() && revolution ? "REVOLUTION" : "DEVELOP_TECH", Volume());

@@ -45,6 +45,10 @@ public:
     void ProduceFood();
     void ProduceResources(Player* player);
 
+    // An event card is played; the top current event is revealed.
+    void PlayEvent();
+    void RevealEvent();
+
     // The user's sound volume, read anew at every call (0 without a game).
     static float Volume();
 };

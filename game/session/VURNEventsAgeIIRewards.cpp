@@ -1,0 +1,7 @@
+#include "VURNEventEffects.h"
+
+namespace VURN {
+
+bool ApplyAgeIIReward(EventEffects&) { return false; }
+
+} // namespace VURN

@@ -1,0 +1,7 @@
+#include "VURNEventEffects.h"
+
+namespace VURN {
+
+bool ApplyAgeIIThreat(EventEffects&) { return false; }
+
+} // namespace VURN
