@@ -7,9 +7,11 @@
 #include "BraskSoftLink.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace VURN {
 
+class Military;
 class Player;
 
 class AI : public Brask::RefCount {
@@ -39,6 +41,12 @@ public:
     virtual bool DiscardCards(int /*count*/) { return false; }
     virtual bool PlayPoliticAction() { return false; }
     virtual bool PlayCivilOrMilitaryAction() { return false; }
+    // The colonisation auction's bid or pass, the sacrifice for a won
+    // colony, and the answer to a pact offer.
+    virtual bool BidForAColony(Military* /*territory*/, int /*highestBid*/, bool /*singleRound*/,
+                               std::vector<Player*> /*players*/) { return false; }
+    virtual bool ResolveColonization(int /*bid*/, Military* /*territory*/) { return false; }
+    virtual bool RespondToPactOffer(Military* /*pact*/, Player* /*offerer*/, bool /*aiIsSideA*/) { return false; }
 
 private:
     // The seat owns the opponent; the opponent only links back.

@@ -257,7 +257,7 @@ void EE::EvaluateTerritory() {
         return;
     }
     UnViewCard();
-    session->SetSubState(Brask::Ptr<QOR::State>(new ColonisationState(scene)), true);
+    session->SetSubState(Brask::Ptr<QOR::State>(new ColonisationState(scene, revealedCard.get())), true);
 }
 
 void EE::StepWaitForClose() {

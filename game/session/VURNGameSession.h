@@ -688,6 +688,9 @@ public:
     void ProcessPopulationLoss(Player* player, int count, Military* card, bool log, const char* statCode);
 
     // ---- pacts and colonisation ----
+    // The configuration's choice of the sealed single-round colonisation
+    // auction over the bidding round the table.
+    bool IsColonizationSingleRounded() const;
 
     // ---- end of game, results and resignation ----
 

@@ -5,6 +5,7 @@
 // commands, resignations), offers a gesture to the board's handlers and
 // answers small questions about the local and the turn player. The
 // concrete states below add their own steps.
+#include "BraskDataModules.h"
 #include "QORState.h"
 #include "VURNDialog.h"
 #include "VURNGameSession.h"
@@ -27,10 +28,16 @@ namespace VURN {
 class BaseGameEvent;
 class ButtonRound;
 class CivilCard;
+class ColonisationDialog;
+class Civil;
+class EventColonisationBid;
+class EventSacrificeUnits;
+class ColonisationSacrificeUnitsDialog;
 class EventEditCard;
 class EventEditCubes;
 class EventEditValues;
 class GameScene;
+class Military;
 class MilitaryCard;
 class MyCard;
 class Transaction;
@@ -642,34 +649,171 @@ protected:
     bool cardDiscarded = false;
 };
 
-// Waits for the partner's answer to a pact offer.
+// Waits for the partner's answer to a pact offer. The answer brings the
+// pact into force (or not), is logged and recorded, and the state gives
+// way to the dialog that shows the result.
 class GameSession::PactProposalState : public GameSession::BaseState {
 public:
-    explicit PactProposalState(GameScene* scene) : BaseState(scene) {}
+    // The offer names the offering player, the partner and side A.
+    PactProposalState(GameScene* scene, MilitaryCard* pactCard, UnresolvedAction* offer);
+    ~PactProposalState() override;
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+    // Logs the offer; opens the negotiation window on the partner's device.
+    void Init() override;
     bool IsInteractive() override { return true; }
+    // Applies the partner's answer; every event then goes to the base state.
+    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override;
+    void SetStateUI(bool) override;
+    // Asks the partner: the hand-over for a person, the answer of a computer.
+    int ProcessPlayer(Brask::Ptr<QOR::Player> player) override;
+    bool ProcessStateSpecificGestures(Target, Gesture) override { return false; }
+
+    void SendResponseEvent(Brask::Ptr<Player> player, bool accept);
+    Player* GetPactAcceptor() const { return partner.get(); }
+    Player* GetOfferer() const { return offerer.get(); }
+    Player* GetSideA() const { return sideA.get(); }
+    Player* GetSideB() const { return sideB.get(); }
+    MilitaryCard* GetPactCard() const { return pactCard.get(); }
+
+private:
+    void ApplyAnswer(bool accepted);
+    Military* Pact() const;
+    // The offer's log line: with the offerer's side for a pact with two sides.
+    const char* OfferKey() const;
+    int SideCode() const;
+
+    Brask::Ptr<Player> sideA;
+    Brask::Ptr<Player> sideB; // set once the pact is accepted
+    Brask::Ptr<Player> offerer;
+    Brask::Ptr<Player> partner;
+    Brask::Ptr<MilitaryCard> pactCard;
+    // The partner's window on this device; none elsewhere.
+    Brask::Ptr<Dialog> negotiation;
+    bool answered = false;
 };
 
-// The colonisation auction.
-class GameSession::ColonisationState : public GameSession::BaseState {
+// The colonisation auction for a territory: the able players bid military
+// strength, either one after the other round the table (each bid above the
+// last) or in one sealed round. The winner goes on to the sacrifice of his
+// units; when everybody passes the territory is lost.
+class GameSession::ColonisationState : public GameSession::BaseState, public Brask::DataListener {
 public:
-    explicit ColonisationState(GameScene* scene) : BaseState(scene) {}
+    ColonisationState(GameScene* scene, MilitaryCard* territoryCard);
+    ~ColonisationState() override;
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+    // Sets the auction up: the bidders, the first bidder, the dialog.
+    void Init() override;
     bool IsInteractive() override { return true; }
+    // Applies bids and passes.
+    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override;
+    void SetStateUI(bool) override;
+    // Asks a computer bidder; the delay before asking again.
+    int ProcessPlayer(Brask::Ptr<QOR::Player> player) override;
+    void OnThisPlayerSwitch() override;
+    // The dialog's Confirm and Pass taps.
+    bool ProcessStateSpecificGestures(Target component, Gesture gesture) override;
+    // The lobby's turn update of an online sealed-bid round.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
+
+    void SetColonisationUI();
+    void SetBiddingRangeForThisPlayer();
+    void SetBiddingPlayer(Player* player);
+    // Ends the auction with a winner: the sacrifice state takes its place.
+    void StartColonisationPhase(Player* winner);
+    // The winner of the sealed round; highestBid becomes his price.
+    Brask::Ptr<Player> ResolveWinnerOfSingleRoundedBidding();
+
+    bool IsTurnBased() const;
+    bool IsNewHighestBid(int bid) const;
+    bool IsPlayerBidding(const Player* player) const;
+    Brask::Ptr<ColonisationDialog> GetColonisationDialog() const;
+
+    MilitaryCard* GetTerritoryCard() const { return territoryCard.get(); }
+    const std::vector<Brask::Ptr<Player>>& GetBidders() const { return bidders; }
+    const std::vector<Brask::Ptr<Player>>& GetInitialBidders() const { return initialBidders; }
+    // The last positive bid of a player; 0 without one.
+    int GetBid(const Player* player) const;
+    int GetHighestBid() const { return highestBid; }
+    bool IsSingleRound() const { return singleRound; }
+    Player* GetBiddingPlayer() const { return biddingPlayer.get(); }
+    bool IsWaitingForTurnUpdate() const { return waitingForTurnUpdate; }
+
+private:
+    Military* Territory() const;
+    bool IsPassAndPlay() const;
+    bool HasBid(const Player* player) const;
+    void StoreBid(Player* player, int bid);
+    // Only the seat whose bid is awaited, from the device that drives it,
+    // and never above its colonisation strength.
+    bool AcceptsBidFrom(const EventColonisationBid& bid, Player* bidder) const;
+    // Goes round the table from the bidding seat to the next seat that may
+    // still bid; in the sealed round the bidder's online turn ends.
+    void ChooseNextBidder(Player* bidder, int bid);
+    // Every seat but the winner resolves the colonisation and loses its
+    // sacrifice marks.
+    void ResolveForEveryPlayer(Player* winner);
+    // Nobody bid: the territory is lost and the dialog shows it.
+    void EndWithoutWinner();
+    void FinishEvent(Brask::Ptr<QOR::BaseGameEvent> received);
+
+    Brask::Ptr<MilitaryCard> territoryCard;
+    Brask::Ptr<ColonisationDialog> dialog;
+    std::vector<Brask::Ptr<Player>> bidders;        // seating order
+    std::vector<Brask::Ptr<Player>> initialBidders; // as Init left them
+    std::vector<std::pair<Brask::Ptr<Player>, int>> bids; // seating order
+    int highestBid = 0;
+    bool singleRound = false;
+    bool answered = false;
+    Brask::Ptr<Player> biddingPlayer;
+    bool waitingForTurnUpdate = false;
 };
 
 // The end of the game (its scoring comes with the end-of-game rules).
 class GameSession::EndOfGame : public GameSession::BaseState { public: using BaseState::BaseState; };
 
-// The winner of a colonisation sacrifices units.
+// The winner of a colonisation auction pays his bid in military strength:
+// units, bonus cards from his hand and leader uses. The state waits for his
+// choice, applies it and gives him the territory as a colony.
 class GameSession::ColonisationUnitSacrificingState : public GameSession::BaseState {
 public:
-    explicit ColonisationUnitSacrificingState(GameScene* scene) : BaseState(scene) {}
+    ColonisationUnitSacrificingState(GameScene* scene, Player* player, MilitaryCard* territoryCard, int bid);
+    ~ColonisationUnitSacrificingState() override;
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
     bool IsInteractive() override { return true; }
+    // Applies the winner's sacrifice; every other event is dropped.
+    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override;
+    void SetStateUI(bool) override;
+    // Opens the sacrifice dialog on the winner's device.
+    void OnResume() override;
+    int ProcessPlayer(Brask::Ptr<QOR::Player> player) override;
+    void OnThisPlayerSwitch() override { OnResume(); }
+    // The dialog's Confirm tap.
+    bool ProcessStateSpecificGestures(Target component, Gesture gesture) override;
+
+    void SendSacrificingEvent();
+
+    Player* GetPlayer() const { return player.get(); }
+    MilitaryCard* GetTerritoryCard() const { return territoryCard.get(); }
+    int GetBid() const { return bid; }
+    ColonisationSacrificeUnitsDialog* GetDialog() const { return dialog.get(); }
+
+private:
+    Military* Territory() const;
+    void ApplySacrifice(EventSacrificeUnits& event);
+    // The defence cards' ages and the ages of the other cards given up
+    // through the leader that gives up any card.
+    void LogBonusCards(const std::vector<Brask::String>& ageTexts, const std::vector<Brask::String>& cardNames,
+                       int firstAge, int secondAge);
+    // One worker of each unit back to the bank; the cards off the hand.
+    void GiveUp(const std::vector<Civil*>& units, const std::vector<Military*>& cards);
+
+    Brask::Ptr<Player> player;
+    Brask::Ptr<MilitaryCard> territoryCard;
+    int bid = 0;
+    Brask::Ptr<ColonisationSacrificeUnitsDialog> dialog;
 };
 
 } // namespace VURN

@@ -10,6 +10,7 @@
 #include "VURNEvents.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
+#include "VURNSeatSender.h"
 #include "VURNPlayer.h"
 #include "VURNTransaction.h"
 
@@ -242,6 +243,10 @@ bool GameSession::PoliticsAndActions::SlowDownTurnReplay(Player* player) {
 }
 
 bool GameSession::PoliticsAndActions::SenderDrivesSeat(const BaseGameEvent& event, const Player* seat) const {
+    return VURN::SenderDrivesSeat(session, event, seat);
+}
+
+bool SenderDrivesSeat(const GameSession* session, const BaseGameEvent& event, const Player* seat) {
     if (!seat)
         return false;
     const Brask::PlayerID sender = event.GetSendingPlayerID();

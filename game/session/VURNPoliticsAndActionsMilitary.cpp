@@ -499,7 +499,10 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     PublishPhase();
     showPhaseCaption = true;
     UpdateHandEmphasizeType();
-    session->SetSubState(Brask::Ptr<QOR::State>(new PactProposalState(scene)), true);
+    // The card stays in the offerer's hand until the answer.
+    HandManager* hand = player->GetHandManager();
+    MilitaryCard* card = hand ? hand->GetMilitaryCardOnIndex(offer->handIndex) : nullptr;
+    session->SetSubState(Brask::Ptr<QOR::State>(new PactProposalState(scene, card, proposal.get())), true);
     return EventExit::Show;
 }
 

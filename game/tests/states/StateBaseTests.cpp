@@ -29,10 +29,11 @@ TEST(StateBase, NamesInteractivityAndHandOverOfEveryState) {
         {new GameSession::PoliticsAndActions(scene), "GameSession::PoliticsAndActions", true, true},
         {new GameSession::EconomyAndUpdate(scene), "GameSession::EconomyAndUpdate", false, false},
         {new GameSession::EventEvaluation(scene), "GameSession::EventEvaluation", false, false},
-        {new GameSession::PactProposalState(scene), "GameSession::PactProposalState", true, true},
-        {new GameSession::ColonisationState(scene), "GameSession::ColonisationState", true, true},
-        {new GameSession::ColonisationUnitSacrificingState(scene), "GameSession::ColonisationUnitSacrificingState",
-         true, true},
+        {new GameSession::PactProposalState(scene, nullptr, nullptr), "GameSession::PactProposalState", true,
+         true},
+        {new GameSession::ColonisationState(scene, nullptr), "GameSession::ColonisationState", true, true},
+        {new GameSession::ColonisationUnitSacrificingState(scene, nullptr, nullptr, 0),
+         "GameSession::ColonisationUnitSacrificingState", true, true},
         {new GameSession::ShowInfoDialogState(scene, nullptr), "GameSession::ShowInfoDialogState", false, true},
     };
     for (const Case& c : cases) {
