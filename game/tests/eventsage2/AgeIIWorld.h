@@ -25,9 +25,23 @@ using Ids = std::vector<std::string>;
 class AgeIIWorld : public EventEvalTest::EventEval {
 protected:
     // Seats P0.. with P0 on turn, in age II; every seat starts with equal
-    // strength and culture so that ties go by turn order.
-    void BeginAgeII(TurnFlowTest::GameSetup setup = {}) {
+    // strength and culture so that ties go by turn order. `postponed`: the
+    // effects that need an answer or take workers wait for the players' turns.
+    void BeginAgeII(TurnFlowTest::GameSetup setup = {}, bool postponed = false) {
         Begin(setup);
+        if (postponed) {
+            config->areEventsResolvedBeforePlayerTurn = true;
+            session->StartFromConfig(config);
+        }
+        ASSERT_EQ(session->AreEventsResolvedBeforePlayerTurn(), postponed);
+        // The texts the tests read stand for themselves.
+        for (const char* key : {"einfo-2strongest", "einfo-2weakest", "einfo-arms-industry", "einfo-arms-industry-none",
+                                "einfo-iconoclasm", "einfo-least-culture", "einfo-most-culture",
+                                "einfo-rev-warfare-best-tactic", "einfo-strongest", "log-appeasement-tie",
+                                "log-event-noone-affected", "log-event-refugees-1", "log-event-refugees-1-postponed",
+                                "log-rev-warfare-age4", "log-rev-warfare-in-play", "log-rev-warfare-no-draw",
+                                "log-rev-warfare-none", "log-rev-warfare-shuffle"})
+            texts->SetText(key, key);
         session->SetCurrentAge(2);
         session->SetTurnPlayer(Seat(0));
         Ptr<VURN::Deck> deck(scene->GetMilitaryDeck(2));
@@ -103,6 +117,20 @@ protected:
         return count;
     }
     bool LogHas(const std::string& text) const { return Logged(text) > 0; }
+    // The first log line that starts with the text; empty when none does.
+    // (Names and signed numbers arrive in their escaped colour markup.)
+    std::string Line(const std::string& start) const {
+        for (const std::string& line : LogLines())
+            if (line.rfind(start, 0) == 0)
+                return line;
+        return std::string();
+    }
+    static bool Names(const std::string& line, const Ids& names) {
+        for (const std::string& name : names)
+            if (line.find("&gt;" + name + "&lt;") == std::string::npos)
+                return false;
+        return !line.empty();
+    }
 
     std::unique_ptr<VURN::EventEffects> effects;
 };

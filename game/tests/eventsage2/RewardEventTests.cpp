@@ -3,7 +3,6 @@
 // statistics they write.
 #include "AgeIIWorld.h"
 
-#include "VURNStrings.h"
 #include "VURNTokenBankTables.h"
 
 using namespace AgeIITest;
@@ -72,7 +71,8 @@ TEST_F(AgeIIRewards, EconomicProgressRunsTheUpkeepEconomyAndFamineCostsCulture) 
     const int consumption = VURN::TokenBankTables::GetConsumption(Image(1).yellowBank);
     ASSERT_GE(consumption, 1);
     EXPECT_EQ(Image(1).culturePoints, 20 - 4 * consumption);
-    EXPECT_TRUE(LogHas("famine " + std::to_string(consumption) + " " + VURN::GetBonusNumber(-4 * consumption).c_str()));
+    EXPECT_NE(Line("famine " + std::to_string(consumption) + " ").find("&gt;" + std::to_string(-4 * consumption) + "&lt;"),
+              std::string::npos);
     EXPECT_GT(Image(0).food, food0) << "seat 0's farms harvest";
     const Ids items = Stats("E2_ECON");
     ASSERT_EQ(items.size(), 2u);
@@ -103,7 +103,7 @@ TEST_F(AgeIIRewards, PopularizationOfScienceAndProsperityGiveEachPlayerItsRating
 
 struct StrengthCase {
     const char* name;
-    const char* flags;
+    bool postponed;
     int agesToPlay;
     int weakestHand;
     Ids handAfter;
@@ -114,15 +114,15 @@ struct StrengthCase {
 
 TEST_F(AgeIIRewards, PoliticsOfStrengthDrawsForTheStrongestAndStripsTheWeakest) {
     const StrengthCase cases[] = {
-        {"empty hand", nullptr, 3, 0, {}, 0, false, 5},
-        {"three cards discarded", nullptr, 3, 3, {}, 0, false, 5},
-        {"four cards: a decision", nullptr, 3, 4, {"RAID_1", "RAID_1", "RAID_1", "RAID_1"}, 1, false, 5},
-        {"postponed: skips its draw", "{areEventsResolvedBeforePlayerTurn: 1}", 3, 2, {"RAID_1", "RAID_1"}, 0, true, 5},
-        {"past the last age: culture", nullptr, 1, 2, {"RAID_1", "RAID_1"}, 0, false, 0},
+        {"empty hand", false, 3, 0, {}, 0, false, 5},
+        {"three cards discarded", false, 3, 3, {}, 0, false, 5},
+        {"four cards: a decision", false, 3, 4, {"RAID_1", "RAID_1", "RAID_1", "RAID_1"}, 1, false, 5},
+        {"postponed: skips its draw", true, 3, 2, {"RAID_1", "RAID_1"}, 0, true, 5},
+        {"past the last age: culture", false, 1, 2, {"RAID_1", "RAID_1"}, 0, false, 0},
     };
     for (const StrengthCase& c : cases) {
         SCOPED_TRACE(c.name);
-        BeginAgeII({.seats = 2, .agesToPlay = c.agesToPlay, .flags = c.flags});
+        BeginAgeII({.seats = 2, .agesToPlay = c.agesToPlay}, c.postponed);
         Image(0).strengthRating = 5;
         Image(1).culturePoints = 2;
         Deal(1, Ids((size_t)c.weakestHand, "RAID_1"));
@@ -139,8 +139,9 @@ TEST_F(AgeIIRewards, PoliticsOfStrengthDrawsForTheStrongestAndStripsTheWeakest) 
             EXPECT_EQ(Image(1).culturePoints, 0);
             EXPECT_EQ(Stats("E2_PSTR_L"), Ids{"0 0 2"});
         }
-        if (c.weakestHand == 3)
+        if (c.weakestHand == 3) {
             EXPECT_EQ(Stats("DISC").size(), 3u);
+        }
         TearDown();
         SetUp();
     }
@@ -165,8 +166,9 @@ TEST_F(AgeIIRewards, PoliticsOfAppeasementPaysTheOnlyKindAboveThreeAtOnce) {
     for (const PaymentCase& c : cases) {
         SCOPED_TRACE(c.name);
         BeginAgeII({.seats = 2});
-        Image(0).strengthRating = 5;
         Hold(1, c.weakestHolds[0], c.weakestHolds[1], c.weakestHolds[2]);
+        Image(0).strengthRating = 5;
+        Image(1).strengthRating = 0;
         const std::vector<int> strongBefore = Held(0);
 
         Apply("POLITICS_OF_APPEASEMENT");
@@ -177,8 +179,9 @@ TEST_F(AgeIIRewards, PoliticsOfAppeasementPaysTheOnlyKindAboveThreeAtOnce) {
                   c.strongestGains);
         EXPECT_EQ(EventActions(1, "POLITICS_OF_APPEASEMENT").size(), c.decision ? 1u : 0u);
         EXPECT_EQ(effects->action->GetTargetPlayer(), Seat(0)) << "the seat to be paid";
-        if (c.lossItem)
+        if (c.lossItem) {
             EXPECT_EQ(Stats("E2_POA_L"), Ids{c.lossItem});
+        }
         TearDown();
         SetUp();
     }
@@ -186,10 +189,10 @@ TEST_F(AgeIIRewards, PoliticsOfAppeasementPaysTheOnlyKindAboveThreeAtOnce) {
 
 TEST_F(AgeIIRewards, PoliticalCardsDoNothingWhenTheStrongestIsAlsoTheWeakest) {
     BeginAgeII({.seats = 2});
+    Hold(0, 5, 0, 0);
     Image(0).strengthRating = 3;
     Image(1).strengthRating = 2;
     Image(1).kalvirandusValue = 2; // weakest with the event strength: seat 0
-    Hold(0, 5, 0, 0);
     for (const char* id : {"POLITICS_OF_APPEASEMENT", "INTERNATIONAL_NEGOTIATIONS"}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(Apply(id), "log-appeasement-tie");
@@ -207,8 +210,10 @@ TEST_F(AgeIIRewards, InternationalNegotiationsPaysTheOnlyKindOrLetsTheTurnPlayer
     for (const PaymentCase& c : cases) {
         SCOPED_TRACE(c.name);
         BeginAgeII({.seats = 3});
-        Image(1).strengthRating = 5; // strongest; seat 2 is the weakest
         Hold(2, c.weakestHolds[0], c.weakestHolds[1], c.weakestHolds[2]);
+        // Seat 1 is the strongest; of the tied weakest, seat 2 comes last in turn order.
+        for (int seat = 0; seat < 3; ++seat)
+            Image(seat).strengthRating = seat == 1 ? 5 : 0;
         const std::vector<int> strongBefore = Held(1);
 
         Apply("INTERNATIONAL_NEGOTIATIONS");

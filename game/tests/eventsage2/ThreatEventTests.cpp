@@ -2,6 +2,7 @@
 // taken, what waits as a decision, and what the log and the statistics say.
 #include "AgeIIWorld.h"
 
+#include "VURNPlayerArea.h"
 #include "VURNTransaction.h"
 
 using namespace AgeIITest;
@@ -30,26 +31,28 @@ TEST_F(AgeIIThreats, IconoclasmRemovesOnlyLeadersOfEarlierAgesForGood) {
     const std::string old = StatNo(Civ("SAVETTE_OF_VELLOR")), current = StatNo(Civ("MERRIK_KESTRAM"));
     EXPECT_EQ(Stats("E2_ICO"), (Ids{"0 " + old + " " + old, "0 0 " + current, "0 0 0"}));
     EXPECT_EQ(effects->info.c_str(), std::string("einfo-iconoclasm"));
+    EXPECT_EQ(session->GetConsistencyFailureCount(), 0) << session->GetConsistencyMessageText().c_str();
 }
 
 struct RavageCase {
     const char* name;
     int version;
-    const char* flags;
+    bool postponed;
     bool ravagedAtOnce;
     int actionsOfSeat0;
-    const char* closingLine;
+    const char* closingLine; // its start, then the seats it names
+    Ids named;
 };
 
 TEST_F(AgeIIThreats, RavagesOfTimeRavagesTheOnlyOldWonderOrLetsThePlayerChoose) {
     const RavageCase cases[] = {
-        {"by transaction", 300, nullptr, true, 0, nullptr},
-        {"directly before 228", 227, nullptr, true, 0, "ravage P0"},
-        {"postponed", 300, "{areEventsResolvedBeforePlayerTurn: 1}", false, 1, "more P0,P1"},
+        {"by transaction", 300, false, true, 0, nullptr, {}},
+        {"directly before 228", 227, false, true, 0, "ravage ", {"P0"}},
+        {"postponed", 300, true, false, 1, "more ", {"P0", "P1"}},
     };
     for (const RavageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        BeginAgeII({.seats = 3, .version = c.version, .flags = c.flags});
+        BeginAgeII({.seats = 3, .version = c.version}, c.postponed);
         ShowArgs("log-event-ravage", "ravage [p]");
         ShowArgs("log-event-postponed-more", "more [vecP(,)]");
         FinishWonder(0, "PYRAMIDS");
@@ -66,8 +69,10 @@ TEST_F(AgeIIThreats, RavagesOfTimeRavagesTheOnlyOldWonderOrLetsThePlayerChoose) 
         EXPECT_EQ(Image(1).finishedWonders.size(), 3u);
         EXPECT_TRUE(EventActions(2, "RAVAGES_OF_TIME").empty());
         EXPECT_EQ(Stats("E2_RAV").back(), "0 0 0") << "a wonder ravaged already is spared";
-        if (c.closingLine)
-            EXPECT_TRUE(LogHas(c.closingLine));
+        EXPECT_EQ(session->GetConsistencyFailureCount(), 0) << session->GetConsistencyMessageText().c_str();
+        if (c.closingLine) {
+            EXPECT_TRUE(Names(Line(c.closingLine), c.named));
+        }
         TearDown();
         SetUp();
     }
@@ -124,7 +129,9 @@ TEST_F(AgeIIThreats, CivilUnrestCostsCulturePerDiscontentWorkerAndTheMostDiscont
     EXPECT_EQ(Image(1).blueBank, blue[1] - 1);
     EXPECT_EQ(Image(2).blueBank, blue[2]);
     EXPECT_EQ(Stats("E2_UNR"), (Ids{"0 2 8 1", "0 2 5 1", "0 1 4 0"}));
-    EXPECT_TRUE(LogHas("max 8 2 P0,P1"));
+    const std::string max = Line("max 8 2 ");
+    EXPECT_TRUE(Names(max, {"P0", "P1"}));
+    EXPECT_FALSE(Names(max, {"P2"}));
 }
 
 TEST_F(AgeIIThreats, CrimeWaveHitsTheTwoWeakestCountingTheEventStrength) {
@@ -150,7 +157,7 @@ TEST_F(AgeIIThreats, CrimeWaveHitsTheTwoWeakestCountingTheEventStrength) {
 struct IndependenceCase {
     const char* name;
     int version;
-    const char* flags;
+    bool postponed;
     int colonies;
     int coloniesLeft;
     bool decision;
@@ -158,16 +165,16 @@ struct IndependenceCase {
 
 TEST_F(AgeIIThreats, IndependenceDeclarationTakesTheWeakestsColonyByVersionAndPostponement) {
     const IndependenceCase cases[] = {
-        {"one colony, 230", 230, nullptr, 1, 0, false},
-        {"one colony, 220", 220, nullptr, 1, 1, true},
-        {"one colony, 230 postponed", 230, "{areEventsResolvedBeforePlayerTurn: 1}", 1, 1, true},
-        {"one colony, 220 postponed", 220, "{areEventsResolvedBeforePlayerTurn: 1}", 1, 0, false},
-        {"two colonies", 300, nullptr, 2, 2, true},
-        {"none", 300, nullptr, 0, 0, false},
+        {"one colony, 230", 230, false, 1, 0, false},
+        {"one colony, 220", 220, false, 1, 1, true},
+        {"one colony, 230 postponed", 230, true, 1, 1, true},
+        {"one colony, 220 postponed", 220, true, 1, 0, false},
+        {"two colonies", 300, false, 2, 2, true},
+        {"none", 300, false, 0, 0, false},
     };
     for (const IndependenceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        BeginAgeII({.seats = 2, .version = c.version, .flags = c.flags});
+        BeginAgeII({.seats = 2, .version = c.version}, c.postponed);
         Image(0).strengthRating = 5;
         const char* ids[] = {"FERTILE_TERRITORY_1", "WEALTHY_TERRITORY_1"};
         for (int i = 0; i < c.colonies; ++i)
@@ -177,10 +184,12 @@ TEST_F(AgeIIThreats, IndependenceDeclarationTakesTheWeakestsColonyByVersionAndPo
 
         EXPECT_EQ((int)Image(1).colonies.size(), c.coloniesLeft);
         EXPECT_EQ(EventActions(1, "INDEPENDENCE_DECLARATION").size(), c.decision ? 1u : 0u);
-        if (c.colonies == 0)
+        EXPECT_EQ(session->GetConsistencyFailureCount(), 0) << session->GetConsistencyMessageText().c_str();
+        if (c.colonies == 0) {
             EXPECT_EQ(Stats("E2_IND"), Ids{"0 0 0"});
-        if (c.colonies == 1 && c.coloniesLeft == 0)
+        } else if (c.colonies == 1 && c.coloniesLeft == 0) {
             EXPECT_EQ(Stats("E2_IND"), Ids{"0 " + std::to_string(Mil(ids[0])->GetStatId()) + " 1"});
+        }
         TearDown();
         SetUp();
     }
@@ -208,9 +217,10 @@ TEST_F(AgeIIThreats, EmigrationLosesOneWorkerPerTwoMissingHappyFacesRoundedUp) {
 }
 
 TEST_F(AgeIIThreats, RefugeesMoveCultureAndAWorkerFromTheWeakestToTheStrongest) {
-    for (const char* flags : {(const char*)nullptr, "{areEventsResolvedBeforePlayerTurn: 1}"}) {
-        SCOPED_TRACE(flags ? "postponed" : "at once");
-        BeginAgeII({.seats = 3, .flags = flags});
+    for (bool postponed : {false, true}) {
+        SCOPED_TRACE(postponed ? "postponed" : "at once");
+        BeginAgeII({.seats = 3}, postponed);
+        Image(0).strengthRating = 3;
         Image(1).strengthRating = 6;
         Image(2).strengthRating = 1;
         Image(1).culturePoints = 1;
@@ -222,7 +232,7 @@ TEST_F(AgeIIThreats, RefugeesMoveCultureAndAWorkerFromTheWeakestToTheStrongest) 
         EXPECT_EQ(Image(1).culturePoints, 4);
         EXPECT_EQ(Image(2).culturePoints, 0);
         EXPECT_EQ(Stats("E2_REFU_LC"), Ids{"0 2"});
-        if (flags) {
+        if (postponed) {
             EXPECT_EQ(Queued(1, UnresolvedAction::PopulationGain), 1);
             EXPECT_EQ(Queued(2, UnresolvedAction::PopulationLoss), 1);
             EXPECT_TRUE(LogHas("log-event-refugees-1-postponed"));

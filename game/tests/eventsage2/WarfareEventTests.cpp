@@ -50,13 +50,14 @@ TEST_F(AgeIIWarfare, RevolutionInWarfareRefillsTheDeckAndTheEvaluationWaitsForTh
     Put(CurrentEvents(), "REVOLUTION_IN_WARFARE");
     Reveal();
     RunToStep(EE::STEP_WAIT_FOR_CLOSE);
-    auto* dialog = dynamic_cast<VURN::BasicInfoDialog*>(scene->GetCurrentlyShownDialog().get());
+    ASSERT_EQ(scene->GetShownDialogs().size(), 1u);
+    auto* dialog = dynamic_cast<VURN::BasicInfoDialog*>(scene->GetShownDialogs().back().get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(state->IsDialogShown());
     RunToStep(EE::STEP_WAIT_FOR_DIALOG);
     EXPECT_EQ(state->step, EE::STEP_WAIT_FOR_DIALOG) << "the evaluation waits while the dialog is up";
     ASSERT_TRUE(Finish());
-    EXPECT_EQ(scene->GetCurrentlyShownDialog(), nullptr) << "a game without people hides it in the end";
+    EXPECT_TRUE(scene->GetShownDialogs().empty()) << "a game without people hides it in the end";
 
     EXPECT_TRUE(InCommonPool("LINE_INFANTRY"));
     EXPECT_EQ(Deck()->GetDeckSize(), 4);
@@ -94,10 +95,11 @@ TEST_F(AgeIIWarfare, RevolutionInWarfareWithoutANewTactic) {
         Apply("REVOLUTION_IN_WARFARE");
 
         EXPECT_TRUE(LogHas(c.line));
-        if (c.item)
+        if (c.item) {
             EXPECT_EQ(Stats("E2_RIWF"), Ids{c.item});
-        else
+        } else {
             EXPECT_EQ(Numbers(Stats("E2_RIWF").at(0)).back(), 0) << "not newly in the pool";
+        }
         TearDown();
         SetUp();
     }
@@ -120,6 +122,7 @@ TEST_F(AgeIIWarfare, RevolutionInWarfare2ServesTheStrongestHolderOfEachTactic) {
         Image(1).tactic = Image(2).tactic = Mil("LEGION");
         Image(1).strengthRating = 3;
         Image(2).strengthRating = c.strength2;
+        Deal(1, {"RAID_2"});
         Deal(2, {"RAID_2"});
         const size_t before[] = {Image(0).militaryHand.size(), Image(1).militaryHand.size(),
                                  Image(2).militaryHand.size()};
