@@ -48,9 +48,11 @@ protected:
     }
 
     // A game of `seats` players (seat 0 on turn) in its first politics
-    // phase; every seat equally strong and cultured, so tests rank them.
-    void StartGame(int seats, int version = 300, const char* flags = nullptr) {
-        Start({.seats = seats, .version = version, .flags = flags});
+    // phase; no seat has a strength bonus, so tests rank them by theirs.
+    // With `postponed`, effects that take workers or need a choice wait for
+    // the players' own turns.
+    void StartGame(int seats, int version = 300, bool postponed = false) {
+        Start({.seats = seats, .version = version, .eventsResolvedBeforePlayerTurn = postponed});
         ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
         static const char* const kTexts[][2] = {
             {"who", "[p]"},
@@ -115,16 +117,6 @@ protected:
     void Restart() {
         TearDown();
         SetUp();
-    }
-
-    // Effects that take workers or need a choice wait for the players' turns.
-    void Postpone() {
-        config->areEventsResolvedBeforePlayerTurn = true;
-        session->StartFromConfig(config);
-    }
-    void SetVersion(int version) {
-        config->version = version;
-        session->StartFromConfig(config);
     }
 
     PlayerImage& Image(int seat) const { return *Seat(seat)->GetPlayerImage(); }

@@ -66,8 +66,7 @@ TEST_F(AgeIThreats, RaidersHitOneSeatOfTwoAndWaitUnderPostponedResolution) {
     EXPECT_EQ(Info(), "weakest " + Name(1));
 
     Restart();
-    StartGame(3);
-    Postpone();
+    StartGame(3, 300, true);
     SetStrength(0, 5);
     SetFoodAndResources(1, 1, 1);
     SetFoodAndResources(2, 0, 5);
@@ -121,9 +120,7 @@ TEST_F(AgeIThreats, RatsEatEveryonesFood) {
 TEST_F(AgeIThreats, PestilenceTakesAFreeWorkerOrQueuesTheLoss) {
     for (bool postponed : {false, true}) {
         SCOPED_TRACE(postponed ? "postponed" : "at once");
-        StartGame(2);
-        if (postponed)
-            Postpone();
+        StartGame(2, 300, postponed);
         SetFreeWorkers(0, 1);
         SetFreeWorkers(1, 0);
         Evaluate("PESTILENCE");
@@ -181,8 +178,7 @@ TEST_F(AgeIThreats, ReignOfTerrorHitsTheWeakestLatestInTurnOrderOnATie) {
     EXPECT_EQ(Info(), "terror-no-free " + Name(2));
 
     Restart();
-    StartGame(3);
-    Postpone();
+    StartGame(3, 300, true);
     SetStrength(0, 3);
     SetStrength(2, 1);
     SetFreeWorkers(1, 2);
