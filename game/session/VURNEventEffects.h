@@ -140,5 +140,23 @@ bool ApplyAgeIReward(EventEffects& effects);
 bool ApplyAgeIIThreat(EventEffects& effects);
 bool ApplyAgeIIReward(EventEffects& effects);
 bool ApplyAgeIIWarfare(EventEffects& effects);
+// One card of a group: its identifier and its effect.
+struct EventCardEffect {
+    const char* id;
+    void (*apply)(EventEffects&);
+};
+// Applies the effect listed for the card's identifier; false when none is.
+template <size_t N> bool ApplyListedEvent(EventEffects& effects, const EventCardEffect (&cards)[N]) {
+    for (const EventCardEffect& card : cards)
+        if (effects.id == card.id) {
+            card.apply(effects);
+            return true;
+        }
+    return false;
+}
+// Takes up to `amount` culture, never below 0; answers what was taken.
+int LoseCulture(Player* player, int amount);
+// Seats as the list argument of a text.
+Brask::StringManager::PlayerList PlayersAsTextList(const std::vector<Player*>& players);
 
 } // namespace VURN

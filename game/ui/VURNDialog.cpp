@@ -6,6 +6,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
+#include "VURNMilitaryCard.h"
 #include "s3eScreenInsets.h"
 #include "s3eSurface.h"
 
@@ -217,6 +218,19 @@ void Dialog::PutTextLabel(const Brask::String& text) {
 void Dialog::FinishOwnerState() {
     if (DialogOwnerState* owner = stateLink.get())
         owner->closed = true;
+}
+
+Brask::Ptr<MilitaryCard> Dialog::PlaceMilitaryCard(Military* military, float x, float y, float height) {
+    if (!military)
+        return nullptr;
+    Brask::Ptr<MilitaryCard> card(new MilitaryCard(military));
+    card->SetFacing(QOR::Card::FACE_UP);
+    card->SetDrawLayer(7);
+    card->SetAnimLayer(7);
+    const float scale = card->GetHeight() > 0 ? height / card->GetHeight() : 1.0f;
+    card->SetScaleXY(scale, scale);
+    Add(card, x, y);
+    return card;
 }
 
 } // namespace VURN

@@ -14,6 +14,8 @@ namespace VURN {
 
 class GameScene;
 class Label;
+class Military;
+class MilitaryCard;
 
 // The screen's safe-area insets in surface pixels (left, top, right,
 // bottom), each cut to a quarter of the surface side it belongs to.
@@ -58,6 +60,9 @@ public:
     void PutTextLabel(const Brask::String& text);
     // Marks the waiting owner state finished, if there is one.
     void FinishOwnerState();
+    // A face-up picture of the military card at (x, y), scaled to `height`;
+    // null without a card.
+    Brask::Ptr<MilitaryCard> PlaceMilitaryCard(Military* military, float x, float y, float height);
 
     bool IsShown() const { return shown; }
     Button* GetMinimizeButton() const { return minimizeButton.get(); }

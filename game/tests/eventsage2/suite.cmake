@@ -1,0 +1,7 @@
+# Age II event cards evaluated on games of the shipped card catalogue,
+# built as the program builds them and stepped headless on the Noop renderer.
+target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/turnsupport
+                           ${CMAKE_CURRENT_SOURCE_DIR}/scene ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
+                           ${CMAKE_CURRENT_SOURCE_DIR}/eventeval
+                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic)
