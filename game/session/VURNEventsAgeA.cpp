@@ -90,18 +90,21 @@ void politics(EventEffects& e) {
     }
 }
 
-// Three cards of the age A military deck are shown to everyone; a deck
-// with fewer cards shows what it has.
+// The three top cards of the age A military deck (the ones the players
+// choose from) are shown to everyone; a deck with fewer shows what it has.
 void showPlanningCards(EventEffects& e) {
     Deck* deck = e.scene ? e.scene->GetMilitaryDeck(0) : nullptr;
     Brask::StringManager::StringList names;
-    for (int i = 0; deck && i < 3; ++i) {
-        Brask::Ptr<QOR::Card> card = deck->GetCardOnIndex(i);
-        auto* military = dynamic_cast<MilitaryCard*>(card.get());
-        if (!military || !military->GetMilitary())
+    const std::vector<Brask::Ptr<MyCard>> cards = deck ? deck->GetCards() : std::vector<Brask::Ptr<MyCard>>();
+    const int count = (int)cards.size();
+    for (int i = 0; i < 3 && i < count; ++i) {
+        const MyCard* card = cards[(size_t)(count - 1 - i)].get();
+        Military* military =
+            card && card->Is(MilitaryCard::ClassName()) ? static_cast<const MilitaryCard*>(card)->GetMilitary() : nullptr;
+        if (!military)
             continue;
-        names.push_back(military->GetMilitary()->GetMsgName());
-        e.session.RevealMilitaryForAllPlayersExcept(nullptr, military->GetMilitary());
+        names.push_back(military->GetMsgName());
+        e.session.RevealMilitaryForAllPlayersExcept(nullptr, military);
     }
     e.Log(EventEffects::Text("log-dev-of-planning-list", names));
 }

@@ -33,6 +33,7 @@ class PlayedCard : public EventEval, public ::testing::WithParamInterface<Played
 TEST_P(PlayedCard, EarnsItsAgeTimesTheMultiplierPlusTheForesightLeadersBonus) {
     const PlayedCase& c = GetParam();
     Begin({.flags = c.flags});
+    Put(CurrentEvents(), "DEVELOPMENT_OF_AGRICULTURE");
     Put(CurrentEvents(), "DEVELOPMENT_OF_SCIENCE");
     VURN::Player* turn = session->GetTurnPlayer();
     if (c.kalvirandus)
@@ -109,6 +110,7 @@ TEST_F(EventEval, TheLastCurrentEventGoneTheFutureEventsBecomeCurrent) {
 
 TEST_F(EventEval, AnAgeIIICardScoresInItsDialogIsDiscardedOnceAndTheDialogIsHiddenUnattended) {
     Begin({.seats = 3});
+    Put(CurrentEvents(), "IMPACT_OF_WONDERS");
     Ptr<VURN::MilitaryCard> card = Put(CurrentEvents(), "IMPACT_OF_ARCHITECTURE");
     ASSERT_NE(card->GetMilitary(), nullptr);
     Reveal();
@@ -124,7 +126,7 @@ TEST_F(EventEval, AnAgeIIICardScoresInItsDialogIsDiscardedOnceAndTheDialogIsHidd
     RunToStep(EE::STEP_WAIT_FOR_DIALOG);
     const float waited = RunToStep(EE::STEP_END, 20000);
     EXPECT_GE(waited, EE::kUnattendedDialogMs) << "among computers the dialog stays 7 s";
-    EXPECT_LT(waited, EE::kUnattendedDialogMs + 1000);
+    EXPECT_LT(waited, EE::kUnattendedDialogMs + 500);
     EXPECT_TRUE(Finish());
     EXPECT_TRUE(scene->GetShownDialogs().empty());
     EXPECT_EQ(Stats("EVENT").size(), 1u);
@@ -179,13 +181,14 @@ TEST_F(EventEval, AnUnknownCardRecordsItsItemShowsTheButtonAndChangesNothing) {
 
 TEST_F(EventEval, ATerritoryNobodyCanColoniseWaitsWithItsButton) {
     Begin();
+    // Nobody keeps a unit at work.
     for (int i = 0; i < 2; ++i)
-        Image(i).strengthRating = 0;
+        for (int type = VURN::CivilConsts::TT_INFANTRY; type <= VURN::CivilConsts::TT_AIR_FORCE; ++type)
+            for (int age = 0; age < 4; ++age)
+                Image(i).GetSlot(type, age).workers = 0;
+    Put(CurrentEvents(), "DEVELOPMENT_OF_SCIENCE");
     Put(CurrentEvents(), "INHABITED_TERRITORY_1");
-    bool anyone = Seat(0)->CanDoColonisation() || Seat(1)->CanDoColonisation();
-    if (anyone) {
-        GTEST_SKIP() << "a seat of the starting game can colonise";
-    }
+    ASSERT_FALSE(Seat(0)->CanDoColonisation() || Seat(1)->CanDoColonisation());
     Reveal();
     RunToStep(EE::STEP_WAIT_FOR_CLOSE);
     EXPECT_EQ(state->step, EE::STEP_WAIT_FOR_CLOSE);
@@ -194,7 +197,21 @@ TEST_F(EventEval, ATerritoryNobodyCanColoniseWaitsWithItsButton) {
     EXPECT_EQ(Stats("COL_SNO").size(), 1u);
     EXPECT_NE(state->GetOKButton(), nullptr);
     EXPECT_NE(state->GetInfoArea(), nullptr);
+    const float waited = RunToStep(EE::STEP_FUTURE_EVENTS, 30000);
+    EXPECT_NEAR(waited, EE::kPersonWaitMs, 100) << "the territory stays its full time";
     EXPECT_TRUE(Finish());
+}
+
+TEST_F(EventEval, ATerritoryThatSomeoneCanColoniseStartsTheAuctionAndResumesAfterIt) {
+    Begin();
+    ASSERT_TRUE(Seat(0)->CanDoColonisation()) << "the starting warriors can colonise";
+    Put(CurrentEvents(), "DEVELOPMENT_OF_SCIENCE");
+    Put(CurrentEvents(), "INHABITED_TERRITORY_1");
+    Reveal();
+    ASSERT_TRUE(RunUntil<VURN::GameSession::ColonisationState>(5000));
+    EXPECT_EQ(state->step, EE::STEP_FUTURE_EVENTS) << "the evaluation resumes with the future events";
+    EXPECT_FALSE(Seat(0)->IsViewingEvent());
+    EXPECT_EQ(Stats("COL_STD").size(), 1u);
 }
 
 // ---- population changes ------------------------------------------------------------------
@@ -202,17 +219,17 @@ TEST_F(EventEval, ATerritoryNobodyCanColoniseWaitsWithItsButton) {
 TEST_F(EventEval, PopulationLossTakesFreeWorkersAtOnceOrQueuesEveryLossWhenPostponed) {
     struct Case {
         const char* what;
-        const char* flags;
+        bool postponed;
         int freeAfter, actions, items;
     };
     const Case cases[] = {
-        {"at once", nullptr, 0, 2, 1},
-        {"postponed", "{areEventsResolvedBeforePlayerTurn: 1}", 1, 3, 0},
+        {"at once", false, 0, 2, 1},
+        {"postponed", true, 1, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Begin({.flags = c.flags});
-        ASSERT_EQ(session->AreEventsResolvedBeforePlayerTurn(), c.flags != nullptr);
+        Begin({.eventsResolvedBeforePlayerTurn = c.postponed});
+        ASSERT_EQ(session->AreEventsResolvedBeforePlayerTurn(), c.postponed);
         VURN::Player* seat = Seat(1);
         Image(1).unresolvedActions.clear();
         while (Image(1).freeWorkers > 1)
@@ -252,17 +269,17 @@ TEST_F(EventEval, PopulationGainWritesItsItemEvenWithoutLogLinesButNothingWhenIt
 TEST_F(EventEval, DevelopmentOfWarfareOffersItsActionToPlayersWithAFreeWorker) {
     struct Case {
         const char* what;
-        const char* flags;
+        bool postponed;
         int actionsEach;
         long nooneLines;
     };
     const Case cases[] = {
-        {"nobody has a free worker", nullptr, 0, 1},
-        {"postponed: everyone", "{areEventsResolvedBeforePlayerTurn: 1}", 1, 0},
+        {"nobody has a free worker", false, 0, 1},
+        {"postponed: everyone", true, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Begin({.flags = c.flags});
+        Begin({.eventsResolvedBeforePlayerTurn = c.postponed});
         for (int i = 0; i < 2; ++i) {
             Image(i).unresolvedActions.clear();
             while (Image(i).freeWorkers > 0)
@@ -273,9 +290,12 @@ TEST_F(EventEval, DevelopmentOfWarfareOffersItsActionToPlayersWithAFreeWorker) {
         RunToStep(EE::STEP_WAIT_FOR_CLOSE);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(Actions(i), c.actionsEach) << "seat " << i;
+        // The line names the age A unit technology (escaped as every text argument).
         VURN::Civil* warriors = loader->TouchCertainCivil(VURN::CivilConsts::TT_INFANTRY, 0);
         ASSERT_NE(warriors, nullptr);
-        EXPECT_EQ(Logged(std::string("noone ") + warriors->GetMsgAccusative().c_str()), c.nooneLines);
+        Brask::String name = warriors->GetMsgAccusative();
+        name.escapeHTML();
+        EXPECT_EQ(Logged(std::string("noone ") + name.c_str()), c.nooneLines);
         EXPECT_TRUE(Finish());
         TearDown();
         SetUp();
@@ -335,6 +355,9 @@ TEST_F(EventEval, FreedomOfMovementGivesEachPlayerItsOwnActionMarketsOneSharedAc
 
 TEST_F(EventEval, DevelopmentOfPoliticsDrawsThreeCardsEachButNothingPastTheLastAge) {
     Begin();
+    // Age I, whose military deck is dealt.
+    session->SetCurrentAge(1);
+    scene->SetActMilitaryDeck(Ptr<VURN::Deck>(scene->GetMilitaryDeck(1)));
     const size_t hand = Image(0).militaryHand.size();
     Put(CurrentEvents(), "DEVELOPMENT_OF_POLITICS");
     Reveal();
@@ -348,6 +371,21 @@ TEST_F(EventEval, DevelopmentOfPoliticsDrawsThreeCardsEachButNothingPastTheLastA
     ASSERT_TRUE(Finish());
     EXPECT_EQ(Image(0).militaryHand.size(), hand + 3);
     EXPECT_EQ(Logged("log-event-dev-mil-cards"), 2);
+}
+
+TEST_F(EventEval, DevelopmentOfPlanningQueuesOneSharedActionAndNamesTheCardsOnOffer) {
+    Begin();
+    texts->SetText("log-dev-of-planning-list", "planning");
+    for (int i = 0; i < 2; ++i)
+        Image(i).unresolvedActions.clear();
+    Put(CurrentEvents(), "DEVELOPMENT_OF_PLANNING");
+    Reveal();
+    RunToStep(EE::STEP_WAIT_FOR_CLOSE);
+    ASSERT_EQ(Image(0).unresolvedActions.size(), 1u);
+    ASSERT_EQ(Image(1).unresolvedActions.size(), 1u);
+    EXPECT_EQ(Image(0).unresolvedActions[0].get(), Image(1).unresolvedActions[0].get());
+    EXPECT_EQ(Logged("planning"), 1);
+    EXPECT_TRUE(Finish());
 }
 
 } // namespace

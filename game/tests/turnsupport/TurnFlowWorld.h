@@ -57,6 +57,8 @@ struct GameSetup {
     // YAML mappings, e.g. "{extraRound: 1}"; per seat, null for none.
     const char* flags = nullptr;
     std::vector<const char*> playerFlags = {};
+    // Event effects that need a choice wait for the player's own turn.
+    bool eventsResolvedBeforePlayerTurn = false;
 };
 
 class TurnFlowWorld : public EngineDriveTest {
@@ -113,6 +115,7 @@ protected:
         config->gameType = VURN::GameSession::GTSinglePlayer;
         if (setup.flags)
             config->flags = Yaml(setup.flags);
+        config->areEventsResolvedBeforePlayerTurn = setup.eventsResolvedBeforePlayerTurn;
         static const Brask::Color kColours[] = {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_RED,
                                                 Brask::COLOR_BLUE};
         for (int i = 0; i < setup.seats; ++i) {
