@@ -486,3 +486,32 @@ TEST(SearchHelpers, ClampAndSort) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SearchDriver, TraceLinesNameTheCardsOfThePosition) {
+    StartPosition();
+    ScriptedNode* root = ScriptedRoot();
+    VURN::PlayerImage* image = root->GetActingImage();
+    const VURN::CardRowImage* row = root->GetCardRow().get();
+    ASSERT_NE(row->GetCivil(6), nullptr);
+    image->AddMilToHand(MilitaryDefinition("RAID_1"), -1);
+    const int raid = (int)image->militaryHand.size() - 1;
+    const VURN::Civil* farm = image->techSlots[0].civil; // farm of age A
+
+    auto line = [&](Action action, int value1, int value2, bool flag) {
+        const AI::TurnDescription d(nullptr, action, value1, value2, flag);
+        return d.ToTraceLine(image, row);
+    };
+    const std::string taken = row->GetCivil(6)->GetIdentifier().c_str();
+    const int cost = image->GetCivilTakingCost(row->GetCivil(6), VURN::CardRow::GetSlotCostbyIndex(6));
+    EXPECT_EQ(line(Action::TAKE_CARD_3, 6, -1, false), "TAKE_CARD " + taken + " [" + std::to_string(cost) + "]");
+    EXPECT_EQ(line(Action::DISCARD, raid, -1, false), "DISCARD RAID_1 (" + std::to_string(raid) + ")");
+    EXPECT_EQ(line(Action::BUILD, 0, -1, true), "BUILD " + std::string(farm->GetIdentifier().c_str()) +
+                                                    " using TRADE ROUTES");
+    EXPECT_EQ(line(Action::TRY_AGGRESION, raid, 1, false),
+              "TRY_AGGRESION RAID_1 to " + std::string(Seat(1)->GetName().c_str()));
+    EXPECT_EQ(root->Trace(image, row, true), "ROOT");
+}
+
+} // namespace
