@@ -28,11 +28,8 @@ protected:
     // strength and culture so that ties go by turn order. `postponed`: the
     // effects that need an answer or take workers wait for the players' turns.
     void BeginAgeII(TurnFlowTest::GameSetup setup = {}, bool postponed = false) {
+        setup.eventsResolvedBeforePlayerTurn = postponed;
         Begin(setup);
-        if (postponed) {
-            config->areEventsResolvedBeforePlayerTurn = true;
-            session->StartFromConfig(config);
-        }
         ASSERT_EQ(session->AreEventsResolvedBeforePlayerTurn(), postponed);
         // The texts the tests read stand for themselves.
         for (const char* key : {"einfo-2strongest", "einfo-2weakest", "einfo-arms-industry", "einfo-arms-industry-none",
