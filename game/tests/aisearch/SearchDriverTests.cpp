@@ -20,7 +20,7 @@ using VURN::AI;
 using Action = AI::TurnDescription::Action;
 using TreeNode = AI::TreeNode;
 
-struct ChildSpec {
+struct ChildPlan {
     Action action;
     int value1;
     int level;
@@ -29,18 +29,18 @@ struct ChildSpec {
 // A node whose children come from a script (by default `buildsBelow`).
 class ScriptedNode : public TreeNode {
 public:
-    using Script = std::function<std::vector<ChildSpec>(const ScriptedNode&)>;
+    using Script = std::function<std::vector<ChildPlan>(const ScriptedNode&)>;
 
     ScriptedNode(AI* owner, Brask::Ptr<VURN::CardRowImage> row, Brask::Ptr<AI::PreparedEvents> events, Script script)
         : TreeNode(owner, std::move(row), std::move(events)), script(std::move(script)) {}
-    ScriptedNode(AI* owner, const ScriptedNode& parent, const ChildSpec& spec)
-        : TreeNode(owner, parent.GetDescriptionPtr(), spec.level, spec.action, spec.value1, -1, false),
+    ScriptedNode(AI* owner, const ScriptedNode& parent, const ChildPlan& plan)
+        : TreeNode(owner, parent.GetDescriptionPtr(), plan.level, plan.action, plan.value1, -1, false),
           script(parent.script) {}
 
     bool Expand() override {
         ++expansions;
-        for (const ChildSpec& spec : script(*this))
-            AddChild(new ScriptedNode(GetOwner(), *this, spec));
+        for (const ChildPlan& plan : script(*this))
+            AddChild(new ScriptedNode(GetOwner(), *this, plan));
         return true;
     }
     void UpdateGameState(Brask::Ptr<VURN::PlayerImage>* parentImages, Brask::Ptr<VURN::CardRowImage> row,
@@ -58,9 +58,9 @@ public:
 // A turn of BUILDs on ever lower slots, ended at any point: the root offers
 // slots 0-11 and END_TURN, a BUILD on slot v the slots below v and
 // END_TURN; 4096 turns in all, so no budget exhausts the tree.
-std::vector<ChildSpec> buildsBelow(const ScriptedNode& node) {
+std::vector<ChildPlan> buildsBelow(const ScriptedNode& node) {
     const int top = node.GetDescription() ? node.GetDescription()->GetValue1() : 12;
-    std::vector<ChildSpec> children;
+    std::vector<ChildPlan> children;
     for (int slot = 0; slot < top; ++slot)
         children.push_back({Action::BUILD, slot, 0});
     children.push_back({Action::END_TURN, 0, 1});
@@ -134,8 +134,8 @@ TEST_F(SearchDriver, AMoveComesOnTheCallWhoseVisitsReachTheBudget) {
 TEST_F(SearchDriver, AnUnvisitedChildIsValuedByExplorationAndCodeAlone) {
     StartPosition();
     ScriptedNode* root = ScriptedRoot([](const ScriptedNode& node) {
-        return node.GetDescription() ? std::vector<ChildSpec>{}
-                                     : std::vector<ChildSpec>{{Action::BUILD, 0, 0}, {Action::PLAY_TECH, 0, 0},
+        return node.GetDescription() ? std::vector<ChildPlan>{}
+                                     : std::vector<ChildPlan>{{Action::BUILD, 0, 0}, {Action::PLAY_TECH, 0, 0},
                                                               {Action::END_TURN, 0, 1}};
     });
     root->Expand();
@@ -159,7 +159,7 @@ TEST_F(SearchDriver, EqualValuesGoToTheEarlierChild) {
         const int second = 3 - first;
         ScriptedNode* root = ScriptedRoot([first, second](const ScriptedNode& node) {
             if (!node.GetDescription())
-                return std::vector<ChildSpec>{{Action::BUILD, first, 0}, {Action::BUILD, second, 0}};
+                return std::vector<ChildPlan>{{Action::BUILD, first, 0}, {Action::BUILD, second, 0}};
             return buildsBelow(node);
         });
         ScriptEvaluation([](TreeNode&) { return 5.0f; });
@@ -187,7 +187,7 @@ TEST_F(SearchDriver, PruningAboveTheCapRemovesTheWeakerAndReturnsTheSurvivor) {
         StartPosition();
         ScriptedNode* root = ScriptedRoot([](const ScriptedNode& node) {
             if (!node.GetDescription())
-                return std::vector<ChildSpec>{{Action::BUILD, 10, 0}, {Action::BUILD, 11, 0}};
+                return std::vector<ChildPlan>{{Action::BUILD, 10, 0}, {Action::BUILD, 11, 0}};
             return buildsBelow(node);
         });
         // Every position below a child is worth what its first action says.
@@ -221,8 +221,8 @@ TEST_F(SearchDriver, PruningAboveTheCapRemovesTheWeakerAndReturnsTheSurvivor) {
 TEST_F(SearchDriver, TurnEndingLeavesAreEvaluatedOnceAndExhaustTheRoot) {
     StartPosition();
     ScriptedNode* root = ScriptedRoot([](const ScriptedNode& node) {
-        return node.GetDescription() ? std::vector<ChildSpec>{}
-                                     : std::vector<ChildSpec>{{Action::END_TURN, 1, 1}, {Action::END_TURN, 2, 1}};
+        return node.GetDescription() ? std::vector<ChildPlan>{}
+                                     : std::vector<ChildPlan>{{Action::END_TURN, 1, 1}, {Action::END_TURN, 2, 1}};
     });
     std::map<int, int> evaluations; // by END_TURN's value 1; -1 the root
     ScriptEvaluation([&evaluations](TreeNode& node) {
@@ -244,7 +244,7 @@ TEST_F(SearchDriver, TurnEndingLeavesAreEvaluatedOnceAndExhaustTheRoot) {
 
 TEST_F(SearchDriver, ARootWithoutMovesIsExhaustedAtOnce) {
     StartPosition();
-    ScriptedNode* root = ScriptedRoot([](const ScriptedNode&) { return std::vector<ChildSpec>{}; });
+    ScriptedNode* root = ScriptedRoot([](const ScriptedNode&) { return std::vector<ChildPlan>{}; });
     ScriptEvaluation([](TreeNode&) { return 0.0f; });
     EXPECT_FALSE(root->SelectNextMove(false, false));
     EXPECT_TRUE(root->IsExhausted());
@@ -258,12 +258,12 @@ TEST_F(SearchDriver, DeadEndsLeaveTheTreeUpToTheNodeThatStillHasChildren) {
     ScriptedNode* root = ScriptedRoot([](const ScriptedNode& node) {
         const AI::TurnDescription* d = node.GetDescription();
         if (!d)
-            return std::vector<ChildSpec>{{Action::BUILD, 2, 0}, {Action::BUILD, 11, 0}};
+            return std::vector<ChildPlan>{{Action::BUILD, 2, 0}, {Action::BUILD, 11, 0}};
         const AI::TurnDescription* first = d;
         while (first->GetPrevious())
             first = first->GetPrevious();
         if (first->GetValue1() == 2)
-            return d == first ? std::vector<ChildSpec>{{Action::BUILD, 2, 0}} : std::vector<ChildSpec>{};
+            return d == first ? std::vector<ChildPlan>{{Action::BUILD, 2, 0}} : std::vector<ChildPlan>{};
         return buildsBelow(node);
     });
     ScriptEvaluation([](TreeNode&) { return 1.0f; });
@@ -364,8 +364,8 @@ TEST_F(SearchDriver, TwoSearchesOfOnePositionWithOneSeedChooseTheSameMove) {
     // Every taking is open: the choice rests on the random costs of the slots.
     auto takings = [](const ScriptedNode& node) {
         if (node.GetDescription())
-            return std::vector<ChildSpec>{{Action::END_TURN, 0, 1}};
-        std::vector<ChildSpec> children;
+            return std::vector<ChildPlan>{{Action::END_TURN, 0, 1}};
+        std::vector<ChildPlan> children;
         for (int slot = 0; slot < 9; ++slot)
             children.push_back({Action::TAKE_CARD, slot, 0});
         return children;
@@ -437,9 +437,9 @@ TEST_F(SearchDriver, ThePlayedNodeBecomesTheRootInANewTurnOrder) {
     StartPosition();
     ScriptedNode* root = ScriptedRoot([](const ScriptedNode& node) {
         if (!node.GetDescription())
-            return std::vector<ChildSpec>{{Action::BUILD, 5, 0}};
+            return std::vector<ChildPlan>{{Action::BUILD, 5, 0}};
         // Below BUILD 5: a BUILD on a higher slot, out of order in that chain.
-        return std::vector<ChildSpec>{{Action::BUILD, 7, 0}, {Action::END_TURN, 0, 1}};
+        return std::vector<ChildPlan>{{Action::BUILD, 7, 0}, {Action::END_TURN, 0, 1}};
     });
     ScriptEvaluation([](TreeNode&) { return 1.0f; });
     Brask::Ptr<TreeNode> move = root->SelectNextMove(false, true);
