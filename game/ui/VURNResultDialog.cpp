@@ -4,31 +4,21 @@
 
 namespace VURN {
 
-ResultDialog::ResultDialog(const Brask::String& title, const Brask::String& body) : titleText(title), text(body) {
-    SetSize(1100, 700);
-    CreateTitle(title.c_str(), true);
+ResultDialog::ResultDialog(const Brask::String& title, const Brask::String& body)
+    : BasicInfoDialog(title, 1100, 700), text(body) {
     PutTextLabel(body);
-    okButton = new ButtonRound("OK", 300, ButtonRound::Standard);
-    okButton->SetPivot(0.5f, 0.5f);
-    Add(okButton, 0.5f * GetWidth(), GetHeight());
     ChangeCloseButtonImageToX();
 }
 
 ResultDialog::~ResultDialog() = default;
 
 bool ResultDialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
-    const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
-    if (tap && (target == okButton.get() || target == GetMinimizeButton())) {
+    // The close button closes it as OK does.
+    if (target && target == GetMinimizeButton() && event && event->Is(Brask::TapGestureEvent_ClassName)) {
         Close();
         return true;
     }
-    return target == this;
-}
-
-void ResultDialog::Close() {
-    FinishOwnerState();
-    if (IsShown())
-        Hide(false);
+    return BasicInfoDialog::ProcessGesture(target, event);
 }
 
 } // namespace VURN
