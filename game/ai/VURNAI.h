@@ -51,21 +51,30 @@ public:
     // as its sender; nothing without a running session.
     void SendEvent(Brask::BaseEvent* event);
 
-    // One decision of the phase the turn is in; each answers whether it has
-    // sent a game event. The searching opponent overrides them; this base
-    // has no search and sends nothing.
-    virtual bool ResolveWarHimejiSacrifice() { return false; }
-    virtual bool ResolveWarChoice() { return false; }
-    virtual bool ResolveEventChoice() { return false; }
-    virtual bool DiscardCards(int /*count*/) { return false; }
-    virtual bool PlayPoliticAction() { return false; }
-    virtual bool PlayCivilOrMilitaryAction() { return false; }
+    // ---- controller and turn decisions ----
+    // One step of the action phase and of the politics phase; each answers
+    // whether it has sent a game event.
+    virtual bool PlayPoliticAction();
+    virtual bool PlayCivilOrMilitaryAction();
+
+    // ---- answers to decisions ----
+    // The answers to the decisions the rules put to the seat; each answers
+    // whether it has sent a game event.
+    virtual bool ResolveWarHimejiSacrifice();
+    virtual bool ResolveWarChoice();
+    virtual bool ResolveEventChoice();
+    virtual bool DiscardCards(int count);
+
+    // ---- colonisation and pacts ----
     // The colonisation auction's bid or pass, the sacrifice for a won
     // colony, and the answer to a pact offer.
-    virtual bool BidForAColony(Military* /*territory*/, int /*highestBid*/, bool /*singleRound*/,
-                               std::vector<Player*> /*players*/) { return false; }
-    virtual bool ResolveColonization(int /*bid*/, Military* /*territory*/) { return false; }
-    virtual bool RespondToPactOffer(Military* /*pact*/, Player* /*offerer*/, bool /*aiIsSideA*/) { return false; }
+    virtual bool BidForAColony(Military* territory, int highestBid, bool singleRound, std::vector<Player*> players);
+    virtual bool ResolveColonization(int bid, Military* territory);
+    virtual bool RespondToPactOffer(Military* pact, Player* offerer, bool aiIsSideA);
+
+    // ---- military risk ----
+
+    // ---- evaluation ----
 
     // ---- search ----
     // Keeps the root while its image of this player and its card row still
@@ -141,6 +150,14 @@ private:
     int64_t expandedTotal = 0;
     std::array<float, kRandomArraySize> randomArray{};
     LeafEvaluation leafEvaluation;
+
+    // ---- controller and turn decisions ----
+
+    // ---- answers to decisions ----
+
+    // ---- colonisation and pacts ----
+
+    // ---- evaluation ----
 };
 
 } // namespace VURN

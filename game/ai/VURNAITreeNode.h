@@ -206,6 +206,19 @@ public:
     // resignation value). Called on a simulated node.
     float Evaluate(bool nextEventResolved, bool turnUnfinished, bool refreshEnemyCache, bool resignationCheck);
 
+    // ---- evaluation: ratings and needs ----
+    // The civilisation record, an opponent's cached strength estimate and
+    // the weights of one evaluation (VURNAIRatings.h).
+    struct Ratings;
+    struct EnemyCache;
+    class Needs;
+
+    // ---- evaluation: military risk and event gains ----
+
+    // ---- evaluation: potential gains and card ratings ----
+
+    // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
+
 protected:
     // ---- search tree and driver ----
     // One iteration; false when pruning left one child, which is then `move`.
@@ -266,6 +279,14 @@ protected:
     void markSecondPolitics(PlayerImage& image);
 
     // ---- evaluation ----
+
+    // ---- evaluation: ratings and needs ----
+
+    // ---- evaluation: military risk and event gains ----
+
+    // ---- evaluation: potential gains and card ratings ----
+
+    // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
 };
 
 // The value, or `max` above it, or 0 below 0.
