@@ -68,6 +68,8 @@ struct AI::TreeNode::Ratings {
     bool Equals(const Ratings& other) const;
     // Yellow tokens in the bank, free and working.
     float GetTotalYellowTokens() const;
+    // unitStrength + tacticStrength + otherStrength.
+    float GetStrength() const;
 
     float& operator[](int index) { return v[(size_t)index]; }
     float operator[](int index) const { return v[(size_t)index]; }
@@ -122,6 +124,12 @@ struct AI::TreeNode::EnemyCache {
 
     bool Check(const Ratings& current, const PlayerImage* model) const;
     void Cache(const Ratings& current, const PlayerImage* model, int value);
+};
+
+// The three cache entries a computer opponent keeps, one per opponent
+// position of the evaluation's seat order.
+struct AI::EnemyCaches {
+    std::array<TreeNode::EnemyCache, 3> entries;
 };
 
 // The weights of one evaluation; `Rate` may lower `cultureWeight` for the
