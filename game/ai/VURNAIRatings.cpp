@@ -140,7 +140,7 @@ AI::TreeNode::Needs::Needs(int age, AI* ai, bool fullCulture) {
     foodProductionWeight = b.foodProduction;
     scienceWeight = d == 0 ? b.science - 1.5f : d == 1 ? b.science - 1.2f : b.science;
     civilActionsWeight = b.civilActions;
-    militaryActionsWeight = d == 0 ? 2.0f : d == 1 ? 2.0f + 0.2f * (b.militaryActions - 2.0f) : b.militaryActions;
+    militaryActionsWeight = ai ? ai->GetValueBasedOnDifficulty(2.0f, b.militaryActions) : 2.0f;
 
     Player* own = ai ? ai->GetPlayer() : nullptr;
     const PlayerImage* ownModel = own ? own->GetPlayerImage() : nullptr;
@@ -148,12 +148,8 @@ AI::TreeNode::Needs::Needs(int age, AI* ai, bool fullCulture) {
     if (ownModel && ownModel->IsInWar()) {
         strength = b.strength + 2.0f;
     } else {
-        float share = i == 0 ? 0.058333334f : (float)i * 0.35f / 3.0f;
-        if (d == 1)
-            share = share + 0.2f * (1.0f - share);
-        else if (d != 0)
-            share = 1.0f;
-        strength = share * b.strength;
+        const float share = i == 0 ? 0.058333334f : (float)i * 0.35f / 3.0f;
+        strength = (ai ? ai->GetValueBasedOnDifficulty(share, 1.0f) : share) * b.strength;
     }
     // Early rounds care little for strength: 1 in round 1, rising to the
     // full weight after round 3.
@@ -285,6 +281,14 @@ float AI::TreeNode::EstimateRoundsUntilEndOfAge(bool next) {
 
 bool AI::TreeNode::IsOpponentToConsiderResign(const Player* candidate) const {
     return !owner || candidate != owner->GetPlayer();
+}
+
+float AI::TreeNode::GetShareOfWarThreat(float margin, float otherMargins, int players) {
+    if (players < 3)
+        return 1.0f;
+    if (margin <= 0.0f)
+        return 0.0f;
+    return margin / (margin + std::max(otherMargins, 0.0f));
 }
 
 // ---- the opponent's caches of its opponents' strength estimates ----

@@ -237,6 +237,10 @@ public:
     // The player counts as an opponent: it is not the one the node's
     // computer opponent plays for.
     bool IsOpponentToConsiderResign(const Player* candidate) const;
+    // The share of an attacker's war threat that falls on the evaluated
+    // seat: its margin over that seat against the sum of its margins over
+    // the other opponents. All of it with fewer than three players.
+    static float GetShareOfWarThreat(float margin, float otherMargins, int players);
 
     // ---- evaluation: military risk and event gains ----
     // Adds the weighted gains of the aggression to the attacker's record
