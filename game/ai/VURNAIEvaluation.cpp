@@ -770,6 +770,7 @@ void PositionValue::blend() {
         }
     }
 }
+
 // ---- 10. scores ----
 
 void PositionValue::scores() {
