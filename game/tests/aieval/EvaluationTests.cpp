@@ -87,6 +87,28 @@ TEST_F(Evaluation, LastRoundCostsATenthPerUnspentCivilAction) {
     EXPECT_NEAR(valueWithUnspent(0) - one, 0.1f, 1e-3);
 }
 
+TEST_F(Evaluation, TheLastRoundWeighsNoAggressionOpportunity) {
+    StartEval({.seats = 2, .age = 2, .difficulty = 2});
+    SetRound(8);
+    VURN::PlayerImage& us = Image(0);
+    for (int age = 0; age < 3; ++age) {
+        Develop(us, Civil::TT_INFANTRY, age, 3);
+        Develop(us, Civil::TT_CAVALRY, age, 2);
+    }
+    Recount();
+    us.militaryActions = 3;
+    us.militaryActionsSpent = 0;
+    auto gainOfTheCard = [&](bool lastRound) {
+        SetLastRound(lastRound);
+        us.militaryHand.clear();
+        const float without = Evaluate();
+        us.militaryHand.push_back(VURN::MilInHand(MilitaryDefinition("PLUNDER_2")));
+        return Evaluate() - without;
+    };
+    EXPECT_GT(gainOfTheCard(false), 1e-3f) << "a plunder of a much weaker seat is worth something";
+    EXPECT_NEAR(gainOfTheCard(true), 0.0f, 1e-4) << "but not in the last round";
+}
+
 TEST_F(Evaluation, UnhappyAtTheEndOfTheTurnCostsTen) {
     LateGame(2, 2, false);
     VURN::PlayerImage& im = Image(0);
