@@ -1,7 +1,7 @@
 // Positions of seeded games: scripted seats play legal actions chosen by a
 // seeded generator, the turn flow deals the row and changes the ages, and
-// at every turn's end the opponent searches a few quanta of its turn from
-// there, so its evaluation scores the leaves the search reaches. Every
+// at the start of each of its turns the opponent searches a few quanta
+// from there, so its evaluation scores the leaves the search reaches. Every
 // value must be finite, and a second game from the same seed must score
 // the very same values, bit for bit.
 #include "EvalWorld.h"
@@ -18,11 +18,11 @@ namespace {
 using AITest::EvalWorld;
 using TreeNode = VURN::AI::TreeNode;
 
-// Leaf values collected per game. The whole set of a run is 10,000 values
-// (two runs per test); the searches are sampled at the end of each turn
-// in quanta of 50 iterations.
+// Leaf values collected per game: a run stops at 10,000 (two runs per
+// test). The opponent searches at the start of each of its turns, before
+// the scripted actions, for a few quanta of 50 iterations.
 constexpr size_t kPositions = 10000;
-constexpr int kQuantaPerSearch = 4;
+constexpr int kQuantaPerSearch = 16;
 constexpr int kMaxTurns = 400;
 constexpr int kActionsPerTurn = 4;
 
@@ -36,7 +36,8 @@ protected:
         ai->ReleaseRoot();
         ai->SetLeafEvaluation([&values](TreeNode& node, bool resolved, bool unfinished, bool refresh, bool resign) {
             const float value = node.Evaluate(resolved, unfinished, refresh, resign);
-            values.push_back(value);
+            if (values.size() < kPositions)
+                values.push_back(value);
             return value;
         });
         std::mt19937 generator((uint32_t)seed);
@@ -44,13 +45,16 @@ protected:
             VURN::Player* seat = session->GetTurnPlayer();
             if (!seat || session->IsLastRound())
                 break;
+            if (seat == aiSeat)
+                search();
             playTurn(*seat, generator);
-            search();
             perform(*seat, SeatReplayTest::BuildProduction);
             perform(*seat, SeatReplayTest::BuildRefresh);
             EndTurn();
-            if (!RunUntil<PA>())
+            if (!nextTurn()) {
+                ADD_FAILURE() << "turn " << turn << " did not start";
                 break;
+            }
         }
         ai->ReleaseRoot();
         return values;
@@ -73,6 +77,14 @@ private:
         }
     }
 
+    // The turn flow's start of the next turn, in long frames: its pauses
+    // are presentation only.
+    bool nextTurn() {
+        for (int frame = 0; frame < 2000 && !Current<PA>(); ++frame)
+            Frame(250.0f);
+        return Current<PA>() != nullptr;
+    }
+
     // A few quanta of the opponent's search from the live position.
     void search() {
         if (!ai->CheckAndCreateRootNode())
@@ -85,15 +97,15 @@ private:
 };
 
 TEST_F(SelfPlay, EveryValueIsFiniteAndASecondGameScoresTheSameBits) {
-    const std::vector<float> first = Play(77, 3);
+    const std::vector<float> first = Play(77, 4);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_GE(first.size(), kPositions / 2) << "the game reaches enough positions";
+    ASSERT_EQ(first.size(), kPositions) << "the game reaches enough positions";
     size_t infinite = 0;
     for (float value : first)
         infinite += std::isfinite(value) ? 0 : 1;
     EXPECT_EQ(infinite, 0u) << "of " << first.size() << " values";
 
-    const std::vector<float> second = Play(77, 3);
+    const std::vector<float> second = Play(77, 4);
     ASSERT_EQ(second.size(), first.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0)
         << "the second game scores other values";
