@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace VURN {
@@ -101,6 +102,11 @@ public:
                                               const PlayerImage* defender, int extraCards) const;
 
     // ---- evaluation ----
+    // The cached strength estimates of the opponents at positions 1-3 of
+    // the evaluation's seat order (`entries` 0-2, VURNAIRatings.h); all
+    // zero at first.
+    struct EnemyCaches;
+    EnemyCaches& GetEnemyCaches();
 
     // ---- search ----
     // Keeps the root while its image of this player and its card row still
@@ -184,6 +190,9 @@ private:
     // ---- colonisation and pacts ----
 
     // ---- evaluation ----
+    // Allocated at the first use; a shared pointer, so that the type may
+    // stay incomplete here.
+    std::shared_ptr<EnemyCaches> enemyCaches;
 };
 
 } // namespace VURN

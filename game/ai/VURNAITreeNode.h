@@ -212,6 +212,23 @@ public:
     struct Ratings;
     struct EnemyCache;
     class Needs;
+    // (k * k + k) / 6 for k >= 1, else 0: the growing cost of k more of a
+    // thing than the position needs.
+    static float GetRedundancyPenalty(int count);
+    // For each technology kind whose best developed slot of age I or later
+    // is empty, the penalty of its kind (unit, production or urban
+    // building), on the acting seat's image.
+    float CalculatePenaltyForUnbuiltTechs(float unitPenalty, float productionPenalty, float urbanPenalty);
+    // The conversion of "ROMAN_ROADS" into the next age's value: in age II
+    // a resource becomes a science point, in age III a science point two
+    // culture; other ages change nothing.
+    static void UpdateRomanRoadsRating(Ratings* records, int count, int age);
+    // Rounds left in the current age (with `next`, also the next one),
+    // from the civil decks and the player count.
+    static float EstimateRoundsUntilEndOfAge(bool next);
+    // The player counts as an opponent: it is not the one the node's
+    // computer opponent plays for.
+    bool IsOpponentToConsiderResign(const Player* candidate) const;
 
     // ---- evaluation: military risk and event gains ----
     // Adds the weighted gains of the aggression to the attacker's record
