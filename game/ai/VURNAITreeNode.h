@@ -216,8 +216,77 @@ public:
     // ---- evaluation: military risk and event gains ----
 
     // ---- evaluation: potential gains and card ratings ----
+    // Orders card definitions by identifier, so that walks of a card map
+    // repeat across runs (the definitions' addresses do not).
+    struct CardOrder {
+        bool operator()(const Civil* a, const Civil* b) const;
+    };
+    // Card -> the probability that the player gets it (for action cards
+    // the expected number, which may exceed 1).
+    using CardWeights = std::map<Civil*, float, CardOrder>;
+    // The working state of one estimate (VURNAIPotentialGains.h).
+    struct GainsState;
+
+    // What the player can still expect from cards over `horizon` rounds:
+    // expected increments, weighted by the chance to get and use each card
+    // and limited by the actions, resources, workers and science it will
+    // have. `future`: the turns after the current one. Reads the node and
+    // the session; changes nothing (the temporary leader swaps are undone).
+    Ratings CalculatePotentialGains(Ratings current, PlayerImage* player, Brask::Ptr<CardRowImage> cardRow,
+                                    float horizon, int age, bool future, bool skipFirstProduction,
+                                    bool strengthOnly);
+    // Adds a weight to a card's entry (none for p <= 0); the sum is capped
+    // at 1 but for action cards.
+    static void RegisterCardTakingProbability(CardWeights& candidates, Civil* card, float p);
+    // The chance that the player takes the wonder, or the leader, before
+    // the other players do.
+    float GetWonderTakingProbability(Civil* wonder, PlayerImage* player, float horizon, bool future,
+                                     int wondersToCome) const;
+    float GetLeaderTakingProbability(Civil* leader, PlayerImage* player, bool future, int leadersToCome) const;
+    // True when the technology is not worth evaluating for the player.
+    static bool ExcludeTechFromEvaluation(bool future, PlayerImage* player, Civil* tech);
+    static bool CanCivilIncreaseStrength(const Civil* card);
+    static bool CanCivilIncreaseCulture(const Civil* card);
+    // The gain of having `newTech` instead of `oldTech` (none: all zeros).
+    static Ratings GetRatingOfUpgradingTech(Civil* newTech, Civil* oldTech, float uskavelWeight);
+    // Adds the gains, resources and workers of building the technology
+    // (weight p, `room` buildings), or of upgrading to it.
+    static void UpdateRatingOfBuilding(PlayerImage* player, int age, Civil* tech, float p, float room, Ratings& gains,
+                                       float& need, float& workers, float uskavelWeight);
+    static void UpdateRatingOfUpgrade(PlayerImage* player, Ratings& current, Civil* tech, float p, Ratings& gains,
+                                      float& need, float uskavelWeight);
+    // The chance that the player has an urban building of the type of
+    // `minAge` or later: 1 when developed, else the candidates' weights.
+    static float GetPstOfUrbanTechOfMinLevel(PlayerImage* player, CardWeights& candidates, CivilConsts::TechType type,
+                                             int minAge);
+    // What the wonder adds to the player (`whenBuilt`: as it is finished).
+    Ratings GetRatingOfWonder(PlayerImage* player, Civil* wonder, int age, const std::vector<Military*>& militaryList,
+                              int militaryActions, float tossiverno2Weight, bool whenBuilt);
+    // The expected colony that a colonising ability may bring.
+    Ratings CalculatePotentialGainFromFarnwick(PlayerImage* player, const std::vector<Military*>& militaryList,
+                                               int militaryActions);
+    // The expected number of population increases over the horizon; the
+    // culture of helping to build "RED_CROSS" goes to `result`.
+    float EstimatePopulationIncrease(const Ratings& current, PlayerImage* player, Ratings& result, float food,
+                                     float horizon, float costDiscount, float oneTimeFood, int age, bool future,
+                                     bool strengthOnly);
+    // The strength the tactic's armies are expected to give (0 for none).
+    static float GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
+                                   CardWeights& candidates, bool strengthOnly);
+    // Civil actions to build `stages` stages of a wonder.
+    static int CalculateActionsToBuildWonder(PlayerImage* player, int stages);
+    // Lowers needs i and j by `amount`, shared in proportion to them.
+    static void SplitDiscount(float* needs, int i, int j, float amount);
 
     // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
+    // The phases of CalculatePotentialGains after the card weights, in the
+    // order it runs them; each reads and writes the estimate's state.
+    void CalculateLeaderGains(GainsState& state);
+    void CalculatePopulationGains(GainsState& state);
+    void CalculateScienceGains(GainsState& state);
+    void CalculateBuildingGains(GainsState& state);
+    void CalculateTacticGains(GainsState& state);
+    void CalculatePactGains(GainsState& state);
 
 protected:
     // ---- search tree and driver ----
@@ -285,6 +354,12 @@ protected:
     // ---- evaluation: military risk and event gains ----
 
     // ---- evaluation: potential gains and card ratings ----
+    // The steps of CalculatePotentialGains before the phases: the lists and
+    // counts, the military action estimate, the hand, the leader in play,
+    // and the cards others may leave to the player.
+    void gainsSetUp(GainsState& state);
+    void gainsFromHand(GainsState& state);
+    void gainsFromCardsLeft(GainsState& state);
 
     // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
 };
