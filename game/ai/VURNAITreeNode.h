@@ -362,6 +362,16 @@ protected:
     void gainsFromCardsLeft(GainsState& state);
 
     // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
+    // The images of the node's other seats (every image but the player's),
+    // in seat order; seats that left the game have none.
+    std::vector<const PlayerImage*> gainsOtherImages(const PlayerImage* player) const;
+    // An entry of the opponent's random array; 0 without an opponent.
+    float gainsRandomEntry(int index) const;
+    // The science a "SCIENTIFIC_COOPERATION" partner is expected to take
+    // from the player over the horizon; 0 without a partner.
+    float gainsCooperationScience(const GainsState& state) const;
+    // The science prize is still to be won in the age.
+    bool gainsSciencePrizeCounts(int age) const;
 };
 
 // The value, or `max` above it, or 0 below 0.
