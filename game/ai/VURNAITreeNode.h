@@ -212,8 +212,54 @@ public:
     struct Ratings;
     struct EnemyCache;
     class Needs;
+    // (k * k + k) / 6 for k >= 1, else 0: the growing cost of k more of a
+    // thing than the position needs.
+    static float GetRedundancyPenalty(int count);
+    // For each technology kind whose best developed slot of age I or later
+    // is empty, the penalty of its kind (unit, production or urban
+    // building), on the acting seat's image.
+    float CalculatePenaltyForUnbuiltTechs(float unitPenalty, float productionPenalty, float urbanPenalty);
+    // The conversion of "ROMAN_ROADS" into the next age's value: in age II
+    // a resource becomes a science point, in age III a science point two
+    // culture; other ages change nothing.
+    static void UpdateRomanRoadsRating(Ratings* records, int count, int age);
+    // Rounds left in the current age (with `next`, also the next one),
+    // from the civil decks and the player count.
+    static float EstimateRoundsUntilEndOfAge(bool next);
+    // The player counts as an opponent: it is not the one the node's
+    // computer opponent plays for.
+    bool IsOpponentToConsiderResign(const Player* candidate) const;
 
     // ---- evaluation: military risk and event gains ----
+    // Adds the weighted gains of the aggression to the attacker's record
+    // and its losses to the defender's; nothing for a weight of 0 or less.
+    static void GetRatingOfPlayingAggression(const PlayerImage* attacker, const PlayerImage* defender,
+                                             const Military* card, Ratings& attackerRatings,
+                                             Ratings& defenderRatings, float weight);
+    // Adds the weighted outcome of the war at strengths `ours` against
+    // `theirs` to both sides' records, each side's castle sacrifice first.
+    static void GetRatingOfWar(const Military* card, int ours, int theirs, Ratings& oursRatings,
+                               Ratings& theirsRatings, const PlayerImage* ourModel, const PlayerImage* theirModel,
+                               bool weDeclared, float weight);
+    // Applies the side's castle sacrifice (its best unit for strength, a
+    // token back, culture for the attacker) to the record; answers the
+    // castle's strength bonus, 0 when it has none.
+    static int CheckAndSacrificeUnitInWar(Ratings& ratings, const PlayerImage* model, bool attacker, float weight);
+    // The expected gains of the events within the horizon for the `n`
+    // positions (records `R` and models in the same order, the acting
+    // player first): answers the weighted gains per position and adds them
+    // to `R`, converted into production with `convert`.
+    std::vector<Ratings> CalculateAllEventsGain(const PreparedEvents::Weights& events, unsigned n, int age,
+                                                Ratings* R, PlayerImage** models, float weight, float spread,
+                                                float cultureRounds, bool convert, float oldCardWeight);
+    // Each position's gain from one card into `gains` (zeroed by the
+    // caller); `R` is read only. The shares are per position.
+    void CalculateGainsByEvent(const Military* card, unsigned n, const Ratings* R, PlayerImage** models,
+                               Ratings* gains, const float* strongShare, const float* strongShare2,
+                               const float* weakShare, const float* weakShare2, const float* highCultureShare,
+                               const float* lowCultureShare, const float* colonyShare);
+    // The record of holding the colony.
+    static Ratings GetRatingOfColony(const Military* colony);
 
     // ---- evaluation: potential gains and card ratings ----
     // Orders card definitions by identifier, so that walks of a card map
