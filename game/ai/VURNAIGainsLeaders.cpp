@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace VURN {
@@ -77,8 +76,8 @@ bool isAny(const Civil* card, const char* a, const char* b) { return is(card, a)
 
 float sum4(const float* values) { return values[0] + values[1] + values[2] + values[3]; }
 
-// The strength the culture weight of "SOLVARI_BELCARO" grows with: 0, 0.4
-// or 2.0 by difficulty.
+// How much of the envy a military lead draws under "SOLVARI_BELCARO" the
+// opponent overlooks, by difficulty: the weakest sees it all.
 float belcaroFactor(int difficulty) {
     switch (difficulty) {
     case 0: return 0.0f;
@@ -217,6 +216,7 @@ void AI::TreeNode::CalculateLeaderGains(GainsState& state) {
                 (float)player.GetSlot(CivilConsts::TT_THEATER, player.GetBestTechLevel(CivilConsts::TT_THEATER))
                     .GetCulture();
         } else if (is(leader, "TAIRWEN")) {
+            // Alone at the table the player is compared with nothing (0).
             float average = 0.0f;
             for (const PlayerImage* other : others)
                 average += (float)other->strengthRating;
