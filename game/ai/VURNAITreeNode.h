@@ -214,6 +214,35 @@ public:
     class Needs;
 
     // ---- evaluation: military risk and event gains ----
+    // Adds the weighted gains of the aggression to the attacker's record
+    // and its losses to the defender's; nothing for a weight of 0 or less.
+    static void GetRatingOfPlayingAggression(const PlayerImage* attacker, const PlayerImage* defender,
+                                             const Military* card, Ratings& attackerRatings,
+                                             Ratings& defenderRatings, float weight);
+    // Adds the weighted outcome of the war at strengths `ours` against
+    // `theirs` to both sides' records, each side's castle sacrifice first.
+    static void GetRatingOfWar(const Military* card, int ours, int theirs, Ratings& oursRatings,
+                               Ratings& theirsRatings, const PlayerImage* ourModel, const PlayerImage* theirModel,
+                               bool weDeclared, float weight);
+    // Applies the side's castle sacrifice (its best unit for strength, a
+    // token back, culture for the attacker) to the record; answers the
+    // castle's strength bonus, 0 when it has none.
+    static int CheckAndSacrificeUnitInWar(Ratings& ratings, const PlayerImage* model, bool attacker, float weight);
+    // The expected gains of the events within the horizon for the `n`
+    // positions (records `R` and models in the same order, the acting
+    // player first): answers the weighted gains per position and adds them
+    // to `R`, converted into production with `convert`.
+    std::vector<Ratings> CalculateAllEventsGain(const PreparedEvents::Weights& events, unsigned n, int age,
+                                                Ratings* R, PlayerImage** models, float weight, float spread,
+                                                float cultureRounds, bool convert, float oldCardWeight);
+    // Each position's gain from one card into `gains` (zeroed by the
+    // caller); `R` is read only. The shares are per position.
+    void CalculateGainsByEvent(const Military* card, unsigned n, const Ratings* R, PlayerImage** models,
+                               Ratings* gains, const float* strongShare, const float* strongShare2,
+                               const float* weakShare, const float* weakShare2, const float* highCultureShare,
+                               const float* lowCultureShare, const float* colonyShare);
+    // The record of holding the colony.
+    static Ratings GetRatingOfColony(const Military* colony);
 
     // ---- evaluation: potential gains and card ratings ----
     // Orders card definitions by identifier, so that walks of a card map
