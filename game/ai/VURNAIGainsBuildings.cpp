@@ -238,6 +238,7 @@ void allocate(AI::TreeNode::GainsState& state, Spending& spending, float toShare
 } // namespace
 
 void AI::TreeNode::CalculateBuildingGains(GainsState& state) {
+    AI::Timer::Start(AI::Timer::POT_GAINS_BUILDING);
     PlayerImage& player = *state.player;
     Ratings& current = state.current;
     Ratings& result = state.result;
@@ -428,12 +429,11 @@ void AI::TreeNode::CalculateBuildingGains(GainsState& state) {
         UpdateRatingOfUpgrade(state.player, current, card, available, spending.gains[(size_t)kind + kUpgradeOffset],
                               spending.need[(size_t)kind + kUpgradeOffset], u);
     }
-    // The caller times the phase as building work; the allocation counts apart.
     AI::Timer::Stop(AI::Timer::POT_GAINS_BUILDING);
+
     AI::Timer::Start(AI::Timer::POT_GAINS_FOOD);
     allocate(state, spending, toShare, mirantheLeft, gainsOtherImages(state.player));
     AI::Timer::Stop(AI::Timer::POT_GAINS_FOOD);
-    AI::Timer::Start(AI::Timer::POT_GAINS_BUILDING);
 }
 
 } // namespace VURN

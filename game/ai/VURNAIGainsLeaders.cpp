@@ -5,6 +5,7 @@
 // build).
 #include "VURNAIPotentialGains.h"
 
+#include "VURNAITimer.h"
 #include "VURNCivil.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
@@ -108,6 +109,7 @@ std::vector<const PlayerImage*> AI::TreeNode::gainsOtherImages(const PlayerImage
 }
 
 void AI::TreeNode::CalculateLeaderGains(GainsState& state) {
+    AI::Timer::Start(AI::Timer::POT_GAINS_LEADER);
     PlayerImage& player = *state.player;
     const Civil* inPlay = player.leader;
     const std::vector<const PlayerImage*> others = gainsOtherImages(state.player);
@@ -349,6 +351,7 @@ void AI::TreeNode::CalculateLeaderGains(GainsState& state) {
         result.Add(extras);
         result.Add(own);
     }
+    AI::Timer::Stop(AI::Timer::POT_GAINS_LEADER);
 }
 
 } // namespace VURN

@@ -5,6 +5,7 @@
 // special technologies and governments.
 #include "VURNAIPotentialGains.h"
 
+#include "VURNAITimer.h"
 #include "VURNCivil.h"
 #include "VURNConcludedPact.h"
 #include "VURNGameSession.h"
@@ -40,6 +41,7 @@ int sessionRound() {
 float AI::TreeNode::gainsRandomEntry(int index) const { return owner ? owner->GetRandomArrayEntry(index) : 0.0f; }
 
 void AI::TreeNode::CalculatePopulationGains(GainsState& state) {
+    AI::Timer::Start(AI::Timer::POT_GAINS_FOOD);
     PlayerImage& player = *state.player;
     Ratings& current = state.current;
     Ratings& result = state.result;
@@ -100,6 +102,7 @@ void AI::TreeNode::CalculatePopulationGains(GainsState& state) {
     } else {
         state.workerSupply = workers;
     }
+    AI::Timer::Stop(AI::Timer::POT_GAINS_FOOD);
 }
 
 float AI::TreeNode::gainsCooperationScience(const GainsState& state) const {
@@ -130,6 +133,7 @@ float AI::TreeNode::gainsCooperationScience(const GainsState& state) const {
 }
 
 void AI::TreeNode::CalculateScienceGains(GainsState& state) {
+    AI::Timer::Start(AI::Timer::POT_GAINS_SCIENCE);
     PlayerImage& player = *state.player;
     const Ratings& current = state.current;
     Ratings& result = state.result;
@@ -257,6 +261,7 @@ void AI::TreeNode::CalculateScienceGains(GainsState& state) {
                     RegisterCardTakingProbability(state.candidates, card, deckWeight);
         }
     }
+    AI::Timer::Stop(AI::Timer::POT_GAINS_SCIENCE);
 }
 
 bool AI::TreeNode::gainsSciencePrizeCounts(int age) const {

@@ -4,6 +4,7 @@
 // drawn), and what the pacts of the previous age give back when they lapse.
 #include "VURNAIPotentialGains.h"
 
+#include "VURNAITimer.h"
 #include "VURNConcludedPact.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
@@ -36,6 +37,7 @@ struct BestTactic {
 } // namespace
 
 void AI::TreeNode::CalculateTacticGains(GainsState& state) {
+    AI::Timer::Start(AI::Timer::POT_GAINS_TACTICS);
     PlayerImage& player = *state.player;
     Ratings& result = state.result;
     Military* currentTactic = player.tactic;
@@ -116,6 +118,7 @@ void AI::TreeNode::CalculateTacticGains(GainsState& state) {
             result.militaryActionsSpent() += q;
         }
     }
+    AI::Timer::Stop(AI::Timer::POT_GAINS_TACTICS);
 }
 
 void AI::TreeNode::CalculatePactGains(GainsState& state) {
