@@ -43,8 +43,10 @@ TEST_F(PopulationGains, WorkersAreWhatIsFreeLessTheFirstRoundsAndWhatDecisionsTa
         for (UA::Type type : c.queued)
             image.unresolvedActions.push_back(Brask::Ptr<UA>(new UA(type, nullptr)));
         GainsState state = State(c.seat, 1.0f, false, c.strengthOnly);
-        // No yellow tokens left: the population cannot grow.
+        // No yellow tokens left and food to spare: the population neither
+        // grows nor starves.
         state.current.yellowTokens() = 0.0f;
+        state.current.foodProduction() = 10.0f;
         state.current.freeWorkers() = c.freeWorkers;
         root->CalculatePopulationGains(state);
         EXPECT_FLOAT_EQ(state.populationIncreases, 0.0f);
