@@ -293,6 +293,15 @@ public:
     Ratings CalculatePotentialGains(Ratings current, PlayerImage* player, Brask::Ptr<CardRowImage> cardRow,
                                     float horizon, int age, bool future, bool skipFirstProduction,
                                     bool strengthOnly);
+    // The steps of CalculatePotentialGains before its phases, in order:
+    // the inputs, lists and counts with the military action estimate; the
+    // weights of the hand's cards and of the leader in play; the cards
+    // others may leave to the player (row and deck), within the civil
+    // actions the horizon allows for taking.
+    void SetUpGains(GainsState& state, const Ratings& current, PlayerImage* player, CardRowImage* cardRow,
+                    float horizon, int age, bool future, bool skipFirstProduction, bool strengthOnly);
+    void WeighHandCards(GainsState& state);
+    void WeighCardsLeft(GainsState& state);
     // Adds a weight to a card's entry (none for p <= 0); the sum is capped
     // at 1 but for action cards.
     static void RegisterCardTakingProbability(CardWeights& candidates, Civil* card, float p);
@@ -412,14 +421,18 @@ protected:
     // ---- evaluation: military risk and event gains ----
 
     // ---- evaluation: potential gains and card ratings ----
-    // The steps of CalculatePotentialGains before the phases: the lists and
-    // counts, the military action estimate, the hand, the leader in play,
-    // and the cards others may leave to the player.
-    void gainsSetUp(GainsState& state);
-    void gainsFromHand(GainsState& state);
-    void gainsFromCardsLeft(GainsState& state);
 
     // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
+    // The images of the node's other seats (every image but the player's),
+    // in seat order; seats that left the game have none.
+    std::vector<const PlayerImage*> gainsOtherImages(const PlayerImage* player) const;
+    // An entry of the opponent's random array; 0 without an opponent.
+    float gainsRandomEntry(int index) const;
+    // The science a "SCIENTIFIC_COOPERATION" partner is expected to take
+    // from the player over the horizon; 0 without a partner.
+    float gainsCooperationScience(const GainsState& state) const;
+    // The science prize is still to be won in the age.
+    bool gainsSciencePrizeCounts(int age) const;
 };
 
 // The value, or `max` above it, or 0 below 0.

@@ -376,6 +376,8 @@ public:
     Brask::Ptr<MilitaryCard> RemoveExclusiveTactic(Player* player);
     Brask::Ptr<MilitaryCard> GetCurrentExclusiveTactic(Player* player) const;
     int GetExclusiveTacticsCount(Player* player) const;
+    // The player's stack of exclusive tactics, the last played last; empty for no player.
+    std::vector<Brask::Ptr<MilitaryCard>> GetExclusiveTactics(const Player* player) const;
     // Every player's exclusive tactics, the players in seat order.
     std::vector<Brask::Ptr<MilitaryCard>> GetAllExclusiveTactics() const;
     // The tactic the player uses; null when none.

@@ -49,6 +49,13 @@ int GameSession::GetExclusiveTacticsCount(Player* player) const {
     return found == exclusiveTactics.end() ? 0 : (int)found->second.size();
 }
 
+std::vector<Brask::Ptr<MilitaryCard>> GameSession::GetExclusiveTactics(const Player* player) const {
+    if (!player)
+        return {};
+    auto found = exclusiveTactics.find(player->GetID());
+    return found == exclusiveTactics.end() ? std::vector<Brask::Ptr<MilitaryCard>>() : found->second;
+}
+
 std::vector<Brask::Ptr<MilitaryCard>> GameSession::GetAllExclusiveTactics() const {
     std::vector<Brask::Ptr<MilitaryCard>> all;
     for (Player* player : GetAllPlayers()) {
