@@ -98,6 +98,8 @@ TEST_F(Evaluation, TheLastRoundWeighsNoAggressionOpportunity) {
     Recount();
     us.militaryActions = 3;
     us.militaryActionsSpent = 0;
+    Image(1).food = 4; // something to plunder
+    Image(1).resources = 4;
     auto gainOfTheCard = [&](bool lastRound) {
         SetLastRound(lastRound);
         us.militaryHand.clear();
