@@ -8,6 +8,7 @@
 // The leaf evaluation is a fixed scoring of the acting image installed
 // through the opponent's evaluation seam, so the figures measure the tree,
 // move generation and simulation.
+#include "AIMidGame.h"
 #include "BenchDealtGame.h"
 #include "VURNAI.h"
 #include "VURNAITreeNode.h"
@@ -37,28 +38,7 @@ float ScriptedScore(TreeNode& node, bool, bool, bool, bool) {
            0.1f * (float)image->civilHand.size();
 }
 
-// The opponent's civilisation in mid game, on the search root's own copy
-// (the live seat keeps its dealt start): production, science and culture
-// buildings of ages A and I, a monarchy, workers, tokens, five civil
-// actions and age II technologies in hand.
-void MidGame(VURN::PlayerImage& image) {
-    const RulesBench::Catalogue& cards = Env().catalogue;
-    cards.develop(image, {"AGRICULTURE", "BRONZE"}, 2, 3);
-    cards.develop(image, {"IRRIGATION", "IRON", "PHILOSOPHY", "RELIGION", "WARRIORS"}, 1, 1);
-    cards.develop(image, {"NATURAL_SCIENCE", "PRINTING_PRESS", "SWORDSMEN"}, 0, 0);
-    image.DevelopTech(cards.civ("MONARCHY"));
-    for (const char* id : {"CROP_ROTATION", "DEEP_SHAFT_MINING", "SCIENTIFIC_METHOD"})
-        image.AddCivilToHand(cards.civ(id), false, -1);
-    image.freeWorkers = 2;
-    image.yellowBank = 10;
-    image.blueBank = 8;
-    image.civilActions = 5;
-    image.civilActionsSpent = 0;
-    image.militaryActions = 3;
-    image.sciencePoints = 12;
-    image.culturePoints = 20;
-    image.RecountStats(true, false);
-}
+void MidGame(VURN::PlayerImage& image) { BenchSupport::MidGame(image, Env().catalogue); }
 
 // Four seats dealt as the program deals them, at the first seat's turn of
 // the second round, in age II, with an opponent of difficulty 2 on that seat.

@@ -198,6 +198,14 @@ public:
     void MakePact(Military* pact, Player* offerer, Player* partner, bool offererIsSideA);
 
     // ---- politics and event choices ----
+    // Children for every political move of the node (ending with
+    // PASS_POLITIC, which is always there).
+    void ExpandPoliticsChoices();
+    // At most one OFFER_PACT child: the pact card at `handIndex` of the
+    // acting hand offered to the seat `partnerSeat`, the offerer on side A
+    // when `offererIsSideA`; `partnerAI` plays the partner's seat and judges
+    // the offer.
+    void ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pact, int handIndex, bool offererIsSideA);
     // Children for the acting image's pending event choices.
     void ExpandEventChoices();
 
@@ -212,6 +220,27 @@ public:
     struct Ratings;
     struct EnemyCache;
     class Needs;
+    // (k * k + k) / 6 for k >= 1, else 0: the growing cost of k more of a
+    // thing than the position needs.
+    static float GetRedundancyPenalty(int count);
+    // For each technology kind whose best developed slot of age I or later
+    // is empty, the penalty of its kind (unit, production or urban
+    // building), on the acting seat's image.
+    float CalculatePenaltyForUnbuiltTechs(float unitPenalty, float productionPenalty, float urbanPenalty);
+    // The conversion of "ROMAN_ROADS" into the next age's value: in age II
+    // a resource becomes a science point, in age III a science point two
+    // culture; other ages change nothing.
+    static void UpdateRomanRoadsRating(Ratings* records, int count, int age);
+    // Rounds left in the current age (with `next`, also the next one),
+    // from the civil decks and the player count.
+    static float EstimateRoundsUntilEndOfAge(bool next);
+    // The player counts as an opponent: it is not the one the node's
+    // computer opponent plays for.
+    bool IsOpponentToConsiderResign(const Player* candidate) const;
+    // The share of an attacker's war threat that falls on the evaluated
+    // seat: its margin over that seat against the sum of its margins over
+    // the other opponents. All of it with fewer than three players.
+    static float GetShareOfWarThreat(float margin, float otherMargins, int players);
 
     // ---- evaluation: military risk and event gains ----
     // Adds the weighted gains of the aggression to the attacker's record
