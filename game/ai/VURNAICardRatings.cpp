@@ -277,7 +277,7 @@ void AI::TreeNode::UpdateRatingOfUpgrade(PlayerImage* player, Ratings& current, 
         } else if (const float* counts = countsOfType(current, type)) {
             n = counts[a];
         }
-        if (n <= 0.0f)
+        if (n <= 0.0f || !slot.civil)
             continue;
         // More than three of one kind are rarely all upgraded.
         n = std::min(n, 3.0f);
