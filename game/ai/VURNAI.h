@@ -14,6 +14,7 @@
 namespace VURN {
 
 class CardRowImage;
+class Civil;
 class Military;
 class Player;
 
@@ -64,6 +65,14 @@ public:
     virtual bool ResolveWarChoice();
     virtual bool ResolveEventChoice();
     virtual bool DiscardCards(int count);
+    // The two answers an unresolved action at the head of the queue asks
+    // for: the defence against an aggression and the leader's choice of a
+    // player.
+    void ResolveAggresionDefense();
+    void ResolveZorrickDecision();
+    // The value of the position after the next war, with `unit` (or none)
+    // sacrificed to the castle's bonus; uses and then drops the root.
+    float EvaluateWarResult(Civil* unit);
 
     // ---- colonisation and pacts ----
     // The colonisation auction's bid or pass, the sacrifice for a won
@@ -71,6 +80,21 @@ public:
     virtual bool BidForAColony(Military* territory, int highestBid, bool singleRound, std::vector<Player*> players);
     virtual bool ResolveColonization(int bid, Military* territory);
     virtual bool RespondToPactOffer(Military* pact, Player* offerer, bool aiIsSideA);
+    // The state of one bidding decision, kept between the auction's calls.
+    class BiddingParams : public Brask::RefCount {
+    public:
+        // The root's evaluation before any bid.
+        float baseline = 0.0f;
+        // The gain of the last accepted step; -1 while there is none.
+        float lastGain = -1.0f;
+        // The bid the opponent is prepared to make so far.
+        int32_t candidateBid = 0;
+    };
+    // A colonisation search node for `player` with `territory` already
+    // gained and `bid` the strength to sacrifice.
+    Brask::Ptr<TreeNode> PrepareColonizationRoot(int bid, Military* territory, Player* player);
+    // The value of accepting the pact; -1 when the session allows no pacts.
+    float EvaluatePactOffer(Military* pact, Player* offerer, bool aiIsSideA);
 
     // ---- military risk ----
 
@@ -156,6 +180,8 @@ private:
     // ---- answers to decisions ----
 
     // ---- colonisation and pacts ----
+    // The bidding decision under way; none outside one.
+    Brask::Ptr<BiddingParams> biddingParams;
 
     // ---- evaluation ----
 };

@@ -1,4 +1,4 @@
-#include "VURNAI.h"
+#include "VURNAITreeNode.h"
 
 namespace VURN {
 
@@ -6,5 +6,7 @@ namespace VURN {
 bool AI::BidForAColony(Military*, int, bool, std::vector<Player*>) { return false; }
 bool AI::ResolveColonization(int, Military*) { return false; }
 bool AI::RespondToPactOffer(Military*, Player*, bool) { return false; }
+Brask::Ptr<AI::TreeNode> AI::PrepareColonizationRoot(int, Military*, Player*) { return nullptr; }
+float AI::EvaluatePactOffer(Military*, Player*, bool) { return -1.0f; }
 
 } // namespace VURN
