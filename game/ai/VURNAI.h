@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace VURN {
@@ -17,6 +18,7 @@ class CardRowImage;
 class Civil;
 class Military;
 class Player;
+class PlayerImage;
 
 class AI : public Brask::RefCount {
 public:
@@ -97,8 +99,38 @@ public:
     float EvaluatePactOffer(Military* pact, Player* offerer, bool aiIsSideA);
 
     // ---- military risk ----
+    // The chance of drawing exactly `kA` cards of the first kind and `kB` of
+    // the second when kA + kB cards are drawn without replacement from a
+    // pool of `nA` and `nB` of them. Remembered by its four arguments, so a
+    // repeated question costs a look-up and a new one kA * kB steps; the
+    // value is the plain recursion's, to the bit.
+    static float GetPstOfDrawingExactCards(int kA, int kB, int nA, int nB);
+    // The same by the plain recursion, exponential in kA + kB (kept to
+    // measure the remembered form against).
+    static float GetPstOfDrawingExactCardsPlain(int kA, int kB, int nA, int nB);
+    // The chance of at least `k` special cards among `drawn` drawn from a
+    // pool of `pool` cards holding `special` special ones.
+    static float GetPstOfDrawingCards(int drawn, int k, int special, int pool);
+    // Military cards of the age this opponent's player cannot see: in the
+    // current age the deck and the other players' hands, else the unseen ones.
+    int CountSignificantUnknownMilCards(int age) const;
+    // Unseen military cards and unseen defence cards of the age (1-3) and
+    // of the age below it (from age 2); 0 where the age does not apply.
+    void CountUnseenTotalAndDefCards(int& total, int& defence, int& totalPrev, int& defencePrev, int age) const;
+    // The defence the model's military hand (and `extraCards` more cards
+    // it will draw) can add against an aggression.
+    static int CalculateDefenseFromAggression(const PlayerImage* model, int extraCards);
+    // The chance (0-1) that an aggression of strength `attack` against the
+    // defence `defence` succeeds, as far as this opponent can tell.
+    float GetProbabilityOfSuccesfulAggression(int attack, int defence, const PlayerImage* attacker,
+                                              const PlayerImage* defender, int extraCards) const;
 
     // ---- evaluation ----
+    // The cached strength estimates of the opponents at positions 1-3 of
+    // the evaluation's seat order (`entries` 0-2, VURNAIRatings.h); all
+    // zero at first.
+    struct EnemyCaches;
+    EnemyCaches& GetEnemyCaches();
 
     // ---- search ----
     // Keeps the root while its image of this player and its card row still
@@ -184,6 +216,9 @@ private:
     Brask::Ptr<BiddingParams> biddingParams;
 
     // ---- evaluation ----
+    // Allocated at the first use; a shared pointer, so that the type may
+    // stay incomplete here.
+    std::shared_ptr<EnemyCaches> enemyCaches;
 };
 
 } // namespace VURN
