@@ -16,7 +16,9 @@ namespace VURN {
 
 class CardRowImage;
 class Civil;
+class CivilCard;
 class Military;
+class MilitaryCard;
 class Player;
 class PlayerImage;
 
@@ -55,10 +57,34 @@ public:
     void SendEvent(Brask::BaseEvent* event);
 
     // ---- controller and turn decisions ----
-    // One step of the action phase and of the politics phase; each answers
-    // whether it has sent a game event.
+    // One step of the action phase and of the politics phase: advances the
+    // search by one quantum (showing the progress on the scene) or sends
+    // the chosen move's game event; each answers whether it sent one.
     virtual bool PlayPoliticAction();
     virtual bool PlayCivilOrMilitaryAction();
+    // Scores the live position for resignation (100 times the resignation
+    // value), shows it on the seat's avatar and drops the tree.
+    void EvalResignation();
+    // The seat's position as a strong opponent sees it: the leaf value of a
+    // fresh root of a temporary difficulty-2 opponent; 0 without a game.
+    static float EvaluateMyState(Player* player);
+    // Online, a seat a person plays (not one configured as a computer
+    // opponent of the online session) gives up a lost game.
+    bool IsEagerToResign() const;
+    // No pacts in a tournament session.
+    bool HasPactsAllowed() const;
+    // The board widgets of the seat's technology in a tech slot and of the
+    // cards at a hand index; null when there is none. Owned by the board.
+    Brask::Ptr<CivilCard> GetPhysicalTechCard(int techSlot) const;
+    MilitaryCard* GetPhysicalMilCardOnHand(int index) const;
+    CivilCard* GetPhysicalCivCardOnHand(int index) const;
+    // The opponents' console lines (resignation value, branching factor):
+    // off unless a sink is installed or the option "aiConsole" is set when
+    // the first opponent is made. Names only ever fill a "%s".
+    using ConsoleSink = void (*)(const char* line);
+    static void SetConsoleSink(ConsoleSink sink);
+    static ConsoleSink GetConsoleSink();
+    static void ConsoleLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     // ---- answers to decisions ----
     // The answers to the decisions the rules put to the seat; each answers
@@ -208,6 +234,9 @@ private:
     LeafEvaluation leafEvaluation;
 
     // ---- controller and turn decisions ----
+    // Sends the event that ends the turn and closes the turn: the tree goes,
+    // the branching line is written and the turn's counts and timer round end.
+    void endTurn(Brask::BaseEvent* event);
 
     // ---- answers to decisions ----
 

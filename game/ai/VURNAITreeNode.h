@@ -198,6 +198,14 @@ public:
     void MakePact(Military* pact, Player* offerer, Player* partner, bool offererIsSideA);
 
     // ---- politics and event choices ----
+    // Children for every political move of the node (ending with
+    // PASS_POLITIC, which is always there).
+    void ExpandPoliticsChoices();
+    // At most one OFFER_PACT child: the pact card at `handIndex` of the
+    // acting hand offered to the seat `partnerSeat`, the offerer on side A
+    // when `offererIsSideA`; `partnerAI` plays the partner's seat and judges
+    // the offer.
+    void ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pact, int handIndex, bool offererIsSideA);
     // Children for the acting image's pending event choices.
     void ExpandEventChoices();
 
