@@ -5,6 +5,7 @@
 // the live game cannot take) still ends the phase.
 #include "AIWorld.h"
 #include "BraskBaseEventManager.h"
+#include "VURNAISpecialNodes.h"
 #include "VURNAITimer.h"
 #include "VURNAvatar.h"
 #include "VURNGameEventsCivil.h"
@@ -414,6 +415,134 @@ TEST_F(ControllerTest, EagerToResignAndPactsAllowed) {
         EXPECT_EQ(ai->HasPactsAllowed(), c.pacts);
     }
     session->SetOnline(false);
+}
+
+// The politics step on a root whose only move is the one under test.
+class PoliticsStepTest : public ControllerTest {
+protected:
+    void Start() {
+        StartPosition({.seats = 3});
+        ScriptEvaluation([](TreeNode&) { return 0.0f; });
+        live = aiSeat->GetPlayerImage();
+        live->militaryHand.clear();
+        live->pacts.clear();
+        root = BuildRoot();
+        // Searched out: the step chooses among the children at once.
+        root->SetExhausted(true);
+    }
+    Brask::Ptr<TreeNode> Only(TreeNode* move) {
+        root->AddChild(Brask::Ptr<TreeNode>(move));
+        return Brask::Ptr<TreeNode>(move);
+    }
+    TreeNode* Plain(Action action, int value1, int value2, bool flag = false) {
+        return new TreeNode(ai, nullptr, 0, action, value1, value2, flag);
+    }
+
+    VURN::PlayerImage* live = nullptr;
+    TreeNode* root = nullptr;
+};
+
+TEST_F(PoliticsStepTest, EachPoliticalMoveBecomesItsEvent) {
+    Start();
+    live->militaryHand.push_back(VURN::MilInHand(MilitaryDefinition("ECONOMIC_PROGRESS")));
+    Only(Plain(Action::PREPARE_EVENT, 0, -1));
+    size_t before = Sent().size();
+    ASSERT_TRUE(ai->PlayPoliticAction());
+    auto* prepared = OnlySentSince<VURN::EventPlayEvent>(before);
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared->militaryCardID, "ECONOMIC_PROGRESS");
+    EXPECT_EQ(prepared->handIndex, 0);
+    EXPECT_EQ(ai->GetRoot(), nullptr) << "released after the move";
+    TearDown();
+    SetUp();
+
+    Start();
+    live->militaryHand.push_back(VURN::MilInHand(MilitaryDefinition("PLUNDER_1")));
+    Only(new AI::AggressionTreeNode(ai, nullptr, 0, Action::TRY_AGGRESION, 0, Seat(2)->GetSeatIndex(), 0.5f,
+                                    CivilCard("WARRIORS")));
+    before = Sent().size();
+    ASSERT_TRUE(ai->PlayPoliticAction());
+    auto* aggression = OnlySentSince<VURN::EventPlayAggressionWithSacrifice>(before);
+    ASSERT_NE(aggression, nullptr);
+    EXPECT_EQ(aggression->GetType(), 400046);
+    EXPECT_EQ(aggression->militaryCardID, "PLUNDER_1");
+    EXPECT_EQ(aggression->targetPlayerID, Seat(2)->GetID());
+    EXPECT_EQ(aggression->sacrificedCardID, "WARRIORS");
+    TearDown();
+    SetUp();
+
+    Start();
+    live->militaryHand.push_back(VURN::MilInHand(MilitaryDefinition("OPEN_BORDERS_AGREEMENT")));
+    Only(Plain(Action::OFFER_PACT, 0, Seat(1)->GetSeatIndex(), true));
+    before = Sent().size();
+    ASSERT_TRUE(ai->PlayPoliticAction());
+    auto* offer = OnlySentSince<VURN::EventOfferPact>(before);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->targetPlayerID, Seat(1)->GetID());
+    EXPECT_TRUE(offer->offererIsSideA);
+    TearDown();
+    SetUp();
+
+    // The leader's conquest keeps the tree: its move becomes the root.
+    Start();
+    Brask::Ptr<TreeNode> conquest = Only(Plain(Action::SACRIFICE_DEMARION, 0, -1));
+    before = Sent().size();
+    ASSERT_TRUE(ai->PlayPoliticAction());
+    EXPECT_NE(OnlySentSince<VURN::EventConquerWithDemarion>(before), nullptr);
+    EXPECT_EQ(ai->GetRoot(), conquest.get());
+}
+
+// The session cancels the pact of the player its flag names as the pact's
+// owner (the canceller, else the other side): the flag says whether the
+// seat played the pact, whichever side it is.
+TEST_F(PoliticsStepTest, ACancelledPactNamesItsOwner) {
+    struct Case {
+        bool ownerIsSideA, seatOwns;
+    } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        Start();
+        VURN::Player* other = Seat(1);
+        VURN::Player* owner = c.seatOwns ? aiSeat : other;
+        VURN::Player* sideA = c.ownerIsSideA ? owner : (owner == aiSeat ? other : aiSeat);
+        VURN::Player* sideB = sideA == aiSeat ? other : aiSeat;
+        live->AddPact(MilitaryDefinition("OPEN_BORDERS_AGREEMENT"), sideA, sideB, owner);
+        Only(Plain(Action::CANCEL_PACT, 0, -1));
+        const size_t before = Sent().size();
+        ASSERT_TRUE(ai->PlayPoliticAction());
+        auto* cancel = OnlySentSince<VURN::EventCancelPact>(before);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->targetPlayerID, other->GetID());
+        EXPECT_EQ(cancel->militaryCardID, "OPEN_BORDERS_AGREEMENT");
+        EXPECT_EQ(cancel->cancellerPlayedPact, c.seatOwns) << "owner side A " << c.ownerIsSideA;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A politics search without a move, or a move the live game cannot take,
+// would leave the phase waiting for ever: the seat passes instead.
+TEST_F(PoliticsStepTest, NoMoveOrAMoveWithoutEventPasses) {
+    Start();
+    size_t before = Sent().size();
+    // A root that has been searched out without any political move.
+    root->GetChildren().clear();
+    ASSERT_TRUE(ai->PlayPoliticAction());
+    // The step expands a childless root first: passing is always there.
+    EXPECT_NE(OnlySentSince<VURN::EventPassPolitic>(before), nullptr);
+    EXPECT_EQ(ai->GetRoot(), nullptr);
+
+    const Action broken[] = {Action::PREPARE_EVENT, Action::OFFER_PACT, Action::CANCEL_PACT, Action::RESOLVE_EVENT,
+                             Action::PLAY_AGGRESSION};
+    for (Action action : broken) {
+        Start();
+        Only(Plain(action, 5, 9));
+        before = Sent().size();
+        ASSERT_TRUE(ai->PlayPoliticAction()) << (int)action;
+        EXPECT_NE(OnlySentSince<VURN::EventPassPolitic>(before), nullptr) << (int)action;
+        EXPECT_EQ(ai->GetRoot(), nullptr);
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace
