@@ -387,6 +387,8 @@ bool AI::ResolveWarHimejiSacrifice() {
     PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
     if (!image || !GetVURNGameSession())
         return false;
+    // Every estimate starts from a fresh root, reseeded as each decision is.
+    ReleaseRoot();
     Civil* chosen = nullptr;
     float best = EvaluateWarResult(nullptr);
     for (Civil* unit : mannedUnits(*image)) {

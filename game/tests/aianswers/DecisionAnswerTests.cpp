@@ -57,6 +57,29 @@ TEST_F(AnswersWorld, TheDefencePlaysTheCardsClosestToTheDeficitOrNoneWhenItCanno
     }
 }
 
+TEST_F(AnswersWorld, TheCastlesSacrificeClosesTheDeficitAndTheCardsItSparesStayInHand) {
+    StartPosition({.seats = 2, .aiSeat = 1});
+    VURN::PlayerImage& defender = Image(1);
+    defender.finishedWonders.push_back(CivilCard("HIMEJI_CASTLE"));
+    SetWarriors(1, 2);
+    SetMilitaryHand(1, {"RAID_1"});
+    defender.militaryActions = 1;
+    const int bonus = defender.GetHimejiBonusStrengthForSacrificing(false);
+    const int strength = defender.GetStrengthForDefenseAgainstPlayer(&Image(0), false);
+    // The card leaves `bonus` to close; a warrior (1) and the bonus close it
+    // with one to spare, so the card goes back.
+    PutDecisionFirst(1, new UnresolvedAction(UnresolvedAction::Aggression, MilitaryDefinition("RAID_1"), Seat(0),
+                                             Seat(1), strength + 1 + bonus));
+
+    ASSERT_TRUE(ai->ResolveEventChoice());
+    Brask::Ptr<VURN::EventAggresionDefenseWithSacrifice> answer = TakeOne<VURN::EventAggresionDefenseWithSacrifice>();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(answer->defend);
+    EXPECT_TRUE(answer->defenceCardIndexes.empty());
+    EXPECT_EQ(answer->GetCivil(), Warriors(1));
+    EXPECT_EQ(defender.GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).workers, 2) << "the unit is only given up by the event";
+}
+
 TEST_F(AnswersWorld, TheLeadersChoiceWithOneOptionIsThatOption) {
     StartPosition({.seats = 3, .aiSeat = 0});
     VURN::PlayerImage& image = Image(0);
