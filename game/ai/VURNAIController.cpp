@@ -104,15 +104,6 @@ namespace {
 
 using Action = AI::TurnDescription::Action;
 
-// Times the enclosing block as the whole of a step.
-class TimedStep {
-public:
-    TimedStep() { AI::Timer::Start(AI::Timer::TOTAL); }
-    ~TimedStep() { AI::Timer::Stop(AI::Timer::TOTAL); }
-    TimedStep(const TimedStep&) = delete;
-    TimedStep& operator=(const TimedStep&) = delete;
-};
-
 // The playing seat whose seat index (the index of the node's images) is `seat`.
 Player* seatAt(GameSession* session, int seat) {
     if (!session || seat < 0)
@@ -244,7 +235,7 @@ bool AI::PlayCivilOrMilitaryAction() {
     if (!session || !seat || !seat->GetPlayerImage())
         return false;
     if (!moveBeingPlayed) {
-        TimedStep timed;
+        Timer::Section timed(Timer::TOTAL);
         if (!CheckAndCreateRootNode() || !root)
             return false;
         Brask::Ptr<TreeNode> move = root->SelectNextMove(false, false);
@@ -303,7 +294,7 @@ bool AI::PlayPoliticAction() {
     Player* seat = player.get();
     if (!session || !seat || !seat->GetPlayerImage())
         return false;
-    TimedStep timed;
+    Timer::Section timed(Timer::TOTAL);
     if (!CheckAndCreateRootNode() || !root)
         return false;
 

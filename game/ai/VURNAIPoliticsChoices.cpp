@@ -32,19 +32,10 @@ bool isEasyPact(const Military* pact) {
                                [pact](const char* id) { return pact->GetIdentifier() == id; });
 }
 
-// Times the enclosing block as move generation.
-class TimedExpansion {
-public:
-    TimedExpansion() { AI::Timer::Start(AI::Timer::EXPAND); }
-    ~TimedExpansion() { AI::Timer::Stop(AI::Timer::EXPAND); }
-    TimedExpansion(const TimedExpansion&) = delete;
-    TimedExpansion& operator=(const TimedExpansion&) = delete;
-};
-
 } // namespace
 
 void AI::TreeNode::ExpandPoliticsChoices() {
-    TimedExpansion timed;
+    Timer::Section timed(Timer::EXPAND);
     PlayerImage* own = GetActingImage();
     GameSession* session = GetVURNGameSession();
     PlayerImage* live = player ? player->GetPlayerImage() : nullptr;
@@ -148,7 +139,7 @@ void AI::TreeNode::ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pac
 }
 
 void AI::TreeNode::ExpandEventChoices() {
-    TimedExpansion timed;
+    Timer::Section timed(Timer::EXPAND);
     PlayerImage* own = GetActingImage();
     if (!own)
         return;

@@ -266,4 +266,41 @@ TEST_F(PoliticsChoicesTest, NoEnabledAnswerLeavesADeadEnd) {
     EXPECT_TRUE(root->GetChildren().empty());
 }
 
+TEST_F(PoliticsChoicesTest, APactOfferIsWeightedByThePartnersJudgement) {
+    struct Case {
+        const char* pact;
+        float gain; // the partner's value of the position with the pact over without it
+        bool sideA;
+        float weight; // 0: not offered
+    } cases[] = {
+        {"OPEN_BORDERS_AGREEMENT", 2.0f, true, 1.0f},    // at least 1.5 above the threshold: full weight
+        {"OPEN_BORDERS_AGREEMENT", -0.4f, false, 0.4f},  // (-0.4 + 1) / 1.5
+        {"OPEN_BORDERS_AGREEMENT", -1.5f, true, 0.0f},   // below -1
+        {"ACCEPTANCE_OF_SUPREMACY", -0.4f, true, 0.0f},  // this pact's threshold is -0.25
+        {"ACCEPTANCE_OF_SUPREMACY", 0.5f, false, 0.5f},  // (0.5 + 0.25) / 1.5
+    };
+    TreeNode* root = Root();
+    const int partnerSeat = Seat(1)->GetSeatIndex();
+    // The partner judges as the strongest opponent: its noise stays within 0.05.
+    Brask::Ptr<AI> partner(new AI(Seat(1), 2));
+    for (const Case& c : cases) {
+        partner->SetLeafEvaluation([&c, partnerSeat](TreeNode& node, bool, bool, bool, bool) {
+            VURN::PlayerImage* image = node.GetImageAt(partnerSeat);
+            return image && image->HasPact(c.pact) ? c.gain : 0.0f;
+        });
+        root->GetChildren().clear();
+        root->ExpandPactOffer(partner.get(), partnerSeat, MilitaryDefinition(c.pact), 2, c.sideA);
+        if (c.weight == 0.0f) {
+            EXPECT_TRUE(root->GetChildren().empty()) << c.pact << " " << c.gain;
+            continue;
+        }
+        ASSERT_EQ(Moves(*root), (std::vector<Move>{{Action::OFFER_PACT, 2, partnerSeat}})) << c.pact << " " << c.gain;
+        auto* offer = dynamic_cast<AI::WeightedTreeNode*>(root->GetChildren()[0].get());
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->GetDescription()->GetFlag(), c.sideA);
+        EXPECT_NEAR(offer->GetWeight(), c.weight, 0.05f / 1.5f + 1e-4f) << c.pact << " " << c.gain;
+    }
+    partner->ReleaseRoot();
+}
+
 } // namespace
