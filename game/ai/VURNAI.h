@@ -15,6 +15,7 @@
 namespace VURN {
 
 class CardRowImage;
+class Civil;
 class CivilCard;
 class Military;
 class MilitaryCard;
@@ -92,6 +93,18 @@ public:
     virtual bool ResolveWarChoice();
     virtual bool ResolveEventChoice();
     virtual bool DiscardCards(int count);
+    // The two answers an unresolved action at the head of the queue asks
+    // for: the defence against an aggression and the leader's choice of a
+    // player.
+    void ResolveAggresionDefense();
+    void ResolveZorrickDecision();
+    // The value of the position after the next war, with `unit` (or none)
+    // sacrificed to the castle's bonus; uses and then drops the root.
+    float EvaluateWarResult(Civil* unit);
+    // Walks a decision search's chosen line from `move` down to its
+    // END_TURN, handing each node and its first value to `visit`; a node
+    // without a visited child ends the walk (the best line known).
+    static void WalkChosenLine(TreeNode* move, const std::function<void(TreeNode& node, int value)>& visit);
 
     // ---- colonisation and pacts ----
     // The colonisation auction's bid or pass, the sacrifice for a won
@@ -99,6 +112,25 @@ public:
     virtual bool BidForAColony(Military* territory, int highestBid, bool singleRound, std::vector<Player*> players);
     virtual bool ResolveColonization(int bid, Military* territory);
     virtual bool RespondToPactOffer(Military* pact, Player* offerer, bool aiIsSideA);
+    // The state of one bidding decision, kept between the auction's calls.
+    class BiddingParams : public Brask::RefCount {
+    public:
+        // The root's evaluation before any bid.
+        float baseline = 0.0f;
+        // The gain of the last accepted step; -1 while there is none.
+        float lastGain = -1.0f;
+        // The bid the opponent is prepared to make so far.
+        int32_t candidateBid = 0;
+    };
+    // A colonisation search node for `player` with `territory` already
+    // gained and `bid` the strength to sacrifice.
+    Brask::Ptr<TreeNode> PrepareColonizationRoot(int bid, Military* territory, Player* player);
+    // The value of accepting the pact; -1 when the session allows no pacts.
+    float EvaluatePactOffer(Military* pact, Player* offerer, bool aiIsSideA);
+    // Replaces the searched gain of bidding `bid` in the auction by a
+    // function's (a test's fixed answers); an empty one restores the search.
+    using BidGain = std::function<float(int bid)>;
+    void SetBidGain(BidGain gain) { bidGain = std::move(gain); }
 
     // ---- military risk ----
     // The chance of drawing exactly `kA` cards of the first kind and `kB` of
@@ -215,8 +247,15 @@ private:
     void endTurn(Brask::BaseEvent* event);
 
     // ---- answers to decisions ----
+    // The progress mark of the seat's search on the scene; negative hides it.
+    void showDecisionProgress(float progress) const;
 
     // ---- colonisation and pacts ----
+    // The bidding decision under way; none outside one.
+    Brask::Ptr<BiddingParams> biddingParams;
+    BidGain bidGain;
+    // The searched gain of raising the candidate bid to `bid`.
+    float searchBidGain(int bid, Military* territory, bool nextEventResolved);
 
     // ---- evaluation ----
     // Allocated at the first use; a shared pointer, so that the type may

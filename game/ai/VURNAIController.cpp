@@ -104,15 +104,6 @@ namespace {
 
 using Action = AI::TurnDescription::Action;
 
-// Times the enclosing block as the whole of a step.
-class TimedStep {
-public:
-    TimedStep() { AI::Timer::Start(AI::Timer::TOTAL); }
-    ~TimedStep() { AI::Timer::Stop(AI::Timer::TOTAL); }
-    TimedStep(const TimedStep&) = delete;
-    TimedStep& operator=(const TimedStep&) = delete;
-};
-
 // The playing seat whose seat index (the index of the node's images) is `seat`.
 Player* seatAt(GameSession* session, int seat) {
     if (!session || seat < 0)
@@ -227,8 +218,10 @@ BaseGameEvent* actionEvent(Player* seat, PlayerImage& image, GameSession* sessio
         return tactic ? new EventChangeTacticNew(seat, tactic, b == 1) : nullptr;
     }
     case Action::END_TURN:
+        // The leader's choice: 0 none, 1 strength, 2 civil; the closing
+        // marks of the search's own turn ends carry none.
         if (image.HasALeader("ULMARID"))
-            return new EventEndTurnWithUlmarid(seat, a);
+            return new EventEndTurnWithUlmarid(seat, a >= 0 && a <= 2 ? a : 0);
         return new EventEndTurn(seat);
     default: return nullptr;
     }
@@ -242,7 +235,7 @@ bool AI::PlayCivilOrMilitaryAction() {
     if (!session || !seat || !seat->GetPlayerImage())
         return false;
     if (!moveBeingPlayed) {
-        TimedStep timed;
+        Timer::Section timed(Timer::TOTAL);
         if (!CheckAndCreateRootNode() || !root)
             return false;
         Brask::Ptr<TreeNode> move = root->SelectNextMove(false, false);
@@ -301,7 +294,7 @@ bool AI::PlayPoliticAction() {
     Player* seat = player.get();
     if (!session || !seat || !seat->GetPlayerImage())
         return false;
-    TimedStep timed;
+    Timer::Section timed(Timer::TOTAL);
     if (!CheckAndCreateRootNode() || !root)
         return false;
 

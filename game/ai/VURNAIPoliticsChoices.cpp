@@ -32,23 +32,10 @@ bool isEasyPact(const Military* pact) {
                                [pact](const char* id) { return pact->GetIdentifier() == id; });
 }
 
-// The partner's value of accepting the pact. No partner judges offers yet,
-// so every offer counts as refused.
-float judgePactOffer(AI&, Military*, Player*, bool) { return -1.0f; }
-
-// Times the enclosing block as move generation.
-class TimedExpansion {
-public:
-    TimedExpansion() { AI::Timer::Start(AI::Timer::EXPAND); }
-    ~TimedExpansion() { AI::Timer::Stop(AI::Timer::EXPAND); }
-    TimedExpansion(const TimedExpansion&) = delete;
-    TimedExpansion& operator=(const TimedExpansion&) = delete;
-};
-
 } // namespace
 
 void AI::TreeNode::ExpandPoliticsChoices() {
-    TimedExpansion timed;
+    Timer::Section timed(Timer::EXPAND);
     PlayerImage* own = GetActingImage();
     GameSession* session = GetVURNGameSession();
     PlayerImage* live = player ? player->GetPlayerImage() : nullptr;
@@ -142,7 +129,7 @@ void AI::TreeNode::ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pac
     if (!partnerAI || !pact)
         return;
     // The partner judges the offer on the live game, as he would be asked it.
-    const float value = judgePactOffer(*partnerAI, pact, player, !offererIsSideA);
+    const float value = partnerAI->EvaluatePactOffer(pact, player, !offererIsSideA);
     const float threshold = isEasyPact(pact) ? -0.25f : -1.0f;
     if (value <= threshold)
         return;
@@ -152,7 +139,7 @@ void AI::TreeNode::ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pac
 }
 
 void AI::TreeNode::ExpandEventChoices() {
-    TimedExpansion timed;
+    Timer::Section timed(Timer::EXPAND);
     PlayerImage* own = GetActingImage();
     if (!own)
         return;

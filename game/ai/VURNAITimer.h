@@ -61,6 +61,18 @@ public:
     static void StdoutSink(const char* line);
     // s3eTimerGetMs unless replaced; null restores it.
     static void SetClock(Clock clock);
+
+    // Times the enclosing block under one type.
+    class Section {
+    public:
+        explicit Section(Type type) : type(type) { Start(type); }
+        ~Section() { Stop(type); }
+        Section(const Section&) = delete;
+        Section& operator=(const Section&) = delete;
+
+    private:
+        Type type;
+    };
 };
 
 } // namespace VURN
