@@ -73,20 +73,20 @@ TEST_F(AnswersWorld, TheWarsOutcomeMovesWhatTheWarIsOverWithinWhatTheLoserHas) {
 TEST_F(AnswersWorld, TheCastlesSacrificeIsMadeOnlyWhenItImprovesTheWar) {
     StartPosition({.seats = 2, .aiSeat = 0});
     SetWarriors(0, 2);
-    // The opponent values its own culture.
+    // The opponent, the war's target, values its own culture.
     ScriptEvaluation([](TreeNode& node) { return (float)node.GetImageAt(0)->culturePoints; });
     struct Case {
         const char* name;
         int attack;
         bool sacrifice;
     };
-    for (const Case& c : {Case{"one more strength ties a lost war", 4, true},
-                          Case{"a won war wins no more culture", 20, false}}) {
+    for (const Case& c : {Case{"a unit more holds a lost war", 6, true},
+                          Case{"a won war wins no more than the attacker has", 1, false}}) {
         SCOPED_TRACE(c.name);
         ClearWars();
         Image(0).culturePoints = 10;
         Image(1).culturePoints = 2;
-        DeclareWar("WAR_OVER_CULTURE", 0, 1, c.attack, 5);
+        DeclareWar("WAR_OVER_CULTURE", 1, 0, c.attack, 5);
         ASSERT_TRUE(ai->ResolveWarHimejiSacrifice());
         Brask::Ptr<VURN::EventSacrificeUnitInWar> sent = TakeOne<VURN::EventSacrificeUnitInWar>();
         ASSERT_NE(sent, nullptr);
