@@ -32,6 +32,14 @@ using Action = AI::TurnDescription::Action;
 constexpr int kFirstUnitSlot = CivilConsts::TT_INFANTRY * PlayerImage::kAges;
 constexpr int kLastUnitSlot = CivilConsts::TT_AIR_FORCE * PlayerImage::kAges + PlayerImage::kAges - 1;
 
+// The first enabled choice, else the first choice; -1 for none.
+int firstAcceptedChoice(const std::vector<EventChoice>& choices) {
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].IsEnabled())
+            return (int)i;
+    return choices.empty() ? -1 : 0;
+}
+
 // What a military card adds against an aggression: a defence card twice
 // its age, any other card 1.
 int defenceValue(const Military* card) {
@@ -157,9 +165,13 @@ bool AI::ResolveEventChoice() {
             } else {
                 // The search is complete and chose nothing.
                 showDecisionProgress(-1.0f);
+                answer = firstAcceptedChoice(image->GetEventChoices());
                 ReleaseRoot();
             }
         } else {
+            // Nothing worth searching: the rules still take one of the
+            // choices (the first enabled one), never an index outside them.
+            answer = firstAcceptedChoice(image->GetEventChoices());
             ReleaseRoot();
         }
     }

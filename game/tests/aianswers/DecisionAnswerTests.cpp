@@ -77,7 +77,8 @@ TEST_F(AnswersWorld, TheCastlesSacrificeClosesTheDeficitAndTheCardsItSparesStayI
     EXPECT_TRUE(answer->defend);
     EXPECT_TRUE(answer->defenceCardIndexes.empty());
     EXPECT_EQ(answer->GetCivil(), Warriors(1));
-    EXPECT_EQ(defender.GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).workers, 2) << "the unit is only given up by the event";
+    EXPECT_EQ(defender.GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).workers, 2)
+        << "the unit is only given up by the event";
 }
 
 TEST_F(AnswersWorld, TheLeadersChoiceWithOneOptionIsThatOption) {
@@ -119,17 +120,31 @@ TEST_F(AnswersWorld, TheLeaderLooksAtThePlayerWhoseHiddenCardsAreTheLeastCertain
     EXPECT_EQ(answer->answer, 1);
 }
 
-TEST_F(AnswersWorld, AChoiceWithoutOptionsIsAnsweredMinusOneAtOnce) {
+TEST_F(AnswersWorld, AChoiceNothingCanBeSearchedForIsAnsweredAtOnce) {
     StartPosition({.seats = 2, .aiSeat = 0});
     ScriptEvaluation([](TreeNode&) { return 0.0f; });
-    Image(0).ClearEventChoices();
     Image(0).unresolvedActions.clear();
-
-    ASSERT_TRUE(ai->ResolveEventChoice()) << "nothing to search: the answer goes at once";
-    Brask::Ptr<VURN::EventSendAnswer> answer = TakeOne<VURN::EventSendAnswer>();
-    ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->answer, -1);
-    EXPECT_EQ(ai->GetRoot(), nullptr) << "the empty search is dropped";
+    struct Case {
+        const char* name;
+        std::vector<VURN::EventChoice> choices;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"no options at all", {}, -1},
+        // The rules take any index of the list; none outside it.
+        {"only disabled options", {VURN::EventChoice(true, false, ""), VURN::EventChoice(false, false, "")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image(0).ClearEventChoices();
+        for (const VURN::EventChoice& choice : c.choices)
+            Image(0).AddEventChoice(choice);
+        ASSERT_TRUE(ai->ResolveEventChoice()) << "nothing to search: the answer goes at once";
+        Brask::Ptr<VURN::EventSendAnswer> answer = TakeOne<VURN::EventSendAnswer>();
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->answer, c.answer);
+        EXPECT_EQ(ai->GetRoot(), nullptr) << "the empty search is dropped";
+    }
 }
 
 } // namespace
