@@ -32,6 +32,27 @@ using Action = AI::TurnDescription::Action;
 constexpr int kFirstUnitSlot = CivilConsts::TT_INFANTRY * PlayerImage::kAges;
 constexpr int kLastUnitSlot = CivilConsts::TT_AIR_FORCE * PlayerImage::kAges + PlayerImage::kAges - 1;
 
+// A decision's own search (not the controller's root), reseeded as every
+// decision is and run to its whole budget at once; answers the chosen move,
+// which keeps its line alive.
+template <typename Node, typename... Extra>
+Brask::Ptr<AI::TreeNode> searchDecision(AI& ai, bool evaluationFlag, Extra... extra) {
+    ai.ReseedRandom();
+    ai.FillRandomArray();
+    Brask::Ptr<AI::PreparedEvents> events(
+        new AI::PreparedEvents(Brask::WeakPtr<Player>(ai.GetPlayer()), ai.GetDifficulty()));
+    Brask::Ptr<AI::TreeNode> search(new Node(&ai, AI::GetCurrentCardRowImage(), events, extra...));
+    return search->SelectNextMove(evaluationFlag, true);
+}
+
+// The first enabled choice, else the first choice; -1 for none.
+int firstAcceptedChoice(const std::vector<EventChoice>& choices) {
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].IsEnabled())
+            return (int)i;
+    return choices.empty() ? -1 : 0;
+}
+
 // What a military card adds against an aggression: a defence card twice
 // its age, any other card 1.
 int defenceValue(const Military* card) {
@@ -157,9 +178,13 @@ bool AI::ResolveEventChoice() {
             } else {
                 // The search is complete and chose nothing.
                 showDecisionProgress(-1.0f);
+                answer = firstAcceptedChoice(image->GetEventChoices());
                 ReleaseRoot();
             }
         } else {
+            // Nothing worth searching: the rules still take one of the
+            // choices (the first enabled one), never an index outside them.
+            answer = firstAcceptedChoice(image->GetEventChoices());
             ReleaseRoot();
         }
     }
@@ -333,17 +358,13 @@ bool AI::ResolveWarChoice() {
     Player* seat = player.get();
     if (!seat || !GetVURNGameSession())
         return false;
-    auto* event = new EventStealBlueTechs(seat);
-    ReseedRandom();
-    FillRandomArray();
-    Brask::Ptr<TreeNode> search(new StealBlueTechTreeNode(
-        this, GetCurrentCardRowImage(), new PreparedEvents(Brask::WeakPtr<Player>(seat), difficulty)));
-    Brask::Ptr<TreeNode> move = search->SelectNextMove(true, true);
+    Brask::Ptr<EventStealBlueTechs> event(new EventStealBlueTechs(seat));
+    Brask::Ptr<TreeNode> move = searchDecision<StealBlueTechTreeNode>(*this, true);
     WalkChosenLine(move.get(), [&](TreeNode&, int type) {
         if (type >= 0 && type < (int)event->takeSpecialTech.size())
             event->takeSpecialTech[(size_t)type] = true;
     });
-    SendEvent(event);
+    SendEvent(event.get());
     return true;
 }
 
@@ -354,12 +375,8 @@ bool AI::DiscardCards(int count) {
     PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
     if (!image || !GetVURNGameSession())
         return false;
-    auto* event = new EventDiscardMilitaryCards(seat);
-    ReseedRandom();
-    FillRandomArray();
-    Brask::Ptr<TreeNode> search(new MilDiscardTreeNode(
-        this, GetCurrentCardRowImage(), new PreparedEvents(Brask::WeakPtr<Player>(seat), difficulty), count));
-    Brask::Ptr<TreeNode> move = search->SelectNextMove(false, true);
+    Brask::Ptr<EventDiscardMilitaryCards> event(new EventDiscardMilitaryCards(seat));
+    Brask::Ptr<TreeNode> move = searchDecision<MilDiscardTreeNode>(*this, false, count);
     const int hand = (int)image->militaryHand.size();
     std::vector<int> positions;
     WalkChosenLine(move.get(), [&](TreeNode& node, int index) {
@@ -376,7 +393,7 @@ bool AI::DiscardCards(int count) {
     std::sort(positions.begin(), positions.end());
     for (int index : positions)
         event->PutDiscardedCard(index);
-    SendEvent(event);
+    SendEvent(event.get());
     return true;
 }
 

@@ -55,7 +55,8 @@ bool AI::BidForAColony(Military* territory, int highestBid, bool singleRound, st
         biddingParams->candidateBid = highestBid;
     }
     BiddingParams& params = *biddingParams;
-    const float gain = bidGain ? bidGain(params.candidateBid + 1) : searchBidGain(params.candidateBid + 1, territory, resolved);
+    const int next = params.candidateBid + 1;
+    const float gain = bidGain ? bidGain(next) : searchBidGain(next, territory, resolved);
 
     const bool accepted = gain > 0.0f &&
                           (singleRound || params.lastGain == -1.0f || params.lastGain - gain < kGainDropLimit) &&
@@ -93,8 +94,9 @@ float AI::searchBidGain(int bid, Military* territory, bool nextEventResolved) {
 }
 
 Brask::Ptr<AI::TreeNode> AI::PrepareColonizationRoot(int bid, Military* territory, Player* forPlayer) {
-    Brask::Ptr<PreparedEvents> events =
-        root ? root->GetPreparedEvents() : Brask::Ptr<PreparedEvents>(new PreparedEvents(Brask::WeakPtr<Player>(forPlayer), difficulty));
+    Brask::Ptr<PreparedEvents> events = root ? root->GetPreparedEvents() : nullptr;
+    if (!events)
+        events = new PreparedEvents(Brask::WeakPtr<Player>(forPlayer), difficulty);
     Brask::Ptr<TreeNode> node(new ColonizationTreeNode(this, GetCurrentCardRowImage(), events, bid));
     PlayerImage* image = forPlayer ? node->GetImageAt(forPlayer->GetSeatIndex()) : nullptr;
     if (!image || !territory)
