@@ -217,8 +217,6 @@ void EventSession::ProcessEvent(Brask::Ptr<Brask::BaseEvent> event) {
     if (!event)
         return;
     event->Receive(this);
-    if (eventAppliedObserver)
-        eventAppliedObserver(*event);
     if (event->GetType() != EVENT_QOR_ACHIEVEMENT)
         if (Game* framework = GetQORGame())
             if (Brask::Ptr<Achievements> achievements = framework->GetAchievements())

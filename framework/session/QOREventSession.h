@@ -14,7 +14,6 @@
 #include "QORState.h"
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 namespace Brask {
@@ -171,11 +170,6 @@ public:
     int GetUserEventsSeen() const { return userEventsSeen; }
     bool IsPuppetMasterWithoutSeat() const { return puppetMasterWithoutSeat; }
     float GetEventDelay() const { return eventDelay; }
-    // Called after every event the session applies, live or replayed (the
-    // headless runner checks the game there); empty for none.
-    void SetEventAppliedObserver(std::function<void(Brask::BaseEvent&)> observer) {
-        eventAppliedObserver = std::move(observer);
-    }
 
 protected:
     void reportStateInconsistency(const char* where);
@@ -206,7 +200,6 @@ protected:
     int32_t version = 0;
     int32_t seed = 0;
     int stateInconsistencies = 0;
-    std::function<void(Brask::BaseEvent&)> eventAppliedObserver;
 };
 
 // The running game's session when it is an event session, otherwise null.

@@ -96,8 +96,6 @@ struct HeadlessMatch::World {
     // Our own card loader, when none was installed before.
     Brask::Ptr<DataLoader> loader;
     DataLoader* previousLoader = nullptr;
-    // The number of the savable event the session applied last.
-    int eventNumber = 0;
 };
 
 HeadlessMatch::HeadlessMatch(const Options& chosen) : options(chosen) {}
@@ -145,10 +143,8 @@ HeadlessMatch::Result HeadlessMatch::RunGame(const std::string& saveName) {
         result.error = "the saved game " + saveName + " could not be loaded";
         ready = false;
     }
-    if (ready) {
-        WatchEvents(result);
+    if (ready)
         Run(result);
-    }
     Collect(result);
     TearDown();
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -217,19 +213,6 @@ bool HeadlessMatch::StartNewGame(Result& result) {
     return true;
 }
 
-// Numbers the session's savable events from the start of its log, live or
-// replayed, and checks the seats after each.
-void HeadlessMatch::WatchEvents(Result& result) {
-    world->eventNumber = 0;
-    Session()->SetEventAppliedObserver([this, &result](Brask::BaseEvent& event) {
-        if (!event.IsSavable())
-            return;
-        ++world->eventNumber;
-        if (options.checkSeatsAfterEveryEvent)
-            CheckSeats(result, world->eventNumber);
-    });
-}
-
 // ---- running ---------------------------------------------------------------
 
 void HeadlessMatch::Frame() {
@@ -239,7 +222,9 @@ void HeadlessMatch::Frame() {
 
 void HeadlessMatch::Run(Result& result) {
     const float stallMs = options.stallMinutes * 60000.0f;
-    int lastEvents = Session() ? Session()->GetEventsNum() : 0;
+    // Live, the session applies at most one queued event a frame, so a check
+    // at the end of each frame that applied one checks after every event.
+    int lastApplied = Session() ? Session()->GetProcessedEventCount() : 0;
     float sinceEventMs = 0;
     for (;;) {
         GameSession* session = Session();
@@ -258,9 +243,12 @@ void HeadlessMatch::Run(Result& result) {
         if (!session)
             continue;
         const int events = session->GetEventsNum();
-        if (events != lastEvents) {
-            lastEvents = events;
+        const int applied = session->GetProcessedEventCount();
+        if (applied != lastApplied) {
+            lastApplied = applied;
             sinceEventMs = 0;
+            if (options.checkSeatsAfterEveryEvent)
+                CheckSeats(result, applied);
         } else {
             sinceEventMs += kFrameMs;
         }
@@ -284,7 +272,7 @@ void HeadlessMatch::Run(Result& result) {
             !session->IsLoading()) {
             if (!SaveAndReload(result))
                 return;
-            lastEvents = Session()->GetEventsNum();
+            lastApplied = Session()->GetProcessedEventCount();
             sinceEventMs = 0;
         }
     }
@@ -310,7 +298,6 @@ bool HeadlessMatch::SaveAndReload(Result& result) {
         return false;
     }
     result.reloadedAfterEvent = events;
-    WatchEvents(result);
     return true;
 }
 
@@ -370,7 +357,6 @@ void HeadlessMatch::EndSession() {
     Brask::Ptr<GameSession> session = world && world->game ? world->game->GetVURNGameSession() : nullptr;
     if (!session)
         return;
-    session->SetEventAppliedObserver(nullptr);
     for (int i = 0; i < session->GetPlayersCount(); ++i)
         if (Player* seat = session->GetVURNPlayer(i))
             seat->ClearTransactionsForUndoRedo();

@@ -131,7 +131,6 @@ private:
     Result RunGame(const std::string& saveName);
     bool BuildWorld(Result& result);
     bool StartNewGame(Result& result);
-    void WatchEvents(Result& result);
     void Run(Result& result);
     bool SaveAndReload(Result& result);
     void Frame();
