@@ -93,6 +93,8 @@ void readPlaces(const GameSession& session, std::vector<HeadlessMatch::SeatResul
 struct HeadlessMatch::World {
     Brask::Ptr<HeadlessGame> game;
     Brask::Ptr<Brask::StringManager> texts;
+    // The number of the savable event the running session applied last.
+    int eventNumber = 0;
     // Our own card loader, when none was installed before.
     Brask::Ptr<DataLoader> loader;
     DataLoader* previousLoader = nullptr;
@@ -143,8 +145,10 @@ HeadlessMatch::Result HeadlessMatch::RunGame(const std::string& saveName) {
         result.error = "the saved game " + saveName + " could not be loaded";
         ready = false;
     }
-    if (ready)
+    if (ready) {
+        WatchEvents(result);
         Run(result);
+    }
     Collect(result);
     TearDown();
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -213,6 +217,22 @@ bool HeadlessMatch::StartNewGame(Result& result) {
     return true;
 }
 
+// Numbers the running session's savable events from the start of its log,
+// live or replayed, and checks the seats after each.
+void HeadlessMatch::WatchEvents(Result& result) {
+    world->eventNumber = 0;
+    QOR::EventSession::SetEventAppliedObserver([this, &result](QOR::EventSession& applier, Brask::BaseEvent& event) {
+        GameSession* session = Session();
+        if (!session || &applier != session || !event.IsSavable())
+            return;
+        ++world->eventNumber;
+        if (options.checkSeatsAfterEveryEvent)
+            CheckSeats(result, world->eventNumber);
+        if (options.onEventApplied)
+            options.onEventApplied(*session, world->eventNumber);
+    });
+}
+
 // ---- running ---------------------------------------------------------------
 
 void HeadlessMatch::Frame() {
@@ -222,8 +242,6 @@ void HeadlessMatch::Frame() {
 
 void HeadlessMatch::Run(Result& result) {
     const float stallMs = options.stallMinutes * 60000.0f;
-    // Live, the session applies at most one queued event a frame, so a check
-    // at the end of each frame that applied one checks after every event.
     int lastApplied = Session() ? Session()->GetProcessedEventCount() : 0;
     float sinceEventMs = 0;
     for (;;) {
@@ -247,8 +265,6 @@ void HeadlessMatch::Run(Result& result) {
         if (applied != lastApplied) {
             lastApplied = applied;
             sinceEventMs = 0;
-            if (options.checkSeatsAfterEveryEvent)
-                CheckSeats(result, applied);
         } else {
             sinceEventMs += kFrameMs;
         }
@@ -298,6 +314,7 @@ bool HeadlessMatch::SaveAndReload(Result& result) {
         return false;
     }
     result.reloadedAfterEvent = events;
+    world->eventNumber = 0;
     return true;
 }
 
@@ -347,6 +364,8 @@ void HeadlessMatch::Collect(Result& result) {
     }
     if (result.outcome == Outcome::Finished)
         readPlaces(*session, result.seats);
+    if (options.onFinished)
+        options.onFinished(*session);
     const Brask::String name = session->GetEventSaver().GetSaveName();
     result.saveName = name.c_str();
     if (session->SaveSessionToFile(name))
@@ -368,6 +387,7 @@ void HeadlessMatch::EndSession() {
 void HeadlessMatch::TearDown() {
     if (!world)
         return;
+    QOR::EventSession::SetEventAppliedObserver(nullptr);
     EndSession();
     world->game = nullptr;
     if (world->loader && DataLoader::_instance == world->loader.get())

@@ -7,6 +7,9 @@
 // event is applied for too long, and can save the game after a chosen event,
 // drop it, load it back from the saved files and play on.
 //
+// One runner plays at a time: it watches the applied events through the
+// event session's process-wide observer.
+//
 // The platform's file module must be running, with "rom://" holding the
 // card catalogue (unless a card loader is installed already) and "ram://"
 // writable: the game's event log and session information go to the save
@@ -18,6 +21,7 @@
 //   VURN::HeadlessMatch::Result result = VURN::HeadlessMatch(options).Play();
 //   if (result.outcome != VURN::HeadlessMatch::Outcome::Finished || !result.IsClean()) ...
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +56,13 @@ public:
         // The rules version and the last age played.
         int version = 300;
         int agesToPlay = 3;
+        // Called after every savable event the session applies, live or
+        // replayed, with the event's number counted from the start of the
+        // game's log (a reloaded game counts its replayed events again).
+        std::function<void(GameSession&, int eventNumber)> onEventApplied;
+        // Called with the session as it is at the end of the run, before
+        // it is torn down.
+        std::function<void(GameSession&)> onFinished;
     };
 
     // Replays a saved game's event log (written by an earlier run) and plays
@@ -131,6 +142,7 @@ private:
     Result RunGame(const std::string& saveName);
     bool BuildWorld(Result& result);
     bool StartNewGame(Result& result);
+    void WatchEvents(Result& result);
     void Run(Result& result);
     bool SaveAndReload(Result& result);
     void Frame();
