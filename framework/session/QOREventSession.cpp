@@ -213,10 +213,21 @@ void EventSession::CheckLastLoadedEvent(Brask::Ptr<Brask::BaseEvent>& event) {
 
 // ---- applying --------------------------------------------------------------
 
+namespace {
+EventSession::EventAppliedObserver& appliedObserver() {
+    static EventSession::EventAppliedObserver observer;
+    return observer;
+}
+} // namespace
+
+void EventSession::SetEventAppliedObserver(EventAppliedObserver observer) { appliedObserver() = std::move(observer); }
+
 void EventSession::ProcessEvent(Brask::Ptr<Brask::BaseEvent> event) {
     if (!event)
         return;
     event->Receive(this);
+    if (const EventAppliedObserver& observer = appliedObserver())
+        observer(*this, *event);
     if (event->GetType() != EVENT_QOR_ACHIEVEMENT)
         if (Game* framework = GetQORGame())
             if (Brask::Ptr<Achievements> achievements = framework->GetAchievements())

@@ -14,6 +14,7 @@
 #include "QORState.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace Brask {
@@ -170,6 +171,12 @@ public:
     int GetUserEventsSeen() const { return userEventsSeen; }
     bool IsPuppetMasterWithoutSeat() const { return puppetMasterWithoutSeat; }
     float GetEventDelay() const { return eventDelay; }
+
+    // Called after every event a session applies, live or replayed, with
+    // that session (the headless runner checks the game there). One for the
+    // process; empty for none.
+    using EventAppliedObserver = std::function<void(EventSession&, Brask::BaseEvent&)>;
+    static void SetEventAppliedObserver(EventAppliedObserver observer);
 
 protected:
     void reportStateInconsistency(const char* where);

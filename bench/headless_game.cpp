@@ -1,0 +1,82 @@
+// One whole four-player game between computer opponents without a screen,
+// at the easiest and at the hardest level, each beside the replay of its
+// own event log (the saved game loaded and run to its end).
+#include "VURNHeadlessMatch.h"
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The file module with rom:// on the build's data and ram:// on a fresh
+// temporary folder, for the whole program.
+struct Drives {
+    std::filesystem::path ram;
+    Drives() {
+        char pattern[] = "/tmp/vurn-headless-bench-XXXXXX";
+        if (mkdtemp(pattern))
+            ram = pattern;
+        s3eFileInit();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
+        s3eFileSetDrivePrefix("ram://", ram.string().c_str());
+    }
+    ~Drives() {
+        s3eFileTerminate();
+        std::error_code ignored;
+        std::filesystem::remove_all(ram, ignored);
+    }
+};
+
+Drives& drives() {
+    static Drives instance;
+    return instance;
+}
+
+VURN::HeadlessMatch::Options FourSeats(int level) {
+    VURN::HeadlessMatch::Options options;
+    options.players = 4;
+    options.level = level;
+    options.seed = 7;
+    return options;
+}
+
+void Report(benchmark::State& state, const VURN::HeadlessMatch::Result& result) {
+    state.counters["events"] = result.eventsApplied;
+    state.counters["rounds"] = result.rounds;
+    if (!result.IsClean())
+        state.SkipWithError(("the game did not end cleanly: " + result.error).c_str());
+}
+
+// arg: the computer level (0 easiest, 2 hardest).
+void BM_WholeGame(benchmark::State& state) {
+    drives();
+    for (auto _ : state) {
+        const VURN::HeadlessMatch::Result result = VURN::HeadlessMatch(FourSeats((int)state.range(0))).Play();
+        Report(state, result);
+    }
+}
+BENCHMARK(BM_WholeGame)->Arg(0)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same game played once outside the timing, then its log replayed.
+void BM_ReplayOfWholeGame(benchmark::State& state) {
+    drives();
+    const VURN::HeadlessMatch::Options options = FourSeats((int)state.range(0));
+    const VURN::HeadlessMatch::Result played = VURN::HeadlessMatch(options).Play();
+    if (!played.IsClean()) {
+        state.SkipWithError(("the game did not end cleanly: " + played.error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const VURN::HeadlessMatch::Result result = VURN::HeadlessMatch(options).Replay({played.saveName});
+        Report(state, result);
+    }
+}
+BENCHMARK(BM_ReplayOfWholeGame)->Arg(0)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace

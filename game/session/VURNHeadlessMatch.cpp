@@ -1,0 +1,398 @@
+// A whole computer-only game without a screen: the game object with its
+// headless switch, a session of computer seats and the real game scene,
+// stepped in fixed frames of game time without pacing.
+#include "VURNHeadlessMatch.h"
+
+#include "BraskAnimTimeline.h"
+#include "BraskConfig.h"
+#include "BraskConsoleLog.h"
+#include "BraskStringManager.h"
+#include "BraskVirtualScreen.h"
+#include "VURNDataLoader.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNGameStats.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+#include "VURNSessionConfig.h"
+#include "s3eFile.h"
+
+#include <chrono>
+#include <sstream>
+
+namespace VURN {
+
+namespace {
+
+constexpr size_t kKeptMessages = 64;
+constexpr const char* kCivilCardsPath = "rom://Cards/CivilCards";
+constexpr const char* kMilitaryCardsPath = "rom://Cards/MilitaryCards";
+
+// The game object on a surface of the canvas's own size: layouts run as on
+// a 4:3 screen, and nothing is drawn.
+class HeadlessGame : public Game {
+public:
+    HeadlessGame() {
+        virtualScreen = new Brask::VirtualScreen();
+        InitVirtualScreen(*virtualScreen);
+        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
+        SetHeadless(true);
+    }
+};
+
+void keep(std::vector<std::string>& list, std::string text) {
+    if (list.size() < kKeptMessages)
+        list.push_back(std::move(text));
+}
+
+// The whole file, or nothing when it cannot be read.
+std::vector<uint8_t> readFile(const Brask::String& path) {
+    std::vector<uint8_t> bytes;
+    s3eFile* file = s3eFileOpen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    const int32 size = s3eFileGetSize(file);
+    if (size > 0) {
+        bytes.resize((size_t)size);
+        if (s3eFileRead(bytes.data(), 1, (uint32)size, file) != (uint32)size)
+            bytes.clear();
+    }
+    s3eFileClose(file);
+    return bytes;
+}
+
+// The places the end of the game wrote ("EOG_ORDER"): per item the context
+// (age, round, turn player, the item's player), the code, then the place.
+// Items name seats by their index among the playing seats, the resigned
+// following in the order they resigned.
+void readPlaces(const GameSession& session, std::vector<HeadlessMatch::SeatResult>& seats) {
+    GameStats* stats = session.GetStats();
+    if (!stats)
+        return;
+    const int playing = session.GetPlayersCount();
+    const auto& resigned = session.GetResignedPlayers();
+    for (const Brask::Ptr<GameStatsItem>& item : stats->GetItems()) {
+        std::istringstream line(item->GetText().c_str());
+        int age = 0, round = 0, turn = 0, index = -1, place = 0;
+        std::string code;
+        if (!(line >> age >> round >> turn >> index >> code >> place) || code != "EOG_ORDER")
+            continue;
+        const Player* seat = nullptr;
+        if (index >= 0 && index < playing)
+            seat = session.GetVURNPlayer(index);
+        else if (index >= playing && index - playing < (int)resigned.size())
+            seat = dynamic_cast<const Player*>(resigned[(size_t)(index - playing)].get());
+        for (HeadlessMatch::SeatResult& entry : seats)
+            if (seat && entry.seat == seat->GetSeatIndex())
+                entry.place = place;
+    }
+}
+
+} // namespace
+
+struct HeadlessMatch::World {
+    Brask::Ptr<HeadlessGame> game;
+    Brask::Ptr<Brask::StringManager> texts;
+    // The number of the savable event the running session applied last.
+    int eventNumber = 0;
+    // Our own card loader, when none was installed before.
+    Brask::Ptr<DataLoader> loader;
+    DataLoader* previousLoader = nullptr;
+};
+
+HeadlessMatch::HeadlessMatch(const Options& chosen) : options(chosen) {}
+
+HeadlessMatch::~HeadlessMatch() { TearDown(); }
+
+const char* HeadlessMatch::OutcomeName(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Finished:
+        return "finished";
+    case Outcome::Stalled:
+        return "stalled";
+    case Outcome::Runaway:
+        return "runaway";
+    default:
+        return "failed";
+    }
+}
+
+GameSession* HeadlessMatch::Session() const {
+    return world && world->game ? world->game->GetVURNGameSession().get() : nullptr;
+}
+
+HeadlessMatch::Result HeadlessMatch::Play() { return RunGame(std::string()); }
+
+HeadlessMatch::Result HeadlessMatch::Replay(const ReplaySource& source) {
+    if (source.saveName.empty()) {
+        Result result;
+        result.seed = options.seed;
+        result.error = "no saved game to replay";
+        return result;
+    }
+    return RunGame(source.saveName);
+}
+
+// A new game when no save is named, else the saved one.
+HeadlessMatch::Result HeadlessMatch::RunGame(const std::string& saveName) {
+    Result result;
+    result.seed = options.seed;
+    const auto start = std::chrono::steady_clock::now();
+    bool ready = BuildWorld(result);
+    if (ready && saveName.empty()) {
+        ready = StartNewGame(result);
+    } else if (ready && (!world->game->LoadGameFromFile(saveName.c_str()) || !Session())) {
+        result.error = "the saved game " + saveName + " could not be loaded";
+        ready = false;
+    }
+    if (ready) {
+        WatchEvents(result);
+        Run(result);
+    }
+    Collect(result);
+    TearDown();
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+// ---- set-up ----------------------------------------------------------------
+
+// The game object, its texts and the card catalogue, without a session.
+bool HeadlessMatch::BuildWorld(Result& result) {
+    if (options.players < 2 || options.players > 4)
+        result.error = "a game seats 2 to 4 computer players";
+    else if (options.level < 0 || options.level > 3)
+        result.error = "the computer level is 0 to 3";
+    else if (options.savePath.empty() || options.savePath.back() != '/')
+        result.error = "the save folder must end with '/'";
+    if (!result.error.empty())
+        return false;
+    TearDown();
+    world = std::make_unique<World>();
+    Brask::Config::Init2F();
+    world->game = new HeadlessGame();
+    Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
+    settings->Set("savePath", options.savePath.c_str());
+    world->game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
+    world->texts = new Brask::StringManager("EN");
+    world->game->SetStringTable("gameStrings", world->texts);
+
+    world->previousLoader = DataLoader::GetInstance();
+    if (world->previousLoader && !world->previousLoader->GetCivils().empty())
+        return true;
+    world->loader = new DataLoader();
+    if (!world->loader->LoadCivilsFromYaml(kCivilCardsPath) || !world->loader->LoadMilitaryFromYaml(kMilitaryCardsPath)) {
+        result.error = "the card catalogue could not be read from rom://Cards";
+        return false;
+    }
+    DataLoader::_instance = world->loader.get();
+    return true;
+}
+
+bool HeadlessMatch::StartNewGame(Result& result) {
+    Brask::Ptr<SessionConfig> config(new SessionConfig());
+    config->version = options.version;
+    config->seed = options.seed;
+    config->agesToPlay = options.agesToPlay;
+    config->cardSet = (uint8_t)GameSession::CS_ORIGINAL;
+    config->gameType = GameSession::GTSinglePlayer;
+    config->isColonizationSingleRounded = options.singleRoundColonisation;
+    static const Brask::Color kColours[] = {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_RED,
+                                            Brask::COLOR_BLUE};
+    for (int i = 0; i < options.players; ++i) {
+        // Seat 0 stands for this device; every seat is a computer opponent.
+        config->AddConfigPlayer(Brask::String::Format("Computer %d", i + 1), false, Brask::GENDER_MALE, "",
+                                kColours[i], i == 0, options.level == 3, options.level == 0, options.level == 1,
+                                options.level == 2, i + 1, nullptr);
+    }
+    Brask::Ptr<GameSession> session(new GameSession(world->game.get()));
+    world->game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
+    if (!session->StartGameFromSessionConfig(config)) {
+        result.error = "the game could not be set up from its configuration";
+        return false;
+    }
+    // A name of this game's own, so that the runs of different seeds keep
+    // their files apart.
+    session->GetEventSaver().SetSaveName(Brask::String::Format("headless_%u", (unsigned)options.seed));
+    return true;
+}
+
+// Numbers the running session's savable events from the start of its log,
+// live or replayed, and checks the seats after each.
+void HeadlessMatch::WatchEvents(Result& result) {
+    world->eventNumber = 0;
+    QOR::EventSession::SetEventAppliedObserver([this, &result](QOR::EventSession& applier, Brask::BaseEvent& event) {
+        GameSession* session = Session();
+        if (!session || &applier != session || !event.IsSavable())
+            return;
+        ++world->eventNumber;
+        if (options.checkSeatsAfterEveryEvent)
+            CheckSeats(result, world->eventNumber);
+        if (options.onEventApplied)
+            options.onEventApplied(*session, world->eventNumber);
+    });
+}
+
+// ---- running ---------------------------------------------------------------
+
+void HeadlessMatch::Frame() {
+    Brask::AnimTimeline::updateRunCount();
+    world->game->update(kFrameMs);
+}
+
+void HeadlessMatch::Run(Result& result) {
+    const float stallMs = options.stallMinutes * 60000.0f;
+    int lastApplied = Session() ? Session()->GetProcessedEventCount() : 0;
+    float sinceEventMs = 0;
+    for (;;) {
+        GameSession* session = Session();
+        if (!session) {
+            result.error = "the game session ended before the game did";
+            result.outcome = Outcome::Failed;
+            return;
+        }
+        if (session->IsGameFinished() && !session->IsLoading()) {
+            result.outcome = Outcome::Finished;
+            return;
+        }
+        Frame();
+        result.gameSeconds += kFrameMs / 1000.0;
+        session = Session();
+        if (!session)
+            continue;
+        const int events = session->GetEventsNum();
+        const int applied = session->GetProcessedEventCount();
+        if (applied != lastApplied) {
+            lastApplied = applied;
+            sinceEventMs = 0;
+        } else {
+            sinceEventMs += kFrameMs;
+        }
+        if (events > options.maxEvents) {
+            result.outcome = Outcome::Runaway;
+            result.error = "more than " + std::to_string(options.maxEvents) + " events were applied";
+            return;
+        }
+        if (sinceEventMs > stallMs) {
+            const Brask::Ptr<QOR::State> state = session->GetCurrentState();
+            const Player* turn = session->GetTurnPlayer();
+            std::ostringstream why;
+            why << "no event was applied for " << options.stallMinutes << " game minutes after event " << events
+                << " (round " << session->GetRound() << ", turn of seat " << (turn ? turn->GetSeatIndex() : -1)
+                << ", state " << (state ? state->GetQORClassName() : "none") << ")";
+            result.outcome = Outcome::Stalled;
+            result.error = why.str();
+            return;
+        }
+        if (options.saveAtEvent > 0 && result.reloadedAfterEvent == 0 && events >= options.saveAtEvent &&
+            !session->IsLoading()) {
+            if (!SaveAndReload(result))
+                return;
+            lastApplied = Session()->GetProcessedEventCount();
+            sinceEventMs = 0;
+        }
+    }
+}
+
+// Saves the whole log, drops the game and loads it back: the loaded session
+// replays the log on the next frames and the computer seats play on.
+bool HeadlessMatch::SaveAndReload(Result& result) {
+    GameSession* session = Session();
+    const Brask::String name = session->GetEventSaver().GetSaveName();
+    const int events = session->GetEventsNum();
+    if (!session->SaveSessionToFile(name)) {
+        result.outcome = Outcome::Failed;
+        result.error = "the game could not be saved after event " + std::to_string(events);
+        return false;
+    }
+    // The counts of the session that ends now carry over.
+    TakeCounts(result);
+    EndSession();
+    if (!world->game->LoadGameFromFile(name) || !Session()) {
+        result.outcome = Outcome::Failed;
+        result.error = "the game saved after event " + std::to_string(events) + " could not be loaded";
+        return false;
+    }
+    result.reloadedAfterEvent = events;
+    world->eventNumber = 0;
+    return true;
+}
+
+void HeadlessMatch::CheckSeats(Result& result, int eventNumber) {
+    GameSession* session = Session();
+    if (!session)
+        return;
+    for (int i = 0; i < session->GetPlayersCount(); ++i) {
+        Player* seat = session->GetVURNPlayer(i);
+        const SeatBoard* board = seat ? seat->GetSeatBoard() : nullptr;
+        if (!board || seat->GetPlayerImage()->CheckState(*board))
+            continue;
+        ++result.seatCheckFailures;
+        keep(result.seatCheckMessages,
+             "event " + std::to_string(eventNumber) + ": seat " + std::to_string(seat->GetSeatIndex()));
+    }
+}
+
+// ---- results and tear-down ------------------------------------------------
+
+void HeadlessMatch::TakeCounts(Result& result) {
+    GameSession* session = Session();
+    result.consistencyReports += session->GetConsistencyFailureCount();
+    for (const Brask::String& message : session->GetConsistencyMessages())
+        keep(result.consistencyMessages, message.c_str());
+    result.stateInconsistencies += session->GetStateInconsistencyCount();
+}
+
+void HeadlessMatch::Collect(Result& result) {
+    GameSession* session = Session();
+    if (!session)
+        return;
+    result.rounds = session->GetRound();
+    result.eventsApplied = session->GetEventsNum();
+    TakeCounts(result);
+    if (GameStats* stats = session->GetStats())
+        result.statsLog = stats->GetAsStr().c_str();
+    result.seats.clear();
+    for (const Brask::Ptr<Player>& seat : session->GetOriginalPlayers()) {
+        if (!seat)
+            continue;
+        SeatResult entry;
+        entry.seat = seat->GetSeatIndex();
+        entry.culture = seat->GetPlayerImage() ? seat->GetPlayerImage()->culturePoints : 0;
+        entry.resigned = session->GetPlayerIndex(seat.get()) < 0;
+        result.seats.push_back(entry);
+    }
+    if (result.outcome == Outcome::Finished)
+        readPlaces(*session, result.seats);
+    if (options.onFinished)
+        options.onFinished(*session);
+    const Brask::String name = session->GetEventSaver().GetSaveName();
+    result.saveName = name.c_str();
+    if (session->SaveSessionToFile(name))
+        result.eventLog = readFile(session->GetEventSaver().GetEventsFilePath(name));
+}
+
+void HeadlessMatch::EndSession() {
+    Brask::Ptr<GameSession> session = world && world->game ? world->game->GetVURNGameSession() : nullptr;
+    if (!session)
+        return;
+    for (int i = 0; i < session->GetPlayersCount(); ++i)
+        if (Player* seat = session->GetVURNPlayer(i))
+            seat->ClearTransactionsForUndoRedo();
+    session->ClearStates();
+    session->CleanUp();
+    world->game->changeGameSession(nullptr, true);
+}
+
+void HeadlessMatch::TearDown() {
+    if (!world)
+        return;
+    QOR::EventSession::SetEventAppliedObserver(nullptr);
+    EndSession();
+    world->game = nullptr;
+    if (world->loader && DataLoader::_instance == world->loader.get())
+        DataLoader::_instance = world->previousLoader;
+    world.reset();
+}
+
+} // namespace VURN

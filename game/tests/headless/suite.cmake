@@ -1,0 +1,4 @@
+# Whole games run headless on the shipped card catalogue, with temporary drives.
+target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/drives
+                           ${PROJECT_SOURCE_DIR}/platform/source/generic)
