@@ -5,15 +5,16 @@
 
 #include "BraskAnimTimeline.h"
 #include "BraskConfig.h"
-#include "BraskConsoleLog.h"
 #include "BraskStringManager.h"
 #include "BraskVirtualScreen.h"
+#include "QORProfiles.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNProfile.h"
 #include "VURNSessionConfig.h"
 #include "s3eFile.h"
 
@@ -176,6 +177,12 @@ bool HeadlessMatch::BuildWorld(Result& result) {
     world->game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
     world->texts = new Brask::StringManager("EN");
     world->game->SetStringTable("gameStrings", world->texts);
+    // Nobody watches: the opponents' moves are not paused for a viewer.
+    Brask::Ptr<Profile> profile(new Profile(""));
+    profile->turnReplaySpeedAI = Profile::TRS_INSTANT;
+    Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+    world->game->SetProfiles(profiles);
 
     world->previousLoader = DataLoader::GetInstance();
     if (world->previousLoader && !world->previousLoader->GetCivils().empty())
