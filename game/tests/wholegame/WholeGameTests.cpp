@@ -28,6 +28,8 @@ const GameCase kGames[] = {
     {"TwoSeatsLevel2", 2, 2, 105, false},  {"TwoSeatsLevel3", 2, 3, 106, true},
 };
 
+void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
+
 class WholeGames : public WholeGameTest::WholeGameWorld, public ::testing::WithParamInterface<GameCase> {};
 
 TEST_P(WholeGames, ReachTheEndWithEveryCheckSilentAndRankByCulture) {
@@ -45,10 +47,12 @@ TEST_P(WholeGames, ReachTheEndWithEveryCheckSilentAndRankByCulture) {
     for (const HeadlessMatch::SeatResult& a : result.seats) {
         EXPECT_GE(a.place, 1) << "seat " << a.seat;
         EXPECT_LE(a.place, c.players) << "seat " << a.seat;
-        for (const HeadlessMatch::SeatResult& b : result.seats)
-            if (a.culture > b.culture)
+        for (const HeadlessMatch::SeatResult& b : result.seats) {
+            if (a.culture > b.culture) {
                 EXPECT_LT(a.place, b.place) << "seat " << a.seat << " with " << a.culture << " culture, seat " << b.seat
                                             << " with " << b.culture;
+            }
+        }
     }
 }
 
