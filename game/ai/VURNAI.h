@@ -9,13 +9,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace VURN {
 
 class CardRowImage;
+class Civil;
+class CivilCard;
 class Military;
+class MilitaryCard;
 class Player;
+class PlayerImage;
 
 class AI : public Brask::RefCount {
 public:
@@ -52,10 +57,34 @@ public:
     void SendEvent(Brask::BaseEvent* event);
 
     // ---- controller and turn decisions ----
-    // One step of the action phase and of the politics phase; each answers
-    // whether it has sent a game event.
+    // One step of the action phase and of the politics phase: advances the
+    // search by one quantum (showing the progress on the scene) or sends
+    // the chosen move's game event; each answers whether it sent one.
     virtual bool PlayPoliticAction();
     virtual bool PlayCivilOrMilitaryAction();
+    // Scores the live position for resignation (100 times the resignation
+    // value), shows it on the seat's avatar and drops the tree.
+    void EvalResignation();
+    // The seat's position as a strong opponent sees it: the leaf value of a
+    // fresh root of a temporary difficulty-2 opponent; 0 without a game.
+    static float EvaluateMyState(Player* player);
+    // Online, a seat a person plays (not one configured as a computer
+    // opponent of the online session) gives up a lost game.
+    bool IsEagerToResign() const;
+    // No pacts in a tournament session.
+    bool HasPactsAllowed() const;
+    // The board widgets of the seat's technology in a tech slot and of the
+    // cards at a hand index; null when there is none. Owned by the board.
+    Brask::Ptr<CivilCard> GetPhysicalTechCard(int techSlot) const;
+    MilitaryCard* GetPhysicalMilCardOnHand(int index) const;
+    CivilCard* GetPhysicalCivCardOnHand(int index) const;
+    // The opponents' console lines (resignation value, branching factor):
+    // off unless a sink is installed or the option "aiConsole" is set when
+    // the first opponent is made. Names only ever fill a "%s".
+    using ConsoleSink = void (*)(const char* line);
+    static void SetConsoleSink(ConsoleSink sink);
+    static ConsoleSink GetConsoleSink();
+    static void ConsoleLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     // ---- answers to decisions ----
     // The answers to the decisions the rules put to the seat; each answers
@@ -64,6 +93,18 @@ public:
     virtual bool ResolveWarChoice();
     virtual bool ResolveEventChoice();
     virtual bool DiscardCards(int count);
+    // The two answers an unresolved action at the head of the queue asks
+    // for: the defence against an aggression and the leader's choice of a
+    // player.
+    void ResolveAggresionDefense();
+    void ResolveZorrickDecision();
+    // The value of the position after the next war, with `unit` (or none)
+    // sacrificed to the castle's bonus; uses and then drops the root.
+    float EvaluateWarResult(Civil* unit);
+    // Walks a decision search's chosen line from `move` down to its
+    // END_TURN, handing each node and its first value to `visit`; a node
+    // without a visited child ends the walk (the best line known).
+    static void WalkChosenLine(TreeNode* move, const std::function<void(TreeNode& node, int value)>& visit);
 
     // ---- colonisation and pacts ----
     // The colonisation auction's bid or pass, the sacrifice for a won
@@ -71,10 +112,59 @@ public:
     virtual bool BidForAColony(Military* territory, int highestBid, bool singleRound, std::vector<Player*> players);
     virtual bool ResolveColonization(int bid, Military* territory);
     virtual bool RespondToPactOffer(Military* pact, Player* offerer, bool aiIsSideA);
+    // The state of one bidding decision, kept between the auction's calls.
+    class BiddingParams : public Brask::RefCount {
+    public:
+        // The root's evaluation before any bid.
+        float baseline = 0.0f;
+        // The gain of the last accepted step; -1 while there is none.
+        float lastGain = -1.0f;
+        // The bid the opponent is prepared to make so far.
+        int32_t candidateBid = 0;
+    };
+    // A colonisation search node for `player` with `territory` already
+    // gained and `bid` the strength to sacrifice.
+    Brask::Ptr<TreeNode> PrepareColonizationRoot(int bid, Military* territory, Player* player);
+    // The value of accepting the pact; -1 when the session allows no pacts.
+    float EvaluatePactOffer(Military* pact, Player* offerer, bool aiIsSideA);
+    // Replaces the searched gain of bidding `bid` in the auction by a
+    // function's (a test's fixed answers); an empty one restores the search.
+    using BidGain = std::function<float(int bid)>;
+    void SetBidGain(BidGain gain) { bidGain = std::move(gain); }
 
     // ---- military risk ----
+    // The chance of drawing exactly `kA` cards of the first kind and `kB` of
+    // the second when kA + kB cards are drawn without replacement from a
+    // pool of `nA` and `nB` of them. Remembered by its four arguments, so a
+    // repeated question costs a look-up and a new one kA * kB steps; the
+    // value is the plain recursion's, to the bit.
+    static float GetPstOfDrawingExactCards(int kA, int kB, int nA, int nB);
+    // The same by the plain recursion, exponential in kA + kB (kept to
+    // measure the remembered form against).
+    static float GetPstOfDrawingExactCardsPlain(int kA, int kB, int nA, int nB);
+    // The chance of at least `k` special cards among `drawn` drawn from a
+    // pool of `pool` cards holding `special` special ones.
+    static float GetPstOfDrawingCards(int drawn, int k, int special, int pool);
+    // Military cards of the age this opponent's player cannot see: in the
+    // current age the deck and the other players' hands, else the unseen ones.
+    int CountSignificantUnknownMilCards(int age) const;
+    // Unseen military cards and unseen defence cards of the age (1-3) and
+    // of the age below it (from age 2); 0 where the age does not apply.
+    void CountUnseenTotalAndDefCards(int& total, int& defence, int& totalPrev, int& defencePrev, int age) const;
+    // The defence the model's military hand (and `extraCards` more cards
+    // it will draw) can add against an aggression.
+    static int CalculateDefenseFromAggression(const PlayerImage* model, int extraCards);
+    // The chance (0-1) that an aggression of strength `attack` against the
+    // defence `defence` succeeds, as far as this opponent can tell.
+    float GetProbabilityOfSuccesfulAggression(int attack, int defence, const PlayerImage* attacker,
+                                              const PlayerImage* defender, int extraCards) const;
 
     // ---- evaluation ----
+    // The cached strength estimates of the opponents at positions 1-3 of
+    // the evaluation's seat order (`entries` 0-2, VURNAIRatings.h); all
+    // zero at first.
+    struct EnemyCaches;
+    EnemyCaches& GetEnemyCaches();
 
     // ---- search ----
     // Keeps the root while its image of this player and its card row still
@@ -152,12 +242,25 @@ private:
     LeafEvaluation leafEvaluation;
 
     // ---- controller and turn decisions ----
+    // Sends the event that ends the turn and closes the turn: the tree goes,
+    // the branching line is written and the turn's counts and timer round end.
+    void endTurn(Brask::BaseEvent* event);
 
     // ---- answers to decisions ----
+    // The progress mark of the seat's search on the scene; negative hides it.
+    void showDecisionProgress(float progress) const;
 
     // ---- colonisation and pacts ----
+    // The bidding decision under way; none outside one.
+    Brask::Ptr<BiddingParams> biddingParams;
+    BidGain bidGain;
+    // The searched gain of raising the candidate bid to `bid`.
+    float searchBidGain(int bid, Military* territory, bool nextEventResolved);
 
     // ---- evaluation ----
+    // Allocated at the first use; a shared pointer, so that the type may
+    // stay incomplete here.
+    std::shared_ptr<EnemyCaches> enemyCaches;
 };
 
 } // namespace VURN

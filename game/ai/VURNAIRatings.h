@@ -68,46 +68,84 @@ struct AI::TreeNode::Ratings {
     bool Equals(const Ratings& other) const;
     // Yellow tokens in the bank, free and working.
     float GetTotalYellowTokens() const;
+    // unitStrength + tacticStrength + otherStrength.
+    float GetStrength() const;
 
     float& operator[](int index) { return v[(size_t)index]; }
     float operator[](int index) const { return v[(size_t)index]; }
 
-    // Named access to the fields.
+    // Named access to the fields (the per-age groups: four values).
     float& resourceProduction() { return v[kResourceProduction]; }
+    float resourceProduction() const { return v[kResourceProduction]; }
     float& foodProduction() { return v[kFoodProduction]; }
+    float foodProduction() const { return v[kFoodProduction]; }
     float& scienceRating() { return v[kScienceRating]; }
+    float scienceRating() const { return v[kScienceRating]; }
     float& cultureRating() { return v[kCultureRating]; }
+    float cultureRating() const { return v[kCultureRating]; }
     float& unitStrength() { return v[kUnitStrength]; }
+    float unitStrength() const { return v[kUnitStrength]; }
     float& tacticStrength() { return v[kTacticStrength]; }
+    float tacticStrength() const { return v[kTacticStrength]; }
     float& otherStrength() { return v[kOtherStrength]; }
+    float otherStrength() const { return v[kOtherStrength]; }
     float& exploration() { return v[kExploration]; }
+    float exploration() const { return v[kExploration]; }
     float& happyFaces() { return v[kHappyFaces]; }
+    float happyFaces() const { return v[kHappyFaces]; }
     float& yellowTokens() { return v[kYellowTokens]; }
+    float yellowTokens() const { return v[kYellowTokens]; }
     float& blueTokens() { return v[kBlueTokens]; }
+    float blueTokens() const { return v[kBlueTokens]; }
     float& civilActions() { return v[kCivilActions]; }
+    float civilActions() const { return v[kCivilActions]; }
     float& militaryActions() { return v[kMilitaryActions]; }
+    float militaryActions() const { return v[kMilitaryActions]; }
     float& freeWorkers() { return v[kFreeWorkers]; }
+    float freeWorkers() const { return v[kFreeWorkers]; }
     float& culturePoints() { return v[kCulturePoints]; }
+    float culturePoints() const { return v[kCulturePoints]; }
     float& resources() { return v[kResources]; }
+    float resources() const { return v[kResources]; }
     float& food() { return v[kFood]; }
+    float food() const { return v[kFood]; }
     float& sciencePoints() { return v[kSciencePoints]; }
+    float sciencePoints() const { return v[kSciencePoints]; }
     float& wonderInProgress() { return v[kWonderInProgress]; }
+    float wonderInProgress() const { return v[kWonderInProgress]; }
     float& scienceCoverage() { return v[kScienceCoverage]; }
+    float scienceCoverage() const { return v[kScienceCoverage]; }
     float& civilActionCoverage() { return v[kCivilActionCoverage]; }
+    float civilActionCoverage() const { return v[kCivilActionCoverage]; }
     float& civilActionsSpent() { return v[kCivilActionsSpent]; }
+    float civilActionsSpent() const { return v[kCivilActionsSpent]; }
     float& militaryActionsSpent() { return v[kMilitaryActionsSpent]; }
+    float militaryActionsSpent() const { return v[kMilitaryActionsSpent]; }
     float* unitsByAge() { return &v[kUnitsByAge]; }
+    const float* unitsByAge() const { return &v[kUnitsByAge]; }
     float* farmsByAge() { return &v[kFarmsByAge]; }
+    const float* farmsByAge() const { return &v[kFarmsByAge]; }
     float* minesByAge() { return &v[kMinesByAge]; }
+    const float* minesByAge() const { return &v[kMinesByAge]; }
     float* labsByAge() { return &v[kLabsByAge]; }
+    const float* labsByAge() const { return &v[kLabsByAge]; }
     float* templesByAge() { return &v[kTemplesByAge]; }
+    const float* templesByAge() const { return &v[kTemplesByAge]; }
     float* librariesByAge() { return &v[kLibrariesByAge]; }
+    const float* librariesByAge() const { return &v[kLibrariesByAge]; }
     float* theatersByAge() { return &v[kTheatersByAge]; }
+    const float* theatersByAge() const { return &v[kTheatersByAge]; }
     float* arenasByAge() { return &v[kArenasByAge]; }
+    const float* arenasByAge() const { return &v[kArenasByAge]; }
     float& airForces() { return v[kAirForces]; }
+    float airForces() const { return v[kAirForces]; }
     float& leaderOrWonderLoss() { return v[kLeaderOrWonderLoss]; }
+    float leaderOrWonderLoss() const { return v[kLeaderOrWonderLoss]; }
     float& colonies() { return v[kColonies]; }
+    float colonies() const { return v[kColonies]; }
     float& romanRoads() { return v[kRomanRoads]; }
+    float romanRoads() const { return v[kRomanRoads]; }
+
 
     std::array<float, kCount> v{};
 };
@@ -122,6 +160,12 @@ struct AI::TreeNode::EnemyCache {
 
     bool Check(const Ratings& current, const PlayerImage* model) const;
     void Cache(const Ratings& current, const PlayerImage* model, int value);
+};
+
+// The three cache entries a computer opponent keeps, one per opponent
+// position of the evaluation's seat order.
+struct AI::EnemyCaches {
+    std::array<TreeNode::EnemyCache, 3> entries;
 };
 
 // The weights of one evaluation; `Rate` may lower `cultureWeight` for the

@@ -198,6 +198,14 @@ public:
     void MakePact(Military* pact, Player* offerer, Player* partner, bool offererIsSideA);
 
     // ---- politics and event choices ----
+    // Children for every political move of the node (ending with
+    // PASS_POLITIC, which is always there).
+    void ExpandPoliticsChoices();
+    // At most one OFFER_PACT child: the pact card at `handIndex` of the
+    // acting hand offered to the seat `partnerSeat`, the offerer on side A
+    // when `offererIsSideA`; `partnerAI` plays the partner's seat and judges
+    // the offer.
+    void ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pact, int handIndex, bool offererIsSideA);
     // Children for the acting image's pending event choices.
     void ExpandEventChoices();
 
@@ -212,12 +220,127 @@ public:
     struct Ratings;
     struct EnemyCache;
     class Needs;
+    // (k * k + k) / 6 for k >= 1, else 0: the growing cost of k more of a
+    // thing than the position needs.
+    static float GetRedundancyPenalty(int count);
+    // For each technology kind whose best developed slot of age I or later
+    // is empty, the penalty of its kind (unit, production or urban
+    // building), on the acting seat's image.
+    float CalculatePenaltyForUnbuiltTechs(float unitPenalty, float productionPenalty, float urbanPenalty);
+    // The conversion of "ROMAN_ROADS" into the next age's value: in age II
+    // a resource becomes a science point, in age III a science point two
+    // culture; other ages change nothing.
+    static void UpdateRomanRoadsRating(Ratings* records, int count, int age);
+    // Rounds left in the current age (with `next`, also the next one),
+    // from the civil decks and the player count.
+    static float EstimateRoundsUntilEndOfAge(bool next);
+    // The player counts as an opponent: it is not the one the node's
+    // computer opponent plays for.
+    bool IsOpponentToConsiderResign(const Player* candidate) const;
 
     // ---- evaluation: military risk and event gains ----
+    // Adds the weighted gains of the aggression to the attacker's record
+    // and its losses to the defender's; nothing for a weight of 0 or less.
+    static void GetRatingOfPlayingAggression(const PlayerImage* attacker, const PlayerImage* defender,
+                                             const Military* card, Ratings& attackerRatings,
+                                             Ratings& defenderRatings, float weight);
+    // Adds the weighted outcome of the war at strengths `ours` against
+    // `theirs` to both sides' records, each side's castle sacrifice first.
+    static void GetRatingOfWar(const Military* card, int ours, int theirs, Ratings& oursRatings,
+                               Ratings& theirsRatings, const PlayerImage* ourModel, const PlayerImage* theirModel,
+                               bool weDeclared, float weight);
+    // Applies the side's castle sacrifice (its best unit for strength, a
+    // token back, culture for the attacker) to the record; answers the
+    // castle's strength bonus, 0 when it has none.
+    static int CheckAndSacrificeUnitInWar(Ratings& ratings, const PlayerImage* model, bool attacker, float weight);
+    // The expected gains of the events within the horizon for the `n`
+    // positions (records `R` and models in the same order, the acting
+    // player first): answers the weighted gains per position and adds them
+    // to `R`, converted into production with `convert`.
+    std::vector<Ratings> CalculateAllEventsGain(const PreparedEvents::Weights& events, unsigned n, int age,
+                                                Ratings* R, PlayerImage** models, float weight, float spread,
+                                                float cultureRounds, bool convert, float oldCardWeight);
+    // Each position's gain from one card into `gains` (zeroed by the
+    // caller); `R` is read only. The shares are per position.
+    void CalculateGainsByEvent(const Military* card, unsigned n, const Ratings* R, PlayerImage** models,
+                               Ratings* gains, const float* strongShare, const float* strongShare2,
+                               const float* weakShare, const float* weakShare2, const float* highCultureShare,
+                               const float* lowCultureShare, const float* colonyShare);
+    // The record of holding the colony.
+    static Ratings GetRatingOfColony(const Military* colony);
 
     // ---- evaluation: potential gains and card ratings ----
+    // Orders card definitions by identifier, so that walks of a card map
+    // repeat across runs (the definitions' addresses do not).
+    struct CardOrder {
+        bool operator()(const Civil* a, const Civil* b) const;
+    };
+    // Card -> the probability that the player gets it (for action cards
+    // the expected number, which may exceed 1).
+    using CardWeights = std::map<Civil*, float, CardOrder>;
+    // The working state of one estimate (VURNAIPotentialGains.h).
+    struct GainsState;
+
+    // What the player can still expect from cards over `horizon` rounds:
+    // expected increments, weighted by the chance to get and use each card
+    // and limited by the actions, resources, workers and science it will
+    // have. `future`: the turns after the current one. Reads the node and
+    // the session; changes nothing (the temporary leader swaps are undone).
+    Ratings CalculatePotentialGains(Ratings current, PlayerImage* player, Brask::Ptr<CardRowImage> cardRow,
+                                    float horizon, int age, bool future, bool skipFirstProduction,
+                                    bool strengthOnly);
+    // Adds a weight to a card's entry (none for p <= 0); the sum is capped
+    // at 1 but for action cards.
+    static void RegisterCardTakingProbability(CardWeights& candidates, Civil* card, float p);
+    // The chance that the player takes the wonder, or the leader, before
+    // the other players do.
+    float GetWonderTakingProbability(Civil* wonder, PlayerImage* player, float horizon, bool future,
+                                     int wondersToCome) const;
+    float GetLeaderTakingProbability(Civil* leader, PlayerImage* player, bool future, int leadersToCome) const;
+    // True when the technology is not worth evaluating for the player.
+    static bool ExcludeTechFromEvaluation(bool future, PlayerImage* player, Civil* tech);
+    static bool CanCivilIncreaseStrength(const Civil* card);
+    static bool CanCivilIncreaseCulture(const Civil* card);
+    // The gain of having `newTech` instead of `oldTech` (none: all zeros).
+    static Ratings GetRatingOfUpgradingTech(Civil* newTech, Civil* oldTech, float uskavelWeight);
+    // Adds the gains, resources and workers of building the technology
+    // (weight p, `room` buildings), or of upgrading to it.
+    static void UpdateRatingOfBuilding(PlayerImage* player, int age, Civil* tech, float p, float room, Ratings& gains,
+                                       float& need, float& workers, float uskavelWeight);
+    static void UpdateRatingOfUpgrade(PlayerImage* player, Ratings& current, Civil* tech, float p, Ratings& gains,
+                                      float& need, float uskavelWeight);
+    // The chance that the player has an urban building of the type of
+    // `minAge` or later: 1 when developed, else the candidates' weights.
+    static float GetPstOfUrbanTechOfMinLevel(PlayerImage* player, CardWeights& candidates, CivilConsts::TechType type,
+                                             int minAge);
+    // What the wonder adds to the player (`whenBuilt`: as it is finished).
+    Ratings GetRatingOfWonder(PlayerImage* player, Civil* wonder, int age, const std::vector<Military*>& militaryList,
+                              int militaryActions, float tossiverno2Weight, bool whenBuilt);
+    // The expected colony that a colonising ability may bring.
+    Ratings CalculatePotentialGainFromFarnwick(PlayerImage* player, const std::vector<Military*>& militaryList,
+                                               int militaryActions);
+    // The expected number of population increases over the horizon; the
+    // culture of helping to build "RED_CROSS" goes to `result`.
+    float EstimatePopulationIncrease(const Ratings& current, PlayerImage* player, Ratings& result, float food,
+                                     float horizon, float costDiscount, float oneTimeFood, int age, bool future,
+                                     bool strengthOnly);
+    // The strength the tactic's armies are expected to give (0 for none).
+    static float GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
+                                   CardWeights& candidates, bool strengthOnly);
+    // Civil actions to build `stages` stages of a wonder.
+    static int CalculateActionsToBuildWonder(PlayerImage* player, int stages);
+    // Lowers needs i and j by `amount`, shared in proportion to them.
+    static void SplitDiscount(float* needs, int i, int j, float amount);
 
     // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
+    // The phases of CalculatePotentialGains after the card weights, in the
+    // order it runs them; each reads and writes the estimate's state.
+    void CalculateLeaderGains(GainsState& state);
+    void CalculatePopulationGains(GainsState& state);
+    void CalculateScienceGains(GainsState& state);
+    void CalculateBuildingGains(GainsState& state);
+    void CalculateTacticGains(GainsState& state);
+    void CalculatePactGains(GainsState& state);
 
 protected:
     // ---- search tree and driver ----
@@ -285,6 +408,12 @@ protected:
     // ---- evaluation: military risk and event gains ----
 
     // ---- evaluation: potential gains and card ratings ----
+    // The steps of CalculatePotentialGains before the phases: the lists and
+    // counts, the military action estimate, the hand, the leader in play,
+    // and the cards others may leave to the player.
+    void gainsSetUp(GainsState& state);
+    void gainsFromHand(GainsState& state);
+    void gainsFromCardsLeft(GainsState& state);
 
     // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
 };

@@ -180,6 +180,14 @@ public:
     // Face up, 800u high, centred in the upper middle of the screen.
     void DoCloseUpView(QOR::Card* card);
 
+    // ---- computer opponents ----
+    // The progress mark of a computer seat's search: round(100 * progress)
+    // for a progress of 0 or more, hidden for a negative one. The mark is
+    // kept per seat for the seat's thinking icon (nothing is drawn headless).
+    void ShowAIProgress(Player* player, float progress);
+    // The mark a seat shows, 0-100; -1 when hidden or never shown.
+    int GetAIProgress(const Player* player) const;
+
     // ---- windows and dialogs ----
     ZoomArea* GetZoomArea() const { return zoomArea.get(); }
     CardDetailArea* GetCardDetailArea() const { return cardDetailArea.get(); }
@@ -315,6 +323,8 @@ private:
     Brask::Ptr<MyCard> vorneskMedalCard;
     bool vorneskMedalShining = false;
     Brask::Ptr<QOR::Area> olympicGamesIcon;
+    // The search progress mark of each seat (by seat index), -1 hidden.
+    std::array<int32_t, 4> aiProgress{-1, -1, -1, -1};
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

@@ -159,6 +159,10 @@ public:
     bool ShouldBeTutorial() const;
     int GetInconsistencyIgnoreCount() const { return inconsistencyIgnoreCount; }
     bool IsOnlineDescriptionKind2() const { return onlineDescriptionKind2; }
+    // An online session created for a tournament (its settings carry
+    // "tournament_id"): no pacts are played there.
+    bool IsTournament() const { return tournament; }
+    void SetTournament(bool value) { tournament = value; }
     // The save name a configuration gives: "autosave" and the game type's
     // name, or a campaign's scenario when it is a plain name.
     static Brask::String GetSaveNameForConfig(const SessionConfig& config);
@@ -783,6 +787,7 @@ protected:
     Speed speed = SPEED_ENDLESS;
     int32_t inconsistencyIgnoreCount = 0;
     bool onlineDescriptionKind2 = false;
+    bool tournament = false;
     Brask::String consistencyMessageText;
     int32_t failedAtEventCount = 0;
 

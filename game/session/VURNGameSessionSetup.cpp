@@ -364,6 +364,8 @@ void GameSession::InitializeOnlineSession(const QOR::OnlineSessionDescription& d
         sessionConfig->cardSet = (uint8_t)GetCardSetFromString(text("card_set", "original"));
     if (description.state == 2)
         onlineDescriptionKind2 = true;
+    if (settings && settings->HasKey("tournament_id"))
+        tournament = true;
 }
 
 void GameSession::InitGame() {

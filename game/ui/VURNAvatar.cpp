@@ -2,6 +2,8 @@
 
 #include "VURNPlayer.h"
 
+#include <cstdio>
+
 namespace VURN {
 
 const char* const Avatar::CLASS_NAME = "VURNAvatar";
@@ -88,5 +90,23 @@ void Avatar::SetFromPlayer(Player* player, bool) {
     SetAvatarColor(player->GetPlayerColor());
     SetLoginName(player->GetName());
 }
+
+void Avatar::SetDebugAiVal(bool high, float value) {
+    debugAiHigh = high;
+    debugAiValue = value;
+    if (!debugAiLabel) {
+        debugAiLabel = new QOR::BMLabel("#merri", 0, kSize, kSize, kBadgeSize, "", false);
+        Add(Brask::Ptr<QOR::Component>(debugAiLabel.get()), 0, kSize);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    debugAiLabel->SetText(text);
+    if (high)
+        debugAiLabel->SetColor(220, 30, 30, 255);
+    else
+        debugAiLabel->SetColor(255, 255, 255, 255);
+}
+
+const char* Avatar::GetDebugAiText() const { return debugAiLabel ? debugAiLabel->GetText() : ""; }
 
 } // namespace VURN

@@ -7,6 +7,7 @@
 // player's online state.
 #include "QORArea.h"
 #include "QORAvatar.h"
+#include "QORBMLabel.h"
 
 namespace VURN {
 
@@ -48,6 +49,13 @@ public:
     void SetOnlineStatusColor();
     CIwColour GetOnlineBadgeColor() const;
 
+    // The developer's view of a computer opponent's resignation value: the
+    // value as text under the portrait, red when `high`.
+    void SetDebugAiVal(bool high, float value);
+    float GetDebugAiVal() const { return debugAiValue; }
+    bool IsDebugAiValHigh() const { return debugAiHigh; }
+    const char* GetDebugAiText() const;
+
 private:
     // A reminder picture in a corner of the portrait, hidden at first.
     Brask::Ptr<QOR::Area> makeReminder(const char* image, float x, float y);
@@ -58,6 +66,9 @@ private:
     Brask::Ptr<QOR::Area> himejiReminder;
     Brask::Ptr<QOR::Area> onlineBadge;
     Brask::String usedLeaderId;
+    Brask::Ptr<QOR::BMLabel> debugAiLabel;
+    float debugAiValue = 0.0f;
+    bool debugAiHigh = false;
 };
 
 } // namespace VURN

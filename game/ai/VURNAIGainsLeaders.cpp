@@ -1,0 +1,7 @@
+#include "VURNAIPotentialGains.h"
+
+namespace VURN {
+
+void AI::TreeNode::CalculateLeaderGains(GainsState&) {}
+
+} // namespace VURN
