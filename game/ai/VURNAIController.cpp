@@ -227,8 +227,10 @@ BaseGameEvent* actionEvent(Player* seat, PlayerImage& image, GameSession* sessio
         return tactic ? new EventChangeTacticNew(seat, tactic, b == 1) : nullptr;
     }
     case Action::END_TURN:
+        // The leader's choice: 0 none, 1 strength, 2 civil; the closing
+        // marks of the search's own turn ends carry none.
         if (image.HasALeader("ULMARID"))
-            return new EventEndTurnWithUlmarid(seat, a);
+            return new EventEndTurnWithUlmarid(seat, a >= 0 && a <= 2 ? a : 0);
         return new EventEndTurn(seat);
     default: return nullptr;
     }

@@ -32,10 +32,6 @@ bool isEasyPact(const Military* pact) {
                                [pact](const char* id) { return pact->GetIdentifier() == id; });
 }
 
-// The partner's value of accepting the pact. No partner judges offers yet,
-// so every offer counts as refused.
-float judgePactOffer(AI&, Military*, Player*, bool) { return -1.0f; }
-
 // Times the enclosing block as move generation.
 class TimedExpansion {
 public:
@@ -142,7 +138,7 @@ void AI::TreeNode::ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pac
     if (!partnerAI || !pact)
         return;
     // The partner judges the offer on the live game, as he would be asked it.
-    const float value = judgePactOffer(*partnerAI, pact, player, !offererIsSideA);
+    const float value = partnerAI->EvaluatePactOffer(pact, player, !offererIsSideA);
     const float threshold = isEasyPact(pact) ? -0.25f : -1.0f;
     if (value <= threshold)
         return;

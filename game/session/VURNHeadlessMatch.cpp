@@ -8,6 +8,7 @@
 #include "BraskStringManager.h"
 #include "BraskVirtualScreen.h"
 #include "QORProfiles.h"
+#include "VURNAI.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -292,13 +293,23 @@ void HeadlessMatch::Run(Result& result) {
             return;
         }
         if (options.saveAtEvent > 0 && result.reloadedAfterEvent == 0 && events >= options.saveAtEvent &&
-            !session->IsLoading()) {
+            !session->IsLoading() && !SearchesUnderWay()) {
             if (!SaveAndReload(result))
                 return;
             lastApplied = Session()->GetProcessedEventCount();
             sinceEventMs = 0;
         }
     }
+}
+
+// Whether a computer seat keeps the search of its turn between moves: a
+// game saved then would not play on as the uninterrupted one.
+bool HeadlessMatch::SearchesUnderWay() const {
+    GameSession* session = Session();
+    for (int i = 0; session && i < session->GetPlayersCount(); ++i)
+        if (Player* seat = session->GetVURNPlayer(i); seat && seat->GetAI() && seat->GetAI()->GetRoot())
+            return true;
+    return false;
 }
 
 // Saves the whole log, drops the game and loads it back: the loaded session

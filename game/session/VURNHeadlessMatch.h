@@ -42,8 +42,11 @@ public:
         int32_t seed = 1;
         // The colonisation auction runs a single round of bids.
         bool singleRoundColonisation = false;
-        // Save after this many events, tear the game down, load it back and
-        // play on; 0 or less: never.
+        // Save once this many events are applied, tear the game down, load
+        // it back and play on; 0 or less: never. The save waits for the first
+        // frame at which no computer seat holds a search of its turn (a
+        // loaded controller starts a fresh one), so it can come some events
+        // after this one.
         int saveAtEvent = 0;
         // Game minutes without any new event after which the game counts as stalled.
         float stallMinutes = 10.0f;
@@ -106,7 +109,8 @@ public:
         // "event N: seat S" per failure, the first few kept.
         int seatCheckFailures = 0;
         std::vector<std::string> seatCheckMessages;
-        // The event after which the game was saved and loaded back; 0 for none.
+        // The number of events in the log when the game was saved and loaded
+        // back; 0 for none.
         int reloadedAfterEvent = 0;
         // The statistics log as text.
         std::string statsLog;
@@ -144,6 +148,7 @@ private:
     bool StartNewGame(Result& result);
     void WatchEvents(Result& result);
     void Run(Result& result);
+    bool SearchesUnderWay() const;
     bool SaveAndReload(Result& result);
     void Frame();
     void CheckSeats(Result& result, int eventNumber);
