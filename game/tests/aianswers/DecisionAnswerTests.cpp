@@ -93,6 +93,32 @@ TEST_F(AnswersWorld, TheLeadersChoiceWithOneOptionIsThatOption) {
     EXPECT_EQ(answer->answer, 0);
 }
 
+TEST_F(AnswersWorld, TheLeaderLooksAtThePlayerWhoseHiddenCardsAreTheLeastCertainThreat) {
+    StartPosition({.seats = 4, .aiSeat = 0});
+    Image(0).strengthRating = 10;
+    // Seat 1 as strong: nothing to learn. Seat 2 stronger by 12, holding
+    // one card of age I drawn from a pile that is half aggressions: an even
+    // chance, the most uncertain threat. Seat 3 weaker, and the opponent has
+    // no aggression to play against it.
+    Image(1).strengthRating = 10;
+    Image(2).strengthRating = 22;
+    Image(3).strengthRating = 4;
+    SetMilitaryHand(0, {});
+    SetMilitaryHand(2, {"FIGHTING_BAND"});
+    Seat(0)->GetUnseenMilitaries(1) = {MilitaryDefinition("RAID_1"), MilitaryDefinition("PLUNDER_1"),
+                                       MilitaryDefinition("DEFENCE_COLONISATION_1"), MilitaryDefinition("LEGION")};
+    VURN::PlayerImage& image = Image(0);
+    image.ClearEventChoices();
+    for (int seat : {1, 2, 3})
+        image.AddEventChoice(VURN::EventChoice(Seat(seat), ""));
+    PutDecisionFirst(0, new UnresolvedAction(UnresolvedAction::ZorrickOption, nullptr));
+
+    ASSERT_TRUE(ai->ResolveEventChoice());
+    Brask::Ptr<VURN::EventSendAnswer> answer = TakeOne<VURN::EventSendAnswer>();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->answer, 1);
+}
+
 TEST_F(AnswersWorld, AChoiceWithoutOptionsIsAnsweredMinusOneAtOnce) {
     StartPosition({.seats = 2, .aiSeat = 0});
     ScriptEvaluation([](TreeNode&) { return 0.0f; });

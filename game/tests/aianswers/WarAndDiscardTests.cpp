@@ -3,6 +3,7 @@
 // decision search's chosen line.
 #include "AnswersWorld.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -73,26 +74,58 @@ TEST_F(AnswersWorld, TheWarsOutcomeMovesWhatTheWarIsOverWithinWhatTheLoserHas) {
 TEST_F(AnswersWorld, TheCastlesSacrificeIsMadeOnlyWhenItImprovesTheWar) {
     StartPosition({.seats = 2, .aiSeat = 0});
     SetWarriors(0, 2);
-    // The opponent values its own culture.
+    // The opponent, the war's target, values its own culture.
     ScriptEvaluation([](TreeNode& node) { return (float)node.GetImageAt(0)->culturePoints; });
     struct Case {
         const char* name;
         int attack;
         bool sacrifice;
     };
-    for (const Case& c : {Case{"one more strength ties a lost war", 4, true},
-                          Case{"a won war wins no more culture", 20, false}}) {
+    for (const Case& c : {Case{"a unit more holds a lost war", 6, true},
+                          Case{"a won war wins no more than the attacker has", 1, false}}) {
         SCOPED_TRACE(c.name);
         ClearWars();
         Image(0).culturePoints = 10;
         Image(1).culturePoints = 2;
-        DeclareWar("WAR_OVER_CULTURE", 0, 1, c.attack, 5);
+        DeclareWar("WAR_OVER_CULTURE", 1, 0, c.attack, 5);
         ASSERT_TRUE(ai->ResolveWarHimejiSacrifice());
         Brask::Ptr<VURN::EventSacrificeUnitInWar> sent = TakeOne<VURN::EventSacrificeUnitInWar>();
         ASSERT_NE(sent, nullptr);
         EXPECT_EQ(std::string(sent->cardID.c_str()),
                   c.sacrifice ? std::string(Warriors(0)->GetIdentifier().c_str()) : std::string());
         EXPECT_EQ(Image(0).GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).workers, 2) << "only the estimate gave it up";
+    }
+}
+
+TEST_F(AnswersWorld, TheWinnerOfAWarOverTechnologyTakesWhatItValuesWithinTheScienceWon) {
+    StartPosition({.seats = 2, .aiSeat = 0});
+    // The loser's exploration (4) and military (5) technologies; a margin of
+    // 5 pays for one of them.
+    Image(1).specialTechs[0] = CivilCard("CARTOGRAPHY");
+    Image(1).specialTechs[2] = CivilCard("WARFARE");
+    struct Case {
+        const char* name;
+        const char* valued;
+        std::array<bool, 4> taken;
+    };
+    for (const Case& c : {Case{"the military technology", "WARFARE", {false, false, true, false}},
+                          Case{"the exploration technology", "CARTOGRAPHY", {true, false, false, false}}}) {
+        SCOPED_TRACE(c.name);
+        ClearWars();
+        DeclareWar("WAR_OVER_TECHNOLOGY", 0, 1, 10, 5);
+        VURN::Civil* valued = CivilCard(c.valued);
+        ScriptEvaluation([valued](TreeNode& node) {
+            float value = 0.0f;
+            for (const VURN::Civil* card : node.GetImageAt(0)->specialTechs)
+                value += card == valued ? 10.0f : (card ? 1.0f : 0.0f);
+            return value;
+        });
+        const std::string before = LiveSnapshot();
+        ASSERT_TRUE(ai->ResolveWarChoice());
+        Brask::Ptr<VURN::EventStealBlueTechs> sent = TakeOne<VURN::EventStealBlueTechs>();
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(sent->takeSpecialTech, c.taken);
+        EXPECT_EQ(LiveSnapshot(), before) << "the search leaves the live game alone";
     }
 }
 
