@@ -62,14 +62,21 @@ function(vurn_add_test_suites)
     target_compile_definitions(${suite_target} PRIVATE
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    # A suite.cmake that registers its own CTest entries (for example one
+    # per gtest filter, to run in parallel) sets suite_own_tests.
+    set(suite_own_tests FALSE)
+    set(suite_test_environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1")
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
       include(${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
+    endif()
+    if(suite_own_tests)
+      continue()
     endif()
     add_test(NAME ${suite_target} COMMAND ${suite_target}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${suite_target} PROPERTIES
       LABELS ${T_LAYER}
       TIMEOUT 600
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1")
+      ENVIRONMENT "${suite_test_environment}")
   endforeach()
 endfunction()
