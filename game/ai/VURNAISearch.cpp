@@ -251,6 +251,8 @@ bool AI::TreeNode::runIteration(float rootEvaluation, bool evaluationFlag, Trans
     for (;;) {
         if ((current->GetActionCode() == Action::END_TURN && current->visitCount == 0) || current->level > 0)
             break;
+        if ((int)path.size() >= kMaxDescent)
+            break;
         if (current->children.empty()) {
             PlayerImage* image = current->GetActingImage();
             if (image && !image->GetEventChoices().empty())

@@ -276,8 +276,11 @@ bool AI::TreeNode::simulateAction(PlayerImage& im, Transaction& t) {
         return false;
     case TurnDescription::RESOLVE_EVENT: {
         UnresolvedAction* decision = im.GetCurrentUnresolvedAction();
-        if (!decision)
+        if (!decision) {
+            // Choices nobody waits for: answered, they are gone.
+            im.GetEventChoices().clear();
             return true;
+        }
         // Held: the decision leaves the queue when the changes are carried out.
         Brask::Ptr<UnresolvedAction> held(decision);
         im.ResolveEventChoiceTransaction(&t, decision, a, false);

@@ -36,6 +36,10 @@ public:
     static constexpr int kMaxLiveNodes = 39999;
     // Iterations one call of the incremental search runs.
     static constexpr int kIterationsPerCall = 50;
+    // Actions one descent follows at most: a line that never reaches the end
+    // of the turn (a move that changes nothing, offered again) is scored
+    // where it stands instead of being followed for ever.
+    static constexpr int kMaxDescent = 64;
     // The best value of a node nothing was backed up through.
     static constexpr float kNoValue = -2147483648.0f;
 

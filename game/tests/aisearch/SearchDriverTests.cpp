@@ -252,6 +252,26 @@ TEST_F(SearchDriver, ARootWithoutMovesIsExhaustedAtOnce) {
     EXPECT_EQ(root->GetAllVisitsCount(), 1);
 }
 
+TEST_F(SearchDriver, ALineThatNeverEndsTheTurnIsScoredAtTheDescentCap) {
+    StartPosition();
+    // Every node offers the same move again and never the end of the turn.
+    ScriptedNode* root = ScriptedRoot([](const ScriptedNode&) { return std::vector<ChildPlan>{{Action::BUILD, 0, 0}}; });
+    std::vector<int> depths;
+    ScriptEvaluation([&depths](TreeNode& node) {
+        int depth = 0;
+        for (const AI::TurnDescription* d = node.GetDescription(); d; d = d->GetPrevious())
+            ++depth;
+        depths.push_back(depth);
+        return 0.0f;
+    });
+    root->SelectNextMove(false, false);
+    ASSERT_GE(depths.size(), 2u) << "the root and at least one leaf were scored";
+    EXPECT_EQ(depths.front(), 0);
+    for (size_t i = 1; i < depths.size(); ++i)
+        EXPECT_EQ(depths[i], TreeNode::kMaxDescent);
+    EXPECT_LE(ai->GetLiveNodeCount(), TreeNode::kMaxDescent + 1) << "one line, no endless growth";
+}
+
 TEST_F(SearchDriver, DeadEndsLeaveTheTreeUpToTheNodeThatStillHasChildren) {
     StartPosition();
     // BUILD 2 leads into a dead end two levels deep; BUILD 11 goes on.
