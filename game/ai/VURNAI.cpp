@@ -57,18 +57,6 @@ uint32_t mix(uint32_t value) {
     return value;
 }
 
-// Times the enclosing block under one profiling type.
-class TimedSection {
-public:
-    explicit TimedSection(AI::Timer::Type type) : type(type) { AI::Timer::Start(type); }
-    ~TimedSection() { AI::Timer::Stop(type); }
-    TimedSection(const TimedSection&) = delete;
-    TimedSection& operator=(const TimedSection&) = delete;
-
-private:
-    AI::Timer::Type type;
-};
-
 } // namespace
 
 AI::TreeNode* AI::GetRoot() const { return root.get(); }
@@ -145,7 +133,7 @@ float AI::EvaluateLeaf(TreeNode& node, bool nextEventResolved, bool turnUnfinish
 }
 
 bool AI::CheckAndCreateRootNode() {
-    TimedSection timed(Timer::CHECK_CONSISTENCY);
+    Timer::Section timed(Timer::CHECK_CONSISTENCY);
     Player* seat = player.get();
     const SeatBoard* board = seat ? seat->GetSeatBoard() : nullptr;
     if (root && board) {
@@ -170,7 +158,7 @@ bool AI::CheckAndCreateRootNode() {
 }
 
 void AI::UpdateRoot(TreeNode* node) {
-    TimedSection timed(Timer::CLEANUP);
+    Timer::Section timed(Timer::CLEANUP);
     // Hold the node while the old tree, its owner, goes.
     Brask::Ptr<TreeNode> next(node);
     root = next;

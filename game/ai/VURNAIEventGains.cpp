@@ -25,18 +25,6 @@ namespace {
 
 using Ratings = AI::TreeNode::Ratings;
 
-// Times the enclosing block under one profiling type.
-class TimedSection {
-public:
-    explicit TimedSection(AI::Timer::Type type) : type(type) { AI::Timer::Start(type); }
-    ~TimedSection() { AI::Timer::Stop(type); }
-    TimedSection(const TimedSection&) = delete;
-    TimedSection& operator=(const TimedSection&) = delete;
-
-private:
-    AI::Timer::Type type;
-};
-
 // The event cards with a rule of their own.
 enum class EventRule {
     None,
@@ -222,7 +210,7 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
                                                                         PlayerImage** models, float weight,
                                                                         float spread, float cultureRounds,
                                                                         bool convert, float oldCardWeight) {
-    TimedSection timed(Timer::EVENT_EVALUATION);
+    Timer::Section timed(Timer::EVENT_EVALUATION);
     std::vector<Ratings> result(n);
     if (n == 0 || !R || !models)
         return result;
@@ -399,7 +387,7 @@ void AI::TreeNode::CalculateGainsByEvent(const Military* card, unsigned n, const
                                          const float* weakShare, const float* weakShare2,
                                          const float* highCultureShare, const float* lowCultureShare,
                                          const float* colonyShare) {
-    TimedSection timed(Timer::SINGLE_EVENT_EVALUATION);
+    Timer::Section timed(Timer::SINGLE_EVENT_EVALUATION);
     if (!card || n == 0)
         return;
     GameSession* session = GetVURNGameSession();
