@@ -108,6 +108,9 @@ Brask::Ptr<AI::TreeNode> AI::PrepareColonizationRoot(int bid, Military* territor
     node->PerformTransaction(gained, false);
     image->AddColony(territory, -1);
     image->RecountStats(false, true);
+    // Choices left from the decision being answered are not the sacrifice's:
+    // the search would answer them instead of giving up strength.
+    image->ClearEventChoices();
     return node;
 }
 

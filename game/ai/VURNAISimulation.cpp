@@ -227,6 +227,9 @@ bool AI::TreeNode::simulateAction(PlayerImage& im, Transaction& t) {
         if (a >= 0 && a < (int)choices.size() && choices[(size_t)a].IsPositive()) {
             im.useEventCivilActions = true;
             im.eventCivilActions = 5;
+        } else if (session && session->AreEventsResolvedBeforePlayerTurn()) {
+            // Declined before the turn: the politics of the turn follow at once.
+            ExpandPoliticsChoices();
         }
         return true;
     }

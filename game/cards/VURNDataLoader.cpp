@@ -91,17 +91,29 @@ bool DataLoader::LoadMilitaryFromYaml(const char* path) {
     return true;
 }
 
+// Game events and saves name a card by its identifier alone, and the first
+// definition with it is the one found: a second one could never be played.
 void DataLoader::AddCivilsFromConfig(const Brask::Config& items) {
     for (const auto& item : items.AsSeq()) {
-        if (item && !isSkippedItem(*item))
-            civils.push_back(new Civil(*item));
+        if (!item || isSkippedItem(*item))
+            continue;
+        Brask::Ptr<Civil> civil(new Civil(*item));
+        if (TouchCertainCivil(civil->GetIdentifier()))
+            IwTrace(CARDS, ("Civil card %s is defined twice; only the first definition can be named",
+                            civil->GetIdentifier().c_str()));
+        civils.push_back(civil);
     }
 }
 
 void DataLoader::AddMilitaryFromConfig(const Brask::Config& items) {
     for (const auto& item : items.AsSeq()) {
-        if (item && !isSkippedItem(*item))
-            militaries.push_back(new Military(*item));
+        if (!item || isSkippedItem(*item))
+            continue;
+        Brask::Ptr<Military> military(new Military(*item));
+        if (TouchCertainMilitary(military->GetIdentifier()))
+            IwTrace(CARDS, ("Military card %s is defined twice; only the first definition can be named",
+                            military->GetIdentifier().c_str()));
+        militaries.push_back(military);
     }
 }
 

@@ -306,15 +306,18 @@ GameSession::PoliticsAndActions::ApplyAggressionOrWar(BaseGameEvent* event, Play
                               "Playing aggression or war - inconsistent card on hand");
     PlayerImage* image = player->GetPlayerImage();
     Civil* unit = nullptr;
-    if (event->GetType() == VURNGEvent::VURNETEventPlayAggressionWithSacrifice) {
-        unit = BaseGameEvent::GetCivilByID(static_cast<EventPlayAggressionWithSacrifice*>(event)->sacrificedCardID);
-        if (!hasMannedUnit(player, unit))
+    const bool withSacrifice = event->GetType() == VURNGEvent::VURNETEventPlayAggressionWithSacrifice;
+    if (withSacrifice) {
+        // An empty identifier names no unit: the aggression is played without one.
+        const Brask::String& unitID = static_cast<EventPlayAggressionWithSacrifice*>(event)->sacrificedCardID;
+        unit = BaseGameEvent::GetCivilByID(unitID);
+        if (!unitID.isEmpty() && !hasMannedUnit(player, unit))
             return RefuseEvent(*event, "no such unit to sacrifice");
     }
     if (!target || target == player || target->resigned ||
         !image->CanPlayAggressionOrWarTo(card, target->GetPlayerImage(), false))
         return RefuseEvent(*event, "the aggression or war cannot be played on that player");
-    if (unit)
+    if (withSacrifice)
         image->ResetUnitsMarkedToSacrificeAndUsedCards();
 
     Brask::Ptr<Transaction> t(new Transaction());

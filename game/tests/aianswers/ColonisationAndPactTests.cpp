@@ -103,21 +103,35 @@ TEST_F(AnswersWorld, AColonyWorthHavingIsSearchedAndBidUpToTheStrength) {
     EXPECT_TRUE(sent->pass);
 }
 
-TEST_F(AnswersWorld, TheSacrificeForAWonColonyNamesTheUnitsGivenUp) {
-    StartPosition({.seats = 2, .aiSeat = 1});
-    SetWarriors(1, 4);
-    ScriptEvaluation([](TreeNode&) { return 0.0f; });
-    ASSERT_TRUE(ai->ResolveColonization(3, MilitaryDefinition("FERTILE_TERRITORY_1")));
-    Brask::Ptr<VURN::EventSacrificeUnits> sent = TakeOne<VURN::EventSacrificeUnits>();
-    ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(sent->GetPlayer(), Seat(1));
-    const std::string warriors = Warriors(1)->GetIdentifier().c_str();
-    std::vector<std::string> units;
-    for (const Brask::String& id : sent->sacrificedCardIDs)
-        units.push_back(id.c_str());
-    EXPECT_EQ(units, (std::vector<std::string>{warriors, warriors, warriors})) << "three warriors pay a bid of 3";
-    EXPECT_TRUE(sent->bonusCardIDs.empty());
-}
+// A won colony paid with three of four warriors; `staleChoices` leaves the
+// choices of an earlier decision in the live image, which the sacrifice must
+// not answer instead of giving up strength.
+class SacrificeWorld : public AnswersWorld {
+protected:
+    void ExpectThreeWarriorsGivenUp(bool staleChoices) {
+        StartPosition({.seats = 2, .aiSeat = 1});
+        SetWarriors(1, 4);
+        if (staleChoices) {
+            Image(1).AddEventChoice(VURN::EventChoice(true, true, "first"));
+            Image(1).AddEventChoice(VURN::EventChoice(false, true, "second"));
+        }
+        ScriptEvaluation([](TreeNode&) { return 0.0f; });
+        ASSERT_TRUE(ai->ResolveColonization(3, MilitaryDefinition("FERTILE_TERRITORY_1")));
+        Brask::Ptr<VURN::EventSacrificeUnits> sent = TakeOne<VURN::EventSacrificeUnits>();
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(sent->GetPlayer(), Seat(1));
+        const std::string warriors = Warriors(1)->GetIdentifier().c_str();
+        std::vector<std::string> units;
+        for (const Brask::String& id : sent->sacrificedCardIDs)
+            units.push_back(id.c_str());
+        EXPECT_EQ(units, (std::vector<std::string>{warriors, warriors, warriors})) << "three warriors pay a bid of 3";
+        EXPECT_TRUE(sent->bonusCardIDs.empty());
+    }
+};
+
+TEST_F(SacrificeWorld, TheSacrificeForAWonColonyNamesTheUnitsGivenUp) { ExpectThreeWarriorsGivenUp(false); }
+
+TEST_F(SacrificeWorld, ChoicesLeftFromAnEarlierDecisionDoNotReplaceTheSacrifice) { ExpectThreeWarriorsGivenUp(true); }
 
 TEST_F(AnswersWorld, APactIsAcceptedWhenItsSideIsWorthIt) {
     StartPosition({.seats = 3, .aiSeat = 1});

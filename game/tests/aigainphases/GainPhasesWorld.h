@@ -57,11 +57,12 @@ protected:
         slot->workers = (int8_t)workers;
     }
 
-    // The card of that identifier and age (action cards share identifiers
-    // across ages).
+    // The action card of that family and age: the family's name for its
+    // first age, the name with "_<age>" for the later ones.
     VURN::Civil* CardOfAge(const char* id, int age) const {
+        const Brask::String suffixed = Brask::String::Format("%s_%d", id, age);
         for (const Brask::Ptr<VURN::Civil>& card : loader->GetCivils())
-            if (card->GetIdentifier() == id && card->GetAge() == age)
+            if ((card->GetIdentifier() == id || card->GetIdentifier() == suffixed) && card->GetAge() == age)
                 return card.get();
         ADD_FAILURE() << id << " of age " << age;
         return nullptr;

@@ -36,8 +36,9 @@ protected:
     }
 
     VURN::Civil* Card(const char* id, int age) {
+        const Brask::String suffixed = Brask::String::Format("%s_%d", id, age);
         for (const Ptr<VURN::Civil>& civil : loader->GetCivils())
-            if (civil->GetIdentifier() == id && civil->GetAge() == age)
+            if ((civil->GetIdentifier() == id || civil->GetIdentifier() == suffixed) && civil->GetAge() == age)
                 return civil.get();
         ADD_FAILURE() << id << " of age " << age;
         return nullptr;

@@ -8,6 +8,7 @@
 #include "VURNTransaction.h"
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -106,12 +107,14 @@ TEST_P(TechnologyUnderPact, CopiesOtherSeatsOnlyUnderScientificCooperation) {
 INSTANTIATE_TEST_SUITE_P(Simulation, TechnologyUnderPact, ::testing::Bool());
 
 // The answer to the international agreement: yes leaves the copy in event
-// evaluation with five actions of its own; either answer resolves it.
-class AgreementAnswer : public Simulation, public ::testing::WithParamInterface<int> {};
+// evaluation with five actions of its own; either answer resolves it. Where
+// events are resolved before the player's turn, a no goes straight on to the
+// politics of the turn, whose choices the node offers at once.
+class AgreementAnswer : public Simulation, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(AgreementAnswer, SetsTheEventModeOnlyWhenPositive) {
-    const int answer = GetParam();
-    StartPosition({.seats = 2, .age = 1});
+    const auto [answer, eventsBeforeTurn] = GetParam();
+    StartPosition({.seats = 2, .age = 1, .eventsResolvedBeforePlayerTurn = eventsBeforeTurn});
     TreeNode* root = BuildRoot();
     PlayerImage& own = *root->GetActingImage();
     Ptr<VURN::UnresolvedAction> decision(new VURN::UnresolvedAction(VURN::UnresolvedAction::MilitaryCardDecision,
@@ -128,9 +131,15 @@ TEST_P(AgreementAnswer, SetsTheEventModeOnlyWhenPositive) {
     EXPECT_TRUE(copy.GetEventChoices().empty());
     EXPECT_TRUE(own.HasUnresolvedAction(decision.get())) << "the parent still owes it";
     EXPECT_FALSE(own.useEventCivilActions);
+
+    const bool politicsOffered = answer == 1 && eventsBeforeTurn;
+    ASSERT_EQ(child->GetChildren().empty(), !politicsOffered);
+    if (politicsOffered) {
+        EXPECT_EQ(child->GetChildren().back()->GetActionCode(), Action::PASS_POLITIC) << "passing is always offered";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulation, AgreementAnswer, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Simulation, AgreementAnswer, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
 
 // The variants of the end of the turn: -999 ends without production and
 // carries nothing out, -888 disbands the marked workers and discards the

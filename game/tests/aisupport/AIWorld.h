@@ -40,6 +40,7 @@ struct PositionSetup {
     int seed = 2024;
     int version = 300;
     const char* flags = nullptr;
+    bool eventsResolvedBeforePlayerTurn = false;
 };
 
 class AIWorld : public TurnFlowTest::TurnFlowWorld {
@@ -65,6 +66,7 @@ protected:
         game.seed = setup.seed;
         game.version = setup.version;
         game.flags = setup.flags;
+        game.eventsResolvedBeforePlayerTurn = setup.eventsResolvedBeforePlayerTurn;
         Start(game);
         ASSERT_TRUE(RunUntil<PA>()) << "the first turn starts";
         session->SetCurrentAge(setup.age);

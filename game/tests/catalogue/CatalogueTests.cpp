@@ -124,6 +124,15 @@ bool IsIdentifier(const Brask::String& id) {
     return true;
 }
 
+// An action card's family: its identifier without the "_<age>" that the
+// later ages of the family carry.
+std::string ActionFamily(const Brask::String& id) {
+    std::string text = id.c_str();
+    if (text.size() > 2 && text[text.size() - 2] == '_' && std::isdigit((unsigned char)text.back()))
+        text.resize(text.size() - 2);
+    return text;
+}
+
 std::string Key(const Brask::String& id, int age) { return std::string(id.c_str()) + "/" + std::to_string(age); }
 
 // ---------------------------------------------------------------- the files
@@ -173,10 +182,8 @@ TEST(CatalogueFileTest, IdentifiersAndStatisticsNumbersAreUnique) {
     std::set<int> statIds;
     for (const auto& c : world.loader->GetCivils()) {
         EXPECT_TRUE(IsIdentifier(c->GetIdentifier())) << c->GetIdentifier().c_str();
-        // Action cards share their identifier across ages; nothing else does.
-        EXPECT_TRUE(civilKeys.insert(c->IsAction() ? Key(c->GetIdentifier(), c->GetAge()) : c->GetIdentifier().c_str())
-                        .second)
-            << c->GetIdentifier().c_str();
+        // Events name a card by its identifier alone, action cards of every age included.
+        EXPECT_TRUE(civilKeys.insert(c->GetIdentifier().c_str()).second) << c->GetIdentifier().c_str();
         EXPECT_TRUE(statIds.insert(c->GetStatId()).second) << c->GetIdentifier().c_str();
         EXPECT_GT(c->GetStatId(), 0);
     }
@@ -278,7 +285,7 @@ TEST(CivilCatalogueTest, CostsAndEffectsRiseWithTheAge) {
         if (c.IsBuildable() || c.IsSpecTech())
             line = KindCode(c);
         else if (c.IsAction() && c.GetCounts(false)[2] > 0)
-            line = c.GetIdentifier().c_str();
+            line = ActionFamily(c.GetIdentifier());
         else
             continue;
         byLine[line + "/" + std::to_string(c.GetAge())] = &c;

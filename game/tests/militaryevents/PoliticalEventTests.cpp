@@ -213,6 +213,22 @@ TEST_F(PoliticalEvents, TheEndOfTurnRecordsRostavelsMarkOfTheHand) {
     EXPECT_EQ(world.Stats("ET_MHAND")[2], Brask::String::Format("%d %d 0", limit, limit).c_str());
 }
 
+// The aggression event that may carry a castle sacrifice also comes with no
+// unit named (computer opponents send it so): it is then a plain aggression.
+TEST_F(PoliticalEvents, AnAggressionNamingNoUnitIsPlayedWithoutASacrifice) {
+    world.Deal(world.A(), {"PLUNDER_1"});
+    Image(world.A()).strengthRating = 9;
+    Image(world.A()).militaryActions = 5;
+    Image(world.B()).resources = 4;
+    state->Put(State::Politics, &world.A());
+    Ptr<VURN::BaseGameEvent> event(
+        new VURN::EventPlayAggressionWithSacrifice(&world.A(), &world.B(), Mil("PLUNDER_1"), nullptr, 0));
+    EXPECT_EQ(state->Apply(*event), State::EventExit::Show);
+    EXPECT_EQ(world.Failures(), 0);
+    EXPECT_TRUE(world.RulesHand(world.A()).empty()) << "the card is played";
+    EXPECT_GE(world.A().DoneTransactionsCount(), 1);
+}
+
 // Events that do not fit the rules state are dropped and recorded; nothing
 // is performed and the phase stays.
 TEST_F(PoliticalEvents, EventsThatDoNotFitTheStateAreRefused) {
@@ -267,6 +283,11 @@ TEST_F(PoliticalEvents, EventsThatDoNotFitTheStateAreRefused) {
          }},
         {"an aggression on oneself", State::Politics, false,
          [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventPlayAggressionOrWar(a, a, Mil("PLUNDER_1"), 1)); }},
+        {"a sacrifice of a unit that has no one in it", State::Politics, false,
+         [&] {
+             return Ptr<VURN::BaseGameEvent>(
+                 new VURN::EventPlayAggressionWithSacrifice(a, b, Mil("PLUNDER_1"), Civ("SWORDSMEN"), 1));
+         }},
         {"an aggression from an empty hand position", State::Politics, false,
          [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventPlayAggressionOrWar(a, b, Mil("PLUNDER_1"), 7)); }},
         {"an ability of a leader not in play", State::Politics, false,
