@@ -376,8 +376,10 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         return RefuseEvent(*event, "defence cards out of the hand, repeated or too many");
     Civil* unit = nullptr;
     if (event->GetType() == VURNGEvent::VURNETEventAggresionDefenseWithSacrifice) {
-        unit = static_cast<EventAggresionDefenseWithSacrifice*>(event)->GetCivil();
-        if (!hasMannedUnit(defender, unit))
+        // An empty identifier names no unit: the defence is made without one.
+        auto* withSacrifice = static_cast<EventAggresionDefenseWithSacrifice*>(event);
+        unit = withSacrifice->GetCivil();
+        if (!withSacrifice->sacrificedCardID.isEmpty() && !hasMannedUnit(defender, unit))
             return RefuseEvent(*event, "no such unit to sacrifice");
     }
     Military* card = action->GetMilitary();

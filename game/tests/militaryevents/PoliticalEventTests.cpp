@@ -104,6 +104,8 @@ struct DefenceCase {
     int attack;
     bool defend;
     bool held;
+    // Sent as the defence that may carry a castle sacrifice, naming no unit.
+    bool namingNoUnit = false;
 };
 
 class Defence : public PoliticalEvents, public ::testing::WithParamInterface<DefenceCase> {};
@@ -115,7 +117,9 @@ TEST_P(Defence, AnAggressionOfSevenIsRepelledByStrengthFiveAndABonusOfTwo) {
     Image(world.B()).strengthRating = 5;
     Ptr<VURN::UnresolvedAction> aggression = AwaitDefence(c.attack);
 
-    Ptr<VURN::EventAggresionDefense> answer(new VURN::EventAggresionDefense(&world.B(), c.defend));
+    Ptr<VURN::EventAggresionDefense> answer(
+        c.namingNoUnit ? new VURN::EventAggresionDefenseWithSacrifice(&world.B(), c.defend, nullptr)
+                       : new VURN::EventAggresionDefense(&world.B(), c.defend));
     answer->defenceCardIndexes = {0};
     EXPECT_EQ(state->Apply(*answer), State::EventExit::Show);
     EXPECT_EQ(world.Failures(), 0);
@@ -139,7 +143,9 @@ TEST_P(Defence, AnAggressionOfSevenIsRepelledByStrengthFiveAndABonusOfTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Defence,
                          ::testing::Values(DefenceCase{"held", 7, true, true}, DefenceCase{"declined", 7, false, false},
-                                           DefenceCase{"too_weak", 8, true, false}),
+                                           DefenceCase{"too_weak", 8, true, false},
+                                           DefenceCase{"held_naming_no_unit", 7, true, true, true},
+                                           DefenceCase{"too_weak_naming_no_unit", 8, true, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // The castle's line names the strength the sacrificed unit really adds:
