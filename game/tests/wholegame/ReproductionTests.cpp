@@ -38,8 +38,12 @@ TEST_F(Reproduction, AGameSavedAfterEvent150AndLoadedBackIsInTheSamePositionAndE
     // frame that crosses it.
     auto recordAround = [](std::map<int, GameState>& records) {
         return [&records](GameSession& session, int event) {
-            if (event >= kSaveAt && event < kSaveAt + 8)
+            if (event >= kSaveAt && event < kSaveAt + 8) {
                 records[event] = Capture(session);
+                // A loaded game holds its whole log before replaying it, and a
+                // played one may hold an event not yet applied: count applied ones.
+                records[event].events = event;
+            }
         };
     };
     HeadlessMatch::Options plain = Game(3, 0, 2718, true);

@@ -23,14 +23,8 @@ foreach(entry
   list(GET parts 1 filter)
   add_test(NAME ${suite_target}_${name} COMMAND ${suite_target} --gtest_filter=${filter}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # Off while computer opponents still send moves the rules refuse (an
-  # action card that cannot be played, a building that cannot be built, a
-  # colony sacrifice below the bid): each refusal is a consistency report
-  # and the same move comes again, so no game ends clean. Run them by hand
-  # with `ctest -L wholegame` after deleting the DISABLED line.
   set_tests_properties(${suite_target}_${name} PROPERTIES
     LABELS "${T_LAYER};wholegame"
     TIMEOUT 400
-    DISABLED TRUE
     ENVIRONMENT "${suite_test_environment}")
 endforeach()
