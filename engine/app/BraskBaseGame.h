@@ -211,6 +211,9 @@ public:
     Random& GetRandom() { return random; }
     Random& GetRandom2() { return random2; }
     bool IsDestroying() const { return destroying; }
+    // The developer flag: a key chord and the developer console toggle it.
+    bool IsDebugMode() const { return debugMode; }
+    void SetDebugMode(bool on) { debugMode = on; }
     void SetNetUpdatesEnabled(bool value) { netUpdatesEnabled = value; }
     bool AreNetUpdatesEnabled() const { return netUpdatesEnabled; }
     const std::set<String>& GetRequestedFiles() const { return requestedFiles; }

@@ -450,9 +450,9 @@ bool Component::UpdateComponent(float dt) {
         pulsingTimeline->update(dt / CurrentSpeedFactor(), this);
     // By index, reading the list again each time: children added meanwhile
     // are updated in the same pass.
+    // Each child holds itself alive through its own update.
     for (size_t i = 0; i < children.size(); ++i) {
-        Brask::RefCountedPtr<Component> child = children[i];
-        if (child)
+        if (Component* child = children[i].get())
             child->UpdateComponent(dt);
     }
     // One compaction pass; the dropped children are notified after it, so

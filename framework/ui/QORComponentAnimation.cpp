@@ -131,7 +131,6 @@ void Component::WarpAnimation() {
         removeChannel(ANIM_COLOR_HASH);
     }
     SetFlag(FLAG_COMMITTED_VISIBLE, IsVisible());
-    animParentLink.AssignPtr(parent);
     animDelay = 0;
     if (animStoppedCallback) {
         fastdelegate::FastDelegate0<void> stopped = animStoppedCallback;

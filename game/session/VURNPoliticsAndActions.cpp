@@ -5,6 +5,8 @@
 // two war phases are the exception and are entered directly.
 #include "VURNGameSessionStates.h"
 
+#include "BraskBaseGame.h"
+#include "VURNAI.h"
 #include "VURNCivil.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
@@ -151,6 +153,11 @@ void PA::Init() {
     }
     const int32_t version = session->GetVersion();
     actingPlayer = Brask::Ptr<Player>(player);
+    // Developers see on the avatar how hopeless the strongest opponent would judge the position.
+    if (Brask::BaseGame* game = Brask::GetGame(); game && game->IsDebugMode()) {
+        Brask::Ptr<AI> judge(new AI(player, 2));
+        judge->EvalResignation();
+    }
     if (player == session->GetThisVURNPlayer() && scene && scene->IsZoomAreaShown())
         scene->HideZoomArea();
 
@@ -262,7 +269,10 @@ void PA::Init() {
         session->UpdateGameSituation(session->GetRound() <= 2 ? 1 : 0, player);
     }
 
-    session->SetMainPlayerAndOtherInactive(player);
+    // Only the active seat is asked to act: a war's first decision may be
+    // another seat's (the winning defender, or the defender's castle).
+    const bool warDecision = phase == WarOverTech || phase == WarHimejiSacrifice;
+    session->SetMainPlayerAndOtherInactive(warDecision && actingPlayer ? actingPlayer.get() : player);
     if (image->HasALeader("DICTATOR") && session->GetRound() > 1)
         session->EvaluateDictator();
 }

@@ -348,6 +348,29 @@ TEST_F(ControllerTest, ResignationIsTestedOnlyOnline) {
     }
 }
 
+// In developer mode each start of the politics and action phases has the
+// strongest opponent judge the turn player's position and shows the value on
+// his avatar (one more label); otherwise the avatar stays as it is.
+TEST_F(ControllerTest, InDeveloperModeTheTurnStartShowsTheResignationValue) {
+    size_t children[2] = {0, 0};
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer mode" : "normal");
+        game->SetDebugMode(developer);
+        Start(TurnFlowTest::GameSetup{});
+        Brask::Ptr<VURN::Avatar> avatar(new VURN::Avatar());
+        Seat(0)->SetPlayerAvatar(avatar);
+        const size_t before = avatar->GetChildren().size();
+        ASSERT_TRUE(RunUntil<PA>()) << "the first turn starts";
+        ASSERT_EQ(session->GetTurnPlayer(), Seat(0));
+        children[developer] = avatar->GetChildren().size() - before;
+        game->SetDebugMode(false);
+        TearDown();
+        SetUp();
+    }
+    EXPECT_EQ(children[0], 0u);
+    EXPECT_EQ(children[1], 1u) << "the value's label";
+}
+
 TEST_F(ControllerTest, TheResignationValueIsShownAndNamesAreNeverAFormat) {
     StartPosition();
     aiSeat->SetName("%s%n%d player");

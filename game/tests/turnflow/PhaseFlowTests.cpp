@@ -355,7 +355,8 @@ TEST(StartOfActions, OldRulesCountTheWeakerSeatsForTairwen) {
 
 namespace {
 
-// A declared war is resolved first, by the winner of a war over technology.
+// A declared war is resolved first, by the winner of a war over technology,
+// who is the active seat while he chooses.
 TEST(StartOfTurnWar, TheWarsWinnerActsFirst) {
     struct Case {
         int attack, defence;
@@ -368,6 +369,9 @@ TEST(StartOfTurnWar, TheWarsWinnerActsFirst) {
         PA& state = w.StartTurn();
         EXPECT_EQ(state.GetPhase(), PA::WarOverTech);
         EXPECT_EQ(state.GetActingPlayer(), w.Seat(c.acting));
+        // Only the active seat is asked: a winning defender must be it.
+        EXPECT_TRUE(w.Seat(c.acting)->active);
+        EXPECT_FALSE(w.Seat(1 - c.acting)->active);
         EXPECT_EQ(state.GetCurrentlyResolvedAction(), w.Image(0).GetWarDeclaredByMe());
         EXPECT_EQ(w.session()->GetPoliticsAndActionsPhase(), PA::WarOverTech);
     }
