@@ -37,9 +37,12 @@ void GameSession::ShowInfoDialogState::Init() {
         dialog->stateLink = this;
         dialog->Show();
     }
-    // Nobody at the table to close it: it stays five seconds, then goes.
+    // Nobody at the table to close it: it stays five seconds for those who
+    // watch computer players, then goes; a headless game has no watcher.
     Game* game = GetVURNGame();
-    if ((session && session->AreAllPlayersAIs()) || (game && game->IsHeadless())) {
+    if (game && game->IsHeadless()) {
+        closed = true;
+    } else if (session && session->AreAllPlayersAIs()) {
         closed = true;
         Delay(kUnattendedCloseMs);
     }

@@ -1,7 +1,6 @@
 // The state that shows an information dialog: a person closes it however
-// late; nobody at the table (computer players only, or a headless game)
-// means it goes by itself after five seconds; a replay without animation
-// never shows it.
+// late; with computer players only it goes by itself after five seconds, in a
+// headless game at once; a replay without animation never shows it.
 #include "SceneWorld.h"
 #include "VURNDialog.h"
 #include "VURNShowInfoDialogState.h"
@@ -15,7 +14,8 @@ struct Table {
     const char* what;
     bool headless;
     bool computersOnly;
-    bool closesAfterFiveSeconds;
+    // The game time after which it goes by itself; -1: it waits for a person.
+    int closesAfterMs;
 };
 
 class ComputerSeat : public SceneTest::RecordingSeat {
@@ -36,9 +36,10 @@ int msUntilPopped(GameSession& session, const Brask::Ptr<QOR::State>& state, int
 
 TEST(InformationDialogState, WhoIsAtTheTableDecidesWhetherTheDialogWaits) {
     const Table cases[] = {
-        {"a person plays", false, false, false},
-        {"computer players only", false, true, true},
-        {"headless", true, false, true},
+        {"a person plays", false, false, -1},
+        {"computer players only", false, true, GameSession::ShowInfoDialogState::kUnattendedCloseMs},
+        {"headless", true, false, 0},
+        {"headless, computer players only", true, true, 0},
     };
     for (const Table& c : cases) {
         SceneWorld world;
@@ -59,9 +60,9 @@ TEST(InformationDialogState, WhoIsAtTheTableDecidesWhetherTheDialogWaits) {
         EXPECT_TRUE(dialog->IsShown()) << c.what;
 
         int popped = msUntilPopped(session, state, 60000);
-        if (c.closesAfterFiveSeconds) {
-            EXPECT_GE(popped, GameSession::ShowInfoDialogState::kUnattendedCloseMs) << c.what;
-            EXPECT_LE(popped, GameSession::ShowInfoDialogState::kUnattendedCloseMs + 200) << c.what;
+        if (c.closesAfterMs >= 0) {
+            EXPECT_GE(popped, c.closesAfterMs) << c.what;
+            EXPECT_LE(popped, c.closesAfterMs + 200) << c.what;
             EXPECT_EQ(session.GetCurrentState(), below) << c.what;
             EXPECT_FALSE(dialog->IsShown()) << c.what;
         } else {
