@@ -107,6 +107,9 @@ private:
     // From the seat after the turn player round to the turn player itself.
     std::vector<Player*> afterTurnPlayer() const;
     int positionOf(const Player* seat) const;
+    // The position of the other side of one of the evaluated seat's wars
+    // (-1 when it is not evaluated), and whether the evaluated seat declared it.
+    int warOpponent(const UnresolvedAction& war, bool& declared) const;
     PlayerImage& model(int position) const { return *models[(size_t)position]; }
     Player* seatOf(int position) const { return seats[(size_t)position]; }
     std::vector<Military*>& unseen(int age) { return evaluatedSeat->GetUnseenMilitaries(age); }
@@ -216,6 +219,11 @@ int PositionValue::positionOf(const Player* seat) const {
         if (seats[(size_t)j] == seat)
             return j;
     return -1;
+}
+
+int PositionValue::warOpponent(const UnresolvedAction& war, bool& declared) const {
+    declared = war.GetInitiatior() == evaluatedSeat;
+    return positionOf(declared ? war.GetTargetPlayer() : war.GetInitiatior());
 }
 
 std::vector<Player*> PositionValue::turnOrderFrom(const Player* first) const {
@@ -455,8 +463,8 @@ void PositionValue::wars() {
     for (const Brask::Ptr<UnresolvedAction>& war : us.wars) {
         if (!war || !war->GetMilitary())
             continue;
-        const bool declared = war->GetInitiatior() == evaluatedSeat;
-        const int k = positionOf(declared ? war->GetTargetPlayer() : war->GetInitiatior());
+        bool declared = false;
+        const int k = warOpponent(*war, declared);
         if (k < 1)
             continue;
         PlayerImage& them = model(k);
@@ -933,8 +941,8 @@ float PositionValue::resignationValue() {
     for (const Brask::Ptr<UnresolvedAction>& war : us.wars) {
         if (!war || !war->GetMilitary())
             continue;
-        const bool declared = war->GetInitiatior() == evaluatedSeat;
-        const int k = positionOf(declared ? war->GetTargetPlayer() : war->GetInitiatior());
+        bool declared = false;
+        const int k = warOpponent(*war, declared);
         if (k < 1)
             continue;
         PlayerImage& them = model(k);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <string>
 
 namespace VURN {
 
@@ -91,31 +93,31 @@ bool DataLoader::LoadMilitaryFromYaml(const char* path) {
     return true;
 }
 
+namespace {
+
 // Game events and saves name a card by its identifier alone, and the first
 // definition with it is the one found: a second one could never be played.
-void DataLoader::AddCivilsFromConfig(const Brask::Config& items) {
+template <typename Definition>
+void addDefinitions(const Brask::Config& items, std::vector<Brask::Ptr<Definition>>& into, const char* kind) {
+    std::set<std::string> known;
+    for (const Brask::Ptr<Definition>& held : into)
+        known.insert(held->GetIdentifier().c_str());
     for (const auto& item : items.AsSeq()) {
         if (!item || isSkippedItem(*item))
             continue;
-        Brask::Ptr<Civil> civil(new Civil(*item));
-        if (TouchCertainCivil(civil->GetIdentifier()))
-            IwTrace(CARDS, ("Civil card %s is defined twice; only the first definition can be named",
-                            civil->GetIdentifier().c_str()));
-        civils.push_back(civil);
+        Brask::Ptr<Definition> definition(new Definition(*item));
+        if (!known.insert(definition->GetIdentifier().c_str()).second)
+            IwTrace(CARDS, ("%s card %s is defined twice; only the first definition can be named", kind,
+                            definition->GetIdentifier().c_str()));
+        into.push_back(definition);
     }
 }
 
-void DataLoader::AddMilitaryFromConfig(const Brask::Config& items) {
-    for (const auto& item : items.AsSeq()) {
-        if (!item || isSkippedItem(*item))
-            continue;
-        Brask::Ptr<Military> military(new Military(*item));
-        if (TouchCertainMilitary(military->GetIdentifier()))
-            IwTrace(CARDS, ("Military card %s is defined twice; only the first definition can be named",
-                            military->GetIdentifier().c_str()));
-        militaries.push_back(military);
-    }
-}
+} // namespace
+
+void DataLoader::AddCivilsFromConfig(const Brask::Config& items) { addDefinitions(items, civils, "Civil"); }
+
+void DataLoader::AddMilitaryFromConfig(const Brask::Config& items) { addDefinitions(items, militaries, "Military"); }
 
 // ---- card components ----------------------------------------------------
 

@@ -1,13 +1,9 @@
 # Move simulation and the search node's executor, on fixed positions of
 # games built with the shipped card catalogue and on a scripted game played
 # on seats with their boards.
-target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
-target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/aisupport
-                           ${CMAKE_CURRENT_SOURCE_DIR}/turnsupport ${CMAKE_CURRENT_SOURCE_DIR}/scene
-                           ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport ${CMAKE_CURRENT_SOURCE_DIR}/rules
-                           ${CMAKE_CURRENT_SOURCE_DIR}/seatreplay ${CMAKE_CURRENT_SOURCE_DIR}/seatcivil
-                           ${CMAKE_CURRENT_SOURCE_DIR}/cardvisuals ${PROJECT_SOURCE_DIR}/engine/tests
-                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/framework/tests/components
-                           ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/platform/source/generic)
-target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
+include(${CMAKE_CURRENT_SOURCE_DIR}/aisupport/world.cmake)
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/seatreplay
+                           ${CMAKE_CURRENT_SOURCE_DIR}/seatcivil ${CMAKE_CURRENT_SOURCE_DIR}/cardvisuals
+                           ${PROJECT_SOURCE_DIR}/engine/tests ${PROJECT_SOURCE_DIR}/framework/tests/components
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support)
 add_dependencies(${suite_target} rom_data)

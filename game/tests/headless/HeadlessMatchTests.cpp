@@ -1,46 +1,18 @@
 // The headless runner's own guards: refused options, a save that is not
 // there, and a game in which no event comes, which must stop with a clear
 // error instead of running on.
-#include "EngineDriveFixture.h"
-#include "VURNDataLoader.h"
 #include "VURNGameSession.h"
-#include "VURNHeadlessMatch.h"
+#include "WholeGameWorld.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using VURN::HeadlessMatch;
 
 namespace {
 
-Brask::Ptr<Brask::Config> CatalogueFile(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string yaml = text.str();
-    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-}
-
 // Temporary drives and the shipped catalogue installed, as the runner finds
 // them when the program has loaded its cards.
-class HeadlessMatchTest : public EngineDriveTest {
-protected:
-    void SetUp() override {
-        EngineDriveTest::SetUp();
-        Brask::Config::Init2F();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*CatalogueFile("CivilCards.yaml"));
-        loader->AddMilitaryFromConfig(*CatalogueFile("MilitaryCards.yaml"));
-    }
-    void TearDown() override {
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        EngineDriveTest::TearDown();
-    }
-    Brask::Ptr<VURN::DataLoader> loader;
-};
+using HeadlessMatchTest = WholeGameTest::WholeGameWorld;
 
 TEST_F(HeadlessMatchTest, RefusesOptionsOutsideTheirRanges) {
     struct Case {
