@@ -1,0 +1,117 @@
+#include "KeyscanTables.h"
+
+#include "ToolFiles.h"
+
+#include <yaml.h>
+
+namespace Keyscan {
+
+const TableFile kTableFiles[13] = {
+    {"common", "common_strings_EN.yaml"},
+    {"gameStrings", "game_strings_EN.yaml"},
+    {"tutorialStrings", "tutorial_strings_EN.yaml"},
+    {"challengeStrings", "challenges_strings_EN.yaml"},
+    {"challengeStringsExp", "challenges_strings_exp_EN.yaml"},
+    {"challengeStringsMix", "challenges_strings_mix_EN.yaml"},
+    {"achievementsStrings", "achievements_strings_EN.yaml"},
+    {"civNames", "CivilCards_card_names_EN.yaml"},
+    {"milNames", "MilitaryCards_card_names_EN.yaml"},
+    {"civTexts", "CivilCards_card_texts_EN.yaml"},
+    {"milTexts", "MilitaryCards_card_texts_EN.yaml"},
+    {"lobbyStrings", "lobby_strings_EN.yaml"},
+    {"tooltips", "tooltips_EN.yaml"},
+};
+
+namespace {
+
+// Walks the event stream of a document that must be one flat mapping of
+// scalars; anything else is an error naming the line.
+class FlatMappingReader {
+public:
+    explicit FlatMappingReader(Table& table) : table(table) {}
+
+    void Read(const std::string& text) {
+        yaml_parser_t parser;
+        yaml_parser_initialize(&parser);
+        yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        bool done = false;
+        while (!done && table.error.empty()) {
+            yaml_event_t event;
+            if (!yaml_parser_parse(&parser, &event)) {
+                table.error = "YAML error at line " + std::to_string(parser.problem_mark.line + 1) + ": " +
+                              (parser.problem ? parser.problem : "unknown");
+                break;
+            }
+            done = event.type == YAML_STREAM_END_EVENT;
+            Take(event);
+            yaml_event_delete(&event);
+        }
+        yaml_parser_delete(&parser);
+    }
+
+private:
+    void Take(const yaml_event_t& event) {
+        const int line = (int)event.start_mark.line + 1;
+        switch (event.type) {
+        case YAML_MAPPING_START_EVENT:
+            if (++depth > 1)
+                table.error = "line " + std::to_string(line) + ": a text must be a plain value, not a mapping";
+            break;
+        case YAML_MAPPING_END_EVENT:
+            --depth;
+            break;
+        case YAML_SEQUENCE_START_EVENT:
+            table.error = "line " + std::to_string(line) + ": a table holds no lists";
+            break;
+        case YAML_ALIAS_EVENT:
+            table.error = "line " + std::to_string(line) + ": a table holds no aliases";
+            break;
+        case YAML_SCALAR_EVENT: {
+            std::string value(reinterpret_cast<const char*>(event.data.scalar.value), event.data.scalar.length);
+            if (depth != 1) {
+                table.error = "line " + std::to_string(line) + ": the file is not a mapping of keys to texts";
+            } else if (!haveKey) {
+                key = value;
+                haveKey = true;
+            } else {
+                if (!table.texts.emplace(key, value).second)
+                    table.duplicates.push_back(key);
+                key.clear();
+                haveKey = false;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    Table& table;
+    int depth = 0;
+    std::string key;
+    bool haveKey = false;
+};
+
+} // namespace
+
+Table ReadTable(const std::string& name, const std::string& path) {
+    Table table;
+    table.name = name;
+    table.path = path;
+    std::string text;
+    if (!ToolFiles::ReadFile(path, text)) {
+        table.error = "cannot read the file";
+        return table;
+    }
+    FlatMappingReader(table).Read(text);
+    return table;
+}
+
+std::vector<Table> ReadTables(const std::string& folder) {
+    std::vector<Table> tables;
+    for (const TableFile& entry : kTableFiles)
+        tables.push_back(ReadTable(entry.table, folder + "/" + entry.file));
+    return tables;
+}
+
+} // namespace Keyscan

@@ -1,0 +1,36 @@
+// The English string tables as the lint sees them: every key with its
+// text, and the keys a file holds more than once (the program's loader
+// silently keeps the last one).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Keyscan {
+
+struct TableFile {
+    const char* table;
+    const char* file;
+};
+
+// The thirteen tables and their English files, in the order the game
+// looks the names up.
+extern const TableFile kTableFiles[13];
+
+struct Table {
+    std::string name;
+    std::string path;
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> duplicates;
+    // Empty when the file was read as a flat mapping of texts.
+    std::string error;
+};
+
+// Reads one table file: a YAML mapping from key to text.
+Table ReadTable(const std::string& name, const std::string& path);
+
+// Reads the thirteen tables from a folder; a missing file is an error.
+std::vector<Table> ReadTables(const std::string& folder);
+
+} // namespace Keyscan
