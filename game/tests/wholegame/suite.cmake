@@ -1,7 +1,8 @@
 # Whole computer-only games on the shipped card catalogue, run by the
 # headless runner. Each game is its own CTest entry (a gtest filter), so
 # the games run in parallel; they carry the label "wholegame" as well.
-target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards"
+                           TABLES_DIR="${PROJECT_SOURCE_DIR}/data/Localization_strings")
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/rules ${PROJECT_SOURCE_DIR}/engine/tests/drives
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
@@ -17,7 +18,8 @@ foreach(entry
         "TwoSeatsLevel3:Table/WholeGames.*/TwoSeatsLevel3"
         "SameSeed:Reproduction.TheSameSeed*"
         "SaveAndReload:Reproduction.AGameSaved*"
-        "Replay:Reproduction.AFinishedGames*")
+        "Replay:Reproduction.AFinishedGames*"
+        "EnglishTables:EnglishTables.*")
   string(REPLACE ":" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 filter)

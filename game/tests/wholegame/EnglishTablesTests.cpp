@@ -1,0 +1,142 @@
+// The shipped English string tables, loaded with the engine's own loader
+// from "rom://": the keys that screens and rules rely on are there, every
+// card of the catalogue has a name, and a whole headless game writes its
+// log without a single missing key.
+#include "WholeGameWorld.h"
+
+#include "BraskPlayer.h"
+#include "BraskStringManager.h"
+#include "QORLogArea.h"
+#include "VURNCivil.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNMilitary.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using VURN::HeadlessMatch;
+
+const char* const kMissingText = "There is no string with key";
+
+const std::pair<const char*, const char*> kTables[] = {
+    {"common", "common_strings_EN.yaml"},
+    {"gameStrings", "game_strings_EN.yaml"},
+    {"tutorialStrings", "tutorial_strings_EN.yaml"},
+    {"challengeStrings", "challenges_strings_EN.yaml"},
+    {"challengeStringsExp", "challenges_strings_exp_EN.yaml"},
+    {"challengeStringsMix", "challenges_strings_mix_EN.yaml"},
+    {"achievementsStrings", "achievements_strings_EN.yaml"},
+    {"civNames", "CivilCards_card_names_EN.yaml"},
+    {"milNames", "MilitaryCards_card_names_EN.yaml"},
+    {"civTexts", "CivilCards_card_texts_EN.yaml"},
+    {"milTexts", "MilitaryCards_card_texts_EN.yaml"},
+    {"lobbyStrings", "lobby_strings_EN.yaml"},
+    {"tooltips", "tooltips_EN.yaml"},
+};
+
+class EnglishTables : public WholeGameTest::WholeGameWorld {
+protected:
+    void SetUp() override {
+        WholeGameWorld::SetUp();
+        std::filesystem::create_directories(host("rom/Localization_strings"));
+        for (const auto& [table, file] : kTables) {
+            std::filesystem::copy_file(std::string(TABLES_DIR) + "/" + file,
+                                       host(std::string("rom/Localization_strings/") + file).c_str(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    // Every table loaded into a new string manager, keyed by table name.
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> Load() {
+        std::map<std::string, Brask::Ptr<Brask::StringManager>> loaded;
+        for (const auto& [table, file] : kTables) {
+            Brask::Ptr<Brask::StringManager> manager(new Brask::StringManager("EN"));
+            manager->Init();
+            EXPECT_TRUE(manager->LoadFromYaml((std::string("rom://Localization_strings/") + file).c_str())) << file;
+            loaded[table] = manager;
+        }
+        return loaded;
+    }
+
+    static bool Has(const Brask::Ptr<Brask::StringManager>& table, const Brask::String& key) {
+        return table && table->GetText(key).find(kMissingText, true) < 0;
+    }
+};
+
+TEST_F(EnglishTables, HoldTheKeysScreensAskForInTheirTables) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    const std::pair<const char*, const char*> kKeys[] = {
+        {"gameStrings", "graph-stats-strength"},
+        {"common", "tut_select_btn"},
+        {"common", "continue_last_game_tutorial"},
+        {"common", "loading_scene_text"},
+        {"tutorialStrings", "tut-hint-gen"},
+    };
+    for (const auto& [table, key] : kKeys)
+        EXPECT_TRUE(Has(tables[table], key)) << key << " in " << table;
+    EXPECT_FALSE(Has(tables["common"], "graph-stats-strength")) << "a key of the game texts only";
+}
+
+TEST_F(EnglishTables, NameEveryCardOfTheCatalogueInTheTableOfItsKind) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    ASSERT_FALSE(loader->GetCivils().empty());
+    for (const Brask::Ptr<VURN::Civil>& civil : loader->GetCivils())
+        EXPECT_TRUE(Has(tables["civNames"], civil->GetIdentifier())) << civil->GetIdentifier().c_str();
+    ASSERT_FALSE(loader->GetMilitaries().empty());
+    for (const Brask::Ptr<VURN::Military>& military : loader->GetMilitaries())
+        EXPECT_TRUE(Has(tables["milNames"], military->GetIdentifier())) << military->GetIdentifier().c_str();
+}
+
+TEST_F(EnglishTables, TheTutorialHintNamesThePlayer) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    Brask::Ptr<Brask::Player> ana(new Brask::Player());
+    ana->SetName("Ana");
+    ana->SetGender(Brask::GENDER_FEMALE);
+    const Brask::String text =
+        tables["tutorialStrings"]->Msg("tut-hint-gen", static_cast<const Brask::BraskPlayerI*>(ana.get()),
+                                       Brask::String("Guide"));
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_LT(text.find("???", true), 0) << text.c_str();
+    EXPECT_LT(text.find(kMissingText, true), 0) << text.c_str();
+    EXPECT_GE(text.find("Ana", true), 0) << text.c_str();
+}
+
+// The rules suite's two-seat game, with the real tables in place of the
+// runner's empty game texts from its first event on.
+TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKey) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    HeadlessMatch::Options options = Game(2, 0, 101);
+    options.onEventApplied = [&](VURN::GameSession&, int eventNumber) {
+        VURN::Game* game = VURN::GetVURNGame();
+        if (eventNumber == 1 && game)
+            for (const auto& [name, table] : tables)
+                game->SetStringTable(name.c_str(), table);
+    };
+    std::vector<std::string> log;
+    options.onFinished = [&](VURN::GameSession& session) {
+        Brask::Ptr<VURN::GameScene> scene = session.GetVURNGameScene();
+        QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
+        for (int i = 0; area && i < area->GetEntriesCount(); ++i)
+            log.push_back(area->GetEntryText(i).c_str());
+    };
+    const HeadlessMatch::Result result = HeadlessMatch(options).Play();
+    ASSERT_EQ(result.outcome, HeadlessMatch::Outcome::Finished) << WholeGameTest::Account(result);
+    ASSERT_GT(log.size(), 100u);
+    int missing = 0;
+    for (const std::string& line : log)
+        if (line.find(kMissingText) != std::string::npos && ++missing <= 10)
+            ADD_FAILURE() << line;
+    EXPECT_EQ(missing, 0);
+    if (const char* dump = std::getenv("WHOLEGAME_LOG_DUMP")) {
+        std::ofstream out(dump);
+        for (const std::string& line : log)
+            out << line << "\n";
+    }
+}
+
+} // namespace
