@@ -178,6 +178,8 @@ bool HeadlessMatch::BuildWorld(Result& result) {
     world->game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
     world->texts = new Brask::StringManager("EN");
     world->game->SetStringTable("gameStrings", world->texts);
+    if (options.onGameCreated)
+        options.onGameCreated(*world->game);
     // Nobody watches: the opponents' moves are not paused for a viewer.
     Brask::Ptr<Profile> profile(new Profile(""));
     profile->turnReplaySpeedAI = Profile::TRS_INSTANT;

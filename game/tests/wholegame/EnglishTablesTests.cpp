@@ -13,6 +13,7 @@
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -43,10 +44,15 @@ class EnglishTables : public WholeGameTest::WholeGameWorld {
 protected:
     void SetUp() override {
         WholeGameWorld::SetUp();
-        std::filesystem::create_directories(host("rom/Localization_strings"));
+        // As the rom build does: files under lower-case names, since the
+        // drive folds the paths it is asked for to lower case.
+        std::filesystem::create_directories(host("rom/localization_strings"));
         for (const auto& [table, file] : kTables) {
+            std::string lower(file);
+            for (char& c : lower)
+                c = (char)std::tolower((unsigned char)c);
             std::filesystem::copy_file(std::string(TABLES_DIR) + "/" + file,
-                                       host(std::string("rom/Localization_strings/") + file).c_str(),
+                                       host("rom/localization_strings/" + lower).c_str(),
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }
@@ -107,15 +113,13 @@ TEST_F(EnglishTables, TheTutorialHintNamesThePlayer) {
 }
 
 // The rules suite's two-seat game, with the real tables in place of the
-// runner's empty game texts from its first event on.
+// runner's empty game texts.
 TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKey) {
     std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
     HeadlessMatch::Options options = Game(2, 0, 101);
-    options.onEventApplied = [&](VURN::GameSession&, int eventNumber) {
-        VURN::Game* game = VURN::GetVURNGame();
-        if (eventNumber == 1 && game)
-            for (const auto& [name, table] : tables)
-                game->SetStringTable(name.c_str(), table);
+    options.onGameCreated = [&](VURN::Game& game) {
+        for (const auto& [name, table] : tables)
+            game.SetStringTable(name.c_str(), table);
     };
     std::vector<std::string> log;
     options.onFinished = [&](VURN::GameSession& session) {
