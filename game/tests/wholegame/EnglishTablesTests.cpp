@@ -14,7 +14,6 @@
 #include "VURNMilitary.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -114,7 +113,7 @@ TEST_F(EnglishTables, TheTutorialHintNamesThePlayer) {
 
 // The rules suite's two-seat game, with the real tables in place of the
 // runner's empty game texts.
-TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKey) {
+TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
     std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
     HeadlessMatch::Options options = Game(2, 0, 101);
     options.onGameCreated = [&](VURN::Game& game) {
@@ -131,16 +130,12 @@ TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKey) {
     const HeadlessMatch::Result result = HeadlessMatch(options).Play();
     ASSERT_EQ(result.outcome, HeadlessMatch::Outcome::Finished) << WholeGameTest::Account(result);
     ASSERT_GT(log.size(), 100u);
-    int missing = 0;
+    // A missing key, or a slot the text names but the call does not fill.
+    int faulty = 0;
     for (const std::string& line : log)
-        if (line.find(kMissingText) != std::string::npos && ++missing <= 10)
+        if ((line.find(kMissingText) != std::string::npos || line.find("???") != std::string::npos) && ++faulty <= 10)
             ADD_FAILURE() << line;
-    EXPECT_EQ(missing, 0);
-    if (const char* dump = std::getenv("WHOLEGAME_LOG_DUMP")) {
-        std::ofstream out(dump);
-        for (const std::string& line : log)
-            out << line << "\n";
-    }
+    EXPECT_EQ(faulty, 0);
 }
 
 } // namespace
