@@ -29,6 +29,7 @@ struct SampleArgs {
     Brask::StringManager::PlayerList players;
     Brask::StringManager::StringList strings;
     Brask::String text;
+    Brask::String empty;
     Brask::StringManager::Args args;
 
     explicit SampleArgs(const std::string& slots) : text("x") {
@@ -54,7 +55,6 @@ struct SampleArgs {
         args.playerList = &players;
         args.stringList = &strings;
     }
-    Brask::String empty;
 };
 
 // Brackets of the template language and the two markup tags must close.
