@@ -29,7 +29,6 @@
 namespace VURN {
 
 class Game;
-
 class GameSession;
 
 class HeadlessMatch {
