@@ -68,7 +68,7 @@ public:
         // it is torn down.
         std::function<void(GameSession&)> onFinished;
         // Called once the game object exists, before any session starts
-        // (a reloaded game calls it again for its new game object); the
+        // (a replay of a saved game calls it again for its own); the
         // game texts are an empty table until it installs others.
         std::function<void(Game&)> onGameCreated;
     };
