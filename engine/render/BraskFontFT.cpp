@@ -375,16 +375,48 @@ void FontFT::FontFTInternal::LanczosResample(const unsigned char* src, int sw, i
 // 5 pixels are clamped, so looking 6 pixels around each pixel is exact for
 // the stored range. Partly covered pixels place the edge inside the pixel
 // by their coverage.
+namespace {
+
+// Counts of inside pixels (coverage of at least a half) over every
+// rectangle from the top-left corner, so that any window is counted at once.
+class InsideCounts {
+public:
+    InsideCounts(const std::vector<float>& coverage, int w, int h) : stride(w + 1), sums((size_t)(w + 1) * (h + 1)) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                sums[index(x + 1, y + 1)] = (coverage[(size_t)y * w + x] >= 0.5f ? 1 : 0) + sums[index(x, y + 1)] +
+                                            sums[index(x + 1, y)] - sums[index(x, y)];
+    }
+    // Inside pixels in columns [x0, x1) of rows [y0, y1).
+    int In(int x0, int y0, int x1, int y1) const {
+        return sums[index(x1, y1)] - sums[index(x0, y1)] - sums[index(x1, y0)] + sums[index(x0, y0)];
+    }
+
+private:
+    size_t index(int x, int y) const { return (size_t)y * stride + x; }
+    int stride;
+    std::vector<int> sums;
+};
+
+} // namespace
+
 void FontFT::FontFTInternal::make_distance_mapd(float* data, unsigned width, unsigned height) {
     constexpr int kReach = 6;
     const int w = (int)width, h = (int)height;
     std::vector<float> coverage(data, data + (size_t)w * h);
+    const InsideCounts counts(coverage, w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float c = coverage[(size_t)y * w + x];
             const bool inside = c >= 0.5f;
             float nearest = (float)kReach;
-            for (int dy = -kReach; dy <= kReach; ++dy) {
+            // A window all on this pixel's side holds no edge: the search
+            // would find nothing, and most of a large glyph is such.
+            const int x0 = std::max(0, x - kReach), x1 = std::min(w, x + kReach + 1);
+            const int y0 = std::max(0, y - kReach), y1 = std::min(h, y + kReach + 1);
+            const int in = counts.In(x0, y0, x1, y1);
+            const bool oneSided = inside ? in == (x1 - x0) * (y1 - y0) : in == 0;
+            for (int dy = -kReach; dy <= kReach && !oneSided; ++dy) {
                 const int qy = y + dy;
                 if (qy < 0 || qy >= h)
                     continue;

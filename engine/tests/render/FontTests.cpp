@@ -280,6 +280,7 @@ TEST_F(FontTest, DistanceFieldGlyphsGrowByAMarginAndFallFromInsideToOutside) {
     FontFT::FontFTInternal::make_distance_mapd(map.data(), 9, 9);
     EXPECT_LT(map[4 * 9 + 4], 0.5f);  // inside
     EXPECT_GT(map[4 * 9 + 5], 0.5f);  // just outside
+    EXPECT_FLOAT_EQ(map[4 * 9 + 8], 0.9f); // four pixels out: found by the search
     EXPECT_FLOAT_EQ(map[0], 1.0f); // five or more pixels outside: clamped
 }
 
