@@ -59,15 +59,17 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 else
   cmake -S "$root" -B "$build" >/dev/null
 fi
-echo "fuzz: building the harnesses in $build"
-cmake --build "$build" --target fuzzers --parallel "$build_jobs"
-
 all=()
 for source in "$root"/fuzz/*.cpp; do all+=("$(basename "$source" .cpp)"); done
 if [ $# -gt 0 ]; then harnesses=("$@"); else harnesses=("${all[@]}"); fi
+targets=()
 for name in "${harnesses[@]}"; do
-  [ -x "$build/fuzz/fuzz_$name" ] || { echo "fuzz: no harness '$name' (have: ${all[*]})" >&2; exit 2; }
+  [ -f "$root/fuzz/$name.cpp" ] || { echo "fuzz: no harness '$name' (have: ${all[*]})" >&2; exit 2; }
+  targets+=("fuzz_$name")
 done
+# Only the harnesses asked for (and what they link) are built.
+echo "fuzz: building the harnesses in $build"
+cmake --build "$build" --target "${targets[@]}" --parallel "$build_jobs"
 
 export S3E_QUIET=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:allocator_may_return_null=1}

@@ -1,7 +1,9 @@
 // vurn-headless: plays whole games between computer opponents without a
 // screen and prints one line per game. Game i of a run uses seed N + i.
 // Exits 1 when a game stalls, fails, or reports an inconsistency, 2 on bad
-// options. Settings of the platform (--group:key=value) pass through; by
+// options (after a line naming the argument), 0 after --help. A save
+// folder that cannot be written is said on standard error and marks each
+// game's line with "saves=off". Settings of the platform (--group:key=value) pass through; by
 // default the card data comes from the build tree's "rom" folder and the
 // saves go to a temporary folder removed at the end.
 #include <SDL_main.h>
@@ -10,9 +12,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +31,8 @@ struct Run {
 
 Run g_run;
 int g_exitCode = 0;
+// The host folder of "ram://", for messages.
+std::string g_savesFolder;
 
 void printUsage(std::FILE* to) {
     std::fputs("usage: vurn-headless --players 2..4 --level 0..3 --seed N --games K\n"
@@ -39,53 +47,88 @@ bool parseNumber(const char* text, long long low, long long high, long long& val
     if (!text || !*text)
         return false;
     char* end = nullptr;
+    errno = 0;
     const long long parsed = std::strtoll(text, &end, 10);
-    if (*end || parsed < low || parsed > high)
+    if (*end || errno == ERANGE || parsed < low || parsed > high)
         return false;
     value = parsed;
     return true;
 }
 
-// Our own options; the platform's settings go to `passed`.
-bool parseArguments(int argc, char** argv, Run& run, std::vector<std::string>& passed) {
-    bool players = false, level = false, seed = false, games = false;
+// One numeric option: its name, range and where its value goes.
+struct NumberOption {
+    const char* name;
+    long long low, high;
+    std::function<void(Run&, long long)> store;
+    bool required;
+};
+
+const std::vector<NumberOption>& numberOptions() {
+    static const std::vector<NumberOption> options = {
+        {"--players", 2, 4, [](Run& run, long long v) { run.match.players = (int)v; }, true},
+        {"--level", 0, 3, [](Run& run, long long v) { run.match.level = (int)v; }, true},
+        {"--seed", INT32_MIN, INT32_MAX, [](Run& run, long long v) { run.match.seed = (int32_t)v; }, true},
+        {"--games", 1, 100000, [](Run& run, long long v) { run.games = (int)v; }, true},
+        {"--save-at", 1, INT32_MAX, [](Run& run, long long v) { run.match.saveAtEvent = (int)v; }, false},
+    };
+    return options;
+}
+
+enum class Parsed { Run, Help, Bad };
+
+// Our own options; the platform's settings go to `passed`. A bad command
+// line leaves the reason, naming the argument, in `why`.
+Parsed parseArguments(int argc, char** argv, Run& run, std::vector<std::string>& passed, std::string& why) {
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-        long long value = 0;
-        if (arg == "--players" && parseNumber(next, 2, 4, value)) {
-            run.match.players = (int)value;
-            players = true;
-        } else if (arg == "--level" && parseNumber(next, 0, 3, value)) {
-            run.match.level = (int)value;
-            level = true;
-        } else if (arg == "--seed" && parseNumber(next, INT32_MIN, INT32_MAX, value)) {
-            run.match.seed = (int32_t)value;
-            seed = true;
-        } else if (arg == "--games" && parseNumber(next, 1, 100000, value)) {
-            run.games = (int)value;
-            games = true;
-        } else if (arg == "--save-at" && parseNumber(next, 1, INT32_MAX, value)) {
-            run.match.saveAtEvent = (int)value;
-        } else if (arg == "--single-round-colonisation") {
+        if (arg == "--help" || arg == "-h")
+            return Parsed::Help;
+        if (arg == "--single-round-colonisation") {
             run.match.singleRoundColonisation = true;
             continue;
-        } else if (arg.rfind("--", 0) == 0 && arg.find(':') != std::string::npos && arg.find('=') != std::string::npos) {
+        }
+        if (arg.rfind("--", 0) == 0 && arg.find(':') != std::string::npos && arg.find('=') != std::string::npos) {
             passed.push_back(arg);
             continue;
-        } else {
-            return false;
         }
+        const auto option = std::find_if(numberOptions().begin(), numberOptions().end(),
+                                         [&arg](const NumberOption& o) { return arg == o.name; });
+        if (option == numberOptions().end()) {
+            why = "unknown argument '" + arg + "'";
+            return Parsed::Bad;
+        }
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+        long long value = 0;
+        if (!parseNumber(next, option->low, option->high, value)) {
+            why = arg + " takes a whole number from " + std::to_string(option->low) + " to " +
+                  std::to_string(option->high) + (next ? ", not '" + std::string(next) + "'" : ", and none was given");
+            return Parsed::Bad;
+        }
+        option->store(run, value);
+        given.insert(arg);
         ++i; // the option's value
     }
-    return players && level && seed && games;
+    for (const NumberOption& option : numberOptions()) {
+        if (option.required && !given.count(option.name)) {
+            why = std::string(option.name) + " is missing";
+            return Parsed::Bad;
+        }
+    }
+    return Parsed::Run;
+}
+
+// The value of the last setting that starts with `prefix`; null when none does.
+const char* settingValue(const std::vector<std::string>& passed, const char* prefix) {
+    const char* value = nullptr;
+    for (const std::string& arg : passed)
+        if (arg.rfind(prefix, 0) == 0)
+            value = arg.c_str() + std::strlen(prefix);
+    return value;
 }
 
 bool hasSetting(const std::vector<std::string>& passed, const char* prefix) {
-    for (const std::string& arg : passed)
-        if (arg.rfind(prefix, 0) == 0)
-            return true;
-    return false;
+    return settingValue(passed, prefix) != nullptr;
 }
 
 void printResult(int index, const VURN::HeadlessMatch::Result& result) {
@@ -99,11 +142,11 @@ void printResult(int index, const VURN::HeadlessMatch::Result& result) {
         places += seat.resigned ? std::string("r") : std::to_string(seat.place);
     }
     std::printf("game %d seed=%d result=%s rounds=%d events=%d culture=%s place=%s consistency=%d "
-                "seat-checks=%d seconds=%.2f\n",
+                "seat-checks=%d seconds=%.2f%s\n",
                 index + 1, (int)result.seed, VURN::HeadlessMatch::OutcomeName(result.outcome), result.rounds,
                 result.eventsApplied, cultures.c_str(), places.c_str(),
                 result.consistencyReports + result.stateInconsistencies, result.seatCheckFailures,
-                result.wallSeconds);
+                result.wallSeconds, result.savesOff ? " saves=off" : "");
     if (result.reloadedAfterEvent > 0)
         std::printf("  saved and reloaded after event %d\n", result.reloadedAfterEvent);
     if (!result.error.empty())
@@ -119,6 +162,9 @@ void printResult(int index, const VURN::HeadlessMatch::Result& result) {
 
 // Called by the platform once its modules run.
 int s3eMain() {
+    if (!VURN::HeadlessMatch::CanWriteSaves(g_run.match.savePath))
+        std::fprintf(stderr, "vurn-headless: the saves folder %s (%s) cannot be written: no game is saved\n",
+                     g_run.match.savePath.c_str(), g_savesFolder.c_str());
     for (int i = 0; i < g_run.games; ++i) {
         VURN::HeadlessMatch::Options options = g_run.match;
         options.seed = (int32_t)((uint32_t)g_run.match.seed + (uint32_t)i);
@@ -136,9 +182,17 @@ int s3e_entry(int argc, char** argv) { return main(argc, argv); }
 
 int main(int argc, char* argv[]) {
     std::vector<std::string> passed;
-    if (!parseArguments(argc, argv, g_run, passed)) {
+    std::string why;
+    switch (parseArguments(argc, argv, g_run, passed, why)) {
+    case Parsed::Help:
+        printUsage(stdout);
+        return 0;
+    case Parsed::Bad:
+        std::fprintf(stderr, "vurn-headless: %s\n", why.c_str());
         printUsage(stderr);
         return 2;
+    case Parsed::Run:
+        break;
     }
     std::error_code ignored;
     if (!hasSetting(passed, "--s3e:RomPath=")) {
@@ -158,6 +212,7 @@ int main(int argc, char* argv[]) {
         scratch = pattern;
         passed.push_back("--s3e:RamPath=" + scratch);
     }
+    g_savesFolder = settingValue(passed, "--s3e:RamPath=");
     std::vector<char*> platformArgs = {argv[0]};
     for (std::string& arg : passed)
         platformArgs.push_back(arg.data());

@@ -19,6 +19,13 @@ namespace {
 // the file module than libpng's chunk-sized reads.
 constexpr int kReadBlock = 65536;
 
+// A progressive JPEG of a real picture has about ten scans; a file with
+// more than this many is refused, bounding the decoding work of a small
+// file (every scan goes over the whole image).
+constexpr int kMaxJpegScans = 500;
+
+bool TooManyPixels(uint64_t width, uint64_t height) { return width * height > ImageLoader::kMaxPixels; }
+
 // ---- libpng over the platform's file module ----
 
 struct PngSource {
@@ -55,6 +62,7 @@ void PngWarning(png_structp, png_const_charp) {}
 struct JpegError {
     jpeg_error_mgr pub;
     jmp_buf jump;
+    bool tooManyScans = false;
 };
 
 void JpegErrorExit(j_common_ptr cinfo) { longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
@@ -69,7 +77,18 @@ struct JpegSource {
 struct JpegDecoder {
     jpeg_decompress_struct cinfo;
     JpegSource source;
+    jpeg_progress_mgr progress;
 };
+
+// Called by libjpeg as it goes: stops a file with too many scans.
+void JpegProgress(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor ||
+        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxJpegScans)
+        return;
+    reinterpret_cast<JpegError*>(cinfo->err)->tooManyScans = true;
+    cinfo->err->msg_code = JERR_BAD_SCAN_SCRIPT;
+    cinfo->err->error_exit(cinfo);
+}
 
 void JpegInitSource(j_decompress_ptr) {}
 void JpegTermSource(j_decompress_ptr) {}
@@ -212,6 +231,10 @@ bool ImageLoader::PNGInit() {
     png_set_read_fn(png, pngSource, PngRead);
     png_set_sig_bytes(png, 8);
     png_read_info(png, pngInfo);
+    if (TooManyPixels(png_get_image_width(png, pngInfo), png_get_image_height(png, pngInfo))) {
+        message = kTooLarge;
+        return false;
+    }
     width = int(png_get_image_width(png, pngInfo));
     height = int(png_get_image_height(png, pngInfo));
     int readType = png_get_color_type(png, pngInfo);
@@ -324,7 +347,7 @@ bool ImageLoader::JPEGInit() {
     error->pub.error_exit = JpegErrorExit;
     error->pub.output_message = JpegOutputMessage;
     if (setjmp(error->jump)) {
-        message = "JPEGInit error.";
+        message = error->tooManyScans ? kTooManyScans : "JPEGInit error.";
         return false;
     }
     jpeg_create_decompress(&cinfo);
@@ -336,7 +359,15 @@ bool ImageLoader::JPEGInit() {
     source.pub.resync_to_restart = jpeg_resync_to_restart;
     source.pub.term_source = JpegTermSource;
     cinfo.src = &source.pub;
+    jpeg->progress.progress_monitor = JpegProgress;
+    cinfo.progress = &jpeg->progress;
     jpeg_read_header(&cinfo, TRUE);
+    // Refused before any row is decoded (a progressive image would be read
+    // whole by jpeg_start_decompress).
+    if (TooManyPixels(cinfo.image_width, cinfo.image_height)) {
+        message = kTooLarge;
+        return false;
+    }
     width = int(cinfo.image_width);
     height = int(cinfo.image_height);
     jpeg_start_decompress(&cinfo);

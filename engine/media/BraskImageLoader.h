@@ -22,6 +22,13 @@ class ImageLoader {
 public:
     enum Type { TYPE_NONE = 0, TYPE_PNG = 1, TYPE_JPEG = 2 };
 
+    // Images of more pixels than a 4096 x 4096 texture are refused by Init
+    // before any row is decoded ("image too large"); a JPEG of more than a
+    // few hundred scans fails too ("JPEG has too many scans").
+    static constexpr uint64_t kMaxPixels = 4096ull * 4096ull;
+    static constexpr const char* kTooLarge = "image too large";
+    static constexpr const char* kTooManyScans = "JPEG has too many scans";
+
     ImageLoader();
     ~ImageLoader();
     ImageLoader(const ImageLoader&) = delete;

@@ -1,6 +1,7 @@
 #include "BraskSoundSystem.h"
 
 #include "BraskSound.h"
+#include "s3eAudio.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -37,7 +38,7 @@ void SoundSystem::Init(int count) {
     if (ALCcontext* current = alcGetCurrentContext()) {
         context = current;
     } else {
-        ALCdevice* dev = alcOpenDevice(nullptr);
+        ALCdevice* dev = static_cast<ALCdevice*>(s3eAudioOpenOutputDevice());
         if (!dev)
             return;
         device = dev;

@@ -5,17 +5,30 @@
 #include "BraskMultiAtlas.h"
 #include "BraskResFontFT.h"
 #include "BraskTexture.h"
+#include "s3eDebug.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Brask {
 
 namespace {
+
+// A glyph image may be this many times the pixel size (plus some slack for
+// small sizes) on either side, and never larger than an atlas page.
+constexpr int kGlyphSizeFactor = 4;
+constexpr int kGlyphSideSlack = 16;
+constexpr int kMaxGlyphSide = 1024;
+
+// A scaled metric as an int, kept to the range a glyph's fields hold (a
+// crafted strike size can make the scale large).
+int scaledMetric(float value) { return (int)std::clamp(value, -32768.0f, 32767.0f); }
 
 float sinc(float t) {
     if (std::fabs(t) < 0.01f)
@@ -48,7 +61,8 @@ FontFT::FontFTInternal::FontFTInternal(const char* filePath, int size, int offse
                     std::abs(face->available_sizes[best].height - pixelSize))
                     best = i;
             FT_Select_Size(face, best);
-            scale = (float)pixelSize / (float)face->available_sizes[best].height;
+            if (face->available_sizes[best].height > 0)
+                scale = (float)pixelSize / (float)face->available_sizes[best].height;
         }
     } else {
         FT_Set_Pixel_Sizes(face, 0, (FT_UInt)pixelSize);
@@ -87,60 +101,31 @@ bool FontFT::FontFTInternal::LoadGlyph(MultiAtlas* atlas, int codePoint, Glyph& 
     if (!face)
         return false;
     const FT_UInt index = FT_Get_Char_Index(face, (FT_ULong)codePoint);
-    if (index == 0 || FT_Load_Glyph(face, index, loadFlags) != 0 ||
-        FT_Render_Glyph(face->glyph, (FT_Render_Mode)renderMode) != 0)
+    if (index == 0 || FT_Load_Glyph(face, index, loadFlags) != 0)
+        return false;
+    if (!FitsSideLimit(*face->glyph)) {
+        IwTraceChannel("RESOURCES", "glyph %d of %s is larger than %d pixels: not drawn", codePoint, path.c_str(),
+                       GlyphSideLimit());
+        return false;
+    }
+    if (FT_Render_Glyph(face->glyph, (FT_Render_Mode)renderMode) != 0)
         return false;
     const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
     int xAdvance = (int)(slot->advance.x >> 6), yAdvance = (int)(slot->advance.y >> 6);
     int xOffset = slot->bitmap_left, yOff = -slot->bitmap_top;
-    glyph.codePoint = codePoint;
-    int width = (int)bitmap.width, height = (int)bitmap.rows;
+    int width = 0, height = 0;
     std::vector<unsigned char> pixels;
-    if (width > 0 && height > 0) {
-        if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
-            auto scaled = [this](int v) { return (int)((float)v * scale + 0.5f); };
-            xAdvance = scaled(xAdvance);
-            yAdvance = scaled(yAdvance);
-            xOffset = scaled(xOffset);
-            yOff = scaled(yOff);
-            const int outWidth = (int)((float)width * scale + 0.5f), outHeight = pixelSize;
-            pixels.assign((size_t)outWidth * outHeight * 4, 0);
-            LanczosResample(bitmap.buffer, width, height, pixels.data(), outWidth, outHeight, 3);
-            for (size_t i = 0; i < pixels.size(); i += 4) {
-                std::swap(pixels[i], pixels[i + 2]);
-                for (int c = 0; c < 3; ++c)
-                    pixels[i + c] = (unsigned char)(pixels[i + c] * pixels[i + 3] / 255);
-            }
-            width = outWidth;
-            height = outHeight;
-        } else if (sdf) {
-            const int mx = (int)(width * 0.2f + 0.5f), my = (int)(height * 0.2f + 0.5f);
-            const int w = width + 2 * mx, h = height + 2 * my;
-            std::vector<float> field((size_t)w * h, 0.0f);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    field[(size_t)(y + my) * w + x + mx] = bitmap.buffer[y * width + x] / 255.0f;
-            make_distance_mapd(field.data(), (unsigned)w, (unsigned)h);
-            pixels.resize((size_t)w * h * 4);
-            for (size_t i = 0; i < field.size(); ++i)
-                std::fill_n(&pixels[i * 4], 4, (unsigned char)(int)((1.0f - field[i]) * 255.0f));
-            xOffset -= mx;
-            yOff -= my;
-            width = w;
-            height = h;
-        } else {
-            pixels.resize((size_t)width * height * 4);
-            for (int i = 0; i < width * height; ++i)
-                std::fill_n(&pixels[(size_t)i * 4], 4, bitmap.buffer[i]);
-        }
+    if (!RenderedPixels(*slot, pixels, width, height, xOffset, yOff, xAdvance, yAdvance)) {
+        IwTraceChannel("RESOURCES", "glyph %d of %s comes in pixel mode %d, which is not drawn", codePoint,
+                       path.c_str(), (int)slot->bitmap.pixel_mode);
+        return false;
     }
+    glyph.codePoint = codePoint;
     glyph.xAdvance = (int16_t)xAdvance;
     glyph.yAdvance = (int16_t)yAdvance;
     glyph.xOffset = (int16_t)xOffset;
     glyph.width = (int16_t)width;
     glyph.height = (int16_t)height;
-    int finalYOffset = yOff;
     if (!pixels.empty()) {
         ImageData image(width, height, width * 4, TF_R8G8B8A8, pixels.data());
         RectT<int> out;
@@ -162,8 +147,197 @@ bool FontFT::FontFTInternal::LoadGlyph(MultiAtlas* atlas, int codePoint, Glyph& 
         glyph.texRect[3] = (float)out.height / ph;
         glyph.texture = page;
     }
-    glyph.yOffset = (int16_t)(finalYOffset + yOffset);
+    glyph.yOffset = (int16_t)(yOff + yOffset);
     return true;
+}
+
+// The rendered glyph as white RGBA premultiplied by coverage (colour glyphs
+// keep their colours, scaled to the pixel size); an empty or absent bitmap
+// gives no pixels and a size of 0. False for a bitmap we cannot read.
+bool FontFT::FontFTInternal::RenderedPixels(const FT_GlyphSlotRec_& slot, std::vector<unsigned char>& pixels,
+                                            int& width, int& height, int& xOffset, int& yOff, int& xAdvance,
+                                            int& yAdvance) {
+    const FT_Bitmap& bitmap = slot.bitmap;
+    width = height = 0;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+        std::vector<unsigned char> source;
+        if (!PackedColour(bitmap, source))
+            return false;
+        if (source.empty())
+            return true;
+        auto scaled = [this](int v) { return scaledMetric((float)v * scale + 0.5f); };
+        xAdvance = scaled(xAdvance);
+        yAdvance = scaled(yAdvance);
+        xOffset = scaled(xOffset);
+        yOff = scaled(yOff);
+        const int sourceWidth = (int)bitmap.width, sourceHeight = (int)bitmap.rows;
+        width = std::max(1, scaled(sourceWidth));
+        height = std::max(1, pixelSize);
+        pixels.assign((size_t)width * height * 4, 0);
+        LanczosResample(source.data(), sourceWidth, sourceHeight, pixels.data(), width, height, 3);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            std::swap(pixels[i], pixels[i + 2]);
+            for (int c = 0; c < 3; ++c)
+                pixels[i + c] = (unsigned char)(pixels[i + c] * pixels[i + 3] / 255);
+        }
+        return true;
+    }
+    std::vector<unsigned char> coverage;
+    if (!CoverageOf(bitmap, coverage, width, height))
+        return false;
+    if (coverage.empty())
+        return true;
+    if (sdf) {
+        DistanceField(coverage, pixels, width, height, xOffset, yOff);
+        return true;
+    }
+    pixels.resize(coverage.size() * 4);
+    for (size_t i = 0; i < coverage.size(); ++i)
+        std::fill_n(&pixels[i * 4], 4, coverage[i]);
+    return true;
+}
+
+// The coverage grown by a fifth on every side and turned into a distance
+// map, stored in every channel.
+void FontFT::FontFTInternal::DistanceField(const std::vector<unsigned char>& coverage,
+                                           std::vector<unsigned char>& pixels, int& width, int& height, int& xOffset,
+                                           int& yOff) const {
+    const int mx = (int)((float)width * 0.2f + 0.5f), my = (int)((float)height * 0.2f + 0.5f);
+    const int w = width + 2 * mx, h = height + 2 * my;
+    std::vector<float> field((size_t)w * h, 0.0f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            field[(size_t)(y + my) * w + x + mx] = coverage[(size_t)y * width + x] / 255.0f;
+    make_distance_mapd(field.data(), (unsigned)w, (unsigned)h);
+    pixels.resize((size_t)w * h * 4);
+    for (size_t i = 0; i < field.size(); ++i)
+        std::fill_n(&pixels[i * 4], 4, (unsigned char)(int)((1.0f - field[i]) * 255.0f));
+    xOffset -= mx;
+    yOff -= my;
+    width = w;
+    height = h;
+}
+
+namespace {
+
+// Where row `y` (0 at the top) of a bitmap starts, whatever its flow: a
+// negative pitch means the rows are stored bottom-up.
+const unsigned char* rowOf(const FT_Bitmap& bitmap, unsigned y) {
+    const ptrdiff_t pitch = bitmap.pitch;
+    const unsigned char* top = pitch < 0 ? bitmap.buffer - pitch * (ptrdiff_t)(bitmap.rows - 1) : bitmap.buffer;
+    return top + pitch * (ptrdiff_t)y;
+}
+
+// The bytes one row of the bitmap's pixels takes in its mode; 0 for a mode
+// we do not read.
+size_t rowBytes(const FT_Bitmap& bitmap) {
+    const size_t w = bitmap.width;
+    switch (bitmap.pixel_mode) {
+    case FT_PIXEL_MODE_MONO: return (w + 7) / 8;
+    case FT_PIXEL_MODE_GRAY2: return (w + 3) / 4;
+    case FT_PIXEL_MODE_GRAY4: return (w + 1) / 2;
+    case FT_PIXEL_MODE_GRAY:
+    case FT_PIXEL_MODE_LCD:
+    case FT_PIXEL_MODE_LCD_V: return w;
+    case FT_PIXEL_MODE_BGRA: return w * 4;
+    default: return 0;
+    }
+}
+
+// Sample x of a row of `bits`-bit samples packed from the high bits down,
+// stretched to 0..255.
+unsigned char packedSample(const unsigned char* row, unsigned x, unsigned bits) {
+    const unsigned perByte = 8 / bits, top = (1u << bits) - 1;
+    const unsigned shift = 8 - bits * (x % perByte + 1);
+    return (unsigned char)(((row[x / perByte] >> shift) & top) * 255 / top);
+}
+
+// Whether the bitmap has readable rows of pixels: a known mode, a buffer,
+// a size and a pitch that holds a row.
+bool readableRows(const FT_Bitmap& bitmap, bool& empty) {
+    const size_t needed = rowBytes(bitmap);
+    empty = !bitmap.buffer || bitmap.width == 0 || bitmap.rows == 0;
+    if (needed == 0 && bitmap.width > 0)
+        return false;
+    return empty || (size_t)std::abs(bitmap.pitch) >= needed;
+}
+
+} // namespace
+
+bool FontFT::FontFTInternal::CoverageOf(const FT_Bitmap& bitmap, std::vector<unsigned char>& coverage, int& width,
+                                        int& height) {
+    coverage.clear();
+    width = height = 0;
+    bool empty = false;
+    if (!readableRows(bitmap, empty))
+        return false;
+    const unsigned mode = bitmap.pixel_mode;
+    const unsigned w = mode == FT_PIXEL_MODE_LCD ? bitmap.width / 3 : bitmap.width;
+    const unsigned h = mode == FT_PIXEL_MODE_LCD_V ? bitmap.rows / 3 : bitmap.rows;
+    if (empty || w == 0 || h == 0)
+        return true;
+    const unsigned levels = bitmap.num_grays > 1 && bitmap.num_grays < 256 ? bitmap.num_grays : 256;
+    coverage.resize((size_t)w * h);
+    unsigned char* out = coverage.data();
+    for (unsigned y = 0; y < h; ++y) {
+        const unsigned char* row = rowOf(bitmap, mode == FT_PIXEL_MODE_LCD_V ? y * 3 : y);
+        for (unsigned x = 0; x < w; ++x, ++out) {
+            switch (mode) {
+            case FT_PIXEL_MODE_MONO: *out = packedSample(row, x, 1); break;
+            case FT_PIXEL_MODE_GRAY2: *out = packedSample(row, x, 2); break;
+            case FT_PIXEL_MODE_GRAY4: *out = packedSample(row, x, 4); break;
+            case FT_PIXEL_MODE_GRAY: *out = (unsigned char)std::min(255u, row[x] * 255u / (levels - 1)); break;
+            case FT_PIXEL_MODE_LCD: *out = (unsigned char)((row[3 * x] + row[3 * x + 1] + row[3 * x + 2]) / 3); break;
+            case FT_PIXEL_MODE_LCD_V:
+                *out = (unsigned char)((row[x] + rowOf(bitmap, y * 3 + 1)[x] + rowOf(bitmap, y * 3 + 2)[x]) / 3);
+                break;
+            default: *out = row[4 * x + 3]; break; // colour: its alpha
+            }
+        }
+    }
+    width = (int)w;
+    height = (int)h;
+    return true;
+}
+
+bool FontFT::FontFTInternal::PackedColour(const FT_Bitmap& bitmap, std::vector<unsigned char>& pixels) {
+    pixels.clear();
+    bool empty = false;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || !readableRows(bitmap, empty))
+        return false;
+    if (empty)
+        return true;
+    const size_t rowLength = (size_t)bitmap.width * 4;
+    pixels.resize(rowLength * bitmap.rows);
+    for (unsigned y = 0; y < bitmap.rows; ++y)
+        std::memcpy(&pixels[y * rowLength], rowOf(bitmap, y), rowLength);
+    return true;
+}
+
+int FontFT::FontFTInternal::GlyphSideLimit() const {
+    return std::min(kMaxGlyphSide, kGlyphSizeFactor * std::clamp(pixelSize, 1, kMaxGlyphSide) + kGlyphSideSlack);
+}
+
+bool FontFT::FontFTInternal::FitsSideLimit(const FT_GlyphSlotRec_& slot) const {
+    const long long limit = GlyphSideLimit();
+    if (slot.format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&slot.outline, &box);
+        const long long w = ((long long)box.xMax - box.xMin) / 64, h = ((long long)box.yMax - box.yMin) / 64;
+        return w <= limit && h <= limit;
+    }
+    if (slot.format != FT_GLYPH_FORMAT_BITMAP)
+        return true; // FreeType does not render it
+    if (slot.bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+        // Resampled to the pixel size: the strike and the result are bounded.
+        const double scaledWidth = (double)slot.bitmap.width * scale;
+        return slot.bitmap.width <= (unsigned)kMaxGlyphSide && slot.bitmap.rows <= (unsigned)kMaxGlyphSide &&
+               scaledWidth <= (double)limit;
+    }
+    // LCD bitmaps hold three samples a pixel across or down.
+    const long long across = slot.bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? 3 : 1;
+    const long long down = slot.bitmap.pixel_mode == FT_PIXEL_MODE_LCD_V ? 3 : 1;
+    return (long long)slot.bitmap.width <= limit * across && (long long)slot.bitmap.rows <= limit * down;
 }
 
 void FontFT::FontFTInternal::LanczosResample(const unsigned char* src, int sw, int sh, unsigned char* dst, int dw,
@@ -201,16 +375,48 @@ void FontFT::FontFTInternal::LanczosResample(const unsigned char* src, int sw, i
 // 5 pixels are clamped, so looking 6 pixels around each pixel is exact for
 // the stored range. Partly covered pixels place the edge inside the pixel
 // by their coverage.
+namespace {
+
+// Counts of inside pixels (coverage of at least a half) over every
+// rectangle from the top-left corner, so that any window is counted at once.
+class InsideCounts {
+public:
+    InsideCounts(const std::vector<float>& coverage, int w, int h) : stride(w + 1), sums((size_t)(w + 1) * (h + 1)) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                sums[index(x + 1, y + 1)] = (coverage[(size_t)y * w + x] >= 0.5f ? 1 : 0) + sums[index(x, y + 1)] +
+                                            sums[index(x + 1, y)] - sums[index(x, y)];
+    }
+    // Inside pixels in columns [x0, x1) of rows [y0, y1).
+    int In(int x0, int y0, int x1, int y1) const {
+        return sums[index(x1, y1)] - sums[index(x0, y1)] - sums[index(x1, y0)] + sums[index(x0, y0)];
+    }
+
+private:
+    size_t index(int x, int y) const { return (size_t)y * stride + x; }
+    int stride;
+    std::vector<int> sums;
+};
+
+} // namespace
+
 void FontFT::FontFTInternal::make_distance_mapd(float* data, unsigned width, unsigned height) {
     constexpr int kReach = 6;
     const int w = (int)width, h = (int)height;
     std::vector<float> coverage(data, data + (size_t)w * h);
+    const InsideCounts counts(coverage, w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float c = coverage[(size_t)y * w + x];
             const bool inside = c >= 0.5f;
             float nearest = (float)kReach;
-            for (int dy = -kReach; dy <= kReach; ++dy) {
+            // A window all on this pixel's side holds no edge: the search
+            // would find nothing, and most of a large glyph is such.
+            const int x0 = std::max(0, x - kReach), x1 = std::min(w, x + kReach + 1);
+            const int y0 = std::max(0, y - kReach), y1 = std::min(h, y + kReach + 1);
+            const int in = counts.In(x0, y0, x1, y1);
+            const bool oneSided = inside ? in == (x1 - x0) * (y1 - y0) : in == 0;
+            for (int dy = -kReach; dy <= kReach && !oneSided; ++dy) {
                 const int qy = y + dy;
                 if (qy < 0 || qy >= h)
                     continue;
@@ -240,8 +446,8 @@ void FontFT::takeMetricsFromFirst() {
     int h = 0;
     if (file.face && file.face->size)
         h = (int)(file.face->size->metrics.height / 64);
-    const int baseline = (int)(file.scale * (float)h);
-    const int line = (int)(file.scale * (float)baseline);
+    const int baseline = scaledMetric(file.scale * (float)h);
+    const int line = scaledMetric(file.scale * (float)baseline);
     Init(file.path.c_str(), file.pixelSize, baseline, line);
     sdf = file.sdf;
 }
@@ -275,7 +481,7 @@ int FontFT::GetKerning(int first, int second) const {
                            &kern) != 0 ||
             kern.x == 0)
             return 0;
-        return (int)((float)kern.x / 64.0f * file->scale);
+        return scaledMetric((float)kern.x / 64.0f * file->scale);
     }
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_Bitmap_;
+struct FT_GlyphSlotRec_;
 
 namespace Brask {
 
@@ -28,6 +30,20 @@ public:
         bool LoadGlyph(MultiAtlas* atlas, int codePoint, Glyph& glyph);
         bool HasCodePoint(int codePoint) const;
 
+        // The coverage of a rendered bitmap, one byte a pixel in packed rows
+        // of `width`, read through its pitch (negative for bottom-up rows)
+        // whatever its pixel mode: mono, grey of 2, 4 or 8 bits, LCD
+        // (horizontal or vertical thirds, averaged) or the alpha of colour.
+        // False for a mode we do not convert or a pitch too short for the
+        // width; a bitmap without pixels is empty coverage of size 0.
+        static bool CoverageOf(const FT_Bitmap_& bitmap, std::vector<unsigned char>& coverage, int& width,
+                               int& height);
+        // The rows of a colour (BGRA) bitmap packed top-down, four bytes a
+        // pixel; false when it is not one or its pitch is too short.
+        static bool PackedColour(const FT_Bitmap_& bitmap, std::vector<unsigned char>& pixels);
+        // The side a glyph image of this file may have; larger glyphs are
+        // refused before they are rendered, bounding the work one glyph costs.
+        int GlyphSideLimit() const;
         // Resamples an RGBA image with one Lanczos kernel of the summed offsets.
         static void LanczosResample(const unsigned char* src, int srcWidth, int srcHeight, unsigned char* dst,
                                     int dstWidth, int dstHeight, int a);
@@ -46,6 +62,13 @@ public:
         bool hasKerning = false;
 
     private:
+        // Whether the loaded glyph's image stays within GlyphSideLimit.
+        bool FitsSideLimit(const FT_GlyphSlotRec_& slot) const;
+        bool RenderedPixels(const FT_GlyphSlotRec_& slot, std::vector<unsigned char>& pixels, int& width,
+                            int& height, int& xOffset, int& yOffset, int& xAdvance, int& yAdvance);
+        void DistanceField(const std::vector<unsigned char>& coverage, std::vector<unsigned char>& pixels, int& width,
+                           int& height, int& xOffset, int& yOffset) const;
+
         std::vector<unsigned char> fileData; // lives as long as the face
     };
 

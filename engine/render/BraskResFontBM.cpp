@@ -14,6 +14,31 @@ int intAttribute(const Config& element, const char* key) {
     return element.IsMap() && element.HasScalar(key) ? element[key].AsInt() : 0;
 }
 
+// Every metric of a font fits a glyph's 16-bit fields: numbers outside
+// this range are refused before any arithmetic.
+constexpr int kLargestMetric = 32767;
+
+bool inRange(long long value, long long low = -kLargestMetric) { return value >= low && value <= kLargestMetric; }
+
+// A glyph's numbers, read and checked; false when one does not fit.
+bool readGlyph(const Config& c, int base, Glyph& glyph, int& x, int& y) {
+    x = intAttribute(c, "x");
+    y = intAttribute(c, "y");
+    const int width = intAttribute(c, "width"), height = intAttribute(c, "height");
+    const int xOffset = intAttribute(c, "xoffset"), xAdvance = intAttribute(c, "xadvance");
+    const long long yOffset = (long long)intAttribute(c, "yoffset") - base;
+    if (!inRange(x, 0) || !inRange(y, 0) || !inRange(width, 0) || !inRange(height, 0) || !inRange(xOffset) ||
+        !inRange(xAdvance) || !inRange(yOffset))
+        return false;
+    glyph.codePoint = intAttribute(c, "id");
+    glyph.width = (int16_t)width;
+    glyph.height = (int16_t)height;
+    glyph.xOffset = (int16_t)xOffset;
+    glyph.yOffset = (int16_t)yOffset;
+    glyph.xAdvance = (int16_t)xAdvance;
+    return true;
+}
+
 // One child element reads as a mapping, several as a sequence: both are a list.
 std::vector<const Config*> elements(const Config& parent, const char* key) {
     std::vector<const Config*> out;
@@ -81,6 +106,13 @@ void ResFontBM::_CreateFont(const char* path, bool, bool) {
     const int size = intAttribute(info, "size");
     const int lineHeight = intAttribute(common, "lineHeight");
     const int base = intAttribute(common, "base");
+    if (!inRange(size, 0) || !inRange(lineHeight, 0) || !inRange(base)) {
+        IwTraceChannel("RESOURCES", "bitmap font %s refused: size %d, line height %d or base %d out of range", path,
+                       size, lineHeight, base);
+        font = nullptr;
+        pages.clear();
+        return;
+    }
 
     ResourceManager* manager = ResourceManager::GetInstance();
     pages.clear();
@@ -98,34 +130,42 @@ void ResFontBM::_CreateFont(const char* path, bool, bool) {
     if (info.IsMap() && info.HasScalar("sdf") && info["sdf"].AsInt() == 1)
         font->SetSDF(true);
 
+    int refused = 0;
     for (const Config* c : elements(fontNode["chars"], "char")) {
         const int pageIndex = intAttribute(*c, "page");
         // A glyph on a page the description does not list has no image to show.
         if (pageIndex < 0 || pageIndex >= (int)pages.size() || !pages[pageIndex])
             continue;
+        Glyph glyph;
+        int x = 0, y = 0;
+        if (!readGlyph(*c, base, glyph, x, y)) {
+            ++refused;
+            continue;
+        }
         Texture* texture = pages[pageIndex]->GetTexture();
         const float w = texture ? (float)std::max(1, texture->getVirtualWidth()) : 1.0f;
         const float h = texture ? (float)std::max(1, texture->getVirtualHeight()) : 1.0f;
-        Glyph glyph;
-        glyph.codePoint = intAttribute(*c, "id");
         glyph.texture = texture;
-        glyph.texRect[0] = (float)intAttribute(*c, "x") / w;
-        glyph.texRect[1] = (float)intAttribute(*c, "y") / h;
-        glyph.texRect[2] = (float)intAttribute(*c, "width") / w;
-        glyph.texRect[3] = (float)intAttribute(*c, "height") / h;
-        glyph.width = (int16_t)intAttribute(*c, "width");
-        glyph.height = (int16_t)intAttribute(*c, "height");
-        glyph.xOffset = (int16_t)intAttribute(*c, "xoffset");
-        glyph.yOffset = (int16_t)(intAttribute(*c, "yoffset") - base);
-        glyph.xAdvance = (int16_t)intAttribute(*c, "xadvance");
+        glyph.texRect[0] = (float)x / w;
+        glyph.texRect[1] = (float)y / h;
+        glyph.texRect[2] = (float)glyph.width / w;
+        glyph.texRect[3] = (float)glyph.height / h;
         font->AddGlyph(glyph);
     }
 
     for (const Config* k : elements(fontNode["kernings"], "kerning")) {
         // A pair whose second character the font lacks has nothing to kern.
+        const int amount = intAttribute(*k, "amount");
+        if (!inRange(amount)) {
+            ++refused;
+            continue;
+        }
         if (Glyph* second = font->FindGlyphForEdit(intAttribute(*k, "second")))
-            second->kerning[intAttribute(*k, "first")] = intAttribute(*k, "amount");
+            second->kerning[intAttribute(*k, "first")] = amount;
     }
+    if (refused > 0)
+        IwTraceChannel("RESOURCES", "bitmap font %s: %d glyphs or kerning pairs with numbers out of range left out",
+                       path, refused);
 }
 
 } // namespace Brask

@@ -2,6 +2,7 @@
 
 #include "BraskBaseGame.h"
 #include "BraskConfigLoader.h"
+#include "BraskFile.h"
 #include "VURNCivilCard.h"
 #include "VURNMilitaryCard.h"
 #include "s3eDebug.h"
@@ -73,24 +74,40 @@ void DataLoader::LoadMilitaryFromYaml() {
         LoadMilitaryFromYaml(kMilitaryCardsPath);
 }
 
-bool DataLoader::LoadCivilsFromYaml(const char* path) {
-    Brask::Ptr<Brask::Config> tree = Brask::ConfigLoader::Load(path, "yaml", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
-    if (!tree || !tree->IsSeq()) {
-        IwTrace(CARDS, ("Civil card file %s is missing or not a list of cards", path ? path : ""));
-        return false;
+Brask::Ptr<Brask::Config> DataLoader::readCardList(const char* path, const char* kind) {
+    // Card files are stored in the binary form, named with ".v2" appended.
+    const std::string file = std::string(path ? path : "") + ".v2";
+    Brask::Ptr<Brask::Config> tree;
+    Brask::File reader;
+    if (!Brask::File::fileExists(file.c_str()))
+        loadError = file + ": the file is missing";
+    else if (!reader.open(file.c_str(), "rb", true))
+        loadError = file + ": the file cannot be opened";
+    else if (!(tree = Brask::ConfigLoader::Load(path, "yaml", Brask::Config::COMPRESSION_ZLIB_TWOFISH)))
+        loadError = file + ": the file is damaged or cut short";
+    else if (!tree->IsSeq())
+        loadError = file + ": the file holds no list of cards";
+    else
+        loadError.clear();
+    if (!loadError.empty()) {
+        IwTrace(CARDS, ("%s card catalogue unreadable: %s", kind, loadError.c_str()));
+        return nullptr;
     }
-    AddCivilsFromConfig(*tree);
-    return true;
+    return tree;
+}
+
+bool DataLoader::LoadCivilsFromYaml(const char* path) {
+    Brask::Ptr<Brask::Config> tree = readCardList(path, "Civil");
+    if (tree)
+        AddCivilsFromConfig(*tree);
+    return tree != nullptr;
 }
 
 bool DataLoader::LoadMilitaryFromYaml(const char* path) {
-    Brask::Ptr<Brask::Config> tree = Brask::ConfigLoader::Load(path, "yaml", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
-    if (!tree || !tree->IsSeq()) {
-        IwTrace(CARDS, ("Military card file %s is missing or not a list of cards", path ? path : ""));
-        return false;
-    }
-    AddMilitaryFromConfig(*tree);
-    return true;
+    Brask::Ptr<Brask::Config> tree = readCardList(path, "Military");
+    if (tree)
+        AddMilitaryFromConfig(*tree);
+    return tree != nullptr;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
 
+#include <string>
 #include <vector>
 
 namespace VURN {
@@ -33,9 +34,13 @@ public:
     void LoadCivilsFromYaml();
     void LoadMilitaryFromYaml();
     // Read one card file (".v2" appended) and append its definitions;
-    // false when the file is missing or not a sequence.
+    // false when the file is missing, unreadable, damaged or not a
+    // sequence, with the file's name and the reason in GetLoadError.
     bool LoadCivilsFromYaml(const char* path);
     bool LoadMilitaryFromYaml(const char* path);
+    // Why the last card file read failed ("rom://Cards/CivilCards.v2: the
+    // file is missing"); empty after a read that succeeded.
+    const std::string& GetLoadError() const { return loadError; }
     // The same from a tree already read.
     void AddCivilsFromConfig(const Brask::Config& items);
     void AddMilitaryFromConfig(const Brask::Config& items);
@@ -71,8 +76,12 @@ private:
     template <typename Match>
     Civil* findCivil(Match match) const;
 
+    // The card list of one file, or null with the reason in loadError.
+    Brask::Ptr<Brask::Config> readCardList(const char* path, const char* kind);
+
     std::vector<Brask::Ptr<Civil>> civils;
     std::vector<Brask::Ptr<Military>> militaries;
+    std::string loadError;
 };
 
 } // namespace VURN

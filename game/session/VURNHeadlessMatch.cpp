@@ -5,7 +5,9 @@
 
 #include "BraskAnimTimeline.h"
 #include "BraskConfig.h"
+#include "BraskFile.h"
 #include "BraskStringManager.h"
+#include "BraskUtilsData.h"
 #include "BraskVirtualScreen.h"
 #include "QORProfiles.h"
 #include "VURNAI.h"
@@ -123,6 +125,15 @@ GameSession* HeadlessMatch::Session() const {
     return world && world->game ? world->game->GetVURNGameSession().get() : nullptr;
 }
 
+bool HeadlessMatch::CanWriteSaves(const std::string& savePath) {
+    const std::string probe = savePath + ".write-probe";
+    Brask::Utils::CreateDirectories(probe.c_str());
+    const bool written = Brask::File::saveAtomically(probe.c_str(), "probe", 5);
+    if (written)
+        Brask::File::fileDelete(probe.c_str());
+    return written;
+}
+
 HeadlessMatch::Result HeadlessMatch::Play() { return RunGame(std::string()); }
 
 HeadlessMatch::Result HeadlessMatch::Replay(const ReplaySource& source) {
@@ -141,6 +152,7 @@ HeadlessMatch::Result HeadlessMatch::RunGame(const std::string& saveName) {
     result.seed = options.seed;
     const auto start = std::chrono::steady_clock::now();
     bool ready = BuildWorld(result);
+    result.savesOff = !CanWriteSaves(options.savePath);
     if (ready && saveName.empty()) {
         ready = StartNewGame(result);
     } else if (ready && (!world->game->LoadGameFromFile(saveName.c_str()) || !Session())) {
@@ -192,7 +204,7 @@ bool HeadlessMatch::BuildWorld(Result& result) {
         return true;
     world->loader = new DataLoader();
     if (!world->loader->LoadCivilsFromYaml(kCivilCardsPath) || !world->loader->LoadMilitaryFromYaml(kMilitaryCardsPath)) {
-        result.error = "the card catalogue could not be read from rom://Cards";
+        result.error = "the card catalogue could not be read: " + world->loader->GetLoadError();
         return false;
     }
     DataLoader::_instance = world->loader.get();
@@ -390,6 +402,8 @@ void HeadlessMatch::Collect(Result& result) {
     result.saveName = name.c_str();
     if (session->SaveSessionToFile(name))
         result.eventLog = readFile(session->GetEventSaver().GetEventsFilePath(name));
+    else
+        result.savesOff = true;
 }
 
 void HeadlessMatch::EndSession() {

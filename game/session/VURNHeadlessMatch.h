@@ -117,6 +117,8 @@ public:
         // The number of events in the log when the game was saved and loaded
         // back; 0 for none.
         int reloadedAfterEvent = 0;
+        // The save folder could not be written: nothing of the game was saved.
+        bool savesOff = false;
         // The statistics log as text.
         std::string statsLog;
         // The save name of the game's files under the save folder, and the
@@ -144,6 +146,10 @@ public:
 
     // "finished", "stalled", "runaway" or "failed".
     static const char* OutcomeName(Outcome outcome);
+
+    // Whether files can be written in the save folder (made when missing):
+    // a probe file is written there and deleted. Needs the file module.
+    static bool CanWriteSaves(const std::string& savePath);
 
 private:
     struct World;

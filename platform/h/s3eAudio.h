@@ -90,6 +90,12 @@ void s3eAudioSuspend();
 void s3eAudioDoResume();
 void s3eAudioRequestPriority(int32 priority);
 
+// Opens the default OpenAL output device and returns it (an ALCdevice*;
+// the caller closes it), or null when the machine has none: then standard
+// error gets one line per process saying that sound is off, in place of the
+// sound libraries' own error lines. Any thread.
+void* s3eAudioOpenOutputDevice();
+
 // From the back end (any thread): a track ended or was stopped.
 void s3eAudioDidStop(int32 channel);
 

@@ -55,9 +55,9 @@ inline bool WriteRgbaPng(const std::string& path, int width, int height, const s
     return WritePng(path, width, height, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba);
 }
 
-// A baseline JPEG of 3 (RGB) or 1 (grey) components.
+// A baseline (or progressive) JPEG of 3 (RGB) or 1 (grey) components.
 inline bool WriteJpeg(const std::string& path, int width, int height, int components,
-                      const std::vector<uint8_t>& samples, int quality = 95) {
+                      const std::vector<uint8_t>& samples, int quality = 95, bool progressive = false) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
@@ -72,6 +72,8 @@ inline bool WriteJpeg(const std::string& path, int width, int height, int compon
     cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<uint8_t*>(samples.data()) + size_t(cinfo.next_scanline) * size_t(width * components);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <zlib.h>
+
 using namespace Brask;
 using namespace ImageFixtures;
 
@@ -207,6 +209,83 @@ TEST_F(ImageLoaderTest, TruncatedAndCorruptFilesFailCleanly) {
             loader.Deinit();
         }
     }
+}
+
+// The image's declared size, rewritten in the header (the data stays that
+// of the small image).
+std::string withDeclaredJpegSize(std::string jpg, uint16_t width, uint16_t height) {
+    const size_t frame = jpg.find("\xFF\xC0"); // baseline frame: length, precision, height, width
+    jpg[frame + 5] = char(height >> 8);
+    jpg[frame + 6] = char(height & 0xFF);
+    jpg[frame + 7] = char(width >> 8);
+    jpg[frame + 8] = char(width & 0xFF);
+    return jpg;
+}
+
+std::string withDeclaredPngSize(std::string png, uint32_t width, uint32_t height) {
+    // Signature (8), then IHDR: length (4), "IHDR", width, height, ..., CRC.
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(width >> (24 - 8 * i));
+        png[20 + i] = char(height >> (24 - 8 * i));
+    }
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST_F(ImageLoaderTest, ImagesOfTooManyPixelsAreRefusedBeforeDecoding) {
+    ASSERT_TRUE(WriteJpeg(romFile("small.jpg"), 8, 8, 3, Gradient(8, 8, 3)));
+    ASSERT_TRUE(WriteRgbaPng(romFile("small.png"), 8, 8, Gradient(8, 8, 4)));
+    const std::string jpg = readHost("rom/small.jpg"), png = readHost("rom/small.png");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool refused;
+    } cases[] = {
+        {"huge.jpg", withDeclaredJpegSize(jpg, 60000, 60000), true},
+        {"tall.jpg", withDeclaredJpegSize(jpg, 4096, 4097), true},
+        {"limit.jpg", withDeclaredJpegSize(jpg, 4096, 4096), false},
+        {"huge.png", withDeclaredPngSize(png, 60000, 60000), true},
+        {"wide.png", withDeclaredPngSize(png, 40000, 1000), true},
+        {"limit.png", withDeclaredPngSize(png, 4096, 4096), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeHost(std::string("rom/") + c.name, c.bytes);
+        ImageLoader loader;
+        const bool opened = loader.Init((std::string("rom://") + c.name).c_str(), 16, false);
+        EXPECT_EQ(opened, !c.refused);
+        if (c.refused) {
+            ASSERT_NE(loader.message, nullptr);
+            EXPECT_STREQ(loader.message, ImageLoader::kTooLarge);
+            EXPECT_EQ(loader.width, 0);
+        }
+    }
+}
+
+TEST_F(ImageLoaderTest, AProgressiveJpegOfThousandsOfScansFails) {
+    ASSERT_TRUE(WriteJpeg(romFile("progressive.jpg"), 16, 16, 3, Gradient(16, 16, 3), 90, true));
+    const std::string jpg = readHost("rom/progressive.jpg");
+    // Its last scan (a refinement, from its marker to the end marker)
+    // repeated: libjpeg alone only warns about such a file.
+    const size_t last = jpg.rfind("\xFF\xDA");
+    const size_t end = jpg.rfind("\xFF\xD9");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_EQ(end, jpg.size() - 2);
+    std::string repeated = jpg.substr(0, end);
+    const std::string scan = jpg.substr(last, end - last);
+    for (int i = 0; i < 3000; ++i)
+        repeated += scan;
+    repeated += "\xFF\xD9";
+    writeHost("rom/scans.jpg", repeated);
+
+    ImageLoader plain;
+    EXPECT_EQ(decodeAll(plain, "rom://progressive.jpg").size(), 16u * 16u * 4u);
+    ImageLoader loader;
+    EXPECT_FALSE(loader.Init("rom://scans.jpg", -1, false));
+    ASSERT_NE(loader.message, nullptr);
+    EXPECT_STREQ(loader.message, ImageLoader::kTooManyScans);
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstring>
+
 using namespace Brask;
 
 namespace {
@@ -43,6 +48,80 @@ protected:
     std::vector<Ptr<Resource>> resources;
     ResFontBM* bmResource = nullptr;
 };
+
+// A font of fixed bitmaps (1 bit a pixel) with the given characters: each
+// a name, a code point, an advance, a box and its rows in hexadecimal (no
+// rows: a glyph without pixels).
+struct BitmapChar {
+    const char* name;
+    int code, advance, width, height;
+    std::vector<const char*> rows;
+};
+
+std::string bitmapFontFile(const std::vector<BitmapChar>& chars) {
+    std::string text = "STARTFONT 2.1\nFONT -test-fixed-medium-r-normal--8-80-75-75-c-60-iso10646-1\n"
+                       "SIZE 8 75 75\nFONTBOUNDINGBOX 13 8 0 -1\nSTARTPROPERTIES 2\nFONT_ASCENT 7\n"
+                       "FONT_DESCENT 1\nENDPROPERTIES\nCHARS " +
+                       std::to_string(chars.size()) + "\n";
+    for (const BitmapChar& c : chars) {
+        text += std::string("STARTCHAR ") + c.name + "\nENCODING " + std::to_string(c.code) + "\nSWIDTH 750 0\n" +
+                "DWIDTH " + std::to_string(c.advance) + " 0\nBBX " + std::to_string(c.width) + " " +
+                std::to_string(c.height) + " 0 0\n";
+        if (!c.rows.empty()) {
+            text += "BITMAP\n";
+            for (const char* row : c.rows)
+                text += std::string(row) + "\n";
+        }
+        text += "ENDCHAR\n";
+    }
+    return text + "ENDFONT\n";
+}
+
+// A hand-made FreeType bitmap over storage of its own.
+struct TestBitmap {
+    std::vector<unsigned char> bytes;
+    FT_Bitmap bitmap{};
+};
+
+// `pattern` (0 or 255 a pixel, rows of `width`) in the pixel mode, with
+// rows `pitch` bytes apart (negative: stored bottom-up) and the padding
+// filled with junk.
+TestBitmap encode(const std::vector<unsigned char>& pattern, unsigned width, unsigned char mode, int pitch) {
+    const unsigned rows = (unsigned)pattern.size() / width;
+    const unsigned stored = mode == FT_PIXEL_MODE_LCD_V ? rows * 3 : rows;
+    TestBitmap out;
+    out.bytes.assign((size_t)std::abs(pitch) * stored, 0xA5);
+    for (unsigned y = 0; y < stored; ++y) {
+        const unsigned memoryRow = pitch < 0 ? stored - 1 - y : y;
+        unsigned char* row = &out.bytes[(size_t)memoryRow * std::abs(pitch)];
+        const unsigned patternRow = mode == FT_PIXEL_MODE_LCD_V ? y / 3 : y;
+        for (unsigned x = 0; x < width; ++x) {
+            const unsigned char v = pattern[patternRow * width + x];
+            const bool on = v != 0;
+            switch (mode) {
+            case FT_PIXEL_MODE_MONO:
+                row[x / 8] = (unsigned char)((x % 8 == 0 ? 0 : row[x / 8]) | (on ? 0x80 >> (x % 8) : 0));
+                break;
+            case FT_PIXEL_MODE_GRAY2:
+                row[x / 4] = (unsigned char)((x % 4 == 0 ? 0 : row[x / 4]) | (on ? 3 << (6 - 2 * (x % 4)) : 0));
+                break;
+            case FT_PIXEL_MODE_GRAY4:
+                row[x / 2] = (unsigned char)((x % 2 == 0 ? 0 : row[x / 2]) | (on ? 15 << (4 - 4 * (x % 2)) : 0));
+                break;
+            case FT_PIXEL_MODE_LCD: std::memset(&row[3 * x], v, 3); break;
+            case FT_PIXEL_MODE_BGRA: std::memset(&row[4 * x], v, 4); break;
+            default: row[x] = v; break;
+            }
+        }
+    }
+    out.bitmap.rows = stored;
+    out.bitmap.width = mode == FT_PIXEL_MODE_LCD ? width * 3 : width;
+    out.bitmap.pitch = pitch;
+    out.bitmap.buffer = out.bytes.data();
+    out.bitmap.num_grays = 256;
+    out.bitmap.pixel_mode = mode;
+    return out;
+}
 
 const char* const kTwoPages = "<pages><page id=\"0\" file=\"a.png\"/><page id=\"1\" file=\"b.png\"/></pages>";
 
@@ -97,6 +176,40 @@ TEST_F(FontTest, BitmapFontWithAnUnreadableDescriptionHasNoFont) {
     Ptr<ResFontBM> resource = ResFontBM::Create("ram://bad.fnt");
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource->GetFont(nullptr, 0), nullptr);
+}
+
+TEST_F(FontTest, BitmapFontNumbersOutsideAFontsRangeAreRefused) {
+    // Font-wide numbers out of range refuse the font.
+    for (const char* common : {"<info size=\"2147483647\"/><common lineHeight=\"10\" base=\"0\"/>",
+                               "<info size=\"8\"/><common lineHeight=\"-2147483647\" base=\"0\"/>",
+                               "<info size=\"8\"/><common lineHeight=\"10\" base=\"-2147483648\"/>"}) {
+        SCOPED_TRACE(common);
+        writeHost("ram/far.fnt", std::string("<font>") + common +
+                                     "<pages><page id=\"0\" file=\"a.png\"/></pages>" +
+                                     chars("<char id=\"65\" width=\"5\" page=\"0\"/>") + "</font>");
+        Ptr<ResFontBM> resource = ResFontBM::Create("ram://far.fnt");
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(resource->GetFont(nullptr, 0), nullptr);
+    }
+    // A glyph or kerning pair with a number out of range is left out; the
+    // rest of the font stays.
+    FontSimple* font = bitmapFont(
+        "<pages><page id=\"0\" file=\"a.png\"/></pages>" +
+        chars("<char id=\"65\" width=\"5\" height=\"7\" yoffset=\"2\" xadvance=\"6\" page=\"0\"/>"
+              "<char id=\"66\" width=\"5\" yoffset=\"-2147483648\" xadvance=\"6\" page=\"0\"/>"
+              "<char id=\"67\" width=\"5\" xadvance=\"40000\" page=\"0\"/>"
+              "<char id=\"68\" width=\"-1\" page=\"0\"/>"
+              "<char id=\"69\" x=\"70000\" width=\"5\" page=\"0\"/>") +
+        "<kernings><kerning first=\"66\" second=\"65\" amount=\"1000000000\"/>"
+        "<kerning first=\"67\" second=\"65\" amount=\"-2\"/></kernings>");
+    ASSERT_NE(font, nullptr);
+    const Glyph* a = font->GetGlyph('A');
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->yOffset, 2 - 30);
+    EXPECT_EQ(a->kerning.count('B'), 0u);
+    EXPECT_EQ(a->kerning.at('C'), -2);
+    for (int refused : {'B', 'C', 'D', 'E'})
+        EXPECT_EQ(font->FindGlyph(refused), nullptr) << (char)refused;
 }
 
 TEST_F(FontTest, OutlineGlyphsKernBothWaysButNeverWithThemselves) {
@@ -167,6 +280,7 @@ TEST_F(FontTest, DistanceFieldGlyphsGrowByAMarginAndFallFromInsideToOutside) {
     FontFT::FontFTInternal::make_distance_mapd(map.data(), 9, 9);
     EXPECT_LT(map[4 * 9 + 4], 0.5f);  // inside
     EXPECT_GT(map[4 * 9 + 5], 0.5f);  // just outside
+    EXPECT_FLOAT_EQ(map[4 * 9 + 8], 0.9f); // four pixels out: found by the search
     EXPECT_FLOAT_EQ(map[0], 1.0f); // five or more pixels outside: clamped
 }
 
@@ -188,4 +302,93 @@ TEST_F(FontTest, TheBuildsNumbersFontHasItsDigitsAndSigns) {
     // Digits share one advance, so numbers line up in columns.
     EXPECT_EQ(font->GetGlyph('1')->xAdvance, font->GetGlyph('8')->xAdvance);
     EXPECT_EQ(font->GetGlyph('A'), nullptr);
+}
+
+TEST_F(FontTest, GlyphBitmapsOfEveryPixelModeAndPitchGiveTheCoverageOfTheirByteForm) {
+    const unsigned width = 10;
+    const std::vector<unsigned char> pattern = {
+        255, 0, 255, 255, 0, 0, 255, 0, 255, 255, //
+        0, 255, 0, 0, 255, 255, 0, 255, 0, 255,   //
+        255, 255, 255, 0, 0, 0, 0, 0, 0, 255,     //
+    };
+    struct Case {
+        const char* name;
+        unsigned char mode;
+        int pitch;
+    };
+    const Case cases[] = {
+        {"8-bit, packed", FT_PIXEL_MODE_GRAY, 10},
+        {"8-bit, padded rows", FT_PIXEL_MODE_GRAY, 16},
+        {"8-bit, bottom-up rows", FT_PIXEL_MODE_GRAY, -16},
+        {"1-bit", FT_PIXEL_MODE_MONO, 2},
+        {"1-bit, padded rows", FT_PIXEL_MODE_MONO, 4},
+        {"1-bit, bottom-up rows", FT_PIXEL_MODE_MONO, -4},
+        {"2-bit", FT_PIXEL_MODE_GRAY2, 3},
+        {"4-bit", FT_PIXEL_MODE_GRAY4, 8},
+        {"LCD thirds across", FT_PIXEL_MODE_LCD, 32},
+        {"LCD thirds down", FT_PIXEL_MODE_LCD_V, 12},
+        {"colour, its alpha", FT_PIXEL_MODE_BGRA, -40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBitmap input = encode(pattern, width, c.mode, c.pitch);
+        std::vector<unsigned char> coverage;
+        int w = 0, h = 0;
+        ASSERT_TRUE(FontFT::FontFTInternal::CoverageOf(input.bitmap, coverage, w, h));
+        EXPECT_EQ(w, 10);
+        EXPECT_EQ(h, 3);
+        EXPECT_EQ(coverage, pattern);
+    }
+
+    // A colour bitmap packs its rows top-down whatever its pitch.
+    TestBitmap colour = encode(pattern, width, FT_PIXEL_MODE_BGRA, -48);
+    std::vector<unsigned char> packed;
+    ASSERT_TRUE(FontFT::FontFTInternal::PackedColour(colour.bitmap, packed));
+    ASSERT_EQ(packed.size(), pattern.size() * 4);
+    for (size_t i = 0; i < pattern.size(); ++i)
+        EXPECT_EQ(packed[i * 4 + 3], pattern[i]) << i;
+
+    // Refused: a mode we do not read, rows shorter than their pixels. No
+    // buffer at all is an empty glyph.
+    std::vector<unsigned char> coverage;
+    int w = -1, h = -1;
+    TestBitmap unknown = encode(pattern, width, FT_PIXEL_MODE_GRAY, 10);
+    unknown.bitmap.pixel_mode = FT_PIXEL_MODE_NONE;
+    EXPECT_FALSE(FontFT::FontFTInternal::CoverageOf(unknown.bitmap, coverage, w, h));
+    TestBitmap shortRows = encode(pattern, width, FT_PIXEL_MODE_MONO, 2);
+    shortRows.bitmap.pitch = 1;
+    EXPECT_FALSE(FontFT::FontFTInternal::CoverageOf(shortRows.bitmap, coverage, w, h));
+    EXPECT_FALSE(FontFT::FontFTInternal::PackedColour(shortRows.bitmap, packed)); // not colour
+    TestBitmap none = encode(pattern, width, FT_PIXEL_MODE_MONO, 2);
+    none.bitmap.buffer = nullptr;
+    none.bitmap.pitch = 0;
+    EXPECT_TRUE(FontFT::FontFTInternal::CoverageOf(none.bitmap, coverage, w, h));
+    EXPECT_TRUE(coverage.empty());
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+}
+
+TEST_F(FontTest, FixedBitmapFontsDrawTheirOneBitGlyphsAndGlyphsWithoutPixelsKeepTheirAdvance) {
+    // 'B' spans two bytes a row; 'A' has a box but no pixels; 'W' is far
+    // wider than an 8-pixel font may draw a glyph.
+    writeHost("ram/fixed.bdf",
+              bitmapFontFile({{"B", 'B', 14, 13, 7, {"F008", "8800", "8800", "F000", "8800", "8800", "F000"}},
+                              {"A", 'A', 6, 5, 7, {}},
+                              {"W", 'W', 9, 200, 1, {std::string(50, 'F').c_str()}}}));
+    for (bool sdf : {false, true}) {
+        SCOPED_TRACE(sdf ? "distance field" : "coverage");
+        FontFT* font = outlineFont(sdf)->AddFont("ram://fixed.bdf", 8, 0)->GetFont();
+        const Glyph* b = font->GetGlyph('B');
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->texture, nullptr);
+        EXPECT_EQ(b->xAdvance, 14);
+        const int margin = sdf ? 2 * (int)(13 * 0.2f + 0.5f) : 0;
+        EXPECT_EQ(b->width, 13 + margin);
+        const Glyph* a = font->GetGlyph('A');
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->texture, nullptr);
+        EXPECT_EQ(a->xAdvance, 6);
+        EXPECT_EQ(a->width, 0);
+        EXPECT_EQ(font->GetGlyph('W'), nullptr);
+    }
 }

@@ -4,4 +4,6 @@
 add_dependencies(${suite_target} rom_data font_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG JPEG::JPEG OpenGL::GL PkgConfig::SDL2)
+# The font tests hand FreeType bitmaps of every pixel mode to the converter.
+target_link_libraries(${suite_target} PRIVATE PkgConfig::FREETYPE)
 add_dependencies(${suite_target} particle_data)

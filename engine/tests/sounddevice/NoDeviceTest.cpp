@@ -1,5 +1,6 @@
-// A machine without an audio device: OpenAL Soft is given a driver name it
-// does not know (before its first use in this process), so no device opens.
+// A machine without an audio device: OpenAL Soft is sent (before its first
+// use in this process) to an ALSA card that does not exist, so no device
+// opens.
 #include <gtest/gtest.h>
 
 #include "BraskResSound.h"
@@ -8,11 +9,27 @@
 #include "SoundSynth.h"
 
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 TEST(NoSoundDevice, TheSystemStaysSilent) {
-    ASSERT_EQ(setenv("ALSOFT_DRIVERS", "no-such-driver", 1), 0);
+    const std::string conf =
+        (std::filesystem::temp_directory_path() / ("vurn-nodevice-" + std::to_string(getpid()) + ".conf")).string();
+    std::ofstream(conf) << "[alsa]\ndevice = hw:CARD=NoSuchCard\n";
+    ASSERT_EQ(setenv("ALSOFT_DRIVERS", "alsa", 1), 0);
+    ASSERT_EQ(setenv("ALSOFT_CONF", conf.c_str(), 1), 0);
+    // ALSA and OpenAL Soft would each print their errors, for every try:
+    // one line says it instead.
+    testing::internal::CaptureStderr();
     Brask::SoundSystem system;
     system.Init(16);
+    Brask::SoundSystem again;
+    again.Init(16);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no audio output device: sound is off\n");
+    std::remove(conf.c_str());
     EXPECT_FALSE(system.IsAvailable());
     EXPECT_EQ(system.GetChannelCount(), 0);
     EXPECT_EQ(system.GetFreeChannelsNum(), 0);

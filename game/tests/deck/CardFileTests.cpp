@@ -60,19 +60,42 @@ TEST_F(CardFileTest, LoadsBothFilesOnceAndSkipsCrossedOutItems) {
     EXPECT_EQ(loader->GetMilitaries().size(), 19u);
 }
 
-TEST_F(CardFileTest, MissingOrMalformedFilesLoadNothing) {
+TEST_F(CardFileTest, MissingOrMalformedFilesLoadNothingAndSayWhy) {
+    Brask::String whole, notAList;
+    ASSERT_TRUE(VURNTest::YamlTree("[{id: X}, {id: Y}]")->SaveAsBinaryString(whole, Brask::Config::COMPRESSION_ZLIB_TWOFISH));
+    ASSERT_TRUE(VURNTest::YamlTree("{id: X}")->SaveAsBinaryString(notAList, Brask::Config::COMPRESSION_ZLIB_TWOFISH));
+    struct Case {
+        const char* name;
+        std::string bytes; // empty: no file
+        const char* reason;
+    } cases[] = {
+        {"missing", "", "the file is missing"},
+        {"not packed", "not a packed tree", "the file is damaged or cut short"},
+        {"cut short", std::string(whole.c_str(), (size_t)whole.getLength() / 2), "the file is damaged or cut short"},
+        {"not a list", std::string(notAList.c_str(), (size_t)notAList.getLength()), "the file holds no list of cards"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* file : {"civilcards.v2", "militarycards.v2"}) {
+            std::filesystem::remove(root / "rom" / "cards" / file);
+            if (!c.bytes.empty())
+                std::ofstream(root / "rom" / "cards" / file, std::ios::binary) << c.bytes;
+        }
+        Brask::Ptr<VURN::DataLoader> loader(new VURN::DataLoader());
+        EXPECT_FALSE(loader->LoadCivilsFromYaml("rom://Cards/CivilCards"));
+        EXPECT_EQ(loader->GetLoadError(), std::string("rom://Cards/CivilCards.v2: ") + c.reason);
+        EXPECT_FALSE(loader->LoadMilitaryFromYaml("rom://Cards/MilitaryCards"));
+        EXPECT_EQ(loader->GetLoadError(), std::string("rom://Cards/MilitaryCards.v2: ") + c.reason);
+        EXPECT_TRUE(loader->GetCivils().empty());
+        EXPECT_TRUE(loader->GetMilitaries().empty());
+    }
+    // A good read clears the reason.
+    std::ofstream(root / "rom" / "cards" / "civilcards.v2", std::ios::binary).write(whole.c_str(), whole.getLength());
     Brask::Ptr<VURN::DataLoader> loader(new VURN::DataLoader());
-    EXPECT_FALSE(loader->LoadCivilsFromYaml("rom://Cards/CivilCards"));
-    std::ofstream(root / "rom" / "cards" / "militarycards.v2", std::ios::binary) << "not a packed tree";
     EXPECT_FALSE(loader->LoadMilitaryFromYaml("rom://Cards/MilitaryCards"));
-    EXPECT_TRUE(loader->GetCivils().empty());
-    EXPECT_TRUE(loader->GetMilitaries().empty());
-    // A tree that is not a list of cards.
-    Brask::String packed;
-    ASSERT_TRUE(VURNTest::YamlTree("{id: X}")->SaveAsBinaryString(packed, Brask::Config::COMPRESSION_ZLIB_TWOFISH));
-    std::ofstream(root / "rom" / "cards" / "civilcards.v2", std::ios::binary).write(packed.c_str(), packed.getLength());
-    EXPECT_FALSE(loader->LoadCivilsFromYaml("rom://Cards/CivilCards"));
-    EXPECT_TRUE(loader->GetCivils().empty());
+    EXPECT_TRUE(loader->LoadCivilsFromYaml("rom://Cards/CivilCards"));
+    EXPECT_EQ(loader->GetLoadError(), "");
+    EXPECT_EQ(loader->GetCivils().size(), 2u);
 }
 
 } // namespace

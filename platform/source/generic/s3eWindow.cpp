@@ -4,6 +4,9 @@
 
 #include <strings.h>
 
+#include <string>
+
+#include "s3eConfig.h"
 #include "s3eDevice_internal.h"
 #include "s3eSurface.h"
 #include "s3eWindow_internal.h"
@@ -118,6 +121,20 @@ s3eResult s3eCreateWindowDefault() {
     return s3eCreateWindowAtDisplay(g_Window.configuredWidth, g_Window.configuredHeight, 0, -1);
 }
 
+namespace {
+
+// The window's title from the settings: "WinTitle", else "SysAppCaption";
+// empty when neither is set.
+std::string configuredTitle() {
+    char title[S3E_CONFIG_STRING_MAX] = {};
+    if (s3eConfigGetStringS3E("WinTitle", title) == S3E_RESULT_SUCCESS ||
+        s3eConfigGetStringS3E("SysAppCaption", title) == S3E_RESULT_SUCCESS)
+        return title;
+    return std::string();
+}
+
+}  // namespace
+
 s3eResult s3eCreateWindow(int32 width, int32 height) {
     return s3eCreateWindowAtDisplay(width, height, 0, -1);
 }
@@ -147,9 +164,10 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
     // The OpenGL renderer needs an OpenGL window; a video driver without
     // OpenGL (the headless dummy driver) gets a plain one and the surface
     // then runs without drawing.
-    SDL_Window* window = SDL_CreateWindow(nullptr, position, position, width, height, flags | SDL_WINDOW_OPENGL);
+    const std::string title = configuredTitle();
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), position, position, width, height, flags | SDL_WINDOW_OPENGL);
     if (!window) {
-        window = SDL_CreateWindow(nullptr, position, position, width, height, flags);
+        window = SDL_CreateWindow(title.c_str(), position, position, width, height, flags);
     }
     if (!window) {
         IwDebugErrorShow("Failed to create SDL window %d x %d (flags: %d): %s", width, height, int(flags),

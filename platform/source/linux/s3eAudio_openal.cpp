@@ -268,7 +268,7 @@ float gainOf(int32 volume) {
 }  // namespace
 
 s3eResult s3eAudioInit_platform() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = static_cast<ALCdevice*>(s3eAudioOpenOutputDevice());
     if (!device) {
         IwTrace(AUDIO, ("no audio output device"));
         return S3E_RESULT_ERROR;

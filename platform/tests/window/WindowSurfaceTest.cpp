@@ -107,6 +107,24 @@ TEST_F(WindowSurfaceTest, OrientationLockFromTheSettings) {
     EXPECT_NE(std::string::npos, test::assertions()[0].find("unknown screen orientation: Sideways"));
 }
 
+TEST_F(WindowSurfaceTest, TheWindowIsTitledFromTheSettings) {
+    // Each step adds a setting: "WinTitle" wins over "SysAppCaption".
+    struct Step {
+        const char* key;
+        const char* value;
+        const char* title;
+    } steps[] = {{nullptr, nullptr, ""}, {"SysAppCaption", "Caption", "Caption"}, {"WinTitle", "VURN", "VURN"}};
+    s3eWindowReadConfig();
+    for (const Step& step : steps) {
+        if (step.key) {
+            setting(step.key, step.value);
+        }
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindowDefault());
+        EXPECT_STREQ(step.title, SDL_GetWindowTitle(s3eGetSDLWindow())) << (step.key ? step.key : "no setting");
+        s3eDestroyWindow();
+    }
+}
+
 TEST_F(WindowSurfaceTest, DummyDriverRunsTheNoopRenderer) {
     setting("BGFX_VSYNC", "1");
     setting("BGFX_MSAA_X4", "1");
