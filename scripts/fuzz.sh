@@ -59,12 +59,15 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 else
   cmake -S "$root" -B "$build" >/dev/null
 fi
-echo "fuzz: building the harnesses in $build"
-cmake --build "$build" --target fuzzers --parallel "$build_jobs"
-
 all=()
 for source in "$root"/fuzz/*.cpp; do all+=("$(basename "$source" .cpp)"); done
 if [ $# -gt 0 ]; then harnesses=("$@"); else harnesses=("${all[@]}"); fi
+# Only the harnesses asked for are built (every one when none is named).
+targets=(fuzzers)
+if [ $# -gt 0 ]; then targets=("${harnesses[@]/#/fuzz_}"); fi
+echo "fuzz: building the harnesses in $build"
+cmake --build "$build" --target "${targets[@]}" --parallel "$build_jobs"
+
 for name in "${harnesses[@]}"; do
   [ -x "$build/fuzz/fuzz_$name" ] || { echo "fuzz: no harness '$name' (have: ${all[*]})" >&2; exit 2; }
 done
