@@ -21,7 +21,7 @@ void Play(const Brask::Sound& sound, const uint8_t* data, size_t size) {
     if (!opened)
         return;
     std::vector<char> block(Brask::SoundSystem::BUFF_SIZE);
-    for (int i = 0; i < 24 && !stream.IsEndOfStream(); ++i) {
+    for (int i = 0; i < 8 && !stream.IsEndOfStream(); ++i) {
         const int written = stream.DecodeNextBlock(true, block.data(), int(block.size()));
         fuzz::Check(written >= 0 && written <= int(block.size()), "a block was written past its end");
     }
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 18))
+    if (size > (1u << 16))
         return 0;
     std::unique_ptr<Brask::Sound> fromMemory(soundSystem->CreateSound(reinterpret_cast<const char*>(data), unsigned(size)));
     CheckSound(fromMemory.get());

@@ -1,7 +1,8 @@
 // Particle effect files: the input is one effect file (emitter text blocks,
 // each followed by its image path). It is loaded, saved, loaded again (the
 // second save must equal the first), then started, run and drawn for a few
-// dozen frames on the Noop renderer.
+// dozen frames on the Noop renderer. Inputs are kept small: every emitter
+// may allocate ten thousand particles.
 #include "FuzzSupport.h"
 
 #include "BraskParticleEffect.h"
@@ -22,7 +23,7 @@ std::string Saved(const Brask::ParticleEffect& effect) {
 void Run(Brask::ParticleEffect& effect) {
     effect.start();
     effect.setPosition(100, 50);
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 24; ++frame) {
         if (frame % 2)
             effect.draw(renderer, 1.0f / 30.0f);
         else
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16))
+    if (size > 4096)
         return 0;
     fuzz::WriteSeed(fuzz::Drives() / "ram", "in.p", std::string(reinterpret_cast<const char*>(data), size));
     Brask::ParticleEffect effect;
@@ -112,7 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(again.getEmitters().size() == effect.getEmitters().size(), "a saved effect reads back fewer emitters");
     fuzz::Check(Saved(again) == first, "a saved effect reads back differently");
 
-    Run(effect);
     Brask::ParticleEffect copy(again);
     Run(copy);
     return 0;

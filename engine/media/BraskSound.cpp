@@ -17,8 +17,8 @@ namespace {
 // sound's whole buffer stays a few megabytes at most.
 constexpr int kMaxSampleRate = 192000;
 
-// Decoded bytes of the whole stream as it states them, or -1 when that
-// passes the limit (the stated sample count is outside input).
+// Decoded bytes of the whole stream as the file states them, or -1 when
+// that passes the limit.
 long long decodedBytes(OggStream& stream) {
     const long long samples = std::max(0LL, stream.GetTotalPCM());
     const long long frameBytes = (long long)stream.GetNumChannels() * 2;
@@ -31,8 +31,9 @@ long long decodedBytes(OggStream& stream) {
 int durationOf(long long samples, int rate) {
     if (rate <= 0 || samples <= 0)
         return 0;
-    const long long ms = samples / rate * 1000 + samples % rate * 1000 / rate;
-    return samples / rate > INT_MAX / 1000 ? INT_MAX : (int)std::min<long long>(ms, INT_MAX);
+    if (samples / rate > INT_MAX / 1000)
+        return INT_MAX;
+    return (int)std::min<long long>(samples * 1000 / rate, INT_MAX);
 }
 } // namespace
 
