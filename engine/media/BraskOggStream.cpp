@@ -111,7 +111,7 @@ void OggStream::GetDetails(unsigned* totalSamples, int* channels, int* sampleRat
     bool ready = !closed && info;
     if (totalSamples) {
         ogg_int64_t total = ready ? ov_pcm_total(vorbisFile.get(), -1) : 0;
-        *totalSamples = total > 0 ? (unsigned)total : 0;
+        *totalSamples = total <= 0 ? 0 : total > (ogg_int64_t)UINT_MAX ? UINT_MAX : (unsigned)total;
     }
     if (channels)
         *channels = ready ? info->channels : 0;

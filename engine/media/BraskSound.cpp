@@ -2,8 +2,12 @@
 
 #include "BraskOggStream.h"
 
+#include "s3eDebug.h"
+
 #include <AL/al.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace Brask {
@@ -12,6 +16,25 @@ namespace {
 // Rates outside this range are refused: no division by zero, and a short
 // sound's whole buffer stays a few megabytes at most.
 constexpr int kMaxSampleRate = 192000;
+
+// Decoded bytes of the whole stream as the file states them, or -1 when
+// that passes the limit.
+long long decodedBytes(OggStream& stream) {
+    const long long samples = std::max(0LL, stream.GetTotalPCM());
+    const long long frameBytes = (long long)stream.GetNumChannels() * 2;
+    if (frameBytes <= 0 || samples > Sound::kMaxDecodedBytes / frameBytes)
+        return -1;
+    return samples * frameBytes;
+}
+
+// Milliseconds of `samples` at `rate`, saturated to the int range.
+int durationOf(long long samples, int rate) {
+    if (rate <= 0 || samples <= 0)
+        return 0;
+    if (samples / rate > INT_MAX / 1000)
+        return INT_MAX;
+    return (int)std::min<long long>(samples * 1000 / rate, INT_MAX);
+}
 } // namespace
 
 Sound::Sound() = default;
@@ -24,19 +47,18 @@ Sound::~Sound() {
 }
 
 bool Sound::_Init(OggStream& stream) {
-    unsigned totalSamples = 0;
     int channels = 0;
     int rate = 0;
-    stream.GetDetails(&totalSamples, &channels, &rate, &durationSeconds);
+    stream.GetDetails(nullptr, &channels, &rate, &durationSeconds);
     if (channels == 1)
         format = kFormatMono16;
     else if (channels == 2)
         format = kFormatStereo16;
-    durationMs = (int)((float)totalSamples / (float)rate * 1000.0f);
-    if (durationMs > kWholeBufferMaxMs)
+    durationMs = durationOf(stream.GetTotalPCM(), rate);
+    const long long bytes = decodedBytes(stream);
+    if (durationMs > kWholeBufferMaxMs || bytes < 0)
         return true;
-    size_t bytes = (size_t)totalSamples * (size_t)channels * 2;
-    std::vector<char> pcm(bytes);
+    std::vector<char> pcm((size_t)bytes);
     stream.DecodeAll(pcm.data(), (int)bytes);
     ALuint name = 0;
     alGenBuffers(1, &name);
@@ -45,16 +67,24 @@ bool Sound::_Init(OggStream& stream) {
     return false;
 }
 
-// Only mono and stereo at a sensible rate can be played.
-static bool isPlayable(OggStream& stream) {
+// Only mono and stereo at a sensible rate and of a bounded length can be
+// played.
+static bool isPlayable(OggStream& stream, const char* what) {
     int channels = stream.GetNumChannels();
     int rate = stream.GetRate();
-    return (channels == 1 || channels == 2) && rate > 0 && rate <= kMaxSampleRate;
+    if (!(channels == 1 || channels == 2) || rate <= 0 || rate > kMaxSampleRate)
+        return false;
+    if (decodedBytes(stream) < 0) {
+        IwTraceChannel("SOUND", "sound refused: %s states %lld samples, more than the %lld-byte limit", what,
+                       stream.GetTotalPCM(), Sound::kMaxDecodedBytes);
+        return false;
+    }
+    return true;
 }
 
 bool Sound::Init(const char* bytes, unsigned size) {
     OggStream stream;
-    if (!bytes || !stream.Init(bytes, size) || !isPlayable(stream))
+    if (!bytes || !stream.Init(bytes, size) || !isPlayable(stream, "(memory)"))
         return false;
     if (_Init(stream)) {
         data.reset(new char[size]);
@@ -67,7 +97,7 @@ bool Sound::Init(const char* bytes, unsigned size) {
 bool Sound::Init(const char* file) {
     path = file ? file : "";
     OggStream stream;
-    if (!file || !stream.Init(file) || !isPlayable(stream))
+    if (!file || !stream.Init(file) || !isPlayable(stream, file))
         return false;
     _Init(stream);
     return true;

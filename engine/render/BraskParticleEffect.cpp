@@ -149,8 +149,7 @@ void ParticleEffect::save(s3eFile* file) const {
     for (size_t i = 0; i < emitters.size(); ++i) {
         emitters[i]->save(file);
         s3eFilePrintf(file, "- Image Path -\n");
-        const char* path = emitters[i]->getTexturePath();
-        s3eFilePrintf(file, "%s\n", path ? path : "");
+        ParticleEmitter::writeLine(file, emitters[i]->getTexturePath());
         if (i + 1 < emitters.size())
             s3eFilePrintf(file, "\n\n");
     }

@@ -166,10 +166,10 @@ void ParticleEmitter::restart() {
     duration = durationValue.newLowValue();
 
     auto drawPair = [](const ScaledNumericValue& value, bool useLow, int32_t& base, int32_t& diff) {
-        base = useLow ? int32_t(value.newLowValue()) : 0;
-        diff = int32_t(value.newHighValue());
+        base = useLow ? toInt(value.newLowValue()) : 0;
+        diff = toInt(value.newHighValue());
         if (!value.relative)
-            diff -= base;
+            diff = toInt(double(diff) - double(base));
     };
     drawPair(emissionValue, true, emission, emissionDiff);
     drawPair(lifeValue, true, life, lifeDiff);
@@ -222,6 +222,8 @@ namespace {
 // Steps 1 and 2 of an update: whole milliseconds to age particles by, or 0.
 int takeMilliseconds(float& accumulator, float seconds) {
     accumulator += std::min(seconds * 1000.0f, 250.0f);
+    if (std::isnan(accumulator))
+        accumulator = 0;
     if (accumulator < 1)
         return 0;
     const int ms = int(accumulator);
@@ -266,9 +268,9 @@ void ParticleEmitter::advanceCycle(int ms) {
     if (rate > 0) {
         const float interval = 1000.0f / rate;
         if (float(emissionDelta) >= interval) {
-            int count = int(float(emissionDelta) / interval);
+            int count = toInt(float(emissionDelta) / interval);
             count = std::min(count, int(particles.size()) - activeCount);
-            emissionDelta = int32_t(std::fmod(float(emissionDelta) - float(int(interval * float(count))), interval));
+            emissionDelta = toInt(std::fmod(float(emissionDelta) - float(toInt(interval * float(count))), interval));
             addParticles(count);
         }
     }
@@ -303,7 +305,7 @@ void ParticleEmitter::activateParticle(int slot) {
     Particle& particle = *record;
     const float p = cycleProgress();
 
-    particle.life = particle.currentLife = life + int32_t(lifeValue.getScale(p) * float(lifeDiff));
+    particle.life = particle.currentLife = toInt(double(life) + double(toInt(lifeValue.getScale(p) * float(lifeDiff))));
 
     auto drawRange = [](const ScaledNumericValue& value, float& base, float& diff) {
         base = value.newLowValue();
@@ -374,7 +376,8 @@ void ParticleEmitter::activateParticle(int slot) {
     }
     case SHAPE_ELLIPSE: {
         const float rx = W / 2, ry = H / 2;
-        if (rx == 0 || ry == 0)
+        // (A curve can make the size infinite: no point would ever fall inside.)
+        if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry))
             break;
         const float k = rx / ry;
         if (spawnShapeValue.edges) {
@@ -411,8 +414,8 @@ void ParticleEmitter::activateParticle(int slot) {
     particle.y = py;
     particle.dirty = true;
 
-    int offset = int(float(lifeOffset) + float(lifeOffsetDiff) * lifeOffsetValue.getScale(p));
-    if (offset > 0) {
+    int offset = toInt(float(lifeOffset) + float(lifeOffsetDiff) * lifeOffsetValue.getScale(p));
+    if (offset > 0 && particle.currentLife > 0) {
         if (offset >= particle.currentLife)
             offset = particle.currentLife - 1;
         updateParticle(particle, float(offset) / 1000.0f, offset);
@@ -420,7 +423,7 @@ void ParticleEmitter::activateParticle(int slot) {
 }
 
 bool ParticleEmitter::updateParticle(Particle& particle, float seconds, int milliseconds) {
-    const int32_t remaining = particle.currentLife - milliseconds;
+    const int32_t remaining = toInt(double(particle.currentLife) - double(milliseconds));
     if (remaining <= 0)
         return false;
     particle.currentLife = remaining;
@@ -471,7 +474,7 @@ bool ParticleEmitter::updateParticle(Particle& particle, float seconds, int mill
 
     CIwColour color = (updateFlags & UPDATE_TINT) ? tintValue.getColor(p) : particle.tint;
     const float alpha = (particle.transparency + particle.transparencyDiff * transparencyValue.getScale(p)) * 255.0f;
-    color.a = uint8_t(std::clamp(int(alpha), 0, 255));
+    color.a = uint8_t(std::clamp(toInt(alpha), 0, 255));
     particle.color = color;
     return true;
 }

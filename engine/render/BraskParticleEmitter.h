@@ -30,6 +30,9 @@ public:
     // Limits on what a text block may ask for.
     static constexpr int kMaxCurvePoints = 256;
     static constexpr int kMaxParticles = 10000;
+    // The largest magnitude a number of a text block may have: larger ones
+    // (and infinities) read as this bound with their sign, NaN as 0.
+    static constexpr float kMaxTextValue = 1.0e7f;
 
     // Reads the lines of one block; a missing line (end of file) or one too
     // long for the line buffer marks the reader failed, after which every
@@ -171,6 +174,11 @@ public:
     static bool readBoolean(s3eFile* file, const char* key);
     // Trims space, line feed, carriage return and BEL at both ends, in place.
     static char* strtrim(char* text);
+    // Writes `text` and a line feed whole (formatted lines are cut at the
+    // platform's print buffer, which would lose the line end).
+    static void writeLine(s3eFile* file, const char* text);
+    // The integer part of `value`, saturated to the 32-bit range; NaN is 0.
+    static int32_t toInt(double value);
 
     // ---- Life cycle ----
     void start();

@@ -6,6 +6,8 @@
 #include "s3eFile.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -69,11 +71,37 @@ const char* ParticleEmitter::LineReader::value() {
     return strtrim(colon ? colon + 1 : buffer);
 }
 
-float ParticleEmitter::LineReader::readFloat() { return float(atof(value())); }
+// Numbers are bounded as they are read, so that nothing the simulation
+// derives from them overflows.
+float ParticleEmitter::LineReader::readFloat() {
+    const double number = atof(value());
+    if (std::isnan(number))
+        return 0.0f;
+    return float(std::clamp(number, -double(kMaxTextValue), double(kMaxTextValue)));
+}
 
 bool ParticleEmitter::LineReader::readBoolean() { return strcmp(value(), "true") == 0; }
 
-int ParticleEmitter::LineReader::atoiValue(const char* text) { return atoi(text); }
+int ParticleEmitter::LineReader::atoiValue(const char* text) {
+    const long long number = strtoll(text, nullptr, 10);
+    return int(std::clamp<long long>(number, INT_MIN, INT_MAX));
+}
+
+int32_t ParticleEmitter::toInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(INT32_MAX))
+        return INT32_MAX;
+    if (value <= double(INT32_MIN))
+        return INT32_MIN;
+    return int32_t(value);
+}
+
+void ParticleEmitter::writeLine(s3eFile* file, const char* text) {
+    if (text && *text)
+        s3eFileWrite(text, 1, uint32(strlen(text)), file);
+    s3eFileWrite("\n", 1, 1, file);
+}
 
 char* ParticleEmitter::strtrim(char* text) {
     if (!text)
@@ -237,7 +265,9 @@ CIwColour ParticleEmitter::GradientColorValue::getColor(float p) const {
             const float f = (p - t0) / (timeline[i] - t0);
             const CIwColour& c0 = colors[i - 1];
             const CIwColour& c1 = colors[i];
-            auto mix = [f](uint8_t a, uint8_t b) { return uint8_t(int(float(a) + (float(b) - float(a)) * f)); };
+            auto mix = [f](uint8_t a, uint8_t b) {
+                return uint8_t(std::clamp(toInt(float(a) + (float(b) - float(a)) * f), 0, 255));
+            };
             return CIwColour(mix(c0.r, c1.r), mix(c0.g, c1.g), mix(c0.b, c1.b), 255);
         }
     }
@@ -279,7 +309,9 @@ void ParticleEmitter::GradientColorValue::load(LineReader& in) {
     // Whole triples while fewer than `count` components were consumed.
     for (int used = 0; used < count && in.ok; used += 3) {
         const float r = in.readFloat(), g = in.readFloat(), b = in.readFloat();
-        auto byte = [](float v) { return uint8_t(std::clamp(int(v * 255.0f), 0, 255)); };
+        // Truncated, after a tolerance for the writer's six decimals: a
+        // byte written as b / 255 reads back as b.
+        auto byte = [](float v) { return uint8_t(std::clamp(toInt(double(v) * 255.0 + 1e-3), 0, 255)); };
         read.emplace_back(byte(r), byte(g), byte(b), 255);
     }
     setColors(read);
@@ -328,7 +360,7 @@ bool ParticleEmitter::SpawnShapeValue::load(s3eFile* file) {
 // ---- The block ----
 
 void ParticleEmitter::save(s3eFile* file) const {
-    s3eFilePrintf(file, "%s\n", name ? name : "");
+    writeLine(file, name);
     s3eFilePrintf(file, "- Delay -\n");
     delayValue.save(file);
     s3eFilePrintf(file, "- Duration -\n");

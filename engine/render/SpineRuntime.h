@@ -222,10 +222,14 @@ public:
 };
 
 // A text atlas: "page <file>" starts a page (its file beside the atlas),
-// "<name> <x> <y> <width> <height> [rotate]" adds a region to it.
+// "<name> <x> <y> <width> <height> [rotate]" adds a region to it; a region
+// that does not lie inside its page is refused with a log line.
 class Atlas {
 public:
     static constexpr size_t kMaxRegions = 4096;
+    // Side of the largest page; the bound of regions on a page whose
+    // picture did not load.
+    static constexpr int kMaxPageSide = 16384;
     Atlas(const String& path, TextureLoader* textureLoader);
     ~Atlas();
     Atlas(const Atlas&) = delete;

@@ -4,6 +4,7 @@
 #include "SpineRuntime.h"
 
 #include "BraskConfig.h"
+#include "s3eDebug.h"
 #include "s3eFile.h"
 
 #include <algorithm>
@@ -538,6 +539,21 @@ bool SkeletonReader::readAnimation(const Config& node, const std::string& name, 
 
 // ---- Atlases ----
 
+namespace {
+
+// A region lies inside its page: no negative corner or size, and its far
+// edges (computed wide) within the page. A page whose picture is not
+// loaded has no size yet; its regions are held to the largest page.
+bool regionFitsPage(const AtlasRegion& region, int spanX, int spanY) {
+    if (region.x < 0 || region.y < 0 || region.width < 0 || region.height < 0)
+        return false;
+    const long long pageWidth = region.page->width > 0 ? region.page->width : Atlas::kMaxPageSide;
+    const long long pageHeight = region.page->height > 0 ? region.page->height : Atlas::kMaxPageSide;
+    return (long long)region.x + spanX <= pageWidth && (long long)region.y + spanY <= pageHeight;
+}
+
+} // namespace
+
 Atlas::Atlas(const String& path, TextureLoader* loader) : textureLoader(loader) {
     int length = 0;
     char* bytes = SpineExtension::getInstance()->_readFile(path, &length);
@@ -575,6 +591,11 @@ Atlas::Atlas(const String& path, TextureLoader* loader) : textureLoader(loader) 
         const float w = float(std::max(1, region.page->width)), h = float(std::max(1, region.page->height));
         const int spanX = region.rotate ? region.height : region.width;
         const int spanY = region.rotate ? region.width : region.height;
+        if (!regionFitsPage(region, spanX, spanY)) {
+            IwTraceChannel("RESOURCES", "atlas %s: region %s outside its page %s refused", path.c_str(),
+                           first.c_str(), region.page->name.c_str());
+            continue;
+        }
         region.u = float(region.x) / w;
         region.v = float(region.y) / h;
         region.u2 = float(region.x + spanX) / w;

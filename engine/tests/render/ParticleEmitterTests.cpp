@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace Brask;
 using Emitter = ParticleEmitter;
@@ -184,6 +186,76 @@ TEST_F(EmitterFileTest, CutOrOversizedInputStopsReading) {
     huge.replace(huge.find("max: 8\n"), 7, "max: 50000000\n");
     ASSERT_TRUE(loadText(back, huge));
     EXPECT_EQ(Emitter::kMaxParticles, back.getMaxParticleCount()) << "capacity is capped";
+}
+
+TEST_F(EmitterFileTest, NumbersOutOfRangeAreClampedAndTheEmitterStillRuns) {
+    Ptr<Emitter> e = makeEmitter(800, 40, 1500, 16);
+    e->getLifeOffset().active = true;
+    e->getSpawnShape().shape = Emitter::SHAPE_ELLIPSE;
+    e->getTint().setColors({CIwColour(255, 0, 51, 255), CIwColour(0, 0, 0, 255)});
+    e->getTint().setTimeline({0, 1});
+    const std::string text = saveText(*e);
+    const float big = Emitter::kMaxTextValue;
+    const struct {
+        const char* word;
+        float number; // what a float line reads as
+        uint8_t component;  // what a colour component reads as
+    } words[] = {{"nan", 0, 0}, {"-nan", 0, 0}, {"inf", big, 255}, {"-inf", -big, 0},
+                 {"1e30", big, 255}, {"-1e30", -big, 0}, {"1e300", big, 255}};
+    for (const auto& w : words) {
+        // Every fraction of the block becomes the word (counts have none).
+        std::string bad;
+        size_t from = 0;
+        for (size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+            std::string line = text.substr(from, end - from);
+            if (line.find('.') != std::string::npos)
+                line = line.substr(0, line.find(':') + 2) + w.word;
+            bad += line + "\n";
+        }
+        Emitter back;
+        ASSERT_TRUE(loadText(back, bad)) << w.word;
+        EXPECT_FLOAT_EQ(w.number, back.getEmission().lowMin) << w.word;
+        EXPECT_FLOAT_EQ(w.number, back.getLife().highMax) << w.word;
+        EXPECT_FLOAT_EQ(w.number, back.getTransparency().getScale(0.5f)) << w.word;
+        EXPECT_EQ(CIwColour(w.component, w.component, w.component, 255), back.getTint().colors[1]) << w.word;
+        back.start();
+        for (int frame = 0; frame < 20; ++frame)
+            back.update(0.1f);
+        EXPECT_LE(back.getActiveCount(), back.getMaxParticleCount()) << w.word;
+    }
+
+    std::string counts = text;
+    counts.replace(counts.find("min: 0\n"), 7, "min: 99999999999\n");
+    Emitter back;
+    ASSERT_TRUE(loadText(back, counts));
+    EXPECT_EQ(INT32_MAX, back.getMinParticleCount()) << "a count beyond 32 bits saturates";
+}
+
+TEST_F(EmitterFileTest, EverySavedColourAndLongNameReadsBackUnchanged) {
+    Ptr<Emitter> e = makeEmitter(800, 40, 1500);
+    std::vector<CIwColour> colours;
+    for (int byte = 0; byte < 256; ++byte)
+        colours.emplace_back(uint8_t(byte), uint8_t(255 - byte), uint8_t(byte * 7), 255);
+    e->getTint().setColors(colours);
+    const std::string name(200, 'n'); // longer than one formatted line
+    e->setName(name.c_str());
+    const std::string text = saveText(*e);
+    Emitter back;
+    ASSERT_TRUE(loadText(back, text));
+    EXPECT_EQ(name, back.getName());
+    ASSERT_EQ(colours.size(), back.getTint().colors.size());
+    for (size_t i = 0; i < colours.size(); ++i)
+        ASSERT_EQ(colours[i], back.getTint().colors[i]) << "colour " << i;
+    EXPECT_EQ(text, saveText(back));
+
+    // A component read from hand-written text is truncated once, then stays.
+    std::string half = text;
+    half.replace(half.find("colors0: "), 17, "colors0: .5000000");
+    ASSERT_TRUE(loadText(back, half));
+    EXPECT_EQ(127, back.getTint().colors[0].r);
+    Emitter again;
+    ASSERT_TRUE(loadText(again, saveText(back)));
+    EXPECT_EQ(127, again.getTint().colors[0].r);
 }
 
 TEST(ParticleSimulation, AgesInWholeMillisecondsAndCapsTheStep) {

@@ -12,22 +12,38 @@ using Brask::Sound;
 
 namespace {
 
-// The same Ogg data with the sample rate of its identification header
-// changed (the first page's checksum made again).
-std::string withSampleRate(std::string ogg, uint32_t rate) {
-    int segments = (unsigned char)ogg[26];
+// Sets the checksum of the page that starts at `at`.
+void resealPage(std::string& ogg, size_t at) {
+    int segments = (unsigned char)ogg[at + 26];
     size_t headerLength = 27 + (size_t)segments;
     size_t bodyLength = 0;
     for (int i = 0; i < segments; ++i)
-        bodyLength += (unsigned char)ogg[27 + (size_t)i];
-    for (int i = 0; i < 4; ++i)
-        ogg[headerLength + 12 + (size_t)i] = (char)((rate >> (8 * i)) & 0xFF);
+        bodyLength += (unsigned char)ogg[at + 27 + (size_t)i];
     ogg_page page;
-    page.header = reinterpret_cast<unsigned char*>(&ogg[0]);
+    page.header = reinterpret_cast<unsigned char*>(&ogg[at]);
     page.header_len = (long)headerLength;
-    page.body = reinterpret_cast<unsigned char*>(&ogg[headerLength]);
+    page.body = reinterpret_cast<unsigned char*>(&ogg[at + headerLength]);
     page.body_len = (long)bodyLength;
     ogg_page_checksum_set(&page);
+}
+
+// The same Ogg data with the sample rate of its identification header
+// changed.
+std::string withSampleRate(std::string ogg, uint32_t rate) {
+    size_t headerLength = 27 + (size_t)(unsigned char)ogg[26];
+    for (int i = 0; i < 4; ++i)
+        ogg[headerLength + 12 + (size_t)i] = (char)((rate >> (8 * i)) & 0xFF);
+    resealPage(ogg, 0);
+    return ogg;
+}
+
+// The same Ogg data stating `samples` in its last page (the length the
+// decoder reports is that page's granule position).
+std::string statingSamples(std::string ogg, uint64_t samples) {
+    const size_t last = ogg.rfind("OggS");
+    for (int i = 0; i < 8; ++i)
+        ogg[last + 6 + (size_t)i] = (char)((samples >> (8 * i)) & 0xFF);
+    resealPage(ogg, last);
     return ogg;
 }
 
@@ -137,6 +153,37 @@ TEST_F(SoundTest, SoundsTheOutputCannotPlayMakeNoSound) {
         EXPECT_EQ(made->GetDurationMs(), 0) << c.what;
         writeHost(std::string("rom/bad.ogg"), c.ogg);
         EXPECT_EQ(system->CreateSound("rom://bad.ogg"), nullptr) << c.what;
+    }
+}
+
+TEST_F(SoundTest, AStatedLengthBeyondTheDecodedLimitIsRefusedBeforeDecoding) {
+    // Long enough for several pages: the first page's position sets the start.
+    const std::string tone = soundtest::toneOgg(soundtest::samplesFor(6000));
+    const uint64_t limitSamples = (uint64_t)Sound::kMaxDecodedBytes / 2; // mono, 16 bits
+    struct Case {
+        const char* what;
+        uint64_t samples;
+        bool refused;
+    } cases[] = {
+        {"at the limit", limitSamples, false},
+        {"one sample over", limitSamples + 1, true},
+        {"past 32 bits (it once wrapped to a short sound)", (1ull << 32) + 100, true},
+        {"2^40 samples", 1ull << 40, true},
+        {"2^62 samples", 1ull << 62, true},
+    };
+    for (const Case& c : cases) {
+        const std::string ogg = statingSamples(tone, c.samples);
+        std::unique_ptr<Sound> made = sound(ogg);
+        ASSERT_NE(made, nullptr) << c.what;
+        EXPECT_EQ(made->GetBuffer(), 0u) << c.what << ": never decoded whole";
+        EXPECT_EQ(made->GetData() != nullptr, !c.refused) << c.what;
+        writeHost(std::string("rom/long.ogg"), ogg);
+        std::unique_ptr<Sound> fromFile(system->CreateSound("rom://long.ogg"));
+        EXPECT_EQ(fromFile == nullptr, c.refused) << c.what;
+        if (!c.refused) {
+            EXPECT_TRUE(fromFile->IsStreamed()) << c.what;
+            EXPECT_EQ(fromFile->GetDurationMs(), (int)(c.samples * 1000 / soundgen::kRate)) << c.what;
+        }
     }
 }
 
