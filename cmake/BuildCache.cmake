@@ -1,8 +1,9 @@
 # What keeps a build cheap to repeat, in this folder or in a fresh clone
 # elsewhere (CI builds a fresh clone every time):
 # - ccache keyed by paths relative to the source tree: base directory set to
-#   the tree, the working directory left out of the key, and debug
-#   information that names the tree "." instead of its absolute path;
+#   the tree and the working directory left out of the key (an object
+#   reused from another folder names that folder in its debug information,
+#   which only a debugger reads);
 # - lld where installed: the many test programs link several times faster.
 include(CheckLinkerFlag)
 
@@ -13,7 +14,6 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${vurn_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${vurn_launcher})
 endif()
-add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 check_linker_flag(CXX -fuse-ld=lld VURN_HAVE_LLD)
 if(VURN_HAVE_LLD)
