@@ -33,6 +33,16 @@ function(vurn_add_layer)
   target_link_libraries(${L_NAME} ${scope} ${L_DEPS})
 endfunction()
 
+# A test program carries no debug information (nothing reads it; configure
+# a Debug build to step through a test), unless the sanitizers, whose
+# reports name source lines, are on.
+function(vurn_lean_test_program target)
+  if(NOT VURN_SANITIZE AND NOT VURN_BUILD_FUZZ AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${target} PRIVATE -g0)
+    target_link_options(${target} PRIVATE -Wl,--strip-debug)
+  endif()
+endfunction()
+
 # One GoogleTest program per sub-folder of a layer's tests/ folder
 # (tests/<suite>/*.cpp -> <layer>_<suite>_tests), labelled by layer.
 # tests/data holds fixtures; TEST_DATA_DIR points at it.
@@ -69,6 +79,8 @@ function(vurn_add_test_suites)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
       include(${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
     endif()
+    vurn_relocate_path_definitions(${suite_target})
+    vurn_lean_test_program(${suite_target})
     if(suite_own_tests)
       continue()
     endif()

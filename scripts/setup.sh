@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache lld pkg-config
   libsdl2-dev zlib1g-dev libdeflate-dev liblz4-dev libminizip-dev libyaml-dev rapidjson-dev
   libpugixml-dev libpng-dev libjpeg-dev libfreetype-dev libopenal-dev
   libvorbis-dev libogg-dev libutf8proc-dev libglm-dev libstb-dev libimgui-dev

@@ -9,7 +9,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNTokenBanks.h"
+#include "VURNTokenBankTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -435,7 +435,7 @@ float AI::TreeNode::EstimatePopulationIncrease(const Ratings& current, PlayerIma
     if (!player)
         return 0.0f;
     float y = current[Ratings::kYellowTokens];
-    auto populationCost = [&y]() { return (float)TokenBanks::GetPopulationCost((int)std::lround(y)); };
+    auto populationCost = [&y]() { return (float)TokenBankTables::GetPopulationCost((int)std::lround(y)); };
     if (horizon <= 0.0f) {
         const float cost = populationCost();
         return cost > 0.0f ? food / cost : 0.0f;
@@ -502,7 +502,7 @@ float AI::TreeNode::EstimatePopulationIncrease(const Ratings& current, PlayerIma
             y -= 1.0f;
             count += f;
         }
-        food += current[Ratings::kFoodProduction] - (float)TokenBanks::GetConsumption((int)std::lround(y));
+        food += current[Ratings::kFoodProduction] - (float)TokenBankTables::GetConsumption((int)std::lround(y));
         f *= 0.97f;
     }
     if (builderImage == player && stagesMissing - stagesAdded <= 0)

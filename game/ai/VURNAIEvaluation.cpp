@@ -16,7 +16,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNTokenBanks.h"
+#include "VURNTokenBankTables.h"
 #include "VURNUnresolvedAction.h"
 
 #include <algorithm>
@@ -739,7 +739,7 @@ void PositionValue::nextAge() {
                 rec.resourceProduction() += f * rec.resources() / E0;
                 rec.foodProduction() += f * rec.food() / E0;
                 rec.foodProduction() +=
-                    f * rec.freeWorkers() * TokenBanks::GetPopulationCostAsFloat(rec.yellowTokens()) / E0;
+                    f * rec.freeWorkers() * TokenBankTables::GetPopulationCostAsFloat(rec.yellowTokens()) / E0;
             }
             if (T[(size_t)j] > 0.0f)
                 rec.yellowTokens() += T[(size_t)j] * byDifficulty(d, 0.75f, 0.65f, 0.25f);

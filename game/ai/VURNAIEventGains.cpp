@@ -10,7 +10,7 @@
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNTokenBanks.h"
+#include "VURNTokenBankTables.h"
 
 #include <algorithm>
 #include <array>
@@ -371,7 +371,7 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
             gain.resourceProduction() += gain.resources() / spreadRounds;
             gain.foodProduction() += gain.food() / spreadRounds;
             gain.foodProduction() +=
-                gain.freeWorkers() * TokenBanks::GetPopulationCostAsFloat(R[i][Ratings::kYellowTokens]) /
+                gain.freeWorkers() * TokenBankTables::GetPopulationCostAsFloat(R[i][Ratings::kYellowTokens]) /
                 spreadRounds;
             gain.civilActions() -= gain.civilActionsSpent() / spreadRounds;
             gain.militaryActions() -= gain.militaryActionsSpent() / spreadRounds;
@@ -612,7 +612,7 @@ void AI::TreeNode::CalculateGainsByEvent(const Military* card, unsigned n, const
                 break;
             case EventRule::EconomicProgress:
                 gain.food() =
-                    r[Ratings::kFoodProduction] - TokenBanks::GetConsuptionAsFloat(r[Ratings::kYellowTokens]);
+                    r[Ratings::kFoodProduction] - TokenBankTables::GetConsumptionAsFloat(r[Ratings::kYellowTokens]);
                 gain.resources() = r[Ratings::kResourceProduction];
                 break;
             case EventRule::PopularizationOfScience:
@@ -632,7 +632,7 @@ void AI::TreeNode::CalculateGainsByEvent(const Military* card, unsigned n, const
                 break;
             case EventRule::ImpactOfAgriculture:
                 gain.culturePoints() = r[Ratings::kFoodProduction];
-                if (r[Ratings::kFoodProduction] > TokenBanks::GetConsuptionAsFloat(r[Ratings::kYellowTokens]))
+                if (r[Ratings::kFoodProduction] > TokenBankTables::GetConsumptionAsFloat(r[Ratings::kYellowTokens]))
                     gain.culturePoints() += 4.0f;
                 break;
             case EventRule::ImpactOfCompetition:

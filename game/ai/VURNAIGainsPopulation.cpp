@@ -11,7 +11,7 @@
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNTokenBanks.h"
+#include "VURNTokenBankTables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -46,7 +46,7 @@ void AI::TreeNode::CalculatePopulationGains(GainsState& state) {
     Ratings& current = state.current;
     Ratings& result = state.result;
 
-    const float consumption = TokenBanks::GetConsuptionAsFloat(current.yellowTokens());
+    const float consumption = TokenBankTables::GetConsumptionAsFloat(current.yellowTokens());
     state.foodReserve = (current.foodProduction() - consumption) * 3.0f + current.freeWorkers() * 3.0f + current.food();
     state.resourceReserve = current.resourceProduction() * 3.0f + current.resources();
 

@@ -1,5 +1,7 @@
 #include "VURNDeck.h"
 
+#include "VURNMilitaryCard.h"
+
 namespace VURN {
 
 namespace {
@@ -32,6 +34,13 @@ std::vector<Brask::Ptr<MyCard>> Deck::GetCards() const {
 }
 
 Brask::Ptr<MyCard> Deck::GetTopCard() const { return cards.empty() ? nullptr : AsMyCard(cards.back().get()); }
+
+Military* Deck::GetMilitaryFromTop(int fromTop) const {
+    if (fromTop < 0 || fromTop >= (int)cards.size())
+        return nullptr;
+    QOR::Card* card = cards[cards.size() - 1 - (size_t)fromTop].get();
+    return card && card->Is(MilitaryCard::ClassName()) ? static_cast<MilitaryCard*>(card)->GetMilitary() : nullptr;
+}
 
 DeskCardSlot::DeskCardSlot() {
     SetSize(135, GetHeight());

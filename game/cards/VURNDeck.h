@@ -12,6 +12,8 @@
 
 namespace VURN {
 
+class Military;
+
 class Deck : public QOR::CardDeck {
 public:
     Deck();
@@ -27,6 +29,9 @@ public:
     // as null.
     std::vector<Brask::Ptr<MyCard>> GetCards() const;
     Brask::Ptr<MyCard> GetTopCard() const;
+    // The military definition of the card `fromTop` places under the top
+    // card (0: the top card); null past the bottom or for a card of another kind.
+    Military* GetMilitaryFromTop(int fromTop) const;
     int GetCardsCount() const { return GetDeckSize(); }
 
 private:

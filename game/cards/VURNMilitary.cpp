@@ -3,7 +3,7 @@
 // The event session first: the game object's header needs it complete.
 #include "QOREventSession.h"
 #include "QORGame.h"
-#include "VURNActionMenu.h"
+#include "VURNStrings.h"
 #include "VURNCivil.h"
 
 namespace VURN {

@@ -1,7 +1,6 @@
 #include "VURNRatingDetails.h"
 
 #include "BraskStringManager.h"
-#include "VURNActionMenu.h"
 #include "VURNCivil.h"
 #include "VURNDataLoader.h"
 #include "VURNMilitary.h"

@@ -1,6 +1,15 @@
 #include "VURNStrings.h"
 
+// The event session first: the game object's header needs it complete.
+#include "QOREventSession.h"
+#include "QORGame.h"
+
 namespace VURN {
+
+Brask::StringManager* GS() {
+    QOR::Game* game = QOR::GetQORGame();
+    return game ? game->GetStringManager("gameStrings").get() : nullptr;
+}
 
 void InsertColor(Brask::String& text, const char* colour) {
     Brask::String opening = Brask::String::Format("<div color='%s'>", colour ? colour : "");
@@ -29,7 +38,6 @@ Brask::String GetSimpleResourceCostString(int n) { return amountWithPicture(n, "
 } // namespace VURN
 
 #include "BraskStringManager.h"
-#include "VURNActionMenu.h"
 #include "VURNPlayerImage.h"
 
 #include <algorithm>

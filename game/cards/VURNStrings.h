@@ -4,7 +4,16 @@
 
 #include <vector>
 
+namespace Brask {
+class StringManager;
+}
+
 namespace VURN {
+
+// The game texts table "gameStrings" of the running game object, or null
+// while no game object offers it. The rules, the cards and the screens
+// format their messages with it.
+Brask::StringManager* GS();
 
 // Colours a message in place: the part between two "@" marks, from one
 // mark to the end, or the whole text when there is no mark.

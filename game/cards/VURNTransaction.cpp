@@ -1,6 +1,6 @@
 #include "VURNTransaction.h"
 
-#include "VURNActionMenu.h"
+#include "VURNStrings.h"
 #include "VURNDataLoader.h"
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"

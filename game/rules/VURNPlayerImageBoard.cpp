@@ -3,7 +3,6 @@
 // the decision buttons show.
 #include "VURNPlayerImage.h"
 
-#include "VURNActionMenu.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNSeatBoard.h"

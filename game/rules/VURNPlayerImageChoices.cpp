@@ -9,7 +9,6 @@
 #include "QORGame.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesText.h"
@@ -308,10 +307,7 @@ void PlayerImage::createEventCardChoices(UnresolvedAction& action, PlayerImage* 
         Deck* deck = session ? session->GetMilitaryDeck(0) : nullptr;
         const int offered = deck ? std::min(3, deck->GetCardsCount()) : 0;
         for (int i = 0; i < offered; ++i) {
-            const MyCard* component = deck->GetCards()[(size_t)(deck->GetCardsCount() - 1 - i)].get();
-            Military* offer = component && component->Is(MilitaryCard::ClassName())
-                                  ? static_cast<const MilitaryCard*>(component)->GetMilitary()
-                                  : nullptr;
+            Military* offer = deck->GetMilitaryFromTop(i);
             const Brask::String offerId = offer ? offer->GetIdentifier() : Brask::String();
             const bool blocked =
                 (freeWorkers == 0 && (offerId == "DEVELOPMENT_OF_WARFARE" || offerId == "DEVELOPMENT_OF_RELIGION")) ||

@@ -4,7 +4,6 @@
 #include "VURNPlayerImage.h"
 
 #include "BraskStringManager.h"
-#include "VURNActionMenu.h"
 #include "VURNConcludedPact.h"
 #include "VURNPlayer.h"
 #include "VURNRulesContext.h"

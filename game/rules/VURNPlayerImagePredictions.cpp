@@ -2,7 +2,6 @@
 // the opportunities a player is about to leave unused, asked before the
 // turn ends; and why raising population is not possible. Pure reads.
 #include "VURNGameSession.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
@@ -71,9 +70,8 @@ int PlayerImage::PredictBetterTactic(Military*& best, bool& fromHand) {
             consider(entry.military, false, true);
     GameSession* session = GetVURNGameSession();
     if (militaryActions >= 2 && session)
-        for (const auto& card : session->GetCommonTactics())
-            if (card)
-                consider(card->GetMilitary(), card->IsImproved(), false);
+        for (const GameSession::TacticDefinition& tactic : session->GetCommonTacticDefinitions())
+            consider(tactic.military, tactic.improved, false);
     return top - base;
 }
 

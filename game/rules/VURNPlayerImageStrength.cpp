@@ -3,7 +3,7 @@
 #include "VURNPlayerImage.h"
 
 #include "BraskStringManager.h"
-#include "VURNActionMenu.h"
+#include "VURNStrings.h"
 #include "VURNConcludedPact.h"
 #include "VURNPlayer.h"
 #include "VURNRulesContext.h"

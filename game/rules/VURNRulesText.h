@@ -1,7 +1,7 @@
 #pragma once
 // Messages of the running game's texts for the rules' log lines and prices.
 #include "BraskStringManager.h"
-#include "VURNActionMenu.h"
+#include "VURNStrings.h"
 
 namespace VURN {
 

@@ -1,5 +1,7 @@
 #include "VURNTokenBankTables.h"
 
+#include <cmath>
+
 namespace VURN::TokenBankTables {
 
 int GetConsumption(int yellowTokens) {
@@ -33,5 +35,19 @@ int GetPopulationCost(int yellowTokens) {
         return 4;
     return yellowTokens <= 16 ? 3 : 2;
 }
+
+namespace {
+
+float interpolate(int (*table)(int), float x) {
+    const float c = std::ceil(x);
+    const int whole = int(c);
+    return float(table(whole)) + float(table(whole - 1) - table(whole)) * (c - x);
+}
+
+} // namespace
+
+float GetConsumptionAsFloat(float yellowTokens) { return interpolate(&GetConsumption, yellowTokens); }
+
+float GetPopulationCostAsFloat(float yellowTokens) { return interpolate(&GetPopulationCost, yellowTokens); }
 
 } // namespace VURN::TokenBankTables

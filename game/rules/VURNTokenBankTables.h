@@ -12,6 +12,10 @@ int GetConsumption(int yellowTokens);
 int GetCorruption(int blueTokens);
 // 0 or fewer -> 100 (no worker can be raised); 1-4 -> 7; 5-8 -> 5; 9-12 -> 4; 13-16 -> 3; 17+ -> 2.
 int GetPopulationCost(int yellowTokens);
+// Between whole counts the tables read as lines, as the computer opponent
+// estimates: T(c) + (T(c - 1) - T(c)) (c - x), c = x rounded up.
+float GetConsumptionAsFloat(float yellowTokens);
+float GetPopulationCostAsFloat(float yellowTokens);
 // A population cost at or above this cannot be paid.
 constexpr int kImpossibleCost = 100;
 

@@ -245,6 +245,12 @@ public:
     int GetNumOfPlayersWithMoreCulture(const PlayerImage* image) const;
     // The tactics every player may adopt, in pool order, each with its improved mark.
     std::vector<Brask::Ptr<MilitaryCard>>& GetCommonTactics() { return commonTactics; }
+    // The same as definitions, for the rules that see no card component.
+    struct TacticDefinition {
+        Military* military = nullptr;
+        bool improved = false;
+    };
+    std::vector<TacticDefinition> GetCommonTacticDefinitions() const;
 
     // ---- rules phases, the table and wars, as the rules model asks ----
     // The second politics phase as published for a rules model that runs

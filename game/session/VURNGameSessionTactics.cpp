@@ -111,6 +111,14 @@ Brask::Ptr<MilitaryCard> GameSession::GetCommonTactic(Military* military, bool i
     return nullptr;
 }
 
+std::vector<GameSession::TacticDefinition> GameSession::GetCommonTacticDefinitions() const {
+    std::vector<TacticDefinition> definitions;
+    for (const Brask::Ptr<MilitaryCard>& card : commonTactics)
+        if (card)
+            definitions.push_back({card->GetMilitary(), card->IsImproved()});
+    return definitions;
+}
+
 bool GameSession::IsEquivalentTacticCommon(const MilitaryCard* tactic) const {
     return tactic && std::any_of(commonTactics.begin(), commonTactics.end(), [&](const Brask::Ptr<MilitaryCard>& card) {
                return card->GetMilitary() == tactic->GetMilitary() && card->IsImproved() == tactic->IsImproved();

@@ -51,13 +51,6 @@ bool HiddenForTutorial() {
     return session && session->ShouldBeTutorial() && session->GetRound() <= 1;
 }
 
-// T(c) + (T(c - 1) - T(c)) (c - x), c = x rounded up.
-float Interpolate(int (*table)(int), float x) {
-    const float c = std::ceil(x);
-    const int whole = int(c);
-    return float(table(whole)) + float(table(whole - 1) - table(whole)) * (c - x);
-}
-
 } // namespace
 
 // ---- construction ------------------------------------------------------------
@@ -262,9 +255,11 @@ int TokenBanks::GetCorruption(int blueLeft) { return TokenBankTables::GetCorrupt
 int TokenBanks::GetConsumption(int yellowLeft) { return TokenBankTables::GetConsumption(yellowLeft); }
 int TokenBanks::GetPopulationCost(int yellowLeft) { return TokenBankTables::GetPopulationCost(yellowLeft); }
 
-float TokenBanks::GetConsuptionAsFloat(float yellowLeft) { return Interpolate(&GetConsumption, yellowLeft); }
+float TokenBanks::GetConsuptionAsFloat(float yellowLeft) { return TokenBankTables::GetConsumptionAsFloat(yellowLeft); }
 
-float TokenBanks::GetPopulationCostAsFloat(float yellowLeft) { return Interpolate(&GetPopulationCost, yellowLeft); }
+float TokenBanks::GetPopulationCostAsFloat(float yellowLeft) {
+    return TokenBankTables::GetPopulationCostAsFloat(yellowLeft);
+}
 
 // ---- looks ---------------------------------------------------------------------
 

@@ -84,34 +84,17 @@ template <typename Seats> Ptr<State> StartActionPhase(GameSession& session, VURN
     return state;
 }
 
-class ApplyWorld {
+class ApplyWorld : public VURNTest::GameWorld<SceneTest::ScreenGame, Session, TestSeat> {
 public:
     // `civils`: extra civil card definitions (YAML) added to the catalogue.
     explicit ApplyWorld(int version = 300, const char* civils = nullptr, bool tutorial = false) {
-        game = new SceneTest::ScreenGame();
-        game->SetHeadless(true);
-        game->UseSurface(2048, 1536);
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("MilitaryCards.yaml")));
+        game = SceneTest::ScreenGame::Headless();
+        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
         if (civils)
             loader->AddCivilsFromConfig(*VURNTest::YamlTree(civils));
-        Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = version;
-        config->seed = 7;
-        config->isTutorial = tutorial;
-        session = new Session(game.get());
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        session->StartFromConfig(config);
-        for (int i = 0; i < 2; ++i) {
-            Ptr<TestSeat> seat(new TestSeat(session.get()));
-            seat->SetID(Brask::PlayerID(i));
-            seat->SetName(Brask::String::Format("P%d", i));
-            session->AddPlayer(seat.get());
-            seat->GetPlayerImage()->InitData();
-            players.push_back(seat);
-        }
+        Start(new Session(game.get()), VURNTest::NewSessionConfig(version, 7, nullptr, tutorial));
+        for (int i = 0; i < 2; ++i)
+            Join(new TestSeat(session.get()), i);
         session->SetThisPlayer(players[0].get());
         scene = new VURN::GameScene(tutorial);
         game->SetMainScene(scene.get());
@@ -124,17 +107,10 @@ public:
     ~ApplyWorld() {
         session->SetState(nullptr, false);
         state = nullptr;
-        for (auto& seat : players)
-            seat->ClearTransactionsForUndoRedo();
+        ClearUndoLists();
         session->UseScene(nullptr);
         scene = nullptr;
-        session->RemoveAllPlayers();
-        players.clear();
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        game = nullptr;
+        Close();
     }
 
     TestSeat* Seat(int i) const { return players[(size_t)i].get(); }
@@ -183,10 +159,6 @@ public:
     std::string Describe(int seat) const { return VURNTest::Describe(Image(seat)); }
 
     Brask::ResourceManager resources;
-    Ptr<SceneTest::ScreenGame> game;
-    Ptr<VURN::DataLoader> loader;
-    Ptr<Session> session;
-    std::vector<Ptr<TestSeat>> players;
     Ptr<VURN::GameScene> scene;
     Ptr<State> state;
     int reportsAtStart = 0;

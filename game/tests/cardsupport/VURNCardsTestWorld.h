@@ -4,10 +4,8 @@
 // the data loader filled from the small test catalogue.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,19 +16,12 @@
 #include "VURNGameSession.h"
 #include "VURNMilitaryCard.h"
 #include "BraskStringManager.h"
+#include "VURNTestWorldBase.h"
 
 namespace VURNTest {
 
-inline std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(TEST_DATA_DIR) + "/cards/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline Brask::Ptr<Brask::Config> YamlTree(const std::string& text) {
-    return Brask::Config::LoadFromYamlString(text.c_str(), (int)text.size());
-}
+// A card file of the small test catalogue.
+inline std::string ReadFixture(const std::string& name) { return ReadFile(std::string(TEST_DATA_DIR) + "/cards/" + name); }
 
 // A test game's string tables, filled text by text; a game class mixes them in.
 template <typename GameBase> class WithStringTables : public GameBase {
@@ -57,41 +48,21 @@ public:
 };
 
 // One game of the test catalogue. Flags are YAML mappings, e.g. "{allLeaders: 1}".
-class CardsWorld {
+class CardsWorld : public GameWorld<CardsTestGame> {
 public:
     explicit CardsWorld(int version = 300, int seed = 1234, const char* flags = nullptr,
                         std::vector<const char*> playerFlags = {}) {
         game = new CardsTestGame();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*YamlTree(ReadFixture("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*YamlTree(ReadFixture("MilitaryCards.yaml")));
-        Brask::Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = version;
-        config->seed = seed;
-        if (flags)
-            config->flags = YamlTree(flags);
+        LoadCatalogue(ReadFixture("CivilCards.yaml"), ReadFixture("MilitaryCards.yaml"));
+        Brask::Ptr<VURN::SessionConfig> config = NewSessionConfig(version, seed, flags);
         for (const char* player : playerFlags) {
             Brask::Ptr<VURN::ConfigPlayer> configured(new VURN::ConfigPlayer());
             if (player)
                 configured->flags = YamlTree(player);
             config->configPlayers.push_back(configured);
         }
-        session = new VURN::GameSession(game.get());
-        game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
-        session->StartFromConfig(config);
+        Start(new VURN::GameSession(game.get()), config);
     }
-
-    ~CardsWorld() {
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        loader = nullptr;
-        game = nullptr;
-    }
-
-    Brask::Ptr<CardsTestGame> game;
-    Brask::Ptr<VURN::DataLoader> loader;
-    Brask::Ptr<VURN::GameSession> session;
 };
 
 // The identifiers of a deck's cards, bottom first.

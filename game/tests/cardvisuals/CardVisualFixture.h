@@ -11,10 +11,8 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,13 +24,6 @@ using ComponentTest::kWidth;
 // The screen game with string tables.
 using VisualGame = VURNTest::WithStringTables<ComponentTest::ScreenGame>;
 
-inline std::string ReadCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class Fixture : public ComponentTest::Fixture {
 protected:
     ComponentTest::ScreenGame* NewGame() override { return new VisualGame(); }
@@ -40,16 +31,13 @@ protected:
     void SetUp() override {
         ComponentTest::Fixture::SetUp();
         resources = std::make_unique<Brask::ResourceManager>();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*VURNTest::YamlTree(ReadCatalogue("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(ReadCatalogue("MilitaryCards.yaml")));
+        loader = VURNTest::InstallCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"),
+                                            VURNTest::ReadCatalogue("MilitaryCards.yaml"));
         StartSession(2);
     }
     void TearDown() override {
         EndSession();
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
+        VURNTest::UninstallCatalogue(loader);
         resources.reset();
         ComponentTest::Fixture::TearDown();
     }
@@ -57,32 +45,15 @@ protected:
     // A fresh session with `seats` seats, seat 0 this device's.
     void StartSession(int seats) {
         EndSession();
-        Brask::Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = 300;
-        config->seed = 77;
-        vurn = NewSession();
-        game->changeGameSession(Brask::Ptr<Brask::GameSession>(vurn.get()), true);
-        vurn->StartFromConfig(config);
-        for (int i = 0; i < seats; ++i) {
-            Brask::Ptr<VURN::Player> seat(new VURN::Player(vurn.get()));
-            seat->SetID(Brask::PlayerID(i));
-            seat->SetName(Brask::String::Format("P%d", i));
-            seat->SetPlayerColor(Brask::Color(i + 1));
-            if (i == 0)
-                vurn->SetThisPlayer(seat.get());
-            vurn->AddPlayer(seat.get());
-            seat->GetPlayerImage()->InitData();
-            players.push_back(seat);
-        }
+        VURNTest::StartSession(*game, vurn, NewSession(), VURNTest::NewSessionConfig(300, 77));
+        for (int i = 0; i < seats; ++i)
+            VURNTest::JoinSeat(*vurn, players, new VURN::Player(vurn.get()), i, true, [this, i](VURN::Player& seat) {
+                seat.SetPlayerColor(Brask::Color(i + 1));
+                if (i == 0)
+                    vurn->SetThisPlayer(&seat);
+            });
     }
-    void EndSession() {
-        if (!vurn)
-            return;
-        vurn->RemoveAllPlayers();
-        players.clear();
-        game->changeGameSession(nullptr, true);
-        vurn = nullptr;
-    }
+    void EndSession() { VURNTest::EndSession(*game, vurn, players); }
 
     virtual VURN::GameSession* NewSession() { return new VURN::GameSession(game.get()); }
     VisualGame& Game() { return static_cast<VisualGame&>(*game); }

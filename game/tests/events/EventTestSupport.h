@@ -34,14 +34,12 @@ public:
     std::vector<Brask::Ptr<QOR::BaseGameEvent>> received;
 };
 
-class EventWorld {
+class EventWorld : public GameWorld<CardsTestGame, QueueSession> {
 public:
     explicit EventWorld(int seats = 4) {
         game = new CardsTestGame();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*YamlTree(ReadCatalogue("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*YamlTree(ReadCatalogue("MilitaryCards.yaml")));
+        LoadCatalogue(ReadCatalogue("CivilCards.yaml"), ReadCatalogue("MilitaryCards.yaml"));
+        // The batch queue is all the tests use of the session: it is not started.
         session = new QueueSession(game.get());
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
         for (int i = 0; i < seats; ++i) {
@@ -56,22 +54,14 @@ public:
 
     ~EventWorld() {
         session->ClearStates();
-        session->RemoveAllPlayers();
-        players.clear();
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        VURN::DataLoader::_instance = nullptr;
+        Close();
     }
 
     VURN::Civil* Civ(const char* id) const { return loader->TouchCertainCivil(Brask::String(id)); }
     VURN::Military* Mil(const char* id) const { return loader->TouchCertainMilitary(Brask::String(id)); }
     VURN::Player* Seat(int seat) const { return players[(size_t)seat].get(); }
 
-    Brask::Ptr<CardsTestGame> game;
-    Brask::Ptr<VURN::DataLoader> loader;
-    Brask::Ptr<QueueSession> session;
     Brask::Ptr<RecordingState> state;
-    std::vector<Brask::Ptr<VURN::Player>> players;
 };
 
 // A byte stream with its formatter and serializer, for writing (no bytes)

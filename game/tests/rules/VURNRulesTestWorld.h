@@ -5,8 +5,6 @@
 // whose images the tests fill.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +13,6 @@
 #include "VURNPlayerImage.h"
 
 namespace VURNTest {
-
-inline std::string ReadCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A seat whose board refresh is left out: the rules tests fill their images
 // by hand and compare them with what the rules leave, so the ratings recount
@@ -32,7 +23,7 @@ public:
     void UpdateInfo(bool, bool) override {}
 };
 
-class RulesWorld {
+class RulesWorld : public GameWorld<CardsTestGame> {
 public:
     explicit RulesWorld(int version = 300, const char* flags = nullptr, int seats = 2,
                         std::vector<const char*> playerFlags = {}) {
@@ -43,44 +34,18 @@ public:
         game->SetText("gameStrings", "ab-develop-tech-revolution", "ab-develop-tech-revolution([s])");
         game->SetText("gameStrings", "ab-build", "ab-build([s])");
         game->SetText("gameStrings", "desc-play-pact-OPEN_BORDERS_AGREEMENT", "desc-play-pact([p],[p1])");
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*YamlTree(ReadCatalogue("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*YamlTree(ReadCatalogue("MilitaryCards.yaml")));
-        Brask::Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = version;
-        config->seed = 77;
-        if (flags)
-            config->flags = YamlTree(flags);
-        session = new VURN::GameSession(game.get());
-        game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
-        session->StartFromConfig(config);
+        LoadCatalogue(ReadCatalogue("CivilCards.yaml"), ReadCatalogue("MilitaryCards.yaml"));
+        Start(new VURN::GameSession(game.get()), NewSessionConfig(version, 77, flags));
         for (int i = 0; i < seats; ++i) {
-            Brask::Ptr<VURN::Player> seat(new RulesSeat(session.get()));
-            seat->SetID(Brask::PlayerID(i));
-            seat->SetName(Brask::String::Format("P%d", i));
-            if (i < (int)playerFlags.size() && playerFlags[(size_t)i]) {
+            const char* seatFlags = i < (int)playerFlags.size() ? playerFlags[(size_t)i] : nullptr;
+            Join(new RulesSeat(session.get()), i, true, [seatFlags](VURN::Player& seat) {
+                if (!seatFlags)
+                    return;
                 Brask::Ptr<VURN::ConfigPlayer> record(new VURN::ConfigPlayer());
-                record->flags = YamlTree(playerFlags[(size_t)i]);
-                seat->SetConfigPlayer(record);
-            }
-            session->AddPlayer(seat.get());
-            // Bound while the session runs, as a seat's image is.
-            seat->GetPlayerImage()->InitData();
-            players.push_back(seat);
+                record->flags = YamlTree(seatFlags);
+                seat.SetConfigPlayer(record);
+            });
         }
-    }
-
-    ~RulesWorld() {
-        for (auto& seat : players)
-            seat->ClearTransactionsForUndoRedo();
-        session->RemoveAllPlayers();
-        players.clear();
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        game = nullptr;
     }
 
     VURN::Civil* Civ(const char* id) const { return VURNTest::CertainCivil(*loader, id); }
@@ -111,11 +76,6 @@ public:
         session->SetTurnPlayer(Seat(0));
         return war;
     }
-
-    Brask::Ptr<CardsTestGame> game;
-    Brask::Ptr<VURN::DataLoader> loader;
-    Brask::Ptr<VURN::GameSession> session;
-    std::vector<Brask::Ptr<VURN::Player>> players;
 };
 
 // Every field of an image as text, so that two images compare field for

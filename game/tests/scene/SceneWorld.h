@@ -41,6 +41,13 @@ public:
 
 class ScreenGame : public VURN::Game {
 public:
+    // A headless game object with a screen of the size.
+    static ScreenGame* Headless(int width = 2048, int height = 1536) {
+        ScreenGame* game = new ScreenGame();
+        game->SetHeadless(true);
+        game->UseSurface(width, height);
+        return game;
+    }
     void UseSurface(int width, int height) {
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
@@ -53,33 +60,15 @@ struct Surface {
     int height = 1536;
 };
 
-class SceneWorld {
+class SceneWorld : public VURNTest::GameWorld<ScreenGame, VURN::GameSession, RecordingSeat> {
 public:
     explicit SceneWorld(Surface surface = {}, bool tutorial = false, int seed = 1234, const char* flags = nullptr,
                         int seats = 2) {
-        game = new ScreenGame();
-        game->SetHeadless(true);
-        game->UseSurface(surface.width, surface.height);
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*VURNTest::YamlTree(VURNTest::ReadFixture("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(VURNTest::ReadFixture("MilitaryCards.yaml")));
-        Brask::Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = 300;
-        config->seed = seed;
-        config->isTutorial = tutorial;
-        if (flags)
-            config->flags = VURNTest::YamlTree(flags);
-        session = new VURN::GameSession(game.get());
-        game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
-        session->StartFromConfig(config);
-        for (int i = 0; i < seats; ++i) {
-            Brask::Ptr<RecordingSeat> seat(new RecordingSeat(session.get()));
-            seat->SetID(Brask::PlayerID(i));
-            session->AddPlayer(seat.get());
-            seat->GetPlayerImage()->InitData();
-            players.push_back(seat);
-        }
+        game = ScreenGame::Headless(surface.width, surface.height);
+        LoadCatalogue(VURNTest::ReadFixture("CivilCards.yaml"), VURNTest::ReadFixture("MilitaryCards.yaml"));
+        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, seed, flags, tutorial));
+        for (int i = 0; i < seats; ++i)
+            Join(new RecordingSeat(session.get()), i, false);
         scene = new VURN::GameScene(tutorial);
         Deal(seats);
         // Adding the scene loads it, as the game does.
@@ -88,16 +77,9 @@ public:
     }
 
     ~SceneWorld() {
-        for (auto& seat : players)
-            seat->ClearTransactionsForUndoRedo();
+        ClearUndoLists();
         scene = nullptr;
-        session->RemoveAllPlayers();
-        players.clear();
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        game = nullptr;
+        Close();
     }
 
     // One game frame of the board: its timelines advance once.
@@ -117,10 +99,6 @@ public:
         }
     }
 
-    Brask::Ptr<ScreenGame> game;
-    Brask::Ptr<VURN::DataLoader> loader;
-    Brask::Ptr<VURN::GameSession> session;
-    std::vector<Brask::Ptr<RecordingSeat>> players;
     Brask::Ptr<VURN::GameScene> scene;
 };
 

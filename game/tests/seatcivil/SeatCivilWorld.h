@@ -27,32 +27,17 @@ public:
     void UseScene(VURN::GameScene* scene) { gameScene = scene; }
 };
 
-class SeatCivilWorld {
+class SeatCivilWorld : public VURNTest::GameWorld<SceneTest::ScreenGame, Session> {
 public:
     explicit SeatCivilWorld(int version = 300) {
-        game = new SceneTest::ScreenGame();
-        game->SetHeadless(true);
-        game->UseSurface(2048, 1536);
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("MilitaryCards.yaml")));
-        Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = version;
-        config->seed = 7;
-        session = new Session(game.get());
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        session->StartFromConfig(config);
-        for (int i = 0; i < 2; ++i) {
-            Ptr<VURN::Player> seat(new VURN::Player(i, nullptr, session.get()));
-            seat->SetID(Brask::PlayerID(i));
-            seat->SetName(Brask::String::Format("P%d", i));
-            if (i == 0)
-                session->SetThisPlayer(seat.get());
-            session->AddPlayer(seat.get());
-            seat->GetPlayerImage()->InitData();
-            players.push_back(seat);
-        }
+        game = SceneTest::ScreenGame::Headless();
+        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
+        Start(new Session(game.get()), VURNTest::NewSessionConfig(version, 7));
+        for (int i = 0; i < 2; ++i)
+            Join(new VURN::Player(i, nullptr, session.get()), i, true, [this, i](VURN::Player& seat) {
+                if (i == 0)
+                    session->SetThisPlayer(&seat);
+            });
         scene = new VURN::GameScene(false);
         for (int age = 0; age < 4; ++age) {
             scene->SetCivilDeck(age, Ptr<VURN::Deck>(new VURN::Deck()));
@@ -67,17 +52,10 @@ public:
     }
 
     ~SeatCivilWorld() {
-        for (auto& seat : players)
-            seat->ClearTransactionsForUndoRedo();
+        ClearUndoLists();
         session->UseScene(nullptr);
         scene = nullptr;
-        session->RemoveAllPlayers();
-        players.clear();
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        game = nullptr;
+        Close();
     }
 
     VURN::Player& Seat(int i = 0) { return *players[(size_t)i]; }
@@ -133,10 +111,6 @@ public:
     std::string StatsLog() const { return session->GetStats()->GetAsStr().c_str(); }
 
     Brask::ResourceManager resources;
-    Ptr<SceneTest::ScreenGame> game;
-    Ptr<VURN::DataLoader> loader;
-    Ptr<Session> session;
-    std::vector<Ptr<VURN::Player>> players;
     Ptr<VURN::GameScene> scene;
 };
 

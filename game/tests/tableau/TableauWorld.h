@@ -33,37 +33,21 @@ struct Options {
     const char* seatFlags = nullptr; // YAML flags of seat 0
 };
 
-class TableauWorld {
+class TableauWorld : public VURNTest::GameWorld<SceneTest::ScreenGame, TableauSession> {
 public:
     explicit TableauWorld(Options options = {}) {
-        game = new SceneTest::ScreenGame();
-        game->SetHeadless(true);
-        game->UseSurface(options.surface.width, options.surface.height);
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*VURNTest::YamlTree(VURNTest::ReadCatalogue("MilitaryCards.yaml")));
-        Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = options.version;
-        config->seed = 99;
-        config->isTutorial = options.tutorial;
-        session = new TableauSession(game.get());
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        session->StartFromConfig(config);
-        for (int i = 0; i < 2; ++i) {
-            Ptr<VURN::Player> seat(new VURN::Player(session.get()));
-            seat->SetID(Brask::PlayerID(i));
-            seat->SetName(Brask::String::Format("P%d", i));
-            seat->SetPlayerColor(Brask::Color(i + 1));
-            if (i == 0 && options.seatFlags) {
-                Ptr<VURN::ConfigPlayer> record(new VURN::ConfigPlayer());
-                record->flags = VURNTest::YamlTree(options.seatFlags);
-                seat->SetConfigPlayer(record);
-            }
-            session->AddPlayer(seat.get());
-            seat->GetPlayerImage()->InitData();
-            players.push_back(seat);
-        }
+        game = SceneTest::ScreenGame::Headless(options.surface.width, options.surface.height);
+        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
+        Start(new TableauSession(game.get()), VURNTest::NewSessionConfig(options.version, 99, nullptr, options.tutorial));
+        for (int i = 0; i < 2; ++i)
+            Join(new VURN::Player(session.get()), i, true, [i, &options](VURN::Player& seat) {
+                seat.SetPlayerColor(Brask::Color(i + 1));
+                if (i == 0 && options.seatFlags) {
+                    Ptr<VURN::ConfigPlayer> record(new VURN::ConfigPlayer());
+                    record->flags = VURNTest::YamlTree(options.seatFlags);
+                    seat.SetConfigPlayer(record);
+                }
+            });
         scene = new VURN::GameScene(options.tutorial);
         for (int age = 0; age < 4; ++age) {
             scene->SetCivilDeck(age, Ptr<VURN::Deck>(new VURN::Deck()));
@@ -83,13 +67,7 @@ public:
         areas.clear();
         session->UseScene(nullptr);
         scene = nullptr;
-        session->RemoveAllPlayers();
-        players.clear();
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        game = nullptr;
+        Close();
     }
 
     void BuildTableau(VURN::Player& seat) {
@@ -136,10 +114,6 @@ public:
     }
 
     Brask::ResourceManager resources;
-    Ptr<SceneTest::ScreenGame> game;
-    Ptr<VURN::DataLoader> loader;
-    Ptr<TableauSession> session;
-    std::vector<Ptr<VURN::Player>> players;
     Ptr<VURN::GameScene> scene;
     std::vector<Ptr<QOR::Component>> cardLayers;
     std::vector<Ptr<QOR::Area>> panels;

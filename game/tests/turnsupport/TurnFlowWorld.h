@@ -16,8 +16,6 @@
 // platform/source/generic, and CARDS_DIR (see turnstart/suite.cmake).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,19 +31,12 @@
 #include "VURNInitGameState.h"
 #include "VURNPlayer.h"
 #include "VURNSessionConfig.h"
+#include "VURNTestWorldBase.h"
 
 namespace TurnFlowTest {
 
-inline std::string ReadCardFile(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline Brask::Ptr<Brask::Config> Yaml(const std::string& text) {
-    return Brask::Config::LoadFromYamlString(text.c_str(), (int)text.size());
-}
+inline std::string ReadCardFile(const char* name) { return VURNTest::ReadCatalogue(name); }
+inline Brask::Ptr<Brask::Config> Yaml(const std::string& text) { return VURNTest::YamlTree(text); }
 
 // What a test chooses of its game; the rest is as a new game on this device.
 struct GameSetup {
@@ -69,9 +60,7 @@ protected:
         EngineDriveTest::SetUp();
         std::filesystem::create_directories(root / "ram" / "saves");
         Brask::Config::Init2F();
-        game = new SceneTest::ScreenGame();
-        game->SetHeadless(true);
-        game->UseSurface(2048, 1536);
+        game = SceneTest::ScreenGame::Headless();
         Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("savePath", "ram://saves/");
         game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
@@ -79,10 +68,7 @@ protected:
         texts->SetText("log-round-n", "Round [n]");
         texts->SetText("chat-log-start", "The game begins");
         game->SetStringTable("gameStrings", texts);
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*Yaml(ReadCardFile("CivilCards.yaml")));
-        loader->AddMilitaryFromConfig(*Yaml(ReadCardFile("MilitaryCards.yaml")));
+        loader = VURNTest::InstallCatalogue(ReadCardFile("CivilCards.yaml"), ReadCardFile("MilitaryCards.yaml"));
     }
 
     void TearDown() override {
@@ -98,8 +84,7 @@ protected:
         if (game)
             game->changeGameSession(nullptr, true);
         game = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
+        VURNTest::UninstallCatalogue(loader);
         texts = nullptr;
         EngineDriveTest::TearDown();
     }
