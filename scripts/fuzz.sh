@@ -4,7 +4,8 @@
 # harness's corpus, replays the inputs that once failed, and fuzzes every
 # harness for the given time, several at once. Not part of CI.
 #
-#   scripts/fuzz.sh [seconds] [harness...]     # default 60 s, every harness
+#   scripts/fuzz.sh [seconds] [harness...]     # default 60 s, every harness;
+#                                              # 0 s replays the regressions only
 #
 # Settings (environment):
 #   FUZZ_JOBS        harnesses fuzzed at once (default: half the cores, 1..8)
@@ -22,7 +23,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
-if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
+if ! [[ $seconds =~ ^[0-9]+$ ]]; then
   echo "usage: scripts/fuzz.sh [seconds] [harness...]" >&2
   exit 2
 fi
