@@ -11,10 +11,14 @@
 
 namespace fuzz {
 
-// The Noop device, for the textures of font pages and pictures.
-inline void StartRenderingDevice() {
-    static const bool started = bgfx::init(bgfx::Init{});
-    Check(started, "the rendering device does not start");
+// The start of every font and picture harness: quiet, with its drives,
+// seeds written when asked, and the Noop device for the textures of font
+// pages and pictures.
+inline void StartMediaHarness(SeedMaker makeSeeds) {
+    Quiet();
+    Drives();
+    MakeSeedsIfAsked(makeSeeds);
+    Check(bgfx::init(bgfx::Init{}), "the rendering device does not start");
 }
 
 // Writes `bytes` to `relative` below the drives' folder ("rom/x.png").

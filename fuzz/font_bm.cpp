@@ -28,10 +28,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::Drives();
-    fuzz::MakeSeedsIfAsked(MakeSeeds);
-    fuzz::StartRenderingDevice();
+    fuzz::StartMediaHarness(MakeSeeds);
     const std::string page = fuzz::GradientPng(64, 32);
     fuzz::Check(!page.empty(), "the page picture cannot be written");
     fuzz::WriteDriveFile("rom/fonts/page.png", page.data(), page.size());

@@ -32,10 +32,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::Drives();
-    fuzz::MakeSeedsIfAsked(MakeSeeds);
-    fuzz::StartRenderingDevice();
+    fuzz::StartMediaHarness(MakeSeeds);
     Brask::ResFontFT::InitLibrary();
     return 0;
 }

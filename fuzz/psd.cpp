@@ -41,10 +41,7 @@ void ClearWritableDrive() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::Drives();
-    fuzz::MakeSeedsIfAsked(MakeSeeds);
-    fuzz::StartRenderingDevice();
+    fuzz::StartMediaHarness(MakeSeeds);
     return 0;
 }
 

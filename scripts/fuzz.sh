@@ -122,7 +122,7 @@ run() {
   local name=$1 binary=$build/fuzz/fuzz_$1 log=$build/logs/$1.log
   local findings=$build/findings/$1 regressions=$root/fuzz/regressions/$1
   local tmp=$build/tmp/$1
-  rm -rf "$findings" "$tmp"
+  rm -rf "$findings" "$tmp" "$build/logs/$name.summary"
   mkdir -p "$findings" "$tmp"
   : >"$log"
 
@@ -176,7 +176,8 @@ run() {
   rm -rf "$tmp"
 
   local cov corp
-  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -n1 | cut -d' ' -f2)
+  # (No coverage line when nothing was fuzzed: a run of 0 s.)
+  cov=$({ grep -oE 'cov: [0-9]+' "$log" || true; } | tail -n1 | cut -d' ' -f2)
   corp=$(ls "$build/corpus/$name" | wc -l)
   local crash timeouts oom leak
   crash=$(find "$findings" -name 'crash-*' | wc -l)
@@ -210,6 +211,11 @@ wait || true
 status=0
 echo
 for name in "${harnesses[@]}"; do
+  if [ ! -f "$build/logs/$name.summary" ]; then
+    echo "$name: the run ended early; see $build/logs/$name.log"
+    status=1
+    continue
+  fi
   cat "$build/logs/$name.summary"
   if ! grep -q 'crashes   0  hangs   0  ooms   0  leaks   0  regressions 0/' "$build/logs/$name.summary"; then
     status=1
