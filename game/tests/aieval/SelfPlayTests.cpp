@@ -138,8 +138,9 @@ TEST_F(SelfPlay, EveryValueIsFiniteAndTheRecordedAndASecondGameScoreTheSameBits)
         infinite += std::isfinite(value) ? 0 : 1;
     EXPECT_EQ(infinite, 0u) << "of " << first.size() << " values";
 
-    if (std::getenv("VURN_RECORD_LEAF_VALUES"))
+    if (std::getenv("VURN_RECORD_LEAF_VALUES")) {
         ASSERT_TRUE(RecordValues(first)) << kRecordedValues;
+    }
     const std::vector<float> recorded = ReadRecordedValues();
     ASSERT_EQ(recorded.size(), kPositions) << kRecordedValues;
     const size_t differs = FirstDifference(first, recorded);
