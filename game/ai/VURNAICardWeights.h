@@ -9,6 +9,7 @@
 #include "VURNCivil.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -46,11 +47,9 @@ public:
     bool empty() const { return entries.empty(); }
 
     // The card's entry, or end().
-    iterator find(const Civil* card) {
-        const iterator at = lowerBound(card);
-        return at != entries.end() && !CardOrder()(card, at->first) ? at : entries.end();
-    }
-    size_t count(const Civil* card) { return find(card) != entries.end() ? 1 : 0; }
+    iterator find(const Civil* card) { return entries.begin() + (std::ptrdiff_t)indexOf(card); }
+    const_iterator find(const Civil* card) const { return entries.begin() + (std::ptrdiff_t)indexOf(card); }
+    size_t count(const Civil* card) const { return indexOf(card) < entries.size() ? 1 : 0; }
 
     // The card's entry and true when it is new (with `weight`); the entry
     // found and false when the card was there (unchanged).
@@ -64,9 +63,17 @@ public:
     iterator erase(iterator at) { return entries.erase(at); }
 
 private:
-    iterator lowerBound(const Civil* card) {
-        return std::lower_bound(entries.begin(), entries.end(), card,
-                                [](const Entry& entry, const Civil* key) { return CardOrder()(entry.first, key); });
+    iterator lowerBound(const Civil* card) { return entries.begin() + (std::ptrdiff_t)lowerIndex(card); }
+    size_t lowerIndex(const Civil* card) const {
+        const auto at =
+            std::lower_bound(entries.begin(), entries.end(), card,
+                             [](const Entry& entry, const Civil* key) { return CardOrder()(entry.first, key); });
+        return (size_t)(at - entries.begin());
+    }
+    // The index of the card's entry; size() when it has none.
+    size_t indexOf(const Civil* card) const {
+        const size_t at = lowerIndex(card);
+        return at < entries.size() && !CardOrder()(card, entries[at].first) ? at : entries.size();
     }
 
     std::vector<Entry> entries;
