@@ -17,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 using Brask::Ptr;
 using TreeNode = VURN::AI::TreeNode;
@@ -76,12 +76,13 @@ struct Table : BenchSupport::DealtGame {
     VURN::AI* ai = nullptr;
 };
 
-// Seconds of `count` decisions of the table as it stands.
+// Processor seconds of `count` decisions of the table as it stands (the
+// machine may be shared, so not the wall clock).
 double SecondsOfDecisions(Table& table, int count) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     for (int i = 0; i < count; ++i)
         benchmark::DoNotOptimize(table.Decide());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return (double)(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 // args: the age (2 or 3), 1 for the real evaluation, 0 for the scripted.
