@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 using Brask::Ptr;
@@ -92,11 +92,12 @@ Positions& Table() {
     return positions;
 }
 
+// Processor seconds (the machine may be shared, so not the wall clock).
 double SecondsOf(float (Positions::*work)(), int repeats) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     for (int i = 0; i < repeats; ++i)
         benchmark::DoNotOptimize((Table().*work)());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return (double)(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 void BM_EvaluateStoredPositions(benchmark::State& state) {

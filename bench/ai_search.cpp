@@ -1,19 +1,23 @@
-// The computer opponent's search on a four-player game in age II at
-// difficulty 2: one whole decision (its 1,500 iterations from a new root,
-// moves generated and simulated on copies of the rules images), reported
-// with the iterations per second (counted as the root's visits: the
-// iterations that reached a leaf), beside 1,500 bare leaf evaluations of
-// the same position, which are the search's floor.
+// The computer opponent's search on a four-player game in ages II and III
+// at difficulty 2: one whole decision (its 1,500 iterations from a new
+// root, moves generated and simulated on copies of the rules images),
+// reported with the iterations per second (counted as the root's visits:
+// the iterations that reached a leaf), beside 1,500 bare leaf evaluations
+// of the same position.
 //
-// The leaf evaluation is a fixed scoring of the acting image installed
-// through the opponent's evaluation seam, so the figures measure the tree,
-// move generation and simulation.
+// Each decision runs twice: with the opponent's real evaluation, what a
+// person waits for at the table, and with a fixed scoring of the acting
+// image installed through the opponent's evaluation seam, the floor that
+// measures the tree, move generation and simulation alone. The real
+// variant also reports its time as a multiple of the scripted one.
 #include "AIMidGame.h"
 #include "BenchDealtGame.h"
 #include "VURNAI.h"
 #include "VURNAITreeNode.h"
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 using Brask::Ptr;
 using TreeNode = VURN::AI::TreeNode;
@@ -41,17 +45,20 @@ float ScriptedScore(TreeNode& node, bool, bool, bool, bool) {
 void MidGame(VURN::PlayerImage& image) { BenchSupport::MidGame(image, Env().catalogue); }
 
 // Four seats dealt as the program deals them, at the first seat's turn of
-// the second round, in age II, with an opponent of difficulty 2 on that seat.
+// the second round, in the given age, with an opponent of difficulty 2 on
+// that seat, scoring leaves with its real evaluation or the scripted one.
 struct Table : BenchSupport::DealtGame {
-    Table() : DealtGame({"Ann", "Ben", "Cay", "Dov"}) {
-        session->SetCurrentAge(2);
+    Table(int age, bool real) : DealtGame({"Ann", "Ben", "Cay", "Dov"}) {
+        session->SetCurrentAge(age);
         session->SetRound(2);
         seat = session->GetVURNPlayer(0);
         seat->CreateAI(2);
         ai = seat->GetAI();
-        ai->SetLeafEvaluation(ScriptedScore);
+        UseRealEvaluation(real);
     }
     ~Table() { ai->ReleaseRoot(); }
+
+    void UseRealEvaluation(bool real) { ai->SetLeafEvaluation(real ? VURN::AI::LeafEvaluation() : ScriptedScore); }
 
     // A new root for the live position, searched with its whole budget.
     int Decide() {
@@ -69,20 +76,43 @@ struct Table : BenchSupport::DealtGame {
     VURN::AI* ai = nullptr;
 };
 
+// Processor seconds of `count` decisions of the table as it stands (the
+// machine may be shared, so not the wall clock).
+double SecondsOfDecisions(Table& table, int count) {
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < count; ++i)
+        benchmark::DoNotOptimize(table.Decide());
+    return (double)(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// args: the age (2 or 3), 1 for the real evaluation, 0 for the scripted.
 void BM_SearchDecision(benchmark::State& state) {
     Env();
-    Table table;
+    const bool real = state.range(1) != 0;
+    Table table((int)state.range(0), real);
     int64_t iterations = 0;
     for (auto _ : state)
         iterations += table.Decide();
     state.counters["iterations_per_second"] = benchmark::Counter((double)iterations, benchmark::Counter::kIsRate);
     state.counters["iterations_per_decision"] = (double)iterations / (double)state.iterations();
+    if (real) {
+        // The real decision's cost as a multiple of the scripted floor.
+        const double realSeconds = SecondsOfDecisions(table, 3);
+        table.UseRealEvaluation(false);
+        state.counters["ratio_to_scripted"] = realSeconds / SecondsOfDecisions(table, 3);
+    }
 }
-BENCHMARK(BM_SearchDecision)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchDecision)
+    ->ArgNames({"age", "real"})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Args({3, 1})
+    ->Args({3, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LeafEvaluations(benchmark::State& state) {
     Env();
-    Table table;
+    Table table(2, false);
     table.ai->CheckAndCreateRootNode();
     TreeNode* root = table.ai->GetRoot();
     MidGame(*root->GetActingImage());

@@ -49,16 +49,6 @@ int turnsUntil(const Player* seat, int players) {
 
 } // namespace
 
-bool AI::TreeNode::CardOrder::operator()(const Civil* a, const Civil* b) const {
-    if (a == b || !a || !b)
-        return a == nullptr && b != nullptr;
-    if (a->GetIdentifier() < b->GetIdentifier())
-        return true;
-    if (b->GetIdentifier() < a->GetIdentifier())
-        return false;
-    return a->GetStatId() < b->GetStatId();
-}
-
 bool AI::TreeNode::GainsState::PassesFilter(const Civil* card) const {
     if (!card)
         return false;

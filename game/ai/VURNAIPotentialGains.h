@@ -6,6 +6,7 @@
 // fixed order (cards, leaders, population and science, buildings and
 // wonders, the civil-action scaling, tactics, the military-action scaling,
 // pacts).
+#include "VURNAICardWeights.h"
 #include "VURNAIRatings.h"
 #include "VURNAITreeNode.h"
 

@@ -6,6 +6,7 @@
 // expected increments.
 #include "VURNAITreeNode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -61,9 +62,20 @@ struct AI::TreeNode::Ratings {
     explicit Ratings(const PlayerImage* model);
 
     // Field by field; `leaderOrWonderLoss` becomes the sum but at most 1.
-    void Add(const Ratings& other);
+    // Inline, as plain loops the compiler can vectorise: the evaluation
+    // adds and scales records many times per leaf.
+    void Add(const Ratings& other) {
+        for (int i = 0; i < kCount; ++i)
+            v[(size_t)i] += other.v[(size_t)i];
+        v[kLeaderOrWonderLoss] = std::min(v[kLeaderOrWonderLoss], 1.0f);
+    }
     // Every field but `leaderOrWonderLoss`, which keeps its value.
-    void Multiply(float factor);
+    void Multiply(float factor) {
+        const float kept = v[kLeaderOrWonderLoss];
+        for (float& value : v)
+            value *= factor;
+        v[kLeaderOrWonderLoss] = kept;
+    }
     // All 59 fields exactly equal.
     bool Equals(const Ratings& other) const;
     // Yellow tokens in the bank, free and working.

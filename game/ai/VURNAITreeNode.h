@@ -281,11 +281,13 @@ public:
     // Orders card definitions by identifier, so that walks of a card map
     // repeat across runs (the definitions' addresses do not).
     struct CardOrder {
-        bool operator()(const Civil* a, const Civil* b) const;
+        // Defined in VURNAICardWeights.h.
+        inline bool operator()(const Civil* a, const Civil* b) const;
     };
     // Card -> the probability that the player gets it (for action cards
-    // the expected number, which may exceed 1).
-    using CardWeights = std::map<Civil*, float, CardOrder>;
+    // the expected number, which may exceed 1), in `CardOrder`
+    // (VURNAICardWeights.h).
+    class CardWeights;
     // The working state of one estimate (VURNAIPotentialGains.h).
     struct GainsState;
 

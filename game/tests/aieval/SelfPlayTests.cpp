@@ -2,15 +2,20 @@
 // seeded generator, the turn flow deals the row and changes the ages, and
 // at the start of each of its turns the opponent searches a few quanta
 // from there, so its evaluation scores the leaves the search reaches. Every
-// value must be finite, and a second game from the same seed must score
-// the very same values, bit for bit.
+// value must be finite, a second game from the same seed must score the
+// very same values, bit for bit, and so must the recorded values of that
+// game: a faster evaluation may not move one bit of one leaf.
 #include "EvalWorld.h"
 #include "ScriptedGame.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,6 +30,34 @@ constexpr size_t kPositions = 10000;
 constexpr int kQuantaPerSearch = 16;
 constexpr int kMaxTurns = 400;
 constexpr int kActionsPerTurn = 4;
+
+// The recorded leaf values of game 77 with four seats, as little-endian
+// 32-bit floats in the order the search scored them. A change that is meant
+// to move values records them anew: run the test with
+// VURN_RECORD_LEAF_VALUES=1 and review the change of the fixture.
+const std::string kRecordedValues = std::string(TEST_DATA_DIR) + "/ai/SelfPlayLeafValues.bin";
+
+std::vector<float> ReadRecordedValues() {
+    std::ifstream in(kRecordedValues, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<float> values(bytes.size() / sizeof(float));
+    std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
+    return values;
+}
+
+bool RecordValues(const std::vector<float>& values) {
+    std::ofstream out(kRecordedValues, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(values.data()), (std::streamsize)(values.size() * sizeof(float)));
+    return (bool)out;
+}
+
+// The index of the first value whose bits differ, or the shorter length.
+size_t FirstDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && std::memcmp(&a[i], &b[i], sizeof(float)) == 0)
+        ++i;
+    return i;
+}
 
 class SelfPlay : public EvalWorld {
 protected:
@@ -96,7 +129,7 @@ private:
     }
 };
 
-TEST_F(SelfPlay, EveryValueIsFiniteAndASecondGameScoresTheSameBits) {
+TEST_F(SelfPlay, EveryValueIsFiniteAndTheRecordedAndASecondGameScoreTheSameBits) {
     const std::vector<float> first = Play(77, 4);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(first.size(), kPositions) << "the game reaches enough positions";
@@ -104,6 +137,15 @@ TEST_F(SelfPlay, EveryValueIsFiniteAndASecondGameScoresTheSameBits) {
     for (float value : first)
         infinite += std::isfinite(value) ? 0 : 1;
     EXPECT_EQ(infinite, 0u) << "of " << first.size() << " values";
+
+    if (std::getenv("VURN_RECORD_LEAF_VALUES")) {
+        ASSERT_TRUE(RecordValues(first)) << kRecordedValues;
+    }
+    const std::vector<float> recorded = ReadRecordedValues();
+    ASSERT_EQ(recorded.size(), kPositions) << kRecordedValues;
+    const size_t differs = FirstDifference(first, recorded);
+    EXPECT_EQ(differs, kPositions) << "leaf " << differs << " scores " << first[differs] << ", recorded "
+                                   << recorded[differs];
 
     const std::vector<float> second = Play(77, 4);
     ASSERT_EQ(second.size(), first.size());
