@@ -27,10 +27,12 @@ Ids Log(SeatCivilWorld& w) {
     return texts;
 }
 
-bool Logged(SeatCivilWorld& w, const char* text) {
+long Count(SeatCivilWorld& w, const char* text) {
     const Ids texts = Log(w);
-    return std::find(texts.begin(), texts.end(), std::string(text)) != texts.end();
+    return std::count(texts.begin(), texts.end(), std::string(text));
 }
+
+bool Logged(SeatCivilWorld& w, const char* text) { return Count(w, text) > 0; }
 
 // The arguments of the statistics lines of the code, in order ("1 117 1").
 Ids Stats(SeatCivilWorld& w, const char* code) {
@@ -194,12 +196,13 @@ TEST(ChangeOfAgeRules, ColossusTwoDrawsThreeMilitaryCardsAsTheRulesVersionSays) 
         ChangeTo(w, c.toAge - 1);
         const size_t hand = w.Image().militaryHand.size();
         const size_t otherHand = w.Image(1).militaryHand.size();
+        const long lines = Count(w, "log-colossus2-draw");
 
         ChangeTo(w, c.toAge);
 
         EXPECT_EQ(hand + (size_t)c.drawn, w.Image().militaryHand.size());
         EXPECT_EQ(otherHand, w.Image(1).militaryHand.size()) << "only the owner draws";
-        EXPECT_EQ(c.drawn > 0, Logged(w, "log-colossus2-draw"));
+        EXPECT_EQ(lines + (c.drawn > 0 ? 1 : 0), Count(w, "log-colossus2-draw"));
         ExpectBoardsMatchRules(w);
     }
 }
