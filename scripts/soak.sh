@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the whole matrix of computer-only games through vurn-headless:
 # 2 to 4 players x levels 0 to 3 x both colonisation variants x 3 seeds,
-# then prints one table row per game and exits 1 when any game did not end
-# cleanly. Builds vurn-headless first when it is missing.
+# then prints one table row per game, the share of first places by seat for
+# each table size, and exits 1 when any game did not end cleanly. Builds
+# vurn-headless first when it is missing.
 #   SOAK_JOBS=3 scripts/soak.sh        # games run at once (default 1)
 #   SOAK_SEEDS="1 2 3" SOAK_LEVELS="0 1" SOAK_PLAYERS="4" scripts/soak.sh
 set -euo pipefail
@@ -44,6 +45,8 @@ done; done; done; done | xargs -P "$jobs" -L 1 bash -c 'play "$@"' _
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2" | head -n 1; }
 
 failed=0
+places_file="$out/places"
+: >"$places_file"
 printf '%-7s %-5s %-13s %-10s %-6s %-7s %-15s %-9s %8s\n' players level variant seed rounds events cultures result seconds
 for rcfile in $(ls "$out"/*.rc | sort); do
   base=${rcfile%.rc}
@@ -57,8 +60,45 @@ for rcfile in $(ls "$out"/*.rc | sort); do
   variant=$([ "$v" = single ] && echo single-round || echo multi-round)
   printf '%-7s %-5s %-13s %-10s %-6s %-7s %-15s %-9s %8s\n' "$p" "$l" "$variant" "$((10#$s))" \
     "$(field rounds "$line")" "$(field events "$line")" "$(field culture "$line")" "$result" "$(field seconds "$line")"
+  [ "$result" = finished ] && echo "$p $(field place "$line")" >>"$places_file"
   # Why a game failed: the lines after its row.
   if [ "$rc" != 0 ]; then tail -n +2 "$base.out" | head -n 5 | sed 's/^/        /'; fi
 done
 echo "games: $(ls "$out"/*.rc | wc -l), not clean: $failed"
+
+# First places by seat, per table size, over the finished games with a single
+# winner; p is the chance of a spread at least this uneven if every seat had
+# an even share (chi-square test, 1 to 3 degrees of freedom).
+awk '
+  function erfc(x,   t) {  # Abramowitz and Stegun 7.1.26, error below 1.5e-7
+    t = 1 / (1 + 0.3275911 * x)
+    return t * (0.254829592 + t * (-0.284496736 + t * (1.421413741 + t * (-1.453152027 + t * 1.061405429)))) * exp(-x * x)
+  }
+  function pvalue(chi, df) {
+    if (df == 1) return erfc(sqrt(chi / 2))
+    if (df == 2) return exp(-chi / 2)
+    return erfc(sqrt(chi / 2)) + sqrt(2 * chi / 3.141592653589793) * exp(-chi / 2)
+  }
+  {
+    n = split($2, place, ",")
+    winners = 0
+    for (i = 1; i <= n; i++) if (place[i] == "1") { winners++; seat = i - 1 }
+    if (winners != 1) { ties[$1]++; next }
+    games[$1]++
+    wins[$1, seat]++
+  }
+  END {
+    for (p = 2; p <= 4; p++) {
+      if (!games[p] && !ties[p]) continue
+      line = sprintf("first places, %d players, %d games with one winner (%d shared):", p, games[p], ties[p])
+      chi = 0
+      for (s = 0; s < p; s++) {
+        w = wins[p, s] + 0
+        line = line sprintf(" seat %d %d (%.1f %%)", s, w, games[p] ? 100 * w / games[p] : 0)
+        if (games[p]) chi += (w - games[p] / p) ^ 2 / (games[p] / p)
+      }
+      if (games[p]) line = line sprintf(", p = %.4f", pvalue(chi, p - 1))
+      print line
+    }
+  }' "$places_file"
 [ "$failed" = 0 ]

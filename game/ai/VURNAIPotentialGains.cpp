@@ -14,6 +14,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +172,10 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
     const float s = state.current.militaryActionsSpent();
     const float estimate = std::min(m, 3.0f) * state.rem + std::max(0.0f, std::min(m - s, 3.0f));
     state.militaryActionEstimate = std::max(0, (int)std::lround(estimate));
-    if ((state.age == 2 || state.age == 3) && state.future && player->HasAWonder("COLOSSUS_2"))
+    // COLOSSUS_2 draws three military cards when age II begins, and when
+    // age III begins from rules version 286 on.
+    const bool colossusDraws = state.age == 2 || (state.age == 3 && Rules::Version() >= 286);
+    if (colossusDraws && state.future && player->HasAWonder("COLOSSUS_2"))
         state.militaryActionEstimate += 3;
 }
 

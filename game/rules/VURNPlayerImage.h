@@ -805,6 +805,15 @@ public:
     static bool CheckNumbers(int a, int b, const char* /*label*/) { return a == b; }
     // Whether the image matches the board; the special technologies are taken over from the board.
     bool CheckState(const SeatBoard& board);
+    // The first difference between the image and the board, named with the
+    // cards' identifiers ("leader: board X, rules Y"); empty when the board
+    // shows what the image holds: technologies with their tokens, government,
+    // leader, wonders finished and unfinished, pacts, tactic, both hands
+    // in order, and the three banks.
+    Brask::String FirstDifference(const SeatBoard& board) const;
+    // A leader (unless `immortalLeader`), unfinished wonder or pact still in
+    // play though it is two or more ages older than `age`; empty when none.
+    Brask::String OutdatedInPlay(int age, bool immortalLeader) const;
     // Appends a readable line to `report` for every difference between the hands.
     void CheckHands(const SeatBoard& board, Brask::String& report) const;
 

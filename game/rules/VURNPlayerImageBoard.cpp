@@ -3,6 +3,7 @@
 // the decision buttons show.
 #include "VURNPlayerImage.h"
 
+#include "VURNConcludedPact.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNSeatBoard.h"
@@ -10,7 +11,9 @@
 // After the game session: the options header must come before this one.
 #include "BraskStringManager.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace VURN {
 
@@ -139,6 +142,102 @@ bool PlayerImage::CheckState(const SeatBoard& board) {
     for (const Civil* card : hand)
         ok = card && HasCivilInHand(card->GetIdentifier().c_str()) && ok;
     return ok;
+}
+
+namespace {
+
+template <typename Card> std::string IdOf(const Card* card) { return card ? card->GetIdentifier().c_str() : "none"; }
+
+template <typename Card> std::string IdsOf(const std::vector<Card*>& cards) {
+    std::string ids;
+    for (const Card* card : cards)
+        ids += (ids.empty() ? "" : ",") + IdOf(card);
+    return ids.empty() ? "none" : ids;
+}
+
+// "what: board B, rules R" when the two texts differ, else empty.
+std::string Differ(const char* what, const std::string& board, const std::string& rules) {
+    return board == rules ? std::string() : std::string(what) + ": board " + board + ", rules " + rules;
+}
+
+// Pacts are compared as a set: the board orders its pact places by layout.
+std::string SortedIds(std::vector<std::string> ids) {
+    std::sort(ids.begin(), ids.end());
+    std::string joined;
+    for (const std::string& id : ids)
+        joined += (joined.empty() ? "" : ",") + id;
+    return joined.empty() ? "none" : joined;
+}
+
+} // namespace
+
+Brask::String PlayerImage::FirstDifference(const SeatBoard& board) const {
+    std::vector<std::string> found;
+    auto note = [&](std::string difference) {
+        if (!difference.empty())
+            found.push_back(std::move(difference));
+    };
+    for (int type = 0; type < kTechTypes && found.empty(); ++type) {
+        for (int age = 0; age < kAges && found.empty(); ++age) {
+            int workers = 0, tokens = 0;
+            const Civil* card = board.GetTechCard(type, age, workers, tokens);
+            const TechSlot& slot = GetSlot(type, age);
+            if (!CheckSlot(slot, card, workers, tokens))
+                note(Differ(Brask::String::Format("technology %d/%d", type, age).c_str(),
+                            IdOf(card) + " " + std::to_string(workers) + "/" + std::to_string(tokens),
+                            (slot.developed ? IdOf(slot.civil) : std::string("none")) + " " +
+                                std::to_string(slot.workers) + "/" + std::to_string(slot.blueTokens)));
+        }
+    }
+    note(Differ("government", IdOf(board.GetGovernment()), IdOf(government)));
+    note(Differ("leader", IdOf(board.GetLeader()), IdOf(leader)));
+    int stages = 0;
+    const Civil* unfinished = board.GetUnfinishedWonder(stages);
+    note(Differ("unfinished wonder", IdOf(unfinished) + (unfinished ? " " + std::to_string(stages) : ""),
+                IdOf(wonderUnderConstruction) +
+                    (wonderUnderConstruction ? " " + std::to_string(wonderStagesBuilt) : "")));
+    note(Differ("finished wonders", IdsOf(board.GetFinishedWonders()), IdsOf(finishedWonders)));
+    std::vector<std::string> boardPacts, rulesPacts;
+    for (const Military* pact : board.GetPacts())
+        boardPacts.push_back(IdOf(pact));
+    for (const Brask::Ptr<ConcludedPact>& pact : pacts)
+        rulesPacts.push_back(IdOf(pact ? pact->military : nullptr));
+    note(Differ("pacts", SortedIds(boardPacts), SortedIds(rulesPacts)));
+    note(Differ("tactic", IdOf(board.GetTactic()), IdOf(tactic)));
+    std::vector<const Civil*> civil;
+    for (const CivInHand& entry : civilHand)
+        civil.push_back(entry.civil);
+    note(Differ("civil hand", IdsOf(board.GetCivilHand()), IdsOf(civil)));
+    std::vector<const Military*> military;
+    for (const MilInHand& entry : militaryHand)
+        military.push_back(entry.military);
+    // A hand showing a card of no known kind (made up for a moment) is not compared.
+    const std::vector<Military*> shown = board.GetMilitaryHand();
+    const bool known = std::all_of(shown.begin(), shown.end(), [](const Military* card) {
+        return card && card->GetType() < Military::MCT_VIRTUAL;
+    });
+    if (known)
+        note(Differ("military hand", IdsOf(shown), IdsOf(military)));
+    note(Differ("blue bank", std::to_string(board.GetBlueTokensCount()), std::to_string(blueBank)));
+    note(Differ("yellow bank", std::to_string(board.GetYellowTokensCount()), std::to_string(yellowBank)));
+    note(Differ("free workers", std::to_string(board.GetFreeWorkersCount()), std::to_string(freeWorkers)));
+    return found.empty() ? Brask::String() : Brask::String(found.front().c_str());
+}
+
+Brask::String PlayerImage::OutdatedInPlay(int age, bool immortalLeader) const {
+    auto outdated = [age](int cardAge) { return cardAge + 1 < age; };
+    if (leader && !immortalLeader && outdated(leader->GetAge()))
+        return Brask::String::Format("leader %s of age %d in age %d", leader->GetIdentifier().c_str(),
+                                     (int)leader->GetAge(), age);
+    if (wonderUnderConstruction && outdated(wonderUnderConstruction->GetAge()))
+        return Brask::String::Format("unfinished wonder %s of age %d in age %d",
+                                     wonderUnderConstruction->GetIdentifier().c_str(),
+                                     (int)wonderUnderConstruction->GetAge(), age);
+    for (const Brask::Ptr<ConcludedPact>& pact : pacts)
+        if (pact && pact->military && outdated(pact->military->GetAge()))
+            return Brask::String::Format("pact %s of age %d in age %d", pact->military->GetIdentifier().c_str(),
+                                         (int)pact->military->GetAge(), age);
+    return Brask::String();
 }
 
 void PlayerImage::CheckHands(const SeatBoard& board, Brask::String& report) const {

@@ -31,6 +31,10 @@ public:
     // The cards the seat's hand shows, in hand order.
     virtual std::vector<Civil*> GetCivilHand() const = 0;
     virtual std::vector<Military*> GetMilitaryHand() const = 0;
+    // The pact cards lying on the tableau, the seat's own and its partners', in the board's order.
+    virtual std::vector<Military*> GetPacts() const = 0;
+    // The tactic the seat's token marks; null when none.
+    virtual Military* GetTactic() const = 0;
 };
 
 } // namespace VURN

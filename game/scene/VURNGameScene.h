@@ -166,6 +166,10 @@ public:
     // between wonders, reading the card row from the left, then the deck
     // from the top; gives up after kMaxDiluteShuffles. Returns the reshuffles.
     int DiluteWonders(int n);
+    // What ending ages I and II does to the seats (for a new age of 2 or
+    // more): yellow tokens, leaders and unfinished wonders two ages back,
+    // outdated hand cards, the draw of COLOSSUS_2, and pacts two ages back.
+    void ApplyEndOfAgeEffects(int age);
     // The text the log collected during the last change of age.
     const Brask::String& GetEndOfAgeText() const { return endOfAgeText; }
 
@@ -275,6 +279,14 @@ private:
     float PauseButtonWidth() const;
     void EndOfAgeYellowTokens(int age);
     void EndOfAgeSeats(int age);
+    void EndOfAgeLeader(Player& seat, int age);
+    void EndOfAgeWonder(Player& seat, int age);
+    void EndOfAgeHand(Player& seat, int age);
+    void EndOfAgeColossus(Player& seat, int age);
+    void EndOfAgePacts(int age);
+    // The age's heading: logged, and sent to the chat, outside the tutorial.
+    Brask::String AgeHeading(int age) const;
+    void LogAgeHeading(int age);
     void RefreshTopEventFacing();
 
     bool tutorial = false;

@@ -10,7 +10,13 @@
 #include "VURNGameStats.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNConcludedPact.h"
+#include "VURNGraphStats.h"
+#include "VURNMilitary.h"
+#include "VURNRulesText.h"
 #include "VURNShowInfoDialogState.h"
+#include "VURNStrings.h"
+#include "VURNTransaction.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -43,6 +49,28 @@ void LoadAgeAtlases(int age) {
         snprintf(image, sizeof image, "%s%d%s", stem.stem, age, stem.image);
         GameScene::LoadBoardAtlas(pack, image, stem.premultiplied);
     }
+}
+
+// COLOSSUS_2 gives its draw at the start of age III as well from this rules version on.
+constexpr int kColossusAgeThreeVersion = 286;
+
+// A card of `cardAge` is two ages back when the game enters `newAge`.
+bool IsTwoAgesBack(int cardAge, int newAge) { return cardAge + 1 < newAge; }
+
+const Brask::BraskPlayerI* PlayerArg(const Player* seat) { return seat; }
+
+// A card name in its colour, escaped before it joins the line's markup.
+Brask::String EscapedName(const Brask::String& name, const char* colour) {
+    return Brask::String::Format("<div color='%s'>%s</div>", colour, Brask::String::escapeHTML(name.c_str()).c_str());
+}
+
+Brask::String CardName(const Civil* civil) { return EscapedName(civil->GetName(), civil->GetMsgColor()); }
+
+// One level deeper than the lines around it.
+void LogDeeper(GameSession* session, const Brask::String& line) {
+    session->Indent();
+    session->AddLogEntry(line);
+    session->UnIndent();
 }
 
 void AddStat(GameSession* session, Player* seat, const char* code, int a, int b = -1) {
@@ -191,15 +219,17 @@ void GameScene::EndOfAgeYellowTokens(int age) {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return;
+    session->AddLogEntry(GameText("log-age-yellow-tokens"));
     for (Player* seat : session->GetAllPlayers()) {
         PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
         if (!image)
             continue;
         const int yellow = image->yellowBank;
-        if (yellow <= 0)
-            AddStat(session, seat, "EOA_YSHORT", age - 1, 2);
-        else if (yellow == 1)
-            AddStat(session, seat, "EOA_YSHORT", age - 1, 1);
+        if (yellow <= 1) {
+            LogDeeper(session, GameText(yellow <= 0 ? "log-age-yellow-tokens-0" : "log-age-yellow-tokens-1",
+                                        PlayerArg(seat)));
+            AddStat(session, seat, "EOA_YSHORT", age - 1, yellow <= 0 ? 2 : 1);
+        }
         for (int i = 0; i < std::min(yellow, 2); ++i) {
             image->yellowBank -= 1;
             Brask::Ptr<QOR::Token> token = seat->TakeLastYellowToken();
@@ -209,7 +239,80 @@ void GameScene::EndOfAgeYellowTokens(int age) {
                 token->CommitAnimation(1.0f, Brask::ANIM_EASE_LINEAR);
             }
         }
+        if (seat->GetLeaderTokens() > 0)
+            seat->TransformQuosimenesToken();
     }
+}
+
+void GameScene::EndOfAgeLeader(Player& seat, int age) {
+    GameSession* session = GetVURNGameSession();
+    PlayerImage* image = seat.GetPlayerImage();
+    Civil* leader = image ? image->leader : nullptr;
+    if (!session || !leader || !IsTwoAgesBack(leader->GetAge(), age))
+        return;
+    if (seat.HasFlag("immortalLeader")) {
+        session->AddLogEntry(GameText("log-age-leader-immortal", PlayerArg(&seat), CardName(leader)));
+        return;
+    }
+    session->AddLogEntry(GameText("log-age-leader", PlayerArg(&seat), CardName(leader)));
+    AddStat(session, &seat, "EOA_LDR", age - 1, leader->GetStatId());
+    Brask::Ptr<Transaction> removal(new Transaction());
+    image->AddLeaderRemovalToTransaction(removal.get(), true);
+    seat.PerformTransaction(removal.get());
+    if (GraphStats* graphs = session->GetGraphStats())
+        graphs->AddPlayerLeader(session->GetPlayerIndex(&seat), session->GetPlayerIndex(session->GetTurnPlayer()),
+                                nullptr);
+}
+
+void GameScene::EndOfAgeWonder(Player& seat, int age) {
+    GameSession* session = GetVURNGameSession();
+    PlayerImage* image = seat.GetPlayerImage();
+    Civil* wonder = image ? image->wonderUnderConstruction : nullptr;
+    if (!session || !wonder || !IsTwoAgesBack(wonder->GetAge(), age))
+        return;
+    session->AddLogEntry(GameText("log-age-wonder", PlayerArg(&seat), CardName(wonder)));
+    GameStats* stats = session->GetStats();
+    if (stats) {
+        stats->SetPlayerForNext(&seat);
+        stats->AddItem(stats->Get("EOA_WND", age - 1, wonder->GetStatId(), image->wonderStagesBuilt));
+    }
+    session->WonderWasDiscarded(wonder);
+    seat.DoDiscardUnfinishedWonder();
+}
+
+void GameScene::EndOfAgeHand(Player& seat, int age) {
+    GameSession* session = GetVURNGameSession();
+    if (!session)
+        return;
+    std::vector<Brask::String> discarded;
+    seat.DoDiscardOldCivilCardsWhenChangingAge(age, discarded);
+    const int military = seat.DoDiscardOldMilitaryCardsWhenChangingAge(age);
+    if (military > 0) {
+        const Brask::String text = GameText("log-age-discard-military", military, GetAgeString(age - 2));
+        discarded.push_back(text);
+        if (seat.HasZorrickLog())
+            seat.AddZorrickLogEntry(GameText("log-age-discard", PlayerArg(&seat), std::vector<Brask::String>{text}));
+    }
+    if (!discarded.empty())
+        session->AddLogEntry(GameText("log-age-discard", PlayerArg(&seat), discarded));
+}
+
+void GameScene::EndOfAgeColossus(Player& seat, int age) {
+    GameSession* session = GetVURNGameSession();
+    PlayerImage* image = seat.GetPlayerImage();
+    if (!session || !image || !(age == 2 || (age == 3 && session->GetVersion() >= kColossusAgeThreeVersion)))
+        return;
+    Civil* colossus = nullptr;
+    for (Civil* wonder : image->finishedWonders)
+        if (wonder && wonder->GetIdentifier() == "COLOSSUS_2")
+            colossus = wonder;
+    if (!colossus)
+        return;
+    seat.DoDrawMilitaryCards(3);
+    const Brask::String line = GameText("log-colossus2-draw", PlayerArg(&seat), CardName(colossus));
+    session->AddLogEntry(line);
+    if (seat.HasZorrickLog())
+        seat.AddZorrickLogEntry(line);
 }
 
 void GameScene::EndOfAgeSeats(int age) {
@@ -219,10 +322,66 @@ void GameScene::EndOfAgeSeats(int age) {
     for (Player* seat : session->GetAllPlayers()) {
         if (!seat)
             continue;
-        std::vector<Brask::String> discarded;
-        seat->DoDiscardOldCivilCardsWhenChangingAge(age, discarded);
-        seat->DoDiscardOldMilitaryCardsWhenChangingAge(age);
+        if (seat->HasZorrickLog()) {
+            seat->AddZorrickLogEntry(Brask::String());
+            seat->AddZorrickLogEntry(AgeHeading(age));
+        }
+        EndOfAgeLeader(*seat, age);
+        EndOfAgeWonder(*seat, age);
+        EndOfAgeHand(*seat, age);
+        EndOfAgeColossus(*seat, age);
+        if (seat->HasZorrickLog())
+            seat->AddZorrickLogEntry(Brask::String());
     }
+}
+
+void GameScene::EndOfAgePacts(int age) {
+    GameSession* session = GetVURNGameSession();
+    if (!session)
+        return;
+    for (Player* seat : session->GetAllPlayers()) {
+        ConcludedPact* pact = seat && seat->GetPlayerImage() ? seat->GetPlayerImage()->GetOwnedPact() : nullptr;
+        if (!pact || !pact->military || !IsTwoAgesBack(pact->military->GetAge(), age))
+            continue;
+        Player* other = pact->GetOtherPlayer(seat);
+        session->AddLogEntry(GameText("log-age-pact", PlayerArg(seat), PlayerArg(other),
+                                      EscapedName(pact->military->GetName(), pact->military->GetMsgColor())));
+        if (GameStats* stats = session->GetStats()) {
+            stats->SetPlayerForNext(seat);
+            stats->AddItem(stats->Get("EOA_PACT", age - 1, pact->military->GetStatId(),
+                                      other ? session->GetPlayerIndex(other) : -1,
+                                      pact->sideA.get() == seat ? 1 : 0));
+        }
+        seat->DoRemoveOldPactWhenChangingAge(age);
+    }
+}
+
+void GameScene::ApplyEndOfAgeEffects(int age) {
+    if (age < 2)
+        return;
+    EndOfAgeYellowTokens(age);
+    EndOfAgeSeats(age);
+    EndOfAgePacts(age);
+}
+
+Brask::String GameScene::AgeHeading(int age) const {
+    return GameText(Brask::String::Format("log-age-%d", age).c_str());
+}
+
+void GameScene::LogAgeHeading(int age) {
+    GameSession* session = GetVURNGameSession();
+    Game* game = GetVURNGame();
+    if (tutorial || !session)
+        return;
+    if (game)
+        game->AddInfoTextToIngameChat(game->GetGText(Brask::String::Format("chat-log-age-%d", age).c_str()));
+    Brask::String heading = AgeHeading(age);
+    InsertColor(heading, "ffffff");
+    session->UnIndent();
+    if (session->GetTurnPlayer() && session->GetTurnPlayer() == session->GetStartingPlayer())
+        session->AddLogEntry(Brask::String());
+    session->AddLogEntry(heading);
+    session->Indent();
 }
 
 void GameScene::SwitchToNewAge(int age) {
@@ -270,27 +429,33 @@ void GameScene::SwitchToNewAge(int age) {
         }
     }
 
-    if (!tutorial && game) {
-        char key[32];
-        snprintf(key, sizeof key, "chat-log-age-%d", age);
-        game->AddInfoTextToIngameChat(game->GetGText(key));
+    LogAgeHeading(age);
+    // The log records what the change of age does: the end-of-age dialog shows it.
+    QOR::Log* log = logArea ? logArea->GetLog() : nullptr;
+    if (log) {
+        log->transcript = Brask::String();
+        log->transcriptEnabled = true;
     }
-
-    // The game log records the end-of-age lines for the dialog; no line is
-    // written before the log exists, so the text starts empty.
+    ApplyEndOfAgeEffects(age);
     endOfAgeText = Brask::String();
-    if (age >= 2) {
-        EndOfAgeYellowTokens(age);
-        EndOfAgeSeats(age);
+    if (log) {
+        log->transcriptEnabled = false;
+        endOfAgeText = log->transcript;
+        log->transcript = Brask::String();
     }
+    if (session)
+        session->AddLogEntry(Brask::String());
 
     if (session) {
         session->SetCurrentAge(age);
         for (Player* seat : session->GetAllPlayers()) {
             if (!seat)
                 continue;
-            if (seat->HasFlag("geometricStrength"))
+            if (seat->HasFlag("geometricStrength")) {
                 seat->SetStrengthBonus(seat->GetStrengthBonus() * 2);
+                session->AddLogEntry(
+                    GameText("log-age-military-god-new", PlayerArg(seat), seat->GetStrengthBonus()));
+            }
             seat->ClearTransactionsForUndoRedo();
             if (seat->GetPlayerImage())
                 seat->GetPlayerImage()->RecountStats(true, true);
@@ -308,6 +473,10 @@ void GameScene::SwitchToNewAge(int age) {
     if (session && !(tutorial && age == 1)) {
         Brask::Ptr<Dialog> dialog(new EndOfAgeDialog(age, endOfAgeText));
         session->SetSubState(Brask::Ptr<QOR::State>(new GameSession::ShowInfoDialogState(this, dialog)), true);
+    }
+    if (session) {
+        session->UpdateAgeInSessionSettings();
+        session->UpdateLeadersInSessionSettings();
     }
 }
 
@@ -367,6 +536,7 @@ Brask::Ptr<MilitaryCard> GameScene::RevealTopEvent() {
         return nullptr;
     }
     card->BeginAnimation();
+    card->SetBig();
     eventBoard->GetCurrentEvents()->RemoveCardFromDeck(card.get(), true);
     DoCloseUpView(card.get());
     card->CommitAnimation(1.0f, Brask::ANIM_EASE_CUB_INOUT);
@@ -399,7 +569,16 @@ void GameScene::DiscardRevealedEvent(MilitaryCard* card) {
         const float scale = 100 / card->GetHeight();
         card->SetScaleXY(scale, scale);
     }
-    card->SetPosition(-100, 200);
+    // To the zoomed player's reminder of this event when he has one, else off the left edge.
+    GameSession* session = GetVURNGameSession();
+    Player* zoomed = session ? session->GetZoomedPlayer() : nullptr;
+    Reminder* reminder = zoomed ? zoomed->FindReminderByMilitary(card->GetMilitary()) : nullptr;
+    if (reminder && card->GetParent()) {
+        const CIwFVec2 centre = card->GetParent()->GetModelPos2(reminder->GetWorldPosOfCenter2());
+        card->SetPosition(centre.x, centre.y);
+    } else {
+        card->SetPosition(-100, 200);
+    }
     card->SetAlpha(0);
     card->CommitAnimation(0.5f, Brask::ANIM_EASE_CUB_INOUT);
     card->SetAnimationAutoRemoveCallback();

@@ -338,4 +338,18 @@ std::vector<Military*> PlayerArea::Board::GetMilitaryHand() const {
     return hand;
 }
 
+std::vector<Military*> PlayerArea::Board::GetPacts() const {
+    std::vector<Military*> pacts;
+    for (const auto& place : area.GetPactsMapObjects())
+        if (auto* card = dynamic_cast<MilitaryCard*>(place ? place->GetStoredCard() : nullptr))
+            pacts.push_back(card->GetMilitary());
+    return pacts;
+}
+
+Military* PlayerArea::Board::GetTactic() const {
+    Player* seat = area.GetPlayer();
+    Brask::Ptr<MilitaryCard> tactic = seat ? seat->GetTactic() : nullptr;
+    return tactic ? tactic->GetMilitary() : nullptr;
+}
+
 } // namespace VURN

@@ -197,6 +197,8 @@ private:
         int GetFreeWorkersCount() const override;
         std::vector<Civil*> GetCivilHand() const override;
         std::vector<Military*> GetMilitaryHand() const override;
+        std::vector<Military*> GetPacts() const override;
+        Military* GetTactic() const override;
 
     private:
         // The board is a member of the tableau and never outlives it.

@@ -18,6 +18,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNProfile.h"
+#include "VURNSeatBoard.h"
 #include "VURNSessionConfig.h"
 #include "s3eFile.h"
 
@@ -357,7 +358,19 @@ void HeadlessMatch::CheckSeats(Result& result, int eventNumber) {
     for (int i = 0; i < session->GetPlayersCount(); ++i) {
         Player* seat = session->GetVURNPlayer(i);
         const SeatBoard* board = seat ? seat->GetSeatBoard() : nullptr;
-        if (!board || seat->GetPlayerImage()->CheckState(*board))
+        if (!board)
+            continue;
+        PlayerImage& image = *seat->GetPlayerImage();
+        // The tableau against the rules model, then the model against what
+        // the current age allows to stay in play.
+        Brask::String difference = image.FirstDifference(*board);
+        if (difference.isEmpty())
+            difference = image.OutdatedInPlay(session->GetCurrentAge(), seat->HasFlag("immortalLeader"));
+        if (!difference.isEmpty())
+            session->ConsistencyCheck(false, Brask::String::Format("event %d: seat %d: %s", eventNumber,
+                                                                   seat->GetSeatIndex(), difference.c_str())
+                                                 .c_str());
+        if (image.CheckState(*board))
             continue;
         ++result.seatCheckFailures;
         keep(result.seatCheckMessages,

@@ -53,7 +53,10 @@ public:
         float stallMinutes = 10.0f;
         // A game that applies more events than this is stopped as runaway.
         int maxEvents = 50000;
-        // Check every seat's rules image against its board after each event.
+        // Check every seat's rules image against its board after each event;
+        // a difference, or a leader, unfinished wonder or pact older than the
+        // current age allows, goes to the session's consistency check with
+        // the first difference named.
         bool checkSeatsAfterEveryEvent = true;
         // The folder under "ram://" for the save files, with a trailing slash.
         std::string savePath = "ram://headless/";

@@ -1,10 +1,12 @@
 // The image compared with a seat's board: the tableau, the banks, the
-// special technologies taken over from the board, and the hand report.
+// special technologies taken over from the board, the hand report, the
+// first difference named, and what the age no longer allows in play.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <tuple>
 
+#include "VURNConcludedPact.h"
 #include "VURNRulesTestWorld.h"
 #include "VURNSeatBoard.h"
 
@@ -46,6 +48,8 @@ public:
     int GetFreeWorkersCount() const override { return free; }
     std::vector<Civil*> GetCivilHand() const override { return civilHand; }
     std::vector<Military*> GetMilitaryHand() const override { return militaryHand; }
+    std::vector<Military*> GetPacts() const override { return pacts; }
+    Military* GetTactic() const override { return tactic; }
 
     std::vector<Place> places;
     std::array<Civil*, 4> specialTechs{};
@@ -57,6 +61,8 @@ public:
     int blue = 0, yellow = 0, free = 0;
     std::vector<Civil*> civilHand;
     std::vector<Military*> militaryHand;
+    std::vector<Military*> pacts;
+    Military* tactic = nullptr;
 };
 
 // An image and the board showing the same civilisation.
@@ -185,6 +191,77 @@ TEST(Consistency, TheHandReportNamesEachDifference) {
         m.im.CheckHands(m.board, report);
         EXPECT_EQ(std::string(report.c_str()), c.report(world)) << c.name;
     }
+}
+
+TEST(Consistency, TheFirstDifferenceIsNamedByItsCards) {
+    struct Case {
+        const char* name;
+        std::function<void(RulesWorld&, Matched&)> change;
+        const char* difference;
+    } cases[] = {
+        {"nothing changed", [](RulesWorld&, Matched&) {}, ""},
+        {"a worker more on the board", [](RulesWorld&, Matched& m) { m.board.places[0].workers = 3; },
+         "technology 0/0: board AGRICULTURE 3/1, rules AGRICULTURE 2/1"},
+        {"the leader left the board only", [](RulesWorld&, Matched& m) { m.board.leader = nullptr; },
+         "leader: board none, rules KALVIRANDUS"},
+        {"another wonder stage", [](RulesWorld&, Matched& m) { m.board.stages = 2; },
+         "unfinished wonder: board COLOSSUS 2, rules COLOSSUS 1"},
+        {"a finished wonder more", [](RulesWorld& w, Matched& m) { m.board.finished.push_back(w.Civ("COLOSSUS")); },
+         "finished wonders: board PYRAMIDS,COLOSSUS, rules PYRAMIDS"},
+        {"a pact only in the rules",
+         [](RulesWorld& w, Matched& m) {
+             m.im.pacts.push_back(Brask::Ptr<VURN::ConcludedPact>(
+                 new VURN::ConcludedPact(w.Mil("OPEN_BORDERS_AGREEMENT"), w.Seat(0), w.Seat(1), w.Seat(0))));
+         },
+         "pacts: board none, rules OPEN_BORDERS_AGREEMENT"},
+        {"a tactic only on the board", [](RulesWorld& w, Matched& m) { m.board.tactic = w.Mil("LEGION"); },
+         "tactic: board LEGION, rules none"},
+        {"the military hand", [](RulesWorld& w, Matched& m) { m.board.militaryHand = {w.Mil("RAID_2")}; },
+         "military hand: board RAID_2, rules RAID_1"},
+        {"the yellow bank", [](RulesWorld&, Matched& m) { m.board.yellow = 13; }, "yellow bank: board 13, rules 12"},
+        // The first of several differences is the one named.
+        {"leader and bank",
+         [](RulesWorld&, Matched& m) {
+             m.board.leader = nullptr;
+             m.board.blue = 9;
+         },
+         "leader: board none, rules KALVIRANDUS"},
+    };
+    for (const Case& c : cases) {
+        RulesWorld world;
+        Matched m(world);
+        c.change(world, m);
+        EXPECT_STREQ(c.difference, m.im.FirstDifference(m.board).c_str()) << c.name;
+    }
+}
+
+TEST(Consistency, WhatTheAgeNoLongerAllowsInPlayIsNamed) {
+    struct Case {
+        int age;
+        bool immortal;
+        bool withPact;
+        const char* named;
+    } cases[] = {
+        {1, false, true, ""},
+        {2, false, false, "leader KALVIRANDUS of age 0 in age 2"},
+        {2, true, false, "unfinished wonder COLOSSUS of age 0 in age 2"},
+        {3, true, true, "unfinished wonder COLOSSUS of age 0 in age 3"},
+    };
+    for (const Case& c : cases) {
+        RulesWorld world;
+        Matched m(world);
+        if (c.withPact)
+            m.im.pacts.push_back(Brask::Ptr<VURN::ConcludedPact>(new VURN::ConcludedPact(
+                world.Mil("OPEN_BORDERS_AGREEMENT"), world.Seat(0), world.Seat(1), world.Seat(0))));
+        EXPECT_STREQ(c.named, m.im.OutdatedInPlay(c.age, c.immortal).c_str()) << c.age << " " << c.immortal;
+    }
+    // Without leader and wonder, a pact of age I ends at age III.
+    RulesWorld world;
+    PlayerImage& im = world.Image(0);
+    im.pacts.push_back(Brask::Ptr<VURN::ConcludedPact>(
+        new VURN::ConcludedPact(world.Mil("OPEN_BORDERS_AGREEMENT"), world.Seat(0), world.Seat(1), world.Seat(0))));
+    EXPECT_STREQ("", im.OutdatedInPlay(2, false).c_str());
+    EXPECT_STREQ("pact OPEN_BORDERS_AGREEMENT of age 1 in age 3", im.OutdatedInPlay(3, false).c_str());
 }
 
 } // namespace

@@ -308,6 +308,8 @@ public:
     int GetFreeWorkersCount() const override { return 1; }
     std::vector<VURN::Civil*> GetCivilHand() const override { return {}; }
     std::vector<VURN::Military*> GetMilitaryHand() const override { return {}; }
+    std::vector<VURN::Military*> GetPacts() const override { return {}; }
+    VURN::Military* GetTactic() const override { return nullptr; }
 
     struct Place {
         VURN::Civil* card;
