@@ -1,8 +1,13 @@
-// A frame of an unchanged tree of 2,000 components (40 panels of 49 colour
-// areas under a root area): the per-frame update and the draw through the
-// renderer on the Noop device, beside a bare walk over plain nodes that
-// computes the same world rectangles and writes the same vertices into an
-// array. "vs_bare_walk" is the ratio.
+// A frame of a tree of 2,000 components (40 panels of 49 colour areas under
+// a root area): the per-frame update and the draw through the renderer on
+// the Noop device, beside a bare walk over plain nodes that computes the
+// same world rectangles and writes the same vertices into an array.
+// Arg 0: nothing changes; arg 1: one leaf pulses (a looping animation).
+// "vs_bare_walk" is the frame's ratio to the bare walk, "update_vs_bare_walk"
+// the update's alone, and "vs_unchanged" (arg 1) the frame's ratio to a frame
+// of the unchanged tree measured in the same run. The ratios are taken in
+// the thread's CPU time, so that other work on a shared machine does not
+// skew them.
 #include "BenchDevice.h"
 #include "BraskAnimTimeline.h"
 #include "BraskRenderer.h"
@@ -12,7 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <bx/math.h>
 
-#include <chrono>
+#include <algorithm>
+#include <time.h>
 #include <vector>
 
 using Brask::Ptr;
@@ -68,13 +74,27 @@ struct Device : BenchSupport::RomAndDevice {
     Ptr<Brask::Renderer> renderer;
 };
 
-double ComponentFrameSeconds(Device& device, Trees& trees, int frames) {
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+struct FrameSeconds {
+    double update = 0;
+    double draw = 0;
+    double Total() const { return update + draw; }
+};
+
+FrameSeconds ComponentFrames(Device& device, Trees& trees, int frames) {
     float ortho[16];
     bx::mtxOrtho(ortho, 0, 1280, 720, 0, -1, 1, 0, true);
-    auto start = std::chrono::steady_clock::now();
+    FrameSeconds seconds;
     for (int f = 0; f < frames; ++f) {
+        const double start = CpuSeconds();
         Brask::AnimTimeline::updateRunCount();
         trees.root->UpdateComponent(16);
+        const double updated = CpuSeconds();
         Brask::Renderer& r = *device.renderer;
         r.Cleanup();
         r.currentState.SetProjViewTransform(ortho);
@@ -84,8 +104,13 @@ double ComponentFrameSeconds(Device& device, Trees& trees, int frames) {
         trees.root->DrawStatic(params);
         r.End();
         bgfx::frame();
+        const double drawn = CpuSeconds();
+        seconds.update += updated - start;
+        seconds.draw += drawn - updated;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+    seconds.update /= frames;
+    seconds.draw /= frames;
+    return seconds;
 }
 
 void Walk(const PlainNode& node, float ox, float oy, std::vector<Brask::VertexPCT>& out, size_t& n) {
@@ -101,32 +126,52 @@ void Walk(const PlainNode& node, float ox, float oy, std::vector<Brask::VertexPC
 
 double BareWalkSeconds(const Trees& trees, int frames) {
     std::vector<Brask::VertexPCT> vertices(size_t(1 + kPanels * (1 + kPerPanel)) * 4);
-    auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     for (int f = 0; f < frames; ++f) {
         size_t n = 0;
         Walk(trees.plain, 0, 0, vertices, n);
         benchmark::DoNotOptimize(vertices.data());
         benchmark::ClobberMemory();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+    return (CpuSeconds() - start) / frames;
+}
+
+// One leaf of the last panel pulses for ever.
+void AnimateOneLeaf(Trees& trees) {
+    const auto& panels = trees.root->GetChildren();
+    const Ptr<Component>& leaf = panels.back()->GetChildren().back();
+    leaf->SetVisualState(Component::Pulsing, false);
 }
 
 void BM_ComponentTreeFrame(benchmark::State& state) {
     Device device;
     Trees trees = MakeTrees();
-    ComponentFrameSeconds(device, trees, 2); // matrices built once
+    const bool animating = state.range(0) != 0;
+    if (animating)
+        AnimateOneLeaf(trees);
+    ComponentFrames(device, trees, 2); // matrices built once
     const double bare = BareWalkSeconds(trees, 200);
-    double total = 0;
+    FrameSeconds sum;
     int64_t frames = 0;
     for (auto _ : state) {
-        total += ComponentFrameSeconds(device, trees, 1);
+        const FrameSeconds one = ComponentFrames(device, trees, 1);
+        sum.update += one.update;
+        sum.draw += one.draw;
         ++frames;
     }
-    state.counters["vs_bare_walk"] = bare > 0 ? total / double(frames) / bare : 0;
+    const double frame = sum.Total() / double(frames), update = sum.update / double(frames);
+    state.counters["vs_bare_walk"] = bare > 0 ? frame / bare : 0;
+    state.counters["update_vs_bare_walk"] = bare > 0 ? update / bare : 0;
     state.counters["components"] = double(trees.root->GetSubcomponentsCount(false));
     state.counters["submissions"] = device.renderer->lastDrawCalls;
+    if (animating) {
+        Trees still = MakeTrees();
+        ComponentFrames(device, still, 2);
+        const double unchanged = ComponentFrames(device, still, int(std::max<int64_t>(frames, 50))).Total();
+        state.counters["vs_unchanged"] = unchanged > 0 ? frame / unchanged : 0;
+    }
 }
-BENCHMARK(BM_ComponentTreeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentTreeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareWalk(benchmark::State& state) {
     Trees trees = MakeTrees();

@@ -1,6 +1,9 @@
 // Building the game board (loadResources) and 1,000 frame updates on the
 // Noop renderer, against a bare framework scene doing the same; "vs_bare"
-// is the ratio of the two.
+// is the ratio of the two. Then 1,000 idle frames of a dealt four-player
+// board: the whole game object's frame while the first seat's turn waits
+// for a person.
+#include "BenchDealtGame.h"
 #include "BoardBenchGame.h"
 #include "QORScene.h"
 #include "VURNGame.h"
@@ -62,5 +65,24 @@ void BM_BareSceneLoadAndFrames(benchmark::State& state) {
         benchmark::DoNotOptimize(SecondsPerRun(world, BareScene));
 }
 BENCHMARK(BM_BareSceneLoadAndFrames)->Unit(benchmark::kMillisecond);
+
+void BM_DealtBoardIdleFrames(benchmark::State& state) {
+    static BenchSupport::GameFiles files("game-scene");
+    BenchSupport::DealtGame dealt({"Ann", "Bob", "Cid", "Dee"});
+    if (!dealt.Turn()) {
+        state.SkipWithError("the deal did not reach the first turn");
+        return;
+    }
+    // The deal's animations end first.
+    for (int frame = 0; frame < 300; ++frame)
+        dealt.Frame();
+    for (auto _ : state)
+        for (int frame = 0; frame < 1000; ++frame)
+            dealt.Frame();
+    Brask::Ptr<VURN::GameScene> scene = dealt.session->GetVURNGameScene();
+    QOR::Component* root = scene ? scene->GetRootArea() : nullptr;
+    state.counters["components"] = root ? double(root->GetSubcomponentsCount(false)) : 0;
+}
+BENCHMARK(BM_DealtBoardIdleFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace

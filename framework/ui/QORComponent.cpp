@@ -87,6 +87,7 @@ Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> c
     child->RemoveFromParent();
     child->parent = this;
     children.push_back(child);
+    child->MarkForUpdate();
     child->OnParentChange();
     OnAddChild(child);
     return child;
@@ -103,7 +104,7 @@ Brask::RefCountedPtr<Component> Placed(Brask::RefCountedPtr<Component> child, fl
 
 Brask::RefCountedPtr<Component> Turned(Brask::RefCountedPtr<Component> child, float angle) {
     if (child)
-        child->values.Set(Component::ANGLE, angle);
+        child->SetAngle(angle);
     return child;
 }
 
@@ -135,7 +136,7 @@ void Component::AddTo(Brask::RefCountedPtr<Component> newParent, float x, float 
 
 void Component::AddTo(Brask::RefCountedPtr<Component> newParent, float x, float y, float angle) {
     AddTo(newParent, x, y);
-    values.Set(ANGLE, angle);
+    SetAngle(angle);
 }
 
 // The child leaves wherever it is (also this component) and goes in at
@@ -146,6 +147,7 @@ Brask::RefCountedPtr<Component> Component::InsertChild(Brask::RefCountedPtr<Comp
     child->RemoveFromParent();
     child->parent = this;
     children.insert(children.begin() + long(std::min(index, children.size())), child);
+    child->MarkForUpdate();
     child->OnParentChange();
     return child;
 }
@@ -213,7 +215,10 @@ void Component::RemoveFromParent(Brask::RefCountedPtr<Component> expectedParent)
         RemoveFromParent();
 }
 
-void Component::SafeRemoveFromParent() { flags |= FLAG_REMOVE_REQUESTED; }
+void Component::SafeRemoveFromParent() {
+    flags |= FLAG_REMOVE_REQUESTED;
+    MarkForUpdate();
+}
 
 void Component::RemoveAllChildren() {
     std::vector<Brask::RefCountedPtr<Component>> dropped;
@@ -361,10 +366,13 @@ Brask::Player* Component::GetOwner() const {
 void Component::SetVisible(bool visible) { SetFlag(FLAG_VISIBLE, visible); }
 
 void Component::SetFlag(Flag flag, bool on) {
+    const uint8_t before = flags;
     if (on)
         flags |= flag;
     else
         flags &= uint8_t(~flag);
+    if (flags != before)
+        MarkForUpdate();
 }
 
 void Component::SetChildrenVisible(bool visible) {
@@ -416,6 +424,36 @@ void Component::OnRemoveChild(Brask::RefCountedPtr<Component>) {}
 void Component::OnParentChange() {
     ++values.changeCounter;
     ++animValues.changeCounter;
+    MarkForUpdate();
+}
+
+void Component::MarkForUpdate() {
+    changedSinceUpdate = true;
+    updateIdle = false;
+    // An idle component's children are all idle, so the walk stops at the
+    // first ancestor that is not.
+    for (Component* p = parent; p && p->updateIdle; p = p->parent)
+        p->updateIdle = false;
+}
+
+namespace {
+
+bool Running(const Brask::RefCountedPtr<Brask::AnimTimeline>& timeline) {
+    return timeline && timeline->getCount() > 0;
+}
+
+} // namespace
+
+bool Component::HasPendingUpdate() const {
+    return changedSinceUpdate || camera || particleManager || Running(animTimeline) || Running(flashingTimeline) ||
+           Running(pulsingTimeline) || animStoppedCallback || animDelay != 0.0f || HasFrameWork();
+}
+
+bool Component::ChildrenIdle() const {
+    for (const auto& child : children)
+        if (child && !child->updateIdle)
+            return false;
+    return true;
 }
 
 namespace {
@@ -438,6 +476,7 @@ float CurrentSpeedFactor() {
 bool Component::UpdateComponent(float dt) {
     // A handler may drop the last other reference meanwhile.
     Brask::RefCountedPtr<Component> keepAlive(GetRefCount() > 0 ? this : nullptr);
+    changedSinceUpdate = false;
     const bool result = Update(dt);
     if (camera)
         camera->Update(dt);
@@ -451,8 +490,11 @@ bool Component::UpdateComponent(float dt) {
     // By index, reading the list again each time: children added meanwhile
     // are updated in the same pass.
     // Each child holds itself alive through its own update.
+    // A timeline filled by hand through the public field does not mark its
+    // component: a child's running timeline is looked at here as well.
     for (size_t i = 0; i < children.size(); ++i) {
-        if (Component* child = children[i].get())
+        Component* child = children[i].get();
+        if (child && (!child->updateIdle || Running(child->animTimeline)))
             child->UpdateComponent(dt);
     }
     // One compaction pass; the dropped children are notified after it, so
@@ -478,6 +520,7 @@ bool Component::UpdateComponent(float dt) {
     }
     if (particleManager)
         particleManager->Update(dt / 1000.0f);
+    updateIdle = !HasPendingUpdate() && ChildrenIdle();
     return result;
 }
 

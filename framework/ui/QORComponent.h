@@ -208,9 +208,25 @@ public:
 
     // ---- Per-frame update ----
     // The subtree's update (dt in milliseconds); returns Update's result.
+    // A child whose subtree the last update found idle is skipped until it
+    // is marked again (see MarkForUpdate).
     bool UpdateComponent(float dt);
-    // Per-frame hook of derived classes.
+    // Per-frame hook of derived classes. A class that overrides it also
+    // overrides HasFrameWork, or its Update runs only on frames on which
+    // something marked it.
     virtual bool Update(float dt);
+    // Something changed here: the component and its ancestors are updated
+    // on the next frame. Every setter of the component calls it; a widget
+    // calls it when its own per-frame work (a timer, a count-up) starts.
+    void MarkForUpdate();
+    // The last update found nothing running in the subtree: no animation,
+    // camera, particles, pending callback or per-frame work, and nothing
+    // changed since. Such a subtree is skipped until marked.
+    bool IsUpdateIdle() const { return updateIdle; }
+    // The component's own per-frame work is under way (a timer runs, a
+    // value counts up): true keeps it updated every frame. Classes that
+    // override Update override this too.
+    virtual bool HasFrameWork() const { return false; }
     virtual void OnAddChild(Brask::RefCountedPtr<Component> child);
     virtual void OnRemoveChild(Brask::RefCountedPtr<Component> child);
     // Invalidates both transforms.
@@ -226,10 +242,10 @@ public:
     void SetPivot(float px, float py);
     void SetScaleXY(float sx, float sy);
     void SetShearXY(float kx, float ky);
-    void SetAngle(float angle) { values.Set(ANGLE, angle); }
+    void SetAngle(float angle);
     void SetAngleXY(float anglex, float angley);
-    void SetColor(const CIwColour& colour) { values.color = colour; }
-    void SetAlpha(uint8_t alpha) { values.color.a = alpha; }
+    void SetColor(const CIwColour& colour);
+    void SetAlpha(uint8_t alpha);
     // A zero size (or zero width or height) changes nothing.
     void SetScaleBySize(float width, float height);
     void SetScaleByMaxSize(float maxWidth, float maxHeight);
@@ -357,7 +373,10 @@ public:
     Brask::RectT<int> GetRectInSurfacePixels(float left, float right, float top, float bottom, bool clamp);
     void SetDefaultScissorRect();
     void SetClip(bool enabled, bool followsSize);
-    void SetCamera(Brask::Camera* value) { camera = value; }
+    void SetCamera(Brask::Camera* value) {
+        camera = value;
+        MarkForUpdate();
+    }
     // The own camera, an ancestor's, or the running game's default one.
     Brask::Camera* GetCamera() const;
     // Nothing while a saved game loads without animation.
@@ -580,6 +599,16 @@ protected:
     CIwFVec3 cornerQuad[4];
 
 private:
+    // Whether anything of the component itself needs the next frame.
+    bool HasPendingUpdate() const;
+    bool ChildrenIdle() const;
+
+    // The skip marks: the subtree needs no update (an idle component's
+    // children are all idle), and a change arrived since the component's
+    // update began.
+    bool updateIdle = false;
+    bool changedSinceUpdate = true;
+
     Brask::RefCountedPtr<Component> InsertChild(Brask::RefCountedPtr<Component> child, size_t index);
     template <typename Match>
     void CollectChildren(std::vector<Brask::Ptr<Component>>& out, bool recursive, const Match& match) const;

@@ -305,8 +305,10 @@ void Component::AddEffect(Brask::RefCountedPtr<Brask::ParticleEffect> effect) {
 }
 
 Brask::ParticleManager* Component::GetParticleManager() {
-    if (!particleManager)
+    if (!particleManager) {
         particleManager = new Brask::ParticleManager();
+        MarkForUpdate();
+    }
     return particleManager.get();
 }
 

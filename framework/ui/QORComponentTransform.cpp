@@ -49,10 +49,14 @@ Brask::VirtualScreen* RunningScreen() {
 
 // ---- Setters ----
 
-void Component::SetPosition(float x, float y) { values.Set(X, x, y); }
+void Component::SetPosition(float x, float y) {
+    if (values.Set(X, x, y))
+        MarkForUpdate();
+}
 
 void Component::SetSize(float width, float height) {
     if (values.Set(WIDTH, width, height)) {
+        MarkForUpdate();
         flags |= FLAG_DRAGGING_OFFSET_DIRTY;
         CheckMinimalRealSize();
     }
@@ -64,16 +68,44 @@ void Component::SetPivot(float px, float py) {
     pivot = CIwFVec2(px, py);
     ++values.changeCounter;
     ++animValues.changeCounter;
+    MarkForUpdate();
 }
 
 void Component::SetScaleXY(float sx, float sy) {
-    if (values.Set(SCALEX, sx, sy))
+    if (values.Set(SCALEX, sx, sy)) {
+        MarkForUpdate();
         CheckMinimalRealSize();
+    }
 }
 
-void Component::SetShearXY(float kx, float ky) { values.Set(SHEARX, kx, ky); }
+void Component::SetShearXY(float kx, float ky) {
+    if (values.Set(SHEARX, kx, ky))
+        MarkForUpdate();
+}
 
-void Component::SetAngleXY(float anglex, float angley) { values.Set(ANGLEX, anglex, angley); }
+void Component::SetAngleXY(float anglex, float angley) {
+    if (values.Set(ANGLEX, anglex, angley))
+        MarkForUpdate();
+}
+
+void Component::SetAngle(float angle) {
+    if (values.Set(ANGLE, angle))
+        MarkForUpdate();
+}
+
+void Component::SetColor(const CIwColour& colour) {
+    if (values.color != colour) {
+        values.color = colour;
+        MarkForUpdate();
+    }
+}
+
+void Component::SetAlpha(uint8_t alpha) {
+    if (values.color.a != alpha) {
+        values.color.a = alpha;
+        MarkForUpdate();
+    }
+}
 
 void Component::SetScaleBySize(float width, float height) {
     const float w = values.Get(WIDTH), h = values.Get(HEIGHT);

@@ -43,6 +43,7 @@ void Component::SetVisualStateOwnAnimationMultiplier(float multiplier) {
 void Component::ApplyLoopAnim(uint8_t state, Brask::RefCountedPtr<Brask::AnimTimeline>& timeline,
                               const char* channel, float duration, Brask::AnimEaseType ease, float low, float high,
                               float startFraction) {
+    MarkForUpdate();
     const bool on = (visualStates & state) != 0;
     if (timeline) {
         if (Brask::AnimInstance* running = timeline->GetAnimation(channel)) {

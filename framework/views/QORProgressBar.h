@@ -53,6 +53,8 @@ public:
 
     // Shrinks the glow near the fill's rounded ends.
     bool Update(float dt) override;
+    // Updated every frame the glow's scale follows the glow every frame.
+    bool HasFrameWork() const override { return glowScaling && glow && fill; }
 
     // Set directly, then UpdateProgress.
     int minimum = 0;

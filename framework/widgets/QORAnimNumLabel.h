@@ -19,6 +19,8 @@ public:
     void SetValNoAnim(int value);
     Brask::String NumToStr(int value) const;
     bool Update(float dt) override;
+    // Updated every frame: users set its delay and target directly.
+    bool HasFrameWork() const override { return true; }
 
     bool showPlusSign;
     AnimNumLabelStyle style;

@@ -50,6 +50,8 @@ public:
     void UpdateFromAnimation(Brask::AnimInstance* instance) override;
     // Projects the billboard and places, shows and scales the container.
     bool Update(float dt) override;
+    // Updated every frame: it follows its camera.
+    bool HasFrameWork() const override { return true; }
 
     BillboardContainer* GetContainer() const { return container.get(); }
 

@@ -32,7 +32,11 @@ public:
     virtual void SetBackTexture(Brask::Texture* texture);
     virtual void SetBackTexture(const char* name);
     // Stores the facing; starts no animation by itself.
-    virtual void SetFacing(Facing value) { facing = value; }
+    // A new facing outside a transaction is shown on the next frame.
+    virtual void SetFacing(Facing value) {
+        facing = value;
+        MarkForUpdate();
+    }
     virtual void SetAnimFacing(Facing value) { animFacing = value; }
 
     Facing GetFacing() const { return facing; }

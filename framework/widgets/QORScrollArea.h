@@ -38,6 +38,8 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     // Follows the dragged entry, or runs the fling and spring-back step.
     bool Update(float dt) override;
+    // Updated every frame: scrolling follows every frame.
+    bool HasFrameWork() const override { return true; }
 
     // ---- Entries ----
     // Wraps `component` in a new item at the end; the list is not laid out.

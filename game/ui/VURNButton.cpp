@@ -87,6 +87,7 @@ void Button::StartReturn(State entered, State back, float ms) {
         returnState = back;
     timerRemaining = ms;
     timerActive = true;
+    MarkForUpdate();
 }
 
 void Button::SetNormalWithReturnToState(State back, float ms) {
@@ -111,6 +112,7 @@ void Button::SetPushedAutoWithReturnToNormal(float ms) {
     SetColor(CIwColour(217, 217, 217, 255));
     timerRemaining = ms;
     timerActive = true;
+    MarkForUpdate();
 }
 
 void Button::SetToStataAndReturnToState(State now, State back, float ms) {
@@ -118,6 +120,7 @@ void Button::SetToStataAndReturnToState(State now, State back, float ms) {
     returnState = back;
     timerRemaining = ms;
     timerActive = true;
+    MarkForUpdate();
 }
 
 bool Button::Update(float ms) {

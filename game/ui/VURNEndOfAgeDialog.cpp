@@ -87,6 +87,7 @@ bool EndOfAgeDialog::Is(const char* className) const { return className == CLASS
 
 void EndOfAgeDialog::Show() {
     shown = true;
+    MarkForUpdate();
     SetAcceptingEvents();
     SetVisible(true);
     const float scale = CalculateScaleByScreenHeight();

@@ -1,9 +1,10 @@
 // A game is the same game however it is played back: the same seed plays
-// the same statistics log to the byte, a game saved in mid-play and loaded
-// back is in the very position the uninterrupted game was in and ends the
-// same way, and a finished game's event log replayed alone reaches the
-// same cultures and final order.
+// the same statistics and event logs to the byte (the recorded ones), a
+// game saved in mid-play and loaded back is in the very position the
+// uninterrupted game was in and ends the same way, and a finished game's
+// event log replayed alone reaches the same cultures and final order.
 #include "GameStateRecord.h"
+#include "RecordedGames.h"
 #include "WholeGameWorld.h"
 
 #include <map>
@@ -30,6 +31,8 @@ TEST_F(Reproduction, TheSameSeedPlaysByteIdenticalStatistics) {
     EXPECT_EQ(first.eventsApplied, second.eventsApplied);
     EXPECT_TRUE(first.statsLog == second.statsLog)
         << WholeGameTest::FirstDifferentLine(first.statsLog, second.statsLog);
+    EXPECT_TRUE(WholeGameTest::WithoutWallClock(first.eventLog) == WholeGameTest::WithoutWallClock(second.eventLog));
+    EXPECT_EQ(WholeGameTest::DifferenceFromRecord("SameSeed", first), "");
 }
 
 TEST_F(Reproduction, AGameSavedAfterEvent150AndLoadedBackIsInTheSamePositionAndEndsTheSame) {

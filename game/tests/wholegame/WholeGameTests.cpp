@@ -2,9 +2,11 @@
 // deal to the final scoring: games of two, three and four seats at the
 // easiest level and two-seat games at every level, with both colonisation
 // auctions among them. No rules check may fail, every seat's rules image
-// must match its board after every event, and the end must rank the seats
-// by their culture. After every event every card lies in one container
-// only.
+// must match its board after every event, the end must rank the seats by
+// their culture, and each game's event and statistics logs must be the
+// recorded ones to the byte. After every event every card lies in one
+// container only.
+#include "RecordedGames.h"
 #include "WholeGameWorld.h"
 
 #include "VURNEventBoard.h"
@@ -112,6 +114,7 @@ TEST_P(WholeGames, ReachTheEndWithEveryCheckSilentAndRankByCulture) {
     ASSERT_EQ(result.outcome, HeadlessMatch::Outcome::Finished) << Account(result);
     EXPECT_TRUE(result.IsClean()) << Account(result);
     EXPECT_GE(result.rounds, 2);
+    EXPECT_EQ(WholeGameTest::DifferenceFromRecord(c.name, result), "");
 
     // One final place per seat, 1 to the number of seats; more culture
     // never ranks below less.

@@ -1,0 +1,208 @@
+// Idle subtrees are skipped by the per-frame update, and nothing waits a
+// frame for it: a change made deep inside an idle subtree is updated and
+// drawn on the very next frame, an animation started there runs from that
+// frame, and a component with its own per-frame work keeps being updated
+// until the work is done.
+#include "ComponentFixture.h"
+#include "QORArea.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using Brask::Ptr;
+using QOR::Area;
+using QOR::Component;
+
+namespace {
+
+// A colour area that counts its updates; a count-down started by Start
+// is per-frame work.
+class Counted : public Area {
+public:
+    Counted() : Area(255, 255, 255, 255) {}
+    bool Update(float dt) override {
+        ++updates;
+        if (remainingMs > 0)
+            remainingMs -= dt;
+        return true;
+    }
+    void Start(float ms) {
+        remainingMs = ms;
+        MarkForUpdate();
+    }
+    int updates = 0;
+    float remainingMs = 0;
+
+protected:
+    bool HasFrameWork() const override { return remainingMs > 0; }
+};
+
+class IdleSubtrees : public ComponentTest::TreeFixture {
+public:
+    void SetUp() override {
+        TreeFixture::SetUp();
+        Build();
+    }
+    // A fresh panel > box > leaf under the root, left idle by three frames.
+    void Build() {
+        if (panel)
+            panel->RemoveFromParent();
+        panel = root->Add(Ptr<Component>(new Component()), 10, 10);
+        panel->SetSize(300, 300);
+        box = panel->Add(Ptr<Component>(new Component()), 20, 20);
+        box->SetSize(200, 200);
+        leaf = new Counted();
+        leaf->SetSize(10, 10);
+        box->Add(Ptr<Component>(leaf), 5, 5);
+        for (int i = 0; i < 3; ++i)
+            Frame(root);
+    }
+    void TearDown() override {
+        panel = box = nullptr;
+        leaf = nullptr;
+        TreeFixture::TearDown();
+    }
+    // The leaf's quad: the one with the leaf's size, by its top-left corner.
+    static bool FindLeafQuad(const std::vector<ComponentTest::Quad>& quads, float& x, float& y) {
+        for (const ComponentTest::Quad& q : quads)
+            if (q.Right() - q.Left() == 10.0f && q.Bottom() - q.Top() == 10.0f) {
+                x = q.Left();
+                y = q.Top();
+                return true;
+            }
+        return false;
+    }
+
+    void Stopped() { ++stopped; }
+
+    Ptr<Component> panel, box;
+    Ptr<Counted> leaf;
+    int stopped = 0;
+};
+
+TEST_F(IdleSubtrees, AnIdleSubtreeIsSkippedAndAMoveDeepInsideIsDrawnTheSameFrame) {
+    ASSERT_TRUE(panel->IsUpdateIdle());
+    ASSERT_TRUE(leaf->IsUpdateIdle());
+    const int updates = leaf->updates;
+    for (int i = 0; i < 5; ++i)
+        Frame(root);
+    EXPECT_EQ(updates, leaf->updates) << "an idle subtree is not updated";
+
+    leaf->SetPosition(50, 60);
+    EXPECT_FALSE(panel->IsUpdateIdle()) << "the mark reaches the ancestors";
+    float x = 0, y = 0;
+    ASSERT_TRUE(FindLeafQuad(Draw(root), x, y));
+    EXPECT_EQ(10 + 20 + 50, x);
+    EXPECT_EQ(10 + 20 + 60, y);
+    EXPECT_EQ(updates + 1, leaf->updates);
+
+    Frame(root);
+    EXPECT_TRUE(panel->IsUpdateIdle()) << "idle again once the change is shown";
+}
+
+// Each change to the leaf of an idle tree shows after one frame.
+TEST_F(IdleSubtrees, EveryKindOfChangeTakesEffectOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(IdleSubtrees&)> change;
+        std::function<bool(IdleSubtrees&)> shown;
+    };
+    const Case cases[] = {
+        {"colour", [](IdleSubtrees& t) { t.leaf->SetColor(CIwColour(9, 8, 7, 255)); },
+         [](IdleSubtrees& t) { return t.leaf->animValues.color == CIwColour(9, 8, 7, 255); }},
+        {"size", [](IdleSubtrees& t) { t.leaf->SetSize(30, 40); },
+         [](IdleSubtrees& t) { return t.leaf->animValues.Get(Component::HEIGHT) == 40.0f; }},
+        {"angle", [](IdleSubtrees& t) { t.leaf->SetAngle(0.5f); },
+         [](IdleSubtrees& t) { return t.leaf->animValues.Get(Component::ANGLE) == 0.5f; }},
+        {"hidden", [](IdleSubtrees& t) { t.leaf->SetVisible(false); },
+         [](IdleSubtrees& t) { return !t.leaf->HasFlag(Component::FLAG_COMMITTED_VISIBLE); }},
+        {"removed", [](IdleSubtrees& t) { t.leaf->SafeRemoveFromParent(); },
+         [](IdleSubtrees& t) { return t.box->GetChildren().empty() && !t.leaf->GetParent(); }},
+        {"new child placed",
+         [](IdleSubtrees& t) { t.leaf->Add(Ptr<Component>(new Component()), 3, 4); },
+         [](IdleSubtrees& t) { return t.leaf->GetChildren()[0]->animValues.Get(Component::Y) == 4.0f; }},
+        {"moved to another idle parent", [](IdleSubtrees& t) { t.leaf->AddTo(t.panel, 70, 80); },
+         [](IdleSubtrees& t) { return t.leaf->animValues.Get(Component::X) == 70.0f; }},
+        {"animated move",
+         [](IdleSubtrees& t) {
+             t.leaf->BeginAnimation();
+             t.leaf->SetPosition(105, 5);
+             t.leaf->CommitAnimation(0.32f, Brask::ANIM_EASE_LINEAR);
+         },
+         [](IdleSubtrees& t) {
+             const float shown = t.leaf->animValues.Get(Component::X);
+             return shown > 5.0f && shown < 105.0f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        ASSERT_TRUE(panel->IsUpdateIdle());
+        c.change(*this);
+        EXPECT_FALSE(c.shown(*this)) << "not shown before the frame";
+        Frame(root);
+        EXPECT_TRUE(c.shown(*this));
+    }
+}
+
+TEST_F(IdleSubtrees, AnAnimationStartedInsideAnIdleTreeRunsToItsEndOnTime) {
+    leaf->BeginAnimation();
+    leaf->SetPosition(105, 5);
+    leaf->CommitAnimation(0.32f, Brask::ANIM_EASE_LINEAR);
+    leaf->SetAnimationStoppedCallback(fastdelegate::MakeDelegate(this, &IdleSubtrees::Stopped), nullptr);
+    // 320 ms in frames of 16 ms: twenty frames, each one showing progress.
+    float last = leaf->animValues.Get(Component::X);
+    int frames = 0;
+    while (stopped == 0 && frames < 40) {
+        Frame(root);
+        ++frames;
+        EXPECT_GE(leaf->animValues.Get(Component::X), last);
+        last = leaf->animValues.Get(Component::X);
+    }
+    EXPECT_EQ(1, stopped);
+    EXPECT_GE(frames, 20);
+    EXPECT_LE(frames, 21);
+    EXPECT_EQ(105.0f, leaf->animValues.Get(Component::X));
+    Frame(root);
+    Frame(root);
+    EXPECT_TRUE(panel->IsUpdateIdle()) << "idle once the animation is over";
+}
+
+TEST_F(IdleSubtrees, OwnFrameWorkKeepsTheComponentUpdatedUntilItIsDone) {
+    const int before = leaf->updates;
+    leaf->Start(100); // seven frames of 16 ms
+    for (int i = 0; i < 12; ++i)
+        Frame(root);
+    EXPECT_EQ(before + 7, leaf->updates);
+    EXPECT_LE(leaf->remainingMs, 0);
+    EXPECT_TRUE(panel->IsUpdateIdle());
+}
+
+TEST_F(IdleSubtrees, AChangeMadeByAChildsUpdateToItsParentIsNotLost) {
+    // The leaf moves its parent while being updated: the parent's own
+    // update has already run, so the parent must stay awake for the next.
+    struct Mover : Counted {
+        bool Update(float dt) override {
+            if (moveParent) {
+                moveParent = false;
+                GetParent()->SetPosition(33, 44);
+            }
+            return Counted::Update(dt);
+        }
+        bool moveParent = false;
+    };
+    Ptr<Mover> mover(new Mover());
+    box->Add(Ptr<Component>(mover), 0, 0);
+    for (int i = 0; i < 3; ++i)
+        Frame(root);
+    mover->moveParent = true;
+    mover->MarkForUpdate();
+    Frame(root);
+    EXPECT_FALSE(box->IsUpdateIdle());
+    Frame(root);
+    EXPECT_EQ(33.0f, box->animValues.Get(Component::X));
+}
+
+} // namespace
