@@ -45,6 +45,7 @@ public:
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
+        OnScreenChanged(*virtualScreen);
     }
 };
 

@@ -75,10 +75,9 @@ protected:
         Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("savePath", "ram://saves/");
         game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
-        texts = new Brask::StringManager("EN");
+        texts = game->GetGTexts();
         texts->SetText("log-round-n", "Round [n]");
         texts->SetText("chat-log-start", "The game begins");
-        game->SetStringTable("gameStrings", texts);
         loader = new VURN::DataLoader();
         VURN::DataLoader::_instance = loader.get();
         loader->AddCivilsFromConfig(*Yaml(ReadCardFile("CivilCards.yaml")));
