@@ -95,7 +95,8 @@ bool Game::CloseVirtualKeyboard() {
 }
 
 float Game::GetUIScaling() const {
-    if (Brask::Utils::IsIPhoneXLayout())
+    // Notched phones, whose layouts leave room around the cut-outs.
+    if (Brask::Utils::IsDisplayWithScreenCutouts())
         return 0.7f;
     const Brask::VirtualScreen* screen = GetVirtualScreen();
     return screen && screen->surfaceWidth > 2000 ? 0.7f : 1.0f;

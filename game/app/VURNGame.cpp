@@ -77,7 +77,18 @@ const FontFamily kFontFamilies[] = {
     {"roboto", {{"Fonts/Roboto-Medium.ttf", 64, -14}, {"Fonts/Banner Bold.ttf", 80, -9}}},
 };
 
-const char* const kCommonAtlases[] = {"common_avatars", "common_ui1", "common_ui2", "common_ui3", "achievements_ui"};
+struct AtlasFiles {
+    const char* atlas;
+    const char* page;
+};
+
+const AtlasFiles kCommonAtlases[] = {
+    {"Atlases/common_avatars.pack", "Atlases/common_avatars.png"},
+    {"Atlases/common_ui1.pack", "Atlases/common_ui1.png"},
+    {"Atlases/common_ui2.pack", "Atlases/common_ui2.png"},
+    {"Atlases/common_ui3.pack", "Atlases/common_ui3.png"},
+    {"Atlases/achievements_ui.pack", "Atlases/achievements_ui.png"},
+};
 
 // A downloaded language names its fonts by file names inside its folder.
 bool IsPlainRelativePath(const Brask::String& path) {
@@ -221,10 +232,8 @@ void Game::SetDefaultLoadingScene() { SetLoadingScene(loadingScene.get()); }
 void Game::LoadDefaultCommonResources() {
     {
         GroupScope scope(RG_COMMON);
-        for (const char* atlas : kCommonAtlases) {
-            const Brask::String base = Brask::String("Atlases/") + atlas;
-            Brask::TextureAtlasHelper::LoadAtlas((base + ".pack").c_str(), (base + ".png").c_str(), true, "");
-        }
+        for (const AtlasFiles& files : kCommonAtlases)
+            Brask::TextureAtlasHelper::LoadAtlas(files.atlas, files.page, true, "");
         if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance()) {
             manager->GetFontBM("Fonts/myriadNums.fnt");
             for (const FontFamily& family : kFontFamilies) {

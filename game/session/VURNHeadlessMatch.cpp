@@ -405,9 +405,11 @@ void HeadlessMatch::TearDown() {
         return;
     QOR::EventSession::SetEventAppliedObserver(nullptr);
     EndSession();
-    world->game = nullptr;
+    // The card loader that was there before comes back while the game that
+    // may own it still exists.
     if (world->loader && DataLoader::_instance == world->loader.get())
         DataLoader::_instance = world->previousLoader;
+    world->game = nullptr;
     world.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 #include "BraskVirtualScreen.h"
+#include "QORAchievements.h"
 #include "QORLanguageDownloader.h"
 #include "VURNLabel.h"
 #include "VURNLoadingScene.h"
@@ -36,8 +37,9 @@ TEST_F(StartUp, TheSetUpRunsOnceAtTheEndOfTheThirdSplashFrame) {
             EXPECT_EQ(frames[i].setUpDone, game->GetProfiles() != nullptr);
             EXPECT_EQ(frames[i].setUpDone, game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) != nullptr);
             EXPECT_STREQ(frames[i].scene, CurrentSceneName());
-            if (store)
+            if (store) {
                 EXPECT_EQ(store, game->GetProfiles()) << "the set-up ran again";
+            }
             store = game->GetProfiles();
         }
     }
@@ -54,7 +56,7 @@ TEST_F(StartUp, TheLoadingSceneShowsTheBareSplashFirstThenTheLoadingLine) {
         Frame(); // the change to the main menu shows it again
     VURN::Label* line = loading->GetLoadingText();
     ASSERT_NE(line, nullptr);
-    EXPECT_STREQ("Loading...", line->GetText().c_str());
+    EXPECT_STREQ("Loading...", line->GetText());
     EXPECT_FLOAT_EQ(466.0f, line->GetY());
     const QOR::Component* splash = line->GetParent();
     ASSERT_NE(splash, nullptr);
@@ -78,7 +80,7 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         std::filesystem::remove_all(root / "ram/profiles");
         std::string saved;
         if (c.file && std::string(c.file) == "fixture") {
-            Brask::Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(ReadFixture("profiles_config.yaml"));
+            Brask::Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(Brask::String(ReadFixture("profiles_config.yaml").c_str()));
             ASSERT_TRUE(list);
             ASSERT_TRUE(Brask::ConfigLoader::Save(list.get(), "ram://profiles/profiles_config", ""));
         } else if (c.file) {
@@ -93,8 +95,9 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         EXPECT_STREQ(c.active ? c.active : "", active ? active->name.c_str() : "");
         EXPECT_EQ(c.active ? 2u : 0u, game->GetProfiles()->GetProfilesCount());
         EXPECT_EQ(c.linked, game->GetAchievements() && game->GetAchievements()->IsSyncEnabled());
-        if (c.file)
+        if (c.file) {
             EXPECT_EQ(saved, Read("ram/profiles/profiles_config.v2")) << "the list is never rewritten here";
+        }
     }
 }
 
