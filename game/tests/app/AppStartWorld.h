@@ -4,7 +4,7 @@
 // "ram://" drives, the platform's kernel and silent music output, options in
 // "ram://options" and the Noop renderer. Frames run update then draw, as the
 // main loop does.
-#include <gtest/gtest.h>
+#include "EngineDriveFixture.h"
 
 #include <SDL.h>
 #include <bgfx/bgfx.h>
@@ -26,20 +26,12 @@
 
 namespace AppTest {
 
-class AppStartWorld : public ::testing::Test {
+class AppStartWorld : public EngineDriveTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
         ASSERT_TRUE(kerneltest::StartKernel());
-        char pattern[] = "/tmp/vurn-start-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        std::filesystem::create_directories(root / "rom");
-        std::filesystem::create_directories(root / "ram");
-        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", (root / "rom").c_str()), S3E_RESULT_SUCCESS);
-        ASSERT_EQ(s3eFileSetDrivePrefix("ram://", (root / "ram").c_str()), S3E_RESULT_SUCCESS);
+        EngineDriveTest::SetUp();
         ASSERT_EQ(s3eAudioInit(), S3E_RESULT_SUCCESS) << "OpenAL Soft needs ALSOFT_DRIVERS=null";
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_AUDIO, true);
         ASSERT_TRUE(bgfx::init(bgfx::Init{}));
@@ -53,12 +45,9 @@ protected:
         bgfx::shutdown();
         s3eAudioTerminate();
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_AUDIO, false);
-        s3eFileTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
+        EngineDriveTest::TearDown();
         kerneltest::StopKernel();
         SDL_Quit();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     // A game object with its configuration and options, not yet started.
@@ -88,26 +77,6 @@ protected:
         return scene ? scene->GetQORClassName() : "";
     }
 
-    void Write(const std::string& relative, const std::string& content) const {
-        std::filesystem::path path = root / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << content;
-    }
-
-    std::string Read(const std::string& relative) const {
-        std::ifstream in(root / relative, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    bool Exists(const std::string& relative) const { return std::filesystem::exists(root / relative); }
-
-    // A fixture of game/tests/data/app into the host folder.
-    void CopyFixture(const std::string& fixture, const std::string& relative) const {
-        Write(relative, ReadFixture(fixture));
-    }
-
     static std::string ReadFixture(const std::string& fixture) {
         std::ifstream in(std::filesystem::path(TEST_DATA_DIR) / "app" / fixture, std::ios::binary);
         std::stringstream text;
@@ -115,7 +84,6 @@ protected:
         return text.str();
     }
 
-    std::filesystem::path root;
     Brask::Ptr<Brask::BaseApp> app;
     Brask::Ptr<VURN::Game> game;
 };

@@ -46,7 +46,7 @@ TEST_F(StartUp, TheSetUpRunsOnceAtTheEndOfTheThirdSplashFrame) {
 }
 
 TEST_F(StartUp, TheLoadingSceneShowsTheBareSplashFirstThenTheLoadingLine) {
-    CopyFixture("strings/common_strings_en.yaml", "rom/localization_strings/common_strings_en.yaml");
+    copyFixture("app/strings/common_strings_en.yaml", "localization_strings/common_strings_en.yaml");
     StartGame();
     VURN::LoadingScene* loading = game->GetLoadingScene();
     ASSERT_NE(loading, nullptr);
@@ -84,10 +84,10 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
             ASSERT_TRUE(list);
             ASSERT_TRUE(Brask::ConfigLoader::Save(list.get(), "ram://profiles/profiles_config", ""));
         } else if (c.file) {
-            Write("ram/profiles/profiles_config.v2", c.file);
+            writeHost("ram/profiles/profiles_config.v2", c.file);
         }
         if (c.file)
-            saved = Read("ram/profiles/profiles_config.v2");
+            saved = readHost("ram/profiles/profiles_config.v2");
         StartGame();
         game->InitAfterLoadingScene();
         ASSERT_TRUE(game->GetProfiles());
@@ -96,7 +96,7 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         EXPECT_EQ(c.active ? 2u : 0u, game->GetProfiles()->GetProfilesCount());
         EXPECT_EQ(c.linked, game->GetAchievements() && game->GetAchievements()->IsSyncEnabled());
         if (c.file) {
-            EXPECT_EQ(saved, Read("ram/profiles/profiles_config.v2")) << "the list is never rewritten here";
+            EXPECT_EQ(saved, readHost("ram/profiles/profiles_config.v2")) << "the list is never rewritten here";
         }
     }
 }
@@ -105,16 +105,16 @@ TEST_F(StartUp, TheFirstLaunchIsRecordedUntilTheSocialHubHasSignedIn) {
     EXPECT_TRUE(StartGame().IsFirstLaunch());
     EXPECT_TRUE(StartGame().IsFirstLaunch()) << "nothing has signed in yet";
     game->GetGameSocialServices().SignIn();
-    EXPECT_TRUE(Exists("ram/gssfrst.check"));
+    EXPECT_TRUE(hostExists("ram/gssfrst.check"));
     EXPECT_FALSE(StartGame().IsFirstLaunch());
 }
 
 TEST_F(StartUp, TheCrashMarkerTellsAKilledRunFromAPausedOrEndedOne) {
     VURN::Game& first = StartGame();
     first.OnPauseMethod();
-    EXPECT_FALSE(Exists("ram/crashcheck"));
+    EXPECT_FALSE(hostExists("ram/crashcheck"));
     first.OnResumeMethod();
-    ASSERT_TRUE(Exists("ram/crashcheck"));
+    ASSERT_TRUE(hostExists("ram/crashcheck"));
     Brask::Ptr<Brask::Config> marker = Brask::Config::LoadFromBinaryFile("ram://crashcheck", Brask::Config::COMPRESSION_LZ4);
     ASSERT_TRUE(marker && marker->IsMap());
     EXPECT_TRUE(marker->AsMapping().GetValueAsBool("running", false));

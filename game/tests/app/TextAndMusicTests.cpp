@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         AppStartWorld::SetUp();
         for (const char* file : {"common_strings_en.yaml", "common_strings_de.yaml", "game_strings_en.yaml"})
-            CopyFixture(std::string("strings/") + file, std::string("rom/localization_strings/") + file);
+            copyFixture(std::string("app/strings/") + file, std::string("localization_strings/") + file);
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(Texts, EachTableComesFromItsLanguageFileOrElseTheEnglishOne) {
 TEST_F(Texts, ATableIsReadOnceAndOnlyARealChangeOfLanguageDropsTheTables) {
     StartGame();
     EXPECT_STREQ("Round [n]", game->GetGTexts()->GetText("log-round-n").c_str());
-    Write("rom/localization_strings/game_strings_en.yaml", "\"log-round-n\": \"changed\"\n");
+    writeHost("rom/localization_strings/game_strings_en.yaml", "\"log-round-n\": \"changed\"\n");
     EXPECT_STREQ("Round [n]", game->GetGTexts()->GetText("log-round-n").c_str());
     EXPECT_STREQ("Round [n]", game->GetStringManager("gameStrings")->GetText("log-round-n").c_str());
     game->GetCommonTexts();
@@ -74,7 +74,7 @@ protected:
         soundgen::AddTone(samples, note);
         const std::string song = soundgen::EncodeOgg(samples, soundgen::kRate, 0.1f);
         for (const char* file : {"vurn main menu.mp3", "vurn - age ii.mp3"})
-            Write(std::string("rom/music/") + file, song);
+            writeHost(std::string("rom/music/") + file, song);
         g_Stops = 0;
         s3eAudioRegister(S3E_AUDIO_STOP, CountStop, nullptr);
         StartGame();
@@ -131,7 +131,7 @@ TEST_F(Music, TheSoundVolumeIsOnlyStoredWhenSaved) {
     const float before = game->GetOptions()->GetSoundVolume();
     game->SetSoundVolume(0.7f, false);
     EXPECT_FLOAT_EQ(before, game->GetOptions()->GetSoundVolume());
-    EXPECT_FALSE(Exists("ram/options.v2")) << "nothing written";
+    EXPECT_FALSE(hostExists("ram/options.v2")) << "nothing written";
     game->SetSoundVolume(0.7f, true);
     EXPECT_FLOAT_EQ(0.7f, Brask::Options("ram://options").GetSoundVolume());
 }
