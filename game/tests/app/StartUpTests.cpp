@@ -58,10 +58,9 @@ TEST_F(StartUp, TheLoadingSceneShowsTheBareSplashFirstThenTheLoadingLine) {
     ASSERT_NE(line, nullptr);
     EXPECT_STREQ("Loading...", line->GetText());
     EXPECT_FLOAT_EQ(466.0f, line->GetY());
-    const QOR::Component* splash = line->GetParent();
-    ASSERT_NE(splash, nullptr);
+    // Without its picture the splash spans the canvas; the line is centred in it.
     const float middle = line->GetX() + line->GetWidth() * line->GetScaleX() * (0.5f - line->GetPivot().x);
-    EXPECT_FLOAT_EQ(splash->GetWidth() / 2, middle);
+    EXPECT_FLOAT_EQ(game->GetVirtualScreen()->canvasWidth / 2, middle);
 }
 
 TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
