@@ -270,6 +270,7 @@ Brask::String Game::GetBuildVersion(int type) const {
 
 void Game::InitVirtualScreen(Brask::VirtualScreen& screen) {
     screen.setVirtualTransform(2048, 1536, Brask::VirtualScreen::FitWidth, Brask::VirtualScreen::OriginTopLeft);
+    screen.update();
     uiScaling = (float)(int)screen.canvasHeight / 1536.0f;
 }
 
