@@ -177,7 +177,7 @@ run() {
   rm -rf "$tmp"
 
   local cov corp
-  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -n1 | cut -d' ' -f2)
+  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -n1 | cut -d' ' -f2 || true) # none after a replay only
   corp=$(ls "$build/corpus/$name" | wc -l)
   local crash timeouts oom leak
   crash=$(find "$findings" -name 'crash-*' | wc -l)
