@@ -26,11 +26,9 @@ public:
     };
     using AvailableCallback = void (*)(File* file, void* userData);
     // Installed by the HTTP manager: starts fetching `url` for `file` (which
-    // later receives fileReceived), advances all downloads by one step, and
-    // forgets a file whose download is abandoned (timed out or destroyed).
+    // later receives fileReceived) and advances all downloads by one step.
     using DownloadStart = bool (*)(File* file, const String& url);
     using DownloadUpdate = void (*)();
-    using DownloadCancel = void (*)(File* file);
 
     File();
     explicit File(const char* path);
@@ -82,7 +80,7 @@ public:
     // replaces it, so a failed save never leaves a half-written file.
     static bool saveAtomically(const char* path, const void* data, int size);
 
-    static void SetDownloadHooks(DownloadStart start, DownloadUpdate update, DownloadCancel cancel = nullptr);
+    static void SetDownloadHooks(DownloadStart start, DownloadUpdate update);
 
 private:
     bool downloaded = false; // a request was made for this file

@@ -108,7 +108,9 @@ TEST_F(MyCardTest, TokenAlphaIsCutToAByte) {
 
 TEST(MyCardEffectLine, AppendsOneGreyLineAfterTheText) {
     SceneTest::SceneWorld world;
-    world.game->GetStringManager("tooltips")->SetText("tooltip_effect", "Effect:");
+    Ptr<Brask::StringManager> tips(new Brask::StringManager("EN"));
+    tips->SetText("tooltip_effect", "Effect:");
+    world.game->SetStringTable("tooltips", tips);
 
     Brask::String text;
     MyCard::AppendEffect(text, "+1 culture");

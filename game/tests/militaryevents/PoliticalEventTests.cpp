@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Defence,
 // The castle's line names the strength the sacrificed unit really adds:
 // WARRIORS' 1 and the castle's bonus of 2.
 TEST_F(PoliticalEvents, ADefenceBySacrificeLogsTheRealCastleBonus) {
-    world.game->GetGTexts()->SetText("log-aggression-himeji-defense", "castle adds [n]");
+    Ptr<Brask::StringManager> texts(new Brask::StringManager("EN"));
+    texts->SetText("log-aggression-himeji-defense", "castle adds [n]");
+    world.game->SetStringTable("gameStrings", texts);
     VURN::Civil* warriors = Civ("WARRIORS");
     ASSERT_TRUE(Image(world.B()).GetCorrespondingSlot(warriors)->IsManned());
     Image(world.A()).strengthRating = 7;

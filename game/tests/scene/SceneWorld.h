@@ -52,7 +52,6 @@ public:
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
-        OnScreenChanged(*virtualScreen);
     }
 };
 

@@ -64,9 +64,10 @@ protected:
         Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("savePath", "ram://saves/");
         game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
-        texts = game->GetGTexts();
+        texts = new Brask::StringManager("EN");
         texts->SetText("log-round-n", "Round [n]");
         texts->SetText("chat-log-start", "The game begins");
+        game->SetStringTable("gameStrings", texts);
         loader = VURNTest::InstallCatalogue(ReadCardFile("CivilCards.yaml"), ReadCardFile("MilitaryCards.yaml"));
     }
 
