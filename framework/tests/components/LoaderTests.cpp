@@ -209,14 +209,14 @@ TEST_F(Loader, NodeEditing) {
 }
 
 TEST_F(Loader, TheDemoLayoutBuildsTheGoldenTree) {
-    std::filesystem::copy(VURN_LAYOUT_DATA "/demo", host("ram/demo"), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(VURN_LAYOUT_DATA) / "demo", host("ram/demo"), std::filesystem::copy_options::recursive);
     ComponentsLoader loader;
     loader.SetRootComponent(root.get());
     ASSERT_TRUE(loader.Load("demo/screen.yaml"));
     loader.Resize(true);
     std::ostringstream tree;
     DumpTree(*root, 0, tree);
-    std::ifstream golden(VURN_LAYOUT_DATA "/demo/screen.tree");
+    std::ifstream golden(std::filesystem::path(VURN_LAYOUT_DATA) / "demo" / "screen.tree");
     std::stringstream expected;
     expected << golden.rdbuf();
     EXPECT_EQ(expected.str(), tree.str());

@@ -117,7 +117,7 @@ TEST_F(ComponentPixels, APatchedPanelWithHighlightedFadedTintedLayeredAndClipped
 }
 
 TEST_F(ComponentPixels, ALayoutFileWithBoxesAndPresetsOnScreen) {
-    std::filesystem::copy(VURN_LAYOUT_DATA "/demo", host("ram/demo"), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(VURN_LAYOUT_DATA) / "demo", host("ram/demo"), std::filesystem::copy_options::recursive);
     Ptr<Area> root = Root();
     QOR::ComponentsLoader loader;
     loader.SetRootComponent(root.get());
