@@ -1,32 +1,18 @@
-// The game's entry: builds the engine's application object and a game
-// object and runs the main loop until the window is closed or the device
-// asks to quit. The game's own screens come with the game's application
-// object; until then the scene stack stays empty.
+// The game's entry: builds the engine's application object and the game's
+// application object and runs the main loop until the window is closed or
+// the device asks to quit.
 #include "BraskBaseApp.h"
-#include "BraskBaseGame.h"
+#include "BraskRenderer.h"
+#include "VURNGame.h"
 
 #include "s3e.h"
 
 #include <cstdio>
 
-namespace {
-
-class EngineGame : public Brask::BaseGame {
-public:
-    // The landscape canvas the game's layouts are made for.
-    void InitVirtualScreen(Brask::VirtualScreen& screen) override {
-        screen.setVirtualTransform(2048, 1536, Brask::VirtualScreen::FitWidth, Brask::VirtualScreen::OriginTopLeft);
-    }
-    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
-    void OnNetClientFailed() override {}
-};
-
-} // namespace
-
 int s3eMain()
 {
     Brask::Ptr<Brask::BaseApp> app(new Brask::BaseApp());
-    Brask::Ptr<EngineGame> game(new EngineGame());
+    Brask::Ptr<VURN::Game> game(new VURN::Game());
     uint64 start = s3eTimerGetMs();
     app->run(game.get());
     char summary[160];

@@ -12,6 +12,7 @@ public:
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
+        OnScreenChanged(*virtualScreen);
     }
 };
 

@@ -15,20 +15,27 @@ namespace {
 
 File::DownloadStart downloadStart = nullptr;
 File::DownloadUpdate downloadUpdate = nullptr;
+File::DownloadCancel downloadCancel = nullptr;
 constexpr int kDownloadWaitSeconds = 60;
 
 } // namespace
 
-void File::SetDownloadHooks(DownloadStart start, DownloadUpdate update) {
+void File::SetDownloadHooks(DownloadStart start, DownloadUpdate update, DownloadCancel cancel) {
     downloadStart = start;
     downloadUpdate = update;
+    downloadCancel = cancel;
 }
 
 File::File() = default;
 
 File::File(const char* path) : filename(path) {}
 
-File::~File() { close(); }
+File::~File() {
+    // A download still in flight must not complete into a destroyed file.
+    if (downloaded && !available && downloadCancel)
+        downloadCancel(this);
+    close();
+}
 
 bool File::open(const char* path, const char* mode, bool wait) {
     available = false;
@@ -48,6 +55,8 @@ bool File::open(const char* path, const char* mode, bool wait) {
         while (!available && downloadUpdate) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 IwTraceChannel("FILE", "download timed out after %d s", kDownloadWaitSeconds);
+                if (downloadCancel)
+                    downloadCancel(this);
                 error = ERROR_DOWNLOAD;
                 return false;
             }

@@ -26,9 +26,11 @@ public:
     };
     using AvailableCallback = void (*)(File* file, void* userData);
     // Installed by the HTTP manager: starts fetching `url` for `file` (which
-    // later receives fileReceived) and advances all downloads by one step.
+    // later receives fileReceived), advances all downloads by one step, and
+    // forgets a file whose download is abandoned (timed out or destroyed).
     using DownloadStart = bool (*)(File* file, const String& url);
     using DownloadUpdate = void (*)();
+    using DownloadCancel = void (*)(File* file);
 
     File();
     explicit File(const char* path);
@@ -80,7 +82,7 @@ public:
     // replaces it, so a failed save never leaves a half-written file.
     static bool saveAtomically(const char* path, const void* data, int size);
 
-    static void SetDownloadHooks(DownloadStart start, DownloadUpdate update);
+    static void SetDownloadHooks(DownloadStart start, DownloadUpdate update, DownloadCancel cancel = nullptr);
 
 private:
     bool downloaded = false; // a request was made for this file

@@ -61,13 +61,66 @@ const char* StateName(int state) {
 HttpManager* HttpManager::GetInstance() { return instance; }
 
 void HttpManager::CreateInstance() {
-    if (!instance)
-        instance = new HttpManager();
+    if (instance)
+        return;
+    instance = new HttpManager();
+    File::SetDownloadHooks(&HttpManager::StartFileDownload, &HttpManager::UpdateFileDownloads,
+                           &HttpManager::CancelFileDownload);
 }
 
 void HttpManager::DestroyInstance() {
+    if (!instance)
+        return;
+    File::SetDownloadHooks(nullptr, nullptr, nullptr);
     delete instance;
     instance = nullptr;
+}
+
+bool HttpManager::StartFileDownload(File* file, const String& url) {
+    if (!instance || !file)
+        return false;
+    Ptr<HttpRequest> request(new HttpRequest());
+    request->method = HttpRequest::GET;
+    request->url = url;
+    request->setContentAvailableCallback(HttpRequest::Delegate(instance, &HttpManager::OnFileDownloaded), file);
+    IwTraceChannel("BraskHttp", "download %s", ForLog(url).c_str());
+    if (!instance->addRequest(request))
+        return false;
+    instance->fileDownloads[file] = request;
+    return true;
+}
+
+void HttpManager::UpdateFileDownloads() {
+    if (instance)
+        instance->update();
+}
+
+void HttpManager::CancelFileDownload(File* file) {
+    if (!instance)
+        return;
+    auto found = instance->fileDownloads.find(file);
+    if (found == instance->fileDownloads.end())
+        return;
+    Ptr<HttpRequest> request = found->second;
+    instance->fileDownloads.erase(found);
+    instance->removeRequest(request);
+}
+
+void HttpManager::OnFileDownloaded(HttpRequest* request, void* userData) {
+    File* file = static_cast<File*>(userData);
+    auto found = fileDownloads.find(file);
+    if (found == fileDownloads.end() || found->second.get() != request)
+        return;
+    // Kept until the file has its content: the body lives in the request.
+    Ptr<HttpRequest> held = found->second;
+    fileDownloads.erase(found);
+    const int status = request->getResponseCode();
+    if (request->getError() != 0 || status < 200 || status > 299) {
+        IwTraceChannel("BraskHttp", "download failed (%d) %s", status, ForLog(request->url).c_str());
+        file->fileReceived(nullptr);
+        return;
+    }
+    file->fileReceived(&request->getContent());
 }
 
 bool HttpManager::addRequest(Ptr<HttpRequest> request) {

@@ -4,14 +4,21 @@
 // which takes finished requests out of the queue and calls their delegates
 // on the main thread. Main thread only; a delegate may add or remove
 // requests (a request added then is first polled at the next update).
+// While it exists the manager fetches the engine files whose path is an
+// HTTPS address (it installs the file layer's download hooks).
+#include "BraskFile.h"
 #include "BraskHttpRequest.h"
+
+#include <map>
 
 namespace Brask {
 
 class HttpManager {
 public:
     static HttpManager* GetInstance();
+    // The instance also becomes the file layer's downloader.
     static void CreateInstance();
+    // Files still downloading stay unavailable.
     static void DestroyInstance();
 
     // Builds the native request and queues it. A request that cannot be
@@ -31,7 +38,16 @@ private:
     HttpManager() = default;
     static HttpManager* instance;
 
+    // The file layer's download hooks.
+    static bool StartFileDownload(File* file, const String& url);
+    static void UpdateFileDownloads();
+    static void CancelFileDownload(File* file);
+    // A file's request finished: a success with a 2xx status hands the
+    // body over, anything else fails the file.
+    void OnFileDownloaded(HttpRequest* request, void* file);
+
     std::vector<Ptr<HttpRequest>> queue;
+    std::map<File*, Ptr<HttpRequest>> fileDownloads;
 };
 
 } // namespace Brask

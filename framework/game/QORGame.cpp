@@ -4,6 +4,8 @@
 #include "BraskBaseScene.h"
 #include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
+#include "BraskUtils.h"
+#include "s3eTimer.h"
 #include "BraskVirtualScreen.h"
 #include "QORBMLabel.h"
 #include "QORBillboard.h"
@@ -93,8 +95,33 @@ bool Game::CloseVirtualKeyboard() {
 }
 
 float Game::GetUIScaling() const {
+    // Notched phones, whose layouts leave room around the cut-outs.
+    if (Brask::Utils::IsDisplayWithScreenCutouts())
+        return 0.7f;
     const Brask::VirtualScreen* screen = GetVirtualScreen();
     return screen && screen->surfaceWidth > 2000 ? 0.7f : 1.0f;
+}
+
+void Game::changeScene(const Brask::Ptr<Brask::BaseScene>& scene) {
+    frameRateResetRequested = true;
+    nextMainScene = scene;
+    Brask::Ptr<EventSession> current = GetEventSession();
+    if (!current || current->GetLoadingState() != EventSession::LOADING_REPLAY) {
+        Brask::BaseGame::changeScene(scene);
+        return;
+    }
+    // A session being rebuilt shows no loading scene: the new scene replaces
+    // the stack now, and the engine's switch finds nothing left to do.
+    ClearScenes();
+    mainScene = scene;
+    if (scene)
+        AddScene(scene.get());
+    sceneChangeTime = s3eTimerGetMs();
+}
+
+bool Game::IsAbleToHideLoadingScene() {
+    Brask::Ptr<EventSession> current = GetEventSession();
+    return !current || current->GetLoadingState() != EventSession::LOADING_REPLAY;
 }
 
 void Game::RemoveFrameDelegate(const FrameDelegate& delegate) {

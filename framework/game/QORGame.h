@@ -1,15 +1,20 @@
 #pragma once
-// The framework's game object as the event session uses it: the frame's
-// event processing, the speed of the current state, loading a saved game,
-// the achievements and profiles stores, and the remote-control message.
-// The system scenes and the developer console come with their own work.
+// The framework's game object: the frame's event processing at the speed
+// of the current state, scene changes, pause, resume and exit with the
+// crash marker, the language string tables loaded on demand, loading a
+// saved game, the achievements and profiles stores, the social-services
+// hub and the remote-control message. The system scenes, the analytics
+// front end and the developer console come with their own work; every call
+// here tolerates their absence.
 #include "BraskBaseGame.h"
 #include "BraskGestureAccepter.h"
-#include "BraskStringManager.h"
 #include "QOREventSession.h"
+#include "QORGameSocialServices.h"
 #include "QORProfiles.h"
+#include "QORStringManager.h"
 #include "FastDelegate.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,12 +35,33 @@ public:
     ~Game() override;
 
     void init() override;
+    // Sets the main loop back to its default frame rate after this frame.
+    // While an event session loads the switch happens at once, without the
+    // loading scene; otherwise the engine switches on its next update.
+    void changeScene(const Brask::Ptr<Brask::BaseScene>& scene) override;
+    // False while an event session loads.
+    bool IsAbleToHideLoadingScene() override;
+    // The game's first scene; nothing here.
+    virtual void StartFirstScene() {}
+
+    // Pause deletes the crash marker, resume writes it, exit deletes it.
+    void OnPauseMethod() override;
+    void OnResumeMethod() override;
+    void OnExitMethod() override;
+    // The marker "crashcheck": {"running": true} in the binary form.
+    void CrashCheckSetRunning();
+    // True when the platform reported an error deleting it.
+    bool CrashCheckSetExited();
+    // Sets the crash flag when the marker exists: the last run was killed.
+    void CrashCheckDidCrashed();
+    bool HasDetectedCrash() const { return crashDetected; }
+
     // Keys reach the user-interface manager first.
     int ProcessKeyEvent(s3eKeyboardEvent* event) override;
     void OnKeyboardHeightChanged(float height) override;
     bool CloseVirtualKeyboard();
-    // 0.7 on surfaces wider than 2000 pixels, else 1.
-    float GetUIScaling() const;
+    // 0.7 on notched layouts and on surfaces wider than 2000 pixels, else 1.
+    virtual float GetUIScaling() const;
 
     void AddFrameDelegate(const FrameDelegate& delegate) { frameDelegates.push_back(delegate); }
     void RemoveFrameDelegate(const FrameDelegate& delegate);
@@ -63,7 +89,48 @@ public:
     virtual void ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad);
     virtual void HideConnectionScene(bool keepWhileWaiting);
     virtual void OnConnectionLost();
-    virtual Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String&) { return nullptr; }
+
+    // ---- language string tables ----
+    // Loads pathPrefix + language + ".yaml" (pathPrefix + "EN.yaml" when that
+    // file is missing) into a new table named `name`, stored under `table`.
+    void AddStringManager(const Brask::String& table, const Brask::String& pathPrefix,
+                          const Brask::String& language, Brask::String name);
+    // The stored table; otherwise whatever TryToLoadStringsForStringManager loads.
+    virtual Brask::Ptr<StringManager> GetStringManager(const Brask::String& table);
+    // The game loads its tables here; null for a name it does not know.
+    virtual Brask::Ptr<StringManager> TryToLoadStringsForStringManager(const Brask::String&) { return nullptr; }
+    // The option "language", "EN" without options.
+    virtual Brask::String GetCurrentLanguage() const;
+    Brask::String GetCurrentLanguageAsString() const { return GetCurrentLanguage(); }
+    // A language code as it may enter a file name: a code of the
+    // configuration's list or of the shape "DE", "pt-BR"; else "EN" (logged).
+    Brask::String GetLanguageForFiles(const Brask::String& code) const;
+    virtual void ChangeLanguage(Brask::String) {}
+    size_t GetLoadedStringTablesCount() const { return stringManagers.size(); }
+
+    // ---- profiles, achievements, local data ----
+    // The active profile's gender, 0 without one.
+    int GetActiveGender() const;
+    // The "Achievements" provider's progress starts again.
+    void ResetAchievements();
+    // Resets the achievements, loads the new profile's progress and, for a
+    // linked profile, turns synchronisation on.
+    virtual void OnProfileChanged(const Brask::Ptr<Profile>& profile);
+    // Deletes the player's local data and ends the main loop after this frame.
+    void ClearDataRam();
+    // The bug report text, with the game's data, onto the clipboard.
+    void CopyBugReportToClipboard();
+    virtual Brask::String CreateBugReportData() { return Brask::String(); }
+    GameSocialServices& GetGameSocialServices() { return socialServices; }
+
+    // ---- platform push-messaging and review hooks ----
+    virtual void OnFirebaseRegistered() {}
+    virtual void OnReceivePushNotification(Brask::String) {}
+    virtual void OnLaunchThroughNotification(Brask::String) {}
+    virtual void OnInAppReviewRequestResultCallback(bool) {}
+
+    // Whether a live session the lobby reports as started is loaded by itself.
+    bool autoLoadStartedLiveSessions = true;
 
     // Builds the game's session for a save name; null when it cannot.
     virtual Brask::Ptr<EventSession> CreateSessionForSave(const Brask::String&) { return nullptr; }
@@ -101,6 +168,19 @@ protected:
     bool reloadingSession = false;
     bool connectionWaitsForEvent = false;
     bool connectionWaitsForSessionLoad = false;
+    bool crashDetected = false;
+    std::map<Brask::String, Brask::Ptr<StringManager>> stringManagers;
+    GameSocialServices socialServices;
+};
+
+// The platform services' callbacks: the user data is the game object.
+struct FirebaseCallbacks {
+    static int32_t firebaseTokenChanged(void* systemData, void* userData);
+    static int32_t firebaseNotificationReceived(void* systemData, void* userData);
+    static int32_t firebaseNotificationLaunch(void* systemData, void* userData);
+};
+struct InAppReviewCallbacks {
+    static int32_t inAppReviewRequestResult(void* systemData, void* userData);
 };
 
 // The running game when it is a framework game, otherwise null.

@@ -34,6 +34,12 @@ public:
     // An attempt at a counted achievement: below the objective count it only
     // raises the best attempt; at or above it the attempt is the progress.
     void SetObjectivesAttempt(int count);
+    // Back to no progress: nothing met, no best attempt.
+    void Reset() {
+        progress = 0;
+        bestProgress = 0;
+        objectives.clear();
+    }
 
 private:
     Brask::String name;

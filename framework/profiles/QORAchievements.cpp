@@ -69,4 +69,11 @@ void Achievements::ApplyStoredProgresses() {
     storedObjectives.clear();
 }
 
+void Achievements::Reset() {
+    for (const Brask::Ptr<Achievement>& achievement : achievements)
+        achievement->Reset();
+    storedObjectives.clear();
+    syncEnabled = false;
+}
+
 } // namespace QOR

@@ -44,9 +44,15 @@ public:
     void ApplyStoredProgresses();
     // Empties the store without giving anything.
     void ClearStoredProgresses() { storedObjectives.clear(); }
+    // Every achievement back to no progress; nothing stored; no sync.
+    void Reset();
+    // Progress is synchronised with the server (a linked profile).
+    void EnableSync() { syncEnabled = true; }
+    bool IsSyncEnabled() const { return syncEnabled; }
 
 private:
     int32_t loadedAchievementCalls = 0;
+    bool syncEnabled = false;
     std::vector<Brask::Ptr<Achievement>> achievements;
     // achievement name -> objective name ("" for the achievement itself) -> count
     std::map<Brask::String, std::map<Brask::String, int>> storedObjectives;

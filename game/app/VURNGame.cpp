@@ -1,24 +1,282 @@
 #include "VURNGame.h"
 
+#include "BraskConfigLoader.h"
+#include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineProfileDetailsData.h"
 #include "BraskOptions.h"
+#include "BraskResFontFT.h"
+#include "BraskResourceManager.h"
+#include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
-#include "QOREventSaver.h"
-#include "s3eFile.h"
 #include "BraskVirtualScreen.h"
-#include "VURNGameScene.h"
+#include "QORAchievements.h"
+#include "QORChatCommunicationData.h"
+#include "QOREventSaver.h"
+#include "QORLanguageDownloader.h"
+#include "QORLobbyData.h"
+#include "QORMoreGamesData.h"
+#include "QORUserRelations.h"
+#include "QORUsersData.h"
+#include "QORUsersSessionsData.h"
+#include "QORUIManager.h"
+#include "VURNAchievements.h"
+#include "VURNDataLoader.h"
 #include "VURNGameEvent.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNLoadingScene.h"
+#include "VURNPreLoadingScene.h"
+#include "VURNProfilesCloudData.h"
+#include "VURNSounds.h"
+#include "s3eFile.h"
+
+#include <cstring>
 
 namespace VURN {
 
+const Brask::ResourceGroup RG_COMMON("vurn-common");
+
+namespace {
+
+// The resource manager files under a group until the scope ends.
+class GroupScope {
+public:
+    explicit GroupScope(const Brask::ResourceGroup& group)
+        : manager(Brask::ResourceManager::GetInstance()), previous(manager ? manager->GetCurrentGroup() : 0) {
+        if (manager)
+            manager->SetCurrentGroup(group);
+    }
+    ~GroupScope() {
+        if (manager)
+            manager->SetCurrentGroup(previous);
+    }
+    GroupScope(const GroupScope&) = delete;
+    GroupScope& operator=(const GroupScope&) = delete;
+
+private:
+    Brask::ResourceManager* manager;
+    unsigned char previous;
+};
+
+struct FontFace {
+    const char* file;
+    int size;
+    int offset;
+};
+
+struct FontFamily {
+    const char* name;
+    FontFace faces[2];
+};
+
+const FontFamily kFontFamilies[] = {
+    {"benguiat", {{"Fonts/Benguiat Bold.ttf", 64, -12}, {"Fonts/Housekeeper.ttf", 80, -10}}},
+    {"merri", {{"Fonts/Merriweather-Bold.ttf", 64, -7}, {"Fonts/Banner Bold.ttf", 80, -10}}},
+    {"roboto", {{"Fonts/Roboto-Medium.ttf", 64, -14}, {"Fonts/Banner Bold.ttf", 80, -9}}},
+};
+
+struct AtlasFiles {
+    const char* atlas;
+    const char* page;
+};
+
+const AtlasFiles kCommonAtlases[] = {
+    {"Atlases/common_avatars.pack", "Atlases/common_avatars.png"},
+    {"Atlases/common_ui1.pack", "Atlases/common_ui1.png"},
+    {"Atlases/common_ui2.pack", "Atlases/common_ui2.png"},
+    {"Atlases/common_ui3.pack", "Atlases/common_ui3.png"},
+    {"Atlases/achievements_ui.pack", "Atlases/achievements_ui.png"},
+};
+
+// A downloaded language names its fonts by file names inside its folder.
+bool IsPlainRelativePath(const Brask::String& path) {
+    const char* text = path.c_str();
+    if (path.isEmpty() || text[0] == '/' || std::strchr(text, '\\') || std::strchr(text, ':'))
+        return false;
+    for (const char* segment = text; segment;) {
+        const char* next = std::strchr(segment, '/');
+        const size_t length = next ? size_t(next - segment) : std::strlen(segment);
+        if (length == 2 && segment[0] == '.' && segment[1] == '.')
+            return false;
+        segment = next ? next + 1 : nullptr;
+    }
+    return true;
+}
+
+constexpr int kMaxDownloadedFonts = 8;
+
+} // namespace
+
 // The game's events are made by the event factory when saved games and
 // the server's frames are read.
-Game::Game() { VURNGEvent::RegisterAllEvents(); }
-Game::~Game() = default;
+Game::Game() {
+    VURNGEvent::RegisterAllEvents();
+    if (!DataLoader::_instance) {
+        ownLoader = new DataLoader();
+        DataLoader::_instance = ownLoader.get();
+    }
+    if (!Sounds::GetInstance())
+        ownSounds = std::make_unique<Sounds>();
+}
+
+Game::~Game() {
+    if (ownLoader && DataLoader::_instance == ownLoader.get())
+        DataLoader::_instance = nullptr;
+    ownLoader = nullptr;
+    ownSounds.reset();
+    loadingScene = nullptr;
+}
+
+void Game::init() {
+    QOR::Game::init();
+    // A live session the lobby reports as started only shows the game's notice.
+    autoLoadStartedLiveSessions = false;
+    RegisterNetMsgListener("BRASK_CreateUserResponseMessage", this, 0);
+    if (!Brask::ResourceManager::ShouldUseSDByDefault())
+        if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance())
+            manager->SetUsingSDResources(GetOptions() && GetOptions()->GetBool("sd", false)
+                                             ? Brask::ResourceManager::SD_ON
+                                             : Brask::ResourceManager::SD_OFF);
+    CreateDefaultLoadingScreen();
+    ChangeLanguage(GetCurrentLanguage());
+    firstLaunch = !Brask::File::fileExists("ram://gssfrst.check");
+    if (firstLaunch)
+        Brask::ConsoleLog::Info("Game", "first launch");
+    LoadDefaultCommonResources();
+    if (GetOptions()) {
+        requestedFrameRate = (uint32_t)GetOptions()->GetFPS();
+        frameRateSetRequested = true;
+    }
+    StartFirstScene();
+    for (const char* type : {"QOR_UpdateFirebaseCloudMessagingTokenResponseMessage",
+                             "QOR_RemoveFirebaseCloudMessagingTokenResponseMessage", "Brask_ClientConnectedMsg"})
+        RegisterNetMsgListener(type, this, 0);
+}
+
+void Game::InitAfterLoadingScene() {
+    // No social service exists on this device type: no adapter is made.
+    LoadProfiles();
+    if (DataLoader* loader = DataLoader::GetInstance()) {
+        loader->LoadCivilsFromYaml();
+        loader->LoadMilitaryFromYaml();
+    }
+    CreateDataProviders();
+    if (Brask::Ptr<Brask::DataProvider> downloader = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME))
+        AddDownloadedLanguageFonts(
+            static_cast<QOR::LanguageDownloader*>(downloader.get())->GetLangInfo(GetCurrentLanguage()).get());
+    RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                         QOR::LobbyData_ClassName);
+    ResetAchievements();
+    if (GetActiveProfile() && GetActiveProfile()->linked)
+        if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
+            achievements->EnableSync();
+}
+
+void Game::LoadProfiles() {
+    SetProfiles(Brask::Ptr<QOR::Profiles>(new QOR::Profiles()));
+    if (!Brask::ConfigLoader::FileExist("profiles/profiles_config", ""))
+        return;
+    Brask::Ptr<QOR::Profiles> loaded(new QOR::Profiles());
+    loaded->LoadProfilesFromMemory();
+    // A file that cannot be read leaves the empty store: nothing is lost,
+    // since the store never writes over a file it could not read.
+    if (loaded->GetProfilesCount() > 0)
+        SetProfiles(loaded);
+}
+
+void Game::CreateDataProviders() {
+    AddDataProvider(new QOR::UsersData());
+    AddDataProvider(new QOR::ChatCommunicationData());
+    AddDataProvider(new QOR::LobbyData());
+    AddDataProvider(new QOR::UserRelations());
+    AddDataProvider(new Brask::OnlineProfileDetailsData());
+    AddDataProvider(new Achievements());
+    AddDataProvider(new ProfilesCloudData());
+    AddDataProvider(new QOR::MoreGamesData());
+    AddDataProvider(new QOR::LanguageDownloader());
+    AddDataProvider(new QOR::UsersSessionsData());
+}
+
+void Game::AddDownloadedLanguageFonts(const Brask::Config* languageInfo) {
+    if (!languageInfo || !languageInfo->IsMap() || !languageInfo->HasSeq("fonts"))
+        return;
+    int added = 0;
+    for (const Brask::Ptr<Brask::Config>& entry : languageInfo->AsMapping().GetValueAsSeq("fonts")) {
+        if (!entry || !entry->IsSeq() || entry->GetSize() != 2)
+            continue;
+        if (added == kMaxDownloadedFonts) {
+            Brask::ConsoleLog::Error("Game", "a downloaded language names more than 8 fonts; the rest are skipped");
+            return;
+        }
+        const Brask::String file = (*entry)[0].AsString();
+        if (!IsPlainRelativePath(file)) {
+            Brask::ConsoleLog::Error("Game", "a downloaded language names a font outside its folder; skipped");
+            continue;
+        }
+        AddPriorityFont(file.c_str(), (*entry)[1].AsInt());
+        ++added;
+    }
+}
+
+void Game::StartFirstScene() { changeScene(Brask::Ptr<Brask::BaseScene>(new PreLoadingScene())); }
+
+void Game::CreateDefaultLoadingScreen() {
+    loadingScene = new LoadingScene();
+    SetLoadingScene(loadingScene.get());
+}
+
+void Game::SetDefaultLoadingScene() { SetLoadingScene(loadingScene.get()); }
+
+void Game::LoadDefaultCommonResources() {
+    {
+        GroupScope scope(RG_COMMON);
+        for (const AtlasFiles& files : kCommonAtlases)
+            Brask::TextureAtlasHelper::LoadAtlas(files.atlas, files.page, true, "");
+        if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance()) {
+            manager->GetFontBM("Fonts/myriadNums.fnt");
+            for (const FontFamily& family : kFontFamilies) {
+                Brask::ResFontFT* font = Brask::ResFontFT::Create(family.name, true);
+                for (const FontFace& face : family.faces)
+                    font->AddFont(face.file, face.size, face.offset);
+                manager->Add(font);
+            }
+        }
+    }
+    if (QOR::UIManager* ui = QOR::UIManager::GetInstance())
+        ui->SetDefaultFont("#merri");
+}
+
+void Game::AddPriorityFont(const char* file, int offset) {
+    GroupScope scope(RG_COMMON);
+    for (const FontFamily& family : kFontFamilies) {
+        Brask::Resource* found = Brask::ResourceManager::GetInstance()
+                                     ? Brask::ResourceManager::GetInstance()->Get(
+                                           Brask::ResourceManager::Hash(family.name), family.name)
+                                     : nullptr;
+        if (Brask::ResFontFT* font = dynamic_cast<Brask::ResFontFT*>(found))
+            font->AddPriorityFont(file, 64, offset);
+    }
+}
+
+Brask::String Game::GetBuildVersion(int type) const {
+    static const char* const kRenderers[] = {"AUTO",   "Others", "DIRECT3D9", "DIRECT3D11", "DIRECT3D12", "Others",
+                                             "Others", "Others", "OpenGL ES", "OpenGL",     "Vulkan"};
+    const char* renderer = type >= 0 && type <= 10 ? kRenderers[type] : "Others";
+    return Brask::String::Format("%s_%s-%d Renderer:%s", Brask::Utils::getDeviceTypeAsStr().c_str(),
+                                 Brask::Utils::getAppVersion().c_str(), clientApiVersion, renderer);
+}
 
 void Game::InitVirtualScreen(Brask::VirtualScreen& screen) {
     screen.setVirtualTransform(2048, 1536, Brask::VirtualScreen::FitWidth, Brask::VirtualScreen::OriginTopLeft);
+    screen.update();
+    uiScaling = (float)(int)screen.canvasHeight / 1536.0f;
+}
+
+void Game::OnScreenChanged(const Brask::VirtualScreen& screen) {
+    uiScaling = (float)(int)screen.canvasHeight / 1536.0f;
+    QOR::Game::OnScreenChanged(screen);
 }
 
 float Game::GetScreenRatio() const {
@@ -28,26 +286,7 @@ float Game::GetScreenRatio() const {
     return (float)(int)screen->canvasHeight / 1536.0f;
 }
 
-float Game::GetUIScaling() const {
-    const float ratio = GetScreenRatio();
-    if (ratio >= 0.89f)
-        return ratio;
-    if (Brask::Utils::IsDisplayWithScreenCutouts())
-        return 0.7f;
-    return QOR::Game::GetUIScaling();
-}
-
-void Game::ResizeUI() {
-    if (GameScene* scene = GetVURNScene())
-        scene->ResizeUI();
-}
-
-Brask::Ptr<Brask::StringManager> Game::GetStringManager(const Brask::String& name) {
-    auto found = tables.find(name);
-    return found != tables.end() ? found->second : nullptr;
-}
-
-void Game::SetStringTable(const char* name, Brask::Ptr<Brask::StringManager> table) { tables[name] = table; }
+float Game::GetUIScaling() const { return uiScaling >= 0.89f ? uiScaling : QOR::Game::GetUIScaling(); }
 
 Brask::String Game::GetGText(const char* key) {
     Brask::Ptr<Brask::StringManager> texts = GetGTexts();
@@ -111,24 +350,13 @@ Brask::String Game::GetTutorialChapterSaveFile(int chapter) {
     return Brask::String::Format("tut_chap%d", chapter);
 }
 
-Brask::String Game::GetCurrentLanguageAsString() const {
-    const Brask::Options* options = GetOptions();
-    return options ? options->GetLanguage() : Brask::String("EN");
-}
-
 Brask::String Game::GetBenguiatFontByLang() const {
     return GetCurrentLanguageAsString() == "EN" ? Brask::String("#benguiat") : Brask::String("#merri");
 }
 
 Brask::String Game::GetRulebookPath() const {
-    Brask::String path = RulebookIn(GetCurrentLanguageAsString());
+    Brask::String path = RulebookIn(GetLanguageForFiles(GetCurrentLanguage()));
     return path.isEmpty() ? RulebookIn("en") : path;
-}
-
-void Game::StartSong(SongType type, bool force) {
-    if (type == currentSong && !force)
-        return;
-    currentSong = type;
 }
 
 // The engine swaps scenes and sessions at the start of its next frame.

@@ -1,37 +1,83 @@
 #pragma once
-// The game object. Here: what the board needs of it — the running session,
-// the string tables, the interface scale from the screen's shape, the
-// music request, the in-game chat's information lines, the loading scene's
-// permission, the editing mode and the headless switch.
+// The game's application object: the start-up in two phases (before the
+// first frame, and on the third frame of the splash), the language string
+// tables, the music, the loading scene, the interface scale and the layout
+// refresh, the running session, saved games and the headless switch.
+#include "BraskResource.h"
 #include "QORGame.h"
 
-#include <map>
+#include <memory>
 #include <vector>
 
 namespace VURN {
 
 class GameScene;
 class GameSession;
+class DataLoader;
+class LoadingScene;
 class Profile;
+class Sounds;
+
+// The resource group of the common resources ("vurn-common").
+extern const Brask::ResourceGroup RG_COMMON;
 
 class Game : public QOR::Game {
 public:
+    // Song types: the main menu, age A to IV, war, the end of the game,
+    // its final events and the credits (the last two reuse files).
     enum SongType {
         SONG_NONE = 0,
         SONG_MENU = 1,
-        SONG_TUTORIAL = 2,
+        SONG_ANCIENT = 2,
         SONG_AGE1 = 3,
         SONG_AGE2 = 4,
         SONG_AGE3 = 5,
+        SONG_AGE4 = 6,
         SONG_WAR = 7,
+        SONG_END_GAME = 8,
+        SONG_FINAL_EVENTS = 9,
+        SONG_CREDITS = 10,
     };
 
+    // Creates the card-data loader and the sound loader when none exist.
     Game();
+    // Deletes the loader and the sound loader this game created.
     ~Game() override;
+
+    // ---- start-up ----
+    // Before the first frame: the framework's start-up, the language, the
+    // loading scene, the common resources, the frame rate, the first scene.
+    void init() override;
+    // On the splash's third frame: social services, profiles, card data,
+    // data providers, downloaded-language fonts, achievements.
+    void InitAfterLoadingScene();
+    // The splash scene becomes the current scene.
+    void StartFirstScene() override;
+    // A new loading scene, installed as the engine's.
+    void CreateDefaultLoadingScreen();
+    // Installs the kept loading scene again.
+    void SetDefaultLoadingScene();
+    LoadingScene* GetLoadingScene() const { return loadingScene.get(); }
+    // The atlases, the numbers font and the three outline-font families.
+    void LoadDefaultCommonResources();
+    // A face searched first for glyphs, size 64, in each of the three families.
+    void AddPriorityFont(const char* file, int offset);
+    // The "fonts" pairs (file, offset) of a downloaded language's
+    // information; at most 8, and only files inside the language's folder.
+    void AddDownloadedLanguageFonts(const Brask::Config* languageInfo);
+    // Device, version, protocol version and renderer: "linux_1.0.0-7 Renderer:OpenGL".
+    Brask::String GetBuildVersion() const { return GetBuildVersion((int)GetRendererType()); }
+    // The same for a renderer type index.
+    Brask::String GetBuildVersion(int rendererType) const;
+    // Frames the splash scene has drawn: the set-up runs at the end of the third.
+    int preLoadingFrames = 0;
+    // Set by init when the first-launch marker was missing.
+    bool IsFirstLaunch() const { return firstLaunch; }
 
     // A canvas of 2048 x 1536 units, fitted to the width, origin top left:
     // wide screens keep the width and lose height.
     void InitVirtualScreen(Brask::VirtualScreen& screen) override;
+    void OnScreenChanged(const Brask::VirtualScreen& screen) override;
     // The game's events are registered under application id 2.
     Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
     void OnNetClientFailed() override {}
@@ -40,21 +86,30 @@ public:
     float GetScreenRatio() const;
     // Below 0.89 a screen counts as wide.
     bool IsWideScreen() const { return GetScreenRatio() < 0.89f; }
-    // The ratio on tall screens; otherwise 0.7 on notched layouts or wide
-    // surfaces, else the framework's value.
-    float GetUIScaling() const;
-    // Lays the running game scene out again.
+    // The scale from the virtual height (truncated, over 1536) when it is
+    // 0.89 or more; otherwise the framework's answer.
+    float GetUIScaling() const override;
+    float GetRawUIScaling() const { return uiScaling; }
+    // Lays every open screen out again, menus first, the game scene last.
     void ResizeUI();
+    // Parses the layered building pictures of age III into the picture cache.
+    void ParseAllPsds();
 
-    // Named string tables: "gameStrings" and "common".
-    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override;
-    void SetStringTable(const char* name, Brask::Ptr<Brask::StringManager> table);
-    Brask::Ptr<Brask::StringManager> GetGTexts() { return GetStringManager("gameStrings"); }
-    Brask::Ptr<Brask::StringManager> GetCommonTexts() { return GetStringManager("common"); }
+    // ---- texts ----
+    // One of the thirteen tables, from its file in the current language
+    // (else English); null for any other name.
+    Brask::Ptr<QOR::StringManager> TryToLoadStringsForStringManager(const Brask::String& name) override;
+    Brask::Ptr<QOR::StringManager> GetGTexts() { return GetStringManager("gameStrings"); }
+    Brask::Ptr<QOR::StringManager> GetTTexts() { return GetStringManager("tutorialStrings"); }
+    Brask::Ptr<QOR::StringManager> GetCommonTexts() { return GetStringManager("common"); }
+    Brask::Ptr<QOR::StringManager> GetChTexts() { return GetStringManager("challengeStrings"); }
+    // Drops every loaded table unless the language is the current one and
+    // a table is loaded; tables load again in the option's language.
+    void ChangeLanguage(Brask::String lang) override;
+    // Changes the language, then stores and saves the option.
+    void SetAndSaveLanguage(Brask::String lang);
     // The title font: "#benguiat" for the language option "EN" exactly, else "#merri".
     Brask::String GetBenguiatFontByLang() const;
-    // The option "language", "EN" without options.
-    Brask::String GetCurrentLanguageAsString() const;
     // The text of a key of the game texts; the key itself when missing.
     Brask::String GetGText(const char* key);
 
@@ -78,14 +133,22 @@ public:
     // before shipped ("rom://"), else the English one; empty without any.
     Brask::String GetRulebookPath() const;
 
-    // The music of a song type; nothing when it already plays unless forced.
-    void StartSong(SongType type, bool force);
+    // The music of a song type at the option's volume; nothing when it
+    // already plays unless restarted. Types outside 1 to 10 play nothing.
+    void StartSong(SongType type, bool restart);
     SongType GetCurrentSong() const { return currentSong; }
+    // The file of a song type; null outside 1 to 10.
+    static const char* GetSongFile(int type);
+    // Applies the volume (0.01 or less stops the music, more resumes the
+    // current song) and, with save, stores the option "music".
+    void SetMusicVolume(float volume, bool save) const;
+    // With save, stores the option "sounds"; effects read it when they play.
+    void SetSoundVolume(float volume, bool save) const;
     void AddInfoTextToIngameChat(const Brask::String& text) { chatInfoLines.push_back(text); }
     const std::vector<Brask::String>& GetIngameChatInfoLines() const { return chatInfoLines; }
 
-    bool IsAbleToHideLoadingScene() const { return ableToHideLoadingScene; }
-    void SetAbleToHideLoadingScene(bool value) { ableToHideLoadingScene = value; }
+    bool IsAbleToHideLoadingScene() override { return loadingSceneMayHide; }
+    void SetAbleToHideLoadingScene(bool value) { loadingSceneMayHide = value; }
     bool GetEditMode() const { return editMode; }
     void SetEditMode(bool value) { editMode = value; }
     // Set by tests and the headless runner: information dialogs close
@@ -102,13 +165,28 @@ public:
     int GetLeftGameDestination() const { return leftGameDestination; }
 
 private:
-    std::map<Brask::String, Brask::Ptr<Brask::StringManager>> tables;
-    std::vector<Brask::String> chatInfoLines;
+    void CreateDataProviders();
+    void LoadProfiles();
+
     SongType currentSong = SONG_NONE;
-    bool ableToHideLoadingScene = true;
+    bool connectionErrorShown = false;
     bool editMode = false;
+    int pendingSceneChange = 0;
+    const bool friendListEnabled = true;
+    float uiScaling = 1.0f;
+    Brask::Ptr<LoadingScene> loadingScene;
+    bool loadingSceneMayHide = true;
+    int pushUserId = -1;
+    int pushSessionId = -1;
+    bool pushLaunchPending = false;
+
+    std::vector<Brask::String> chatInfoLines;
     bool headless = false;
+    bool firstLaunch = false;
     int leftGameDestination = -1;
+    // The single instances this game made, released with it.
+    Brask::Ptr<DataLoader> ownLoader;
+    std::unique_ptr<Sounds> ownSounds;
 };
 
 // The running game object when it is this game, else null.

@@ -41,6 +41,7 @@ public:
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
+        OnScreenChanged(*virtualScreen);
         SetHeadless(true);
     }
 };
@@ -97,7 +98,6 @@ void readPlaces(const GameSession& session, std::vector<HeadlessMatch::SeatResul
 
 struct HeadlessMatch::World {
     Brask::Ptr<HeadlessGame> game;
-    Brask::Ptr<Brask::StringManager> texts;
     // The number of the savable event the running session applied last.
     int eventNumber = 0;
     // Our own card loader, when none was installed before.
@@ -189,10 +189,6 @@ bool HeadlessMatch::BuildWorld(Result& result) {
     Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
     settings->Set("savePath", options.savePath.c_str());
     world->game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
-    world->texts = new Brask::StringManager("EN");
-    world->game->SetStringTable("gameStrings", world->texts);
-    if (options.onGameCreated)
-        options.onGameCreated(*world->game);
     // Nobody watches: the opponents' moves are not paused for a viewer.
     Brask::Ptr<Profile> profile(new Profile(""));
     profile->turnReplaySpeedAI = Profile::TRS_INSTANT;
@@ -436,9 +432,11 @@ void HeadlessMatch::TearDown() {
         return;
     QOR::EventSession::SetEventAppliedObserver(nullptr);
     EndSession();
-    world->game = nullptr;
+    // The card loader that was there before comes back while the game that
+    // may own it still exists.
     if (world->loader && DataLoader::_instance == world->loader.get())
         DataLoader::_instance = world->previousLoader;
+    world->game = nullptr;
     world.reset();
 }
 

@@ -70,10 +70,6 @@ public:
         // Called with the session as it is at the end of the run, before
         // it is torn down.
         std::function<void(GameSession&)> onFinished;
-        // Called once the game object exists, before any session starts
-        // (a replay of a saved game calls it again for its own); the
-        // game texts are an empty table until it installs others.
-        std::function<void(Game&)> onGameCreated;
     };
 
     // Replays a saved game's event log (written by an earlier run) and plays

@@ -3,16 +3,22 @@
 //   common/close_win.png      a round close button with a cross (90 x 90)
 //   common/close_default.png  the full-screen pages' close button (100 x 100)
 //   common/button.png         the wide button below a page (800 x 180)
+//   loading.jpg               the splash of the start and of loading (2048 x 1536)
+//   Atlases/<name>.png/.pack  the common atlases the game loads at start:
+//                             common_avatars, common_ui1 to 3, achievements_ui
 //
 //   uiartgen <rom folder>
 #include "ToolImage.h"
+#include "ToolJpeg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +82,68 @@ Image CloseButton(int size, const Colour& disc, const Colour& ring, const Colour
     });
 }
 
+// The splash: a dark warm field brightening towards a glow above the
+// middle, a ring with four stars for the four ages, and two ornament rules.
+Image Splash() {
+    const Colour gold{0.86f, 0.70f, 0.38f, 1.0f};
+    return Draw(2048, 1536, [&](float x, float y, Colour& c) {
+        const float glow = std::exp(-(x * x + (y + 120) * (y + 120)) / (2 * 520.0f * 520.0f));
+        const float fall = (y + 768) / 1536.0f;
+        c = Colour{0.16f + 0.30f * glow - 0.06f * fall, 0.10f + 0.22f * glow - 0.04f * fall,
+                   0.06f + 0.12f * glow - 0.02f * fall, 1.0f};
+        const float ring = std::fabs(std::hypot(x, y + 120) - 300) - 9;
+        Over(c, gold, Cover(ring));
+        for (int age = 0; age < 4; ++age) {
+            const float angle = float(age) * 1.5707963f + 0.7853982f;
+            const float sx = x - 300 * std::cos(angle), sy = y + 120 - 300 * std::sin(angle);
+            Over(c, gold, Cover(std::hypot(sx, sy) - 34));
+            Over(c, Colour{0.30f, 0.18f, 0.08f, 1.0f}, Cover(std::hypot(sx, sy) - 20));
+        }
+        for (float rule : {320.0f, 380.0f})
+            Over(c, gold, Cover(RoundedBox(x, y - rule, 520, 3, 3)));
+    });
+}
+
+struct Region {
+    const char* name;
+    int x, y, width, height;
+    Colour fill;
+};
+
+// One atlas page of rounded tiles and its description, one region a line.
+bool WriteAtlas(const std::filesystem::path& folder, const char* name, const std::vector<Region>& regions) {
+    Image page(512, 512);
+    std::ofstream pack(folder / (std::string(name) + ".pack"));
+    for (const Region& r : regions) {
+        const Image tile = Draw(r.width, r.height, [&](float x, float y, Colour& c) {
+            const float edge = RoundedBox(x, y, r.width / 2.0f - 1, r.height / 2.0f - 1, std::min(r.width, r.height) / 4.0f);
+            Over(c, Colour{0.12f, 0.10f, 0.08f, 1.0f}, Cover(edge));
+            Over(c, r.fill, Cover(edge + 5));
+        });
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) {
+                const unsigned char* p = &tile.rgba[(size_t(y) * r.width + x) * 4];
+                page.set(r.x + x, r.y + y, p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+            }
+        pack << r.name << ' ' << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << '\n';
+    }
+    return bool(pack) && ToolImage::writePng(folder / (std::string(name) + ".png"), page);
+}
+
+bool WriteCommonAtlases(const std::filesystem::path& rom) {
+    const std::filesystem::path folder = rom / "atlases";
+    std::filesystem::create_directories(folder);
+    const Colour red{0.75f, 0.22f, 0.18f, 1}, blue{0.20f, 0.38f, 0.70f, 1}, green{0.25f, 0.55f, 0.28f, 1},
+        yellow{0.88f, 0.72f, 0.25f, 1}, parchment{0.93f, 0.87f, 0.75f, 1}, grey{0.45f, 0.45f, 0.45f, 1};
+    return WriteAtlas(folder, "common_avatars",
+                      {{"avatars/avatar_1", 0, 0, 128, 128, red}, {"avatars/avatar_2", 128, 0, 128, 128, blue},
+                       {"avatars/avatar_3", 256, 0, 128, 128, green}, {"avatars/avatar_4", 384, 0, 128, 128, yellow}}) &&
+           WriteAtlas(folder, "common_ui1", {{"ui/button_round", 0, 0, 160, 160, parchment}}) &&
+           WriteAtlas(folder, "common_ui2", {{"ui/panel", 0, 0, 256, 128, parchment}}) &&
+           WriteAtlas(folder, "common_ui3", {{"ui/slot", 0, 0, 128, 128, grey}}) &&
+           WriteAtlas(folder, "achievements_ui", {{"achievements/locked", 0, 0, 128, 128, grey}});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,5 +171,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "uiartgen: cannot write %s\n", (common / picture.name).string().c_str());
             return 1;
         }
+    if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
+        !WriteCommonAtlases(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash or the common atlases\n");
+        return 1;
+    }
     return 0;
 }

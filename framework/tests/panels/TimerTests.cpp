@@ -21,7 +21,7 @@ protected:
         return std::string(label->GetTextFromTime(QOR::CountDownTimeCrate(seconds)).c_str());
     }
     void GiveTable() {
-        Ptr<Brask::StringManager> table(new Brask::StringManager());
+        Ptr<QOR::StringManager> table(new QOR::StringManager());
         table->SetText("days_hours", "D[n]/[n1]");
         table->SetText("hours_minutes", "H[n]/[n1]");
         table->SetText("minutes_seconds", "M[n]/[n1]");

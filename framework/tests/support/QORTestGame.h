@@ -186,13 +186,13 @@ public:
         return Brask::Ptr<QOR::EventSession>(fresh.get());
     }
     // The tables a test gave the game, by name.
-    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override {
+    Brask::Ptr<QOR::StringManager> GetStringManager(const Brask::String& name) override {
         auto found = stringTables.find(std::string(name.c_str()));
         return found == stringTables.end() ? nullptr : found->second;
     }
     int sessionLoadingFinished = 0;
     bool dealAfterEachAdd = false;
-    std::map<std::string, Brask::Ptr<Brask::StringManager>> stringTables;
+    std::map<std::string, Brask::Ptr<QOR::StringManager>> stringTables;
 };
 
 // A game, a started counter session with saving on, and temporary drives.

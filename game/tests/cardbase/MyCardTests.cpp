@@ -108,9 +108,7 @@ TEST_F(MyCardTest, TokenAlphaIsCutToAByte) {
 
 TEST(MyCardEffectLine, AppendsOneGreyLineAfterTheText) {
     SceneTest::SceneWorld world;
-    Ptr<Brask::StringManager> tips(new Brask::StringManager("EN"));
-    tips->SetText("tooltip_effect", "Effect:");
-    world.game->SetStringTable("tooltips", tips);
+    world.game->GetStringManager("tooltips")->SetText("tooltip_effect", "Effect:");
 
     Brask::String text;
     MyCard::AppendEffect(text, "+1 culture");

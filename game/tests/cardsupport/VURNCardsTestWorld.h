@@ -26,18 +26,18 @@ inline std::string ReadFixture(const std::string& name) { return ReadFile(std::s
 // A test game's string tables, filled text by text; a game class mixes them in.
 template <typename GameBase> class WithStringTables : public GameBase {
 public:
-    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String& name) override {
+    Brask::Ptr<QOR::StringManager> GetStringManager(const Brask::String& name) override {
         auto found = tables.find(name.c_str());
         return found != tables.end() ? found->second : nullptr;
     }
     void SetText(const char* table, const char* key, const char* text) {
-        Brask::Ptr<Brask::StringManager>& store = tables[table];
+        Brask::Ptr<QOR::StringManager>& store = tables[table];
         if (!store)
-            store = new Brask::StringManager("EN");
+            store = new QOR::StringManager("EN");
         store->SetText(key, text);
     }
 
-    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables;
+    std::map<std::string, Brask::Ptr<QOR::StringManager>> tables;
 };
 
 class CardsTestGame : public WithStringTables<QOR::Game> {

@@ -36,7 +36,7 @@ public:
     void InitVirtualScreen(Brask::VirtualScreen&) override {}
     Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
     void OnNetClientFailed() override {}
-    Brask::Ptr<Brask::StringManager> GetStringManager(const Brask::String&) override { return nullptr; }
+    Brask::Ptr<QOR::StringManager> GetStringManager(const Brask::String&) override { return nullptr; }
 };
 
 Brask::Ptr<Brask::Config> Yaml(const char* text) {

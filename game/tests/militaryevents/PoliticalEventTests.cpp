@@ -151,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Defence,
 // The castle's line names the strength the sacrificed unit really adds:
 // WARRIORS' 1 and the castle's bonus of 2.
 TEST_F(PoliticalEvents, ADefenceBySacrificeLogsTheRealCastleBonus) {
-    Ptr<Brask::StringManager> texts(new Brask::StringManager("EN"));
-    texts->SetText("log-aggression-himeji-defense", "castle adds [n]");
-    world.game->SetStringTable("gameStrings", texts);
+    world.game->GetGTexts()->SetText("log-aggression-himeji-defense", "castle adds [n]");
     VURN::Civil* warriors = Civ("WARRIORS");
     ASSERT_TRUE(Image(world.B()).GetCorrespondingSlot(warriors)->IsManned());
     Image(world.A()).strengthRating = 7;

@@ -21,12 +21,7 @@ using Upkeep = GameSession::EconomyAndUpdate;
 
 // A text of the game texts, the table made on first use.
 inline void SetGameText(VURN::Game& game, const char* key, const char* text) {
-    Brask::Ptr<Brask::StringManager> store = game.GetStringManager("gameStrings");
-    if (!store) {
-        store = new Brask::StringManager("EN");
-        game.SetStringTable("gameStrings", store);
-    }
-    store->SetText(key, text);
+    game.GetGTexts()->SetText(key, text);
 }
 
 class ProductionWorld : public SeatMilitaryTest::SeatMilitaryWorld {

@@ -28,6 +28,7 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
     world.players[0]->GetPlayerImage()->yellowBank = 1;
     Brask::Ptr<QOR::Card> leftMilitary = scene.GetMilitaryDeck(0)->GetTopCard();
 
+    world.game->GetGTexts()->SetText("chat-log-age-1", "Age I begins");
     scene.SwitchToNewAge(1);
 
     EXPECT_EQ(0, scene.GetCivilDeck(0)->GetCardsCount());
@@ -47,7 +48,7 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
     EXPECT_TRUE(scene.GetEndOfAgeText().isEmpty());
     EXPECT_EQ(VURN::Game::SONG_AGE1, world.game->GetCurrentSong());
     ASSERT_EQ(1u, world.game->GetIngameChatInfoLines().size());
-    EXPECT_STREQ("chat-log-age-1", world.game->GetIngameChatInfoLines()[0].c_str());
+    EXPECT_STREQ("Age I begins", world.game->GetIngameChatInfoLines()[0].c_str());
 
     // The end-of-age dialog waits in its own state, with an empty log.
     auto* waiting = dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(world.session->GetCurrentState().get());

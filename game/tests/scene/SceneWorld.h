@@ -52,6 +52,7 @@ public:
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
+        OnScreenChanged(*virtualScreen);
     }
 };
 

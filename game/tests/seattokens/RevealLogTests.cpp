@@ -39,9 +39,7 @@ std::vector<Line> Lines(const QOR::Log& log) {
 class RevealLog : public testing::Test {
 protected:
     void SetUp() override {
-        Ptr<Brask::StringManager> texts(new Brask::StringManager("EN"));
-        texts->SetText("log-round-n", "Round [n]");
-        w.world.game->SetStringTable("gameStrings", texts);
+        w.world.game->GetGTexts()->SetText("log-round-n", "Round [n]");
         w.world.session->SetRound(1);
     }
     VURN::Player& Seat() { return w.Seat(); }

@@ -107,6 +107,7 @@ TEST(SessionTables, SaveNamesTakeOnlyPlainScenarioNames) {
 
 TEST_F(SessionWorld, ConfiguredSeatsTakeNamesColoursComputersAndTheLocalSeat) {
     SetText("gameStrings", "sc-rome-player3", "Brutus");
+    SetText("common", "yellow_ai", "Yellow");
     Brask::Ptr<VURN::SessionConfig> config = Config(R"(
 gameType: GTCampaign
 scenario: rome
@@ -118,8 +119,8 @@ configPlayers:
   - {name: Cato, gender: Male, color: 1, isAIA: true, isThisPlayer: true}
 )");
     ASSERT_TRUE(session->StartGameFromSessionConfig(config));
-    // The default-named seat keeps its colour name ("yellow_ai" without texts).
-    EXPECT_EQ(SeatNames(), (std::vector<std::string>{"Brutus", "yellow_ai", "Cato"}));
+    // The default-named seat is named by its colour's text.
+    EXPECT_EQ(SeatNames(), (std::vector<std::string>{"Brutus", "Yellow", "Cato"}));
     EXPECT_EQ(SeatColors(), (std::vector<Color>{G, Y, R}));
     EXPECT_EQ(SeatLevels(), (std::vector<int>{-1, 2, 3}));
     EXPECT_EQ(session->GetVURNPlayer(1)->GetAI()->GetDifficulty(), 2);

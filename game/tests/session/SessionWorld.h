@@ -59,11 +59,9 @@ protected:
     }
 
     void SetText(const char* table, const char* key, const char* text) {
+        // The table as loaded (empty without its file), then the text.
         Brask::Ptr<Brask::StringManager> store = game->GetStringManager(table);
-        if (!store) {
-            store = new Brask::StringManager("EN");
-            game->SetStringTable(table, store);
-        }
+        ASSERT_TRUE(store) << table;
         store->SetText(key, text);
     }
 

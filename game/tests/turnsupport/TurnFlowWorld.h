@@ -64,10 +64,9 @@ protected:
         Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("savePath", "ram://saves/");
         game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
-        texts = new Brask::StringManager("EN");
+        texts = game->GetGTexts();
         texts->SetText("log-round-n", "Round [n]");
         texts->SetText("chat-log-start", "The game begins");
-        game->SetStringTable("gameStrings", texts);
         loader = VURNTest::InstallCatalogue(ReadCardFile("CivilCards.yaml"), ReadCardFile("MilitaryCards.yaml"));
     }
 

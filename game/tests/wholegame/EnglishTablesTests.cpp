@@ -111,15 +111,10 @@ TEST_F(EnglishTables, TheTutorialHintNamesThePlayer) {
     EXPECT_GE(text.find("Ana", true), 0) << text.c_str();
 }
 
-// The rules suite's two-seat game, with the real tables in place of the
-// runner's empty game texts.
+// The rules suite's two-seat game: the game object reads the shipped
+// tables itself.
 TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
-    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
     HeadlessMatch::Options options = Game(2, 0, 101);
-    options.onGameCreated = [&](VURN::Game& game) {
-        for (const auto& [name, table] : tables)
-            game.SetStringTable(name.c_str(), table);
-    };
     std::vector<std::string> log;
     options.onFinished = [&](VURN::GameSession& session) {
         Brask::Ptr<VURN::GameScene> scene = session.GetVURNGameScene();

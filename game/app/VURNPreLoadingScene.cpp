@@ -1,0 +1,32 @@
+#include "VURNPreLoadingScene.h"
+
+#include "VURNGame.h"
+#include "VURNMenuScene1.h"
+
+namespace VURN {
+
+const char* const PreLoadingScene::CLASS_NAME = "PreLoadingScene";
+
+bool PreLoadingScene::Is(const char* className) const { return className == CLASS_NAME || QOR::Scene::Is(className); }
+
+void PreLoadingScene::loadResources() {
+    QOR::Scene::loadResources();
+    Brask::Ptr<QOR::Area> splash(new QOR::Area("loading.jpg", QOR::Area::BgImage));
+    splash->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
+    splash->SetSizeByImageRatio(true);
+    splash->SetPivot(0.5f, 0.0f);
+    splash->SetDrawLayer(7);
+    splash->SetAnimLayer(7);
+    rootArea->Add(splash, rootArea->GetWidth() / 2, 0);
+}
+
+void PreLoadingScene::draw(DrawParams params) {
+    QOR::Scene::draw(params);
+    Game* game = GetVURNGame();
+    if (!game || ++game->preLoadingFrames != 3)
+        return;
+    game->InitAfterLoadingScene();
+    game->changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get()));
+}
+
+} // namespace VURN

@@ -1,0 +1,183 @@
+// The program's start in two phases: the splash's frames, the set-up on the
+// third, the main menu after it, the loading scene's two looks, the profile
+// list, the first-launch marker, the crash marker, the interface scale, the
+// build line and the fonts of a downloaded language.
+#include "AppStartWorld.h"
+
+#include "BraskConfigLoader.h"
+#include "BraskFile.h"
+#include "BraskResFontFT.h"
+#include "BraskResourceManager.h"
+#include "BraskVirtualScreen.h"
+#include "QORAchievements.h"
+#include "QORLanguageDownloader.h"
+#include "VURNLabel.h"
+#include "VURNLoadingScene.h"
+
+namespace {
+
+using AppTest::AppStartWorld;
+
+class StartUp : public AppStartWorld {};
+
+TEST_F(StartUp, TheSetUpRunsOnceAtTheEndOfTheThirdSplashFrame) {
+    // Twice in one process: the frame count belongs to each game object.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        StartGame();
+        struct Expected {
+            bool setUpDone;
+            const char* scene;
+        } frames[] = {{false, "PreLoadingScene"}, {false, "PreLoadingScene"}, {true, "PreLoadingScene"},
+                      {true, "MenuScene1"}, {true, "MenuScene1"}};
+        Brask::Ptr<QOR::Profiles> store;
+        for (size_t i = 0; i < std::size(frames); ++i) {
+            SCOPED_TRACE(i + 1);
+            Frame();
+            EXPECT_EQ(frames[i].setUpDone, game->GetProfiles() != nullptr);
+            EXPECT_EQ(frames[i].setUpDone, game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) != nullptr);
+            EXPECT_STREQ(frames[i].scene, CurrentSceneName());
+            if (store) {
+                EXPECT_EQ(store, game->GetProfiles()) << "the set-up ran again";
+            }
+            store = game->GetProfiles();
+        }
+    }
+}
+
+TEST_F(StartUp, TheLoadingSceneShowsTheBareSplashFirstThenTheLoadingLine) {
+    copyFixture("app/strings/common_strings_en.yaml", "localization_strings/common_strings_en.yaml");
+    StartGame();
+    VURN::LoadingScene* loading = game->GetLoadingScene();
+    ASSERT_NE(loading, nullptr);
+    Frame(); // the change to the splash shows the loading scene the first time
+    EXPECT_EQ(loading->GetLoadingText(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        Frame(); // the change to the main menu shows it again
+    VURN::Label* line = loading->GetLoadingText();
+    ASSERT_NE(line, nullptr);
+    EXPECT_STREQ("Loading...", line->GetText());
+    EXPECT_FLOAT_EQ(466.0f, line->GetY());
+    // Without its picture the splash spans the canvas; the line is centred in it.
+    const float middle = line->GetX() + line->GetWidth() * line->GetScaleX() * (0.5f - line->GetPivot().x);
+    EXPECT_FLOAT_EQ(game->GetVirtualScreen()->canvasWidth / 2, middle);
+}
+
+TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
+    struct Case {
+        const char* name;
+        const char* file; // the list's bytes; null: no list
+        const char* active;
+        bool linked;
+    } cases[] = {
+        {"new installation", nullptr, nullptr, false},
+        {"saved list", "fixture", "Bea", true},
+        {"damaged list", "not a configuration", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root / "ram/profiles");
+        std::string saved;
+        if (c.file && std::string(c.file) == "fixture") {
+            Brask::Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(Brask::String(ReadFixture("profiles_config.yaml").c_str()));
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(Brask::ConfigLoader::Save(list.get(), "ram://profiles/profiles_config", ""));
+        } else if (c.file) {
+            writeHost("ram/profiles/profiles_config.v2", c.file);
+        }
+        if (c.file)
+            saved = readHost("ram/profiles/profiles_config.v2");
+        StartGame();
+        game->InitAfterLoadingScene();
+        ASSERT_TRUE(game->GetProfiles());
+        Brask::Ptr<QOR::Profile> active = game->GetActiveProfile();
+        EXPECT_STREQ(c.active ? c.active : "", active ? active->name.c_str() : "");
+        EXPECT_EQ(c.active ? 2u : 0u, game->GetProfiles()->GetProfilesCount());
+        EXPECT_EQ(c.linked, game->GetAchievements() && game->GetAchievements()->IsSyncEnabled());
+        if (c.file) {
+            EXPECT_EQ(saved, readHost("ram/profiles/profiles_config.v2")) << "the list is never rewritten here";
+        }
+    }
+}
+
+TEST_F(StartUp, TheFirstLaunchIsRecordedUntilTheSocialHubHasSignedIn) {
+    EXPECT_TRUE(StartGame().IsFirstLaunch());
+    EXPECT_TRUE(StartGame().IsFirstLaunch()) << "nothing has signed in yet";
+    game->GetGameSocialServices().SignIn();
+    EXPECT_TRUE(hostExists("ram/gssfrst.check"));
+    EXPECT_FALSE(StartGame().IsFirstLaunch());
+}
+
+TEST_F(StartUp, TheCrashMarkerTellsAKilledRunFromAPausedOrEndedOne) {
+    VURN::Game& first = StartGame();
+    first.OnPauseMethod();
+    EXPECT_FALSE(hostExists("ram/crashcheck"));
+    first.OnResumeMethod();
+    ASSERT_TRUE(hostExists("ram/crashcheck"));
+    Brask::Ptr<Brask::Config> marker = Brask::Config::LoadFromBinaryFile("ram://crashcheck", Brask::Config::COMPRESSION_LZ4);
+    ASSERT_TRUE(marker && marker->IsMap());
+    EXPECT_TRUE(marker->AsMapping().GetValueAsBool("running", false));
+    // Killed: the next start finds the marker.
+    VURN::Game& next = StartGame();
+    next.CrashCheckDidCrashed();
+    EXPECT_TRUE(next.HasDetectedCrash());
+    next.OnExitMethod();
+    VURN::Game& last = StartGame();
+    last.CrashCheckDidCrashed();
+    EXPECT_FALSE(last.HasDetectedCrash());
+}
+
+TEST_F(StartUp, TheInterfaceScaleFollowsTheTruncatedVirtualHeight) {
+    struct Case {
+        float height, raw, scale;
+    } cases[] = {{1536.4f, 1.0f, 1.0f}, {1728.0f, 1.125f, 1.125f}, {1152.0f, 0.75f, 1.0f}};
+    VURN::Game& started = StartGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        Brask::VirtualScreen screen;
+        screen.canvasHeight = c.height;
+        started.OnScreenChanged(screen);
+        EXPECT_FLOAT_EQ(c.raw, started.GetRawUIScaling());
+        EXPECT_FLOAT_EQ(c.scale, started.GetUIScaling()) << "below 0.89 the framework's answer";
+    }
+}
+
+TEST_F(StartUp, TheBuildLineNamesTheRenderer) {
+    VURN::Game& started = StartGame();
+    struct Case {
+        int type;
+        const char* ending;
+    } cases[] = {{9, " Renderer:OpenGL"}, {8, " Renderer:OpenGL ES"}, {0, " Renderer:AUTO"}, {6, " Renderer:Others"},
+                 {11, " Renderer:Others"}};
+    for (const Case& c : cases) {
+        const std::string line = started.GetBuildVersion(c.type).c_str();
+        EXPECT_GT(line.size(), std::strlen(c.ending));
+        EXPECT_EQ(c.ending, line.substr(line.size() - std::strlen(c.ending))) << line;
+        EXPECT_NE(std::string::npos, line.find('_')) << line;
+    }
+}
+
+TEST_F(StartUp, ADownloadedLanguageAddsAtMostEightFontsFromItsOwnFolder) {
+    StartGame();
+    auto merri = [] {
+        Brask::Resource* found =
+            Brask::ResourceManager::GetInstance()->Get(Brask::ResourceManager::Hash("merri"), "merri");
+        return dynamic_cast<Brask::ResFontFT*>(found);
+    };
+    ASSERT_NE(merri(), nullptr);
+    const size_t before = merri()->GetFont()->GetFiles().size();
+    std::string yaml = "fonts:\n  - [\"Fonts/first.ttf\", -5]\n  - [\"single\"]\n  - [\"../up.ttf\", 1]\n"
+                       "  - [\"/abs.ttf\", 1]\n  - [\"c:drive.ttf\", 1]\n  - [\"a\\\\b.ttf\", 1]\n";
+    for (int i = 0; i < 10; ++i)
+        yaml += "  - [\"Fonts/more" + std::to_string(i) + ".ttf\", 0]\n";
+    Brask::Ptr<Brask::Config> info = Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
+    ASSERT_TRUE(info);
+    game->AddDownloadedLanguageFonts(info.get());
+    const auto& files = merri()->GetFont()->GetFiles();
+    ASSERT_EQ(before + 8, files.size());
+    const auto& first = files[7]; // the first added is searched after the later ones
+    EXPECT_EQ(-5, first->yOffset);
+    EXPECT_EQ(64, first->pixelSize);
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+# The application object over temporary drives, the platform's kernel and
+# OpenAL Soft's silent output (for the music), on the Noop renderer.
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/tests/kernel_support
+                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic)
+target_link_libraries(${suite_target} PRIVATE soundsynth)
