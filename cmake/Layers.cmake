@@ -49,7 +49,7 @@ endfunction()
 # A suite folder may hold a suite.cmake that adds libraries or settings
 # to the target named by ${suite_target}.
 function(vurn_add_test_suites)
-  cmake_parse_arguments(T "" "LAYER" "LIBS;PRIVATE_INCLUDES" ${ARGN})
+  cmake_parse_arguments(T "" "LAYER" "LIBS;PRIVATE_INCLUDES;DEFINITIONS" ${ARGN})
   if(NOT VURN_BUILD_TESTS)
     return()
   endif()
@@ -71,7 +71,7 @@ function(vurn_add_test_suites)
     endforeach()
     target_compile_definitions(${suite_target} PRIVATE
       TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-      TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+      TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}" ${T_DEFINITIONS})
     # A suite.cmake that registers its own CTest entries (for example one
     # per gtest filter, to run in parallel) sets suite_own_tests.
     set(suite_own_tests FALSE)

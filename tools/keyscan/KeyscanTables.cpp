@@ -1,26 +1,11 @@
 #include "KeyscanTables.h"
 
 #include "ToolFiles.h"
+#include "VURNTextTables.h"
 
 #include <yaml.h>
 
 namespace Keyscan {
-
-const TableFile kTableFiles[13] = {
-    {"common", "common_strings_EN.yaml"},
-    {"gameStrings", "game_strings_EN.yaml"},
-    {"tutorialStrings", "tutorial_strings_EN.yaml"},
-    {"challengeStrings", "challenges_strings_EN.yaml"},
-    {"challengeStringsExp", "challenges_strings_exp_EN.yaml"},
-    {"challengeStringsMix", "challenges_strings_mix_EN.yaml"},
-    {"achievementsStrings", "achievements_strings_EN.yaml"},
-    {"civNames", "CivilCards_card_names_EN.yaml"},
-    {"milNames", "MilitaryCards_card_names_EN.yaml"},
-    {"civTexts", "CivilCards_card_texts_EN.yaml"},
-    {"milTexts", "MilitaryCards_card_texts_EN.yaml"},
-    {"lobbyStrings", "lobby_strings_EN.yaml"},
-    {"tooltips", "tooltips_EN.yaml"},
-};
 
 namespace {
 
@@ -109,8 +94,8 @@ Table ReadTable(const std::string& name, const std::string& path) {
 
 std::vector<Table> ReadTables(const std::string& folder) {
     std::vector<Table> tables;
-    for (const TableFile& entry : kTableFiles)
-        tables.push_back(ReadTable(entry.table, folder + "/" + entry.file));
+    for (const VURN::TextTable& entry : VURN::kTextTables)
+        tables.push_back(ReadTable(entry.name, folder + "/" + VURN::FileStemOf(entry) + "EN.yaml"));
     return tables;
 }
 

@@ -9,15 +9,6 @@
 
 namespace Keyscan {
 
-struct TableFile {
-    const char* table;
-    const char* file;
-};
-
-// The thirteen tables and their English files, in the order the game
-// looks the names up.
-extern const TableFile kTableFiles[13];
-
 struct Table {
     std::string name;
     std::string path;
@@ -30,7 +21,8 @@ struct Table {
 // Reads one table file: a YAML mapping from key to text.
 Table ReadTable(const std::string& name, const std::string& path);
 
-// Reads the thirteen tables from a folder; a missing file is an error.
+// Reads the game's thirteen tables, their English files, from a folder in
+// the order the game looks the names up; a missing file is an error.
 std::vector<Table> ReadTables(const std::string& folder);
 
 } // namespace Keyscan

@@ -13,6 +13,7 @@
 #include "VURNCardsTestWorld.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNKeyTexts.h"
 #include "VURNPlayer.h"
 
 namespace SceneTest {
@@ -41,11 +42,12 @@ public:
 
 class ScreenGame : public VURN::Game {
 public:
-    // A headless game object with a screen of the size.
+    // A headless game object with a screen of the size, its texts the keys.
     static ScreenGame* Headless(int width = 2048, int height = 1536) {
         ScreenGame* game = new ScreenGame();
         game->SetHeadless(true);
         game->UseSurface(width, height);
+        VURNTest::UseKeysAsTexts(*game);
         return game;
     }
     void UseSurface(int width, int height) {

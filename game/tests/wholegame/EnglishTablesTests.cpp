@@ -12,6 +12,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
+#include "VURNTextTables.h"
 
 #include <cctype>
 #include <filesystem>
@@ -23,21 +24,8 @@ using VURN::HeadlessMatch;
 
 const char* const kMissingText = "There is no string with key";
 
-const std::pair<const char*, const char*> kTables[] = {
-    {"common", "common_strings_EN.yaml"},
-    {"gameStrings", "game_strings_EN.yaml"},
-    {"tutorialStrings", "tutorial_strings_EN.yaml"},
-    {"challengeStrings", "challenges_strings_EN.yaml"},
-    {"challengeStringsExp", "challenges_strings_exp_EN.yaml"},
-    {"challengeStringsMix", "challenges_strings_mix_EN.yaml"},
-    {"achievementsStrings", "achievements_strings_EN.yaml"},
-    {"civNames", "CivilCards_card_names_EN.yaml"},
-    {"milNames", "MilitaryCards_card_names_EN.yaml"},
-    {"civTexts", "CivilCards_card_texts_EN.yaml"},
-    {"milTexts", "MilitaryCards_card_texts_EN.yaml"},
-    {"lobbyStrings", "lobby_strings_EN.yaml"},
-    {"tooltips", "tooltips_EN.yaml"},
-};
+// A table's English file name.
+std::string EnglishFile(const VURN::TextTable& table) { return std::string(VURN::FileStemOf(table)) + "EN.yaml"; }
 
 class EnglishTables : public WholeGameTest::WholeGameWorld {
 protected:
@@ -46,11 +34,11 @@ protected:
         // As the rom build does: files under lower-case names, since the
         // drive folds the paths it is asked for to lower case.
         std::filesystem::create_directories(host("rom/localization_strings"));
-        for (const auto& [table, file] : kTables) {
-            std::string lower(file);
+        for (const VURN::TextTable& table : VURN::kTextTables) {
+            std::string lower = EnglishFile(table);
             for (char& c : lower)
                 c = (char)std::tolower((unsigned char)c);
-            std::filesystem::copy_file(std::string(TABLES_DIR) + "/" + file,
+            std::filesystem::copy_file(std::string(TABLES_DIR) + "/" + EnglishFile(table),
                                        host("rom/localization_strings/" + lower).c_str(),
                                        std::filesystem::copy_options::overwrite_existing);
         }
@@ -59,11 +47,12 @@ protected:
     // Every table loaded into a new string manager, keyed by table name.
     std::map<std::string, Brask::Ptr<Brask::StringManager>> Load() {
         std::map<std::string, Brask::Ptr<Brask::StringManager>> loaded;
-        for (const auto& [table, file] : kTables) {
+        for (const VURN::TextTable& table : VURN::kTextTables) {
             Brask::Ptr<Brask::StringManager> manager(new Brask::StringManager("EN"));
             manager->Init();
-            EXPECT_TRUE(manager->LoadFromYaml((std::string("rom://Localization_strings/") + file).c_str())) << file;
-            loaded[table] = manager;
+            const std::string path = std::string("rom://") + table.prefix + "EN.yaml";
+            EXPECT_TRUE(manager->LoadFromYaml(path.c_str())) << path;
+            loaded[table.name] = manager;
         }
         return loaded;
     }

@@ -3,7 +3,6 @@
 # the games run in parallel; they carry the label "wholegame" as well.
 # The recorded logs of the games (see RecordedGames.h for re-recording).
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards"
-                           TABLES_DIR="${PROJECT_SOURCE_DIR}/data/Localization_strings"
                            WHOLEGAME_RECORDS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data/wholegame")
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/rules ${PROJECT_SOURCE_DIR}/engine/tests/drives
