@@ -31,6 +31,7 @@
 #include "VURNProfilesCloudData.h"
 #include "VURNSounds.h"
 #include "s3eFile.h"
+#include "s3eTimer.h"
 
 #include <cstring>
 
@@ -172,6 +173,34 @@ void Game::InitAfterLoadingScene() {
     if (GetActiveProfile() && GetActiveProfile()->linked)
         if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
             achievements->EnableSync();
+    HoldSplash();
+}
+
+int Game::CountSplashFrame() {
+    if (++preLoadingFrames == 1)
+        splashStartMs = s3eTimerGetMs();
+    return preLoadingFrames;
+}
+
+// A quick start would flash the splash for three frames only: the loading
+// scene shown for the main menu's load stays until the splash has been up
+// for its minimum time.
+void Game::HoldSplash() {
+    const uint64_t until = splashStartMs + kSplashMinimumMs;
+    if (s3eTimerGetMs() >= until)
+        return;
+    splashHoldUntilMs = until;
+    loadingSceneMayHide = false;
+}
+
+bool Game::update(float ms) {
+    if (splashHoldUntilMs && s3eTimerGetMs() >= splashHoldUntilMs) {
+        splashHoldUntilMs = 0;
+        loadingSceneMayHide = true;
+        if (IsLoadingSceneShown())
+            HideLoadingScene();
+    }
+    return QOR::Game::update(ms);
 }
 
 void Game::LoadProfiles() {

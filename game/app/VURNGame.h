@@ -6,6 +6,7 @@
 #include "BraskResource.h"
 #include "QORGame.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,8 +70,14 @@ public:
     Brask::String GetBuildVersion() const { return GetBuildVersion((int)GetRendererType()); }
     // The same for a renderer type index.
     Brask::String GetBuildVersion(int rendererType) const;
-    // Frames the splash scene has drawn: the set-up runs at the end of the third.
-    int preLoadingFrames = 0;
+    // Counts a frame the splash scene has drawn and answers the count: the
+    // set-up runs at the end of the third. The first starts the splash's time.
+    int CountSplashFrame();
+    // The shortest time the splash stays up from its first frame: the
+    // loading scene over the main menu waits for it before it hides.
+    static constexpr uint64_t kSplashMinimumMs = 2000;
+    // Ends the splash's hold once its time has come, then the framework's update.
+    bool update(float ms) override;
     // Set by init when the first-launch marker was missing.
     bool IsFirstLaunch() const { return firstLaunch; }
 
@@ -167,6 +174,8 @@ public:
 private:
     void CreateDataProviders();
     void LoadProfiles();
+    // Keeps the loading scene up until the splash has had its minimum time.
+    void HoldSplash();
 
     SongType currentSong = SONG_NONE;
     bool connectionErrorShown = false;
@@ -176,6 +185,11 @@ private:
     float uiScaling = 1.0f;
     Brask::Ptr<LoadingScene> loadingScene;
     bool loadingSceneMayHide = true;
+    // Frames the splash scene has drawn, when it drew the first, and until
+    // when the splash is held (0: not held).
+    int preLoadingFrames = 0;
+    uint64_t splashStartMs = 0;
+    uint64_t splashHoldUntilMs = 0;
     int pushUserId = -1;
     int pushSessionId = -1;
     bool pushLaunchPending = false;

@@ -23,7 +23,7 @@ void PreLoadingScene::loadResources() {
 void PreLoadingScene::draw(DrawParams params) {
     QOR::Scene::draw(params);
     Game* game = GetVURNGame();
-    if (!game || ++game->preLoadingFrames != 3)
+    if (!game || game->CountSplashFrame() != 3)
         return;
     game->InitAfterLoadingScene();
     game->changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get()));

@@ -63,6 +63,46 @@ TEST_F(StartUp, TheLoadingSceneShowsTheBareSplashFirstThenTheLoadingLine) {
     EXPECT_FLOAT_EQ(game->GetVirtualScreen()->canvasWidth / 2, middle);
 }
 
+// The program's clock, set by the test while a guard lives.
+int64 fakeNow = 0;
+
+struct FakeClock {
+    FakeClock() { s3eTimerSetClockOverride_internal([] { return fakeNow; }); }
+    ~FakeClock() { s3eTimerSetClockOverride_internal(nullptr); }
+};
+
+TEST_F(StartUp, TheSplashStaysUpForItsMinimumTimeEvenAfterAQuickStart) {
+    struct Case {
+        const char* name;
+        int64 setUpAt;    // the clock at the third splash frame
+        bool heldAtMenu;  // the loading scene still covers the main menu
+    } cases[] = {{"quick start", 100, true}, {"start as long as the minimum", 2000, false}, {"slow start", 2500, false}};
+    FakeClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakeNow = 0;
+        StartGame();
+        for (int i = 0; i < 2; ++i)
+            Frame();
+        fakeNow = c.setUpAt;
+        Frame();
+        Frame();
+        EXPECT_STREQ("MenuScene1", CurrentSceneName());
+        EXPECT_EQ(c.heldAtMenu, game->IsLoadingSceneShown());
+        EXPECT_EQ(!c.heldAtMenu, game->IsAbleToHideLoadingScene());
+        if (c.heldAtMenu) {
+            fakeNow = (int64)VURN::Game::kSplashMinimumMs - 1;
+            Frame();
+            EXPECT_TRUE(game->IsLoadingSceneShown()) << "a millisecond early";
+            fakeNow = (int64)VURN::Game::kSplashMinimumMs;
+            Frame();
+        }
+        EXPECT_FALSE(game->IsLoadingSceneShown());
+        EXPECT_TRUE(game->IsAbleToHideLoadingScene());
+        EXPECT_STREQ("MenuScene1", CurrentSceneName());
+    }
+}
+
 TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
     struct Case {
         const char* name;
