@@ -82,25 +82,29 @@ Image CloseButton(int size, const Colour& disc, const Colour& ring, const Colour
     });
 }
 
-// The splash: a dark warm field brightening towards a glow above the
-// middle, a ring with four stars for the four ages, and two ornament rules.
+// The splash: a dark warm field brightening towards a glow around a ring
+// with four stars for the four ages. The loading scene writes its line at
+// y 466 of the picture: a light band between two ornament rules
+// keeps that place clear above the ring.
 Image Splash() {
     const Colour gold{0.86f, 0.70f, 0.38f, 1.0f};
+    const float lineMiddle = 466 - 768, emblemY = 220, radius = 270;
     return Draw(2048, 1536, [&](float x, float y, Colour& c) {
-        const float glow = std::exp(-(x * x + (y + 120) * (y + 120)) / (2 * 520.0f * 520.0f));
+        const float glow = std::exp(-(x * x + (y - emblemY) * (y - emblemY)) / (2 * 520.0f * 520.0f));
         const float fall = (y + 768) / 1536.0f;
         c = Colour{0.16f + 0.30f * glow - 0.06f * fall, 0.10f + 0.22f * glow - 0.04f * fall,
                    0.06f + 0.12f * glow - 0.02f * fall, 1.0f};
-        const float ring = std::fabs(std::hypot(x, y + 120) - 300) - 9;
+        const float ring = std::fabs(std::hypot(x, y - emblemY) - radius) - 9;
         Over(c, gold, Cover(ring));
         for (int age = 0; age < 4; ++age) {
             const float angle = float(age) * 1.5707963f + 0.7853982f;
-            const float sx = x - 300 * std::cos(angle), sy = y + 120 - 300 * std::sin(angle);
+            const float sx = x - radius * std::cos(angle), sy = y - emblemY - radius * std::sin(angle);
             Over(c, gold, Cover(std::hypot(sx, sy) - 34));
             Over(c, Colour{0.30f, 0.18f, 0.08f, 1.0f}, Cover(std::hypot(sx, sy) - 20));
         }
-        for (float rule : {320.0f, 380.0f})
-            Over(c, gold, Cover(RoundedBox(x, y - rule, 520, 3, 3)));
+        Over(c, Colour{0.93f, 0.86f, 0.70f, 1.0f}, Cover(RoundedBox(x, y - lineMiddle, 540, 56, 12)));
+        for (float rule : {-68.0f, 68.0f})
+            Over(c, gold, Cover(RoundedBox(x, y - lineMiddle - rule, 560, 3, 3)));
     });
 }
 
