@@ -174,6 +174,7 @@ void Game::InitAfterLoadingScene() {
         if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
             achievements->EnableSync();
     HoldSplash();
+    Brask::ConsoleLog::Info("Game", "start-up complete");
 }
 
 int Game::CountSplashFrame() {
