@@ -7,10 +7,11 @@
 set -u
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-# The trace reaches the console, so the game's log lines can be waited for.
-"$@" --s3e:SysTrace=1 --s3e:SysTraceToConsole=1 >"$log" 2>&1 &
+# The trace reaches the console (not quiet), so the game's log lines can be
+# waited for.
+env -u S3E_QUIET "$@" --s3e:SysTrace=1 --s3e:SysTraceToConsole=1 >"$log" 2>&1 &
 pid=$!
-for _ in $(seq 1 500); do
+for _ in $(seq 1 400); do
   grep -q "\[Game\] start-up complete" "$log" && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1

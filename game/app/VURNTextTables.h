@@ -1,7 +1,7 @@
 #pragma once
 // The game's thirteen string tables: each name with the prefix of its files,
 // in the order the loader tests the names. A table's file for a language is
-// the prefix, the language code and ".yaml" ("..._EN.yaml" for English).
+// the prefix, the language code and the extension .yaml.
 // Plain data with no includes, so build tools that check the tables share
 // this one list.
 namespace VURN {
@@ -27,8 +27,8 @@ inline constexpr TextTable kTextTables[] = {
     {"tooltips", "Localization_strings/tooltips_"},
 };
 
-// A table's file prefix without its folder ("game_strings_"): the English
-// file is that, then "EN.yaml", in the folder of the tables.
+// A table's file prefix without its folder ("game_strings_"); the English
+// file is that stem with EN.yaml appended, in the folder of the tables.
 constexpr const char* FileStemOf(const TextTable& table) {
     const char* stem = table.prefix;
     for (const char* c = table.prefix; *c; ++c)

@@ -126,6 +126,7 @@ TEST_F(SearchDriver, AMoveComesOnTheCallWhoseVisitsReachTheBudget) {
         EXPECT_GE(root->GetAllVisitsCount(), ai->GetIterationsCount());
         ASSERT_TRUE(move);
         EXPECT_FALSE(root->IsExhausted());
+        move = nullptr; // the move holds its tree, which holds the seat's search
         TearDown();
         SetUp();
     }
@@ -168,6 +169,7 @@ TEST_F(SearchDriver, EqualValuesGoToTheEarlierChild) {
         ASSERT_GE(root->GetChildren()[1]->GetAllVisitsCount(), 1) << "both children were tried";
         EXPECT_EQ(move->GetDescription()->GetValue1(), first);
         EXPECT_EQ(root->GetBestChild(), root->GetChildren()[0].get());
+        move = nullptr; // the move holds its tree, which holds the seat's search
         TearDown();
         SetUp();
     }
@@ -213,6 +215,7 @@ TEST_F(SearchDriver, PruningAboveTheCapRemovesTheWeakerAndReturnsTheSurvivor) {
         EXPECT_EQ(move->GetDescription()->GetValue1(), c.survivor) << c.name;
         ASSERT_EQ(root->GetChildren().size(), 1u);
         EXPECT_EQ(root->GetAllVisitsCount(), visits + 1) << "no iteration ran after the pruning";
+        move = nullptr; // the move holds its tree, which holds the seat's search
         TearDown();
         SetUp();
     }
