@@ -86,6 +86,23 @@ TEST_F(EnglishTables, NameEveryCardOfTheCatalogueInTheTableOfItsKind) {
         EXPECT_TRUE(Has(tables["milNames"], military->GetIdentifier())) << military->GetIdentifier().c_str();
 }
 
+// The card detail words a leader's ability only by its text: a leader
+// without one would show a blank card.
+TEST_F(EnglishTables, WordTheAbilityOfEveryLeader) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    int leaders = 0;
+    for (const Brask::Ptr<VURN::Civil>& civil : loader->GetCivils()) {
+        if (!civil->IsLeader())
+            continue;
+        ++leaders;
+        const Brask::String text = tables["civTexts"]->Msg(civil->GetIdentifier(), 2);
+        EXPECT_TRUE(Has(tables["civTexts"], civil->GetIdentifier()) && !text.isEmpty())
+            << civil->GetIdentifier().c_str();
+        EXPECT_LT(text.find("???", true), 0) << civil->GetIdentifier().c_str();
+    }
+    EXPECT_GT(leaders, 50);
+}
+
 TEST_F(EnglishTables, TheTutorialHintNamesThePlayer) {
     std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
     Brask::Ptr<Brask::Player> ana(new Brask::Player());
