@@ -141,4 +141,20 @@ inline const std::filesystem::path& Drives() {
     return root;
 }
 
+// Writes `bytes` to `relative` below the drives' folder ("rom/x.png"),
+// making its folders.
+inline void WriteDriveFile(const std::string& relative, const void* bytes, size_t size) {
+    const std::filesystem::path path = Drives() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(static_cast<const char*>(bytes), (std::streamsize)size);
+}
+
+// The start of a harness that reads files: quiet, with its drives, and its
+// seeds written when scripts/fuzz.sh asks (then the process ends).
+inline void StartHarness(SeedMaker makeSeeds) {
+    Quiet();
+    Drives();
+    MakeSeedsIfAsked(makeSeeds);
+}
+
 } // namespace fuzz
