@@ -132,9 +132,13 @@ inline const std::filesystem::path& Drives() {
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
         s3eFileSetDrivePrefix("rom://", (folder / "rom").c_str());
         s3eFileSetDrivePrefix("ram://", (folder / "ram").c_str());
+        // Removed at exit through a copy without a destructor: `root`
+        // itself is destroyed before this handler runs.
+        static char removeAtExit[4096];
+        std::snprintf(removeAtExit, sizeof removeAtExit, "%s", pattern.c_str());
         std::atexit([] {
             std::error_code ignored;
-            std::filesystem::remove_all(Drives(), ignored);
+            std::filesystem::remove_all(removeAtExit, ignored);
         });
         return folder;
     }();
