@@ -3,14 +3,22 @@
 # - ccache keyed by paths relative to the source tree: base directory set to
 #   the tree and the working directory left out of the key (an object
 #   reused from another folder names that folder in its debug information,
-#   which only a debugger reads);
+#   which only a debugger reads); the fuzz build's sanitizer ignore list
+#   keyed by its content;
 # - lld where installed: the many test programs link several times faster.
 include(CheckLinkerFlag)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(vurn_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      ${CCACHE_PROGRAM})
+  set(vurn_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+  # The sanitizers' ignore list is named by an absolute path on every
+  # compile line, which ccache would hash as it stands: the option is left
+  # out of the key and the list's content goes in instead.
+  if(VURN_SANITIZER_IGNORELIST)
+    list(APPEND vurn_launcher CCACHE_EXTRAFILES=${VURN_SANITIZER_IGNORELIST}
+         "CCACHE_IGNOREOPTIONS=-fsanitize-ignorelist=*")
+  endif()
+  list(APPEND vurn_launcher ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${vurn_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${vurn_launcher})
 endif()

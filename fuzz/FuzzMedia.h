@@ -15,17 +15,8 @@ namespace fuzz {
 // seeds written when asked, and the Noop device for the textures of font
 // pages and pictures.
 inline void StartMediaHarness(SeedMaker makeSeeds) {
-    Quiet();
-    Drives();
-    MakeSeedsIfAsked(makeSeeds);
+    StartHarness(makeSeeds);
     Check(bgfx::init(bgfx::Init{}), "the rendering device does not start");
-}
-
-// Writes `bytes` to `relative` below the drives' folder ("rom/x.png").
-inline void WriteDriveFile(const std::string& relative, const void* bytes, size_t size) {
-    const std::filesystem::path path = Drives() / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(static_cast<const char*>(bytes), (std::streamsize)size);
 }
 
 // An 8-bit RGBA PNG of a gradient, as bytes (empty when libpng fails).

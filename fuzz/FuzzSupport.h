@@ -132,13 +132,33 @@ inline const std::filesystem::path& Drives() {
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
         s3eFileSetDrivePrefix("rom://", (folder / "rom").c_str());
         s3eFileSetDrivePrefix("ram://", (folder / "ram").c_str());
+        // Removed at exit through a copy without a destructor: `root`
+        // itself is destroyed before this handler runs.
+        static char removeAtExit[4096];
+        std::snprintf(removeAtExit, sizeof removeAtExit, "%s", pattern.c_str());
         std::atexit([] {
             std::error_code ignored;
-            std::filesystem::remove_all(Drives(), ignored);
+            std::filesystem::remove_all(removeAtExit, ignored);
         });
         return folder;
     }();
     return root;
+}
+
+// Writes `bytes` to `relative` below the drives' folder ("rom/x.png"),
+// making its folders.
+inline void WriteDriveFile(const std::string& relative, const void* bytes, size_t size) {
+    const std::filesystem::path path = Drives() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(static_cast<const char*>(bytes), (std::streamsize)size);
+}
+
+// The start of a harness that reads files: quiet, with its drives, and its
+// seeds written when scripts/fuzz.sh asks (then the process ends).
+inline void StartHarness(SeedMaker makeSeeds) {
+    Quiet();
+    Drives();
+    MakeSeedsIfAsked(makeSeeds);
 }
 
 } // namespace fuzz

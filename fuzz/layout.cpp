@@ -36,9 +36,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::Drives();
-    fuzz::MakeSeedsIfAsked(MakeSeeds);
+    fuzz::StartHarness(MakeSeeds);
     auto* game = new FuzzGame();
     game->AddRef();
     return 0;
@@ -47,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16))
         return 0;
-    fuzz::WriteSeed(fuzz::Drives() / "ram", "layout.yaml", std::string(reinterpret_cast<const char*>(data), size));
+    fuzz::WriteDriveFile("ram/layout.yaml", data, size);
     Brask::Ptr<QOR::Area> root(new QOR::Area(QOR::Area::BgNone));
     root->SetSize(400, 300);
     QOR::ComponentsLoader loader;

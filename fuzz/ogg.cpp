@@ -51,9 +51,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::MakeSeedsIfAsked(MakeSeeds);
-    fuzz::Drives();
+    fuzz::StartHarness(MakeSeeds);
     soundSystem = new Brask::SoundSystem();
     soundSystem->Init(2);
     fuzz::Check(soundSystem->IsAvailable(), "no sound output (ALSOFT_DRIVERS=null gives a silent one)");
@@ -68,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fromMemory)
         Play(*fromMemory, data, size);
 
-    fuzz::WriteSeed(fuzz::Drives() / "ram", "sound.ogg", std::string(reinterpret_cast<const char*>(data), size));
+    fuzz::WriteDriveFile("ram/sound.ogg", data, size);
     std::unique_ptr<Brask::Sound> fromFile(soundSystem->CreateSound("ram://sound.ogg"));
     CheckSound(fromFile.get());
     if (fromFile)

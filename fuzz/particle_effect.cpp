@@ -91,9 +91,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::Drives();
-    fuzz::MakeSeedsIfAsked(MakeSeeds);
+    fuzz::StartHarness(MakeSeeds);
     fuzz::Check(bgfx::init(bgfx::Init{}), "the Noop rendering device does not start");
     renderer = new Brask::Renderer();
     renderer->Initialize();
@@ -103,7 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096)
         return 0;
-    fuzz::WriteSeed(fuzz::Drives() / "ram", "in.p", std::string(reinterpret_cast<const char*>(data), size));
+    fuzz::WriteDriveFile("ram/in.p", data, size);
     Brask::ParticleEffect effect;
     effect.loadEmitters("ram://in.p");
     const std::string first = Saved(effect);

@@ -55,9 +55,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::MakeSeedsIfAsked(MakeSeeds);
-    fuzz::Drives();
+    fuzz::StartHarness(MakeSeeds);
     return 0;
 }
 

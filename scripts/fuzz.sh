@@ -14,6 +14,9 @@
 #   FUZZ_TIMEOUT     seconds one input may take before it counts as a hang (default 10)
 #   FUZZ_RSS_MB      memory limit of one harness process (default 2048)
 #
+# A harness builds what it links and reads: save_reload also builds the rom
+# tree (its card catalogue) in the build folder.
+#
 # Corpora live in <build>/corpus/<harness> and grow from run to run. Every
 # finding is copied to fuzz/regressions/<harness>/ (commit it with the fix,
 # or turn it into an ordinary test case); those inputs are replayed first
