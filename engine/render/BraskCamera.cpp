@@ -12,10 +12,13 @@ const char* const Camera::CLASS_NAME = "Camera";
 
 Camera::Camera(VirtualScreen* virtualScreen) : screen(virtualScreen) {}
 
+bool Camera::matricesOld() const { return dirty || (screen && screen->changeCount != screenChangeSeen); }
+
 void Camera::RecalcIfDirty() {
-    if (!dirty || !screen)
+    if (!screen || !matricesOld())
         return;
     dirty = false;
+    screenChangeSeen = screen->changeCount;
     RecalculateMatrices(*screen, false);
     logicalInvProj = glm::inverse(logicalProj);
     logicalInvView = glm::inverse(logicalView);
@@ -31,7 +34,7 @@ void Camera::RecalcIfDirty() {
 }
 
 void Camera::ensureMatrices() {
-    if (!dirty)
+    if (!matricesOld())
         return;
     RecalcIfDirty();
     dirty = true;

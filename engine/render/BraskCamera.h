@@ -10,6 +10,7 @@
 #include "IwGeomFVec2.h"
 #include "IwGeomFVec3.h"
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 
 namespace Brask {
@@ -37,9 +38,30 @@ public:
     virtual void RecalculateMatrices(VirtualScreen& screen, bool displayed) = 0;
     virtual CIwFVec3 ScreenToWorldCoords3D(float x, float y, bool displayed);
 
+    // Whether `Update` has work to do on the next frame. A camera that says
+    // no may be left out of the frame's update until it calls its change
+    // hook; the base answers yes, as any camera updated every frame.
+    virtual bool NeedsUpdate() const { return true; }
+    // Called whenever the camera's values or animations change through its
+    // own calls (`SetDirty` included), so an owner that stopped updating it
+    // wakes up. One owner at a time.
+    using ChangeHook = void (*)(void* owner);
+    void SetChangeHook(ChangeHook hook, void* owner) {
+        changeHook = hook;
+        changeOwner = owner;
+    }
+    // Drops the hook when `owner` set it.
+    void ClearChangeHook(const void* owner) {
+        if (changeOwner == owner)
+            SetChangeHook(nullptr, nullptr);
+    }
+
     void RecalcIfDirty();
     CIwFVec2 WorldToSurfaceCoords2(CIwFVec2 p, bool displayed);
-    void SetDirty() { dirty = true; }
+    void SetDirty() {
+        dirty = true;
+        Touched();
+    }
     bool IsDirty() const { return dirty; }
     VirtualScreen* GetVirtualScreen() const { return screen; }
 
@@ -57,6 +79,14 @@ public:
 protected:
     // Recomputes without touching `dirty`, for the conversions.
     void ensureMatrices();
+    // Whether the matrices must be computed again: marked dirty, or the
+    // screen changed since they were.
+    bool matricesOld() const;
+    // Something changed: tells the owner through the hook.
+    virtual void Touched() {
+        if (changeHook)
+            changeHook(changeOwner);
+    }
 
     // Key frame of an animated value of 1 to 3 floats: extends the timeline's
     // animation of `property` to `to` over `duration` more seconds, or
@@ -69,6 +99,12 @@ protected:
 
     VirtualScreen* screen;
     glm::mat4 projView{1.0f};
+
+private:
+    ChangeHook changeHook = nullptr;
+    void* changeOwner = nullptr;
+    // The screen's change count when the matrices were last computed.
+    uint32_t screenChangeSeen = 0;
 };
 
 } // namespace Brask

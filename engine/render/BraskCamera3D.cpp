@@ -34,9 +34,9 @@ void Camera3D::ResetToDefaults() {
         defaults.center[1] = (float)(int)screen->canvasHeight / 2;
     }
     logical = key = current = defaults;
-    dirty = true;
     timeline = new AnimTimeline();
     animationDepth = -1;
+    SetDirty();
 }
 
 Camera3D& Camera3D::operator=(const Camera3D& other) {
@@ -44,9 +44,9 @@ Camera3D& Camera3D::operator=(const Camera3D& other) {
         return *this;
     screen = other.screen;
     logical = key = current = other.logical;
-    dirty = true;
     timeline = new AnimTimeline();
     animationDepth = -1;
+    SetDirty();
     return *this;
 }
 
@@ -117,7 +117,18 @@ void Camera3D::Update(float frameTime) {
     current = logical;
     animationDepth = -1;
     dirty = true;
+    changedSinceUpdate = false;
     timeline->update(frameTime, nullptr);
+}
+
+bool Camera3D::NeedsUpdate() const {
+    return changedSinceUpdate || animationDepth != -1 || (timeline && timeline->getCount() > 0) ||
+           !(current == logical);
+}
+
+void Camera3D::Touched() {
+    changedSinceUpdate = true;
+    Camera::Touched();
 }
 
 float* Camera3D::field(Values& values, const char* property, int& components) {
@@ -148,6 +159,7 @@ void Camera3D::UpdateFromAnimation(AnimInstance* instance) {
 bool Camera3D::IsAnimating() const { return timeline->isPlaying(); }
 
 void Camera3D::BeginAnimation(bool restart) {
+    Touched();
     animationDepth = animationDepth < 0 ? 1 : animationDepth + 1;
     if (restart) {
         timeline->clear();
@@ -157,6 +169,7 @@ void Camera3D::BeginAnimation(bool restart) {
 }
 
 void Camera3D::RemoveAnimation(const char* property) {
+    Touched();
     if (property)
         timeline->removeAnimation(property);
     else
@@ -165,6 +178,7 @@ void Camera3D::RemoveAnimation(const char* property) {
 }
 
 void Camera3D::CommitAnimation(float duration, AnimEaseType easeIn, AnimEaseType easeOut) {
+    Touched();
     if (--animationDepth == 0)
         AddAnimationKeyframe(nullptr, duration, easeIn, easeOut, false);
 }
@@ -176,6 +190,7 @@ AnimInstance* Camera3D::addPropertyKeyframe(const char* property, float duration
     const float* to = field(logical, property, components);
     if (!from)
         return nullptr;
+    Touched();
     return addKeyframe(*timeline, this, property, components, from, to, duration, easeIn, easeOut);
 }
 
@@ -197,6 +212,7 @@ AnimInstance* Camera3D::AddAnimDistKeyframe(float d, AnimEaseType i, AnimEaseTyp
 
 AnimInstance* Camera3D::CreateFloatAnimHelper(const char* property, float from, float to, float duration,
                                               AnimEaseType easeIn, AnimEaseType easeOut) {
+    Touched();
     AnimInstance* instance = addKeyframe(*timeline, this, property, 1, &from, &to, duration, easeIn, easeOut);
     int components = 0;
     if (float* keyValue = field(key, property, components); keyValue && components == 1)

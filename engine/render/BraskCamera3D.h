@@ -23,6 +23,7 @@ public:
         float fov = 60.0f;  // vertical field of view, degrees
         float center[3] = {0, 0, 0};
         float dist = 1.0f;  // distance factor
+        bool operator==(const Values&) const = default;
     };
 
     explicit Camera3D(VirtualScreen* screen);
@@ -32,6 +33,10 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     void ResetToDefaults();
     void Update(float frameTime) override;
+    // Work remains while an animation runs or is being built, the shown
+    // values differ from the logical ones, or a change came since the last
+    // update.
+    bool NeedsUpdate() const override;
     void UpdateAnimation(float frameTime) { Update(frameTime); }
     void RecalculateMatrices(VirtualScreen& screen, bool displayed) override;
     // Where the ray through the screen point meets the board plane;
@@ -69,7 +74,11 @@ public:
     Ptr<AnimTimeline> timeline;
     int animationDepth = -1;
 
+protected:
+    void Touched() override;
+
 private:
+    bool changedSinceUpdate = true;
     // The property's value in a set and its number of floats; null for
     // another name.
     static float* field(Values& values, const char* property, int& components);

@@ -256,6 +256,7 @@ bool VirtualScreen::update(int width, int height, s3eScreenInsetsCallbackData da
     canvasHeight = (float)I;
     scaleX = sX;
     scaleY = sY;
+    ++changeCount;
     return true;
 }
 

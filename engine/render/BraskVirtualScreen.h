@@ -84,6 +84,9 @@ public:
     float gestureInsets[4] = {0, 0, 0, 0};
     float imeInsets[4] = {0, 0, 0, 0};
     float scaleX = 1.0f, scaleY = 1.0f;
+    // Goes up by one whenever the result above is computed anew, so that
+    // cameras that no longer update every frame know their matrices are old.
+    uint32_t changeCount = 0;
 
     // Developer settings.
     bool manualInsets = false;

@@ -64,7 +64,18 @@ bool Component::AnimatedValues::Set(Param p, float a, float b) {
 Component::Component() = default;
 
 Component::~Component() {
+    if (camera)
+        camera->ClearChangeHook(this);
     RemoveAllChildren();
+}
+
+void Component::SetCamera(Brask::Camera* value) {
+    if (camera)
+        camera->ClearChangeHook(this);
+    camera = value;
+    if (camera)
+        camera->SetChangeHook([](void* owner) { static_cast<Component*>(owner)->MarkForUpdate(); }, this);
+    MarkForUpdate();
 }
 
 bool Component::Is(const char* className) const {
@@ -445,7 +456,7 @@ bool Running(const Brask::RefCountedPtr<Brask::AnimTimeline>& timeline) {
 } // namespace
 
 bool Component::HasPendingUpdate() const {
-    return changedSinceUpdate || camera || particleManager || Running(animTimeline) || Running(flashingTimeline) ||
+    return changedSinceUpdate || (camera && camera->NeedsUpdate()) || particleManager || Running(animTimeline) || Running(flashingTimeline) ||
            Running(pulsingTimeline) || animStoppedCallback || animDelay != 0.0f || HasFrameWork();
 }
 
@@ -494,7 +505,8 @@ bool Component::UpdateComponent(float dt) {
     // component: a child's running timeline is looked at here as well.
     for (size_t i = 0; i < children.size(); ++i) {
         Component* child = children[i].get();
-        if (child && (!child->updateIdle || Running(child->animTimeline)))
+        if (child && (!child->updateIdle || Running(child->animTimeline) ||
+                      (child->camera && child->camera->NeedsUpdate())))
             child->UpdateComponent(dt);
     }
     // One compaction pass; the dropped children are notified after it, so

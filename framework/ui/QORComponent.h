@@ -373,10 +373,9 @@ public:
     Brask::RectT<int> GetRectInSurfacePixels(float left, float right, float top, float bottom, bool clamp);
     void SetDefaultScissorRect();
     void SetClip(bool enabled, bool followsSize);
-    void SetCamera(Brask::Camera* value) {
-        camera = value;
-        MarkForUpdate();
-    }
+    // The camera wakes this component whenever it changes, so an idle
+    // camera lets the component's subtree rest.
+    void SetCamera(Brask::Camera* value);
     // The own camera, an ancestor's, or the running game's default one.
     Brask::Camera* GetCamera() const;
     // Nothing while a saved game loads without animation.

@@ -3,6 +3,8 @@
 #include "BraskCamera3D.h"
 #include "BraskVirtualScreen.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <gtest/gtest.h>
 
 using namespace Brask;
@@ -151,4 +153,63 @@ TEST_F(CameraTest, OrbitRestartFreezesAtTheDisplayedValues) {
     camera->CommitAnimation();
     frame(*camera, 500);
     EXPECT_EQ(camera->current.theta, shown);
+}
+
+// An orbit camera at rest has nothing to update; each change through its own
+// calls tells its owner and keeps it updated until the change is shown.
+TEST_F(CameraTest, OrbitCameraAtRestWakesItsOwnerOnEveryChange) {
+    struct Case {
+        const char* name;
+        void (*change)(Camera3D&);
+    };
+    const Case cases[] = {
+        {"dirty", [](Camera3D& c) { c.SetDirty(); }},
+        {"animated tilt",
+         [](Camera3D& c) {
+             c.BeginAnimation(false);
+             c.logical.theta = 30;
+             c.CommitAnimation(0.1f, ANIM_EASE_LINEAR, ANIM_EASE_LINEAR);
+         }},
+        {"delay", [](Camera3D& c) { c.AddAnimationDelay(0.05f); }},
+        {"open transaction", [](Camera3D& c) { c.BeginAnimation(false); }},
+        {"animation removed", [](Camera3D& c) { c.RemoveAnimation(nullptr); }},
+        {"reset", [](Camera3D& c) { c.ResetToDefaults(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Ptr<Camera3D> camera = new Camera3D(screen.get());
+        int wakes = 0;
+        camera->SetChangeHook([](void* owner) { ++*static_cast<int*>(owner); }, &wakes);
+        frame(*camera, 16);
+        EXPECT_FALSE(camera->NeedsUpdate());
+        test.change(*camera);
+        EXPECT_GE(wakes, 1);
+        EXPECT_TRUE(camera->NeedsUpdate());
+        int frames = 0;
+        while (camera->NeedsUpdate() && frames < 100) {
+            frame(*camera, 16);
+            ++frames;
+        }
+        EXPECT_LT(frames, 100);
+        EXPECT_EQ(camera->logical, camera->current) << "at rest it shows its logical values";
+        camera->ClearChangeHook(&wakes);
+        const int before = wakes;
+        camera->SetDirty();
+        EXPECT_EQ(before, wakes) << "a cleared hook is not called";
+    }
+}
+
+// A camera that no longer updates every frame still follows a new screen.
+TEST_F(CameraTest, ACameraAtRestComputesItsMatricesAgainWhenTheScreenChanges) {
+    Ptr<Camera3D> camera = new Camera3D(screen.get());
+    frame(*camera, 16);
+    const glm::mat4 before = glm::make_mat4(camera->GetProjView());
+    EXPECT_EQ(before, glm::make_mat4(camera->GetProjView())) << "nothing changed, nothing computed";
+    screen->update(1024, 1536, s3eScreenInsetsCallbackData{}, true);
+    const glm::mat4 after = glm::make_mat4(camera->GetProjView());
+    EXPECT_NE(before, after);
+    Ptr<Camera3D> fresh = new Camera3D(screen.get());
+    fresh->logical = fresh->current = camera->logical;
+    fresh->SetDirty();
+    EXPECT_EQ(glm::make_mat4(fresh->GetProjView()), after);
 }

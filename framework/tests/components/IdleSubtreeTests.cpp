@@ -4,6 +4,7 @@
 // frame, and a component with its own per-frame work keeps being updated
 // until the work is done.
 #include "ComponentFixture.h"
+#include "BraskCamera3D.h"
 #include "QORArea.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,37 @@ TEST_F(IdleSubtrees, AChangeMadeByAChildsUpdateToItsParentIsNotLost) {
     EXPECT_FALSE(box->IsUpdateIdle());
     Frame(root);
     EXPECT_EQ(33.0f, box->animValues.Get(Component::X));
+}
+
+// A card's own orbit camera at rest lets its tree rest; a tilt started on the
+// camera alone wakes the tree and runs to its end; a dropped component no
+// longer hears from the camera.
+TEST_F(IdleSubtrees, AnOwnCameraAtRestLetsTheTreeRestAndItsAnimationWakesIt) {
+    Ptr<Brask::Camera3D> camera(new Brask::Camera3D(game->GetVirtualScreen()));
+    leaf->SetCamera(camera.get());
+    for (int i = 0; i < 3; ++i)
+        Frame(root);
+    EXPECT_TRUE(panel->IsUpdateIdle()) << "a camera at rest is no work";
+
+    camera->BeginAnimation(false);
+    camera->logical.theta = 40;
+    camera->CommitAnimation(0.16f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+    EXPECT_FALSE(panel->IsUpdateIdle()) << "the camera's change reaches the ancestors";
+    Frame(root);
+    EXPECT_GT(camera->current.theta, 0.0f) << "the tilt shows from the next frame";
+    for (int i = 0; i < 20 && !panel->IsUpdateIdle(); ++i)
+        Frame(root);
+    EXPECT_EQ(40.0f, camera->current.theta);
+    EXPECT_TRUE(panel->IsUpdateIdle());
+
+    leaf->SetCamera(nullptr);
+    leaf->RemoveFromParent();
+    leaf = nullptr;
+    Frame(root);
+    Frame(root);
+    ASSERT_TRUE(panel->IsUpdateIdle());
+    camera->SetDirty();
+    EXPECT_TRUE(panel->IsUpdateIdle()) << "the camera's hook left with its component";
 }
 
 } // namespace
