@@ -13,6 +13,7 @@
 #include "AIMidGame.h"
 #include "BenchDealtGame.h"
 #include "VURNAI.h"
+#include "VURNAIGainsCache.h"
 #include "VURNAITreeNode.h"
 
 #include <benchmark/benchmark.h>
@@ -96,6 +97,10 @@ void BM_SearchDecision(benchmark::State& state) {
     state.counters["iterations_per_second"] = benchmark::Counter((double)iterations, benchmark::Counter::kIsRate);
     state.counters["iterations_per_decision"] = (double)iterations / (double)state.iterations();
     if (real) {
+        // The share of the opponents' gains estimates found kept.
+        const VURN::AI::GainsCache& kept = table.ai->GetGainsCache();
+        state.counters["gains_kept_share"] =
+            kept.hits + kept.stores > 0 ? (double)kept.hits / (double)(kept.hits + kept.stores) : 0.0;
         // The real decision's cost as a multiple of the scripted floor.
         const double realSeconds = SecondsOfDecisions(table, 3);
         table.UseRealEvaluation(false);
