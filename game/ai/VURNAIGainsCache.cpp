@@ -69,6 +69,37 @@ void AI::GainsCache::Store(Key key, const TreeNode::Ratings& gains) {
     ++stores;
 }
 
-void AI::GainsCache::Clear() { entries.clear(); }
+void AI::GainsCache::Clear() {
+    entries.clear();
+    civilDecks.clear();
+    militaryDecks.clear();
+}
+
+namespace {
+
+template <typename Card, typename List>
+const std::vector<Card*>& deckCards(std::vector<List>& lists, const Deck* deck, uint32_t sessionEvents) {
+    for (List& list : lists)
+        if (list.deck == deck) {
+            if (list.sessionEvents != sessionEvents) {
+                list.sessionEvents = sessionEvents;
+                AI::TreeNode::ReadDeck(deck, list.cards);
+            }
+            return list.cards;
+        }
+    lists.push_back(List{deck, sessionEvents, {}});
+    AI::TreeNode::ReadDeck(deck, lists.back().cards);
+    return lists.back().cards;
+}
+
+} // namespace
+
+const std::vector<Civil*>& AI::GainsCache::CivilDeck(const Deck* deck, uint32_t sessionEvents) {
+    return deckCards<Civil>(civilDecks, deck, sessionEvents);
+}
+
+const std::vector<Military*>& AI::GainsCache::MilitaryDeck(const Deck* deck, uint32_t sessionEvents) {
+    return deckCards<Military>(militaryDecks, deck, sessionEvents);
+}
 
 } // namespace VURN

@@ -20,10 +20,13 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace VURN {
 
 class Civil;
+class Deck;
+class Military;
 class Player;
 
 struct AI::GainsCache {
@@ -62,6 +65,12 @@ struct AI::GainsCache {
     void Clear();
     size_t Size() const { return entries.size(); }
 
+    // The civil cards (military: the military cards) of a live deck in deck
+    // order, read once while the root lives: the decks change only with an
+    // event the session applies.
+    const std::vector<Civil*>& CivilDeck(const Deck* deck, uint32_t sessionEvents);
+    const std::vector<Military*>& MilitaryDeck(const Deck* deck, uint32_t sessionEvents);
+
     // Answers found and estimates stored since the opponent was made.
     int64_t hits = 0;
     int64_t stores = 0;
@@ -77,6 +86,15 @@ private:
     static bool Same(const Key& a, const Key& b);
 
     std::unordered_multimap<uint64_t, Entry> entries;
+
+    template <typename Card>
+    struct DeckList {
+        const Deck* deck = nullptr;
+        uint32_t sessionEvents = 0;
+        std::vector<Card*> cards;
+    };
+    std::vector<DeckList<Civil>> civilDecks;
+    std::vector<DeckList<Military>> militaryDecks;
 };
 
 } // namespace VURN
