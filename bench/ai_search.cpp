@@ -9,7 +9,8 @@
 // person waits for at the table, and with a fixed scoring of the acting
 // image installed through the opponent's evaluation seam, the floor that
 // measures the tree, move generation and simulation alone. The real
-// variant also reports its time as a multiple of the scripted one.
+// variant also reports its time as a multiple of the scripted one, and the
+// share of the opponents' gains estimates its leaves found kept.
 #include "AIMidGame.h"
 #include "BenchDealtGame.h"
 #include "VURNAI.h"
