@@ -9,10 +9,12 @@
 // person waits for at the table, and with a fixed scoring of the acting
 // image installed through the opponent's evaluation seam, the floor that
 // measures the tree, move generation and simulation alone. The real
-// variant also reports its time as a multiple of the scripted one.
+// variant also reports its time as a multiple of the scripted one, and the
+// share of the opponents' gains estimates its leaves found kept.
 #include "AIMidGame.h"
 #include "BenchDealtGame.h"
 #include "VURNAI.h"
+#include "VURNAIGainsCache.h"
 #include "VURNAITreeNode.h"
 
 #include <benchmark/benchmark.h>
@@ -96,6 +98,10 @@ void BM_SearchDecision(benchmark::State& state) {
     state.counters["iterations_per_second"] = benchmark::Counter((double)iterations, benchmark::Counter::kIsRate);
     state.counters["iterations_per_decision"] = (double)iterations / (double)state.iterations();
     if (real) {
+        // The share of the opponents' gains estimates found kept.
+        const VURN::AI::GainsCache& kept = table.ai->GetGainsCache();
+        state.counters["gains_kept_share"] =
+            kept.hits + kept.stores > 0 ? (double)kept.hits / (double)(kept.hits + kept.stores) : 0.0;
         // The real decision's cost as a multiple of the scripted floor.
         const double realSeconds = SecondsOfDecisions(table, 3);
         table.UseRealEvaluation(false);

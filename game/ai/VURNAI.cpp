@@ -61,13 +61,17 @@ uint32_t mix(uint32_t value) {
 
 AI::TreeNode* AI::GetRoot() const { return root.get(); }
 
-void AI::SetRoot(TreeNode* node) { root = node; }
+void AI::SetRoot(TreeNode* node) {
+    dropGainsCache();
+    root = node;
+}
 
 AI::TreeNode* AI::GetMoveBeingPlayed() const { return moveBeingPlayed.get(); }
 
 void AI::SetMoveBeingPlayed(TreeNode* node) { moveBeingPlayed = node; }
 
 void AI::ReleaseRoot() {
+    dropGainsCache();
     root = nullptr;
     moveBeingPlayed = nullptr;
 }
@@ -151,6 +155,7 @@ bool AI::CheckAndCreateRootNode() {
     ReseedRandom();
     Brask::Ptr<PreparedEvents> events(new PreparedEvents(Brask::WeakPtr<Player>(seat), difficulty));
     moveBeingPlayed = nullptr;
+    dropGainsCache();
     root = nullptr;
     root = new TreeNode(this, GetCurrentCardRowImage(), events);
     FillRandomArray();
@@ -161,6 +166,7 @@ void AI::UpdateRoot(TreeNode* node) {
     Timer::Section timed(Timer::CLEANUP);
     // Hold the node while the old tree, its owner, goes.
     Brask::Ptr<TreeNode> next(node);
+    dropGainsCache();
     root = next;
     if (root)
         root->ResetTurnOrder();

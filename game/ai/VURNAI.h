@@ -165,6 +165,13 @@ public:
     // zero at first.
     struct EnemyCaches;
     EnemyCaches& GetEnemyCaches();
+    // The potential gains of the seats a search's leaves do not evaluate,
+    // kept while the root lives (VURNAIGainsCache.h); in use only while a
+    // search runs (`SetSearching`), emptied whenever the root changes.
+    struct GainsCache;
+    GainsCache& GetGainsCache();
+    bool IsSearching() const { return searching; }
+    void SetSearching(bool on) { searching = on; }
 
     // ---- search ----
     // Keeps the root while its image of this player and its card row still
@@ -261,6 +268,9 @@ private:
     // Allocated at the first use; a shared pointer, so that the type may
     // stay incomplete here.
     std::shared_ptr<EnemyCaches> enemyCaches;
+    std::shared_ptr<GainsCache> gainsCache;
+    bool searching = false;
+    void dropGainsCache();
 };
 
 } // namespace VURN

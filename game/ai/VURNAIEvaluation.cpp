@@ -5,6 +5,7 @@
 // own score set against the opponents'; then fixed penalties and bonuses
 // for the evaluated seat. With the resignation check the same records
 // answer whether the opponent should give up instead.
+#include "VURNAIGainsCache.h"
 #include "VURNAIRatings.h"
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
@@ -115,6 +116,8 @@ private:
     std::vector<Military*>& unseen(int age) { return evaluatedSeat->GetUnseenMilitaries(age); }
     float drawNoneOf(int drawn, int wanted, int pool) const;
     Ratings potentialGains(int position, const Ratings& current, float horizon, int age, bool future, bool strengthOnly);
+    bool gainsKeptFor(const PlayerImage& image);
+    AI::GainsCache::NodeInputs readNodeInputs();
 
     AI::TreeNode& node;
     const bool nextEventResolved;
@@ -160,6 +163,10 @@ private:
     float own = 0;
     float lowest = 0, secondLowest = 0;
     int opponentScores = 0;
+
+    // What every kept estimate of this evaluation shares, read at the first.
+    std::optional<AI::GainsCache::NodeInputs> nodeInputs;
+    bool redCrossBuilt = false;
 };
 
 float PositionValue::Run() {
@@ -259,8 +266,57 @@ float PositionValue::drawNoneOf(int drawn, int wanted, int pool) const {
 
 Ratings PositionValue::potentialGains(int position, const Ratings& current, float horizon, int age, bool future,
                                     bool strengthOnly) {
-    return node.CalculatePotentialGains(current, models[(size_t)position], node.GetCardRow(), horizon, age, future,
-                                        turnUnfinished, strengthOnly);
+    PlayerImage* image = models[(size_t)position];
+    if (position == 0 || !gainsKeptFor(*image))
+        return node.CalculatePotentialGains(current, image, node.GetCardRow(), horizon, age, future, turnUnfinished,
+                                            strengthOnly);
+    AI::GainsCache::Key key{Brask::Ptr<PlayerImage>(image), {}, current, horizon, age, future,
+                            turnUnfinished, strengthOnly, *nodeInputs};
+    if (const CardRowImage* row = node.GetCardRow().get())
+        for (int slot = 0; slot < row->GetSlotCount(); ++slot)
+            key.row[(size_t)slot] = row->GetCivil(slot);
+    AI::GainsCache& cache = ai->GetGainsCache();
+    if (const Ratings* kept = cache.Find(key))
+        return *kept;
+    const Ratings gains =
+        node.CalculatePotentialGains(current, image, node.GetCardRow(), horizon, age, future, turnUnfinished,
+                                     strengthOnly);
+    cache.Store(std::move(key), gains);
+    return gains;
+}
+
+// A seat's estimate may be kept during a search, when it is not the acting
+// seat's and reads no more of the other images than the key holds.
+bool PositionValue::gainsKeptFor(const PlayerImage& image) {
+    if (!ai->IsSearching() || &image == node.GetActingImage() || image.GetPact("SCIENTIFIC_COOPERATION"))
+        return false;
+    if (!nodeInputs)
+        nodeInputs = readNodeInputs();
+    return !redCrossBuilt;
+}
+
+AI::GainsCache::NodeInputs PositionValue::readNodeInputs() {
+    AI::GainsCache::NodeInputs in;
+    for (int seat = 0; seat < AI::TreeNode::kSeats; ++seat) {
+        const PlayerImage* image = node.GetImageAt(seat);
+        if (!image)
+            continue;
+        in.present |= (uint8_t)(1u << seat);
+        in.strength[(size_t)seat] = image->strengthRating;
+        in.culture[(size_t)seat] = image->culturePoints;
+        in.vornesk = in.vornesk || image->HasALeader("VORNESK");
+        const Civil* wonder = image->wonderUnderConstruction;
+        redCrossBuilt = redCrossBuilt || (wonder && wonder->GetIdentifier() == "RED_CROSS");
+    }
+    in.sciencePrize = node.HasSciencePrize();
+    in.actingSeat = node.GetPlayer();
+    const PlayerImage* acting = node.GetActingImage();
+    in.handSeen = acting ? acting->GetLastPlViewedWithZorrick() : nullptr;
+    for (size_t i = 0; i < in.random.size(); ++i)
+        in.random[i] = ai->GetRandomArrayEntry(9 + (int)i);
+    in.difficulty = d;
+    in.sessionEvents = (uint32_t)session->GetProcessedEventCount();
+    return in;
 }
 
 // ---- 1. the horizon ----

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace VURN {
@@ -71,9 +72,20 @@ SwappedTactic tacticWithLeader(PlayerImage& image, Civil* leader) {
     return out;
 }
 
-bool is(const Civil* card, const char* identifier) { return card && card->GetIdentifier() == identifier; }
+// Whether the card has the identifier: lengths first, so that most leaders
+// of the chain below are told apart without a byte compare.
+template <size_t N>
+bool is(const Civil* card, const char (&identifier)[N]) {
+    if (!card)
+        return false;
+    const Brask::String& id = card->GetIdentifier();
+    return id.getLength() == (int)(N - 1) && std::memcmp(id.c_str(), identifier, N - 1) == 0;
+}
 
-bool isAny(const Civil* card, const char* a, const char* b) { return is(card, a) || is(card, b); }
+template <size_t A, size_t B>
+bool isAny(const Civil* card, const char (&a)[A], const char (&b)[B]) {
+    return is(card, a) || is(card, b);
+}
 
 float sum4(const float* values) { return values[0] + values[1] + values[2] + values[3]; }
 

@@ -4,6 +4,7 @@
 // scaling by the civil and military actions the player will have.
 #include "VURNAIPotentialGains.h"
 
+#include "VURNAIGainsCache.h"
 #include "VURNAITimer.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -136,21 +137,27 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
 
     // The military cards still to be drawn: the unseen ones of the age now;
     // the whole deck of the age for the turns after.
+    // During a search the decks are read once per root.
     Brask::Ptr<GameScene> scene = currentScene();
+    AI::GainsCache* decks = owner && owner->IsSearching() && session ? &owner->GetGainsCache() : nullptr;
+    const uint32_t events = session ? (uint32_t)session->GetProcessedEventCount() : 0U;
     if (!state.future) {
         if (Player* seat = player->GetPlayer())
             state.militaryList = seat->GetUnseenMilitaries(state.age);
     } else if (state.age <= 3 && scene) {
-        if (Deck* deck = scene->GetMilitaryDeck(state.age))
-            for (const Brask::Ptr<MyCard>& card : deck->GetCards())
-                if (auto* military = dynamic_cast<MilitaryCard*>(card.get()); military && military->GetMilitary())
-                    state.militaryList.push_back(military->GetMilitary());
+        if (Deck* deck = scene->GetMilitaryDeck(state.age)) {
+            if (decks)
+                state.militaryList = decks->MilitaryDeck(deck, events);
+            else
+                ReadDeck(deck, state.militaryList);
+        }
     }
-    state.civilDeck.reserve(100);
-    if (Deck* deck = scene ? scene->GetCivilDeck(std::min(state.age, 3)) : nullptr)
-        for (const Brask::Ptr<MyCard>& card : deck->GetCards())
-            if (auto* civil = dynamic_cast<CivilCard*>(card.get()); civil && civil->GetCivil())
-                state.civilDeck.push_back(civil->GetCivil());
+    if (Deck* deck = scene ? scene->GetCivilDeck(std::min(state.age, 3)) : nullptr) {
+        if (decks)
+            state.civilDeck = decks->CivilDeck(deck, events);
+        else
+            ReadDeck(deck, state.civilDeck);
+    }
 
     // Wonders and leaders still to come: in the deck and on the row behind
     // the positions the next turns clear.
@@ -177,6 +184,21 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
     const bool colossusDraws = state.age == 2 || (state.age == 3 && Rules::Version() >= 286);
     if (colossusDraws && state.future && player->HasAWonder("COLOSSUS_2"))
         state.militaryActionEstimate += 3;
+}
+
+void AI::TreeNode::ReadDeck(const Deck* deck, std::vector<Civil*>& cards) {
+    cards.clear();
+    cards.reserve(100);
+    for (const Brask::Ptr<MyCard>& card : deck->GetCards())
+        if (auto* civil = dynamic_cast<CivilCard*>(card.get()); civil && civil->GetCivil())
+            cards.push_back(civil->GetCivil());
+}
+
+void AI::TreeNode::ReadDeck(const Deck* deck, std::vector<Military*>& cards) {
+    cards.clear();
+    for (const Brask::Ptr<MyCard>& card : deck->GetCards())
+        if (auto* military = dynamic_cast<MilitaryCard*>(card.get()); military && military->GetMilitary())
+            cards.push_back(military->GetMilitary());
 }
 
 void AI::TreeNode::WeighHandCards(GainsState& state) {

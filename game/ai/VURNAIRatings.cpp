@@ -1,4 +1,5 @@
 #include "VURNAIRatings.h"
+#include "VURNAIGainsCache.h"
 
 #include "VURNAI.h"
 #include "VURNCivil.h"
@@ -285,6 +286,17 @@ AI::EnemyCaches& AI::GetEnemyCaches() {
     if (!enemyCaches)
         enemyCaches = std::make_shared<EnemyCaches>();
     return *enemyCaches;
+}
+
+AI::GainsCache& AI::GetGainsCache() {
+    if (!gainsCache)
+        gainsCache = std::make_shared<GainsCache>();
+    return *gainsCache;
+}
+
+void AI::dropGainsCache() {
+    if (gainsCache)
+        gainsCache->Clear();
 }
 
 } // namespace VURN

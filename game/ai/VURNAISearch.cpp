@@ -16,6 +16,19 @@ namespace VURN {
 
 namespace {
 
+// Marks the opponent as searching for the life of one call.
+class SearchingScope {
+public:
+    explicit SearchingScope(AI& ai) : ai(ai), was(ai.IsSearching()) { ai.SetSearching(true); }
+    ~SearchingScope() { ai.SetSearching(was); }
+    SearchingScope(const SearchingScope&) = delete;
+    SearchingScope& operator=(const SearchingScope&) = delete;
+
+private:
+    AI& ai;
+    const bool was;
+};
+
 using Action = AI::TurnDescription::Action;
 
 // A value by difficulty 0, 1, 2.
@@ -174,6 +187,9 @@ Brask::Ptr<AI::TreeNode> AI::TreeNode::Select(float rootEvaluation) {
 Brask::Ptr<AI::TreeNode> AI::TreeNode::SelectNextMove(bool evaluationFlag, bool allAtOnce) {
     if (!owner)
         return nullptr;
+    // The tree's images stay as simulated while the search runs, so the
+    // evaluation may keep the opponents' gains (VURNAIGainsCache.h).
+    SearchingScope searching(*owner);
     const int budget = owner->GetIterationsCount();
     RecountAllStats();
     const float rootEvaluation = owner->EvaluateLeaf(*this, false, evaluationFlag, true, false);

@@ -23,6 +23,7 @@ namespace VURN {
 
 class Atomic;
 class Civil;
+class Deck;
 class Military;
 class Player;
 class Transaction;
@@ -307,6 +308,9 @@ public:
     void SetUpGains(GainsState& state, const Ratings& current, PlayerImage* player, CardRowImage* cardRow,
                     float horizon, int age, bool future, bool skipFirstProduction, bool strengthOnly);
     void WeighHandCards(GainsState& state);
+    // The civil (military) cards of a deck in deck order, into `cards`.
+    static void ReadDeck(const Deck* deck, std::vector<Civil*>& cards);
+    static void ReadDeck(const Deck* deck, std::vector<Military*>& cards);
     void WeighCardsLeft(GainsState& state);
     // Adds a weight to a card's entry (none for p <= 0); the sum is capped
     // at 1 but for action cards.
