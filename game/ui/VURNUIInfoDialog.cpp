@@ -13,12 +13,6 @@ namespace {
 constexpr float kButtonWidth = 300;
 constexpr float kButtonHeight = 100;
 
-Brask::String OkText() {
-    Game* game = GetVURNGame();
-    Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
-    return texts ? texts->GetText("ok") : Brask::String("OK");
-}
-
 float InterfaceScale() {
     Game* game = GetVURNGame();
     return game ? game->GetUIScaling() : 1.0f;
@@ -45,7 +39,7 @@ UIInfoDialog::UIInfoDialog(const Brask::String& text) : QOR::UIConfirmDialogText
     button.SetBgType(Bg3Patch);
     button.Set3PatchU(1.0f / 3.0f, 2.0f / 3.0f);
     button.SetTextColor(CIwColour(236, 221, 192, 255));
-    button.SetText(OkText().c_str());
+    button.SetText(commonText("ok").c_str());
     button.SetPadding(20, 30, 30, 30);
     noButton->SetVisible(false);
     noButton->AcceptTap(true);

@@ -8,6 +8,7 @@
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
 #include "VURNGame.h"
+#include "VURNWindow.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ UpdateNewsWindow::UpdateNewsWindow(std::vector<Brask::Ptr<Brask::Config>> newsIt
     loader.Load(LAYOUT);
 
     if (QOR::UITextArea* title = Part<QOR::UITextArea>(loader, "title"))
-        title->SetText(texts ? texts->GetText("update_news_title").c_str() : "");
+        title->SetText(commonText("update_news_title").c_str());
     if (QOR::UITextArea* text = Part<QOR::UITextArea>(loader, "text")) {
         text->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
         text->SetText(CreateText().c_str());

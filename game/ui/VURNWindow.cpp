@@ -4,6 +4,7 @@
 #include "BraskVirtualScreen.h"
 #include "QORGame.h"
 #include "QORScene.h"
+#include "VURNGame.h"
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ QOR::Scene* CurrentScene() {
 }
 
 } // namespace
+
+Brask::String commonText(const char* key) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
+    return texts ? texts->GetText(key) : Brask::String();
+}
 
 Window::Window(bool hasCloseButton) : hasCloseButton(hasCloseButton) { Init(FRAME_PICTURE, 128); }
 

@@ -8,6 +8,10 @@
 
 namespace VURN {
 
+// The text of a key of the running game's "common" table; empty without a
+// game.
+Brask::String commonText(const char* key);
+
 class Window : public QOR::MultiArea {
 public:
     static const char* const FRAME_PICTURE;        // "common/frames/fancy_window.png"

@@ -4,7 +4,7 @@
 //   common/close_frame.png, _pushed      the window's round close button
 //   common/frames/normal_but*.png        the wide button: normal, pressed, disabled
 //   common/info_bg.png                   the framework popups' dark plate
-//   common/MessageWindow.png             the game popups' parchment plate
+//   common/MessageWindow.png             the game popups' dark wood plate (light text)
 //   common/slider_*1.png, slidingPoint.png, progressLabel.png   the value slider
 //   common/progressBar/bg.png, normal_bar.png                   the rounds slider's bar
 //   achievements/tab_bg.png, tab_decor.png, common/tab_shadow_*.png   the tab headers
@@ -71,7 +71,8 @@ Image WideButton(const Colour& fill, float shade) {
 // One end of a groove track: the rounded end faces `side` (-1 left, 1 right).
 Image TrackCap(int side) {
     return Draw(60, 115, [=](float x, float y, Colour& c) {
-        const float groove = RoundedBox(x - side * 30, y, 58, 28, 28);
+        // The box runs on past the inner edge, so only the outer end rounds.
+        const float groove = RoundedBox(x + side * 60, y, 88, 28, 28);
         Over(c, kDarkWood, Cover(groove));
         Over(c, Colour{0.12f, 0.07f, 0.03f, 1}, Cover(groove + 5));
     });
@@ -99,14 +100,14 @@ Image Knob() {
     });
 }
 
-// The value bubble: a parchment disc above a point.
+// The value bubble: a wood disc above a point, for the light number.
 Image Bubble() {
     return Draw(200, 214, [](float x, float y, Colour& c) {
         const float disc = std::hypot(x, y + 14) - 90;
         const float point = std::max(std::fabs(x) * 0.8f + (y - 100) * 0.6f, 40 - y);
         const float shape = std::min(disc, point);
-        Over(c, kDarkWood, Cover(shape));
-        Over(c, kParchment, Cover(shape + 6));
+        Over(c, kGold, Cover(shape));
+        Over(c, kWood, Cover(shape + 6));
     });
 }
 
@@ -172,7 +173,7 @@ bool WriteWindowPictures(const std::filesystem::path& rom) {
         {"common/frames/normal_but_dis.png", WideButton(grey, 1.0f)},
         {"common/info_bg.png", Plate(1200, 250, 48, Colour{0.10f, 0.07f, 0.05f, 0.92f},
                                      Colour{0.16f, 0.11f, 0.07f, 0.92f}, 6)},
-        {"common/MessageWindow.png", Plate(256, 256, 40, kDarkWood, kParchment, 6)},
+        {"common/MessageWindow.png", Plate(256, 256, 40, kDarkWood, Colour{0.27f, 0.17f, 0.09f, 0.96f}, 6)},
         {"common/slider_left1.png", TrackCap(-1)},
         {"common/slider_center1.png", TrackMiddle()},
         {"common/slider_right1.png", TrackCap(1)},
