@@ -39,7 +39,7 @@ UIInfoDialog::UIInfoDialog(const Brask::String& text) : QOR::UIConfirmDialogText
     button.SetBgType(Bg3Patch);
     button.Set3PatchU(1.0f / 3.0f, 2.0f / 3.0f);
     button.SetTextColor(CIwColour(236, 221, 192, 255));
-    button.SetText(commonText("ok").c_str());
+    button.SetText(Window::commonText("ok").c_str());
     button.SetPadding(20, 30, 30, 30);
     noButton->SetVisible(false);
     noButton->AcceptTap(true);

@@ -64,7 +64,7 @@ UpdateNewsWindow::UpdateNewsWindow(std::vector<Brask::Ptr<Brask::Config>> newsIt
     loader.Load(LAYOUT);
 
     if (QOR::UITextArea* title = Part<QOR::UITextArea>(loader, "title"))
-        title->SetText(commonText("update_news_title").c_str());
+        title->SetText(Window::commonText("update_news_title").c_str());
     if (QOR::UITextArea* text = Part<QOR::UITextArea>(loader, "text")) {
         text->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
         text->SetText(CreateText().c_str());

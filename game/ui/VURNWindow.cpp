@@ -27,7 +27,7 @@ QOR::Scene* CurrentScene() {
 
 } // namespace
 
-Brask::String commonText(const char* key) {
+Brask::String Window::commonText(const char* key) {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
     return texts ? texts->GetText(key) : Brask::String();

@@ -8,15 +8,15 @@
 
 namespace VURN {
 
-// The text of a key of the running game's "common" table; empty without a
-// game.
-Brask::String commonText(const char* key);
-
 class Window : public QOR::MultiArea {
 public:
     static const char* const FRAME_PICTURE;        // "common/frames/fancy_window.png"
     static const char* const CLOSE_PICTURE;        // "common/close_frame.png"
     static const char* const CLOSE_PUSHED_PICTURE; // "common/close_frame_pushed.png"
+
+    // The text of a key of the running game's "common" table; empty
+    // without a game.
+    static Brask::String commonText(const char* key);
 
     explicit Window(bool hasCloseButton);
     Window(float width, float height, bool hasCloseButton);
