@@ -12,6 +12,7 @@
 #include "s3eWebView.h"
 
 #include <cstring>
+#include <string>
 
 namespace VURN {
 
@@ -108,8 +109,17 @@ Brask::String Web::LocalPageUrl(const Brask::String& address) {
 }
 
 Brask::String Web::ForLog(const Brask::String& address) {
-    const char* text = address.c_str();
-    return Brask::String(text, (int)std::strcspn(text, "?#"));
+    std::string text(address.c_str());
+    text.resize(std::strcspn(text.c_str(), "?#"));
+    // Credentials before the host stay out too.
+    const size_t host = text.find("://");
+    if (host != std::string::npos) {
+        const size_t pathStart = text.find('/', host + 3);
+        const size_t at = text.rfind('@', pathStart);
+        if (at != std::string::npos && at > host)
+            text.erase(host + 3, at - host - 2);
+    }
+    return Brask::String(text.c_str());
 }
 
 bool Web::SetActive(const Brask::String& value) {

@@ -1,18 +1,13 @@
 // The news window (which versions it shows, its text, its buttons) and the
 // web scene, whose pages open in the system browser on this platform: a
-// recording "xdg-open" first on PATH writes down every address instead.
+// recording opener writes down every address instead.
 #include "WindowsWorld.h"
 
 #include "QORUITextArea.h"
+#include "RecordingOpener.h"
 #include "QORUITextButton.h"
 #include "VURNUpdateNewsWindow.h"
 #include "VURNWeb.h"
-
-#include <stdlib.h>
-#include <sys/stat.h>
-
-#include <chrono>
-#include <thread>
 
 using Brask::Ptr;
 using WindowsTest::World;
@@ -154,40 +149,18 @@ class Pages : public World {
 protected:
     void SetUp() override {
         World::SetUp();
-        const std::filesystem::path bin = root / "bin";
-        std::filesystem::create_directories(bin);
-        const std::filesystem::path script = bin / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << (root / "opened").string()
-                              << "'; done\n";
-        chmod(script.c_str(), 0755);
-        const char* path = getenv("PATH");
-        savedPath = path ? path : "/usr/bin:/bin";
-        setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+        opener = std::make_unique<QORTest::RecordingOpener>(root);
         web = new VURN::Web(scene.get(), VURN::WebViewInset{50, 50, 50, 50});
         game->AddScene(web.get());
     }
     void TearDown() override {
-        setenv("PATH", savedPath.c_str(), 1);
+        opener.reset();
         web = nullptr;
         World::TearDown();
     }
-    // The addresses the opener was started with, waiting up to 5 s for `count`.
-    std::vector<std::string> Opened(size_t count) const {
-        std::vector<std::string> lines;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        do {
-            lines.clear();
-            std::ifstream in(root / "opened");
-            for (std::string line; std::getline(in, line);)
-                lines.push_back(line);
-            if (lines.size() >= count)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        } while (std::chrono::steady_clock::now() < end);
-        return lines;
-    }
+    std::vector<std::string> Opened(size_t count) const { return opener->Opened(count); }
 
-    std::string savedPath;
+    std::unique_ptr<QORTest::RecordingOpener> opener;
     Ptr<VURN::Web> web;
 };
 
@@ -205,7 +178,17 @@ TEST_F(Pages, TheRulebookOpensItsRealFileInTheBrowserAndTheOpenerResumes) {
 
     EXPECT_TRUE(web->SetActive("https://news.example.org/page?token=secret"));
     EXPECT_EQ((std::vector<std::string>{"file://" + real, "https://news.example.org/page?token=secret"}), Opened(2));
-    EXPECT_STREQ("https://news.example.org/page", VURN::Web::ForLog("https://news.example.org/page?token=secret").c_str());
+    const struct {
+        const char* address;
+        const char* logged;
+    } logs[] = {
+        {"https://news.example.org/page?token=secret", "https://news.example.org/page"},
+        {"https://user:pw@news.example.org/page#top", "https://news.example.org/page"},
+        {"https://news.example.org", "https://news.example.org"},
+        {"rom://rulebook/index.html", "rom://rulebook/index.html"},
+    };
+    for (const auto& log : logs)
+        EXPECT_STREQ(log.logged, VURN::Web::ForLog(log.address).c_str());
 }
 
 TEST_F(Pages, AddressesThatMayNotBeOpenedReachNoBrowser) {

@@ -5,5 +5,6 @@
 add_dependencies(${suite_target} rom_data ui_art_data font_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests
-                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic)
+                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)
