@@ -11,6 +11,7 @@
 #include "QORBillboard.h"
 #include "QORUITextAreaSetter.h"
 #include "QORUIManager.h"
+#include "QORPopupScene.h"
 #include "QORAchievements.h"
 #include "QOREventSession.h"
 #include "QOREvents.h"

@@ -8,6 +8,8 @@
 // here tolerates their absence.
 #include "BraskBaseGame.h"
 #include "BraskGestureAccepter.h"
+#include "BraskPlayerID.h"
+#include "BraskResource.h"
 #include "QOREventSession.h"
 #include "QORGameSocialServices.h"
 #include "QORProfiles.h"
@@ -21,6 +23,8 @@
 namespace QOR {
 
 class Achievements;
+class Component;
+class PopupScene;
 class Profile;
 class Profiles;
 
@@ -82,6 +86,41 @@ public:
     void ProcessEvents(float ms) override;
     // The engine update runs at the current state's speed.
     bool update(float ms) override;
+
+    // ---- popups ----
+    // The resource group of the popups' pictures ("popup").
+    static const Brask::ResourceGroup RG_POPUP;
+    // Builds a 1200 x 250 popup (scaled by the interface scale, centred at
+    // the top of the canvas, 120 lower on a portrait screen with cut-outs)
+    // with the text as markup, an optional background (nine-patch on
+    // request) and icon, and shows it through ShowPopup. Callers escape
+    // text that came from outside.
+    void CreateAndShowPopup(const Brask::String& text, const Brask::String& background, const Brask::String& icon,
+                            int durationMs, const Brask::String& sound, bool ninePatch, const Brask::String& font,
+                            int fontSizeScale, Brask::Config* data);
+    // Queues the popup on the popup scene, put on the stack first when needed.
+    virtual void ShowPopup(Brask::Ptr<Component> popup, int durationMs, const Brask::String& sound,
+                           Brask::Config* data);
+    // The popup scene on the stack: persistent, pinned to the front, its tap
+    // and hide events routed to OnPopupTapped and OnPopupHidden.
+    void CreatePopupScene();
+    PopupScene* GetPopupScene() const { return popupScene.get(); }
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
+    virtual void ShowPopupNotification(const Brask::String&, int) {}
+    virtual void OnPopupTapped(Brask::Config*) {}
+    virtual void OnPopupHidden(Brask::Config*) {}
+    // The framework's notices in fixed English; the game localises them.
+    virtual void CreateAndShowRescueMissionAvailablePopup();
+    virtual void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId);
+    virtual void CreateAndShowFriendReqPopup(const Brask::String& login);
+    virtual void CreateAndShowRemoveFriendPopup(const Brask::String& login);
+    virtual void CreateAndShowIgnoreUserPopup(const Brask::String& login);
+    virtual void CreateAndShowUnignoreUserPopup(const Brask::String& login);
+    virtual void CreateAndShowWrongVersionPopup();
+    virtual void CreateAndShowConnectionFailedPopup(const Brask::String& reason);
+    virtual void CreateAndShowLiveJoinPopup(const Brask::String& login, const Brask::String& sessionName, bool autoStart);
+    virtual void CreateAndShowliveFullPopup(const Brask::String& login, const Brask::String& sessionName, bool autoStart);
+    virtual void CreateAndShowLiveStartedPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId);
 
     virtual void OnSessionLoadingFinished() {}
     // The reconnecting scene belongs to the system scenes; the game object
@@ -171,6 +210,11 @@ protected:
     bool crashDetected = false;
     std::map<Brask::String, Brask::Ptr<StringManager>> stringManagers;
     GameSocialServices socialServices;
+    Brask::Ptr<PopupScene> popupScene;
+
+private:
+    // A framework notice: info background, default font, scale 72.
+    void ShowInfoPopup(const Brask::String& text, int durationMs, int fontSizeScale = 72, Brask::Config* data = nullptr);
 };
 
 // The platform services' callbacks: the user data is the game object.

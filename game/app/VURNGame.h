@@ -151,8 +151,30 @@ public:
     void SetMusicVolume(float volume, bool save) const;
     // With save, stores the option "sounds"; effects read it when they play.
     void SetSoundVolume(float volume, bool save) const;
-    void AddInfoTextToIngameChat(const Brask::String& text) { chatInfoLines.push_back(text); }
+    // An information line of the in-game chat, stamped with the seconds of
+    // the event at the front of the session's queue (0 without one).
+    void AddInfoTextToIngameChat(const Brask::String& text);
     const std::vector<Brask::String>& GetIngameChatInfoLines() const { return chatInfoLines; }
+    const std::vector<int>& GetIngameChatInfoTimes() const { return chatInfoTimes; }
+
+    // ---- popups and notices ----
+    // A notice on the message-window frame in "#merri" at size 50.
+    void ShowPopupNotification(const Brask::String& text, int durationMs) override;
+    void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId) override;
+    void CreateAndShowFriendReqPopup(const Brask::String& login) override;
+    void CreateAndShowRemoveFriendPopup(const Brask::String& login) override;
+    void CreateAndShowIgnoreUserPopup(const Brask::String& login) override;
+    void CreateAndShowUnignoreUserPopup(const Brask::String& login) override;
+    void CreateAndShowWrongVersionPopup() override;
+    void CreateAndShowConnectionFailedPopup(const Brask::String& reason) override;
+    void CreateAndShowLiveJoinPopup(const Brask::String& first, const Brask::String& second, bool) override;
+    void CreateAndShowliveFullPopup(const Brask::String& first, const Brask::String& second, bool automatic) override;
+    // Shows nothing.
+    void CreateAndShowLiveStartedPopup(const Brask::String&, const Brask::SessionId&) override {}
+    // Completes the named achievement once; unknown or completed ones stay.
+    void AchievementDone(Brask::String name);
+    // No store page for this system: nothing.
+    void RateUsExecLink() {}
 
     bool IsAbleToHideLoadingScene() override { return loadingSceneMayHide; }
     void SetAbleToHideLoadingScene(bool value) { loadingSceneMayHide = value; }
@@ -194,7 +216,11 @@ private:
     int pushSessionId = -1;
     bool pushLaunchPending = false;
 
+    // A notice of the "common" table with the outside strings escaped.
+    void ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs);
+
     std::vector<Brask::String> chatInfoLines;
+    std::vector<int> chatInfoTimes;
     bool headless = false;
     bool firstLaunch = false;
     int leftGameDestination = -1;

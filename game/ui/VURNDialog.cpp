@@ -50,7 +50,7 @@ std::array<unsigned, 4> GetSanitizedInsets() {
     return {cut(insets.left, w4), cut(insets.top, h4), cut(insets.right, w4), cut(insets.bottom, h4)};
 }
 
-Dialog::Dialog() {
+Dialog::Dialog() : Window(false) {
     SetScaleXY(0, 0);
     SetDrawLayer(6);
     SetAnimLayer(6);
@@ -65,7 +65,7 @@ Dialog::Dialog() {
 
 Dialog::~Dialog() = default;
 
-bool Dialog::Is(const char* className) const { return className == CLASS_NAME || QOR::MultiArea::Is(className); }
+bool Dialog::Is(const char* className) const { return className == CLASS_NAME || Window::Is(className); }
 
 CIwFVec2 Dialog::GetClosedPosition() {
     GameScene* scene = GetVURNScene();

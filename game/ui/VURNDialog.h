@@ -1,12 +1,13 @@
 #pragma once
-// The base of every in-game dialog of the game scene. Shown, it grows out
+// The base of every in-game dialog of the game scene, a framed window
+// without a close button of its own. Shown, it grows out
 // of a point of the board into the middle of the screen, scaled so that its
 // content fits the screen height and placed inside the safe area; hidden,
 // it shrinks back. It registers itself with the scene while shown, and an
 // information dialog tells the state that shows it when it was closed.
 #include "BraskSoftLink.h"
-#include "QORMultiArea.h"
 #include "VURNButton.h"
+#include "VURNWindow.h"
 
 #include <array>
 
@@ -29,7 +30,7 @@ public:
     bool closed = false;
 };
 
-class Dialog : public QOR::MultiArea {
+class Dialog : public Window {
 public:
     static const char* const CLASS_NAME; // "Dialog"
 

@@ -6,10 +6,12 @@
 //   loading.jpg               the splash of the start and of loading (2048 x 1536)
 //   Atlases/<name>.png/.pack  the common atlases the game loads at start:
 //                             common_avatars, common_ui1 to 3, achievements_ui
+//   the framed windows' pictures (UiArtWindows.cpp)
 //
 //   uiartgen <rom folder>
-#include "ToolImage.h"
 #include "ToolJpeg.h"
+#include "UiArtDraw.h"
+#include "UiArtWindows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,65 +24,13 @@
 
 namespace {
 
-using ToolImage::Image;
-
-struct Colour {
-    float r, g, b, a;
-};
-
-// Coverage of a shape by its signed distance (negative inside), one pixel
-// of smoothing.
-float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
-float RoundedBox(float x, float y, float halfW, float halfH, float radius) {
-    const float qx = std::fabs(x) - halfW + radius, qy = std::fabs(y) - halfH + radius;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-// Distance to the two bars of a cross of half length `reach`.
-float Cross(float x, float y, float reach, float thickness) {
-    auto bar = [&](float u, float v) {
-        const float along = std::clamp(u, -reach, reach);
-        return std::hypot(u - along, v) - thickness / 2;
-    };
-    const float s = std::sqrt(0.5f);
-    return std::min(bar((x + y) * s, (x - y) * s), bar((x - y) * s, (x + y) * s));
-}
-
-// Layers from the bottom up: each gives its colour and coverage at a point
-// (relative to the centre).
-Image Draw(int width, int height, const std::function<void(float, float, Colour&)>& shade) {
-    Image image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            Colour c{0, 0, 0, 0};
-            shade(float(x) + 0.5f - width / 2.0f, float(y) + 0.5f - height / 2.0f, c);
-            image.set(x, y, c.r, c.g, c.b, c.a);
-        }
-    return image;
-}
-
-// `top` over `c` with coverage `cover`.
-void Over(Colour& c, const Colour& top, float cover) {
-    const float a = top.a * cover;
-    const float out = a + c.a * (1 - a);
-    if (out <= 0)
-        return;
-    c.r = (top.r * a + c.r * c.a * (1 - a)) / out;
-    c.g = (top.g * a + c.g * c.a * (1 - a)) / out;
-    c.b = (top.b * a + c.b * c.a * (1 - a)) / out;
-    c.a = out;
-}
-
-Image CloseButton(int size, const Colour& disc, const Colour& ring, const Colour& cross) {
-    const float radius = size / 2.0f - 1;
-    return Draw(size, size, [&](float x, float y, Colour& c) {
-        const float d = std::hypot(x, y) - radius;
-        Over(c, ring, Cover(d));
-        Over(c, disc, Cover(d + size * 0.06f));
-        Over(c, cross, Cover(Cross(x, y, size * 0.2f, size * 0.09f)));
-    });
-}
+using UiArt::Colour;
+using UiArt::CloseButton;
+using UiArt::Cover;
+using UiArt::Draw;
+using UiArt::Image;
+using UiArt::Over;
+using UiArt::RoundedBox;
 
 // The splash: a dark warm field brightening towards a glow around a ring
 // with four stars for the four ages. The loading scene writes its line at
@@ -176,8 +126,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
-        !WriteCommonAtlases(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash or the common atlases\n");
+        !WriteCommonAtlases(argv[1]) || !UiArt::WriteWindowPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the common atlases or the window pictures\n");
         return 1;
     }
     return 0;

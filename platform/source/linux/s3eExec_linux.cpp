@@ -121,12 +121,42 @@ bool s3eExecSetupPaths()
     return true;
 }
 
+namespace {
+
+// "file://" and an absolute path to a regular file inside the "rom://" or
+// "ram://" folder (the shipped and downloaded pages, such as the rulebook);
+// nothing else of the machine's files leaves the program.
+bool IsDataFileUrl(const char* url)
+{
+    if (strncmp(url, "file:///", 8) != 0 || strstr(url, "/../") || strchr(url, '\\'))
+        return false;
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(url + 7, ec);
+    if (ec || !std::filesystem::is_regular_file(file, ec))
+        return false;
+    for (int32 drive : {0, 1}) {
+        const char* prefix = s3eFileGetDrivePrefix(drive);
+        if (!prefix || !*prefix)
+            continue;
+        const std::filesystem::path folder = std::filesystem::canonical(prefix, ec);
+        if (ec)
+            continue;
+        const std::string inside = folder.string() + "/";
+        if (file.string().compare(0, inside.size(), inside) == 0)
+            return true;
+    }
+    return false;
+}
+
+}
+
 s3eResult s3eOSExecExecute_platform(const char* url)
 {
-    // Web addresses with a host only, handed over as one argument: never a
-    // shell.
+    // Web addresses with a host, or a data file, handed over as one
+    // argument: never a shell.
     const size_t scheme = !url ? 0 : strncmp(url, "http://", 7) == 0 ? 7 : strncmp(url, "https://", 8) == 0 ? 8 : 0;
-    if (scheme == 0 || url[scheme] == '\0' || url[scheme] == '/')
+    const bool webAddress = scheme != 0 && url[scheme] != '\0' && url[scheme] != '/';
+    if (!webAddress && !(url && IsDataFileUrl(url)))
         return S3E_RESULT_ERROR;
     char* const argv[] = {(char*)"xdg-open", (char*)url, nullptr};
     pid_t pid = 0;

@@ -1,0 +1,93 @@
+// The game's look and texts of the framework's notices, the completion of
+// an achievement by name and the in-game chat's information lines.
+#include "VURNGame.h"
+
+#include "BraskBaseEventManager.h"
+#include "QORAchievement.h"
+#include "QORAchievements.h"
+#include "VURNGameSession.h"
+
+namespace VURN {
+
+namespace {
+
+constexpr int kNoticeMs = 3000;
+constexpr int kVersionNoticeMs = 10000;
+
+Brask::String Escaped(const Brask::String& text) {
+    Brask::String copy(text);
+    copy.escapeHTML();
+    return copy;
+}
+
+} // namespace
+
+void Game::ShowPopupNotification(const Brask::String& text, int durationMs) {
+    CreateAndShowPopup(text, "common/MessageWindow.png", "", durationMs, "", true, "#merri", 50, nullptr);
+}
+
+void Game::ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs) {
+    Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();
+    if (!texts)
+        return;
+    ShowPopupNotification(texts->Msg(key, Escaped(argument)), durationMs);
+}
+
+void Game::CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId&) {
+    ShowCommonNotice("notify_your_turn_started", sessionName, kNoticeMs);
+}
+
+void Game::CreateAndShowFriendReqPopup(const Brask::String& login) {
+    ShowCommonNotice("notify_friend_request", login, kNoticeMs);
+}
+
+void Game::CreateAndShowRemoveFriendPopup(const Brask::String& login) {
+    ShowCommonNotice("notify_friend_remove", login, kNoticeMs);
+}
+
+void Game::CreateAndShowIgnoreUserPopup(const Brask::String& login) {
+    ShowCommonNotice("ignore_popup", login, kNoticeMs);
+}
+
+void Game::CreateAndShowUnignoreUserPopup(const Brask::String& login) {
+    ShowCommonNotice("unignore_popup", login, kNoticeMs);
+}
+
+void Game::CreateAndShowLiveJoinPopup(const Brask::String& first, const Brask::String& second, bool) {
+    Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();
+    if (texts)
+        ShowPopupNotification(texts->Msg("live_session_join", Escaped(first), Escaped(second)), kNoticeMs);
+}
+
+void Game::CreateAndShowliveFullPopup(const Brask::String&, const Brask::String& second, bool automatic) {
+    ShowCommonNotice(automatic ? "live_session_join_full_auto" : "live_session_join_full", second, kNoticeMs);
+}
+
+void Game::CreateAndShowWrongVersionPopup() {
+    Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();
+    if (texts)
+        ShowPopupNotification(texts->GetText("err_connection_old_version"), kVersionNoticeMs);
+}
+
+void Game::CreateAndShowConnectionFailedPopup(const Brask::String& reason) {
+    ShowPopupNotification("Connection failed!\n" + Escaped(reason), kVersionNoticeMs);
+}
+
+void Game::AchievementDone(Brask::String name) {
+    Brask::Ptr<QOR::Achievements> store = GetAchievements();
+    QOR::Achievement* achievement = store ? store->GetAchievement(name.c_str()) : nullptr;
+    if (achievement && !achievement->IsCompleted())
+        achievement->AchieveObjective();
+}
+
+void Game::AddInfoTextToIngameChat(const Brask::String& text) {
+    int seconds = 0;
+    Brask::Ptr<GameSession> session = GetVURNGameSession();
+    Brask::BaseEventManager* events = session ? session->GetEventManager() : nullptr;
+    if (Brask::Ptr<Brask::BaseEvent> front = events ? events->GetEventFromStack() : nullptr)
+        seconds = int(front->GetTimestamp() / 1000);
+    chatInfoLines.push_back(text);
+    chatInfoTimes.push_back(seconds);
+}
+
+} // namespace VURN

@@ -1,0 +1,215 @@
+// The windows drawn for real: the OpenGL back end through Mesa's software
+// renderer under SDL's offscreen driver, read back and saved beside the
+// test program as PNG for a person to look at.
+#include "WindowsWorld.h"
+
+#include "BraskRenderer.h"
+#include "QORPopupScene.h"
+#include "QORUITextArea.h"
+#include "VURNSettingsTab.h"
+#include "VURNUIInfoDialog.h"
+#include "VURNWindow.h"
+#include "images/ImageFixtures.h"
+
+#include <SDL.h>
+#include <bgfx/bgfx.h>
+#include <bx/math.h>
+#include <png.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using Brask::Ptr;
+
+namespace {
+
+// The frame is half the virtual screen: one pixel is two units.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr float kUnitsPerPixel = 2048.0f / kWidth;
+
+using Pixel = std::array<int, 3>;
+
+class WindowPixels : public WindowsTest::World {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        window = SDL_CreateWindow(nullptr, 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
+        ASSERT_NE(nullptr, window) << SDL_GetError();
+        bgfx::Init init;
+        init.type = bgfx::RendererType::OpenGL;
+        init.platformData.nwh = window;
+        init.resolution.width = kWidth;
+        init.resolution.height = kHeight;
+        ASSERT_TRUE(bgfx::init(init));
+        World::SetUp();
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources();
+        black = QOR::Area::CreateColor(0, 0, 0, 255);
+        black->SetSize(2048, 1536);
+        scene->GetRootArea()->Add(black);
+    }
+    void TearDown() override {
+        black = nullptr;
+        renderer = nullptr;
+        World::TearDown();
+        bgfx::shutdown();
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+
+    // Every scene of the stack, bottom first, in world units of the
+    // virtual screen.
+    void DrawScenes() {
+        renderer->Cleanup();
+        float matrix[16];
+        const bgfx::Caps* caps = bgfx::getCaps();
+        bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
+        renderer->currentState.SetProjViewTransform(matrix);
+        renderer->Begin(nullptr, CIwColour(0, 0, 0, 255));
+        renderer->viewport[2] = kWidth;
+        renderer->viewport[3] = kHeight;
+        for (unsigned i = 0; i < game->GetScenesCount(); ++i) {
+            Brask::BaseScene::DrawParams params;
+            params.renderer = renderer.get();
+            params.position = i;
+            game->GetScene(i)->draw(params);
+        }
+        renderer->End();
+        bgfx::frame();
+    }
+    static Pixel At(float worldX, float worldY) {
+        const int x = int(worldX / kUnitsPerPixel), y = int(worldY / kUnitsPerPixel);
+        unsigned char p[4] = {0, 0, 0, 0};
+        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels of a world rectangle brighter than `level` in some channel.
+    static int Bright(float x0, float y0, float x1, float y1, int level) {
+        int count = 0;
+        for (float y = y0; y < y1; y += kUnitsPerPixel)
+            for (float x = x0; x < x1; x += kUnitsPerPixel) {
+                const Pixel p = At(x, y);
+                count += p[0] > level || p[1] > level || p[2] > level;
+            }
+        return count;
+    }
+    static void SaveFrame(const char* name) {
+        std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4), flipped(rows.size());
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4],
+                        size_t(kWidth) * 4);
+        for (size_t i = 3; i < flipped.size(); i += 4)
+            flipped[i] = 255;
+        EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, flipped));
+    }
+    // A pixel of a picture of the rom tree.
+    static Pixel PicturePixel(const char* picture, int x, int y) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        const std::string path = std::string(VURN_ROM_DIR) + "/" + picture;
+        if (!png_image_begin_read_from_file(&image, path.c_str()))
+            return {-1, -1, -1};
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        const uint8_t* p = &pixels[(size_t(y) * image.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    SDL_Window* window = nullptr;
+    Ptr<Brask::Renderer> renderer;
+    Ptr<QOR::Area> black;
+};
+
+TEST_F(WindowPixels, InformationDialogShowsItsFrameTextAndOkButton) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::UIComponent> parent(new QOR::UIComponent());
+    parent->SetSize(2048, 1536);
+    parent->Enable();
+    scene->GetRootArea()->Add(parent);
+    Ptr<VURN::UIInfoDialog> dialog =
+        VURN::UIInfoDialog::CreateAndShow(parent.get(), "Your game was saved. You can go on playing it later.", false);
+    Frames(40);
+    DrawScenes();
+    SaveFrame("windows_info_dialog.png");
+
+    QOR::Area* panel = dialog->GetPanel();
+    const CIwFVec2 corner = panel->GetWorldPosCenter2(CIwFVec2(0, 0)); // its top left
+    // Inside the corner patch, drawn at the picture's size shrunk to the
+    // frame when the frame is lower than two corners.
+    const float k = std::min(1.0f, std::min(panel->GetWidth(), panel->GetHeight()) / 256.0f);
+    for (const auto& at : {std::array<int, 2>{14, 100}, std::array<int, 2>{40, 60}}) {
+        const Pixel drawn = At(corner.x + float(at[0]) * k, corner.y + float(at[1]) * k);
+        const Pixel picture = PicturePixel("common/frames/fancy_window.png", at[0], at[1]);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(picture[c], drawn[c], 16) << "corner pixel " << at[0] << "," << at[1] << " channel " << c;
+    }
+    // Parchment beside the short message, far from black.
+    const Pixel middle = At(corner.x + 120, corner.y + panel->GetHeight() / 2);
+    EXPECT_GT(middle[0], 180);
+
+    // The text: dark letters on the parchment.
+    QOR::UITextArea* text = dialog->GetTextArea();
+    const CIwFVec2 textAt = text->GetWorldPos2(CIwFVec2(0, 0));
+    int dark = 0;
+    for (float y = textAt.y; y < textAt.y + text->GetHeight(); y += kUnitsPerPixel)
+        for (float x = textAt.x; x < textAt.x + text->GetWidth(); x += kUnitsPerPixel) {
+            const Pixel p = At(x, y);
+            dark += p[0] < 120 && p[1] < 120 && p[2] < 120;
+        }
+    EXPECT_GT(dark, 30) << "the message is drawn";
+
+    // The button: its wood with light letters.
+    QOR::UITextButton* ok = dialog->GetOkButton();
+    const CIwFVec2 okAt = ok->GetWorldPos2(CIwFVec2(0, 0));
+    const Pixel wood = At(okAt.x + 40, okAt.y + 70);
+    EXPECT_NEAR(0.52 * 255, wood[0], 30) << "the wood of normal_but.png";
+    EXPECT_GT(Bright(okAt.x + 100, okAt.y + 20, okAt.x + 200, okAt.y + 80, 200), 5) << "the letters of OK";
+}
+
+TEST_F(WindowPixels, FramedWindowWithTabsSliderAndAPopup) {
+    Ptr<VURN::Window> frame(new VURN::Window(1400, 1000, true));
+    scene->GetRootArea()->Add(frame);
+    frame->SetPosition(324, 330);
+    frame->ShowDarkening(5, 0.5f, 0.2f);
+    for (int i = 0; i < 3; ++i) {
+        static const char* const titles[] = {"Sounds", "Speed", "Graphics"};
+        Ptr<VURN::SettingsTab> tab(new VURN::SettingsTab(titles[i], 1.0f));
+        tab->SetSize(440, 100);
+        tab->SetActive(i == 0);
+        frame->Add(tab);
+        tab->SetPosition(30 + float(i) * 447, 150);
+    }
+    Ptr<VURN::Slider> slider(new VURN::Slider(1300, 0, 100, 2, 0, true));
+    slider->SetProgress(64);
+    frame->Add(slider);
+    slider->SetPosition(50, 500);
+    // Above the darkening, as the dialogs stand.
+    frame->SetDrawLayerToAll(6);
+    frame->SetAnimLayerToAll(6);
+    game->ShowPopupNotification("Your turn in <b>Evening game</b>.", 5000);
+    Frames(40);
+    DrawScenes();
+    SaveFrame("windows_kit.png");
+
+    // The popup at the top centre, the frame below it, the close button red.
+    EXPECT_GT(Bright(824, 20, 1224, 230, 150), 50) << "the popup's parchment";
+    const CIwFVec2 close = CentreOf(*frame->GetCloseBtn());
+    const Pixel red = At(close.x - 30, close.y - 30);
+    EXPECT_GT(red[0], red[2] + 40) << "the close button's red disc";
+    const CIwFVec2 point = CentreOf(*slider->GetSlidingPoint());
+    const Pixel gold = At(point.x, point.y);
+    EXPECT_GT(gold[0], 150) << "the gold sliding point";
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// One message with an "ok" button in the game's framed look, over any
+// screen. The button's push closes it and tells the listeners.
+#include "QORUIDialog.h"
+
+namespace VURN {
+
+class UIInfoDialog : public QOR::UIConfirmDialogText {
+public:
+    static const char* const CLASS_NAME; // "UIInfoDialog"
+
+    // The text is markup: callers escape text that came from outside.
+    explicit UIInfoDialog(const Brask::String& text);
+    ~UIInfoDialog() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+    // The text at (100, 80) as high as it runs, the 300 x 100 button 50
+    // below it and centred; the window ends 50 above the button's bottom.
+    void SetSize(float width, float height) override;
+
+    // Sized 1400 x 880 and opened on draw layer 8 in the parent (nothing
+    // without one), with a light backdrop when asked; a widget parent hears
+    // its close event. Null without a parent.
+    static Brask::Ptr<UIInfoDialog> CreateAndShow(QOR::Component* parent, const Brask::String& text,
+                                                  bool withBackdrop);
+
+    QOR::UITextButton* GetOkButton() const { return submitButton.get(); }
+};
+
+} // namespace VURN

@@ -1,0 +1,178 @@
+#include "VURNUpdateNewsWindow.h"
+
+#include "BraskFile.h"
+#include "BraskUtils.h"
+#include "BraskVirtualScreen.h"
+#include "QORStringManager.h"
+#include "QORUIScrollArea.h"
+#include "QORUITextArea.h"
+#include "QORUITextButton.h"
+#include "VURNGame.h"
+#include "VURNWindow.h"
+#include "s3eDebug.h"
+
+#include <algorithm>
+
+namespace VURN {
+
+const char* const UINewsMoreEvent::CLASS_NAME = "UINewsMoreEvent";
+const char* const UpdateNewsWindow::LAYOUT = "ComponentsConf/MainMenuScene/news_update_dialog_new.yaml";
+const char* const UpdateNewsWindow::NEWS_FILE = "rom://updateNews.yaml";
+const char* const UpdateNewsWindow::SEEN_FILE = "ram://seenNews.yaml";
+
+namespace {
+
+template <typename T> T* Part(const QOR::ComponentsLoader& loader, const char* name) {
+    QOR::Component* component = loader.GetComponent(name);
+    return component && component->Is(T::CLASS_NAME) ? static_cast<T*>(component) : nullptr;
+}
+
+Brask::String LowerLanguage() {
+    Game* game = GetVURNGame();
+    Brask::String code = game ? game->GetCurrentLanguage() : Brask::String("EN");
+    code.toLower();
+    return code;
+}
+
+int SeenVersion(const char* seenPath) {
+    Brask::Ptr<Brask::Config> seen = Brask::File::fileExists(seenPath) ? Brask::Config::LoadFromYaml(seenPath)
+                                                                        : nullptr;
+    if (!seen || !seen->IsMap())
+        return UpdateNewsWindow::DEFAULT_SEEN_VERSION;
+    return seen->AsMapping().GetValueAsInt("version", UpdateNewsWindow::DEFAULT_SEEN_VERSION);
+}
+
+bool WriteSeenVersion(int version) {
+    Brask::Ptr<Brask::ConfigMapping> seen(new Brask::ConfigMapping());
+    seen->Set("version", version);
+    Brask::String text;
+    if (!seen->SaveAsYamlString(text) ||
+        !Brask::File::saveAtomically(UpdateNewsWindow::SEEN_FILE, text.c_str(), text.getLength())) {
+        IwTrace(GAME, ("cannot write %s", UpdateNewsWindow::SEEN_FILE));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+UpdateNewsWindow::UpdateNewsWindow(std::vector<Brask::Ptr<Brask::Config>> newsItems) : items(std::move(newsItems)) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
+    loader.SetStringManager(texts.get());
+    loader.SetRootComponent(panel.get());
+    loader.Load(LAYOUT);
+
+    if (QOR::UITextArea* title = Part<QOR::UITextArea>(loader, "title"))
+        title->SetText(Window::commonText("update_news_title").c_str());
+    if (QOR::UITextArea* text = Part<QOR::UITextArea>(loader, "text")) {
+        text->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+        text->SetText(CreateText().c_str());
+    }
+    // The layout's close button stands in for the window's own.
+    if (QOR::UITextButton* close = Part<QOR::UITextButton>(loader, "closeButton")) {
+        closeButton->SetVisible(false);
+        close->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
+    }
+    if (QOR::UITextButton* more = Part<QOR::UITextButton>(loader, "moreBtn"))
+        more->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
+}
+
+UpdateNewsWindow::~UpdateNewsWindow() = default;
+
+Brask::String UpdateNewsWindow::CreateText() const {
+    const Brask::String language = LowerLanguage();
+    Brask::String text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text.Append("<br />");
+        const Brask::Config& item = *items[i];
+        if (!item.IsMap() || !item.HasKey("localizations") || !item["localizations"].IsMap())
+            continue;
+        const Brask::ConfigMapping& texts = item["localizations"].AsMapping();
+        if (texts.HasScalar(language.c_str()))
+            text.Append(texts.GetValueAsString(language.c_str(), ""));
+        else if (texts.HasScalar("en"))
+            text.Append(texts.GetValueAsString("en", ""));
+    }
+    return text;
+}
+
+void UpdateNewsWindow::SetSize(float width, float height) {
+    QOR::UITextArea* text = Part<QOR::UITextArea>(loader, "text");
+    QOR::UIScrollArea* scroll = Part<QOR::UIScrollArea>(loader, "scrollArea");
+    if (!text || !scroll) {
+        QOR::UIWindow::SetSize(width, height);
+        return;
+    }
+    QOR::BMLabel* label = text->GetTextLabel();
+    const float textHeight = label ? label->GetTextHeight() : 0.0f;
+    Game* game = GetVURNGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    const float screenHeight = screen ? screen->canvasHeight : height + 200;
+    const float scale = GetScaleY() > 0 ? GetScaleY() : 1.0f;
+    const float room = (screenHeight - (Brask::Utils::IsUltraWideScreen() ? 0.0f : 200.0f)) / scale;
+    QOR::UIWindow::SetSize(width, std::min(textHeight + 830, room));
+    loader.Resize(true);
+    text->SetSize(text->GetWidth(), textHeight + 30);
+    scroll->SetCanvasSize(scroll->GetCanvas()->GetWidth(), textHeight + 30);
+}
+
+bool UpdateNewsWindow::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {
+    if (event && event->Is(QOR::UIButtonEvent::CLASS_NAME)) {
+        if (sender == static_cast<Brask::GestureAccepter*>(loader.GetComponent("moreBtn"))) {
+            Brask::Ptr<UpdateNewsWindow> hold(this);
+            InvokeListeners(UINewsMoreEvent::CLASS_NAME, &moreEvent);
+            CloseWindow(true);
+            return true;
+        }
+        if (sender == static_cast<Brask::GestureAccepter*>(loader.GetComponent("closeButton"))) {
+            CloseWindow(true);
+            return true;
+        }
+    }
+    return QOR::UIWindow::ProcessGesture(sender, event);
+}
+
+std::vector<Brask::Ptr<Brask::Config>> UpdateNewsWindow::TakeUnseenItems(const char* newsPath, const char* seenPath) {
+    std::vector<Brask::Ptr<Brask::Config>> unseen;
+    Brask::Ptr<Brask::Config> news = Brask::File::fileExists(newsPath) ? Brask::Config::LoadFromYaml(newsPath) : nullptr;
+    if (!news || !news->IsSeq())
+        return unseen;
+    const int seen = SeenVersion(seenPath);
+    for (const Brask::Ptr<Brask::Config>& item : news->AsSequence().GetItems()) {
+        if ((int)unseen.size() >= MAX_ITEMS)
+            break;
+        if (item && item->IsMap() && item->AsMapping().GetValueAsInt("version", 0) > seen)
+            unseen.push_back(item);
+    }
+    return unseen;
+}
+
+Brask::Ptr<UpdateNewsWindow> UpdateNewsWindow::ShowUnseenNews(QOR::Component* parent, QOR::UIListener* listener,
+                                                              int version, const char* newsPath) {
+    std::vector<Brask::Ptr<Brask::Config>> unseen = TakeUnseenItems(newsPath, SEEN_FILE);
+    if (unseen.empty() || !parent)
+        return nullptr;
+    WriteSeenVersion(version);
+    Brask::Ptr<UpdateNewsWindow> window(new UpdateNewsWindow(std::move(unseen)));
+    window->SetName("updateNews");
+    if (listener)
+        window->RegisterListener(UINewsMoreEvent::CLASS_NAME, listener);
+    window->SetBackdrop(0, 0, 0, 0, true);
+    window->removeOnClose = true;
+    window->SetDrawLayerToAll(7);
+    window->SetAnimLayerToAll(7);
+    parent->Add(window);
+    window->SetSize(1400, 1000);
+    if (QOR::Component* title = window->GetPart("title")) {
+        Game* game = GetVURNGame();
+        const float u = game ? game->GetUIScaling() : 1.0f;
+        title->SetScaleXY(u, u);
+    }
+    window->Center();
+    window->OpenWindow(true);
+    return window;
+}
+
+} // namespace VURN
