@@ -1,17 +1,12 @@
 // Real frames: the renderer on the OpenGL back end through Mesa's software
 // renderer under SDL's offscreen driver, read back with glReadPixels.
-#include "../images/ImageFixtures.h"
+#include "../images/GLOffscreen.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 #include "BraskTextMarkup.h"
 #include "BraskTextSimple.h"
 #include "BraskUberShader.h"
 #include "RenderFixture.h"
-
-#include <SDL.h>
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
 
 #include <array>
 #include <cmath>
@@ -32,25 +27,15 @@ protected:
 
     void SetUp() override {
         RenderTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
-        window = SDL_CreateWindow(nullptr, 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-        ASSERT_NE(nullptr, window) << SDL_GetError();
-        bgfx::Init init;
-        init.type = bgfx::RendererType::OpenGL;
-        init.platformData.nwh = window;
-        init.resolution.width = kWidth;
-        init.resolution.height = kHeight;
-        ASSERT_TRUE(bgfx::init(init));
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
         startRenderer();
     }
     void TearDown() override {
         RenderTest::TearDown(); // renderer and device first
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        frame.Close(false);
     }
     // A frame cleared to the colour, with pixel coordinates from the top left.
     void begin(const CIwColour& clear) {
@@ -65,9 +50,7 @@ protected:
         bgfx::frame();
     }
     static Pixel pixel(int x, int y) {
-        unsigned char p[4] = {0, 0, 0, 0};
-        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2], p[3]};
+        return ImageFixtures::ReadGLPixel(x, y, kHeight);
     }
     // Colour channels only: the window's back buffer keeps no alpha.
     static void expectNear(const Pixel& expected, const Pixel& actual, const char* what) {
@@ -78,16 +61,10 @@ protected:
     std::string ram(const std::string& name) { return host("ram/" + name); }
     // The frame as a PNG beside the test program, for a person to look at.
     static void saveFrame(const char* name) {
-        std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        std::vector<uint8_t> flipped(rows.size());
-        for (int y = 0; y < kHeight; ++y)
-            std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4],
-                        size_t(kWidth) * 4);
-        EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, flipped));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, false);
     }
 
-    SDL_Window* window = nullptr;
+    ImageFixtures::GLOffscreen frame;
 };
 
 TEST_F(RendererPixels, AHalfTransparentPremultipliedQuadBlendsOverTheClear) {

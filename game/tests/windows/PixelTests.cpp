@@ -9,15 +9,11 @@
 #include "VURNSettingsTab.h"
 #include "VURNUIInfoDialog.h"
 #include "VURNWindow.h"
-#include "images/ImageFixtures.h"
+#include "images/GLOffscreen.h"
 
-#include <SDL.h>
 #include <bgfx/bgfx.h>
 #include <bx/math.h>
 #include <png.h>
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <array>
@@ -37,16 +33,9 @@ using Pixel = std::array<int, 3>;
 class WindowPixels : public WindowsTest::World {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
-        window = SDL_CreateWindow(nullptr, 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-        ASSERT_NE(nullptr, window) << SDL_GetError();
-        bgfx::Init init;
-        init.type = bgfx::RendererType::OpenGL;
-        init.platformData.nwh = window;
-        init.resolution.width = kWidth;
-        init.resolution.height = kHeight;
-        ASSERT_TRUE(bgfx::init(init));
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
         World::SetUp();
         renderer = new Brask::Renderer();
         renderer->Initialize();
@@ -59,11 +48,7 @@ protected:
         black = nullptr;
         renderer = nullptr;
         World::TearDown();
-        bgfx::shutdown();
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        frame.Close();
     }
 
     // Every scene of the stack, bottom first, in world units of the
@@ -87,9 +72,8 @@ protected:
         bgfx::frame();
     }
     static Pixel At(float worldX, float worldY) {
-        const int x = int(worldX / kUnitsPerPixel), y = int(worldY / kUnitsPerPixel);
-        unsigned char p[4] = {0, 0, 0, 0};
-        glReadPixels(x, kHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        const std::array<int, 4> p =
+            ImageFixtures::ReadGLPixel(int(worldX / kUnitsPerPixel), int(worldY / kUnitsPerPixel), kHeight);
         return {p[0], p[1], p[2]};
     }
     // Pixels of a world rectangle brighter than `level` in some channel.
@@ -103,14 +87,7 @@ protected:
         return count;
     }
     static void SaveFrame(const char* name) {
-        std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4), flipped(rows.size());
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        for (int y = 0; y < kHeight; ++y)
-            std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4],
-                        size_t(kWidth) * 4);
-        for (size_t i = 3; i < flipped.size(); i += 4)
-            flipped[i] = 255;
-        EXPECT_TRUE(ImageFixtures::WriteRgbaPng(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, flipped));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
     }
     // A pixel of a picture of the rom tree.
     static Pixel PicturePixel(const char* picture, int x, int y) {
@@ -126,7 +103,7 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
-    SDL_Window* window = nullptr;
+    ImageFixtures::GLOffscreen frame;
     Ptr<Brask::Renderer> renderer;
     Ptr<QOR::Area> black;
 };
