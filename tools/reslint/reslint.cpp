@@ -1,97 +1,88 @@
-// reslint: fails when source code names a resource the program's data
-// lacks, so that a player never meets a missing picture or a raw text key.
+// reslint: fails when the code, the asset inventory or a layout names a
+// resource the program's data lack, so that a player never meets a missing
+// picture or a raw text key.
 //
-//   reslint ROM_DIR STRINGS_DIR SOURCE_DIR...
+//   reslint --rom ROM_DIR --strings STRINGS_DIR [--inventory FILE] [--layouts DIR]
+//           [--classes DIR]... [SOURCE_DIR...]
 //
-// Every string literal in the C++ files of the source folders that ends in
-// a resource file type (.png .jpg .pack .fnt .ttf .mp3 .ogg .psd .yaml)
-// must name a file of the rom tree (paths fold to lower case, as the
-// program's lookups do); every key in GetText("key") must be a key of one
-// of the English string tables (*EN.yaml) in STRINGS_DIR. Prints one line
-// per missing item and exits with 1 when there is any.
-#include "BraskConfig.h"
+// - every resource path literal in the C++ files of the source folders
+//   (test folders left out) names a file of the rom tree or a region of one
+//   of its atlas pages (paths fold to lower case, as the program's lookups
+//   do), or a file the program writes itself (kind "runtime" in the
+//   inventory); GetText("key") names a key of an English string table;
+// - every inventory entry, families written out, is in the rom tree;
+// - every atlas region lies inside its page;
+// - every layout under the layouts folder names registered component
+//   classes (found in the source and --classes folders), known text keys
+//   and pictures of the rom tree;
+// - no path leaves the rom tree.
+// Missing paths are printed grouped by folder, each with the file and line
+// naming it. Exit status 1 when anything is missing.
+#include "ReslintChecks.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
-
-namespace {
+#include <vector>
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-    return text;
-}
-
-// The keys of every English table.
-std::set<std::string> EnglishKeys(const fs::path& folder, int& problems) {
-    std::set<std::string> keys;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() < 7 || name.compare(name.size() - 7, 7, "EN.yaml") != 0)
-            continue;
-        const std::string yaml = ReadText(entry.path());
-        Brask::Ptr<Brask::Config> table = Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-        if (!table || !table->IsMap()) {
-            std::printf("unreadable string table %s\n", name.c_str());
-            ++problems;
-            continue;
-        }
-        for (const auto& item : table->AsMap())
-            keys.insert(item.first.c_str());
-    }
-    return keys;
-}
-
-void CheckSource(const fs::path& file, const fs::path& rom, const std::set<std::string>& keys, int& problems) {
-    static const std::regex literal("\"([^\"\\\\\\n]+\\.(png|jpg|pack|fnt|ttf|mp3|ogg|psd|yaml))\"");
-    static const std::regex textKey("GetText\\(\\s*\"([^\"\\\\\\n]+)\"\\s*\\)");
-    const std::string code = ReadText(file);
-    for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
-        const std::string path = (*it)[1];
-        if (path.find("://") != std::string::npos || path.front() == '.')
-            continue; // another drive, or a bare file type
-        if (!fs::exists(rom / Lower(path))) {
-            std::printf("%s: missing file %s\n", file.string().c_str(), path.c_str());
-            ++problems;
-        }
-    }
-    for (std::sregex_iterator it(code.begin(), code.end(), textKey), end; it != end; ++it)
-        if (!keys.count((*it)[1])) {
-            std::printf("%s: missing text key %s\n", file.string().c_str(), std::string((*it)[1]).c_str());
-            ++problems;
-        }
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: reslint ROM_DIR STRINGS_DIR SOURCE_DIR...\n");
+    fs::path rom, strings, inventoryFile, layouts;
+    std::vector<fs::path> sources, classDirs;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (hasValue && std::strcmp(argv[i], "--rom") == 0)
+            rom = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], "--strings") == 0)
+            strings = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], "--inventory") == 0)
+            inventoryFile = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], "--layouts") == 0)
+            layouts = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], "--classes") == 0)
+            classDirs.push_back(argv[++i]);
+        else if (argv[i][0] != '-')
+            sources.push_back(argv[i]);
+        else
+            rom.clear(), i = argc;
+    }
+    if (rom.empty() || strings.empty()) {
+        std::fprintf(stderr, "usage: reslint --rom ROM_DIR --strings STRINGS_DIR [--inventory FILE] [--layouts DIR]\n"
+                             "               [--classes DIR]... [SOURCE_DIR...]\n");
         return 2;
     }
-    int problems = 0;
-    const std::set<std::string> keys = EnglishKeys(argv[2], problems);
-    for (int i = 3; i < argc; ++i)
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(argv[i])) {
-            const std::string ext = entry.path().extension().string();
-            if (ext == ".cpp" || ext == ".h")
-                CheckSource(entry.path(), argv[1], keys, problems);
-        }
-    if (problems == 0)
+    Reslint::Findings findings;
+    const Reslint::RomIndex index = Reslint::IndexRom(rom, findings);
+    const std::set<std::string> keys = Reslint::EnglishKeys(strings, findings);
+    Reslint::Inventory inventory;
+    if (!inventoryFile.empty() && Reslint::ReadInventory(inventoryFile, inventory, findings))
+        for (const auto& [path, place] : inventory.entries)
+            if (!index.Has(path))
+                findings.missingPaths[path].push_back(place);
+
+    std::set<std::string> classes;
+    classDirs.insert(classDirs.end(), sources.begin(), sources.end());
+    for (const fs::path& folder : classDirs)
+        for (const fs::path& file : Reslint::SourceFiles(folder))
+            Reslint::CollectComponentClasses(file, classes);
+    for (const fs::path& folder : sources)
+        for (const fs::path& file : Reslint::SourceFiles(folder))
+            Reslint::CheckSource(file, index, inventory, keys, findings);
+    if (!layouts.empty()) {
+        std::error_code failed;
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(layouts, failed))
+            if (entry.path().extension() == ".yaml")
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files)
+            Reslint::CheckLayout(file, index, classes, keys, findings);
+    }
+    Reslint::Print(findings);
+    if (findings.Count() == 0)
         std::printf("reslint: every resource and text key is present\n");
-    return problems ? 1 : 0;
+    return findings.Count() ? 1 : 0;
 }

@@ -4,8 +4,6 @@
 //   common/close_default.png  the full-screen pages' close button (100 x 100)
 //   common/button.png         the wide button below a page (800 x 180)
 //   loading.jpg               the splash of the start and of loading (2048 x 1536)
-//   Atlases/<name>.png/.pack  the common atlases the game loads at start:
-//                             common_avatars, common_ui1 to 3, achievements_ui
 //   the framed windows' pictures (UiArtWindows.cpp)
 //
 //   uiartgen <rom folder>
@@ -17,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,46 +55,6 @@ Image Splash() {
     });
 }
 
-struct Region {
-    const char* name;
-    int x, y, width, height;
-    Colour fill;
-};
-
-// One atlas page of rounded tiles and its description, one region a line.
-bool WriteAtlas(const std::filesystem::path& folder, const char* name, const std::vector<Region>& regions) {
-    Image page(512, 512);
-    std::ofstream pack(folder / (std::string(name) + ".pack"));
-    for (const Region& r : regions) {
-        const Image tile = Draw(r.width, r.height, [&](float x, float y, Colour& c) {
-            const float edge = RoundedBox(x, y, r.width / 2.0f - 1, r.height / 2.0f - 1, std::min(r.width, r.height) / 4.0f);
-            Over(c, Colour{0.12f, 0.10f, 0.08f, 1.0f}, Cover(edge));
-            Over(c, r.fill, Cover(edge + 5));
-        });
-        for (int y = 0; y < r.height; ++y)
-            for (int x = 0; x < r.width; ++x) {
-                const unsigned char* p = &tile.rgba[(size_t(y) * r.width + x) * 4];
-                page.set(r.x + x, r.y + y, p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
-            }
-        pack << r.name << ' ' << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height << '\n';
-    }
-    return bool(pack) && ToolImage::writePng(folder / (std::string(name) + ".png"), page);
-}
-
-bool WriteCommonAtlases(const std::filesystem::path& rom) {
-    const std::filesystem::path folder = rom / "atlases";
-    std::filesystem::create_directories(folder);
-    const Colour red{0.75f, 0.22f, 0.18f, 1}, blue{0.20f, 0.38f, 0.70f, 1}, green{0.25f, 0.55f, 0.28f, 1},
-        yellow{0.88f, 0.72f, 0.25f, 1}, parchment{0.93f, 0.87f, 0.75f, 1}, grey{0.45f, 0.45f, 0.45f, 1};
-    return WriteAtlas(folder, "common_avatars",
-                      {{"avatars/avatar_1", 0, 0, 128, 128, red}, {"avatars/avatar_2", 128, 0, 128, 128, blue},
-                       {"avatars/avatar_3", 256, 0, 128, 128, green}, {"avatars/avatar_4", 384, 0, 128, 128, yellow}}) &&
-           WriteAtlas(folder, "common_ui1", {{"ui/button_round", 0, 0, 160, 160, parchment}}) &&
-           WriteAtlas(folder, "common_ui2", {{"ui/panel", 0, 0, 256, 128, parchment}}) &&
-           WriteAtlas(folder, "common_ui3", {{"ui/slot", 0, 0, 128, 128, grey}}) &&
-           WriteAtlas(folder, "achievements_ui", {{"achievements/locked", 0, 0, 128, 128, grey}});
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,8 +83,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
-        !WriteCommonAtlases(argv[1]) || !UiArt::WriteWindowPictures(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the common atlases or the window pictures\n");
+        !UiArt::WriteWindowPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash or the window pictures\n");
         return 1;
     }
     return 0;
