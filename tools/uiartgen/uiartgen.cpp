@@ -5,10 +5,14 @@
 //   common/button.png         the wide button below a page (800 x 180)
 //   loading.jpg               the splash of the start and of loading (2048 x 1536)
 //   the framed windows' pictures (UiArtWindows.cpp)
+//   the tutorial's bubble, arrows, emphasis frames and hand (UiArtTutorial.cpp)
+//   the statistics graphs' icons, buttons, markers and wonder icons (UiArtGraphs.cpp)
 //
-//   uiartgen <rom folder>
+//   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtDraw.h"
+#include "UiArtGraphs.h"
+#include "UiArtTutorial.h"
 #include "UiArtWindows.h"
 
 #include <algorithm>
@@ -58,8 +62,8 @@ Image Splash() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: uiartgen <rom folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: uiartgen <rom folder> <card list folder>\n");
         return 2;
     }
     const std::filesystem::path common = std::filesystem::path(argv[1]) / "common";
@@ -83,8 +87,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
-        !UiArt::WriteWindowPictures(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash or the window pictures\n");
+        !UiArt::WriteWindowPictures(argv[1]) || !UiArt::WriteTutorialPictures(argv[1]) ||
+        !UiArt::WriteGraphPictures(argv[1], argv[2])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, tutorial or graph pictures\n");
         return 1;
     }
     return 0;
