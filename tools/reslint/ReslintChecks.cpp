@@ -252,8 +252,16 @@ bool ReadInventory(const fs::path& file, Inventory& inventory, Findings& finding
     for (std::string line; std::getline(lines, line);) {
         ++number;
         line = line.substr(0, line.find('#'));
-        std::istringstream in(line);
         std::vector<std::string> words;
+        // A path holding spaces is written in double quotes.
+        const size_t start = line.find_first_not_of(" \t");
+        size_t rest = 0;
+        if (start != std::string::npos && line[start] == '"') {
+            rest = line.find('"', start + 1);
+            words.push_back(line.substr(start + 1, rest == std::string::npos ? std::string::npos : rest - start - 1));
+            rest = rest == std::string::npos ? line.size() : rest + 1;
+        }
+        std::istringstream in(line.substr(rest));
         for (std::string word; in >> word;)
             words.push_back(word);
         if (words.empty())

@@ -38,7 +38,8 @@ bool IsSafePath(const std::string& path);
 RomIndex IndexRom(const std::filesystem::path& rom, Findings& findings);
 
 // The inventory: "PATH KIND OWNER GENERATOR" lines ('#' comments), PATH
-// possibly a family written with "{a,b}" choices and "{1..4}" ranges.
+// possibly a family written with "{a,b}" choices and "{1..4}" ranges, in
+// double quotes when it holds spaces.
 // Entries of kind "runtime" are files the program writes itself; they are
 // not looked for in the rom tree but let the code name them.
 struct Inventory {
