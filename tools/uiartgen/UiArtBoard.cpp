@@ -6,7 +6,6 @@
 #include "UiArtBoard.h"
 
 #include "ToolJpeg.h"
-#include "UiArtDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,29 +13,10 @@
 
 namespace UiArt {
 
+using namespace Palette;
+
 namespace {
 
-const Colour kDark{0.12f, 0.09f, 0.06f, 1.0f};
-const Colour kWood{0.36f, 0.22f, 0.11f, 1.0f};
-const Colour kGold{0.86f, 0.70f, 0.38f, 1.0f};
-const Colour kLight{0.97f, 0.93f, 0.84f, 1.0f};
-const Colour kRed{0.78f, 0.16f, 0.13f, 1};
-const Colour kBlue{0.16f, 0.36f, 0.78f, 1};
-const Colour kGreen{0.20f, 0.58f, 0.24f, 1};
-const Colour kYellow{0.93f, 0.76f, 0.16f, 1};
-const Colour kGrey{0.50f, 0.48f, 0.45f, 1};
-const Colour kPurple{0.55f, 0.25f, 0.62f, 1};
-
-enum class Style { Button, Pushed, Disabled, Slot, Token, Reminder, Bar, Symbol, Plate };
-enum class Mark { None, Left, Right, Up, Pause, Play, Forward, Cross, Star, Clock, Lines, Minus, Dot, Ring, Check, Question };
-
-struct Picture {
-    const char* path;
-    int width, height;
-    Style style;
-    Colour colour;
-    Mark mark;
-};
 
 float Segment(float x, float y, float ax, float ay, float bx, float by) {
     const float ex = bx - ax, ey = by - ay;
@@ -95,7 +75,9 @@ float MarkDistance(Mark mark, float x, float y, float r) {
     return 1e9f;
 }
 
-Image Render(const Picture& p) {
+} // namespace
+
+Image RenderTablePicture(const TablePicture& p) {
     const float hw = p.width / 2.0f, hh = p.height / 2.0f, r = std::min(hw, hh) - 2;
     return Draw(p.width, p.height, [&](float x, float y, Colour& c) {
         const float mark = MarkDistance(p.mark, x, y, r * 0.62f);
@@ -140,11 +122,25 @@ Image Render(const Picture& p) {
             Over(c, kDark, Cover(mark - 3));
             Over(c, p.colour, Cover(mark));
             break;
+        case Style::Frame: {
+            const float d = std::fabs(RoundedBox(x, y, hw - 6, hh - 6, std::min(hw, hh) * 0.2f)) - 4;
+            Over(c, kDark, Cover(d - 2));
+            Over(c, p.colour, Cover(d));
+            break;
+        }
+        case Style::Shade: {
+            // Dark fading to clear across the width (a shadow or a page's edge).
+            const float t = std::clamp((x + hw) / (2 * hw), 0.0f, 1.0f);
+            c = Colour{p.colour.r, p.colour.g, p.colour.b, p.colour.a * (1 - t)};
+            break;
+        }
         }
     });
 }
 
-const Picture kPictures[] = {
+namespace {
+
+const TablePicture kPictures[] = {
     // Action and turn slots.
     {"gamescene/action_slot_civil_left.png", 160, 120, Style::Slot, kLight, Mark::None},
     {"gamescene/action_slot_civil_right.png", 160, 120, Style::Slot, kLight, Mark::None},
@@ -258,8 +254,8 @@ Image Glow() {
 
 bool WriteBoardPictures(const std::filesystem::path& rom) {
     bool ok = true;
-    for (const Picture& p : kPictures)
-        ok = ok && ToolImage::writePng(rom / p.path, Render(p));
+    for (const TablePicture& p : kPictures)
+        ok = ok && ToolImage::writePng(rom / p.path, RenderTablePicture(p));
     return ok && ToolImage::writeJpeg(rom / "gamescene/landscapes/war_sky.jpg", Sky(true), 85) &&
            ToolImage::writePng(rom / "gamescene/landscapes/night_sky.png", Sky(false)) &&
            ToolImage::writePng(rom / "parts/glow.png", Glow());
