@@ -199,6 +199,16 @@ const TablePicture kPictures[] = {
     {"statistics/images/vurn_statistics_icon_players_2-3.png", 96, 96, Style::Token, kBlue, Mark::Ring},
     {"statistics/images/vurn_statistics_icon_players_2-4.png", 96, 96, Style::Token, kBlue, Mark::Ring},
     {"statistics/images/vurn_statistics_icon_players_3-4.png", 96, 96, Style::Token, kBlue, Mark::Ring},
+    {"statistics/images/vurn_statistics_icon_ai_training-hard.png", 96, 96, Style::Token, kPurple, Mark::Ring},
+    {"statistics/images/vurn_statistics_icon_ai_training.png", 96, 96, Style::Token, kGreen, Mark::Dot},
+    {"statistics/images/vurn_statistics_icon_ai_easy.png", 96, 96, Style::Token, kBlue, Mark::Dot},
+    {"statistics/images/vurn_statistics_icon_ai_medium.png", 96, 96, Style::Token, kYellow, Mark::Dot},
+    {"statistics/images/vurn_statistics_icon_ai_hard.png", 96, 96, Style::Token, kRed, Mark::Dot},
+    {"statistics/images/vurn_statistics_icon_ai_training-easy.png", 96, 96, Style::Token, kGreen, Mark::Ring},
+    {"statistics/images/vurn_statistics_icon_ai_training-medium.png", 96, 96, Style::Token, kYellow, Mark::Ring},
+    {"statistics/images/vurn_statistics_icon_ai_easy-medium.png", 96, 96, Style::Token, kBlue, Mark::Ring},
+    {"statistics/images/vurn_statistics_icon_ai_easy-hard.png", 96, 96, Style::Token, kPurple, Mark::Ring},
+    {"statistics/images/vurn_statistics_icon_ai_medium-hard.png", 96, 96, Style::Token, kRed, Mark::Ring},
 };
 
 } // namespace
