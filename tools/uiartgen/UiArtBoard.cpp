@@ -24,7 +24,8 @@ float Segment(float x, float y, float ax, float ay, float bx, float by) {
     return std::hypot(x - ax - t * ex, y - ay - t * ey);
 }
 
-// A symbol's distance at (x, y), `r` its reach.
+} // namespace
+
 float MarkDistance(Mark mark, float x, float y, float r) {
     const float w = r * 0.16f;
     switch (mark) {
@@ -74,8 +75,6 @@ float MarkDistance(Mark mark, float x, float y, float r) {
     }
     return 1e9f;
 }
-
-} // namespace
 
 Image RenderTablePicture(const TablePicture& p) {
     const float hw = p.width / 2.0f, hh = p.height / 2.0f, r = std::min(hw, hh) - 2;

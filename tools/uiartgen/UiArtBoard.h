@@ -35,6 +35,9 @@ struct TablePicture {
     Mark mark;
 };
 
+// A symbol's signed distance at (x, y) from its centre, `r` its reach.
+float MarkDistance(Mark mark, float x, float y, float r);
+
 // Draws one table line's picture.
 Image RenderTablePicture(const TablePicture& p);
 

@@ -16,7 +16,7 @@
 #include "UiArtGraphs.h"
 
 #include "ToolFiles.h"
-#include "UiArtDraw.h"
+#include "UiArtBoard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,28 +28,19 @@ namespace UiArt {
 
 namespace {
 
-const Colour kWood{0.36f, 0.22f, 0.11f, 1.0f};
-const Colour kGold{0.86f, 0.70f, 0.38f, 1.0f};
-const Colour kLight{0.97f, 0.93f, 0.84f, 1.0f};
-const Colour kDark{0.12f, 0.09f, 0.06f, 1.0f};
+using namespace Palette;
 
 struct Seat {
     const char* name;
     const char* letter;
     Colour colour;
 };
-const Seat kSeats[] = {{"red", "r", {0.78f, 0.16f, 0.13f, 1}},
-                       {"blue", "b", {0.16f, 0.36f, 0.78f, 1}},
-                       {"green", "g", {0.20f, 0.58f, 0.24f, 1}},
-                       {"yellow", "y", {0.93f, 0.76f, 0.16f, 1}}};
+const Seat kSeats[] = {{"red", "r", kRed}, {"blue", "b", kBlue}, {"green", "g", kGreen}, {"yellow", "y", kYellow}};
 
 // The symbol of a stat, drawn in `ink` at the centre, `r` its reach.
 float StatSymbol(const std::string& stat, float x, float y, float r) {
-    if (stat == "culture" || stat == "culture_on_event") { // a five-pointed star
-        const float angle = std::atan2(x, -y), d = std::hypot(x, y);
-        const float spike = std::fabs(std::fmod(angle + 3.14159265f * 2 + 0.6283185f, 1.2566371f) - 0.6283185f);
-        return d - r * (0.45f + 0.55f * (1 - spike / 0.6283185f));
-    }
+    if (stat == "culture" || stat == "culture_on_event") // a five-pointed star
+        return MarkDistance(Mark::Star, x, y, r * 1.25f);
     if (stat == "food") // a grain: an ear of three ovals on a stalk
         return std::min({std::hypot(x * 1.8f, y + r * 0.45f) - r * 0.5f, std::hypot(x * 1.8f, y) - r * 0.5f,
                          RoundedBox(x, y - r * 0.5f, r * 0.06f, r * 0.5f, r * 0.06f)});
@@ -59,19 +50,12 @@ float StatSymbol(const std::string& stat, float x, float y, float r) {
         return std::min(std::fabs(std::hypot(x * 0.5f, y) - r * 0.45f), std::fabs(std::hypot(x, y * 0.5f) - r * 0.45f)) -
                r * 0.08f;
     if (stat == "strength") // crossed swords
-        return Cross(x, y, r * 0.9f, r * 0.18f);
+        return MarkDistance(Mark::Cross, x, y, r * 1.5f);
     if (stat == "leaders_wonders_govs") // a crown: a band with three points
-        return std::min(RoundedBox(x, y + r * 0.35f, r * 0.8f, r * 0.25f, r * 0.05f),
-                        std::max(std::fabs(std::fmod(x + r * 3, r * 0.8f) - r * 0.4f) * 2.0f + y - r * 0.1f,
-                                 std::max(std::fabs(x) - r * 0.8f, -y - r * 0.9f)));
-    // check_ok: a tick
-    auto bar = [](float px, float py, float ax, float ay, float bx, float by) {
-        const float ex = bx - ax, ey = by - ay;
-        const float t = std::clamp(((px - ax) * ex + (py - ay) * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
-        return std::hypot(px - ax - t * ex, py - ay - t * ey);
-    };
-    return std::min(bar(x, y, -r * 0.7f, 0, -r * 0.2f, r * 0.5f), bar(x, y, -r * 0.2f, r * 0.5f, r * 0.75f, -r * 0.6f)) -
-           r * 0.14f;
+        return std::min(RoundedBox(x, y - r * 0.35f, r * 0.8f, r * 0.25f, r * 0.05f),
+                        std::max(std::fabs(std::fmod(x + r * 3.2f, r * 0.8f) - r * 0.4f) * 2.0f - (y + r * 0.9f),
+                                 std::max(std::fabs(x) - r * 0.8f, y - r * 0.1f)));
+    return MarkDistance(Mark::Check, x, y, r); // check_ok: a tick
 }
 
 Colour StatColour(const std::string& stat) {
