@@ -9,12 +9,14 @@
 //   the statistics graphs' icons, buttons, markers and wonder icons (UiArtGraphs.cpp)
 //   the game board's slots, buttons, tokens, reminders and skies (UiArtBoard.cpp)
 //   the menus', lobby's, achievements', challenges' and dialogs' pictures (UiArtScreens.cpp)
+//   the layered landscapes, their bottom panels and the final scoring panel (UiArtLandscapes.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
 #include "UiArtGraphs.h"
+#include "UiArtLandscapes.h"
 #include "UiArtScreens.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
@@ -93,8 +95,9 @@ int main(int argc, char** argv) {
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
         !UiArt::WriteWindowPictures(argv[1]) || !UiArt::WriteTutorialPictures(argv[1]) ||
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
-        !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, tutorial, graph, board or screen pictures\n");
+        !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
+        !UiArt::WriteLandscapePictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, tutorial, graph, board, screen or landscape pictures\n");
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 // The generated pictures as the game uses them: the tutorial bubble as a
-// nine-patch, the seat-colour markers, and a picture found the same through
-// its atlas page and as a loose file.
+// nine-patch, the seat-colour markers, a picture found the same through its
+// atlas page and as a loose file, and the layered pictures' layers.
+#include "BraskResPSD.h"
 #include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
@@ -9,6 +10,8 @@
 #include <png.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,6 +150,41 @@ TEST_F(PictureTest, AnAtlasRegionHasTheSizeOfItsLooseFile) {
     ASSERT_NE(region, nullptr);
     EXPECT_EQ(region->getVirtualWidth(), width);
     EXPECT_EQ(region->getVirtualHeight(), height);
+}
+
+} // namespace
+
+namespace {
+
+// The layered pictures that the game lays out by their layers: every
+// landscape has the layers "0" to "6", the sky on top at the sky's height,
+// and the rows from age A at the front (lowest) to the far hills (highest),
+// so that the layers can move apart in depth; the final scoring panel has
+// its base, its score disc, four leader slots and a ribbon per seat colour.
+TEST_F(PictureTest, LayeredPicturesHoldTheLayersTheGameLaysOut) {
+    for (const char* colour : {"red", "blue", "green", "yellow"}) {
+        const std::string path = std::string("GameScene/landscapes/") + colour + ".psd";
+        Brask::ResPSD* landscape = resources->GetPSD(path.c_str());
+        ASSERT_NE(landscape, nullptr) << path;
+        std::map<std::string, Brask::ResPSD::Layer*> byName;
+        for (const auto& layer : landscape->layers)
+            byName[layer->name.c_str()] = layer.get();
+        ASSERT_EQ(byName.size(), 7u) << path;
+        for (int n = 0; n <= 6; ++n)
+            ASSERT_TRUE(byName.count(std::to_string(n))) << path << " lacks layer " << n;
+        EXPECT_EQ(byName["6"]->top, 0) << path;
+        EXPECT_EQ(byName["6"]->height, 428) << path;
+        for (int n = 0; n < 5; ++n)
+            EXPECT_GT(byName[std::to_string(n)]->top, byName[std::to_string(n + 1)]->top) << path << " layer " << n;
+        EXPECT_TRUE(fs::exists(fs::path(VURN_ROM_DIR) / ("gamescene/landscapes/bottom_" + std::string(colour) + ".png")));
+    }
+    Brask::ResPSD* panel = resources->GetPSD("GameScene/final_scoring_panel.psd");
+    ASSERT_NE(panel, nullptr);
+    std::set<std::string> names;
+    for (const auto& layer : panel->layers)
+        names.insert(layer->name.c_str());
+    for (const char* name : {"base", "circle", "avatar_1", "avatar_2", "avatar_3", "avatar_4", "red", "blue", "green", "yellow"})
+        EXPECT_TRUE(names.count(name)) << "final scoring panel lacks " << name;
 }
 
 } // namespace
