@@ -10,6 +10,7 @@
 //   the game board's slots, buttons, tokens, reminders and skies (UiArtBoard.cpp)
 //   the menus', lobby's, achievements', challenges' and dialogs' pictures (UiArtScreens.cpp)
 //   the layered landscapes, their bottom panels and the final scoring panel (UiArtLandscapes.cpp)
+//   the main menu's background layers and animated skeletons (UiArtMenuBackground.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -17,6 +18,7 @@
 #include "UiArtBoard.h"
 #include "UiArtGraphs.h"
 #include "UiArtLandscapes.h"
+#include "UiArtMenuBackground.h"
 #include "UiArtScreens.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
@@ -96,8 +98,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteWindowPictures(argv[1]) || !UiArt::WriteTutorialPictures(argv[1]) ||
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
-        !UiArt::WriteLandscapePictures(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, tutorial, graph, board, screen or landscape pictures\n");
+        !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, tutorial, graph, board, screen, landscape or menu background pictures\n");
         return 1;
     }
     return 0;

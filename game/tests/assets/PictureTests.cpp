@@ -1,11 +1,10 @@
 // The generated pictures as the game uses them: the tutorial bubble as a
 // nine-patch, the seat-colour markers, a picture found the same through its
 // atlas page and as a loose file, and the layered pictures' layers.
+#include "AssetFixture.h"
 #include "BraskResPSD.h"
-#include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
-#include "ComponentFixture.h"
 
 #include <png.h>
 
@@ -19,18 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PictureTest : public ComponentTest::Fixture {
-protected:
-    void SetUp() override {
-        ComponentTest::Fixture::SetUp();
-        resources = std::make_unique<Brask::ResourceManager>();
-    }
-    void TearDown() override {
-        resources.reset();
-        ComponentTest::Fixture::TearDown();
-    }
-    std::unique_ptr<Brask::ResourceManager> resources;
-};
+using PictureTest = AssetTest::Fixture;
 
 struct Rgba {
     int width = 0, height = 0;
