@@ -124,7 +124,7 @@ bool IsSafePath(std::string_view path) {
     return true;
 }
 
-bool ParseCatalogue(const std::string& text, std::vector<PageSpec>& pages, std::string& error) {
+bool ParseCatalogue(const std::string& text, std::vector<PageEntry>& pages, std::string& error) {
     std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -141,7 +141,7 @@ bool ParseCatalogue(const std::string& text, std::vector<PageSpec>& pages, std::
                 error = where + "expected \"page NAME png|jpg MAXSIDE\"";
                 return false;
             }
-            pages.push_back(PageSpec{words[1], words[2], side, {}, number});
+            pages.push_back(PageEntry{words[1], words[2], side, {}, number});
             continue;
         }
         const bool cards = words[0] == "cards";
@@ -159,7 +159,7 @@ bool ParseCatalogue(const std::string& text, std::vector<PageSpec>& pages, std::
     return true;
 }
 
-bool ResolveMembers(const PageSpec& page, const fs::path& rom, const fs::path& cardsDir,
+bool ResolveMembers(const PageEntry& page, const fs::path& rom, const fs::path& cardsDir,
                     std::vector<std::string>& paths, std::string& error) {
     for (const std::string& member : page.members) {
         const std::vector<std::string> words = Words(member);
@@ -243,7 +243,7 @@ std::string PackText(const std::vector<Region>& regions) {
     return text;
 }
 
-bool WritePage(const fs::path& rom, const PageSpec& page, const std::vector<Picture>& pictures, int width, int height,
+bool WritePage(const fs::path& rom, const PageEntry& page, const std::vector<Picture>& pictures, int width, int height,
                const std::vector<Region>& regions, std::string& error) {
     ToolImage::Image image(width, height);
     for (size_t i = 0; i < regions.size(); ++i) {
@@ -271,7 +271,7 @@ bool WritePage(const fs::path& rom, const PageSpec& page, const std::vector<Pict
     return true;
 }
 
-bool BuildPage(const fs::path& rom, const fs::path& cardsDir, const PageSpec& page, std::string& error) {
+bool BuildPage(const fs::path& rom, const fs::path& cardsDir, const PageEntry& page, std::string& error) {
     std::vector<std::string> paths;
     if (!ResolveMembers(page, rom, cardsDir, paths, error))
         return false;

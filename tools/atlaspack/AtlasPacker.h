@@ -24,7 +24,7 @@ struct Region {
 
 // One page of the catalogue: the rom path of the page without its file
 // type, "png" or "jpg", the largest side, and the member lines.
-struct PageSpec {
+struct PageEntry {
     std::string name;
     std::string format;
     int maxSide = 2048;
@@ -44,11 +44,11 @@ std::string Lower(std::string text);
 // card of that age in the card list FILE, read from `cardsDir`; cards
 // without a picture of their own share another card's one and are left
 // out). '#' starts a comment. False with `error` on a malformed line.
-bool ParseCatalogue(const std::string& text, std::vector<PageSpec>& pages, std::string& error);
+bool ParseCatalogue(const std::string& text, std::vector<PageEntry>& pages, std::string& error);
 
 // The rom paths of a page's members, sorted and without repeats. False with
 // `error` when a named picture is missing or a pattern matches nothing.
-bool ResolveMembers(const PageSpec& page, const std::filesystem::path& rom, const std::filesystem::path& cardsDir,
+bool ResolveMembers(const PageEntry& page, const std::filesystem::path& rom, const std::filesystem::path& cardsDir,
                     std::vector<std::string>& paths, std::string& error);
 
 // Reads a PNG or JPEG picture as RGBA.
@@ -64,11 +64,11 @@ std::string PackText(const std::vector<Region>& regions);
 
 // Writes the page image and its description (temporary file, then
 // rename) as ROM/NAME.png|jpg and ROM/NAME.pack.
-bool WritePage(const std::filesystem::path& rom, const PageSpec& page, const std::vector<Picture>& pictures,
+bool WritePage(const std::filesystem::path& rom, const PageEntry& page, const std::vector<Picture>& pictures,
                int width, int height, const std::vector<Region>& regions, std::string& error);
 
 // Reads, packs and writes one page.
-bool BuildPage(const std::filesystem::path& rom, const std::filesystem::path& cardsDir, const PageSpec& page,
+bool BuildPage(const std::filesystem::path& rom, const std::filesystem::path& cardsDir, const PageEntry& page,
                std::string& error);
 
 // A contact sheet of every picture directly in `folder`: cells of 160 x 160

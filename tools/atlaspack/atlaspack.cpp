@@ -24,7 +24,7 @@ namespace {
 
 int PackPages(int argc, char** argv) {
     std::string text, error;
-    std::vector<AtlasPack::PageSpec> pages;
+    std::vector<AtlasPack::PageEntry> pages;
     if (!ToolFiles::ReadFile(argv[3], text)) {
         std::fprintf(stderr, "atlaspack: cannot read the catalogue %s\n", argv[3]);
         return 1;
@@ -34,7 +34,7 @@ int PackPages(int argc, char** argv) {
         return 1;
     }
     const std::vector<std::string> only(argv + 5, argv + argc);
-    for (const AtlasPack::PageSpec& page : pages) {
+    for (const AtlasPack::PageEntry& page : pages) {
         if (!only.empty() && std::find(only.begin(), only.end(), page.name) == only.end())
             continue;
         if (!AtlasPack::BuildPage(argv[2], argv[4], page, error)) {

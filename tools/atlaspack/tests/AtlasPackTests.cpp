@@ -43,10 +43,10 @@ protected:
     void TearDown() override { fs::remove_all(rom); }
 
     bool Build(const std::string& catalogue, std::string& error) {
-        std::vector<PageSpec> pages;
+        std::vector<PageEntry> pages;
         if (!ParseCatalogue(catalogue, pages, error))
             return false;
-        for (const PageSpec& page : pages)
+        for (const PageEntry& page : pages)
             if (!BuildPage(rom, rom, page, error))
                 return false;
         return true;
