@@ -22,8 +22,8 @@ void GestureAccepter::SetAcceptingEvent(const char* name, bool remove)
 {
     if (remove)
         acceptedNames.erase(name);
-    else
-        acceptedNames.insert(name);
+    else if (acceptedNames.insert(name).second)
+        OnAcceptingEventAdded();
 }
 
 void GestureAccepter::ClearAcceptingEvent()

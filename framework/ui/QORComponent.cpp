@@ -99,6 +99,8 @@ Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> c
     child->parent = this;
     children.push_back(child);
     child->MarkForUpdate();
+    if (child->uiStateInSubtree)
+        MarkUIState();
     child->OnParentChange();
     OnAddChild(child);
     return child;
@@ -159,6 +161,8 @@ Brask::RefCountedPtr<Component> Component::InsertChild(Brask::RefCountedPtr<Comp
     child->parent = this;
     children.insert(children.begin() + long(std::min(index, children.size())), child);
     child->MarkForUpdate();
+    if (child->uiStateInSubtree)
+        MarkUIState();
     child->OnParentChange();
     return child;
 }

@@ -415,8 +415,11 @@ public:
     uint8_t GetVisualStates() const { return visualStates; }
     VisualStateParams& GetVisualStateParams() { return visualStateParams; }
     // Stops accepting gestures and clears the visual states, then resets
-    // the children.
+    // the children. Subtrees that hold none of that state are skipped.
     virtual void ResetUIState();
+    // Whether this component or one below it may hold state that
+    // ResetUIState clears (accepted gestures, visual states, widgets).
+    bool HoldsUIStateInSubtree() const { return uiStateInSubtree; }
 
     // ---- Animation transactions ----
     // BeginAnimation, setters, optionally animDelay and the pending
@@ -582,6 +585,16 @@ protected:
                            CIwColour colour, uint8_t highlight) const;
     // Glow quad behind the content.
     void DrawGlow(Brask::Renderer* renderer);
+    // Marks this component and its ancestors as holding UI state, so that
+    // ResetUIState walks down to it.
+    void MarkUIState();
+    // For widgets whose reset always has work to do: their subtree is never
+    // skipped.
+    void KeepUIStateReset() {
+        keepsUIStateReset = true;
+        MarkUIState();
+    }
+    void OnAcceptingEventAdded() override { MarkUIState(); }
     // Pulsing and flashing share one way of starting and winding down.
     void ApplyLoopAnim(uint8_t state, Brask::RefCountedPtr<Brask::AnimTimeline>& timeline, const char* channel,
                        float duration, Brask::AnimEaseType ease, float low, float high, float startFraction);
@@ -607,6 +620,11 @@ private:
     // update began.
     bool updateIdle = false;
     bool changedSinceUpdate = true;
+    // The reset marks: something in the subtree may hold UI state (every
+    // ancestor of a marked component is marked), and this component's own
+    // reset is never skipped.
+    bool uiStateInSubtree = false;
+    bool keepsUIStateReset = false;
 
     Brask::RefCountedPtr<Component> InsertChild(Brask::RefCountedPtr<Component> child, size_t index);
     template <typename Match>

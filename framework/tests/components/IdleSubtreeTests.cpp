@@ -6,6 +6,8 @@
 #include "ComponentFixture.h"
 #include "BraskCamera3D.h"
 #include "QORArea.h"
+#include "QORUIComponent.h"
+#include "BraskGestureEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,68 @@ TEST_F(IdleSubtrees, AnOwnCameraAtRestLetsTheTreeRestAndItsAnimationWakesIt) {
     ASSERT_TRUE(panel->IsUpdateIdle());
     camera->SetDirty();
     EXPECT_TRUE(panel->IsUpdateIdle()) << "the camera's hook left with its component";
+}
+
+// A component that counts the resets that reached it.
+class ResetCounted : public Component {
+public:
+    void ClearAcceptingEvent() override {
+        ++resets;
+        Component::ClearAcceptingEvent();
+    }
+    int resets = 0;
+};
+
+// The reset of a state change walks down only to components that hold
+// gesture names, visual states or widgets, and clears them all.
+TEST(UIStateReset, ReachesEveryHolderAndSkipsTheRest) {
+    Ptr<ResetCounted> top(new ResetCounted());
+    ResetCounted* quiet = new ResetCounted();
+    ResetCounted* path = new ResetCounted();
+    top->Add(Ptr<Component>(quiet));
+    top->Add(Ptr<Component>(path));
+    ResetCounted* holder = new ResetCounted();
+    path->Add(Ptr<Component>(holder));
+    Ptr<Component> deep(new Component());
+    holder->Add(deep);
+
+    top->ResetUIState();
+    EXPECT_EQ(1, top->resets);
+    EXPECT_EQ(0, quiet->resets + path->resets + holder->resets) << "nothing held: no walk below the root";
+
+    deep->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
+    deep->SetVisualState(Component::Highlighted, false);
+    top->ResetUIState();
+    EXPECT_FALSE(deep->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
+    EXPECT_EQ(0, deep->GetVisualStates());
+    EXPECT_EQ(1, path->resets);
+    EXPECT_EQ(1, holder->resets);
+    EXPECT_EQ(0, quiet->resets) << "a sibling that held nothing is skipped";
+    top->ResetUIState();
+    EXPECT_EQ(1, holder->resets) << "once cleared, the subtree is skipped again";
+
+    // A subtree that took a gesture name while detached is reached once added.
+    Ptr<Component> loose(new Component());
+    Ptr<Component> looseChild(new Component());
+    loose->Add(looseChild);
+    looseChild->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
+    quiet->Add(loose);
+    top->ResetUIState();
+    EXPECT_FALSE(looseChild->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
+    EXPECT_EQ(1, quiet->resets);
+}
+
+TEST(UIStateReset, WidgetsAreResetEveryTime) {
+    Ptr<Component> top(new Component());
+    Ptr<Component> box(new Component());
+    top->Add(box);
+    QOR::UIComponent* widget = new QOR::UIComponent();
+    box->Add(Ptr<Component>(widget));
+    for (int round = 0; round < 2; ++round) {
+        widget->Enable();
+        top->ResetUIState();
+        EXPECT_FALSE(widget->IsEnabled()) << "round " << round;
+    }
 }
 
 } // namespace
