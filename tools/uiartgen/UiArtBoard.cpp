@@ -63,6 +63,8 @@ float MarkDistance(Mark mark, float x, float y, float r) {
                          RoundedBox(x, y + r * 0.45f, r * 0.65f, w, w)});
     case Mark::Minus:
         return RoundedBox(x, y, r * 0.6f, w, w);
+    case Mark::Plus:
+        return std::min(RoundedBox(x, y, r * 0.6f, w, w), RoundedBox(x, y, w, r * 0.6f, w));
     case Mark::Dot:
         return std::hypot(x, y) - r * 0.45f;
     case Mark::Ring:

@@ -25,7 +25,7 @@ inline const Colour kPurple{0.55f, 0.25f, 0.62f, 1};
 } // namespace Palette
 
 enum class Style { Button, Pushed, Disabled, Slot, Token, Reminder, Bar, Symbol, Plate, Frame, Shade };
-enum class Mark { None, Left, Right, Up, Pause, Play, Forward, Cross, Star, Clock, Lines, Minus, Dot, Ring, Check, Question };
+enum class Mark { None, Left, Right, Up, Pause, Play, Forward, Cross, Star, Clock, Lines, Minus, Dot, Ring, Check, Question, Plus };
 
 struct TablePicture {
     const char* path;
