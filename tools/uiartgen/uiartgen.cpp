@@ -7,10 +7,12 @@
 //   Atlases/<name>.png/.pack  the common atlases the game loads at start:
 //                             common_avatars, common_ui1 to 3, achievements_ui
 //   the framed windows' pictures (UiArtWindows.cpp)
+//   the widget kit's pictures (UiArtKit.cpp)
 //
 //   uiartgen <rom folder>
 #include "ToolJpeg.h"
 #include "UiArtDraw.h"
+#include "UiArtKit.h"
 #include "UiArtWindows.h"
 
 #include <algorithm>
@@ -126,8 +128,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
-        !WriteCommonAtlases(argv[1]) || !UiArt::WriteWindowPictures(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the common atlases or the window pictures\n");
+        !WriteCommonAtlases(argv[1]) || !UiArt::WriteWindowPictures(argv[1]) || !UiArt::WriteKitPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the common atlases, the window or the kit pictures\n");
         return 1;
     }
     return 0;
