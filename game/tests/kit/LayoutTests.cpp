@@ -120,6 +120,30 @@ TEST_F(Layouts, LocalisedTextNeedsAStringTable) {
     EXPECT_STREQ("", label->GetText());
 }
 
+TEST_F(Layouts, PathsFromLayoutsStayOnTheirDrive) {
+    struct Case {
+        const char* path;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"common/dark_layer.png", true},   {"rom://common/dark_layer.png", true}, {"ram://presets/a.yaml", true},
+        {"../rom/common/dark_layer.png", false}, {"common/../../x.png", false}, {"/etc/passwd", false},
+        {"raw:///etc/passwd", false},      {"c:/x.png", false},                   {"common\\x.png", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.allowed, QOR::IsLayoutPathAllowed(c.path)) << c.path;
+    // Through a layout: the picture above the rom folder (which exists) is
+    // not loaded, the one inside is.
+    for (const Case& c : {cases[0], cases[3]}) {
+        VURN::ComponentsLoader loader;
+        const std::string yaml = std::string("- class_name: QORArea\n  name: title\n  image: ") + c.path + "\n";
+        auto* area = static_cast<QOR::Area*>(LoadInto(loader, yaml.c_str()));
+        ASSERT_NE(nullptr, area) << c.path;
+        EXPECT_EQ(c.allowed, area->GetTexture() != nullptr) << c.path;
+    }
+}
+
 TEST_F(Layouts, InputFieldFrameFollowsItsSize) {
     struct Case {
         float width, height;
