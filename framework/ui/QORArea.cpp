@@ -174,6 +174,11 @@ void Area::DrawContent(DrawParams params) {
     case Bg3Patch:
     case Bg9Patch: Draw9Patch(renderer, params.color, params.highlight); break;
     case BgImage:
+        // A picture that failed to load (logged once by the resource
+        // manager) draws nothing rather than a plain quad.
+        if (!texture)
+            break;
+        [[fallthrough]];
     case BgColor:
         DrawComponentTexture(renderer, texture.get(), Tint(params.color, bgColor), params.highlight, imageUVs);
         break;

@@ -1,5 +1,8 @@
 #include "QORAreaSetter.h"
 
+#include "BraskConsoleLog.h"
+#include "QORComponentsLoader.h"
+
 namespace QOR {
 
 namespace {
@@ -63,6 +66,10 @@ Area::BgSetting AreaSetter::GetPatchSetting(const Brask::Config* value) {
                 *cuts[i] = cut->AsFloat();
     } else {
         setting.image = value->AsString();
+    }
+    if (!setting.image.isEmpty() && !IsLayoutPathAllowed(setting.image)) {
+        Brask::ConsoleLog::Error("ComponentsLoader", "a layout names a picture outside its drive; skipped");
+        setting.image = Brask::String();
     }
     return setting;
 }

@@ -61,6 +61,15 @@ Brask::String WritablePath(const Brask::String& path) {
     return out;
 }
 
+bool IsLayoutPathAllowed(const Brask::String& path) {
+    const char* text = path.c_str();
+    if (std::strncmp(text, "rom://", 6) == 0 || std::strncmp(text, "ram://", 6) == 0)
+        text += 6;
+    if (*text == '\0' || *text == '/' || std::strchr(text, '\\') || std::strchr(text, ':'))
+        return false;
+    return !WritablePath(Brask::String(text)).isEmpty(); // its ".." check
+}
+
 ComponentsLoader::ComponentsLoader() : presetCache(new PresetCache()) {}
 
 ComponentsLoader::~ComponentsLoader() { ForgetSetters(); }

@@ -31,6 +31,10 @@ class StringManager;
 // The same path on the writable drive ("ram://"); empty when it would leave
 // its drive (a ".." segment, an absolute path or a backslash).
 Brask::String WritablePath(const Brask::String& path);
+// Whether a path read from a layout (a preset, a picture) stays on its
+// drive: relative, or under "rom://" or "ram://", with no ".." segment, no
+// backslash and no other drive or scheme prefix.
+bool IsLayoutPathAllowed(const Brask::String& path);
 
 class ComponentsLoader {
 public:

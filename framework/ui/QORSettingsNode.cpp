@@ -1,5 +1,6 @@
 #include "QORSettingsNode.h"
 
+#include "BraskConsoleLog.h"
 #include "QORComponentsLoader.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ Brask::Ptr<Brask::Config> PresetCache::Get(const Brask::String& path) {
     auto it = entries.find(path);
     if (it != entries.end())
         return it->second;
+    if (!IsLayoutPathAllowed(path)) {
+        Brask::ConsoleLog::Error("ComponentsLoader", "a layout names a preset outside its drive; skipped");
+        entries[path] = nullptr;
+        return nullptr;
+    }
     Brask::Ptr<Brask::Config> preset = Brask::Config::LoadFromFile(path.c_str(), Brask::Config::COMPRESSION_LZ4);
     if (preset && !preset->IsMap())
         preset = nullptr; // a preset is one node mapping

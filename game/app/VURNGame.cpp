@@ -22,9 +22,12 @@
 #include "QORUsersSessionsData.h"
 #include "QORUIManager.h"
 #include "VURNAchievements.h"
+#include "VURNAreaDecorator.h"
 #include "VURNDataLoader.h"
+#include "VURNFontKeys.h"
 #include "VURNGameEvent.h"
 #include "VURNGameScene.h"
+#include "VURNInterfaceFonts.h"
 #include "VURNGameSession.h"
 #include "VURNLoadingScene.h"
 #include "VURNPreLoadingScene.h"
@@ -59,23 +62,6 @@ public:
 private:
     Brask::ResourceManager* manager;
     unsigned char previous;
-};
-
-struct FontFace {
-    const char* file;
-    int size;
-    int offset;
-};
-
-struct FontFamily {
-    const char* name;
-    FontFace faces[2];
-};
-
-const FontFamily kFontFamilies[] = {
-    {"benguiat", {{"Fonts/Benguiat Bold.ttf", 64, -12}, {"Fonts/Housekeeper.ttf", 80, -10}}},
-    {"merri", {{"Fonts/Merriweather-Bold.ttf", 64, -7}, {"Fonts/Banner Bold.ttf", 80, -10}}},
-    {"roboto", {{"Fonts/Roboto-Medium.ttf", 64, -14}, {"Fonts/Banner Bold.ttf", 80, -9}}},
 };
 
 struct AtlasFiles {
@@ -266,24 +252,20 @@ void Game::LoadDefaultCommonResources() {
             Brask::TextureAtlasHelper::LoadAtlas(files.atlas, files.page, true, "");
         if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance()) {
             manager->GetFontBM("Fonts/myriadNums.fnt");
-            for (const FontFamily& family : kFontFamilies) {
-                Brask::ResFontFT* font = Brask::ResFontFT::Create(family.name, true);
-                for (const FontFace& face : family.faces)
-                    font->AddFont(face.file, face.size, face.offset);
-                manager->Add(font);
-            }
+            RegisterInterfaceFonts(*manager);
         }
     }
     if (QOR::UIManager* ui = QOR::UIManager::GetInstance())
-        ui->SetDefaultFont("#merri");
+        ui->SetDefaultFont(FontKeys::kTitle);
 }
 
 void Game::AddPriorityFont(const char* file, int offset) {
     GroupScope scope(RG_COMMON);
-    for (const FontFamily& family : kFontFamilies) {
+    for (const InterfaceFont& each : DefaultInterfaceFonts()) {
+        const char* name = each.key + 1;
         Brask::Resource* found = Brask::ResourceManager::GetInstance()
                                      ? Brask::ResourceManager::GetInstance()->Get(
-                                           Brask::ResourceManager::Hash(family.name), family.name)
+                                           Brask::ResourceManager::Hash(name), name)
                                      : nullptr;
         if (Brask::ResFontFT* font = dynamic_cast<Brask::ResFontFT*>(found))
             font->AddPriorityFont(file, 64, offset);
@@ -371,6 +353,14 @@ Brask::String Game::GetSaveFilePath(int gameType, bool events) const {
     return stem + ".info";
 }
 
+bool Game::LoadLastGame() {
+    const Brask::String folder = SaveFolder();
+    if (folder.isEmpty())
+        return false;
+    const std::string name = AreaDecorator::CropFileName(AreaDecorator::GetLastSaveFile(folder.c_str()));
+    return !name.empty() && LoadGameFromFile(Brask::String(name.c_str()));
+}
+
 Brask::String Game::GetPapReloadConfigPath() const {
     Brask::String folder = SaveFolder();
     return folder.isEmpty() ? folder : folder + "pap_reload.config";
@@ -381,7 +371,7 @@ Brask::String Game::GetTutorialChapterSaveFile(int chapter) {
 }
 
 Brask::String Game::GetBenguiatFontByLang() const {
-    return GetCurrentLanguageAsString() == "EN" ? Brask::String("#benguiat") : Brask::String("#merri");
+    return GetCurrentLanguageAsString() == "EN" ? Brask::String(FontKeys::kScore) : Brask::String(FontKeys::kTitle);
 }
 
 Brask::String Game::GetRulebookPath() const {

@@ -132,6 +132,9 @@ public:
     // event log (".events") or its session information (".v2", else
     // ".info2" when that exists, else ".info"); empty without a profile.
     Brask::String GetSaveFilePath(int gameType, bool events) const;
+    // Loads the newest event log of the active profile's save folder by its
+    // name without extension; false without a profile or a log.
+    bool LoadLastGame();
     // The pass-and-play reload configuration; empty without a profile.
     Brask::String GetPapReloadConfigPath() const;
     // "tut_chap" and the chapter number: the stem of a tutorial chapter's files.

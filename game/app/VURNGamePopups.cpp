@@ -5,6 +5,7 @@
 #include "BraskBaseEventManager.h"
 #include "QORAchievement.h"
 #include "QORAchievements.h"
+#include "VURNFontKeys.h"
 #include "VURNGameSession.h"
 
 namespace VURN {
@@ -23,7 +24,7 @@ Brask::String Escaped(const Brask::String& text) {
 } // namespace
 
 void Game::ShowPopupNotification(const Brask::String& text, int durationMs) {
-    CreateAndShowPopup(text, "common/MessageWindow.png", "", durationMs, "", true, "#merri", 50, nullptr);
+    CreateAndShowPopup(text, "common/MessageWindow.png", "", durationMs, "", true, FontKeys::kTitle, 50, nullptr);
 }
 
 void Game::ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs) {

@@ -1,5 +1,7 @@
 #include "VURNLabel.h"
 
+#include "VURNFontKeys.h"
+
 #include <iterator>
 #include <string>
 
@@ -9,7 +11,7 @@ const char* const Label::CLASS_NAME = "Label";
 
 namespace {
 
-constexpr const char* kFont = "#merri";
+constexpr const char* kFont = FontKeys::kTitle;
 
 using HAlign = Brask::TextStyle::HorizontalAlign;
 using VAlign = Brask::TextStyle::VerticalAlign;

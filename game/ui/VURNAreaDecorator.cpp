@@ -1,5 +1,8 @@
 #include "VURNAreaDecorator.h"
 
+#include "BraskUtils.h"
+#include "s3eFile.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -73,15 +76,13 @@ void AreaDecorator::SetNumber(int number, QOR::Area* target, float x, float y, c
     const char* suffix = number < 0 ? "_minus" : "";
     if (detail && number >= 0 && std::strcmp(prefix, kBigDigits) == 0)
         prefix = kCostDigits;
-    // Larger magnitudes have no digit picture for their first place.
-    const int m = std::min(std::abs(number), 999);
-
+    // Digit by digit, so every place has its picture.
+    long long m = std::llabs((long long)number);
     std::vector<int> digits;
-    if (m >= 100)
-        digits.push_back(m / 100);
-    if (m >= 10)
-        digits.push_back(m / 10 % 10);
-    digits.push_back(m % 10);
+    do {
+        digits.insert(digits.begin(), int(m % 10));
+        m /= 10;
+    } while (m > 0);
 
     Brask::Ptr<QOR::Area> first;
     Brask::Ptr<QOR::Area> previous;
@@ -90,7 +91,7 @@ void AreaDecorator::SetNumber(int number, QOR::Area* target, float x, float y, c
         const float w = area->GetWidth();
         if (!previous) {
             // The first digit: centred alone, else shifted left by half or one and a half digits.
-            const float shift = digits.size() == 1 ? 0.0f : digits.size() == 2 ? 0.5f : 1.5f;
+            const float shift = digits.size() == 1 ? 0.0f : float(digits.size()) - 1.5f;
             area->SetPosition(x - shift * w * scale, y);
             first = area;
         } else {
@@ -189,5 +190,54 @@ Brask::Ptr<QOR::Area> AreaDecorator::MakeWonderPhasesArea(int stages, int built,
     area->SetPivot(0.5f, 0.5f);
     return area;
 }
+
+namespace {
+
+// A listed entry that names a file right inside the folder.
+bool IsPlainFileName(const char* name) {
+    return name[0] && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !std::strchr(name, '/') &&
+           !std::strchr(name, '\\') && !std::strchr(name, ':');
+}
+
+std::string NewestEventLog(const char* folder, bool skipAutosaves) {
+    std::string newest;
+    if (!folder)
+        return newest;
+    s3eFileList* list = s3eFileListDirectory(folder);
+    if (!list)
+        return newest;
+    int64_t newestTime = 0;
+    char entry[50];
+    while (s3eFileListNext(list, entry, sizeof entry) == S3E_RESULT_SUCCESS) {
+        if (!IsPlainFileName(entry) || !std::strchr(entry, '.') || Brask::Utils::GetFileSuffix(entry) != "events")
+            continue;
+        if (skipAutosaves &&
+            (std::strcmp(entry, "autosavemultiplayer.events") == 0 || std::strcmp(entry, "autosavetutorial.events") == 0))
+            continue;
+        const std::string path = std::string(folder) + entry;
+        if (s3eFileGetFileInt(path.c_str(), S3E_FILE_ISFILE) != 1)
+            continue; // a folder named like a log
+        const int64_t time = s3eFileGetFileInt(path.c_str(), S3E_FILE_MODIFIED_DATE);
+        if (time > newestTime) {
+            newestTime = time;
+            newest = entry;
+        }
+    }
+    s3eFileListClose(list);
+    return newest;
+}
+
+} // namespace
+
+std::string AreaDecorator::CropFileName(std::string name) {
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
+std::string AreaDecorator::GetLastSaveFile(const char* folder) { return NewestEventLog(folder, false); }
+
+std::string AreaDecorator::GetLastSaveFileNotMultipalyer(const char* folder) { return NewestEventLog(folder, true); }
 
 } // namespace VURN

@@ -4,6 +4,8 @@
 // of the painting-collection wonder. Static operations only; no state.
 #include "QORArea.h"
 
+#include <string>
+
 namespace VURN {
 
 class AreaDecorator {
@@ -29,8 +31,8 @@ public:
     // centred on (x, y) for one digit and the whole number centred
     // otherwise; a minus (negative) or, with `plus`, a plus (positive) sign
     // left of the first digit. With `detail`, a non-negative number under
-    // "Cards/img/big_" is drawn with the "Cards/img/cost_" digits. Magnitudes
-    // up to 999.
+    // "Cards/img/big_" is drawn with the "Cards/img/cost_" digits. Every
+    // digit of the magnitude is drawn, however many.
     static void SetNumber(int number, QOR::Area* target, float x, float y, const char* prefix, float scale,
                           bool detail, bool plus);
     // The height every digit of the prefix is drawn at before scaling.
@@ -45,6 +47,15 @@ public:
     static Brask::Ptr<QOR::Area> MakeLouvreTokensArea(int slots, int tokens, float size);
     // One square stage token per stage, full for the first `built`.
     static Brask::Ptr<QOR::Area> MakeWonderPhasesArea(int stages, int built, float size);
+
+    // The name cut at its first dot; the whole name when it has none.
+    static std::string CropFileName(std::string name);
+    // The newest event log ("<name>.events", by modification time above 0)
+    // among the plain file names listed in the folder (a path ending in a
+    // separator); empty when there is none or the folder cannot be listed.
+    static std::string GetLastSaveFile(const char* folder);
+    // The same without the multiplayer and tutorial autosaves.
+    static std::string GetLastSaveFileNotMultipalyer(const char* folder);
 };
 
 } // namespace VURN

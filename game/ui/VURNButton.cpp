@@ -1,5 +1,8 @@
 #include "VURNButton.h"
 
+#include "BraskUtils.h"
+#include "VURNFontKeys.h"
+
 namespace VURN {
 
 const char* const Button::CLASS_NAME = "Button";
@@ -27,7 +30,7 @@ void Button::Init(const char* text) {
     SetNormal();
     if (label)
         label->RemoveFromParent();
-    label = new QOR::BMLabel("#merri", 0, 0, GetWidth(), GetHeight(), text ? text : "", true);
+    label = new QOR::BMLabel(FontKeys::kTitle, 0, 0, GetWidth(), GetHeight(), text ? text : "", true);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
@@ -42,6 +45,7 @@ void Button::SetSize(float width, float height) {
 }
 
 void Button::EnterState(State value, const Brask::String& image) {
+    UndoPushedAuto();
     if (!image.isEmpty())
         SetTexture(image.c_str());
     state = value;
@@ -63,11 +67,12 @@ void Button::UndoPushedAuto() {
         return;
     SetY(GetY() - 2);
     SetColor(CIwColour(255, 255, 255, 255));
+    state = Normal; // the entered state follows at once
 }
 
 void Button::SetState(State value) {
     switch (value) {
-    case Normal: UndoPushedAuto(); SetNormal(); break;
+    case Normal: SetNormal(); break;
     case Pushed: SetPushed(); break;
     case Disabled: SetDisabled(); break;
     case Disabled2: SetDisabled2(); break;
@@ -106,10 +111,12 @@ void Button::SetDisabledWithReturnToState(State back, float ms) {
 }
 
 void Button::SetPushedAutoWithReturnToNormal(float ms) {
+    if (state != PushedAuto) { // shifted once, however often it is asked for
+        SetY(GetY() + 2);
+        SetColor(CIwColour(217, 217, 217, 255));
+    }
     state = PushedAuto;
     returnState = Normal;
-    SetY(GetY() + 2);
-    SetColor(CIwColour(217, 217, 217, 255));
     timerRemaining = ms;
     timerActive = true;
     MarkForUpdate();
@@ -148,6 +155,28 @@ void Button::Enable(bool enabled) {
 void Button::SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (label)
         label->SetColor(r, g, b, a);
+}
+
+void Button::SetMenuVisual(bool menuButton) {
+    if (!label)
+        return;
+    label->SetColor(236, 221, 192, 255);
+    const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
+    if (cutouts) {
+        SetBgType(QOR::Area::Bg3Patch);
+        if (menuButton) {
+            Set3PatchU(0.96f, 1.0f);
+            SetX(GetX() - 100 * GetScaleX());
+        } else {
+            Set3PatchU(0, 0.04f);
+        }
+        SetSize(450, GetHeight());
+    }
+    const float width = GetWidth();
+    const float left = menuButton ? width * 0.25f : (cutouts ? width * 0.125f : 0.0f);
+    label->SetPosition(left, 40);
+    label->SetSize(width * (cutouts ? 0.625f : 0.75f), 130);
+    label->ResizeTextToFitBMLabel();
 }
 
 void Button::SetImages(const char* normal, const char* pushed, const char* disabled) {

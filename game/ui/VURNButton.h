@@ -39,7 +39,8 @@ public:
     virtual void SetDisabled2();
     virtual void SetText(const char* text);
 
-    // Only 0 to 3; leaving the pushed-auto look undoes its shift and tint.
+    // Only 0 to 3. Entering any state leaves the pushed-auto look: its
+    // shift and tint are undone once.
     void SetState(State value);
     void SetSwitchState();
     void SetNormalWithReturnToState(State back, float ms);
@@ -52,6 +53,10 @@ public:
     // its taps and is tinted dark brown.
     void Enable(bool enabled);
     void SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // The look of a main-menu button (light label in the right part); on a
+    // display with cut-outs a 450-wide three-patch, moved left as a menu
+    // button.
+    void SetMenuVisual(bool menuButton);
     void SetImages(const char* normal, const char* pushed, const char* disabled);
 
     State GetState() const { return state; }

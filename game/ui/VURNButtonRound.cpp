@@ -1,5 +1,7 @@
 #include "VURNButtonRound.h"
 
+#include "VURNFontKeys.h"
+
 namespace VURN {
 
 namespace {
@@ -50,7 +52,7 @@ void ButtonRound::Init(const char* text, float width, float height) {
     Add(frame);
     SetSize(width, height);
     SetText(text);
-    label->SetFont("#merri");
+    label->SetFont(FontKeys::kTitle);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
@@ -79,6 +81,7 @@ void ButtonRound::SetSize(float width, float height) {
 }
 
 void ButtonRound::ShowState(State value, const Brask::String& image) {
+    UndoPushedAuto();
     state = value;
     if (frame)
         frame->SetTexture(image.c_str());
@@ -88,6 +91,12 @@ void ButtonRound::ShowState(State value, const Brask::String& image) {
 void ButtonRound::SetNormal() { ShowState(Normal, normalImage); }
 void ButtonRound::SetPushed() { ShowState(Pushed, pushedImage); }
 void ButtonRound::SetDisabled() { ShowState(Disabled, disabledImage); }
+
+Brask::Ptr<QOR::Area> ButtonRound::CreateBut(const Brask::String&, float width, float height) {
+    Brask::Ptr<QOR::Area> area(new QOR::Area(QOR::Area::Bg3Patch));
+    area->SetSize(RoundWidth(width, height), height);
+    return area;
+}
 
 void ButtonRound::SetImage(const char* image) {
     if (frame)

@@ -11,12 +11,14 @@
 //   the menus', lobby's, achievements', challenges' and dialogs' pictures (UiArtScreens.cpp)
 //   the layered landscapes, their bottom panels and the final scoring panel (UiArtLandscapes.cpp)
 //   the main menu's background layers and animated skeletons (UiArtMenuBackground.cpp)
+//   the widget kit's pictures (UiArtKit.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
 #include "UiArtGraphs.h"
+#include "UiArtKit.h"
 #include "UiArtLandscapes.h"
 #include "UiArtMenuBackground.h"
 #include "UiArtScreens.h"
@@ -95,11 +97,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
-        !UiArt::WriteWindowPictures(argv[1]) || !UiArt::WriteTutorialPictures(argv[1]) ||
+        !UiArt::WriteWindowPictures(argv[1]) || !UiArt::WriteKitPictures(argv[1]) ||
+        !UiArt::WriteTutorialPictures(argv[1]) ||
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, tutorial, graph, board, screen, landscape or menu background pictures\n");
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, tutorial, graph, board, screen, landscape or menu background pictures
+");
         return 1;
     }
     return 0;

@@ -1,0 +1,31 @@
+#pragma once
+// The interface's outline fonts: each key of VURN::FontKeys becomes a
+// Brask::ResFontFT resource (named without its '#') made of one DejaVu face
+// of rom://fonts/ at a pixel size. The game registers them at start-up;
+// fixtures that draw text register the same keys, or their own faces.
+#include <span>
+
+namespace Brask {
+class ResourceManager;
+}
+
+namespace VURN {
+
+struct InterfaceFont {
+    const char* key;  // "#merri" and the like
+    const char* file; // a font file of the rom tree
+    int pixelSize;
+    int yOffset;
+};
+
+// Title, cost and score faces, in that order.
+std::span<const InterfaceFont> DefaultInterfaceFonts();
+
+// Registers every font whose key is not registered yet (a key already there
+// keeps its files). A missing file is logged and its key stays an empty
+// placeholder, which a later registration fills. Returns how many keys got
+// their face.
+int RegisterInterfaceFonts(Brask::ResourceManager& resources,
+                           std::span<const InterfaceFont> fonts = DefaultInterfaceFonts(), bool distanceField = true);
+
+} // namespace VURN

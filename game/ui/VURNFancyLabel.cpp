@@ -1,0 +1,43 @@
+#include "VURNFancyLabel.h"
+
+#include "VURNFontKeys.h"
+
+namespace VURN {
+
+FancyLabel::FancyLabel() : FancyLabel(400, kDesignHeight) {}
+
+FancyLabel::FancyLabel(float width, float height) : FancyArea(NoInit{}) { FancyLabel::Init(width, height); }
+
+FancyLabel::~FancyLabel() = default;
+
+void FancyLabel::Init(float width, float height) {
+    if (!GetLeftEnd())
+        FancyArea::Init(width, height);
+    if (label)
+        label->RemoveFromParent();
+    label = new QOR::BMLabel(FontKeys::kTitle, kEndWidth / 2, 0, width - kEndWidth, height, "", true);
+    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    label->SetTextAutoresizing(true);
+    label->SetColor(51, 29, 11, 255);
+    label->SetFontSize2Scale(45);
+    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    label->SetHAlign(Brask::TextStyle::H_CENTER);
+    Add(label);
+    SetSize(width, height);
+}
+
+void FancyLabel::SetSize(float width, float height) {
+    FancyArea::SetSize(width, height);
+    if (!label)
+        return;
+    const float inset = kEndWidth * height / kDesignHeight / 3;
+    label->SetPosition(inset, 0);
+    label->SetSize(GetWidth() - 2 * inset, height);
+}
+
+void FancyLabel::SetText(const Brask::String& text) {
+    if (label)
+        label->SetText(text.c_str());
+}
+
+} // namespace VURN

@@ -1,0 +1,40 @@
+#pragma once
+// A small framed window with one text and an OK button (the main menu's
+// notices). Modal while shown: it takes every gesture its owner hands it
+// except mouse-over, and closes when OK is tapped. Built once, then given
+// new texts and shown as often as needed.
+#include "VURNButtonRound.h"
+#include "VURNLabel.h"
+#include "VURNWindow.h"
+
+namespace QOR {
+class Scene;
+}
+
+namespace VURN {
+
+class SimplePopupMessage : public Window {
+public:
+    // Hidden and shrunk to nothing, its hit area widened over the screen.
+    SimplePopupMessage(QOR::Scene* scene, const Brask::String& text, float width, float height);
+    ~SimplePopupMessage() override;
+
+    void SetText(const Brask::String& text);
+    // Grows to the interface scale and takes taps on OK and mouse-over.
+    virtual void Show();
+    virtual void Hide();
+    // A tap on OK closes it (true). While shown everything else is consumed
+    // too, except mouse-over; while hidden nothing is.
+    virtual bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+
+    bool IsShown() const { return shown; }
+    ButtonRound* GetOkButton() const { return okButton; }
+    Label* GetMessageLabel() const { return messageLabel.get(); }
+
+private:
+    ButtonRound* okButton = nullptr; // a child of the popup
+    Brask::Ptr<Label> messageLabel;
+    bool shown = false;
+};
+
+} // namespace VURN
