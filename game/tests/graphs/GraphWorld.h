@@ -13,6 +13,9 @@
 #include "VURNGraphStatsCanvas.h"
 #include "VURNPlayer.h"
 #include "nanovg_backend.h"
+#include "s3eDevice.h"
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
 
 #include <string>
 #include <vector>
@@ -66,6 +69,9 @@ public:
 class GraphWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
         game = new PixelGame();
         game->SetHeadless(true);
         game->UseSurface(kSurfaceWidth, kSurfaceHeight);
@@ -75,6 +81,8 @@ protected:
         if (game)
             game->changeGameSession(nullptr, true);
         game = nullptr;
+        s3eFileTerminate();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
     }
 
     void Seat(const std::vector<Brask::Color>& colours) {
