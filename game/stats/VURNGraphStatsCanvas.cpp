@@ -739,24 +739,21 @@ void GraphStatsCanvas::SetAggressionWarIconParameters() {
     markerOverlap = 0.7f;
 }
 
+bool GraphStatsCanvas::IsDrawn(int player) const {
+    return std::find(playersToDraw.begin(), playersToDraw.end(), player) != playersToDraw.end();
+}
+
 void GraphStatsCanvas::RemoveNotImportantWarAggression(std::vector<WarAggressionStatInfo>& records) const {
-    auto drawn = [&](int player) {
-        return std::find(playersToDraw.begin(), playersToDraw.end(), player) != playersToDraw.end();
-    };
-    std::erase_if(records, [&](const WarAggressionStatInfo& r) { return !drawn(r.attacker) && !drawn(r.defender); });
+    std::erase_if(records, [&](const WarAggressionStatInfo& r) { return !IsDrawn(r.attacker) && !IsDrawn(r.defender); });
 }
 
 void GraphStatsCanvas::RemoveNotImportantWar(std::vector<WarStatInfo>& records) const {
-    auto drawn = [&](int player) {
-        return std::find(playersToDraw.begin(), playersToDraw.end(), player) != playersToDraw.end();
-    };
-    std::erase_if(records, [&](const WarStatInfo& r) { return !drawn(r.info.attacker) && !drawn(r.info.defender); });
+    std::erase_if(records,
+                  [&](const WarStatInfo& r) { return !IsDrawn(r.info.attacker) && !IsDrawn(r.info.defender); });
 }
 
 void GraphStatsCanvas::RemoveNotImportantColonization(std::vector<std::pair<int, int>>& records) const {
-    std::erase_if(records, [&](const std::pair<int, int>& r) {
-        return std::find(playersToDraw.begin(), playersToDraw.end(), r.second) == playersToDraw.end();
-    });
+    std::erase_if(records, [&](const std::pair<int, int>& r) { return !IsDrawn(r.second); });
 }
 
 GraphStatsCanvas::WarInfoMap GraphStatsCanvas::PrepareWarStatInfo(AggressionMap map, WarType type) {

@@ -176,6 +176,7 @@ protected:
     void FillMarker(float x, float y, float width, float height, Brask::Texture* texture, uint32_t colour,
                     float fallbackWidth);
     const PlayerGraphStats* PlayerStats(int player) const;
+    bool IsDrawn(int player) const;
 
     float productionLabelX = -50;
     float amountLabelOffsetX = 10;
