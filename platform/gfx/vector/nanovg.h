@@ -3,9 +3,11 @@
 // rectangles and polylines, filled with a colour, a linear gradient or an
 // image pattern, stroked as quads, clipped by an axis-aligned scissor, and
 // text from fonts registered from memory. Coordinates are surface pixels,
-// y downwards. A context draws into one render view; it keeps what a frame
-// draws in a list of calls that the back end submits at nvgEndFrame.
-// Main thread only. Functions given a null context do nothing and answer 0.
+// y downwards. A context belongs to one render view; every fill, stroke and
+// text of a frame is kept as a recorded call with the state it was made in
+// (nanovg_backend.h), and nvgEndFrame closes the frame's list.
+// Main thread only. Functions given a null context do nothing and answer
+// 0 (-1 where an id is answered).
 #include <stdbool.h>
 #include <stdint.h>
 
@@ -34,7 +36,7 @@ typedef struct NVGpaint {
 } NVGpaint;
 
 enum NVGcreateFlags {
-    NVG_ANTIALIAS = 1, // one-pixel anti-aliased edges on fills and strokes
+    NVG_ANTIALIAS = 1, // edge anti-aliasing asked for; kept with the context
 };
 
 enum NVGlineCap {
