@@ -1,6 +1,6 @@
 // The statistics graphs' pictures:
 //   gamescene/statsgraph/icons/vurn_graphs_icon_<stat>.png   the stat icons (96 x 96):
-//       culture, culture_on_event, food, resources, science, strength,
+//       culture, culture_on_event, culturex (famine), food, resources, science, strength,
 //       leaders_wonders_govs, and check_ok (the player check box's tick)
 //   gamescene/statsgraph/buttons/vurn_graphs_button_<stat>[_checked].png
 //       the six graph-type buttons, plain and chosen (160 x 160)
@@ -39,7 +39,7 @@ const Seat kSeats[] = {{"red", "r", kRed}, {"blue", "b", kBlue}, {"green", "g", 
 
 // The symbol of a stat, drawn in `ink` at the centre, `r` its reach.
 float StatSymbol(const std::string& stat, float x, float y, float r) {
-    if (stat == "culture" || stat == "culture_on_event") // a five-pointed star
+    if (stat == "culture" || stat == "culture_on_event" || stat == "culturex") // a five-pointed star
         return MarkDistance(Mark::Star, x, y, r * 1.25f);
     if (stat == "food") // a grain: an ear of three ovals on a stalk
         return std::min({std::hypot(x * 1.8f, y + r * 0.45f) - r * 0.5f, std::hypot(x * 1.8f, y) - r * 0.5f,
@@ -59,7 +59,7 @@ float StatSymbol(const std::string& stat, float x, float y, float r) {
 }
 
 Colour StatColour(const std::string& stat) {
-    if (stat == "culture" || stat == "culture_on_event")
+    if (stat == "culture" || stat == "culture_on_event" || stat == "culturex")
         return {0.55f, 0.25f, 0.62f, 1};
     if (stat == "food")
         return {0.85f, 0.62f, 0.12f, 1};
@@ -82,6 +82,8 @@ Image StatIcon(const std::string& stat, int size) {
         Over(c, kLight, Cover(StatSymbol(stat, x, y, r * 0.62f)));
         if (stat == "culture_on_event") // a small event mark
             Over(c, kGold, Cover(std::hypot(x - r * 0.6f, y + r * 0.6f) - r * 0.28f));
+        if (stat == "culturex") // famine: the star struck through
+            Over(c, Colour{0.70f, 0.08f, 0.06f, 1}, Cover(MarkDistance(Mark::Cross, x, y, r * 1.1f)));
     });
 }
 
@@ -209,8 +211,8 @@ std::string Lower(std::string text) {
 bool WriteGraphPictures(const std::filesystem::path& rom, const std::filesystem::path& cardsDir) {
     const std::filesystem::path graphs = rom / "gamescene" / "statsgraph";
     bool ok = true;
-    for (const char* stat : {"culture", "culture_on_event", "food", "resources", "science", "strength",
-                             "leaders_wonders_govs", "check_ok"})
+    for (const char* stat : {"culture", "culture_on_event", "culturex", "food", "resources", "science",
+                             "strength", "leaders_wonders_govs", "check_ok"})
         ok = ok && ToolImage::writePng(graphs / "icons" / ("vurn_graphs_icon_" + std::string(stat) + ".png"),
                                        StatIcon(stat, 96));
     for (const char* stat : {"culture", "food", "resources", "science", "strength", "leaders_wonders_govs"})
