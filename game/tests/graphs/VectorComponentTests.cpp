@@ -17,7 +17,7 @@ public:
     void DrawContent(DrawParams) override {}
 };
 
-const char* kFont = "rom://fonts/merriweather-bold.ttf";
+const char* kFont = "rom://fonts/dejavuserif-bold.ttf";
 
 } // namespace
 
