@@ -33,32 +33,6 @@ bool validAge(int age) { return age >= 0 && age < PlayerImage::kAges; }
 
 bool labOrLibrary(const Civil* card) { return card && (card->IsLab() || card->IsLibrary()); }
 
-// Every other playing seat's live image.
-template <typename Visit>
-void forOtherLivePlayers(const PlayerImage* player, Visit visit) {
-    GameSession* session = GetVURNGameSession();
-    if (!session)
-        return;
-    const Player* own = player ? player->GetPlayer() : nullptr;
-    for (int i = 0; i < session->GetPlayersCount(); ++i) {
-        Player* seat = session->GetVURNPlayer(i);
-        if (!seat || seat == own || !seat->GetPlayerImage())
-            continue;
-        visit(*seat->GetPlayerImage());
-    }
-}
-
-bool mixedCardsForMany() {
-    GameSession* session = GetVURNGameSession();
-    return session && session->GetSessionConfig() && session->GetSessionConfig()->cardSet == GameSession::CS_MIX &&
-           session->GetPlayersCount() > 2;
-}
-
-bool sessionFlag(const char* name) {
-    GameSession* session = GetVURNGameSession();
-    return session && session->HasFlag(name);
-}
-
 // A tactic whose armies grow stronger with the age of their units.
 bool perAgeTactic(const Military* tactic) { return tactic->GetGenericEffect(1) < 0; }
 
@@ -92,22 +66,52 @@ void AI::TreeNode::RegisterCardTakingProbability(CardWeights& candidates, Civil*
         entry->second = 1.0f;
 }
 
+AI::TreeNode::TakingOdds AI::TreeNode::ReadTakingOdds(const PlayerImage* player) {
+    TakingOdds odds;
+    GameSession* session = GetVURNGameSession();
+    if (!session)
+        return odds;
+    const Player* own = player ? player->GetPlayer() : nullptr;
+    for (int i = 0; i < session->GetPlayersCount() && odds.otherCount < kSeats; ++i) {
+        Player* seat = session->GetVURNPlayer(i);
+        if (!seat || seat == own || !seat->GetPlayerImage())
+            continue;
+        odds.others[(size_t)odds.otherCount++] = seat->GetPlayerImage();
+    }
+    const auto* config = session->GetSessionConfig();
+    odds.mixedForMany = config && config->cardSet == GameSession::CS_MIX && session->GetPlayersCount() > 2;
+    odds.allWonders = session->HasFlag("allWonders");
+    odds.allLeaders = session->HasFlag("allLeaders");
+    return odds;
+}
+
 float AI::TreeNode::GetWonderTakingProbability(Civil* wonder, PlayerImage* player, float horizon, bool future,
                                                int wondersToCome) const {
+    return GetWonderTakingProbability(ReadTakingOdds(player), wonder, player, horizon, future, wondersToCome);
+}
+
+float AI::TreeNode::GetLeaderTakingProbability(Civil* leader, PlayerImage* player, bool future,
+                                               int leadersToCome) const {
+    return GetLeaderTakingProbability(ReadTakingOdds(player), leader, player, future, leadersToCome);
+}
+
+float AI::TreeNode::GetWonderTakingProbability(const TakingOdds& odds, Civil* wonder, PlayerImage* player,
+                                               float horizon, bool future, int wondersToCome) {
     if (!wonder || !player)
         return 0.0f;
     float n = (float)wondersToCome;
     if (future) {
-        n = mixedCardsForMany() ? 5.0f : 4.0f;
-        if (sessionFlag("allWonders"))
+        n = odds.mixedForMany ? 5.0f : 4.0f;
+        if (odds.allWonders)
             n = 8.0f;
     }
     // Every rival that builds no wonder now is likely to take one first.
     float e = n;
-    forOtherLivePlayers(player, [&](const PlayerImage& other) {
+    for (int i = 0; i < odds.otherCount; ++i) {
+        const PlayerImage& other = *odds.others[(size_t)i];
         if (!other.HasUnfinishedWonder())
             e -= 1.0f - 0.1f * (float)other.finishedWonders.size();
-    });
+    }
     e = std::max(e, n / 10.0f);
     const int total = player->GetCivilActionsTotal();
     float b = total > 0 ? (float)(player->GetCivilTakingCost(wonder, 0) - 1) / (float)total : 1.0f;
@@ -122,21 +126,20 @@ float AI::TreeNode::GetWonderTakingProbability(Civil* wonder, PlayerImage* playe
     return p;
 }
 
-float AI::TreeNode::GetLeaderTakingProbability(Civil* leader, PlayerImage* player, bool future,
-                                               int leadersToCome) const {
+float AI::TreeNode::GetLeaderTakingProbability(const TakingOdds& odds, Civil* leader, PlayerImage* player,
+                                               bool future, int leadersToCome) {
     if (!leader || !player)
         return 0.0f;
     float n = (float)std::max(leadersToCome, 1);
     if (future) {
-        n = mixedCardsForMany() ? 7.0f : 6.0f;
-        if (sessionFlag("allLeaders"))
+        n = odds.mixedForMany ? 7.0f : 6.0f;
+        if (odds.allLeaders)
             n = 12.0f;
     }
     float r = 0.0f;
-    forOtherLivePlayers(player, [&](const PlayerImage& other) {
-        if (!other.HadLeaderFromSameAge(leader))
+    for (int i = 0; i < odds.otherCount; ++i)
+        if (!odds.others[(size_t)i]->HadLeaderFromSameAge(leader))
             r += 1.0f;
-    });
     return (1.0f / n) * std::max(1.0f - r / n, 0.2f) * 0.8f;
 }
 

@@ -18,6 +18,60 @@ Ratings Plenty() {
     return r;
 }
 
+// The weights keep their cards in the engine string's order of the
+// identifiers, then by statistics id, and find each, whether or not the
+// identifiers' first bytes tell two cards apart: the whole catalogue, and
+// made-up cards whose identifiers share their first bytes, differ only in
+// length or in a byte above 127, or are too long for the quick compare.
+TEST_F(GainsWorld, WeightsKeepTheIdentifierOrderThenTheStatisticsId) {
+    Position({.seats = 2, .age = 1});
+    const std::string longId(300, 'Q');
+    const std::string made[][2] = {
+        {"ABCDEFGH1", "1"},       {"ABCDEFGH2", "2"},           {"ABCDEFGH2", "3"},
+        {"ABCDEFG", "4"},         {"ABCDEFGX", "5"},            {"ABCDEFH", "6"},
+        {longId, "7"},            {longId + "Q", "8"},          {longId + "A", "9"},
+        {longId.substr(0, 254), "10"}, {longId.substr(0, 255), "11"}, {"\\xff", "12"},
+        {"A", "13"},
+    };
+    std::vector<Brask::Ptr<VURN::Civil>> own;
+    for (const auto& [id, statId] : made)
+        own.emplace_back(new VURN::Civil(*VURNTest::YamlTree("{id: \"" + id + "\", statId: " + statId + "}")));
+    std::vector<VURN::Civil*> cards;
+    for (const auto& card : own)
+        cards.push_back(card.get());
+    for (const auto& card : loader->GetCivils())
+        cards.push_back(card.get());
+    ASSERT_GT(cards.size(), own.size() + 100);
+    ASSERT_EQ(own[6]->GetIdentifier().getLength(), 300);
+    ASSERT_EQ((unsigned char)own[11]->GetIdentifier().c_str()[0], 0xc3u);
+
+    auto before = [](const VURN::Civil* a, const VURN::Civil* b) {
+        const Brask::String& x = a->GetIdentifier();
+        const Brask::String& y = b->GetIdentifier();
+        return x < y || (x == y && a->GetStatId() < b->GetStatId());
+    };
+    // Inserted from both ends towards the middle, each with its index.
+    CardWeights weights;
+    for (size_t i = 0, j = cards.size() - 1; i <= j; ++i, --j) {
+        weights.try_emplace(cards[i], (float)i);
+        weights.try_emplace(cards[j], (float)j);
+    }
+    ASSERT_EQ(weights.size(), cards.size());
+    for (auto at = weights.begin(); at + 1 != weights.end(); ++at)
+        ASSERT_TRUE(before(at->first, (at + 1)->first))
+            << at->first->GetIdentifier().c_str() << " / " << (at + 1)->first->GetIdentifier().c_str();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const auto found = weights.find(cards[i]);
+        ASSERT_NE(found, weights.end()) << cards[i]->GetIdentifier().c_str();
+        EXPECT_EQ(found->first, cards[i]);
+        EXPECT_EQ(found->second, (float)i);
+        EXPECT_FALSE(weights.try_emplace(cards[i], -1.0f).second);
+    }
+    const TreeNode::CardOrder order;
+    EXPECT_TRUE(order(nullptr, cards[0]));
+    EXPECT_FALSE(order(cards[0], nullptr));
+}
+
 TEST_F(GainsWorld, RegisteredWeightsAddUpCappedAtOneButForActionCards) {
     Position({.seats = 2, .age = 1});
     VURN::Civil* wonder = CivilCard("PYRAMIDS");
