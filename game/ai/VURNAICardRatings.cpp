@@ -31,6 +31,9 @@ float* countsOfType(Ratings& record, int type) {
 
 bool validAge(int age) { return age >= 0 && age < PlayerImage::kAges; }
 
+// An identifier check that the first byte settles for almost every card.
+bool idIs(const Brask::String& id, const char* name) { return id.c_str()[0] == name[0] && id == name; }
+
 bool labOrLibrary(const Civil* card) { return card && (card->IsLab() || card->IsLibrary()); }
 
 // A tactic whose armies grow stronger with the age of their units.
@@ -335,12 +338,12 @@ AI::TreeNode::Ratings AI::TreeNode::GetRatingOfWonder(PlayerImage* player, Civil
     }
     const Brask::String& id = wonder->GetIdentifier();
     const Brask::String base = wonder->GetOriginalIdentifier();
-    if (base == "TRANSCONTINENTAL_RAILROAD") {
+    if (idIs(base, "TRANSCONTINENTAL_RAILROAD")) {
         const int best = player->GetBestTechLevel(CivilConsts::TT_MINE);
         r.resourceProduction() += (float)player->GetSlot(CivilConsts::TT_MINE, best).GetProduction();
-    } else if (base == "OCEAN_LINER_SERVICE") {
+    } else if (idIs(base, "OCEAN_LINER_SERVICE")) {
         r.foodProduction() += 4.0f;
-    } else if (base == "ST_PETERS_BASILICA") {
+    } else if (idIs(base, "ST_PETERS_BASILICA")) {
         int faces = 0;
         for (const Civil* finished : player->finishedWonders)
             faces += finished && finished->GetSmiles() > 0 ? 1 : 0;
@@ -348,25 +351,25 @@ AI::TreeNode::Ratings AI::TreeNode::GetRatingOfWonder(PlayerImage* player, Civil
             ++faces;
         faces += player->GetPeopleInTech(CivilConsts::TT_TEMPLE) + player->GetPeopleInTech(CivilConsts::TT_THEATER);
         r.happyFaces() += (float)faces;
-    } else if (id == "LIBRARY_OF_ALEXANDRIA") {
+    } else if (idIs(id, "LIBRARY_OF_ALEXANDRIA")) {
         r.cultureRating() += 0.5f;
-    } else if (id == "GREAT_WALL") {
+    } else if (idIs(id, "GREAT_WALL")) {
         r.otherStrength() += (float)(player->GetBuildingsCount(CivilConsts::TT_INFANTRY) +
                                      player->GetBuildingsCount(CivilConsts::TT_ARTILLERY) + 1);
-    } else if (id == "HANGING_GARDENS_2") {
+    } else if (idIs(id, "HANGING_GARDENS_2")) {
         if (whenBuilt)
             r.food() += 2.0f;
-    } else if (id == "COLOSSEUM") {
+    } else if (idIs(id, "COLOSSEUM")) {
         r.sciencePoints() += 3.0f;
         r.culturePoints() += 3.0f;
-    } else if (id == "STONEHENGE") {
+    } else if (idIs(id, "STONEHENGE")) {
         if (whenBuilt)
             r.sciencePoints() += player->wonderUnderConstruction == wonder
                                      ? (float)player->GetWonderBuildingCost(player->GetMissingStagesOfWonder())
                                      : 6.0f;
-    } else if (id == "ACROPOLIS") {
+    } else if (idIs(id, "ACROPOLIS")) {
         r.sciencePoints() += (float)(player->GetAllUrbanBuildingsCount() + 1);
-    } else if (id == "ROMAN_ROADS") {
+    } else if (idIs(id, "ROMAN_ROADS")) {
         r.romanRoads() = 1.0f;
         if (age <= 1)
             r.resourceProduction() += 1.0f;
@@ -374,23 +377,23 @@ AI::TreeNode::Ratings AI::TreeNode::GetRatingOfWonder(PlayerImage* player, Civil
             r.scienceRating() += 1.0f;
         else
             r.cultureRating() += 2.0f;
-    } else if (id == "HIMEJI_CASTLE") {
+    } else if (idIs(id, "HIMEJI_CASTLE")) {
         r.otherStrength() += 2.0f;
-    } else if (id == "MACHU_PICCHU") {
+    } else if (idIs(id, "MACHU_PICCHU")) {
         r.resourceProduction() += player->GetSlot(CivilConsts::TT_MINE, 1).developed ? 2.0f
                                   : player->HasCivilInHand("IRON")                     ? 1.75f
                                                                                        : 1.0f;
         r.foodProduction() += player->GetSlot(CivilConsts::TT_FARM, 1).developed ? 2.0f
                               : player->HasCivilInHand("IRRIGATION")               ? 1.75f
                                                                                    : 1.0f;
-    } else if (id == "FORBIDDEN_CITY") {
+    } else if (idIs(id, "FORBIDDEN_CITY")) {
         r.happyFaces() += 2.0f;
-    } else if (id == "STATUE_OF_LIBERTY") {
+    } else if (idIs(id, "STATUE_OF_LIBERTY")) {
         r.cultureRating() += player->government ? (float)player->government->GetAge() : 0.0f;
-    } else if (id == "LOUVRE") {
+    } else if (idIs(id, "LOUVRE")) {
         r.cultureRating() += 3.0f;
         r.blueTokens() -= 3.0f;
-    } else if (id == "SUEZ") {
+    } else if (idIs(id, "SUEZ")) {
         const Ratings colony = CalculatePotentialGainFromFarnwick(player, militaryList, militaryActions);
         r.Add(colony);
         r.resourceProduction() += colony[Ratings::kColonies] + (float)player->colonies.size();

@@ -69,23 +69,30 @@ public:
     // nothing, a card met again adds its weight to its entry, capped at 1
     // but for action cards. Sorted first (ties keep their order, so the
     // sums add in the same order), the cards go in with one merge instead
-    // of one insert each. `pending` is left in an unspecified state.
-    void RegisterAll(std::vector<Entry>& pending) {
+    // of one insert each.
+    void RegisterAll(const std::vector<Entry>& pending) {
         scratch.clear();
+        scratch.reserve(pending.size());
         for (const Entry& entry : pending)
             if (entry.first && entry.second > 0.0f)
-                scratch.push_back(Pending{OrderPrefix(entry.first), entry.first, entry.second});
-        std::stable_sort(scratch.begin(), scratch.end(), [](const Pending& a, const Pending& b) {
-            return a.prefix != b.prefix ? a.prefix < b.prefix : CardOrder()(a.card, b.card);
+                scratch.push_back(
+                    Pending{OrderPrefix(entry.first), entry.first, entry.second, (uint32_t)scratch.size()});
+        std::sort(scratch.begin(), scratch.end(), [](const Pending& a, const Pending& b) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            if (CardOrder()(a.card, b.card))
+                return true;
+            return !CardOrder()(b.card, a.card) && a.order < b.order;
         });
         mergeScratch();
     }
     // The same for the entries of other weights (in the card order already).
     void RegisterAll(const CardWeights& other) {
         scratch.clear();
+        scratch.reserve(other.entries.size());
         for (size_t i = 0; i < other.entries.size(); ++i)
             if (other.entries[i].second > 0.0f)
-                scratch.push_back(Pending{other.prefixes[i], other.entries[i].first, other.entries[i].second});
+                scratch.push_back(Pending{other.prefixes[i], other.entries[i].first, other.entries[i].second, 0});
         mergeScratch();
     }
     iterator erase(iterator at) {
@@ -145,6 +152,8 @@ private:
         uint64_t prefix;
         Civil* card;
         float weight;
+        // The place in the order given, which equal cards keep.
+        uint32_t order;
     };
     // Merges the sorted `scratch` into the entries.
     void mergeScratch() {

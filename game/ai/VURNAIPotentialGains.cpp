@@ -270,6 +270,7 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
     const int P = state.players;
     // The cards in the order they are met; weighed together below.
     std::vector<CardWeights::Entry> met;
+    met.reserve((state.cardRow ? (size_t)state.cardRow->GetSlotCount() : 0U) + state.civilDeck.size());
     float spent = 0.0f;
 
     // Whether a card others might leave is worth weighing at all.

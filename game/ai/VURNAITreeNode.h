@@ -265,7 +265,8 @@ public:
     // The expected gains of the events within the horizon for the `n`
     // positions (records `R` and models in the same order, the acting
     // player first): answers the weighted gains per position and adds them
-    // to `R`, converted into production with `convert`.
+    // to `R`, converted into production with `convert`. At most `kSeats`
+    // positions: more give all-zero gains and leave `R` as it is.
     std::vector<Ratings> CalculateAllEventsGain(const PreparedEvents::Weights& events, unsigned n, int age,
                                                 Ratings* R, PlayerImage** models, float weight, float spread,
                                                 float cultureRounds, bool convert, float oldCardWeight);
