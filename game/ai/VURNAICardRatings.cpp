@@ -179,7 +179,7 @@ bool AI::TreeNode::ExcludeTechFromEvaluation(bool future, PlayerImage* player, C
 bool AI::TreeNode::CanCivilIncreaseStrength(const Civil* card) {
     if (!card)
         return false;
-    if (card->IsAction() || card->GetStrength() > 0 || card->GetIdentifier() == "GREAT_WALL")
+    if (card->IsAction() || card->GetStrength() > 0 || idIs(card->GetIdentifier(), "GREAT_WALL"))
         return true;
     if (!card->IsLeader())
         return false;
@@ -187,7 +187,7 @@ bool AI::TreeNode::CanCivilIncreaseStrength(const Civil* card) {
                                                  "BRANNOC_MOLVEDARI",  "SAVETTE_OF_VELLOR", "ORVEL_HALDECK",
                                                  "LUSANE_LUDRAN",      "VILANNE_PENTROSA"};
     for (const char* id : kStrongLeaders)
-        if (card->GetIdentifier() == id)
+        if (idIs(card->GetIdentifier(), id))
             return true;
     return card->GetOriginalIdentifier() == "ROSTAVEL_MORTHALEN";
 }

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <random>
+#include <vector>
+
 namespace {
 
 using AITest::GainsWorld;
@@ -70,6 +76,63 @@ TEST_F(GainsWorld, WeightsKeepTheIdentifierOrderThenTheStatisticsId) {
     const TreeNode::CardOrder order;
     EXPECT_TRUE(order(nullptr, cards[0]));
     EXPECT_FALSE(order(cards[0], nullptr));
+}
+
+// Weighing many cards at once gives, bit for bit, the entries (cards,
+// order, sums, caps) that registering them one by one in the same order
+// gives, into empty weights and into weights that hold cards already, and
+// so does adding one set of weights to another. The sequences are drawn
+// with repeats, weights of 0 and below, and sums above 1 of action cards
+// and others.
+TEST_F(GainsWorld, WeighingTogetherEqualsRegisteringOneByOne) {
+    Position({.seats = 2, .age = 1});
+    std::vector<VURN::Civil*> pool;
+    for (const char* id : {"PYRAMIDS", "RICH_LAND", "IRRIGATION", "BRONZE", "GREAT_WALL", "ENGINEERING_GENIUS",
+                           "PHILOSOPHY", "MONARCHY", "MOUNTED_KNIGHTS", "URBAN_GROWTH", "LIBRARY_OF_ALEXANDRIA"})
+        pool.push_back(CivilCard(id));
+    // The same identifier twice, under two statistics ids.
+    Brask::Ptr<VURN::Civil> twinA(new VURN::Civil(*VURNTest::YamlTree("{id: TWIN, statId: 1, type: action}")));
+    Brask::Ptr<VURN::Civil> twinB(new VURN::Civil(*VURNTest::YamlTree("{id: TWIN, statId: 2}")));
+    pool.push_back(twinA.get());
+    pool.push_back(twinB.get());
+    const float weights[] = {0.0f, -0.25f, 0.05f, 0.3f, 0.45f, 0.7f, 0.95f, 1.2f};
+
+    auto same = [](const CardWeights& a, const CardWeights& b) {
+        if (a.size() != b.size())
+            return false;
+        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+            if (x->first != y->first || std::bit_cast<uint32_t>(x->second) != std::bit_cast<uint32_t>(y->second))
+                return false;
+        return true;
+    };
+    std::mt19937 draw(66);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<CardWeights::Entry> pending;
+        const size_t length = draw() % 40;
+        for (size_t i = 0; i < length; ++i)
+            pending.emplace_back(pool[draw() % pool.size()], weights[draw() % std::size(weights)]);
+        CardWeights oneByOne, together;
+        // Every other round starts from weights that hold cards already.
+        for (size_t i = 0; round % 2 == 1 && i < 4; ++i) {
+            VURN::Civil* card = pool[draw() % pool.size()];
+            const float w = weights[draw() % std::size(weights)];
+            TreeNode::RegisterCardTakingProbability(oneByOne, card, w);
+            TreeNode::RegisterCardTakingProbability(together, card, w);
+        }
+        CardWeights before = oneByOne;
+        for (const auto& [card, w] : pending)
+            TreeNode::RegisterCardTakingProbability(oneByOne, card, w);
+        together.RegisterAll(pending);
+        ASSERT_TRUE(same(oneByOne, together));
+
+        // Adding the weights to others.
+        CardWeights added = before;
+        for (const auto& [card, w] : oneByOne)
+            TreeNode::RegisterCardTakingProbability(added, card, w);
+        before.RegisterAll(together);
+        ASSERT_TRUE(same(added, before));
+    }
 }
 
 TEST_F(GainsWorld, RegisteredWeightsAddUpCappedAtOneButForActionCards) {
