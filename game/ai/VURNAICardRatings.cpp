@@ -31,33 +31,10 @@ float* countsOfType(Ratings& record, int type) {
 
 bool validAge(int age) { return age >= 0 && age < PlayerImage::kAges; }
 
+// An identifier check that the first byte settles for almost every card.
+bool idIs(const Brask::String& id, const char* name) { return id.c_str()[0] == name[0] && id == name; }
+
 bool labOrLibrary(const Civil* card) { return card && (card->IsLab() || card->IsLibrary()); }
-
-// Every other playing seat's live image.
-template <typename Visit>
-void forOtherLivePlayers(const PlayerImage* player, Visit visit) {
-    GameSession* session = GetVURNGameSession();
-    if (!session)
-        return;
-    const Player* own = player ? player->GetPlayer() : nullptr;
-    for (int i = 0; i < session->GetPlayersCount(); ++i) {
-        Player* seat = session->GetVURNPlayer(i);
-        if (!seat || seat == own || !seat->GetPlayerImage())
-            continue;
-        visit(*seat->GetPlayerImage());
-    }
-}
-
-bool mixedCardsForMany() {
-    GameSession* session = GetVURNGameSession();
-    return session && session->GetSessionConfig() && session->GetSessionConfig()->cardSet == GameSession::CS_MIX &&
-           session->GetPlayersCount() > 2;
-}
-
-bool sessionFlag(const char* name) {
-    GameSession* session = GetVURNGameSession();
-    return session && session->HasFlag(name);
-}
 
 // A tactic whose armies grow stronger with the age of their units.
 bool perAgeTactic(const Military* tactic) { return tactic->GetGenericEffect(1) < 0; }
@@ -92,22 +69,52 @@ void AI::TreeNode::RegisterCardTakingProbability(CardWeights& candidates, Civil*
         entry->second = 1.0f;
 }
 
+AI::TreeNode::TakingOdds AI::TreeNode::ReadTakingOdds(const PlayerImage* player) {
+    TakingOdds odds;
+    GameSession* session = GetVURNGameSession();
+    if (!session)
+        return odds;
+    const Player* own = player ? player->GetPlayer() : nullptr;
+    for (int i = 0; i < session->GetPlayersCount() && odds.otherCount < kSeats; ++i) {
+        Player* seat = session->GetVURNPlayer(i);
+        if (!seat || seat == own || !seat->GetPlayerImage())
+            continue;
+        odds.others[(size_t)odds.otherCount++] = seat->GetPlayerImage();
+    }
+    const auto* config = session->GetSessionConfig();
+    odds.mixedForMany = config && config->cardSet == GameSession::CS_MIX && session->GetPlayersCount() > 2;
+    odds.allWonders = session->HasFlag("allWonders");
+    odds.allLeaders = session->HasFlag("allLeaders");
+    return odds;
+}
+
 float AI::TreeNode::GetWonderTakingProbability(Civil* wonder, PlayerImage* player, float horizon, bool future,
                                                int wondersToCome) const {
+    return GetWonderTakingProbability(ReadTakingOdds(player), wonder, player, horizon, future, wondersToCome);
+}
+
+float AI::TreeNode::GetLeaderTakingProbability(Civil* leader, PlayerImage* player, bool future,
+                                               int leadersToCome) const {
+    return GetLeaderTakingProbability(ReadTakingOdds(player), leader, player, future, leadersToCome);
+}
+
+float AI::TreeNode::GetWonderTakingProbability(const TakingOdds& odds, Civil* wonder, PlayerImage* player,
+                                               float horizon, bool future, int wondersToCome) {
     if (!wonder || !player)
         return 0.0f;
     float n = (float)wondersToCome;
     if (future) {
-        n = mixedCardsForMany() ? 5.0f : 4.0f;
-        if (sessionFlag("allWonders"))
+        n = odds.mixedForMany ? 5.0f : 4.0f;
+        if (odds.allWonders)
             n = 8.0f;
     }
     // Every rival that builds no wonder now is likely to take one first.
     float e = n;
-    forOtherLivePlayers(player, [&](const PlayerImage& other) {
+    for (int i = 0; i < odds.otherCount; ++i) {
+        const PlayerImage& other = *odds.others[(size_t)i];
         if (!other.HasUnfinishedWonder())
             e -= 1.0f - 0.1f * (float)other.finishedWonders.size();
-    });
+    }
     e = std::max(e, n / 10.0f);
     const int total = player->GetCivilActionsTotal();
     float b = total > 0 ? (float)(player->GetCivilTakingCost(wonder, 0) - 1) / (float)total : 1.0f;
@@ -122,21 +129,20 @@ float AI::TreeNode::GetWonderTakingProbability(Civil* wonder, PlayerImage* playe
     return p;
 }
 
-float AI::TreeNode::GetLeaderTakingProbability(Civil* leader, PlayerImage* player, bool future,
-                                               int leadersToCome) const {
+float AI::TreeNode::GetLeaderTakingProbability(const TakingOdds& odds, Civil* leader, PlayerImage* player,
+                                               bool future, int leadersToCome) {
     if (!leader || !player)
         return 0.0f;
     float n = (float)std::max(leadersToCome, 1);
     if (future) {
-        n = mixedCardsForMany() ? 7.0f : 6.0f;
-        if (sessionFlag("allLeaders"))
+        n = odds.mixedForMany ? 7.0f : 6.0f;
+        if (odds.allLeaders)
             n = 12.0f;
     }
     float r = 0.0f;
-    forOtherLivePlayers(player, [&](const PlayerImage& other) {
-        if (!other.HadLeaderFromSameAge(leader))
+    for (int i = 0; i < odds.otherCount; ++i)
+        if (!odds.others[(size_t)i]->HadLeaderFromSameAge(leader))
             r += 1.0f;
-    });
     return (1.0f / n) * std::max(1.0f - r / n, 0.2f) * 0.8f;
 }
 
@@ -173,7 +179,7 @@ bool AI::TreeNode::ExcludeTechFromEvaluation(bool future, PlayerImage* player, C
 bool AI::TreeNode::CanCivilIncreaseStrength(const Civil* card) {
     if (!card)
         return false;
-    if (card->IsAction() || card->GetStrength() > 0 || card->GetIdentifier() == "GREAT_WALL")
+    if (card->IsAction() || card->GetStrength() > 0 || idIs(card->GetIdentifier(), "GREAT_WALL"))
         return true;
     if (!card->IsLeader())
         return false;
@@ -181,7 +187,7 @@ bool AI::TreeNode::CanCivilIncreaseStrength(const Civil* card) {
                                                  "BRANNOC_MOLVEDARI",  "SAVETTE_OF_VELLOR", "ORVEL_HALDECK",
                                                  "LUSANE_LUDRAN",      "VILANNE_PENTROSA"};
     for (const char* id : kStrongLeaders)
-        if (card->GetIdentifier() == id)
+        if (idIs(card->GetIdentifier(), id))
             return true;
     return card->GetOriginalIdentifier() == "ROSTAVEL_MORTHALEN";
 }
@@ -332,12 +338,12 @@ AI::TreeNode::Ratings AI::TreeNode::GetRatingOfWonder(PlayerImage* player, Civil
     }
     const Brask::String& id = wonder->GetIdentifier();
     const Brask::String base = wonder->GetOriginalIdentifier();
-    if (base == "TRANSCONTINENTAL_RAILROAD") {
+    if (idIs(base, "TRANSCONTINENTAL_RAILROAD")) {
         const int best = player->GetBestTechLevel(CivilConsts::TT_MINE);
         r.resourceProduction() += (float)player->GetSlot(CivilConsts::TT_MINE, best).GetProduction();
-    } else if (base == "OCEAN_LINER_SERVICE") {
+    } else if (idIs(base, "OCEAN_LINER_SERVICE")) {
         r.foodProduction() += 4.0f;
-    } else if (base == "ST_PETERS_BASILICA") {
+    } else if (idIs(base, "ST_PETERS_BASILICA")) {
         int faces = 0;
         for (const Civil* finished : player->finishedWonders)
             faces += finished && finished->GetSmiles() > 0 ? 1 : 0;
@@ -345,25 +351,25 @@ AI::TreeNode::Ratings AI::TreeNode::GetRatingOfWonder(PlayerImage* player, Civil
             ++faces;
         faces += player->GetPeopleInTech(CivilConsts::TT_TEMPLE) + player->GetPeopleInTech(CivilConsts::TT_THEATER);
         r.happyFaces() += (float)faces;
-    } else if (id == "LIBRARY_OF_ALEXANDRIA") {
+    } else if (idIs(id, "LIBRARY_OF_ALEXANDRIA")) {
         r.cultureRating() += 0.5f;
-    } else if (id == "GREAT_WALL") {
+    } else if (idIs(id, "GREAT_WALL")) {
         r.otherStrength() += (float)(player->GetBuildingsCount(CivilConsts::TT_INFANTRY) +
                                      player->GetBuildingsCount(CivilConsts::TT_ARTILLERY) + 1);
-    } else if (id == "HANGING_GARDENS_2") {
+    } else if (idIs(id, "HANGING_GARDENS_2")) {
         if (whenBuilt)
             r.food() += 2.0f;
-    } else if (id == "COLOSSEUM") {
+    } else if (idIs(id, "COLOSSEUM")) {
         r.sciencePoints() += 3.0f;
         r.culturePoints() += 3.0f;
-    } else if (id == "STONEHENGE") {
+    } else if (idIs(id, "STONEHENGE")) {
         if (whenBuilt)
             r.sciencePoints() += player->wonderUnderConstruction == wonder
                                      ? (float)player->GetWonderBuildingCost(player->GetMissingStagesOfWonder())
                                      : 6.0f;
-    } else if (id == "ACROPOLIS") {
+    } else if (idIs(id, "ACROPOLIS")) {
         r.sciencePoints() += (float)(player->GetAllUrbanBuildingsCount() + 1);
-    } else if (id == "ROMAN_ROADS") {
+    } else if (idIs(id, "ROMAN_ROADS")) {
         r.romanRoads() = 1.0f;
         if (age <= 1)
             r.resourceProduction() += 1.0f;
@@ -371,23 +377,23 @@ AI::TreeNode::Ratings AI::TreeNode::GetRatingOfWonder(PlayerImage* player, Civil
             r.scienceRating() += 1.0f;
         else
             r.cultureRating() += 2.0f;
-    } else if (id == "HIMEJI_CASTLE") {
+    } else if (idIs(id, "HIMEJI_CASTLE")) {
         r.otherStrength() += 2.0f;
-    } else if (id == "MACHU_PICCHU") {
+    } else if (idIs(id, "MACHU_PICCHU")) {
         r.resourceProduction() += player->GetSlot(CivilConsts::TT_MINE, 1).developed ? 2.0f
                                   : player->HasCivilInHand("IRON")                     ? 1.75f
                                                                                        : 1.0f;
         r.foodProduction() += player->GetSlot(CivilConsts::TT_FARM, 1).developed ? 2.0f
                               : player->HasCivilInHand("IRRIGATION")               ? 1.75f
                                                                                    : 1.0f;
-    } else if (id == "FORBIDDEN_CITY") {
+    } else if (idIs(id, "FORBIDDEN_CITY")) {
         r.happyFaces() += 2.0f;
-    } else if (id == "STATUE_OF_LIBERTY") {
+    } else if (idIs(id, "STATUE_OF_LIBERTY")) {
         r.cultureRating() += player->government ? (float)player->government->GetAge() : 0.0f;
-    } else if (id == "LOUVRE") {
+    } else if (idIs(id, "LOUVRE")) {
         r.cultureRating() += 3.0f;
         r.blueTokens() -= 3.0f;
-    } else if (id == "SUEZ") {
+    } else if (idIs(id, "SUEZ")) {
         const Ratings colony = CalculatePotentialGainFromFarnwick(player, militaryList, militaryActions);
         r.Add(colony);
         r.resourceProduction() += colony[Ratings::kColonies] + (float)player->colonies.size();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -54,29 +55,144 @@ public:
     // The card's entry and true when it is new (with `weight`); the entry
     // found and false when the card was there (unchanged).
     std::pair<iterator, bool> try_emplace(Civil* card, float weight) {
-        const iterator at = lowerBound(card);
-        if (at != entries.end() && !CardOrder()(card, at->first))
-            return {at, false};
-        return {entries.insert(at, Entry(card, weight)), true};
+        const uint64_t prefix = OrderPrefix(card);
+        const size_t at = lowerIndex(card, prefix);
+        if (at < entries.size() && !keyBefore(card, prefix, at))
+            return {entries.begin() + (std::ptrdiff_t)at, false};
+        prefixes.insert(prefixes.begin() + (std::ptrdiff_t)at, prefix);
+        return {entries.insert(entries.begin() + (std::ptrdiff_t)at, Entry(card, weight)), true};
     }
     float& operator[](Civil* card) { return try_emplace(card, 0.0f).first->second; }
-    iterator erase(iterator at) { return entries.erase(at); }
+
+    // Registers each (card, weight) as RegisterCardTakingProbability would,
+    // one after the other in the given order: a weight of 0 or less adds
+    // nothing, a card met again adds its weight to its entry, capped at 1
+    // but for action cards. Sorted first (ties keep their order, so the
+    // sums add in the same order), the cards go in with one merge instead
+    // of one insert each.
+    void RegisterAll(const std::vector<Entry>& pending) {
+        scratch.clear();
+        scratch.reserve(pending.size());
+        for (const Entry& entry : pending)
+            if (entry.first && entry.second > 0.0f)
+                scratch.push_back(
+                    Pending{OrderPrefix(entry.first), entry.first, entry.second, (uint32_t)scratch.size()});
+        std::sort(scratch.begin(), scratch.end(), [](const Pending& a, const Pending& b) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            if (CardOrder()(a.card, b.card))
+                return true;
+            return !CardOrder()(b.card, a.card) && a.order < b.order;
+        });
+        mergeScratch();
+    }
+    // The same for the entries of other weights (in the card order already).
+    void RegisterAll(const CardWeights& other) {
+        scratch.clear();
+        scratch.reserve(other.entries.size());
+        for (size_t i = 0; i < other.entries.size(); ++i)
+            if (other.entries[i].second > 0.0f)
+                scratch.push_back(Pending{other.prefixes[i], other.entries[i].first, other.entries[i].second, 0});
+        mergeScratch();
+    }
+    iterator erase(iterator at) {
+        prefixes.erase(prefixes.begin() + (at - entries.begin()));
+        return entries.erase(at);
+    }
+
+    // The identifier's first bytes as one number that sorts as `CardOrder`
+    // does: the top byte holds 255 - length (the longer first), the seven
+    // below the first bytes. Two cards whose numbers differ are ordered by
+    // the numbers alone; equal numbers (the same first bytes and length, or
+    // identifiers of 255 bytes and more, or no card: all 0) take the whole
+    // compare.
+    static uint64_t OrderPrefix(const Civil* card) {
+        if (!card)
+            return 0;
+        const Brask::String& identifier = card->GetIdentifier();
+        const int length = identifier.getLength();
+        if (length >= 255)
+            return 0;
+        uint64_t prefix = (uint64_t)(255 - length) << 56;
+        const char* bytes = identifier.c_str();
+        for (int i = 0; i < 7 && i < length; ++i)
+            prefix |= (uint64_t)(unsigned char)bytes[i] << (48 - 8 * i);
+        return prefix;
+    }
 
 private:
-    iterator lowerBound(const Civil* card) { return entries.begin() + (std::ptrdiff_t)lowerIndex(card); }
-    size_t lowerIndex(const Civil* card) const {
-        const auto at =
-            std::lower_bound(entries.begin(), entries.end(), card,
-                             [](const Entry& entry, const Civil* key) { return CardOrder()(entry.first, key); });
-        return (size_t)(at - entries.begin());
+    // Whether the entry at `i` comes before the card, and the other way round.
+    bool entryBefore(size_t i, const Civil* card, uint64_t prefix) const {
+        return prefixes[i] != prefix ? prefixes[i] < prefix : CardOrder()(entries[i].first, card);
+    }
+    bool keyBefore(const Civil* card, uint64_t prefix, size_t i) const {
+        return prefixes[i] != prefix ? prefix < prefixes[i] : CardOrder()(card, entries[i].first);
+    }
+    size_t lowerIndex(const Civil* card, uint64_t prefix) const {
+        size_t first = 0, count = entries.size();
+        while (count > 0) {
+            const size_t half = count / 2;
+            if (entryBefore(first + half, card, prefix)) {
+                first += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        return first;
     }
     // The index of the card's entry; size() when it has none.
     size_t indexOf(const Civil* card) const {
-        const size_t at = lowerIndex(card);
-        return at < entries.size() && !CardOrder()(card, entries[at].first) ? at : entries.size();
+        const uint64_t prefix = OrderPrefix(card);
+        const size_t at = lowerIndex(card, prefix);
+        return at < entries.size() && !keyBefore(card, prefix, at) ? at : entries.size();
+    }
+
+    struct Pending {
+        uint64_t prefix;
+        Civil* card;
+        float weight;
+        // The place in the order given, which equal cards keep.
+        uint32_t order;
+    };
+    // Merges the sorted `scratch` into the entries.
+    void mergeScratch() {
+        std::vector<Entry> mergedEntries;
+        std::vector<uint64_t> mergedPrefixes;
+        mergedEntries.reserve(entries.size() + scratch.size());
+        mergedPrefixes.reserve(entries.size() + scratch.size());
+        size_t i = 0;
+        auto keep = [&](size_t at) {
+            mergedEntries.push_back(entries[at]);
+            mergedPrefixes.push_back(prefixes[at]);
+        };
+        for (const Pending& next : scratch) {
+            while (i < entries.size() && entryBefore(i, next.card, next.prefix))
+                keep(i++);
+            if (i < entries.size() && !keyBefore(next.card, next.prefix, i))
+                keep(i++);
+            const bool same = !mergedEntries.empty() && mergedPrefixes.back() == next.prefix &&
+                              !CardOrder()(mergedEntries.back().first, next.card);
+            if (!same) {
+                mergedEntries.emplace_back(next.card, next.weight);
+                mergedPrefixes.push_back(next.prefix);
+                continue;
+            }
+            float& weight = mergedEntries.back().second;
+            weight += next.weight;
+            if (weight > 1.0f && !next.card->IsAction())
+                weight = 1.0f;
+        }
+        while (i < entries.size())
+            keep(i++);
+        entries.swap(mergedEntries);
+        prefixes.swap(mergedPrefixes);
     }
 
     std::vector<Entry> entries;
+    // The entries' order prefixes, index by index.
+    std::vector<uint64_t> prefixes;
+    std::vector<Pending> scratch;
 };
 
 } // namespace VURN

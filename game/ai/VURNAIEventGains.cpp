@@ -24,6 +24,8 @@ namespace VURN {
 namespace {
 
 using Ratings = AI::TreeNode::Ratings;
+// One value per position of an event estimate.
+using PerPosition = std::array<float, AI::TreeNode::kSeats>;
 
 // The event cards with a rule of their own.
 enum class EventRule {
@@ -212,7 +214,7 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
                                                                         bool convert, float oldCardWeight) {
     Timer::Section timed(Timer::EVENT_EVALUATION);
     std::vector<Ratings> result(n);
-    if (n == 0 || !R || !models)
+    if (n == 0 || n > (unsigned)kSeats || !R || !models)
         return result;
     GameSession* session = GetVURNGameSession();
     const int sessionAge = session ? session->GetCurrentAge() : 0;
@@ -227,7 +229,7 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
 
     // Culture and colony-auction strength per position; the strengths are
     // read from the records, the cards from the models.
-    std::vector<float> strength(n), culture(n), colony(n), boosted(n);
+    PerPosition strength{}, culture{}, colony{}, boosted{};
     for (unsigned i = 0; i < n; ++i) {
         const PlayerImage* model = models[i];
         strength[i] = strengthOf(R[i]);
@@ -272,9 +274,9 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
     for (unsigned i = 0; i < n; ++i)
         bestColony = std::max(bestColony, colony[i]);
 
-    std::vector<float> weakest(strength), lowest(culture);
-    std::sort(weakest.begin(), weakest.end());
-    std::sort(lowest.begin(), lowest.end());
+    PerPosition weakest = strength, lowest = culture;
+    std::sort(weakest.begin(), weakest.begin() + n);
+    std::sort(lowest.begin(), lowest.begin() + n);
     // "KALVIRANDUS" counts 2 more strength against being the weakest.
     for (unsigned i = 0; i < n; ++i) {
         const bool kalvirandus = models[i]->HasALeader("KALVIRANDUS");
@@ -292,11 +294,11 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
             changed = true;
         }
         if (changed)
-            std::sort(weakest.begin(), weakest.end());
+            std::sort(weakest.begin(), weakest.begin() + n);
         break;
     }
 
-    std::vector<float> strong(n), weak(n), high(n), low(n), colonyWin(n);
+    PerPosition strong{}, weak{}, high{}, low{}, colonyWin{};
     float sumStrong = 0.0f, sumWeak = 0.0f, sumHigh = 0.0f, sumLow = 0.0f, sumColony = 0.0f;
     for (unsigned i = 0; i < n; ++i) {
         strong[i] = rawShare(weakest[n - 1] - strength[i], unit, 1.0f);
@@ -313,8 +315,7 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
     // The evaluated player (position 0) is taken to be less likely the
     // strongest and more likely the weakest than its raw share says, its
     // opponents the other way round.
-    std::vector<float> strongShare(n), strongShare2(n), weakShare(n), weakShare2(n), highShare(n), lowShare(n),
-        colonyShare(n);
+    PerPosition strongShare{}, strongShare2{}, weakShare{}, weakShare2{}, highShare{}, lowShare{}, colonyShare{};
     for (unsigned i = 0; i < n; ++i) {
         const float s = normalised(strong[i], sumStrong);
         const float w = normalised(weak[i], sumWeak);
@@ -325,7 +326,7 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
         colonyShare[i] = normalised(colonyWin[i], sumColony);
     }
     if (n >= 3) {
-        std::vector<float> second(n), secondWeak(n);
+        PerPosition second{}, secondWeak{};
         float halfStrong = 0.0f, halfWeak = 0.0f;
         for (unsigned i = 0; i < n; ++i) {
             second[i] = rawShare(weakest[n - 2] - strength[i], unit, 2.0f);
@@ -345,9 +346,9 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
     }
 
     // Every card from the records as they were on entry.
-    std::vector<Ratings> gains(n);
+    std::array<Ratings, kSeats> gains{};
     for (const auto& [card, chance] : events) {
-        std::fill(gains.begin(), gains.end(), Ratings());
+        std::fill(gains.begin(), gains.begin() + n, Ratings());
         CalculateGainsByEvent(card, n, R, models, gains.data(), strongShare.data(), strongShare2.data(),
                               weakShare.data(), weakShare2.data(), highShare.data(), lowShare.data(),
                               colonyShare.data());

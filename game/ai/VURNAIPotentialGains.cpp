@@ -134,6 +134,7 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
     state.players = session ? session->GetPlayersCount() : 2;
     state.difficulty = owner ? owner->GetDifficulty() : 0;
     state.baseTakingProbability = (float)(9 - state.players) * 0.03f;
+    state.odds = ReadTakingOdds(player);
 
     // The military cards still to be drawn: the unseen ones of the age now;
     // the whole deck of the age for the turns after.
@@ -267,7 +268,9 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
         return;
     PlayerImage* player = state.player;
     const int P = state.players;
-    CardWeights taking;
+    // The cards in the order they are met; weighed together below.
+    std::vector<CardWeights::Entry> met;
+    met.reserve((state.cardRow ? (size_t)state.cardRow->GetSlotCount() : 0U) + state.civilDeck.size());
     float spent = 0.0f;
 
     // Whether a card others might leave is worth weighing at all.
@@ -280,9 +283,9 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
     };
     auto takingProbability = [&](Civil* card, bool future) {
         if (card->IsWonder())
-            return GetWonderTakingProbability(card, player, state.horizon, future, state.wondersToCome);
+            return GetWonderTakingProbability(state.odds, card, player, state.horizon, future, state.wondersToCome);
         if (card->IsLeader())
-            return GetLeaderTakingProbability(card, player, future, state.leadersToCome);
+            return GetLeaderTakingProbability(state.odds, card, player, future, state.leadersToCome);
         return state.baseTakingProbability;
     };
 
@@ -303,7 +306,7 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
             if (shift < 0 || !worthWeighing(card, false))
                 continue;
             const float p = takingProbability(card, false) * (float)pos / (float)slots;
-            RegisterCardTakingProbability(taking, card, p);
+            met.emplace_back(card, p);
             const int reach = slots - d * perTurn;
             spent += p * (reach > 0 ? 1.0f + (float)shift / (float)reach : 1.0f);
         }
@@ -312,9 +315,11 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
         if (!card || !worthWeighing(card, state.future))
             continue;
         const float p = takingProbability(card, state.future);
-        RegisterCardTakingProbability(taking, card, p);
+        met.emplace_back(card, p);
         spent += 1.5f * p;
     }
+    CardWeights taking;
+    taking.RegisterAll(met);
 
     // No more than a third of the horizon's civil actions go to taking cards.
     const float limit = state.current.civilActions() * state.horizon * 0.32f;
@@ -325,8 +330,7 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
         spent = limit;
     }
     state.result.civilActionsSpent() += spent;
-    for (const auto& [card, p] : taking)
-        RegisterCardTakingProbability(state.candidates, card, p);
+    state.candidates.RegisterAll(taking);
 }
 
 } // namespace VURN

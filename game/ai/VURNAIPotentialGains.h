@@ -46,6 +46,8 @@ struct AI::TreeNode::GainsState {
     int difficulty = 0;
     // (9 - P) x 0.03: the chance to take an ordinary card before others.
     float baseTakingProbability = 0.0f;
+    // The session as the wonder and leader taking chances read it.
+    TakingOdds odds;
 
     // ---- the result, built up phase by phase ----
     Ratings result;

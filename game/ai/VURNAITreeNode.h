@@ -265,7 +265,8 @@ public:
     // The expected gains of the events within the horizon for the `n`
     // positions (records `R` and models in the same order, the acting
     // player first): answers the weighted gains per position and adds them
-    // to `R`, converted into production with `convert`.
+    // to `R`, converted into production with `convert`. At most `kSeats`
+    // positions: more give all-zero gains and leave `R` as it is.
     std::vector<Ratings> CalculateAllEventsGain(const PreparedEvents::Weights& events, unsigned n, int age,
                                                 Ratings* R, PlayerImage** models, float weight, float spread,
                                                 float cultureRounds, bool convert, float oldCardWeight);
@@ -315,11 +316,27 @@ public:
     // Adds a weight to a card's entry (none for p <= 0); the sum is capped
     // at 1 but for action cards.
     static void RegisterCardTakingProbability(CardWeights& candidates, Civil* card, float p);
+    // What the taking chances read of the session for one player: the
+    // other playing seats' live images in seat order and the card options.
+    // An estimate reads it once instead of once per card.
+    struct TakingOdds {
+        std::array<const PlayerImage*, kSeats> others{};
+        int otherCount = 0;
+        bool mixedForMany = false;
+        bool allWonders = false;
+        bool allLeaders = false;
+    };
+    static TakingOdds ReadTakingOdds(const PlayerImage* player);
     // The chance that the player takes the wonder, or the leader, before
     // the other players do.
     float GetWonderTakingProbability(Civil* wonder, PlayerImage* player, float horizon, bool future,
                                      int wondersToCome) const;
     float GetLeaderTakingProbability(Civil* leader, PlayerImage* player, bool future, int leadersToCome) const;
+    // The same with the session read beforehand.
+    static float GetWonderTakingProbability(const TakingOdds& odds, Civil* wonder, PlayerImage* player,
+                                            float horizon, bool future, int wondersToCome);
+    static float GetLeaderTakingProbability(const TakingOdds& odds, Civil* leader, PlayerImage* player, bool future,
+                                            int leadersToCome);
     // True when the technology is not worth evaluating for the player.
     static bool ExcludeTechFromEvaluation(bool future, PlayerImage* player, Civil* tech);
     static bool CanCivilIncreaseStrength(const Civil* card);

@@ -18,8 +18,12 @@ constexpr int kUnitTypes[] = {CivilConsts::TT_INFANTRY, CivilConsts::TT_CAVALRY,
 
 bool validType(int type) { return type >= 0 && type < PlayerImage::kTechTypes; }
 
+// The first bytes settle almost every mismatch without a string compare.
 bool identifierIs(const Civil* card, const char* identifier) {
-    return card && identifier && card->GetIdentifier() == identifier;
+    if (!card || !identifier)
+        return false;
+    const Brask::String& own = card->GetIdentifier();
+    return own.c_str()[0] == identifier[0] && own == identifier;
 }
 
 } // namespace

@@ -126,7 +126,9 @@ int PlayerImage::AddFinishedWonderInstantEffects(Transaction* t, Civil* wonder, 
     int culture = 0;
     // Lines written after the scoring line, each in the big indentation.
     std::vector<Brask::String> lines;
-    const Brask::String leaderName = leader ? leader->GetMsgName() : Brask::String();
+    // Named only in log lines: the computer opponent asks without a log many
+    // times a move.
+    const Brask::String leaderName = log && leader ? leader->GetMsgName() : Brask::String();
 
     if (id == "HOLLYWOOD") {
         const int libraries = CountCultureFromLibraries(false), theaters = CountCultureFromTheatres(false);

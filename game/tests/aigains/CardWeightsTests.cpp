@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <random>
+#include <vector>
+
 namespace {
 
 using AITest::GainsWorld;
@@ -16,6 +22,117 @@ Ratings Plenty() {
     Ratings r;
     r.civilActions() = 100.0f;
     return r;
+}
+
+// The weights keep their cards in the engine string's order of the
+// identifiers, then by statistics id, and find each, whether or not the
+// identifiers' first bytes tell two cards apart: the whole catalogue, and
+// made-up cards whose identifiers share their first bytes, differ only in
+// length or in a byte above 127, or are too long for the quick compare.
+TEST_F(GainsWorld, WeightsKeepTheIdentifierOrderThenTheStatisticsId) {
+    Position({.seats = 2, .age = 1});
+    const std::string longId(300, 'Q');
+    const std::string made[][2] = {
+        {"ABCDEFGH1", "1"},       {"ABCDEFGH2", "2"},           {"ABCDEFGH2", "3"},
+        {"ABCDEFG", "4"},         {"ABCDEFGX", "5"},            {"ABCDEFH", "6"},
+        {longId, "7"},            {longId + "Q", "8"},          {longId + "A", "9"},
+        {longId.substr(0, 254), "10"}, {longId.substr(0, 255), "11"}, {"\\xff", "12"},
+        {"A", "13"},
+    };
+    std::vector<Brask::Ptr<VURN::Civil>> own;
+    for (const auto& [id, statId] : made)
+        own.emplace_back(new VURN::Civil(*VURNTest::YamlTree("{id: \"" + id + "\", statId: " + statId + "}")));
+    std::vector<VURN::Civil*> cards;
+    for (const auto& card : own)
+        cards.push_back(card.get());
+    for (const auto& card : loader->GetCivils())
+        cards.push_back(card.get());
+    ASSERT_GT(cards.size(), own.size() + 100);
+    ASSERT_EQ(own[6]->GetIdentifier().getLength(), 300);
+    ASSERT_EQ((unsigned char)own[11]->GetIdentifier().c_str()[0], 0xc3u);
+
+    auto before = [](const VURN::Civil* a, const VURN::Civil* b) {
+        const Brask::String& x = a->GetIdentifier();
+        const Brask::String& y = b->GetIdentifier();
+        return x < y || (x == y && a->GetStatId() < b->GetStatId());
+    };
+    // Inserted from both ends towards the middle, each with its index.
+    CardWeights weights;
+    for (size_t i = 0, j = cards.size() - 1; i <= j; ++i, --j) {
+        weights.try_emplace(cards[i], (float)i);
+        weights.try_emplace(cards[j], (float)j);
+    }
+    ASSERT_EQ(weights.size(), cards.size());
+    for (auto at = weights.begin(); at + 1 != weights.end(); ++at)
+        ASSERT_TRUE(before(at->first, (at + 1)->first))
+            << at->first->GetIdentifier().c_str() << " / " << (at + 1)->first->GetIdentifier().c_str();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const auto found = weights.find(cards[i]);
+        ASSERT_NE(found, weights.end()) << cards[i]->GetIdentifier().c_str();
+        EXPECT_EQ(found->first, cards[i]);
+        EXPECT_EQ(found->second, (float)i);
+        EXPECT_FALSE(weights.try_emplace(cards[i], -1.0f).second);
+    }
+    const TreeNode::CardOrder order;
+    EXPECT_TRUE(order(nullptr, cards[0]));
+    EXPECT_FALSE(order(cards[0], nullptr));
+}
+
+// Weighing many cards at once gives, bit for bit, the entries (cards,
+// order, sums, caps) that registering them one by one in the same order
+// gives, into empty weights and into weights that hold cards already, and
+// so does adding one set of weights to another. The sequences are drawn
+// with repeats, weights of 0 and below, and sums above 1 of action cards
+// and others.
+TEST_F(GainsWorld, WeighingTogetherEqualsRegisteringOneByOne) {
+    Position({.seats = 2, .age = 1});
+    std::vector<VURN::Civil*> pool;
+    for (const char* id : {"PYRAMIDS", "RICH_LAND", "IRRIGATION", "BRONZE", "GREAT_WALL", "ENGINEERING_GENIUS",
+                           "PHILOSOPHY", "MONARCHY", "MOUNTED_KNIGHTS", "URBAN_GROWTH", "LIBRARY_OF_ALEXANDRIA"})
+        pool.push_back(CivilCard(id));
+    // The same identifier twice, under two statistics ids.
+    Brask::Ptr<VURN::Civil> twinA(new VURN::Civil(*VURNTest::YamlTree("{id: TWIN, statId: 1, type: action}")));
+    Brask::Ptr<VURN::Civil> twinB(new VURN::Civil(*VURNTest::YamlTree("{id: TWIN, statId: 2}")));
+    pool.push_back(twinA.get());
+    pool.push_back(twinB.get());
+    const float weights[] = {0.0f, -0.25f, 0.05f, 0.3f, 0.45f, 0.7f, 0.95f, 1.2f};
+
+    auto same = [](const CardWeights& a, const CardWeights& b) {
+        if (a.size() != b.size())
+            return false;
+        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+            if (x->first != y->first || std::bit_cast<uint32_t>(x->second) != std::bit_cast<uint32_t>(y->second))
+                return false;
+        return true;
+    };
+    std::mt19937 draw(66);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<CardWeights::Entry> pending;
+        const size_t length = draw() % 40;
+        for (size_t i = 0; i < length; ++i)
+            pending.emplace_back(pool[draw() % pool.size()], weights[draw() % std::size(weights)]);
+        CardWeights oneByOne, together;
+        // Every other round starts from weights that hold cards already.
+        for (size_t i = 0; round % 2 == 1 && i < 4; ++i) {
+            VURN::Civil* card = pool[draw() % pool.size()];
+            const float w = weights[draw() % std::size(weights)];
+            TreeNode::RegisterCardTakingProbability(oneByOne, card, w);
+            TreeNode::RegisterCardTakingProbability(together, card, w);
+        }
+        CardWeights before = oneByOne;
+        for (const auto& [card, w] : pending)
+            TreeNode::RegisterCardTakingProbability(oneByOne, card, w);
+        together.RegisterAll(pending);
+        ASSERT_TRUE(same(oneByOne, together));
+
+        // Adding the weights to others.
+        CardWeights added = before;
+        for (const auto& [card, w] : oneByOne)
+            TreeNode::RegisterCardTakingProbability(added, card, w);
+        before.RegisterAll(together);
+        ASSERT_TRUE(same(added, before));
+    }
 }
 
 TEST_F(GainsWorld, RegisteredWeightsAddUpCappedAtOneButForActionCards) {
