@@ -11,6 +11,7 @@
 //   avatars/replaced_by_ai.png, _white    the mark of a player the computer replaced
 //   settings/<colour>_but.png, male_but.png, female_but.png   the chooser's icons
 //   GameScene/redCrossReminder.png, ulmarid_token.png, himeji_token.png
+//   achievements/separator.png            the rule under the timer window's headers
 //   GameScene/statsGraph/avatars/avatar_frame_<colour>.png, _bottom
 //   Cards/img/kalvirandus_plus1-9.png     the strength-bonus marks
 #include "UiArtAvatars.h"
@@ -323,6 +324,12 @@ bool WriteAvatarPictures(const std::filesystem::path& rom) {
     pictures.push_back({"settings/male_but.png", GenderIcon(false)});
     pictures.push_back({"settings/female_but.png", GenderIcon(true)});
     pictures.push_back({"GameScene/redCrossReminder.png", RedCross()});
+    pictures.push_back({"achievements/separator.png", Draw(600, 70, [](float x, float y, Colour& c) {
+                            const float fade = std::clamp(1.2f - std::fabs(x) / 300.0f, 0.0f, 1.0f);
+                            Over(c, Colour{kGold.r, kGold.g, kGold.b, fade}, Cover(std::fabs(y) - 1.5f));
+                            const float diamond = std::fabs(x) + std::fabs(y) * 1.6f - 16;
+                            Over(c, kGold, Cover(diamond));
+                        })});
     pictures.push_back({"GameScene/ulmarid_token.png", Token(false)});
     pictures.push_back({"GameScene/himeji_token.png", Token(true)});
     // The rom tree keeps every path in lower case, as the lookups fold them.
