@@ -119,6 +119,10 @@ Image Disc(int size, const Colour& ring, const Colour& fill) {
     });
 }
 
+// The ground of a portrait: an arch that fills the frame's window, clear
+// around it so that only the head may rise above the frame.
+float Ground(float x, float y) { return RoundedBox(x, y - 18, 94, 110, 30); }
+
 // A person by rank level (1 to 11: bronze to gold backgrounds, one more
 // star every two levels) and gender (long hair for women).
 Image Person(int level, bool female) {
@@ -127,7 +131,7 @@ Image Person(int level, bool female) {
     const Colour skin{0.93f, 0.78f, 0.62f, 1}, cloth = female ? Colour{0.55f, 0.20f, 0.35f, 1} : Colour{0.20f, 0.30f, 0.50f, 1};
     const Colour hair{0.30f, 0.18f, 0.08f, 1};
     return Draw(256, 256, [=](float x, float y, Colour& c) {
-        c = Mix(back, kDark, std::clamp((y + 128) / 512.0f, 0.0f, 0.5f));
+        Over(c, Mix(back, kDark, std::clamp((y + 128) / 512.0f, 0.0f, 0.5f)), Cover(Ground(x, y)));
         if (female)
             Over(c, hair, Cover(RoundedBox(x, y + 10, 62, 75, 40)));
         Over(c, cloth, Cover(std::hypot(x / 1.5f, std::max(y - 120.0f, 0.0f)) + std::max(60.0f - y, 0.0f) - 70));
@@ -151,7 +155,8 @@ Image Machine(int number, bool female) {
     const Colour metal = female ? Colour{0.72f, 0.56f, 0.52f, 1} : Colour{0.55f, 0.60f, 0.66f, 1};
     const Colour light = female ? Colour{0.95f, 0.45f, 0.65f, 1} : Colour{0.35f, 0.85f, 0.95f, 1};
     return Draw(256, 256, [=](float x, float y, Colour& c) {
-        c = Mix(Colour{0.16f, 0.20f, 0.26f, 1}, kDark, std::clamp((y + 128) / 256.0f, 0.0f, 1.0f));
+        Over(c, Mix(Colour{0.16f, 0.20f, 0.26f, 1}, kDark, std::clamp((y + 128) / 256.0f, 0.0f, 1.0f)),
+             Cover(Ground(x, y)));
         Over(c, metal, Cover(RoundedBox(x, y - 110, 90, 40, 20)));
         Over(c, kDark, Cover(RoundedBox(x, y + 5, 72, 62, 22)));
         Over(c, metal, Cover(RoundedBox(x, y + 5, 68, 58, 20)));
@@ -166,7 +171,7 @@ Image Machine(int number, bool female) {
 
 Image Silhouette(const Colour& back, const Colour& figure) {
     return Draw(256, 256, [=](float x, float y, Colour& c) {
-        c = back;
+        Over(c, back, Cover(Ground(x, y)));
         Over(c, figure, Cover(std::hypot(x / 1.5f, std::max(y - 120.0f, 0.0f)) + std::max(60.0f - y, 0.0f) - 70));
         Over(c, figure, Cover(std::hypot(x, (y + 25) / 1.15f) - 50));
     });
