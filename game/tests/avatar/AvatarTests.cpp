@@ -6,6 +6,7 @@
 #include "BraskOnlineAccount.h"
 #include "BraskStringManager.h"
 #include "QORProfiles.h"
+#include "VURNAvatarGraph.h"
 #include "VURNLabel.h"
 
 #include <string>
@@ -400,6 +401,24 @@ TEST_F(AvatarTests, PulsingFlashAndTheDebugValue) {
     EXPECT_EQ(avatar->GetChildren().size(), children + 1);
     EXPECT_STREQ(avatar->GetDebugAiText(), "3.25");
     game->SetDebugMode(false);
+}
+
+TEST_F(AvatarTests, AGraphAvatarKeepsItsSlimFrameThroughLayoutsAndColours) {
+    Ptr<VURN::AvatarGraph> avatar(new VURN::AvatarGraph());
+    EXPECT_TRUE(avatar->Is(QOR::Avatar::CLASS_NAME));
+    for (int round = 0; round < 2; ++round) {
+        avatar->SetAvatarColor(Brask::COLOR_RED);
+        EXPECT_FLOAT_EQ(avatar->GetFrameBottom()->GetY(), 30.5f);
+        EXPECT_FLOAT_EQ(avatar->GetPicture()->GetWidth(), 160);
+        EXPECT_FLOAT_EQ(avatar->GetPicture()->GetHeight(), 160);
+        EXPECT_EQ(avatar->GetFrame()->GetTexture(), Picture("GameScene/statsGraph/avatars/avatar_frame_red.png"));
+        EXPECT_EQ(avatar->GetFrameBottom()->GetTexture(),
+                  Picture("GameScene/statsGraph/avatars/avatar_frame_red_bottom.png"));
+        avatar->SetBig(1);
+        avatar->SetSmall();
+    }
+    avatar->SetAvatarFrameBottom("");
+    EXPECT_FALSE(avatar->GetFrameBottom()->IsVisible());
 }
 
 // Every picture the avatar names in any of its states, and the texts it

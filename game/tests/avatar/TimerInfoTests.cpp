@@ -1,9 +1,6 @@
 // The timer window over a session of three seats with turn timers.
-#include "AvatarWorld.h"
+#include "SeatsWorld.h"
 
-#include "VURNGameSession.h"
-#include "VURNPlayer.h"
-#include "VURNSessionConfig.h"
 #include "VURNTimerInfo.h"
 
 #include <string>
@@ -13,36 +10,11 @@ using Brask::Ptr;
 
 namespace {
 
-class TimerInfoTests : public AvatarTest::World {
+class TimerInfoTests : public AvatarTest::SeatsWorld {
 protected:
-    void SetUp() override {
-        AvatarTest::World::SetUp();
-        session = new VURN::GameSession(game.get());
-        game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
-        Ptr<VURN::SessionConfig> config(new VURN::SessionConfig());
-        config->version = 300;
-        config->seed = 99;
-        session->StartFromConfig(config);
-        session->SetSpeed(VURN::GameSession::SPEED_LIVE_BLITZ);
-        const char* names[] = {"Ann", "Bo", "Cy"};
-        for (int i = 0; i < 3; ++i) {
-            Ptr<VURN::Player> seat(new VURN::Player(session.get()));
-            seat->SetID(Brask::PlayerID(i));
-            seat->SetName(names[i]);
-            seat->SetPlayerColor(Brask::COLOR_GREEN);
-            seat->CreateOnlineTimer();
-            session->AddPlayer(seat.get());
-            seats.push_back(seat);
-        }
-    }
     void TearDown() override {
         window = nullptr;
-        session->ClearStates();
-        session->RemoveAllPlayers();
-        seats.clear();
-        game->changeGameSession(nullptr, true);
-        session = nullptr;
-        AvatarTest::World::TearDown();
+        AvatarTest::SeatsWorld::TearDown();
     }
     void Open() {
         if (!window) {
@@ -54,8 +26,6 @@ protected:
         Frame();
     }
 
-    Ptr<VURN::GameSession> session;
-    std::vector<Ptr<VURN::Player>> seats;
     Ptr<VURN::TimerInfo> window;
 };
 
