@@ -16,6 +16,9 @@ public:
     String avatar;
     int32_t onlineState = 3; // offline
     int32_t sessionId = -1;
+    // The player's rank on the server and gender (0 male, 1 female, 2 unknown).
+    int32_t rank = 0;
+    int32_t gender = 0;
     // The player's answer to the online terms: 0 agreed, 1 refused, 2 not yet asked.
     int32_t termsAgreement = 2;
 };

@@ -171,7 +171,7 @@ void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlin
     Brask::Ptr<Avatar> avatar = seat ? seat->GetPlayerAvatar() : nullptr;
     if (!avatar)
         return;
-    avatar->SetOnlineBadgeVisible(!hidden);
+    avatar->SetVisibleOnlineStatus(!hidden);
     if (!hidden) {
         QOR::Avatar::OnlineState shown = QOR::Avatar::ELSEWHERE;
         if (state == Brask::BraskOnlineState::OFFLINE)

@@ -5,7 +5,8 @@
 // Reads CARDS_DIR/CivilCards.yaml and CARDS_DIR/MilitaryCards.yaml and
 // writes, under ROM_DIR in lower-case names (rom:// lookups fold paths to
 // lower case): each civil card's small PNG and full-size JPEG, leader
-// portraits and their background, each military card's picture, the face
+// portraits, their avatar pictures and used-leader reminders and their
+// background, each military card's picture, the face
 // kit (backs, bands, icons, digit sets, value and cost pictures, houses,
 // tokens, faces, position icons, frames, the card-row cross), the military
 // face kit (frames, backs, pact marks, reminders and seals, tactic tokens) and the
@@ -462,6 +463,13 @@ void WriteCivilPictures(Writer& out, const std::vector<CivilEntry>& civils) {
     DrawScene(background, KindPalette(5), Emblem::Leader, 0, "Leaders_bg");
     out.Png("Cards/img/leaders/Leaders_bg.png", background);
     for (const CivilEntry& card : civils) {
+        if (card.kind == 5) {
+            // The avatar's reminder of a leader whose ability was used, by
+            // the card's own identifier.
+            Canvas reminder(96, 96);
+            DrawScene(reminder, KindPalette(5), Emblem::Leader, card.age, card.original);
+            out.Png("GameScene/reminder" + card.id + ".png", reminder);
+        }
         if (!done.insert(card.original).second)
             continue;
         Palette pal = KindPalette(card.kind);

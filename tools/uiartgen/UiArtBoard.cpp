@@ -188,7 +188,6 @@ const TablePicture kPictures[] = {
     {"gamescene/tokenbankyellow.png", 120, 120, Style::Token, kYellow, Mark::Ring},
     {"gamescene/sack_yellow_bank.png", 120, 120, Style::Token, kYellow, Mark::Dot},
     {"gamescene/olympic_games_token.png", 80, 80, Style::Token, kGold, Mark::Ring},
-    {"gamescene/ulmarid_token.png", 80, 80, Style::Token, kPurple, Mark::Star},
     {"gamescene/uskavel.png", 80, 80, Style::Token, kGreen, Mark::Up},
     {"gamescene/caduceus.png", 80, 80, Style::Token, kGold, Mark::Up},
     {"gamescene/corruption.png", 80, 80, Style::Token, kRed, Mark::Cross},

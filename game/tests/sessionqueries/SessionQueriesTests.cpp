@@ -262,13 +262,12 @@ TEST_F(SessionQueries, OnlineBadgeShowsWhereThePlayerIs) {
         {Brask::BraskOnlineState::IN_LOBBY, 5150, QOR::Avatar::ELSEWHERE},
         {Brask::BraskOnlineState::OFFLINE, 5150, QOR::Avatar::OFFLINE},
     };
-    std::vector<uint32_t> colours;
+    std::vector<std::string> colours;
     for (const Case& c : cases) {
         session->UpdateOnlinePlayerState(seats[1].get(), c.state, Brask::SessionId(c.session), false);
         EXPECT_TRUE(avatar->IsOnlineBadgeVisible());
         EXPECT_EQ(avatar->GetOnlineState(), c.shown) << c.state << " " << c.session;
-        const CIwColour colour = avatar->GetOnlineBadgeColor();
-        colours.push_back((uint32_t)colour.r << 16 | (uint32_t)colour.g << 8 | colour.b);
+        colours.push_back(VURN::Avatar::GetOnlineStatusTexture(avatar->GetOnlineState()));
     }
     // Green, orange twice, red.
     EXPECT_NE(colours[0], colours[1]);

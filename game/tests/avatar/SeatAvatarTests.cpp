@@ -1,0 +1,51 @@
+// A seat's avatar filled from the running game: name, computer mark,
+// colour, leader picture and the game badges, and left alone while a saved
+// game replays without animation.
+#include "SeatsWorld.h"
+
+#include "QOREventSession.h"
+
+#include <string>
+
+using Brask::Ptr;
+
+namespace {
+
+class SeatAvatarTests : public AvatarTest::SeatsWorld {};
+
+TEST_F(SeatAvatarTests, ASeatFillsItsAvatarExceptDuringAReplayWithoutAnimation) {
+    VURN::Player& seat = *seats[1];
+    seat.SetPlayerColor(Brask::COLOR_YELLOW);
+    seat.replaced = true;
+    seat.SetStrengthBonus(3);
+    VURN::PlayerImage& image = *seat.GetPlayerImage();
+    image.strengthRating = 12;
+    image.explorationBonus = 2;
+
+    Ptr<VURN::Avatar> avatar(new VURN::Avatar());
+    session->SetLoadingState(QOR::EventSession::LOADING_REPLAY);
+    avatar->SetFromPlayer(&seat, true);
+    EXPECT_STREQ(avatar->GetLoginName(), "") << "nothing during the replay";
+    EXPECT_EQ(avatar->GetAvatarColor(), Brask::COLOR_GREEN);
+    avatar->SetFromPlayer(&seat, false);
+    session->SetLoadingState(QOR::EventSession::LOADING_NONE);
+
+    EXPECT_STREQ(avatar->GetLoginName(), "Bo");
+    EXPECT_TRUE(avatar->IsShownAsAI());
+    EXPECT_EQ(std::string(avatar->GetNameLabel()->GetText()),
+              "<img src='avatars/replaced_by_ai.png' h='55' valign='b' /> Bo");
+    EXPECT_EQ(avatar->GetAvatarColor(), Brask::COLOR_YELLOW);
+    EXPECT_EQ(avatar->GetFrame()->GetTexture(), Picture("avatars/frame_yellow.png"));
+    EXPECT_EQ(std::string(avatar->GetAvatarFile().c_str()), "avatars/void_avatar.png") << "a seat without a leader";
+    EXPECT_GT(avatar->GetStrengthBadge()->GetChildren().size(), 0u);
+    ASSERT_NE(avatar->GetStrengthBonusBadge(), nullptr);
+    EXPECT_EQ(avatar->GetStrengthBonusBadge()->GetTexture(), Picture("Cards/img/kalvirandus_plus3.png"));
+    EXPECT_TRUE(avatar->GetColonizationBadge()->IsVisible());
+    EXPECT_FALSE(avatar->GetStrengthBadge()->IsVisible()) << "screens show it where it matters";
+
+    // Without a seat only the plate is placed.
+    avatar->SetFromPlayer(nullptr, false);
+    EXPECT_STREQ(avatar->GetLoginName(), "Bo");
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The settings screens' button: a captioned push button on the wide button
+// picture with an icon at its left end.
+#include "QORArea.h"
+#include "QORUITextButton.h"
+
+namespace VURN {
+
+class SettingsButton : public QOR::UITextButton {
+public:
+    SettingsButton(const char* caption, const char* icon);
+    ~SettingsButton() override;
+
+    // Replaces the icon and shows it.
+    void SetIconTexture(const char* image);
+    QOR::Area* GetIcon() const { return icon.get(); }
+    // The icon keeps a square at the left end, the caption the rest.
+    void SetSize(float width, float height) override;
+
+private:
+    Brask::Ptr<QOR::Area> icon;
+};
+
+} // namespace VURN
