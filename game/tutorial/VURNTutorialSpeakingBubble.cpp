@@ -137,17 +137,17 @@ TutorialTools::SpeakingBubble::Typed TutorialTools::SpeakingBubble::TypeText(con
 }
 
 Brask::String TutorialTools::SpeakingBubble::ArrowImage(int kind, bool cardDetailShown) {
-    static const char* const kArrows[] = {"Bubble-arrow-top-left.png", "Bubble-arrow-bottom-left.png",
-                                          "Bubble-arrow-top-right.png", "Bubble-arrow-bottom-right.png",
-                                          "Bubble-arrow-left.png", "Bubble-arrow-right.png"};
+    static const char* const kArrows[] = {
+        "GameScene/Tutorial/Bubble-arrow-top-left.png",     "GameScene/Tutorial/Bubble-arrow-bottom-left.png",
+        "GameScene/Tutorial/Bubble-arrow-top-right.png",    "GameScene/Tutorial/Bubble-arrow-bottom-right.png",
+        "GameScene/Tutorial/Bubble-arrow-left.png",         "GameScene/Tutorial/Bubble-arrow-right.png"};
     if (kind < 0 || kind > 5)
         return Brask::String();
-    Brask::String name = kArrows[kind];
     if (cardDetailShown && kind == 3)
-        name = "Bubble-arrow-bottom-right-dark.png";
+        return "GameScene/Tutorial/Bubble-arrow-bottom-right-dark.png";
     if (cardDetailShown && kind == 5)
-        name = "Bubble-arrow-right-dark.png";
-    return Brask::String(path) + name;
+        return "GameScene/Tutorial/Bubble-arrow-right-dark.png";
+    return kArrows[kind];
 }
 
 void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, int kind, Brask::String lineText) {
@@ -168,7 +168,7 @@ void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, 
     arrow = new QOR::Area(ArrowImage(kind, CardDetailShown()).c_str(), QOR::Area::BgImage);
     const Layout layout = ComputeLayout(x, y, kind, limit, textWidth, textHeight, arrow->GetWidth());
 
-    background = QOR::Area::Create9Patch((Brask::String(path) + "Bubble.png").c_str(), 0.3f, 0.7f, 0.3f, 0.7f);
+    background = QOR::Area::Create9Patch("GameScene/Tutorial/Bubble.png", 0.3f, 0.7f, 0.3f, 0.7f);
     background->SetSize(layout.bodyWidth, layout.bodyHeight);
     background->Add(Brask::Ptr<QOR::Component>(label.get()), layout.labelX, layout.labelY);
     Add(Brask::Ptr<QOR::Component>(background.get()));

@@ -68,8 +68,8 @@ inline constexpr const char* kColonizationShown = "colonization-shown";
 inline constexpr const char* kEndOfAge = "eoa";
 } // namespace TutorialSignals
 
-// The folder of the tutorial's pictures and the bubble's font size scale.
-inline constexpr const char* path = "GameScene/Tutorial/";
+// The font size scale of the bubble's text; the tutorial's pictures lie
+// under "GameScene/Tutorial/".
 inline constexpr int fontSize = 40;
 
 // Where the usage-event service learns of a tutorial step or a spoken line

@@ -19,7 +19,8 @@ constexpr float kFadeInSeconds = 0.15f;
 constexpr float kCursorSize = 450;
 constexpr float kStopMs = 500;
 
-const char* const kFrameImages[] = {"emph-bottom.png", "emph-top.png", "emph-left.png", "emph-right.png"};
+const char* const kFrameImages[] = {"GameScene/Tutorial/emph-bottom.png", "GameScene/Tutorial/emph-top.png",
+                                    "GameScene/Tutorial/emph-left.png", "GameScene/Tutorial/emph-right.png"};
 // Each kind's direction away from the target (y grows downwards).
 const float kDirections[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
@@ -50,7 +51,7 @@ CIwFVec2 RelativePoint(QOR::Component* component, float fx, float fy) {
 void TutorialTools::DoCreateEmphasize(float delay, QOR::Component* target, int kind, float dx, float dy) {
     if (!target)
         return;
-    const Brask::String image = (kind >= 0 && kind <= 3) ? Brask::String(path) + kFrameImages[kind] : Brask::String();
+    const Brask::String image = (kind >= 0 && kind <= 3) ? Brask::String(kFrameImages[kind]) : Brask::String();
     Brask::Ptr<QOR::Area> frame(new QOR::Area(image.c_str(), QOR::Area::BgImage));
     emphasisFrames.push_back(frame);
     DoPositionEmphasize(frame.get(), target, kind, dx, dy);
@@ -260,8 +261,8 @@ void TutorialTools::ProcessDragShowing(float ms) {
     }
     QOR::Component* root = SceneRoot();
     if (!dragCursor && root) {
-        dragCursorShadow = new QOR::Area((Brask::String(path) + "DragCursor-shadow.png").c_str(), QOR::Area::BgImage);
-        dragCursor = new QOR::Area((Brask::String(path) + "DragCursor.png").c_str(), QOR::Area::BgImage);
+        dragCursorShadow = new QOR::Area("GameScene/Tutorial/DragCursor-shadow.png", QOR::Area::BgImage);
+        dragCursor = new QOR::Area("GameScene/Tutorial/DragCursor.png", QOR::Area::BgImage);
         for (QOR::Area* image : {dragCursorShadow.get(), dragCursor.get()}) {
             image->SetPivot(0.5f, 0.5f);
             image->SetSize(kCursorSize, kCursorSize);
