@@ -311,6 +311,12 @@ namespace {
 Brask::Ptr<TutorialTools::TutItem> NewItem(TutorialTools::TutItemType type) {
     return Brask::Ptr<TutorialTools::TutItem>(new TutorialTools::TutItem(type));
 }
+// An item that names a signal, caption, board part or animation.
+Brask::Ptr<TutorialTools::TutItem> NamedItem(TutorialTools::TutItemType type, const Brask::String& name) {
+    Brask::Ptr<TutorialTools::TutItem> item = NewItem(type);
+    item->name = name;
+    return item;
+}
 } // namespace
 
 void TutorialTools::AddDelay(float ms) {
@@ -319,11 +325,7 @@ void TutorialTools::AddDelay(float ms) {
     AddItem(item);
 }
 
-void TutorialTools::AddWaitForSignal(Brask::String signal) {
-    Brask::Ptr<TutItem> item = NewItem(TIWaitForSignal);
-    item->name = signal;
-    AddItem(item);
-}
+void TutorialTools::AddWaitForSignal(Brask::String signal) { AddItem(NamedItem(TIWaitForSignal, signal)); }
 
 void TutorialTools::AddWaitForTurn() { AddItem(NewItem(TIWaitForTurn)); }
 void TutorialTools::AddQuit() { AddItem(NewItem(TIQuit)); }
@@ -348,23 +350,11 @@ void TutorialTools::AddEvent(Player*, Brask::Ptr<BaseGameEvent> event) {
     AddItem(item);
 }
 
-void TutorialTools::AddAnim(Brask::String name) {
-    Brask::Ptr<TutItem> item = NewItem(TIAnim);
-    item->name = name;
-    AddItem(item);
-}
+void TutorialTools::AddAnim(Brask::String name) { AddItem(NamedItem(TIAnim, name)); }
 
-void TutorialTools::AddCaption(Brask::String name) {
-    Brask::Ptr<TutItem> item = NewItem(TICaption);
-    item->name = name;
-    AddItem(item);
-}
+void TutorialTools::AddCaption(Brask::String name) { AddItem(NamedItem(TICaption, name)); }
 
-void TutorialTools::AddShowUIElement(Brask::String name) {
-    Brask::Ptr<TutItem> item = NewItem(TIShowUIElement);
-    item->name = name;
-    AddItem(item);
-}
+void TutorialTools::AddShowUIElement(Brask::String name) { AddItem(NamedItem(TIShowUIElement, name)); }
 
 void TutorialTools::AddHint(Brask::String key) {
     Brask::Ptr<TutItem> item = NewItem(TIHint);

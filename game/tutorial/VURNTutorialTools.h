@@ -29,6 +29,7 @@ namespace VURN {
 
 class Avatar;
 class BaseGameEvent;
+class Civil;
 class CivilCard;
 class GameScene;
 class GameSession;
@@ -249,6 +250,8 @@ public:
     Brask::Ptr<CivilCard> AddCard(CivilConsts::TechType type, int age);
     Brask::Ptr<CivilCard> AddCard(CivilConsts::SpecTechType type, int age);
     void AddToUsedCivils(Brask::Ptr<CivilCard> card);
+    // The card of a definition, registered and put in the deck; null (logged) without one.
+    Brask::Ptr<CivilCard> AddCardOf(Civil* civil, const char* what);
     Brask::Ptr<MilitaryCard> AddMilit(const char* id);
 
     // ---- read by tests and the session ----

@@ -30,25 +30,23 @@ template <typename Type> Civil* Definition(Type type, int age) {
 
 Brask::Ptr<CivilCard> TutorialTools::AddCard(const char* id) {
     DataLoader* loader = DataLoader::GetInstance();
-    Brask::Ptr<CivilCard> card = MakeCivil(loader ? loader->TouchCertainCivil(Brask::String(id)) : nullptr, id);
-    AddToUsedCivils(card);
-    return card;
+    return AddCardOf(loader ? loader->TouchCertainCivil(Brask::String(id)) : nullptr, id);
 }
 
 Brask::Ptr<CivilCard> TutorialTools::AddCard(CivilConsts::ActionType type, int age) {
-    Brask::Ptr<CivilCard> card = MakeCivil(Definition(type, age), "an action card");
-    AddToUsedCivils(card);
-    return card;
+    return AddCardOf(Definition(type, age), "an action card");
 }
 
 Brask::Ptr<CivilCard> TutorialTools::AddCard(CivilConsts::TechType type, int age) {
-    Brask::Ptr<CivilCard> card = MakeCivil(Definition(type, age), "a technology");
-    AddToUsedCivils(card);
-    return card;
+    return AddCardOf(Definition(type, age), "a technology");
 }
 
 Brask::Ptr<CivilCard> TutorialTools::AddCard(CivilConsts::SpecTechType type, int age) {
-    Brask::Ptr<CivilCard> card = MakeCivil(Definition(type, age), "a special technology");
+    return AddCardOf(Definition(type, age), "a special technology");
+}
+
+Brask::Ptr<CivilCard> TutorialTools::AddCardOf(Civil* civil, const char* what) {
+    Brask::Ptr<CivilCard> card = MakeCivil(civil, what);
     AddToUsedCivils(card);
     return card;
 }

@@ -2,13 +2,12 @@
 // board: the OpenGL back end through Mesa's software renderer under SDL's
 // offscreen driver, read back and saved beside the test program as
 // tutorial_line.png for a person to look at.
-#include "EngineDriveFixture.h"
+#include "WindowsWorld.h"
 
 #include "BraskAnimTimeline.h"
 #include "BraskConfig.h"
 #include "BraskRenderer.h"
 #include "BraskResourceManager.h"
-#include "BraskVirtualScreen.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
@@ -33,16 +32,6 @@ constexpr int kHeight = 768;
 constexpr float kUnitsPerPixel = 2048.0f / kWidth;
 using Pixel = std::array<int, 3>;
 
-class PixelGame : public VURN::Game {
-public:
-    void UseSurface(int width, int height) {
-        virtualScreen = new Brask::VirtualScreen();
-        InitVirtualScreen(*virtualScreen);
-        virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
-        OnScreenChanged(*virtualScreen);
-    }
-};
-
 class TutorialPixels : public EngineDriveTest {
 protected:
     void SetUp() override {
@@ -52,7 +41,7 @@ protected:
         EngineDriveTest::SetUp();
         ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
         resources = std::make_unique<Brask::ResourceManager>();
-        game = new PixelGame();
+        game = new WindowsTest::WindowsGame();
         game->SetHeadless(true);
         Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
         config->Set("version", 4100);
@@ -122,7 +111,7 @@ protected:
 
     ImageFixtures::GLOffscreen frame;
     std::unique_ptr<Brask::ResourceManager> resources;
-    Ptr<PixelGame> game;
+    Ptr<WindowsTest::WindowsGame> game;
     Ptr<Brask::Renderer> renderer;
     Ptr<VURN::GameSession> session;
     Ptr<VURN::GameScene> scene;
