@@ -89,6 +89,7 @@ void GameScene::LoadBoardAtlas(const char* pack, const char* image, bool premult
 
 GameScene::GameScene(bool tutorialScene) : tutorial(tutorialScene) {
     civilDeckVisible = militaryDeckVisible = eventDecksVisible = detailArrowsVisible = !tutorialScene;
+    boardPartVisible.fill(true);
 }
 
 GameScene::~GameScene() = default;

@@ -6,6 +6,7 @@
 // the change of age and the reshuffle of the military deck.
 #include "BraskSoftLink.h"
 #include "QORAnimNumLabel.h"
+#include "QORBMLabel.h"
 #include "QORLogArea.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
@@ -238,6 +239,53 @@ public:
     // The width of the players overview's avatar column, at least 150.
     float GetAvatarsWidth() const;
 
+    // ---- parts a tutorial hides and shows ----
+    enum BoardPart {
+        BP_NATION_RATINGS = 0,
+        BP_PLAYERS_OVERVIEW_BUTTON,
+        BP_LOG_BUTTON,
+        BP_FREE_WORKER_POOL,
+        BP_BLUE_BANK,
+        BP_YELLOW_BANK,
+        BP_NEW_POPULATION_BUTTON,
+        BP_MILITARY_ACTIONS,
+        BP_CIVIL_ACTIONS,
+        BP_EVENT_DECKS,
+        BP_CIVIL_DECK,
+        BP_MILITARY_DECK,
+        BP_DETAIL_ARROWS,
+        BP_STRENGTH,
+        BP_ZOOM_ARROWS,
+        BP_COUNT
+    };
+    // Records whether the part shows and applies it to the part's component
+    // where the board has one; the widgets drawn later read the record.
+    void SetBoardPartVisibility(BoardPart part, bool visible, bool animated);
+    bool IsBoardPartVisible(BoardPart part) const;
+    void SetVisibilityForNationRatingsArea(bool v, bool a) { SetBoardPartVisibility(BP_NATION_RATINGS, v, a); }
+    void SetVisibilityForPlayersOverviewButton(bool v, bool a) {
+        SetBoardPartVisibility(BP_PLAYERS_OVERVIEW_BUTTON, v, a);
+    }
+    void SetVisibilityForLogButton(bool v, bool a) { SetBoardPartVisibility(BP_LOG_BUTTON, v, a); }
+    void SetVisibilityForFreeWorkerPool(bool v, bool a) { SetBoardPartVisibility(BP_FREE_WORKER_POOL, v, a); }
+    void SetVisibilityForBlueBank(bool v, bool a) { SetBoardPartVisibility(BP_BLUE_BANK, v, a); }
+    void SetVisibilityForYellowBank(bool v, bool a) { SetBoardPartVisibility(BP_YELLOW_BANK, v, a); }
+    void SetVisibilityForNewPopulationButton(bool v, bool a) {
+        SetBoardPartVisibility(BP_NEW_POPULATION_BUTTON, v, a);
+    }
+    void SetVisibilityForMilitaryActions(bool v, bool a) { SetBoardPartVisibility(BP_MILITARY_ACTIONS, v, a); }
+    void SetVisibilityForCivilActions(bool v, bool a) { SetBoardPartVisibility(BP_CIVIL_ACTIONS, v, a); }
+    void SetVisibilityForEventDecks(bool v, bool a) { SetBoardPartVisibility(BP_EVENT_DECKS, v, a); }
+    void SetVisibilityForCivilDeck(bool v, bool a) { SetBoardPartVisibility(BP_CIVIL_DECK, v, a); }
+    void SetVisibilityForMilitaryDeck(bool v, bool a) { SetBoardPartVisibility(BP_MILITARY_DECK, v, a); }
+    void SetVisibilityForDetailArrows(bool v, bool a) { SetBoardPartVisibility(BP_DETAIL_ARROWS, v, a); }
+    void SetVisibilityForStrength(bool v, bool a) { SetBoardPartVisibility(BP_STRENGTH, v, a); }
+    void SetVisibilityForZoomArrows(bool v, bool a) { SetBoardPartVisibility(BP_ZOOM_ARROWS, v, a); }
+    // The instruction line under the board ("#roboto") and the bar behind
+    // it; made on first use.
+    QOR::BMLabel* GetHintLabel();
+    QOR::Area* GetHintBar();
+
     // ---- layout ----
     bool IsTutorialScene() const { return tutorial; }
     bool IsCivilDeckVisible() const { return civilDeckVisible; }
@@ -340,6 +388,9 @@ private:
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;
+    std::array<bool, BP_COUNT> boardPartVisible{};
+    Brask::Ptr<QOR::Area> hintBar;
+    Brask::Ptr<QOR::BMLabel> hintLabel;
 };
 
 // The game scene of the running session; null without one.

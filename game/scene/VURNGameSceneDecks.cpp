@@ -477,6 +477,7 @@ void GameScene::SwitchToNewAge(int age) {
     if (session) {
         session->UpdateAgeInSessionSettings();
         session->UpdateLeadersInSessionSettings();
+        session->TutorialSignal("eoa");
     }
 }
 

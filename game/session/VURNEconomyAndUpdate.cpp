@@ -407,8 +407,10 @@ void GameSession::EconomyAndUpdate::StepCulture(Player* player) {
     Delay(PauseFor(player, 400, 150));
     UpdateInfoBox(player);
     UnIndent();
-    if (session->GetRound() == 1) {
-        // Nobody draws military cards after the first turn of the game.
+    session->TutorialSignal("production-end");
+    // Nobody draws military cards after the first turn of the game, nor in
+    // the early rounds of the tutorial.
+    if (session->GetRound() == 1 || !session->TutorialDrawsMilitaryCards()) {
         step = kNewActions;
         DelayForTurnReplay(player, 0);
     } else {
@@ -463,6 +465,7 @@ void GameSession::EconomyAndUpdate::StepMilitaryCards(Player* player) {
     }
     step = kNewActions;
     UnIndent();
+    session->TutorialSignal("military-drawn");
     DelayForTurnReplay(player, session->ShowTextsForOpponentsActions() ? 1000 : 0);
 }
 

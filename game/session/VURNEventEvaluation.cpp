@@ -230,6 +230,7 @@ void EE::StepEvaluate() {
         return;
     }
     DoEvaluateEvent();
+    session->TutorialSignal("autoconfirm");
     step = STEP_WAIT_FOR_CLOSE;
     if (!dialogShown)
         Delay(OnlyComputersWait() ? kComputerWaitMs : kPersonWaitMs);

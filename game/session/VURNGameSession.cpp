@@ -7,6 +7,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
+#include "VURNTutorial.h"
 #include "s3eDebug.h"
 
 namespace VURN {

@@ -49,6 +49,7 @@ class Player;
 class PlayerImage;
 struct TechSlot;
 class Transaction;
+class Tutorial;
 class UnresolvedAction;
 
 } // namespace VURN
@@ -157,6 +158,30 @@ public:
     bool ReloadInPassAndPlay() const;
     // A tutorial is configured or the game is of the tutorial type.
     bool ShouldBeTutorial() const;
+    // The tutorial of a tutorial game; null in any other game and after
+    // the tutorial ended. The session holds the only long-lived reference.
+    Tutorial* GetTutorial() const { return tutorial.get(); }
+    void SetTutorial(Brask::Ptr<Tutorial> value);
+    // 0 without a tutorial; otherwise the tutorial's answer to the named
+    // action of the interface (1 refuses it: the caller drops the action).
+    int TutorialCheckAction(const char* action, QOR::Component* component = nullptr);
+    // The tutorial's signal of the game flow; nothing without a tutorial.
+    void TutorialSignal(const char* signal);
+    // A gesture handler first asks whether the tutorial takes the tap;
+    // true when it did (the handler then ignores the gesture).
+    bool TutorialTakesTap();
+    // The tutorial game's rule hooks; true without a tutorial.
+    bool TutorialHasPoliticalPhase() const;
+    bool TutorialDrawsMilitaryCards() const;
+    // The tutorial holds back the pulsing of the end-turn and pass buttons.
+    bool TutorialPulsingDisabled() const;
+    // The tutorial's command event applied by the rules; nothing without one.
+    void TutorialPerformCommand(int command);
+    // The fixed decks of ages A, I and II of a tutorial game; false (nothing
+    // built) without a tutorial.
+    bool PrepareTutorialDecks();
+    // A loaded tutorial game finds its step again.
+    void TutorialAfterLoad();
     int GetInconsistencyIgnoreCount() const { return inconsistencyIgnoreCount; }
     bool IsOnlineDescriptionKind2() const { return onlineDescriptionKind2; }
     // An online session created for a tournament (its settings carry
@@ -789,6 +814,9 @@ protected:
     std::map<int32_t, Brask::Ptr<MilitaryCard>> playerTactics;
     std::vector<Brask::Ptr<MilitaryCard>> removedCards;
     Brask::Ptr<GameScene> gameScene;
+    Brask::Ptr<Tutorial> tutorial;
+    // Each frame: the quit the tutorial asked for on the last one, else its update.
+    void UpdateTutorial(float ms);
     std::vector<Brask::Ptr<Player>> originalPlayers;
     Brask::Ptr<NextPlayerScene> nextPlayerScene;
     Brask::Ptr<Brask::Config> passAndPlayReloadData;

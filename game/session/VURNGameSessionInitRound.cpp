@@ -191,6 +191,7 @@ void GameSession::InitPlayerRound::StepTacticsCommon() {
 }
 
 void GameSession::InitPlayerRound::StepPrepareTurn() {
+    session->TutorialSignal("tactic-moved");
     Player* p = session->GetTurnPlayer();
     PlayerImage* image = p->GetPlayerImage();
     if (scene && scene->IsZoomAreaShown()) {

@@ -130,11 +130,15 @@ void GameSession::OnAnimLoadingStart() {
         vurn->SetAbleToHideLoadingScene(true);
 }
 
-void GameSession::OnAnimLoadingFinished() { SetUI(); }
+void GameSession::OnAnimLoadingFinished() {
+    SetUI();
+    TutorialAfterLoad();
+}
 
 void GameSession::OnLoadingFinished() {
     RefreshAfterLoading();
     StartCorrespondingMusic();
+    TutorialAfterLoad();
 }
 
 void GameSession::StartCorrespondingMusic() {

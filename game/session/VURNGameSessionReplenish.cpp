@@ -51,6 +51,7 @@ void GameSession::ReplenishCards::OneStep(float) {
     }
     case STEP_SHIFT:
         row->CompactCardsToLeft();
+        session->TutorialSignal("shifting-end");
         Delay(kShiftedMs);
         step = STEP_REFILL;
         break;
@@ -61,6 +62,7 @@ void GameSession::ReplenishCards::OneStep(float) {
         // the discard with the change of age, and age I fills the row.
         if (age > 0)
             row->FillEmptySlotsFromDeck(deck);
+        session->TutorialSignal("replenishing-end");
         const bool deckOut = !deck || deck->GetCardsCount() == 0;
         // A later age ends when its deck runs out, as long as the ages to
         // play reach it.

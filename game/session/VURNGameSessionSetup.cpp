@@ -18,6 +18,7 @@
 #include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
 #include "VURNSessionTexts.h"
+#include "VURNTutorial.h"
 #include "s3eFile.h"
 
 #include <algorithm>
@@ -372,6 +373,11 @@ void GameSession::InitGame() {
     gameScene = new GameScene(ShouldBeTutorial());
     if (game)
         game->changeScene(Brask::Ptr<Brask::BaseScene>(gameScene.get()));
+    if (ShouldBeTutorial()) {
+        GameScene::LoadBoardAtlas("Atlases/Tutorial.pack", "Atlases/Tutorial.png", true);
+        tutorial = new Tutorial(gameScene.get(), this);
+        tutorial->InitTutorial();
+    }
     InitStats();
     originalPlayers.clear();
     for (int i = 0; i < GetPlayersCount(); ++i)
@@ -400,13 +406,19 @@ bool GameSession::update(float elapsed) {
     QOR::EventSession::update(elapsed);
     // Events that waited for a state taking events.
     DeliverHeldEvents();
+    UpdateTutorial(elapsed);
     // A pass-and-play hand-over reloads once its queued moves came back.
     if (hotSeatReloadPending && IsEventQueueEmpty())
         reloadForNextHotSeatPlayer();
     return true;
 }
 
-void GameSession::SetUI() { QOR::EventSession::SetUI(true); }
+void GameSession::SetUI() {
+    QOR::EventSession::SetUI(true);
+    if (tutorial)
+        for (QOR::Component* component : tutorial->GetPulsingComponents())
+            component->SetVisualState(QOR::Component::Pulsing, false);
+}
 
 void GameSession::CleanUp() {
     RemoveAllPlayers();

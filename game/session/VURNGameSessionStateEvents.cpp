@@ -98,8 +98,11 @@ void GameSession::BaseState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> rec
         return;
     }
     if (type == VURNGEvent::VURNETEventTutorialCommand) {
-        if (!session->IsTutorial())
+        auto* command = dynamic_cast<EventTutorialCommand*>(event);
+        if (!session->IsTutorial() || !session->GetTutorial() || !command)
             refuse(*event, "no tutorial runs");
+        else
+            session->TutorialPerformCommand(command->command);
         return;
     }
     if (type == VURNGEvent::VURNETEventResign) {

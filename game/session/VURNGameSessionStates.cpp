@@ -1,12 +1,14 @@
 #include "VURNGameSessionStates.h"
 
 #include "BraskBaseGame.h"
+#include "BraskGestureEvent.h"
 #include "QOREvents.h"
 #include "QORLobbyData.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNMyCard.h"
 #include "VURNPlayer.h"
+#include "VURNTutorial.h"
 #include "VURNUnresolvedAction.h"
 
 namespace VURN {
@@ -70,6 +72,15 @@ void GameSession::BaseState::OnLoadingFinished() {
             session->UpdateAgeInSessionSettings();
     }
     SetUI();
+}
+
+bool GameSession::BaseState::ProcessSpecialEvent(Brask::Ptr<QOR::Component>, const Brask::GestureEvent* event) {
+    Tutorial* tutorial = session ? session->GetTutorial() : nullptr;
+    if (!tutorial || !tutorial->WaitsForTap())
+        return false;
+    if (event && event->Is(Brask::TapGestureEvent_ClassName))
+        session->TutorialTakesTap();
+    return true;
 }
 
 // ---- user interface -----------------------------------------------------------

@@ -72,6 +72,9 @@ public:
     virtual bool AllowsHotSeatChange() { return IsInteractive(); }
     // The device's player changed in pass-and-play.
     virtual void OnThisPlayerSwitch() {}
+    // While the tutorial waits for a tap it takes every tap, and the state
+    // sees no gesture at all.
+    bool ProcessSpecialEvent(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* event) override;
     // The board's gesture handlers, in the order the board offers a gesture
     // to them; each answers whether it consumed the gesture.
     virtual bool ProcessStateSpecificGestures(Target, Gesture) { return false; }

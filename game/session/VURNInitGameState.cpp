@@ -47,13 +47,21 @@ void GameSession::InitGameState::BuildDecks() {
     const SessionConfig* config = session->GetSessionConfig();
     const CardSet set = config ? CardSet(config->cardSet) : CS_ORIGINAL;
     const bool keepOrder = session->IsTutorial();
+    // A tutorial game deals fixed decks for ages A, I and II.
+    const bool fixedDecks = session->PrepareTutorialDecks();
+    constexpr int kFixedAges = 3;
     for (int age = 0; age < 4; ++age) {
-        Brask::Ptr<Deck> civil = loader ? loader->GetCivDeck(age, (short)seats, set, nullptr) : nullptr;
+        const bool fixed = fixedDecks && age < kFixedAges;
+        Brask::Ptr<Deck> civil = fixed ? Brask::Ptr<Deck>(scene->GetCivilDeck(age))
+                                 : loader ? loader->GetCivDeck(age, (short)seats, set, nullptr)
+                                          : nullptr;
         if (!civil)
             civil = new Deck();
         civil->SetVisible(false);
         scene->SetCivilDeck(age, civil);
-        Brask::Ptr<Deck> military = loader ? loader->GetMilDeck(age, (short)seats, set) : nullptr;
+        Brask::Ptr<Deck> military = fixed ? Brask::Ptr<Deck>(scene->GetMilitaryDeck(age))
+                                    : loader ? loader->GetMilDeck(age, (short)seats, set)
+                                             : nullptr;
         if (!military)
             military = new Deck();
         military->SetVisible(false);
@@ -191,6 +199,7 @@ void GameSession::InitGameState::HandOver() {
     session->SetRecordedPlayerCount(session->GetPlayersCount());
     session->SetTurnPlayer(session->GetVURNPlayer(0));
     session->SetState(Brask::Ptr<QOR::State>(new InitPlayerRound(scene, false)), true);
+    session->TutorialSignal("dealt");
 }
 
 } // namespace VURN

@@ -183,7 +183,8 @@ void PA::Init() {
     internationalAgreementPending = false;
 
     UnresolvedAction* agreement = image->FindUnresolvedAction(UnresolvedAction::MilitaryCardDecision, kAgreement);
-    const bool noPolitics = (player->MustSkipNextPolitics() && version < kRulesSkipRaised) || session->GetRound() < 3;
+    const bool noPolitics = (player->MustSkipNextPolitics() && version < kRulesSkipRaised) ||
+                            session->GetRound() < 3 || !session->TutorialHasPoliticalPhase();
     auto startWithoutPolitics = [&]() {
         if (image->HasUnresolvedActions()) {
             nextPhase = EventsEvaluation;

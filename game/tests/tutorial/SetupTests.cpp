@@ -1,0 +1,183 @@
+// The tutorial game on the shipped catalogue: its fixed decks dealt by the
+// real set-up, the scripted opponent joining, the warriors, and the
+// chapter saves.
+#include "EngineDriveFixture.h"
+#include "TutorialWorld.h"
+#include "VURNCivil.h"
+#include "VURNCivilCard.h"
+#include "VURNDeck.h"
+#include "VURNGameSessionStates.h"
+#include "VURNInitGameState.h"
+#include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
+#include "VURNPlayerArea.h"
+#include "VURNPlayerImage.h"
+#include "s3eFile.h"
+
+#include <string>
+#include <vector>
+
+using VURN::GameSession;
+using VURN::Tutorial;
+
+namespace {
+
+// A tutorial game of one seat (this device's, of the colour given) on the
+// shipped catalogue, built by the session as a tutorial game starts: the
+// game scene and the tutorial, then the set-up state.
+class ShippedTutorialWorld : public VURNTest::GameWorld<SceneTest::ScreenGame> {
+public:
+    explicit ShippedTutorialWorld(Brask::Color colour) {
+        game = SceneTest::ScreenGame::Headless();
+        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
+        Start(new GameSession(game.get()), VURNTest::NewSessionConfig(300, 77, nullptr, true));
+        VURN::Player* me = Join(new VURN::Player(session.get()), 0, true,
+                                [colour](VURN::Player& seat) { seat.SetPlayerColor(colour); });
+        session->SetThisPlayer(me);
+        session->InitGame();
+        scene = session->GetVURNGameScene();
+        game->SetMainScene(scene.get());
+        game->AddScene(scene.get());
+        session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(scene.get())), true);
+    }
+    ~ShippedTutorialWorld() {
+        ClearUndoLists();
+        session->ClearStates();
+        session->SetTutorial(nullptr);
+        scene = nullptr;
+        Close();
+    }
+
+    Tutorial* tutorial() const { return session->GetTutorial(); }
+
+    Brask::Ptr<VURN::GameScene> scene;
+};
+
+std::vector<std::string> FromTop(VURN::Deck* deck) {
+    std::vector<std::string> ids;
+    if (!deck)
+        return ids;
+    const auto cards = deck->GetCards();
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (auto* civil = dynamic_cast<VURN::CivilCard*>(card->get()))
+            ids.push_back(civil->GetCivil()->GetIdentifier().c_str());
+        else if (auto* military = dynamic_cast<VURN::MilitaryCard*>(card->get()))
+            ids.push_back(military->GetMilitary()->GetIdentifier().c_str());
+    }
+    return ids;
+}
+
+TEST(TutorialSetup, ANewTutorialGameDealsItsFixedDecks) {
+    ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    Tutorial* tutorial = world.tutorial();
+    ASSERT_NE(tutorial, nullptr) << "the session made the tutorial with the scene";
+    VURN::Deck* civilA = world.scene->GetCivilDeck(0);
+    const std::vector<std::string> top = FromTop(civilA);
+    ASSERT_EQ(top.size(), 16u);
+    EXPECT_EQ(top[0], "TUTOR_A");
+    EXPECT_EQ(top[1], "LIBRARY_OF_ALEXANDRIA");
+    EXPECT_EQ(top[4], "MENISTRAL");
+    EXPECT_EQ(top[5], "PYRAMIDS");
+    EXPECT_EQ(top[14], "CORVAN_QUARVIN");
+    EXPECT_EQ(tutorial->speaker.get(), civilA->GetTopCard().get()) << "the tutor card speaks";
+    EXPECT_EQ(tutorial->defaultSpeaker.get(), civilA->GetTopCard().get());
+    EXPECT_EQ(FromTop(world.scene->GetMilitaryDeck(0)),
+              (std::vector<std::string>{"DEVELOPMENT_OF_POLITICS", "DEVELOPMENT_OF_AGRICULTURE",
+                                        "DEVELOPMENT_OF_SCIENCE"}));
+    const std::vector<std::string> civilI = FromTop(world.scene->GetCivilDeck(1));
+    ASSERT_EQ(civilI.size(), 35u);
+    EXPECT_EQ(civilI[1], "GREAT_WALL");
+    EXPECT_EQ(civilI[9], "MONARCHY");
+    EXPECT_EQ(civilI[31], "TAJ_MAHAL");
+    const std::vector<std::string> civilII = FromTop(world.scene->GetCivilDeck(2));
+    ASSERT_EQ(civilII.size(), 48u);
+    EXPECT_EQ(civilII[0], "TRANSCONTINENTAL_RAILROAD");
+    EXPECT_EQ(civilII[6], "VELTRIN_MORIANDO_TULMER");
+    const std::vector<std::string> militaryI = FromTop(world.scene->GetMilitaryDeck(1));
+    ASSERT_EQ(militaryI.size(), 56u);
+    EXPECT_EQ(militaryI[0], "REIGN_OF_TERROR");
+    EXPECT_EQ(militaryI[14], "SCIENTIFIC_BREAKTHROUGH");
+    const std::vector<std::string> militaryII = FromTop(world.scene->GetMilitaryDeck(2));
+    ASSERT_EQ(militaryII.size(), 41u);
+    EXPECT_EQ(militaryII[0], "WAR_OVER_TERRITORY");
+    EXPECT_EQ(militaryII[40], "DEFENCE_COLONISATION_2");
+    EXPECT_FALSE(FromTop(world.scene->GetCivilDeck(3)).empty()) << "age III is dealt as in any game";
+
+    // The set-up runs on until the deal is done and the script leaves its start.
+    ASSERT_EQ(tutorial->GetPhase(), 0);
+    for (int frame = 0; frame < 3000 && tutorial->GetPhase() == 0; ++frame) {
+        world.session->update(16);
+        world.scene->update(16);
+    }
+    EXPECT_GT(tutorial->GetPhase(), 0) << "\"dealt\" came";
+    const Brask::Ptr<VURN::CardRow> row = world.scene->GetCardRow();
+    ASSERT_TRUE(row);
+    VURN::CivilCard* first = row->GetCardBySlotIndex(0).get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetCivil()->GetIdentifier(), "TUTOR_A");
+}
+
+TEST(TutorialSetup, TheOpponentJoinsInTheOtherColourWithItsTableau) {
+    struct Case {
+        Brask::Color mine, theirs;
+        const char* name;
+    } cases[] = {{Brask::COLOR_YELLOW, Brask::COLOR_GREEN, "green"}, {Brask::COLOR_RED, Brask::COLOR_YELLOW, "yellow"}};
+    for (const Case& c : cases) {
+        ShippedTutorialWorld world(c.mine);
+        world.tutorial()->PerformEventCommand(1);
+        VURN::Player* opp = world.session->GetVURNPlayer(1);
+        ASSERT_NE(opp, nullptr);
+        EXPECT_EQ(world.tutorial()->Opp(), opp);
+        EXPECT_EQ(opp->GetPlayerColor(), c.theirs);
+        EXPECT_EQ(std::string(opp->GetName().c_str()), c.name);
+        VURN::PlayerImage* image = opp->GetPlayerImage();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->leader, nullptr);
+        EXPECT_EQ(image->leader->GetIdentifier(), "BRANNOC_MOLVEDARI");
+        VURN::PlayerArea* area = opp->GetPlayerArea();
+        ASSERT_NE(area, nullptr);
+        for (const char* id : {"THEOCRACY", "WARRIORS", "SWORDSMEN", "IRRIGATION", "PRINTING_PRESS"}) {
+            VURN::Civil* civil = world.loader->TouchCertainCivil(Brask::String(id));
+            ASSERT_NE(civil, nullptr) << id;
+            Brask::Ptr<VURN::CivilCard> card = area->GetCardByCivil(civil);
+            ASSERT_TRUE(card) << id;
+            EXPECT_EQ(card->GetStatus(), VURN::MyCard::CSInPlay) << id;
+        }
+        VURN::Civil* warriors = world.loader->TouchCertainCivil(Brask::String("WARRIORS"));
+        EXPECT_EQ(image->GetTechSlotForTech(warriors)->workers, 2);
+        EXPECT_EQ(image->GetSlot(VURN::CivilConsts::TT_MINE, 0).blueTokens, 3);
+        // A second command finds the seat taken and changes nothing.
+        world.tutorial()->PerformEventCommand(1);
+        EXPECT_EQ(world.session->GetPlayersCount(), 2);
+        world.tutorial()->PerformEventCommand(0);
+        world.tutorial()->PerformEventCommand(3);
+        EXPECT_EQ(world.session->GetPlayersCount(), 2);
+    }
+}
+
+TEST(TutorialSetup, WarriorsJoinTheLocalPlayersTableau) {
+    ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    VURN::Player* me = world.players[0].get();
+    VURN::Civil* warriors = world.loader->TouchCertainCivil(Brask::String("WARRIORS"));
+    const int workersBefore = me->GetPlayerImage()->GetTechSlotForTech(warriors)->workers;
+    world.tutorial()->PerformEventCommand(2);
+    EXPECT_EQ(me->GetPlayerImage()->GetTechSlotForTech(warriors)->workers, workersBefore + 1);
+    EXPECT_TRUE(me->GetPlayerArea()->GetCardByCivil(warriors));
+}
+
+class TutorialChapterSave : public EngineDriveTest {};
+
+TEST_F(TutorialChapterSave, AChapterIsSavedUnderItsStemButNotWhileLoading) {
+    TutorialTest::TutorialSceneWorld world;
+    Brask::Ptr<Tutorial> tutorial(new Tutorial(world.scene.get(), world.session.get()));
+    const Brask::String events = world.session->GetEventSaver().GetEventsFilePath("tut_chap4");
+    world.session->SetIsLoading(true);
+    EXPECT_FALSE(tutorial->SaveChapter(4));
+    EXPECT_FALSE(s3eFileCheckExists(events.c_str()));
+    world.session->SetIsLoading(false);
+    EXPECT_TRUE(tutorial->SaveChapter(4));
+    EXPECT_TRUE(s3eFileCheckExists(events.c_str())) << events.c_str();
+    EXPECT_TRUE(s3eFileCheckExists(world.session->GetEventSaver().GetFilePath("tut_chap4.v2").c_str()));
+}
+
+} // namespace

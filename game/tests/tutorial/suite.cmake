@@ -1,0 +1,11 @@
+# The tutorial on the Noop renderer: a fake script on the card test world's
+# catalogue, and the real set-up on the shipped catalogue. The pixel test
+# draws on OpenGL (SDL's offscreen driver) with the build's rom tree.
+add_dependencies(${suite_target} rom_data ui_art_data font_data)
+target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards"
+                           VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport ${CMAKE_CURRENT_SOURCE_DIR}/scene
+                           ${CMAKE_CURRENT_SOURCE_DIR}/windows
+                           ${PROJECT_SOURCE_DIR}/engine/tests ${PROJECT_SOURCE_DIR}/engine/tests/drives
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/platform/source/generic)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)

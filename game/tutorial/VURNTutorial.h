@@ -1,0 +1,118 @@
+#pragma once
+// The tutorial's script: 160 numbered steps (0-159) in ten chapters, one
+// chapter per game round. Each step, when it starts, queues its items and
+// hands over to the driver; when the queue runs empty the next step
+// starts. Here too: the tutorial game's fixed decks, its two rule hooks,
+// its two scripted game changes, the board parts it shows, and the restore
+// of the step after a saved tutorial game was loaded.
+#include "VURNTutorialTools.h"
+
+#include <vector>
+
+namespace VURN {
+
+class PlayerArea;
+class PlayerImage;
+
+class Tutorial : public TutorialTools {
+public:
+    using TutPhase = int;
+    static constexpr TutPhase kFirstPhase = 0;
+    static constexpr TutPhase kLastPhase = 159;
+    static constexpr int kChapters = 10;
+
+    Tutorial(GameScene* scene, GameSession* session);
+    ~Tutorial() override;
+
+    void InitTutorial() override;
+    void NextPhase() override;
+    void PerformPhase() override;
+    int CheckAction(Brask::String action, QOR::Component* component) override;
+    void ShowUIComponent(Brask::String name) override;
+    void DoAnim(Brask::String name) override;
+
+    // The step's name; null above 159 or for a step without one.
+    static const char* GetStepIdent(TutPhase phase);
+    // The chapter a step belongs to (0 for step 0) and a chapter's first step.
+    static int ChapterOfStep(TutPhase phase);
+    static TutPhase FirstStepOfChapter(int chapter);
+    void DoWelcomeBack();
+    float GetCivilActionsOffset(int n) const;
+    float GetMilitaryActionsOffset(int n) const;
+    Player* Opp() const;
+    PlayerImage* OppImage() const;
+    PlayerArea* OppArea() const;
+    QOR::Component* OppAvatar() const;
+    QOR::Component* Pyramid() const;
+
+    // ---- the tutorial game ----
+    void PrepareCivilDeckA();
+    void PrepareCivilDeckI();
+    void PrepareCivilDeckII();
+    void PrepareMilDeckA();
+    void PrepareMilDeckI();
+    void PrepareMilDeckII();
+    // Politics from round 8 on, military cards drawn from round 7 on.
+    bool HasPoliticalPhase() const;
+    bool DrawsMilitaryCards() const;
+    // 1: the second player joins; 2: the local player is given warriors.
+    void PerformEventCommand(int command);
+    void ShowBanks();
+    void AfterLoad();
+
+    // What the restore reads of the board, so that the choice of the step
+    // can be made (and tested) apart from the board.
+    struct LoadedBoard {
+        int round = 0;
+        bool inProduction = false;    // the current state is the end-of-turn production
+        bool onePlayer = false;       // the game has a single player
+        bool othersTurn = false;      // the turn player is not the local player
+        bool actionPhase = false;     // the local player's action phase
+        bool politicsPhase = false;   // the local player's politics phase
+        bool eventEvaluation = false; // an event card is being evaluated
+        bool discardPhase = false;
+        bool hasLeader = false;
+        bool leaderIsTutor = false;   // the leader in play is "TUTOR_A"
+        bool governmentOfAgeI = false;
+        bool hasMilitarySpecial = false;
+        bool hasWonderUnderConstruction = false;
+        int wonderStagesBuilt = 0;
+        bool canUndo = false, canRedo = false;
+        int freeWorkers = 0;
+        int civilActions = 0;
+        int hand = 0;         // civil hand
+        int militaryHand = 0; // military hand
+        int resources = 0;
+        bool mineIDeveloped = false, labIDeveloped = false, infantryADeveloped = false;
+        int farmA = 0, mineA = 0, labA = 0, templeA = 0, infantryA = 0, mineI = 0, labI = 0;
+    };
+    // The chapter the board stands in and the step to resume at.
+    static int LoadedChapter(const LoadedBoard& board);
+    static TutPhase ChooseStepAfterLoad(const LoadedBoard& board);
+    LoadedBoard ReadLoadedBoard() const;
+    // Shows the board parts a resumed step expects, without animation.
+    void RestoreBoardForPhase(TutPhase resumed, bool civilActionsHidden);
+
+    TutPhase GetPhase() const { return phase; }
+    void SetPhase(TutPhase value) { phase = value; }
+
+    std::vector<int> cardsToTake;
+    int cardsToTakeCount = 0;
+    int lastActionVariant = 0;
+    int mistakeCount = 0;
+    int swipeCount = 0;
+
+protected:
+    // The code of the current step; a step whose chapter is not written yet
+    // queues nothing.
+    void PerformStep();
+    void Add2ndPlayer();
+    void AddWarriors();
+    // A fresh deck put in the scene's slot of the kind and age.
+    QOR::CardDeck* NewCivilDeck(int age);
+    QOR::CardDeck* NewMilitaryDeck(int age);
+
+    TutPhase phase = 0;
+};
+
+} // namespace VURN
