@@ -94,9 +94,10 @@ protected:
 
     // A profile of this device's player, saving under the game's "ram://saves/".
     VURN::Profile& SignIn() {
-        Brask::Ptr<VURN::Profile> profile(new VURN::Profile(""));
+        Brask::Ptr<VURN::Profile> profile(new VURN::Profile());
         Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+        profile->name = "Ann";
+        profiles->AddProfile(profile.get(), true);
         game->SetProfiles(profiles);
         return *profile;
     }

@@ -68,9 +68,10 @@ protected:
         game->SetHeadless(true);
         lobby = new RecordingLobby();
         game->AddDataProvider(lobby.get());
-        profile = new VURN::Profile("");
+        profile = new VURN::Profile();
         Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+        profile->name = "Ann";
+        profiles->AddProfile(profile.get(), true);
         game->SetProfiles(profiles);
         session = new RecordingSession(game.get());
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
