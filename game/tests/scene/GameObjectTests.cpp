@@ -69,10 +69,10 @@ TEST_F(GameObject, AutosaveNamesFollowTheGameTypeAndTheFilesThere) {
                  game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, true).c_str());
     EXPECT_STREQ("profiles/Ann/saves/autosavetutorial.info",
                  game->GetSaveFilePath(VURN::GameSession::GTTutorial, false).c_str());
-    Touch(root / "ram/profiles/Ann/saves/autosavesingleplayer.info2");
+    Touch(root / "ram/profiles/ann/saves/autosavesingleplayer.info2");
     EXPECT_STREQ("profiles/Ann/saves/autosavesingleplayer.info2",
                  game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, false).c_str());
-    Touch(root / "ram/profiles/Ann/saves/autosavesingleplayer.v2");
+    Touch(root / "ram/profiles/ann/saves/autosavesingleplayer.v2");
     EXPECT_STREQ("profiles/Ann/saves/autosavesingleplayer.v2",
                  game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, false).c_str());
     EXPECT_STREQ("profiles/Ann/saves/autosave.events", game->GetSaveFilePath(9, true).c_str()) << "an unknown type";
