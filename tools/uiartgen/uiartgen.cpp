@@ -7,10 +7,12 @@
 //   Atlases/<name>.png/.pack  the common atlases the game loads at start:
 //                             common_avatars, common_ui1 to 3, achievements_ui
 //   the framed windows' pictures (UiArtWindows.cpp)
+//   the profile screen's pictures (UiArtProfiles.cpp)
 //
 //   uiartgen <rom folder>
 #include "ToolJpeg.h"
 #include "UiArtDraw.h"
+#include "UiArtProfiles.h"
 #include "UiArtWindows.h"
 
 #include <algorithm>
@@ -126,7 +128,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
-        !WriteCommonAtlases(argv[1]) || !UiArt::WriteWindowPictures(argv[1])) {
+        !WriteCommonAtlases(argv[1]) || !UiArt::WriteWindowPictures(argv[1]) ||
+        !UiArt::WriteProfilePictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write the splash, the common atlases or the window pictures\n");
         return 1;
     }
