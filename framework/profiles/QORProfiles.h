@@ -73,6 +73,8 @@ public:
     // Most recently used first.
     std::vector<Brask::Ptr<Profile>> GetSortedProfiles() const;
     size_t GetProfilesCount() const { return profiles.size(); }
+    // A stored profile other than `except` has this name without regard to ASCII case.
+    bool IsNameTaken(const Brask::String& name, const Profile* except = nullptr) const;
 
     Brask::String pushToken;
     int64_t pushTokenTime = 0;
@@ -83,8 +85,6 @@ private:
     // form; the older file goes only once the new one reads back.
     void ConvertOlderFile();
     Brask::Ptr<Brask::Config> CreateProfilesConfig() const;
-    // The stored name equal to `name` without regard to ASCII case, other than `except`.
-    bool IsNameTaken(const Brask::String& name, const Profile* except) const;
     void CreateFolders(const Profile& profile) const;
 
     std::map<Brask::String, Brask::Ptr<Profile>> profiles;
