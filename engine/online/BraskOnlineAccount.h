@@ -1,5 +1,6 @@
 #pragma once
 // The signed-in player's online identity as the engine sees it.
+#include "BraskConfig.h"
 #include "BraskRefCount.h"
 #include "BraskString.h"
 
@@ -9,6 +10,16 @@ namespace Brask {
 
 class OnlineAccount : public RefCount {
 public:
+    // A new account with the defaults below.
+    static Ptr<OnlineAccount> CreateEmpty() { return Ptr<OnlineAccount>(new OnlineAccount()); }
+
+    // The stored form a profile keeps of its own account: reads the keys it
+    // knows from `stored` (a missing key keeps the field); nothing for null.
+    void UpdateWith2(const ConfigMapping* stored);
+    // Writes the stored form: "loginServerIndex", "login", "avatar",
+    // "user_id", "terms_agreement", in this order.
+    Ptr<ConfigMapping> CreateDataConfig2() const;
+
     // The account server the account belongs to; -1 until known.
     int32_t loginServerIndex = -1;
     int32_t userId = -1;

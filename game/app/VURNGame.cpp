@@ -1,4 +1,5 @@
 #include "VURNGame.h"
+#include "VURNProfiles.h"
 
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
@@ -191,10 +192,10 @@ bool Game::update(float ms) {
 }
 
 void Game::LoadProfiles() {
-    SetProfiles(Brask::Ptr<QOR::Profiles>(new QOR::Profiles()));
+    SetProfiles(Brask::Ptr<QOR::Profiles>(new Profiles()));
     if (!Brask::ConfigLoader::FileExist("profiles/profiles_config", ""))
         return;
-    Brask::Ptr<QOR::Profiles> loaded(new QOR::Profiles());
+    Brask::Ptr<QOR::Profiles> loaded(new Profiles());
     loaded->LoadProfilesFromMemory();
     // A file that cannot be read leaves the empty store: nothing is lost,
     // since the store never writes over a file it could not read.

@@ -5,6 +5,7 @@
 // refresh, the running session, saved games and the headless switch.
 #include "BraskResource.h"
 #include "QORGame.h"
+#include "VURNAnalytics.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@ class GameSession;
 class DataLoader;
 class LoadingScene;
 class Profile;
+class Profiles;
 class Sounds;
 
 // The resource group of the common resources ("vurn-common").
@@ -124,8 +126,19 @@ public:
     // A game session built from the session-info file of a save; null when
     // the file is missing or unreadable, or the configuration seats no game.
     Brask::Ptr<QOR::EventSession> CreateSessionForSave(const Brask::String& name) override;
+    // ---- profiles ----
     // The active profile when it is this game's kind of profile, else null.
-    Profile* GetActiveVOZProfile() const;
+    Brask::Ptr<Profile> GetActiveVURNProfile() const;
+    // The profile store when it is this game's kind of store, else null.
+    Brask::Ptr<Profiles> GetVURNProfiles() const;
+    // A new active profile: the statistics uploader is to be made again,
+    // then the framework's reactions.
+    void OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) override;
+    bool IsStatsUploaderRecreateRequested() const { return statsUploaderRecreateRequested; }
+    void ClearStatsUploaderRecreateRequest() { statsUploaderRecreateRequested = false; }
+
+    // The usage-event facade; it tags nothing until an interface is set.
+    Analytics& GetAnalytics() { return analytics; }
 
     // ---- saved games ----
     // The autosave of a game type in the active profile's save folder: its
@@ -227,6 +240,8 @@ private:
     bool headless = false;
     bool firstLaunch = false;
     int leftGameDestination = -1;
+    bool statsUploaderRecreateRequested = false;
+    Analytics analytics;
     // The single instances this game made, released with it.
     Brask::Ptr<DataLoader> ownLoader;
     std::unique_ptr<Sounds> ownSounds;

@@ -1,10 +1,28 @@
 #include "VURNGame.h"
 #include "VURNProfile.h"
+#include "VURNProfiles.h"
 
 namespace VURN {
 
-Profile* Game::GetActiveVOZProfile() const {
-    return dynamic_cast<Profile*>(GetActiveProfile().get());
+Brask::Ptr<Profile> Game::GetActiveVURNProfile() const {
+    Brask::Ptr<QOR::Profile> profile = GetActiveProfile();
+    if (!profile || !profile->Is(Profile_ClassName))
+        return nullptr;
+    return Brask::Ptr<Profile>(static_cast<Profile*>(profile.get()));
+}
+
+Brask::Ptr<Profiles> Game::GetVURNProfiles() const {
+    Brask::Ptr<QOR::Profiles> store = GetProfiles();
+    if (!store || !store->Is(Profiles_ClassName))
+        return nullptr;
+    return Brask::Ptr<Profiles>(static_cast<Profiles*>(store.get()));
+}
+
+// No connection is opened here: on this system a profile goes online only
+// through its account's sign-in.
+void Game::OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) {
+    statsUploaderRecreateRequested = true;
+    QOR::Game::OnProfileChanged(profile);
 }
 
 } // namespace VURN

@@ -570,7 +570,7 @@ void GameSession::EndOfGame::OnPlayersSessionEnd() {
         return;
     const bool won = !results.empty() && results.front()->GetID() == local->GetID();
     Game* game = GetVURNGame();
-    if (Profile* profile = game ? game->GetActiveVOZProfile() : nullptr)
+    if (Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr)
         profile->LogEndGame(won);
 }
 

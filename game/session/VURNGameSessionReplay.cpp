@@ -42,12 +42,12 @@ int GameSession::GetCurrentTurnReplaySpeed() const {
     if (IsTutorial())
         return Profile::TRS_FAST;
     Game* vurn = GetVURNGame();
-    Profile* profile = vurn ? vurn->GetActiveVOZProfile() : nullptr;
+    Brask::Ptr<Profile> profile = vurn ? vurn->GetActiveVURNProfile() : nullptr;
     if (!profile)
         return Profile::TRS_FAST;
     if (online)
         return speed < SPEED_ASYNC_FASTER ? profile->turnReplaySpeedLive : profile->turnReplaySpeedAsync;
-    return GetGameType() != GTHotSeat ? profile->turnReplaySpeedAI : profile->turnReplaySpeedPassAndPlay;
+    return GetGameType() != GTHotSeat ? profile->turnReplaySpeedAI : profile->turnReplaySpeedHotseat;
 }
 
 int GameSession::GetDelayBetweenOpponentsActions() const {

@@ -29,6 +29,23 @@ namespace VURN {
 
 namespace {
 
+// The run's save path is a whole path of its own: the headless player has
+// no profile folder in front of it.
+class HeadlessProfile : public Profile {
+public:
+    Brask::String GetProfileDirectory() const override { return Brask::String(); }
+};
+
+// The run keeps no profiles file.
+class HeadlessProfiles : public QOR::Profiles {
+public:
+    bool SaveProfilesToMemory() override { return true; }
+};
+
+} // namespace
+
+namespace {
+
 constexpr size_t kKeptMessages = 64;
 constexpr const char* kCivilCardsPath = "rom://Cards/CivilCards";
 constexpr const char* kMilitaryCardsPath = "rom://Cards/MilitaryCards";
@@ -190,10 +207,11 @@ bool HeadlessMatch::BuildWorld(Result& result) {
     settings->Set("savePath", options.savePath.c_str());
     world->game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
     // Nobody watches: the opponents' moves are not paused for a viewer.
-    Brask::Ptr<Profile> profile(new Profile(""));
+    Brask::Ptr<Profile> profile(new HeadlessProfile());
     profile->turnReplaySpeedAI = Profile::TRS_INSTANT;
-    Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-    profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+    Brask::Ptr<QOR::Profiles> profiles(new HeadlessProfiles());
+    profile->name = "headless";
+    profiles->AddProfile(profile.get(), true);
     world->game->SetProfiles(profiles);
 
     world->previousLoader = DataLoader::GetInstance();

@@ -13,6 +13,7 @@
 //   the main menu's background layers and animated skeletons (UiArtMenuBackground.cpp)
 //   the widget kit's pictures (UiArtKit.cpp)
 //   the avatars' pictures (UiArtAvatars.cpp)
+//   the profile screen's pictures (UiArtProfiles.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -23,6 +24,7 @@
 #include "UiArtKit.h"
 #include "UiArtLandscapes.h"
 #include "UiArtMenuBackground.h"
+#include "UiArtProfiles.h"
 #include "UiArtScreens.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
@@ -100,12 +102,12 @@ int main(int argc, char** argv) {
         }
     if (!ToolImage::writeJpeg(std::filesystem::path(argv[1]) / "loading.jpg", Splash(), 90) ||
         !UiArt::WriteWindowPictures(argv[1]) || !UiArt::WriteKitPictures(argv[1]) ||
-        !UiArt::WriteAvatarPictures(argv[1]) ||
+        !UiArt::WriteAvatarPictures(argv[1]) || !UiArt::WriteProfilePictures(argv[1]) ||
         !UiArt::WriteTutorialPictures(argv[1]) ||
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, tutorial, graph, board, screen, landscape or menu background pictures\n");
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape or menu background pictures\n");
         return 1;
     }
     return 0;

@@ -295,12 +295,14 @@ TEST_F(EventLogTest, PathsFollowTheActiveProfile) {
     EXPECT_STREQ(Log().GetEventsFilePath("game").c_str(), "ram://saves/game.events");
     EXPECT_STREQ(Log().GetInfoFilePath("game").c_str(), "ram://saves/game.info");
     Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-    profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(new QOR::Profile("ram://profiles/ann/")));
+    Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
+    profile->name = "ann";
+    profiles->AddProfile(profile.get(), true);
     game->SetProfiles(profiles);
     Brask::Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
     config->Set("savePath", "saves/");
     game->SetConfig(Brask::Ptr<Brask::Config>(config.get()));
-    EXPECT_STREQ(Log().GetSaveFolderPath().c_str(), "ram://profiles/ann/saves/");
+    EXPECT_STREQ(Log().GetSaveFolderPath().c_str(), "profiles/ann/saves/");
     Log().SaveEvent(Stamped(1, 10));
     EXPECT_TRUE(std::filesystem::exists(root / "ram" / "profiles" / "ann" / "saves" / "autosave.events"))
         << "the profile's save folder is created";

@@ -134,8 +134,15 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         EXPECT_STREQ(c.active ? c.active : "", active ? active->name.c_str() : "");
         EXPECT_EQ(c.active ? 2u : 0u, game->GetProfiles()->GetProfilesCount());
         EXPECT_EQ(c.linked, game->GetAchievements() && game->GetAchievements()->IsSyncEnabled());
-        if (c.file) {
-            EXPECT_EQ(saved, readHost("ram/profiles/profiles_config.v2")) << "the list is never rewritten here";
+        if (c.file && !c.active) {
+            EXPECT_EQ(saved, readHost("ram/profiles/profiles_config.v2")) << "a list that cannot be read is never written over";
+        }
+        if (c.active) {
+            // Activating the named profile stamps its use time and saves the list.
+            Brask::Ptr<Brask::Config> list = Brask::ConfigLoader::Load("ram://profiles/profiles_config", "", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
+            ASSERT_TRUE(list && list->IsMap());
+            EXPECT_STREQ(c.active, list->AsMapping().GetValueAsString("activeProfile", "").c_str());
+            EXPECT_EQ(2, list->AsMapping()["profiles"].GetSize());
         }
     }
 }

@@ -160,10 +160,11 @@ TEST(ReceiptChecks, AnotherSeatsActionPausesTheReplayByTheProfilesSpeed) {
         SCOPED_TRACE(c.replaySpeed * 10 + c.seat);
         ApplyWorld world;
         world.session->GetSessionConfig()->gameType = GameSession::GTSinglePlayer;
-        Ptr<VURN::Profile> profile(new VURN::Profile(""));
-        profile->turnReplaySpeedAI = c.replaySpeed;
+        Ptr<VURN::Profile> profile(new VURN::Profile());
+        profile->turnReplaySpeedAI = (VURN::Profile::TurnReplaySpeed)c.replaySpeed;
         Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->SetActiveProfile(Ptr<QOR::Profile>(profile.get()));
+        profile->name = "Ann";
+        profiles->AddProfile(profile.get(), true);
         world.game->SetProfiles(profiles);
         world.session->SetTurnPlayer(world.Seat(c.seat));
         world.state->Act(world.Seat(c.seat));

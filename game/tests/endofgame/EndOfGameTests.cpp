@@ -157,8 +157,8 @@ TEST_F(EndOfGameResults, AGameWithNobodyLeftHasNoWinner) {
     EndOfGame* end = EnterEnd();
     ASSERT_TRUE(end->GetResults().empty()) << "the places are not counted yet";
     end->OnPlayersSessionEnd();
-    EXPECT_EQ(profile.gamesFinished, 1);
-    EXPECT_EQ(profile.gamesWon, 0);
+    EXPECT_EQ(profile.GetGamesLost(), 1);
+    EXPECT_EQ(profile.GetGamesWon(), 0);
 }
 
 TEST_F(EndOfGameResults, PassAndPlayWithReloadDeletesItsReloadFileSinglePlayerKeepsIt) {
@@ -174,8 +174,8 @@ TEST_F(EndOfGameResults, PassAndPlayWithReloadDeletesItsReloadFileSinglePlayerKe
         EndOfGame* end = EnterEnd();
         ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
         EXPECT_EQ(end->GetDialog()->GetTitle(), type == GameSession::GTHotSeat ? "pass_and_play" : "custom_game");
-        EXPECT_EQ(profile.gamesFinished, 1);
-        EXPECT_EQ(profile.gamesWon, 1);
+        EXPECT_EQ(profile.GetGamesLost(), 0);
+        EXPECT_EQ(profile.GetGamesWon(), 1);
         std::ofstream(reload) << "reload";
         Tap(end->GetDialog()->GetContinueButton());
         EXPECT_EQ(std::filesystem::exists(reload), type != GameSession::GTHotSeat);

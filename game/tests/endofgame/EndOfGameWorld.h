@@ -24,6 +24,13 @@ using EndOfGame = VURN::GameSession::EndOfGame;
 
 // One "EOG_ORDER" item: the place, the number of others sharing it, the
 // age of a resignation and the culture.
+// A profile whose files live where the test's save path says: its folder
+// is not put in front of it.
+class FolderlessProfile : public VURN::Profile {
+public:
+    Brask::String GetProfileDirectory() const override { return Brask::String(); }
+};
+
 struct Order {
     int seat, place, shared, age, culture;
     bool operator==(const Order&) const = default;
@@ -94,9 +101,10 @@ protected:
 
     // A profile of this device's player, saving under the game's "ram://saves/".
     VURN::Profile& SignIn() {
-        Brask::Ptr<VURN::Profile> profile(new VURN::Profile(""));
+        Brask::Ptr<VURN::Profile> profile(new FolderlessProfile());
         Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+        profile->name = "Ann";
+        profiles->AddProfile(profile.get(), true);
         game->SetProfiles(profiles);
         return *profile;
     }

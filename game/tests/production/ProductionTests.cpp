@@ -358,10 +358,11 @@ using namespace ProductionTest;
 TEST(Production, ReplayOnTapHoldsAComputerPlayersUpkeepUntilAnyTap) {
     ProductionWorld w;
     w.game->SetHeadless(false);
-    Ptr<VURN::Profile> profile(new VURN::Profile(""));
+    Ptr<VURN::Profile> profile(new VURN::Profile());
     profile->turnReplaySpeedAI = VURN::Profile::TRS_ON_TAP;
     Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-    profiles->SetActiveProfile(Ptr<QOR::Profile>(profile.get()));
+    profile->name = "Ann";
+    profiles->AddProfile(profile.get(), true);
     w.game->SetProfiles(profiles);
     w.session->SetTurnPlayer(&w.B());
     w.Start();

@@ -46,7 +46,9 @@ protected:
 
     void SignIn() {
         Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(new QOR::Profile("ram://")));
+        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = "Ann";
+        profiles->AddProfile(profile.get(), true);
         game->SetProfiles(profiles);
     }
 
@@ -63,18 +65,18 @@ TEST_F(GameObject, AutosaveNamesFollowTheGameTypeAndTheFilesThere) {
     EXPECT_STREQ("", game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, true).c_str()) << "no profile";
     EXPECT_STREQ("", game->GetPapReloadConfigPath().c_str());
     SignIn();
-    EXPECT_STREQ("ram://saves/autosavesingleplayer.events",
+    EXPECT_STREQ("profiles/Ann/saves/autosavesingleplayer.events",
                  game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, true).c_str());
-    EXPECT_STREQ("ram://saves/autosavetutorial.info",
+    EXPECT_STREQ("profiles/Ann/saves/autosavetutorial.info",
                  game->GetSaveFilePath(VURN::GameSession::GTTutorial, false).c_str());
-    Touch(root / "ram/saves/autosavesingleplayer.info2");
-    EXPECT_STREQ("ram://saves/autosavesingleplayer.info2",
+    Touch(root / "ram/profiles/ann/saves/autosavesingleplayer.info2");
+    EXPECT_STREQ("profiles/Ann/saves/autosavesingleplayer.info2",
                  game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, false).c_str());
-    Touch(root / "ram/saves/autosavesingleplayer.v2");
-    EXPECT_STREQ("ram://saves/autosavesingleplayer.v2",
+    Touch(root / "ram/profiles/ann/saves/autosavesingleplayer.v2");
+    EXPECT_STREQ("profiles/Ann/saves/autosavesingleplayer.v2",
                  game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, false).c_str());
-    EXPECT_STREQ("ram://saves/autosave.events", game->GetSaveFilePath(9, true).c_str()) << "an unknown type";
-    EXPECT_STREQ("ram://saves/pap_reload.config", game->GetPapReloadConfigPath().c_str());
+    EXPECT_STREQ("profiles/Ann/saves/autosave.events", game->GetSaveFilePath(9, true).c_str()) << "an unknown type";
+    EXPECT_STREQ("profiles/Ann/saves/pap_reload.config", game->GetPapReloadConfigPath().c_str());
     EXPECT_STREQ("tut_chap12", VURN::Game::GetTutorialChapterSaveFile(12).c_str());
 }
 

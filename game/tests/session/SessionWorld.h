@@ -68,10 +68,11 @@ protected:
     // The profile signed in online as `userId`.
     void SignIn(int32_t userId) {
         Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        Brask::Ptr<QOR::Profile> profile(new QOR::Profile(""));
+        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
         profile->onlineAccount = new Brask::OnlineAccount();
         profile->onlineAccount->userId = userId;
-        profiles->SetActiveProfile(profile);
+        profile->name = "Ann";
+        profiles->AddProfile(profile.get(), true);
         game->SetProfiles(profiles);
     }
 

@@ -78,9 +78,10 @@ TEST(StateBase, NoSeatMatchesNoneOnly) {
 TEST(StateBase, OpponentsMovesSlowDownUnlessInstantOrReplayedPlainly) {
     SceneWorld world;
     world.session->GetSessionConfig()->gameType = GameSession::GTSinglePlayer;
-    Brask::Ptr<VURN::Profile> profile(new VURN::Profile(""));
+    Brask::Ptr<VURN::Profile> profile(new VURN::Profile());
     Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-    profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+    profile->name = "Ann";
+    profiles->AddProfile(profile.get(), true);
     world.game->SetProfiles(profiles);
     // The base state's rule; the politics-and-actions state further slows
     // down only the moves of its action phase.

@@ -27,7 +27,7 @@ TEST_F(ReplayTest, AnswersFollowTheProfilesSettingForTheKindOfGame) {
     profile->turnReplaySpeedAI = Profile::TRS_INSTANT;
     profile->turnReplaySpeedAsync = Profile::TRS_ON_TAP;
     profile->turnReplaySpeedLive = Profile::TRS_ON_TAP;
-    profile->turnReplaySpeedPassAndPlay = Profile::TRS_ON_TAP;
+    profile->turnReplaySpeedHotseat = Profile::TRS_ON_TAP;
     const Case cases[] = {
         {"tutorial", GameSession::GTTutorial, false, 8, true, 1000, false, true, false, false},
         {"computer", GameSession::GTSinglePlayer, false, 8, false, 0, false, false, false, false},
@@ -56,10 +56,10 @@ TEST_F(ReplayTest, DelaysOfEachSettingAndTheDefaultFast) {
     const std::pair<int, int> delays[] = {{0, 0}, {1, 1000}, {2, 2500}, {3, 2000}, {7, 1000}};
     config->gameType = GameSession::GTSinglePlayer;
     for (auto [setting, delay] : delays) {
-        profile->turnReplaySpeedAI = setting;
+        profile->turnReplaySpeedAI = (Profile::TurnReplaySpeed)setting;
         EXPECT_EQ(session->GetDelayBetweenOpponentsActions(), delay) << setting;
     }
-    EXPECT_EQ(Profile("").turnReplaySpeedLive, Profile::TRS_FAST);
+    EXPECT_EQ(Profile().turnReplaySpeedLive, Profile::TRS_FAST);
 }
 
 TEST_F(ReplayTest, ClosingThePauseMenuRestartsTheReplaysWait) {

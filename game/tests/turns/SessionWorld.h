@@ -17,6 +17,13 @@
 
 namespace TurnsTest {
 
+// A profile whose files live where the test's save path says: its folder
+// is not put in front of it.
+class FolderlessProfile : public VURN::Profile {
+public:
+    Brask::String GetProfileDirectory() const override { return Brask::String(); }
+};
+
 class RecordingLobby : public QOR::LobbyData {
 public:
     void UpdateSessionSettings(const Brask::SessionId& id, const Brask::String& key,
@@ -68,9 +75,10 @@ protected:
         game->SetHeadless(true);
         lobby = new RecordingLobby();
         game->AddDataProvider(lobby.get());
-        profile = new VURN::Profile("");
+        profile = new FolderlessProfile();
         Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+        profile->name = "Ann";
+        profiles->AddProfile(profile.get(), true);
         game->SetProfiles(profiles);
         session = new RecordingSession(game.get());
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);

@@ -76,6 +76,18 @@ TEST_F(EnglishTables, HoldTheKeysScreensAskForInTheirTables) {
     EXPECT_FALSE(Has(tables["common"], "graph-stats-strength")) << "a key of the game texts only";
 }
 
+TEST_F(EnglishTables, NameTheSeatColoursInEveryGender) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    const std::pair<const char*, const char*> kNames[] = {
+        {"red", "Red"}, {"blue", "Blue"}, {"green", "Green"}, {"yellow", "Yellow"},
+        {"red_ai", "Red Computer"}, {"blue_ai", "Blue Computer"}, {"green_ai", "Green Computer"},
+        {"yellow_ai", "Yellow Computer"},
+    };
+    for (const auto& [key, text] : kNames)
+        for (Brask::Gender gender : {Brask::GENDER_MALE, Brask::GENDER_FEMALE, Brask::GENDER_UNKNOWN})
+            EXPECT_STREQ(text, tables["common"]->Msg(key, gender).c_str()) << key << " in gender " << gender;
+}
+
 TEST_F(EnglishTables, NameEveryCardOfTheCatalogueInTheTableOfItsKind) {
     std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
     ASSERT_FALSE(loader->GetCivils().empty());

@@ -1,0 +1,232 @@
+// The game's profile and store: the game keys and their defaults, the
+// finished-game counts and the rating-prompt rule, saving through the
+// running game's store and the usage events of created and activated
+// profiles.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BraskConfig.h"
+#include "BraskConfigLoader.h"
+#include "BraskOptions.h"
+#include "QORIAnalytics.h"
+#include "VURNGame.h"
+#include "VURNProfile.h"
+#include "VURNProfiles.h"
+#include "s3eDevice.h"
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
+#include "s3eTimer.h"
+
+namespace {
+
+using VURN::Profile;
+
+// Keeps every tagged event as "CODE key=value ...".
+class RecordingAnalytics : public QOR::IAnalytics {
+public:
+    void StartSession(bool) override {}
+    void EndSession(bool) override {}
+    void TagEvent(const char* name, const Params& params) override {
+        std::string line = name;
+        for (const auto& [key, value] : params)
+            line += std::string(" ") + key.c_str() + "=" + value.c_str();
+        events.push_back(line);
+    }
+    void TagEvent(const char* name) override { TagEvent(name, Params()); }
+    std::vector<std::string> events;
+};
+
+class CountingStore : public VURN::Profiles {
+public:
+    bool SaveProfilesToMemory() override {
+        ++saves;
+        return VURN::Profiles::SaveProfilesToMemory();
+    }
+    int saves = 0;
+};
+
+class GameProfile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vurn-profile-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        std::filesystem::create_directories(root / "ram");
+        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        ASSERT_EQ(s3eFileSetDrivePrefix("ram://", (root / "ram").c_str()), S3E_RESULT_SUCCESS);
+        game = new VURN::Game();
+        store = new CountingStore();
+        game->SetProfiles(Brask::Ptr<QOR::Profiles>(store.get()));
+        game->GetAnalytics().SetInterface(&recorder);
+    }
+    void TearDown() override {
+        game->GetAnalytics().SetInterface(nullptr);
+        store = nullptr;
+        game = nullptr;
+        s3eFileTerminate();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    // A new game profile, added to the store and made active.
+    Brask::Ptr<Profile> SignIn(const char* name = "Eva") {
+        Brask::Ptr<Profile> profile(new Profile());
+        profile->name = name;
+        EXPECT_EQ(0, store->AddProfile(profile.get(), true));
+        return profile;
+    }
+
+    std::filesystem::path root;
+    Brask::Ptr<VURN::Game> game;
+    Brask::Ptr<CountingStore> store;
+    RecordingAnalytics recorder;
+};
+
+TEST_F(GameProfile, GameKeysDefaultAndRoundTripThroughTheProfilesFile) {
+    Brask::Ptr<Brask::Config> bare = Brask::Config::LoadFromYamlString(Brask::String("{name: Eva}"));
+    for (bool fromRecord : {false, true}) {
+        SCOPED_TRACE(fromRecord ? "a record without the game keys" : "a new profile");
+        Profile profile;
+        if (fromRecord)
+            profile.LoadFromConfig(bare.get());
+        EXPECT_EQ(Profile::TRS_MEDIUM_INFO, profile.turnReplaySpeedAI);
+        EXPECT_EQ(Profile::TRS_MEDIUM_INFO, profile.turnReplaySpeedAsync);
+        EXPECT_EQ(Profile::TRS_FAST, profile.turnReplaySpeedLive);
+        EXPECT_EQ(Profile::TRS_FAST, profile.turnReplaySpeedHotseat);
+        EXPECT_EQ(Profile::TN_LOUD, profile.turnNotif);
+        EXPECT_FALSE(profile.lastColonisationDigital);
+        EXPECT_EQ(Profile::ST_ORIGINAL, profile.scenarioType);
+    }
+
+    Brask::Ptr<Profile> profile = SignIn();
+    struct Setter {
+        const char* key;
+        std::function<void()> set;
+        int stored;
+    } setters[] = {
+        {"turn_replay_ai", [&] { profile->SetTurnReplaySpeedAI(Profile::TRS_ON_TAP); }, 4},
+        {"turn_replay_async", [&] { profile->SetTurnReplaySpeedAsync(Profile::TRS_INSTANT); }, 0},
+        {"turn_replay_live", [&] { profile->SetTurnReplaySpeedLive(Profile::TRS_MEDIUM); }, 2},
+        {"turn_replay_hotseat", [&] { profile->SetTurnReplaySpeedHotseat(Profile::TRS_ON_TAP); }, 4},
+        {"turn_notif", [&] { profile->SetTurnNotif(Profile::TN_NONE); }, 2},
+        {"last_colonisation_digital", [&] { profile->SetLastColonisationDigital(true); }, 1},
+        {"scenario_type", [&] { profile->SetScenarioType(Profile::ST_MIX); }, 2},
+    };
+    for (const Setter& s : setters) {
+        SCOPED_TRACE(s.key);
+        const int before = store->saves;
+        s.set();
+        EXPECT_EQ(before + 1, store->saves) << "each setter saves the store";
+        Brask::Ptr<Brask::Config> file = Brask::ConfigLoader::Load("profiles/profiles_config", "", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
+        ASSERT_TRUE(file && file->IsMap());
+        EXPECT_EQ(s.stored, file->AsMapping()["profiles"][0][s.key].AsInt());
+    }
+    VURN::Profiles reloaded;
+    reloaded.LoadProfilesFromMemory();
+    Brask::Ptr<QOR::Profile> read = reloaded.GetProfile("Eva");
+    ASSERT_TRUE(read && read->Is(VURN::Profile_ClassName)) << "the game's store makes game profiles";
+    const Profile& kept = static_cast<const Profile&>(*read);
+    EXPECT_EQ(Profile::TRS_ON_TAP, kept.turnReplaySpeedAI);
+    EXPECT_EQ(Profile::TRS_INSTANT, kept.turnReplaySpeedAsync);
+    EXPECT_EQ(Profile::TRS_MEDIUM, kept.turnReplaySpeedLive);
+    EXPECT_EQ(Profile::TRS_ON_TAP, kept.turnReplaySpeedHotseat);
+    EXPECT_EQ(Profile::TN_NONE, kept.turnNotif);
+    EXPECT_TRUE(kept.lastColonisationDigital);
+    EXPECT_EQ(Profile::ST_MIX, kept.scenarioType);
+}
+
+TEST_F(GameProfile, AWonGameCountsAndPromptsForARatingOnceThenLimitsDouble) {
+    Brask::Ptr<Profile> profile = SignIn();
+    profile->LogEndGame(true);
+    EXPECT_EQ(1, profile->GetCustomDataInt("games_won", 0));
+    EXPECT_EQ(nullptr, profile->GetCustomDataItem("games_lost"));
+    EXPECT_TRUE(profile->ShouldAskForRating());
+    EXPECT_FALSE(profile->ShouldAskForRating()) << "one win, one prompt";
+    EXPECT_EQ(2, profile->GetCustomDataInt("rate_days_limit", 0));
+    EXPECT_EQ(2, profile->GetCustomDataInt("rate_attempt_limit", 0));
+    EXPECT_GT(profile->GetCustomDataInt("rate_attempt_timestamp", 0), 0);
+
+    profile->LogEndGame(true);
+    EXPECT_FALSE(profile->ShouldAskForRating()) << "two days have not passed";
+    profile->LogEndGame(false);
+    EXPECT_EQ(1, profile->GetGamesLost());
+    EXPECT_FALSE(profile->ShouldAskForRating()) << "a lost game never prompts";
+}
+
+TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
+    const long long now = s3eTimerGetUTC();
+    struct Case {
+        const char* what;
+        long long days, lastAgo; // the stored limit, the last prompt this long ago
+        bool asks;
+        long long nextDays;
+    } cases[] = {
+        {"30 days after a prompt with a 365-day wait", 365, 30 * Profile::kDayMs, false, 365},
+        {"a year and a day after", 365, 366 * Profile::kDayMs, true, 365},
+        {"doubling stops at a year", 300, 301 * Profile::kDayMs, true, 365},
+        {"already rated", 1, 2 * Profile::kDayMs, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile profile;
+        profile.SetCustomDataItem("rate_days_limit", c.days);
+        profile.SetCustomDataItem("rate_attempt_timestamp", now - c.lastAgo);
+        if (std::string(c.what) == "already rated")
+            profile.SetCustomDataItem("has_rated", true);
+        profile.LogEndGame(true);
+        EXPECT_EQ(c.asks, profile.ShouldAskForRating());
+        EXPECT_EQ(c.nextDays, profile.GetCustomDataInt("rate_days_limit", 0));
+    }
+}
+
+TEST_F(GameProfile, TheShownMarksFlipOnceAndDoNotSave) {
+    Brask::Ptr<Profile> profile = SignIn();
+    const int saves = store->saves;
+    EXPECT_TRUE(profile->IsGraphsShown());
+    EXPECT_TRUE(profile->IsReplayShown());
+    profile->SetGraphsShown();
+    EXPECT_FALSE(profile->IsGraphsShown());
+    EXPECT_TRUE(profile->IsReplayShown());
+    profile->SetReplayShown();
+    EXPECT_FALSE(profile->IsReplayShown());
+    EXPECT_EQ(saves, store->saves);
+}
+
+TEST_F(GameProfile, CreatedAndActivatedProfilesAreTaggedWithoutTheirNames) {
+    Brask::Ptr<Profile> eva(new Profile());
+    eva->name = "Eva";
+    eva->gender = Brask::GENDER_FEMALE;
+    eva->favouriteColor = Brask::COLOR_BLUE;
+    ASSERT_EQ(0, store->AddProfile(eva.get(), true));
+    SignIn("Kim");
+    recorder.events.clear();
+    ASSERT_EQ(0, store->SetActiveProfile("Eva"));
+    EXPECT_EQ((std::vector<std::string>{"PRCH"}), recorder.events);
+    recorder.events.clear();
+    Brask::Ptr<Profile> taken(new Profile());
+    taken->name = "eva";
+    EXPECT_EQ(1, store->AddProfile(taken.get(), false));
+    EXPECT_EQ((std::vector<std::string>{"PRCRE Color=G Sex=M"}), recorder.events) << "tagged before the store decides";
+}
+
+TEST_F(GameProfile, TheGameFindsItsOwnProfileTypeOnly) {
+    EXPECT_EQ(nullptr, game->GetActiveVURNProfile());
+    Brask::Ptr<QOR::Profile> plain(new QOR::Profile());
+    plain->name = "Plain";
+    ASSERT_EQ(0, store->AddProfile(plain.get(), true));
+    EXPECT_EQ(nullptr, game->GetActiveVURNProfile()) << "a framework profile is not the game's";
+    Brask::Ptr<Profile> eva = SignIn();
+    EXPECT_EQ(eva, game->GetActiveVURNProfile());
+    EXPECT_TRUE(game->IsStatsUploaderRecreateRequested());
+    EXPECT_EQ(store, game->GetVURNProfiles());
+    game->SetProfiles(Brask::Ptr<QOR::Profiles>(new QOR::Profiles()));
+    EXPECT_EQ(nullptr, game->GetVURNProfiles());
+}
+
+} // namespace

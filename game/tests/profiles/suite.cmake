@@ -1,0 +1,2 @@
+# Temporary drives are marked ready through the platform's internal header.
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/source/generic)
