@@ -433,9 +433,7 @@ void Avatar::LoadFromProfile(Brask::Ptr<QOR::Profile> profile) {
         nameLabel->SetText(texts ? texts->GetText("green").c_str() : "");
         return;
     }
-    // The favourite colour is not part of the profile yet: the avatar keeps
-    // its colour.
-    SetAvatarColor(GetAvatarColor());
+    SetAvatarColor(profile->favouriteColor);
     if (Brask::OnlineAccount* account = profile->onlineAccount.get()) {
         rank = account->rank;
         // The engine's state taken as it stands, as the lobby's list does.

@@ -239,6 +239,7 @@ TEST_F(AvatarTests, AProfilesAccountTakesTheEngineStateAsItStandsUnlikeADirectAc
     Ptr<QOR::Profile> profile(new QOR::Profile());
     profile->name = "Ann <3";
     profile->gender = Brask::GENDER_FEMALE;
+    profile->favouriteColor = Brask::COLOR_BLUE;
     profile->onlineAccount = account;
 
     Ptr<VURN::Avatar> fromProfile(new VURN::Avatar());
@@ -250,6 +251,7 @@ TEST_F(AvatarTests, AProfilesAccountTakesTheEngineStateAsItStandsUnlikeADirectAc
     EXPECT_EQ(std::string(fromProfile->GetAvatarFile().c_str()), "avatars/user/female7.png");
     EXPECT_TRUE(fromProfile->GetRankLabel()->IsVisible());
     EXPECT_STREQ(fromProfile->GetNameLabel()->GetText(), "Ann &lt;3");
+    EXPECT_EQ(fromProfile->GetAvatarColor(), Brask::COLOR_BLUE) << "the profile's favourite colour";
 
     // Without an account: rank 1's picture and no rank badge.
     profile->onlineAccount = nullptr;
