@@ -171,6 +171,10 @@ public:
     struct GainsCache;
     GainsCache& GetGainsCache();
     bool IsSearching() const { return searching; }
+    // The working states of potential-gains estimates, kept and lent again
+    // so that their lists keep their capacity (VURNAIPotentialGains.h).
+    struct GainsStatePool;
+    GainsStatePool& GetGainsStatePool();
     void SetSearching(bool on) { searching = on; }
 
     // ---- search ----
@@ -271,6 +275,7 @@ private:
     std::shared_ptr<GainsCache> gainsCache;
     bool searching = false;
     void dropGainsCache();
+    std::shared_ptr<GainsStatePool> gainsStatePool;
 };
 
 } // namespace VURN

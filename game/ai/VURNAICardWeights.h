@@ -51,6 +51,11 @@ public:
     iterator find(const Civil* card) { return entries.begin() + (std::ptrdiff_t)indexOf(card); }
     const_iterator find(const Civil* card) const { return entries.begin() + (std::ptrdiff_t)indexOf(card); }
     size_t count(const Civil* card) const { return indexOf(card) < entries.size() ? 1 : 0; }
+    // Empties the weights; the buffers keep their capacity for the next use.
+    void clear() {
+        entries.clear();
+        prefixes.clear();
+    }
 
     // The card's entry and true when it is new (with `weight`); the entry
     // found and false when the card was there (unchanged).
@@ -157,8 +162,8 @@ private:
     };
     // Merges the sorted `scratch` into the entries.
     void mergeScratch() {
-        std::vector<Entry> mergedEntries;
-        std::vector<uint64_t> mergedPrefixes;
+        mergedEntries.clear();
+        mergedPrefixes.clear();
         mergedEntries.reserve(entries.size() + scratch.size());
         mergedPrefixes.reserve(entries.size() + scratch.size());
         size_t i = 0;
@@ -193,6 +198,10 @@ private:
     // The entries' order prefixes, index by index.
     std::vector<uint64_t> prefixes;
     std::vector<Pending> scratch;
+    // The merge's output, swapped with the entries: the two pairs of
+    // buffers take turns, so a reused set of weights stops allocating.
+    std::vector<Entry> mergedEntries;
+    std::vector<uint64_t> mergedPrefixes;
 };
 
 } // namespace VURN

@@ -112,8 +112,8 @@ void split(std::array<float, kKinds>& need, int i, int j, float amount) {
 }
 
 // How many of the other players have strictly more of the measure.
-template <typename Measure>
-int playersAhead(const std::vector<const PlayerImage*>& others, const PlayerImage& player, Measure measure) {
+template <typename Others, typename Measure>
+int playersAhead(const Others& others, const PlayerImage& player, Measure measure) {
     return (int)std::count_if(others.begin(), others.end(),
                               [&](const PlayerImage* other) { return measure(*other) > measure(player); });
 }
@@ -125,8 +125,9 @@ int cultureOf(const PlayerImage& image) { return image.culturePoints; }
 // spending, scales each kind's gains by the share of its demand that is
 // covered and adds them to the result; then the culture of action cards
 // and the values the civil-action scaling needs.
+template <typename Others>
 void allocate(AI::TreeNode::GainsState& state, Spending& spending, float toShare, float mirantheLeft,
-              const std::vector<const PlayerImage*>& others) {
+              const Others& others) {
     const PlayerImage& player = *state.player;
     const Ratings& current = state.current;
     Ratings& result = state.result;

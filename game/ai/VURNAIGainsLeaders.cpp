@@ -110,12 +110,12 @@ float vitramondShare(int age, float horizon) {
 
 } // namespace
 
-std::vector<const PlayerImage*> AI::TreeNode::gainsOtherImages(const PlayerImage* player) const {
-    std::vector<const PlayerImage*> others;
+AI::TreeNode::OtherImages AI::TreeNode::gainsOtherImages(const PlayerImage* player) const {
+    OtherImages others;
     for (int seat = 0; seat < kSeats; ++seat) {
         const PlayerImage* image = GetImageAt(seat);
         if (image && image != player)
-            others.push_back(image);
+            others.images[others.count++] = image;
     }
     return others;
 }
@@ -124,7 +124,7 @@ void AI::TreeNode::CalculateLeaderGains(GainsState& state) {
     AI::Timer::Start(AI::Timer::POT_GAINS_LEADER);
     PlayerImage& player = *state.player;
     const Civil* inPlay = player.leader;
-    const std::vector<const PlayerImage*> others = gainsOtherImages(state.player);
+    const OtherImages others = gainsOtherImages(state.player);
     const float strength = (float)player.strengthRating;
     Ratings& result = state.result;
 

@@ -77,9 +77,9 @@ void AI::TreeNode::CalculateTacticGains(GainsState& state) {
         for (const Brask::Ptr<MilitaryCard>& card : session->GetCommonTactics())
             if (card && card->GetMilitary() && card->GetMilitary() != currentTactic)
                 best.Offer(rate(card->GetMilitary(), card->IsImproved()), 2.0f);
-        std::vector<Player*> seats;
-        session->GetPlayingPlayers(seats);
-        for (Player* seat : seats) {
+        // The playing seats in seat order, read without a list.
+        for (int i = 0; i < session->GetPlayersCount(); ++i) {
+            Player* seat = session->GetVURNPlayer(i);
             if (!seat || seat == GetPlayer())
                 continue;
             for (const Brask::Ptr<MilitaryCard>& card : session->GetExclusiveTactics(seat))

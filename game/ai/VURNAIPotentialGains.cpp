@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace VURN {
 
@@ -49,7 +50,67 @@ int turnsUntil(const Player* seat, int players) {
     return players;
 }
 
+// A working state for one estimate: the opponent's, returned when the
+// estimate ends, or a state of its own without an opponent.
+class LentState {
+public:
+    explicit LentState(AI* owner) : pool(owner ? &owner->GetGainsStatePool() : nullptr) {
+        state = pool ? &pool->Borrow() : &own.emplace();
+    }
+    ~LentState() {
+        if (pool)
+            pool->Return();
+    }
+    LentState(const LentState&) = delete;
+    LentState& operator=(const LentState&) = delete;
+    AI::TreeNode::GainsState& Get() { return *state; }
+
+private:
+    AI::GainsStatePool* pool;
+    std::optional<AI::TreeNode::GainsState> own;
+    AI::TreeNode::GainsState* state = nullptr;
+};
+
 } // namespace
+
+AI::TreeNode::GainsState& AI::GainsStatePool::Borrow() {
+    if (lent == states.size())
+        states.push_back(std::make_unique<TreeNode::GainsState>());
+    return *states[lent++];
+}
+
+void AI::GainsStatePool::Return() {
+    if (lent > 0)
+        --lent;
+}
+
+AI::GainsStatePool& AI::GetGainsStatePool() {
+    if (!gainsStatePool)
+        gainsStatePool = std::make_shared<GainsStatePool>();
+    return *gainsStatePool;
+}
+
+void AI::TreeNode::GainsState::Reset() {
+    CardWeights keptCandidates = std::move(candidates);
+    std::vector<Civil*> keptGovernments = std::move(newerGovernments);
+    std::vector<Military*> keptMilitaries = std::move(militaryList);
+    std::vector<Civil*> keptDeck = std::move(civilDeck);
+    std::vector<CardWeights::Entry> keptMet = std::move(cardsMet);
+    CardWeights keptTaken = std::move(cardsTaken);
+    *this = GainsState();
+    candidates = std::move(keptCandidates);
+    candidates.clear();
+    newerGovernments = std::move(keptGovernments);
+    newerGovernments.clear();
+    militaryList = std::move(keptMilitaries);
+    militaryList.clear();
+    civilDeck = std::move(keptDeck);
+    civilDeck.clear();
+    cardsMet = std::move(keptMet);
+    cardsMet.clear();
+    cardsTaken = std::move(keptTaken);
+    cardsTaken.clear();
+}
 
 bool AI::TreeNode::GainsState::PassesFilter(const Civil* card) const {
     if (!card)
@@ -66,12 +127,14 @@ AI::TreeNode::Ratings AI::TreeNode::CalculatePotentialGains(Ratings current, Pla
                                                             Brask::Ptr<CardRowImage> cardRow, float horizon,
                                                             int age, bool future, bool skipFirstProduction,
                                                             bool strengthOnly) {
-    GainsState state;
     if (!player) {
-        state.result.civilActionsSpent() = current.civilActionsSpent();
-        state.result.militaryActionsSpent() = current.militaryActionsSpent();
-        return state.result;
+        Ratings none;
+        none.civilActionsSpent() = current.civilActionsSpent();
+        none.militaryActionsSpent() = current.militaryActionsSpent();
+        return none;
     }
+    LentState lent(owner);
+    GainsState& state = lent.Get();
     AI::Timer::Start(AI::Timer::POT_GAINS_CARDS);
     SetUpGains(state, current, player, cardRow.get(), horizon, age, future, skipFirstProduction, strengthOnly);
     WeighHandCards(state);
@@ -114,7 +177,7 @@ AI::TreeNode::Ratings AI::TreeNode::CalculatePotentialGains(Ratings current, Pla
 
 void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerImage* player, CardRowImage* cardRow,
                               float horizon, int age, bool future, bool skipFirstProduction, bool strengthOnly) {
-    state = GainsState();
+    state.Reset();
     state.current = current;
     state.player = player;
     state.cardRow = cardRow;
@@ -269,7 +332,8 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
     PlayerImage* player = state.player;
     const int P = state.players;
     // The cards in the order they are met; weighed together below.
-    std::vector<CardWeights::Entry> met;
+    std::vector<CardWeights::Entry>& met = state.cardsMet;
+    met.clear();
     met.reserve((state.cardRow ? (size_t)state.cardRow->GetSlotCount() : 0U) + state.civilDeck.size());
     float spent = 0.0f;
 
@@ -318,7 +382,8 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
         met.emplace_back(card, p);
         spent += 1.5f * p;
     }
-    CardWeights taking;
+    CardWeights& taking = state.cardsTaken;
+    taking.clear();
     taking.RegisterAll(met);
 
     // No more than a third of the horizon's civil actions go to taking cards.

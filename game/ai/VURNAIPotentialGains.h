@@ -2,15 +2,18 @@
 // The working state of one potential-gains estimate
 // (`TreeNode::CalculatePotentialGains`): what the frame sets up, the cards
 // the player may get with their weights, and the values each phase hands to
-// the next. It lives for one call; the phases read and write it in their
+// the next. It serves one call at a time; the phases read and write it in their
 // fixed order (cards, leaders, population and science, buildings and
 // wonders, the civil-action scaling, tactics, the military-action scaling,
-// pacts).
+// pacts). During a search the opponent lends the same states from estimate
+// to estimate (`AI::GainsStatePool`), so the lists keep their capacity
+// and an estimate allocates nothing once they have grown.
 #include "VURNAICardWeights.h"
 #include "VURNAIRatings.h"
 #include "VURNAITreeNode.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace VURN {
@@ -109,9 +112,29 @@ struct AI::TreeNode::GainsState {
     // c: the share of the civil-action spending the horizon's actions cover.
     float civilActionCoverage = 1.0f;
 
+    // The cards of the row and the decks in the order they are met, and
+    // their weights together, before they join `candidates`.
+    std::vector<CardWeights::Entry> cardsMet;
+    CardWeights cardsTaken;
+
+    // Back to the state of a new estimate: every value as a fresh state
+    // has it, every list empty with its capacity kept.
+    void Reset();
+
     // The card filter of the estimate: whether the card is worth evaluating
     // in this call (action cards are judged by the callers' own rules).
     bool PassesFilter(const Civil* card) const;
+};
+
+// One state per estimate under way: an estimate borrows one when it
+// starts and returns it when it ends, so estimates may nest.
+struct AI::GainsStatePool {
+    TreeNode::GainsState& Borrow();
+    void Return();
+
+private:
+    std::vector<std::unique_ptr<TreeNode::GainsState>> states;
+    size_t lent = 0;
 };
 
 } // namespace VURN

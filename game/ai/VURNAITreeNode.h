@@ -452,7 +452,15 @@ protected:
     // ---- evaluation: potential gains of leaders, population, buildings, tactics ----
     // The images of the node's other seats (every image but the player's),
     // in seat order; seats that left the game have none.
-    std::vector<const PlayerImage*> gainsOtherImages(const PlayerImage* player) const;
+    struct OtherImages {
+        std::array<const PlayerImage*, kSeats> images{};
+        size_t count = 0;
+        const PlayerImage* const* begin() const { return images.data(); }
+        const PlayerImage* const* end() const { return images.data() + count; }
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+    };
+    OtherImages gainsOtherImages(const PlayerImage* player) const;
     // An entry of the opponent's random array; 0 without an opponent.
     float gainsRandomEntry(int index) const;
     // The science a "SCIENTIFIC_COOPERATION" partner is expected to take

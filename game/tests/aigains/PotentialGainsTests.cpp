@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using AITest::GainsWorld;
@@ -33,6 +35,43 @@ TEST_F(GainsWorld, EstimateIsFiniteRepeatableAndLeavesThePositionAlone) {
                         }
                 EXPECT_EQ(VURNTest::Describe(image), before) << "seat " << seat;
             }
+        }
+    }
+}
+
+// The opponent lends the same working state to one estimate after the
+// other: nothing an estimate leaves in it may reach the next. The same
+// estimates taken in the opposite order, each after a different one, give
+// the same gains bit for bit.
+TEST_F(GainsWorld, EstimateDoesNotDependOnTheEstimateBefore) {
+    for (int age : {1, 2, 3}) {
+        Position({.seats = 4, .age = age, .difficulty = 2});
+        struct Call {
+            int seat;
+            int evaluatedAge;
+            bool future;
+            bool strengthOnly;
+        };
+        std::vector<Call> calls;
+        for (int seat = 0; seat < 4; ++seat)
+            for (int evaluatedAge : {age, 4})
+                for (bool future : {false, true})
+                    for (bool strengthOnly : {false, true})
+                        calls.push_back({seat, evaluatedAge, future, strengthOnly});
+        auto estimate = [this](const Call& call) {
+            VURN::PlayerImage& image = Image(call.seat);
+            return root->CalculatePotentialGains(Ratings(&image), &image, root->GetCardRow(), 2.5f, call.evaluatedAge,
+                                                 call.future, false, call.strengthOnly);
+        };
+        std::vector<Ratings> forward;
+        for (const Call& call : calls)
+            forward.push_back(estimate(call));
+        for (size_t i = calls.size(); i-- > 0;) {
+            const Call& call = calls[i];
+            SCOPED_TRACE(testing::Message() << "age " << age << ", seat " << call.seat << ", evaluated age "
+                                            << call.evaluatedAge << ", future " << call.future
+                                            << ", strength only " << call.strengthOnly);
+            EXPECT_TRUE(estimate(call).Equals(forward[i]));
         }
     }
 }
