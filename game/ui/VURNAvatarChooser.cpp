@@ -94,7 +94,7 @@ void AvatarChooser::FormatColorCaption() {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
     if (common)
-        colorButton->SetText(common->Msg(Brask::Utils::GetColorAsString(color), int(gender)).c_str());
+        colorButton->SetText(common->Msg(Brask::Utils::GetColorAsString(color), gender).c_str());
 }
 
 void AvatarChooser::ChangeColor(Brask::Color colour) {

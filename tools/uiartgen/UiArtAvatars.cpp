@@ -295,6 +295,15 @@ bool WriteAvatarPictures(const std::filesystem::path& rom) {
     for (int value = 1; value <= 9; ++value)
         pictures.push_back({"Cards/img/kalvirandus_plus" + std::to_string(value) + ".png", PlusMark(value)});
     const Colour grey{0.5f, 0.5f, 0.5f, 1};
+    // The default seats' portraits of a new game (number, gender).
+    struct DefaultPortrait {
+        const char* number;
+        int level;
+        bool female;
+    };
+    for (const DefaultPortrait& p : {DefaultPortrait{"01", 2, false}, {"08", 5, true}, {"09", 7, false}, {"10", 9, false},
+                                     {"13", 11, false}})
+        pictures.push_back({std::string("avatars/common/") + p.number + ".png", Person(p.level, p.female)});
     pictures.push_back({"avatars/void_avatar.png", Silhouette(Colour{0.30f, 0.27f, 0.24f, 1}, Colour{0.45f, 0.41f, 0.37f, 1})});
     pictures.push_back({"avatars/none.png", Draw(157, 158, [](float x, float y, Colour& c) {
                             const float box = RoundedBox(x, y, 77, 78, 24);

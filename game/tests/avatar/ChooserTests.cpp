@@ -43,7 +43,9 @@ TEST_F(ChooserTests, ColourTapsGoThroughTheFourColoursAndTheLooksFollow) {
         EXPECT_EQ(chooser->GetAvatar()->GetFrame()->GetTexture(), Picture("avatars/frame_this_" + name + ".png"));
         EXPECT_EQ(chooser->GetAvatar()->GetNamePlate()->GetTexture(), Picture("avatars/name_" + name + ".png"));
         EXPECT_EQ(std::string(chooser->GetColorButton()->GetText().c_str()),
-                  game->GetCommonTexts()->GetText(name.c_str()).c_str());
+                  game->GetCommonTexts()->Msg(name.c_str(), chooser->GetGender()).c_str());
+        EXPECT_EQ(std::string::npos, std::string(chooser->GetColorButton()->GetText().c_str()).find('['))
+            << "the colour word is formatted with the gender";
     }
 }
 
