@@ -5,7 +5,7 @@
 #include "AvatarWorld.h"
 
 #include "BraskRenderer.h"
-#include "images/GLOffscreen.h"
+#include "ScenePixels.h"
 
 #include <bgfx/bgfx.h>
 #include <bx/math.h>
@@ -17,14 +17,7 @@ using Brask::Ptr;
 
 namespace {
 
-// The frame is half the virtual screen: one pixel is two units. The
-// surface is the frame's size, so that the camera puts the picture's
-// scissor rectangle on the pixels it clips.
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr float kUnitsPerPixel = 2048.0f / kWidth;
-
-using Pixel = std::array<int, 3>;
+using namespace ScenePixels;
 
 class AvatarPixels : public AvatarTest::World {
 protected:
@@ -47,22 +40,7 @@ protected:
         frame.Close();
     }
     void DrawScenes() {
-        renderer->Cleanup();
-        float matrix[16];
-        const bgfx::Caps* caps = bgfx::getCaps();
-        bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
-        renderer->currentState.SetProjViewTransform(matrix);
-        renderer->Begin(nullptr, CIwColour(0, 0, 0, 255));
-        renderer->viewport[2] = kWidth;
-        renderer->viewport[3] = kHeight;
-        for (unsigned i = 0; i < game->GetScenesCount(); ++i) {
-            Brask::BaseScene::DrawParams params;
-            params.renderer = renderer.get();
-            params.position = i;
-            game->GetScene(i)->draw(params);
-        }
-        renderer->End();
-        bgfx::frame();
+        ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     }
     static Pixel At(const CIwFVec2& world) {
         const std::array<int, 4> p =

@@ -11,7 +11,7 @@
 #include "VURNFancyLabel.h"
 #include "VURNLabel.h"
 #include "VURNLabelInput.h"
-#include "images/GLOffscreen.h"
+#include "ScenePixels.h"
 
 #include <bgfx/bgfx.h>
 #include <bx/math.h>
@@ -22,10 +22,7 @@ using Brask::Ptr;
 
 namespace {
 
-// Half the virtual screen: one pixel is two units.
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr float kUnitsPerPixel = 2048.0f / kWidth;
+using namespace ScenePixels;
 const CIwColour kClear(20, 60, 110, 255);
 
 class KitPixels : public WindowsTest::World {
@@ -45,22 +42,7 @@ protected:
         frame.Close();
     }
     void DrawScenes() {
-        renderer->Cleanup();
-        float matrix[16];
-        const bgfx::Caps* caps = bgfx::getCaps();
-        bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
-        renderer->currentState.SetProjViewTransform(matrix);
-        renderer->Begin(nullptr, kClear);
-        renderer->viewport[2] = kWidth;
-        renderer->viewport[3] = kHeight;
-        for (unsigned i = 0; i < game->GetScenesCount(); ++i) {
-            Brask::BaseScene::DrawParams params;
-            params.renderer = renderer.get();
-            params.position = i;
-            game->GetScene(i)->draw(params);
-        }
-        renderer->End();
-        bgfx::frame();
+        ScenePixels::Draw(*game, *renderer, kClear);
     }
     // Pixels of a world rectangle that differ from `background` by more
     // than `tolerance` in some channel.

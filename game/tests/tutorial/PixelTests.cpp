@@ -13,7 +13,7 @@
 #include "VURNGameSession.h"
 #include "VURNTutorial.h"
 #include "VURNTutorialSpeakingBubble.h"
-#include "images/GLOffscreen.h"
+#include "ScenePixels.h"
 
 #include <bgfx/bgfx.h>
 #include <bx/math.h>
@@ -26,11 +26,7 @@ using Brask::Ptr;
 
 namespace {
 
-// The frame is half the virtual screen: one pixel is two units.
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr float kUnitsPerPixel = 2048.0f / kWidth;
-using Pixel = std::array<int, 3>;
+using namespace ScenePixels;
 
 class TutorialPixels : public EngineDriveTest {
 protected:
@@ -82,25 +78,9 @@ protected:
         }
     }
     void DrawScene() {
-        renderer->Cleanup();
-        float matrix[16];
-        const bgfx::Caps* caps = bgfx::getCaps();
-        bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
-        renderer->currentState.SetProjViewTransform(matrix);
-        renderer->Begin(nullptr, CIwColour(0, 0, 0, 255));
-        renderer->viewport[2] = kWidth;
-        renderer->viewport[3] = kHeight;
-        Brask::BaseScene::DrawParams params;
-        params.renderer = renderer.get();
-        scene->draw(params);
-        renderer->End();
-        bgfx::frame();
+        ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255), scene.get());
     }
-    static Pixel At(float worldX, float worldY) {
-        const std::array<int, 4> p =
-            ImageFixtures::ReadGLPixel(int(worldX / kUnitsPerPixel), int(worldY / kUnitsPerPixel), kHeight);
-        return {p[0], p[1], p[2]};
-    }
+    static Pixel At(float worldX, float worldY) { return ScenePixels::At(worldX, worldY); }
     template <typename Test> static int Count(float x0, float y0, float x1, float y1, Test test) {
         int count = 0;
         for (float y = y0; y < y1; y += kUnitsPerPixel)

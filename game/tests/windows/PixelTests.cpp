@@ -9,7 +9,7 @@
 #include "VURNSettingsTab.h"
 #include "VURNUIInfoDialog.h"
 #include "VURNWindow.h"
-#include "images/GLOffscreen.h"
+#include "ScenePixels.h"
 
 #include <bgfx/bgfx.h>
 #include <bx/math.h>
@@ -23,12 +23,7 @@ using Brask::Ptr;
 
 namespace {
 
-// The frame is half the virtual screen: one pixel is two units.
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr float kUnitsPerPixel = 2048.0f / kWidth;
-
-using Pixel = std::array<int, 3>;
+using namespace ScenePixels;
 
 class WindowPixels : public WindowsTest::World {
 protected:
@@ -54,28 +49,9 @@ protected:
     // Every scene of the stack, bottom first, in world units of the
     // virtual screen.
     void DrawScenes() {
-        renderer->Cleanup();
-        float matrix[16];
-        const bgfx::Caps* caps = bgfx::getCaps();
-        bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
-        renderer->currentState.SetProjViewTransform(matrix);
-        renderer->Begin(nullptr, CIwColour(0, 0, 0, 255));
-        renderer->viewport[2] = kWidth;
-        renderer->viewport[3] = kHeight;
-        for (unsigned i = 0; i < game->GetScenesCount(); ++i) {
-            Brask::BaseScene::DrawParams params;
-            params.renderer = renderer.get();
-            params.position = i;
-            game->GetScene(i)->draw(params);
-        }
-        renderer->End();
-        bgfx::frame();
+        ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     }
-    static Pixel At(float worldX, float worldY) {
-        const std::array<int, 4> p =
-            ImageFixtures::ReadGLPixel(int(worldX / kUnitsPerPixel), int(worldY / kUnitsPerPixel), kHeight);
-        return {p[0], p[1], p[2]};
-    }
+    static Pixel At(float worldX, float worldY) { return ScenePixels::At(worldX, worldY); }
     // Pixels of a world rectangle brighter than `level` in some channel.
     static int Bright(float x0, float y0, float x1, float y1, int level) {
         int count = 0;

@@ -1,0 +1,57 @@
+// The game's pixel tests draw on a 1024 x 768 OpenGL frame, half the
+// 2048 x 1536 virtual screen (one pixel is two world units): the scenes
+// drawn in world units, and pixels read back at world positions.
+#pragma once
+
+#include "BraskBaseGame.h"
+#include "BraskBaseScene.h"
+#include "BraskRenderer.h"
+#include "images/GLOffscreen.h"
+
+#include <bgfx/bgfx.h>
+#include <bx/math.h>
+
+#include <array>
+
+namespace ScenePixels {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr float kUnitsPerPixel = 2048.0f / kWidth;
+
+using Pixel = std::array<int, 3>;
+
+// Draws `scene`, or with none every scene of the game's stack bottom
+// first, over the clear colour, and ends the frame.
+inline void Draw(Brask::BaseGame& game, Brask::Renderer& renderer, CIwColour clear,
+                 Brask::BaseScene* scene = nullptr) {
+    renderer.Cleanup();
+    float matrix[16];
+    const bgfx::Caps* caps = bgfx::getCaps();
+    bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
+    renderer.currentState.SetProjViewTransform(matrix);
+    renderer.Begin(nullptr, clear);
+    renderer.viewport[2] = kWidth;
+    renderer.viewport[3] = kHeight;
+    Brask::BaseScene::DrawParams params;
+    params.renderer = &renderer;
+    if (scene) {
+        scene->draw(params);
+    } else {
+        for (unsigned i = 0; i < game.GetScenesCount(); ++i) {
+            params.position = i;
+            game.GetScene(i)->draw(params);
+        }
+    }
+    renderer.End();
+    bgfx::frame();
+}
+
+// The colour of the frame's pixel at a world position.
+inline Pixel At(float worldX, float worldY) {
+    const std::array<int, 4> p =
+        ImageFixtures::ReadGLPixel(int(worldX / kUnitsPerPixel), int(worldY / kUnitsPerPixel), kHeight);
+    return {p[0], p[1], p[2]};
+}
+
+} // namespace ScenePixels
