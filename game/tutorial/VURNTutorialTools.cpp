@@ -18,7 +18,11 @@ namespace {
 constexpr float kSmallScreenScaling = 0.89f;
 } // namespace
 
-void ReportTutorialStep(const Brask::String& step) { IwTrace(TUTORIAL, ("TUTP step=%s", step.c_str())); }
+void ReportTutorialStep(const Brask::String& step) {
+    IwTrace(TUTORIAL, ("TUTP step=%s", step.c_str()));
+    if (Game* game = GetVURNGame())
+        game->GetAnalytics().TutorialStep(step);
+}
 
 TutorialTools::TutItem::~TutItem() = default;
 

@@ -3,6 +3,8 @@
 // the session's calls into the tutorial.
 #include "BraskGestureEvent.h"
 #include "TutorialWorld.h"
+#include "QORIAnalytics.h"
+#include "VURNGame.h"
 #include "VURNGameSessionStates.h"
 
 #include <string>
@@ -64,6 +66,37 @@ TEST(TutorialScript, NextPhaseStopsAtTheLastStep) {
     tutorial->NextPhase();
     EXPECT_EQ(tutorial->ran, std::vector<int>{159}) << "nothing runs after step 159";
     EXPECT_EQ(tutorial->GetPhase(), 159);
+    world.session->SetTutorial(nullptr);
+}
+
+// Each step the script reaches is tagged through the usage-event facade.
+TEST(TutorialScript, EveryStepIsReportedAsAUsageEvent) {
+    struct Recording : QOR::IAnalytics {
+        void StartSession(bool) override {}
+        void EndSession(bool) override {}
+        void TagEvent(const char* name, const Params& params) override {
+            std::string line = name;
+            for (const auto& [key, value] : params)
+                line += std::string(" ") + key.c_str() + "=" + value.c_str();
+            events.push_back(line);
+        }
+        void TagEvent(const char* name) override { TagEvent(name, Params()); }
+        std::vector<std::string> events;
+    } recording;
+    TutorialSceneWorld world;
+    VURN::Game* game = VURN::GetVURNGame();
+    ASSERT_NE(game, nullptr);
+    game->GetAnalytics().SetInterface(&recording);
+    auto tutorial = Attach(world);
+    tutorial->SetPhase(0);
+    tutorial->NextPhase();
+    game->GetAnalytics().SetInterface(nullptr);
+    // Steps without script go straight on, so the run reaches the end.
+    ASSERT_GE(recording.events.size(), 2u);
+    EXPECT_EQ(recording.events[0], "TUTP step=intro");
+    EXPECT_EQ(recording.events[1], "TUTP step=intro_cards");
+    for (const std::string& event : recording.events)
+        EXPECT_EQ(event.rfind("TUTP step=", 0), 0u) << event;
     world.session->SetTutorial(nullptr);
 }
 
