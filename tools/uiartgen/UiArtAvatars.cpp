@@ -346,13 +346,9 @@ bool WriteAvatarPictures(const std::filesystem::path& rom) {
                         })});
     pictures.push_back({"GameScene/ulmarid_token.png", Token(false)});
     pictures.push_back({"GameScene/himeji_token.png", Token(true)});
-    // The rom tree keeps every path in lower case, as the lookups fold them.
-    for (const Picture& picture : pictures) {
-        std::string lower = picture.name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-        if (!ToolImage::writePng(rom / lower, picture.image))
+    for (const Picture& picture : pictures)
+        if (!WriteLowerCase(rom, picture.name, picture.image))
             return false;
-    }
     return true;
 }
 

@@ -5,8 +5,11 @@
 #include "ToolImage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace UiArt {
 
@@ -69,6 +72,13 @@ inline Image CloseButton(int size, const Colour& disc, const Colour& ring, const
         Over(c, disc, Cover(d + size * 0.06f));
         Over(c, cross, Cover(Cross(x, y, size * 0.2f, size * 0.09f)));
     });
+}
+
+// Writes a picture under the rom folder with its path in lower case: the
+// rom tree keeps every path so, as the lookups fold them.
+inline bool WriteLowerCase(const std::filesystem::path& rom, std::string name, const Image& image) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    return ToolImage::writePng(rom / name, image);
 }
 
 } // namespace UiArt

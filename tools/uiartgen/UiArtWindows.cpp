@@ -188,13 +188,9 @@ bool WriteWindowPictures(const std::filesystem::path& rom) {
         {"common/tab_shadow_left.png", TabShadow(10, 1)},
         {"common/tab_shadow_right.png", TabShadow(10, -1)},
     };
-    // The rom tree keeps every path in lower case, as the lookups fold them.
-    for (const Picture& picture : pictures) {
-        std::string lower = picture.name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-        if (!ToolImage::writePng(rom / lower, picture.image))
+    for (const Picture& picture : pictures)
+        if (!WriteLowerCase(rom, picture.name, picture.image))
             return false;
-    }
     return true;
 }
 
