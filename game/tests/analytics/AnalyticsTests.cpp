@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "QORIAnalytics.h"
+#include "RecordingAnalytics.h"
 #include "VURNAnalytics.h"
 #include "VURNConfigPlayer.h"
 #include "VURNPlayer.h"
@@ -16,19 +16,7 @@ namespace {
 
 using VURN::Analytics;
 
-class RecordingAnalytics : public QOR::IAnalytics {
-public:
-    void StartSession(bool) override {}
-    void EndSession(bool) override {}
-    void TagEvent(const char* name, const Params& params) override {
-        std::string line = name;
-        for (const auto& [key, value] : params)
-            line += std::string(" ") + key.c_str() + "=" + value.c_str();
-        events.push_back(line);
-    }
-    void TagEvent(const char* name) override { TagEvent(name, Params()); }
-    std::vector<std::string> events;
-};
+using QORTest::RecordingAnalytics;
 
 Brask::Ptr<VURN::ConfigPlayer> Seat(bool easy, bool medium, bool hard) {
     Brask::Ptr<VURN::ConfigPlayer> seat(new VURN::ConfigPlayer());

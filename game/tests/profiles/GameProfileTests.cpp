@@ -12,7 +12,7 @@
 #include "BraskConfig.h"
 #include "BraskConfigLoader.h"
 #include "BraskOptions.h"
-#include "QORIAnalytics.h"
+#include "RecordingAnalytics.h"
 #include "VURNGame.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
@@ -25,20 +25,7 @@ namespace {
 
 using VURN::Profile;
 
-// Keeps every tagged event as "CODE key=value ...".
-class RecordingAnalytics : public QOR::IAnalytics {
-public:
-    void StartSession(bool) override {}
-    void EndSession(bool) override {}
-    void TagEvent(const char* name, const Params& params) override {
-        std::string line = name;
-        for (const auto& [key, value] : params)
-            line += std::string(" ") + key.c_str() + "=" + value.c_str();
-        events.push_back(line);
-    }
-    void TagEvent(const char* name) override { TagEvent(name, Params()); }
-    std::vector<std::string> events;
-};
+using QORTest::RecordingAnalytics;
 
 class CountingStore : public VURN::Profiles {
 public:

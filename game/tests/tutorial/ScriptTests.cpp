@@ -3,7 +3,7 @@
 // the session's calls into the tutorial.
 #include "BraskGestureEvent.h"
 #include "TutorialWorld.h"
-#include "QORIAnalytics.h"
+#include "RecordingAnalytics.h"
 #include "VURNGame.h"
 #include "VURNGameSessionStates.h"
 
@@ -71,18 +71,7 @@ TEST(TutorialScript, NextPhaseStopsAtTheLastStep) {
 
 // Each step the script reaches is tagged through the usage-event facade.
 TEST(TutorialScript, EveryStepIsReportedAsAUsageEvent) {
-    struct Recording : QOR::IAnalytics {
-        void StartSession(bool) override {}
-        void EndSession(bool) override {}
-        void TagEvent(const char* name, const Params& params) override {
-            std::string line = name;
-            for (const auto& [key, value] : params)
-                line += std::string(" ") + key.c_str() + "=" + value.c_str();
-            events.push_back(line);
-        }
-        void TagEvent(const char* name) override { TagEvent(name, Params()); }
-        std::vector<std::string> events;
-    } recording;
+    QORTest::RecordingAnalytics recording;
     TutorialSceneWorld world;
     VURN::Game* game = VURN::GetVURNGame();
     ASSERT_NE(game, nullptr);
