@@ -10,11 +10,13 @@
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
 #include "BraskGestureEvent.h"
+#include "BraskOptions.h"
 #include "QOREventSaver.h"
 #include "QORProfiles.h"
 #include "VURNTutorialChapterItem.h"
 #include "VURNTutorialChaptersAdapter.h"
 #include "VURNTutorialContinueDialog.h"
+#include "VURNSounds.h"
 
 #include <string>
 #include <vector>
@@ -41,10 +43,24 @@ std::vector<std::string> AllStems() {
     return stems;
 }
 
+// Counts the clicks asked for; made before the game, which then keeps it.
+class CountingSounds : public VURN::Sounds {
+public:
+    Brask::String GetNameFromConfig(const char* name, float* volumeFactor) override {
+        if (std::string(name) == "BUTTON_GENERIC")
+            ++clicks;
+        return VURN::Sounds::GetNameFromConfig(name, volumeFactor);
+    }
+    int clicks = 0;
+};
+
 class ChapterSaves : public KitTest::World {
 protected:
     void SetUp() override {
         KitTest::World::SetUp();
+        ASSERT_EQ(&sounds, VURN::Sounds::GetInstance());
+        game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        game->GetOptions()->SetSoundVolume(1, false);
         game->GetConfig()->AsMapping().Set("savePath", "saves/");
         Ptr<QOR::Profiles> profiles(new QOR::Profiles());
         Ptr<QOR::Profile> profile(new QOR::Profile());
@@ -115,6 +131,7 @@ protected:
         return dialog.GetChaptersAdapter()->GetChapter(dialog.GetChapterList()->GetSelectedIndex());
     }
 
+    CountingSounds sounds;
     QORTest::RecordingAnalytics analytics;
     // List selections the scene heard.
     int selections = 0;
@@ -199,6 +216,7 @@ TEST_F(ChapterSaves, TheChapterButtonSwitchesToTheListForGood) {
     Keep({"autosavetutorial"}, {2, 3, 4});
     Ptr<TutorialContinueDialog> dialog = Open();
     TapOn(*dialog->GetSelectButton());
+    EXPECT_EQ(1, sounds.clicks);
     EXPECT_EQ(ConfirmDialog::Closed, dialog->answer) << "the menu acts on nothing yet";
     EXPECT_FLOAT_EQ(1700, dialog->GetWidth());
     EXPECT_FLOAT_EQ(1000, dialog->GetHeight());
@@ -239,6 +257,7 @@ TEST_F(ChapterSaves, TheLoadButtonReportsTheChapterTappedInTheList) {
     ASSERT_NE(nullptr, Row(*dialog, 2));
     ASSERT_NE(nullptr, Row(*dialog, 5));
     analytics.events.clear();
+    sounds.clicks = 0;
 
     selections = 0;
     TapOn(*Row(*dialog, 5));
@@ -247,6 +266,7 @@ TEST_F(ChapterSaves, TheLoadButtonReportsTheChapterTappedInTheList) {
     TapOn(*Row(*dialog, 2));
     EXPECT_EQ(3, SelectedChapter(*dialog));
     EXPECT_EQ(1, selections) << "the scene hands the selection over";
+    EXPECT_EQ(1, sounds.clicks) << "a click for the selection, none for the locked row";
     EXPECT_TRUE(Row(*dialog, 2)->GetTexture() ==
                 Brask::ResourceManager::GetInstance()->GetTexture(TutorialChapterItem::PLATE_SELECTED, true));
 
@@ -254,6 +274,7 @@ TEST_F(ChapterSaves, TheLoadButtonReportsTheChapterTappedInTheList) {
     EXPECT_EQ(3, dialog->TakeChosenChapter());
     EXPECT_EQ(0, dialog->TakeChosenChapter()) << "handed out once";
     EXPECT_EQ(std::vector<std::string>{"TUPXS id=3"}, analytics.events);
+    EXPECT_EQ(2, sounds.clicks);
     EXPECT_TRUE(gErrors.empty());
 }
 
@@ -273,10 +294,12 @@ TEST_F(ChapterSaves, TheLoadButtonStartsNothingWithoutAnUnlockedSelection) {
     dialog->GetChaptersAdapter()->UpdateData();
     gErrors.clear();
     analytics.events.clear();
+    const int clicksBefore = sounds.clicks;
     TapOn(*dialog->GetLoadButton());
     EXPECT_EQ(0, dialog->TakeChosenChapter());
     EXPECT_EQ(1u, gErrors.size()) << "one line per refused tap";
     EXPECT_TRUE(analytics.events.empty());
+    EXPECT_EQ(0, sounds.clicks - clicksBefore) << "a refused tap makes no click";
 }
 
 TEST_F(ChapterSaves, AClosedDialogHearsNoMoreFromItsList) {
