@@ -164,8 +164,6 @@ const TablePicture kPictures[] = {
     {"lobby/running_session.png", 600, 120, Style::Slot, kLight, Mark::None},
     {"lobby/running_session_finished.png", 600, 120, Style::Slot, kGrey, Mark::None},
     {"lobby/running_session_selected.png", 600, 120, Style::Slot, kYellow, Mark::None},
-    {"lobby/tutorial_chapter_button.png", 400, 140, Style::Plate, kWood, Mark::Play},
-    {"lobby/tutorial_chapter_button_disabled.png", 400, 140, Style::Plate, kGrey, Mark::Play},
     // Achievements.
     {"achievements/achiev_bg.png", 1745, 112, Style::Plate, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::None},
     {"achievements/achievements_expansion_icon.png", 96, 96, Style::Token, kPurple, Mark::Star},
