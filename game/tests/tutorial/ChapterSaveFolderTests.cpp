@@ -1,11 +1,10 @@
 // The chapter saves the tutorial writes and the ones the chapter list looks
 // for lie in the same folder: the active profile's save folder.
 #include "EngineDriveFixture.h"
+#include "ProfileSaves.h"
 #include "TutorialWorld.h"
 
-#include "BraskConfig.h"
 #include "BraskFile.h"
-#include "QORProfiles.h"
 #include "VURNTutorialChaptersAdapter.h"
 
 #include <vector>
@@ -24,16 +23,7 @@ std::vector<int> UnlockedChapters(const VURN::TutorialChaptersAdapter& adapter) 
 
 TEST_F(ChapterSaveFolder, ChaptersAreSavedAndLookedForInTheActiveProfilesFolder) {
     TutorialTest::TutorialSceneWorld world;
-    Brask::Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
-    config->Set("savePath", "saves/");
-    world.game->SetConfig(Brask::Ptr<Brask::Config>(config.get()));
-    Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-    for (const char* name : {"Bob", "Ann"}) {
-        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = name;
-        profiles->AddProfile(profile.get(), true);
-    }
-    world.game->SetProfiles(profiles);
+    Brask::Ptr<QOR::Profiles> profiles = TutorialTest::SignIn(*world.game, {"Bob", "Ann"});
 
     Brask::Ptr<VURN::Tutorial> tutorial(new VURN::Tutorial(world.scene.get(), world.session.get()));
     ASSERT_TRUE(tutorial->SaveChapter(4));

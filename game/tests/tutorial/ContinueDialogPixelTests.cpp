@@ -3,12 +3,12 @@
 // texts and the game's interface fonts; the frame is saved beside the test
 // program as tutorial_chapters.png for a person to look at.
 #include "WindowsWorld.h"
+#include "ProfileSaves.h"
 
 #include "BraskConfig.h"
 #include "BraskFile.h"
 #include "BraskRenderer.h"
 #include "QOREventSaver.h"
-#include "QORProfiles.h"
 #include "VURNGame.h"
 #include "VURNTestWorldBase.h"
 #include "VURNTutorialChapterItem.h"
@@ -37,12 +37,7 @@ protected:
         renderer = new Brask::Renderer();
         renderer->Initialize();
         game->LoadDefaultCommonResources();
-        game->GetConfig()->AsMapping().Set("savePath", "saves/");
-        Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = "Ann";
-        profiles->AddProfile(profile.get(), true);
-        game->SetProfiles(profiles);
+        TutorialTest::SignIn(*game, {"Ann"});
         UseShippedCommonTexts();
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 // show and unlock, the rows in both styles, and the dialog driven by taps
 // through the gesture engine.
 #include "KitWorld.h"
+#include "ProfileSaves.h"
 #include "RecordingAnalytics.h"
 #include "VURNKeyTexts.h"
 
@@ -12,7 +13,6 @@
 #include "BraskGestureEvent.h"
 #include "BraskOptions.h"
 #include "QOREventSaver.h"
-#include "QORProfiles.h"
 #include "VURNTutorialChapterItem.h"
 #include "VURNTutorialChaptersAdapter.h"
 #include "VURNTutorialContinueDialog.h"
@@ -61,12 +61,7 @@ protected:
         ASSERT_EQ(&sounds, VURN::Sounds::GetInstance());
         game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
         game->GetOptions()->SetSoundVolume(1, false);
-        game->GetConfig()->AsMapping().Set("savePath", "saves/");
-        Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = "Ann";
-        profiles->AddProfile(profile.get(), true);
-        game->SetProfiles(profiles);
+        TutorialTest::SignIn(*game, {"Ann"});
         VURNTest::UseKeysAsTexts(*game);
         game->GetAnalytics().SetInterface(&analytics);
         gErrors.clear();
