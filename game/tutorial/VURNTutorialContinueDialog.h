@@ -4,7 +4,9 @@
 // The chapter button, shown once chapter 2 is saved, switches the dialog
 // for good to the list of chapters with a button that starts the selected
 // one. The owner hands the dialog its gestures and the scene's list events,
-// then reads `answer` and TakeChosenChapter() and acts on them.
+// then reads `answer` and TakeChosenChapter() and acts on them. The chapter
+// button leaves `answer` at Closed with the dialog still open: only the
+// close button also hides it.
 #include "QORUIScrollList.h"
 #include "VURNConfirmDialog.h"
 #include "VURNTutorialChaptersAdapter.h"

@@ -213,6 +213,7 @@ TEST_F(ChapterSaves, TheChapterButtonSwitchesToTheListForGood) {
     TapOn(*dialog->GetSelectButton());
     EXPECT_EQ(1, sounds.clicks);
     EXPECT_EQ(ConfirmDialog::Closed, dialog->answer) << "the menu acts on nothing yet";
+    EXPECT_TRUE(dialog->open && dialog->IsVisible()) << "the dialog stays open";
     EXPECT_FLOAT_EQ(1700, dialog->GetWidth());
     EXPECT_FLOAT_EQ(1000, dialog->GetHeight());
     QOR::UIScrollList* list = dialog->GetChapterList();
