@@ -52,9 +52,28 @@ ProfileScene::ProfileScene(QOR::Scene* parent, ProfileVisualizationStyle value) 
 }
 
 ProfileScene::~ProfileScene() {
+    LeaveKeyboard();
+    if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
+        manager->ClearSceneConnections(this);
+}
+
+void ProfileScene::LeaveKeyboard() {
+    if (nameInput && nameInput->IsFocused())
+        nameInput->SetFocus(false);
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         if (manager->GetTabSceneOverride() == this)
             manager->SetTabSceneOverride(nullptr);
+}
+
+void ProfileScene::Resize() {
+    if (rootArea)
+        if (Window* shown = GetWindow())
+            shown->SetAppropriateScale();
+}
+
+void ProfileScene::OnScreenSizeChanged(const Brask::VirtualScreen& screen) {
+    BaseScene::OnScreenSizeChanged(screen);
+    Resize();
 }
 
 bool ProfileScene::Is(const char* className) const { return className == CLASS_NAME || BaseScene::Is(className); }
@@ -78,8 +97,7 @@ void ProfileScene::loadResources() {
     SetWindowSize(kWindowWidth, kWindowHeight);
     SetWindowByCenter(true);
     SetWindowPosition(sceneWidth * 0.5f, sceneHeight * 0.5f);
-    if (Window* shown = GetWindow())
-        shown->SetAppropriateScale();
+    Resize();
     SetVisualizationStyle(style);
 }
 
@@ -114,16 +132,14 @@ void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
     style = value;
     Game* game = GetVURNGame();
     sceneProfile = game ? game->GetActiveProfile() : nullptr;
-    QOR::UIManager* manager = QOR::UIManager::GetInstance();
     if (style == PVS_NONE) {
-        if (manager && manager->GetTabSceneOverride() == this)
-            manager->SetTabSceneOverride(nullptr);
         SetSceneActive(false);
         return;
     }
     if (!built)
         return; // laid out when the resources load
-    if (manager)
+    // Keyboard focus and tab order belong to this screen while it shows.
+    if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         manager->SetTabSceneOverride(this);
     nameInput->Enable();
     errorLabel->SetVisible(false);
@@ -180,8 +196,7 @@ void ProfileScene::LayOut() {
         y = PlaceCentred(confirmButton, y + kGap * 0.5f);
     }
     SetWindowSize(kWindowWidth, style == PVS_LIST ? std::min(sceneHeight - 100, kWindowHeight) : y + kGap);
-    if (Window* shown = GetWindow())
-        shown->SetAppropriateScale();
+    Resize();
 }
 
 void ProfileScene::ReportOpening() const {
@@ -386,9 +401,11 @@ void ProfileScene::SetSceneActive(bool value) {
             else if (style == PVS_LIST)
                 game->GetAnalytics().PLCancel(sceneProfile ? sceneProfile->name : Brask::String());
         }
-        if (nameInput && nameInput->IsFocused())
-            nameInput->SetFocus(false);
+        LeaveKeyboard();
     }
+    if (value && style != PVS_NONE)
+        if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
+            manager->SetTabSceneOverride(this);
     BaseScene::SetSceneActive(value);
 }
 

@@ -45,6 +45,9 @@ public:
     // and does nothing when it cannot be cancelled.
     bool OnBackButtonTapped() override;
 
+    // The window takes its appropriate scale again.
+    void Resize();
+    void OnScreenSizeChanged(const Brask::VirtualScreen& screen) override;
     void SetProfileErrorMsg(const Brask::String& text);
     // Refills the list from the store, most recently used first.
     void RepopulateProfilesList();
@@ -67,6 +70,8 @@ public:
 
 private:
     void BuildComponents();
+    // The name input lets the keyboard go, and tab order leaves the screen.
+    void LeaveKeyboard();
     // Empties the window and lays out the style's components under its title.
     void LayOut();
     // Places a component centred in the window at `y`; returns its bottom.

@@ -74,13 +74,15 @@ TEST_F(ProfileScreen, OnlyCancellableStylesCloseOnBackKeyOrOutsideTap) {
         VURN::ProfileVisualizationStyle style;
         bool backKey; // else a tap outside the window
         bool closes;
+        const char* cancelEvent; // reported when it closes
     };
     const Case cases[] = {
-        {VURN::PVS_CREATE_NO_CANCEL, true, false}, {VURN::PVS_CREATE_NO_CANCEL, false, false},
-        {VURN::PVS_CREATE, false, false},          {VURN::PVS_CREATE, true, true},
-        {VURN::PVS_UPDATE, false, true},           {VURN::PVS_LIST, false, true},
+        {VURN::PVS_CREATE_NO_CANCEL, true, false, ""}, {VURN::PVS_CREATE_NO_CANCEL, false, false, ""},
+        {VURN::PVS_CREATE, false, false, ""},          {VURN::PVS_CREATE, true, true, "CPXC"},
+        {VURN::PVS_UPDATE, false, true, "UPXC"},       {VURN::PVS_LIST, false, true, "PRXC"},
     };
     for (const Case& c : cases) {
+        events.events.clear();
         Open(c.style);
         if (c.backKey)
             BackKey();
@@ -88,6 +90,8 @@ TEST_F(ProfileScreen, OnlyCancellableStylesCloseOnBackKeyOrOutsideTap) {
             Tap(30, 30);
         EXPECT_EQ(!c.closes, screen->IsActive()) << c.style << (c.backKey ? " back key" : " outside tap");
         EXPECT_EQ(!c.closes, kit->IsPaused()) << c.style << ": the opener resumes only when it closes";
+        for (const char* code : {"CPXC", "UPXC", "PRXC"})
+            EXPECT_EQ(std::string(code) == c.cancelEvent, Logged(code)) << c.style << " " << code;
         game->RemoveScene(screen.get(), false);
         screen = nullptr;
     }
