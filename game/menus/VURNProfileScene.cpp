@@ -225,8 +225,8 @@ void ProfileScene::EnableConfirm(bool enabled) {
     else
         confirmButton->SetDisabled();
     confirmButton->AcceptTap(!enabled);
-    // A disabled button is also dimmed.
-    confirmButton->SetVisualState(QOR::Component::Faded, !enabled);
+    // A disabled button is also dimmed (the flag removes the state).
+    confirmButton->SetVisualState(QOR::Component::Faded, enabled);
 }
 
 bool ProfileScene::update(float ms) {

@@ -52,11 +52,13 @@ TEST_F(ProfileScreen, RefusedNamesShowTheirErrorAndAddNothing) {
     for (const Case& c : cases) {
         Open(VURN::PVS_CREATE);
         EXPECT_FALSE(screen->IsConfirmEnabled()) << "nothing typed yet";
+        EXPECT_TRUE(screen->GetConfirmButton()->HasVisualState(QOR::Component::Faded)) << "dimmed while disabled";
         TapOn(screen->GetConfirmButton());
         EXPECT_FALSE(screen->GetErrorLabel()->IsVisible()) << "a disabled confirm does nothing";
 
         TypeInto(screen->GetNameInput(), c.typed);
         EXPECT_TRUE(screen->IsConfirmEnabled()) << c.typed;
+        EXPECT_FALSE(screen->GetConfirmButton()->HasVisualState(QOR::Component::Faded)) << c.typed;
         TapOn(screen->GetConfirmButton());
         EXPECT_TRUE(screen->IsActive()) << c.typed;
         EXPECT_TRUE(screen->GetErrorLabel()->IsVisible()) << c.typed;
