@@ -1,0 +1,112 @@
+#pragma once
+// The windowed screen in which the person at the device creates a profile,
+// changes the active profile's avatar, gender and colour, or chooses,
+// adds and removes local profiles. Its opener picks a presentation style;
+// the screen moves between styles as the person acts, and style 0 closes
+// it. The account styles need the server and show a notice in its place.
+#include "QORProfile.h"
+#include "QORUIScrollList.h"
+#include "VURNBaseScene.h"
+#include "VURNButtonRound.h"
+#include "VURNProfileSceneRules.h"
+
+namespace VURN {
+
+class AvatarChooser;
+class ConfirmDialog;
+class Label;
+class LabelInput;
+class ProfileListAdapter;
+class Profiles;
+
+class ProfileScene : public BaseScene {
+public:
+    static const char* const CLASS_NAME; // "ProfileScene"
+    static const char* const LINE_PICTURE; // "common/line.png"
+
+    ProfileScene(QOR::Scene* parent, ProfileVisualizationStyle style);
+    ~ProfileScene() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+
+    // Builds every component once, then applies the style.
+    void loadResources() override;
+    // Stores the style, takes the active profile as the scene profile and
+    // rebuilds the window's content for it; style 0 closes the screen.
+    void SetVisualizationStyle(ProfileVisualizationStyle value);
+    // The confirm button follows the style's rule every frame.
+    bool update(float ms) override;
+    bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // Closing reports the cancelled action of the style.
+    void SetSceneActive(bool value) override;
+    bool WantOutsideTapClose() const override { return ProfileSceneRules::WantOutsideTapClose(style); }
+    // While shown the back key closes the screen like its close button,
+    // and does nothing when it cannot be cancelled.
+    bool OnBackButtonTapped() override;
+
+    // The window takes its appropriate scale again.
+    void Resize();
+    void OnScreenSizeChanged(const Brask::VirtualScreen& screen) override;
+    void SetProfileErrorMsg(const Brask::String& text);
+    // Refills the list from the store, most recently used first.
+    void RepopulateProfilesList();
+    // Removes the profile of the selected row from the list and the store.
+    void RemoveProfile();
+
+    ProfileVisualizationStyle GetVisualizationStyle() const { return style; }
+    QOR::Profile* GetSceneProfile() const { return sceneProfile.get(); }
+    AvatarChooser* GetAvatarChooser() const { return avatarChooser.get(); }
+    LabelInput* GetNameInput() const { return nameInput.get(); }
+    Label* GetTitleLabel() const { return titleLabel.get(); }
+    Label* GetErrorLabel() const { return errorLabel.get(); }
+    Label* GetNoticeLabel() const { return noticeLabel.get(); }
+    ButtonRound* GetConfirmButton() const { return confirmButton.get(); }
+    ButtonRound* GetSecondButton() const { return secondButton.get(); }
+    QOR::UIScrollList* GetProfileList() const { return profileList.get(); }
+    ProfileListAdapter* GetListAdapter() const { return listAdapter.get(); }
+    ConfirmDialog* GetConfirmDialog() const { return confirmDialog.get(); }
+    bool IsConfirmEnabled() const { return confirmEnabled; }
+
+private:
+    void BuildComponents();
+    // The name input lets the keyboard go, and tab order leaves the screen.
+    void LeaveKeyboard();
+    // Empties the window and lays out the style's components under its title.
+    void LayOut();
+    // Places a component centred in the window at `y`; returns its bottom.
+    float PlaceCentred(const Brask::Ptr<QOR::Component>& component, float y);
+    void ReportOpening() const;
+    void EnableConfirm(bool enabled);
+    ProfileForm ReadForm() const;
+    void OnConfirm();
+    void CreateProfile();
+    void UpdateProfile();
+    void SelectProfile();
+    // Gestures while the removal question is up.
+    bool AnswerConfirmDialog(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    static bool IsTapOn(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event,
+                        const QOR::Component* component);
+    Brask::String Text(const char* key) const;
+    Profiles* GetStore() const;
+
+    ProfileVisualizationStyle style;
+    Brask::Ptr<QOR::Profile> sceneProfile;
+    Brask::Ptr<QOR::Area> lines[2];
+    Brask::Ptr<AvatarChooser> avatarChooser;
+    Brask::Ptr<Label> titleLabel;
+    Brask::Ptr<Label> nameCaption;
+    Brask::Ptr<LabelInput> nameInput;
+    Brask::Ptr<Label> errorLabel;
+    Brask::Ptr<Label> noticeLabel; // the account styles' notice
+    Brask::Ptr<ButtonRound> confirmButton;
+    Brask::Ptr<ButtonRound> secondButton;
+    Brask::Ptr<QOR::UIScrollList> profileList;
+    Brask::Ptr<ProfileListAdapter> listAdapter;
+    Brask::Ptr<ConfirmDialog> confirmDialog;
+    float sceneWidth = 0, sceneHeight = 0;
+    bool confirmEnabled = false;
+    bool built = false;
+};
+
+} // namespace VURN

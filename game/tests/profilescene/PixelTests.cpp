@@ -1,0 +1,87 @@
+// The profile creation drawn for real over a dark scene: the OpenGL back
+// end through Mesa's software renderer under SDL's offscreen driver, with
+// the game's own interface fonts; the frame is saved beside the test
+// program as PNG.
+#include "WindowsWorld.h"
+
+#include "BraskRenderer.h"
+#include "ScenePixels.h"
+#include "VURNAvatarChooser.h"
+#include "VURNLabel.h"
+#include "VURNLabelInput.h"
+#include "VURNProfileScene.h"
+#include "VURNProfiles.h"
+
+#include <bgfx/bgfx.h>
+
+#include <cstdlib>
+#include <string>
+
+using Brask::Ptr;
+
+namespace {
+
+using namespace ScenePixels;
+const CIwColour kClear(12, 14, 22, 255);
+
+class ProfilePixels : public WindowsTest::World {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        World::SetUp();
+        UseSurface(kWidth, kHeight); // the avatar's clipped picture is cut in surface pixels
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources(); // the interface fonts among them
+        game->SetProfiles(Ptr<QOR::Profiles>(new VURN::Profiles()));
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        World::TearDown();
+        frame.Close();
+    }
+    // Pixels of a component's rectangle that differ from `background` by
+    // more than `tolerance` in some channel.
+    static int Differing(QOR::Component& c, CIwColour background, int tolerance) {
+        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
+        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
+        int count = 0;
+        for (float y = a.y; y < b.y; y += kUnitsPerPixel)
+            for (float x = a.x; x < b.x; x += kUnitsPerPixel) {
+                const Pixel p = At(x, y);
+                count += std::abs(p[0] - background.r) > tolerance || std::abs(p[1] - background.g) > tolerance ||
+                         std::abs(p[2] - background.b) > tolerance;
+            }
+        return count;
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(ProfilePixels, CreationWindowDrawsOverADarkScene) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::Area> dark(QOR::Area::CreateColor(kClear.r, kClear.g, kClear.b, 255));
+    dark->SetSize(2048, 1536);
+    scene->GetRootArea()->Add(dark, 0, 0);
+    Frames(5);
+    Ptr<VURN::ProfileScene> screen(new VURN::ProfileScene(scene.get(), VURN::PVS_CREATE_NO_CANCEL));
+    game->AddScene(screen.get());
+    screen->SetSceneActive(true);
+    Frames(60);
+    ScenePixels::Draw(*game, *renderer, kClear);
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/profile_create.png", kWidth, kHeight, true);
+
+    const Pixel inside = At(1024, 768 - 100);
+    EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 100) << "the light window frame over the dark scene";
+    EXPECT_GT(Differing(*screen->GetTitleLabel(), CIwColour(inside[0], inside[1], inside[2], 255), 60), 200)
+        << "the title";
+    EXPECT_GT(Differing(*screen->GetNameInput(), kClear, 30), 2000) << "the name input";
+    EXPECT_GT(Differing(*screen->GetConfirmButton(), kClear, 30), 2000) << "the confirm button";
+    EXPECT_GT(Differing(*screen->GetAvatarChooser(), kClear, 30), 2000) << "the avatar chooser";
+    game->RemoveScene(screen.get(), false);
+}
+
+} // namespace

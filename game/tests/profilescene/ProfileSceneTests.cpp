@@ -1,0 +1,216 @@
+// The profile screen driven by taps, typing and the back key: refused
+// names, the styles that cannot or can be cancelled, the list's order, a
+// profile created end to end, and a profile removed through the list.
+#include "ProfileSceneWorld.h"
+
+#include "QORUITextArea.h"
+#include "VURNAvatar.h"
+#include "VURNAvatarChooser.h"
+#include "VURNConfirmDialog.h"
+#include "VURNLabel.h"
+#include "VURNLabelInput.h"
+#include "VURNProfileListAdapter.h"
+#include "VURNSettingsButton.h"
+
+#include <string>
+#include <vector>
+
+using VURN::ProfileScene;
+
+namespace {
+
+class ProfileScreen : public ProfileSceneTest::World {
+protected:
+    // The texts of the list's rows from the top.
+    std::vector<std::string> RowTexts() {
+        std::vector<std::string> texts;
+        for (const auto& [index, view] : screen->GetProfileList()->GetViews())
+            texts.push_back(static_cast<QOR::UITextArea*>(view.get())->GetText().c_str());
+        return texts;
+    }
+    QOR::Component* Row(int index) {
+        const auto& views = screen->GetProfileList()->GetViews();
+        auto found = views.find(index);
+        return found == views.end() ? nullptr : found->second.get();
+    }
+    int StoredCount() const { return int(store->GetProfilesCount()); }
+};
+
+TEST_F(ProfileScreen, RefusedNamesShowTheirErrorAndAddNothing) {
+    ASSERT_NE(Common("prof_profile_name_err1"), Common("prof_profile_name_err2"));
+    AddStored("Kim", 1);
+    struct Case {
+        const char* typed;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"abcdefghijklmnopqrstu", "prof_profile_name_err2"}, // 21 letters
+        {"a<b", "prof_profile_name_err2"},
+        {"a/b", "prof_profile_name_err2"},
+        {"kIM", "prof_profile_name_err1"}, // taken in another letter case
+    };
+    for (const Case& c : cases) {
+        Open(VURN::PVS_CREATE);
+        EXPECT_FALSE(screen->IsConfirmEnabled()) << "nothing typed yet";
+        EXPECT_TRUE(screen->GetConfirmButton()->HasVisualState(QOR::Component::Faded)) << "dimmed while disabled";
+        TapOn(screen->GetConfirmButton());
+        EXPECT_FALSE(screen->GetErrorLabel()->IsVisible()) << "a disabled confirm does nothing";
+
+        TypeInto(screen->GetNameInput(), c.typed);
+        EXPECT_TRUE(screen->IsConfirmEnabled()) << c.typed;
+        EXPECT_FALSE(screen->GetConfirmButton()->HasVisualState(QOR::Component::Faded)) << c.typed;
+        TapOn(screen->GetConfirmButton());
+        EXPECT_TRUE(screen->IsActive()) << c.typed;
+        EXPECT_TRUE(screen->GetErrorLabel()->IsVisible()) << c.typed;
+        EXPECT_EQ(Common(c.error), std::string(screen->GetErrorLabel()->GetText())) << c.typed;
+        EXPECT_EQ(1, StoredCount()) << c.typed;
+        game->RemoveScene(screen.get(), false);
+        screen = nullptr;
+    }
+}
+
+TEST_F(ProfileScreen, OnlyCancellableStylesCloseOnBackKeyOrOutsideTap) {
+    AddStored("Kim", 1);
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->SetActiveProfile("Kim"));
+    struct Case {
+        VURN::ProfileVisualizationStyle style;
+        bool backKey; // else a tap outside the window
+        bool closes;
+        const char* cancelEvent; // reported when it closes
+    };
+    const Case cases[] = {
+        {VURN::PVS_CREATE_NO_CANCEL, true, false, ""}, {VURN::PVS_CREATE_NO_CANCEL, false, false, ""},
+        {VURN::PVS_CREATE, false, false, ""},          {VURN::PVS_CREATE, true, true, "CPXC"},
+        {VURN::PVS_UPDATE, false, true, "UPXC"},       {VURN::PVS_LIST, false, true, "PRXC"},
+    };
+    for (const Case& c : cases) {
+        events.events.clear();
+        Open(c.style);
+        if (c.backKey)
+            BackKey();
+        else
+            Tap(30, 30);
+        EXPECT_EQ(!c.closes, screen->IsActive()) << c.style << (c.backKey ? " back key" : " outside tap");
+        EXPECT_EQ(!c.closes, kit->IsPaused()) << c.style << ": the opener resumes only when it closes";
+        for (const char* code : {"CPXC", "UPXC", "PRXC"})
+            EXPECT_EQ(std::string(code) == c.cancelEvent, Logged(code)) << c.style << " " << code;
+        game->RemoveScene(screen.get(), false);
+        screen = nullptr;
+    }
+    Open(VURN::PVS_CREATE_NO_CANCEL);
+    EXPECT_FALSE(screen->GetWindow()->GetCloseBtn()->IsVisible());
+}
+
+TEST_F(ProfileScreen, ListShowsMostRecentlyUsedFirst) {
+    AddStored("Ann", 5);
+    AddStored("Bob", 9);
+    AddStored("Cyd", 7);
+    Open(VURN::PVS_LIST);
+    EXPECT_EQ((std::vector<std::string>{"Bob", "Cyd", "Ann"}), RowTexts());
+    EXPECT_EQ(Common("prof_set_active_profile"), std::string(screen->GetTitleLabel()->GetText()));
+    EXPECT_FALSE(screen->IsConfirmEnabled()) << "no row chosen yet";
+
+    TapOn(Row(1));
+    EXPECT_TRUE(screen->IsConfirmEnabled());
+    TapOn(screen->GetConfirmButton());
+    EXPECT_FALSE(screen->IsActive());
+    ASSERT_NE(nullptr, store->GetActiveProfile());
+    EXPECT_EQ("Cyd", std::string(store->GetActiveProfile()->name.c_str()));
+}
+
+TEST_F(ProfileScreen, CreatingTakesNameGenderAndColourAndActivatesTheProfile) {
+    AddStored("Kim", 1);
+    Open(VURN::PVS_CREATE_NO_CANCEL);
+    VURN::AvatarChooser* chooser = screen->GetAvatarChooser();
+    const Brask::Color first = chooser->GetColor();
+    TapOn(chooser->GetGenderButton());
+    TapOn(chooser->GetColorButton());
+    ASSERT_EQ(Brask::GENDER_FEMALE, chooser->GetGender());
+    ASSERT_NE(first, chooser->GetColor());
+
+    TypeInto(screen->GetNameInput(), "  Eva ");
+    TapOn(screen->GetConfirmButton());
+
+    EXPECT_FALSE(screen->IsActive()) << "the screen closed";
+    EXPECT_FALSE(kit->IsPaused());
+    Brask::Ptr<QOR::Profile> eva = store->GetProfile("Eva");
+    ASSERT_NE(nullptr, eva) << "stored trimmed";
+    EXPECT_EQ(eva, store->GetActiveProfile());
+    EXPECT_TRUE(eva->Is(VURN::Profile_ClassName));
+    EXPECT_EQ(Brask::GENDER_FEMALE, eva->gender);
+    EXPECT_EQ(chooser->GetColor(), eva->favouriteColor);
+    EXPECT_EQ(chooser->GetAvatar()->GetAvatarFile(), eva->avatar);
+    EXPECT_TRUE(Logged("CP")) << "opening";
+    EXPECT_TRUE(Logged("CPXN")) << "created";
+    EXPECT_FALSE(Logged("CPXC")) << "a creation is no cancel";
+}
+
+TEST_F(ProfileScreen, UpdateWritesTheChooserIntoTheActiveProfile) {
+    AddStored("Kim", 1);
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->SetActiveProfile("Kim"));
+    Brask::Ptr<QOR::Profile> kim = store->GetProfile("Kim");
+    kim->gender = Brask::GENDER_FEMALE;
+    Open(VURN::PVS_UPDATE);
+    VURN::AvatarChooser* chooser = screen->GetAvatarChooser();
+    EXPECT_EQ(Brask::GENDER_FEMALE, chooser->GetGender()) << "set from the profile";
+    EXPECT_TRUE(screen->IsConfirmEnabled());
+    TapOn(chooser->GetGenderButton());
+    TapOn(screen->GetConfirmButton());
+    EXPECT_FALSE(screen->IsActive());
+    EXPECT_EQ(Brask::GENDER_MALE, kim->gender);
+    EXPECT_TRUE(Logged("UPXO"));
+}
+
+TEST_F(ProfileScreen, RemovingAsksFirstAndNeverOffersTheLastProfile) {
+    AddStored("Ann", 5);
+    AddStored("Bob", 9);
+    Open(VURN::PVS_LIST);
+    VURN::Button* remove = screen->GetListAdapter()->GetRemoveButton();
+    EXPECT_FALSE(remove->IsVisible()) << "no row selected";
+
+    TapOn(Row(1)); // Ann
+    ASSERT_TRUE(remove->IsVisible());
+    EXPECT_EQ(Row(1), remove->GetParent()) << "on the selected row";
+    TapOn(remove);
+    VURN::ConfirmDialog* question = screen->GetConfirmDialog();
+    ASSERT_TRUE(question->open);
+    EXPECT_EQ(Common("prof_delete_this_profile"), std::string(question->GetMessageLabel()->GetText()));
+    TapOn(question->GetNoButton());
+    EXPECT_FALSE(question->open);
+    EXPECT_EQ(2, StoredCount()) << "no keeps the profile";
+
+    TapOn(remove);
+    ASSERT_TRUE(question->open);
+    TapOn(question->GetYesButton());
+    EXPECT_FALSE(question->open);
+    EXPECT_EQ(1, StoredCount());
+    EXPECT_EQ(nullptr, store->GetProfile("Ann"));
+    EXPECT_EQ((std::vector<std::string>{"Bob"}), RowTexts());
+    EXPECT_TRUE(screen->IsActive()) << "the list stays open";
+    EXPECT_TRUE(Logged("PRDEL"));
+
+    TapOn(Row(0));
+    EXPECT_FALSE(remove->IsVisible()) << "the last profile cannot be removed";
+}
+
+TEST_F(ProfileScreen, AccountStylesShowTheConnectionNotice) {
+    for (VURN::ProfileVisualizationStyle style :
+         {VURN::PVS_ACCOUNT_NEW, VURN::PVS_ACCOUNT_MANAGE, VURN::PVS_LOGIN, VURN::PVS_LOGIN_REMEMBERED,
+          VURN::PVS_LOGIN_LINKED}) {
+        Open(style);
+        EXPECT_EQ(Common("warn_message_internet"), std::string(screen->GetNoticeLabel()->GetText())) << style;
+        EXPECT_NE(nullptr, screen->GetNoticeLabel()->GetParent()) << style;
+        EXPECT_EQ(nullptr, screen->GetConfirmButton()->GetParent()) << style << ": nothing to confirm";
+        game->RemoveScene(screen.get(), false);
+        screen = nullptr;
+    }
+    // Without any profile, closing the remembered-login style asks for a
+    // profile that cannot be cancelled.
+    Open(VURN::PVS_LOGIN_REMEMBERED);
+    TapOn(screen->GetWindow()->GetCloseBtn().get());
+    EXPECT_TRUE(screen->IsActive());
+    EXPECT_EQ(VURN::PVS_CREATE_NO_CANCEL, screen->GetVisualizationStyle());
+    EXPECT_TRUE(screen->IsNoCancel());
+}
+
+} // namespace
