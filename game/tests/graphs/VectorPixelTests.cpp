@@ -209,6 +209,64 @@ TEST_F(VectorPixels, ShapesPaintsAndScissorReadBackAtKnownPoints) {
     bgfx::destroy(picture);
 }
 
+TEST_F(VectorPixels, CapsJoinsAndWindingsShapeTheirOutlines) {
+    // Per row: a 10-pixel line from x 100 to 200 in the row's cap, then a
+    // 20-pixel line turning down at (400, y) in the row's join.
+    const int caps[3] = {NVG_BUTT, NVG_SQUARE, NVG_ROUND};
+    const int joins[3] = {NVG_BEVEL, NVG_MITER, NVG_ROUND};
+    nvgStrokeColor(ctx, nvgRGBA(255, 255, 255, 255));
+    for (int i = 0; i < 3; ++i) {
+        const float y = 60.0f + 60.0f * float(i);
+        nvgStrokeWidth(ctx, 10);
+        nvgLineCap(ctx, caps[i]);
+        Polyline({{100, y}, {200, y}});
+        nvgStroke(ctx);
+        nvgStrokeWidth(ctx, 20);
+        nvgLineCap(ctx, NVG_BUTT);
+        nvgLineJoin(ctx, joins[i]);
+        Polyline({{300, y}, {400, y}, {400, y + 40}});
+        nvgStroke(ctx);
+    }
+    // A five-pointed star of lines: its middle winds twice and is filled.
+    Polyline({{600, 40}, {660, 220}, {510, 110}, {690, 110}, {540, 220}});
+    nvgFillColor(ctx, nvgRGBA(0, 255, 0, 255));
+    nvgFill(ctx);
+    // Two overlapping half-transparent squares in one path blend once.
+    nvgBeginPath(ctx);
+    nvgRect(ctx, 800, 40, 60, 60);
+    nvgRect(ctx, 830, 70, 60, 60);
+    nvgFillColor(ctx, nvgRGBA(255, 255, 255, 128));
+    nvgFill(ctx);
+    Present("vector_caps_joins.png");
+
+    const Pixel white = {255, 255, 255}, green = {0, 255, 0};
+    struct Sample {
+        int x, y;
+        Pixel expected;
+        const char* what;
+    } samples[] = {
+        {197, 60, white, "butt line inside its end"},
+        {203, 60, kGround, "butt cap stops at the end point"},
+        {203, 120, white, "square cap reaches half the width on"},
+        {207, 120, kGround, "square cap stops there"},
+        {203, 181, white, "round cap on the centre line"},
+        {204, 176, kGround, "round cap falls away from the centre line"},
+        {406, 53, kGround, "bevel cuts the outer corner"},
+        {407, 112, white, "miter fills the outer corner"},
+        {405, 173, white, "round join within its radius"},
+        {408, 171, kGround, "round join beyond its radius"},
+        {600, 150, green, "star's middle"},
+        {560, 60, kGround, "between the star's points"},
+        {600, 200, kGround, "star's bottom notch"},
+    };
+    for (const Sample& s : samples)
+        EXPECT_TRUE(Near(At(s.x, s.y), s.expected, 12))
+            << s.what << " at " << s.x << "," << s.y << ": " << Describe(At(s.x, s.y));
+    const Pixel single = At(815, 55), both = At(845, 85);
+    EXPECT_TRUE(Near(single, both, 3)) << Describe(single) << " / " << Describe(both);
+    EXPECT_LT(both[0], 160) << Describe(both);
+}
+
 TEST_F(VectorPixels, TextGlyphsFillTheMeasuredBoxAtTheirAlignment) {
     ASSERT_GE(VURN::Nanovg::CreateFont(ctx, "sans", "rom://fonts/dejavusans.ttf"), 0);
     nvgFontFace(ctx, "sans");
