@@ -64,6 +64,19 @@ int Bright(int x0, int y0, int x1, int y1, int level) {
 
 const Pixel kGround = {kBackground, kBackground, kBackground};
 
+// A frame pixel and the colour it should have.
+struct Sample {
+    int x, y;
+    Pixel expected;
+    const char* what;
+};
+
+void ExpectSamples(std::initializer_list<Sample> samples, int tolerance) {
+    for (const Sample& s : samples)
+        EXPECT_TRUE(Near(At(s.x, s.y), s.expected, tolerance))
+            << s.what << " at " << s.x << "," << s.y << ": " << Describe(At(s.x, s.y));
+}
+
 } // namespace
 
 class VectorPixels : public GraphWorld {
@@ -160,11 +173,7 @@ TEST_F(VectorPixels, ShapesPaintsAndScissorReadBackAtKnownPoints) {
     nvgFill(ctx);
     Present("vector_shapes.png");
 
-    struct Sample {
-        int x, y;
-        Pixel expected;
-        const char* what;
-    } samples[] = {
+    ExpectSamples({
         {50, 50, {255, 0, 0}, "square centre"},
         {37, 50, kGround, "2 px left of the square"},
         {62, 50, kGround, "2 px right of the square"},
@@ -185,10 +194,7 @@ TEST_F(VectorPixels, ShapesPaintsAndScissorReadBackAtKnownPoints) {
         {70, 210, {0, 255, 0}, "picture's top right texel"},
         {50, 230, {0, 0, 255}, "picture's bottom left texel"},
         {70, 230, {255, 255, 255}, "picture's bottom right texel"},
-    };
-    for (const Sample& s : samples)
-        EXPECT_TRUE(Near(At(s.x, s.y), s.expected, 8))
-            << s.what << " at " << s.x << "," << s.y << ": " << Describe(At(s.x, s.y));
+    }, 8);
 
     // The half-covered column blends half of white into the background.
     const Pixel edge = At(100, 50);
@@ -240,11 +246,7 @@ TEST_F(VectorPixels, CapsJoinsAndWindingsShapeTheirOutlines) {
     Present("vector_caps_joins.png");
 
     const Pixel white = {255, 255, 255}, green = {0, 255, 0};
-    struct Sample {
-        int x, y;
-        Pixel expected;
-        const char* what;
-    } samples[] = {
+    ExpectSamples({
         {197, 60, white, "butt line inside its end"},
         {203, 60, kGround, "butt cap stops at the end point"},
         {203, 120, white, "square cap reaches half the width on"},
@@ -258,10 +260,7 @@ TEST_F(VectorPixels, CapsJoinsAndWindingsShapeTheirOutlines) {
         {600, 150, green, "star's middle"},
         {560, 60, kGround, "between the star's points"},
         {600, 200, kGround, "star's bottom notch"},
-    };
-    for (const Sample& s : samples)
-        EXPECT_TRUE(Near(At(s.x, s.y), s.expected, 12))
-            << s.what << " at " << s.x << "," << s.y << ": " << Describe(At(s.x, s.y));
+    }, 12);
     const Pixel single = At(815, 55), both = At(845, 85);
     EXPECT_TRUE(Near(single, both, 3)) << Describe(single) << " / " << Describe(both);
     EXPECT_LT(both[0], 160) << Describe(both);

@@ -176,6 +176,10 @@ std::unique_ptr<RendererContextI> rendererCreateGL(const Init& init);
 // back buffer's stencil is zero at the start of every frame.
 void setStencilState(const StencilState& stencil);
 
+// Counts the device's starts: objects made under one start are gone after
+// a shutdown. 0 while the device is not running.
+uint32_t deviceGeneration();
+
 // Trace line through the callback given to init (nothing without one).
 void trace(const char* filePath, uint16_t line, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

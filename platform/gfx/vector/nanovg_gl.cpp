@@ -97,6 +97,8 @@ std::vector<nvgtess::Contour> contoursOf(const NVGrecordedCall& call) {
 } // namespace
 
 NVGglRenderer::~NVGglRenderer() {
+    if (generation != bgfx::deviceGeneration())
+        return; // the device that made them has stopped
     bgfx::destroy(program);
     bgfx::destroy(paintUniform);
     bgfx::destroy(textureUniform);
@@ -104,6 +106,17 @@ NVGglRenderer::~NVGglRenderer() {
 }
 
 bool NVGglRenderer::Ready() {
+    if (generation != bgfx::deviceGeneration()) {
+        // A new device start: what was made before is gone with the old one.
+        program = {UINT16_MAX};
+        paintUniform = textureUniform = {UINT16_MAX};
+        atlas = {UINT16_MAX};
+        failed = false;
+        glyphs.clear();
+        rowX = rowY = rowHeight = 0;
+        atlasFullReported = false;
+        generation = bgfx::deviceGeneration();
+    }
     if (failed)
         return false;
     if (bgfx::isValid(program))

@@ -49,6 +49,7 @@ private:
 
     bool antialias;
     bool failed = false;
+    uint32_t generation = 0; // device start the objects below were made under
     bgfx::ProgramHandle program = {UINT16_MAX};
     bgfx::UniformHandle paintUniform = {UINT16_MAX};
     bgfx::UniformHandle textureUniform = {UINT16_MAX};
