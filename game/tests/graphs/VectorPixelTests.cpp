@@ -6,6 +6,8 @@
 
 #include "VURNGraphStatsCanvasCulture.h"
 #include "VURNGraphStatsCanvasFood.h"
+#include "VURNGraphStatsCanvasStrength.h"
+#include "BraskResourceManager.h"
 #include "VURNNanovg.h"
 #include "images/GLOffscreen.h"
 #include "s3eSurface.h"
@@ -63,6 +65,12 @@ int Bright(int x0, int y0, int x1, int y1, int level) {
 }
 
 const Pixel kGround = {kBackground, kBackground, kBackground};
+
+// A channel (0 red, 1 green, 2 blue) standing out over both others.
+bool Dominates(const Pixel& p, int channel) {
+    const int c = p[size_t(channel)];
+    return c > p[size_t((channel + 1) % 3)] + 40 && c > p[size_t((channel + 2) % 3)] + 40;
+}
 
 // A frame pixel and the colour it should have.
 struct Sample {
@@ -356,16 +364,13 @@ protected:
         const std::array<int, 4> p = ImageFixtures::ReadGLPixel(x, y, height);
         return {p[0], p[1], p[2]};
     }
-    // Pixels of the canvas area (every other one) where a channel
-    // (0 red, 1 green, 2 blue) stands out over both others.
+    // Pixels of the canvas area (every other one) where a channel stands
+    // out over both others.
     int Dominant(int channel) const {
         int count = 0;
         for (int y = 50; y < 550; y += 2)
-            for (int x = 50; x < 950; x += 2) {
-                const Pixel p = PixelAt(x, y);
-                const int c = p[size_t(channel)], o1 = p[size_t((channel + 1) % 3)], o2 = p[size_t((channel + 2) % 3)];
-                count += c > o1 + 40 && c > o2 + 40;
-            }
+            for (int x = 50; x < 950; x += 2)
+                count += Dominates(PixelAt(x, y), channel);
         return count;
     }
 
@@ -394,4 +399,35 @@ TEST_F(CanvasPixels, CultureCanvasOfThreeSeats) {
         EXPECT_GT(Dominant(channel), 150) << "channel " << channel;
         EXPECT_LT(Dominant(channel), 1500) << "channel " << channel;
     }
+}
+
+TEST_F(CanvasPixels, StrengthCanvasMarkersShowTheirPictures) {
+    Brask::ResourceManager resources;
+    auto stats = ThreeSeats();
+    for (int p = 0; p < 3; ++p)
+        for (int r = 0; r < 6; ++r)
+            stats->players[size_t(p)]->AddStrengthRating(r, p, 3 * r + p);
+    stats->aggressions[1].push_back({0, 1});
+    stats->aggressions[3].push_back({2, 0});
+    stats->territoryWars[2].push_back({1, 2});
+    stats->cultureWars[4].push_back({0, 2});
+    stats->colonizations[3].push_back({1, 1});
+    VURN::GraphStatsCanvasStrength canvas(stats);
+    DrawCanvas(canvas, "vector_strength_canvas.png");
+    ASSERT_EQ(canvas.GetAggressionMarkers().size(), 2u);
+    // Pictures from the atlas: the header icon, the attacker's and the
+    // defender's halves of the round-2 aggression, the territory war badge.
+    struct Spot {
+        int x, y, channel;
+        const char* what;
+    } spots[] = {
+        {90, 112, 0, "header icon"},
+        {165, 395, 0, "red attacker"},
+        {240, 395, 2, "blue defender"},
+        {345, 330, 2, "blue war marker"},
+    };
+    for (const Spot& spot : spots)
+        EXPECT_TRUE(Dominates(PixelAt(spot.x, spot.y), spot.channel))
+            << spot.what << ": " << Describe(PixelAt(spot.x, spot.y));
+    EXPECT_TRUE(Near(PixelAt(400, 370), {240, 192, 32}, 24)) << "territory badge: " << Describe(PixelAt(400, 370));
 }
