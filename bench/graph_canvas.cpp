@@ -2,7 +2,9 @@
 // rounds on the Noop device: one pass that computes the geometry, then 100
 // passes that replay it, beside the renderer drawing bare quads, one per
 // vector fill, stroke or text of a replay pass. "vs_quads" is the ratio of
-// the 100 replay passes to the same number of bare quads.
+// the 100 replay passes to the same number of bare quads. The same again
+// drawn for real on OpenGL: the program's window and surface on SDL's
+// offscreen driver (Mesa's software renderer), 1024 x 768.
 #include "BenchDevice.h"
 #include "BraskCamera2D.h"
 #include "BraskRenderer.h"
@@ -17,12 +19,18 @@
 #include "VURNGraphStatsCanvasStrength.h"
 #include "VURNPlayer.h"
 #include "nanovg_backend.h"
+#include "s3eSurface.h"
+#include "s3eWindow.h"
+
+#include <SDL.h>
 
 #include <benchmark/benchmark.h>
 #include <bx/math.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -31,14 +39,38 @@ constexpr int kPlayers = 4;
 constexpr int kRounds = 30;
 constexpr int kReplays = 100;
 
+// The file module as the drawing benchmarks have it, with the program's
+// window and surface on OpenGL instead of the no-op device.
+struct RomAndOffscreenSurface {
+    RomAndOffscreenSurface() {
+        s3eFileInit();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && s3eCreateWindow(1024, 768) == S3E_RESULT_SUCCESS &&
+                  s3eSurfaceInit() == S3E_RESULT_SUCCESS && bgfx::getRendererType() == bgfx::RendererType::OpenGL;
+    }
+    ~RomAndOffscreenSurface() {
+        s3eSurfaceTerminate();
+        s3eDestroyWindow();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        s3eFileTerminate();
+    }
+    RomAndOffscreenSurface(const RomAndOffscreenSurface&) = delete;
+    RomAndOffscreenSurface& operator=(const RomAndOffscreenSurface&) = delete;
+    bool started = false;
+};
+
 class BenchGame : public VURN::Game {
 public:
-    BenchGame() {
+    // World units of the 2048 x 1536 virtual screen on a surface of the
+    // given pixels.
+    BenchGame(int width, int height) {
         SetHeadless(true);
         virtualScreen = new Brask::VirtualScreen();
         virtualScreen->setVirtualTransform(2048, 1536, Brask::VirtualScreen::FitPixel,
                                            Brask::VirtualScreen::OriginTopLeft);
-        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
+        virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
         camera = new Brask::Camera2D(virtualScreen.get());
     }
 };
@@ -93,10 +125,12 @@ Brask::Ptr<VURN::GraphStats> MakeSeries() {
     return stats;
 }
 
+template <typename Device>
 struct Window {
     Window() {
         resources = std::make_unique<Brask::ResourceManager>();
-        game = new BenchGame();
+        int width = s3eSurfaceGetWidth(), height = s3eSurfaceGetHeight();
+        game = width > 0 && height > 0 ? new BenchGame(width, height) : new BenchGame(2048, 1536);
         session = new BenchSession(game.get());
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
         renderer = new Brask::Renderer();
@@ -138,7 +172,7 @@ struct Window {
         bgfx::frame();
         return calls;
     }
-    BenchSupport::RomAndDevice device;
+    Device device;
     std::unique_ptr<Brask::ResourceManager> resources;
     Brask::Ptr<BenchGame> game;
     Brask::Ptr<BenchSession> session;
@@ -172,8 +206,15 @@ double BareQuadSeconds(Brask::Renderer& r, size_t quads, int passes) {
     return Seconds(start);
 }
 
-void BM_GraphCanvases(benchmark::State& state) {
-    Window window;
+template <typename Device>
+void RunGraphCanvases(benchmark::State& state) {
+    Window<Device> window;
+    if constexpr (std::is_same_v<Device, RomAndOffscreenSurface>) {
+        if (!window.device.started) {
+            state.SkipWithError("no OpenGL surface on the offscreen driver");
+            return;
+        }
+    }
     double recompute = 0, replay = 0, bare = 0;
     size_t calls = 0;
     int64_t rounds = 0;
@@ -193,6 +234,10 @@ void BM_GraphCanvases(benchmark::State& state) {
     state.counters["calls_per_pass"] = double(calls);
     state.counters["vs_quads"] = bare > 0 ? replay / bare : 0;
 }
+void BM_GraphCanvases(benchmark::State& state) { RunGraphCanvases<BenchSupport::RomAndDevice>(state); }
 BENCHMARK(BM_GraphCanvases)->Unit(benchmark::kMillisecond);
+
+void BM_GraphCanvasesOpenGL(benchmark::State& state) { RunGraphCanvases<RomAndOffscreenSurface>(state); }
+BENCHMARK(BM_GraphCanvasesOpenGL)->Unit(benchmark::kMillisecond);
 
 } // namespace

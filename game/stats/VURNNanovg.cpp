@@ -6,6 +6,7 @@
 #include "BraskTexture.h"
 #include "IwGeomFMat.h"
 #include "nanovg_backend.h"
+#include "s3eDebug.h"
 #include "s3eFile.h"
 #include "s3eSurface.h"
 
@@ -31,6 +32,19 @@ bool LoadImage(const char* path, int, NVGimageInfo* out) {
     out->handle = data->handle.idx;
     out->width = data->info.width;
     out->height = data->info.height;
+    out->premultiplied = (data->flags & Brask::TextureData::PREMULTIPLIED) != 0;
+    return true;
+}
+
+// The vector shader is one file of the rom tree.
+bool LoadVectorShader(std::string* source) {
+    unsigned size = 0;
+    std::unique_ptr<unsigned char[]> data(Nanovg::LoadFile("shaders/vector.glsl", &size));
+    if (!data) {
+        IwTrace(GAME, ("Nanovg: shaders/vector.glsl cannot be read"));
+        return false;
+    }
+    source->assign(reinterpret_cast<const char*>(data.get()), size);
     return true;
 }
 
@@ -45,6 +59,7 @@ std::map<std::string, std::vector<unsigned char>>& FontFiles() {
 
 Nanovg::Nanovg() {
     nvgSetImageLoader(LoadImage);
+    nvgSetShaderSource(LoadVectorShader);
     vectorContext = nvgCreate(NVG_ANTIALIAS, 1);
 }
 

@@ -30,6 +30,7 @@ public:
         height = frameHeight;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         window = SDL_CreateWindow(nullptr, 0, 0, width, height, SDL_WINDOW_OPENGL);
         ASSERT_NE(nullptr, window) << SDL_GetError();
         bgfx::Init init;

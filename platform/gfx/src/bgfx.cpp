@@ -32,6 +32,7 @@ struct Context {
 };
 
 Context* s_ctx = nullptr;
+uint32_t s_generation = 0;
 // Platform data given before init is kept for init, as the real device does.
 PlatformData s_pendingPlatformData;
 bool s_hasPendingPlatformData = false;
@@ -51,6 +52,8 @@ std::unique_ptr<RendererContextI> createRenderer(const Init& init) {
 }
 
 }  // namespace
+
+uint32_t deviceGeneration() { return s_ctx ? s_generation : 0; }
 
 void trace(const char* filePath, uint16_t line, const char* format, ...) {
   CallbackI* callback = s_ctx ? s_ctx->callback : nullptr;
@@ -86,6 +89,7 @@ bool init(const Init& initIn) {
     return false;
   }
   s_hasPendingPlatformData = false;
+  ++s_generation;
   drawInit();
   BGFX_TRACE("init: %s, %ux%u", getRendererName(s_ctx->renderer->getRendererType()),
              init.resolution.width, init.resolution.height);

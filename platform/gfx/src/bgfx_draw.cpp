@@ -441,6 +441,12 @@ void setState(uint64_t state, uint32_t) {
   }
 }
 
+void setStencilState(const StencilState& stencil) {
+  if (s_draw) {
+    s_draw->pending.stencil = stencil;
+  }
+}
+
 uint16_t setScissor(uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
   if (!s_draw) {
     return UINT16_MAX;

@@ -45,6 +45,19 @@ struct UniformValue {
   uint16_t num;
 };
 
+// Stencil use of one draw (device-internal; the vector back end fills
+// shapes and strokes with it). Ops apply when the test passes; a failing
+// fragment keeps the stencil value. Front and back faces may differ.
+struct StencilState {
+  enum Func : uint8_t { Always, Equal, NotEqual };
+  enum Op : uint8_t { Keep, Zero, Incr, IncrWrap, DecrWrap };
+  bool enabled = false;
+  Func func = Always;
+  uint8_t ref = 0;
+  Op frontPass = Keep;
+  Op backPass = Keep;
+};
+
 // One queued draw with everything it needs.
 struct Draw {
   ViewId view = 0;
@@ -64,6 +77,7 @@ struct Draw {
   std::array<TextureBinding, kMaxTextureStages> textures;
   uint32_t uniformBegin = 0;  // range in Frame::uniformValues
   uint32_t uniformEnd = 0;
+  StencilState stencil;
 };
 
 // Everything a back end needs to render one frame. The front end fills it
@@ -157,6 +171,14 @@ void sortDraws(Frame& frame);
 std::unique_ptr<RendererContextI> rendererCreateNoop();
 // Null when no GL context can be made on the window (the reason is traced).
 std::unique_ptr<RendererContextI> rendererCreateGL(const Init& init);
+
+// Stencil state of the next submitted draw (forgotten after submit). The
+// back buffer's stencil is zero at the start of every frame.
+void setStencilState(const StencilState& stencil);
+
+// Counts the device's starts: objects made under one start are gone after
+// a shutdown. 0 while the device is not running.
+uint32_t deviceGeneration();
 
 // Trace line through the callback given to init (nothing without one).
 void trace(const char* filePath, uint16_t line, const char* format, ...)

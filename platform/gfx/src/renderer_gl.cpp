@@ -87,6 +87,44 @@ GLenum primitiveMode(uint64_t state) {
   }
 }
 
+GLenum stencilFunc(StencilState::Func func) {
+  switch (func) {
+    case StencilState::Equal:
+      return GL_EQUAL;
+    case StencilState::NotEqual:
+      return GL_NOTEQUAL;
+    default:
+      return GL_ALWAYS;
+  }
+}
+
+GLenum stencilOp(StencilState::Op op) {
+  switch (op) {
+    case StencilState::Zero:
+      return GL_ZERO;
+    case StencilState::Incr:
+      return GL_INCR;
+    case StencilState::IncrWrap:
+      return GL_INCR_WRAP;
+    case StencilState::DecrWrap:
+      return GL_DECR_WRAP;
+    default:
+      return GL_KEEP;
+  }
+}
+
+void applyStencil(const StencilState& stencil) {
+  if (!stencil.enabled) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xff);
+  glStencilFunc(stencilFunc(stencil.func), stencil.ref, 0xff);
+  glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, stencilOp(stencil.frontPass));
+  glStencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, stencilOp(stencil.backPass));
+}
+
 // Vertex attribute locations, bound by name before linking.
 const char* const kAttribNames[Attrib::Count] = {"a_position", "a_color0", "a_texcoord0"};
 
@@ -183,6 +221,10 @@ class RendererContextGL final : public RendererContextI {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     context_ = SDL_GL_CreateContext(window_);
+    int stencilBits = 0;
+    if (context_ && SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits) == 0 && stencilBits == 0) {
+      BGFX_TRACE("OpenGL: the window has no stencil buffer; stencilled draws fill their whole cover");
+    }
     if (!context_) {
       BGFX_TRACE("OpenGL: SDL_GL_CreateContext failed: %s", SDL_GetError());
       return false;
@@ -237,6 +279,7 @@ class RendererContextGL final : public RendererContextI {
                  frame.indexCount ? frame.indexMemory : nullptr, GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    clearBackBufferStencil();
     size_t next = 0;
     for (uint16_t id = 0; id < kMaxViews; ++id) {
       const View& view = frame.views[id];
@@ -260,6 +303,7 @@ class RendererContextGL final : public RendererContextI {
       }
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
     glUseProgram(0);
     if (msaaFramebuffer_) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
@@ -444,6 +488,15 @@ class RendererContextGL final : public RendererContextI {
     }
   }
 
+  // Draws that use the stencil count on a zero back-buffer stencil.
+  void clearBackBufferStencil() {
+    bindTarget(FrameBufferHandle{UINT16_MAX});
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+
   // Binds the view's target and answers its height.
   uint32_t bindTarget(FrameBufferHandle handle) {
     if (isValid(handle) && handle.idx < frameBuffers_.size() && frameBuffers_[handle.idx].id) {
@@ -504,6 +557,7 @@ class RendererContextGL final : public RendererContextI {
     }
     glActiveTexture(GL_TEXTURE0);
     uint64_t state = d.state;
+    applyStencil(d.stencil);
     glColorMask((state & BGFX_STATE_WRITE_R) != 0, (state & BGFX_STATE_WRITE_G) != 0, (state & BGFX_STATE_WRITE_B) != 0,
                 (state & BGFX_STATE_WRITE_A) != 0);
     uint32_t blend = uint32_t((state & BGFX_STATE_BLEND_MASK) >> BGFX_STATE_BLEND_SHIFT);

@@ -1,7 +1,9 @@
 // The vector context: state stack, path building and recording of the
-// frame's calls, fonts measured with stb_truetype.
+// frame's calls, fonts measured and rendered with stb_truetype.
 #include "nanovg.h"
 #include "nanovg_backend.h"
+#include "nanovg_gl.h"
+#include "nanovg_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,7 @@ struct Font {
 };
 
 NVGimageLoader imageLoader = nullptr;
+NVGshaderSourceHook shaderSourceHook = nullptr;
 
 NVGpaint colorPaint(NVGcolor color) {
     NVGpaint p{};
@@ -61,9 +64,11 @@ struct NVGcontext {
     std::vector<NVGrecordedCall> lastFrame;
     std::map<int, NVGimageInfo> images;
     std::vector<Font> fonts;
+    std::unique_ptr<NVGglRenderer> gl; // made on the first frame drawn on OpenGL
 
     State& state() { return states[stateCount - 1]; }
     ~NVGcontext() {
+        gl.reset();
         for (Font& font : fonts)
             if (font.owned)
                 free(font.data);
@@ -108,6 +113,26 @@ unsigned nextCodepoint(const char*& p, const char* end) {
     return cp;
 }
 
+// Calls `visit(glyph, penX)` for each glyph of [string, end) in the font
+// at `size` pixels, advancing the pen from 0 with kerning; the run's width.
+template <typename Visit>
+float walkGlyphs(const Font& font, float size, const char* string, const char* end, Visit visit) {
+    float scale = stbtt_ScaleForPixelHeight(&font.info, size);
+    float width = 0;
+    int previous = 0;
+    for (const char* p = string; p < end;) {
+        int glyph = stbtt_FindGlyphIndex(&font.info, int(nextCodepoint(p, end)));
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&font.info, glyph, &advance, &bearing);
+        if (previous)
+            width += float(stbtt_GetGlyphKernAdvance(&font.info, previous, glyph)) * scale;
+        visit(glyph, width);
+        width += float(advance) * scale;
+        previous = glyph;
+    }
+    return width;
+}
+
 // Advance width in pixels of [string, end) in the context's font and size.
 float textWidth(NVGcontext* ctx, const char* string, const char* end) {
     const Font* font = ctx->font();
@@ -115,23 +140,10 @@ float textWidth(NVGcontext* ctx, const char* string, const char* end) {
         return 0;
     if (!end)
         end = string + strlen(string);
-    float scale = stbtt_ScaleForPixelHeight(&font->info, ctx->state().fontSize);
-    float width = 0;
-    int previous = 0;
-    for (const char* p = string; p < end;) {
-        int glyph = stbtt_FindGlyphIndex(&font->info, int(nextCodepoint(p, end)));
-        int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&font->info, glyph, &advance, &bearing);
-        if (previous)
-            width += float(stbtt_GetGlyphKernAdvance(&font->info, previous, glyph)) * scale;
-        width += float(advance) * scale;
-        previous = glyph;
-    }
-    return width;
+    return walkGlyphs(*font, ctx->state().fontSize, string, end, [](int, float) {});
 }
 
-float alignedStartX(NVGcontext* ctx, float x, float width) {
-    int align = ctx->state().align;
+float alignedStartX(int align, float x, float width) {
     if (align & NVG_ALIGN_CENTER)
         return x - width * 0.5f;
     if (align & NVG_ALIGN_RIGHT)
@@ -180,6 +192,11 @@ void nvgBeginFrame(NVGcontext* ctx, float width, float height, float) {
 void nvgEndFrame(NVGcontext* ctx) {
     if (!ctx)
         return;
+    if (bgfx::getRendererType() == bgfx::RendererType::OpenGL) {
+        if (!ctx->gl)
+            ctx->gl = std::make_unique<NVGglRenderer>((ctx->flags & NVG_ANTIALIAS) != 0);
+        ctx->gl->Render(ctx, ctx->calls, ctx->view, ctx->frameWidth, ctx->frameHeight);
+    }
     ctx->lastFrame = std::move(ctx->calls);
     ctx->calls.clear();
 }
@@ -407,7 +424,7 @@ float nvgTextEndX(NVGcontext* ctx, float x, float, const char* string, const cha
     if (!ctx)
         return 0;
     float width = textWidth(ctx, string, end);
-    return alignedStartX(ctx, x, width) + width;
+    return alignedStartX(ctx->state().align, x, width) + width;
 }
 
 float nvgText(NVGcontext* ctx, float x, float y, const char* string, const char* end) {
@@ -433,6 +450,66 @@ float nvgText(NVGcontext* ctx, float x, float y, const char* string, const char*
 } // extern "C"
 
 void nvgSetImageLoader(NVGimageLoader loader) { imageLoader = loader; }
+
+void nvgSetShaderSource(NVGshaderSourceHook hook) { shaderSourceHook = hook; }
+
+bool nvgShaderSource(std::string* source) { return shaderSourceHook && source && shaderSourceHook(source); }
+
+bool nvgImagePremultiplied(NVGcontext* ctx, int image) {
+    if (!ctx)
+        return false;
+    auto found = ctx->images.find(image);
+    return found != ctx->images.end() && found->second.premultiplied;
+}
+
+bool nvgPlaceGlyphs(NVGcontext* ctx, const NVGrecordedCall& call, std::vector<NVGplacedGlyph>* glyphs,
+                    float* baseline) {
+    int id = -1;
+    for (size_t i = 0; ctx && i < ctx->fonts.size(); ++i)
+        if (ctx->fonts[i].name == call.font)
+            id = int(i);
+    if (id < 0 || !glyphs || !baseline)
+        return false;
+    const Font& font = ctx->fonts[size_t(id)];
+    const char* begin = call.text.data();
+    const char* end = begin + call.text.size();
+    glyphs->clear();
+    float width = walkGlyphs(font, call.fontSize, begin, end, [&](int glyph, float x) {
+        glyphs->push_back(NVGplacedGlyph{id, font.data, glyph, x});
+    });
+    float startX = alignedStartX(call.align, call.x, width);
+    for (NVGplacedGlyph& glyph : *glyphs)
+        glyph.x += startX;
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&font.info, &ascent, &descent, &gap);
+    float scale = stbtt_ScaleForPixelHeight(&font.info, call.fontSize);
+    float up = float(ascent) * scale, down = float(descent) * scale; // down is negative
+    *baseline = call.y;
+    if (call.align & NVG_ALIGN_TOP)
+        *baseline = call.y + up;
+    else if (call.align & NVG_ALIGN_MIDDLE)
+        *baseline = call.y + (up + down) * 0.5f;
+    else if (call.align & NVG_ALIGN_BOTTOM)
+        *baseline = call.y + down;
+    return true;
+}
+
+bool nvgRenderGlyph(NVGcontext* ctx, int font, int glyph, float size, NVGglyphImage* out) {
+    if (!ctx || font < 0 || font >= int(ctx->fonts.size()) || !out)
+        return false;
+    const stbtt_fontinfo& info = ctx->fonts[size_t(font)].info;
+    float scale = stbtt_ScaleForPixelHeight(&info, size);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    out->width = std::max(0, x1 - x0);
+    out->height = std::max(0, y1 - y0);
+    out->left = x0;
+    out->top = y0;
+    out->pixels.assign(size_t(out->width) * size_t(out->height), 0);
+    if (!out->pixels.empty())
+        stbtt_MakeGlyphBitmap(&info, out->pixels.data(), out->width, out->height, out->width, scale, scale, glyph);
+    return true;
+}
 
 const std::vector<NVGrecordedCall>& nvgRecordedCalls(NVGcontext* ctx) {
     static const std::vector<NVGrecordedCall> none;

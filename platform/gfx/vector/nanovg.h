@@ -1,11 +1,12 @@
 #pragma once
 // Vector drawing for the statistics graphs: paths of rectangles, rounded
 // rectangles and polylines, filled with a colour, a linear gradient or an
-// image pattern, stroked as quads, clipped by an axis-aligned scissor, and
-// text from fonts registered from memory. Coordinates are surface pixels,
-// y downwards. A context belongs to one render view; every fill, stroke and
-// text of a frame is kept as a recorded call with the state it was made in
-// (nanovg_backend.h), and nvgEndFrame closes the frame's list.
+// image pattern, stroked with caps and joins, clipped by an axis-aligned
+// scissor, and text from fonts registered from memory. Coordinates are
+// surface pixels, y downwards. A context belongs to one render view; every
+// fill, stroke and text of a frame is kept as a recorded call with the
+// state it was made in (nanovg_backend.h), and nvgEndFrame closes the
+// frame's list and, on the OpenGL device, draws it.
 // Main thread only. Functions given a null context do nothing and answer
 // 0 (-1 where an id is answered).
 #include <stdbool.h>
@@ -36,7 +37,7 @@ typedef struct NVGpaint {
 } NVGpaint;
 
 enum NVGcreateFlags {
-    NVG_ANTIALIAS = 1, // edge anti-aliasing asked for; kept with the context
+    NVG_ANTIALIAS = 1, // edges fade out over one pixel when drawn
 };
 
 enum NVGlineCap {
@@ -91,7 +92,9 @@ void nvgLineTo(NVGcontext* ctx, float x, float y);
 // Closed sub-paths; a negative width or height extends left or up.
 void nvgRect(NVGcontext* ctx, float x, float y, float w, float h);
 void nvgRoundedRect(NVGcontext* ctx, float x, float y, float w, float h, float r);
-// Fills the current path's closed shapes (convex shapes only).
+// Fills the current path's shapes, each closed back to its start; where
+// they overlap or cross, a point is inside when they wind round it a
+// non-zero number of times.
 void nvgFill(NVGcontext* ctx);
 // Strokes every segment of the current path with the stroke width.
 void nvgStroke(NVGcontext* ctx);

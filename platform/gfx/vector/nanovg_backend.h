@@ -12,12 +12,20 @@ struct NVGimageInfo {
     int handle = -1;
     int width = 0;
     int height = 0;
+    bool premultiplied = false;
 };
 
 // Makes an image from a file path; false when it cannot. Process-wide,
 // installed once by the engine side before contexts load images.
 using NVGimageLoader = bool (*)(const char* path, int imageFlags, NVGimageInfo* out);
 void nvgSetImageLoader(NVGimageLoader loader);
+
+// Fills `source` with the text of the vector shader "vector.glsl": a
+// vertex part after a "//--- vertex" line and a fragment part after a
+// "//--- fragment" line; false when it cannot. Process-wide, installed by
+// the engine side; the OpenGL back end draws nothing without it.
+using NVGshaderSourceHook = bool (*)(std::string* source);
+void nvgSetShaderSource(NVGshaderSourceHook hook);
 
 // One path command as given: move and line take one point, rect four
 // numbers, rounded rect five.
@@ -44,7 +52,9 @@ struct NVGrecordedCall {
 };
 
 // The calls since the last nvgBeginFrame, in call order, and the last
-// ended frame's calls. The context records on every back end.
+// ended frame's calls. The context records on every back end; when the
+// render device is OpenGL, nvgEndFrame also draws the frame's calls into
+// the context's view (in call order, for the device's next frame).
 const std::vector<NVGrecordedCall>& nvgRecordedCalls(NVGcontext* ctx);
 const std::vector<NVGrecordedCall>& nvgLastFrameCalls(NVGcontext* ctx);
 // The render view the context draws into and the frame size.

@@ -164,6 +164,8 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
     // The OpenGL renderer needs an OpenGL window; a video driver without
     // OpenGL (the headless dummy driver) gets a plain one and the surface
     // then runs without drawing.
+    // The vector drawing fills and strokes through the stencil buffer.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     const std::string title = configuredTitle();
     SDL_Window* window = SDL_CreateWindow(title.c_str(), position, position, width, height, flags | SDL_WINDOW_OPENGL);
     if (!window) {
