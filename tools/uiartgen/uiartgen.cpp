@@ -14,6 +14,7 @@
 //   the widget kit's pictures (UiArtKit.cpp)
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
+//   the new-game set-up's pictures (UiArtSetup.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -26,6 +27,7 @@
 #include "UiArtMenuBackground.h"
 #include "UiArtProfiles.h"
 #include "UiArtScreens.h"
+#include "UiArtSetup.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
 
@@ -106,8 +108,9 @@ int main(int argc, char** argv) {
         !UiArt::WriteTutorialPictures(argv[1]) ||
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
-        !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape or menu background pictures\n");
+        !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
+        !UiArt::WriteSetupPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape, menu background or set-up pictures\n");
         return 1;
     }
     return 0;
