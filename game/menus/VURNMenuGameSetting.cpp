@@ -4,6 +4,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskGestureEvent.h"
 #include "BraskRandom.h"
+#include "BraskTextureAtlasHelper.h"
 #include "QORUIDropdown.h"
 #include "QORUIEvents.h"
 #include "QORUIManager.h"
@@ -23,7 +24,6 @@
 #include "VURNSounds.h"
 
 #include <algorithm>
-#include <string>
 
 namespace VURN {
 
@@ -65,6 +65,12 @@ void SelectItem(QOR::UIDropdown& dropdown, int index) {
             dropdown.GetAdapter()->NotifyDataSetChanged();
     }
     dropdown.UpdateUIState();
+}
+
+// A picture path from a settings file is used only when it stays in the
+// picture folders: no other drive, no absolute path, no ".." and no backslash.
+bool IsSafePicturePath(const Brask::String& path) {
+    return path.isEmpty() || Brask::TextureAtlasHelper::IsAllowedPath(path.c_str());
 }
 
 Brask::Gender OtherGender(int gender) { return gender == Brask::GENDER_MALE ? Brask::GENDER_FEMALE : Brask::GENDER_MALE; }
@@ -345,22 +351,6 @@ bool MenuGameSetting::LoadFromFile(const char* path) {
         return false;
     }
     LoadFromSessionConfig(config);
-    return true;
-}
-
-bool MenuGameSetting::IsSafePicturePath(const Brask::String& path) {
-    const std::string text = path.c_str();
-    if (text.empty())
-        return true;
-    if (text.front() == '/' || text.find('\\') != std::string::npos || text.find(':') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('/', start), text.size());
-        if (text.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
     return true;
 }
 

@@ -78,9 +78,6 @@ public:
     void SetSlotsTapable(bool tapable);
     void Resize(float scale);
 
-    // A picture path from a settings file is used only when it stays in
-    // the rom tree: no drive, no absolute path, no ".." and no backslash.
-    static bool IsSafePicturePath(const Brask::String& path);
     // The first of green, yellow, red, blue that is not in `used`.
     static Brask::Color FirstFreeColor(const std::vector<Brask::Color>& used);
 

@@ -4,6 +4,7 @@
 #include "SetupWorld.h"
 
 #include "BraskConfigLoader.h"
+#include "RecordingAnalytics.h"
 #include "VURNGameScene.h"
 #include "s3eFile.h"
 
@@ -197,6 +198,15 @@ TEST_F(Setup, ATypedNameStaysWhenTheColourChanges) {
     EXPECT_FALSE(SeatOf(2).useDefaultName);
     EXPECT_EQ(view.GetAvatarChooser()->GetColor(), SeatOf(2).GetAvatarColor());
 
+    // A colour's default name typed in counts as a default name.
+    Open(2);
+    Type("Green Computer"); // green is seat 1's, never the new colour
+    TapOn(*view.GetAvatarChooser()->GetColorButton());
+    Frames(3);
+    EXPECT_NE("Green Computer", std::string(view.GetNameInput()->GetText().c_str()));
+    EXPECT_TRUE(view.useDefaultName);
+    TapOn(*view.GetOkButton());
+
     // Erased, the name follows the colour again.
     Open(2);
     Type("");
@@ -359,6 +369,22 @@ TEST_F(Setup, ClosingSavesTheSetUpAndTheBackButtonDoesNot) {
 
 class StartGame : public SetupWorld {
 protected:
+    void SetUp() override {
+        SetupWorld::SetUp();
+        game->GetAnalytics().SetInterface(&recorder);
+    }
+    void TearDown() override {
+        game->GetAnalytics().SetInterface(nullptr);
+        SetupWorld::TearDown();
+    }
+    // Whether a tagged event starts with `code` and a blank or ends there.
+    bool Tagged(const std::string& code) const {
+        for (const std::string& line : recorder.events)
+            if (line == code || line.rfind(code + " ", 0) == 0)
+                return true;
+        return false;
+    }
+    QORTest::RecordingAnalytics recorder;
     // Taps start and runs the game's frames until its scene is current.
     void Start() {
         TapOn(*setup->GetStartButton());
@@ -401,6 +427,8 @@ TEST_F(StartGame, AGameAgainstTheComputerStartsFromTheSeats) {
     EXPECT_EQ((std::vector<std::string>{"Ann", "Yellow Computer"}), names);
     ASSERT_NE(nullptr, game->getCurrentScene());
     EXPECT_TRUE(game->getCurrentScene()->Is(VURN::GameScene::CLASS_NAME));
+    EXPECT_TRUE(Tagged("CG")) << "entering the set-up is tagged";
+    EXPECT_TRUE(Tagged("CGXS")) << "and so is the start";
 }
 
 TEST_F(StartGame, OneSeedSeatsThePlayersTheSameWayEveryTime) {
@@ -417,6 +445,7 @@ TEST_F(StartGame, OneSeedSeatsThePlayersTheSameWayEveryTime) {
         Start();
         ASSERT_NE(nullptr, Running());
         EXPECT_EQ(VURN::GameSession::GTHotSeat, Running()->GetGameType());
+        EXPECT_TRUE(Tagged("PPXS"));
         seatings.push_back(SeatedNames());
         Running()->ClearStates();
         Running()->CleanUp();
