@@ -14,6 +14,7 @@ SettingsArea::SettingsArea() : QOR::Area(QOR::Area::BgNone) {
     Add(icon, 0, 0);
     label = new QOR::UITextArea("label", QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle);
     label->SetTextColor(232, 220, 192, 255);
+    label->GetTextLabel()->SetFontSize2Scale(45);
     Add(label, 0, 0);
 }
 

@@ -13,9 +13,10 @@ Brask::Ptr<QOR::Area> Image(const char* picture) {
     return area;
 }
 
-Brask::Ptr<QOR::UITextArea> TextArea(const char* text, QOR::UITextArea::TextfitType fit) {
+Brask::Ptr<QOR::UITextArea> TextArea(const char* text, QOR::UITextArea::TextfitType fit, int fontSize) {
     Brask::Ptr<QOR::UITextArea> area(new QOR::UITextArea(text, fit, FontKeys::kTitle));
     area->SetTextColor(255, 255, 255, 255);
+    area->GetTextLabel()->SetFontSize2Scale(fontSize);
     return area;
 }
 
@@ -35,9 +36,9 @@ SettingsDetailArea::SettingsDetailArea() : QOR::Area(QOR::Area::BgNone) {
     background->Add(icon, 0, 0);
     separator = Image("achievements/separator.png");
     background->Add(separator, 0, 0);
-    title = TextArea("label", QOR::UITextArea::FIT_SHRINK_TEXT);
+    title = TextArea("label", QOR::UITextArea::FIT_SHRINK_TEXT, 50);
     background->Add(title, 0, 0);
-    description = TextArea("", QOR::UITextArea::FIT_NONE);
+    description = TextArea("", QOR::UITextArea::FIT_NONE, 45);
     description->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
     background->Add(description, 0, 0);
     Game* game = GetVURNGame();
@@ -45,6 +46,7 @@ SettingsDetailArea::SettingsDetailArea() : QOR::Area(QOR::Area::BgNone) {
     warning = new QOR::UITextArea(common ? common->GetText("warn_message_soon").c_str() : "", 0, 0, 0, 200,
                                   QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle);
     warning->SetTextColor(255, 255, 255, 255);
+    warning->GetTextLabel()->SetFontSize2Scale(45);
     warning->SetVisible(false);
     background->Add(warning, 0, 0);
 }
@@ -83,6 +85,8 @@ void SettingsDetailArea::SetCommonVisual(float width, bool selected, bool withIc
     description->SetPosition(x - column - 50, 110);
     description->SetSize(column, 160);
     description->SetPadding(5, 30, 30, 30);
+    description->GetTextLabel()->SetFontSize2Scale(30);
+    description->GetTextLabel()->SetTextAutoresizing(true);
     if (selected) {
         background->SetTexture("settings/dropdown_bg_bright.png");
     } else {
