@@ -15,6 +15,7 @@
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
 //   the tutorial chapter list's plates (UiArtChapters.cpp)
+//   the new-game set-up's pictures (UiArtSetup.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -28,6 +29,7 @@
 #include "UiArtProfiles.h"
 #include "UiArtChapters.h"
 #include "UiArtScreens.h"
+#include "UiArtSetup.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
 
@@ -109,8 +111,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
-        !UiArt::WriteChapterPictures(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape, menu background or chapter pictures\n");
+        !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape, menu background, chapter or set-up pictures\n");
         return 1;
     }
     return 0;

@@ -1,0 +1,43 @@
+#include "VURNSettingsArea.h"
+
+#include "VURNFontKeys.h"
+
+namespace VURN {
+
+const char* const SettingsArea::CLASS_NAME = "SettingsArea";
+
+SettingsArea::SettingsArea() : QOR::Area(QOR::Area::BgNone) {
+    background = QOR::Area::Create3Patch("settings/button.png", 0.38f, 0.62f);
+    Add(background, 0, 0);
+    icon = QOR::Area::CreateImage("settings/rules_boardgame.png");
+    icon->SetBgType(QOR::Area::BgImage);
+    Add(icon, 0, 0);
+    label = new QOR::UITextArea("label", QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle);
+    label->SetTextColor(232, 220, 192, 255);
+    label->GetTextLabel()->SetFontSize2Scale(45);
+    Add(label, 0, 0);
+}
+
+SettingsArea::~SettingsArea() {
+    label = nullptr;
+    icon = nullptr;
+    background = nullptr;
+}
+
+bool SettingsArea::Is(const char* className) const { return className == CLASS_NAME || QOR::Area::Is(className); }
+
+void SettingsArea::Layout(float width, float height, bool pressed) {
+    SetSize(width, height);
+    background->SetSize(width, height);
+    background->SetPosition(0, 0);
+    const float side = 0.75f * height;
+    const float r = (height - side) / 2 - height / 40;
+    icon->SetSize(side, side);
+    icon->SetPosition(r, r);
+    label->SetSize(width, height);
+    label->SetPosition(0, 0);
+    label->SetPadding((height - 55) / 2 - 7, 35, (height - 55) / 2 + 7, side + 20);
+    background->SetTexture(pressed ? "settings/button_pushed.png" : "settings/button.png");
+}
+
+} // namespace VURN

@@ -1,0 +1,98 @@
+#include "VURNSettingsDetailArea.h"
+
+#include "VURNFontKeys.h"
+#include "VURNGame.h"
+
+namespace VURN {
+
+namespace {
+
+Brask::Ptr<QOR::Area> Image(const char* picture) {
+    Brask::Ptr<QOR::Area> area(QOR::Area::CreateImage(picture));
+    area->SetBgType(QOR::Area::BgImage);
+    return area;
+}
+
+Brask::Ptr<QOR::UITextArea> TextArea(const char* text, QOR::UITextArea::TextfitType fit, int fontSize) {
+    Brask::Ptr<QOR::UITextArea> area(new QOR::UITextArea(text, fit, FontKeys::kTitle));
+    area->SetTextColor(255, 255, 255, 255);
+    area->GetTextLabel()->SetFontSize2Scale(fontSize);
+    return area;
+}
+
+float UiScale() {
+    Game* game = GetVURNGame();
+    return game ? game->GetUIScaling() : 1.0f;
+}
+
+} // namespace
+
+SettingsDetailArea::SettingsDetailArea() : QOR::Area(QOR::Area::BgNone) {
+    background = QOR::Area::Create9Patch("settings/dropdown_bg.png", 0.2f, 0.8f, 0.2f, 0.8f);
+    Add(background, 0, 0);
+    frame = Image("settings/dropdown_frame.png");
+    background->Add(frame, 0, 0);
+    icon = Image("settings/rules_boardgame.png");
+    background->Add(icon, 0, 0);
+    separator = Image("achievements/separator.png");
+    background->Add(separator, 0, 0);
+    title = TextArea("label", QOR::UITextArea::FIT_SHRINK_TEXT, 50);
+    background->Add(title, 0, 0);
+    description = TextArea("", QOR::UITextArea::FIT_NONE, 45);
+    description->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    background->Add(description, 0, 0);
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
+    warning = new QOR::UITextArea(common ? common->GetText("warn_message_soon").c_str() : "", 0, 0, 0, 200,
+                                  QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle);
+    warning->SetTextColor(255, 255, 255, 255);
+    warning->GetTextLabel()->SetFontSize2Scale(45);
+    warning->SetVisible(false);
+    background->Add(warning, 0, 0);
+}
+
+SettingsDetailArea::~SettingsDetailArea() {
+    warning = nullptr;
+    description = nullptr;
+    title = nullptr;
+    separator = nullptr;
+    icon = nullptr;
+    frame = nullptr;
+    background = nullptr;
+}
+
+void SettingsDetailArea::SetCommonVisual(float width, bool selected, bool withIcon) {
+    const float x = width - 320;
+    const float s = UiScale();
+    background->SetScaleXY(s, s);
+    background->SetSize(x, 280);
+    background->SetPosition((GetWidth() - x * s) / 2, 10);
+    float column = x;
+    frame->SetVisible(withIcon);
+    icon->SetVisible(withIcon);
+    if (withIcon) {
+        frame->SetPosition(10, 10);
+        frame->SetSize(260, 260);
+        icon->SetPosition(60, 60);
+        icon->SetSize(160, 160);
+        column = x - 260;
+    }
+    title->SetPosition(x - column - 50, 20);
+    title->SetSize(column, 80);
+    separator->SetPosition(x - column + column / 4 - 50, 85);
+    separator->SetSize(column / 2, 25);
+    separator->SetAlpha(150);
+    description->SetPosition(x - column - 50, 110);
+    description->SetSize(column, 160);
+    description->SetPadding(5, 30, 30, 30);
+    description->GetTextLabel()->SetFontSize2Scale(30);
+    description->GetTextLabel()->SetTextAutoresizing(true);
+    if (selected) {
+        background->SetTexture("settings/dropdown_bg_bright.png");
+    } else {
+        frame->SetTexture("settings/dropdown_frame.png");
+        background->SetTexture("settings/dropdown_bg.png");
+    }
+}
+
+} // namespace VURN

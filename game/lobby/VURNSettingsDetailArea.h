@@ -1,0 +1,35 @@
+#pragma once
+// One entry of an opened set-up choice list: a large card with a frame, an
+// icon, a title, a separator line, a description and a hidden warning stamp.
+#include "QORArea.h"
+#include "QORUITextArea.h"
+
+namespace VURN {
+
+class SettingsDetailArea : public QOR::Area {
+public:
+    SettingsDetailArea();
+    ~SettingsDetailArea() override;
+
+    // The card's layout for a list `width` wide; the bright picture when
+    // `selected`.
+    void SetCommonVisual(float width, bool selected, bool withIcon);
+
+    QOR::Area* GetBackground() const { return background.get(); }
+    QOR::Area* GetFrame() const { return frame.get(); }
+    QOR::Area* GetIcon() const { return icon.get(); }
+    QOR::UITextArea* GetTitle() const { return title.get(); }
+    QOR::UITextArea* GetDescription() const { return description.get(); }
+    QOR::UITextArea* GetWarning() const { return warning.get(); }
+
+private:
+    Brask::Ptr<QOR::Area> background;
+    Brask::Ptr<QOR::Area> frame;
+    Brask::Ptr<QOR::Area> icon;
+    Brask::Ptr<QOR::Area> separator;
+    Brask::Ptr<QOR::UITextArea> title;
+    Brask::Ptr<QOR::UITextArea> description;
+    Brask::Ptr<QOR::UITextArea> warning;
+};
+
+} // namespace VURN

@@ -1,0 +1,118 @@
+#include "VURNMenuPlayerSlot.h"
+
+#include "BraskGestureAccepter.h"
+#include "VURNAvatar.h"
+#include "VURNGame.h"
+#include "VURNProfile.h"
+
+namespace VURN {
+
+const char* const MenuPlayerSlot::CLASS_NAME = "MenuPlayerSlot";
+
+namespace {
+
+constexpr const char* kSeatPicture = "common/addAvatar1.png";
+
+// Where seats 1 to 4 sit on the players area, at scale 1: the outer two
+// low on the sides, the inner two high in the middle.
+constexpr float kSeatPlaces[4][2] = {{158, 269}, {373, 99}, {655, 99}, {867, 269}};
+
+Brask::Ptr<QOR::Area> SeatPicture(float width, float height) {
+    Brask::Ptr<QOR::Area> area(QOR::Area::CreateImage(kSeatPicture));
+    area->SetBgType(QOR::Area::BgImage);
+    area->SetSize(width, height);
+    return area;
+}
+
+} // namespace
+
+MenuPlayerSlot::MenuPlayerSlot(Brask::Ptr<QOR::Area> parent, int seat, float seatScale)
+    : useDefaultName(seat >= 2), scale(seatScale), number(seat) {
+    const float width = kWidth * scale;
+    const float height = kHeight * scale;
+    SetSize(width, height);
+    if (seat >= 1 && seat <= 4)
+        SetPosition(kSeatPlaces[seat - 1][0] * scale, kSeatPlaces[seat - 1][1] * scale);
+    AddArea(SeatPicture(width, height).get(), "bg");
+    AddArea(SeatPicture(width, height).get(), "empty");
+    GetArea("bg")->SetPosition(0, 0);
+    GetArea("empty")->SetPosition(0, 0);
+
+    avatar = new Avatar();
+    avatar->SetAvatarColor(Brask::COLOR_NONE);
+    avatar->SetPivot(0.5f, 0.5f);
+    const float uniform = scale * kWidth * 1.5f / avatar->GetWidth();
+    avatar->SetScaleXY(uniform, uniform);
+    avatar->Disable(); // taps reach the seat
+    Add(avatar, width * 0.5f - width / 10, height * 0.5f + height / 6);
+    SetIsEmpty(true);
+    if (parent)
+        parent->Add(this, GetX(), GetY());
+    SetPivot(0.5f, 0.5f);
+}
+
+MenuPlayerSlot::~MenuPlayerSlot() { avatar = nullptr; }
+
+bool MenuPlayerSlot::Is(const char* className) const {
+    return className == CLASS_NAME || QOR::MultiArea::Is(className);
+}
+
+void MenuPlayerSlot::SetIsEmpty(bool empty) {
+    isEmpty = empty;
+    avatar->SetVisible(!empty);
+    SetAreaVisibility("empty", empty);
+}
+
+void MenuPlayerSlot::SetLevelAI(int level) {
+    isAI0 = level == 0;
+    isAI1 = level == 1;
+    isAI2 = level == 2;
+    isAIA = level == 3;
+}
+
+int MenuPlayerSlot::GetLevelAI() const {
+    if (isAIA)
+        return 3;
+    if (isAI0)
+        return 0;
+    if (isAI1)
+        return 1;
+    return isAI2 ? 2 : -1;
+}
+
+Brask::String MenuPlayerSlot::DefaultName(Brask::Color color, Brask::Gender gender) {
+    const Brask::String key = Brask::Utils::GetColorAsString(color) + "_ai";
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
+    return common ? common->Msg(key, gender) : key;
+}
+
+void MenuPlayerSlot::SetPlayerValues(const Brask::String& avatarPath, Brask::Color color, const Brask::String& name,
+                                     bool defaultName, int level, bool empty, Brask::Gender playerGender) {
+    SetIsEmpty(empty);
+    SetLevelAI(level);
+    useDefaultName = defaultName;
+    gender = playerGender;
+    if (empty) {
+        useDefaultName = true;
+        return;
+    }
+    avatar->SetAvatarFile(avatarPath);
+    avatar->SetAvatarColor(color);
+    avatar->SetLoginName(useDefaultName ? DefaultName(color, gender) : name);
+}
+
+void MenuPlayerSlot::SetAvatar(Brask::Ptr<Profile> profile) {
+    avatar->LoadFromProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+    if (profile)
+        avatar->SetLoginName(profile->name);
+    avatar->SetSmall();
+    avatar->SetVisibleRank(false);
+    gender = profile ? Brask::Gender(profile->gender) : Brask::GENDER_MALE;
+    SetIsEmpty(false);
+    SetLevelAI(-1);
+}
+
+Brask::Color MenuPlayerSlot::GetAvatarColor() const { return avatar ? avatar->GetAvatarColor() : Brask::COLOR_NONE; }
+
+} // namespace VURN

@@ -1,0 +1,458 @@
+// The new-game set-up driven as a person drives it: taps on seats, on the
+// player window's type buttons, OK and the start button, typing into the
+// name field; settings files under the profile's folder.
+#include "SetupWorld.h"
+
+#include "BraskConfigLoader.h"
+#include "RecordingAnalytics.h"
+#include "VURNGameScene.h"
+#include "s3eFile.h"
+
+#include <gtest/gtest.h>
+
+using Brask::Ptr;
+using namespace SetupTest;
+
+namespace {
+
+class Setup : public SetupWorld {};
+
+TEST_F(Setup, TheFirstGameAgainstTheComputerSeatsTheTrainingComputerAndShowsTheNoticeOnce) {
+    Show(VURN::SVSCustomGame);
+    VURN::MenuPlayerSlot& second = SeatOf(2);
+    EXPECT_FALSE(second.IsEmpty());
+    EXPECT_TRUE(second.isAIA);
+    EXPECT_EQ("avatars/ai/aif3.png", PictureOf(second)) << "the other gender than the profile's";
+    EXPECT_EQ(Brask::COLOR_YELLOW, second.GetAvatarColor()) << "the profile has green";
+    EXPECT_EQ("Yellow Computer", NameOf(second));
+    EXPECT_EQ(Brask::GENDER_FEMALE, second.gender);
+    EXPECT_EQ(Brask::COLOR_GREEN, SeatOf(1).GetAvatarColor());
+    EXPECT_EQ("Ann", NameOf(SeatOf(1)));
+    EXPECT_TRUE(SeatOf(3).IsEmpty());
+    EXPECT_TRUE(SeatOf(4).IsEmpty());
+    EXPECT_FALSE(setup->GetHotseatTypeDropdown()->IsVisible());
+    EXPECT_FLOAT_EQ(setup->GetContentArea()->GetWidth() * 0.5f, setup->GetRulesDropdown()->GetX());
+
+    VURN::ConfirmDialog* notice = setup->GetTrainingInfoDialog();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsVisible());
+    TapOn(*notice->GetYesButton());
+    EXPECT_FALSE(notice->IsVisible()) << "OK hides the notice";
+
+    // Closing with the close button saves, so the next opening reads the file.
+    TapOn(*setup->GetWindow()->GetCloseBtn());
+    EXPECT_EQ(VURN::SVSHidden, setup->GetVizStyle());
+    Show(VURN::SVSCustomGame);
+    EXPECT_FALSE(setup->GetTrainingInfoDialog()->IsVisible()) << "the notice shows on the first set-up only";
+    EXPECT_TRUE(SeatOf(2).isAIA);
+    EXPECT_EQ(Brask::COLOR_YELLOW, SeatOf(2).GetAvatarColor());
+}
+
+TEST_F(Setup, TheFirstPassAndPlayGameSeatsTwoPeople) {
+    Show(VURN::SVSPassAndPlay);
+    EXPECT_EQ("Ann", NameOf(SeatOf(1)));
+    VURN::MenuPlayerSlot& second = SeatOf(2);
+    EXPECT_FALSE(second.IsEmpty());
+    EXPECT_EQ(-1, second.GetLevelAI());
+    EXPECT_EQ(Brask::GENDER_FEMALE, second.gender);
+    EXPECT_EQ("avatars/user/female1.png", PictureOf(second));
+    EXPECT_TRUE(SeatOf(3).IsEmpty() && SeatOf(4).IsEmpty());
+    EXPECT_EQ(0, Selected(setup->GetRulesDropdown())) << "digital rules";
+    EXPECT_EQ(0, Selected(setup->GetHotseatTypeDropdown())) << "plain hand-over";
+    EXPECT_EQ(1, Selected(setup->GetCardSetDropdown())) << "rebalanced cards";
+    EXPECT_TRUE(setup->GetHotseatTypeDropdown()->IsVisible());
+    EXPECT_EQ(VURN::Button::Normal, setup->GetStartButton()->GetState()) << "two seats may start";
+}
+
+TEST_F(Setup, SavedChoicesSelectTheirItems) {
+    struct Case {
+        int hotseatType, cardSet;
+        bool digital;
+        int handOver, cards, rules;
+    } cases[] = {
+        {2, 1, true, 2, 1, 0},  // tabletop is shown, though it cannot be picked in the list
+        {1, 0, false, 1, 0, 1},
+        {5, 3, true, 0, 3, 0},  // an unknown hand-over type is plain
+        {0, 4, true, 0, 1, 0},  // a fifth card set is the rebalanced one
+    };
+    for (const Case& c : cases) {
+        WriteSettings(VURN::MenuGameSetting::PAP_SAVE, {{"Bo", 1, Brask::COLOR_RED}, {"Cy", 2, Brask::COLOR_BLUE}},
+                      VURN::GameSession::GTHotSeat, c.hotseatType, c.cardSet, c.digital);
+        Show(VURN::SVSPassAndPlay);
+        EXPECT_EQ(c.handOver, Selected(setup->GetHotseatTypeDropdown())) << "hotseatType " << c.hotseatType;
+        EXPECT_EQ(c.cards, Selected(setup->GetCardSetDropdown())) << "cardSet " << c.cardSet;
+        EXPECT_EQ(c.rules, Selected(setup->GetRulesDropdown())) << "digital " << c.digital;
+        setup->SetVizStyle(VURN::SVSHidden);
+    }
+}
+
+TEST_F(Setup, AnUnreadableSettingsFileGivesTheDefaultsAndALogLine) {
+    const std::string path = SettingsPath(VURN::MenuGameSetting::PAP_SAVE) + ".v2";
+    s3eFileMakeDirectory(SettingsPath("settings").c_str());
+    s3eFile* file = s3eFileOpen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const char garbage[] = "not a configuration at all";
+    s3eFileWrite(garbage, 1, sizeof garbage, file);
+    s3eFileClose(file);
+    ASSERT_TRUE(Brask::ConfigLoader::FileExist(SettingsPath(VURN::MenuGameSetting::PAP_SAVE).c_str(), "yaml"));
+
+    Show(VURN::SVSPassAndPlay);
+    EXPECT_EQ("Ann", NameOf(SeatOf(1)));
+    EXPECT_FALSE(SeatOf(2).IsEmpty()) << "the default second person";
+    EXPECT_EQ(Brask::GENDER_FEMALE, SeatOf(2).gender);
+    EXPECT_EQ(0, Selected(setup->GetRulesDropdown()));
+    EXPECT_EQ(1, Selected(setup->GetCardSetDropdown()));
+    bool logged = false;
+    for (const std::string& line : gErrors)
+        logged = logged || line.find("config_PaP cannot be read") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(Setup, APicturePathLeavingThePictureFoldersGivesTheDefaultPicture) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"avatars/common/08.png", "avatars/common/08.png"},
+        {"../secret.png", "avatars/user/female1.png"},
+        {"avatars/../../secret.png", "avatars/user/female1.png"},
+        {"/etc/secret.png", "avatars/user/female1.png"},
+        {"raw:///etc/secret.png", "avatars/user/female1.png"},
+        {"C:secret.png", "avatars/user/female1.png"},
+        {"avatars\\common\\08.png", "avatars/user/female1.png"},
+    };
+    for (const Case& c : cases) {
+        Seat second{"Bo", 2, Brask::COLOR_RED, -1, Brask::GENDER_FEMALE, c.stored};
+        WriteSettings(VURN::MenuGameSetting::PAP_SAVE, {{"Ann", 1, Brask::COLOR_GREEN}, second},
+                      VURN::GameSession::GTHotSeat);
+        Show(VURN::SVSPassAndPlay);
+        EXPECT_EQ(c.shown, PictureOf(SeatOf(2))) << c.stored;
+        EXPECT_EQ("Bo", NameOf(SeatOf(2))) << c.stored;
+        setup->SetVizStyle(VURN::SVSHidden);
+    }
+}
+
+TEST_F(Setup, AnEmptySeatGetsTheComputerLevelPickedForIt) {
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    VURN::MenuPlayerSettingView& view = Open(3);
+    EXPECT_EQ(view.GetTrainingAIButton(), view.GetSelectedButton()) << "an empty seat offers the training computer";
+    EXPECT_FALSE(view.GetHumanButton()->IsVisible()) << "no person in a game against the computer";
+    TapOn(*view.GetAiLevel1Button());
+    EXPECT_EQ(view.GetAiLevel1Button(), view.GetSelectedButton());
+    TapOn(*view.GetOkButton());
+    EXPECT_FALSE(view.IsActive());
+    VURN::MenuPlayerSlot& third = SeatOf(3);
+    EXPECT_TRUE(third.IsVisible());
+    EXPECT_FALSE(third.IsEmpty());
+    EXPECT_TRUE(third.isAI1);
+    EXPECT_FALSE(third.isAIA || third.isAI0 || third.isAI2);
+    EXPECT_EQ("avatars/ai/ai1.png", PictureOf(third)) << "a male computer";
+    EXPECT_EQ(Brask::COLOR_RED, third.GetAvatarColor()) << "green and yellow are taken";
+    EXPECT_EQ("Red Computer", NameOf(third));
+}
+
+TEST_F(Setup, TheLevelPanelExplainsTheSelectedComputer) {
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    VURN::MenuPlayerSettingView& view = Open(2);
+    struct Case {
+        VURN::Button* button;
+        bool panel, note;
+        const char* title;
+    } cases[] = {
+        {view.GetAiLevel0Button(), true, false, "Easy"},
+        {view.GetTrainingAIButton(), true, true, "Training"},
+        {view.GetAiLevel2Button(), true, false, "Hard"},
+        {view.GetNoneButton(), false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        TapOn(*c.button);
+        EXPECT_EQ(c.button, view.GetSelectedButton());
+        EXPECT_EQ(c.panel, view.GetAiInfoPanel()->IsVisible());
+        const bool noted = view.GetAiNoteLabel() && view.GetAiNoteLabel()->GetParent() == view.GetAiInfoPanel();
+        EXPECT_EQ(c.note, noted);
+        if (c.title) {
+            EXPECT_STREQ(c.title, view.GetAiTitleLabel()->GetText());
+        }
+    }
+    EXPECT_TRUE(view.GetNoPlayerArea()->IsVisible()) << "nobody selected";
+    EXPECT_FALSE(view.GetAvatarChooser()->IsVisible());
+    TapOn(*view.GetOkButton());
+    EXPECT_TRUE(SeatOf(2).IsEmpty()) << "nobody and OK empties the seat";
+}
+
+TEST_F(Setup, ATypedNameStaysWhenTheColourChanges) {
+    Show(VURN::SVSPassAndPlay);
+    VURN::MenuPlayerSettingView& view = Open(2);
+    EXPECT_TRUE(view.GetNameInput()->IsVisible());
+    Type("Ada");
+    EXPECT_TRUE(view.nameTyped);
+    const Brask::Color before = view.GetAvatarChooser()->GetColor();
+    TapOn(*view.GetAvatarChooser()->GetColorButton());
+    Frames(3);
+    EXPECT_NE(before, view.GetAvatarChooser()->GetColor());
+    EXPECT_EQ("Ada", std::string(view.GetNameInput()->GetText().c_str()));
+    TapOn(*view.GetOkButton());
+    EXPECT_EQ("Ada", NameOf(SeatOf(2)));
+    EXPECT_FALSE(SeatOf(2).useDefaultName);
+    EXPECT_EQ(view.GetAvatarChooser()->GetColor(), SeatOf(2).GetAvatarColor());
+
+    // A colour's default name typed in counts as a default name.
+    Open(2);
+    Type("Green Computer"); // green is seat 1's, never the new colour
+    TapOn(*view.GetAvatarChooser()->GetColorButton());
+    Frames(3);
+    EXPECT_NE("Green Computer", std::string(view.GetNameInput()->GetText().c_str()));
+    EXPECT_TRUE(view.useDefaultName);
+    TapOn(*view.GetOkButton());
+
+    // Erased, the name follows the colour again.
+    Open(2);
+    Type("");
+    TapOn(*view.GetAvatarChooser()->GetColorButton());
+    Frames(3);
+    const Brask::Color now = view.GetAvatarChooser()->GetColor();
+    const std::string expected = now == Brask::COLOR_RED ? "Red Computer" : now == Brask::COLOR_BLUE ? "Blue Computer"
+                                                                                                      : "Yellow Computer";
+    EXPECT_EQ(expected, std::string(view.GetNameInput()->GetText().c_str()));
+}
+
+TEST_F(Setup, WithOnlyOneSeatTakenTheStartButtonRefusesTaps) {
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    VURN::MenuPlayerSettingView& view = Open(2);
+    TapOn(*view.GetNoneButton());
+    TapOn(*view.GetOkButton());
+    ASSERT_TRUE(SeatOf(2).IsEmpty());
+    Frames(2);
+    EXPECT_EQ(VURN::Button::Disabled, setup->GetStartButton()->GetState());
+    TapOn(*setup->GetStartButton());
+    EXPECT_EQ(nullptr, Running()) << "no game with one player";
+    EXPECT_EQ(nullptr, ReadSettings(VURN::MenuGameSetting::CUSTOM_SAVE)) << "nothing started, nothing written";
+
+    Open(4);
+    TapOn(*View()->GetAiLevel0Button());
+    TapOn(*View()->GetOkButton());
+    Frames(2);
+    EXPECT_EQ(VURN::Button::Normal, setup->GetStartButton()->GetState()) << "a second seat enables it again";
+}
+
+TEST_F(Setup, TheSeatsSitWhereThePlayersAreaSays) {
+    struct Case {
+        int seat;
+        float x, y;
+    } cases[] = {{1, 284.4f, 484.2f}, {2, 671.4f, 178.2f}, {3, 1179, 178.2f}, {4, 1560.6f, 484.2f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(setup->GetPlayersArea(), SeatOf(c.seat).GetParent()) << c.seat;
+        EXPECT_NEAR(c.x, SeatOf(c.seat).GetX(), 0.01f) << c.seat;
+        EXPECT_NEAR(c.y, SeatOf(c.seat).GetY(), 0.01f) << c.seat;
+    }
+}
+
+TEST_F(Setup, TheLocalPlayersSeatTakesNoTapsAgainstTheComputerOutsideDeveloperMode) {
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    TapOn(SeatOf(1));
+    EXPECT_TRUE(View() == nullptr || !View()->IsActive());
+    game->SetDebugMode(true);
+    setup->SetSlotsTapable(true);
+    VURN::MenuPlayerSettingView& view = Open(1);
+    EXPECT_TRUE(view.GetOkButton()->IsVisible()) << "editable in developer mode";
+    game->SetDebugMode(false);
+}
+
+TEST_F(Setup, ASeatTappedWhileNoSeatHasAColourTakesGreen) {
+    WriteSettings(VURN::MenuGameSetting::PAP_SAVE, {{"Solo", 1, Brask::COLOR_NONE}}, VURN::GameSession::GTHotSeat);
+    Show(VURN::SVSPassAndPlay);
+    ASSERT_EQ(Brask::COLOR_NONE, SeatOf(1).GetAvatarColor());
+    ASSERT_TRUE(SeatOf(3).IsEmpty());
+    VURN::MenuPlayerSettingView& view = Open(3);
+    EXPECT_EQ(Brask::COLOR_GREEN, SeatOf(3).GetAvatarColor());
+    EXPECT_EQ(Brask::COLOR_GREEN, view.GetAvatarChooser()->GetColor());
+}
+
+TEST_F(Setup, SeatsSharingAColourAreGivenFreeOnes) {
+    struct Case {
+        const char* name;
+        std::vector<Seat> seats;
+        std::vector<Brask::Color> colours; // seats 1 to 4, 0 for empty
+        std::vector<std::string> names;
+    } cases[] = {
+        {"seat 2 shares seat 1's colour",
+         {{"Ann", 1, Brask::COLOR_GREEN}, {"", 2, Brask::COLOR_GREEN, -1, Brask::GENDER_MALE, "avatars/common/01.png", true}},
+         {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_NONE, Brask::COLOR_NONE},
+         {"Ann", "Yellow Computer", "", ""}},
+        {"the lower of two seats sharing a colour moves, a custom name stays",
+         {{"Ann", 1, Brask::COLOR_RED}, {"Bo", 2, Brask::COLOR_BLUE}, {"Cy", 3, Brask::COLOR_BLUE}},
+         {Brask::COLOR_RED, Brask::COLOR_GREEN, Brask::COLOR_BLUE, Brask::COLOR_NONE},
+         {"Ann", "Bo", "Cy", ""}},
+        {"a colour's default name follows the new colour",
+         {{"Ann", 1, Brask::COLOR_GREEN}, {"Blue Computer", 2, Brask::COLOR_BLUE}, {"Di", 4, Brask::COLOR_BLUE}},
+         {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_NONE, Brask::COLOR_BLUE},
+         {"Ann", "Yellow Computer", "", "Di"}},
+    };
+    for (const Case& c : cases) {
+        WriteSettings(VURN::MenuGameSetting::PAP_SAVE, c.seats, VURN::GameSession::GTHotSeat);
+        Show(VURN::SVSPassAndPlay);
+        for (int n = 1; n <= 4; ++n) {
+            const VURN::MenuPlayerSlot& seat = SeatOf(n);
+            const Brask::Color colour = seat.IsEmpty() ? Brask::COLOR_NONE : seat.GetAvatarColor();
+            EXPECT_EQ(c.colours[size_t(n - 1)], colour) << c.name << ", seat " << n;
+            if (!seat.IsEmpty()) {
+                EXPECT_EQ(c.names[size_t(n - 1)], NameOf(seat)) << c.name << ", seat " << n;
+            }
+        }
+        setup->SetVizStyle(VURN::SVSHidden);
+    }
+}
+
+TEST_F(Setup, ClosingSavesTheSetUpAndTheBackButtonDoesNot) {
+    Show(VURN::SVSPassAndPlay);
+    VURN::MenuPlayerSettingView& view = Open(3);
+    TapOn(*view.GetAiLevel1Button());
+    TapOn(*view.GetOkButton());
+    EXPECT_TRUE(setup->OnBackButtonTapped());
+    EXPECT_EQ(VURN::SVSHidden, setup->GetVizStyle());
+    EXPECT_EQ(nullptr, ReadSettings(VURN::MenuGameSetting::PAP_SAVE)) << "the back button saves nothing";
+
+    Show(VURN::SVSPassAndPlay);
+    EXPECT_TRUE(SeatOf(3).IsEmpty()) << "the unsaved seat is gone";
+    Open(3);
+    TapOn(*View()->GetAiLevel1Button());
+    TapOn(*View()->GetOkButton());
+    Open(2);
+    Type("Ada");
+    TapOn(*View()->GetOkButton());
+    struct Shown {
+        bool empty;
+        std::string name, picture;
+        Brask::Color colour;
+        int level;
+        Brask::Gender gender;
+    };
+    auto shown = [this] {
+        std::vector<Shown> seats;
+        for (int n = 1; n <= 4; ++n) {
+            const VURN::MenuPlayerSlot& seat = SeatOf(n);
+            seats.push_back(seat.IsEmpty() ? Shown{true, "", "", Brask::COLOR_NONE, -1, Brask::GENDER_MALE}
+                                           : Shown{false, NameOf(seat), PictureOf(seat), seat.GetAvatarColor(),
+                                                   seat.GetLevelAI(), seat.gender});
+        }
+        return seats;
+    };
+    auto choices = [this] {
+        return std::vector<int>{Selected(setup->GetRulesDropdown()), Selected(setup->GetHotseatTypeDropdown()),
+                                Selected(setup->GetCardSetDropdown())};
+    };
+    const std::vector<Shown> before = shown();
+    const std::vector<int> chosen = choices();
+    TapOn(*setup->GetWindow()->GetCloseBtn());
+    ASSERT_NE(nullptr, ReadSettings(VURN::MenuGameSetting::PAP_SAVE));
+
+    // A new scene shows the same seats, choices and names.
+    setup = NewSetup();
+    Show(VURN::SVSPassAndPlay);
+    const std::vector<Shown> after = shown();
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].empty, after[i].empty) << i + 1;
+        EXPECT_EQ(before[i].name, after[i].name) << i + 1;
+        EXPECT_EQ(before[i].picture, after[i].picture) << i + 1;
+        EXPECT_EQ(before[i].colour, after[i].colour) << i + 1;
+        EXPECT_EQ(before[i].level, after[i].level) << i + 1;
+        EXPECT_EQ(before[i].gender, after[i].gender) << i + 1;
+    }
+    EXPECT_EQ("Ada", after[1].name);
+    EXPECT_EQ(1, after[2].level);
+    EXPECT_EQ(chosen, choices());
+}
+
+class StartGame : public SetupWorld {
+protected:
+    void SetUp() override {
+        SetupWorld::SetUp();
+        game->GetAnalytics().SetInterface(&recorder);
+    }
+    void TearDown() override {
+        game->GetAnalytics().SetInterface(nullptr);
+        SetupWorld::TearDown();
+    }
+    // Whether a tagged event starts with `code` and a blank or ends there.
+    bool Tagged(const std::string& code) const {
+        for (const std::string& line : recorder.events)
+            if (line == code || line.rfind(code + " ", 0) == 0)
+                return true;
+        return false;
+    }
+    QORTest::RecordingAnalytics recorder;
+    // Taps start and runs the game's frames until its scene is current.
+    void Start() {
+        TapOn(*setup->GetStartButton());
+        for (int i = 0; i < 10; ++i) {
+            Brask::AnimTimeline::updateRunCount();
+            game->update(16);
+        }
+    }
+    std::vector<std::string> SeatedNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < Running()->GetPlayersCount(); ++i)
+            names.emplace_back(Running()->GetVURNPlayer(i)->GetName().c_str());
+        return names;
+    }
+};
+
+TEST_F(StartGame, AGameAgainstTheComputerStartsFromTheSeats) {
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    Start();
+
+    Ptr<VURN::SessionConfig> saved = ReadSettings(VURN::MenuGameSetting::CUSTOM_SAVE);
+    ASSERT_NE(nullptr, saved) << "settings/config_custom.v2 written";
+    EXPECT_EQ(0, saved->version);
+    ASSERT_EQ(2u, saved->configPlayers.size());
+    EXPECT_EQ(1, saved->configPlayers[0]->order);
+    EXPECT_TRUE(saved->configPlayers[0]->isThisPlayer);
+    EXPECT_EQ(2, saved->configPlayers[1]->order);
+    EXPECT_TRUE(saved->configPlayers[1]->isTrainingAI);
+    EXPECT_EQ(3, saved->agesToPlay);
+
+    VURN::GameSession* session = Running();
+    ASSERT_NE(nullptr, session);
+    EXPECT_EQ(VURN::GameSession::GTSinglePlayer, session->GetGameType());
+    ASSERT_EQ(2, session->GetPlayersCount());
+    EXPECT_EQ(int32_t(kSeed), session->GetSessionConfig()->seed);
+    EXPECT_EQ(300, session->GetSessionConfig()->version);
+    std::vector<std::string> names = SeatedNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"Ann", "Yellow Computer"}), names);
+    ASSERT_NE(nullptr, game->getCurrentScene());
+    EXPECT_TRUE(game->getCurrentScene()->Is(VURN::GameScene::CLASS_NAME));
+    EXPECT_TRUE(Tagged("CG")) << "entering the set-up is tagged";
+    EXPECT_TRUE(Tagged("CGXS")) << "and so is the start";
+}
+
+TEST_F(StartGame, OneSeedSeatsThePlayersTheSameWayEveryTime) {
+    WriteSettings(VURN::MenuGameSetting::PAP_SAVE,
+                  {{"Ann", 1, Brask::COLOR_GREEN}, {"Bo", 2, Brask::COLOR_YELLOW}, {"Cy", 3, Brask::COLOR_RED},
+                   {"Di", 4, Brask::COLOR_BLUE}},
+                  VURN::GameSession::GTHotSeat);
+    std::vector<std::vector<std::string>> seatings;
+    for (int run = 0; run < 2; ++run) {
+        // The game scene replaced the menus: the main menu makes the set-up again.
+        if (run > 0)
+            setup = NewSetup();
+        Show(VURN::SVSPassAndPlay);
+        Start();
+        ASSERT_NE(nullptr, Running());
+        EXPECT_EQ(VURN::GameSession::GTHotSeat, Running()->GetGameType());
+        EXPECT_TRUE(Tagged("PPXS"));
+        seatings.push_back(SeatedNames());
+        Running()->ClearStates();
+        Running()->CleanUp();
+        game->changeGameSession(nullptr, true);
+    }
+    EXPECT_EQ(4u, seatings[0].size());
+    EXPECT_EQ(seatings[0], seatings[1]);
+}
+
+} // namespace
