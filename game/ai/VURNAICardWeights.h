@@ -76,19 +76,48 @@ public:
     // sums add in the same order), the cards go in with one merge instead
     // of one insert each.
     void RegisterAll(const std::vector<Entry>& pending) {
-        scratch.clear();
-        scratch.reserve(pending.size());
-        for (const Entry& entry : pending)
-            if (entry.first && entry.second > 0.0f)
-                scratch.push_back(
-                    Pending{OrderPrefix(entry.first), entry.first, entry.second, (uint32_t)scratch.size()});
-        std::sort(scratch.begin(), scratch.end(), [](const Pending& a, const Pending& b) {
-            if (a.prefix != b.prefix)
-                return a.prefix < b.prefix;
-            if (CardOrder()(a.card, b.card))
+        RegisterAllSorted(pending);
+        mergeScratch();
+    }
+    // The order RegisterAll puts `cards` in (the card order, ties by place),
+    // as indexes into `cards`: for a list registered again and again.
+    static void SortedOrder(const std::vector<Civil*>& cards, std::vector<uint32_t>& order) {
+        order.resize(cards.size());
+        for (size_t i = 0; i < cards.size(); ++i)
+            order[i] = (uint32_t)i;
+        std::vector<uint64_t> keys(cards.size());
+        for (size_t i = 0; i < cards.size(); ++i)
+            keys[i] = OrderPrefix(cards[i]);
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            if (keys[a] != keys[b])
+                return keys[a] < keys[b];
+            if (CardOrder()(cards[a], cards[b]))
                 return true;
-            return !CardOrder()(b.card, a.card) && a.order < b.order;
+            return !CardOrder()(cards[b], cards[a]) && a < b;
         });
+    }
+    // RegisterAll of `pending` followed by each card of `cards` with the
+    // weight of the same index, where `order` is the cards' SortedOrder:
+    // the list's own order is merged in rather than sorted again.
+    void RegisterAll(const std::vector<Entry>& pending, const std::vector<Civil*>& cards,
+                     const std::vector<float>& weights, const std::vector<uint32_t>& order) {
+        RegisterAllSorted(pending);
+        merged.clear();
+        merged.reserve(scratch.size() + cards.size());
+        size_t i = 0;
+        for (const uint32_t at : order) {
+            Civil* card = cards[at];
+            if (!card || !(weights[at] > 0.0f))
+                continue;
+            const Pending next{OrderPrefix(card), card, weights[at], 0};
+            // Equal cards keep their place: the pending ones came first.
+            while (i < scratch.size() && !pendingBefore(next, scratch[i]))
+                merged.push_back(scratch[i++]);
+            merged.push_back(next);
+        }
+        while (i < scratch.size())
+            merged.push_back(scratch[i++]);
+        scratch.swap(merged);
         mergeScratch();
     }
     // The same for the entries of other weights (in the card order already).
@@ -160,6 +189,24 @@ private:
         // The place in the order given, which equal cards keep.
         uint32_t order;
     };
+    // The weighed cards of `pending` into `scratch`, sorted as they merge.
+    void RegisterAllSorted(const std::vector<Entry>& pending) {
+        scratch.clear();
+        scratch.reserve(pending.size());
+        for (const Entry& entry : pending)
+            if (entry.first && entry.second > 0.0f)
+                scratch.push_back(
+                    Pending{OrderPrefix(entry.first), entry.first, entry.second, (uint32_t)scratch.size()});
+        std::sort(scratch.begin(), scratch.end(), [](const Pending& a, const Pending& b) {
+            if (pendingBefore(a, b))
+                return true;
+            return !pendingBefore(b, a) && a.order < b.order;
+        });
+    }
+    // Whether `a` goes before `b` in the card order.
+    static bool pendingBefore(const Pending& a, const Pending& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : CardOrder()(a.card, b.card);
+    }
     // Merges the sorted `scratch` into the entries.
     void mergeScratch() {
         mergedEntries.clear();
@@ -198,6 +245,7 @@ private:
     // The entries' order prefixes, index by index.
     std::vector<uint64_t> prefixes;
     std::vector<Pending> scratch;
+    std::vector<Pending> merged;
     // The merge's output, swapped with the entries: the two pairs of
     // buffers take turns, so a reused set of weights stops allocating.
     std::vector<Entry> mergedEntries;

@@ -3,8 +3,11 @@
 // found is exactly the one the estimate would return.
 #include "VURNAIGainsCache.h"
 
+#include "VURNAICardWeights.h"
+
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace VURN {
 
@@ -77,29 +80,40 @@ void AI::GainsCache::Clear() {
 
 namespace {
 
-template <typename Card, typename List>
-const std::vector<Card*>& deckCards(std::vector<List>& lists, const Deck* deck, uint32_t sessionEvents) {
+template <typename List>
+void readList(List& list, const Deck* deck) {
+    AI::TreeNode::ReadDeck(deck, list.cards);
+    if constexpr (std::is_same_v<typename decltype(List::cards)::value_type, Civil*>)
+        AI::TreeNode::CardWeights::SortedOrder(list.cards, list.order);
+}
+
+template <typename List>
+List& deckList(std::vector<List>& lists, const Deck* deck, uint32_t sessionEvents) {
     for (List& list : lists)
         if (list.deck == deck) {
             if (list.sessionEvents != sessionEvents) {
                 list.sessionEvents = sessionEvents;
-                AI::TreeNode::ReadDeck(deck, list.cards);
+                readList(list, deck);
             }
-            return list.cards;
+            return list;
         }
-    lists.push_back(List{deck, sessionEvents, {}});
-    AI::TreeNode::ReadDeck(deck, lists.back().cards);
-    return lists.back().cards;
+    lists.push_back(List{deck, sessionEvents, {}, {}});
+    readList(lists.back(), deck);
+    return lists.back();
 }
 
 } // namespace
 
 const std::vector<Civil*>& AI::GainsCache::CivilDeck(const Deck* deck, uint32_t sessionEvents) {
-    return deckCards<Civil>(civilDecks, deck, sessionEvents);
+    return deckList(civilDecks, deck, sessionEvents).cards;
+}
+
+const std::vector<uint32_t>& AI::GainsCache::CivilDeckOrder(const Deck* deck, uint32_t sessionEvents) {
+    return deckList(civilDecks, deck, sessionEvents).order;
 }
 
 const std::vector<Military*>& AI::GainsCache::MilitaryDeck(const Deck* deck, uint32_t sessionEvents) {
-    return deckCards<Military>(militaryDecks, deck, sessionEvents);
+    return deckList(militaryDecks, deck, sessionEvents).cards;
 }
 
 } // namespace VURN

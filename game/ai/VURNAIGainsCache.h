@@ -70,6 +70,8 @@ struct AI::GainsCache {
     // event the session applies.
     const std::vector<Civil*>& CivilDeck(const Deck* deck, uint32_t sessionEvents);
     const std::vector<Military*>& MilitaryDeck(const Deck* deck, uint32_t sessionEvents);
+    // The civil deck's indexes in the card order, read with CivilDeck.
+    const std::vector<uint32_t>& CivilDeckOrder(const Deck* deck, uint32_t sessionEvents);
 
     // Answers found and estimates stored since the opponent was made.
     int64_t hits = 0;
@@ -92,6 +94,8 @@ private:
         const Deck* deck = nullptr;
         uint32_t sessionEvents = 0;
         std::vector<Card*> cards;
+        // The cards' indexes in the card order (civil decks only).
+        std::vector<uint32_t> order;
     };
     std::vector<DeckList<Civil>> civilDecks;
     std::vector<DeckList<Military>> militaryDecks;

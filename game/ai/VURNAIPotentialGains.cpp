@@ -95,7 +95,9 @@ void AI::TreeNode::GainsState::Reset() {
     std::vector<Civil*> keptGovernments = std::move(newerGovernments);
     std::vector<Military*> keptMilitaries = std::move(militaryList);
     std::vector<Civil*> keptDeck = std::move(civilDeck);
+    std::vector<uint32_t> keptDeckOrder = std::move(civilDeckOrder);
     std::vector<CardWeights::Entry> keptMet = std::move(cardsMet);
+    std::vector<float> keptDeckWeights = std::move(deckWeights);
     CardWeights keptTaken = std::move(cardsTaken);
     *this = GainsState();
     candidates = std::move(keptCandidates);
@@ -106,8 +108,12 @@ void AI::TreeNode::GainsState::Reset() {
     militaryList.clear();
     civilDeck = std::move(keptDeck);
     civilDeck.clear();
+    civilDeckOrder = std::move(keptDeckOrder);
+    civilDeckOrder.clear();
     cardsMet = std::move(keptMet);
     cardsMet.clear();
+    deckWeights = std::move(keptDeckWeights);
+    deckWeights.clear();
     cardsTaken = std::move(keptTaken);
     cardsTaken.clear();
 }
@@ -217,10 +223,13 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
         }
     }
     if (Deck* deck = scene ? scene->GetCivilDeck(std::min(state.age, 3)) : nullptr) {
-        if (decks)
+        if (decks) {
             state.civilDeck = decks->CivilDeck(deck, events);
-        else
+            state.civilDeckOrder = decks->CivilDeckOrder(deck, events);
+        } else {
             ReadDeck(deck, state.civilDeck);
+            CardWeights::SortedOrder(state.civilDeck, state.civilDeckOrder);
+        }
     }
 
     // Wonders and leaders still to come: in the deck and on the row behind
@@ -334,7 +343,7 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
     // The cards in the order they are met; weighed together below.
     std::vector<CardWeights::Entry>& met = state.cardsMet;
     met.clear();
-    met.reserve((state.cardRow ? (size_t)state.cardRow->GetSlotCount() : 0U) + state.civilDeck.size());
+    met.reserve(state.cardRow ? (size_t)state.cardRow->GetSlotCount() : 0U);
     float spent = 0.0f;
 
     // Whether a card others might leave is worth weighing at all.
@@ -375,16 +384,21 @@ void AI::TreeNode::WeighCardsLeft(GainsState& state) {
             spent += p * (reach > 0 ? 1.0f + (float)shift / (float)reach : 1.0f);
         }
     }
-    for (Civil* card : state.civilDeck) {
+    // The deck's cards are weighed in deck order (the sum adds in that
+    // order) and join the row's in the deck's card order, kept per root.
+    std::vector<float>& deckWeights = state.deckWeights;
+    deckWeights.assign(state.civilDeck.size(), 0.0f);
+    for (size_t i = 0; i < state.civilDeck.size(); ++i) {
+        Civil* card = state.civilDeck[i];
         if (!card || !worthWeighing(card, state.future))
             continue;
         const float p = takingProbability(card, state.future);
-        met.emplace_back(card, p);
+        deckWeights[i] = p;
         spent += 1.5f * p;
     }
     CardWeights& taking = state.cardsTaken;
     taking.clear();
-    taking.RegisterAll(met);
+    taking.RegisterAll(met, state.civilDeck, deckWeights, state.civilDeckOrder);
 
     // No more than a third of the horizon's civil actions go to taking cards.
     const float limit = state.current.civilActions() * state.horizon * 0.32f;

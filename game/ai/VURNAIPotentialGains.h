@@ -66,8 +66,10 @@ struct AI::TreeNode::GainsState {
     std::array<int, 4> specialTechsInHand{};
     // The military cards the player may still draw (see the frame).
     std::vector<Military*> militaryList;
-    // The civil deck of the age, in deck order.
+    // The civil deck of the age, in deck order, and its indexes in the
+    // card order (`CardWeights::SortedOrder`).
     std::vector<Civil*> civilDeck;
+    std::vector<uint32_t> civilDeckOrder;
     // Wonders and leaders still to come: in the deck and on the row
     // behind its first six positions.
     int wondersToCome = 0;
@@ -115,6 +117,8 @@ struct AI::TreeNode::GainsState {
     // The cards of the row and the decks in the order they are met, and
     // their weights together, before they join `candidates`.
     std::vector<CardWeights::Entry> cardsMet;
+    // The deck's weights, index by index with `civilDeck`.
+    std::vector<float> deckWeights;
     CardWeights cardsTaken;
 
     // Back to the state of a new estimate: every value as a fresh state

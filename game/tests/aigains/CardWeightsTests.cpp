@@ -121,10 +121,30 @@ TEST_F(GainsWorld, WeighingTogetherEqualsRegisteringOneByOne) {
             TreeNode::RegisterCardTakingProbability(together, card, w);
         }
         CardWeights before = oneByOne;
+        CardWeights listed = oneByOne;
         for (const auto& [card, w] : pending)
             TreeNode::RegisterCardTakingProbability(oneByOne, card, w);
         together.RegisterAll(pending);
         ASSERT_TRUE(same(oneByOne, together));
+
+        // The same cards as a first part and a kept list (with nulls) merged
+        // in its stored order.
+        const size_t split = length == 0 ? 0 : draw() % (length + 1);
+        const std::vector<CardWeights::Entry> first(pending.begin(), pending.begin() + (std::ptrdiff_t)split);
+        std::vector<VURN::Civil*> list;
+        std::vector<float> listWeights;
+        for (size_t i = split; i < length; ++i) {
+            if (draw() % 5 == 0) {
+                list.push_back(nullptr);
+                listWeights.push_back(0.5f);
+            }
+            list.push_back(pending[i].first);
+            listWeights.push_back(pending[i].second);
+        }
+        std::vector<uint32_t> order;
+        CardWeights::SortedOrder(list, order);
+        listed.RegisterAll(first, list, listWeights, order);
+        ASSERT_TRUE(same(oneByOne, listed));
 
         // Adding the weights to others.
         CardWeights added = before;
