@@ -29,7 +29,9 @@ void SettingsButton::SetSize(float width, float height) {
     const float side = height * 0.7f;
     icon->SetSize(side, side);
     icon->SetPosition(height * 0.6f, height * 0.5f);
-    SetPadding(0, 0, 0, height * 1.1f);
+    // The caption sizes its font to its own height: keep it inside the
+    // picture's rim rather than the whole button.
+    SetPadding(height * 0.22f, height * 0.15f, height * 0.22f, height * 1.1f);
 }
 
 } // namespace VURN

@@ -121,7 +121,7 @@ const TablePicture kPictures[] = {
     {"common/yellow_minus.png", 100, 100, Style::Button, kYellow, Mark::Minus},
     {"common/help.png", 100, 100, Style::Button, kWood, Mark::Question},
     {"common/help_pushed.png", 100, 100, Style::Pushed, kWood, Mark::Question},
-    {"common/addavatar1.png", 128, 128, Style::Token, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::Up},
+    {"common/addavatar1.png", 128, 128, Style::Token, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::Plus},
     {"common/dc.png", 96, 96, Style::Token, kBlue, Mark::Ring},
     {"common/divider.png", 600, 8, Style::Bar, kGold, Mark::None},
     {"common/fb.png", 96, 96, Style::Token, kBlue, Mark::Dot},
@@ -135,9 +135,11 @@ const TablePicture kPictures[] = {
     {"common/rightbtnpushed.png", 100, 100, Style::Pushed, kWood, Mark::Right},
     {"common/rightbtn2.png", 100, 100, Style::Button, kGold, Mark::Right},
     {"common/rightbtnpushed2.png", 100, 100, Style::Pushed, kGold, Mark::Right},
-    {"common/playbut_basic.png", 400, 140, Style::Plate, kGreen, Mark::Play},
-    {"common/playbut_pressed.png", 400, 140, Style::Plate, Colour{0.14f, 0.42f, 0.17f, 1}, Mark::Play},
-    {"common/playbut_disabled.png", 400, 140, Style::Plate, kGrey, Mark::Play},
+    // The start button carries its caption in dark brown across the middle:
+    // a light plate without a mark keeps it readable.
+    {"common/playbut_basic.png", 400, 140, Style::Plate, kGold, Mark::None},
+    {"common/playbut_pressed.png", 400, 140, Style::Plate, Colour{0.72f, 0.56f, 0.25f, 1}, Mark::None},
+    {"common/playbut_disabled.png", 400, 140, Style::Plate, kGrey, Mark::None},
     {"common/playersareasetting.png", 400, 300, Style::Slot, kGold, Mark::None},
     {"common/qor.png", 256, 128, Style::Plate, kDark, Mark::Star},
     {"common/qor_account_logo.png", 128, 128, Style::Token, kDark, Mark::Star},
