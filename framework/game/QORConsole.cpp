@@ -39,15 +39,7 @@ void Console::PumpLogs(PopLog pop) {
     }
 }
 
-bool Console::IsDeveloperBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
-
-bool Console::IsAllowed(bool developerMode) { return developerMode || IsDeveloperBuild(); }
+bool Console::IsAllowed(bool developerMode) { return developerMode; }
 
 void Console::SetLogHook(bool installed) {
     if (installed == IsLogHookInstalled())

@@ -1,9 +1,9 @@
 #pragma once
 // The developer console's frame-level duties: moving the HTTP library's
 // queued log lines into the console log, and routing the engine's log
-// lines (Brask::ConsoleLog) into it. Both run only in developer builds
-// (built without NDEBUG) or while the game's developer mode is on; other
-// builds keep the platform trace. Main thread only.
+// lines (Brask::ConsoleLog) into it. Both run only while the game's
+// developer mode is on; otherwise the engine log goes to the platform trace.
+// The game removes the route when it is destroyed. Main thread only.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,8 +20,7 @@ public:
     static void PumpNetlibLogs();
     static void PumpLogs(PopLog pop);
 
-    static bool IsDeveloperBuild();
-    // Whether the console may run: a developer build or developer mode.
+    // Whether the console may run: only in developer mode.
     static bool IsAllowed(bool developerMode);
     // Installs or removes the console as the engine log's sink.
     static void SetLogHook(bool installed);

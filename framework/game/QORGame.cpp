@@ -60,6 +60,7 @@ void Game::RegisterDispatcher() {
 }
 
 Game::~Game() {
+    Console::SetLogHook(false);
     if (dispatcherRegistered)
         if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
             engine->removeDispatcher(dispatcher.get());

@@ -34,8 +34,9 @@ ImGuiTextFilter& Filter() {
 } // namespace
 
 ImGuiConsoleWidget& ImGuiConsoleWidget::GetInstance() {
-    static ImGuiConsoleWidget instance;
-    return instance;
+    // Never destroyed: destructors of other statics may still log at exit.
+    static ImGuiConsoleWidget* instance = new ImGuiConsoleWidget();
+    return *instance;
 }
 
 ImGuiConsoleWidget::ImGuiConsoleWidget() : commands{"HELP", "HISTORY", "CLEAR"} {

@@ -26,7 +26,7 @@ public:
     // message while it is set. Main thread only.
     static bool VERBOSE;
 
-    // Thread-safe; the instance lives until the process exits.
+    // Thread-safe; the instance lives as long as the process.
     static ImGuiConsoleWidget& GetInstance();
 
     std::recursive_mutex& GetLock() { return lock; }

@@ -159,7 +159,7 @@ TEST_F(ConsoleTest, PumpReportsSkippedLinesAheadOfTheNextLine) {
     EXPECT_TRUE(g_Queue.empty());
 }
 
-TEST_F(ConsoleTest, EngineLogLinesReachTheConsoleWhileAllowed) {
+TEST_F(ConsoleTest, EngineLogLinesReachTheConsoleOnlyInDeveloperMode) {
     const Brask::ConsoleLog::Sink before = Brask::ConsoleLog::GetSink();
     QOR::Console::OnFrame(true);
     EXPECT_TRUE(QOR::Console::IsLogHookInstalled());
@@ -167,13 +167,11 @@ TEST_F(ConsoleTest, EngineLogLinesReachTheConsoleWhileAllowed) {
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Untimed(Lines()[0]), "[error] [Shop] refused");
 
-    // Outside developer builds, leaving developer mode restores the trace.
+    // Leaving developer mode restores the trace.
     QOR::Console::OnFrame(false);
-    EXPECT_EQ(QOR::Console::IsLogHookInstalled(), QOR::Console::IsDeveloperBuild());
-    if (!QOR::Console::IsDeveloperBuild()) {
-        Brask::ConsoleLog::Info("Shop", "quiet");
-        EXPECT_EQ(Lines().size(), 1u);
-    }
+    EXPECT_FALSE(QOR::Console::IsLogHookInstalled());
+    Brask::ConsoleLog::Info("Shop", "quiet");
+    EXPECT_EQ(Lines().size(), 1u);
     Brask::ConsoleLog::SetSink(before);
 }
 
@@ -234,6 +232,38 @@ protected:
 
     ImVec2 inputCentre;
 };
+
+// Whether the frame drew glyphs in the colour.
+bool Drawn(ImU32 colour) {
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; data && l < data->CmdListsCount; ++l)
+        for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+            if (v.col == colour)
+                return true;
+    return false;
+}
+
+TEST_F(ConsoleFrames, ErrorLinesAreRedAndEchoesOrange) {
+    const ImU32 red = ImGui::GetColorU32(ImVec4(1.0f, 0.4f, 0.4f, 1.0f));
+    const ImU32 orange = ImGui::GetColorU32(ImVec4(1.0f, 0.78f, 0.58f, 1.0f));
+    struct Case {
+        const char* line;
+        bool red, orange;
+    } cases[] = {
+        {"12:00:00: [Net] plain", false, false},
+        {"12:00:00: [error] [Net] lost", true, false},
+        {"# [error]", true, false},
+        {"# help", false, true},
+        {" # help", false, false},
+    };
+    for (const Case& c : cases) {
+        console.ClearLog();
+        console.AddLog("%s", c.line);
+        Frame();
+        EXPECT_EQ(Drawn(red), c.red) << c.line;
+        EXPECT_EQ(Drawn(orange), c.orange) << c.line;
+    }
+}
 
 TEST_F(ConsoleFrames, TabCompletesTheWordBeforeTheCursor) {
     struct Case {
