@@ -8,6 +8,7 @@
 #include "s3eTimer.h"
 #include "BraskVirtualScreen.h"
 #include "QORBMLabel.h"
+#include "QORConsole.h"
 #include "QORBillboard.h"
 #include "QORUITextAreaSetter.h"
 #include "QORUIManager.h"
@@ -59,6 +60,7 @@ void Game::RegisterDispatcher() {
 }
 
 Game::~Game() {
+    Console::SetLogHook(false);
     if (dispatcherRegistered)
         if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
             engine->removeDispatcher(dispatcher.get());
@@ -73,6 +75,7 @@ Brask::GestureDispatcher* Game::GetGestureDispatcher() const { return dispatcher
 
 void Game::init() {
     Brask::BaseGame::init();
+    Console::SetLogHook(Console::IsAllowed(IsDebugMode()));
     BMLabel::Init();
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
@@ -196,6 +199,7 @@ void Game::ProcessEvents(float ms) {
 }
 
 bool Game::update(float ms) {
+    Console::OnFrame(IsDebugMode());
     // A copy: a delegate may add or remove delegates.
     const std::vector<FrameDelegate> delegates = frameDelegates;
     for (const FrameDelegate& delegate : delegates)
