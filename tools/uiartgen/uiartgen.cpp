@@ -14,12 +14,14 @@
 //   the widget kit's pictures (UiArtKit.cpp)
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
+//   the in-game dialogs' end-of-age numerals and words (UiArtDialogs.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtAvatars.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
+#include "UiArtDialogs.h"
 #include "UiArtGraphs.h"
 #include "UiArtKit.h"
 #include "UiArtLandscapes.h"
@@ -106,7 +108,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteTutorialPictures(argv[1]) ||
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
-        !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1])) {
+        !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
+        !UiArt::WriteDialogPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape or menu background pictures\n");
         return 1;
     }
