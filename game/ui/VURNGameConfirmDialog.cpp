@@ -17,8 +17,7 @@ constexpr float kButtonWidth = 500;
 
 Brask::String GameTextOf(const Brask::String& key) {
     Game* game = GetVURNGame();
-    Brask::Ptr<QOR::StringManager> texts = game ? game->GetGTexts() : nullptr;
-    return texts ? texts->GetText(key.c_str()) : Brask::String();
+    return game ? game->GetGText(key.c_str()) : key;
 }
 
 Brask::Ptr<ButtonRound> AnswerButton(const Brask::String& key) {

@@ -2,19 +2,9 @@
 // board: the OpenGL back end through Mesa's software renderer under SDL's
 // offscreen driver, read back and saved beside the test program as
 // end_of_age.png for a person to look at.
-#include "WindowsWorld.h"
-
-#include "BraskAnimTimeline.h"
-#include "BraskConfig.h"
-#include "BraskRenderer.h"
-#include "BraskResourceManager.h"
-#include "ScenePixels.h"
+#include "GameScenePixels.h"
 #include "VURNEndOfAgeDialog.h"
-#include "VURNGame.h"
-#include "VURNGameScene.h"
-#include "VURNGameSession.h"
 
-#include <memory>
 #include <string>
 
 using Brask::Ptr;
@@ -23,70 +13,7 @@ namespace {
 
 using namespace ScenePixels;
 
-class DialogPixels : public EngineDriveTest {
-protected:
-    void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        EngineDriveTest::SetUp();
-        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
-        resources = std::make_unique<Brask::ResourceManager>();
-        game = new WindowsTest::WindowsGame();
-        game->SetHeadless(true);
-        Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
-        config->Set("version", 4100);
-        game->SetConfig(config);
-        game->UseSurface(2048, 1536);
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources();
-        session = new VURN::GameSession(game.get());
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        Ptr<VURN::SessionConfig> sessionConfig(new VURN::SessionConfig());
-        sessionConfig->version = 300;
-        session->StartFromConfig(sessionConfig);
-        scene = new VURN::GameScene(false);
-        game->SetMainScene(scene.get());
-        game->AddScene(scene.get());
-    }
-    void TearDown() override {
-        if (game) {
-            game->ClearScenes();
-            game->SetMainScene(nullptr);
-            game->changeGameSession(nullptr, true);
-        }
-        scene = nullptr;
-        session = nullptr;
-        renderer = nullptr;
-        game = nullptr;
-        resources.reset();
-        EngineDriveTest::TearDown();
-        frame.Close();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Brask::AnimTimeline::updateRunCount();
-            scene->update(16);
-        }
-    }
-    void DrawScene() { ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255), scene.get()); }
-    template <typename Test> static int Count(float x0, float y0, float x1, float y1, Test test) {
-        int count = 0;
-        for (float y = y0; y < y1; y += kUnitsPerPixel)
-            for (float x = x0; x < x1; x += kUnitsPerPixel)
-                count += test(At(x, y)) ? 1 : 0;
-        return count;
-    }
-
-    ImageFixtures::GLOffscreen frame;
-    std::unique_ptr<Brask::ResourceManager> resources;
-    Ptr<WindowsTest::WindowsGame> game;
-    Ptr<Brask::Renderer> renderer;
-    Ptr<VURN::GameSession> session;
-    Ptr<VURN::GameScene> scene;
-};
+class DialogPixels : public GameScenePixels {};
 
 TEST_F(DialogPixels, TheEndOfAgeDialogWithItsLogOverTheDarkenedBoard) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
