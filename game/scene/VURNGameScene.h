@@ -77,6 +77,8 @@ public:
     // Every gesture keeps the screen awake for 300 seconds; a tap on the
     // science-prize medal shows its card.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // The tree's gestures are reset; the dialog on top accepts its own again.
+    void ResetUIState() override;
     // The scene listens to configuration messages but handles none: both
     // answer false so that the game's other listeners see every message.
     bool ProcessNetMessage(const Brask::NetMessage& message);

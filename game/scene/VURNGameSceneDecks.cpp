@@ -431,7 +431,7 @@ void GameScene::SwitchToNewAge(int age) {
 
     LogAgeHeading(age);
     // The log records what the change of age does: the end-of-age dialog shows it.
-    QOR::Log* log = logArea ? logArea->GetLog() : nullptr;
+    QOR::Log* log = GetLogArea()->GetLog();
     if (log) {
         log->transcript = Brask::String();
         log->transcriptEnabled = true;

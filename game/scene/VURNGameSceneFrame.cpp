@@ -90,7 +90,20 @@ bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Ge
         if (GameSession* session = Session())
             session->SetUI(true);
     }
+    // The dialog on top of the shown ones answers first: its buttons, the
+    // tutorial's taps while it is up.
+    if (!shownDialogs.empty() && accepter && accepter->Is(QOR::Component::CLASS_NAME)) {
+        Brask::Ptr<Dialog> top = shownDialogs.back();
+        if (top->ProcessGesture(static_cast<QOR::Component*>(accepter), event))
+            return true;
+    }
     return QOR::Scene::ProcessGesture(accepter, event);
+}
+
+void GameScene::ResetUIState() {
+    QOR::Scene::ResetUIState();
+    if (!shownDialogs.empty())
+        shownDialogs.back()->SetAcceptingEvents();
 }
 
 void GameScene::ShowCardDetail(Brask::Ptr<MyCard> card) {

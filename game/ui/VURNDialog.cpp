@@ -6,7 +6,12 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
+#include "VURNCivilCard.h"
 #include "VURNMilitaryCard.h"
+#include "VURNPlayer.h"
+#include "VURNReminder.h"
+#include "VURNSounds.h"
+#include "VURNTutorial.h"
 #include "s3eScreenInsets.h"
 #include "s3eSurface.h"
 
@@ -21,17 +26,19 @@ namespace {
 constexpr float kShowSeconds = 0.6f;
 
 // The surface in pixels: the game's screen when there is one (the same on
-// a device), else the platform's surface.
-void SurfaceSize(float& width, float& height) {
+// a device), else the platform's surface. False when there is no surface
+// to measure (a headless run may report a height of 0).
+bool SurfaceSize(float& width, float& height) {
     Game* game = GetVURNGame();
     const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
     if (screen && screen->surfaceWidth > 0 && screen->surfaceHeight > 0) {
         width = (float)screen->surfaceWidth;
         height = (float)screen->surfaceHeight;
-        return;
+        return true;
     }
-    width = (float)std::max(1, (int)s3eSurfaceGetWidth());
-    height = (float)std::max(1, (int)s3eSurfaceGetHeight());
+    width = (float)s3eSurfaceGetWidth();
+    height = (float)s3eSurfaceGetHeight();
+    return width > 0 && height > 0;
 }
 
 float InterfaceScale() {
@@ -44,7 +51,8 @@ float InterfaceScale() {
 std::array<unsigned, 4> GetSanitizedInsets() {
     const s3eScreenInsetsValues insets = s3eScreenInsetsGet().screenInsets;
     float width = 0, height = 0;
-    SurfaceSize(width, height);
+    if (!SurfaceSize(width, height))
+        return {0, 0, 0, 0};
     const unsigned w4 = (unsigned)width / 4, h4 = (unsigned)height / 4;
     auto cut = [](int32 value, unsigned limit) { return std::min(value > 0 ? (unsigned)value : 0u, limit); };
     return {cut(insets.left, w4), cut(insets.top, h4), cut(insets.right, w4), cut(insets.bottom, h4)};
@@ -69,7 +77,14 @@ bool Dialog::Is(const char* className) const { return className == CLASS_NAME ||
 
 CIwFVec2 Dialog::GetClosedPosition() {
     GameScene* scene = GetVURNScene();
-    QOR::Component* root = scene ? scene->GetRootArea() : nullptr;
+    if (!scene)
+        return CIwFVec2(GetX(), GetY());
+    // The dialog of the action being resolved grows out of that action's reminder.
+    Player* zoomed = scene->GetZoomedPlayer();
+    Reminder* reminder = zoomed ? zoomed->GetCurrentReminder() : nullptr;
+    if (reminder && scene->GetDialogForCurrentUnresolvedAction().get() == this)
+        return reminder->GetWorldPosOfCenter2();
+    QOR::Component* root = scene->GetRootArea();
     return root ? root->GetWorldPosOfCenter2() : CIwFVec2(GetX(), GetY());
 }
 
@@ -87,8 +102,13 @@ void Dialog::Show() {
     CenterDialog();
     AddAnimationKeyframe(kShowSeconds, Brask::AnimEaseType(1), Brask::AnimEaseType(1));
     GameScene* scene = GetVURNScene();
-    if (!shown && scene)
-        scene->SetCurrentlyShownDialog(this);
+    if (!shown) {
+        if (scene)
+            scene->SetCurrentlyShownDialog(this);
+        GameSession* session = GetVURNGameSession();
+        if (closedWithEsc && session)
+            session->AddHideable(this);
+    }
     SetAcceptingEvents();
     shown = true;
     if (scene)
@@ -105,11 +125,23 @@ void Dialog::Hide(bool removeWhenDone) {
     if (removeWhenDone)
         SetAnimationAutoRemoveCallback();
     GameScene* scene = GetVURNScene();
-    if (shown && scene)
-        scene->CloseShownDialog(this);
+    GameSession* session = GetVURNGameSession();
+    if (shown) {
+        if (scene)
+            scene->CloseShownDialog(this);
+        if (closedWithEsc && session)
+            session->RemoveHideable(this);
+    }
     shown = false;
-    if (GameSession* session = GetVURNGameSession())
+    if (session)
         session->SetUI(true);
+}
+
+void Dialog::SetClosedWithEsc(bool closable) {
+    closedWithEsc = closable;
+    GameSession* session = GetVURNGameSession();
+    if (!closable && session)
+        session->RemoveHideable(this);
 }
 
 void Dialog::SetAcceptingEvents() {
@@ -134,10 +166,11 @@ std::array<float, 2> Dialog::GetDialogTopOffsetAndHeight() {
 float Dialog::CalculateScaleByScreenHeight() {
     if (fixedScale)
         return 1;
+    float surfaceWidth = 0, surfaceHeight = 0;
+    if (!SurfaceSize(surfaceWidth, surfaceHeight))
+        return 1;
     const float content = GetDialogTopOffsetAndHeight()[1];
     const std::array<unsigned, 4> insets = GetSanitizedInsets();
-    float surfaceWidth = 0, surfaceHeight = 0;
-    SurfaceSize(surfaceWidth, surfaceHeight);
     const unsigned pixels = (unsigned)surfaceHeight - insets[1] - insets[3];
     Game* game = GetVURNGame();
     const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
@@ -153,7 +186,11 @@ void Dialog::CenterDialog() {
     if (!parent)
         return;
     float surfaceWidth = 0, surfaceHeight = 0;
-    SurfaceSize(surfaceWidth, surfaceHeight);
+    if (!SurfaceSize(surfaceWidth, surfaceHeight)) {
+        // Nothing to measure the safe area by: the middle of the parent.
+        SetPosition(parent->GetWidth() / 2, parent->GetHeight() / 2);
+        return;
+    }
     const float sx = parent->GetWidth() / surfaceWidth, sy = parent->GetHeight() / surfaceHeight;
     const std::array<unsigned, 4> insets = GetSanitizedInsets();
     GameScene* scene = GetVURNScene();
@@ -172,8 +209,31 @@ void Dialog::CenterDialog() {
     SetPosition(x, top + offset + h * (pivot.y - 0.5f));
 }
 
+bool Dialog::IsTapGesture(const Brask::GestureEvent* event) { return event && event->Is(Brask::TapGestureEvent_ClassName); }
+
+bool Dialog::TutorialTakesGesture(const Brask::GestureEvent* event) {
+    GameSession* session = GetVURNGameSession();
+    Tutorial* tutorial = session ? session->GetTutorial() : nullptr;
+    if (!tutorial || !tutorial->WaitsForTap())
+        return false;
+    if (IsTapGesture(event))
+        session->TutorialTakesTap();
+    return true;
+}
+
+bool Dialog::TutorialRefusesClose() {
+    GameSession* session = GetVURNGameSession();
+    return session && session->TutorialCheckAction("close-dialog") != 0;
+}
+
 bool Dialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
-    if (target == minimizeButton.get() && event && event->Is(Brask::TapGestureEvent_ClassName)) {
+    if (TutorialTakesGesture(event))
+        return true;
+    if (target == minimizeButton.get() && IsTapGesture(event)) {
+        if (TutorialRefusesClose())
+            return true;
+        if (Sounds* sounds = Sounds::GetInstance())
+            sounds->Click();
         minimizeButton->SetPushedWithReturnToState(Button::Normal, 400);
         Hide(false);
         return true;
@@ -183,6 +243,9 @@ bool Dialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* e
 
 void Dialog::CreateTitle(const char* text, bool fitToText) {
     Brask::Ptr<Label> title(new Label(text, 80, 80, Label::STYLE_DIALOG_TITLE, GetWidth() - 160, 100));
+    // An earlier bar leaves the dialog: a kept child would still be drawn.
+    if (titleBar)
+        titleBar->RemoveFromParent();
     titleBar = QOR::Area::Create3Patch("GameScene/dialogs/title.png", 0.3333f, 0.6667f);
     float width = GetWidth() + 400;
     if (fitToText) {
@@ -208,7 +271,10 @@ void Dialog::ChangeCloseButtonImageToX() {
 void Dialog::PutTextLabel(const Brask::String& text) {
     if (textLabel)
         textLabel->RemoveFromParent();
-    textLabel = new Label(text.c_str(), 80, 80, Label::STYLE_BASIC, GetWidth() - 180, 50);
+    // The bright player colours would not read on the light frame.
+    Brask::String darkened = text;
+    Player::DarkenPlayerColors(darkened);
+    textLabel = new Label(darkened.c_str(), 80, 80, Label::STYLE_BASIC, GetWidth() - 180, 50);
     textLabel->SetSize(textLabel->GetWidth(), GetHeight() - 160);
     textLabel->SetTextAutoresizing(true);
     textLabel->SetLinesOffset(17);
@@ -220,17 +286,49 @@ void Dialog::FinishOwnerState() {
         owner->closed = true;
 }
 
+void Dialog::SetCardImage(Brask::Ptr<MyCard> card, float x, float y, float height) {
+    if (cardImage)
+        cardImage->RemoveFromParent();
+    cardImage = card;
+    ArrangeCardImage(x, y, height);
+}
+
+void Dialog::ArrangeCardImage(float x, float y, float height) {
+    if (!cardImage)
+        return;
+    cardImage->SetBig();
+    const float scale = cardImage->GetHeight() > 0 ? height / cardImage->GetHeight() : 1.0f;
+    cardImage->SetScaleXY(scale, scale);
+    cardImage->SetFacing(QOR::Card::FACE_UP);
+    Add(cardImage, x, y);
+}
+
 Brask::Ptr<MilitaryCard> Dialog::PlaceMilitaryCard(Military* military, float x, float y, float height) {
     if (!military)
         return nullptr;
     Brask::Ptr<MilitaryCard> card(new MilitaryCard(military));
-    card->SetFacing(QOR::Card::FACE_UP);
-    card->SetDrawLayer(7);
-    card->SetAnimLayer(7);
-    const float scale = card->GetHeight() > 0 ? height / card->GetHeight() : 1.0f;
-    card->SetScaleXY(scale, scale);
-    Add(card, x, y);
+    SetCardImage(Brask::Ptr<MyCard>(card.get()), x, y, height);
     return card;
+}
+
+void Dialog::PlaceCivilCard(Civil* civil, float x, float y, float height) {
+    if (civil)
+        SetCardImage(Brask::Ptr<MyCard>(new CivilCard(Brask::Ptr<Civil>(civil))), x, y, height);
+}
+
+void Dialog::UpdateCardImageByMilitryCard(MilitaryCard* card, float x, float y, float height) {
+    if (!card || !card->GetMilitary())
+        return;
+    Brask::Ptr<MilitaryCard> copy(new MilitaryCard(card->GetMilitary()));
+    copy->SetExtraText(card->GetExtraText());
+    copy->SetPactProperties(card->GetHolderColor(), card->GetSideAColor(), card->GetSideBColor());
+    SetCardImage(Brask::Ptr<MyCard>(copy.get()), x, y, height);
+}
+
+Brask::Ptr<QOR::Area> Dialog::CreateLogStyleTextBox(const Brask::String& text, float width) {
+    Brask::Ptr<QOR::Area> box = GameSession::CreateLogStyleTextBox(text, width, true, false, nullptr, 0);
+    Add(box);
+    return box;
 }
 
 } // namespace VURN

@@ -1,10 +1,12 @@
 #include "VURNEndOfAgeDialog.h"
 
+#include "BraskBaseApp.h"
+#include "BraskGestureEngine.h"
 #include "BraskGestureEvent.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
-#include "VURNLabel.h"
+#include "VURNSounds.h"
 
 #include <algorithm>
 
@@ -22,19 +24,26 @@ Brask::Ptr<QOR::Area> Picture(const Brask::String& image) {
 
 } // namespace
 
-EndOfAgeDialog::EndOfAgeDialog(int newAge, const Brask::String& text) : age(newAge) {
-    SetSize(1400, 880);
-    okButton = new ButtonRound("OK", 250, ButtonRound::Standard);
-    okButton->SetPivot(0.5f, 0.5f);
-    Add(okButton);
+Brask::String EndOfAgeDialog::PictureLanguage(const Brask::String& language) {
+    const char* code = language.c_str();
+    const bool twoCapitals = language.getLength() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' &&
+                             code[1] <= 'Z';
+    return twoCapitals ? language : Brask::String("EN");
+}
+
+EndOfAgeDialog::EndOfAgeDialog(int newAge, const Brask::String& text)
+    : BasicInfoDialog(Brask::String(), 1400, 880), age(newAge) {
     SetBgType(QOR::Area::BgNone);
     for (const auto& child : GetChildren())
         child->SetVisible(false);
+    SetDrawLayer(6);
+    SetAnimLayer(6);
 
     Game* game = GetVURNGame();
-    const Brask::String language = game ? game->GetCurrentLanguageAsString() : Brask::String("EN");
-    Brask::Ptr<QOR::Area> numeral = Picture(Brask::String::Format("GameScene/dialogs/end_of_age/EoA-age-%d.png", age));
-    Brask::Ptr<QOR::Area> word = Picture("GameScene/dialogs/end_of_age/EoA-age_" + language + ".png");
+    // The code names a picture file: only a plain language code may.
+    const Brask::String language = PictureLanguage(game ? game->GetCurrentLanguageAsString() : Brask::String());
+    numeral = Picture(Brask::String::Format("GameScene/dialogs/end_of_age/EoA-age-%d.png", age));
+    word = Picture("GameScene/dialogs/end_of_age/EoA-age_" + language + ".png");
     const float row = word->GetWidth() + 20 + numeral->GetWidth();
 
     header = QOR::Area::Create3Patch("GameScene/dialogs/end_of_age/EoA-header.png", 0.45f, 0.55f);
@@ -64,14 +73,13 @@ EndOfAgeDialog::EndOfAgeDialog(int newAge, const Brask::String& text) : age(newA
     header->Add(caption);
 
     if (!text.isEmpty()) {
-        // The change of age's log in the game log's style, under the header.
-        logBox = new Label(text.c_str(), 0, 0, Label::STYLE_BASIC, 1536, 50);
-        logBox->SetTextAutoresizing(true);
-        Add(logBox, (GetWidth() - logBox->GetWidth()) / 2, header->GetHeight() * kHeaderScale);
+        logBox = CreateLogStyleTextBox(text, 1536);
+        logBox->SetPosition((GetWidth() - logBox->GetWidth()) / 2, header->GetHeight() * kHeaderScale);
         logBox->SetVisible(false);
         autoCloseMs = -1;
-        okButton->SetDrawLayer(7);
-        okButton->SetAnimLayer(7);
+        const int layer = logBox->GetDrawLayer(QOR::Component::LAYER_INHERIT) + 1;
+        okButton->SetDrawLayer(layer);
+        okButton->SetAnimLayer(layer);
         okButton->SetPosition(GetWidth() / 2, logBox->GetBottom() + 10);
     }
 
@@ -83,7 +91,9 @@ EndOfAgeDialog::EndOfAgeDialog(int newAge, const Brask::String& text) : age(newA
 
 EndOfAgeDialog::~EndOfAgeDialog() = default;
 
-bool EndOfAgeDialog::Is(const char* className) const { return className == CLASS_NAME || Dialog::Is(className); }
+bool EndOfAgeDialog::Is(const char* className) const {
+    return className == CLASS_NAME || BasicInfoDialog::Is(className);
+}
 
 void EndOfAgeDialog::Show() {
     shown = true;
@@ -127,6 +137,9 @@ void EndOfAgeDialog::Show() {
         okButton->AddAnimationKeyframe(0.3f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
         okButton->SetScaleXY(1, 1);
         okButton->AddAnimationKeyframe(0.15f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
+        ShowDarkening(5, 0.4f, 0.6f);
+    } else {
+        ShowDarkening(5, 0.3f, 0.6f);
     }
 
     GameScene* scene = GetVURNScene();
@@ -147,6 +160,7 @@ void EndOfAgeDialog::Hide(bool removeWhenDone) {
     AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
     if (removeWhenDone)
         SetAnimationAutoRemoveCallback();
+    HideDarkening(0.4f);
     if (GameScene* scene = GetVURNScene())
         scene->CloseShownDialog(this);
 }
@@ -155,6 +169,8 @@ void EndOfAgeDialog::Close() {
     autoCloseMs = -1;
     FinishOwnerState();
     Hide(true);
+    if (Brask::GestureEngine* gestures = Brask::BaseApp::GetGestureEngine())
+        gestures->reset();
 }
 
 bool EndOfAgeDialog::Update(float ms) {
@@ -167,14 +183,17 @@ bool EndOfAgeDialog::Update(float ms) {
 }
 
 bool EndOfAgeDialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
-    if (!event || !event->Is(Brask::TapGestureEvent_ClassName))
+    if (TutorialTakesGesture(event) || !IsTapGesture(event))
         return true;
     GameSession* session = GetVURNGameSession();
-    const bool tutorial = session && session->IsTutorial();
     if (target == okButton.get()) {
+        if (TutorialRefusesClose())
+            return true;
+        if (Sounds* sounds = Sounds::GetInstance())
+            sounds->Click();
         okButton->SetPushedWithReturnToState(okButton->GetState(), 400);
         Close();
-    } else if (!tutorial) {
+    } else if (!(session && session->IsTutorial())) {
         Close();
     }
     return true;

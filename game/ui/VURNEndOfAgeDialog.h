@@ -4,14 +4,11 @@
 // change of age did, with an OK button. Without a log it closes by itself
 // after three seconds. Closing it finishes the state that waits for it.
 #include "QORBMLabel.h"
-#include "VURNButtonRound.h"
-#include "VURNDialog.h"
+#include "VURNBasicInfoDialog.h"
 
 namespace VURN {
 
-class Label;
-
-class EndOfAgeDialog : public Dialog {
+class EndOfAgeDialog : public BasicInfoDialog {
 public:
     static const char* const CLASS_NAME; // "EndOfAgeDialog"
     static constexpr float kAutoCloseMs = 3000;
@@ -30,22 +27,28 @@ public:
     // Updated every frame while the dialog counts down to closing itself.
     bool HasFrameWork() const override { return shown && autoCloseMs > 0; }
     // A tap closes the dialog (outside a tutorial anywhere, inside it only
-    // the OK button); every gesture is consumed.
+    // the OK button when the tutorial allows); every gesture is consumed.
     bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override;
-    // Stops the automatic closing, finishes the waiting state and hides.
-    void Close();
+    // Stops the automatic closing, finishes the waiting state, hides the
+    // dialog for good and lets the closing touch start no further gesture.
+    void Close() override;
+    // The picture's language: two capital letters, anything else is "EN".
+    static Brask::String PictureLanguage(const Brask::String& language);
 
     int GetAge() const { return age; }
     QOR::Area* GetHeader() const { return header.get(); }
-    Label* GetLogBox() const { return logBox.get(); }
-    ButtonRound* GetOkButton() const { return okButton.get(); }
+    QOR::Area* GetLogBox() const { return logBox.get(); }
+    QOR::Area* GetNumeral() const { return numeral.get(); }
+    QOR::Area* GetWord() const { return word.get(); }
+    QOR::BMLabel* GetCaption() const { return caption.get(); }
     float GetAutoCloseMs() const { return autoCloseMs; }
 
 private:
     int age;
     Brask::Ptr<QOR::Area> header;
-    Brask::Ptr<Label> logBox;
-    Brask::Ptr<ButtonRound> okButton;
+    Brask::Ptr<QOR::Area> logBox;
+    Brask::Ptr<QOR::Area> numeral;
+    Brask::Ptr<QOR::Area> word;
     Brask::Ptr<QOR::BMLabel> caption;
     float autoCloseMs = kAutoCloseMs;
 };

@@ -16,12 +16,14 @@
 //   the profile screen's pictures (UiArtProfiles.cpp)
 //   the tutorial chapter list's plates (UiArtChapters.cpp)
 //   the new-game set-up's pictures (UiArtSetup.cpp)
+//   the in-game dialogs' end-of-age numerals and words (UiArtDialogs.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtAvatars.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
+#include "UiArtDialogs.h"
 #include "UiArtGraphs.h"
 #include "UiArtKit.h"
 #include "UiArtLandscapes.h"
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
-        !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1])) {
+        !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) || !UiArt::WriteDialogPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape, menu background, chapter or set-up pictures\n");
         return 1;
     }

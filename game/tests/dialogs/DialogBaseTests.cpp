@@ -1,0 +1,153 @@
+// The dialog base on the board: its scale and place, the title bar, the
+// session's hideables, the minimize button under the tutorial's control
+// (tapped through the gesture engine) and the card picture.
+#include "DialogWorld.h"
+
+#include "BraskOptions.h"
+#include "VURNCivilCard.h"
+#include "VURNMilitaryCard.h"
+
+using DialogTest::DialogWorld;
+
+namespace {
+
+Brask::Ptr<VURN::Dialog> MakeDialog(VURN::GameScene& scene, float width, float height) {
+    Brask::Ptr<VURN::Dialog> dialog(new VURN::Dialog());
+    dialog->SetSize(width, height);
+    scene.GetRootArea()->Add(dialog);
+    return dialog;
+}
+
+bool IsHideable(VURN::GameSession& session, QOR::Component* component) {
+    for (const auto& each : session.GetHideables())
+        if (each.get() == component)
+            return true;
+    return false;
+}
+
+TEST(DialogBase, LowContentCountsAsSixHundredAndAFixedScaleStaysOne) {
+    DialogWorld world;
+    Brask::Ptr<VURN::Dialog> low = MakeDialog(*world.scene, 800, 500);
+    Brask::Ptr<VURN::Dialog> six = MakeDialog(*world.scene, 800, 600);
+    Brask::Ptr<VURN::Dialog> seven = MakeDialog(*world.scene, 800, 700);
+    EXPECT_FLOAT_EQ(600.0f, low->GetDialogTopOffsetAndHeight()[1]);
+    for (auto& dialog : {low, six, seven})
+        dialog->CenterDialog();
+    EXPECT_FLOAT_EQ(six->GetY(), low->GetY()) << "placed as if 600 high";
+    EXPECT_NE(six->GetY(), seven->GetY());
+    // Far too high content shrinks, a fixed scale does not.
+    Brask::Ptr<VURN::Dialog> tall = MakeDialog(*world.scene, 800, 2500);
+    EXPECT_LT(tall->CalculateScaleByScreenHeight(), 1.0f);
+    tall->fixedScale = true;
+    EXPECT_FLOAT_EQ(1.0f, tall->CalculateScaleByScreenHeight());
+}
+
+TEST(DialogBase, ASurfaceWithoutHeightGivesScaleOneAndTheMiddleOfTheBoard) {
+    DialogWorld world;
+    world.game->UseSurface(2048, 0);
+    Brask::Ptr<VURN::Dialog> dialog = MakeDialog(*world.scene, 800, 2000);
+    EXPECT_FLOAT_EQ(1.0f, dialog->CalculateScaleByScreenHeight());
+    dialog->CenterDialog();
+    QOR::Component* root = world.scene->GetRootArea();
+    EXPECT_FLOAT_EQ(root->GetWidth() / 2, dialog->GetX());
+    EXPECT_FLOAT_EQ(root->GetHeight() / 2, dialog->GetY());
+    dialog->Show();
+    EXPECT_FALSE(std::isnan(dialog->GetX()) || std::isnan(dialog->GetY()) || std::isnan(dialog->GetScaleX()));
+}
+
+TEST(DialogBase, ATitleBarRaisesTheTopAndANewTitleReplacesTheOldBar) {
+    DialogWorld world;
+    Brask::Ptr<VURN::Dialog> dialog = MakeDialog(*world.scene, 1000, 700);
+    dialog->CreateTitle("First", false);
+    Brask::Ptr<QOR::Area> first(dialog->GetTitleBar());
+    const std::array<float, 2> block = dialog->GetDialogTopOffsetAndHeight();
+    EXPECT_GE(block[0], 152.0f);
+    EXPECT_FLOAT_EQ(700.0f + 152.0f, block[1]);
+
+    dialog->CreateTitle("Second, a longer title", true);
+    EXPECT_NE(first.get(), dialog->GetTitleBar());
+    EXPECT_EQ(nullptr, first->GetParent()) << "the old bar is no longer drawn";
+    int bars = 0;
+    for (const auto& child : dialog->GetChildren())
+        bars += child.get() == dialog->GetTitleBar() || child.get() == first.get();
+    EXPECT_EQ(1, bars);
+}
+
+TEST(DialogBase, TheSessionListsAShownDialogAsHideableUnlessToldOtherwise) {
+    DialogWorld world;
+    VURN::GameSession& session = *world.session;
+    Brask::Ptr<VURN::Dialog> dialog = MakeDialog(*world.scene, 800, 600);
+    dialog->Show();
+    EXPECT_TRUE(IsHideable(session, dialog.get()));
+    dialog->Hide(false);
+    EXPECT_FALSE(IsHideable(session, dialog.get()));
+
+    dialog->Show();
+    dialog->SetClosedWithEsc(false);
+    EXPECT_FALSE(IsHideable(session, dialog.get())) << "removed at once";
+    // A later hide leaves the list alone: whatever is listed stays.
+    session.AddHideable(dialog.get());
+    dialog->Hide(false);
+    EXPECT_TRUE(IsHideable(session, dialog.get()));
+    session.RemoveHideable(dialog.get());
+    dialog->Show();
+    EXPECT_FALSE(IsHideable(session, dialog.get())) << "not listed while Esc does not close it";
+}
+
+TEST(DialogBase, TheMinimizeButtonObeysTheTutorial) {
+    struct Case {
+        const char* name;
+        bool tutorial;
+        bool refuse;
+        bool waitForTap;
+        bool staysShown;
+        int phaseAfter;
+    };
+    const Case cases[] = {
+        {"no tutorial: it hides", false, false, false, false, 0},
+        {"the tutorial allows: it hides", true, false, false, false, 0},
+        {"the tutorial refuses: it stays", true, true, false, true, 0},
+        {"the tutorial waits for a tap: the tap is its", true, false, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogWorld world(c.tutorial);
+        Brask::Ptr<DialogTest::GateTutorial> tutorial;
+        if (c.tutorial) {
+            tutorial = world.StartTutorial(c.waitForTap);
+            tutorial->refuseClose = c.refuse;
+        }
+        Brask::Ptr<VURN::Dialog> dialog = MakeDialog(*world.scene, 800, 600);
+        dialog->Show();
+        world.Settle();
+        world.Tap(*dialog->GetMinimizeButton());
+        EXPECT_EQ(c.staysShown, dialog->IsShown());
+        if (tutorial) {
+            EXPECT_EQ(c.phaseAfter, tutorial->phase);
+        }
+        world.session->SetTutorial(nullptr);
+    }
+}
+
+TEST(DialogBase, ACardPictureReplacesTheLastAndACopyKeepsItsExtras) {
+    DialogWorld world;
+    Brask::Ptr<VURN::Dialog> dialog = MakeDialog(*world.scene, 1000, 800);
+    dialog->PlaceCivilCard(world.loader->TouchCertainCivil("FARM_I"), 10, 20, 400);
+    Brask::Ptr<VURN::MyCard> civil(dialog->GetCardImage());
+    ASSERT_NE(nullptr, civil);
+    EXPECT_NEAR(400.0f, civil->GetHeight() * civil->GetScaleY(), 0.01f);
+    EXPECT_TRUE(civil->IsFaceUp());
+    EXPECT_EQ(dialog.get(), civil->GetParent());
+
+    Brask::Ptr<VURN::MilitaryCard> source(new VURN::MilitaryCard(world.loader->TouchCertainMilitary("PACT_I")));
+    source->SetExtraText("kept");
+    dialog->UpdateCardImageByMilitryCard(source.get(), 30, 40, 300);
+    auto* copy = dynamic_cast<VURN::MilitaryCard*>(dialog->GetCardImage());
+    ASSERT_NE(nullptr, copy);
+    EXPECT_NE(source.get(), copy);
+    EXPECT_STREQ("kept", copy->GetExtraText().c_str());
+    EXPECT_EQ(nullptr, civil->GetParent()) << "the earlier picture left";
+    EXPECT_FLOAT_EQ(30.0f, copy->GetX());
+}
+
+} // namespace

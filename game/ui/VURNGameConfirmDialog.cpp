@@ -1,0 +1,77 @@
+#include "VURNGameConfirmDialog.h"
+
+#include "VURNGame.h"
+#include "VURNLabel.h"
+
+namespace VURN {
+
+const char* const GameConfirmDialog::CLASS_NAME = "GameConfirmDialog";
+
+namespace {
+
+constexpr float kWidth = 1400;
+constexpr float kHeight = 1000;
+constexpr float kMargin = 80;
+constexpr float kButtonRoom = 100;
+constexpr float kButtonWidth = 500;
+
+Brask::String GameTextOf(const Brask::String& key) {
+    Game* game = GetVURNGame();
+    return game ? game->GetGText(key.c_str()) : key;
+}
+
+Brask::Ptr<ButtonRound> AnswerButton(const Brask::String& key) {
+    Brask::Ptr<ButtonRound> button(new ButtonRound(GameTextOf(key), kButtonWidth, ButtonRound::Standard));
+    button->SetPivot(0.5f, 0.5f);
+    return button;
+}
+
+} // namespace
+
+GameConfirmDialog::GameConfirmDialog(const Brask::String& questionName, const Brask::String& title,
+                                     const Brask::String& textKey, const Brask::String& confirmKey,
+                                     const Brask::String& cancelKey)
+    : name(questionName), titleKey(title) {
+    SetSize(kWidth, kHeight);
+    Brask::Ptr<Label> text(
+        new Label(GameTextOf(textKey).c_str(), kMargin, kMargin, Label::STYLE_BASIC, kWidth - 2 * kMargin, 50));
+    text->SetSize(text->GetWidth(), kHeight - 2 * kMargin);
+    text->SetTextAutoresizing(true);
+    Add(text, kMargin, kMargin);
+
+    // The dialog is as high as its text: one line gives line height + 180.
+    text->CheckMinimalRealHeight();
+    text->SetSize(text->GetWidth(), text->GetTextHeight());
+    text->CheckMinimalRealHeight();
+    SetSize(kWidth, text->GetTextHeight() + kMargin + kButtonRoom);
+
+    cancelButton = AnswerButton(cancelKey);
+    Add(cancelButton, kWidth * 0.25f, GetHeight());
+    confirmButton = AnswerButton(confirmKey);
+    Add(confirmButton, kWidth * 0.75f, GetHeight());
+    minimizeButton->SetVisible(false);
+    SetAcceptingEvents();
+}
+
+GameConfirmDialog::~GameConfirmDialog() = default;
+
+bool GameConfirmDialog::Is(const char* className) const { return className == CLASS_NAME || Dialog::Is(className); }
+
+void GameConfirmDialog::Show() {
+    ShowDarkening(6, 0.7f, 0.5f);
+    Dialog::Show();
+    SetLayersToAll(7);
+}
+
+void GameConfirmDialog::Hide(bool removeWhenDone) {
+    HideDarkening(0.5f);
+    Dialog::Hide(removeWhenDone);
+}
+
+void GameConfirmDialog::SetAcceptingEvents() {
+    confirmButton->AcceptTap(false);
+    cancelButton->AcceptTap(false);
+    Dialog::SetAcceptingEvents();
+}
+
+} // namespace VURN
