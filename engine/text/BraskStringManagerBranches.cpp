@@ -190,10 +190,8 @@ String StringManager::ParseAndCreateVectorStringString(const String& separators,
     FillVectWithStrings(separators, parts);
     while (parts.size() < 2)
         parts.push_back(String());
-    std::vector<String> items;
-    for (const String& item : strings)
-        items.push_back(escaped(item));
-    return GetStringFromVector(items, parts[0], parts[1]);
+    // As the single string slots: the caller's text as given.
+    return GetStringFromVector(strings, parts[0], parts[1]);
 }
 
 String StringManager::GetDeviceVariant(const String& inner, int osId) const {

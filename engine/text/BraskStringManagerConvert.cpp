@@ -262,7 +262,9 @@ String StringManager::Construct(String name, const Args& args, int depth, size_t
         const String& value = *args.strings[slot];
         if (value.isEmpty())
             return kMissing;
-        return escaped(ConditionUpper(value, firstUpper, allUpper));
+        // String slots carry the caller's own text, often rich text already
+        // (coloured card names); callers escape what a player wrote.
+        return ConditionUpper(value, firstUpper, allUpper);
     }
     if (name.StartsWith("i"))
         return Picture(name, args, limit);

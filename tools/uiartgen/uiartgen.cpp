@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) || !UiArt::WriteDialogPictures(argv[1])) {
-        std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape, menu background, chapter or set-up pictures\n");
+        std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }
     return 0;

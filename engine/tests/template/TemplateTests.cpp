@@ -110,7 +110,9 @@ TEST_F(TemplateTest, PlayersNamesAndCapitalisation) {
     expectAll(german, s, {{"[he] [his] [him]", "sie ihr ihr"}});
 }
 
-TEST_F(TemplateTest, PlayerNamesAndStringsCannotInjectMarkup) {
+// Player names are escaped; string slots carry the caller's text as it is
+// (coloured card names are rich text; callers escape what players wrote).
+TEST_F(TemplateTest, PlayerNamesCannotInjectMarkupAndStringsKeepTheirs) {
     TestPlayer evil{"<img src='x.png' height='f' />&", GENDER_MALE};
     Slots s;
     s.players[0] = &evil;
@@ -119,9 +121,9 @@ TEST_F(TemplateTest, PlayerNamesAndStringsCannotInjectMarkup) {
     s.stringList = {"a'b", "<c>"};
     expectAll(english, s,
               {{"[p]", "&lt;img src=&apos;x.png&apos; height=&apos;f&apos; /&gt;&amp;"},
-               {"[s]", "&lt;div color=&apos;ff0000&apos;&gt;red&lt;/div&gt;"},
+               {"[s]", "<div color='ff0000'>red</div>"},
                {"[vecP(, )]", "&lt;b&gt;"},
-               {"[vecS(, | and )]", "a&apos;b and &lt;c&gt;"}});
+               {"[vecS(, | and )]", "a'b and <c>"}});
     // Case is applied before escaping, so entities stay decodable.
     TestPlayer amp{"a&b", GENDER_MALE};
     Slots upper;

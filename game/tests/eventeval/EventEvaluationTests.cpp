@@ -290,11 +290,10 @@ TEST_F(EventEval, DevelopmentOfWarfareOffersItsActionToPlayersWithAFreeWorker) {
         RunToStep(EE::STEP_WAIT_FOR_CLOSE);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(Actions(i), c.actionsEach) << "seat " << i;
-        // The line names the age A unit technology (escaped as every text argument).
+        // The line names the age A unit technology in its colour markup.
         VURN::Civil* warriors = loader->TouchCertainCivil(VURN::CivilConsts::TT_INFANTRY, 0);
         ASSERT_NE(warriors, nullptr);
-        Brask::String name = warriors->GetMsgAccusative();
-        name.escapeHTML();
+        const Brask::String name = warriors->GetMsgAccusative();
         EXPECT_EQ(Logged(std::string("noone ") + name.c_str()), c.nooneLines);
         EXPECT_TRUE(Finish());
         TearDown();

@@ -71,7 +71,7 @@ TEST_F(AgeIIRewards, EconomicProgressRunsTheUpkeepEconomyAndFamineCostsCulture) 
     const int consumption = VURN::TokenBankTables::GetConsumption(Image(1).yellowBank);
     ASSERT_GE(consumption, 1);
     EXPECT_EQ(Image(1).culturePoints, 20 - 4 * consumption);
-    EXPECT_NE(Line("famine " + std::to_string(consumption) + " ").find("&gt;" + std::to_string(-4 * consumption) + "&lt;"),
+    EXPECT_NE(Line("famine " + std::to_string(consumption) + " ").find(">" + std::to_string(-4 * consumption) + "<"),
               std::string::npos);
     EXPECT_GT(Image(0).food, food0) << "seat 0's farms harvest";
     const Ids items = Stats("E2_ECON");
