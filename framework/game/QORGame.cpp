@@ -237,7 +237,7 @@ bool Game::LoadGameFromFile(const Brask::String& name) {
 }
 
 bool Game::LoadGameFromFileWithEventsCnt(const Brask::String& name, int n) {
-    Brask::Ptr<EventSession> loaded = CreateSessionForSave(name);
+    Brask::Ptr<EventSession> loaded = CreateSessionFromFile(name);
     if (!loaded)
         return false;
     // Read before switching: a save that cannot be read leaves the running

@@ -172,7 +172,7 @@ public:
     bool autoLoadStartedLiveSessions = true;
 
     // Builds the game's session for a save name; null when it cannot.
-    virtual Brask::Ptr<EventSession> CreateSessionForSave(const Brask::String&) { return nullptr; }
+    virtual Brask::Ptr<EventSession> CreateSessionFromFile(const Brask::String&) { return nullptr; }
     // Makes a session of the save current and starts replaying its log.
     virtual bool LoadGameFromFile(const Brask::String& name);
     // The same, keeping only the events 0 to n.

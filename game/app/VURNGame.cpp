@@ -182,6 +182,9 @@ void Game::HoldSplash() {
 }
 
 bool Game::update(float ms) {
+    UpdateSceneChange();
+    if (statsUploaderRecreateRequested)
+        RecreatStatsUploader();
     if (splashHoldUntilMs && s3eTimerGetMs() >= splashHoldUntilMs) {
         splashHoldUntilMs = 0;
         loadingSceneMayHide = true;
@@ -378,13 +381,6 @@ Brask::String Game::GetBenguiatFontByLang() const {
 Brask::String Game::GetRulebookPath() const {
     Brask::String path = RulebookIn(GetLanguageForFiles(GetCurrentLanguage()));
     return path.isEmpty() ? RulebookIn("en") : path;
-}
-
-// The engine swaps scenes and sessions at the start of its next frame.
-void Game::LeaveGame(int destination) {
-    leftGameDestination = destination;
-    changeGameSession(nullptr, false);
-    changeScene(nullptr);
 }
 
 Game* GetVURNGame() { return dynamic_cast<Game*>(Brask::GetGame()); }

@@ -2,7 +2,8 @@
 // The game's application object: the start-up in two phases (before the
 // first frame, and on the third frame of the splash), the language string
 // tables, the music, the loading scene, the interface scale and the layout
-// refresh, the running session, saved games and the headless switch.
+// refresh, the deferred scene changes, the running session, saved games and
+// the headless switch.
 #include "BraskResource.h"
 #include "QORGame.h"
 #include "VURNAnalytics.h"
@@ -10,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace QOR {
+class FriendList;
+}
 
 namespace VURN {
 
@@ -78,7 +83,8 @@ public:
     // The shortest time the splash stays up from its first frame: the
     // loading scene over the main menu waits for it before it hides.
     static constexpr uint64_t kSplashMinimumMs = 2000;
-    // Ends the splash's hold once its time has come, then the framework's update.
+    // Once a frame: the pending scene change, the statistics uploader's
+    // re-creation, then the splash's hold and the framework's update.
     bool update(float ms) override;
     // Set by init when the first-launch marker was missing.
     bool IsFirstLaunch() const { return firstLaunch; }
@@ -122,20 +128,69 @@ public:
     // The text of a key of the game texts; the key itself when missing.
     Brask::String GetGText(const char* key);
 
+    // ---- scene changes ----
+    // What the next frame's update does to leave the current screen.
+    enum ChangeSceneType : int32_t {
+        CST_NONE = 0,
+        CST_MAIN_MENU = 1,
+        CST_LOBBY = 2,
+        CST_CHALLENGES = 3,
+        CST_CHALLENGES_EXP = 4,
+        CST_CHALLENGES_MIX = 5,
+        CST_LAST_SINGLEPLAYER = 6,
+        CST_LAST_CHALLENGE = 7,
+        CST_RELOAD_ONLINE_GAME = 8,
+    };
+    // Each request only stores its code; a later request of the same frame
+    // replaces an earlier one.
+    void GoToLobby() { pendingSceneChange = CST_LOBBY; }
+    void GoToChallenges() { pendingSceneChange = CST_CHALLENGES; }
+    void GoToChallengesExp() { pendingSceneChange = CST_CHALLENGES_EXP; }
+    void GoToChallengesMix() { pendingSceneChange = CST_CHALLENGES_MIX; }
+    void GoToStartLastSingleplayer() { pendingSceneChange = CST_LAST_SINGLEPLAYER; }
+    void GoToStartLastChallenge() { pendingSceneChange = CST_LAST_CHALLENGE; }
+    void ReloadOnlineGame() { pendingSceneChange = CST_RELOAD_ONLINE_GAME; }
+    // Back to the main menu from a running game.
+    void KickThisPlayerFromSession() { pendingSceneChange = CST_MAIN_MENU; }
+    // Drops the reconnect overlay's wait, then back to the main menu.
+    void QuitGame();
+    ChangeSceneType GetPendingSceneChange() const { return pendingSceneChange; }
+    // Carries a change out at once: the session is cleaned up and dropped,
+    // then the new scene or saved game takes over. Called by update only.
+    void GoTo(ChangeSceneType code);
+    // Clears the particle effects, drops the engine's current session and
+    // tells the net client that no session event has been received.
+    void GameCleanUp();
+
+    // ---- sessions ----
     Brask::Ptr<GameSession> GetVURNGameSession() const;
-    // A game session built from the session-info file of a save; null when
-    // the file is missing or unreadable, or the configuration seats no game.
-    Brask::Ptr<QOR::EventSession> CreateSessionForSave(const Brask::String& name) override;
+    // The same players, card set and options again from the beginning;
+    // nothing without a current session.
+    void RestartGame();
+    // A game session built from the session-info file of a save; null and a
+    // notice when the file is missing or unreadable, or the configuration
+    // seats no game.
+    Brask::Ptr<QOR::EventSession> CreateSessionFromFile(const Brask::String& name) override;
+    // A saved chapter (above 1) is copied over the tutorial's autosave and
+    // loaded; otherwise a new tutorial game starts for the active profile.
+    void StartTutorial(int chapter);
+    // Whether the autosave of a game type holds more than 50 events per
+    // configured player; false without players or a readable configuration.
+    bool IsGameInAdvancedState(int gameType) const;
+    // No friends panel exists offline: null.
+    QOR::FriendList* GetFriendList() const { return friendList; }
     // ---- profiles ----
     // The active profile when it is this game's kind of profile, else null.
     Brask::Ptr<Profile> GetActiveVURNProfile() const;
     // The profile store when it is this game's kind of store, else null.
-    Brask::Ptr<Profiles> GetVURNProfiles() const;
+    Brask::Ptr<Profiles> GetProfiles() const;
     // A new active profile: the statistics uploader is to be made again,
     // then the framework's reactions.
     void OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) override;
     bool IsStatsUploaderRecreateRequested() const { return statsUploaderRecreateRequested; }
-    void ClearStatsUploaderRecreateRequest() { statsUploaderRecreateRequested = false; }
+    // Makes the statistics uploader again; until statistics are uploaded
+    // there is none to make, and the request is answered at once.
+    void RecreatStatsUploader() { statsUploaderRecreateRequested = false; }
 
     // The usage-event facade; it tags nothing until an interface is set.
     Analytics& GetAnalytics() { return analytics; }
@@ -201,15 +256,15 @@ public:
     bool IsHeadless() const { return headless; }
     void SetHeadless(bool value) { headless = value; }
 
-    // Leaves the running game on the next frame: the session and the game
-    // scene are dropped then, never inside the session's own update.
-    // `destination` is where the player goes (0 the main menu, 1 the lobby,
-    // 3 to 5 the challenges of a card set); it is kept for the screen that
-    // takes over. -1 until a game was left.
-    void LeaveGame(int destination);
-    int GetLeftGameDestination() const { return leftGameDestination; }
-
 private:
+    // Step 1 of a frame: the pending scene change, taken and cleared before
+    // it runs; true when one ran.
+    bool UpdateSceneChange();
+    void OpenMainMenu();
+    // Loads a save; when it cannot, the main menu takes over.
+    void LoadSavedGameOrMenu(const Brask::String& name);
+    // The save named by the progress file of a card set's challenges.
+    void LoadLastChallenge(int cardSet);
     void CreateDataProviders();
     void LoadProfiles();
     // Keeps the loading scene up until the splash has had its minimum time.
@@ -218,8 +273,8 @@ private:
     SongType currentSong = SONG_NONE;
     bool connectionErrorShown = false;
     bool editMode = false;
-    int pendingSceneChange = 0;
-    const bool friendListEnabled = true;
+    ChangeSceneType pendingSceneChange = CST_NONE;
+    QOR::FriendList* friendList = nullptr;
     float uiScaling = 1.0f;
     Brask::Ptr<LoadingScene> loadingScene;
     bool loadingSceneMayHide = true;
@@ -239,7 +294,6 @@ private:
     std::vector<int> chatInfoTimes;
     bool headless = false;
     bool firstLaunch = false;
-    int leftGameDestination = -1;
     bool statsUploaderRecreateRequested = false;
     Analytics analytics;
     // The single instances this game made, released with it.

@@ -11,8 +11,8 @@ Brask::Ptr<Profile> Game::GetActiveVURNProfile() const {
     return Brask::Ptr<Profile>(static_cast<Profile*>(profile.get()));
 }
 
-Brask::Ptr<Profiles> Game::GetVURNProfiles() const {
-    Brask::Ptr<QOR::Profiles> store = GetProfiles();
+Brask::Ptr<Profiles> Game::GetProfiles() const {
+    Brask::Ptr<QOR::Profiles> store = QOR::Game::GetProfiles();
     if (!store || !store->Is(Profiles_ClassName))
         return nullptr;
     return Brask::Ptr<Profiles>(static_cast<Profiles*>(store.get()));

@@ -1,25 +1,113 @@
-// Resuming a saved game: the session is rebuilt from the save's
-// session-info file; the framework then replays the event log into it.
+// Game sessions made by the application object: from a save's session-info
+// file (the framework then replays the event log into it), a restart of the
+// running game, the tutorial, and how far an autosave has progressed.
 #include "BraskConsoleLog.h"
+#include "BraskFile.h"
+#include "BraskUtils.h"
 #include "QOREventSaver.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNProfile.h"
+#include "VURNSessionConfig.h"
 
 namespace VURN {
 
-Brask::Ptr<QOR::EventSession> Game::CreateSessionForSave(const Brask::String& name) {
+namespace {
+
+constexpr int kUnreadableSaveNoticeMs = 3000;
+// Events per player above which an autosave counts as far advanced.
+constexpr double kAdvancedEventsPerPlayer = 50.0;
+
+void DeleteIfExists(const Brask::String& path) {
+    if (Brask::File::fileExists(path.c_str()))
+        Brask::File::fileDelete(path.c_str());
+}
+
+void DeleteTutorialAutosave(const Brask::String& stem) {
+    for (const char* extension : {".info", ".v2", ".info2", ".events"})
+        DeleteIfExists(stem + extension);
+}
+
+// The chapter's session information, newest form first.
+const char* ChapterInfoExtension(const Brask::String& chapter) {
+    for (const char* extension : {".v2", ".info2"})
+        if (Brask::File::fileExists((chapter + extension).c_str()))
+            return extension;
+    return ".info";
+}
+
+} // namespace
+
+Brask::Ptr<QOR::EventSession> Game::CreateSessionFromFile(const Brask::String& name) {
     QOR::EventSaver paths;
     Brask::Ptr<SessionConfig> config = GameSession::LoadSessionConfigFromFile(paths.GetFilePath(name));
-    if (!config)
-        return nullptr;
-    Brask::Ptr<GameSession> session(new GameSession(this));
-    // The log about to be read goes back to the save it came from.
-    if (!session->StartGameFromSessionConfig(config)) {
-        Brask::ConsoleLog::Error("Game", Brask::String::Format("the save %s describes no game", name.c_str()));
+    Brask::Ptr<GameSession> session;
+    if (config) {
+        session = new GameSession(this);
+        if (!session->StartGameFromSessionConfig(config))
+            session = nullptr;
+    }
+    // A default record is never started as if it had been loaded.
+    if (!session) {
+        Brask::ConsoleLog::Error("Game", Brask::String::Format("the save %s cannot be read", name.c_str()));
+        ShowCommonNotice("save_unreadable", name, kUnreadableSaveNoticeMs);
         return nullptr;
     }
+    // The log about to be read goes back to the save it came from.
     session->GetEventSaver().SetSaveName(name);
     return Brask::Ptr<QOR::EventSession>(session.get());
+}
+
+void Game::RestartGame() {
+    Brask::Ptr<GameSession> current = GetVURNGameSession();
+    Brask::Ptr<SessionConfig> config(current ? current->GetSessionConfig() : nullptr);
+    if (!config)
+        return;
+    Brask::Ptr<GameSession> fresh(new GameSession(this));
+    changeGameSession(Brask::Ptr<Brask::GameSession>(fresh.get()), true);
+    fresh->StartGameFromSessionConfig(config);
+}
+
+void Game::StartTutorial(int chapter) {
+    const Brask::String folder = QOR::EventSaver().GetSaveFolderPath();
+    const Brask::String chapterName = GetTutorialChapterSaveFile(chapter);
+    const Brask::String chap = folder + chapterName;
+    const Brask::String tut = folder + "autosavetutorial";
+    DeleteTutorialAutosave(tut);
+    if (chapter > 1 && Brask::File::fileExists((chap + ".events").c_str())) {
+        const char* info = ChapterInfoExtension(chap);
+        Brask::Utils::CopyFileTo((chap + info).c_str(), (tut + info).c_str());
+        Brask::Utils::CopyFileTo((chap + ".events").c_str(), (tut + ".events").c_str());
+        LoadGameFromFile(chapterName);
+        return;
+    }
+    Brask::Ptr<Profile> profile = GetActiveVURNProfile();
+    if (!profile) {
+        Brask::ConsoleLog::Error("Game", "a tutorial needs an active profile");
+        return;
+    }
+    Brask::Ptr<SessionConfig> config(new SessionConfig());
+    config->AddConfigPlayer(profile->name, false, (Brask::Gender)profile->gender, profile->avatar,
+                            profile->favouriteColor, true, false, false, false, false, 1, nullptr);
+    config->gameType = GameSession::GTTutorial;
+    config->isTutorial = true;
+    config->agesToPlay = 3;
+    config->areEventsResolvedBeforePlayerTurn = false;
+    config->seed = 0;
+    Brask::Ptr<GameSession> session(new GameSession(this));
+    changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
+    session->StartGameFromSessionConfig(config);
+}
+
+bool Game::IsGameInAdvancedState(int gameType) const {
+    const Brask::String name = Brask::String("autosave") + GameSession::GetNameOfTypeGame(gameType);
+    QOR::EventSaver saver;
+    Brask::Ptr<SessionConfig> config = GameSession::LoadSessionConfigFromFile(saver.GetFilePath(name));
+    const size_t players = config ? config->configPlayers.size() : 0;
+    if (players == 0)
+        return false;
+    saver.LoadEvents(name);
+    return (double)saver.GetEventsNum() / (double)players > kAdvancedEventsPerPlayer;
 }
 
 } // namespace VURN

@@ -586,6 +586,31 @@ void GameSession::EndOfGame::MoveOn() {
     moveOnRequested = true;
 }
 
+namespace {
+
+// The game carries the change out on its next frame, after this state's update.
+void RequestSceneChange(Game& game, int32_t nextScene) {
+    switch (nextScene) {
+    case GameSession::EndOfGame::kLobby:
+        game.GoToLobby();
+        return;
+    case GameSession::EndOfGame::kChallenges:
+        game.GoToChallenges();
+        return;
+    case GameSession::EndOfGame::kChallengesExpansion:
+        game.GoToChallengesExp();
+        return;
+    case GameSession::EndOfGame::kChallengesMix:
+        game.GoToChallengesMix();
+        return;
+    default:
+        game.KickThisPlayerFromSession();
+        return;
+    }
+}
+
+} // namespace
+
 void GameSession::EndOfGame::LeaveGame() {
     moveOnRequested = false;
     leftGame = true;
@@ -600,7 +625,7 @@ void GameSession::EndOfGame::LeaveGame() {
     session->RemoveAllPlayers();
     session->SetThisPlayer(nullptr);
     if (Game* game = GetVURNGame())
-        game->LeaveGame(nextScene);
+        RequestSceneChange(*game, nextScene);
 }
 
 void GameSession::EndOfGame::DisplayChallengesResults() {

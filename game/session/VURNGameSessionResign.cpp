@@ -316,7 +316,7 @@ Player* GameSession::ReplaceSeatWithAI(int userId, int level) {
 
 void GameSession::OnThisPlayerReplaced() {
     if (Game* game = GetVURNGame())
-        game->LeaveGame(EndOfGame::kLobby);
+        game->GoToLobby();
 }
 
 } // namespace VURN

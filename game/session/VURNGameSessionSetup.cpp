@@ -164,9 +164,11 @@ bool GameSession::StartGameFromSessionConfig(Brask::Ptr<SessionConfig> config) {
     const Brask::Ptr<Brask::NetPlayersInfo> net = config->GetNetPlayersInfo();
     const int seats = networked || config->configPlayers.empty() ? (int)net->GetPlayerInfos().size()
                                                                  : (int)config->configPlayers.size();
-    if (seats < kMinSeats || seats > kMaxSeats) {
-        Brask::ConsoleLog::Error("GameSession",
-                                 Brask::String::Format("a game seats 2 to 4 players, the configuration has %d", seats));
+    // A tutorial starts with this device's player alone: the script seats the opponent.
+    const int fewest = config->isTutorial || config->gameType == GTTutorial ? 1 : kMinSeats;
+    if (seats < fewest || seats > kMaxSeats) {
+        Brask::ConsoleLog::Error("GameSession", Brask::String::Format("a game seats %d to 4 players, the configuration has %d",
+                                                                      fewest, seats));
         return false;
     }
 

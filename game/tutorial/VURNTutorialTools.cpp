@@ -7,7 +7,6 @@
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
-#include "VURNMenuScene1.h"
 #include "VURNPlayer.h"
 #include "VURNTutorialSpeakingBubble.h"
 
@@ -242,14 +241,12 @@ void TutorialTools::Update(float ms) {
     }
 }
 
+// The game cleans the session up and opens the main menu on its next frame.
 void TutorialTools::RunQuit() {
-    GameSession* gameSession = session.get();
-    if (gameSession) {
+    if (GameSession* gameSession = session.get())
         gameSession->TutorialWasFinished();
-        gameSession->CleanUp();
-    }
     if (Game* game = GetVURNGame())
-        game->changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get()));
+        game->KickThisPlayerFromSession();
 }
 
 // ---- the tap eater and the scene's taps ------------------------------------

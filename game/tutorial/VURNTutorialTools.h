@@ -159,8 +159,8 @@ public:
     void TutorialEatsTaps();
     void TutorialStopsEatingTaps();
     void SetSpeaker(QOR::Component* component) { speaker = component; }
-    // The quit item asked for the end: the session's clean-up and the scene
-    // change, run by the session on the frame after the one that reached it.
+    // The quit item asked for the end: on the frame after the one that
+    // reached it the session asks the game for the way back to the main menu.
     bool QuitRequested() const { return quitRequested; }
     void RunQuit();
 

@@ -178,7 +178,7 @@ public:
     Brask::QORApp GetGameID() const override { return Brask::QOR_APP_1; }
     void OnNetClientFailed() override {}
     void OnSessionLoadingFinished() override { ++sessionLoadingFinished; }
-    Brask::Ptr<QOR::EventSession> CreateSessionForSave(const Brask::String&) override {
+    Brask::Ptr<QOR::EventSession> CreateSessionFromFile(const Brask::String&) override {
         Brask::Ptr<CounterSession> fresh(new CounterSession());
         fresh->dealAfterEachAdd = dealAfterEachAdd;
         fresh->StartGame();

@@ -13,6 +13,7 @@
 #include "QORLanguageDownloader.h"
 #include "VURNLabel.h"
 #include "VURNLoadingScene.h"
+#include "VURNProfiles.h"
 
 namespace {
 

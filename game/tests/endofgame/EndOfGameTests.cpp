@@ -4,6 +4,7 @@
 #include "EndOfGameWorld.h"
 #include "VURNFinalizeGameSessionMessage.h"
 #include "VURNGameSessionRankedData.h"
+#include "VURNMenuScene1.h"
 #include "VURNPlayer.h"
 #include "QOROnlineSessionDescription.h"
 #include "VURNShowInfoDialogState.h"
@@ -145,10 +146,12 @@ TEST_F(EndOfGameResults, AnOfflineGameWithoutScenarioEndsInStepElevenAndLeavesOn
     Frame();
     EXPECT_TRUE(end->HasLeftGame());
     EXPECT_EQ(session->GetPlayersCount(), 0);
-    EXPECT_EQ(game->GetLeftGameDestination(), EndOfGame::kMainMenu);
+    EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_MAIN_MENU);
     EXPECT_EQ(game->getGameSession().get(), session.get()) << "the session is dropped on the next frame";
     Frame();
     EXPECT_EQ(game->getGameSession(), nullptr);
+    ASSERT_TRUE(game->getCurrentScene());
+    EXPECT_TRUE(game->getCurrentScene()->Is(VURN::MenuScene1::CLASS_NAME));
 }
 
 TEST_F(EndOfGameResults, AGameWithNobodyLeftHasNoWinner) {
@@ -214,9 +217,10 @@ TEST_F(EndOfGameResults, AChallengeRecordsTheLeadOverTheBestOpponentAndLeavesFor
         auto* shown = Current<GameSession::ShowInfoDialogState>();
         ASSERT_NE(shown, nullptr) << "the challenge result is shown first";
         shown->GetDialog()->FinishOwnerState();
-        Advance(500);
+        for (float done = 0; done < 500 && !end->HasLeftGame(); done += kFrameMs)
+            Frame();
         EXPECT_TRUE(end->HasLeftGame());
-        EXPECT_EQ(game->GetLeftGameDestination(), EndOfGame::kChallengesExpansion);
+        EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_CHALLENGES_EXP);
         TearDown();
         SetUp();
     }
@@ -287,7 +291,7 @@ TEST_F(EndOfGameResults, OnlineTheResultGoesToTheServerAndTheFirstRankReplyIsSho
     EXPECT_EQ(end->GetDialog()->GetNextRankXp(), 90);
     Tap(end->GetDialog()->GetFinishButton());
     Frame();
-    EXPECT_EQ(game->GetLeftGameDestination(), EndOfGame::kLobby);
+    EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_LOBBY);
 }
 
 TEST_F(EndOfGameResults, ALostConnectionWaitsForTheClientBeforeSendingAgain) {

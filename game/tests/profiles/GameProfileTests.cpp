@@ -211,9 +211,9 @@ TEST_F(GameProfile, TheGameFindsItsOwnProfileTypeOnly) {
     Brask::Ptr<Profile> eva = SignIn();
     EXPECT_EQ(eva, game->GetActiveVURNProfile());
     EXPECT_TRUE(game->IsStatsUploaderRecreateRequested());
-    EXPECT_EQ(store, game->GetVURNProfiles());
+    EXPECT_EQ(store, game->GetProfiles());
     game->SetProfiles(Brask::Ptr<QOR::Profiles>(new QOR::Profiles()));
-    EXPECT_EQ(nullptr, game->GetVURNProfiles());
+    EXPECT_EQ(nullptr, game->GetProfiles());
 }
 
 } // namespace

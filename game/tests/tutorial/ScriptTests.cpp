@@ -257,7 +257,8 @@ TEST(TutorialScript, TheQuitEndsTheTutorialOnTheSessionsNextFrame) {
     EXPECT_GT(world.session->GetPlayersCount(), 0);
     world.session->update(16);
     EXPECT_EQ(world.session->GetTutorial(), nullptr);
-    EXPECT_EQ(world.session->GetPlayersCount(), 0) << "the session was cleaned up";
+    EXPECT_EQ(world.game->GetPendingSceneChange(), VURN::Game::CST_MAIN_MENU)
+        << "the game cleans the session up on its next frame";
     tutorial->SetUI();
     EXPECT_EQ(tutorial->GetTapEater(), nullptr);
 }
