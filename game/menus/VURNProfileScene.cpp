@@ -84,7 +84,7 @@ Brask::String ProfileScene::Text(const char* key) const {
 
 Profiles* ProfileScene::GetStore() const {
     Game* game = GetVURNGame();
-    return game ? game->GetVURNProfiles().get() : nullptr;
+    return game ? game->GetProfiles().get() : nullptr;
 }
 
 void ProfileScene::loadResources() {

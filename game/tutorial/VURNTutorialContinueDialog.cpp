@@ -162,13 +162,10 @@ void TutorialContinueDialog::ChooseSelectedChapter() {
     if (Analytics* analytics = GameAnalytics())
         analytics->TutorialChaptersSelect(chapter);
     PlayClick();
-    chosenChapter = chapter;
-}
-
-int TutorialContinueDialog::TakeChosenChapter() {
-    const int chapter = chosenChapter;
-    chosenChapter = 0;
-    return chapter;
+    if (chapterStarter)
+        chapterStarter(chapter);
+    else if (Game* game = GetVURNGame())
+        game->StartTutorial(chapter);
 }
 
 void TutorialContinueDialog::StopListening() {

@@ -4,12 +4,14 @@
 // The chapter button, shown once chapter 2 is saved, switches the dialog
 // for good to the list of chapters with a button that starts the selected
 // one. The owner hands the dialog its gestures and the scene's list events,
-// then reads `answer` and TakeChosenChapter() and acts on them. The chapter
-// button leaves `answer` at Closed with the dialog still open: only the
-// close button also hides it.
+// then reads `answer` and acts on it; the load button starts the chosen
+// chapter itself. The chapter button leaves `answer` at Closed with the
+// dialog still open: only the close button also hides it.
 #include "QORUIScrollList.h"
 #include "VURNConfirmDialog.h"
 #include "VURNTutorialChaptersAdapter.h"
+
+#include <functional>
 
 namespace VURN {
 
@@ -35,9 +37,9 @@ public:
     // listening to the list.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
 
-    // The chapter (1-10) the load button chose, handed out once; 0 when no
-    // choice waits.
-    int TakeChosenChapter();
+    // What the load button calls with the chosen chapter (1-10); by default
+    // the game's StartTutorial.
+    void SetChapterStarter(std::function<void(int)> starter) { chapterStarter = std::move(starter); }
 
     ButtonRound* GetSelectButton() const { return selectButton.get(); }
     ButtonRound* GetLoadButton() const { return loadButton.get(); }
@@ -55,7 +57,7 @@ private:
     Brask::Ptr<ButtonRound> loadButton;
     Brask::Ptr<QOR::UIScrollList> chapterList;
     Brask::Ptr<TutorialChaptersAdapter> chaptersAdapter;
-    int chosenChapter = 0;
+    std::function<void(int)> chapterStarter;
 };
 
 } // namespace VURN

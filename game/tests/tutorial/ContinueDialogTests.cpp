@@ -241,9 +241,11 @@ TEST_F(ChapterSaves, TheChapterButtonSwitchesToTheListForGood) {
     EXPECT_EQ(1u, analytics.events.size());
 }
 
-TEST_F(ChapterSaves, TheLoadButtonReportsTheChapterTappedInTheList) {
+TEST_F(ChapterSaves, TheLoadButtonStartsTheChapterTappedInTheList) {
     Keep({"autosavetutorial"}, {2, 3, 4});
     Ptr<TutorialContinueDialog> dialog = Open();
+    std::vector<int> started;
+    dialog->SetChapterStarter([&started](int chapter) { started.push_back(chapter); });
     TapOn(*dialog->GetSelectButton());
     EXPECT_EQ(nullptr, Row(*dialog, 2)) << "the list starts at the selected chapter 4";
     // A finger pulls the list down to the earlier chapters.
@@ -267,8 +269,7 @@ TEST_F(ChapterSaves, TheLoadButtonReportsTheChapterTappedInTheList) {
                 Brask::ResourceManager::GetInstance()->GetTexture(TutorialChapterItem::PLATE_SELECTED, true));
 
     TapOn(*dialog->GetLoadButton());
-    EXPECT_EQ(3, dialog->TakeChosenChapter());
-    EXPECT_EQ(0, dialog->TakeChosenChapter()) << "handed out once";
+    EXPECT_EQ(std::vector<int>{3}, started) << "started once";
     EXPECT_EQ(std::vector<std::string>{"TUPXS id=3"}, analytics.events);
     EXPECT_EQ(2, sounds.clicks);
     EXPECT_TRUE(gErrors.empty());
@@ -277,10 +278,12 @@ TEST_F(ChapterSaves, TheLoadButtonReportsTheChapterTappedInTheList) {
 TEST_F(ChapterSaves, TheLoadButtonStartsNothingWithoutAnUnlockedSelection) {
     Keep({"autosavetutorial"}, {2, 3});
     Ptr<TutorialContinueDialog> dialog = Open();
+    std::vector<int> started;
+    dialog->SetChapterStarter([&started](int chapter) { started.push_back(chapter); });
     Brask::TapGestureEvent tap;
     // Before the list exists nothing is selected.
     EXPECT_TRUE(dialog->ProcessGesture(dialog->GetLoadButton(), &tap));
-    EXPECT_EQ(0, dialog->TakeChosenChapter());
+    EXPECT_TRUE(started.empty());
     EXPECT_EQ(1u, gErrors.size());
 
     // The selected chapter's save goes away under the list.
@@ -292,7 +295,7 @@ TEST_F(ChapterSaves, TheLoadButtonStartsNothingWithoutAnUnlockedSelection) {
     analytics.events.clear();
     const int clicksBefore = sounds.clicks;
     TapOn(*dialog->GetLoadButton());
-    EXPECT_EQ(0, dialog->TakeChosenChapter());
+    EXPECT_TRUE(started.empty());
     EXPECT_EQ(1u, gErrors.size()) << "one line per refused tap";
     EXPECT_TRUE(analytics.events.empty());
     EXPECT_EQ(0, sounds.clicks - clicksBefore) << "a refused tap makes no click";
