@@ -14,6 +14,7 @@
 //   the widget kit's pictures (UiArtKit.cpp)
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
+//   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -26,6 +27,7 @@
 #include "UiArtMenuBackground.h"
 #include "UiArtProfiles.h"
 #include "UiArtScreens.h"
+#include "UiArtOverview.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
 
@@ -106,7 +108,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteTutorialPictures(argv[1]) ||
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
-        !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1])) {
+        !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
+        !UiArt::WriteOverviewPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write the splash, the window, kit, avatar, profile, tutorial, graph, board, screen, landscape or menu background pictures\n");
         return 1;
     }
