@@ -31,8 +31,17 @@ bool GameScene::update(float dt) {
         rootArea->Add(currentNotification);
         currentNotification->Show();
     }
-    if (zoomDelay > 0)
-        zoomDelay = std::max(0.0f, zoomDelay - dt);
+    if (zoomDelay > 0) {
+        zoomDelay -= dt;
+        if (zoomDelay <= 0) {
+            zoomDelay = 0;
+            // The last request made during the delay wins.
+            if (Player* pending = pendingZoomPlayer.get()) {
+                pendingZoomPlayer = nullptr;
+                ZoomInPlayer(pending, false);
+            }
+        }
+    }
     return QOR::Scene::update(dt);
 }
 

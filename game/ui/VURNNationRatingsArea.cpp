@@ -25,6 +25,16 @@ bool SkipsIfaceUpdates() {
     return session && session->ShouldSkipIfaceUpdates();
 }
 
+// The session's board, else the game's main scene when it is a board.
+Brask::Ptr<GameScene> BoardScene() {
+    if (Brask::Ptr<GameScene> scene = GetSessionScene())
+        return scene;
+    Game* game = GetVURNGame();
+    Brask::Ptr<Brask::BaseScene> main = game ? game->GetMainScene() : nullptr;
+    return main && main->Is(GameScene::CLASS_NAME) ? Brask::Ptr<GameScene>(static_cast<GameScene*>(main.get()))
+                                                   : nullptr;
+}
+
 Brask::String Counted(int n) { return n == 0 ? Brask::String("") : Brask::String::Format("+%d", n); }
 
 } // namespace
@@ -214,7 +224,7 @@ void NationRatingsArea::SetPosToTop() {
 }
 
 void NationRatingsArea::SetPosToBottom() {
-    Brask::Ptr<GameScene> scene = GetSessionScene();
+    Brask::Ptr<GameScene> scene = BoardScene();
     Game* game = GetVURNGame();
     if (!scene || !scene->GetCardRow())
         return;
