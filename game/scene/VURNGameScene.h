@@ -442,6 +442,7 @@ private:
     // The user option to follow the player on turn with the zoom.
     bool AutomaticZoom() const;
     void MoveRatings(bool toTop);
+    bool ProcessOverlayTap(Brask::GestureAccepter* accepter);
     std::vector<Player*> AllSeats() const;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;

@@ -41,6 +41,8 @@ GameScene::AIIcon::AIIcon(Player* player) {
     picture = new QOR::Area(file.c_str(), QOR::Area::BgImage);
     picture->SetPivot(0.5f, 0.5f);
     picture->SetSize(136, 136);
+    // Idle until its opponent acts.
+    picture->SetVisible(false);
     Add(Brask::Ptr<QOR::Component>(picture.get()), 68, 68);
 }
 
@@ -116,12 +118,11 @@ GameScene::AIIcon* GameScene::GetAIIcon(const Player* player) const {
 }
 
 void GameScene::ShowAIProgress(Player* player, float progress) {
-    const int seat = player ? player->GetSeatIndex() : -1;
-    if (!validSeat(seat, aiProgress.size()))
-        return;
-    aiProgress[(size_t)seat] = progress < 0.0f ? -1 : (int32_t)std::lround(100.0f * progress);
     if (AIIcon* icon = GetAIIcon(player))
         icon->SetProgress(progress);
+    const int seat = player ? player->GetSeatIndex() : -1;
+    if (validSeat(seat, aiProgress.size()))
+        aiProgress[(size_t)seat] = progress < 0.0f ? -1 : (int32_t)std::lround(100.0f * progress);
 }
 
 int GameScene::GetAIProgress(const Player* player) const {

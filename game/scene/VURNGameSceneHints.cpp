@@ -43,11 +43,13 @@ void GameScene::ShowFastHintForArea(float x, float y, float, float height, Brask
     SetLayer(*fastHintBackdrop, 7);
     fastHintBackdrop->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
     rootArea->Add(CPtr(fastHintBackdrop.get()), 0, 0);
+    fastHintBackdrop->AcceptTap(false);
     FadeColourAlpha(*fastHintBackdrop, 0, 255, kFade);
 
     fastHint = new QOR::Area("common/TipScroll.png", QOR::Area::BgImage);
     SetLayer(*fastHint, 7);
     rootArea->Add(CPtr(fastHint.get()));
+    fastHint->AcceptTap(false);
     Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel("#roboto", 0, 0, 100, 100, "", false));
     label->SetVAlign(Brask::TextStyle::V_TOP);
     label->SetHAlign(Brask::TextStyle::H_LEFT);
@@ -81,12 +83,14 @@ void GameScene::HideFastHint() {
     const float u = GetUIScaling();
     FadeColourAlpha(*fastHintBackdrop, 255, 0, kFade);
     fastHintBackdrop->SetAnimationAutoRemoveCallback();
+    fastHintBackdrop->AcceptTap(true);
     if (fastHint) {
         fastHint->BeginAnimation();
         fastHint->SetScaleXY(u, 0);
         fastHint->SetY(fastHint->GetY() + fastHint->GetHeight() * u / 2);
         fastHint->CommitAnimation(kUnroll, Brask::ANIM_EASE_LINEAR);
         fastHint->SetAnimationAutoRemoveCallback();
+        fastHint->AcceptTap(true);
     }
     fastHintBackdrop = nullptr;
     fastHint = nullptr;

@@ -281,6 +281,7 @@ void GameScene::CreatePlayersOverview() {
     const float u = GetUIScaling();
     nationRatingsArea->SetScaleXY(u, u);
     nationRatingsArea->SetPosToBottom();
+    nationRatingsArea->SetAreasClickable();
     rootArea->Add(Brask::Ptr<QOR::Component>(nationRatingsArea.get()));
     SetLayer(*nationRatingsArea, 2);
 }

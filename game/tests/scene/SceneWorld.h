@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BraskAnimTimeline.h"
+#include "BraskCamera2D.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "VURNCardsTestWorld.h"
@@ -55,6 +56,8 @@ public:
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
         OnScreenChanged(*virtualScreen);
+        // Taps find their components through the camera.
+        camera = new Brask::Camera2D(virtualScreen.get());
     }
 };
 
