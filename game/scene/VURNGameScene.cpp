@@ -435,6 +435,10 @@ bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {
         ShowOrHidePlayerOverviews();
         closed = true;
     }
+    if (ratingDetails && ratingDetails.get() != except) {
+        HideRatingDetails();
+        closed = true;
+    }
     return closed;
 }
 

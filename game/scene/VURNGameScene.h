@@ -8,6 +8,7 @@
 #include "QORAnimNumLabel.h"
 #include "QORBMLabel.h"
 #include "QORLogArea.h"
+#include "QORProgressBar.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
 #include "VURNCaptionManager.h"
@@ -23,6 +24,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNNotificationDialog.h"
 #include "VURNPauseScene.h"
+#include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNTokenBanksDetailDialog.h"
 #include "VURNZoomArea.h"
@@ -188,12 +190,56 @@ public:
     void DoCloseUpView(QOR::Card* card);
 
     // ---- computer opponents ----
+    // The picture of a computer opponent beside its avatar, pulsing while
+    // it decides, with the progress of its search under it.
+    class AIIcon : public QOR::Component {
+    public:
+        explicit AIIcon(Player* player);
+        ~AIIcon() override;
+        void SetActive(bool active);
+        // A fraction 0-1; negative hides the bar.
+        void SetProgress(float progress);
+        QOR::Area* GetPicture() const { return picture.get(); }
+        QOR::ProgressBar* GetProgressBar() const { return progressBar.get(); }
+
+    private:
+        Brask::Ptr<QOR::ProgressBar> progressBar;
+        Brask::Ptr<QOR::Area> picture;
+    };
+    // Makes the icon of a computer seat that acts now and sets every icon
+    // active or idle.
+    void HandleAIIcons(bool active);
     // The progress mark of a computer seat's search: round(100 * progress)
-    // for a progress of 0 or more, hidden for a negative one. The mark is
-    // kept per seat for the seat's thinking icon (nothing is drawn headless).
+    // for a progress of 0 or more, hidden for a negative one; the seat's
+    // icon shows it on its bar.
     void ShowAIProgress(Player* player, float progress);
     // The mark a seat shows, 0-100; -1 when hidden or never shown.
     int GetAIProgress(const Player* player) const;
+    // Null when the seat has none yet.
+    AIIcon* GetAIIcon(const Player* player) const;
+    // Places the icons beside the avatars of the players overview.
+    void MoveAIicons(bool animated);
+
+    // ---- players overview, ratings, hints ----
+    // Fills the players overview and makes the ratings strip of this
+    // device's player (else the first seat).
+    void CreatePlayersOverview();
+    // Refreshes the overview and the zoomed player's ratings.
+    void UpdatePlayerOverviews();
+    void SetPlayersOnlineState();
+    NationRatingsArea* GetNationRatingsArea() const { return nationRatingsArea.get(); }
+    // A scroll with the text beside a board element's rectangle.
+    void ShowFastHintForArea(float x, float y, float width, float height, Brask::String text);
+    void HideFastHint();
+    QOR::Area* GetFastHint() const { return fastHint.get(); }
+    QOR::Area* GetFastHintBackdrop() const { return fastHintBackdrop.get(); }
+    // 'c', 'f', 'h', 'r', 's', 'x': details of the zoomed player's ratings;
+    // the kind shown again closes them.
+    void ShowRatingDetails(char kind);
+    void HideRatingDetails();
+    bool IsRatingDetailsShown() const { return ratingDetails != nullptr; }
+    QOR::Area* GetRatingDetails() const { return ratingDetails.get(); }
+    char GetRatingDetailsKind() const { return ratingDetailsKind; }
 
     // ---- windows and dialogs ----
     ZoomArea* GetZoomArea() const { return zoomArea.get(); }
@@ -387,6 +433,19 @@ private:
     Brask::Ptr<QOR::Area> olympicGamesIcon;
     // The search progress mark of each seat (by seat index), -1 hidden.
     std::array<int32_t, 4> aiProgress{-1, -1, -1, -1};
+    // The session owns its seats; an icon never keeps one alive.
+    std::map<const Player*, Brask::Ptr<AIIcon>> aiIcons;
+    Brask::Ptr<NationRatingsArea> nationRatingsArea;
+    Brask::Ptr<QOR::Area> fastHintBackdrop;
+    Brask::Ptr<QOR::Area> fastHint;
+    Brask::Ptr<QOR::Area> ratingDetailsBackdrop;
+    Brask::Ptr<QOR::Area> ratingDetails;
+    char ratingDetailsKind = 0;
+    // The user option to follow the player on turn with the zoom.
+    bool AutomaticZoom() const;
+    void MoveRatings(bool toTop);
+    bool ProcessOverlayTap(Brask::GestureAccepter* accepter);
+    std::vector<Player*> AllSeats() const;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

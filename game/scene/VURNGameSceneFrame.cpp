@@ -31,8 +31,17 @@ bool GameScene::update(float dt) {
         rootArea->Add(currentNotification);
         currentNotification->Show();
     }
-    if (zoomDelay > 0)
-        zoomDelay = std::max(0.0f, zoomDelay - dt);
+    if (zoomDelay > 0) {
+        zoomDelay -= dt;
+        if (zoomDelay <= 0) {
+            zoomDelay = 0;
+            // The last request made during the delay wins.
+            if (Player* pending = pendingZoomPlayer.get()) {
+                pendingZoomPlayer = nullptr;
+                ZoomInPlayer(pending, false);
+            }
+        }
+    }
     return QOR::Scene::update(dt);
 }
 
@@ -84,6 +93,8 @@ bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Ge
     if (Brask::BaseGame* game = Brask::GetGame())
         game->ForceScreenAwake(kAwakeSeconds);
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
+    if (tap && ProcessOverlayTap(accepter))
+        return true;
     if (vorneskMedal && vorneskMedalCard && tap && accepter == vorneskMedal.get()) {
         ResetUIState();
         ShowCardDetail(vorneskMedalCard);
@@ -104,6 +115,31 @@ void GameScene::ResetUIState() {
     QOR::Scene::ResetUIState();
     if (!shownDialogs.empty())
         shownDialogs.back()->SetAcceptingEvents();
+}
+
+// Taps on the ratings strip open their details; a tap on the details or
+// beside them closes them, and a tap on the short hint closes it.
+bool GameScene::ProcessOverlayTap(Brask::GestureAccepter* accepter) {
+    if (fastHintBackdrop && (accepter == fastHintBackdrop.get() || accepter == fastHint.get())) {
+        HideFastHint();
+        return true;
+    }
+    if (ratingDetails && (accepter == ratingDetails.get() || accepter == ratingDetailsBackdrop.get())) {
+        HideRatingDetails();
+        return true;
+    }
+    if (!nationRatingsArea)
+        return false;
+    const std::pair<QOR::Component*, char> kinds[] = {{nationRatingsArea->GetFoodArea(), 'f'},
+                                                      {nationRatingsArea->GetResourcesArea(), 'r'},
+                                                      {nationRatingsArea->GetScienceArea(), 's'},
+                                                      {nationRatingsArea->GetCultureArea(), 'c'}};
+    for (const auto& [area, kind] : kinds)
+        if (accepter == area) {
+            ShowRatingDetails(kind);
+            return true;
+        }
+    return false;
 }
 
 void GameScene::ShowCardDetail(Brask::Ptr<MyCard> card) {

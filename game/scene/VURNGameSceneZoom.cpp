@@ -4,6 +4,7 @@
 
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNHandManager.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 #include "VURNSounds.h"
@@ -29,7 +30,7 @@ Brask::Ptr<GameScene> GetSessionScene() {
 void GameScene::ZoomInPlayer(Player* player, bool force) {
     GameSession* session = Session();
     // Replaying a loaded game without animation shows nothing.
-    if (session && session->GetLoadingState() == QOR::EventSession::LOADING_REPLAY)
+    if (session && session->ShouldSkipIfaceUpdates())
         return;
     if (zoomDelay > 0) {
         pendingZoomPlayer = player;
@@ -38,12 +39,18 @@ void GameScene::ZoomInPlayer(Player* player, bool force) {
     if (!player || player == zoomedPlayer.get())
         return;
     const bool ownSeat = session && session->GetThisVURNPlayer() == player;
-    if (force || ownSeat) {
+    if (force || ownSeat || AutomaticZoom()) {
         ClearOpenedWindows(false, nullptr);
         DoZoomInPlayer(player);
     }
     if (session)
         session->SetUI();
+}
+
+bool GameScene::AutomaticZoom() const {
+    Game* game = GetVURNGame();
+    const Brask::Options* options = game ? game->GetOptions() : nullptr;
+    return !options || options->GetBool("switchPlayerOption", true);
 }
 
 void GameScene::DoZoomInPlayer(Player* player) {
@@ -53,25 +60,45 @@ void GameScene::DoZoomInPlayer(Player* player) {
     GameSession* session = Session();
     if (session)
         session->SetZoomedPlayer(player);
+    const float avatarScale = playersOverview ? playersOverview->GetAvatarScale() : 1.0f;
+    Player* self = GetThisPlayer();
     std::vector<Player*> seats = session ? session->GetAllPlayers() : std::vector<Player*>{player};
     for (Player* seat : seats) {
         seat->UpdateInfo(true, false);
         PlayerArea* area = seat->GetPlayerArea();
+        QOR::Area* desk = seat->GetPlayerDesk();
+        Brask::Ptr<Avatar> avatar = seat->GetPlayerAvatar();
+        float scale = avatarScale;
         if (seat == player) {
             seat->PlaceTokenBanks(false);
+            if (desk)
+                desk->SetVisible(true);
             if (area) {
                 area->SetVisible(true);
                 area->SetMapObjectBillboardsVisible(true);
             }
-        } else if (area) {
-            area->SetVisible(false);
+            scale = avatarScale * 8 / 7;
+            seat->SetExtraNationRatingsArea(nationRatingsArea);
+            // The reveal log's button shows only to a player who had the leader who reveals.
+            seat->SetZorrickButtonVisible(self && seat->HasZorrickLog() && self->HadOnceALeader("ULVEN_ZORRICK"));
+        } else {
+            if (desk)
+                desk->SetVisible(false);
+            if (area)
+                area->SetVisible(false);
+            seat->ClearExtraNationRatingsArea();
         }
+        if (seat->resigned)
+            scale *= 0.75f;
+        if (avatar && playersOverview)
+            avatar->SetScaleXY(scale, scale);
     }
-    // The reveal log's button shows only to a player who had the leader who reveals.
-    Player* self = GetThisPlayer();
-    player->SetZorrickButtonVisible(self && player->HasZorrickLog() && self->HadOnceALeader("ULVEN_ZORRICK"));
     if (cardRow)
         cardRow->UpdateCardsTechCosts();
+    if (HandManager* hand = player->GetHandManager())
+        hand->RefreshCivilCardsCost();
+    MoveAIicons(false);
+    UpdatePlayerOverviews();
 }
 
 bool GameScene::IsZoomedPlayer(Player* player) const {
@@ -133,6 +160,9 @@ void GameScene::ControlsInZoom() {
         zoomArea->Add(Brask::Ptr<QOR::Component>(playersOverview.get()));
     if (cardRow)
         cardRow->InZoomArea();
+    MoveRatings(true);
+    for (Player* seat : AllSeats())
+        seat->RemindersInZoomArea();
     if (!actionSlots)
         return;
     SetLayer(*actionSlots, 4);
@@ -160,6 +190,9 @@ void GameScene::ControlsOutZoom() {
         cardRow->OutZoomArea();
     if (playersOverviewShown)
         ShowOrHidePlayerOverviews();
+    MoveRatings(false);
+    for (Player* seat : AllSeats())
+        seat->RemindersOutZoomArea();
     if (!actionSlots)
         return;
     if (!IsWideScreen()) {
@@ -177,18 +210,113 @@ void GameScene::ControlsOutZoom() {
     SetLayer(*actionSlots, 3);
 }
 
+// The current player's ratings strip stands at the top while a tableau is
+// zoomed and at the bottom otherwise (outside tutorials).
+void GameScene::MoveRatings(bool toTop) {
+    if (!nationRatingsArea || !nationRatingsArea->IsEnabled())
+        return;
+    SetLayer(*nationRatingsArea, toTop ? 3 : 2);
+    nationRatingsArea->clearAnimations();
+    nationRatingsArea->BeginAnimation();
+    if (toTop)
+        nationRatingsArea->SetPosToTop();
+    else
+        nationRatingsArea->SetPosToBottom();
+    nationRatingsArea->AddAnimationKeyframe(0.6f, Brask::ANIM_EASE_QUAD_INOUT, Brask::ANIM_EASE_QUAD_INOUT);
+}
+
+std::vector<Player*> GameScene::AllSeats() const {
+    GameSession* session = Session();
+    return session ? session->GetAllPlayers() : std::vector<Player*>{};
+}
+
 void GameScene::ShowOrHidePlayerOverviews() {
+    const float ratingsShift = nationRatingsArea ? nationRatingsArea->GetHeight() + 10 : 0.0f;
     if (playersOverviewShown) {
         Sounds::GetInstance()->RollOut();
         if (playersOverview)
-            playersOverview->SetVisible(false);
+            playersOverview->Hide();
+        if (nationRatingsArea) {
+            SetLayer(*nationRatingsArea, 2);
+            nationRatingsArea->BeginAnimation();
+            nationRatingsArea->SetY(nationRatingsArea->GetY() + ratingsShift);
+            nationRatingsArea->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
+        }
     } else {
         Sounds::GetInstance()->RollIn();
         if (playersOverview)
-            playersOverview->SetVisible(true);
+            playersOverview->Show();
+        if (nationRatingsArea) {
+            SetLayer(*nationRatingsArea, 1);
+            nationRatingsArea->BeginAnimation();
+            nationRatingsArea->SetY(nationRatingsArea->GetY() - ratingsShift);
+            nationRatingsArea->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
+        }
         ClearOpenedWindows(true, playersOverview.get());
     }
     playersOverviewShown = !playersOverviewShown;
+    MoveAIicons(true);
+}
+
+void GameScene::UpdatePlayerOverviews() {
+    if (playersOverview)
+        playersOverview->Actualize();
+    GameSession* session = Session();
+    if (nationRatingsArea && session && session->GetZoomedPlayer())
+        nationRatingsArea->UpdateFromPlayer(session->GetZoomedPlayer());
+}
+
+void GameScene::CreatePlayersOverview() {
+    if (!playersOverview || !rootArea)
+        return;
+    playersOverview->CreateAvatarsAndInfos();
+    playersOverview->RegisterAvatarGestures(this);
+    GameSession* session = Session();
+    Player* owner = GetThisPlayer();
+    if (!owner && session)
+        owner = session->GetVURNPlayer(0);
+    if (nationRatingsArea)
+        nationRatingsArea->RemoveFromParent();
+    nationRatingsArea = new NationRatingsArea(owner, !(session && session->ShouldBeTutorial()), true);
+    const float u = GetUIScaling();
+    nationRatingsArea->SetScaleXY(u, u);
+    nationRatingsArea->SetPosToBottom();
+    nationRatingsArea->SetAreasClickable();
+    rootArea->Add(Brask::Ptr<QOR::Component>(nationRatingsArea.get()));
+    SetLayer(*nationRatingsArea, 2);
+}
+
+void GameScene::SetPlayersOnlineState() {
+    GameSession* session = Session();
+    if (!session)
+        return;
+    // The seats' online badges follow the lobby's reports as they come
+    // (GameSession::UpdateOnlinePlayerState); here the count-downs refresh.
+    session->UpdatePlayerTimers(nullptr);
+}
+
+void GameScene::MoveAIicons(bool animated) {
+    GameSession* session = Session();
+    if (!session || !playersOverview)
+        return;
+    for (Player* seat : session->GetAllPlayers()) {
+        if (!seat->HasAI())
+            continue;
+        auto it = aiIcons.find(seat);
+        Brask::Ptr<Avatar> avatar = seat->GetPlayerAvatar();
+        if (it == aiIcons.end() || !it->second || !avatar)
+            continue;
+        AIIcon& icon = *it->second;
+        if (animated)
+            icon.BeginAnimation();
+        QOR::Area* column = playersOverview->GetAvatarColumn();
+        const float x = playersOverviewShown ? playersOverview->GetInformationWindow()->GetX() - icon.GetWidth() / 2
+                                             : playersOverview->GetX() + column->GetX() - icon.GetWidth();
+        const float y = avatar->GetTop() + avatar->GetHeight() * avatar->GetScaleY() / 2;
+        icon.SetPosition(x, y);
+        if (animated)
+            icon.CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
+    }
 }
 
 bool GameScene::IsCardDetailShown() const { return cardDetailArea && cardDetailArea->IsShown(); }

@@ -526,8 +526,10 @@ void GameSession::EconomyAndUpdate::StepNextPlayer(Player* player) {
         return;
     }
     session->SetTurnPlayer(next);
-    if (scene && scene->GetPlayersOverview())
+    if (scene && scene->GetPlayersOverview()) {
         scene->GetPlayersOverview()->SetTurnPlayer(next);
+        scene->UpdatePlayerOverviews();
+    }
     session->SetState(Brask::Ptr<QOR::State>(new InitPlayerRound(scene, false)), true);
 }
 

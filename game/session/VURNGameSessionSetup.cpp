@@ -417,6 +417,9 @@ bool GameSession::update(float elapsed) {
 
 void GameSession::SetUI() {
     QOR::EventSession::SetUI(true);
+    // The thinking icon shows for the computer seat that acts now.
+    if (Brask::Ptr<GameScene> scene = GetVURNGameScene())
+        scene->HandleAIIcons(true);
     if (tutorial)
         for (QOR::Component* component : tutorial->GetPulsingComponents())
             component->SetVisualState(QOR::Component::Pulsing, false);

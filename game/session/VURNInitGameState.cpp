@@ -101,6 +101,7 @@ void GameSession::InitGameState::PrepareBoards() {
         if (root && seat->GetPlayerDesk())
             root->AddBefore(Brask::Ptr<QOR::Component>(seat->GetPlayerDesk()), Brask::Ptr<QOR::Component>(row.get()));
     }
+    scene->CreatePlayersOverview();
     if (!scene->GetZoomedPlayer()) {
         Player* shown = GetThisPlayer().get();
         if (!shown)

@@ -17,6 +17,7 @@
 //   the tutorial chapter list's plates (UiArtChapters.cpp)
 //   the new-game set-up's pictures (UiArtSetup.cpp)
 //   the in-game dialogs' end-of-age numerals and words (UiArtDialogs.cpp)
+//   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -28,6 +29,7 @@
 #include "UiArtKit.h"
 #include "UiArtLandscapes.h"
 #include "UiArtMenuBackground.h"
+#include "UiArtOverview.h"
 #include "UiArtProfiles.h"
 #include "UiArtChapters.h"
 #include "UiArtScreens.h"
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteGraphPictures(argv[1], argv[2]) ||
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
-        !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) || !UiArt::WriteDialogPictures(argv[1])) {
+        !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
+        !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BraskAnimTimeline.h"
+#include "BraskCamera2D.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "VURNCardsTestWorld.h"
@@ -55,6 +56,8 @@ public:
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
         OnScreenChanged(*virtualScreen);
+        // Taps find their components through the camera.
+        camera = new Brask::Camera2D(virtualScreen.get());
     }
 };
 
@@ -63,13 +66,20 @@ struct Surface {
     int height = 1536;
 };
 
-class SceneWorld : public VURNTest::GameWorld<ScreenGame, VURN::GameSession, RecordingSeat> {
+// The session, with the replay of a loaded game switchable.
+class SceneSession : public VURN::GameSession {
+public:
+    explicit SceneSession(Brask::BaseGame* game) : VURN::GameSession(game) {}
+    void SetLoadingState(int state) { loadingState = state; }
+};
+
+class SceneWorld : public VURNTest::GameWorld<ScreenGame, SceneSession, RecordingSeat> {
 public:
     explicit SceneWorld(Surface surface = {}, bool tutorial = false, int seed = 1234, const char* flags = nullptr,
                         int seats = 2) {
         game = ScreenGame::Headless(surface.width, surface.height);
         LoadCatalogue(VURNTest::ReadFixture("CivilCards.yaml"), VURNTest::ReadFixture("MilitaryCards.yaml"));
-        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, seed, flags, tutorial));
+        Start(new SceneSession(game.get()), VURNTest::NewSessionConfig(300, seed, flags, tutorial));
         for (int i = 0; i < seats; ++i)
             Join(new RecordingSeat(session.get()), i, false);
         scene = new VURN::GameScene(tutorial);

@@ -275,12 +275,12 @@ TEST(SeatShownValues, UsedLeaderLeavingPlayRemovesItsReminder) {
 TEST(SeatShownValues, RefreshReachesRatingsAreaAndZoomedActionSlots) {
     SeatWorld world;
     VURN::Player& seat = world.AddSeat(0);
-    Ptr<VURN::NationRatingsArea> ratings(new VURN::NationRatingsArea());
+    Ptr<VURN::NationRatingsArea> ratings(new VURN::NationRatingsArea(nullptr, true, false));
     seat.SetExtraNationRatingsArea(ratings);
     world.session->SetZoomedPlayer(&seat);
     VURN::PlayerImage& image = *seat.GetPlayerImage();
     seat.DoChangeCulture(9);
-    EXPECT_STREQ(ratings->GetLabel(VURN::NationRatingsArea::CULTURE_POINTS)->GetText(), "9");
+    EXPECT_STREQ(ratings->GetCultureValue()->GetText(), "9");
     image.civilActions = 2;
     image.civilActionsSpent = 3;
     seat.UpdateInfo(false, false);
@@ -291,7 +291,7 @@ TEST(SeatShownValues, RefreshReachesRatingsAreaAndZoomedActionSlots) {
 
     seat.ClearExtraNationRatingsArea();
     seat.DoChangeCulture(1);
-    EXPECT_STREQ(ratings->GetLabel(VURN::NationRatingsArea::CULTURE_POINTS)->GetText(), "9");
+    EXPECT_STREQ(ratings->GetCultureValue()->GetText(), "9");
 }
 
 TEST(SeatIdentity, ActiveSeatThinksOutOfTurn) {

@@ -1,5 +1,6 @@
 // The zoom area over a tableau: views, swiping, the grid, the token banks,
 // the unused tactic tokens, and opening and closing from the scene.
+#include "BraskOptions.h"
 #include "TableauWorld.h"
 
 #include "VURNGame.h"
@@ -191,7 +192,10 @@ TEST(ZoomAreaTest, ZoomingInShowsOneTableau) {
     EXPECT_EQ(world.session->GetZoomedPlayer(), world.players[1].get());
     EXPECT_TRUE(world.Area(1).IsVisible());
     EXPECT_FALSE(world.Area(0).IsVisible());
-    // Another seat than this device's is zoomed only when forced.
+    // Another seat than this device's is zoomed only when forced, while
+    // the option to follow every seat is off.
+    world.game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    world.game->GetOptions()->SetBool("switchPlayerOption", false);
     world.scene->ZoomInPlayer(world.players[0].get(), false);
     EXPECT_TRUE(world.scene->IsZoomedPlayer(world.players[1].get()));
     world.scene->ZoomInPlayer(world.players[0].get(), true);

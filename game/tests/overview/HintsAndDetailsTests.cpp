@@ -1,0 +1,101 @@
+// The short hint beside a board element and the details of the ratings,
+// opened and closed by taps pushed through the gesture engine.
+#include "OverviewWorld.h"
+
+#include "BraskGestureEvent.h"
+#include "VURNNationRatingsArea.h"
+#include "VURNPlayersOverview.h"
+
+using Brask::Ptr;
+using OverviewTest::OverviewWorld;
+
+namespace {
+
+struct HintCase {
+    const char* name;
+    float x, y, height;
+    float expectX, expectY; // -1: above the element, as computed
+};
+
+TEST(FastHint, OpensAboveTheElementUnlessTheTopEdgeIsNear) {
+    OverviewWorld world;
+    const float u = world.scene->GetUIScaling();
+    const HintCase cases[] = {
+        {"top edge", 600, 20, 80, 600 - 200 * u, 20 + 80 + 50},
+        {"left edge", 100, 1200, 80, 50, -1},
+    };
+    for (const HintCase& c : cases) {
+        world.scene->ShowFastHintForArea(c.x, c.y, 100, c.height, "A hint");
+        QOR::Area* hint = world.scene->GetFastHint();
+        ASSERT_NE(nullptr, hint) << c.name;
+        const float T = hint->GetHeight() - 160;
+        const float expectY = c.expectY >= 0 ? c.expectY : c.y - u * (T + 210);
+        const CIwFVec2 end = hint->GetAnimatedPosInTime(0.3f, true);
+        EXPECT_NEAR(c.expectX, end.x, 0.5f) << c.name;
+        EXPECT_NEAR(expectY, end.y, 0.5f) << c.name;
+        EXPECT_NEAR(0.02f, hint->GetAnimatedScaleYInTime(0.0f, true), 1e-3f) << c.name << ": unrolls";
+        EXPECT_EQ(7, hint->GetDrawLayer(-1));
+        world.scene->HideFastHint();
+        EXPECT_EQ(nullptr, world.scene->GetFastHint());
+    }
+}
+
+TEST(FastHint, ATapClosesItAndTheWidgetsLeaveAfterRollingUp) {
+    OverviewWorld world;
+    world.scene->ShowFastHintForArea(600, 800, 100, 80, "Tap to close");
+    Ptr<QOR::Area> hint(world.scene->GetFastHint());
+    Ptr<QOR::Area> backdrop(world.scene->GetFastHintBackdrop());
+    world.Frame(400);
+    world.Tap(20, 20); // on the backdrop, away from the scroll
+    EXPECT_EQ(nullptr, world.scene->GetFastHintBackdrop());
+    EXPECT_EQ(nullptr, hint->GetParent()) << "removed when its roll-up ended";
+    EXPECT_EQ(nullptr, backdrop->GetParent());
+}
+
+TEST(RatingDetails, TappingARatingTogglesItsDetailsAndAnotherReplacesThem) {
+    OverviewWorld world;
+    world.scene->CreatePlayersOverview();
+    world.scene->DoZoomInPlayer(&world.Seat(0));
+    world.Frame(700);
+    VURN::NationRatingsArea& ratings = *world.scene->GetNationRatingsArea();
+
+    world.TapCentreOf(*ratings.GetCultureArea());
+    ASSERT_TRUE(world.scene->IsRatingDetailsShown());
+    EXPECT_EQ('c', world.scene->GetRatingDetailsKind());
+    EXPECT_EQ(7, ratings.GetCultureArea()->GetDrawLayer(-1)) << "the ratings stay tappable above the backdrop";
+    Ptr<QOR::Area> culture(world.scene->GetRatingDetails());
+    // Below the ratings, never over the zoomed player's avatar.
+    EXPECT_GE(culture->GetY(), ratings.GetCultureArea()->GetWorldPos2(CIwFVec2(0, 0)).y);
+
+    // Later taps on the strip reach the board as the gesture dispatcher hands them over.
+    Brask::TapGestureEvent tap;
+    world.scene->ProcessGesture(ratings.GetCultureArea(), &tap);
+    EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "the same rating again closes them";
+    EXPECT_NE(7, ratings.GetCultureArea()->GetDrawLayer(-1)) << "back on the strip's layer";
+
+    world.scene->ProcessGesture(ratings.GetCultureArea(), &tap);
+    world.scene->ProcessGesture(ratings.GetFoodArea(), &tap);
+    ASSERT_TRUE(world.scene->IsRatingDetailsShown());
+    EXPECT_EQ('f', world.scene->GetRatingDetailsKind()) << "food replaces culture";
+    EXPECT_NE(culture.get(), world.scene->GetRatingDetails());
+
+    EXPECT_TRUE(world.scene->ClearOpenedWindows(true, nullptr)) << "closing the windows closes the details";
+    EXPECT_FALSE(world.scene->IsRatingDetailsShown());
+    world.scene->ShowRatingDetails('q');
+    EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "an unknown kind shows nothing";
+}
+
+TEST(RatingDetails, StrengthDetailsOpenLeftOfTheAvatarAndAboveTheBottom) {
+    OverviewWorld world;
+    world.scene->CreatePlayersOverview();
+    world.scene->DoZoomInPlayer(&world.Seat(1));
+    world.scene->ShowRatingDetails('x');
+    QOR::Area* details = world.scene->GetRatingDetails();
+    ASSERT_NE(nullptr, details);
+    Ptr<VURN::Avatar> avatar = world.Seat(1).GetPlayerAvatar();
+    const float u = world.scene->GetUIScaling();
+    EXPECT_LE(details->GetX() + u * details->GetWidth(), avatar->GetWorldPos2(CIwFVec2(0, 0)).x);
+    EXPECT_LE(details->GetY() + u * details->GetHeight(), (float)world.scene->GetScreenHeight() - 10 + 0.5f);
+}
+
+} // namespace
