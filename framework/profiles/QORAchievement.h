@@ -103,6 +103,14 @@ public:
     virtual void SetCustomDataFromConfig(const Brask::ConfigMapping&) {}
     virtual void MergeCustomData(const Brask::Ptr<Brask::Config>&) {}
 
+protected:
+    // Sets the progress and the best attempt as they are (a game's repair
+    // rules of stored progress).
+    void RepairProgress(int value, int best) {
+        progress = value;
+        bestProgress = best;
+    }
+
 private:
     float Percent(int value) const;
     int Clamped(int value) const;

@@ -7,6 +7,7 @@
 #include "QORProfile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace QOR {
@@ -19,6 +20,14 @@ namespace {
 
 const char* const kLog = "Achievements";
 const char* const kProgressFile = "achSave/achievements";
+
+// The achievements of the list that the test keeps, in list order.
+template <typename Keep>
+Achievements::List Select(const Achievements::List& list, Keep keep) {
+    Achievements::List chosen;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(chosen), keep);
+    return chosen;
+}
 
 } // namespace
 
@@ -64,33 +73,21 @@ Achievement* Achievements::GetAchievement(const char* name) const {
 }
 
 Achievements::List Achievements::GetAchievements(const Brask::String& category) const {
-    List chosen;
-    std::copy_if(list.begin(), list.end(), std::back_inserter(chosen),
-                 [&](const Brask::Ptr<Achievement>& a) { return a->GetCategory() == category; });
-    return chosen;
+    return Select(list, [&](const Brask::Ptr<Achievement>& a) { return a->GetCategory() == category; });
 }
 
 Achievements::List Achievements::GetVisibleAchievementsList() const {
-    List chosen;
-    std::copy_if(list.begin(), list.end(), std::back_inserter(chosen), [&](const Brask::Ptr<Achievement>& a) {
+    return Select(list, [&](const Brask::Ptr<Achievement>& a) {
         return a->IsVisible() && !hiddenCategories.count(a->GetCategory());
     });
-    return chosen;
 }
 
 Achievements::List Achievements::GetCompletedAchievementsList() const {
-    List chosen = GetVisibleAchievementsList();
-    chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
-                                [](const Brask::Ptr<Achievement>& a) { return !a->IsCompleted(); }),
-                 chosen.end());
-    return chosen;
+    return Select(GetVisibleAchievementsList(), [](const Brask::Ptr<Achievement>& a) { return a->IsCompleted(); });
 }
 
 Achievements::List Achievements::GetAchievementsWithoutCategories(const std::set<Brask::String>& categories) const {
-    List chosen;
-    std::copy_if(list.begin(), list.end(), std::back_inserter(chosen),
-                 [&](const Brask::Ptr<Achievement>& a) { return !categories.count(a->GetCategory()); });
-    return chosen;
+    return Select(list, [&](const Brask::Ptr<Achievement>& a) { return !categories.count(a->GetCategory()); });
 }
 
 int Achievements::GetNewCount() const {
@@ -167,10 +164,15 @@ Brask::Ptr<Achievement> Achievements::CreateAchievement(const Brask::String& nam
 bool Achievements::LoadStructureFromYaml(const char* path) {
     Brask::Ptr<Brask::Config> root =
         Brask::ConfigLoader::Load(path, "yaml", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
-    if (!root || !root->IsSeq()) {
-        Brask::ConsoleLog::Error(kLog, Brask::String::Format("the achievement definitions %s do not read", path ? path : ""));
+    if (LoadStructure(root.get()))
+        return true;
+    Brask::ConsoleLog::Error(kLog, Brask::String::Format("the achievement definitions %s do not read", path ? path : ""));
+    return false;
+}
+
+bool Achievements::LoadStructure(const Brask::Config* root) {
+    if (!root || !root->IsSeq())
         return false;
-    }
     byName.clear();
     list.clear();
     totalPoints = 0;

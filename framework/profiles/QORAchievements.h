@@ -85,6 +85,8 @@ public:
     // Replaces the achievements by the definitions of that file; false
     // (and nothing changed) when it does not read as a sequence.
     virtual bool LoadStructureFromYaml(const char* path);
+    // The same from a definitions tree already read.
+    bool LoadStructure(const Brask::Config* root);
     // Reads the progress file of the profile folder (the active profile's
     // when empty) into the achievements; later saves go to that folder.
     void UpdateProgressFromFile(const Brask::String& folder);
