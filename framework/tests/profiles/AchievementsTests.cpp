@@ -3,7 +3,6 @@
 // write per batch of changes, clamping of stored counts, the YAML form).
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,10 +10,8 @@
 #include <vector>
 
 #include "BraskConfigLoader.h"
+#include "TempRamDrive.h"
 #include "QORAchievements.h"
-#include "s3eDevice.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 using Brask::Ptr;
 
@@ -82,13 +79,8 @@ public:
 class AchievementsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qor-achievements-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        fs::create_directories(root / "ram");
-        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        ASSERT_EQ(s3eFileSetDrivePrefix("ram://", (root / "ram").c_str()), S3E_RESULT_SUCCESS);
+        drive.Mount("qor-achievements");
+        root = drive.root;
         Ptr<Brask::Config> definitions = Brask::Config::LoadFromYamlString(kDefinitions);
         ASSERT_TRUE(definitions);
         ASSERT_TRUE(Brask::ConfigLoader::Save(definitions.get(), "ram://defs/achi", ""));
@@ -96,10 +88,7 @@ protected:
     }
     void TearDown() override {
         provider = nullptr;
-        s3eFileTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
+        drive.Unmount();
     }
     // A provider with the fixture definitions and the progress of kFolder.
     Ptr<RecordingAchievements> Fresh() {
@@ -126,6 +115,7 @@ protected:
     }
     bool RamFileExists(const std::string& relative) const { return fs::exists(root / "ram" / relative); }
 
+    QORTest::TempRamDrive drive;
     fs::path root;
     Ptr<RecordingAchievements> provider;
 };
