@@ -96,8 +96,10 @@ int Game::GetActiveGender() const {
 }
 
 void Game::ResetAchievements() {
-    if (Brask::Ptr<Achievements> achievements = GetAchievements())
+    if (Brask::Ptr<Achievements> achievements = GetAchievements()) {
         achievements->Reset();
+        achievements->UpdateProgressFromFile("");
+    }
 }
 
 void Game::OnProfileChanged(const Brask::Ptr<Profile>& profile) {

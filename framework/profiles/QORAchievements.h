@@ -1,20 +1,39 @@
 #pragma once
-// The achievements data provider as the event session sees it: the count
-// of achievement calls met while a stored session is replayed, so the
-// achievements of the replayed tail can be applied once loading ends; and
-// the game's achievements by name; and the objectives a turn stores until
-// the game applies them (or drops them while a saved game is replayed).
+// The achievements provider: the game's achievements by name, loaded from
+// the definitions file; the progress file of the active profile; the
+// objectives a turn stores until the game applies them (or drops them while
+// a saved game is replayed); the count of achievement calls met while a
+// stored session is replayed. Listeners get an AchievEvent per reported
+// change.
 #include "BraskDataModules.h"
 #include "QORAchievement.h"
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace QOR {
 
+extern const char* const Achievements_ClassName;  // "Achievements"
+extern const char* const AchievEvent_ClassName;   // "AchievEvent"
+extern const char* const AchievementsDefinitions; // "rom://achievements/achi"
+
+class AchievEvent : public Brask::DataEvent {
+public:
+    explicit AchievEvent(Brask::Ptr<Achievement> achievement) : achievement(std::move(achievement)) {}
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override;
+    const Brask::Ptr<Achievement>& GetAchievement() const { return achievement; }
+
+private:
+    Brask::Ptr<Achievement> achievement;
+};
+
 class Achievements : public Brask::DataProvider {
 public:
+    using List = std::vector<Brask::Ptr<Achievement>>;
+
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
     void OnListenerRegistered(Brask::WeakPtr<Brask::DataListener>) override {}
@@ -26,8 +45,22 @@ public:
 
     // Registers an achievement; a later one of the same name is not found.
     void AddAchievement(Brask::Ptr<Achievement> achievement);
+    // Registers a loaded definition, replacing an earlier one of its name.
+    virtual void AddLoadedAchievement(Brask::Ptr<Achievement> achievement);
     // The achievement of that name; null when there is none.
     Achievement* GetAchievement(const char* name) const;
+    const List& GetAllAchievements() const { return list; }
+    List GetAchievements(const Brask::String& category) const;
+    // Visible ones outside hidden categories, in definition order.
+    virtual List GetVisibleAchievementsList() const;
+    List GetCompletedAchievementsList() const;
+    List GetAchievementsWithoutCategories(const std::set<Brask::String>& categories) const;
+    void HideCategory(const Brask::String& category) { hiddenCategories.insert(category); }
+    // Completed achievements still marked new, visible or not (the badge).
+    int GetNewCount() const;
+    // Clears every new mark with one save.
+    void ClearNewMarks();
+    int GetTotalPoints() const { return totalPoints; }
 
     // Objectives held back until ApplyStoredProgresses: `count` of them for
     // the achievement, or for one named objective of it. Unstoring takes
@@ -40,24 +73,72 @@ public:
     // The count held back for the achievement (no or an empty objective: the whole one).
     int GetStoredObjectives(const char* name, const char* objective = "") const;
     // Gives every stored count to its achievement (names in order; unknown
-    // names are dropped), then empties the store.
+    // names are dropped), then empties the store; one save for all of it.
     void ApplyStoredProgresses();
     // Empties the store without giving anything.
     void ClearStoredProgresses() { storedObjectives.clear(); }
-    // Every achievement back to no progress; nothing stored; no sync.
-    void Reset();
-    // Progress is synchronised with the server (a linked profile).
+
+    // Fresh definitions from the definitions file (when it reads; else the
+    // achievements held are set back to no progress); nothing stored; no sync.
+    virtual void Reset();
+    void SetDefinitionsPath(const Brask::String& path) { definitionsPath = path; }
+    // Replaces the achievements by the definitions of that file; false
+    // (and nothing changed) when it does not read as a sequence.
+    virtual bool LoadStructureFromYaml(const char* path);
+    // The same from a definitions tree already read.
+    bool LoadStructure(const Brask::Config* root);
+    // Reads the progress file of the profile folder (the active profile's
+    // when empty) into the achievements; later saves go to that folder.
+    void UpdateProgressFromFile(const Brask::String& folder);
+    // Writes the progress file of the loaded profile now (atomically).
+    bool SaveToFile();
+    virtual bool SaveProgressToFile(const Brask::String& path);
+    // A change wants the file written: at once, or once at the end of the
+    // running batch.
+    void RequestSave();
+
+    // Changes made while a batch lives are written once when it ends.
+    class Batch {
+    public:
+        explicit Batch(Achievements& owner) : owner(owner) { ++owner.batchDepth; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Achievements& owner;
+    };
+
+    // Told by the achievements.
+    virtual void OnAchievementCompleted(Achievement*) {}
+    virtual void OnProgressChanged(Achievement* achievement, int increase);
+    virtual void ReportAchievement(Achievement* achievement, int increase);
+    virtual Brask::Ptr<Achievement> CreateAchievement(const Brask::String& name);
+    virtual void FixConsistency() {}
+
+    // Synchronisation with the server is online work: the switch is kept
+    // for a linked profile, nothing is sent without a connection.
     void EnableSync() { syncEnabled = true; }
     bool IsSyncEnabled() const { return syncEnabled; }
+    int64_t GetLastSync() const { return lastSync; }
 
 private:
+    Brask::String ActiveProfileFolder() const;
+
     int32_t loadedAchievementCalls = 0;
     bool syncEnabled = false;
-    std::vector<Brask::Ptr<Achievement>> achievements;
+    int batchDepth = 0;
+    bool savePending = false;
+    std::set<Brask::String> hiddenCategories;
+    std::map<Brask::String, Brask::Ptr<Achievement>> byName;
+    List list;
+    int totalPoints = 0;
+    int64_t lastSync = 0;
+    Brask::String definitionsPath = AchievementsDefinitions;
+    // The profile folder whose progress is held ("" before any load).
+    Brask::String progressFolder;
     // achievement name -> objective name ("" for the achievement itself) -> count
     std::map<Brask::String, std::map<Brask::String, int>> storedObjectives;
 };
-
-extern const char* const Achievements_ClassName;
 
 } // namespace QOR

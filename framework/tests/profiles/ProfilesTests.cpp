@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BraskConfigLoader.h"
+#include "TempRamDrive.h"
 #include "QORProfiles.h"
 #include "QORTestGame.h"
 
@@ -38,13 +39,8 @@ public:
 class ProfilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qor-profiles-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        fs::create_directories(root / "ram");
-        ASSERT_EQ(s3eFileInit(), S3E_RESULT_SUCCESS);
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        ASSERT_EQ(s3eFileSetDrivePrefix("ram://", (root / "ram").c_str()), S3E_RESULT_SUCCESS);
+        drive.Mount("qor-profiles");
+        root = drive.root;
         game = new ProfileGame();
         Brask::Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
         config->Set("savePath", "saves");
@@ -52,10 +48,7 @@ protected:
     }
     void TearDown() override {
         game = nullptr;
-        s3eFileTerminate();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
+        drive.Unmount();
     }
 
     static Brask::Ptr<QOR::Profile> Named(const char* name, long long useTime = 0) {
@@ -93,6 +86,7 @@ protected:
         return names;
     }
 
+    QORTest::TempRamDrive drive;
     fs::path root;
     Brask::Ptr<ProfileGame> game;
 };

@@ -56,17 +56,17 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
         std::function<void()> arrange;
         Grants granted;
     };
-    const Grants won = {{"finish_game", "1/0"},         {"win_game", "1/0"},        {"win_game_modes", "1/0 tabletop"},
-                        {"win_game_numbers", "1/0 2er"}, {"feat_game_score", "0/30"}, {"feat_game_difference", "0/10"},
-                        {"feat_no_culture", "1/0"}};
+    const Grants won = {{"finish_game", "1/1"},         {"win_game", "1/1"},        {"win_game_modes", "1/1 tabletop"},
+                        {"win_game_numbers", "1/1 2er"}, {"feat_game_score", "0/30"}, {"feat_game_difference", "0/10"},
+                        {"feat_no_culture", "1/1"}};
     const Case cases[] = {
         {"pass and play grants only its own", 2, {30, 20},
-         [this] { config->gameType = GameSession::GTHotSeat; }, {{"finish_pass_and_play", "1/0"}}},
+         [this] { config->gameType = GameSession::GTHotSeat; }, {{"finish_pass_and_play", "1/1"}}},
         {"a plain win", 2, {30, 20}, [] {}, won},
-        {"behind: finished, not won", 2, {20, 30}, [] {}, {{"finish_game", "1/0"}}},
+        {"behind: finished, not won", 2, {20, 30}, [] {}, {{"finish_game", "1/1"}}},
         {"a tie for first is a win by nothing", 2, {30, 30}, [] {},
-         {{"finish_game", "1/0"}, {"win_game", "1/0"}, {"win_game_modes", "1/0 tabletop"},
-          {"win_game_numbers", "1/0 2er"}, {"feat_game_score", "0/30"}, {"feat_no_culture", "1/0"}}},
+         {{"finish_game", "1/1"}, {"win_game", "1/1"}, {"win_game_modes", "1/1 tabletop"},
+          {"win_game_numbers", "1/1 2er"}, {"feat_game_score", "0/30"}, {"feat_no_culture", "1/1"}}},
         {"a spectator gets nothing", 2, {30, 20}, [this] { session->SetSpectate(true); }, {}},
         {"a resigned local player gets nothing", 3, {30, 20, 10},
          [this] {
@@ -76,9 +76,9 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
          {}},
         {"the last before scoring wins with three left", 3, {30, 20, 10},
          [this] { Seat(0)->RegisterFeat("lastBeforeScoring"); },
-         {{"finish_game", "1/0"}, {"win_game", "1/0"}, {"win_game_modes", "1/0 tabletop"},
-          {"win_game_numbers", "1/0 3er"}, {"first_scoring_victory", "1/0"}, {"feat_game_score", "0/30"},
-          {"feat_game_difference", "0/10"}, {"feat_no_culture", "1/0"}}},
+         {{"finish_game", "1/1"}, {"win_game", "1/1"}, {"win_game_modes", "1/1 tabletop"},
+          {"win_game_numbers", "1/1 3er"}, {"first_scoring_victory", "1/1"}, {"feat_game_score", "0/30"},
+          {"feat_game_difference", "0/10"}, {"feat_no_culture", "1/1"}}},
         {"the last before scoring needs three left", 2, {30, 20},
          [this] { Seat(0)->RegisterFeat("lastBeforeScoring"); }, won},
         {"a mix scenario: collections, no triplets", 2, {30, 20},
@@ -87,17 +87,17 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
              Seat(0)->RegisterFeat("savette");
              Seat(0)->GetPlayerImage()->finishedWonders.push_back(Civ("PYRAMIDS_RAVAGED"));
          },
-         {{"finish_game", "1/0"}, {"win_game", "1/0"}, {"win_game_modes", "1/0 tabletop"},
-          {"win_game_numbers", "1/0 2er"}, {"feat_all_wonders", "1/0 PYRAMIDS"},
-          {"feat_all_wonders_exp", "1/0 PYRAMIDS"}}},
+         {{"finish_game", "1/1"}, {"win_game", "1/1"}, {"win_game_modes", "1/1 tabletop"},
+          {"win_game_numbers", "1/1 2er"}, {"feat_all_wonders", "1/1 PYRAMIDS"},
+          {"feat_all_wonders_exp", "1/1 PYRAMIDS"}}},
         {"the training opponent allows the single steps only", 2, {30, 20},
          [this] {
              config->configPlayers[1]->isTrainingAI = true;
              Seat(0)->RegisterFeat("savette");
              Seat(0)->GetPlayerImage()->finishedWonders.push_back(Civ("COLOSSUS"));
          },
-         {{"finish_game", "1/0"}, {"win_game", "1/0"}, {"win_game_modes", "1/0 tabletop"},
-          {"win_game_numbers", "1/0 2er"}}},
+         {{"finish_game", "1/1"}, {"win_game", "1/1"}, {"win_game_modes", "1/1 tabletop"},
+          {"win_game_numbers", "1/1 2er"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,8 +115,8 @@ TEST_F(EndOfGameAchievements, AResignedOpponentCountsForTheNumberButNotForTheVic
     ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
     Seat(0)->GetPlayerImage()->culturePoints = 30;
     session->EndOfGameAchievements();
-    EXPECT_EQ(Granted()["win_game"], "1/0");
-    EXPECT_EQ(Granted()["win_game_numbers"], "1/0 4er");
+    EXPECT_EQ(Granted()["win_game"], "1/1");
+    EXPECT_EQ(Granted()["win_game_numbers"], "1/1 4er");
 }
 
 TEST_F(EndOfGameAchievements, TripletsCountTheConditionsMet) {
