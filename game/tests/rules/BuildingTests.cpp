@@ -420,7 +420,7 @@ TEST(Building, AnAgeThreeUrbanBuildingAdvancesItsAchievementOnlyWithTheLog) {
         VURNTest::RulesWorld world;
         VURNTest::MidGame(world);
         Ptr<QOR::Achievements> achievements(new QOR::Achievements());
-        Ptr<QOR::Achievement> first(new QOR::Achievement("first_age_3_urban"));
+        Ptr<QOR::Achievement> first(new QOR::Achievement("first_age_3_urban", 1));
         achievements->AddAchievement(first);
         world.game->AddDataProvider(achievements.get());
         PlayerImage& im = world.Image(0);

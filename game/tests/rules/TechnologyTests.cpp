@@ -328,8 +328,8 @@ TEST(Technology, GovernmentsAdvanceTheirAchievementsOnlyWithTheLog) {
         VURNTest::RulesWorld world;
         VURNTest::MidGame(world);
         Ptr<QOR::Achievements> achievements(new QOR::Achievements());
-        Ptr<QOR::Achievement> peaceful(new QOR::Achievement("first_government_peaceful"));
-        Ptr<QOR::Achievement> revolt(new QOR::Achievement("first_government_revolution"));
+        Ptr<QOR::Achievement> peaceful(new QOR::Achievement("first_government_peaceful", 1));
+        Ptr<QOR::Achievement> revolt(new QOR::Achievement("first_government_revolution", 1));
         achievements->AddAchievement(peaceful);
         achievements->AddAchievement(revolt);
         world.game->AddDataProvider(achievements.get());

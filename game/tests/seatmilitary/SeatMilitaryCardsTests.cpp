@@ -4,6 +4,8 @@
 // colonies, tactics and pacts.
 #include "SeatMilitaryWorld.h"
 
+#include "BraskBaseGame.h"
+#include "BraskCamera2D.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNPlayerArea.h"
@@ -164,14 +166,16 @@ TEST(SeatMilitaryColonies, PlayDestroyRebuildAndTakeBack) {
     w.A().DoPlayColonyFromHand(nullptr, 1);
     ASSERT_EQ(area.GetColonies().size(), 1u);
     EXPECT_EQ(area.GetColonies()[0].get(), dealt[1].get());
-    EXPECT_NE(dealt[1]->GetCamera(), nullptr) << "a colony draws through a camera of its own";
+    // Without a camera of its own a card draws through the game's.
+    Brask::Camera* const gameCamera = Brask::GetGame() ? Brask::GetGame()->GetCamera() : nullptr;
+    EXPECT_NE(dealt[1]->GetCamera(), gameCamera) << "a colony draws through a camera of its own";
     EXPECT_EQ(w.A().GetPlayerImage()->colonies.size(), 1u);
     EXPECT_EQ(w.RulesHand(w.A()), Ids{"RAID_1"});
 
     w.A().DoDestroyColony(0);
     EXPECT_TRUE(area.GetColonies().empty());
     EXPECT_TRUE(w.A().GetPlayerImage()->colonies.empty());
-    EXPECT_EQ(dealt[1]->GetCamera(), nullptr);
+    EXPECT_EQ(dealt[1]->GetCamera(), gameCamera);
     w.A().DoPlayColony(area.PopLastDestroyedColony(), 0);
     ASSERT_EQ(area.GetColonies().size(), 1u);
     EXPECT_EQ(w.A().GetPlayerImage()->colonies, std::vector<VURN::Military*>{dealt[1]->GetMilitary()});
