@@ -1,7 +1,7 @@
 // The kit drawn for real: the OpenGL back end through Mesa's software
 // renderer under SDL's offscreen driver, with the game's own interface
 // fonts; the frames are saved beside the test program as PNG.
-#include "WindowsWorld.h"
+#include "PixelWorld.h"
 
 #include "BraskRenderer.h"
 #include "VURNBaseScene.h"
@@ -25,50 +25,12 @@ namespace {
 using namespace ScenePixels;
 const CIwColour kClear(20, 60, 110, 255);
 
-class KitPixels : public WindowsTest::World {
+class KitPixels : public WindowsTest::PixelWorld {
 protected:
-    void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        World::SetUp();
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources(); // the interface fonts among them
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        World::TearDown();
-        frame.Close();
-    }
     void DrawScenes() {
         ScenePixels::Draw(*game, *renderer, kClear);
     }
-    // Pixels of a world rectangle that differ from `background` by more
-    // than `tolerance` in some channel.
-    static int Differing(float x0, float y0, float x1, float y1, CIwColour background, int tolerance) {
-        int count = 0;
-        for (float y = y0; y < y1; y += kUnitsPerPixel)
-            for (float x = x0; x < x1; x += kUnitsPerPixel) {
-                const std::array<int, 4> p =
-                    ImageFixtures::ReadGLPixel(int(x / kUnitsPerPixel), int(y / kUnitsPerPixel), kHeight);
-                count += std::abs(p[0] - background.r) > tolerance || std::abs(p[1] - background.g) > tolerance ||
-                         std::abs(p[2] - background.b) > tolerance;
-            }
-        return count;
-    }
-    static int Differing(QOR::Component& c, CIwColour background, int tolerance) {
-        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
-        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
-        return Differing(a.x, a.y, b.x, b.y, background, tolerance);
-    }
-    static void SaveFrame(const char* name) {
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
-    }
     QOR::Area* Root() { return scene->GetRootArea(); }
-
-    ImageFixtures::GLOffscreen frame;
-    Ptr<Brask::Renderer> renderer;
 };
 
 TEST_F(KitPixels, TitlesAndButtonTextsDrawAndMissingPicturesDoNot) {

@@ -2,7 +2,7 @@
 // end through Mesa's software renderer under SDL's offscreen driver, with
 // the game's own interface fonts; the frame is saved beside the test
 // program as PNG.
-#include "WindowsWorld.h"
+#include "PixelWorld.h"
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
@@ -24,41 +24,14 @@ namespace {
 using namespace ScenePixels;
 const CIwColour kClear(12, 14, 22, 255);
 
-class ProfilePixels : public WindowsTest::World {
+class ProfilePixels : public WindowsTest::PixelWorld {
 protected:
+    ProfilePixels() : PixelWorld(true) {} // the avatar's clipped picture
     void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        World::SetUp();
-        UseSurface(kWidth, kHeight); // the avatar's clipped picture is cut in surface pixels
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources(); // the interface fonts among them
-        game->SetProfiles(Ptr<QOR::Profiles>(new VURN::Profiles()));
+        PixelWorld::SetUp();
+        if (!HasFatalFailure())
+            game->SetProfiles(Ptr<QOR::Profiles>(new VURN::Profiles()));
     }
-    void TearDown() override {
-        renderer = nullptr;
-        World::TearDown();
-        frame.Close();
-    }
-    // Pixels of a component's rectangle that differ from `background` by
-    // more than `tolerance` in some channel.
-    static int Differing(QOR::Component& c, CIwColour background, int tolerance) {
-        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
-        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
-        int count = 0;
-        for (float y = a.y; y < b.y; y += kUnitsPerPixel)
-            for (float x = a.x; x < b.x; x += kUnitsPerPixel) {
-                const Pixel p = At(x, y);
-                count += std::abs(p[0] - background.r) > tolerance || std::abs(p[1] - background.g) > tolerance ||
-                         std::abs(p[2] - background.b) > tolerance;
-            }
-        return count;
-    }
-
-    ImageFixtures::GLOffscreen frame;
-    Ptr<Brask::Renderer> renderer;
 };
 
 TEST_F(ProfilePixels, CreationWindowDrawsOverADarkScene) {
@@ -72,7 +45,7 @@ TEST_F(ProfilePixels, CreationWindowDrawsOverADarkScene) {
     screen->SetSceneActive(true);
     Frames(60);
     ScenePixels::Draw(*game, *renderer, kClear);
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/profile_create.png", kWidth, kHeight, true);
+    SaveFrame("profile_create.png");
 
     const Pixel inside = At(1024, 768 - 100);
     EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 100) << "the light window frame over the dark scene";

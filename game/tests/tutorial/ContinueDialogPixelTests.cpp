@@ -2,7 +2,7 @@
 // software renderer under SDL's offscreen driver) with the shipped English
 // texts and the game's interface fonts; the frame is saved beside the test
 // program as tutorial_chapters.png for a person to look at.
-#include "WindowsWorld.h"
+#include "PixelWorld.h"
 #include "ProfileSaves.h"
 
 #include "BraskConfig.h"
@@ -26,24 +26,15 @@ namespace {
 using namespace ScenePixels;
 const CIwColour kClear(20, 60, 110, 255);
 
-class ChapterListPixels : public WindowsTest::World {
+class ChapterListPixels : public WindowsTest::PixelWorld {
 protected:
+    ChapterListPixels() : PixelWorld(true) {} // the list clips in surface pixels
     void SetUp() override {
-        frame.Open(kWidth, kHeight);
+        PixelWorld::SetUp();
         if (HasFatalFailure())
             return;
-        World::SetUp();
-        UseSurface(kWidth, kHeight); // the list clips in surface pixels
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources();
         TutorialTest::SignIn(*game, {"Ann"});
         UseShippedCommonTexts();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        World::TearDown();
-        frame.Close();
     }
     void UseShippedCommonTexts() {
         Ptr<Brask::Config> table =
@@ -65,9 +56,6 @@ protected:
             }
         return {int(sum[0] / count), int(sum[1] / count), int(sum[2] / count)};
     }
-
-    ImageFixtures::GLOffscreen frame;
-    Ptr<Brask::Renderer> renderer;
 };
 
 TEST_F(ChapterListPixels, UnlockedRowsOnParchmentAndTheLastTwoLockedInGrey) {
@@ -82,7 +70,7 @@ TEST_F(ChapterListPixels, UnlockedRowsOnParchmentAndTheLastTwoLockedInGrey) {
     dialog->ShowChapters();
     Frames(20);
     ScenePixels::Draw(*game, *renderer, kClear);
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_chapters.png", kWidth, kHeight, true);
+    SaveFrame("tutorial_chapters.png");
 
     const auto& views = dialog->GetChapterList()->GetViews();
     ASSERT_TRUE(views.count(6) && views.count(8) && views.count(9));
