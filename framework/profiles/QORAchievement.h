@@ -19,7 +19,7 @@ class Achievements;
 class Achievement : public Brask::RefCount {
 public:
     Achievement() = default;
-    // `objectivesCount` 0: a plain achievement, done with its first objective.
+    // `objectivesCount` 0 (a definition without the key): completed at once.
     explicit Achievement(const Brask::String& name, int32_t objectivesCount = 0)
         : name(name), objectivesCount(objectivesCount) {}
     ~Achievement() override = default;

@@ -127,8 +127,8 @@ public:
     // ---- building a game ----
     // Builds the game the configuration describes: seats, save name, event
     // manager, pass-and-play hand-over, then the game scene. False (logged,
-    // nothing built) for a configuration that seats fewer than two or more
-    // than four players.
+    // nothing built) for a configuration that seats more than four players,
+    // or fewer than two outside a tutorial (whose script seats the opponent).
     bool StartGameFromSessionConfig(Brask::Ptr<SessionConfig> config);
     // Seats the count of default players; seats 0 and 1 are computer players.
     void CreatePlayersSinglePlayer(int count);
