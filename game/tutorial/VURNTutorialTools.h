@@ -39,7 +39,8 @@ class PlayerArea;
 class PlayerImage;
 
 // The action names the game's interface reports through
-// GameSession::TutorialCheckAction.
+// GameSession::TutorialCheckAction ("zoom-spec": zooming on the special
+// technologies).
 namespace TutorialActions {
 inline constexpr const char* kNames[] = {
     "ab", "ab-disabled", "anything", "blue-token-start", "build", "build-wonder", "card-next", "card-prev",
