@@ -278,12 +278,16 @@ void GraphStatsCanvasLeaders::DrawLeadersGraph() {
                     a->SetAvatarColor(GetPlayerColorByIdx(p));
                     a->SetVisible(true);
                 }
-                // The previous bar stops at this portrait's left edge.
+                // The previous bar stops at this portrait's left edge; one
+                // that would end before it starts (two leaders in one
+                // round) draws nothing.
                 const float edge = cx - s * avatarRelativeSize.x / 2;
                 if (!bars.empty() && bars.back().x + bars.back().width > edge)
                     bars.back().width = edge - bars.back().x;
+                if (!bars.empty())
+                    bars.back().width = std::max(0.0f, bars.back().width);
                 const float end = u * float(leader.endTurn + P * leader.endRound);
-                bars.push_back({cx, y, end - cx, barHeight, 255});
+                bars.push_back({cx, y, std::max(0.0f, end - cx), barHeight, 255});
             }
         }
     }
