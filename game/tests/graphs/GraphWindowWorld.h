@@ -62,8 +62,8 @@ struct RomAndResources {
 
 class GraphWindowWorld : private RomAndResources, public SceneTest::SceneWorld {
 public:
-    explicit GraphWindowWorld(int seats = 4)
-        : SceneTest::SceneWorld(SceneTest::Surface{}, false, 1234, nullptr, seats) {
+    explicit GraphWindowWorld(int seats = 4, SceneTest::Surface surface = {})
+        : SceneTest::SceneWorld(surface, false, 1234, nullptr, seats) {
         const Brask::Color colours[] = {Brask::COLOR_RED, Brask::COLOR_BLUE, Brask::COLOR_GREEN,
                                         Brask::COLOR_YELLOW};
         for (int i = 0; i < seats; ++i) {
