@@ -4,6 +4,8 @@
 // drags through the gesture engine.
 #include "GraphWindowWorld.h"
 
+#include "nanovg_backend.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,17 @@ protected:
     // culture, leaders.
     QOR::UICheckBox& TypeBox(int order) { return *world.window->GetGraphTypeBoxes()[size_t(order)]; }
     VURN::GraphPlayerCheckbox& PlayerBox(int seat) { return *world.window->GetPlayerBoxes()[size_t(seat)]; }
+    // Draws the canvas once: whether it wrote the round numbers 1 to 5
+    // under its bottom edge (the surface is the virtual screen).
+    static bool HasRoundNumbers(VURN::GraphStatsCanvas& canvas) {
+        canvas.CanvasIsChanged(true);
+        canvas.DrawContent(QOR::Component::DrawParams{});
+        int found = 0;
+        for (const auto& call : nvgLastFrameCalls(canvas.GetContext()))
+            if (call.kind == NVGrecordedCall::Text && call.y > canvas.GetY() + canvas.GetHeight())
+                ++found;
+        return found == 5;
+    }
     std::vector<VURN::GraphStatsCanvas*> Shown() {
         std::vector<VURN::GraphStatsCanvas*> shown;
         for (const auto& canvas : world.window->GetCanvases())
@@ -54,6 +67,8 @@ TEST_F(GraphWindow, OpensWithCultureAboveTheTimelineAndEveryPlayerChecked) {
         EXPECT_EQ(TypeBox(order).GetColor().a, order >= kCulture ? 255 : 178) << order;
     // Only the lowest graph carries the round numbers; the player column
     // stands right of the graphs.
+    EXPECT_FALSE(HasRoundNumbers(*shown[0]));
+    EXPECT_TRUE(HasRoundNumbers(*shown[1]));
     EXPECT_GE(PlayerBox(0).GetX(), 1720);
     EXPECT_EQ(world.analytics.events, (std::vector<std::string>{"ST"}));
 }
@@ -92,10 +107,13 @@ TEST_F(GraphWindow, EveryTypeUncheckedHidesEveryCanvas) {
     EXPECT_TRUE(Shown().empty());
     for (int order = 0; order < 6; ++order)
         EXPECT_EQ(TypeBox(order).GetColor().a, 178) << order;
-    // Checking one again marks it the lowest graph.
+    // Checking one again marks it the lowest graph, and only it.
     world.Tap(TypeBox(2));
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_FLOAT_EQ(Shown()[0]->GetHeight(), 1386);
+    EXPECT_TRUE(HasRoundNumbers(*Shown()[0]));
+    for (int order : {kCulture, kLeaders})
+        EXPECT_FALSE(HasRoundNumbers(*world.window->GetCanvases()[size_t(order)])) << order;
 }
 
 TEST_F(GraphWindow, APlayerCheckedAgainIsDrawnLast) {
@@ -211,6 +229,19 @@ TEST(GraphWindowWithoutSeries, BuildsWithoutCanvasesOrPlayerBoxes) {
     EXPECT_TRUE(window.GetPlayersToDraw().empty());
     world.Tap(*window.GetCloseButton());
     EXPECT_FALSE(world.OnStack(&window));
+}
+
+// Without the graph font (and every other file) the window still builds
+// and its graphs still lay out and draw their shapes.
+TEST_F(GraphWindow, WithoutTheFontFileTheGraphsStillDraw) {
+    ASSERT_EQ(s3eFileSetDrivePrefix("rom://", "/nonexistent-rom"), S3E_RESULT_SUCCESS);
+    VURN::GraphStatsArea& window = Open();
+    ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
+    ASSERT_EQ(window.GetCanvases().size(), 6u);
+    for (VURN::GraphStatsCanvas* canvas : Shown()) {
+        canvas->DrawContent(QOR::Component::DrawParams{});
+        EXPECT_FALSE(nvgLastFrameCalls(canvas->GetContext()).empty());
+    }
 }
 
 } // namespace
