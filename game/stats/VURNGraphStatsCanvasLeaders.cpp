@@ -166,6 +166,14 @@ void GraphStatsCanvasLeaders::InitWonderIconTexture(int seat) {
 
 void GraphStatsCanvasLeaders::DrawHeader(const char*) {}
 
+std::vector<int> GraphStatsCanvasLeaders::SeatsToDraw() const {
+    std::vector<int> seats;
+    for (int p : playersToDraw)
+        if (p >= 0 && p < playerCount)
+            seats.push_back(p);
+    return seats;
+}
+
 void GraphStatsCanvasLeaders::DrawGraph() {
     GraphStatsCanvas::DrawGraph();
     if (canvasChanged) {
@@ -190,9 +198,7 @@ void GraphStatsCanvasLeaders::DrawGovernmentGraph() {
     const float u = turnWidth, h = laneHeight;
     const int P = playerCount;
     if (canvasChanged)
-        for (int p : playersToDraw) {
-            if (!DrawsSeat(p))
-                continue;
+        for (int p : SeatsToDraw()) {
             const std::vector<GovernmentInfo>& periods = governments[p];
             for (size_t k = 0; k < periods.size(); ++k) {
                 const GovernmentInfo& g = periods[k];
@@ -201,9 +207,7 @@ void GraphStatsCanvasLeaders::DrawGovernmentGraph() {
                 governmentRects[size_t(p)].push_back({x, h * float(p) + h / 2, xEnd - x, h / 2, 0});
             }
         }
-    for (int p : playersToDraw) {
-        if (!DrawsSeat(p))
-            continue;
+    for (int p : SeatsToDraw()) {
         const std::vector<GovernmentInfo>& periods = governments[p];
         const std::vector<RectData>& bars = governmentRects[size_t(p)];
         for (size_t k = 0; k < bars.size() && k < periods.size(); ++k) {
@@ -261,9 +265,7 @@ void GraphStatsCanvasLeaders::DrawLeadersGraph() {
         ResetLeaderAvatars();
         const float barHeight = h * leaderBarRatio, half = barHeight / 2;
         const float side = defaultCanvasHeight / float(std::max(1, P));
-        for (int p : playersToDraw) {
-            if (!DrawsSeat(p))
-                continue;
+        for (int p : SeatsToDraw()) {
             std::vector<RectData>& bars = leaderRects[size_t(p)];
             for (const LeaderInfo& leader : leaders[p]) {
                 const float cx = u * float(p + P * leader.round) + u / 2;
@@ -293,9 +295,7 @@ void GraphStatsCanvasLeaders::DrawLeadersGraph() {
     }
     EnableScissorRect(0, 0, canvasWidth / float(std::max(1, roundsWithFinalization)) * float(roundCount),
                       canvasHeight);
-    for (int p : playersToDraw) {
-        if (!DrawsSeat(p))
-            continue;
+    for (int p : SeatsToDraw()) {
         const uint32_t colour = size_t(p) < playerGraphColors.size() ? playerGraphColors[size_t(p)] : 0xFFFFFFFFu;
         for (const RectData& bar : leaderRects[size_t(p)]) {
             nvgSave(vectorContext);
@@ -315,9 +315,7 @@ void GraphStatsCanvasLeaders::DrawWondersGraph() {
     const float u = turnWidth, h = laneHeight;
     const int P = playerCount;
     if (canvasChanged)
-        for (int p : playersToDraw) {
-            if (!DrawsSeat(p))
-                continue;
+        for (int p : SeatsToDraw()) {
             Brask::Texture* frame = outlineTextures[GetPlayerColorByIdx(p)].get();
             const float tw = frame ? std::max(1.0f, float(frame->getVirtualWidth())) : 1.0f;
             const float th = frame ? float(frame->getVirtualHeight()) : 1.0f;
@@ -345,9 +343,7 @@ void GraphStatsCanvasLeaders::DrawWondersGraph() {
             }
         }
     EnableScissorRect(0, 0, canvasWidth, canvasHeight);
-    for (int p : playersToDraw) {
-        if (!DrawsSeat(p))
-            continue;
+    for (int p : SeatsToDraw()) {
         Brask::Texture* frame = outlineTextures[GetPlayerColorByIdx(p)].get();
         const std::vector<RectData>& icons = wonderIconRects[size_t(p)];
         const std::vector<RectData>& frames = wonderFrameRects[size_t(p)];

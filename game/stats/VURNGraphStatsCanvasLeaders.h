@@ -73,7 +73,8 @@ protected:
     float AvatarScale(const AvatarGraph& avatar) const;
     // The government labels with every second overlapping one lifted.
     void DrawGovernmentNames(int seat);
-    bool DrawsSeat(int seat) const { return seat >= 0 && seat < playerCount; }
+    // The players to draw that are seats of the series.
+    std::vector<int> SeatsToDraw() const;
 
     std::string wonderIconPrefix = "GameScene/statsGraph/wonderIcons/wonder_icon_";
     std::string wonderIconSuffix = ".png";
