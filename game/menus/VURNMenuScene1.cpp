@@ -70,7 +70,7 @@ MenuScene1::~MenuScene1() {
 
 bool MenuScene1::Is(const char* className) const { return className == CLASS_NAME || QOR::Scene::Is(className); }
 
-Brask::String MenuScene1::Text(const char* key) const {
+Brask::String MenuScene1::commonText(const char* key) const {
     return commonStrings ? commonStrings->Msg(key) : Brask::String(key);
 }
 
@@ -125,7 +125,7 @@ void MenuScene1::loadResources() {
 }
 
 Brask::Ptr<ButtonRound> MenuScene1::NewRoundButton(const char* key, float width, int style) {
-    Brask::Ptr<ButtonRound> button(new ButtonRound(Text(key), width, ButtonRound::Style(style)));
+    Brask::Ptr<ButtonRound> button(new ButtonRound(commonText(key), width, ButtonRound::Style(style)));
     button->AcceptTap(false);
     return button;
 }
@@ -167,7 +167,7 @@ void MenuScene1::BuildMainPage() {
     onTurnCircle = NewCircle();
     onlineGameButton->Add(onTurnCircle, 0, 0);
 
-    profilesButton = new ButtonProfiles(Text("profiles"));
+    profilesButton = new ButtonProfiles(commonText("profiles"));
     profilesButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
     pageStrip->Add(profilesButton, 0, 0);
     // No platform game service on this system: no service icon.
@@ -178,7 +178,7 @@ void MenuScene1::BuildMainPage() {
 
 Brask::Ptr<QOR::UITextButton> MenuScene1::NewHolderButton(const char* key) {
     Brask::Ptr<QOR::UITextButton> button(
-        new QOR::UITextButton(Text(key).c_str(), QOR::UITextArea::FIT_SHRINK_TEXT, nullptr));
+        new QOR::UITextButton(commonText(key).c_str(), QOR::UITextArea::FIT_SHRINK_TEXT, nullptr));
     button->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
     button->SetNormalTexture(Brask::String("common/frames/normal_but.png"));
     button->SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
@@ -201,11 +201,11 @@ void MenuScene1::BuildProfilePage() {
         area->SetTextColor(kHolderText);
         return area;
     };
-    onlineAccountLabel = text(Text("prof_online_account"));
+    onlineAccountLabel = text(commonText("prof_online_account"));
     onlineAccountLabel->SetPivot(0.5f, 0.5f);
     loginLabel = text("login");
     loginLabel->SetPivot(0.5f, 0.5f);
-    rankLabel = text(Text("prof_rank_label"));
+    rankLabel = text(commonText("prof_rank_label"));
     statusLabel = text("Status");
     accountPanel->Add(onlineAccountLabel, 0, 0);
     accountPanel->Add(loginLabel, 0, 0);
@@ -240,7 +240,7 @@ void MenuScene1::BuildProfilePage() {
 }
 
 Brask::Ptr<Button> MenuScene1::NewArrow(const char* picture, const char* key) {
-    Brask::Ptr<Button> arrow(new Button(picture, picture, picture, Text(key).c_str()));
+    Brask::Ptr<Button> arrow(new Button(picture, picture, picture, commonText(key).c_str()));
     arrow->AcceptTap(false);
     pageStrip->Add(arrow, 0, 0);
     return arrow;
@@ -289,7 +289,7 @@ void MenuScene1::BuildExtrasPage() {
     moreGamesImage->AcceptTap(false);
     moreGamesBox->Add(moreGamesImage, 0, 0);
     moreGamesButton = new Button("MenuScene/arrow_left.png", "MenuScene/arrow_left.png", "MenuScene/arrow_left.png",
-                                 Text("more_games").c_str());
+                                 commonText("more_games").c_str());
     if (QOR::BMLabel* label = moreGamesButton->GetLabel())
         label->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
     moreGamesButton->SetTextColor(236, 221, 192, 255);
@@ -346,10 +346,10 @@ void MenuScene1::RefreshStatus() {
         ResizeProfileHolder();
     Brask::Ptr<Brask::OnlineAccount> account = game && profile ? game->GetActiveProfileOnlineAccount() : nullptr;
     if (!account) {
-        statusLabel->SetText(Text("prof_state_not_logged").c_str());
+        statusLabel->SetText(commonText("prof_state_not_logged").c_str());
         avatar->SetOnlineState(QOR::Avatar::OnlineState(4));
     } else {
-        statusLabel->SetText(Text("prof_state_offline").c_str());
+        statusLabel->SetText(commonText("prof_state_offline").c_str());
         avatar->SetOnlineState(QOR::Avatar::OFFLINE);
     }
     avatar->SetOnlineStatusColor();

@@ -172,7 +172,7 @@ private:
     void BuildPageArrows();
     void BuildExtrasPage();
     void BuildSettingsCorner();
-    Brask::String Text(const char* key) const;
+    Brask::String commonText(const char* key) const;
     Brask::Ptr<ButtonRound> NewRoundButton(const char* key, float width, int style);
     Brask::Ptr<QOR::UITextButton> NewHolderButton(const char* key);
     Brask::Ptr<Button> NewArrow(const char* picture, const char* key);

@@ -185,7 +185,7 @@ void MenuScene1::StartNewGameOver() {
         loadGameDialog->SetVisible(false);
         if (!cancelAdvancedDialog) {
             cancelAdvancedDialog = new ConfirmDialog(this, 1400, 800, "continue_advanced_cancelling_", true);
-            cancelAdvancedDialog->SetText(Text("continue_advanced_cancelling"));
+            cancelAdvancedDialog->SetText(commonText("continue_advanced_cancelling"));
             const float scale = game->GetUIScaling();
             cancelAdvancedDialog->SetScaleXY(scale, scale);
             cancelAdvancedDialog->SetPivot(0.5f, 0.5f);
@@ -603,7 +603,7 @@ void MenuScene1::ShowNotImplementedMessage(NotImplMsgType type) {
                                        "warn_message_no_acc", "err_connection_old_version"};
     if (!popupMessage || type < 0 || type > NIM_OLD_VERSION)
         return;
-    popupMessage->SetText(Text(keys[type]));
+    popupMessage->SetText(commonText(keys[type]));
     popupMessage->Show();
 }
 
