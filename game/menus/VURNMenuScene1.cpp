@@ -34,6 +34,7 @@ namespace {
 
 // Light parchment text of the profile holder and the dialogs.
 const CIwColour kHolderText(236, 221, 192, 255);
+constexpr float kSettingsSide = 110;
 
 Brask::Ptr<QOR::NotifCircle> NewCircle() {
     Brask::Ptr<QOR::NotifCircle> circle(new QOR::NotifCircle(Brask::String("Friendlist/redcircle.png")));
@@ -302,6 +303,10 @@ void MenuScene1::BuildSettingsCorner() {
         settingsButton = new Button("common/VURN_settings_circle_basic.png", "common/VURN_settings_circle_pressed.png");
     } else {
         settingsButton = new Button("common/VURN_settings_basic.png", "common/VURN_settings_pressed.png");
+    }
+    // The pictures' own size, known before they are loaded.
+    settingsButton->SetSize(kSettingsSide, kSettingsSide);
+    if (!Brask::Utils::IsDisplayWithScreenCutouts()) {
         settingsBacking = new QOR::Area(53, 33, 26, 255);
         settingsBacking->SetSize(settingsButton->GetWidth() * 0.5f, settingsButton->GetHeight() * 0.5f);
         root->Add(settingsBacking, 0, 0);
