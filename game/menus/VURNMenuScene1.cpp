@@ -10,6 +10,7 @@
 #include "QORAchievements.h"
 #include "QORLoadScene.h"
 #include "QORNotifCircle.h"
+#include "QORUIManager.h"
 #include "VURNAvatar.h"
 #include "VURNButton.h"
 #include "VURNButtonProfiles.h"
@@ -58,6 +59,8 @@ MenuScene1::MenuScene1() {
 }
 
 MenuScene1::~MenuScene1() {
+    if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
+        manager->RemoveKeyboardListener(this);
     // Scenes this menu opened leave the stack with it.
     if (Game* game = GetVURNGame(); game && !game->IsDestroying()) {
         if (profileScene)
@@ -115,6 +118,8 @@ void MenuScene1::loadResources() {
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    "Achievements");
     }
+    if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
+        manager->RegisterKeyboardListener(this);
     UpdateNotifications();
     if (game)
         game->skipNextFrameTime = true;
@@ -370,6 +375,8 @@ void MenuScene1::SetProfile(ProfileVisualizationStyle style) {
             game->AddScene(profileScene.get());
     }
     profileScene->SetVisualizationStyle(style);
+    if (style != PVS_NONE && !profileScene->IsActive())
+        profileScene->SetSceneActive(true);
     profileDirty = true;
 }
 

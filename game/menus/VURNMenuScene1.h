@@ -70,6 +70,8 @@ public:
     bool OnBackButtonTapped() override;
     // The exit dialog's "confirm" key.
     int ProcessKeyboardEvent(s3eKeyboardEvent* event) override;
+    // The back key while the profile creation without cancel shows.
+    bool ProcessKeyEvent(s3eKeyboardEvent event) override;
     void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) override;
 
     // Opens the profile screen in a style (made on first use).

@@ -688,7 +688,20 @@ bool MenuScene1::OnBackButtonTapped() {
 int MenuScene1::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
     if (event && exitDialog && exitDialog->IsShown() && exitDialog->ProcessConfirmKey(*event))
         return Brask::KEY_HANDLED;
+
     return QOR::Scene::ProcessKeyboardEvent(event);
+}
+
+// The profile creation that cannot be cancelled lies above the menu (which
+// it pauses) and keeps the back key to itself; as a keyboard listener the
+// menu hears the key first and asks whether to leave instead.
+bool MenuScene1::ProcessKeyEvent(s3eKeyboardEvent event) {
+    const bool back = event.m_Key == s3eKeyBack || event.m_Key == s3eKeyEsc;
+    if (!back || !event.m_Pressed || !profileScene || !profileScene->IsActive() ||
+        profileScene->GetVisualizationStyle() != PVS_CREATE_NO_CANCEL)
+        return false;
+    ShowExitDialog();
+    return true;
 }
 
 void MenuScene1::Resume() { QOR::Scene::Resume(); }

@@ -352,6 +352,23 @@ TEST_F(Menu, TheNewsOfANewVersionShowOnceWhenTheMenuOpens) {
     EXPECT_FALSE(menu->GetRootArea()->GetChildrenByName("updateNews")) << "shown once per version";
 }
 
+TEST_F(MenuWorld, WithoutAProfileTheMenuAsksForOneAndTheBackKeyAsksToLeave) {
+    game->SetProfiles(Brask::Ptr<QOR::Profiles>(new VURN::Profiles()));
+    OpenMenu();
+    VURN::ProfileScene* screen = menu->GetProfileScene();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(VURN::PVS_CREATE_NO_CANCEL, screen->GetVisualizationStyle());
+    EXPECT_TRUE(screen->IsActive());
+    EXPECT_EQ("prof_state_not_logged", std::string(menu->GetStatusLabel()->GetText().c_str()));
+    Key(s3eKeyBack);
+    ASSERT_NE(nullptr, menu->GetExitDialog());
+    EXPECT_TRUE(menu->GetExitDialog()->IsShown());
+    // Staying brings the profile creation back.
+    TapOn(menu->GetExitDialog()->GetNoButton());
+    EXPECT_EQ(VURN::PVS_CREATE_NO_CANCEL, screen->GetVisualizationStyle());
+    EXPECT_TRUE(screen->IsActive());
+}
+
 TEST(MainMenuBadge, ShowsItsNumberOnlyAboveZeroAndPopsWhenItGrows) {
     QOR::NotifCircle circle(Brask::String("Friendlist/redcircle.png"));
     EXPECT_FALSE(circle.IsVisible());
