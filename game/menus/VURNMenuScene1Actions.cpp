@@ -738,37 +738,8 @@ void MenuScene1::OpenConfiguredLink(const char* configKey) {
 
 void MenuScene1::CheckUpdateNews() {
     Game* game = GetVURNGame();
-    Brask::Ptr<Brask::Config> news = Brask::Config::LoadFromYaml("updateNews.yaml");
-    if (!game || !news || !news->IsSeq())
-        return;
-    Brask::Ptr<Brask::Config> seenFile = Brask::Config::LoadFromYaml("seenNews.yaml");
-    const int seen = seenFile && seenFile->IsMap() ? seenFile->AsMapping().GetValueAsInt("version", 257) : 257;
-    std::vector<Brask::Ptr<Brask::Config>> fresh;
-    for (const Brask::Ptr<Brask::Config>& entry : news->AsSeq()) {
-        if (fresh.size() == 2)
-            break;
-        if (entry && entry->IsMap() && entry->AsMapping().GetValueAsInt("version", 0) > seen)
-            fresh.push_back(entry);
-    }
-    if (fresh.empty())
-        return;
-    Brask::Ptr<Brask::ConfigMapping> record(new Brask::ConfigMapping());
-    record->Set("version", game->version);
-    record->SaveAsFile("seenNews.yaml", Brask::Config::COMPRESSION_NONE);
-    Brask::Ptr<UpdateNewsWindow> window(new UpdateNewsWindow(fresh));
-    window->SetName("updateNews");
-    window->RegisterListener("UINewsMoreEvent", this);
-    window->SetBackdrop(255, 255, 255, 0, true);
-    window->removeOnClose = true;
-    window->closeOnTap = true;
-    window->SetDrawLayer(7);
-    window->SetAnimLayer(7);
-    GetRootArea()->Add(window, 0, 0);
-    window->SetSize(1400, 1000);
-    const float scale = game->GetUIScaling();
-    window->GetPanel()->SetScaleXY(scale, scale);
-    window->Center();
-    window->OpenWindow(true);
+    if (game)
+        UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version);
 }
 
 } // namespace VURN
