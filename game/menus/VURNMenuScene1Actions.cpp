@@ -10,6 +10,7 @@
 #include "BraskGestureEvent.h"
 #include "BraskVirtualScreen.h"
 #include "QOREventSaver.h"
+#include "QORLanguageDownloader.h"
 #include "QORNotifCircle.h"
 #include "QORUIEvents.h"
 #include "VURNAvatar.h"
@@ -706,16 +707,24 @@ bool MenuScene1::ProcessKeyEvent(s3eKeyboardEvent event) {
 
 void MenuScene1::Resume() { QOR::Scene::Resume(); }
 
-void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider*) {
+void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) {
     if (!event)
         return;
     const char* name = event->GetQORClassName();
     if (!name)
         return;
-    if (std::strcmp(name, "AchievEvent") == 0)
+    if (std::strcmp(name, "AchievEvent") == 0) {
         UpdateNotifications();
-    else if (std::strcmp(name, "ConnectionEstablishedEvent") == 0)
+    } else if (std::strcmp(name, "LangListDownloadEvent") == 0) {
+        // A language the downloader no longer offers: the menu is built
+        // again, by the game on its next frame and never inside this handler.
+        Game* game = GetVURNGame();
+        if (game && provider && provider->Is(QOR::LanguageDownloader::CLASS_NAME) &&
+            !static_cast<QOR::LanguageDownloader*>(provider)->GetLangInfo(game->GetCurrentLanguage()))
+            game->KickThisPlayerFromSession();
+    } else if (std::strcmp(name, "ConnectionEstablishedEvent") == 0) {
         profileDirty = true;
+    }
 }
 
 // Addresses come from the engine configuration; the repository ships them

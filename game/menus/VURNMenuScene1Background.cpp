@@ -21,6 +21,17 @@ constexpr float kDesignWidth = 2048;
 
 Brask::String Picture(const Brask::String& name) { return Brask::String("MenuScene/") + name + ".png"; }
 
+// A particle component centred on (x, y) running one effect of the library.
+void SetUpParticle(QOR::Particle& particle, Brask::ResParticleLib* lib, const Brask::String& effect, float x, float y,
+                   float w, float h, float scale) {
+    particle.SetPosition(x, y);
+    particle.SetSize(w, h);
+    particle.SetPivot(0.5f, 0.5f);
+    if (lib)
+        particle.AddEffect(lib, effect.c_str(), 0, 0, -1, -1);
+    particle.SetScaleXY(scale, scale);
+}
+
 } // namespace
 
 void MenuScene1::AddLayer(const Brask::Ptr<QOR::Component>& layer, float factor) {
@@ -57,12 +68,7 @@ void MenuScene1::AddBgSpine(const Brask::String& name, const Brask::String& fold
 void MenuScene1::AddBgParticle(Brask::ResParticleLib* lib, const Brask::String& effect, float x, float y, float w,
                                float h, float factor, float scale) {
     Brask::Ptr<QOR::Particle> particle(new QOR::Particle());
-    particle->SetPosition(x, y);
-    particle->SetSize(w, h);
-    particle->SetPivot(0.5f, 0.5f);
-    if (lib)
-        particle->AddEffect(lib, effect.c_str(), 0, 0, -1, -1);
-    particle->SetScaleXY(scale, scale);
+    SetUpParticle(*particle, lib, effect, x, y, w, h, scale);
     AddLayer(particle, factor / scale);
 }
 
@@ -70,12 +76,7 @@ void MenuScene1::AddBgMaskedParticle(Brask::ResParticleLib* lib, const Brask::St
                                      float w, float h, const Brask::String& maskName, float maskX, float maskY,
                                      float maskW, float maskH, float factor, float scale) {
     Brask::Ptr<MaskedParticle> particle(new MaskedParticle());
-    particle->SetPosition(x, y);
-    particle->SetSize(w, h);
-    particle->SetPivot(0.5f, 0.5f);
-    if (lib)
-        particle->AddEffect(lib, effect.c_str(), 0, 0, -1, -1);
-    particle->SetScaleXY(scale, scale);
+    SetUpParticle(*particle, lib, effect, x, y, w, h, scale);
     AddLayer(particle, factor);
 
     Brask::Ptr<QOR::Area> mask(new QOR::Area(Picture(maskName).c_str(), QOR::Area::BgImage));

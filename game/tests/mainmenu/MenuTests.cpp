@@ -4,6 +4,7 @@
 #include "MenuWorld.h"
 
 #include "BraskFile.h"
+#include "QORLanguageDownloader.h"
 #include "QORNotifCircle.h"
 #include "VURNAvatar.h"
 #include "VURNButton.h"
@@ -14,6 +15,7 @@
 #include "VURNProfileScene.h"
 #include "VURNSimplePopupMessage.h"
 #include "VURNTutorialContinueDialog.h"
+#include "VURNWeb.h"
 
 #include <cmath>
 
@@ -308,6 +310,49 @@ TEST_F(Menu, WithoutAServerTheStatusSaysNotLoggedInOrOffline) {
     EXPECT_EQ("prof_state_offline", std::string(menu->GetStatusLabel()->GetText().c_str()));
 }
 
+TEST_F(Menu, TheProfilePageOpensTheProfileScreenInTheRightStyle) {
+    struct Row {
+        const char* name;
+        std::function<QOR::Component*(MenuScene1&)> target;
+        VURN::ProfileVisualizationStyle style;
+        float below; // the avatar stands above the holder: its lower part is tapped
+    };
+    const Row rows[] = {
+        {"profiles button", [](MenuScene1& m) { return (QOR::Component*)m.GetProfilesButton(); }, VURN::PVS_LIST, 0},
+        {"avatar", [](MenuScene1& m) { return (QOR::Component*)m.GetAvatar(); }, VURN::PVS_UPDATE, 200},
+        {"login button", [](MenuScene1& m) { return (QOR::Component*)m.GetTapToLoginButton(); }, VURN::PVS_LOGIN,
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reopen();
+        TapOn(menu->GetToProfileButton());
+        const CIwFVec2 at = CentreOf(*row.target(*menu));
+        Tap(at.x, at.y + row.below);
+        ASSERT_NE(nullptr, menu->GetProfileScene());
+        EXPECT_EQ(row.style, menu->GetProfileScene()->GetVisualizationStyle());
+        EXPECT_TRUE(menu->GetProfileScene()->IsActive());
+        game->RemoveScene(menu->GetProfileScene(), false);
+    }
+}
+
+TEST_F(Menu, ARuleBookOpenedAgainReplacesThePreviousPage) {
+    TapOn(menu->GetToExtrasButton());
+    auto pages = [this] {
+        int count = 0;
+        for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+            count += game->GetScene(i)->Is(VURN::Web::CLASS_NAME) ? 1 : 0;
+        return count;
+    };
+    TapOn(menu->GetRulesButton());
+    EXPECT_TRUE(Logged("RB"));
+    EXPECT_EQ(1, pages());
+    Key(s3eKeyBack); // the page closes and stays on the stack
+    EXPECT_FALSE(menu->IsPaused());
+    TapOn(menu->GetRulesButton());
+    EXPECT_EQ(1, pages());
+}
+
 TEST_F(Menu, ScreensOfOtherWorkShowTheComingSoonNotice) {
     struct Row {
         const char* name;
@@ -367,6 +412,34 @@ TEST_F(MenuWorld, WithoutAProfileTheMenuAsksForOneAndTheBackKeyAsksToLeave) {
     TapOn(menu->GetExitDialog()->GetNoButton());
     EXPECT_EQ(VURN::PVS_CREATE_NO_CANCEL, screen->GetVisualizationStyle());
     EXPECT_TRUE(screen->IsActive());
+}
+
+namespace {
+
+class LanguageList : public Brask::DataEvent {
+public:
+    const char* GetQORClassName() const override { return "LangListDownloadEvent"; }
+};
+
+class Languages : public QOR::LanguageDownloader {
+public:
+    Brask::Ptr<Brask::Config> GetLangInfo(const Brask::String& language) const override {
+        return language == offered ? Brask::Ptr<Brask::Config>(new Brask::ConfigMapping()) : nullptr;
+    }
+    Brask::String offered;
+};
+
+} // namespace
+
+TEST_F(Menu, ALanguageListWithoutTheCurrentLanguageRebuildsTheMenuOnTheNextFrame) {
+    Brask::Ptr<Languages> languages(new Languages());
+    for (bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        languages->offered = offered ? game->GetCurrentLanguage() : Brask::String("XX");
+        menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new LanguageList()), languages.get());
+        EXPECT_EQ(menu.get(), game->getCurrentScene().get()) << "never inside the handler";
+        EXPECT_EQ(offered ? VURN::Game::CST_NONE : VURN::Game::CST_MAIN_MENU, game->GetPendingSceneChange());
+    }
 }
 
 TEST(MainMenuBadge, ShowsItsNumberOnlyAboveZeroAndPopsWhenItGrows) {
