@@ -1,11 +1,407 @@
 #include "VURNMenuScene1.h"
 
+#include "BraskConsoleLog.h"
+#include "BraskNetClient.h"
+#include "BraskOptions.h"
+#include "BraskResourceManager.h"
+#include "BraskTextureAtlasHelper.h"
+#include "BraskUtils.h"
+#include "BraskVirtualScreen.h"
+#include "QORAchievements.h"
+#include "QORLoadScene.h"
+#include "QORNotifCircle.h"
+#include "QORUIManager.h"
+#include "VURNAvatar.h"
+#include "VURNButton.h"
+#include "VURNButtonProfiles.h"
+#include "VURNButtonRound.h"
+#include "VURNConfirmDialog.h"
+#include "VURNExitDialog.h"
+#include "VURNFontKeys.h"
+#include "VURNGame.h"
+#include "VURNMenuGameSetting.h"
+#include "VURNProfile.h"
+#include "VURNProfileScene.h"
+#include "VURNSimplePopupMessage.h"
+#include "VURNWeb.h"
+#include "VURNWindow.h"
+
 namespace VURN {
 
 const char* const MenuScene1::CLASS_NAME = "MenuScene1";
+const char* const MenuScene1::ONLINE_INFO_MARKER = "onNotCheck.txt";
+
+namespace {
+
+// Light parchment text of the profile holder and the dialogs.
+const CIwColour kHolderText(236, 221, 192, 255);
+constexpr float kSettingsSide = 110;
+
+Brask::Ptr<QOR::NotifCircle> NewCircle() {
+    Brask::Ptr<QOR::NotifCircle> circle(new QOR::NotifCircle(Brask::String("Friendlist/redcircle.png")));
+    circle->SetSize(60, 60);
+    circle->SetPivot(0.5f, 0.5f);
+    return circle;
+}
+
+Brask::Ptr<QOR::Area> NewPicture(const char* picture) {
+    return Brask::Ptr<QOR::Area>(new QOR::Area(picture, QOR::Area::BgImage));
+}
+
+} // namespace
 
 Brask::Ptr<MenuScene1> MenuScene1::Create() { return Brask::Ptr<MenuScene1>(new MenuScene1()); }
 
+MenuScene1::MenuScene1() {
+    Game* game = GetVURNGame();
+    if (game && !game->IsDestroying())
+        commonStrings = game->GetCommonTexts();
+}
+
+MenuScene1::~MenuScene1() {
+    if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
+        manager->RemoveKeyboardListener(this);
+    // Scenes this menu opened leave the stack with it.
+    if (Game* game = GetVURNGame(); game && !game->IsDestroying()) {
+        if (profileScene)
+            game->RemoveScene(profileScene.get(), true);
+        if (gameSettingScene)
+            game->RemoveScene(gameSettingScene.get(), true);
+        if (rulebookWeb)
+            game->RemoveScene(rulebookWeb.get(), true);
+    }
+}
+
 bool MenuScene1::Is(const char* className) const { return className == CLASS_NAME || QOR::Scene::Is(className); }
+
+Brask::String MenuScene1::commonText(const char* key) const {
+    return commonStrings ? commonStrings->Msg(key) : Brask::String(key);
+}
+
+void MenuScene1::loadResources() {
+    Game* game = GetVURNGame();
+    QOR::Scene::loadResources();
+    Brask::TextureAtlasHelper::LoadAtlas("Backgrounds/MenuScene.pack", "Backgrounds/MenuScene.png", true, "");
+
+    QOR::Area* root = GetRootArea();
+    screenWidth = root->GetWidth();
+    screenHeight = root->GetHeight();
+    wideScreen = screenHeight > 0 && screenWidth / screenHeight > 1.4f;
+    root->AcceptSwipe(false);
+
+    BuildBackground();
+    pageStrip = new QOR::Area();
+    root->Add(pageStrip, 0, 0);
+    parallaxFactors[pageStrip.get()] = 1.0f;
+    titleImage = NewPicture("MenuScene/title.png");
+    mainPage = new QOR::Area();
+    pageStrip->Add(titleImage, 0, 0);
+    pageStrip->Add(mainPage, 0, 0);
+    BuildMainPage();
+    BuildProfilePage();
+    BuildPageArrows();
+    pageStrip->SetVisible(true);
+    if (!game || !game->GetActiveProfile())
+        SetProfile(PVS_CREATE_NO_CANCEL);
+    profileDirty = true;
+    BuildExtrasPage();
+    BuildSettingsCorner();
+    CreateDebugButtons();
+
+    popupMessage = new SimplePopupMessage(this, "", 900, 300);
+    popupMessage->SetPivot(0.5f, 0.5f);
+    root->Add(popupMessage, screenWidth * 0.5f, screenHeight * 0.5f);
+
+    if (game) {
+        game->StartSong(Game::SONG_MENU, false);
+        game->GetAnalytics().EnterMainMenu();
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   "Achievements");
+    }
+    if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
+        manager->RegisterKeyboardListener(this);
+    UpdateNotifications();
+    if (game)
+        game->skipNextFrameTime = true;
+    ResizeMobilesLayout(game ? game->GetUIScaling() : 1.0f);
+    SetMobilesLayout();
+    SetMobilesLayout();
+    if (game && game->GetActiveProfile())
+        CheckUpdateNews();
+}
+
+Brask::Ptr<ButtonRound> MenuScene1::NewRoundButton(const char* key, float width, int style) {
+    Brask::Ptr<ButtonRound> button(new ButtonRound(commonText(key), width, ButtonRound::Style(style)));
+    button->AcceptTap(false);
+    return button;
+}
+
+void MenuScene1::BuildMainPage() {
+    accordion = new QOR::Accordion();
+    accordion->SetHorizontalAlign(QOR::Accordion::AlignCenter);
+    accordion->SetVerticalAlign(QOR::Accordion::AlignMiddle);
+    avatar = new Avatar();
+    Game* game = GetVURNGame();
+    if (game && game->GetActiveVURNProfile())
+        avatar->LoadFromProfile(game->GetActiveProfile());
+    const Brask::String version = Brask::String("Version: ") + (game ? game->GetBuildVersion() : Brask::String());
+    versionLabel = new QOR::UITextArea(version, QOR::UITextArea::FIT_ADJUST_WIDTH, nullptr);
+    versionLabel->SetAlpha(200);
+    if (QOR::BMLabel* label = versionLabel->GetTextLabel())
+        label->SetFontSize2Scale(16);
+    pageStrip->Add(versionLabel, 0, 0);
+
+    avatar->SetBig(1.0f);
+    avatar->SetPivot(0.5f, 0.5f);
+    avatar->SetVisibleOnlineStatus(true);
+    avatar->AcceptTap(false);
+    mainPage->Add(accordion, 0, 0);
+    mainPage->Add(avatar, 0, 0);
+
+    localGameButton = NewRoundButton("local_game", 700, ButtonRound::Standard);
+    customGameButton = NewRoundButton("custom_game", 700, ButtonRound::Secondary);
+    challengesButton = NewRoundButton("challenges", 700, ButtonRound::Secondary);
+    tutorialButton = NewRoundButton("tutorial", 700, ButtonRound::Secondary);
+    passAndPlayButton = NewRoundButton("pass_and_play", 700, ButtonRound::Secondary);
+    onlineGameButton = NewRoundButton("online_game", 700, ButtonRound::Standard);
+    accordion->AddMainItem(localGameButton.get());
+    for (ButtonRound* sub : {customGameButton.get(), challengesButton.get(), tutorialButton.get(),
+                             passAndPlayButton.get()})
+        accordion->AddSubItem(sub, localGameButton.get());
+    accordion->AddMainItem(onlineGameButton.get());
+
+    onTurnCircle = NewCircle();
+    onlineGameButton->Add(onTurnCircle, 0, 0);
+
+    profilesButton = new ButtonProfiles(commonText("profiles"));
+    profilesButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
+    pageStrip->Add(profilesButton, 0, 0);
+    // No platform game service on this system: no service icon.
+    accountLogo = NewPicture("common/qor_account_logo.png");
+    accountLogo->AcceptTap(false);
+    pageStrip->Add(accountLogo, 0, 0);
+}
+
+Brask::Ptr<QOR::UITextButton> MenuScene1::NewHolderButton(const char* key) {
+    Brask::Ptr<QOR::UITextButton> button(
+        new QOR::UITextButton(commonText(key).c_str(), QOR::UITextArea::FIT_SHRINK_TEXT, nullptr));
+    button->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
+    button->SetNormalTexture(Brask::String("common/frames/normal_but.png"));
+    button->SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
+    button->SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
+    button->SetBgType(QOR::Area::Bg3Patch);
+    button->Set3PatchU(1.0f / 3.0f, 2.0f / 3.0f);
+    button->SetTextColor(246, 241, 255, 255);
+    button->SetPadding(20, 30, 30, 30);
+    return button;
+}
+
+void MenuScene1::BuildProfilePage() {
+    profileHolder = QOR::Area::Create9Patch("MenuScene/profile_holder.png", 0.48f, 0.52f, 0.627f, 0.65f);
+    pageStrip->AddBefore(profileHolder, avatar);
+    accountPanel = new QOR::Area();
+    profileHolder->Add(accountPanel, 0, 0);
+
+    auto text = [](const Brask::String& value) {
+        Brask::Ptr<QOR::UITextArea> area(new QOR::UITextArea(value, QOR::UITextArea::FIT_SHRINK_TEXT, nullptr));
+        area->SetTextColor(kHolderText);
+        return area;
+    };
+    onlineAccountLabel = text(commonText("prof_online_account"));
+    onlineAccountLabel->SetPivot(0.5f, 0.5f);
+    loginLabel = text("login");
+    loginLabel->SetPivot(0.5f, 0.5f);
+    rankLabel = text(commonText("prof_rank_label"));
+    statusLabel = text("Status");
+    accountPanel->Add(onlineAccountLabel, 0, 0);
+    accountPanel->Add(loginLabel, 0, 0);
+    accountPanel->Add(rankLabel, 0, 0);
+    profileHolder->Add(statusLabel, 0, 0);
+
+    manageAccountButton = NewHolderButton("prof_manage_account");
+    logoutButton = NewHolderButton("prof_logout");
+    linkButton = NewHolderButton("prof_link");
+    linkButton->SetVisible(false);
+    tapToLoginButton = NewHolderButton("tap_to_login_online");
+    accountPanel->Add(manageAccountButton, 0, 0);
+    accountPanel->Add(logoutButton, 0, 0);
+    accountPanel->Add(linkButton, 0, 0);
+    profileHolder->Add(tapToLoginButton, 0, 0);
+
+    loginWarningMark = NewPicture("common/exclamation_mark.png");
+    loginWarningMark->SetPivot(0.5f, 0.5f);
+    loginWarningMark->SetVisualState(4, true);
+    loginWarningMark->SetVisible(false);
+    tapToLoginButton->Add(loginWarningMark, 0, 0);
+
+    profileBand = new QOR::Area(218, 195, 166, 255);
+    profileHolder->Add(profileBand, 0, 0);
+    achievementsButton = NewRoundButton("achievements", 425, ButtonRound::Standard);
+    leaderboardButton = NewRoundButton("leaderboard", 425, ButtonRound::Standard);
+    statisticsButton = NewRoundButton("m_statistics", 425, ButtonRound::Standard);
+    for (ButtonRound* button : {achievementsButton.get(), leaderboardButton.get(), statisticsButton.get()})
+        profileHolder->Add(Brask::Ptr<QOR::Component>(button), 0, 0);
+    achievementsCircle = NewCircle();
+    achievementsButton->Add(achievementsCircle, achievementsButton->GetWidth() + 10, achievementsButton->GetHeight());
+}
+
+Brask::Ptr<Button> MenuScene1::NewArrow(const char* picture, const char* key) {
+    Brask::Ptr<Button> arrow(new Button(picture, picture, picture, commonText(key).c_str()));
+    arrow->AcceptTap(false);
+    pageStrip->Add(arrow, 0, 0);
+    return arrow;
+}
+
+void MenuScene1::BuildPageArrows() {
+    profileBackButton = NewArrow("MenuScene/arrow_left.png", "back");
+    toProfileButton = NewArrow("MenuScene/arrow_right.png", "profile");
+    toExtrasButton = NewArrow("MenuScene/arrow_left.png", "extra");
+    extrasBackButton = NewArrow("MenuScene/arrow_right.png", "back");
+}
+
+void MenuScene1::BuildExtrasPage() {
+    auto icon = [this](const char* picture) {
+        Brask::Ptr<QOR::Area> area = NewPicture(picture);
+        area->AcceptTap(false);
+        pageStrip->Add(area, 0, 0);
+        return area;
+    };
+    discordIcon = icon("common/dc.png");
+    facebookIcon = icon("common/fb.png");
+    twitterIcon = icon("common/twitter.png");
+    makerIcon = icon("common/qor.png");
+
+    extrasWindow = new Window(800, 880, false);
+    extrasWindow->SetPivot(0.5f, 0.5f);
+    pageStrip->Add(extrasWindow, 0, 0);
+    const float width = extrasWindow->GetWidth();
+    const std::pair<Brask::Ptr<ButtonRound>*, const char*> buttons[] = {
+        {&newsButton, "news"},   {&creditsButton, "credits"},
+        {&rateUsButton, "rate_us"}, {&rulesButton, "rules"},
+        {&bugReportButton, "show_bug_report_btn"}, {&privacyButton, "privacypolicy_btn"},
+    };
+    float y = 115;
+    for (const auto& [field, key] : buttons) {
+        *field = NewRoundButton(key, width - 100, ButtonRound::Standard);
+        (*field)->SetPivot(0.5f, 0.5f);
+        extrasWindow->Add(*field, width / 2, y);
+        y += 130;
+    }
+    bugReportButton->SetAcceptingEvent(Brask::HoldGestureEvent_ClassName, false);
+
+    moreGamesBox = NewPicture("MenuScene/extras_boxes_new.png");
+    pageStrip->Add(moreGamesBox, 0, 0);
+    moreGamesImage = NewPicture("MenuScene/box.png");
+    moreGamesImage->AcceptTap(false);
+    moreGamesBox->Add(moreGamesImage, 0, 0);
+    moreGamesButton = new Button("MenuScene/arrow_left.png", "MenuScene/arrow_left.png", "MenuScene/arrow_left.png",
+                                 commonText("more_games").c_str());
+    if (QOR::BMLabel* label = moreGamesButton->GetLabel())
+        label->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    moreGamesButton->SetTextColor(236, 221, 192, 255);
+    moreGamesBox->Add(moreGamesButton, 0, 0);
+}
+
+void MenuScene1::BuildSettingsCorner() {
+    QOR::Area* root = GetRootArea();
+    if (Brask::Utils::IsDisplayWithScreenCutouts()) {
+        settingsButton = new Button("common/VURN_settings_circle_basic.png", "common/VURN_settings_circle_pressed.png");
+    } else {
+        settingsButton = new Button("common/VURN_settings_basic.png", "common/VURN_settings_pressed.png");
+    }
+    // The pictures' own size, known before they are loaded.
+    settingsButton->SetSize(kSettingsSide, kSettingsSide);
+    if (!Brask::Utils::IsDisplayWithScreenCutouts()) {
+        settingsBacking = new QOR::Area(53, 33, 26, 255);
+        settingsBacking->SetSize(settingsButton->GetWidth() * 0.5f, settingsButton->GetHeight() * 0.5f);
+        root->Add(settingsBacking, 0, 0);
+    }
+    settingsButton->AcceptTap(false);
+    settingsButton->SetTouchExtension(0, 0, 0, 100);
+    root->Add(settingsButton, 0, 0);
+    settingsCircle = NewCircle();
+    settingsCircle->SetNumber(0, false);
+    settingsButton->Add(settingsCircle, 0, 0);
+}
+
+bool MenuScene1::update(float dt) {
+    QOR::Scene::update(dt);
+    if (tutorialRequested) {
+        tutorialRequested = false;
+        if (Game* game = GetVURNGame())
+            game->StartTutorial(1);
+    }
+    RefreshProfileViews();
+    RefreshStatus();
+    return true;
+}
+
+void MenuScene1::RefreshProfileViews() {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
+    if (!profileDirty || !profile)
+        return;
+    avatar->LoadFromProfile(profile);
+    const bool hasAccount = game->GetActiveProfileOnlineAccount() != nullptr;
+    tapToLoginButton->SetVisible(!hasAccount);
+    accountPanel->SetVisible(hasAccount);
+    profileDirty = false;
+}
+
+// Without a server the menu only ever shows the two offline states.
+void MenuScene1::RefreshStatus() {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
+    if (profile)
+        ResizeProfileHolder();
+    Brask::Ptr<Brask::OnlineAccount> account = game && profile ? game->GetActiveProfileOnlineAccount() : nullptr;
+    if (!account) {
+        statusLabel->SetText(commonText("prof_state_not_logged").c_str());
+        avatar->SetOnlineState(QOR::Avatar::OnlineState(4));
+    } else {
+        statusLabel->SetText(commonText("prof_state_offline").c_str());
+        avatar->SetOnlineState(QOR::Avatar::OFFLINE);
+    }
+    avatar->SetOnlineStatusColor();
+}
+
+void MenuScene1::SetProfile(ProfileVisualizationStyle style) {
+    Game* game = GetVURNGame();
+    if (!profileScene) {
+        if (!game || !game->GetActiveProfile())
+            style = PVS_CREATE_NO_CANCEL;
+        profileScene = new ProfileScene(this, style);
+        if (game)
+            game->AddScene(profileScene.get());
+    }
+    profileScene->SetVisualizationStyle(style);
+    if (style != PVS_NONE && !profileScene->IsActive())
+        profileScene->SetSceneActive(true);
+    profileDirty = true;
+}
+
+void MenuScene1::UpdateNotifications() {
+    if (!loginWarningMark)
+        return;
+    if (ShouldShowOnlineInfoNotif()) {
+        loginWarningMark->SetVisible(true);
+        return;
+    }
+    loginWarningMark->SetVisible(false);
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::Achievements> achievements = game ? game->GetAchievements() : nullptr;
+    if (achievements && achievementsCircle)
+        achievementsCircle->SetNumber(achievements->GetNewCount(), true);
+}
+
+void MenuScene1::CreateDebugButtons() {
+    debugLoadScene = new QOR::LoadScene("common/frames/fancy_window.png", "common/add.png", "common/close_default.png",
+                                        FontKeys::kCost);
+}
+
+void MenuScene1::Resize(float scale) {
+    ResizeMobilesLayout(scale);
+    SetMobilesLayout();
+}
 
 } // namespace VURN

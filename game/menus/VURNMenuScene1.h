@@ -1,22 +1,254 @@
 #pragma once
-// The main menu scene. For now an empty scene: the start-up opens it after
-// the splash; its buttons, music and layout come with the main menu.
+// The main menu: three pages side by side on a strip three screens wide
+// (profile page on the left, the title with the round menu buttons in the
+// middle, the extras on the right) over a layered landscape that moves with
+// parallax when the page changes. From here a game against the computer, a
+// pass-and-play game or the tutorial starts, a saved game is continued, and
+// the exit question is asked.
+#include "BraskDataModules.h"
+#include "QORAccordion.h"
+#include "QORArea.h"
 #include "QORScene.h"
+#include "QORStringManager.h"
+#include "QORUITextArea.h"
+#include "QORUITextButton.h"
+#include "VURNProfileSceneRules.h"
+
+#include <map>
+
+namespace Brask {
+class ResParticleLib;
+}
+namespace QOR {
+class LoadScene;
+class NotifCircle;
+}
 
 namespace VURN {
 
-class MenuScene1 : public QOR::Scene {
+class Avatar;
+class Button;
+class ButtonProfiles;
+class ButtonRound;
+class ConfirmDialog;
+class ExitDialog;
+class MenuGameSetting;
+class ProfileScene;
+class SimplePopupMessage;
+class Web;
+class Window;
+
+class MenuScene1 : public QOR::Scene, public Brask::DataListener {
 public:
     static const char* const CLASS_NAME; // "MenuScene1"
+    // The marker file of the seen invitation to log in online.
+    static const char* const ONLINE_INFO_MARKER; // "onNotCheck.txt"
 
+    // The texts of the not-implemented notice.
+    enum NotImplMsgType : int32_t {
+        NIM_INTERNET = 0,
+        NIM_SOON = 1,
+        NIM_NOT_IN_VERSION = 2,
+        NIM_NO_ACCOUNT = 3,
+        NIM_OLD_VERSION = 4,
+    };
+
+    // The opener: a new menu (the caller takes the reference).
     static Brask::Ptr<MenuScene1> Create();
-    ~MenuScene1() override = default;
+    ~MenuScene1() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
+    // Builds the background, the three pages, the dialogs' holders, then
+    // lays everything out twice.
+    void loadResources() override;
+    // The profile views from the active profile, the status line.
+    bool update(float dt) override;
+    void Resume() override;
+    bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    bool OnBackButtonTapped() override;
+    // The exit dialog's "confirm" key.
+    int ProcessKeyboardEvent(s3eKeyboardEvent* event) override;
+    // The back key while the profile creation without cancel shows.
+    bool ProcessKeyEvent(s3eKeyboardEvent event) override;
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) override;
+
+    // Opens the profile screen in a style (made on first use).
+    void SetProfile(ProfileVisualizationStyle style);
+    // The login warning mark and the new achievements' count.
+    void UpdateNotifications();
+    void CreateDebugButtons();
+    // The interface scale or the screen changed.
+    void Resize(float scale);
+
+    // ---- layout ----
+    void ResizeMobilesLayout(float scale);
+    void SetMobilesLayout();
+    void SetProfileComponents();
+    void ResizeProfileHolder();
+    void ResetAvatarIcons(float duration, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    void MoveAvatarRankToProfile(float duration, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+    void MoveAvatarStatusToProfile(float duration, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
+
+    // ---- background ----
+    void AddBgPicture(const Brask::String& name, float x, float y, float w, float h, float factor);
+    void AddBgSpine(const Brask::String& name, const Brask::String& folder, float skeletonScale,
+                    const Brask::String& animation, float x, float y, float w, float h, float factor,
+                    float timeScale);
+    void AddBgParticle(Brask::ResParticleLib* lib, const Brask::String& effect, float x, float y, float w, float h,
+                       float factor, float scale);
+    void AddBgMaskedParticle(Brask::ResParticleLib* lib, const Brask::String& effect, float x, float y, float w,
+                             float h, const Brask::String& maskName, float maskX, float maskY, float maskW,
+                             float maskH, float factor, float scale);
+
+    // ---- navigation and actions ----
+    void MoveLeft();
+    void MoveRight();
+    bool MainMenuTap(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event, ButtonRound* item);
+    // Offers to continue the autosave of a game type (0 pass and play, 1
+    // against the computer, 3 tutorial), else opens the set-up.
+    void DialogLoadLastGame(int type);
+    void ShowGameSettings();
+    void StartGameOverAnalytics();
+    void ToOnline();
+    bool IsOffline() const;
+    void ShowNotImplementedMessage(NotImplMsgType type);
+    bool ShouldShowOnlineInfoNotif() const;
+    static void SetOnlineInfoNotifAsSeen();
+    void SetSettingsNotif(int count);
+    void ShowExitDialog();
+    // Shows the what's-new window when the shipped news are newer than the
+    // version last seen.
+    void CheckUpdateNews();
+
+    // ---- read by tests and the lead's wiring ----
+    int GetCurrentPage() const { return currentPage; }
+    QOR::Area* GetPageStrip() const { return pageStrip.get(); }
+    QOR::Area* GetTitleImage() const { return titleImage.get(); }
+    QOR::Area* GetMainPage() const { return mainPage.get(); }
+    QOR::Accordion* GetAccordion() const { return accordion.get(); }
+    ButtonRound* GetLocalGameButton() const { return localGameButton.get(); }
+    ButtonRound* GetCustomGameButton() const { return customGameButton.get(); }
+    ButtonRound* GetChallengesButton() const { return challengesButton.get(); }
+    ButtonRound* GetTutorialButton() const { return tutorialButton.get(); }
+    ButtonRound* GetPassAndPlayButton() const { return passAndPlayButton.get(); }
+    ButtonRound* GetOnlineGameButton() const { return onlineGameButton.get(); }
+    Avatar* GetAvatar() const { return avatar.get(); }
+    QOR::UITextArea* GetVersionLabel() const { return versionLabel.get(); }
+    QOR::Area* GetProfileHolder() const { return profileHolder.get(); }
+    QOR::UITextArea* GetStatusLabel() const { return statusLabel.get(); }
+    QOR::UITextButton* GetTapToLoginButton() const { return tapToLoginButton.get(); }
+    QOR::Area* GetLoginWarningMark() const { return loginWarningMark.get(); }
+    Button* GetToProfileButton() const { return toProfileButton.get(); }
+    Button* GetToExtrasButton() const { return toExtrasButton.get(); }
+    Button* GetProfileBackButton() const { return profileBackButton.get(); }
+    Button* GetExtrasBackButton() const { return extrasBackButton.get(); }
+    Button* GetSettingsButton() const { return settingsButton.get(); }
+    ButtonProfiles* GetProfilesButton() const { return profilesButton.get(); }
+    ButtonRound* GetAchievementsButton() const { return achievementsButton.get(); }
+    ButtonRound* GetLeaderboardButton() const { return leaderboardButton.get(); }
+    ButtonRound* GetStatisticsButton() const { return statisticsButton.get(); }
+    Window* GetExtrasWindow() const { return extrasWindow.get(); }
+    ButtonRound* GetRulesButton() const { return rulesButton.get(); }
+    ButtonRound* GetCreditsButton() const { return creditsButton.get(); }
+    SimplePopupMessage* GetPopupMessage() const { return popupMessage.get(); }
+    ConfirmDialog* GetLoadGameDialog() const { return loadGameDialog.get(); }
+    ConfirmDialog* GetCancelAdvancedDialog() const { return cancelAdvancedDialog.get(); }
+    ExitDialog* GetExitDialog() const { return exitDialog.get(); }
+    MenuGameSetting* GetGameSettingScene() const { return gameSettingScene.get(); }
+    ProfileScene* GetProfileScene() const { return profileScene.get(); }
+    QOR::NotifCircle* GetSettingsCircle() const { return settingsCircle.get(); }
+    QOR::NotifCircle* GetAchievementsCircle() const { return achievementsCircle.get(); }
+    // Every component that moves when the page changes, with its factor.
+    const std::map<QOR::Component*, float>& GetParallaxFactors() const { return parallaxFactors; }
+    bool IsWideScreenLayout() const { return wideScreen; }
+
 private:
-    MenuScene1() = default;
+    MenuScene1();
+
+    // Builders of loadResources.
+    void BuildBackground();
+    void BuildMainPage();
+    void BuildProfilePage();
+    void BuildPageArrows();
+    void BuildExtrasPage();
+    void BuildSettingsCorner();
+    Brask::String commonText(const char* key) const;
+    Brask::Ptr<ButtonRound> NewRoundButton(const char* key, float width, int style);
+    Brask::Ptr<QOR::UITextButton> NewHolderButton(const char* key);
+    Brask::Ptr<Button> NewArrow(const char* picture, const char* key);
+    void AddLayer(const Brask::Ptr<QOR::Component>& layer, float factor);
+
+    // Steps of update.
+    void RefreshProfileViews();
+    void RefreshStatus();
+
+    // Gesture handling.
+    bool ProcessSwipe(const Brask::GestureEvent* event);
+    bool ProcessDialogAnswers(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    bool ProcessTap(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event, bool& thenBase);
+    bool ProcessButtonEvent(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event, bool& thenBase);
+    bool ProcessExitAnswer(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    void MovePages(float direction);
+    void StartNewGameOver();
+    void LoadAutosave();
+    void DeleteAutosave(int type) const;
+    void CentreOnScreen(QOR::Component& dialog) const;
+    void PushButton(Button& button) const;
+    void CloseExitDialog();
+    // Opens an address from the engine configuration; an empty one opens nothing.
+    static void OpenConfiguredLink(const char* configKey);
+
+    Brask::Ptr<QOR::StringManager> commonStrings;
+    std::map<QOR::Component*, float> parallaxFactors;
+    int currentPage = 1;
+    Brask::Ptr<QOR::Area> pageStrip;
+    Brask::Ptr<QOR::Area> titleImage;
+    Brask::Ptr<QOR::Area> mainPage;
+    Brask::Ptr<QOR::Accordion> accordion;
+    Brask::Ptr<ButtonRound> localGameButton, customGameButton, challengesButton, tutorialButton, passAndPlayButton,
+        onlineGameButton;
+    Brask::Ptr<QOR::NotifCircle> onTurnCircle;
+    Brask::Ptr<Avatar> avatar;
+    Brask::Ptr<QOR::UITextArea> versionLabel;
+    Brask::Ptr<ButtonProfiles> profilesButton;
+    Brask::Ptr<QOR::Area> loginWarningMark;
+    Brask::Ptr<Button> profileBackButton, toProfileButton, toExtrasButton, extrasBackButton;
+    Brask::Ptr<QOR::Area> settingsBacking;
+    Brask::Ptr<Button> settingsButton;
+    Brask::Ptr<QOR::NotifCircle> settingsCircle;
+    Brask::Ptr<QOR::LoadScene> debugLoadScene;
+    Brask::Ptr<ProfileScene> profileScene;
+    bool profileDirty = false;
+    Brask::Ptr<QOR::Area> profileHolder;
+    Brask::Ptr<QOR::Area> accountPanel;
+    Brask::Ptr<QOR::UITextArea> onlineAccountLabel, loginLabel, rankLabel, statusLabel;
+    Brask::Ptr<QOR::UITextButton> logoutButton, manageAccountButton, linkButton, tapToLoginButton;
+    Brask::Ptr<ButtonRound> achievementsButton;
+    Brask::Ptr<QOR::NotifCircle> achievementsCircle;
+    Brask::Ptr<QOR::Area> profileBand;
+    Brask::Ptr<ButtonRound> leaderboardButton, statisticsButton;
+    Brask::Ptr<QOR::Area> facebookIcon, twitterIcon, makerIcon, discordIcon;
+    Brask::Ptr<QOR::Area> accountLogo;
+    Brask::Ptr<Window> extrasWindow;
+    Brask::Ptr<ButtonRound> newsButton, creditsButton, rateUsButton, rulesButton, bugReportButton, privacyButton;
+    Brask::Ptr<QOR::Area> moreGamesBox, moreGamesImage;
+    Brask::Ptr<Button> moreGamesButton;
+    Brask::Ptr<SimplePopupMessage> popupMessage;
+    float screenWidth = 0, screenHeight = 0;
+    bool wideScreen = false;
+
+    bool goOnlineAfterLogin = false;
+    Brask::Ptr<MenuGameSetting> gameSettingScene;
+    Brask::Ptr<Web> rulebookWeb;
+    Brask::Ptr<ConfirmDialog> loadGameDialog;
+    Brask::String savedGameName;
+    int loadGameType = 5;
+    Brask::Ptr<ConfirmDialog> cancelAdvancedDialog;
+    Brask::Ptr<ExitDialog> exitDialog;
+    // The tutorial asked for from a handler starts on the next update.
+    bool tutorialRequested = false;
 };
 
 } // namespace VURN

@@ -1,0 +1,754 @@
+// What the main menu does with taps, swipes, button events, the back key
+// and data events: page changes, the local-game choices (continue or start
+// over a saved game, the set-up, the tutorial), the exit question, and the
+// notices for what needs a server or another screen.
+#include "VURNMenuScene1.h"
+
+#include "BraskConfig.h"
+#include "BraskConsoleLog.h"
+#include "BraskFile.h"
+#include "BraskGestureEvent.h"
+#include "BraskVirtualScreen.h"
+#include "QOREventSaver.h"
+#include "QORLanguageDownloader.h"
+#include "QORNotifCircle.h"
+#include "QORUIEvents.h"
+#include "VURNAvatar.h"
+#include "VURNButton.h"
+#include "VURNButtonProfiles.h"
+#include "VURNButtonRound.h"
+#include "VURNConfirmDialog.h"
+#include "VURNExitDialog.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNMenuGameSetting.h"
+#include "VURNProfileScene.h"
+#include "VURNSimplePopupMessage.h"
+#include "VURNSounds.h"
+#include "VURNTutorialContinueDialog.h"
+#include "VURNUpdateNewsWindow.h"
+#include "VURNWeb.h"
+#include "s3eOSExec.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace VURN {
+
+namespace {
+
+constexpr float kPageSeconds = 0.5f;
+// A swipe changes the page only when it is longer than this horizontally.
+constexpr float kSwipeDistance = 80;
+// The "start over" of a game against the computer asks again above this.
+constexpr int kSinglePlayer = GameSession::GTSinglePlayer;
+
+template <class T>
+bool IsAccepter(Brask::GestureAccepter* accepter, const Brask::Ptr<T>& field) {
+    return field && accepter == static_cast<Brask::GestureAccepter*>(field.get());
+}
+
+bool IsTap(const Brask::GestureEvent* event) { return event->Is(Brask::TapGestureEvent_ClassName); }
+bool IsButtonEvent(const Brask::GestureEvent* event) { return event->Is(QOR::UIButtonEvent::CLASS_NAME); }
+
+void Click() {
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->Click();
+}
+
+Analytics* Tags() {
+    Game* game = GetVURNGame();
+    return game ? &game->GetAnalytics() : nullptr;
+}
+
+} // namespace
+
+bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    if (!event)
+        return QOR::Scene::ProcessGesture(accepter, event);
+    const bool tap = IsTap(event);
+    if ((tap && accepter && accepter->Is(Button::CLASS_NAME)) || IsButtonEvent(event))
+        Click();
+    if (popupMessage && popupMessage->ProcessGesture(accepter, event))
+        return true;
+    if (ProcessDialogAnswers(accepter, event))
+        return true;
+    if (event->Is(Brask::SwipeGestureEvent_ClassName) && accepter == GetRootArea()) {
+        if (ProcessSwipe(event))
+            return true;
+        return QOR::Scene::ProcessGesture(accepter, event);
+    }
+    if (MainMenuTap(accepter, event, localGameButton.get()))
+        return true;
+    if (ProcessExitAnswer(accepter, event))
+        return true;
+    bool thenBase = false;
+    if (tap && ProcessTap(accepter, event, thenBase) && !thenBase)
+        return true;
+    if (!thenBase && IsButtonEvent(event) && ProcessButtonEvent(accepter, event, thenBase) && !thenBase)
+        return true;
+    if (event->Is(QOR::UIWindowCloseEvent::CLASS_NAME))
+        return true;
+    return QOR::Scene::ProcessGesture(accepter, event);
+}
+
+bool MenuScene1::ProcessSwipe(const Brask::GestureEvent* event) {
+    const auto* swipe = static_cast<const Brask::SwipeGestureEvent*>(event);
+    const float dx = swipe->endX - swipe->startX;
+    const float dy = swipe->endY - swipe->startY;
+    if (std::fabs(dx) <= std::fabs(dy))
+        return false;
+    Analytics* tags = Tags();
+    if (dx > kSwipeDistance) {
+        if (tags && currentPage == 2)
+            tags->MLExitSwipe();
+        if (tags && currentPage == 1)
+            tags->MCProfileSwipe();
+        if (currentPage != 0)
+            MoveLeft();
+        return true;
+    }
+    if (dx < -kSwipeDistance) {
+        if (tags && currentPage == 0)
+            tags->MRExitSwipe();
+        if (tags && currentPage == 1)
+            tags->MCExtrasSwipe();
+        if (currentPage != 2)
+            MoveRight();
+        return true;
+    }
+    return false;
+}
+
+bool MenuScene1::ProcessDialogAnswers(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    Analytics* tags = Tags();
+    if (cancelAdvancedDialog && cancelAdvancedDialog->open && cancelAdvancedDialog->ProcessGesture(accepter, event)) {
+        switch (cancelAdvancedDialog->answer) {
+        case ConfirmDialog::No:
+            cancelAdvancedDialog->open = false;
+            cancelAdvancedDialog->SetVisible(false);
+            DeleteAutosave(loadGameType);
+            StartGameOverAnalytics();
+            ShowGameSettings();
+            return true;
+        case ConfirmDialog::Yes:
+            cancelAdvancedDialog->open = false;
+            cancelAdvancedDialog->SetVisible(false);
+            LoadAutosave();
+            return true;
+        default:
+            break;
+        }
+    }
+    if (!loadGameDialog || !loadGameDialog->open || !loadGameDialog->ProcessGesture(accepter, event))
+        return false;
+    switch (loadGameDialog->answer) {
+    case ConfirmDialog::Closed:
+        if (tags && loadGameType == GameSession::GTHotSeat)
+            tags->PaPDialogClosed();
+        if (tags && loadGameType == GameSession::GTTutorial)
+            tags->TutorialDialogClosed();
+        if (tags && loadGameType == kSinglePlayer)
+            tags->CustomGameDialogClosed();
+        loadGameDialog->open = false;
+        loadGameDialog->SetVisible(false);
+        return true;
+    case ConfirmDialog::No:
+        StartNewGameOver();
+        return true;
+    case ConfirmDialog::Yes:
+        if (tags && loadGameType == GameSession::GTHotSeat) {
+            tags->PaPDialogContinue();
+            tags->MMEPassPlayInG();
+        }
+        if (tags && loadGameType == GameSession::GTTutorial) {
+            tags->TutorialDialogContinue();
+            tags->MMETutorial();
+        }
+        if (tags && loadGameType == kSinglePlayer) {
+            tags->CustomGameDialogContinue();
+            tags->MMECustomGameInG();
+        }
+        loadGameDialog->open = false;
+        loadGameDialog->SetVisible(false);
+        LoadAutosave();
+        return true;
+    }
+    return false;
+}
+
+// "Start over": an advanced game against the computer asks once more; the
+// second question's first button keeps the saved game.
+void MenuScene1::StartNewGameOver() {
+    Game* game = GetVURNGame();
+    if (loadGameType == kSinglePlayer && game && game->IsGameInAdvancedState(kSinglePlayer)) {
+        loadGameDialog->open = false;
+        loadGameDialog->SetVisible(false);
+        if (!cancelAdvancedDialog) {
+            cancelAdvancedDialog = new ConfirmDialog(this, 1400, 800, "continue_advanced_cancelling_", true);
+            cancelAdvancedDialog->SetText(commonText("continue_advanced_cancelling"));
+            const float scale = game->GetUIScaling();
+            cancelAdvancedDialog->SetScaleXY(scale, scale);
+            cancelAdvancedDialog->SetPivot(0.5f, 0.5f);
+            GetRootArea()->Add(cancelAdvancedDialog, 0, 0);
+            CentreOnScreen(*cancelAdvancedDialog);
+        }
+        cancelAdvancedDialog->answer = ConfirmDialog::Closed;
+        cancelAdvancedDialog->open = true;
+        cancelAdvancedDialog->SetVisible(true);
+        return;
+    }
+    if (loadGameType == GameSession::GTHotSeat || loadGameType == kSinglePlayer)
+        DeleteAutosave(loadGameType);
+    if (loadGameType == GameSession::GTHotSeat && game) {
+        const Brask::String reload = game->GetPapReloadConfigPath();
+        if (!reload.isEmpty())
+            Brask::File::fileDelete(reload.c_str());
+    }
+    StartGameOverAnalytics();
+    loadGameDialog->open = false;
+    loadGameDialog->SetVisible(false);
+    ShowGameSettings();
+}
+
+void MenuScene1::LoadAutosave() {
+    Game* game = GetVURNGame();
+    const Brask::String name = Brask::String("autosave") + savedGameName;
+    if (game && !game->LoadGameFromFile(name))
+        Brask::ConsoleLog::Error("MenuScene1", Brask::String("the saved game ") + name + " cannot be loaded");
+}
+
+void MenuScene1::DeleteAutosave(int type) const {
+    Game* game = GetVURNGame();
+    if (!game)
+        return;
+    for (bool events : {true, false}) {
+        const Brask::String path = game->GetSaveFilePath(type, events);
+        if (!path.isEmpty())
+            Brask::File::fileDelete(path.c_str());
+    }
+}
+
+void MenuScene1::CentreOnScreen(QOR::Component& dialog) const {
+    Game* game = GetVURNGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    const float w = screen ? float(int(screen->canvasWidth)) : screenWidth;
+    const float h = screen ? float(int(screen->canvasHeight)) : screenHeight;
+    dialog.SetPosition(float(int(w * 0.5f)), float(int(h * 0.5f)));
+}
+
+bool MenuScene1::MainMenuTap(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event, ButtonRound* item) {
+    if (!item || accepter != static_cast<Brask::GestureAccepter*>(item))
+        return false;
+    for (ButtonRound* each : {localGameButton.get(), customGameButton.get(), challengesButton.get(),
+                              tutorialButton.get(), passAndPlayButton.get()})
+        each->SetNormal();
+    if (!IsTap(event))
+        return false;
+    if (accordion->IsExpanded(item)) {
+        accordion->Collapse(nullptr);
+    } else {
+        accordion->Expand(item);
+        item->SetPushed();
+    }
+    return true;
+}
+
+void MenuScene1::PushButton(Button& button) const { button.SetPushedWithReturnToState(button.GetState(), 400); }
+
+bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::GestureEvent*, bool& thenBase) {
+    Analytics* tags = Tags();
+    Game* game = GetVURNGame();
+    if (IsAccepter(accepter, accountLogo)) {
+        Click();
+        if (tags)
+            tags->GoToQORAccWeb();
+        OpenConfiguredLink("accountProfileUrl");
+        return true;
+    }
+    const std::pair<ButtonRound*, int> localGames[] = {{tutorialButton.get(), GameSession::GTTutorial},
+                                                       {customGameButton.get(), kSinglePlayer},
+                                                       {passAndPlayButton.get(), GameSession::GTHotSeat}};
+    for (const auto& [button, type] : localGames) {
+        if (button && accepter == static_cast<Brask::GestureAccepter*>(button)) {
+            PushButton(*button);
+            button->SetSwitchState();
+            DialogLoadLastGame(type);
+            return true;
+        }
+    }
+    if (IsAccepter(accepter, challengesButton)) {
+        // The challenges screen is wired in by its own work.
+        PushButton(*challengesButton);
+        challengesButton->SetSwitchState();
+        ShowNotImplementedMessage(NIM_SOON);
+        return true;
+    }
+    if (IsAccepter(accepter, onlineGameButton)) {
+        PushButton(*onlineGameButton);
+        if (IsOffline())
+            ShowNotImplementedMessage(NIM_INTERNET);
+        else
+            ToOnline();
+        thenBase = true;
+        return true;
+    }
+    if (IsAccepter(accepter, avatar)) {
+        if (currentPage == 0) {
+            SetProfile(PVS_UPDATE);
+        } else if (currentPage == 1) {
+            if (tags)
+                tags->MCAvatarTap();
+            MoveLeft();
+        }
+        return true;
+    }
+    if (IsAccepter(accepter, toProfileButton) || IsAccepter(accepter, extrasBackButton)) {
+        if (tags)
+            IsAccepter(accepter, toProfileButton) ? tags->MCExtrasTap() : tags->MRExitBtn();
+        MoveLeft();
+        thenBase = true;
+        return true;
+    }
+    if (IsAccepter(accepter, profileBackButton) || IsAccepter(accepter, toExtrasButton)) {
+        if (tags)
+            IsAccepter(accepter, toExtrasButton) ? tags->MLExitBtn() : tags->MCProfileTap();
+        MoveRight();
+        thenBase = true;
+        return true;
+    }
+    const std::tuple<QOR::Area*, void (Analytics::*)(), const char*, bool> links[] = {
+        {facebookIcon.get(), &Analytics::MRFB, "facebookUrl", true},
+        {discordIcon.get(), &Analytics::MRDC, "discordUrl", true},
+        {twitterIcon.get(), &Analytics::MRTwitter, "twitterUrl", true},
+        {makerIcon.get(), &Analytics::MRQOR, "webSiteUrl", false},
+    };
+    for (const auto& [icon, tag, key, base] : links) {
+        if (icon && accepter == static_cast<Brask::GestureAccepter*>(icon)) {
+            if (tags)
+                (tags->*tag)();
+            OpenConfiguredLink(key);
+            thenBase = base;
+            return true;
+        }
+    }
+    if (IsAccepter(accepter, rulesButton)) {
+        PushButton(*rulesButton);
+        if (tags)
+            tags->Rulebook();
+        // The new page replaces the previous one on the stack.
+        if (rulebookWeb && game)
+            game->RemoveScene(rulebookWeb.get(), true);
+        rulebookWeb = new Web(this, WebViewInset{10, 10, 10, 10});
+        if (game) {
+            game->AddScene(rulebookWeb.get());
+            rulebookWeb->SetActive(game->GetRulebookPath());
+        }
+        return true;
+    }
+    if (IsAccepter(accepter, rateUsButton)) {
+        if (tags)
+            tags->MRRateUs();
+        PushButton(*rateUsButton);
+        if (game)
+            game->RateUsExecLink();
+        return true;
+    }
+    if (IsAccepter(accepter, privacyButton)) {
+        if (tags)
+            tags->PrivacyPolicy();
+        OpenConfiguredLink("privacyUrl");
+        return true;
+    }
+    if (IsAccepter(accepter, leaderboardButton)) {
+        PushButton(*leaderboardButton);
+        ShowNotImplementedMessage(game && game->GetActiveProfileOnlineAccount() ? NIM_INTERNET : NIM_NO_ACCOUNT);
+        return true;
+    }
+    // Screens built by other work: settings, achievements, statistics,
+    // credits, news, bug report and more games.
+    for (const Brask::Ptr<ButtonRound>* each : {&achievementsButton, &statisticsButton, &creditsButton, &newsButton,
+                                                 &bugReportButton}) {
+        if (IsAccepter(accepter, *each)) {
+            PushButton(**each);
+            ShowNotImplementedMessage(NIM_SOON);
+            return true;
+        }
+    }
+    if (IsAccepter(accepter, settingsButton)) {
+        PushButton(*settingsButton);
+        if (tags)
+            tags->MOptions(currentPage);
+        ShowNotImplementedMessage(NIM_SOON);
+        return true;
+    }
+    if (IsAccepter(accepter, moreGamesImage)) {
+        ShowNotImplementedMessage(NIM_SOON);
+        return true;
+    }
+    return false;
+}
+
+bool MenuScene1::ProcessButtonEvent(Brask::GestureAccepter* accepter, const Brask::GestureEvent*, bool& thenBase) {
+    Game* game = GetVURNGame();
+    Analytics* tags = Tags();
+    Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
+    if (IsAccepter(accepter, tapToLoginButton)) {
+        if (!game || !game->GetActiveProfileOnlineAccount()) {
+            goOnlineAfterLogin = false;
+            SetProfile(PVS_LOGIN);
+        }
+        SetOnlineInfoNotifAsSeen();
+        UpdateNotifications();
+        return true;
+    }
+    if (IsAccepter(accepter, logoutButton)) {
+        if (profile && !profile->linked) {
+            if (tags)
+                tags->MLLogout();
+            profileDirty = true;
+        }
+        return true;
+    }
+    if (IsAccepter(accepter, linkButton))
+        return true;
+    if (IsAccepter(accepter, manageAccountButton)) {
+        if (tags)
+            tags->MLManageAccount();
+        OpenConfiguredLink("accountProfileUrl");
+        return true;
+    }
+    if (IsAccepter(accepter, profilesButton)) {
+        goOnlineAfterLogin = false;
+        SetProfile(PVS_LIST);
+        thenBase = true;
+        return true;
+    }
+    return false;
+}
+
+bool MenuScene1::ProcessExitAnswer(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    if (!event->Is(QOR::UIDialogSubmitEvent::CLASS_NAME) || !IsAccepter(accepter, exitDialog))
+        return false;
+    Game* game = GetVURNGame();
+    Analytics* tags = Tags();
+    if (exitDialog->confirmed) {
+        if (tags)
+            tags->ExitGameYes();
+        if (game)
+            game->quitRequested = true;
+    } else {
+        if (tags)
+            tags->ExitGameNo();
+        if (game && !game->GetActiveProfile())
+            SetProfile(PVS_CREATE_NO_CANCEL);
+    }
+    exitDialog = nullptr;
+    return true;
+}
+
+void MenuScene1::MovePages(float direction) {
+    Game* game = GetVURNGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    const float W = float(int(screen ? screen->canvasWidth : screenWidth));
+    for (const auto& [component, factor] : parallaxFactors) {
+        component->BeginAnimation();
+        component->SetPosition(component->GetX() + direction * W * factor, component->GetY());
+        component->AddAnimationKeyframe(kPageSeconds, Brask::AnimEaseType(0), Brask::AnimEaseType(0));
+    }
+}
+
+void MenuScene1::MoveLeft() {
+    if (pageStrip->IsAnimating())
+        return;
+    MovePages(1);
+    const Brask::AnimEaseType linear = Brask::AnimEaseType(0);
+    if (currentPage == 1) {
+        if (Analytics* tags = Tags())
+            tags->MLOpened();
+        currentPage = 0;
+        avatar->ChangeParent(profileHolder, true);
+        avatar->BeginAnimation();
+        avatar->SetPosition(profileHolder->GetWidth() * 0.5f, -30);
+        avatar->SetScaleXY(1, 1);
+        avatar->AddAnimationKeyframe(kPageSeconds, linear, linear);
+        MoveAvatarRankToProfile(kPageSeconds, linear, linear);
+        MoveAvatarStatusToProfile(kPageSeconds, linear, linear);
+    } else if (currentPage == 2) {
+        currentPage = 1;
+    }
+    UpdateNotifications();
+}
+
+void MenuScene1::MoveRight() {
+    if (pageStrip->IsAnimating())
+        return;
+    MovePages(-1);
+    const Brask::AnimEaseType linear = Brask::AnimEaseType(0);
+    if (currentPage == 0) {
+        currentPage = 1;
+        avatar->ChangeParent(mainPage, true);
+        avatar->BeginAnimation();
+        avatar->SetPosition(accordion->GetLeft() - avatar->GetWidth() * 0.5f, pageStrip->GetHeight() * 0.5f);
+        avatar->SetScaleXY(1, 1);
+        avatar->AddAnimationKeyframe(kPageSeconds, linear, linear);
+        ResetAvatarIcons(kPageSeconds, linear, linear);
+    } else if (currentPage == 1) {
+        if (Analytics* tags = Tags())
+            tags->MROpened();
+        currentPage = 2;
+    }
+    UpdateNotifications();
+}
+
+void MenuScene1::DialogLoadLastGame(int type) {
+    Game* game = GetVURNGame();
+    savedGameName = GameSession::GetNameOfTypeGame(type);
+    loadGameType = type;
+    bool chapterSaved = false;
+    if (type == GameSession::GTTutorial) {
+        const Brask::String chapter =
+            QOR::EventSaver().GetSaveFolderPath() + Game::GetTutorialChapterSaveFile(2) + ".events";
+        chapterSaved = Brask::File::fileExists(chapter.c_str());
+    }
+    const Brask::String events = game ? game->GetSaveFilePath(type, true) : Brask::String();
+    const Brask::String info = game ? game->GetSaveFilePath(type, false) : Brask::String();
+    const bool autosaved = !events.isEmpty() && !info.isEmpty() && Brask::File::fileExists(events.c_str()) &&
+                           Brask::File::fileExists(info.c_str());
+    if (!chapterSaved && !autosaved) {
+        ShowGameSettings();
+        return;
+    }
+    if (Analytics* tags = Tags()) {
+        if (type == GameSession::GTHotSeat)
+            tags->PaPDialogOpened();
+        else if (type == kSinglePlayer)
+            tags->CustomGameDialogOpened();
+        else if (type == GameSession::GTTutorial)
+            tags->TutorialDialogOpened();
+    }
+    if (loadGameDialog)
+        loadGameDialog->RemoveFromParent();
+    if (type == GameSession::GTTutorial) {
+        loadGameDialog = new TutorialContinueDialog(this, 1800, 480, "continue_", true);
+    } else {
+        loadGameDialog = new ConfirmDialog(this, 1400, 480, "continue_", true);
+        loadGameDialog->SetTextIdentifier(Brask::String("continue_last_game_") + savedGameName);
+    }
+    const float scale = game ? game->GetUIScaling() : 1.0f;
+    loadGameDialog->SetScaleXY(scale, scale);
+    GetRootArea()->Add(loadGameDialog, 0, 0);
+    CentreOnScreen(*loadGameDialog);
+    loadGameDialog->answer = ConfirmDialog::Closed;
+    loadGameDialog->open = true;
+    loadGameDialog->SetVisible(true);
+}
+
+void MenuScene1::ShowGameSettings() {
+    Game* game = GetVURNGame();
+    Analytics* tags = Tags();
+    if (loadGameType == GameSession::GTTutorial) {
+        if (tags)
+            tags->MMETutorial();
+        // Started on the next update, outside this handler.
+        tutorialRequested = true;
+        return;
+    }
+    if (!gameSettingScene) {
+        gameSettingScene = new MenuGameSetting(this);
+        if (game)
+            game->AddScene(gameSettingScene.get());
+    }
+    if (loadGameType == kSinglePlayer) {
+        if (tags)
+            tags->MMECustomGame();
+        gameSettingScene->SetVizStyle(SVSCustomGame);
+    } else if (loadGameType == GameSession::GTHotSeat) {
+        if (tags)
+            tags->MMEPassPlay();
+        gameSettingScene->SetVizStyle(SVSPassAndPlay);
+    }
+}
+
+void MenuScene1::StartGameOverAnalytics() {
+    Analytics* tags = Tags();
+    if (!tags)
+        return;
+    if (loadGameType == GameSession::GTHotSeat) {
+        tags->PaPDialogStartOver();
+    } else if (loadGameType == GameSession::GTTutorial) {
+        tags->TutorialDialogStartOver();
+        tags->MMETutorial();
+    } else if (loadGameType == kSinglePlayer) {
+        tags->CustomGameDialogStartOver();
+    }
+}
+
+// The lobby needs the server: with an account the notice says so; without
+// one the login comes first.
+void MenuScene1::ToOnline() {
+    Game* game = GetVURNGame();
+    if (game && game->GetActiveProfileOnlineAccount()) {
+        goOnlineAfterLogin = false;
+        ShowNotImplementedMessage(NIM_INTERNET);
+        return;
+    }
+    goOnlineAfterLogin = true;
+    SetProfile(PVS_LOGIN);
+}
+
+bool MenuScene1::IsOffline() const { return avatar && avatar->GetOnlineState() == QOR::Avatar::OFFLINE; }
+
+void MenuScene1::ShowNotImplementedMessage(NotImplMsgType type) {
+    static const char* const keys[] = {"warn_message_internet", "warn_message_soon", "warn_message_not_in_version",
+                                       "warn_message_no_acc", "err_connection_old_version"};
+    if (!popupMessage || type < 0 || type > NIM_OLD_VERSION)
+        return;
+    popupMessage->SetText(commonText(keys[type]));
+    popupMessage->Show();
+}
+
+bool MenuScene1::ShouldShowOnlineInfoNotif() const {
+    Game* game = GetVURNGame();
+    if (!game || !game->GetActiveProfile() || game->GetActiveProfileOnlineAccount())
+        return false;
+    return !Brask::File::fileExists(ONLINE_INFO_MARKER);
+}
+
+void MenuScene1::SetOnlineInfoNotifAsSeen() {
+    if (!Brask::File::fileExists(ONLINE_INFO_MARKER))
+        Brask::File::fileCreateEmpty(ONLINE_INFO_MARKER);
+}
+
+void MenuScene1::SetSettingsNotif(int count) {
+    if (settingsCircle)
+        settingsCircle->SetNumber(count, true);
+}
+
+void MenuScene1::ShowExitDialog() {
+    Game* game = GetVURNGame();
+    if (exitDialog)
+        exitDialog->RemoveFromParent();
+    exitDialog = new ExitDialog();
+    exitDialog->SetBackdrop(0, 0, 0, 120, true);
+    exitDialog->SetSize(900, 600);
+    const float scale = game ? game->GetUIScaling() : 1.0f;
+    exitDialog->GetPanel()->SetScaleXY(scale, scale);
+    exitDialog->removeOnClose = true;
+    exitDialog->RegisterListener(QOR::UIDialogSubmitEvent::CLASS_NAME, this);
+    GetRootArea()->Add(exitDialog, 0, 0);
+    exitDialog->SetDrawLayer(7);
+    exitDialog->SetAnimLayer(7);
+    exitDialog->Center();
+    exitDialog->OpenWindow(true);
+    if (profileScene && profileScene->GetVisualizationStyle() == PVS_CREATE_NO_CANCEL)
+        profileScene->SetVisualizationStyle(PVS_NONE);
+}
+
+void MenuScene1::CloseExitDialog() {
+    if (Analytics* tags = Tags())
+        tags->ExitGameNo();
+    exitDialog->CloseWindow(true);
+    exitDialog = nullptr;
+    Game* game = GetVURNGame();
+    if (game && !game->GetActiveProfile())
+        SetProfile(PVS_CREATE_NO_CANCEL);
+}
+
+bool MenuScene1::OnBackButtonTapped() {
+    if (exitDialog && exitDialog->IsShown()) {
+        CloseExitDialog();
+        return true;
+    }
+    if (profileScene && profileScene->GetVisualizationStyle() != PVS_NONE) {
+        if (profileScene->GetVisualizationStyle() == PVS_CREATE_NO_CANCEL)
+            ShowExitDialog();
+        else
+            profileScene->SetVisualizationStyle(PVS_NONE);
+        return true;
+    }
+    if (gameSettingScene && gameSettingScene->GetVizStyle() != SVSHidden) {
+        gameSettingScene->SetVizStyle(SVSHidden);
+        return true;
+    }
+    switch (currentPage) {
+    case 2:
+        MoveLeft();
+        return true;
+    case 1:
+        ShowExitDialog();
+        return true;
+    case 0:
+        MoveRight();
+        return true;
+    default:
+        return false;
+    }
+}
+
+int MenuScene1::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
+    if (event && exitDialog && exitDialog->IsShown() && exitDialog->ProcessConfirmKey(*event))
+        return Brask::KEY_HANDLED;
+
+    return QOR::Scene::ProcessKeyboardEvent(event);
+}
+
+// The profile creation that cannot be cancelled lies above the menu (which
+// it pauses) and keeps the back key to itself; as a keyboard listener the
+// menu hears the key first and asks whether to leave instead.
+bool MenuScene1::ProcessKeyEvent(s3eKeyboardEvent event) {
+    const bool back = event.m_Key == s3eKeyBack || event.m_Key == s3eKeyEsc;
+    if (!back || !event.m_Pressed || !profileScene || !profileScene->IsActive() ||
+        profileScene->GetVisualizationStyle() != PVS_CREATE_NO_CANCEL)
+        return false;
+    ShowExitDialog();
+    return true;
+}
+
+void MenuScene1::Resume() { QOR::Scene::Resume(); }
+
+void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) {
+    if (!event)
+        return;
+    const char* name = event->GetQORClassName();
+    if (!name)
+        return;
+    if (std::strcmp(name, "AchievEvent") == 0) {
+        UpdateNotifications();
+    } else if (std::strcmp(name, "LangListDownloadEvent") == 0) {
+        // A language the downloader no longer offers: the menu is built
+        // again, by the game on its next frame and never inside this handler.
+        Game* game = GetVURNGame();
+        if (game && provider && provider->Is(QOR::LanguageDownloader::CLASS_NAME) &&
+            !static_cast<QOR::LanguageDownloader*>(provider)->GetLangInfo(game->GetCurrentLanguage()))
+            game->KickThisPlayerFromSession();
+    } else if (std::strcmp(name, "ConnectionEstablishedEvent") == 0) {
+        profileDirty = true;
+    }
+}
+
+// Addresses come from the engine configuration; the repository ships them
+// empty, and only http and https addresses are opened.
+void MenuScene1::OpenConfiguredLink(const char* configKey) {
+    Game* game = GetVURNGame();
+    const Brask::Config* config = game ? game->GetConfig() : nullptr;
+    const Brask::String url =
+        config && config->IsMap() ? config->AsMapping().GetValueAsString(configKey, "") : Brask::String();
+    if (url.isEmpty())
+        return;
+    const char* text = url.c_str();
+    if (std::strncmp(text, "https://", 8) != 0 && std::strncmp(text, "http://", 7) != 0) {
+        Brask::ConsoleLog::Error("MenuScene1", Brask::String("a link that is not http or https is not opened: ") +
+                                                   configKey);
+        return;
+    }
+    s3eOSExecExecute(text, S3E_FALSE);
+}
+
+void MenuScene1::CheckUpdateNews() {
+    Game* game = GetVURNGame();
+    if (game)
+        UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version);
+}
+
+} // namespace VURN

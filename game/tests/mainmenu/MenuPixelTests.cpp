@@ -1,0 +1,84 @@
+// The main page drawn for real (OpenGL through Mesa under SDL's offscreen
+// driver) after the menu has loaded: the landscape, the title and the round
+// menu buttons. The frame is saved beside the test program as PNG for a
+// person to look at.
+#include "MenuWorld.h"
+
+#include "BraskRenderer.h"
+#include "ScenePixels.h"
+#include "VURNButtonRound.h"
+
+#include <png.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using Brask::Ptr;
+using namespace ScenePixels;
+
+namespace MenuTest {
+
+class MenuPixels : public MenuWorld {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        MenuWorld::SetUp();
+        UseSurface(kWidth, kHeight);
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        MenuWorld::TearDown();
+        frame.Close();
+    }
+    // A pixel of a picture of the rom tree.
+    static Pixel PicturePixel(const char* picture, int x, int y) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        const std::string path = std::string(VURN_ROM_DIR) + "/" + picture;
+        if (!png_image_begin_read_from_file(&image, path.c_str()))
+            return {-1, -1, -1};
+        image.format = PNG_FORMAT_RGB;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        const uint8_t* p = &pixels[(size_t(y) * image.width + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    static bool Near(const Pixel& a, const Pixel& b) {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(a[i] - b[i]) > 12)
+                return false;
+        return true;
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    OpenMenu();
+    Frames(30);
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_main_page.png", kWidth, kHeight, true);
+
+    // The title's centre is the centre of its picture (900 x 200).
+    const Pixel expected = PicturePixel("menuscene/title.png", 450, 100);
+    ASSERT_NE(-1, expected[0]);
+    const Pixel shown = At(1024, 245);
+    EXPECT_TRUE(Near(expected, shown)) << shown[0] << "," << shown[1] << "," << shown[2];
+    // The sky of the far layer shows beside the title, not the clear colour.
+    const Pixel sky = At(20, 300);
+    EXPECT_GT(sky[0] + sky[1] + sky[2], 60);
+    // The local game button is drawn where it stands.
+    const CIwFVec2 button = CentreOf(*menu->GetLocalGameButton());
+    const Pixel face = At(button.x, button.y - 40);
+    EXPECT_GT(face[0] + face[1] + face[2], 60);
+}
+
+} // namespace MenuTest

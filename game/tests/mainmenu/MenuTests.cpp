@@ -1,0 +1,462 @@
+// The main menu: its arrangement, page changes by swipe and arrow, the
+// local-game choices with and without saved games, the back key, the exit
+// question and the profile page, all driven through the engine's input.
+#include "MenuWorld.h"
+
+#include "BraskFile.h"
+#include "QORLanguageDownloader.h"
+#include "QORNotifCircle.h"
+#include "VURNAvatar.h"
+#include "VURNButton.h"
+#include "VURNButtonRound.h"
+#include "VURNConfirmDialog.h"
+#include "VURNExitDialog.h"
+#include "VURNMenuGameSetting.h"
+#include "VURNProfileScene.h"
+#include "VURNSimplePopupMessage.h"
+#include "VURNTutorialContinueDialog.h"
+#include "VURNWeb.h"
+
+#include <cmath>
+
+using VURN::GameSession;
+using VURN::MenuScene1;
+
+namespace MenuTest {
+
+class Menu : public MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        OpenMenu();
+    }
+    void Reopen() {
+        game->RemoveScene(menu.get(), false);
+        events.events.clear();
+        OpenMenu();
+    }
+    // Opens the local game's choices.
+    void OpenLocalGame() {
+        TapOn(menu->GetLocalGameButton());
+        Frames(30);
+    }
+    // A free spot of the main page, away from every button.
+    static constexpr float kFreeX = 300, kFreeY = 1100;
+};
+
+TEST_F(Menu, LaysTheThreePagesOutOnAStripThreeScreensWide) {
+    const QOR::Area& strip = *menu->GetPageStrip();
+    EXPECT_FLOAT_EQ(-2048, strip.GetX());
+    EXPECT_FLOAT_EQ(0, strip.GetY());
+    EXPECT_FLOAT_EQ(6144, strip.GetWidth());
+    EXPECT_FLOAT_EQ(1536, strip.GetHeight());
+    EXPECT_FLOAT_EQ(3072, menu->GetTitleImage()->GetX());
+    EXPECT_FLOAT_EQ(245, menu->GetTitleImage()->GetY());
+    EXPECT_EQ(menu->GetMainPage(), menu->GetAccordion()->GetParent());
+    EXPECT_FLOAT_EQ(1350, menu->GetAccordion()->GetX());
+    EXPECT_FLOAT_EQ(818, menu->GetAccordion()->GetY());
+    EXPECT_FLOAT_EQ(3072, menu->GetVersionLabel()->GetX());
+    EXPECT_FLOAT_EQ(1506, menu->GetVersionLabel()->GetY());
+    EXPECT_FALSE(menu->IsWideScreenLayout()) << "4:3 is not wide";
+    // The arrows stand on the pages' outer edges.
+    EXPECT_FLOAT_EQ(2048, menu->GetToProfileButton()->GetX());
+    EXPECT_FLOAT_EQ(4096, menu->GetToExtrasButton()->GetX() + menu->GetToExtrasButton()->GetScaledWidth());
+}
+
+TEST_F(Menu, AHorizontalSwipeLongerThanEightyUnitsChangesThePage) {
+    struct Row {
+        float dx, dy;
+        int page;
+        const char* tag;
+    };
+    const Row rows[] = {
+        {120, 10, 0, "MMXPS"},
+        {-120, 10, 2, "MMXES"},
+        {30, 200, 1, nullptr},  // mostly vertical: the scene base has it
+        {-75, 0, 1, nullptr},   // too short to be a swipe
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dx);
+        Reopen();
+        Swipe(kFreeX, kFreeY, row.dx, row.dy);
+        EXPECT_EQ(row.page, menu->GetCurrentPage());
+        for (const char* tag : {"MMXPS", "MMXES"}) {
+            const bool expected = row.tag && std::string(tag) == row.tag;
+            EXPECT_EQ(expected, Logged(tag)) << tag;
+        }
+    }
+}
+
+TEST_F(Menu, APageChangeMovesEveryLayerByItsShareOfTheScreen) {
+    std::map<QOR::Component*, float> before;
+    for (const auto& [component, factor] : menu->GetParallaxFactors())
+        before[component] = component->GetX();
+    Swipe(kFreeX, kFreeY, 200, 0);
+    ASSERT_EQ(0, menu->GetCurrentPage());
+    int fliers = 0, masked = 0;
+    for (const auto& [component, factor] : menu->GetParallaxFactors()) {
+        EXPECT_NEAR(before[component] + 2048 * factor, component->GetX(), 0.01f);
+        fliers += std::fabs(factor - 0.0325f) < 1e-5f;
+        if (component->Is("Particle") && std::fabs(factor - 0.1f) < 1e-5f)
+            ++masked;
+    }
+    EXPECT_FLOAT_EQ(0, menu->GetPageStrip()->GetX()) << "the strip moves a whole screen";
+    EXPECT_EQ(1, fliers) << "the fliers move with a quarter of their factor";
+    EXPECT_GE(masked, 2);
+    // The avatar now stands on the profile holder.
+    EXPECT_EQ(menu->GetProfileHolder(), menu->GetAvatar()->GetParent());
+    Swipe(kFreeX, kFreeY, -200, 0);
+    EXPECT_EQ(1, menu->GetCurrentPage());
+    EXPECT_EQ(menu->GetMainPage(), menu->GetAvatar()->GetParent());
+}
+
+TEST_F(Menu, TheArrowsWalkThePagesOneAtATime) {
+    TapOn(menu->GetToExtrasButton());
+    EXPECT_EQ(2, menu->GetCurrentPage());
+    EXPECT_TRUE(Logged("MMXET"));
+    TapOn(menu->GetExtrasBackButton());
+    EXPECT_EQ(1, menu->GetCurrentPage());
+    TapOn(menu->GetToProfileButton());
+    EXPECT_EQ(0, menu->GetCurrentPage());
+    EXPECT_TRUE(Logged("ML"));
+    TapOn(menu->GetProfileBackButton());
+    EXPECT_EQ(1, menu->GetCurrentPage());
+}
+
+TEST_F(Menu, TheLocalGameButtonOpensAndClosesItsChoices) {
+    EXPECT_FALSE(menu->GetAccordion()->IsExpanded(menu->GetLocalGameButton()));
+    OpenLocalGame();
+    EXPECT_TRUE(menu->GetAccordion()->IsExpanded(menu->GetLocalGameButton()));
+    EXPECT_TRUE(menu->GetCustomGameButton()->IsVisible());
+    OpenLocalGame();
+    EXPECT_FALSE(menu->GetAccordion()->IsExpanded(menu->GetLocalGameButton()));
+}
+
+TEST_F(Menu, ACustomGameWithAnAutosaveOffersToContinueIt) {
+    Autosave(GameSession::GTSinglePlayer, 2, 10);
+    OpenLocalGame();
+    TapOn(menu->GetCustomGameButton());
+    VURN::ConfirmDialog* dialog = menu->GetLoadGameDialog();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_TRUE(dialog->open);
+    EXPECT_EQ("continue_last_game_singleplayer", std::string(dialog->GetTextKey().c_str()));
+    EXPECT_TRUE(Logged("CGR"));
+    TapOn(dialog->GetYesButton());
+    EXPECT_EQ(std::vector<std::string>{"autosavesingleplayer"}, Game().loaded);
+    EXPECT_TRUE(Logged("CGRXR"));
+    EXPECT_TRUE(Logged("MMXGI"));
+    EXPECT_FALSE(dialog->open);
+}
+
+TEST_F(Menu, StartingOverAnAdvancedGameAsksAgainAndItsFirstButtonKeepsTheSave) {
+    Autosave(GameSession::GTSinglePlayer, 1, 60);
+    OpenLocalGame();
+    TapOn(menu->GetCustomGameButton());
+    ASSERT_NE(nullptr, menu->GetLoadGameDialog());
+    TapOn(menu->GetLoadGameDialog()->GetNoButton());
+    VURN::ConfirmDialog* again = menu->GetCancelAdvancedDialog();
+    ASSERT_NE(nullptr, again);
+    EXPECT_TRUE(again->open);
+    EXPECT_FALSE(menu->GetLoadGameDialog()->open);
+    EXPECT_EQ("continue_advanced_cancelling_yes",
+              std::string(again->GetYesButton()->GetLabel()->GetText()));
+    TapOn(again->GetYesButton());
+    EXPECT_EQ(std::vector<std::string>{"autosavesingleplayer"}, Game().loaded);
+    EXPECT_TRUE(Saved("autosavesingleplayer.events")) << "the saved game is kept";
+    EXPECT_EQ(nullptr, menu->GetGameSettingScene());
+}
+
+TEST_F(Menu, StartingOverAnAdvancedGameWithTheSecondButtonDiscardsTheSave) {
+    Autosave(GameSession::GTSinglePlayer, 1, 60);
+    OpenLocalGame();
+    TapOn(menu->GetCustomGameButton());
+    ASSERT_NE(nullptr, menu->GetLoadGameDialog());
+    TapOn(menu->GetLoadGameDialog()->GetNoButton());
+    ASSERT_NE(nullptr, menu->GetCancelAdvancedDialog());
+    TapOn(menu->GetCancelAdvancedDialog()->GetNoButton());
+    EXPECT_TRUE(Game().loaded.empty());
+    EXPECT_FALSE(Saved("autosavesingleplayer.events"));
+    EXPECT_TRUE(Logged("CGRXS"));
+    ASSERT_NE(nullptr, menu->GetGameSettingScene());
+    EXPECT_EQ(VURN::SVSCustomGame, menu->GetGameSettingScene()->GetVizStyle());
+}
+
+TEST_F(Menu, PassAndPlayOpensTheSetUpUnlessBothAutosaveFilesExist) {
+    struct Row {
+        const char* name;
+        bool info, log;
+        bool dialog;
+    };
+    for (const Row& row : {Row{"no autosave", false, false, false}, Row{"events only", false, true, false},
+                           Row{"both files", true, true, true}}) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+        if (row.info || row.log)
+            Autosave(GameSession::GTHotSeat, 2, 5, row.info, row.log);
+        Reopen();
+        OpenLocalGame();
+        TapOn(menu->GetPassAndPlayButton());
+        VURN::ConfirmDialog* dialog = menu->GetLoadGameDialog();
+        EXPECT_EQ(row.dialog, dialog && dialog->open);
+        VURN::MenuGameSetting* setup = menu->GetGameSettingScene();
+        EXPECT_EQ(!row.dialog, setup && setup->GetVizStyle() == VURN::SVSPassAndPlay);
+        EXPECT_EQ(!row.dialog, Logged("MMXPM"));
+        EXPECT_EQ(row.dialog, Logged("PPR"));
+    }
+}
+
+TEST_F(Menu, TheTutorialOffersToContinueWhenOnlyItsSecondChapterIsSaved) {
+    std::ofstream(saves / "tut_chap2.events") << "x";
+    OpenLocalGame();
+    TapOn(menu->GetTutorialButton());
+    VURN::ConfirmDialog* dialog = menu->GetLoadGameDialog();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_TRUE(dialog->Is(VURN::TutorialContinueDialog::CLASS_NAME));
+    EXPECT_TRUE(dialog->open);
+    EXPECT_TRUE(Logged("TUR"));
+}
+
+TEST_F(Menu, TheBackKeyStepsBackOneLevel) {
+    // From the extras page to the main page.
+    TapOn(menu->GetToExtrasButton());
+    Key(s3eKeyBack);
+    EXPECT_EQ(1, menu->GetCurrentPage());
+    // The set-up closes.
+    OpenLocalGame();
+    TapOn(menu->GetPassAndPlayButton());
+    ASSERT_NE(nullptr, menu->GetGameSettingScene());
+    Key(s3eKeyBack);
+    EXPECT_EQ(VURN::SVSHidden, menu->GetGameSettingScene()->GetVizStyle());
+    // On the main page the exit question opens, and the next back closes it.
+    Key(s3eKeyBack);
+    ASSERT_NE(nullptr, menu->GetExitDialog());
+    EXPECT_TRUE(menu->GetExitDialog()->IsShown());
+    EXPECT_TRUE(Logged("XD"));
+    Key(s3eKeyBack);
+    EXPECT_EQ(nullptr, menu->GetExitDialog());
+    EXPECT_TRUE(Logged("XDXN"));
+    EXPECT_FALSE(game->quitRequested);
+}
+
+TEST_F(Menu, TheExitQuestionsYesEndsTheGameFromItsButtonOrTheConfirmKey) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "confirm key" : "tap");
+        game->quitRequested = false;
+        Reopen();
+        Key(s3eKeyBack);
+        VURN::ExitDialog* dialog = menu->GetExitDialog();
+        ASSERT_NE(nullptr, dialog);
+        if (byKey)
+            Key(s3eKeyEnter);
+        else
+            TapOn(dialog->GetYesButton());
+        EXPECT_TRUE(game->quitRequested);
+        EXPECT_TRUE(Logged("XDXY"));
+        EXPECT_EQ(nullptr, menu->GetExitDialog());
+    }
+}
+
+TEST_F(Menu, TheExitQuestionsNoKeepsTheGameRunning) {
+    Key(s3eKeyBack);
+    ASSERT_NE(nullptr, menu->GetExitDialog());
+    TapOn(menu->GetExitDialog()->GetNoButton());
+    EXPECT_FALSE(game->quitRequested);
+    EXPECT_TRUE(Logged("XDXN"));
+    EXPECT_EQ(nullptr, menu->GetExitDialog());
+}
+
+TEST_F(Menu, TheLoginButtonMarksTheInvitationAsSeenEvenWithAnAccount) {
+    EXPECT_TRUE(menu->GetLoginWarningMark()->IsVisible()) << "not seen yet";
+    TapOn(menu->GetToProfileButton());
+    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    ASSERT_TRUE(menu->GetTapToLoginButton()->IsVisible());
+    TapOn(menu->GetTapToLoginButton());
+    EXPECT_TRUE(Brask::File::fileExists(MenuScene1::ONLINE_INFO_MARKER));
+    EXPECT_FALSE(menu->GetLoginWarningMark()->IsVisible());
+    EXPECT_EQ(nullptr, menu->GetProfileScene()) << "with an account no login is asked for";
+}
+
+TEST_F(Menu, TheProfileHolderGrowsWithItsContent) {
+    // The login button alone ends at 410; the round buttons are 123 high.
+    struct Row {
+        const char* name;
+        bool account, linked;
+        float height;
+    };
+    const Row rows[] = {
+        {"no account", false, false, 410 + 2.3f * 123 + 120},
+        {"linked account", true, true, 310 + 232.5f + 2.3f * 123 + 120},
+        {"account to link", true, false, 310 + 352.5f + 2.3f * 123 + 120},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        profile->onlineAccount = row.account ? Brask::OnlineAccount::CreateEmpty() : nullptr;
+        profile->linked = row.linked;
+        Frames(2);
+        const QOR::Area& holder = *menu->GetProfileHolder();
+        EXPECT_NEAR(row.height, holder.GetHeight(), 0.01f);
+        EXPECT_GE(holder.GetHeight(), 761);
+        EXPECT_FLOAT_EQ(holder.GetHeight() - 1.1f * 123, menu->GetAchievementsButton()->GetY());
+        EXPECT_FLOAT_EQ(holder.GetHeight() - 2.2f * 123, menu->GetStatisticsButton()->GetY());
+    }
+}
+
+TEST_F(Menu, WithoutAServerTheStatusSaysNotLoggedInOrOffline) {
+    Frames(2);
+    EXPECT_EQ("prof_state_not_logged", std::string(menu->GetStatusLabel()->GetText().c_str()));
+    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    Frames(2);
+    EXPECT_EQ("prof_state_offline", std::string(menu->GetStatusLabel()->GetText().c_str()));
+}
+
+TEST_F(Menu, TheProfilePageOpensTheProfileScreenInTheRightStyle) {
+    struct Row {
+        const char* name;
+        std::function<QOR::Component*(MenuScene1&)> target;
+        VURN::ProfileVisualizationStyle style;
+        float below; // the avatar stands above the holder: its lower part is tapped
+    };
+    const Row rows[] = {
+        {"profiles button", [](MenuScene1& m) { return (QOR::Component*)m.GetProfilesButton(); }, VURN::PVS_LIST, 0},
+        {"avatar", [](MenuScene1& m) { return (QOR::Component*)m.GetAvatar(); }, VURN::PVS_UPDATE, 200},
+        {"login button", [](MenuScene1& m) { return (QOR::Component*)m.GetTapToLoginButton(); }, VURN::PVS_LOGIN,
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reopen();
+        TapOn(menu->GetToProfileButton());
+        const CIwFVec2 at = CentreOf(*row.target(*menu));
+        Tap(at.x, at.y + row.below);
+        ASSERT_NE(nullptr, menu->GetProfileScene());
+        EXPECT_EQ(row.style, menu->GetProfileScene()->GetVisualizationStyle());
+        EXPECT_TRUE(menu->GetProfileScene()->IsActive());
+        game->RemoveScene(menu->GetProfileScene(), false);
+    }
+}
+
+TEST_F(Menu, ARuleBookOpenedAgainReplacesThePreviousPage) {
+    TapOn(menu->GetToExtrasButton());
+    auto pages = [this] {
+        int count = 0;
+        for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+            count += game->GetScene(i)->Is(VURN::Web::CLASS_NAME) ? 1 : 0;
+        return count;
+    };
+    TapOn(menu->GetRulesButton());
+    EXPECT_TRUE(Logged("RB"));
+    EXPECT_EQ(1, pages());
+    Key(s3eKeyBack); // the page closes and stays on the stack
+    EXPECT_FALSE(menu->IsPaused());
+    TapOn(menu->GetRulesButton());
+    EXPECT_EQ(1, pages());
+}
+
+TEST_F(Menu, ScreensOfOtherWorkShowTheComingSoonNotice) {
+    struct Row {
+        const char* name;
+        std::function<QOR::Component*(MenuScene1&)> target;
+        int page; // 0 profile, 1 main, 2 extras
+        bool local;
+    };
+    const Row rows[] = {
+        {"challenges", [](MenuScene1& m) { return m.GetChallengesButton(); }, 1, true},
+        {"settings", [](MenuScene1& m) { return m.GetSettingsButton(); }, 1, false},
+        {"credits", [](MenuScene1& m) { return m.GetCreditsButton(); }, 2, false},
+        {"statistics", [](MenuScene1& m) { return m.GetStatisticsButton(); }, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reopen();
+        if (row.page == 2)
+            TapOn(menu->GetToExtrasButton());
+        if (row.page == 0)
+            TapOn(menu->GetToProfileButton());
+        if (row.local)
+            OpenLocalGame();
+        QOR::Component* target = row.target(*menu);
+        ASSERT_GT(target->GetWidth(), 0);
+        TapOn(target);
+        VURN::SimplePopupMessage* popup = menu->GetPopupMessage();
+        EXPECT_TRUE(popup->IsShown());
+        EXPECT_EQ("warn_message_soon", std::string(popup->GetMessageLabel()->GetText()));
+    }
+}
+
+TEST_F(Menu, TheNewsOfANewVersionShowOnceWhenTheMenuOpens) {
+    SeenNewsVersion(0);
+    Reopen();
+    Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsVisible());
+    Brask::Ptr<Brask::Config> seen = Brask::Config::LoadFromYaml("seenNews.yaml");
+    ASSERT_TRUE(seen && seen->IsMap());
+    EXPECT_EQ(game->version, seen->AsMapping().GetValueAsInt("version", 0));
+    Reopen();
+    EXPECT_FALSE(menu->GetRootArea()->GetChildrenByName("updateNews")) << "shown once per version";
+}
+
+TEST_F(MenuWorld, WithoutAProfileTheMenuAsksForOneAndTheBackKeyAsksToLeave) {
+    game->SetProfiles(Brask::Ptr<QOR::Profiles>(new VURN::Profiles()));
+    OpenMenu();
+    VURN::ProfileScene* screen = menu->GetProfileScene();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(VURN::PVS_CREATE_NO_CANCEL, screen->GetVisualizationStyle());
+    EXPECT_TRUE(screen->IsActive());
+    EXPECT_EQ("prof_state_not_logged", std::string(menu->GetStatusLabel()->GetText().c_str()));
+    Key(s3eKeyBack);
+    ASSERT_NE(nullptr, menu->GetExitDialog());
+    EXPECT_TRUE(menu->GetExitDialog()->IsShown());
+    // Staying brings the profile creation back.
+    TapOn(menu->GetExitDialog()->GetNoButton());
+    EXPECT_EQ(VURN::PVS_CREATE_NO_CANCEL, screen->GetVisualizationStyle());
+    EXPECT_TRUE(screen->IsActive());
+}
+
+namespace {
+
+class LanguageList : public Brask::DataEvent {
+public:
+    const char* GetQORClassName() const override { return "LangListDownloadEvent"; }
+};
+
+class Languages : public QOR::LanguageDownloader {
+public:
+    Brask::Ptr<Brask::Config> GetLangInfo(const Brask::String& language) const override {
+        return language == offered ? Brask::Ptr<Brask::Config>(new Brask::ConfigMapping()) : nullptr;
+    }
+    Brask::String offered;
+};
+
+} // namespace
+
+TEST_F(Menu, ALanguageListWithoutTheCurrentLanguageRebuildsTheMenuOnTheNextFrame) {
+    Brask::Ptr<Languages> languages(new Languages());
+    for (bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        languages->offered = offered ? game->GetCurrentLanguage() : Brask::String("XX");
+        menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new LanguageList()), languages.get());
+        EXPECT_EQ(menu.get(), game->getCurrentScene().get()) << "never inside the handler";
+        EXPECT_EQ(offered ? VURN::Game::CST_NONE : VURN::Game::CST_MAIN_MENU, game->GetPendingSceneChange());
+    }
+}
+
+TEST(MainMenuBadge, ShowsItsNumberOnlyAboveZeroAndPopsWhenItGrows) {
+    QOR::NotifCircle circle(Brask::String("Friendlist/redcircle.png"));
+    EXPECT_FALSE(circle.IsVisible());
+    circle.SetNumber(3, true);
+    EXPECT_TRUE(circle.IsVisible());
+    EXPECT_EQ(nullptr, circle.GetLabel()->GetLongestAnim()) << "a first number does not pop";
+    circle.SetNumber(3, true);
+    EXPECT_EQ(nullptr, circle.GetLabel()->GetLongestAnim()) << "the same number does not pop";
+    circle.SetNumber(5, true);
+    EXPECT_NE(nullptr, circle.GetLabel()->GetLongestAnim());
+    circle.SetNumber(0, true);
+    EXPECT_FALSE(circle.IsVisible());
+    EXPECT_EQ("0", std::string(circle.GetLabel()->GetText().c_str()));
+    circle.SetVisibleIfShould();
+    EXPECT_FALSE(circle.IsVisible());
+}
+
+} // namespace MenuTest
