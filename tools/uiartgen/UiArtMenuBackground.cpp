@@ -9,8 +9,8 @@
 // README.skeleton.md), each with its images in its folder:
 //   menubg_4_balloon.json (menubg_4/)   a balloon drifting up and down ("menubg_4_balloon")
 //   menubg_4.json (menubg_4/)           a windmill turning its sails ("animation")
-//   m5.json (menubg_5/)                 a boat crossing the lake ("animation")
-//   menubg_6_catapults.json (menubg_6/) a catapult swinging its arm ("animation")
+//   m5.json (menubg_5/)                 the valley with the lake, a boat crossing it ("animation")
+//   menubg_6_catapults.json (menubg_6/) the near meadow, a catapult swinging its arm ("animation")
 //   menubg_6.json, menubg_6-right.json (menubg_6/)   trees in the wind
 //                                       ("animation2", "menubg_6-right_cop")
 #include "UiArtMenuBackground.h"
@@ -69,6 +69,47 @@ Image Lake() {
             const float d = (std::sqrt(dx * dx + dy * dy) - 1) * kH * 0.30f;
             image.set(x, y, 0.25f, 0.45f, 0.65f, std::clamp(0.5f - d, 0.0f, 1.0f));
         }
+    return image;
+}
+
+// The valley under the hills: meadow below a gentle shore line, and the
+// lake where the mask above is opaque, so the glitter lies on the water.
+Image Valley() {
+    const Image lake = Lake();
+    constexpr int kW = 2940, kH = 903;
+    Image image(kW, kH);
+    const Colour grass{0.36f, 0.50f, 0.27f, 1}, deep{0.22f, 0.34f, 0.17f, 1};
+    const Colour shallow{0.33f, 0.55f, 0.72f, 1}, water{0.18f, 0.36f, 0.56f, 1};
+    for (int x = 0; x < kW; ++x) {
+        const float shore = Ridge(float(x), 260, 30, 0.7f);
+        for (int y = 0; y < kH; ++y) {
+            const float land = std::clamp(float(y) - shore + 0.5f, 0.0f, 1.0f);
+            if (land <= 0)
+                continue;
+            const float t = float(y) / float(kH);
+            const Colour ground = Mix(grass, deep, t);
+            const float wet = float(lake.rgba[(size_t(y) * kW + size_t(x)) * 4 + 3]) / 255.0f;
+            const Colour c = Mix(ground, Mix(shallow, water, t), wet);
+            image.set(x, y, c.r, c.g, c.b, land);
+        }
+    }
+    return image;
+}
+
+// A dark meadow band with a soft upper edge, the nearest ground.
+Image Meadow(int width, int height) {
+    Image image(width, height);
+    const Colour top{0.25f, 0.40f, 0.18f, 1}, foot{0.14f, 0.24f, 0.10f, 1};
+    for (int x = 0; x < width; ++x) {
+        const float edge = Ridge(float(x) * 3, 30, 14, 2.3f);
+        for (int y = 0; y < height; ++y) {
+            const float cover = std::clamp(float(y) - edge + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0)
+                continue;
+            const Colour c = Mix(top, foot, float(y) / float(height));
+            image.set(x, y, c.r, c.g, c.b, cover);
+        }
+    }
     return image;
 }
 
@@ -140,10 +181,13 @@ bool WriteMenuBackground(const std::filesystem::path& rom) {
              Over(c, kDark, Cover(Cross(x, y, 80, 22)));
              Over(c, kSail, Cover(Cross(x, y, 78, 16)));
          })) &&
-         ToolImage::writePng(menu / "menubg_5/boat.png", Shape(200, 120, [](float x, float y, Colour& c) {
+         ToolImage::writePng(menu / "menubg_5/boat.png", Shape(200, 120, [](float x, float down, Colour& c) {
+             const float y = -down; // drawn mast up, hull at the waterline
              Over(c, kSail, Cover(std::max({-x - 2, x - 50 + (y + 50) * 0.5f, y - 20, -y - 55})));
              Over(c, kWood, Cover(RoundedBox(x, y + 35, 90, 14, 12)));
          })) &&
+         ToolImage::writePng(menu / "menubg_5/lake.png", Valley()) &&
+         ToolImage::writePng(menu / "menubg_6/ground.png", Meadow(2500, 140)) &&
          ToolImage::writePng(menu / "menubg_6/catapult_base.png",
                              RenderTablePicture({"", 200, 100, Style::Plate, kWood, Mark::None})) &&
          ToolImage::writePng(menu / "menubg_6/catapult_arm.png",
@@ -153,35 +197,45 @@ bool WriteMenuBackground(const std::filesystem::path& rom) {
              Over(c, kTree, Cover(std::hypot(x, (y + 30) * 0.7f) - 70));
          }));
 
-    // The skeletons (y grows upwards in the file).
+    // The skeletons (y grows upwards in the file). The menu places them
+    // left of the screen and draws them at twice their size, so each part's
+    // bone carries it into view: scene point (sx, sy) of a skeleton placed at
+    // (ox, oy) is file point ((sx - ox) / 2, (oy - sy) / 2).
     ok = ok &&
          WriteText(menu / "menubg_4_balloon.json",
-                   Skeleton({{"balloon", 0, 0, 120, 160}}, "menubg_4_balloon",
+                   Skeleton({{"balloon", 0, 0, 60, 80}}, "menubg_4_balloon",
                             "\"balloon\": {\"translate\": [{\"time\": 0, \"x\": 0, \"y\": 0}, {\"time\": 3, \"x\": 20, "
                             "\"y\": 40}, {\"time\": 6, \"x\": 0, \"y\": 0}]}",
                             6)) &&
+         // The mill stands on the left hills, near (250, 880).
          WriteText(menu / "menubg_4.json",
-                   Skeleton({{"mill", 0, 80, 100, 160}, {"sails", 0, 150, 180, 180}}, "animation",
+                   Skeleton({{"mill", 1150, 335, 60, 96}, {"sails", 1150, 378, 108, 108}}, "animation",
                             "\"sails\": {\"rotate\": [{\"time\": 0, \"angle\": 0}, {\"time\": 4, \"angle\": -180}, "
                             "{\"time\": 8, \"angle\": -360}]}",
                             8)) &&
+         // The valley lies exactly over the glitter's mask (scene 2940 x 903
+         // from (-673, 675)); the boat crosses its water.
          WriteText(menu / "m5.json",
-                   Skeleton({{"boat", 0, 60, 200, 120}}, "animation",
+                   Skeleton({{"lake", 748, 212, 1470, 452}, {"boat", 650, 170, 100, 60}}, "animation",
                             "\"boat\": {\"translate\": [{\"time\": 0, \"x\": 0, \"y\": 0}, {\"time\": 10, \"x\": 300, "
                             "\"y\": 0}, {\"time\": 20, \"x\": 0, \"y\": 0}]}",
                             20)) &&
+         // The foreground meadow along the bottom edge, a catapult on it.
          WriteText(menu / "menubg_6_catapults.json",
-                   Skeleton({{"catapult_base", 0, 50, 200, 100}, {"catapult_arm", 0, 130, 40, 160}}, "animation",
+                   Skeleton({{"ground", 1550, 23, 1250, 70},
+                             {"catapult_base", 1250, 58, 100, 50},
+                             {"catapult_arm", 1250, 100, 20, 80}},
+                            "animation",
                             "\"catapult_arm\": {\"rotate\": [{\"time\": 0, \"angle\": 30}, {\"time\": 0.4, \"angle\": "
                             "-60}, {\"time\": 3, \"angle\": 30}]}",
                             3)) &&
          WriteText(menu / "menubg_6.json",
-                   Skeleton({{"tree", 0, 130, 160, 260}}, "animation2",
+                   Skeleton({{"tree", 2375, 118, 80, 130}}, "animation2",
                             "\"tree\": {\"rotate\": [{\"time\": 0, \"angle\": -3}, {\"time\": 2, \"angle\": 3}, "
                             "{\"time\": 4, \"angle\": -3}]}",
                             4)) &&
          WriteText(menu / "menubg_6-right.json",
-                   Skeleton({{"tree", 0, 130, 160, 260}}, "menubg_6-right_cop",
+                   Skeleton({{"tree", 2050, 143, 90, 146}}, "menubg_6-right_cop",
                             "\"tree\": {\"rotate\": [{\"time\": 0, \"angle\": 2}, {\"time\": 2.5, \"angle\": -4}, "
                             "{\"time\": 5, \"angle\": 2}]}",
                             5));
