@@ -9,3 +9,6 @@ target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/
                            ${PROJECT_SOURCE_DIR}/game/tests/windows)
 target_link_libraries(${suite_target} PRIVATE Boost::boost OpenSSL::SSL OpenSSL::Crypto PkgConfig::PNG OpenGL::GL
                       PkgConfig::SDL2 ZLIB::ZLIB)
+# Whole headless games on the shipped card catalogue.
+target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/game/tests/wholegame)
