@@ -8,6 +8,7 @@
 #include "QORUIDropdown.h"
 #include "QORUIEvents.h"
 #include "QORUIManager.h"
+#include "QORUIScrollList.h"
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
 #include "QORWebView.h"
@@ -262,6 +263,10 @@ void StatisticsScene::LoadComponents(std::string file) {
         dropdowns[i]->RegisterListener(QOR::UIOpenEvent::CLASS_NAME, this);
         dropdowns[i]->SetListContainer(listContainerArea.get());
         dropdowns[i]->SetAdapter(adapter.get());
+        // The face shows the first item, the filter every load starts with.
+        if (QOR::UIScrollList* list = dropdowns[i]->GetList())
+            list->SetSelected(0, true);
+        dropdowns[i]->UpdateUIState();
         dropdowns[i]->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
     }
     if (backButton)
