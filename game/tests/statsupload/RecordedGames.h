@@ -3,7 +3,8 @@
 // profile "Ann" started from the set-up screen: at the first event the
 // profile signs in, its statistics uploader is made and the game's record
 // started, so the end of the game hands its log and results over as a
-// player's game would.
+// player's game would. With `resignAt` the record is resigned at that
+// event; `maxEvents` can stop the game early (its record stays running).
 #include "QORGame.h"
 #include "QORProfiles.h"
 #include "VURNGame.h"
@@ -14,13 +15,17 @@
 
 namespace StatsTest {
 
-inline VURN::HeadlessMatch::Result PlayRecordedGame(int players, int level, int32_t seed) {
+inline VURN::HeadlessMatch::Result PlayRecordedGame(int players, int level, int32_t seed, int maxEvents = 50000,
+                                                    int resignAt = 0) {
     VURN::HeadlessMatch::Options options;
     options.players = players;
     options.level = level;
     options.seed = seed;
-    options.onEventApplied = [](VURN::GameSession& session, int event) {
+    options.maxEvents = maxEvents;
+    options.onEventApplied = [resignAt](VURN::GameSession& session, int event) {
         VURN::Game* game = VURN::GetVURNGame();
+        if (game && event == resignAt && game->GetStatsUploader())
+            game->GetStatsUploader()->ResignCustomGame();
         if (event != 1 || !game)
             return;
         Brask::Ptr<VURN::Profile> ann(new VURN::Profile());

@@ -54,4 +54,27 @@ TEST_F(StatsWholeGame, AFinishedGameLeavesItsResultsAndItsStoredLog) {
     }
 }
 
+TEST_F(StatsWholeGame, ANewGameCancelsTheRunningRecordAndResigningEndsTheCurrentOne) {
+    const VURN::HeadlessMatch::Result first = StatsTest::PlayRecordedGame(3, 1, 51, 3);
+    EXPECT_EQ(first.outcome, VURN::HeadlessMatch::Outcome::Runaway) << "stopped early: its record still runs";
+    const VURN::HeadlessMatch::Result second = StatsTest::PlayRecordedGame(2, 2, 52, 3, 2);
+    EXPECT_EQ(second.outcome, VURN::HeadlessMatch::Outcome::Runaway);
+
+    Brask::Ptr<Brask::Config> records =
+        Brask::ConfigLoader::Load("profiles/ann/stats/custom/conf", "", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
+    ASSERT_TRUE(records && records->IsSeq() && records->GetSize() == 2);
+    VURN::CustomGameStat cancelled(&(*records)[0].AsMapping());
+    EXPECT_EQ(cancelled.GetPlayers(), (std::vector<Brask::String>{"1", "1", "1"}));
+    EXPECT_FALSE(cancelled.IsRunning());
+    EXPECT_FALSE(cancelled.IsResigned());
+    EXPECT_TRUE(cancelled.GetResults().empty());
+    EXPECT_TRUE(cancelled.WaitsForRecordUpload()) << "sent later as a record of its own";
+
+    VURN::CustomGameStat resigned(&(*records)[1].AsMapping());
+    EXPECT_TRUE(resigned.IsResigned());
+    EXPECT_FALSE(resigned.IsRunning());
+    EXPECT_EQ(resigned.GetResults(), (std::map<int, Brask::String>{{0, "-1"}, {1, "-1"}})) << "computer seats";
+    EXPECT_FALSE(std::filesystem::exists(root / "ram" / "profiles" / "ann" / "stats" / "stored" / "1"));
+}
+
 } // namespace
