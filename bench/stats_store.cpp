@@ -2,17 +2,14 @@
 // headless four-player game (a real game's log, repeated up to 300 turns)
 // compressed and written through a temporary file, beside writing the same
 // text uncompressed the same way. The stored size is reported as a counter.
+#include "BenchDevice.h"
 #include "BraskFile.h"
 #include "QORProfiles.h"
 #include "VURNGame.h"
 #include "VURNHeadlessMatch.h"
 #include "VURNStatsUploader.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,20 +19,12 @@ namespace {
 constexpr int kTurns = 300;
 
 struct World {
-    std::filesystem::path ram;
+    BenchSupport::RomAndTempRam drives{"vurn-stats-bench"};
     std::string log;
     Brask::Ptr<VURN::Game> game;
     std::unique_ptr<VURN::StatsUploader> uploader;
 
     World() {
-        setenv("S3E_QUIET", "1", 1);
-        char pattern[] = "/tmp/vurn-stats-bench-XXXXXX";
-        if (mkdtemp(pattern))
-            ram = pattern;
-        s3eFileInit();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
-        s3eFileSetDrivePrefix("ram://", ram.string().c_str());
         VURN::HeadlessMatch::Options options;
         options.players = 4;
         options.seed = 7;
@@ -54,9 +43,6 @@ struct World {
     ~World() {
         uploader.reset();
         game = nullptr;
-        s3eFileTerminate();
-        std::error_code ignored;
-        std::filesystem::remove_all(ram, ignored);
     }
 };
 
@@ -77,7 +63,7 @@ void BM_StoreStat(benchmark::State& state) {
             state.SkipWithError("not stored");
         state.PauseTiming();
         const Brask::String path = w.uploader->GetStatsPath(Brask::String::Format("%d", w.uploader->GetLastStoredNumber()));
-        state.counters["stored_bytes"] = double(std::filesystem::file_size(w.ram / path.c_str()));
+        state.counters["stored_bytes"] = double(std::filesystem::file_size(w.drives.ram / path.c_str()));
         Brask::File::fileDelete(path.c_str());
         state.ResumeTiming();
     }

@@ -12,6 +12,7 @@
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
 #include "QORWebView.h"
+#include "VURNBaseScene.h"
 #include "VURNComponentsLoader.h"
 #include "VURNCustomGameStat.h"
 #include "VURNFontKeys.h"
@@ -189,7 +190,7 @@ StatisticsScene::StatisticsScene() = default;
 StatisticsScene::~StatisticsScene() = default;
 
 bool StatisticsScene::Is(const char* className) const {
-    return className == CLASS_NAME || className == std::string_view("BaseScene") || QOR::Scene::Is(className);
+    return className == CLASS_NAME || className == BaseScene::CLASS_NAME || QOR::Scene::Is(className);
 }
 
 void StatisticsScene::Open(const Brask::Ptr<StatisticsScene>& scene, QOR::Scene* menu) {

@@ -321,6 +321,14 @@ TEST_F(StatsUpload, AProfileChangeReplacesTheUploaderOnceNothingIsUnderWay) {
     EXPECT_FALSE(game->IsStatsUploaderRecreateRequested());
 }
 
+TEST_F(StatsUpload, AnUnreadableRecordFileIsKeptAsideAndTheListStartsEmpty) {
+    WriteHost("stats/custom/conf.v2", "not a configuration");
+    EXPECT_TRUE(Uploader().GetCustomGameStats().empty());
+    EXPECT_EQ(ReadHost("stats/custom/conf.bad.v2"), "not a configuration") << "not written over by the next save";
+    EXPECT_TRUE(Uploader().SaveCustomStatsConfig());
+    EXPECT_NE(ReadHost("stats/custom/conf.v2"), "not a configuration");
+}
+
 // ---- records ------------------------------------------------------------------
 
 TEST(CustomGameStat, ResultsResignationAndTheSavedMappingAgree) {
