@@ -190,7 +190,7 @@ StatisticsScene::StatisticsScene() = default;
 StatisticsScene::~StatisticsScene() = default;
 
 bool StatisticsScene::Is(const char* className) const {
-    return className == CLASS_NAME || className == BaseScene::CLASS_NAME || QOR::Scene::Is(className);
+    return className == CLASS_NAME || className == VURN::BaseScene::CLASS_NAME || QOR::Scene::Is(className);
 }
 
 void StatisticsScene::Open(const Brask::Ptr<StatisticsScene>& scene, QOR::Scene* menu) {
