@@ -1,40 +1,17 @@
 // One whole four-player game between computer opponents without a screen,
 // at the easiest and at the hardest level, each beside the replay of its
 // own event log (the saved game loaded and run to its end).
+#include "BenchDevice.h"
 #include "VURNHeadlessMatch.h"
-#include "s3eDevice_internal.h"
-#include "s3eFile.h"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
-// The file module with rom:// on the build's data and ram:// on a fresh
-// temporary folder, for the whole program.
-struct Drives {
-    std::filesystem::path ram;
-    Drives() {
-        char pattern[] = "/tmp/vurn-headless-bench-XXXXXX";
-        if (mkdtemp(pattern))
-            ram = pattern;
-        s3eFileInit();
-        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
-        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
-        s3eFileSetDrivePrefix("ram://", ram.string().c_str());
-    }
-    ~Drives() {
-        s3eFileTerminate();
-        std::error_code ignored;
-        std::filesystem::remove_all(ram, ignored);
-    }
-};
-
-Drives& drives() {
-    static Drives instance;
+BenchSupport::RomAndTempRam& drives() {
+    static BenchSupport::RomAndTempRam instance("vurn-headless-bench");
     return instance;
 }
 

@@ -1,4 +1,5 @@
 #include "VURNGame.h"
+#include "VURNStatsUploader.h"
 #include "VURNProfiles.h"
 
 #include "BraskConfigLoader.h"
@@ -160,6 +161,7 @@ void Game::InitAfterLoadingScene() {
     if (GetActiveProfile() && GetActiveProfile()->linked)
         if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
             achievements->EnableSync();
+    RecreatStatsUploader();
     HoldSplash();
     Brask::ConsoleLog::Info("Game", "start-up complete");
 }
@@ -183,7 +185,9 @@ void Game::HoldSplash() {
 
 bool Game::update(float ms) {
     UpdateSceneChange();
-    if (statsUploaderRecreateRequested)
+    if (statsUploader)
+        statsUploader->Update(ms);
+    if (statsUploaderRecreateRequested && (!statsUploader || statsUploader->IsPossibleToDelete()))
         RecreatStatsUploader();
     if (splashHoldUntilMs && s3eTimerGetMs() >= splashHoldUntilMs) {
         splashHoldUntilMs = 0;

@@ -25,6 +25,7 @@ class LoadingScene;
 class Profile;
 class Profiles;
 class Sounds;
+class StatsUploader;
 
 // The resource group of the common resources ("vurn-common").
 extern const Brask::ResourceGroup RG_COMMON;
@@ -188,9 +189,13 @@ public:
     // then the framework's reactions.
     void OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) override;
     bool IsStatsUploaderRecreateRequested() const { return statsUploaderRecreateRequested; }
-    // Makes the statistics uploader again; until statistics are uploaded
-    // there is none to make, and the request is answered at once.
-    void RecreatStatsUploader() { statsUploaderRecreateRequested = false; }
+    // A new statistics uploader for the active profile in place of the old
+    // one; the request is answered. Each frame asks for it after a profile
+    // change once the old uploader has nothing under way.
+    void RecreatStatsUploader();
+    // The active profile's statistics store; null before the start-up data
+    // are loaded.
+    StatsUploader* GetStatsUploader() const { return statsUploader.get(); }
 
     // The usage-event facade; it tags nothing until an interface is set.
     Analytics& GetAnalytics() { return analytics; }
@@ -295,6 +300,7 @@ private:
     bool headless = false;
     bool firstLaunch = false;
     bool statsUploaderRecreateRequested = false;
+    std::unique_ptr<StatsUploader> statsUploader;
     Analytics analytics;
     // The single instances this game made, released with it.
     Brask::Ptr<DataLoader> ownLoader;

@@ -1,6 +1,7 @@
 #include "VURNGame.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
+#include "VURNStatsUploader.h"
 
 namespace VURN {
 
@@ -16,6 +17,12 @@ Brask::Ptr<Profiles> Game::GetProfiles() const {
     if (!store || !store->Is(Profiles_ClassName))
         return nullptr;
     return Brask::Ptr<Profiles>(static_cast<Profiles*>(store.get()));
+}
+
+void Game::RecreatStatsUploader() {
+    statsUploaderRecreateRequested = false;
+    statsUploader.reset();
+    statsUploader = std::make_unique<StatsUploader>(*this);
 }
 
 // No connection is opened here: on this system a profile goes online only

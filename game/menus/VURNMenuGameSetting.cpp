@@ -22,6 +22,7 @@
 #include "VURNRulesSettingsAdapter.h"
 #include "VURNSessionConfig.h"
 #include "VURNSounds.h"
+#include "VURNStatsUploader.h"
 
 #include <algorithm>
 
@@ -587,11 +588,13 @@ void MenuGameSetting::StartGame() {
         Brask::ConsoleLog::Error("MenuGameSetting", "the set-up describes no game that can start");
         return;
     }
-    // The statistics uploader records custom games once it exists.
-    if (vizStyle == SVSCustomGame)
+    if (vizStyle == SVSCustomGame) {
         game->GetAnalytics().CustomGameStartedFromCGScene(session.get(), config->configPlayers);
-    else
+        if (StatsUploader* uploader = game->GetStatsUploader())
+            uploader->CustomGameStared(session.get());
+    } else {
         game->GetAnalytics().PaPStartedFromCGScene(session.get(), config->configPlayers);
+    }
 }
 
 } // namespace VURN

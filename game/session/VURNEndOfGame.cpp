@@ -16,6 +16,7 @@
 #include "VURNProfile.h"
 #include "VURNRulesText.h"
 #include "VURNShowInfoDialogState.h"
+#include "VURNStatsUploader.h"
 #include "VURNStrings.h"
 #include "s3eFile.h"
 
@@ -49,6 +50,24 @@ int cultureOf(const Player* player) {
 }
 
 const Brask::BraskPlayerI* named(const Player* player) { return player; }
+
+// A finished single-player or online game leaves its statistics log with
+// the active profile's uploader; pass-and-play, tutorial, challenge and
+// watched games do not.
+void HandStatsOver(GameSession& session, bool online, bool challenge) {
+    Game* game = GetVURNGame();
+    StatsUploader* uploader = game ? game->GetStatsUploader() : nullptr;
+    const int type = session.GetGameType();
+    if (!uploader || !session.GetStats() || session.IsTutorial() || session.IsSpectate() || challenge)
+        return;
+    if (type != GameSession::GTSinglePlayer && !(online && type == GameSession::GTMultiPlayer))
+        return;
+    std::vector<Brask::Ptr<Player>> players;
+    for (int i = 0; i < session.GetPlayersCount(); ++i)
+        if (Player* player = session.GetVURNPlayer(i))
+            players.emplace_back(player);
+    uploader->StoreStat(&session, players, session.GetStats()->GetAsStr());
+}
 
 Brask::String commonText(const char* key) {
     Game* game = GetVURNGame();
@@ -398,6 +417,7 @@ void GameSession::EndOfGame::StepResults() {
 
     LogFinalResults();
     session->EndOfGameAchievements();
+    HandStatsOver(*session, online, !scenario.isEmpty());
 
     if (headless || !online || session->IsSpectate()) {
         // A headless run ends here: there is no server to tell.
