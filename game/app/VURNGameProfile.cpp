@@ -1,4 +1,5 @@
 #include "VURNGame.h"
+#include "VURNMenuScene1.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
 #include "VURNStatsUploader.h"
@@ -30,6 +31,9 @@ void Game::RecreatStatsUploader() {
 void Game::OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) {
     statsUploaderRecreateRequested = true;
     QOR::Game::OnProfileChanged(profile);
+    Brask::Ptr<Brask::BaseScene> main = GetMainScene();
+    if (main && main->Is(MenuScene1::CLASS_NAME))
+        static_cast<MenuScene1*>(main.get())->OnProfileChanged();
 }
 
 } // namespace VURN

@@ -35,6 +35,7 @@ class ExitDialog;
 class MenuGameSetting;
 class ProfileScene;
 class SimplePopupMessage;
+class StatisticsScene;
 class Web;
 class Window;
 
@@ -117,6 +118,9 @@ public:
     bool ShouldShowOnlineInfoNotif() const;
     static void SetOnlineInfoNotifAsSeen();
     void SetSettingsNotif(int count);
+    // After a profile change: the statistics scene of the old profile leaves
+    // the scene stack at the end of the frame; the next tap builds a new one.
+    void OnProfileChanged();
     void ShowExitDialog();
     // Shows the what's-new window when the shipped news are newer than the
     // version last seen.
@@ -241,6 +245,7 @@ private:
 
     bool goOnlineAfterLogin = false;
     Brask::Ptr<MenuGameSetting> gameSettingScene;
+    Brask::Ptr<StatisticsScene> statisticsScene;
     Brask::Ptr<Web> rulebookWeb;
     Brask::Ptr<ConfirmDialog> loadGameDialog;
     Brask::String savedGameName;

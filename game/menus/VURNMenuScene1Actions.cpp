@@ -3,6 +3,7 @@
 // over a saved game, the set-up, the tutorial), the exit question, and the
 // notices for what needs a server or another screen.
 #include "VURNMenuScene1.h"
+#include "VURNStatisticsScene.h"
 
 #include "BraskConfig.h"
 #include "BraskConsoleLog.h"
@@ -365,10 +366,16 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         ShowNotImplementedMessage(game && game->GetActiveProfileOnlineAccount() ? NIM_INTERNET : NIM_NO_ACCOUNT);
         return true;
     }
-    // Screens built by other work: settings, achievements, statistics,
-    // credits, news, bug report and more games.
-    for (const Brask::Ptr<ButtonRound>* each : {&achievementsButton, &statisticsButton, &creditsButton, &newsButton,
-                                                 &bugReportButton}) {
+    if (IsAccepter(accepter, statisticsButton)) {
+        PushButton(*statisticsButton);
+        if (!statisticsScene)
+            statisticsScene = new StatisticsScene();
+        StatisticsScene::Open(statisticsScene, this);
+        return true;
+    }
+    // Screens not built yet: achievements, credits, news, bug report and
+    // more games.
+    for (const Brask::Ptr<ButtonRound>* each : {&achievementsButton, &creditsButton, &newsButton, &bugReportButton}) {
         if (IsAccepter(accepter, *each)) {
             PushButton(**each);
             ShowNotImplementedMessage(NIM_SOON);
@@ -598,6 +605,14 @@ void MenuScene1::ToOnline() {
 }
 
 bool MenuScene1::IsOffline() const { return avatar && avatar->GetOnlineState() == QOR::Avatar::OFFLINE; }
+
+void MenuScene1::OnProfileChanged() {
+    if (!statisticsScene)
+        return;
+    if (Game* game = GetVURNGame())
+        game->RemoveSceneSafely(statisticsScene.get());
+    statisticsScene = nullptr;
+}
 
 void MenuScene1::ShowNotImplementedMessage(NotImplMsgType type) {
     static const char* const keys[] = {"warn_message_internet", "warn_message_soon", "warn_message_not_in_version",
