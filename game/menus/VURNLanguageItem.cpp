@@ -27,7 +27,6 @@ LanguageItem::LanguageItem() : QOR::UIComponent(ROW_PICTURE) {
         label->SetVAlign(Brask::TextStyle::V_MIDDLE);
         label->SetHAlign(Brask::TextStyle::H_LEFT);
     }
-    name->SetTextColor(66, 45, 27, 255);
     Add(name);
 }
 
@@ -45,6 +44,11 @@ void LanguageItem::SetSize(float width, float height) {
 
 void LanguageItem::Set(const LangData& row, bool selected) {
     name->SetText(row.name.c_str());
+    // The selected row's dark picture needs light text.
+    if (selected)
+        name->SetTextColor(237, 222, 191, 255);
+    else
+        name->SetTextColor(66, 45, 27, 255);
     const uint8_t opacity = row.selectable ? 255 : 130;
     name->SetAlpha(opacity);
     SetColor(CIwColour{255, 255, 255, 255});

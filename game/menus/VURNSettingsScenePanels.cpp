@@ -131,7 +131,8 @@ void SettingsScene::BuildSoundPanel() {
     Brask::Ptr<QOR::UITextArea> caption = MakeCaption("setting-notify", kCaptionWidth, 45);
     content.Add(caption, soundSlider->GetX(), soundSlider->GetBottom() + 120);
     notifDropdown = MakeDropdown(TAB_SOUND, kNotifEntries);
-    content.Add(notifDropdown, caption->GetX(), caption->GetBottom() + 40);
+    // A little more room than the caption's own margin, so the two never touch.
+    content.Add(notifDropdown, caption->GetX(), caption->GetBottom() + 60);
 }
 
 void SettingsScene::BuildSpeedPanel() {
