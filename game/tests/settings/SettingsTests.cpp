@@ -9,6 +9,10 @@
 #include "QORStringManager.h"
 #include "VURNLabel.h"
 #include "VURNLanguagesAdapter.h"
+#include "VURNRatingDialog.h"
+#include "BraskResFontFT.h"
+#include "VURNInterfaceFonts.h"
+#include "QORUITextButton.h"
 #include "VURNSlider.h"
 #include "VURNWindow.h"
 
@@ -284,5 +288,63 @@ TEST_P(LowResolution, IsSavedByTheGraphicsOkAndRebuildsOnlyTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Openers, LowResolution, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "MainMenu" : "PauseMenu"); });
+
+// The rating question itself: each answer marks the active profile, saves
+// the store, is tagged and closes the dialog.
+TEST_F(Settings, EachRatingAnswerIsKeptInTheProfileAndClosesTheQuestion) {
+    struct Case {
+        const char* name;
+        QOR::UITextButton* (*button)(VURN::RatingDialog&);
+        const char* mark;
+        const char* tag;
+        bool rated;
+    };
+    const Case cases[] = {
+        {"later", [](VURN::RatingDialog& d) { return d.GetLaterButton(); }, "want_rate_later", "RUXL", false},
+        {"no", [](VURN::RatingDialog& d) { return d.GetNeverButton(); }, "do_not_want_rate", "RUXN", true},
+        {"yes", [](VURN::RatingDialog& d) { return d.GetYesButton(); }, "has_rated", "RUXY", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.events.clear();
+        Ptr<VURN::RatingDialog> dialog = VURN::RatingDialog::Create();
+        kit->GetRootArea()->Add(dialog);
+        dialog->OpenWindow(false);
+        Frames(10);
+        EXPECT_TRUE(Logged("RU"));
+        EXPECT_FALSE(profile->GetCustomDataBool(c.mark, false));
+        TapOn(c.button(*dialog));
+        EXPECT_TRUE(profile->GetCustomDataBool(c.mark, false));
+        EXPECT_EQ(c.rated, profile->RatedAlready());
+        EXPECT_TRUE(Logged(c.tag));
+        EXPECT_TRUE(Exists("ram://profiles/profiles_config.v2")) << "the store is saved";
+        Frames(40);
+        EXPECT_FALSE(dialog->IsShown());
+    }
+}
+
+// The script face joins every interface font after its own face: Latin
+// letters keep their look, the Chinese and Korean names find their glyphs.
+// Without the font package nothing is added and nothing fails.
+TEST_F(Settings, TheScriptFaceIsSearchedAfterEachInterfaceFace) {
+    Brask::ResourceManager& resources = *Brask::ResourceManager::GetInstance();
+    const bool installed = Brask::File::fileExists(VURN::kScriptFontFile);
+    EXPECT_EQ(installed ? 3 : 0, VURN::AddScriptFallbackFont(resources, KitTest::kFixedFonts));
+    for (const VURN::InterfaceFont& font : KitTest::kFixedFonts) {
+        SCOPED_TRACE(font.key);
+        const char* name = font.key + 1;
+        auto* registered = dynamic_cast<Brask::ResFontFT*>(resources.Get(Brask::ResourceManager::Hash(name), name));
+        ASSERT_NE(nullptr, registered);
+        const auto& files = registered->GetFont()->GetFiles();
+        ASSERT_EQ(installed ? 2u : 1u, files.size());
+        EXPECT_STREQ("fonts/dejavusansmono.ttf", files.front()->path.c_str()) << "its own face first";
+        EXPECT_TRUE(files.front()->HasCodePoint('A'));
+        if (installed) {
+            EXPECT_FALSE(files.front()->HasCodePoint(0x4E2D)); // 中
+            for (int codePoint : {0x4E2D, 0x6587, 0xD55C, 0xAD6D, 0xC5B4, 0x010D}) // 中文 한국어 č
+                EXPECT_TRUE(files.back()->HasCodePoint(codePoint)) << codePoint;
+        }
+    }
+}
 
 } // namespace
