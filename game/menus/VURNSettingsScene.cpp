@@ -293,7 +293,6 @@ bool SettingsScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask
     if (tap && Accepts(accepter, dimLayer.get())) {
         if (Game* game = GetVURNGame(); game && game->GetOptions())
             pendingLanguage = game->GetOptions()->GetLanguage();
-        SaveVolumes();
         SetSceneActive(false, false);
         return true;
     }
@@ -317,7 +316,6 @@ bool SettingsScene::HandleTabTap(Brask::GestureAccepter* accepter) {
 bool SettingsScene::HandleOk(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (Accepts(accepter, okButtons[TAB_GRAPHICS].get())) {
         PlayClick();
-        SaveVolumes();
         MakeGraphicSettingChanges();
         SetSceneActive(false, false);
         QOR::Scene::ProcessGesture(accepter, event);

@@ -284,6 +284,10 @@ TEST_P(LowResolution, IsSavedByTheGraphicsOkAndRebuildsOnlyTheMainMenu) {
     EXPECT_FALSE(settings->IsOpen());
     // A running game is never replaced from the pause menu.
     EXPECT_EQ(fromMainMenu, game->GetPendingSceneChange() == VURN::Game::CST_MAIN_MENU);
+    // The pictures switch when a main menu is next shown.
+    EXPECT_FALSE(resources->IsUsingSD());
+    game->GoTo(VURN::Game::CST_MAIN_MENU);
+    EXPECT_TRUE(resources->IsUsingSD());
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, LowResolution, ::testing::Bool(),
