@@ -80,6 +80,12 @@ bool SettingsScene::Is(const char* className) const { return className == CLASS_
 
 Brask::String SettingsScene::Text(const char* key) const { return texts ? texts->GetText(key) : Brask::String(key); }
 
+Brask::String SettingsScene::StoredLanguage() {
+    Game* game = GetVURNGame();
+    Brask::Options* options = game ? game->GetOptions() : nullptr;
+    return options ? options->GetLanguage() : Brask::String(Brask::BRASK_DEFAULT_LANGUAGE);
+}
+
 int SettingsScene::TabIndex(TabKind kind) const {
     if (languageTabOffered || kind == TAB_SOUND)
         return int(kind);
@@ -98,18 +104,17 @@ QOR::Component* SettingsScene::GetPanelContent(int tab) const { return panelCont
 
 void SettingsScene::loadResources() {
     QOR::Scene::loadResources();
-    if (Game* game = GetVURNGame(); game && game->GetOptions())
-        currentLanguage = game->GetOptions()->GetLanguage();
+    currentLanguage = StoredLanguage();
     screenWidth = rootArea->GetWidth();
     screenHeight = rootArea->GetHeight();
     wide = screenHeight > 0 && screenWidth / screenHeight > 1.4f;
     BuildFrame();
     BuildTabs();
     ShowSoundSettings();
-    if (!open) {
-        dimLayer->SetVisible(false);
-        window->SetVisible(false);
-    }
+    dimLayer->SetVisible(false);
+    window->SetVisible(false);
+    if (open)
+        SetSceneActive(true, openOnLanguageTab);
 }
 
 void SettingsScene::BuildFrame() {
@@ -118,7 +123,9 @@ void SettingsScene::BuildFrame() {
     dimLayer = QOR::Area::CreateColor(0, 0, 0, 128);
     dimLayer->SetSize(screenWidth, screenHeight);
     dimLayer->AcceptTap(false);
-    for (const char* blocked : {Brask::TouchEndGestureEvent_ClassName, "SwipeGestureEvent", Brask::DragGestureEvent_ClassName})
+    // The scenes below get neither the ends of touches nor swipes or drags.
+    for (const char* blocked : {Brask::TouchEndGestureEvent_ClassName, Brask::SwipeGestureEvent_ClassName,
+                                Brask::DragGestureEvent_ClassName})
         dimLayer->SetBlockingEvent(blocked, false);
     rootArea->Add(dimLayer, 0, 0);
 
@@ -221,12 +228,8 @@ void SettingsScene::SetSceneActive(bool show, bool onLanguageTab) {
     Game* game = GetVURNGame();
     if (!window) {
         open = show;
-        if (show) {
-            Resume();
-            if (parentScene)
-                parentScene->Pause();
-        }
-        return; // built and shown when the resources load
+        openOnLanguageTab = onLanguageTab;
+        return; // built and opened when the resources load
     }
     if (show) {
         open = true;
@@ -238,8 +241,8 @@ void SettingsScene::SetSceneActive(bool show, bool onLanguageTab) {
         if (game)
             game->GetAnalytics().OptionsOpened();
         // A language chosen but not applied is dropped with the closing.
-        if (languageList && game && game->GetOptions())
-            pendingLanguage = game->GetOptions()->GetLanguage();
+        if (languageList)
+            pendingLanguage = StoredLanguage();
         InitValues();
         if (onLanguageTab && languageTabOffered)
             ShowLanguageSettings();
@@ -291,8 +294,7 @@ bool SettingsScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask
     if (tap && HandleOk(accepter, event))
         return true;
     if (tap && Accepts(accepter, dimLayer.get())) {
-        if (Game* game = GetVURNGame(); game && game->GetOptions())
-            pendingLanguage = game->GetOptions()->GetLanguage();
+        pendingLanguage = StoredLanguage();
         SetSceneActive(false, false);
         return true;
     }

@@ -98,6 +98,8 @@ private:
     enum TabKind { TAB_SOUND, TAB_LANGUAGE, TAB_SPEED, TAB_GRAPHICS, TAB_COUNT };
 
     Brask::String Text(const char* key) const;
+    // The options' language ("EN" without options).
+    static Brask::String StoredLanguage();
     // The position of a kind among the tabs; -1 for an absent language tab.
     int TabIndex(TabKind kind) const;
     TabKind KindAt(int index) const;
@@ -165,6 +167,8 @@ private:
     Brask::Ptr<QOR::UIDropdown> notifDropdown;
     std::vector<Brask::Ptr<QOR::UITextArea>> captions;
     bool open = false;
+    // Asked before the resources loaded: open on the language tab once built.
+    bool openOnLanguageTab = false;
 };
 
 } // namespace VURN

@@ -39,8 +39,7 @@ void SettingsScene::BuildLanguagePanel() {
     languageList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
     languageList->Enable();
     content.Add(languageList, content.GetWidth() * 0.5f, 0.5f * languageList->GetHeight() + 30);
-    if (Game* game = GetVURNGame(); game && game->GetOptions())
-        currentLanguage = game->GetOptions()->GetLanguage();
+    currentLanguage = StoredLanguage();
     languageList->SetSelected(languageAdapter->GetLangPosition(currentLanguage), true);
     pendingLanguage = currentLanguage;
 }

@@ -181,8 +181,7 @@ void SettingsScene::BuildGraphicsPanel() {
 void SettingsScene::InitValues() {
     Game* game = GetVURNGame();
     if (languageTabOffered && languageList) {
-        if (game && game->GetOptions())
-            currentLanguage = game->GetOptions()->GetLanguage();
+        currentLanguage = StoredLanguage();
         // A choice not applied yet stays selected while the tabs change.
         const bool chosen = pendingLanguage != "unknown";
         languageList->SetSelected(languageAdapter->GetLangPosition(chosen ? pendingLanguage : currentLanguage), true);

@@ -85,6 +85,9 @@ TEST_F(Settings, TheOpenerDecidesTheTabs) {
         TapBeside();
         EXPECT_FALSE(settings->IsOpen());
         EXPECT_FALSE(kit->IsPaused());
+        EXPECT_FALSE(settings->GetWindow()->IsVisible()) << "faded out";
+        EXPECT_FALSE(settings->GetDimLayer()->IsVisible());
+        EXPECT_TRUE(Logged("OPX"));
         game->RemoveScene(settings.get(), false);
         settings = nullptr;
     }
