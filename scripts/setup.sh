@@ -11,7 +11,7 @@ PACKAGES=(
   libvorbis-dev libogg-dev libutf8proc-dev libglm-dev libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libssl-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 mesa-utils-bin
-  libopenal1 openssl fonts-dejavu-core fonts-dejavu-extra xvfb xauth imagemagick xdotool
+  libopenal1 openssl fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei xvfb xauth imagemagick xdotool
 )
 
 missing=()

@@ -123,11 +123,7 @@ void Game::init() {
     // A live session the lobby reports as started only shows the game's notice.
     autoLoadStartedLiveSessions = false;
     RegisterNetMsgListener("BRASK_CreateUserResponseMessage", this, 0);
-    if (!Brask::ResourceManager::ShouldUseSDByDefault())
-        if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance())
-            manager->SetUsingSDResources(GetOptions() && GetOptions()->GetBool("sd", false)
-                                             ? Brask::ResourceManager::SD_ON
-                                             : Brask::ResourceManager::SD_OFF);
+    ApplyResolutionOption();
     CreateDefaultLoadingScreen();
     ChangeLanguage(GetCurrentLanguage());
     firstLaunch = !Brask::File::fileExists("ram://gssfrst.check");
@@ -244,6 +240,15 @@ void Game::AddDownloadedLanguageFonts(const Brask::Config* languageInfo) {
     }
 }
 
+void Game::ApplyResolutionOption() {
+    if (Brask::ResourceManager::ShouldUseSDByDefault())
+        return;
+    if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance())
+        manager->SetUsingSDResources(GetOptions() && GetOptions()->GetBool("sd", false)
+                                         ? Brask::ResourceManager::SD_ON
+                                         : Brask::ResourceManager::SD_OFF);
+}
+
 void Game::StartFirstScene() { changeScene(Brask::Ptr<Brask::BaseScene>(new PreLoadingScene())); }
 
 void Game::CreateDefaultLoadingScreen() {
@@ -261,6 +266,7 @@ void Game::LoadDefaultCommonResources() {
         if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance()) {
             manager->GetFontBM("Fonts/myriadNums.fnt");
             RegisterInterfaceFonts(*manager);
+            AddScriptFallbackFont(*manager);
         }
     }
     if (QOR::UIManager* ui = QOR::UIManager::GetInstance())

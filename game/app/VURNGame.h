@@ -153,6 +153,8 @@ public:
     void ReloadOnlineGame() { pendingSceneChange = CST_RELOAD_ONLINE_GAME; }
     // Back to the main menu from a running game.
     void KickThisPlayerFromSession() { pendingSceneChange = CST_MAIN_MENU; }
+    // A new main menu replaces the current scene (after a settings change).
+    void GoToMainMenu() { pendingSceneChange = CST_MAIN_MENU; }
     // Drops the reconnect overlay's wait, then back to the main menu.
     void QuitGame();
     ChangeSceneType GetPendingSceneChange() const { return pendingSceneChange; }
@@ -265,7 +267,10 @@ private:
     // Step 1 of a frame: the pending scene change, taken and cleared before
     // it runs; true when one ran.
     bool UpdateSceneChange();
+    // Applies the low-resolution option, then a new main menu takes over.
     void OpenMainMenu();
+    // The picture resolution from the option "sd" (the default when unset).
+    void ApplyResolutionOption();
     // Loads a save; when it cannot, the main menu takes over.
     void LoadSavedGameOrMenu(const Brask::String& name);
     // The save named by the progress file of a card set's challenges.

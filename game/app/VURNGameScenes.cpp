@@ -121,7 +121,10 @@ void Game::GameCleanUp() {
         client->SetLastSessionEventID(-1);
 }
 
-void Game::OpenMainMenu() { changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get())); }
+void Game::OpenMainMenu() {
+    ApplyResolutionOption();
+    changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get()));
+}
 
 // A save that cannot be loaded would leave a game screen without a game.
 void Game::LoadSavedGameOrMenu(const Brask::String& name) {

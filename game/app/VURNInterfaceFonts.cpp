@@ -18,6 +18,8 @@ const InterfaceFont kDefaultFonts[] = {
 
 } // namespace
 
+const char* const kScriptFontFile = "fonts/wqy-microhei.ttc";
+
 std::span<const InterfaceFont> DefaultInterfaceFonts() { return kDefaultFonts; }
 
 int RegisterInterfaceFonts(Brask::ResourceManager& resources, std::span<const InterfaceFont> fonts,
@@ -44,6 +46,23 @@ int RegisterInterfaceFonts(Brask::ResourceManager& resources, std::span<const In
         ++registered;
     }
     return registered;
+}
+
+int AddScriptFallbackFont(Brask::ResourceManager& resources, std::span<const InterfaceFont> fonts) {
+    if (!Brask::File::fileExists(kScriptFontFile)) {
+        Brask::ConsoleLog::Info("Fonts", "no face for the Chinese and Korean scripts; their glyphs stay empty");
+        return 0;
+    }
+    int added = 0;
+    for (const InterfaceFont& font : fonts) {
+        const char* name = font.key[0] == '#' ? font.key + 1 : font.key;
+        auto* registered = dynamic_cast<Brask::ResFontFT*>(resources.Get(Brask::ResourceManager::Hash(name), name));
+        if (!registered || registered->GetFont()->GetFiles().empty())
+            continue;
+        registered->AddFont(kScriptFontFile, font.pixelSize, font.yOffset);
+        ++added;
+    }
+    return added;
 }
 
 } // namespace VURN

@@ -28,4 +28,16 @@ std::span<const InterfaceFont> DefaultInterfaceFonts();
 int RegisterInterfaceFonts(Brask::ResourceManager& resources,
                            std::span<const InterfaceFont> fonts = DefaultInterfaceFonts(), bool distanceField = true);
 
+// The face of the scripts the interface faces lack (the Chinese and Korean
+// language names), from the rom tree; missing when its package was not
+// installed at build time.
+extern const char* const kScriptFontFile; // "fonts/wqy-microhei.ttc"
+
+// Adds the script face to every registered font of `fonts`, searched after
+// the font's own faces, so that Latin text keeps its look. Without the file
+// nothing is added (a log line says so) and those glyphs stay empty.
+// Returns how many fonts got it.
+int AddScriptFallbackFont(Brask::ResourceManager& resources,
+                          std::span<const InterfaceFont> fonts = DefaultInterfaceFonts());
+
 } // namespace VURN

@@ -14,6 +14,7 @@
 #include "VURNNotificationDialog.h"
 #include "VURNPlayer.h"
 #include "VURNProfile.h"
+#include "VURNRatingDialog.h"
 #include "VURNRulesText.h"
 #include "VURNShowInfoDialogState.h"
 #include "VURNStatsUploader.h"
@@ -596,9 +597,28 @@ void GameSession::EndOfGame::OnPlayersSessionEnd() {
 
 // ---- leaving ---------------------------------------------------------------
 
+// Where no store page can be opened the profile is not even asked: its
+// counters stay and "has_rated" is never recorded.
+bool GameSession::EndOfGame::AskForRating() {
+    if (!RatingDialog::StoreAvailable())
+        return false;
+    Game* game = GetVURNGame();
+    Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr;
+    GameScene* board = GetVURNScene();
+    if (!profile || !board || !profile->ShouldAskForRating())
+        return false;
+    ratingDialog = RatingDialog::Create();
+    ratingDialog->RegisterListener(QOR::UIWindowCloseEvent::CLASS_NAME, board);
+    board->GetRootArea()->Add(ratingDialog);
+    ratingDialog->OpenWindow(true);
+    return true;
+}
+
 void GameSession::EndOfGame::MoveOn() {
-    if (moveOnRequested || leftGame)
+    if (moveOnRequested || leftGame || ratingDialog)
         return;
+    if (AskForRating())
+        return; // its closing moves on again
     if (nextScene == kChallengeResult) {
         DisplayChallengesResults();
         return;
@@ -688,6 +708,12 @@ void GameSession::EndOfGame::OnContinue() {
 }
 
 bool GameSession::EndOfGame::ProcessStateSpecificGestures(Target component, Gesture gesture) {
+    if (ratingDialog && component.get() == ratingDialog.get() && gesture &&
+        gesture->Is(QOR::UIWindowCloseEvent::CLASS_NAME)) {
+        ratingDialog = nullptr;
+        MoveOn();
+        return true;
+    }
     if (!dialog || !component || leftGame || !gesture || !gesture->Is(Brask::TapGestureEvent_ClassName))
         return false;
     QOR::Component* target = component.get();

@@ -69,6 +69,8 @@ void Sounds::ColonizationStarts() { Play("COLONIZATION", Volume()); }
 
 void Sounds::Click() { Play("BUTTON_GENERIC", Volume()); }
 
+void Sounds::SampleSound() { Play("SAMPLE_SOUND", Volume()); }
+
 void Sounds::DisabledBtn() { Play("BUTTON_DISABLED", Volume()); }
 
 } // namespace VURN

@@ -31,6 +31,8 @@ public:
     // is disabled.
     void ColonizationStarts();
     void Click();
+    // The sample that lets the user hear a new sound volume.
+    void SampleSound();
     void DisabledBtn();
     // The moves of a turn: a card taken from the card row, a technology
     // developed (by revolution with the flag), a leader played, a building

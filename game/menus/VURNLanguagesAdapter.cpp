@@ -1,0 +1,68 @@
+#include "VURNLanguagesAdapter.h"
+
+#include "VURNLanguageItem.h"
+
+namespace VURN {
+
+namespace {
+
+constexpr float kRowHeight = 140;
+
+} // namespace
+
+const std::vector<LangData>& LanguagesAdapter::BuiltIns() {
+    static const std::vector<LangData> kBuiltIns = {
+        {"EN", "English", true}, {"CS", "Čeština", true}, {"DE", "Deutsch", true},
+        {"ZH", "中文", true},    {"ES", "Español", true}, {"KO", "한국어", true},
+    };
+    return kBuiltIns;
+}
+
+bool LanguagesAdapter::IsBuiltIn(const Brask::String& code) {
+    for (const LangData& each : BuiltIns())
+        if (each.code == code)
+            return true;
+    return false;
+}
+
+LanguagesAdapter::LanguagesAdapter() {
+    for (const LangData& each : BuiltIns())
+        AddLanguage(each.code, each.name, each.selectable);
+    SetReady(true);
+}
+
+void LanguagesAdapter::AddLanguage(const Brask::String& code, const Brask::String& name, bool selectable) {
+    rows.push_back(LangData{code, name, selectable});
+}
+
+Brask::Ptr<QOR::Component> LanguagesAdapter::GetComponent(int position, QOR::Component* view, QOR::Component* parent,
+                                                          bool selected) {
+    if (position < 0 || position >= GetCount())
+        return nullptr;
+    Brask::Ptr<LanguageItem> item;
+    if (view && view->Is(LanguageItem::CLASS_NAME))
+        item = static_cast<LanguageItem*>(view);
+    else
+        item = new LanguageItem();
+    item->SetSize(parent ? parent->GetWidth() : 1100, kRowHeight);
+    item->Set(rows[size_t(position)], selected);
+    return item;
+}
+
+bool LanguagesAdapter::Select(int position) {
+    return position >= 0 && position < GetCount() && rows[size_t(position)].code != "unknown" &&
+           rows[size_t(position)].selectable;
+}
+
+int LanguagesAdapter::GetLangPosition(const Brask::String& code) const {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].code == code)
+            return int(i);
+    return -1;
+}
+
+Brask::String LanguagesAdapter::GetCode(int position) const {
+    return position >= 0 && position < int(rows.size()) ? rows[size_t(position)].code : Brask::String("unknown");
+}
+
+} // namespace VURN

@@ -1,0 +1,149 @@
+#include "VURNRatingDialog.h"
+
+#include "QORArea.h"
+#include "QORProfiles.h"
+#include "QORUITextArea.h"
+#include "QORUITextButton.h"
+#include "VURNFontKeys.h"
+#include "VURNGame.h"
+#include "VURNProfile.h"
+#include "VURNProfiles.h"
+#include "VURNSounds.h"
+#include "VURNWindow.h"
+#include "s3eDevice.h"
+
+#include <cstring>
+
+namespace VURN {
+
+const char* const RatingDialog::CLASS_NAME = "RatingDialog";
+
+namespace {
+
+constexpr float kButtonWidth = 200;
+constexpr float kButtonHeight = 100;
+
+void StyleButton(QOR::UITextButton& button, const char* key) {
+    button.SetBgColor(255, 255, 255, 255);
+    button.SetNormalTexture(Brask::String("common/frames/normal_but.png"));
+    button.SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
+    button.SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
+    button.SetBgType(QOR::Area::Bg3Patch);
+    button.Set3PatchU(1.0f / 3.0f, 2.0f / 3.0f);
+    button.SetTextColor(CIwColour(236, 221, 192, 255));
+    button.SetText(Window::commonText(key).c_str());
+    button.SetPadding(20, 30, 30, 30);
+}
+
+Brask::Ptr<QOR::UITextArea> MakeText(const char* key) {
+    Brask::Ptr<QOR::UITextArea> text(
+        new QOR::UITextArea(Window::commonText(key), QOR::UITextArea::FIT_NONE, FontKeys::kTitle));
+    text->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    return text;
+}
+
+// Every answer saves the active profile's rating mark and the store.
+void MarkProfile(void (QOR::Profile::*mark)()) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr;
+    if (profile)
+        ((*profile).*mark)();
+    if (Brask::Ptr<QOR::Profiles> profiles = game ? game->GetProfiles() : nullptr)
+        profiles->SaveProfilesToMemory();
+}
+
+} // namespace
+
+bool RatingDialog::StoreAvailable() {
+    const char* os = s3eDeviceGetString(S3E_DEVICE_OS);
+    if (!os)
+        return false;
+    for (const char* withStore : {"IPHONE", "OSX", "ANDROID"})
+        if (std::strcmp(os, withStore) == 0)
+            return true;
+    return false;
+}
+
+Brask::Ptr<RatingDialog> RatingDialog::Create() {
+    Brask::Ptr<RatingDialog> dialog(new RatingDialog());
+    dialog->SetBackdrop(0, 0, 0, 120, true);
+    dialog->SetUnmovableAndCentered();
+    dialog->SetSize(900, 750);
+    dialog->removeOnClose = true;
+    return dialog;
+}
+
+RatingDialog::RatingDialog() {
+    SetDrawLayerToAll(7);
+    SetAnimLayerToAll(7);
+    panel->SetTexture(Window::FRAME_PICTURE);
+    panel->SetBgType(Bg9Patch);
+    panel->SetBgColor(255, 255, 255, 255);
+
+    separator = new QOR::Area("achievements/separator.png", QOR::Area::BgImage);
+    title = MakeText("rateus_title");
+    message = MakeText("rateus_text");
+    Add(separator);
+    Add(title);
+    Add(message);
+
+    StyleButton(*submitButton, "rateus_yes");
+    StyleButton(*noButton, "rateus_later");
+    neverButton = new QOR::UITextButton("", QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle);
+    StyleButton(*neverButton, "rateus_no");
+    neverButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
+    Add(neverButton);
+    if (Game* game = GetVURNGame())
+        game->GetAnalytics().RateUsDialogOpen();
+}
+
+RatingDialog::~RatingDialog() = default;
+
+bool RatingDialog::Is(const char* className) const {
+    return className == CLASS_NAME || QOR::UIConfirmDialog::Is(className);
+}
+
+void RatingDialog::SetSize(float width, float) {
+    title->SetPosition(80, 80);
+    title->SetSize(width - 160, 80);
+    separator->SetPosition(title->GetX(), title->GetBottom() - 30);
+    separator->SetSize(title->GetWidth(), 60);
+    message->SetPosition(80, title->GetBottom() + 20);
+    message->SetSize(width - 160, 200);
+    const float buttonsY = message->GetBottom() + 20;
+    submitButton->SetSize(kButtonWidth, kButtonHeight);
+    submitButton->SetPosition(80, buttonsY);
+    neverButton->SetSize(kButtonWidth, kButtonHeight);
+    neverButton->SetPosition(width / 2 - 100, buttonsY);
+    noButton->SetSize(kButtonWidth, kButtonHeight);
+    noButton->SetPosition(width - 280, buttonsY);
+    QOR::UIConfirmDialog::SetSize(width, noButton->GetBottom() + 80);
+}
+
+bool RatingDialog::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {
+    if (!event || !event->Is(QOR::UIButtonEvent::CLASS_NAME))
+        return QOR::UIConfirmDialog::ProcessGesture(sender, event);
+    Game* game = GetVURNGame();
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->Click();
+    if (sender == static_cast<Brask::GestureAccepter*>(submitButton.get())) {
+        if (game) {
+            game->GetAnalytics().RateUsDialogYes();
+            game->RateUsExecLink();
+        }
+        MarkProfile(&QOR::Profile::SetRated);
+    } else if (sender == static_cast<Brask::GestureAccepter*>(noButton.get())) {
+        if (game)
+            game->GetAnalytics().RateUsDialogLater();
+        MarkProfile(&QOR::Profile::SetRateLater);
+    } else if (sender == static_cast<Brask::GestureAccepter*>(neverButton.get())) {
+        if (game)
+            game->GetAnalytics().RateUsDialogNo();
+        MarkProfile(&QOR::Profile::SetDoNotWantRate);
+        CloseWindow(true);
+        return true;
+    }
+    return QOR::UIConfirmDialog::ProcessGesture(sender, event);
+}
+
+} // namespace VURN

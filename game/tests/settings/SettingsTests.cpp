@@ -1,0 +1,357 @@
+// The settings overlay driven by taps, drags and the back key: the tabs by
+// opener, volumes applied while dragged and saved when let go, one sample
+// sound per burst of sound-volume changes, the snapping frame rate, replay
+// speeds stored in the profile, the language applied only by the OK of the
+// sound, language and replay tabs, and the low-resolution choice.
+#include "SettingsWorld.h"
+
+#include "QORUICheckBox.h"
+#include "QORStringManager.h"
+#include "VURNLabel.h"
+#include "VURNLanguagesAdapter.h"
+#include "VURNRatingDialog.h"
+#include "BraskResFontFT.h"
+#include "VURNInterfaceFonts.h"
+#include "QORUITextButton.h"
+#include "VURNSlider.h"
+#include "VURNWindow.h"
+
+using Brask::Ptr;
+using SettingsTest::World;
+
+namespace {
+
+class Settings : public World {
+protected:
+    // The screen x of a raw value on a slider's track.
+    static float XOf(VURN::Slider& slider, float raw) {
+        const float fraction = (raw - float(slider.GetMinimum())) / float(slider.GetMaximum() - slider.GetMinimum());
+        return slider.GetTrack()->GetWorldPos2(CIwFVec2(fraction * slider.GetTrack()->GetWidth(), 0)).x;
+    }
+    static CIwFVec2 PointOf(VURN::Slider& slider) { return slider.GetSlidingPoint()->GetWorldPosOfCenter2(); }
+    // Presses the sliding point and moves it to a raw value, without letting go.
+    void Grab(VURN::Slider& slider) {
+        const CIwFVec2 at = PointOf(slider);
+        Button(true, at.x, at.y);
+        Frame();
+    }
+    void MoveTo(VURN::Slider& slider, float raw) {
+        Move(XOf(slider, raw), PointOf(slider).y);
+        Frame();
+    }
+    void LetGo(VURN::Slider& slider) {
+        const CIwFVec2 at = PointOf(slider);
+        Button(false, at.x, at.y);
+        Frames(3);
+    }
+};
+
+TEST_F(Settings, TheOpenerDecidesTheTabs) {
+    struct Case {
+        bool fromMainMenu;
+        std::vector<const char*> titles;
+    };
+    const Case cases[] = {
+        {true, {"Sounds", "Language", "Speed", "Graphics"}},
+        {false, {"Sounds", "Speed", "Graphics"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromMainMenu ? "main menu" : "pause menu");
+        Open(c.fromMainMenu);
+        ASSERT_EQ(c.titles.size(), settings->GetTabs().size());
+        const float width = (settings->GetWindow()->GetWidth() - 60) / float(c.titles.size());
+        for (size_t i = 0; i < c.titles.size(); ++i) {
+            EXPECT_STREQ(c.titles[i], Tab(int(i))->GetHeader()->GetText().c_str());
+            EXPECT_FLOAT_EQ(width, Tab(int(i))->GetWidth());
+        }
+        EXPECT_TRUE(Tab(0)->IsActive());
+        EXPECT_TRUE(kit->IsPaused()) << "the parent waits while the settings show";
+        EXPECT_TRUE(Logged("OP"));
+
+        // Each header shows its own panel and OK button alone.
+        for (int shown = int(c.titles.size()) - 1; shown >= 0; --shown) {
+            OpenTab(shown);
+            for (int i = 0; i < int(c.titles.size()); ++i) {
+                EXPECT_EQ(i == shown, Tab(i)->IsActive());
+                if (settings->GetPanel(i)) {
+                    EXPECT_EQ(i == shown, settings->GetPanel(i)->IsVisible()) << i;
+                }
+            }
+            EXPECT_TRUE(settings->GetOkButton(shown)->IsVisible());
+        }
+        EXPECT_EQ(c.fromMainMenu, settings->GetLanguageList() != nullptr);
+
+        // The dimmed background closes the settings and wakes the parent.
+        TapBeside();
+        EXPECT_FALSE(settings->IsOpen());
+        EXPECT_FALSE(kit->IsPaused());
+        EXPECT_FALSE(settings->GetWindow()->IsVisible()) << "faded out";
+        EXPECT_FALSE(settings->GetDimLayer()->IsVisible());
+        EXPECT_TRUE(Logged("OPX"));
+        game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+    }
+}
+
+TEST_F(Settings, TheMusicVolumeFollowsTheDragAndIsSavedWhenLetGo) {
+    Open(true);
+    VURN::Slider& music = *settings->GetMusicSlider();
+    EXPECT_EQ(50, music.GetProgress()) << "the default volume";
+    ASSERT_FALSE(Exists(SettingsTest::kOptionsFile));
+
+    Grab(music);
+    for (float raw : {45.0f, 38.0f, 30.2f}) {
+        MoveTo(music, raw);
+        EXPECT_FALSE(Exists(SettingsTest::kOptionsFile)) << "no save while dragging, at " << raw;
+    }
+    EXPECT_EQ(30, music.GetProgress());
+    EXPECT_FLOAT_EQ(0.3f, game->GetOptions()->GetMusicVolume()) << "applied at once";
+    LetGo(music);
+    ASSERT_TRUE(Exists(SettingsTest::kOptionsFile));
+    EXPECT_FLOAT_EQ(0.3f, Stored()->GetMusicVolume());
+
+    // A tap beside the point steps by two and is saved at once.
+    Tap(XOf(music, 80), PointOf(music).y + 40);
+    EXPECT_EQ(32, music.GetProgress());
+    EXPECT_FLOAT_EQ(0.32f, Stored()->GetMusicVolume());
+}
+
+TEST_F(Settings, ABurstOfSoundVolumeChangesPlaysOneSampleAfterItsFirstChange) {
+    Open(true);
+    VURN::Slider& sound = *settings->GetSoundSlider();
+    ASSERT_EQ(50, sound.GetProgress());
+    Grab(sound);
+    MoveTo(sound, 60.3f); // the first change: the sample is due 1100 ms later
+    EXPECT_EQ(60, sound.GetProgress());
+    Frames(10, 20);
+    MoveTo(sound, 40.3f);
+    EXPECT_EQ(40, sound.GetProgress());
+    LetGo(sound);
+    EXPECT_FLOAT_EQ(0.4f, Stored()->GetSoundVolume());
+
+    // 16 + 200 + 16 + 48 ms have passed; the sample waits until 1100.
+    Frames(40, 20);
+    EXPECT_EQ(0, sounds.Count("SAMPLE_SOUND")) << "not before 1100 ms";
+    Frames(3, 20);
+    EXPECT_EQ(1, sounds.Count("SAMPLE_SOUND"));
+    Frames(100, 20);
+    EXPECT_EQ(1, sounds.Count("SAMPLE_SOUND")) << "one sample for the whole burst";
+}
+
+TEST_F(Settings, TheFrameRateSnapsToThirtiesAndItsLabelFollowsAtOnce) {
+    Open(false);
+    OpenTab(2);
+    VURN::Slider& fps = *settings->GetFpsSlider();
+    EXPECT_EQ(60, fps.GetProgress()) << "the game's current rate";
+    struct Case {
+        float raw;
+        int expected;
+    };
+    for (const Case& c : {Case{100, 90}, Case{110, 120}, Case{74, 60}, Case{76, 90}}) {
+        SCOPED_TRACE(c.raw);
+        Grab(fps);
+        MoveTo(fps, c.raw + 0.2f);
+        EXPECT_EQ(c.expected, fps.GetProgress());
+        EXPECT_EQ("Frames per second: " + std::to_string(c.expected), std::string(settings->GetFpsLabel()->GetText()));
+        EXPECT_EQ(uint32_t(c.expected), game->requestedFrameRate);
+        EXPECT_TRUE(game->frameRateSetRequested);
+        LetGo(fps);
+        EXPECT_EQ(c.expected, Stored()->GetFPS());
+    }
+}
+
+TEST_F(Settings, ReplaySpeedsAndTheTurnNotificationAreStoredInTheActiveProfile) {
+    Open(true);
+    QOR::UIDropdown* notif = settings->GetNotifDropdown();
+    EXPECT_EQ(0, notif->GetList()->GetSelectedIndex());
+    Choose(notif, 2);
+    EXPECT_FALSE(notif->IsOpened());
+    EXPECT_EQ(VURN::Profile::TN_NONE, profile->turnNotif);
+
+    OpenTab(2);
+    struct Case {
+        int kind, entry;
+        VURN::Profile::TurnReplaySpeed VURN::Profile::*field;
+    };
+    const Case cases[] = {
+        {0, 0, &VURN::Profile::turnReplaySpeedAI},
+        {1, 4, &VURN::Profile::turnReplaySpeedAsync},
+        {2, 2, &VURN::Profile::turnReplaySpeedLive},
+        {3, 3, &VURN::Profile::turnReplaySpeedHotseat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QOR::UIDropdown* dropdown = settings->GetSpeedDropdown(c.kind);
+        Choose(dropdown, c.entry);
+        EXPECT_EQ(c.entry, dropdown->GetList()->GetSelectedIndex());
+        EXPECT_EQ(c.entry, int((*profile).*c.field));
+    }
+
+    // The profiles file holds them: a new store reads them back.
+    Ptr<VURN::Profiles> reread(new VURN::Profiles());
+    reread->LoadProfilesFromMemory();
+    ASSERT_EQ(1u, reread->GetProfilesCount());
+    Ptr<QOR::Profile> read = reread->GetProfile("Ann");
+    ASSERT_TRUE(read && read->Is(VURN::Profile_ClassName));
+    const auto* stored = static_cast<const VURN::Profile*>(read.get());
+    EXPECT_EQ(VURN::Profile::TRS_INSTANT, stored->turnReplaySpeedAI);
+    EXPECT_EQ(VURN::Profile::TRS_ON_TAP, stored->turnReplaySpeedAsync);
+    EXPECT_EQ(VURN::Profile::TN_NONE, stored->turnNotif);
+}
+
+struct LanguageOk {
+    const char* name;
+    int okTab; // by position among the four tabs
+    const char* expected;
+    bool rebuilt;
+};
+
+class LanguageOks : public Settings, public ::testing::WithParamInterface<LanguageOk> {};
+
+TEST_P(LanguageOks, AChosenLanguageIsAppliedByTheOkOfTheSoundLanguageAndReplayTabsOnly) {
+    const LanguageOk& c = GetParam();
+    Ptr<QOR::StringManager> before = game->GetCommonTexts();
+    Open(true);
+    OpenTab(1);
+    QOR::UIScrollList* list = settings->GetLanguageList();
+    ASSERT_EQ(6, settings->GetLanguageAdapter()->GetCount());
+    EXPECT_EQ(0, list->GetSelectedIndex()) << "the language in use";
+    TapOn(list->GetViews().at(2).get());
+    EXPECT_EQ("DE", std::string(settings->GetPendingLanguage().c_str()));
+    EXPECT_STREQ("EN", game->GetOptions()->GetLanguage().c_str()) << "nothing applied by choosing";
+
+    OpenTab(c.okTab);
+    TapOn(settings->GetOkButton(c.okTab));
+    EXPECT_STREQ(c.expected, game->GetOptions()->GetLanguage().c_str());
+    if (c.rebuilt) {
+        EXPECT_STREQ(c.expected, Stored()->GetLanguage().c_str());
+    }
+    EXPECT_EQ(c.rebuilt, game->GetPendingSceneChange() == VURN::Game::CST_MAIN_MENU);
+    EXPECT_EQ(c.rebuilt, game->GetCommonTexts().get() != before.get()) << "tables dropped on a change";
+    EXPECT_EQ(c.rebuilt, settings->IsOpen()) << "a new main menu replaces the settings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, LanguageOks,
+                         ::testing::Values(LanguageOk{"replay", 2, "DE", true}, LanguageOk{"language", 1, "DE", true},
+                                           LanguageOk{"sound", 0, "DE", true},
+                                           LanguageOk{"graphics", 3, "EN", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, TheDimLayerDropsAChosenLanguageButKeepsTheVolumes) {
+    Open(true);
+    OpenTab(1);
+    TapOn(settings->GetLanguageList()->GetViews().at(4).get());
+    EXPECT_EQ("ES", std::string(settings->GetPendingLanguage().c_str()));
+    OpenTab(0);
+    Tap(XOf(*settings->GetSoundSlider(), 10), PointOf(*settings->GetSoundSlider()).y + 40);
+    TapBeside();
+    EXPECT_FALSE(settings->IsOpen());
+    EXPECT_STREQ("EN", Stored()->GetLanguage().c_str());
+    EXPECT_FLOAT_EQ(0.49f, Stored()->GetSoundVolume());
+    EXPECT_EQ(VURN::Game::CST_NONE, game->GetPendingSceneChange());
+    EXPECT_TRUE(Logged("OPX")) << "the closing is tagged";
+}
+
+TEST_F(Settings, TheBackKeyClosesAnOpenListFirstThenTheSettings) {
+    Open(false);
+    OpenTab(1);
+    QOR::UIDropdown* live = settings->GetSpeedDropdown(2);
+    TapOn(live);
+    ASSERT_TRUE(live->IsOpened());
+    BackKey();
+    EXPECT_FALSE(live->IsOpened());
+    EXPECT_TRUE(settings->IsOpen());
+    BackKey();
+    EXPECT_FALSE(settings->IsOpen());
+    EXPECT_FALSE(kit->IsPaused());
+    EXPECT_FALSE(settings->OnBackButtonTapped()) << "a closed overlay leaves the key to others";
+}
+
+class LowResolution : public Settings, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LowResolution, IsSavedByTheGraphicsOkAndRebuildsOnlyTheMainMenu) {
+    const bool fromMainMenu = GetParam();
+    Open(fromMainMenu);
+    const int graphics = fromMainMenu ? 3 : 2;
+    OpenTab(graphics);
+    EXPECT_STREQ(fromMainMenu ? "Low resolution pictures"
+                              : "Low resolution pictures (from the next visit to the main menu)",
+                 settings->GetLowResLabel()->GetText());
+    QOR::UICheckBox* box = settings->GetLowResBox();
+    EXPECT_FALSE(box->IsChecked());
+    TapOn(box);
+    EXPECT_TRUE(box->IsChecked());
+    EXPECT_FALSE(Exists(SettingsTest::kOptionsFile)) << "the box alone changes nothing";
+    TapOn(settings->GetOkButton(graphics));
+    EXPECT_TRUE(Stored()->GetBool("sd", false));
+    EXPECT_FALSE(settings->IsOpen());
+    // A running game is never replaced from the pause menu.
+    EXPECT_EQ(fromMainMenu, game->GetPendingSceneChange() == VURN::Game::CST_MAIN_MENU);
+    // The pictures switch when a main menu is next shown.
+    EXPECT_FALSE(resources->IsUsingSD());
+    game->GoTo(VURN::Game::CST_MAIN_MENU);
+    EXPECT_TRUE(resources->IsUsingSD());
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, LowResolution, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "MainMenu" : "PauseMenu"); });
+
+// The rating question itself: each answer marks the active profile, saves
+// the store, is tagged and closes the dialog.
+TEST_F(Settings, EachRatingAnswerIsKeptInTheProfileAndClosesTheQuestion) {
+    struct Case {
+        const char* name;
+        QOR::UITextButton* (*button)(VURN::RatingDialog&);
+        const char* mark;
+        const char* tag;
+        bool rated;
+    };
+    const Case cases[] = {
+        {"later", [](VURN::RatingDialog& d) { return d.GetLaterButton(); }, "want_rate_later", "RUXL", false},
+        {"no", [](VURN::RatingDialog& d) { return d.GetNeverButton(); }, "do_not_want_rate", "RUXN", true},
+        {"yes", [](VURN::RatingDialog& d) { return d.GetYesButton(); }, "has_rated", "RUXY", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.events.clear();
+        Ptr<VURN::RatingDialog> dialog = VURN::RatingDialog::Create();
+        kit->GetRootArea()->Add(dialog);
+        dialog->OpenWindow(false);
+        Frames(10);
+        EXPECT_TRUE(Logged("RU"));
+        EXPECT_FALSE(profile->GetCustomDataBool(c.mark, false));
+        TapOn(c.button(*dialog));
+        EXPECT_TRUE(profile->GetCustomDataBool(c.mark, false));
+        EXPECT_EQ(c.rated, profile->RatedAlready());
+        EXPECT_TRUE(Logged(c.tag));
+        EXPECT_TRUE(Exists("ram://profiles/profiles_config.v2")) << "the store is saved";
+        Frames(40);
+        EXPECT_FALSE(dialog->IsShown());
+    }
+}
+
+// The script face joins every interface font after its own face: Latin
+// letters keep their look, the Chinese and Korean names find their glyphs.
+// Without the font package nothing is added and nothing fails.
+TEST_F(Settings, TheScriptFaceIsSearchedAfterEachInterfaceFace) {
+    Brask::ResourceManager& resources = *Brask::ResourceManager::GetInstance();
+    const bool installed = Brask::File::fileExists(VURN::kScriptFontFile);
+    EXPECT_EQ(installed ? 3 : 0, VURN::AddScriptFallbackFont(resources, KitTest::kFixedFonts));
+    for (const VURN::InterfaceFont& font : KitTest::kFixedFonts) {
+        SCOPED_TRACE(font.key);
+        const char* name = font.key + 1;
+        auto* registered = dynamic_cast<Brask::ResFontFT*>(resources.Get(Brask::ResourceManager::Hash(name), name));
+        ASSERT_NE(nullptr, registered);
+        const auto& files = registered->GetFont()->GetFiles();
+        ASSERT_EQ(installed ? 2u : 1u, files.size());
+        EXPECT_STREQ("fonts/dejavusansmono.ttf", files.front()->path.c_str()) << "its own face first";
+        EXPECT_TRUE(files.front()->HasCodePoint('A'));
+        if (installed) {
+            EXPECT_FALSE(files.front()->HasCodePoint(0x4E2D)); // 中
+            for (int codePoint : {0x4E2D, 0x6587, 0xD55C, 0xAD6D, 0xC5B4, 0x010D}) // 中文 한국어 č
+                EXPECT_TRUE(files.back()->HasCodePoint(codePoint)) << codePoint;
+        }
+    }
+}
+
+} // namespace
