@@ -2,6 +2,8 @@
 // number, key or platform, and lists of players and strings.
 #include "BraskStringManager.h"
 
+#include "BraskMessageName.h"
+
 #include "s3eDevice.h"
 
 #include <algorithm>
@@ -181,7 +183,9 @@ String StringManager::ParseAndCreateVectorPlayerString(const String& separators,
         parts.push_back(String());
     std::vector<String> names;
     for (const Ptr<BraskPlayerI>& player : players)
-        names.push_back(player ? escaped(player->GetMsgName()) : String());
+        names.push_back(!player                             ? String()
+                        : MessageNameIsMarkup(*player) ? player->GetMsgName()
+                                                       : escaped(player->GetMsgName()));
     return GetStringFromVector(names, parts[0], parts[1]);
 }
 

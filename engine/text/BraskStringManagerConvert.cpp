@@ -2,6 +2,8 @@
 // taken from the argument slots.
 #include "BraskStringManager.h"
 
+#include "BraskMessageName.h"
+
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -194,8 +196,10 @@ String StringManager::Construct(String name, const Args& args, int depth, size_t
             const BraskPlayerI* player = args.players[slot];
             if (!player)
                 return kMissing;
-            // Names come from players: escaped so they cannot carry markup.
-            return escaped(ConditionUpper(player->GetMsgName(), firstUpper, allUpper));
+            // Plain names come from people: escaped so they cannot carry
+            // markup. A decorated name escapes its own text.
+            const String text = ConditionUpper(player->GetMsgName(), firstUpper, allUpper);
+            return MessageNameIsMarkup(*player) ? text : escaped(text);
         }
         case Exact::Int:
             return isSetInt(value) ? String::Format("%d", value) : String(kMissing);

@@ -1,4 +1,5 @@
 #include "VURNMenuScene1.h"
+#include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
 
 #include "BraskConsoleLog.h"

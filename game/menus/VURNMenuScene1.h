@@ -35,6 +35,7 @@ class ExitDialog;
 class MenuGameSetting;
 class ProfileScene;
 class SimplePopupMessage;
+class SettingsScene;
 class StatisticsScene;
 class Web;
 class Window;
@@ -246,6 +247,7 @@ private:
     bool goOnlineAfterLogin = false;
     Brask::Ptr<MenuGameSetting> gameSettingScene;
     Brask::Ptr<StatisticsScene> statisticsScene;
+    Brask::Ptr<SettingsScene> settingsScene;
     Brask::Ptr<Web> rulebookWeb;
     Brask::Ptr<ConfirmDialog> loadGameDialog;
     Brask::String savedGameName;

@@ -3,6 +3,7 @@
 // over a saved game, the set-up, the tutorial), the exit question, and the
 // notices for what needs a server or another screen.
 #include "VURNMenuScene1.h"
+#include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
 
 #include "BraskConfig.h"
@@ -384,9 +385,12 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
     }
     if (IsAccepter(accepter, settingsButton)) {
         PushButton(*settingsButton);
+        if (!settingsScene)
+            settingsScene = SettingsScene::Show(this, true);
+        else
+            settingsScene->SetSceneActive(true, false);
         if (tags)
             tags->MOptions(currentPage);
-        ShowNotImplementedMessage(NIM_SOON);
         return true;
     }
     if (IsAccepter(accepter, moreGamesImage)) {

@@ -3,6 +3,7 @@
 // far layers move little when the page changes and the page strip a whole
 // screen.
 #include "VURNMenuScene1.h"
+#include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
 
 #include "BraskConsoleLog.h"

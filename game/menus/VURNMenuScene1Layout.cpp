@@ -2,6 +2,7 @@
 // interface scale, the profile holder growing with its content, and the
 // avatar's badges flying between the avatar and the holder.
 #include "VURNMenuScene1.h"
+#include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
 
 #include "BraskUtils.h"

@@ -1,4 +1,5 @@
 // The template language: every construct filled from its argument slots.
+#include "BraskPlayer.h"
 #include "BraskStringManager.h"
 
 #include "s3eDevice.h"
@@ -132,6 +133,35 @@ TEST_F(TemplateTest, PlayerNamesCannotInjectMarkupAndStringsKeepTheirs) {
     String shown = convert(english, "[p]", s);
     shown.replaceHTMLCodes();
     EXPECT_EQ(str(shown), "<img src='x.png' height='f' />&");
+}
+
+// A session player's plain name is escaped like any other; a player that
+// decorates its name (the game's colour markup around its escaped name) is
+// inserted as it answers, so its markup is not shown as text.
+TEST_F(TemplateTest, DecoratedSessionPlayerNamesKeepTheirMarkup) {
+    class Decorated : public Player {
+    public:
+        String GetMsgName() const override {
+            String text("<div color='a02010'>");
+            String plain(GetName());
+            plain.escapeHTML();
+            text.Append(plain);
+            text.Append("</div>");
+            return text;
+        }
+    };
+    Ptr<Player> plain(new Player());
+    plain->SetName("<b>Bo</b>");
+    Ptr<Decorated> ada(new Decorated());
+    ada->SetName("Ada <i>");
+    Slots s;
+    s.players[0] = plain.get();
+    s.players[1] = ada.get();
+    s.playerList = {Ptr<BraskPlayerI>(plain.get()), Ptr<BraskPlayerI>(ada.get())};
+    expectAll(english, s,
+              {{"[p]", "&lt;b&gt;Bo&lt;/b&gt;"},
+               {"[p2]", "<div color='a02010'>Ada &lt;i&gt;</div>"},
+               {"[vecP(, )]", "&lt;b&gt;Bo&lt;/b&gt;, <div color='a02010'>Ada &lt;i&gt;</div>"}});
 }
 
 TEST_F(TemplateTest, IntegerPlurals) {

@@ -12,6 +12,8 @@
 #include "VURNConfirmDialog.h"
 #include "VURNExitDialog.h"
 #include "VURNMenuGameSetting.h"
+#include "VURNSettingsScene.h"
+#include "VURNStatisticsScene.h"
 #include "VURNProfileScene.h"
 #include "VURNSimplePopupMessage.h"
 #include "VURNTutorialContinueDialog.h"
@@ -353,18 +355,20 @@ TEST_F(Menu, ARuleBookOpenedAgainReplacesThePreviousPage) {
     EXPECT_EQ(1, pages());
 }
 
-TEST_F(Menu, ScreensOfOtherWorkShowTheComingSoonNotice) {
+TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
     struct Row {
         const char* name;
         std::function<QOR::Component*(MenuScene1&)> target;
-        int page; // 0 profile, 1 main, 2 extras
-        bool local;
+        int page;              // 0 profile, 1 main, 2 extras
+        bool local;            // inside the local-game accordion
+        const char* sceneOpened; // class on top of the scene stack, or null for the notice
     };
     const Row rows[] = {
-        {"challenges", [](MenuScene1& m) { return m.GetChallengesButton(); }, 1, true},
-        {"settings", [](MenuScene1& m) { return m.GetSettingsButton(); }, 1, false},
-        {"credits", [](MenuScene1& m) { return m.GetCreditsButton(); }, 2, false},
-        {"statistics", [](MenuScene1& m) { return m.GetStatisticsButton(); }, 0, false},
+        {"challenges", [](MenuScene1& m) { return m.GetChallengesButton(); }, 1, true, nullptr},
+        {"settings", [](MenuScene1& m) { return m.GetSettingsButton(); }, 1, false, VURN::SettingsScene::CLASS_NAME},
+        {"credits", [](MenuScene1& m) { return m.GetCreditsButton(); }, 2, false, nullptr},
+        {"statistics", [](MenuScene1& m) { return m.GetStatisticsButton(); }, 0, false,
+         VURN::StatisticsScene::CLASS_NAME},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -375,12 +379,21 @@ TEST_F(Menu, ScreensOfOtherWorkShowTheComingSoonNotice) {
             TapOn(menu->GetToProfileButton());
         if (row.local)
             OpenLocalGame();
+        const unsigned scenesBefore = game->GetScenesCount();
         QOR::Component* target = row.target(*menu);
         ASSERT_GT(target->GetWidth(), 0);
         TapOn(target);
         VURN::SimplePopupMessage* popup = menu->GetPopupMessage();
-        EXPECT_TRUE(popup->IsShown());
-        EXPECT_EQ("warn_message_soon", std::string(popup->GetMessageLabel()->GetText()));
+        if (!row.sceneOpened) {
+            EXPECT_TRUE(popup->IsShown());
+            EXPECT_EQ("warn_message_soon", std::string(popup->GetMessageLabel()->GetText()));
+            continue;
+        }
+        EXPECT_FALSE(popup->IsShown());
+        ASSERT_EQ(scenesBefore + 1, game->GetScenesCount());
+        Brask::BaseScene* top = game->GetScene(game->GetScenesCount() - 1);
+        ASSERT_TRUE(top);
+        EXPECT_TRUE(top->Is(row.sceneOpened));
     }
 }
 
