@@ -1,0 +1,12 @@
+// The pause menu's pictures: the resume icon in each player colour.
+#pragma once
+
+#include <filesystem>
+
+namespace UiArt {
+
+// Writes settings/resume_<colour>.png for the colours the resume icon
+// takes besides green; false when one cannot be written.
+bool WritePausePictures(const std::filesystem::path& rom);
+
+} // namespace UiArt
