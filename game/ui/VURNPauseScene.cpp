@@ -217,13 +217,16 @@ void PauseScene::BuildButtons() {
 }
 
 void PauseScene::BuildDeveloperButtons() {
+    // A button is as large as it is told; these take their pictures' sizes.
     editModeButton = new Button("MenuScene/edit.png", "MenuScene/edit_pushed.png");
+    editModeButton->SetSize(90, 90);
     editModeButton->SetAlpha(32);
     editModeButton->AcceptTap(false);
     SetLayers(editModeButton.get());
     menuLayer->Add(editModeButton, 50, 300);
 
     switchPlayerButton = new Button("MenuScene/switchPlayer.png", "MenuScene/switchPlayer_pushed.png");
+    switchPlayerButton->SetSize(110, 110);
     Game* game = GetVURNGame();
     Brask::Options* options = game ? game->GetOptions() : nullptr;
     if (options && options->GetBool(SWITCH_PLAYER_OPTION, false))

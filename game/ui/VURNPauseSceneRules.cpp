@@ -164,7 +164,8 @@ void PauseScene::ShowLoadTutorialDialog() {
     loadDialog->RegisterListener(QOR::UIDialogSubmitEvent::CLASS_NAME, this);
     loadDialog->SetSize(1000, 600);
     loadDialog->SetBackdrop(100, 100, 100, 100, true);
-    const int layer = tutorialChaptersList->GetDrawLayer(0) + 1;
+    // One above the list, which draws on the menu's layer.
+    const int layer = tutorialChaptersList->GetDrawLayer(menuLayer->GetDrawLayer(0)) + 1;
     loadDialog->SetDrawLayer(layer);
     loadDialog->SetAnimLayer(layer);
     menuLayer->Add(loadDialog);

@@ -74,7 +74,9 @@ TEST_F(Chapters, NoLeavesTheGameAndTheMenuAndTheDialogLeavesTheMenu) {
 TEST_F(Chapters, AnAnswerWithoutASelectedChapterIsIgnored) {
     VURN::LoadTutorialDialog* dialog = ChooseFirstChapter();
     ASSERT_NE(nullptr, dialog);
-    world->Pause().GetTutorialChaptersList()->SetSelected(-1, false);
+    // Refreshed data drops the list's selection.
+    world->Pause().GetTutorialChaptersList()->NotifyDataSetChanged();
+    ASSERT_EQ(-1, world->Pause().GetTutorialChaptersList()->GetSelectedIndex());
     world->Click(*dialog->GetYesButton());
     EXPECT_EQ(0, world->App().GetPendingTutorialChapter());
     ASSERT_FALSE(gErrors.empty());

@@ -54,7 +54,7 @@ TEST_F(HandOver, AHumanSeatIsNamedOverBlackUntilOKRevealsTheBoard) {
     const std::string text = handOver->GetTextLabel()->GetText();
     EXPECT_NE(std::string::npos, text.find("Ada")) << text;
     EXPECT_EQ(std::string::npos, text.find("[p]")) << text;
-    EXPECT_STREQ("ok", handOver->GetOKButton()->GetText());
+    EXPECT_STREQ("ok", handOver->GetOKButton()->GetLabel()->GetText());
     EXPECT_TRUE(world->session->IsPaused()) << "the session waits for the next player";
 
     const int clicks = sounds.clicks;
@@ -87,13 +87,13 @@ TEST_F(HandOver, TheBlackFadesOutOverFourTenthsOfASecond) {
 TEST_F(HandOver, WhileTheGameLoadsOKIsDisabledAndATapLeavesTheScreenUp) {
     handOver->SetLoadingMode(true);
     world->session->ShowVisualsForHotSeatPlayerChange(ada);
-    EXPECT_STREQ("loading_scene_text", handOver->GetOKButton()->GetText());
+    EXPECT_STREQ("loading_scene_text", handOver->GetOKButton()->GetLabel()->GetText());
     world->Tap(*handOver->GetOKButton());
     EXPECT_TRUE(handOver->IsShown());
     EXPECT_EQ(255, Black());
 
     handOver->SetLoadingMode(false);
-    EXPECT_STREQ("ok", handOver->GetOKButton()->GetText()) << "at once while shown";
+    EXPECT_STREQ("ok", handOver->GetOKButton()->GetLabel()->GetText()) << "at once while shown";
     world->Tap(*handOver->GetOKButton());
     EXPECT_FALSE(handOver->IsShown());
 }

@@ -5,6 +5,8 @@
 #include "PauseWorld.h"
 
 #include "BraskOptions.h"
+#include "BraskResourceManager.h"
+#include "EngineDriveFixture.h"
 #include "QORUIEvents.h"
 #include "RecordingOpener.h"
 #include "VURNMenuScene1.h"
@@ -113,7 +115,7 @@ TEST_F(PauseMenu, TheDimLayerCoversTheBoardAndResumeClosesTheMenu) {
     Open(world);
     EXPECT_EQ(clicks + 1, sounds.clicks);
     EXPECT_TRUE(world.scene->IsPaused()) << "the board waits under the menu";
-    const CIwColour dim = pause.GetDimBackground()->GetColor();
+    const CIwColour dim = pause.GetDimBackground()->GetBgColor();
     EXPECT_EQ((std::vector<int>{0, 0, 0, 120}), (std::vector<int>{dim.r, dim.g, dim.b, dim.a}));
     EXPECT_EQ(std::vector<std::string>{"PMS"}, world.analytics.events);
 
@@ -161,22 +163,31 @@ TEST_F(PauseMenu, ToTheChallengesOfTheGamesCardSet) {
     }
 }
 
-// A challenge game with texts for its rules window, the build's rom tree
-// (with the rulebook page) as "rom://" and the system's opener recording.
-class Rules : public PauseMenu {
+// The build's rom tree (pictures, sized by their files, and the rulebook
+// page) as "rom://", a fresh "ram://", and the system's opener recording
+// instead of opening.
+class RomDrive : public EngineDriveTest {
 protected:
     void SetUp() override {
+        EngineDriveTest::SetUp();
         ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
-        folder = std::filesystem::temp_directory_path() /
-                 ("pause_rules_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
-        opener = std::make_unique<QORTest::RecordingOpener>(folder);
+        opener = std::make_unique<QORTest::RecordingOpener>(root);
+        resources = std::make_unique<Brask::ResourceManager>();
     }
     void TearDown() override {
+        resources.reset();
         opener.reset();
-        std::filesystem::remove_all(folder);
+        EngineDriveTest::TearDown();
     }
+
+    PauseTest::CountingSounds sounds; // before the game, which keeps it
+    std::unique_ptr<QORTest::RecordingOpener> opener;
+    std::unique_ptr<Brask::ResourceManager> resources;
+};
+
+// A challenge game with texts for its rules window.
+class Rules : public RomDrive {
+protected:
     static void ChallengeTexts(PauseWorld& world) {
         Ptr<QOR::StringManager> texts = world.App().GetChTexts();
         const char* const keys[][2] = {{"sc-zz-name", "Zz"},          {"sc-zz-desc0", "First"},
@@ -192,8 +203,6 @@ protected:
         };
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<QORTest::RecordingOpener> opener;
 };
 
 TEST_F(Rules, AChallengesParagraphsStopAtTheFirstGapInTheirColours) {
@@ -250,7 +259,7 @@ TEST_F(Rules, TheRulebookPageOpensFromTheMenuOrFromTheChallengesWindow) {
         ASSERT_NE(nullptr, world.Pause().GetRulebookWeb());
         EXPECT_EQ(std::vector<std::string>{page}, opener->Opened(1));
     }
-    std::filesystem::remove(folder / "opened");
+    std::filesystem::remove(root / "opened");
     {
         SCOPED_TRACE("a challenge");
         PauseWorld world(Challenge());
@@ -280,7 +289,7 @@ TEST_F(PauseMenu, TheVersionLineStaysOnScreenWhileTheGameLogShows) {
     EXPECT_EQ(pause.GetMenuLayer(), line->GetParent());
 }
 
-TEST_F(PauseMenu, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
+TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
     PauseWorld world;
     world.App().SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
     world.App().GetOptions()->SetBool(PauseScene::SWITCH_PLAYER_OPTION, true);

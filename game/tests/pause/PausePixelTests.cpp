@@ -3,7 +3,6 @@
 // SDL's offscreen driver, read back and saved beside the test program as
 // pause_menu.png and hand_over.png for a person to look at.
 #include "GameScenePixels.h"
-#include "ImageFixtures.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPauseScene.h"
 
@@ -45,7 +44,7 @@ TEST_F(PausePixels, ThePauseMenuDimsTheBoardOfASinglePlayerGame) {
     DrawAll();
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_menu.png", kWidth, kHeight, true);
 
-    const CIwColour dim = pause->GetDimBackground()->GetColor();
+    const CIwColour dim = pause->GetDimBackground()->GetBgColor();
     EXPECT_EQ(0, dim.r + dim.g + dim.b);
     EXPECT_EQ(120, dim.a);
     // Black at alpha 120 keeps 135/255 of the board's light.

@@ -6,6 +6,7 @@
 #include "SceneWorld.h"
 
 #include "BraskCamera2D.h"
+#include "BraskOptions.h"
 #include "BraskGestureEngine.h"
 #include "BraskTimerManager.h"
 #include "RecordingAnalytics.h"
@@ -55,6 +56,9 @@ public:
     explicit PauseWorld(const std::function<void(VURN::SessionConfig&)>& prepare = {}, bool tutorial = false) {
         game = SceneTest::ScreenGame::Headless();
         game->GetAnalytics().SetInterface(&analytics);
+        // Effects play at full volume, so that clicks are asked for.
+        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        game->GetOptions()->SetSoundVolume(1, false);
         LoadCatalogue(VURNTest::ReadFixture("CivilCards.yaml"), VURNTest::ReadFixture("MilitaryCards.yaml"));
         Brask::Ptr<VURN::SessionConfig> config = VURNTest::NewSessionConfig(300, 1234, nullptr, tutorial);
         if (prepare)
@@ -64,7 +68,9 @@ public:
             Join(new SceneTest::RecordingSeat(session.get()), i, false);
         session->SetThisPlayer(players[0].get());
         scene = new VURN::GameScene(tutorial);
+        // The main scene now and after the next frame's update.
         game->SetMainScene(scene.get());
+        game->changeScene(Brask::Ptr<Brask::BaseScene>(scene.get()));
         game->AddScene(scene.get());
         camera = new Brask::Camera2D(game->GetVirtualScreen());
         scene->GetRootArea()->SetCamera(camera.get());
@@ -96,13 +102,14 @@ public:
         for (int i = 0; i < count; ++i)
             Tick(ms);
     }
-    // A click at a surface position, handled in the frame after the
-    // release; what it asks of the next frame has not happened yet.
+    // A click at a surface position, its gestures handled; what it asks of
+    // the application's next frame has not happened yet.
     void Click(CIwFVec2 at) {
         Button(true, at.x, at.y);
         Tick(50);
         Button(false, at.x, at.y);
-        Tick(16);
+        gClock += 16;
+        engine.update(16);
     }
     void Click(QOR::Component& component) { Click(component.GetWorldPosOfCenter2()); }
     // A click, then the fades and any scene change played out.
@@ -114,7 +121,7 @@ public:
     // The back key pressed and released, as the device sends it.
     void BackKey() {
         for (int pressed : {1, 0}) {
-            s3eKeyboardEvent key{kKeyEsc, pressed};
+            s3eKeyboardEvent key{s3eKeyEsc, pressed};
             game->HandleKeyboardEvent(&key);
         }
     }
