@@ -256,6 +256,7 @@ void PauseScene::BuildSessionLabel() {
     sessionLabel = new QOR::UITextArea(SessionLabelText().c_str(), "lobby/running_session.png",
                                        QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle);
     sessionLabel->SetPadding(10, 50, 23, 50);
+    sessionLabel->SetTextColor(229, 217, 189, 255); // light on the dark ribbon
     sessionLabel->SetBgType(QOR::Area::Bg3Patch);
     sessionLabel->Set3PatchU(0.45f, 0.55f);
     sessionLabel->SetPivot(0.5f, 0.5f);
