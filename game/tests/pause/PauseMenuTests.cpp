@@ -312,7 +312,16 @@ TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
 
     world.Tap(*pause->GetSwitchPlayerButton());
     EXPECT_FALSE(world.App().GetOptions()->GetBool(PauseScene::SWITCH_PLAYER_OPTION, true));
+    EXPECT_EQ(VURN::Button::Normal, pause->GetSwitchPlayerButton()->GetState());
     world.App().RemoveScene(pause.get(), false);
+
+    // An online game's board is shared: edit mode never exists there.
+    world.session->SetOnline(true);
+    Ptr<PauseScene> online(new PauseScene());
+    world.App().AddScene(online.get());
+    EXPECT_EQ(nullptr, online->GetEditModeButton());
+    world.App().RemoveScene(online.get(), false);
+    world.session->SetOnline(false);
 }
 
 TEST_F(PauseMenu, OptionsAndResignWaitForTheirScreensWithANotice) {

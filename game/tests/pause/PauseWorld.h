@@ -9,6 +9,7 @@
 #include "BraskOptions.h"
 #include "BraskGestureEngine.h"
 #include "BraskTimerManager.h"
+#include "CountingSounds.h"
 #include "RecordingAnalytics.h"
 #include "VURNGameSessionStates.h"
 #include "VURNPauseScene.h"
@@ -25,16 +26,7 @@ namespace PauseTest {
 inline uint64_t gClock = 1000;
 inline uint64_t Clock() { return gClock; }
 
-// Counts the clicks asked for; made before the game, which then keeps it.
-class CountingSounds : public VURN::Sounds {
-public:
-    Brask::String GetNameFromConfig(const char* name, float* volumeFactor) override {
-        if (std::string(name) == "BUTTON_GENERIC")
-            ++clicks;
-        return VURN::Sounds::GetNameFromConfig(name, volumeFactor);
-    }
-    int clicks = 0;
-};
+using KitTest::CountingSounds;
 
 // The session with its state and hand-over reachable from the test.
 class PauseSession : public VURN::GameSession {
