@@ -177,6 +177,10 @@ public:
     // A saved chapter (above 1) is copied over the tutorial's autosave and
     // loaded; otherwise a new tutorial game starts for the active profile.
     void StartTutorial(int chapter);
+    // StartTutorial on the next frame's update, with the scene changes:
+    // the running game is never replaced inside its own gesture handling.
+    void StartTutorialLater(int chapter) { pendingTutorialChapter = chapter; }
+    int GetPendingTutorialChapter() const { return pendingTutorialChapter; }
     // Whether the autosave of a game type holds more than 50 events per
     // configured player; false without players or a readable configuration.
     bool IsGameInAdvancedState(int gameType) const;
@@ -284,6 +288,7 @@ private:
     bool connectionErrorShown = false;
     bool editMode = false;
     ChangeSceneType pendingSceneChange = CST_NONE;
+    int pendingTutorialChapter = 0;
     QOR::FriendList* friendList = nullptr;
     float uiScaling = 1.0f;
     Brask::Ptr<LoadingScene> loadingScene;

@@ -68,6 +68,17 @@ void Game::QuitGame() {
 }
 
 bool Game::UpdateSceneChange() {
+    if (pendingTutorialChapter > 0 && pendingSceneChange == CST_NONE) {
+        const int chapter = pendingTutorialChapter;
+        pendingTutorialChapter = 0;
+        if (Brask::Ptr<GameSession> session = GetVURNGameSession())
+            session->CleanUp();
+        GameCleanUp();
+        StartTutorial(chapter);
+        return true;
+    }
+    // A scene change asked for in the same frame wins over a chapter.
+    pendingTutorialChapter = 0;
     if (pendingSceneChange == CST_NONE)
         return false;
     // Cleared first: a request made while the change runs waits for the next frame.

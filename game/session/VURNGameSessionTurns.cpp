@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kOneYear = 31536000;
 
+bool HasScene(Brask::BaseGame& game, const Brask::BaseScene* scene) {
+    for (unsigned i = 0; i < game.GetScenesCount(); ++i)
+        if (game.GetScene(i) == scene)
+            return true;
+    return false;
+}
+
 struct SpeedTimes {
     int firstTurn;   // type 9
     int reserve;     // type 3
@@ -190,8 +197,17 @@ void GameSession::reloadForNextHotSeatPlayer() {
 }
 
 void GameSession::ShowVisualsForHotSeatPlayerChange(Player* player) {
-    if (player && nextPlayerScene && GetVURNScene())
-        nextPlayerScene->ShowNextPlayerScene(player);
+    if (!player || !nextPlayerScene || !GetVURNScene())
+        return;
+    // The hand-over lies in front of every scene of the game; the session
+    // waits until the next player has taken the device.
+    if (game && !HasScene(*game, nextPlayerScene.get())) {
+        nextPlayerScene->SetPinPosition(Brask::BaseScene::PIN_FRONT);
+        game->AddScene(nextPlayerScene.get());
+    }
+    nextPlayerScene->ShowNextPlayerScene(player);
+    if (nextPlayerScene->IsShown())
+        SetPaused(true);
 }
 
 void GameSession::SwitchToPlayerHotSeat(Brask::Ptr<Player> player) {

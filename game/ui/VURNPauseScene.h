@@ -1,33 +1,186 @@
 #pragma once
-// The in-game pause menu, a scene above the game scene. Here: the pause
-// button always shown in the top-right corner and the menu layer it opens
-// over a dimmed board; the menu's buttons and lists come with the menu.
+// The in-game pause menu, a scene above the game scene. The pause button
+// always stands in the top-right corner; its tap opens the menu over the
+// dimmed board: a dark band with two columns of buttons (rules, options,
+// resign, resume, leave, to the challenges), a label naming the running
+// game, the tutorial's chapter list in a tutorial, the version line and,
+// in developer mode, the edit-mode and switch-player buttons. Each button
+// changes the game, opens a window over the menu, or asks the application
+// for a scene change carried out on the next frame.
 #include "QORScene.h"
+#include "QORUIScrollList.h"
+#include "QORUITextArea.h"
+#include "VURNBaseScene.h"
 #include "VURNButton.h"
+#include "VURNLoadTutorialDialog.h"
+#include "VURNSettingsButton.h"
+#include "VURNSimplePopupMessage.h"
+#include "VURNTutorialChaptersAdapter.h"
+#include "VURNWeb.h"
+
+#include <functional>
 
 namespace VURN {
+
+class GameSession;
+class SessionConfig;
 
 class PauseScene : public QOR::Scene {
 public:
     static const char* const CLASS_NAME; // "PauseScene"
+    // The developer's option that the switch-player button toggles.
+    static const char* const SWITCH_PLAYER_OPTION; // "switchPlayerOption"
+    // The rich-text colours of a challenge's description and special rules.
+    static const char* const DESCRIPTION_COLOUR; // "a06030"
+    static const char* const RULES_COLOUR;       // "604010"
 
     PauseScene();
     ~PauseScene() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
+    bool update(float ms) override;
     void loadResources() override;
+    void releaseResources() override;
+    // The pause scene never reports its input as paused.
+    bool IsInputPaused() const override { return false; }
+    bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // Closes the challenge rules window first, then the menu; with neither
+    // open the key is not consumed.
+    bool OnBackButtonTapped() override;
+    void OnButtonTapped(int) override {}
 
+    // ---- layout ----
+    // Re-lays the scene out for an interface scale.
+    void Resize(float uiScale);
+    // Decides which buttons are shown and places them.
+    void ArrangeButtons();
+    // Shown in pass-and-play only in the politics phase of the local turn
+    // player; single-player games keep the button as it is.
+    void CheckResignButton();
+    // Only online games offer the shortcuts to the last saved games: the
+    // newest non-multiplayer save must be the single-player autosave, or
+    // the current challenge (which needs the challenge catalogue).
+    bool HasLastSingleplayerBut() const;
+    bool HasLastChalGameBut() const;
+    bool IsOnlineGame() const;
+
+    // ---- the menu ----
     void ShowPauseMenu();
     void HidePauseMenu();
     bool IsPauseMenuShown() const { return menuLayer && menuLayer->IsVisible(); }
+    // With the game log shown the version line stays on screen without the
+    // menu; hidden again it goes back into the menu.
+    void DisplayVersionInfo(bool show);
+
+    // ---- rules ----
+    // The challenge's rules in an offline challenge game, else the rulebook.
+    void ShowRules(bool show);
+    void ChallengeRules(SessionConfig* config);
+    void ShowMoreRules();
+
+    // ---- tutorial chapters ----
+    void CreateTutorialChapters();
+    void ShowLoadTutorialDialog();
+
+    // The options button's tap: the settings screen opens through
+    // `onOptions`; until one is set the "coming soon" notice shows.
+    void ShowOptions();
+    std::function<void()> onOptions;
+    // The resign button's tap once the menu is closed: the game scene's
+    // forfeit menu opens here; until it exists the notice is shown.
+    std::function<void()> onForfeit;
+
+    // ---- parts, for the game scene and for tests ----
     Button* GetPauseButton() const { return pauseButton.get(); }
     QOR::Component* GetMenuLayer() const { return menuLayer.get(); }
+    QOR::Area* GetDimBackground() const { return dimBackground.get(); }
+    QOR::Area* GetDarkLayer() const { return darkLayer.get(); }
+    QOR::Area* GetButtonPanel() const { return buttonPanel.get(); }
+    QOR::Area* GetSeparator() const { return separator.get(); }
+    QOR::UITextArea* GetSessionLabel() const { return sessionLabel.get(); }
+    QOR::UITextArea* GetVersionInfo() const { return versionInfo.get(); }
+    SettingsButton* GetOptionsButton() const { return optionsButton.get(); }
+    SettingsButton* GetShareButton() const { return shareButton.get(); }
+    SettingsButton* GetReplayButton() const { return replayButton.get(); }
+    SettingsButton* GetRulebookButton() const { return rulebookButton.get(); }
+    SettingsButton* GetMoreRulesButton() const { return moreRulesButton.get(); }
+    SettingsButton* GetResignButton() const { return resignButton.get(); }
+    SettingsButton* GetResumeButton() const { return resumeButton.get(); }
+    SettingsButton* GetLeaveButton() const { return leaveButton.get(); }
+    SettingsButton* GetToChallengesButton() const { return toChallengesButton.get(); }
+    SettingsButton* GetLastSingleplayerButton() const { return lastSingleplayerButton.get(); }
+    SettingsButton* GetLastChallengeGameButton() const { return lastChallengeGameButton.get(); }
+    Button* GetEditModeButton() const { return editModeButton.get(); }
+    Button* GetSwitchPlayerButton() const { return switchPlayerButton.get(); }
+    QOR::Area* GetCutoutFiller() const { return cutoutFiller.get(); }
+    VURN::BaseScene* GetChallengeRulesWindow() const { return challengeRulesWindow.get(); }
+    QOR::BMLabel* GetChallengeRulesText() const { return challengeRulesText.get(); }
+    Web* GetRulebookWeb() const { return rulebookWeb.get(); }
+    QOR::UIScrollList* GetTutorialChaptersList() const { return tutorialChaptersList.get(); }
+    TutorialChaptersAdapter* GetTutorialChaptersAdapter() const { return tutorialChaptersAdapter.get(); }
+    LoadTutorialDialog* GetLoadDialog() const { return loadDialog.get(); }
+    SimplePopupMessage* GetNotice() const { return notice.get(); }
 
 private:
-    Brask::Ptr<Button> pauseButton;
+    // ---- building ----
+    void BuildPauseButton();
+    void BuildMenuLayer();
+    void BuildButtons();
+    void BuildDeveloperButtons();
+    void BuildSessionLabel();
+    void BuildVersionInfo();
+    void PlaceSessionLabel();
+    // The text naming an offline game: tutorial, challenge, pass-and-play
+    // or a custom game.
+    Brask::String SessionLabelText() const;
+
+    // ---- actions ----
+    // One of the scene's own buttons sent its button event; false for
+    // any other source.
+    bool OnMenuButton(Brask::GestureAccepter* source);
+    bool OnDeveloperTap(Brask::GestureAccepter* accepter);
+    // The chapter list and the load dialog's answer.
+    bool OnChapterEvent(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    void Resign();
+    // A notice of the common table over everything of the scene.
+    void ShowNotice(const char* key);
+    // Closes the menu without the fade: a scene change follows.
+    void LeaveMenu();
+    // The rich text of a challenge's description and special rules.
+    static Brask::String ChallengeRulesMarkup(const Brask::String& scenario);
+    // Takes a replaced window or page off the scene stack.
+    void DropSubScene(QOR::Scene* scene);
+
     Brask::Ptr<QOR::Component> menuLayer;
     Brask::Ptr<QOR::Area> dimBackground;
+    Brask::Ptr<SettingsButton> lastSingleplayerButton;
+    Brask::Ptr<SettingsButton> lastChallengeGameButton;
+    Brask::Ptr<SettingsButton> toChallengesButton;
+    Brask::Ptr<SettingsButton> optionsButton;
+    Brask::Ptr<SettingsButton> shareButton;
+    Brask::Ptr<SettingsButton> replayButton;
+    Brask::Ptr<SettingsButton> rulebookButton;
+    Brask::Ptr<SettingsButton> moreRulesButton;
+    Brask::Ptr<SettingsButton> resignButton;
+    Brask::Ptr<SettingsButton> resumeButton;
+    Brask::Ptr<SettingsButton> leaveButton;
+    Brask::Ptr<Web> rulebookWeb;
+    Brask::Ptr<VURN::BaseScene> challengeRulesWindow;
+    Brask::Ptr<QOR::BMLabel> challengeRulesText;
+    Brask::Ptr<QOR::Area> buttonPanel;
+    Brask::Ptr<Button> editModeButton;
+    Brask::Ptr<Button> switchPlayerButton;
+    Brask::Ptr<Button> pauseButton;
+    Brask::Ptr<QOR::Area> cutoutFiller;
+    Brask::Ptr<QOR::UITextArea> sessionLabel;
+    Brask::Ptr<QOR::Area> separator;
+    Brask::Ptr<QOR::Area> darkLayer;
+    Brask::Ptr<QOR::UIScrollList> tutorialChaptersList;
+    Brask::Ptr<TutorialChaptersAdapter> tutorialChaptersAdapter;
+    Brask::Ptr<LoadTutorialDialog> loadDialog;
+    Brask::Ptr<QOR::UITextArea> versionInfo;
+    Brask::Ptr<SimplePopupMessage> notice;
 };
 
 } // namespace VURN

@@ -52,7 +52,6 @@ const TablePicture kPictures[] = {
     {"settings/rules_boardgame.png", 120, 120, Style::Token, kWood, Mark::Dot},
     {"settings/rules_digital.png", 120, 120, Style::Token, kBlue, Mark::Dot},
     {"settings/singleplayer_game.png", 120, 120, Style::Token, kGreen, Mark::Dot},
-    {"gamescene/pausemenu/separator.png", 600, 12, Style::Bar, kGold, Mark::None},
     {"gamescene/pause_menu_button_replay_game.png", 120, 120, Style::Token, kBlue, Mark::Play},
     {"gamescene/pause_menu_button_stop_replaying.png", 120, 120, Style::Token, kRed, Mark::Pause},
     {"common/pause_menu_button_share_link.png", 120, 120, Style::Token, kBlue, Mark::Right},

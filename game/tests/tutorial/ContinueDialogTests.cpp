@@ -2,6 +2,7 @@
 // profile's save folder on a temporary ram drive: what the saves on disk
 // show and unlock, the rows in both styles, and the dialog driven by taps
 // through the gesture engine.
+#include "CountingSounds.h"
 #include "KitWorld.h"
 #include "ProfileSaves.h"
 #include "RecordingAnalytics.h"
@@ -42,17 +43,6 @@ std::vector<std::string> AllStems() {
         stems.push_back("tut_chap" + std::to_string(chapter));
     return stems;
 }
-
-// Counts the clicks asked for; made before the game, which then keeps it.
-class CountingSounds : public VURN::Sounds {
-public:
-    Brask::String GetNameFromConfig(const char* name, float* volumeFactor) override {
-        if (std::string(name) == "BUTTON_GENERIC")
-            ++clicks;
-        return VURN::Sounds::GetNameFromConfig(name, volumeFactor);
-    }
-    int clicks = 0;
-};
 
 class ChapterSaves : public KitTest::World {
 protected:
@@ -126,7 +116,7 @@ protected:
         return dialog.GetChaptersAdapter()->GetChapter(dialog.GetChapterList()->GetSelectedIndex());
     }
 
-    CountingSounds sounds;
+    KitTest::CountingSounds sounds;
     QORTest::RecordingAnalytics analytics;
     // List selections the scene heard.
     int selections = 0;

@@ -1,0 +1,133 @@
+// The pass-and-play hand-over: the session shows it at a change of player
+// over the board, OK (tapped through the gesture engine) reveals the board
+// and lets the session go on; computer seats and headless games are never
+// covered.
+#include "PauseWorld.h"
+
+#include "VURNAI.h"
+#include "VURNNextPlayerScene.h"
+
+#include <string>
+
+using Brask::Ptr;
+using PauseTest::PauseWorld;
+
+namespace {
+
+class HandOver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = std::make_unique<PauseWorld>([](VURN::SessionConfig& config) {
+            config.gameType = VURN::GameSession::GTHotSeat;
+        });
+        world->App().SetHeadless(false);
+        world->App().GetCommonTexts()->SetText("next_player_turn", "Pass the device to [p].");
+        world->session->PreparePassAndPlay();
+        handOver = world->session->GetNextPlayerScene();
+        ASSERT_NE(nullptr, handOver);
+        ada = world->players[0].get();
+        ada->SetName("Ada");
+        ada->SetPlayerColor(Brask::COLOR_RED);
+    }
+    void TearDown() override { world.reset(); }
+
+    bool OnStack() const {
+        for (unsigned i = 0; i < world->App().GetScenesCount(); ++i)
+            if (world->App().GetScene(i) == handOver)
+                return true;
+        return false;
+    }
+    uint8_t Black() const { return handOver->GetRootArea()->GetColor().a; }
+
+    PauseTest::CountingSounds sounds; // before the game, which keeps it
+    std::unique_ptr<PauseWorld> world;
+    VURN::NextPlayerScene* handOver = nullptr;
+    VURN::Player* ada = nullptr;
+};
+
+TEST_F(HandOver, AHumanSeatIsNamedOverBlackUntilOKRevealsTheBoard) {
+    world->session->ShowVisualsForHotSeatPlayerChange(ada);
+    ASSERT_TRUE(OnStack()) << "the hand-over lies over the board";
+    EXPECT_TRUE(handOver->IsShown());
+    EXPECT_EQ(255, Black());
+    EXPECT_TRUE(handOver->GetWindow()->IsVisible());
+    const std::string text = handOver->GetTextLabel()->GetText();
+    EXPECT_NE(std::string::npos, text.find("Ada")) << text;
+    EXPECT_EQ(std::string::npos, text.find("[p]")) << text;
+    EXPECT_STREQ("ok", handOver->GetOKButton()->GetLabel()->GetText());
+    EXPECT_TRUE(world->session->IsPaused()) << "the session waits for the next player";
+
+    const int clicks = sounds.clicks;
+    world->Tap(*handOver->GetOKButton());
+    EXPECT_FALSE(handOver->IsShown());
+    EXPECT_FALSE(handOver->GetWindow()->IsVisible());
+    EXPECT_EQ(0, Black()) << "faded out within the frames after the tap";
+    EXPECT_FALSE(world->session->IsPaused());
+    EXPECT_EQ(clicks + 1, sounds.clicks);
+}
+
+TEST_F(HandOver, TheBlackFadesOutOverFourTenthsOfASecond) {
+    world->session->ShowVisualsForHotSeatPlayerChange(ada);
+    const CIwFVec2 at = handOver->GetOKButton()->GetWorldPosOfCenter2();
+    world->engine.update(0);
+    s3ePointerEvent down{S3E_POINTER_BUTTON_SELECT, 1, int(at.x), int(at.y), 0};
+    Brask::GestureEngine::singleTouchButtonCB(&down, &world->engine);
+    world->Tick(50);
+    s3ePointerEvent up{S3E_POINTER_BUTTON_SELECT, 0, int(at.x), int(at.y), 0};
+    Brask::GestureEngine::singleTouchButtonCB(&up, &world->engine);
+    world->Tick(16);
+    ASSERT_FALSE(handOver->IsShown());
+    QOR::Area* root = handOver->GetRootArea();
+    const uint8_t halfway = root->GetAnimatedColorInTime(0.2f, false).a;
+    EXPECT_GT(halfway, 0) << "still fading";
+    EXPECT_LT(halfway, 255);
+    EXPECT_EQ(0, root->GetAnimatedColorInTime(0.4f, false).a);
+}
+
+TEST_F(HandOver, WhileTheGameLoadsOKIsDisabledAndATapLeavesTheScreenUp) {
+    handOver->SetLoadingMode(true);
+    world->session->ShowVisualsForHotSeatPlayerChange(ada);
+    EXPECT_STREQ("loading_scene_text", handOver->GetOKButton()->GetLabel()->GetText());
+    world->Tap(*handOver->GetOKButton());
+    EXPECT_TRUE(handOver->IsShown());
+    EXPECT_EQ(255, Black());
+
+    handOver->SetLoadingMode(false);
+    EXPECT_STREQ("ok", handOver->GetOKButton()->GetLabel()->GetText()) << "at once while shown";
+    world->Tap(*handOver->GetOKButton());
+    EXPECT_FALSE(handOver->IsShown());
+}
+
+TEST_F(HandOver, AComputerSeatCoversNothingAndTheBoardPlays) {
+    VURN::Player* computer = world->players[1].get();
+    computer->SetAI(Ptr<VURN::AI>(new VURN::AI(computer, 1)), 1);
+    world->scene->Pause();
+    world->session->ShowVisualsForHotSeatPlayerChange(computer);
+    EXPECT_FALSE(handOver->IsShown());
+    EXPECT_EQ(0, Black());
+    EXPECT_FALSE(world->scene->IsPaused());
+    EXPECT_FALSE(world->scene->IsStopped());
+    EXPECT_FALSE(world->session->IsPaused());
+}
+
+TEST_F(HandOver, AHeadlessGameClosesTheHandOverItself) {
+    world->App().SetHeadless(true);
+    world->session->ShowVisualsForHotSeatPlayerChange(ada);
+    EXPECT_FALSE(handOver->IsShown());
+    EXPECT_FALSE(world->session->IsPaused()) << "nothing waits for a tap";
+}
+
+TEST_F(HandOver, APlayerGivenBeforeLoadingShowsOnLoadWithTheLeadersPicture) {
+    Ptr<VURN::NextPlayerScene> early(new VURN::NextPlayerScene());
+    early->leaderId = "MOSES";
+    early->ShowNextPlayerScene(ada);
+    EXPECT_EQ(ada, early->GetPendingPlayer());
+    EXPECT_FALSE(early->IsShown());
+    world->App().AddScene(early.get());
+    EXPECT_TRUE(early->IsShown());
+    EXPECT_EQ(nullptr, early->GetPendingPlayer());
+    EXPECT_STREQ(VURN::Avatar::GetAvatarFileForLeader("MOSES").c_str(), early->GetAvatar()->GetAvatarFile().c_str());
+    world->App().RemoveScene(early.get(), false);
+}
+
+} // namespace

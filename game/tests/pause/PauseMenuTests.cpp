@@ -1,0 +1,351 @@
+// The pause menu over a game scene, driven by taps through the gesture
+// engine and the back key: which buttons each kind of game offers, what
+// leaving and the shortcuts ask of the next frame, the challenge's rules
+// window and the rulebook page, the version line and the developer buttons.
+#include "PauseWorld.h"
+
+#include "BraskOptions.h"
+#include "BraskResourceManager.h"
+#include "EngineDriveFixture.h"
+#include "QORUIEvents.h"
+#include "RecordingOpener.h"
+#include "VURNMenuScene1.h"
+#include "s3eFile.h"
+
+#include <filesystem>
+#include <string>
+
+using Brask::Ptr;
+using PauseTest::PauseWorld;
+using VURN::Game;
+using VURN::GameSession;
+using VURN::PauseScene;
+using VURN::SettingsButton;
+
+namespace {
+
+std::string Caption(const SettingsButton* button) { return button->GetText().c_str(); }
+
+// Placed in the menu's panel and shown.
+bool Offered(PauseScene& pause, const QOR::Component* button) {
+    return button->GetParent() == pause.GetButtonPanel() && button->IsVisible();
+}
+
+void Open(PauseWorld& world) {
+    world.Tap(*world.Pause().GetPauseButton());
+    ASSERT_TRUE(world.Pause().IsPauseMenuShown());
+}
+
+bool OnStack(PauseWorld& world, const Brask::BaseScene* scene) {
+    for (unsigned i = 0; i < world.App().GetScenesCount(); ++i)
+        if (world.App().GetScene(i) == scene)
+            return true;
+    return false;
+}
+
+class PauseMenu : public ::testing::Test {
+protected:
+    PauseTest::CountingSounds sounds; // before the game, which keeps it
+};
+
+TEST_F(PauseMenu, EachKindOfGameOffersItsButtons) {
+    enum Turn { Mine, Theirs };
+    struct Case {
+        const char* name;
+        int type;
+        const char* scenario;
+        int phase; // 0: no state
+        Turn turn;
+        bool resign;
+        const char* resignCaption;
+        bool toChallenges;
+        const char* rulebookCaption;
+    };
+    const Case cases[] = {
+        {"single player", GameSession::GTSinglePlayer, "", 0, Mine, true, "pausemenu-custom-resign", false,
+         "pausemenu-rulebook"},
+        {"pass-and-play, my politics", GameSession::GTHotSeat, "", PauseTest::kPoliticsPhase, Mine, true,
+         "pausemenu-forfeit", false, "pausemenu-rulebook"},
+        {"pass-and-play, my actions", GameSession::GTHotSeat, "", PauseTest::kActionsPhase, Mine, false,
+         "pausemenu-forfeit", false, "pausemenu-rulebook"},
+        {"pass-and-play, their politics", GameSession::GTHotSeat, "", PauseTest::kPoliticsPhase, Theirs, false,
+         "pausemenu-forfeit", false, "pausemenu-rulebook"},
+        {"challenge", GameSession::GTCampaign, "zz", 0, Mine, false, "pausemenu-forfeit", true,
+         "pausemenu-conditions"},
+        {"tutorial", GameSession::GTTutorial, "", 0, Mine, false, "pausemenu-forfeit", false, "pausemenu-rulebook"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PauseWorld world(
+            [&](VURN::SessionConfig& config) {
+                config.gameType = c.type;
+                config.scenario = c.scenario;
+            },
+            c.type == GameSession::GTTutorial);
+        if (c.phase)
+            world.SetPhase(c.phase);
+        world.session->SetTurnPlayer(world.players[c.turn == Mine ? 0 : 1].get());
+        Open(world);
+        PauseScene& pause = world.Pause();
+        EXPECT_EQ(c.resign, Offered(pause, pause.GetResignButton()));
+        EXPECT_EQ(c.resignCaption, Caption(pause.GetResignButton()));
+        EXPECT_EQ(c.toChallenges, Offered(pause, pause.GetToChallengesButton()));
+        EXPECT_EQ(c.rulebookCaption, Caption(pause.GetRulebookButton()));
+        EXPECT_TRUE(Offered(pause, pause.GetRulebookButton()));
+        EXPECT_TRUE(Offered(pause, pause.GetOptionsButton()));
+        EXPECT_TRUE(Offered(pause, pause.GetResumeButton()));
+        EXPECT_TRUE(Offered(pause, pause.GetLeaveButton()));
+        EXPECT_EQ("pausemenu-to-menu", Caption(pause.GetLeaveButton()));
+        // Online-only buttons stay away offline.
+        EXPECT_FALSE(pause.GetShareButton()->IsVisible());
+        EXPECT_FALSE(pause.GetReplayButton()->IsVisible());
+        EXPECT_FALSE(Offered(pause, pause.GetLastSingleplayerButton()));
+        EXPECT_FALSE(Offered(pause, pause.GetLastChallengeGameButton()));
+        // The right column: resume above leave.
+        EXPECT_LT(pause.GetResumeButton()->GetY(), pause.GetLeaveButton()->GetY());
+        EXPECT_GT(pause.GetResumeButton()->GetX(), pause.GetRulebookButton()->GetX());
+        EXPECT_EQ(nullptr, pause.GetEditModeButton()) << "no developer buttons outside developer mode";
+    }
+}
+
+TEST_F(PauseMenu, TheDimLayerCoversTheBoardAndResumeClosesTheMenu) {
+    PauseWorld world;
+    PauseScene& pause = world.Pause();
+    const int clicks = sounds.clicks;
+    Open(world);
+    EXPECT_EQ(clicks + 1, sounds.clicks);
+    EXPECT_TRUE(world.scene->IsPaused()) << "the board waits under the menu";
+    const CIwColour dim = pause.GetDimBackground()->GetBgColor();
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 120}), (std::vector<int>{dim.r, dim.g, dim.b, dim.a}));
+    EXPECT_EQ(std::vector<std::string>{"PMS"}, world.analytics.events);
+
+    world.Tap(*pause.GetResumeButton());
+    EXPECT_FALSE(pause.IsPauseMenuShown());
+    EXPECT_FALSE(world.scene->IsPaused());
+    EXPECT_EQ(clicks + 2, sounds.clicks);
+    EXPECT_EQ((std::vector<std::string>{"PMS", "PMR"}), world.analytics.events);
+}
+
+TEST_F(PauseMenu, LeavingOfflineEndsTheGameForTheMainMenuOnTheNextFrame) {
+    PauseWorld world;
+    Open(world);
+    world.Click(*world.Pause().GetLeaveButton());
+    EXPECT_EQ(Game::CST_MAIN_MENU, world.App().GetPendingSceneChange()) << "asked for, not done, in the tap";
+    EXPECT_FALSE(world.Pause().IsPauseMenuShown());
+    EXPECT_TRUE(world.App().GetVURNGameSession());
+    world.Tick();
+    EXPECT_FALSE(world.App().GetVURNGameSession());
+    ASSERT_TRUE(world.App().getCurrentScene());
+    EXPECT_STREQ(VURN::MenuScene1::CLASS_NAME, world.App().getCurrentScene()->GetQORClassName());
+}
+
+TEST_F(PauseMenu, ToTheChallengesOfTheGamesCardSet) {
+    const struct {
+        int cardSet;
+        Game::ChangeSceneType change;
+    } cases[] = {
+        {GameSession::CS_EXPANSION, Game::CST_CHALLENGES_EXP},
+        {GameSession::CS_MIX, Game::CST_CHALLENGES_MIX},
+        {GameSession::CS_REBALANCED, Game::CST_CHALLENGES},
+        {GameSession::CS_ORIGINAL, Game::CST_CHALLENGES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardSet);
+        PauseWorld world([&](VURN::SessionConfig& config) {
+            config.gameType = GameSession::GTCampaign;
+            config.scenario = "zz";
+            config.cardSet = (uint8_t)c.cardSet;
+        });
+        Open(world);
+        world.Click(*world.Pause().GetToChallengesButton());
+        EXPECT_EQ(c.change, world.App().GetPendingSceneChange());
+        EXPECT_FALSE(world.Pause().IsPauseMenuShown());
+    }
+}
+
+// The build's rom tree (pictures, sized by their files, and the rulebook
+// page) as "rom://", a fresh "ram://", and the system's opener recording
+// instead of opening.
+class RomDrive : public EngineDriveTest {
+protected:
+    void SetUp() override {
+        EngineDriveTest::SetUp();
+        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
+        opener = std::make_unique<QORTest::RecordingOpener>(root);
+        resources = std::make_unique<Brask::ResourceManager>();
+    }
+    void TearDown() override {
+        resources.reset();
+        opener.reset();
+        EngineDriveTest::TearDown();
+    }
+
+    PauseTest::CountingSounds sounds; // before the game, which keeps it
+    std::unique_ptr<QORTest::RecordingOpener> opener;
+    std::unique_ptr<Brask::ResourceManager> resources;
+};
+
+// A challenge game with texts for its rules window.
+class Rules : public RomDrive {
+protected:
+    static void ChallengeTexts(PauseWorld& world) {
+        Ptr<QOR::StringManager> texts = world.App().GetChTexts();
+        const char* const keys[][2] = {{"sc-zz-name", "Zz"},          {"sc-zz-desc0", "First"},
+                                       {"sc-zz-desc1", "Second"},     {"sc-zz-desc3", "Past a gap"},
+                                       {"sc-zz-rules0", "Only rule"}, {"sc-zz-rules2", "Past a gap"}};
+        for (const auto& key : keys)
+            texts->SetText(key[0], key[1]);
+    }
+    static std::function<void(VURN::SessionConfig&)> Challenge() {
+        return [](VURN::SessionConfig& config) {
+            config.gameType = GameSession::GTCampaign;
+            config.scenario = "zz";
+        };
+    }
+
+};
+
+TEST_F(Rules, AChallengesParagraphsStopAtTheFirstGapInTheirColours) {
+    PauseWorld world(Challenge());
+    ChallengeTexts(world);
+    Open(world);
+    world.Tap(*world.Pause().GetRulebookButton());
+    VURN::BaseScene* window = world.Pause().GetChallengeRulesWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_TRUE(OnStack(world, window));
+    ASSERT_NE(nullptr, world.Pause().GetChallengeRulesText());
+    EXPECT_STREQ("<br /><div color='a06030'>First<br /><br />Second<br /><br /></div>"
+                 "<div color='604010'>Only rule<br /><br /><br /><br /></div>",
+                 world.Pause().GetChallengeRulesText()->GetText());
+    EXPECT_EQ(nullptr, world.Pause().GetRulebookWeb()) << "the rulebook waits for its own button";
+}
+
+TEST_F(Rules, TheBackKeyClosesTheRulesWindowThenTheMenuThenPassesOn) {
+    PauseWorld world(Challenge());
+    ChallengeTexts(world);
+    Open(world);
+    PauseScene& pause = world.Pause();
+    world.Tap(*pause.GetRulebookButton());
+    ASSERT_TRUE(pause.GetChallengeRulesWindow()->IsActive());
+
+    world.BackKey();
+    EXPECT_FALSE(pause.GetChallengeRulesWindow()->IsActive());
+    EXPECT_TRUE(pause.IsPauseMenuShown());
+    world.BackKey();
+    world.Ticks(30);
+    EXPECT_FALSE(pause.IsPauseMenuShown());
+    EXPECT_FALSE(pause.OnBackButtonTapped()) << "with nothing open the key is not the menu's";
+
+    // A window opened again replaces the old one on the scene stack.
+    VURN::BaseScene* first = pause.GetChallengeRulesWindow();
+    Open(world);
+    world.Tap(*pause.GetRulebookButton());
+    ASSERT_NE(first, pause.GetChallengeRulesWindow());
+    world.Tick();
+    EXPECT_TRUE(OnStack(world, pause.GetChallengeRulesWindow()));
+    EXPECT_FALSE(OnStack(world, first));
+}
+
+TEST_F(Rules, TheRulebookPageOpensFromTheMenuOrFromTheChallengesWindow) {
+    const std::string page =
+        "file://" + std::filesystem::canonical(std::string(VURN_ROM_DIR) + "/rulebook/manual_en/index.html").string();
+    {
+        SCOPED_TRACE("a custom game");
+        PauseWorld world;
+        Open(world);
+        world.Tap(*world.Pause().GetRulebookButton());
+        EXPECT_EQ(nullptr, world.Pause().GetChallengeRulesWindow());
+        ASSERT_NE(nullptr, world.Pause().GetRulebookWeb());
+        EXPECT_EQ(std::vector<std::string>{page}, opener->Opened(1));
+    }
+    std::filesystem::remove(root / "opened");
+    {
+        SCOPED_TRACE("a challenge");
+        PauseWorld world(Challenge());
+        ChallengeTexts(world);
+        Open(world);
+        world.Tap(*world.Pause().GetRulebookButton());
+        ASSERT_NE(nullptr, world.Pause().GetMoreRulesButton());
+        world.Tap(*world.Pause().GetMoreRulesButton());
+        EXPECT_FALSE(world.Pause().GetChallengeRulesWindow()->IsActive());
+        EXPECT_EQ(std::vector<std::string>{page}, opener->Opened(1));
+        EXPECT_NE(std::find(world.analytics.events.begin(), world.analytics.events.end(), "PMMRL"),
+                  world.analytics.events.end());
+    }
+}
+
+TEST_F(PauseMenu, TheVersionLineStaysOnScreenWhileTheGameLogShows) {
+    PauseWorld world;
+    PauseScene& pause = world.Pause();
+    QOR::Component* line = pause.GetVersionInfo();
+    ASSERT_EQ(pause.GetMenuLayer(), line->GetParent());
+    EXPECT_NE(std::string::npos, std::string(pause.GetVersionInfo()->GetText().c_str()).find("Session ID:"));
+    pause.DisplayVersionInfo(true);
+    EXPECT_EQ(pause.GetRootArea(), line->GetParent());
+    pause.DisplayVersionInfo(true);
+    EXPECT_EQ(pause.GetRootArea(), line->GetParent());
+    pause.DisplayVersionInfo(false);
+    EXPECT_EQ(pause.GetMenuLayer(), line->GetParent());
+}
+
+TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
+    PauseWorld world;
+    world.App().SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    world.App().GetOptions()->SetBool(PauseScene::SWITCH_PLAYER_OPTION, true);
+    world.App().SetDebugMode(true);
+    // A pause scene loaded in developer mode.
+    Ptr<PauseScene> pause(new PauseScene());
+    world.App().AddScene(pause.get());
+    ASSERT_NE(nullptr, pause->GetEditModeButton());
+    ASSERT_NE(nullptr, pause->GetSwitchPlayerButton());
+    EXPECT_EQ(VURN::Button::Pushed, pause->GetSwitchPlayerButton()->GetState()) << "from the option";
+    world.Tap(*pause->GetPauseButton());
+    ASSERT_TRUE(pause->IsPauseMenuShown());
+
+    world.Tap(*pause->GetEditModeButton());
+    EXPECT_TRUE(world.App().GetEditMode());
+    EXPECT_EQ(VURN::Button::Pushed, pause->GetEditModeButton()->GetState());
+    world.Tap(*pause->GetEditModeButton());
+    EXPECT_FALSE(world.App().GetEditMode());
+    EXPECT_EQ(VURN::Button::Normal, pause->GetEditModeButton()->GetState());
+
+    world.Tap(*pause->GetSwitchPlayerButton());
+    EXPECT_FALSE(world.App().GetOptions()->GetBool(PauseScene::SWITCH_PLAYER_OPTION, true));
+    EXPECT_EQ(VURN::Button::Normal, pause->GetSwitchPlayerButton()->GetState());
+    world.App().RemoveScene(pause.get(), false);
+
+    // An online game's board is shared: edit mode never exists there.
+    world.session->SetOnline(true);
+    Ptr<PauseScene> online(new PauseScene());
+    world.App().AddScene(online.get());
+    EXPECT_EQ(nullptr, online->GetEditModeButton());
+    world.App().RemoveScene(online.get(), false);
+    world.session->SetOnline(false);
+}
+
+TEST_F(PauseMenu, OptionsAndResignWaitForTheirScreensWithANotice) {
+    PauseWorld world([](VURN::SessionConfig& config) { config.gameType = GameSession::GTSinglePlayer; });
+    PauseScene& pause = world.Pause();
+    Open(world);
+    world.Tap(*pause.GetOptionsButton());
+    ASSERT_NE(nullptr, pause.GetNotice());
+    EXPECT_TRUE(pause.GetNotice()->IsShown());
+    EXPECT_STREQ("warn_message_soon", pause.GetNotice()->GetMessageLabel()->GetText());
+    world.Tap(*pause.GetNotice()->GetOkButton());
+    EXPECT_FALSE(pause.GetNotice()->IsShown());
+
+    int opened = 0;
+    pause.onOptions = [&] { ++opened; };
+    world.Tap(*pause.GetOptionsButton());
+    EXPECT_EQ(1, opened) << "the settings screen's opener";
+
+    int forfeits = 0;
+    pause.onForfeit = [&] { ++forfeits; };
+    world.Tap(*pause.GetResignButton());
+    EXPECT_EQ(1, forfeits);
+    EXPECT_FALSE(pause.IsPauseMenuShown()) << "the forfeit menu opens over the board";
+    EXPECT_FALSE(world.scene->IsPaused());
+}
+
+} // namespace
