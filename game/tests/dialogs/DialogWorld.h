@@ -32,7 +32,8 @@ public:
 
 class DialogWorld : public SceneTest::SceneWorld {
 public:
-    explicit DialogWorld(bool tutorial = false) : SceneTest::SceneWorld(SceneTest::Surface{}, tutorial) {
+    explicit DialogWorld(bool tutorial = false, int seats = 2)
+        : SceneTest::SceneWorld(SceneTest::Surface{}, tutorial, 1234, nullptr, seats) {
         session->SetThisPlayer(players[0].get());
         // The board's own camera: hits are found through it.
         camera = new Brask::Camera2D(game->GetVirtualScreen());
