@@ -1,7 +1,6 @@
 // The military displays' pictures:
-//   cards/img/military/pact_{red,green,yellow}_switch.png   a switch mark (80 x 80): a disc
-//                          in the player's colour with a dark rim (blue comes with the
-//                          screens' pictures)
+//   cards/img/military/pact_{red,blue,green,yellow}_switch.png   a switch mark (80 x 80):
+//                          a disc in the player's colour with a dark rim
 //   cards/img/military/switch{ab,ba}.png   the switch's face (286 x 86): a dark
 //                          frame with two windows over the marks and the letters between
 //   cards/icons/{tactics_common,tactics_common_<c>,tactics_<c>,aggression_bg_<c>,
@@ -136,8 +135,8 @@ bool WriteMilitaryPictures(const std::filesystem::path& rom) {
     auto write = [&](const std::string& name, const Image& image) { ok = WriteLowerCase(rom, name, image) && ok; };
     for (const Tint& tint : kTints) {
         const std::string colour = tint.name;
-        if (colour != "blue")
-            write("cards/img/military/pact_" + colour + "_switch.png", SwitchMark(tint.colour));
+        // Blue too: it replaces the screens' round placeholder of that name.
+        write("cards/img/military/pact_" + colour + "_switch.png", SwitchMark(tint.colour));
         write("cards/icons/tactics_common_" + colour + ".png", Corner(tint.colour, false));
         write("cards/icons/tactics_" + colour + ".png", Corner(tint.colour, false));
         write("cards/icons/aggression_bg_" + colour + ".png", Corner(tint.colour, true));
