@@ -1,5 +1,6 @@
 #include "VURNChoosePactPartnerDialog.h"
 
+#include "VURNConcludedPact.h"
 #include "BraskGestureEvent.h"
 #include "VURNAI.h"
 #include "VURNAreaDecorator.h"
@@ -103,20 +104,9 @@ ChoosePactPartnerDialog::~ChoosePactPartnerDialog() = default;
 // The pact in force that a new one replaces, with its card and a line;
 // returns the card's scaled height.
 float ChoosePactPartnerDialog::addOwnedPact(int players) {
-    ConcludedPact* owned = offerer->GetPlayerImage()->GetOwnedPact();
-    Brask::Ptr<MilitaryCard> card(new MilitaryCard(owned->military));
-    card->SetPactProperties(owned->owner.get(), owned->sideA.get(), owned->sideB.get());
-    card->SetFacing(QOR::Card::FACE_UP);
-    card->SetScaleXY(0.5f, 0.5f);
-    const float w = card->GetWidth() * 0.5f, h = card->GetHeight() * 0.5f;
-    const float top = 60 + (players - 1) * kRowStep;
-    Brask::String text = GameText("dialog-pact-cancel-your", owned->military->GetMsgName());
-    Player::DarkenPlayerColors(text);
-    Brask::Ptr<Label> line(new Label(text.c_str(), kRowX + w + 20, top, Label::STYLE_NOTE, kRowWidth - w - 20, h));
-    line->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    Add(card, kRowX, top);
-    Add(line, line->GetX(), line->GetY());
-    return h;
+    const ConcludedPact* owned = offerer->GetPlayerImage()->GetOwnedPact();
+    return AddPactInForce(*this, *owned, GameText("dialog-pact-cancel-your", owned->military->GetMsgName()), kRowX,
+                          60 + (players - 1) * kRowStep, kRowWidth, 20);
 }
 
 void ChoosePactPartnerDialog::addRow(Player* p, int index) {

@@ -81,20 +81,10 @@ PactNegotiationArea::~PactNegotiationArea() = default;
 // The offerer's pact in force, which the new one replaces: its card and a
 // line naming both of its players. Returns the card's scaled height.
 float PactNegotiationArea::addOldPact(float left, float span, float y) {
-    ConcludedPact* old = offerer->GetPlayerImage()->GetOwnedPact();
-    Brask::Ptr<MilitaryCard> card(new MilitaryCard(old->military));
-    card->SetPactProperties(old->owner.get(), old->sideA.get(), old->sideB.get());
-    card->SetFacing(QOR::Card::FACE_UP);
-    card->SetScaleXY(0.5f, 0.5f);
-    const float w = card->GetWidth() * 0.5f, h = card->GetHeight() * 0.5f;
-    Brask::String text = GameText("dialog-pact-cancel-other", who(offerer.get()),
-                                  who(old->GetOtherPlayer(offerer.get())), old->military->GetMsgName());
-    Player::DarkenPlayerColors(text);
-    Brask::Ptr<Label> line(new Label(text.c_str(), left + w + 20, y, Label::STYLE_NOTE, span - w, h));
-    line->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    Add(card, left, y);
-    Add(line, line->GetX(), line->GetY());
-    return h;
+    const ConcludedPact* old = offerer->GetPlayerImage()->GetOwnedPact();
+    const Brask::String text = GameText("dialog-pact-cancel-other", who(offerer.get()),
+                                        who(old->GetOtherPlayer(offerer.get())), old->military->GetMsgName());
+    return AddPactInForce(*this, *old, text, left, y, span, 0);
 }
 
 bool PactNegotiationArea::Is(const char* className) const {

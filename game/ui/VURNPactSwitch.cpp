@@ -1,6 +1,9 @@
 #include "VURNPactSwitch.h"
 
 #include "VURNAvatar.h"
+#include "VURNConcludedPact.h"
+#include "VURNLabel.h"
+#include "VURNMilitaryCard.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNRulesText.h"
@@ -47,6 +50,21 @@ Brask::String PactText(const Military* pact, Player* first, Player* second) {
     const Brask::BraskPlayerI* a = first;
     const Brask::BraskPlayerI* b = second;
     return GameText(key.c_str(), a, b);
+}
+
+float AddPactInForce(QOR::Component& parent, const ConcludedPact& pact, Brask::String text, float x, float y,
+                     float total, float trim) {
+    Brask::Ptr<MilitaryCard> card(new MilitaryCard(pact.military));
+    card->SetPactProperties(pact.owner.get(), pact.sideA.get(), pact.sideB.get());
+    card->SetFacing(QOR::Card::FACE_UP);
+    card->SetScaleXY(0.5f, 0.5f);
+    const float w = card->GetWidth() * 0.5f, h = card->GetHeight() * 0.5f;
+    Player::DarkenPlayerColors(text);
+    Brask::Ptr<Label> line(new Label(text.c_str(), x + w + 20, y, Label::STYLE_NOTE, total - w - trim, h));
+    line->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    parent.Add(card, x, y);
+    parent.Add(line, line->GetX(), line->GetY());
+    return h;
 }
 
 PactSwitch::PactSwitch(Player* a, Player* b, bool isSwapped)

@@ -9,6 +9,7 @@
 namespace VURN {
 
 class Avatar;
+class ConcludedPact;
 class Military;
 class Player;
 
@@ -17,6 +18,12 @@ class Player;
 // (names escaped) filled in.
 Brask::Ptr<Avatar> MakePactAvatar(Player* player, bool colonisationBonus);
 Brask::String PactText(const Military* pact, Player* first, Player* second);
+// The card of a pact in force, face up at half size with its marks, at
+// (x, y) of `parent`, and right of it (20 apart) the line `text` with the
+// player colours darkened, `total` minus the card's width minus `trim`
+// wide. Returns the card's scaled height.
+float AddPactInForce(QOR::Component& parent, const ConcludedPact& pact, Brask::String text, float x, float y,
+                     float total, float trim);
 
 class PactSwitch : public QOR::Area {
 public:

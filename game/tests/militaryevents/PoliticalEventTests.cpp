@@ -382,6 +382,21 @@ TEST_F(PactEvents, OffersAndCancellationsThatDoNotFitAreRefusedAndReported) {
     }
 }
 
+TEST_F(PactEvents, AnOfferFromADeviceThatDoesNotDriveTheOfferersSeatIsDropped) {
+    state->Put(State::Politics, &world.A());
+    world.A().local = false; // driven by another device
+    Ptr<VURN::BaseGameEvent> offer = Offer(&world.B(), "OPEN_BORDERS_AGREEMENT", 1);
+    offer->SetSendingPlayerID(world.B().GetID());
+    const int failures = world.Failures();
+    state->ProcessGameEvent(Ptr<QOR::BaseGameEvent>(offer.get()));
+    EXPECT_EQ(world.Failures(), failures + 1);
+    const std::string last = world.session->GetConsistencyMessages().back().c_str();
+    EXPECT_NE(last.find("does not drive"), std::string::npos) << last;
+    EXPECT_EQ(state->GetPhase(), State::Politics);
+    EXPECT_FALSE(world.B().GetPlayerImage()->HasUnresolvedActions());
+    world.A().local = true;
+}
+
 TEST_F(PactEvents, AFittingOfferWaitsForThePartnerAndACancellationNeedsAPactIndexInRange) {
     state->Put(State::Politics, &world.A());
     Ptr<VURN::BaseGameEvent> offer = Offer(&world.B(), "OPEN_BORDERS_AGREEMENT", 1);
