@@ -463,6 +463,7 @@ void MilitaryCard::AddAll() {
     if (pactOverlay)
         add(pactOverlay, pactOverlay->GetX(), pactOverlay->GetY());
     placeLeaderMark();
+    dropPositionShadeOutsideListMode();
 }
 
 void MilitaryCard::placeTitle() {

@@ -182,6 +182,84 @@ private:
     Brask::Color holderColor = Brask::COLOR_NONE;
     Brask::Color sideAColor = Brask::COLOR_NONE;
     Brask::Color sideBColor = Brask::COLOR_NONE;
+
+    // ---- where the card is in the running game (the card browser's notes) ----
+public:
+    enum PositionInGame : int32_t {
+        PIGDiscard = 0,
+        PIGHandRed = 1,
+        PIGHandBlue = 2,
+        PIGHandGreen = 3,
+        PIGHandYellow = 4,
+        PIGTableRed = 5,
+        PIGTableBlue = 6,
+        PIGTableGreen = 7,
+        PIGTableYellow = 8,
+        PIGEventRed = 9,
+        PIGEventBlue = 10,
+        PIGEventGreen = 11,
+        PIGEventYellow = 12,
+        PIGTacticsCommon = 13,
+        PIGEventCurrent = 14,
+        PIGEventFuture = 15,
+        PIGEventPast = 16,
+        PIGDeck = 17,
+        PIGTacticsExclusive = 18,
+        PIGPact = 19,
+        PIGRemovedCard = 20,
+        PIGWarDeclared = 21,
+        PIGKnownByLeader = 22,
+        PIGLeaderMark = 23,
+        PIGRevealedByPlanning = 24,
+    };
+    // Whether p can go together with the positions already listed.
+    bool IsPosiblePositionInGame(PositionInGame p) const;
+    // Appends p when it fits (and empties the note override); else nothing.
+    void AddPositionInGame(PositionInGame p);
+    bool HasPositionInGame(PositionInGame p) const;
+    // False for an empty list of wanted positions.
+    bool HasAnyPositionInGame(const std::vector<PositionInGame>& wanted) const;
+    // True for an empty list of wanted positions.
+    bool HasAllPositionsInGame(const std::vector<PositionInGame>& wanted) const;
+    bool HasPlayerEventPosition() const;
+    // The listed event positions of a player (red to yellow), in list order.
+    std::vector<PositionInGame> GetPlayersEventPositionInGame() const;
+    const std::vector<PositionInGame>& GetPositionsInGame() const { return positionsInGame; }
+    // Empties the list and drops the icons and the note label (they are
+    // not taken off the card here).
+    void ClearPositionsInGame();
+    // The override when set, else the note texts of the listed positions.
+    Brask::String GetNotePositionInGame() const;
+    // "tactics_common_", "tactics_", "aggression_bg_" or "board_".
+    Brask::String GetPrefixTacticsOrWar() const;
+    // The icon of p in a slot of the icon column; false when none was drawn.
+    bool ShowOnePositionInGame(PositionInGame p, int slot);
+    // Builds the icon column for the whole list and places it and the note.
+    void ShowPositionsInGame(bool showNote);
+    void SetPositionInGamePosition(bool toFront, bool showNote);
+    void SetPositionInGameToFront(bool showNote);
+    void SetPositionInGameToBack(bool showNote);
+    // Takes the icons and the note off the card; the card keeps both.
+    void HidePositionInGame();
+    // A ready icon area and note text from the enlarged card view.
+    void SetPositionIconAndLabel(Brask::Ptr<QOR::Area> icons, Brask::String note);
+    void AddPositionIconAndLabelToCard();
+    Brask::Ptr<QOR::Area> GetPositionIcons() const { return positionIcons; }
+    Brask::Ptr<Label> GetPositionNoteLabel() const { return positionNoteLabel; }
+    Brask::Ptr<QOR::Area> GetPositionShade() const { return positionShade; }
+
+private:
+    // The shade stays on the face only in list mode.
+    void dropPositionShadeOutsideListMode();
+    void dropPositionIcons();
+    void detachPositionPieces();
+    Brask::Ptr<QOR::Area> positionIcon(PositionInGame p) const;
+
+    std::vector<PositionInGame> positionsInGame;
+    Brask::Ptr<QOR::Area> positionIcons;
+    Brask::Ptr<Label> positionNoteLabel;
+    Brask::String positionNoteOverride;
+    Brask::Ptr<QOR::Area> positionShade;
 };
 
 } // namespace VURN

@@ -34,6 +34,15 @@ namespace {
 
 const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
+// A seat still playing that is not `self`.
+bool isOtherPlayingSeat(GameSession* session, Player* seat, Player* self) {
+    if (!seat || seat == self || seat->resigned)
+        return false;
+    std::vector<Player*> playing;
+    session->GetPlayingPlayers(playing);
+    return std::find(playing.begin(), playing.end(), seat) != playing.end();
+}
+
 // The rules' card at a position of the seat's military hand; null out of range.
 Military* militaryAt(Player* seat, int index) {
     const std::vector<MilInHand>& hand = seat->GetPlayerImage()->militaryHand;
@@ -484,10 +493,12 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     auto* offer = static_cast<EventOfferPact*>(event);
     Player* partner = BaseGameEvent::GetPlayerByID(offer->targetPlayerID);
     Military* pact = militaryAt(player, offer->handIndex);
-    if (!pact || !partner)
-        return EventExit::Show;
-    if (!pact->IsPact() || partner == player || partner->resigned)
+    if (!pact || pact->GetIdentifier() != offer->militaryCardID)
+        return RefuseEvent(*event, "the hand holds no such pact at that position");
+    if (!pact->IsPact() || !isOtherPlayingSeat(session, partner, player))
         return RefuseEvent(*event, "not a pact offered to another player");
+    if (partner->HasAI() && session->IsTournament())
+        return RefuseEvent(*event, "no pacts with computer opponents in this game");
     Player* sideA = offer->offererIsSideA ? player : partner;
     session->UpdateGameSituation(4, partner);
     session->SetMainPlayerAndOtherInactive(partner);
@@ -518,8 +529,11 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     Player* owner = cancel->cancellerPlayedPact ? player : named;
     Military* pact = cancel->GetMilitary();
     ConcludedPact* inForce = owner && pact ? owner->GetPlayerImage()->GetPact(pact->GetIdentifier().c_str()) : nullptr;
-    if (!named || !inForce || named == player)
+    Player* other = owner == player ? named : player;
+    if (!isOtherPlayingSeat(session, named, player) || !inForce || inForce->GetOtherPlayer(owner) != other)
         return RefuseEvent(*event, "no such pact in force between the two players");
+    if (!IndexInRange(cancel->index, player->GetPlayerImage()->pacts.size()))
+        return RefuseEvent(*event, "the pact index is out of range");
     Brask::Ptr<Transaction> t(new Transaction());
     t->SetTargetPlayer(owner);
     owner->GetPlayerImage()->PactCancelingTransactionPI(t.get(), true);

@@ -1,6 +1,9 @@
 #include "VURNPactResultDialog.h"
 
+#include "VURNAvatar.h"
 #include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
+#include "VURNPactSwitch.h"
 #include "VURNPlayer.h"
 #include "VURNRulesText.h"
 
@@ -10,31 +13,49 @@ const char* const PactResultDialog::CLASS_NAME = "PactResultDialog";
 
 namespace {
 
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
-
-// The offer (naming the side the offerer took) and its answer.
-Brask::String PactText(Military* pact, Player* offerer, Player* partner, Player* sideA, bool accepted) {
-    const Brask::String name = pact ? pact->GetMsgName() : Brask::String();
-    const char* offer = !pact || !pact->IsAsymmetricPact() ? "log-pact-offer"
-                        : sideA == offerer                 ? "log-pact-offer-A"
-                                                           : "log-pact-offer-B";
-    Brask::String body = GameText(offer, who(offerer), who(partner), name);
-    body.Append("<br />");
-    body.Append(GameText(accepted ? "log-pact-concluded" : "log-pact-rejected", who(partner)));
-    return body;
-}
+constexpr float kWidth = 1400;
+constexpr float kHeight = 880;
+constexpr float kCardHeight = 720;
 
 } // namespace
 
 PactResultDialog::PactResultDialog(Military* card, Player* offerer, Player* partner, Player* sideA,
                                    const Brask::String& title, bool concluded)
-    : ResultDialog(GameText(title.c_str()), PactText(card, offerer, partner, sideA, concluded)), pact(card),
-      accepted(concluded) {}
+    : BasicInfoDialog(GameText(title.c_str()), kWidth, kHeight), pact(card), accepted(concluded) {
+    PlaceMilitaryCard(card, -100, 80, kCardHeight);
+    const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
+    const float cardTop = GetCardImage() ? GetCardImage()->GetTop() : 80;
+    contentLeft = cardRight + 80;
+    contentRight = GetWidth() - 80;
+    const float span = contentRight - contentLeft;
+    const float y = cardTop + 200;
+    offererAvatar = MakePactAvatar(offerer, false);
+    Add(offererAvatar, contentLeft + span / 6, y);
+    partnerAvatar = MakePactAvatar(partner, false);
+    Add(partnerAvatar, contentLeft + 5 * span / 6, y);
+    pactPicture = new QOR::Area(accepted ? "GameScene/vis_pact.png" : "GameScene/vis_pact_rejected.png",
+                                QOR::Area::BgImage);
+    pactPicture->SetPivot(0.5f, 0.5f);
+    pactPicture->SetSize(205, 113);
+    Add(pactPicture, contentLeft + span / 2, y);
+    belowAvatars = partnerAvatar->GetBottom() + 100;
+    if (!card || !card->IsAsymmetricPact())
+        return;
+    Player* sideB = sideA == partner ? offerer : partner;
+    Brask::Ptr<PactSwitch> sides(new PactSwitch(sideA, sideB, sideB == offerer));
+    sides->SetScaleXY(1.5f, 1.5f);
+    sides->SetPivot(0.5f, 0.5f);
+    Add(sides, contentLeft + span / 2, belowAvatars);
+    Brask::Ptr<MilitaryCard> marked(new MilitaryCard(card));
+    marked->SetExtraText(PactText(card, sideA, sideB));
+    marked->SetPactProperties(offerer, sideA, sideB);
+    UpdateCardImageByMilitryCard(marked.get(), -100, (GetHeight() - kCardHeight) / 2, kCardHeight);
+}
 
 PactResultDialog::~PactResultDialog() = default;
 
 bool PactResultDialog::Is(const char* className) const {
-    return className == CLASS_NAME || Dialog::Is(className);
+    return className == CLASS_NAME || BasicInfoDialog::Is(className);
 }
 
 } // namespace VURN

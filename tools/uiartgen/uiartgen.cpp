@@ -19,6 +19,7 @@
 //   the in-game dialogs' end-of-age numerals and words (UiArtDialogs.cpp)
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
 //   the pause menu's resume icons in the player colours (UiArtPause.cpp)
+//   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
-        !UiArt::WritePausePictures(argv[1])) {
+        !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

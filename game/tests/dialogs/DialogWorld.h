@@ -32,7 +32,8 @@ public:
 
 class DialogWorld : public SceneTest::SceneWorld {
 public:
-    explicit DialogWorld(bool tutorial = false) : SceneTest::SceneWorld(SceneTest::Surface{}, tutorial) {
+    explicit DialogWorld(bool tutorial = false, int seats = 2)
+        : SceneTest::SceneWorld(SceneTest::Surface{}, tutorial, 1234, nullptr, seats) {
         session->SetThisPlayer(players[0].get());
         // The board's own camera: hits are found through it.
         camera = new Brask::Camera2D(game->GetVirtualScreen());
@@ -75,6 +76,20 @@ public:
         Ticks(20, 50);
     }
     void Tap(QOR::Component& component) { Tap(component.GetWorldPosOfCenter2()); }
+    // A press, a slow move in steps and a release, between surface
+    // positions; then `settle` frames of 50 ms.
+    void Drag(CIwFVec2 from, CIwFVec2 to, int settle = 20) {
+        Button(true, from.x, from.y);
+        Tick();
+        for (int i = 1; i <= 8; ++i) {
+            s3ePointerMotionEvent e{int(from.x + (to.x - from.x) * float(i) / 8),
+                                    int(from.y + (to.y - from.y) * float(i) / 8), 0};
+            Brask::GestureEngine::singleTouchMotionCB(&e, &engine);
+            Tick();
+        }
+        Button(false, to.x, to.y);
+        Ticks(settle, 50);
+    }
     // A dialog's grow animation played out.
     void Settle() { Ticks(50, 20); }
 

@@ -5,6 +5,8 @@
 #include "BraskStringManager.h"
 #include "OpenPoliticsState.h"
 #include "SeatMilitaryWorld.h"
+#include "VURNAI.h"
+#include "VURNConcludedPact.h"
 #include "VURNEvents.h"
 #include "VURNGame.h"
 #include "VURNGraphStats.h"
@@ -312,6 +314,116 @@ TEST_F(PoliticalEvents, EventsThatDoNotFitTheStateAreRefused) {
         EXPECT_EQ(world.RulesHand(*b), (Ids{"DEFENCE_COLONISATION_1"}));
         if (awaited)
             b->GetPlayerImage()->RemoveUnresolvedAction(awaited.get());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A third seat for offers to someone who is not playing.
+class PactEvents : public PoliticalEvents {
+protected:
+    void SetUp() override {
+        PoliticalEvents::SetUp();
+        world.Deal(world.A(), {"PLUNDER_1", "OPEN_BORDERS_AGREEMENT"});
+    }
+    Ptr<VURN::BaseGameEvent> Offer(VURN::Player* to, const char* id, int index) {
+        return Ptr<VURN::BaseGameEvent>(new VURN::EventOfferPact(&world.A(), to, Mil(id), index, false));
+    }
+};
+
+TEST_F(PactEvents, OffersAndCancellationsThatDoNotFitAreRefusedAndReported) {
+    VURN::Player* a = &world.A();
+    VURN::Player* b = &world.B();
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<Ptr<VURN::BaseGameEvent>()> event;
+        const char* report;
+    };
+    const std::vector<Case> cases = {
+        {"a hand position out of range", [] {}, [&] { return Offer(b, "OPEN_BORDERS_AGREEMENT", 5); }, "no such pact"},
+        {"another card than the one at the position", [] {},
+         [&] { return Offer(b, "OPEN_BORDERS_AGREEMENT", 0); }, "no such pact"},
+        {"a card that is no pact", [] {}, [&] { return Offer(b, "PLUNDER_1", 0); }, "another player"},
+        {"a pact offered to oneself", [] {}, [&] { return Offer(a, "OPEN_BORDERS_AGREEMENT", 1); }, "another player"},
+        {"a pact offered to a resigned seat", [&] { b->resigned = true; },
+         [&] { return Offer(b, "OPEN_BORDERS_AGREEMENT", 1); }, "another player"},
+        {"a pact offered to a computer opponent in a tournament",
+         [&] {
+             world.session->SetTournament(true);
+             b->SetAI(Ptr<VURN::AI>(new VURN::AI(b, 1)), 1);
+         },
+         [&] { return Offer(b, "OPEN_BORDERS_AGREEMENT", 1); }, "computer opponents"},
+        {"a cancellation of no pact", [] {},
+         [&] {
+             return Ptr<VURN::BaseGameEvent>(
+                 new VURN::EventCancelPact(a, b, Mil("OPEN_BORDERS_AGREEMENT"), 0, true));
+         },
+         "no such pact in force"},
+    };
+    int failures = world.Failures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->Put(State::Politics, a);
+        c.arrange();
+        Ptr<VURN::BaseGameEvent> event = c.event();
+        EXPECT_EQ(state->Apply(*event), State::EventExit::Quiet);
+        EXPECT_EQ(world.Failures(), ++failures);
+        const std::string last = world.session->GetConsistencyMessages().back().c_str();
+        EXPECT_NE(last.find(c.report), std::string::npos) << last;
+        EXPECT_EQ(state->GetPhase(), State::Politics);
+        EXPECT_FALSE(b->GetPlayerImage()->HasUnresolvedActions());
+        EXPECT_EQ(world.RulesHand(*a), (Ids{"PLUNDER_1", "OPEN_BORDERS_AGREEMENT"}));
+        b->resigned = false;
+        b->SetAI(nullptr, 0);
+        world.session->SetTournament(false);
+    }
+}
+
+TEST_F(PactEvents, AnOfferFromADeviceThatDoesNotDriveTheOfferersSeatIsDropped) {
+    state->Put(State::Politics, &world.A());
+    world.A().local = false; // driven by another device
+    Ptr<VURN::BaseGameEvent> offer = Offer(&world.B(), "OPEN_BORDERS_AGREEMENT", 1);
+    offer->SetSendingPlayerID(world.B().GetID());
+    const int failures = world.Failures();
+    state->ProcessGameEvent(Ptr<QOR::BaseGameEvent>(offer.get()));
+    EXPECT_EQ(world.Failures(), failures + 1);
+    const std::string last = world.session->GetConsistencyMessages().back().c_str();
+    EXPECT_NE(last.find("does not drive"), std::string::npos) << last;
+    EXPECT_EQ(state->GetPhase(), State::Politics);
+    EXPECT_FALSE(world.B().GetPlayerImage()->HasUnresolvedActions());
+    world.A().local = true;
+}
+
+TEST_F(PactEvents, AFittingOfferWaitsForThePartnerAndACancellationNeedsAPactIndexInRange) {
+    state->Put(State::Politics, &world.A());
+    Ptr<VURN::BaseGameEvent> offer = Offer(&world.B(), "OPEN_BORDERS_AGREEMENT", 1);
+    EXPECT_EQ(state->Apply(*offer), State::EventExit::Show);
+    EXPECT_EQ(state->GetPhase(), State::EventPlayed);
+    EXPECT_EQ(world.Failures(), 0);
+    world.session->ClearStates();
+    state = new OpenPoliticsState(world.scene.get());
+    world.session->SetState(Ptr<QOR::State>(state.get()), false);
+
+    Ptr<VURN::ConcludedPact> pact(
+        new VURN::ConcludedPact(Mil("OPEN_BORDERS_AGREEMENT"), &world.A(), &world.B(), &world.A()));
+    world.A().GetPlayerImage()->pacts.push_back(pact);
+    world.B().GetPlayerImage()->pacts.push_back(pact);
+    const struct {
+        int index;
+        bool refused;
+    } cases[] = {{3, true}, {-1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        state->Put(State::Politics, &world.A());
+        const int failures = world.Failures();
+        Ptr<VURN::BaseGameEvent> cancel(
+            new VURN::EventCancelPact(&world.A(), &world.B(), Mil("OPEN_BORDERS_AGREEMENT"), c.index, true));
+        state->Apply(*cancel);
+        EXPECT_EQ(world.Failures(), failures + (c.refused ? 1 : 0));
+        EXPECT_EQ(world.A().DoneTransactionsCount(), c.refused ? 0 : 1);
     }
 }
 
