@@ -1,4 +1,6 @@
 #include "VURNGame.h"
+
+#include "VURNGameSessionStates.h"
 #include "VURNProfiles.h"
 
 #include "BraskConfigLoader.h"
@@ -107,6 +109,7 @@ Game::Game() {
     }
     if (!Sounds::GetInstance())
         ownSounds = std::make_unique<Sounds>();
+    GameSession::EndOfGame::SetChallengeRecorder(&Game::RecordChallengeResult);
 }
 
 Game::~Game() {

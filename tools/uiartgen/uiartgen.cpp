@@ -15,6 +15,7 @@
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
 //   the tutorial chapter list's plates (UiArtChapters.cpp)
+//   the challenges' pictures, frames and opponent plates (UiArtChallenges.cpp)
 //   the new-game set-up's pictures (UiArtSetup.cpp)
 //   the in-game dialogs' end-of-age numerals and words (UiArtDialogs.cpp)
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
@@ -31,6 +32,7 @@
 #include "UiArtMenuBackground.h"
 #include "UiArtOverview.h"
 #include "UiArtProfiles.h"
+#include "UiArtChallenges.h"
 #include "UiArtChapters.h"
 #include "UiArtScreens.h"
 #include "UiArtSetup.h"
@@ -116,7 +118,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
-        !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1])) {
+        !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
+        !UiArt::WriteChallengePictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }
