@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <vector>
 
 namespace VURN {
 
@@ -90,10 +91,15 @@ Brask::String ChallengesScene::ChallengeText(const Brask::String& key) const {
     Game* game = GetVURNGame();
     if (!game)
         return Brask::String();
-    for (const char* table : {ChallengeTable(cardSet), "challengeStrings"})
-        if (Brask::Ptr<QOR::StringManager> texts = game->GetStringManager(table))
-            if (Brask::String text = texts->GetText(key); !text.isEmpty())
-                return text;
+    for (const char* table : {ChallengeTable(cardSet), "challengeStrings"}) {
+        Brask::Ptr<QOR::StringManager> texts = game->GetStringManager(table);
+        if (!texts)
+            continue;
+        // A missing key reads as a notice, not as empty: ask for the key itself.
+        const std::vector<Brask::String> keys = texts->GetKeysList();
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            return texts->GetText(key);
+    }
     return Brask::String();
 }
 

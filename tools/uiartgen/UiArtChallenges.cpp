@@ -7,7 +7,8 @@
 //   ui_imgs/slot1.png ... slot6.png       400 x 388: the tile frame by
 //                                         difficulty, a rim in the colour of
 //                                         its level around the picture's hole
-//                                         (30, 38, 340 x 284)
+//                                         (30, 38, 340 x 284) and the round
+//                                         window of the state sign
 //   ui_imgs/slot.png                      the plain wooden frame for a
 //                                         challenge without a difficulty
 //   ui_imgs/player0.png ... player3.png   198 wide: the opponents' plate with
@@ -21,10 +22,22 @@
 //                                         the glow over the front one; these
 //                                         replace the wide plates of the
 //                                         shared screens' table
+//   ui_imgs/right_page_gradient.png       200 x 80: the page's colour fading out
+//                                         downwards, laid over the ends of the
+//                                         scrolling description
+//   ui_imgs/slot_shadow.png               420 x 408: the soft shadow under a
+//                                         tile
+//   ui_imgs/play.png, ui_imgs/dominance.png
+//                                         600 x 180: the plates of the play
+//                                         button (green) and of the total
+//                                         (dark red) under white text; the
+//                                         screen stretches them as three
+//                                         columns cut at 0.33 and 0.66
 #include "UiArtChallenges.h"
 
 #include "UiArtDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -82,7 +95,10 @@ Image Frame(const Colour& rim, const Colour& gem) {
     const float holeY = 38 + kPictureH / 2.0f - kTileH / 2.0f;
     return Draw(kTileW, kTileH, [&](float x, float y, Colour& c) {
         const float outer = RoundedBox(x, y, kTileW / 2.0f - 4, kTileH / 2.0f - 4, 26);
-        const float hole = RoundedBox(x - holeX, y - holeY, kPictureW / 2.0f, kPictureH / 2.0f, 10);
+        // The picture's hole with a round window below it for the state sign
+        // (centred at 200, 325 of the tile).
+        const float hole = std::min(RoundedBox(x - holeX, y - holeY, kPictureW / 2.0f, kPictureH / 2.0f, 10),
+                                    std::hypot(x, y - (325 - kTileH / 2.0f)) - 58);
         const float body = std::max(outer, -hole);
         Over(c, Colour{0.20f, 0.12f, 0.05f, 1}, Cover(body));
         Over(c, rim, Cover(std::max(outer + 5, -(hole - 5))));
@@ -132,6 +148,34 @@ Image TabGlow() {
     });
 }
 
+// The right page's colour, opaque at the top and clear at the bottom.
+Image PageFade() {
+    return Draw(200, 80, [&](float, float y, Colour& c) {
+        const float v = (y + 40.0f) / 80.0f;
+        Over(c, Colour{0.90f, 0.84f, 0.70f, 1.0f - v}, 1);
+    });
+}
+
+// A blurred rounded rectangle the size of a tile.
+Image TileShadow() {
+    return Draw(420, 408, [&](float x, float y, Colour& c) {
+        const float d = RoundedBox(x, y, 190, 184, 30);
+        Over(c, Colour{0.10f, 0.06f, 0.02f, 0.45f}, std::clamp(0.5f - d / 16.0f, 0.0f, 1.0f));
+    });
+}
+
+// A rounded plate with a light rim and a lighter upper half, plain in the
+// middle so that it stretches.
+Image TextPlate(const Colour& fill) {
+    return Draw(600, 180, [&](float x, float y, Colour& c) {
+        const float outer = RoundedBox(x, y, 296, 86, 80);
+        Over(c, Colour{0, 0, 0, 0.35f}, Cover(RoundedBox(x, y - 4, 296, 86, 80)));
+        Over(c, Colour{0.93f, 0.80f, 0.42f, 1}, Cover(outer));
+        Over(c, fill, Cover(outer + 8));
+        Over(c, Colour{1, 1, 1, 0.12f}, Cover(std::max(outer + 14, y + 4)));
+    });
+}
+
 } // namespace
 
 bool WriteChallengePictures(const std::filesystem::path& rom) {
@@ -160,7 +204,11 @@ bool WriteChallengePictures(const std::filesystem::path& rom) {
     for (const auto& tab : tabs)
         if (!WriteLowerCase(rom, tab.file, Tab(tab.cloth)))
             return false;
-    if (!WriteLowerCase(rom, "scenarios/ui_imgs/tab_highlight_overlay.png", TabGlow()))
+    if (!WriteLowerCase(rom, "scenarios/ui_imgs/tab_highlight_overlay.png", TabGlow()) ||
+        !WriteLowerCase(rom, "scenarios/ui_imgs/right_page_gradient.png", PageFade()) ||
+        !WriteLowerCase(rom, "scenarios/ui_imgs/slot_shadow.png", TileShadow()) ||
+        !WriteLowerCase(rom, "scenarios/ui_imgs/play.png", TextPlate(Colour{0.22f, 0.50f, 0.20f, 1})) ||
+        !WriteLowerCase(rom, "scenarios/ui_imgs/dominance.png", TextPlate(Colour{0.50f, 0.14f, 0.10f, 1})))
         return false;
     for (int count = 0; count <= 3; ++count)
         if (!WriteLowerCase(rom, "scenarios/ui_imgs/player" + std::to_string(count) + ".png", OpponentPlate(count)))

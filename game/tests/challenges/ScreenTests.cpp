@@ -63,17 +63,20 @@ TEST_F(Screen, ANewProfileSeesTheFirstChallengeOfEachSetSelected) {
         const char* first;
         const char* second;
         const char* table;
-    } rows[] = {{GameSession::CS_ORIGINAL, "raiders", "sailors", "challengeStrings"},
-                {GameSession::CS_EXPANSION, "raiders_exp", "sailors_exp", "challengeStringsExp"},
-                {GameSession::CS_MIX, "raiders_mix", "sailors_mix", "challengeStringsMix"}};
+    } rows[] = {{GameSession::CS_ORIGINAL, "raiders", "maize_harvest", "challengeStrings"},
+                {GameSession::CS_EXPANSION, "raiders_exp", "maize_harvest_exp", "challengeStringsExp"},
+                {GameSession::CS_MIX, "raiders_mix", "maize_harvest_mix", "challengeStringsMix"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.first);
         Open(row.cardSet);
         const Challenges::Groups groups = screen->GetChallSet();
-        ASSERT_EQ(groups.size(), 1u);
-        ASSERT_EQ(groups[0].size(), 6u);
-        for (size_t i = 0; i < 6; ++i)
-            EXPECT_EQ(groups[0][i]->difficulty, int(i) + 1);
+        // Two groups that each grow harder, between them every difficulty.
+        ASSERT_EQ(groups.size(), 2u);
+        for (size_t row = 0; row < 2; ++row) {
+            ASSERT_EQ(groups[row].size(), 3u);
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(groups[row][i]->difficulty, int(2 * i + row + 1));
+        }
         ASSERT_TRUE(screen->GetSelected());
         EXPECT_EQ(screen->GetSelected()->id, row.first);
         EXPECT_EQ(std::string(screen->GetTitleLabel()->GetText()),
@@ -87,6 +90,11 @@ TEST_F(Screen, ANewProfileSeesTheFirstChallengeOfEachSetSelected) {
         EXPECT_EQ(std::string(screen->GetPlayLabel()->GetText()), Text("common", "start_game"));
         EXPECT_TRUE(SignIs(*groups[0][0], "scenarios/images/available.png"));
         EXPECT_TRUE(SignIs(*groups[0][1], "scenarios/images/locked.png"));
+        EXPECT_TRUE(SignIs(*groups[1][0], "scenarios/images/available.png")) << "groups open on their own";
+        EXPECT_TRUE(SignIs(*groups[1][1], "scenarios/images/locked.png"));
+        EXPECT_EQ(std::string(screen->GetDescriptionLabel()->GetText()).find(std::string("sc-") + row.first),
+                  std::string::npos)
+            << "paragraphs stop at the first key the table lacks";
 
         // A locked tile takes no tap.
         TapOn(Named(row.second).tile.get());
@@ -132,8 +140,9 @@ TEST_F(Screen, ProgressAndSavedGamesShowOnTheTiles) {
     EXPECT_EQ(screen->GetSelected()->id, "sailors") << "the active challenge";
     EXPECT_TRUE(SignIs(Named("raiders"), "scenarios/images/finished_inprogress.png"));
     EXPECT_TRUE(SignIs(Named("sailors"), "scenarios/images/finished.png"));
-    EXPECT_TRUE(SignIs(Named("maize_harvest"), "scenarios/images/available.png")) << "opened by a tie";
-    EXPECT_TRUE(SignIs(Named("rainy_years"), "scenarios/images/locked.png"));
+    EXPECT_TRUE(SignIs(Named("maize_harvest"), "scenarios/images/available.png"));
+    EXPECT_TRUE(SignIs(Named("rainy_years"), "scenarios/images/available.png")) << "opened by a tie";
+    EXPECT_TRUE(SignIs(Named("gaius_legacy"), "scenarios/images/locked.png"));
     EXPECT_EQ(std::string(screen->GetDominationText().c_str()), game->GetCommonTexts()->Msg("dominance", 0).c_str());
     ASSERT_TRUE(screen->GetDominationSlot());
     EXPECT_TRUE(screen->GetDominationSlot()->IsVisible());
@@ -179,7 +188,7 @@ TEST_F(Screen, AFirstWinPlaysTheWinEffectThenOpensTheNextChallenge) {
     ASSERT_TRUE(screen->GetJustWon());
     EXPECT_EQ(screen->GetJustWon()->id, "raiders");
     ASSERT_TRUE(screen->GetJustOpened());
-    EXPECT_EQ(screen->GetJustOpened()->id, "sailors");
+    EXPECT_EQ(screen->GetJustOpened()->id, "maize_harvest");
     EXPECT_TRUE(screen->IsWinEffectStarted()) << "10 frames are past 100 ms";
     EXPECT_EQ(game->GetLastCompletedChallenge(), "") << "played once";
     EXPECT_FALSE(screen->IsOpenEffectStarted());
@@ -188,13 +197,13 @@ TEST_F(Screen, AFirstWinPlaysTheWinEffectThenOpensTheNextChallenge) {
     EXPECT_FALSE(screen->IsOpenEffectStarted());
     Frames(10); // past 3200 ms
     EXPECT_TRUE(screen->IsOpenEffectStarted());
-    EXPECT_EQ(screen->GetSelected()->id, "sailors");
-    EXPECT_EQ(screen->GetCatalogue()->GetActChall(GameSession::CS_ORIGINAL), "sailors");
+    EXPECT_EQ(screen->GetSelected()->id, "maize_harvest");
+    EXPECT_EQ(screen->GetCatalogue()->GetActChall(GameSession::CS_ORIGINAL), "maize_harvest");
 
     screen->SetSceneActive(false);
     Brask::Ptr<Brask::Config> stored = Stored(GameSession::CS_ORIGINAL);
     ASSERT_TRUE(stored);
-    EXPECT_EQ((*stored)["activeChallenge"].AsString(), "sailors") << "leaving stores the opened one";
+    EXPECT_EQ((*stored)["activeChallenge"].AsString(), "maize_harvest") << "leaving stores the opened one";
     EXPECT_TRUE(Logged("CHXC"));
     ASSERT_TRUE(NextScene());
     EXPECT_STREQ(NextScene()->GetQORClassName(), "MenuScene1");
