@@ -33,6 +33,9 @@
 //                                         (dark red) under white text; the
 //                                         screen stretches them as three
 //                                         columns cut at 0.33 and 0.66
+// The pictures share small atlas pages (the ui_imgs one with the two page
+// backgrounds): they are drawn at the sizes above and stored at half of them
+// (the shadow at a quarter); the screen sizes every one of them itself.
 #include "UiArtChallenges.h"
 
 #include "UiArtDraw.h"
@@ -148,6 +151,28 @@ Image TabGlow() {
     });
 }
 
+// Half the size, each pixel the alpha-weighted mean of a 2 x 2 block: the
+// pictures of the shared atlas page are stored at half resolution.
+Image Half(const Image& full) {
+    Image half(full.width / 2, full.height / 2);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const unsigned char* p = &full.rgba[(size_t(2 * y + dy) * full.width + 2 * x + dx) * 4];
+                    const float alpha = p[3] / 255.0f;
+                    r += p[0] / 255.0f * alpha;
+                    g += p[1] / 255.0f * alpha;
+                    b += p[2] / 255.0f * alpha;
+                    a += alpha;
+                }
+            if (a > 0)
+                half.set(x, y, r / a, g / a, b / a, a / 4);
+        }
+    return half;
+}
+
 // The right page's colour, opaque at the top and clear at the bottom.
 Image PageFade() {
     return Draw(200, 80, [&](float, float y, Colour& c) {
@@ -181,8 +206,8 @@ Image TextPlate(const Colour& fill) {
 bool WriteChallengePictures(const std::filesystem::path& rom) {
     for (const Landscape& land : kLandscapes) {
         const std::string id = land.id;
-        if (!WriteLowerCase(rom, "scenarios/images/" + id + ".png", Picture(land, false)) ||
-            !WriteLowerCase(rom, "scenarios/images/d-" + id + ".png", Picture(land, true)))
+        if (!WriteLowerCase(rom, "scenarios/images/" + id + ".png", Half(Picture(land, false))) ||
+            !WriteLowerCase(rom, "scenarios/images/d-" + id + ".png", Half(Picture(land, true))))
             return false;
     }
     // Green, yellow, orange, red, purple, black: the levels of difficulty.
@@ -190,10 +215,10 @@ bool WriteChallengePictures(const std::filesystem::path& rom) {
                             {0.90f, 0.48f, 0.16f, 1}, {0.70f, 0.20f, 0.18f, 1}, {0.42f, 0.20f, 0.52f, 1}};
     for (int level = 1; level <= 6; ++level)
         if (!WriteLowerCase(rom, "scenarios/ui_imgs/slot" + std::to_string(level) + ".png",
-                            Frame(rims[level - 1], Colour{0.98f, 0.94f, 0.80f, 1})))
+                            Half(Frame(rims[level - 1], Colour{0.98f, 0.94f, 0.80f, 1}))))
             return false;
     if (!WriteLowerCase(rom, "scenarios/ui_imgs/slot.png",
-                        Frame(Colour{0.56f, 0.38f, 0.20f, 1}, Colour{0.56f, 0.38f, 0.20f, 1})))
+                        Half(Frame(Colour{0.56f, 0.38f, 0.20f, 1}, Colour{0.56f, 0.38f, 0.20f, 1}))))
         return false;
     const struct {
         const char* file;
@@ -202,16 +227,17 @@ bool WriteChallengePictures(const std::filesystem::path& rom) {
                 {"scenarios/ui_imgs/tab2_mix.png", {0.20f, 0.36f, 0.22f, 1}},
                 {"scenarios/ui_imgs/tab3_expansion.png", {0.16f, 0.26f, 0.50f, 1}}};
     for (const auto& tab : tabs)
-        if (!WriteLowerCase(rom, tab.file, Tab(tab.cloth)))
+        if (!WriteLowerCase(rom, tab.file, Half(Tab(tab.cloth))))
             return false;
-    if (!WriteLowerCase(rom, "scenarios/ui_imgs/tab_highlight_overlay.png", TabGlow()) ||
+    if (!WriteLowerCase(rom, "scenarios/ui_imgs/tab_highlight_overlay.png", Half(TabGlow())) ||
         !WriteLowerCase(rom, "scenarios/ui_imgs/right_page_gradient.png", PageFade()) ||
-        !WriteLowerCase(rom, "scenarios/ui_imgs/slot_shadow.png", TileShadow()) ||
-        !WriteLowerCase(rom, "scenarios/ui_imgs/play.png", TextPlate(Colour{0.22f, 0.50f, 0.20f, 1})) ||
-        !WriteLowerCase(rom, "scenarios/ui_imgs/dominance.png", TextPlate(Colour{0.50f, 0.14f, 0.10f, 1})))
+        !WriteLowerCase(rom, "scenarios/ui_imgs/slot_shadow.png", Half(Half(TileShadow()))) ||
+        !WriteLowerCase(rom, "scenarios/ui_imgs/play.png", Half(TextPlate(Colour{0.22f, 0.50f, 0.20f, 1}))) ||
+        !WriteLowerCase(rom, "scenarios/ui_imgs/dominance.png", Half(TextPlate(Colour{0.50f, 0.14f, 0.10f, 1}))))
         return false;
     for (int count = 0; count <= 3; ++count)
-        if (!WriteLowerCase(rom, "scenarios/ui_imgs/player" + std::to_string(count) + ".png", OpponentPlate(count)))
+        if (!WriteLowerCase(rom, "scenarios/ui_imgs/player" + std::to_string(count) + ".png",
+                            Half(OpponentPlate(count))))
             return false;
     return true;
 }

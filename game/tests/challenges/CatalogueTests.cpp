@@ -4,6 +4,9 @@
 // folder.
 #include "ChallengesWorld.h"
 
+#include "QORAchievement.h"
+#include "VURNAchievements.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +212,62 @@ TEST_F(Catalogue, ListEntriesThatCouldLeaveTheSaveFolderAreSkipped) {
     EXPECT_EQ(States(*catalogue, GameSession::CS_ORIGINAL), " ok:open/-1 fine_too:locked/-1");
     catalogue->SetActChall(GameSession::CS_ORIGINAL, "../ok");
     EXPECT_EQ(catalogue->GetActChall(GameSession::CS_ORIGINAL), "");
+}
+
+TEST_F(Catalogue, WinsFeedTheChallengeAchievements) {
+    Brask::Ptr<VURN::Achievements> provider(new VURN::Achievements());
+    std::string definitions;
+    for (const char* name : {"challenge_white", "challenge_yellow", "challenge_red"})
+        definitions += std::string("- {name: ") + name + ", objectivesCount: 1, category: challenges}\n";
+    for (const char* name : {"challenges_all_green", "challenges_all_orange", "challenges_all_purple",
+                             "challenges_all_green_all", "challenge_all_types", "challenges_max_domination",
+                             "challenges_total_domination", "challenges_total_domination_exp",
+                             "challenges_total_domination_mix", "challenges_total_domination_all"})
+        definitions += std::string("- {name: ") + name + ", objectivesCount: 1000, category: challenges}\n";
+    ASSERT_TRUE(provider->LoadStructure(Yaml(definitions.c_str()).get()));
+    game->AddDataProvider(provider.get());
+
+    // Each card set: difficulties 1 to 6, and a second challenge of difficulty 1.
+    const char* const lists[] = {"groups:\n  - id: g\n    challenges: [{id: a1, diff: 1}, {id: a2, diff: 2}, "
+                                 "{id: a3, diff: 3}, {id: a4, diff: 4}, {id: a5, diff: 5}, {id: a6, diff: 6}, "
+                                 "{id: aa, diff: 1}]\n"};
+    Brask::Ptr<Challenges> catalogue(new Challenges());
+    for (int cardSet : {int(GameSession::CS_ORIGINAL), int(GameSession::CS_EXPANSION), int(GameSession::CS_MIX)}) {
+        Challenges::Groups groups;
+        Challenges::LoadStructFromConfig(Yaml(lists[0]).get(), groups);
+        catalogue->SetChallsByCardSet(cardSet, groups);
+    }
+    // Base: two wins of difficulty 1 and one of 3; the expansion: every
+    // difficulty; the mix: difficulty 6 only.
+    WriteState("challenges_state", "listOfResults: [{challengeID: a1, bestResult: 4}, {challengeID: aa, "
+                                   "bestResult: 0}, {challengeID: a3, bestResult: 9}]\n");
+    WriteState("challenges_exp_state", "listOfResults: [{challengeID: a1, bestResult: 1}, {challengeID: a2, "
+                                       "bestResult: 1}, {challengeID: a3, bestResult: 1}, {challengeID: a4, "
+                                       "bestResult: 1}, {challengeID: a5, bestResult: 1}, {challengeID: a6, "
+                                       "bestResult: 2}]\n");
+    WriteState("challenges_mix_state", "listOfResults: [{challengeID: a6, bestResult: 5}]\n");
+    catalogue->UpdateAchievements();
+
+    const struct {
+        const char* name;
+        int progress;
+    } rows[] = {
+        {"challenge_white", 1},          {"challenge_yellow", 1},
+        {"challenge_red", 1},            {"challenges_all_green", 2},
+        {"challenges_all_orange", 1},    {"challenges_all_purple", 0},
+        {"challenges_all_green_all", 4}, {"challenge_all_types", 2 + 6 + 1},
+        {"challenges_total_domination", 13}, {"challenges_total_domination_exp", 7},
+        {"challenges_total_domination_mix", 5}, {"challenges_total_domination_all", 25},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(provider->GetAchievement(row.name)->GetProgress(), row.progress) << row.name;
+    EXPECT_EQ(provider->GetAchievement("challenges_max_domination")->GetBestProgress(), 9);
+
+    // Progress only grows: fewer wins later lower nothing.
+    WriteState("challenges_exp_state", "listOfResults: []\n");
+    catalogue->UpdateAchievements();
+    EXPECT_EQ(provider->GetAchievement("challenge_all_types")->GetProgress(), 9);
+    game->EraseDataProvider(provider.get());
 }
 
 } // namespace
