@@ -1,6 +1,8 @@
 #include "VURNGame.h"
-#include "VURNStatsUploader.h"
+
+#include "VURNGameSessionStates.h"
 #include "VURNProfiles.h"
+#include "VURNStatsUploader.h"
 
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
@@ -108,6 +110,7 @@ Game::Game() {
     }
     if (!Sounds::GetInstance())
         ownSounds = std::make_unique<Sounds>();
+    GameSession::EndOfGame::SetChallengeRecorder(&Game::RecordChallengeResult);
 }
 
 Game::~Game() {

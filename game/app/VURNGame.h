@@ -158,6 +158,14 @@ public:
     // Drops the reconnect overlay's wait, then back to the main menu.
     void QuitGame();
     ChangeSceneType GetPendingSceneChange() const { return pendingSceneChange; }
+    // The challenge won for the first time by the game that just ended; the
+    // challenges screen plays its win effect once, then clears it.
+    const Brask::String& GetLastCompletedChallenge() const { return lastCompletedChallenge; }
+    void SetLastCompletedChallenge(const Brask::String& id) { lastCompletedChallenge = id; }
+    // The end of a challenge game: the result goes to the card set's progress;
+    // a first win becomes the last completed challenge and the challenge
+    // achievements are brought up to date. The previous best, -1 for none.
+    static int RecordChallengeResult(int cardSet, const Brask::String& scenario, int result);
     // Carries a change out at once: the session is cleaned up and dropped,
     // then the new scene or saved game takes over. Called by update only.
     void GoTo(ChangeSceneType code);
@@ -289,6 +297,8 @@ private:
     bool editMode = false;
     ChangeSceneType pendingSceneChange = CST_NONE;
     int pendingTutorialChapter = 0;
+
+    Brask::String lastCompletedChallenge;
     QOR::FriendList* friendList = nullptr;
     float uiScaling = 1.0f;
     Brask::Ptr<LoadingScene> loadingScene;

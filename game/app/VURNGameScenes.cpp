@@ -3,64 +3,32 @@
 // game up and carries the change out, outside any scene's own update.
 #include "VURNGame.h"
 
-#include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
-#include "BraskFile.h"
 #include "BraskNetClient.h"
 #include "BraskParticleEffectManager.h"
+#include "VURNChallenges.h"
+#include "VURNChallengesScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
 #include "VURNMenuScene1.h"
 #include "VURNSessionConfig.h"
 
-#include <cstring>
 
 namespace VURN {
 
-namespace {
-
-// The progress file of a card set's challenges, in the profile's folder.
-const char* ChallengeStateFile(int cardSet) {
-    switch (cardSet) {
-    case GameSession::CS_EXPANSION:
-        return "saves/challenges_exp_state";
-    case GameSession::CS_MIX:
-        return "saves/challenges_mix_state";
-    default:
-        return "saves/challenges_state";
+int Game::RecordChallengeResult(int cardSet, const Brask::String& scenario, int result) {
+    Brask::Ptr<Challenges> catalogue(new Challenges());
+    catalogue->cardSet = cardSet;
+    const int previous = catalogue->UpdateDataOnDisc(scenario, result);
+    if (previous == -1) {
+        if (Game* game = GetVURNGame())
+            game->SetLastCompletedChallenge(scenario);
+        Brask::Ptr<Challenges> lists(new Challenges());
+        lists->LoadStructFromFile();
+        lists->UpdateAchievements();
     }
+    return previous;
 }
-
-// The binary form first, else the readable one.
-Brask::Ptr<Brask::Config> ReadChallengeState(const Brask::String& path) {
-    Brask::Ptr<Brask::Config> tree;
-    if (Brask::ConfigLoader::FileExist(path.c_str(), "yaml"))
-        tree = Brask::ConfigLoader::Load(path.c_str(), "yaml", Brask::Config::COMPRESSION_ZLIB_TWOFISH);
-    if (!tree) {
-        const Brask::String yaml = path + ".yaml";
-        if (Brask::File::fileExists(yaml.c_str()))
-            tree = Brask::Config::LoadFromFile(yaml.c_str(), Brask::Config::COMPRESSION_LZ4);
-    }
-    return tree && tree->IsMap() ? tree : nullptr;
-}
-
-// A save name from outside: no separator, no parent folder, no drive.
-bool IsPlainSaveName(const Brask::String& name) {
-    const char* text = name.c_str();
-    return !name.isEmpty() && !std::strchr(text, '/') && !std::strchr(text, '\\') && !std::strchr(text, ':') &&
-           !std::strstr(text, "..");
-}
-
-// The "activeChallenge" of the card set's progress file; empty without one.
-Brask::String LastChallengeSaveName(const QOR::Profile* profile, int cardSet) {
-    if (!profile)
-        return Brask::String();
-    Brask::Ptr<Brask::Config> state = ReadChallengeState(profile->GetProfileDirectory() + ChallengeStateFile(cardSet));
-    if (!state || !state->HasScalar("activeChallenge"))
-        return Brask::String();
-    return (*state)["activeChallenge"].AsString();
-}
-
-} // namespace
 
 void Game::QuitGame() {
     HideConnectionScene(false);
@@ -103,10 +71,13 @@ void Game::GoTo(ChangeSceneType code) {
         OpenMainMenu();
         return;
     case CST_CHALLENGES:
+        ChallengesScene::Open(GameSession::CS_ORIGINAL);
+        return;
     case CST_CHALLENGES_EXP:
+        ChallengesScene::Open(GameSession::CS_EXPANSION);
+        return;
     case CST_CHALLENGES_MIX:
-        Brask::ConsoleLog::Error("Game", "the challenges screen is not available; back to the main menu");
-        OpenMainMenu();
+        ChallengesScene::Open(GameSession::CS_MIX);
         return;
     case CST_LAST_SINGLEPLAYER:
         LoadSavedGameOrMenu(Brask::String("autosave") + GameSession::GetNameOfTypeGame(GameSession::GTSinglePlayer));
@@ -146,11 +117,15 @@ void Game::LoadSavedGameOrMenu(const Brask::String& name) {
 }
 
 // The name comes from a file in the profile's folder: it may only name a
-// save of the save folder itself.
+// challenge of the card set's shipped list, whose save lies in the save
+// folder itself.
 void Game::LoadLastChallenge(int cardSet) {
-    const Brask::String name = LastChallengeSaveName(GetActiveProfile().get(), cardSet);
-    if (!IsPlainSaveName(name)) {
-        Brask::ConsoleLog::Error("Game", "the last challenge names no save of the save folder");
+    Brask::Ptr<Challenges> catalogue(new Challenges());
+    catalogue->cardSet = cardSet;
+    catalogue->LoadStructFromFile();
+    const Brask::String name = GetActiveProfile() ? catalogue->LoadProgressFromFile(cardSet) : Brask::String();
+    if (!Challenges::IsPlainId(name) || !catalogue->GetChallenge(name, cardSet)) {
+        Brask::ConsoleLog::Error("Game", "the last challenge names no challenge of its list");
         OpenMainMenu();
         return;
     }

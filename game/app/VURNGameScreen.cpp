@@ -2,6 +2,7 @@
 // its height, and laying the open screens out again.
 #include "QORMultiArea.h"
 #include "VURNBuildingImageArea.h"
+#include "VURNChallengesScene.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -12,6 +13,9 @@ namespace VURN {
 // exist yet in this program (the menus, the friends' and statistics
 // screens) are not found and so skipped.
 void Game::ResizeUI() {
+    Brask::BaseScene* challenges = GetSceneByHash(ChallengesScene::CLASS_NAME);
+    if (challenges && challenges->Is(ChallengesScene::CLASS_NAME))
+        static_cast<ChallengesScene*>(challenges)->Resize(GetUIScaling());
     Brask::BaseScene* board = GetSceneByHash(GameScene::CLASS_NAME);
     if (board && board->Is(GameScene::CLASS_NAME))
         static_cast<GameScene*>(board)->ResizeUI();

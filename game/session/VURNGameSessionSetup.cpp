@@ -138,12 +138,13 @@ const char* GameSession::GetNameOfTypeGame(int type) {
 }
 
 Brask::String GameSession::GetSaveNameForConfig(const SessionConfig& config) {
-    Brask::String name("autosave");
-    // A scenario name reaches a file path only when it is a plain name.
+    // A challenge saves under its own identifier, where the challenges
+    // screen and the last-challenge shortcut look for it; a scenario name
+    // reaches a file path only when it is a plain name.
     if (config.gameType == GTCampaign && isPlainName(config.scenario))
-        name.Append(config.scenario);
-    else
-        name.Append(GetNameOfTypeGame(config.gameType));
+        return config.scenario;
+    Brask::String name("autosave");
+    name.Append(GetNameOfTypeGame(config.gameType));
     return name;
 }
 

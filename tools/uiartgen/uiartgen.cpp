@@ -15,6 +15,7 @@
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
 //   the tutorial chapter list's plates (UiArtChapters.cpp)
+//   the challenges' pictures, frames and opponent plates (UiArtChallenges.cpp)
 //   the new-game set-up's pictures (UiArtSetup.cpp)
 //   the in-game dialogs' end-of-age numerals and words (UiArtDialogs.cpp)
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
@@ -34,6 +35,7 @@
 #include "UiArtOverview.h"
 #include "UiArtPause.h"
 #include "UiArtProfiles.h"
+#include "UiArtChallenges.h"
 #include "UiArtChapters.h"
 #include "UiArtScreens.h"
 #include "UiArtSetup.h"
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
-        !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1])) {
+        !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) || !UiArt::WriteChallengePictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

@@ -97,6 +97,17 @@ public:
         ASSERT_TRUE(log.SaveEvents(name));
     }
 
+    // A shipped challenge list of one group holding one challenge.
+    void ShipChallengeList(const std::string& file, const char* id) const {
+        const std::string yaml = std::string("groups:\n  - id: g\n    challenges:\n      - id: ") + id + "\n";
+        Brask::Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(yaml.c_str(), int(yaml.size()));
+        Brask::String bytes;
+        ASSERT_TRUE(list && list->SaveAsBinaryString(bytes, Brask::Config::COMPRESSION_ZLIB_TWOFISH));
+        std::filesystem::create_directories((root / "rom" / file).parent_path());
+        std::ofstream(root / "rom" / (file + ".v2"), std::ios::binary)
+            << std::string(bytes.c_str(), size_t(bytes.getLength()));
+    }
+
     void ActiveChallengeOf(const char* stateFile, const std::string& id) {
         Write(std::string(stateFile) + ".yaml", "timestamp: 5\nactiveChallenge: \"" + id + "\"\nlistOfResults: []\n");
     }
@@ -122,10 +133,12 @@ TEST_F(SceneChanges, EachCodeLeavesTheGameForItsPlace) {
         {"main menu", &Game::KickThisPlayerFromSession, Game::CST_MAIN_MENU, nothing, "MenuScene1", nullptr},
         {"quit", &Game::QuitGame, Game::CST_MAIN_MENU, nothing, "MenuScene1", nullptr},
         {"online lobby, not offline", &Game::GoToLobby, Game::CST_LOBBY, nothing, "GameScene", nullptr},
-        {"challenges of the base set", &Game::GoToChallenges, Game::CST_CHALLENGES, nothing, "MenuScene1", nullptr},
-        {"challenges of the expansion", &Game::GoToChallengesExp, Game::CST_CHALLENGES_EXP, nothing, "MenuScene1",
+        {"challenges of the base set", &Game::GoToChallenges, Game::CST_CHALLENGES, nothing, "ChallengesScene",
          nullptr},
-        {"challenges of the mix", &Game::GoToChallengesMix, Game::CST_CHALLENGES_MIX, nothing, "MenuScene1", nullptr},
+        {"challenges of the expansion", &Game::GoToChallengesExp, Game::CST_CHALLENGES_EXP, nothing,
+         "ChallengesScene", nullptr},
+        {"challenges of the mix", &Game::GoToChallengesMix, Game::CST_CHALLENGES_MIX, nothing, "ChallengesScene",
+         nullptr},
         {"last single-player game", &Game::GoToStartLastSingleplayer, Game::CST_LAST_SINGLEPLAYER,
          [](SceneChanges& t) { t.SaveAs("autosavesingleplayer"); }, "GameScene", "autosavesingleplayer"},
         {"last single-player game never saved", &Game::GoToStartLastSingleplayer, Game::CST_LAST_SINGLEPLAYER,
@@ -136,8 +149,16 @@ TEST_F(SceneChanges, EachCodeLeavesTheGameForItsPlace) {
              t.SaveAs("autosavesingleplayer");
              t.ActiveChallengeOf("challenges_exp_state", "harbour_exp");
              t.ActiveChallengeOf("challenges_state", "autosavesingleplayer");
+             t.ShipChallengeList("scenarios/exp/challenges_exp", "harbour_exp");
          },
          "GameScene", "harbour_exp"},
+        {"last challenge named by no shipped list", &Game::GoToStartLastChallenge, Game::CST_LAST_CHALLENGE,
+         [](SceneChanges& t) {
+             t.SaveAs("harbour_exp");
+             t.ActiveChallengeOf("challenges_exp_state", "harbour_exp");
+             t.ShipChallengeList("scenarios/exp/challenges_exp", "lighthouse_exp");
+         },
+         "MenuScene1", nullptr},
         {"last challenge without progress", &Game::GoToStartLastChallenge, Game::CST_LAST_CHALLENGE, nothing,
          "MenuScene1", nullptr},
         {"online game reload, not offline", &Game::ReloadOnlineGame, Game::CST_RELOAD_ONLINE_GAME, nothing,

@@ -94,7 +94,7 @@ TEST(SessionTables, SaveNamesTakeOnlyPlainScenarioNames) {
     };
     const Case cases[] = {
         {1, "", "autosavesingleplayer"},   {0, "rome", "autosavehotseat"},
-        {4, "", "autosavecampaign"},       {4, "rome_2-b", "autosaverome_2-b"},
+        {4, "", "autosavecampaign"},       {4, "rome_2-b", "rome_2-b"},
         {4, "../../etc", "autosavecampaign"}, {4, "a/b", "autosavecampaign"},
     };
     for (const Case& c : cases) {
@@ -133,7 +133,7 @@ configPlayers:
         EXPECT_EQ((int)session->GetPlayer(i)->GetID(), i);
         EXPECT_TRUE(session->GetPlayer(i)->local);
     }
-    EXPECT_EQ(std::string(session->GetEventSaver().GetSaveName().c_str()), "autosaverome");
+    EXPECT_EQ(std::string(session->GetEventSaver().GetSaveName().c_str()), "rome");
     EXPECT_TRUE(session->GetEventSaver().IsSavingEnabled());
     EXPECT_EQ(session->GetSessionConfig(), config.get());
     EXPECT_EQ(game->GetRandom().GetSeed(), 5u);

@@ -1,0 +1,868 @@
+#include "VURNChallengesScene.h"
+
+#include "BraskConsoleLog.h"
+#include "BraskResourceManager.h"
+#include "BraskUtils.h"
+#include "QORParticle.h"
+#include "VURNAvatar.h"
+#include "VURNFontKeys.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNMenuScene1.h"
+#include "VURNProfile.h"
+#include "VURNSounds.h"
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+namespace VURN {
+
+const char* const ChallengesScene::CLASS_NAME = "ChallengesScene";
+
+namespace {
+
+constexpr const char* kParticles = "scenarios/UI_imgs/particles.xml";
+constexpr int kNoticeMs = 4000;
+// Tables give at most this many description or rules paragraphs.
+constexpr int kMaxParagraphs = 16;
+// Seats a challenge may have, the local player included.
+constexpr int kMinSeats = 2;
+
+Brask::Ptr<QOR::Area> Patch3(const char* image, float u0, float u1, float w, float h) {
+    Brask::Ptr<QOR::Area> area(QOR::Area::Create3Patch(image, u0, u1));
+    area->SetSize(w, h);
+    return area;
+}
+
+Brask::Ptr<QOR::Area> Patch9(const char* image, float w, float h) {
+    Brask::Ptr<QOR::Area> area(QOR::Area::Create9Patch(image, 0.3f, 0.6f, 0.3f, 0.6f));
+    area->SetSize(w, h);
+    return area;
+}
+
+void PlaySound(const char* name) {
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->Play(name, Sounds::Volume());
+}
+
+void Click() {
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->Click();
+}
+
+float UiScale() {
+    Game* game = GetVURNGame();
+    return game ? game->GetUIScaling() : 1.0f;
+}
+
+// The table of a card set's challenge texts.
+const char* ChallengeTable(int cardSet) {
+    if (cardSet == GameSession::CS_EXPANSION)
+        return "challengeStringsExp";
+    if (cardSet == GameSession::CS_MIX)
+        return "challengeStringsMix";
+    return "challengeStrings";
+}
+
+// A seat of a challenge's scenario with a colour of the table.
+bool ValidSeatColour(Brask::Color colour) { return colour >= Brask::COLOR_RED && colour <= Brask::COLOR_YELLOW; }
+
+} // namespace
+
+ChallengesScene::ChallengesScene(int cardSet) : cardSet(cardSet) {}
+
+ChallengesScene::~ChallengesScene() = default;
+
+void ChallengesScene::Open(int cardSet) {
+    if (Game* game = GetVURNGame())
+        game->changeScene(Brask::Ptr<Brask::BaseScene>(new ChallengesScene(cardSet)));
+}
+
+bool ChallengesScene::Is(const char* className) const { return className == CLASS_NAME || BaseScene::Is(className); }
+
+Brask::String ChallengesScene::commonText(const char* key) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
+    return common ? common->GetText(key) : Brask::String(key);
+}
+
+Brask::String ChallengesScene::ChallengeText(const Brask::String& key) const {
+    Game* game = GetVURNGame();
+    if (!game)
+        return Brask::String();
+    for (const char* table : {ChallengeTable(cardSet), "challengeStrings"}) {
+        Brask::Ptr<QOR::StringManager> texts = game->GetStringManager(table);
+        if (!texts)
+            continue;
+        // A missing key reads as a notice, not as empty: ask for the key itself.
+        const std::vector<Brask::String> keys = texts->GetKeysList();
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            return texts->GetText(key);
+    }
+    return Brask::String();
+}
+
+Brask::String ChallengesScene::GetDifficulty(int difficulty) {
+    if (difficulty >= 1 && difficulty <= 6)
+        return commonText(Brask::String::Format("difficulty%d", difficulty).c_str());
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
+    return common ? common->Msg("difficulty", difficulty) : Brask::String("difficulty");
+}
+
+Brask::String ChallengesScene::DominationText(int total, float uiScale) {
+    const char* separator = uiScale < 0.89f ? ": " : "<br />";
+    return commonText("total_dominance") + separator + Brask::String::Format("%d", total);
+}
+
+// ---- building ----
+
+void ChallengesScene::loadResources() {
+    BaseScene::loadResources();
+    SetFullSize();
+    if (const Brask::BaseGame* game = Brask::GetGame(); game && game->GetVirtualScreen()) {
+        width = float(int(game->GetVirtualScreen()->canvasWidth));
+        height = float(int(game->GetVirtualScreen()->canvasHeight));
+    }
+    if (Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance()) {
+        resources->LoadAtlas("Atlases/scenarios_jpeg", true, "scenarios_jpeg");
+        resources->LoadAtlas("Atlases/scenarios_ui", true, "scenarios_ui");
+    }
+    if (Window* shown = GetWindow())
+        shown->SetBgVisible(false);
+    if (contentArea)
+        contentArea->SetBgType(QOR::Area::BgNone);
+    BuildPages(width, height);
+    BuildDescription(width, height);
+    if (Window* shown = GetWindow(); shown && shown->GetCloseBtn()) {
+        Brask::Ptr<Button> close = shown->GetCloseBtn();
+        close->RemoveFromParent();
+        shown->Add(close.get());
+    }
+    LoadScenariosToScrollArea(true);
+    baseTab = MakeSwitchBut("scenarios/UI_imgs/tab1_base_game.png", "challenges_bookmark_original");
+    expansionTab = MakeSwitchBut("scenarios/UI_imgs/tab3_expansion.png", "challenges_bookmark_expansion");
+    mixTab = MakeSwitchBut("scenarios/UI_imgs/tab2_mix.png", "challenges_bookmark_mix");
+    tabHighlight = QOR::Area::CreateImage("scenarios/UI_imgs/tab_highlight_overlay.png");
+    tabHighlight->SetBgType(QOR::Area::BgImage);
+    tabHighlight->SetSize(baseTab->GetWidth(), baseTab->GetHeight());
+    ArrangeFlags(false);
+    Resize(UiScale());
+}
+
+void ChallengesScene::BuildPages(float w, float h) {
+    const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
+    const bool ultraWide = Brask::Utils::IsUltraWideScreen();
+    Brask::Ptr<QOR::Area> left = Patch9("scenarios/UI_imgs/chall_bg_left.png", w / 2, h);
+    contentArea->Add(left.get(), 0, 0);
+    Brask::Ptr<QOR::Area> right = Patch9("scenarios/UI_imgs/chall_bg_right.png", cutouts ? w / 2 - 80 : w / 2, h);
+    contentArea->Add(right.get(), w / 2, 0);
+    listArea = new QOR::UIScrollArea();
+    listArea->SetSize(w / 2 - 30, h);
+    contentArea->Add(listArea.get(), 0, 0);
+
+    playSlot = Patch3("scenarios/UI_imgs/slot_for_butt.png", 0.33f, 0.66f, w / 2, 244);
+    playSlot->SetPivot(0.5f, 0.5f);
+    contentArea->Add(playSlot.get(), 0.75f * w, h - playSlot->GetHeight() / 2);
+    playButton = new Button("scenarios/UI_imgs/play.png", "scenarios/UI_imgs/play.png", "scenarios/UI_imgs/play.png");
+    playButton->SetBgType(QOR::Area::Bg3Patch);
+    playButton->Set3PatchU(0.33f, 0.66f);
+    playButton->SetSize(playSlot->GetWidth() - 408, 181);
+    playButton->SetPivot(0.5f, 0.5f);
+    playSlot->Add(playButton.get(), playSlot->GetWidth() / 2, 110);
+    playButton->AcceptTap(false);
+    playLabel = new Label(commonText("start_game").c_str(), 0, 0, Label::STYLE_BASIC, playButton->GetWidth(),
+                          playButton->GetHeight());
+    playButton->Add(playLabel.get(), 0, 0);
+
+    titleSlot = Patch3("scenarios/UI_imgs/slot_for_title.png", 0.48f, 0.52f, w / 2, 207);
+    contentArea->Add(titleSlot.get(), w / 2, ultraWide ? -40.0f : 0.0f);
+    titleBanner = Patch3("common/title.png", 0.39f, 0.61f, titleSlot->GetWidth() - 300, 270);
+    titleBanner->SetPivot(0.5f, 0.5f);
+    contentArea->Add(titleBanner.get(), 0.75f * w, titleBanner->GetHeight() / 2 - (ultraWide ? 40.0f : 0.0f));
+    titleLabel = new Label("", 0, 0, Label::STYLE_WHITE, titleBanner->GetWidth() - 150, 100);
+    titleLabel->SetPivot(0.5f, 0.5f);
+    titleBanner->Add(titleLabel.get(), titleBanner->GetWidth() / 2, 0.38f * titleBanner->GetHeight());
+}
+
+void ChallengesScene::BuildDescription(float w, float h) {
+    const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
+    const float top = titleBanner->GetY() + titleBanner->GetHeight() / 2 + 170;
+    const float playTop = playSlot->GetY() - playSlot->GetHeight() / 2;
+    descriptionHeight = playTop - 80 - top;
+    descriptionArea = new QOR::UIScrollArea();
+    descriptionArea->SetSize(w / 2 - 300 - (cutouts ? 80.0f : 0.0f), descriptionHeight);
+    descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), h);
+    contentArea->Add(descriptionArea.get(), w / 2 + 100, top);
+    descriptionArea->RegisterListener(QOR::UIOnScrollMoveEvent::CLASS_NAME, this);
+    descriptionLabel = new QOR::BMLabel(VURN::FontKeys::kTitle, 0, 30, descriptionArea->GetWidth(), h, "", true);
+    descriptionLabel->SetFontSize2Scale(33);
+    descriptionLabel->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    descriptionArea->GetCanvas()->Add(descriptionLabel.get(), 0, 30);
+
+    const float left = descriptionArea->GetX();
+    const float bottom = top + descriptionHeight;
+    topGradient = QOR::Area::CreateImage("scenarios/UI_imgs/right_page_gradient.png");
+    topGradient->SetBgType(QOR::Area::BgImage);
+    topGradient->SetSize(descriptionArea->GetWidth(), 80);
+    topGradient->SetScaleXY(1, -1);
+    contentArea->Add(topGradient.get(), left, top + 80);
+    bottomGradient = QOR::Area::CreateImage("scenarios/UI_imgs/right_page_gradient.png");
+    bottomGradient->SetBgType(QOR::Area::BgImage);
+    bottomGradient->SetSize(descriptionArea->GetWidth(), 80);
+    bottomGradient->SetVisible(false);
+    contentArea->Add(bottomGradient.get(), left, bottom - 80);
+    detailText = new QOR::UITextArea("", QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, VURN::FontKeys::kTitle);
+    detailText->SetHtml(true);
+    detailText->SetSize(descriptionArea->GetWidth(), 100);
+    detailText->SetPivot(0.5f, 0.5f);
+    detailText->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    detailText->SetPadding(7, 7, 7, 7);
+    detailText->SetTextColor(96, 64, 16, 255);
+    contentArea->Add(detailText.get(), 0.75f * w, bottom + 25);
+    scrollHint = QOR::Area::CreateImage("scenarios/UI_imgs/emph_scroll.png");
+    scrollHint->SetBgType(QOR::Area::BgImage);
+    scrollHint->SetSize(55, 110);
+    scrollHint->SetPivot(0.5f, 0.5f);
+    scrollHint->SetAlpha(0);
+    contentArea->Add(scrollHint.get(), left + descriptionArea->GetWidth() - 30, bottom - 60);
+}
+
+// ---- the list ----
+
+void ChallengesScene::LoadScenarios(bool reload) {
+    Game* game = GetVURNGame();
+    if (Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr)
+        profile->SetScenarioType(cardSet == GameSession::CS_MIX         ? Profile::ST_MIX
+                                 : cardSet == GameSession::CS_EXPANSION ? Profile::ST_EXPANSION
+                                                                        : Profile::ST_ORIGINAL);
+    if (!catalogue || reload) {
+        catalogue = new Challenges();
+        catalogue->cardSet = cardSet;
+        catalogue->LoadStructFromFile();
+    } else {
+        catalogue->cardSet = cardSet;
+        catalogue->ActualizeChallenges(cardSet);
+    }
+    selected = catalogue->GetChallenge(catalogue->GetActChall(cardSet), cardSet);
+    if (selected && game)
+        game->GetAnalytics().ChallengesMenu(selected->id, selected->difficulty);
+}
+
+void ChallengesScene::LoadScenariosToScrollArea(bool reload) {
+    if (fillingSuspended || !listArea)
+        return;
+    selected = nullptr;
+    LoadScenarios(reload);
+    Game* game = GetVURNGame();
+    const Brask::String last = game ? game->GetLastCompletedChallenge() : Brask::String();
+    justWon = last.isEmpty() ? nullptr : catalogue->GetChallenge(last, cardSet).get();
+    justOpened = last.isEmpty() ? nullptr : catalogue->GetNextChallenge(last, cardSet).get();
+    winEffectStarted = openEffectStarted = false;
+    effectClock = 0.0f;
+    effectFrameCount = 0;
+    if (justWon)
+        selected = justWon;
+
+    listArea->ClearCanvas();
+    listContainer = new QOR::Component();
+    const float scale = UiScale();
+    const float gap = std::max(30.0f, 30.0f / scale);
+    const Challenges::Groups groups = catalogue->GetChallsByCardSet(cardSet);
+    size_t columns = 1;
+    for (size_t row = 0; row < groups.size(); ++row) {
+        columns = std::max(columns, groups[row].size());
+        for (size_t column = 0; column < groups[row].size(); ++column) {
+            Challenge* challenge = groups[row][column].get();
+            const bool forAnimation = challenge == justWon || challenge == justOpened;
+            challenge->tile = challenge->CreateImageInList(forAnimation);
+            if (challenge->open)
+                challenge->tile->AcceptTap(false);
+            const float step = gap > 50 ? 250.0f : gap + 200.0f;
+            challenge->tile->SetPosition(130 + column * step, 110 + 240.0f * row);
+            challenge->tile->SetScaleXY(Challenge::kTileScale, Challenge::kTileScale);
+            challenge->tile->SetDrawLayer(1);
+            challenge->tile->SetAnimLayer(1);
+            listContainer->Add(challenge->tile.get());
+            challenge->CreateShadow();
+            challenge->RememberCoords();
+            if (!selected)
+                selected = challenge;
+        }
+    }
+    listContainer->SetSize(230.0f * columns, 240.0f * groups.size() + 300);
+    listContainer->SetPosition(0, 50);
+    listArea->GetCanvas()->Add(listContainer.get());
+    listArea->SetCanvasSize(listContainer->GetWidth(), listContainer->GetHeight());
+    ShowDomination();
+    UpdateDescription(true);
+    catalogue->UpdateAchievements();
+}
+
+void ChallengesScene::ShowDomination() {
+    int total = 0;
+    bool anyWon = false;
+    for (const Challenges::Group& group : catalogue->GetChallsByCardSet(cardSet))
+        for (const Brask::Ptr<Challenge>& challenge : group)
+            if (challenge->IsWon()) {
+                total += challenge->bestResult;
+                anyWon = true;
+            }
+    if (!anyWon) {
+        if (dominationSlot)
+            dominationSlot->SetVisible(false);
+        return;
+    }
+    if (!dominationLabel) {
+        dominationSlot = Patch3("scenarios/UI_imgs/slot_for_butt.png", 0.33f, 0.66f, width / 2, 244);
+        dominationSlot->SetPivot(0.5f, 0.5f);
+        contentArea->Add(dominationSlot.get(), dominationSlot->GetWidth() / 2,
+                              height - dominationSlot->GetHeight() / 2);
+        dominationPlate =
+            Patch3("scenarios/UI_imgs/dominance.png", 0.33f, 0.66f, dominationSlot->GetWidth() - 408, 181);
+        dominationPlate->SetPivot(0.5f, 0.5f);
+        dominationSlot->Add(dominationPlate.get(), dominationSlot->GetWidth() / 2,
+                                 dominationPlate->GetHeight() / 2 + 25);
+        dominationLabel = new Label("", 250, 38, Label::STYLE_WHITE, dominationPlate->GetWidth() - 100,
+                                    dominationPlate->GetHeight());
+        dominationLabel->SetPivot(0.5f, 0.5f);
+        dominationPlate->Add(dominationLabel.get(), dominationPlate->GetWidth() / 2,
+                                  dominationPlate->GetHeight() / 2 - 5);
+    }
+    dominationLabel->SetText(DominationText(total, UiScale()).c_str());
+    dominationSlot->SetVisible(true);
+}
+
+// ---- the description ----
+
+void ChallengesScene::UpdateDescription(bool scrollToSelected) {
+    const Challenges::Groups groups = catalogue ? catalogue->GetChallsByCardSet(cardSet) : Challenges::Groups();
+    if (groups.empty() || groups.front().empty())
+        return;
+    if (!selected)
+        selected = groups.front().front();
+    int row = 0;
+    for (size_t r = 0; r < groups.size(); ++r)
+        for (const Brask::Ptr<Challenge>& challenge : groups[r]) {
+            if (challenge == selected) {
+                challenge->SetSelected();
+                row = int(r);
+            } else {
+                challenge->SetDeselected();
+            }
+        }
+    if (scrollToSelected && selected->tile)
+        listArea->ScrollTo(0,
+                           listArea->GetHeight() * listArea->GetScaleY() / 2 -
+                               selected->tile->GetHeight() * selected->tile->GetScaleY() * row,
+                           0, Brask::ANIM_EASE_LINEAR);
+
+    titleLabel->SetText(ChallengeText(Brask::String::Format("sc-%s-name", selected->id.c_str())).c_str());
+
+    if (largePicture)
+        largePicture->RemoveFromParent();
+    largePicture = selected->CreateImageInList(false);
+    largePicture->SetPivot(0.5f, 0.5f);
+    const float scale = UiScale();
+    largePicture->SetScaleXY(scale, scale);
+    contentArea->Add(largePicture.get(), 0.75f * width, largePicture->GetScaledHeight() / 2 + 250);
+
+    Brask::String text("<div color='a06030'><br />");
+    for (int n = 0; n < kMaxParagraphs; ++n) {
+        const Brask::String paragraph = ChallengeText(Brask::String::Format("sc-%s-desc%d", selected->id.c_str(), n));
+        if (paragraph.isEmpty())
+            break;
+        text.Append(paragraph).Append("<br /><br />");
+    }
+    text.Append("</div><div color='604010'>");
+    for (int n = 0; n < kMaxParagraphs; ++n) {
+        const Brask::String rule = ChallengeText(Brask::String::Format("sc-%s-rules%d", selected->id.c_str(), n));
+        if (rule.isEmpty())
+            break;
+        text.Append(n > 0 ? "<br /><br />" : "").Append(rule);
+    }
+    text.Append("</div>");
+
+    SetDetailDifficultyText(GetDifficulty(selected->difficulty));
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
+    SetDetailDominationText(selected->bestResult < 0 || !common ? Brask::String()
+                                                                : common->Msg("dominance", (int)selected->bestResult));
+
+    descriptionLabel->SetSize(descriptionArea->GetWidth() - (selected->opponentAvatars.size() >= 3 ? 50.0f : 0.0f),
+                              descriptionLabel->GetHeight());
+    descriptionLabel->SetText(text, Brask::TEXT_MODE_RICH);
+    ignoreNextScroll = descriptionArea->GetCanvas() && descriptionArea->GetCanvas()->GetY() != 0;
+    descriptionArea->ScrollTo(0, 0, 0, Brask::ANIM_EASE_LINEAR);
+    descriptionLabel->CheckMinimalRealHeight();
+    const float textHeight = descriptionLabel->GetTextHeight();
+    descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), textHeight);
+    const bool scrolls = descriptionArea->GetHeight() < textHeight + 50;
+    bottomGradient->SetVisible(scrolls);
+    scrollHint->SetAlpha(scrolls ? 140 : 0);
+
+    FillOpponents();
+    playLabel->SetText(commonText(selected->SaveFileExists() ? "start_or_cont" : "start_game").c_str());
+    Resize(scale);
+}
+
+void ChallengesScene::FillOpponents() {
+    if (opponentPanel)
+        opponentPanel->RemoveFromParent();
+    const size_t count = selected->opponentAvatars.size();
+    opponentPanel = QOR::Area::CreateImage(Brask::String::Format("scenarios/UI_imgs/player%d.png", int(count)).c_str());
+    opponentPanel->SetBgType(QOR::Area::BgImage);
+    const float heights[] = {387, 605, 864};
+    if (count >= 1 && count <= 3)
+        opponentPanel->SetSize(198, heights[count - 1]);
+    const float xs[] = {92, 103, 76};
+    const float ys[] = {266, 426, 586};
+    for (size_t i = 0; i < count && i < 3; ++i) {
+        Brask::Ptr<Avatar> avatar(new Avatar());
+        avatar->SetAvatarFile(selected->opponentAvatars[i]);
+        avatar->SetSmall();
+        const Brask::String name =
+            ChallengeText(Brask::String::Format("sc-%s-player%d", selected->id.c_str(), int(i)));
+        float offset = 10.0f;
+        if (!name.isEmpty()) {
+            avatar->SetLoginName(name);
+            avatar->SetVisibleName(true);
+            offset = 0.0f;
+        } else {
+            avatar->SetVisibleName(false);
+        }
+        if (avatar->GetWidth() > 0) {
+            const float scale = (name.isEmpty() ? 200.0f : 180.0f) / avatar->GetWidth();
+            avatar->SetScaleXY(scale, scale);
+        }
+        avatar->SetPivot(0.5f, 0.5f);
+        opponentPanel->Add(avatar.get(), xs[i] - offset, ys[i] + offset);
+    }
+    const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
+    contentArea->AddBefore(opponentPanel.get(), titleSlot.get());
+    opponentPanel->SetPosition(width - opponentPanel->GetWidth() - (cutouts ? 80.0f : 0.0f),
+                               cutouts ? -10.0f : 0.0f);
+}
+
+void ChallengesScene::SetDetailDifficultyText(const Brask::String& text) {
+    difficultyText = text;
+    detailText->SetText((dominationText + "<br />" + difficultyText).c_str());
+}
+
+void ChallengesScene::SetDetailDominationText(const Brask::String& text) {
+    dominationText = text;
+    detailText->SetText((dominationText + "<br />" + difficultyText).c_str());
+}
+
+// ---- layout ----
+
+void ChallengesScene::Resize(float scale) {
+    const bool ultraWide = Brask::Utils::IsUltraWideScreen();
+    const float s = ultraWide ? std::min(scale, 0.8f) : scale;
+    if (playSlot) {
+        playSlot->SetScaleXY(s, s);
+        playSlot->SetPosition(0.75f * width, height - playSlot->GetScaledHeight() / 2);
+    }
+    if (largePicture) {
+        largePicture->SetScaleXY(scale, scale);
+        largePicture->SetPosition(largePicture->GetX(),
+                                  largePicture->GetScaledHeight() / 2 + 250 - (ultraWide ? 40.0f : 0.0f));
+    }
+    if (descriptionLabel)
+        descriptionLabel->SetFontSize2Scale(int(33 * s));
+    if (detailText)
+        detailText->SetScaleXY(s, s);
+    if (descriptionArea && largePicture && playSlot) {
+        const float top = largePicture->GetY() + largePicture->GetScaledHeight() / 2 + 10 * s;
+        descriptionHeight = std::max(0.0f, playSlot->GetY() - playSlot->GetScaledHeight() / 2 - 80 - top);
+        descriptionArea->SetPosition(descriptionArea->GetX(), top);
+        descriptionArea->SetSize(descriptionArea->GetWidth(), descriptionHeight);
+        const float left = descriptionArea->GetX();
+        const float bottom = top + descriptionHeight;
+        bottomGradient->SetPosition(left, bottom - bottomGradient->GetHeight());
+        topGradient->SetPosition(left, top + 75);
+        detailText->SetPosition(detailText->GetX(), bottom + 25 * s);
+        scrollHint->SetPosition(left + descriptionArea->GetWidth() - 30, bottom - 60);
+        if (descriptionArea->GetCanvas())
+            descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), descriptionLabel->GetTextHeight() + 70);
+    }
+    if (titleLabel)
+        titleLabel->SetScaleXY(std::max(s, 0.4f), std::max(s, 0.4f));
+    if (Window* shown = GetWindow(); shown && shown->GetCloseBtn()) {
+        Button* close = shown->GetCloseBtn().get();
+        close->SetScaleXY(s, s);
+        const float b = close->GetWidth();
+        const float r = close->GetScaledWidth();
+        close->SetPosition(r / 2 + shown->GetWidth() - r - b / 4, b / 4 + close->GetScaledHeight() / 2);
+    }
+    if (listContainer) {
+        const float listScale = (1 + s) / 2;
+        listContainer->SetScaleXY(listScale, listScale);
+        listContainer->SetPosition((listArea->GetWidth() - listArea->GetWidth() * listScale) / 2,
+                                   listContainer->GetY());
+    }
+    if (dominationSlot) {
+        dominationSlot->SetScaleXY(s, s);
+        dominationSlot->SetPosition(dominationSlot->GetX(), height - dominationSlot->GetScaledHeight() / 2);
+    }
+}
+
+// ---- tabs ----
+
+Brask::Ptr<QOR::Area> ChallengesScene::MakeSwitchBut(const char* image, const char* text) {
+    Brask::Ptr<QOR::Area> tab(QOR::Area::CreateImage(image));
+    tab->SetBgType(QOR::Area::BgImage);
+    const float tabHeight = height * 2 / 5;
+    tab->SetSize(tabHeight * tab->GetImageRatio(), tabHeight);
+    Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel(VURN::FontKeys::kTitle, commonText(text).c_str(), false));
+    label->SetColor(239, 189, 17, 255);
+    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    label->SetHAlign(Brask::TextStyle::HorizontalAlign(1));
+    label->SetPivot(0.5f, 0.5f);
+    label->SetSize(0.75f * tabHeight, tab->GetWidth());
+    label->SetFontSize2Scale(40);
+    label->SetAngle(label->GetAngle() + std::numbers::pi_v<float> / 2);
+    tab->Add(label.get(), tab->GetWidth() / 2 - 10, tabHeight / 2 + 10);
+    return tab;
+}
+
+QOR::Area* ChallengesScene::GetTab(int set) const {
+    if (set == GameSession::CS_EXPANSION)
+        return expansionTab.get();
+    if (set == GameSession::CS_MIX)
+        return mixTab.get();
+    return baseTab.get();
+}
+
+void ChallengesScene::HighlightFlag(QOR::Area* tab) {
+    tabHighlight->RemoveFromParent();
+    tab->Add(tabHighlight.get(), 0, 0);
+    tab->AcceptTap(false);
+}
+
+void ChallengesScene::ArrangeFlags(bool animated) {
+    // Front tab, second, third: the front one is added last, on top.
+    QOR::Area* order[3] = {baseTab.get(), mixTab.get(), expansionTab.get()};
+    if (cardSet == GameSession::CS_EXPANSION)
+        order[0] = expansionTab.get(), order[1] = baseTab.get(), order[2] = mixTab.get();
+    else if (cardSet == GameSession::CS_MIX)
+        order[0] = mixTab.get(), order[1] = expansionTab.get(), order[2] = baseTab.get();
+    for (QOR::Area* tab : order) {
+        tab->RemoveFromParent();
+        tab->SetDrawLayer(5);
+        tab->SetAnimLayer(5);
+    }
+    HighlightFlag(order[0]);
+    const float x0 = width / 2 - width / 45;
+    const float w = baseTab->GetWidth();
+    const float xs[3] = {x0 - 1.5f * w, x0 - 1.25f * w, x0 - mixTab->GetWidth()};
+    for (int i = 2; i >= 0; --i) {
+        contentArea->Add(order[i]);
+        if (animated)
+            order[i]->BeginAnimation();
+        order[i]->SetPosition(xs[i], 0);
+        if (animated)
+            order[i]->CommitAnimation(0.7f, Brask::ANIM_EASE_LINEAR);
+    }
+}
+
+// ---- frames ----
+
+bool ChallengesScene::update(float dt) {
+    const bool result = BaseScene::update(dt);
+    if (!catalogue)
+        return result;
+    for (const Challenges::Group& group : catalogue->GetChallsByCardSet(cardSet))
+        for (const Brask::Ptr<Challenge>& challenge : group)
+            challenge->UpdateAnim(dt);
+    UpdateVictoryEffects(dt);
+    return result;
+}
+
+void ChallengesScene::AddEffect(Challenge* challenge, const char* effect, float scale, float down) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    Brask::ResParticleLib* library = resources ? resources->GetParticleLib(kParticles) : nullptr;
+    if (!library || !challenge->tile)
+        return;
+    Brask::Ptr<QOR::Particle> particle(new QOR::Particle());
+    particle->SetSize(challenge->tile->GetScaledWidth(), challenge->tile->GetScaledHeight());
+    particle->SetPivot(0.5f, 0.5f);
+    particle->AddEffect(library, effect, 0, 0, -1, -1);
+    particle->SetDrawLayer(3);
+    particle->SetAnimLayer(3);
+    particle->SetScaleXY(scale, scale);
+    challenge->tile->Add(particle.get(), challenge->tile->GetWidth() / 2,
+                              challenge->tile->GetHeight() / 2 + down);
+}
+
+void ChallengesScene::UpdateVictoryEffects(float dt) {
+    if (effectFrameCount < 2) {
+        ++effectFrameCount;
+        return;
+    }
+    effectClock += dt;
+    Game* game = GetVURNGame();
+    if (justWon && !winEffectStarted && effectClock >= kWinEffectMs) {
+        if (game)
+            game->SetLastCompletedChallenge(Brask::String());
+        winEffectStarted = true;
+        PlaySound("SCENARIO_COMPLETE");
+        if (justWon->tile) {
+            justWon->tile->SetDrawLayer(3);
+            justWon->tile->SetAnimLayer(3);
+        }
+        justWon->DoCompletionAnim(0.5f);
+        AddEffect(justWon, "win_light", 1.4f, 0);
+    }
+    if (justOpened && !openEffectStarted && effectClock >= kUnlockEffectMs) {
+        openEffectStarted = true;
+        if (justWon && selected.get() == justWon) {
+            selected = justOpened;
+            catalogue->SetActChall(cardSet, justOpened->id);
+            UpdateDescription(false);
+        }
+        justOpened->DoUnlockAnim(1.2f);
+        PlaySound("SCENARIO_UNLOCK");
+        if (game)
+            game->GetAnalytics().ChallengeSelected(justOpened->id, justOpened->difficulty, true);
+        AddEffect(justOpened, "grey_glass_broken", 2.85f,
+                  justOpened->tile ? justOpened->tile->GetScaledHeight() : 0.0f);
+    }
+}
+
+// ---- gestures ----
+
+Brask::Ptr<Challenge> ChallengesScene::GetChallengeByImage(Brask::GestureAccepter* accepter) const {
+    if (!catalogue || !accepter)
+        return nullptr;
+    for (const Challenges::Group& group : catalogue->GetChallsByCardSet(cardSet))
+        for (const Brask::Ptr<Challenge>& challenge : group) {
+            QOR::Component* tile = challenge->tile.get();
+            if (!tile)
+                continue;
+            for (QOR::Component* at = dynamic_cast<QOR::Component*>(accepter); at; at = at->GetParent())
+                if (at == tile)
+                    return challenge;
+        }
+    return nullptr;
+}
+
+Challenges::Groups ChallengesScene::GetChallSet() const {
+    return catalogue ? catalogue->GetChallsByCardSet(cardSet) : Challenges::Groups();
+}
+
+void ChallengesScene::Select(const Brask::Ptr<Challenge>& challenge) {
+    selected = challenge;
+    catalogue->SetActChall(cardSet, challenge->id);
+    UpdateDescription(false);
+    if (Game* game = GetVURNGame())
+        game->GetAnalytics().ChallengeSelected(challenge->id, challenge->difficulty, false);
+}
+
+bool ChallengesScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    Game* game = GetVURNGame();
+    if (continueDialog && continueDialog->open) {
+        if (!continueDialog->ProcessGesture(accepter, event))
+            return false;
+        switch (continueDialog->answer) {
+        case ConfirmDialog::Closed:
+            if (game)
+                game->GetAnalytics().ChallengeDialogClosed();
+            break;
+        case ConfirmDialog::No:
+            if (game)
+                game->GetAnalytics().ChallengeDialogStartOver();
+            continueDialog->open = false;
+            continueDialog->SetVisible(false);
+            StartNewChallenge();
+            break;
+        case ConfirmDialog::Yes:
+            if (game) {
+                game->GetAnalytics().ChallengeDialogContinue();
+                game->GetAnalytics().ChallengeToIngame(selected->id, selected->difficulty, cardSet);
+            }
+            continueDialog->open = false;
+            continueDialog->SetVisible(false);
+            if (game && !game->LoadGameFromFile(selected->id))
+                Brask::ConsoleLog::Error("ChallengesScene", "the saved challenge cannot be loaded");
+            break;
+        }
+        return true;
+    }
+    const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
+    if (tap && accepter && accepter == static_cast<Brask::GestureAccepter*>(playButton.get())) {
+        Click();
+        if (selected) {
+            catalogue->SetActChall(cardSet, selected->id);
+            catalogue->SaveChallState(cardSet);
+            DialogLoadLastGame();
+        }
+        return true;
+    }
+    if (tap && accepter) {
+        for (QOR::Area* tab : {baseTab.get(), expansionTab.get(), mixTab.get()}) {
+            if (accepter != static_cast<Brask::GestureAccepter*>(tab))
+                continue;
+            cardSet = cardSet == GameSession::CS_EXPANSION ? GameSession::CS_MIX
+                      : cardSet == GameSession::CS_MIX      ? GameSession::CS_ORIGINAL
+                                                            : GameSession::CS_EXPANSION;
+            LoadScenariosToScrollArea(false);
+            ArrangeFlags(true);
+            return BaseScene::ProcessGesture(accepter, event);
+        }
+    }
+    if (WantClose(accepter, event)) {
+        if (catalogue)
+            catalogue->SaveChallState(cardSet);
+        return BaseScene::ProcessGesture(accepter, event);
+    }
+    if (tap) {
+        if (Brask::Ptr<Challenge> challenge = GetChallengeByImage(accepter)) {
+            Click();
+            if (challenge != selected)
+                Select(challenge);
+            return true;
+        }
+    }
+    if (event && event->Is(QOR::UIOnScrollMoveEvent::CLASS_NAME) && descriptionArea &&
+        accepter == static_cast<Brask::GestureAccepter*>(descriptionArea.get())) {
+        if (!ignoreNextScroll && scrollHint && !scrollHint->IsAnimating() && scrollHint->GetColor().a != 0) {
+            scrollHint->BeginAnimation();
+            scrollHint->SetAlpha(0);
+            scrollHint->AddAnimationKeyframe(0.5f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+        }
+        ignoreNextScroll = false;
+        return true;
+    }
+    return BaseScene::ProcessGesture(accepter, event);
+}
+
+// ---- starting ----
+
+void ChallengesScene::DialogLoadLastGame() {
+    Game* game = GetVURNGame();
+    if (game)
+        game->GetAnalytics().ChallengePlayBtn();
+    if (!selected || !selected->SaveFileExists()) {
+        StartNewChallenge();
+        return;
+    }
+    if (!continueDialog) {
+        continueDialog = new ConfirmDialog(this, 1400, 400, "continue_", false);
+        contentArea->Add(continueDialog.get());
+    }
+    continueDialog->SetTextIdentifier("continue_last_game_campaign");
+    continueDialog->SetPivot(0.5f, 0.5f);
+    continueDialog->SetPosition(width / 2, height / 2);
+    continueDialog->answer = ConfirmDialog::Closed;
+    continueDialog->open = true;
+    continueDialog->SetVisible(true);
+    const float scale = UiScale();
+    continueDialog->SetScaleXY(scale, scale);
+    if (game)
+        game->GetAnalytics().ChallengeDialogOpened();
+}
+
+bool ChallengesScene::StartNewChallenge() {
+    if (!selected || !catalogue)
+        return false;
+    catalogue->SetActChall(cardSet, selected->id);
+    catalogue->SaveChallState(cardSet);
+    Game* game = GetVURNGame();
+    Brask::Ptr<SessionConfig> config = GetSessionConfig();
+    if (!config) {
+        if (game)
+            game->ShowPopupNotification(commonText("challenge_unavailable"), kNoticeMs);
+        return false;
+    }
+    if (game)
+        game->GetAnalytics().ChallengeToIngame(selected->id, selected->difficulty, cardSet);
+    StartSession(config);
+    return true;
+}
+
+void ChallengesScene::StartSession(const Brask::Ptr<SessionConfig>& config) {
+    Game* game = GetVURNGame();
+    if (!game)
+        return;
+    game->changeGameSession(nullptr, true);
+    Brask::Ptr<GameSession> session(new GameSession(game));
+    game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
+    if (!session->StartGameFromSessionConfig(config))
+        Brask::ConsoleLog::Error("ChallengesScene", "the challenge describes no game that can start");
+}
+
+Brask::Ptr<SessionConfig> ChallengesScene::GetSessionConfig() {
+    return selected ? MakeSessionConfig(*selected, cardSet) : nullptr;
+}
+
+Brask::Ptr<SessionConfig> ChallengesScene::MakeSessionConfig(const Challenge& challenge, int cardSet) {
+    Brask::Ptr<SessionConfig> config(new SessionConfig());
+    const Brask::String path = Brask::String(Challenges::GetScenarioFolder(cardSet)) + challenge.id;
+    config->cardSet = uint8_t(cardSet == GameSession::CS_EXPANSION || cardSet == GameSession::CS_MIX
+                                  ? cardSet
+                                  : GameSession::CS_ORIGINAL);
+    if (!config->LoadFromFile(path.c_str(), true)) {
+        Brask::ConsoleLog::Error("ChallengesScene", Brask::String::Format("no scenario file %s", path.c_str()));
+        return nullptr;
+    }
+    // The scenario seats the opponents; the local player makes one more seat.
+    const int seats = int(config->configPlayers.size()) + 1;
+    if (seats < kMinSeats || seats > SessionConfig::kMaxConfigPlayers) {
+        Brask::ConsoleLog::Error("ChallengesScene",
+                                 Brask::String::Format("scenario %s seats %d players", path.c_str(), seats));
+        return nullptr;
+    }
+    for (const Brask::Ptr<ConfigPlayer>& seat : config->configPlayers)
+        if (!seat || !ValidSeatColour(seat->color) || seat->isThisPlayer) {
+            Brask::ConsoleLog::Error("ChallengesScene",
+                                     Brask::String::Format("scenario %s has an invalid seat", path.c_str()));
+            return nullptr;
+        }
+    config->scenario = challenge.id;
+    config->gameType = GameSession::GTCampaign;
+    Game* game = GetVURNGame();
+    if (!game)
+        return config;
+    config->version = game->version;
+    config->seed = int32_t(game->GetRandom().GetState());
+    if (Brask::Ptr<Profile> profile = game->GetActiveVURNProfile()) {
+        config->SetPlayersColorOther(profile->favouriteColor);
+        config->AddConfigPlayer(profile->name, false, (Brask::Gender)profile->gender, profile->avatar,
+                                profile->favouriteColor, true, false, false, false, false, 1, config->playerFlags);
+    }
+    config->ShuffleConfigPlayers();
+    return config;
+}
+
+// ---- leaving ----
+
+void ChallengesScene::SetSceneActive(bool value) {
+    if (value) {
+        LoadScenariosToScrollArea(true);
+        BaseScene::SetSceneActive(true);
+        return;
+    }
+    Game* game = GetVURNGame();
+    if (catalogue) {
+        // Reading the file again must not undo the player's choice here.
+        const Brask::String chosen = catalogue->GetActChall(cardSet);
+        catalogue->ActualizeChallenges(cardSet);
+        catalogue->SetActChall(cardSet, chosen);
+        catalogue->SaveChallState(cardSet);
+    }
+    if (game)
+        game->GetAnalytics().ChallengeToMenu();
+    BaseScene::SetSceneActive(false);
+    if (game)
+        game->changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get()));
+}
+
+bool ChallengesScene::OnBackButtonTapped() {
+    SetSceneActive(false);
+    return true;
+}
+
+} // namespace VURN

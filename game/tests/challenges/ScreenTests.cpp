@@ -1,0 +1,280 @@
+// The challenges screen over the shipped lists, driven by taps: the list of
+// a new profile, the tabs, progress and saved games on the tiles, the play
+// button with its continue dialog, the win and unlock effects, leaving, and
+// the refusal of scenarios that seat no valid game.
+#include "ChallengesWorld.h"
+
+#include "VURNChallengesScene.h"
+#include "VURNSessionConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ChallengesTest;
+using VURN::ChallengesScene;
+
+class Screen : public World {
+protected:
+    void TearDown() override {
+        if (screen)
+            game->RemoveScene(screen.get(), false);
+        screen = nullptr;
+        if (Brask::Ptr<VURN::GameSession> running = game->GetVURNGameSession()) {
+            running->ClearStates();
+            running->CleanUp();
+        }
+        game->changeGameSession(nullptr, true);
+        World::TearDown();
+    }
+
+    void Open(int cardSet) {
+        screen = new ChallengesScene(cardSet);
+        game->AddScene(screen.get());
+        screen->SetSceneActive(true);
+        Frames(10);
+    }
+    void TapOn(QOR::Component* component) {
+        ASSERT_NE(nullptr, component);
+        const CIwFVec2 at = CentreOf(*component);
+        Tap(at.x, at.y);
+    }
+    Challenge& Named(const char* id) const {
+        Brask::Ptr<Challenge> found = screen->GetCatalogue()->GetChallenge(id, screen->GetCardSet());
+        EXPECT_TRUE(found) << id;
+        return *found;
+    }
+    std::string Text(const char* table, const char* key) const {
+        return game->GetStringManager(table)->GetText(key).c_str();
+    }
+    // Whether a tile's state sign is the picture.
+    static bool SignIs(const Challenge& challenge, const char* file) {
+        const auto* sign = dynamic_cast<const QOR::Area*>(challenge.tile->GetChildren()[1].get());
+        return sign && sign->GetTexture() == Brask::ResourceManager::GetInstance()->GetTexture(file, true);
+    }
+    VURN::GameSession* Running() const { return game->GetVURNGameSession().get(); }
+
+    Brask::Ptr<ChallengesScene> screen;
+};
+
+TEST_F(Screen, ANewProfileSeesTheFirstChallengeOfEachSetSelected) {
+    const struct {
+        int cardSet;
+        const char* first;
+        const char* second;
+        const char* table;
+    } rows[] = {{GameSession::CS_ORIGINAL, "raiders", "maize_harvest", "challengeStrings"},
+                {GameSession::CS_EXPANSION, "raiders_exp", "maize_harvest_exp", "challengeStringsExp"},
+                {GameSession::CS_MIX, "raiders_mix", "maize_harvest_mix", "challengeStringsMix"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        Open(row.cardSet);
+        const Challenges::Groups groups = screen->GetChallSet();
+        // Two groups that each grow harder, between them every difficulty.
+        ASSERT_EQ(groups.size(), 2u);
+        for (size_t row = 0; row < 2; ++row) {
+            ASSERT_EQ(groups[row].size(), 3u);
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(groups[row][i]->difficulty, int(2 * i + row + 1));
+        }
+        ASSERT_TRUE(screen->GetSelected());
+        EXPECT_EQ(screen->GetSelected()->id, row.first);
+        EXPECT_EQ(std::string(screen->GetTitleLabel()->GetText()),
+                  Text(row.table, (std::string("sc-") + row.first + "-name").c_str()));
+        EXPECT_NE(std::string(screen->GetDescriptionLabel()->GetText())
+                      .find(Text(row.table, (std::string("sc-") + row.first + "-desc0").c_str())),
+                  std::string::npos);
+        EXPECT_EQ(screen->GetDifficultyText().c_str(), Text("common", "difficulty1"));
+        EXPECT_EQ(screen->GetDominationText().c_str(), std::string());
+        EXPECT_FALSE(screen->GetDominationSlot()) << "nothing won, no domination";
+        EXPECT_EQ(std::string(screen->GetPlayLabel()->GetText()), Text("common", "start_game"));
+        EXPECT_TRUE(SignIs(*groups[0][0], "scenarios/images/available.png"));
+        EXPECT_TRUE(SignIs(*groups[0][1], "scenarios/images/locked.png"));
+        EXPECT_TRUE(SignIs(*groups[1][0], "scenarios/images/available.png")) << "groups open on their own";
+        EXPECT_TRUE(SignIs(*groups[1][1], "scenarios/images/locked.png"));
+        EXPECT_EQ(std::string(screen->GetDescriptionLabel()->GetText()).find(std::string("sc-") + row.first),
+                  std::string::npos)
+            << "paragraphs stop at the first key the table lacks";
+
+        // A locked tile takes no tap.
+        TapOn(Named(row.second).tile.get());
+        EXPECT_EQ(screen->GetSelected()->id, row.first);
+        game->RemoveScene(screen.get(), false);
+    }
+}
+
+TEST_F(Screen, TabsCycleThroughTheCardSets) {
+    Open(GameSession::CS_EXPANSION);
+    const struct {
+        int cardSet;
+        VURN::Profile::ScenarioType type;
+        const char* selected;
+    } rows[] = {{GameSession::CS_MIX, VURN::Profile::ST_MIX, "raiders_mix"},
+                {GameSession::CS_ORIGINAL, VURN::Profile::ST_ORIGINAL, "raiders"},
+                {GameSession::CS_EXPANSION, VURN::Profile::ST_EXPANSION, "raiders_exp"}};
+    EXPECT_EQ(profile->scenarioType, VURN::Profile::ST_EXPANSION);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.selected);
+        TapOn(screen->GetTab(screen->GetCardSet()));
+        EXPECT_EQ(screen->GetCardSet(), row.cardSet);
+        EXPECT_EQ(profile->scenarioType, row.type);
+        EXPECT_EQ(screen->GetSelected()->id, row.selected);
+        QOR::Area* front = screen->GetTab(row.cardSet);
+        EXPECT_EQ(screen->GetTabHighlight()->GetParent(), front);
+        const QOR::Component* parent = front->GetParent();
+        for (int other : {0, 2, 3}) {
+            if (other != row.cardSet) {
+                EXPECT_LT(parent->GetChildIndex(screen->GetTab(other)), parent->GetChildIndex(front))
+                    << "the front tab is drawn on top";
+            }
+        }
+    }
+}
+
+TEST_F(Screen, ProgressAndSavedGamesShowOnTheTiles) {
+    WriteState("challenges_state", "timestamp: 3\nactiveChallenge: sailors\nlistOfResults:\n"
+                                   "  - {challengeID: raiders, bestResult: 7}\n"
+                                   "  - {challengeID: sailors, bestResult: 0}\n");
+    SaveGameOf("raiders");
+    Open(GameSession::CS_ORIGINAL);
+    EXPECT_EQ(screen->GetSelected()->id, "sailors") << "the active challenge";
+    EXPECT_TRUE(SignIs(Named("raiders"), "scenarios/images/finished_inprogress.png"));
+    EXPECT_TRUE(SignIs(Named("sailors"), "scenarios/images/finished.png"));
+    EXPECT_TRUE(SignIs(Named("maize_harvest"), "scenarios/images/available.png"));
+    EXPECT_TRUE(SignIs(Named("rainy_years"), "scenarios/images/available.png")) << "opened by a tie";
+    EXPECT_TRUE(SignIs(Named("gaius_legacy"), "scenarios/images/locked.png"));
+    EXPECT_EQ(std::string(screen->GetDominationText().c_str()), game->GetCommonTexts()->Msg("dominance", 0).c_str());
+    ASSERT_TRUE(screen->GetDominationSlot());
+    EXPECT_TRUE(screen->GetDominationSlot()->IsVisible());
+    EXPECT_EQ(std::string(screen->GetDominationLabel()->GetText()),
+              Text("common", "total_dominance") + "<br />7");
+    EXPECT_EQ(ChallengesScene::DominationText(7, 0.85f).c_str(), Text("common", "total_dominance") + ": 7");
+    EXPECT_EQ(ChallengesScene::DominationText(7, 0.89f).c_str(), Text("common", "total_dominance") + "<br />7");
+
+    TapOn(Named("raiders").tile.get());
+    EXPECT_EQ(screen->GetSelected()->id, "raiders");
+    EXPECT_EQ(std::string(screen->GetPlayLabel()->GetText()), Text("common", "start_or_cont"));
+    EXPECT_TRUE(Logged("CHS"));
+    EXPECT_EQ(screen->GetCatalogue()->GetActChall(GameSession::CS_ORIGINAL), "raiders");
+}
+
+TEST_F(Screen, PlayOffersToContinueAndStartsOverUnderTheSameName) {
+    WriteState("challenges_state", "activeChallenge: raiders\nlistOfResults: []\n");
+    SaveGameOf("raiders");
+    Open(GameSession::CS_ORIGINAL);
+    TapOn(screen->GetPlayButton());
+    ASSERT_TRUE(screen->GetContinueDialog());
+    EXPECT_TRUE(screen->GetContinueDialog()->open);
+    EXPECT_FALSE(Running()) << "nothing starts before the answer";
+    EXPECT_TRUE(Logged("CHP"));
+    EXPECT_TRUE(Logged("CHR"));
+
+    TapOn(screen->GetContinueDialog()->GetNoButton());
+    ASSERT_TRUE(Running());
+    EXPECT_TRUE(Logged("CHRXS"));
+    const VURN::SessionConfig* config = Running()->GetSessionConfig();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->scenario, "raiders");
+    EXPECT_EQ(config->gameType, GameSession::GTCampaign);
+    EXPECT_EQ(Running()->GetEventSaver().GetSaveName(), "raiders") << "the same save name";
+    EXPECT_FALSE(screen->GetContinueDialog()->open);
+}
+
+TEST_F(Screen, AFirstWinPlaysTheWinEffectThenOpensTheNextChallenge) {
+    WriteState("challenges_state", "activeChallenge: raiders\nlistOfResults:\n"
+                                   "  - {challengeID: raiders, bestResult: 4}\n");
+    game->SetLastCompletedChallenge("raiders");
+    Open(GameSession::CS_ORIGINAL);
+    ASSERT_TRUE(screen->GetJustWon());
+    EXPECT_EQ(screen->GetJustWon()->id, "raiders");
+    ASSERT_TRUE(screen->GetJustOpened());
+    EXPECT_EQ(screen->GetJustOpened()->id, "maize_harvest");
+    EXPECT_TRUE(screen->IsWinEffectStarted()) << "10 frames are past 100 ms";
+    EXPECT_EQ(game->GetLastCompletedChallenge(), "") << "played once";
+    EXPECT_FALSE(screen->IsOpenEffectStarted());
+    EXPECT_EQ(screen->GetSelected()->id, "raiders");
+    Frames(185); // 3120 ms since the list was filled
+    EXPECT_FALSE(screen->IsOpenEffectStarted());
+    Frames(10); // past 3200 ms
+    EXPECT_TRUE(screen->IsOpenEffectStarted());
+    EXPECT_EQ(screen->GetSelected()->id, "maize_harvest");
+    EXPECT_EQ(screen->GetCatalogue()->GetActChall(GameSession::CS_ORIGINAL), "maize_harvest");
+
+    screen->SetSceneActive(false);
+    Brask::Ptr<Brask::Config> stored = Stored(GameSession::CS_ORIGINAL);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["activeChallenge"].AsString(), "maize_harvest") << "leaving stores the opened one";
+    EXPECT_TRUE(Logged("CHXC"));
+    ASSERT_TRUE(NextScene());
+    EXPECT_STREQ(NextScene()->GetQORClassName(), "MenuScene1");
+}
+
+TEST_F(Screen, TheLastChallengeOfAGroupOpensNothing) {
+    WriteState("challenges_state", "listOfResults:\n  - {challengeID: kaiser_ambition, bestResult: 1}\n");
+    game->SetLastCompletedChallenge("kaiser_ambition");
+    Open(GameSession::CS_ORIGINAL);
+    EXPECT_TRUE(screen->IsWinEffectStarted());
+    EXPECT_FALSE(screen->GetJustOpened());
+    Frames(180);
+    EXPECT_EQ(screen->GetSelected()->id, "kaiser_ambition");
+}
+
+TEST_F(Screen, ScenariosThatSeatNoValidGameAreRefused) {
+    // The save folder's copy of a scenario is found before the shipped one.
+    auto override = [](std::function<void(VURN::SessionConfig&)> seat) {
+        Brask::Ptr<VURN::SessionConfig> broken(new VURN::SessionConfig());
+        seat(*broken);
+        ASSERT_TRUE(broken->SaveToFile("scenarios/raiders"));
+    };
+    auto opponent = [](VURN::SessionConfig& config, Brask::Color colour) {
+        config.AddConfigPlayer("", true, Brask::GENDER_MALE, "avatars/ai/ai1.png", colour, false, false, true, false,
+                               false, 2, nullptr);
+    };
+    const struct {
+        const char* name;
+        std::function<void(VURN::SessionConfig&)> seats;
+    } rows[] = {
+        {"no opponent", [](VURN::SessionConfig&) {}},
+        {"four opponents",
+         [&](VURN::SessionConfig& c) {
+             for (int i = 0; i < 4; ++i)
+                 opponent(c, Brask::COLOR_BLUE);
+         }},
+        {"a colour outside the four", [&](VURN::SessionConfig& c) { opponent(c, Brask::COLOR_ORANGE); }},
+        {"no colour", [&](VURN::SessionConfig& c) { opponent(c, Brask::COLOR_NONE); }},
+    };
+    Open(GameSession::CS_ORIGINAL);
+    Brask::Ptr<VURN::SessionConfig> shipped = ChallengesScene::MakeSessionConfig(Named("raiders"), 0);
+    ASSERT_TRUE(shipped) << "the shipped scenario";
+    EXPECT_EQ(shipped->configPlayers.size(), 2u);
+    EXPECT_TRUE(shipped->WorksForAchievements());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        override(row.seats);
+        EXPECT_FALSE(ChallengesScene::MakeSessionConfig(Named("raiders"), 0));
+        EXPECT_FALSE(screen->StartNewChallenge());
+        EXPECT_FALSE(Running()) << "never a game of the wrong size";
+    }
+    std::filesystem::remove(root / "ram" / "scenarios" / "raiders.v2");
+    Named("raiders").id = "lost_one"; // a list entry without its scenario file
+    EXPECT_FALSE(screen->StartNewChallenge());
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(Screen, TheGameOpensTheScreenOfEachCardSet) {
+    const struct {
+        VURN::Game::ChangeSceneType code;
+        int cardSet;
+    } rows[] = {{VURN::Game::CST_CHALLENGES, GameSession::CS_ORIGINAL},
+                {VURN::Game::CST_CHALLENGES_EXP, GameSession::CS_EXPANSION},
+                {VURN::Game::CST_CHALLENGES_MIX, GameSession::CS_MIX}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cardSet);
+        game->GoTo(row.code);
+        auto* opened = dynamic_cast<ChallengesScene*>(NextScene());
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->GetCardSet(), row.cardSet);
+    }
+}
+
+} // namespace
