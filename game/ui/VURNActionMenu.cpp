@@ -133,7 +133,7 @@ float ActionMenu::ArrangeTopFrame(float textWidth, float centerHeight) {
     descriptionLabel->SetText(text, Brask::TEXT_MODE_RICH);
     descriptionLabel->SetTextAutoresizing(true);
     descriptionLabel->CheckMinimalRealHeight();
-    float height = descriptionLabel->GetHeight();
+    float height = descriptionLabel->GetTextHeight();
     const float scaleY = GetScaleY() > 0 ? GetScaleY() : 1.0f;
     const float most = std::max(float(int(VirtualScreenHeight())) / scaleY - 250 - centerHeight - 160, 120.0f);
     height = std::min(height, most);

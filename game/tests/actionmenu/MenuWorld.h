@@ -76,11 +76,12 @@ struct TextSupport : OverviewTest::RomDrive {
     Brask::Ptr<Brask::Renderer> renderer;
 };
 
-class MenuWorld : private TextSupport,
+class MenuWorld : public TextSupport,
                   public VURNTest::GameWorld<SceneTest::ScreenGame, MenuSession, VURN::Player> {
 public:
-    explicit MenuWorld(const char* flags = nullptr, int seats = 2) {
-        game = SceneTest::ScreenGame::Headless(2048, 1536);
+    // `surface`: the window's pixels (a drawn frame clips by them).
+    explicit MenuWorld(const char* flags = nullptr, int seats = 2, SceneTest::Surface surface = {}) {
+        game = SceneTest::ScreenGame::Headless(surface.width, surface.height);
         LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
         Start(new MenuSession(game.get()), VURNTest::NewSessionConfig(300, 1234, flags, false));
         for (int i = 0; i < seats; ++i)
