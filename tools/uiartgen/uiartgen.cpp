@@ -18,9 +18,11 @@
 //   the new-game set-up's pictures (UiArtSetup.cpp)
 //   the in-game dialogs' end-of-age numerals and words (UiArtDialogs.cpp)
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
+//   the action menu's empty cost spacer (UiArtActionMenu.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
+#include "UiArtActionMenu.h"
 #include "UiArtAvatars.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
@@ -116,7 +118,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteBoardPictures(argv[1]) || !UiArt::WriteScreenPictures(argv[1]) ||
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
-        !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1])) {
+        !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
+        !UiArt::WriteActionMenuPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

@@ -67,8 +67,9 @@ TEST(CardDetail, TapOnTheAreaClosesAndRestoresTheSourceCard) {
     area.Show(&source, false, nullptr);
     EXPECT_EQ(source.GetColor().r, 128);
     ASSERT_TRUE(area.GetActionMenu());
+    // The board hands the tap to the area before anything beneath sees it.
     Brask::TapGestureEvent tap;
-    EXPECT_TRUE(area.ProcessGesture(Brask::Ptr<QOR::Component>(&area), &tap));
+    EXPECT_TRUE(world.scene->ProcessGesture(&area, &tap));
     EXPECT_FALSE(area.IsShown());
     EXPECT_EQ(source.GetColor().r, 255);
     EXPECT_EQ(area.GetActionMenu(), nullptr);

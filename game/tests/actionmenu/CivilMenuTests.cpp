@@ -56,7 +56,7 @@ TEST(CivilMenu, RowWonderIgnoresTheHandLimitUnlessCardsAreDelayed) {
 
 TEST(CivilMenu, RowCardOutsideTheActionPhaseShowsOnlyTheGenericHint) {
     MenuWorld world;
-    world.session->SetPhase(MenuTest::kPoliticsPhase);
+    world.session->SetPoliticsAndActionsPhase(MenuTest::kPoliticsPhase, false);
     Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(InRow(world, "PHILOSOPHY").get(), 0);
     EXPECT_TRUE(menu->GetButtons().empty());
     EXPECT_STREQ(menu->GetAdditionalDescription().c_str(), "desc-cardrow-generic");

@@ -45,13 +45,6 @@ inline void UseEchoTexts(QOR::Game& game, std::initializer_list<std::pair<const 
         texts->SetText(key, EchoTemplate(key, kinds).c_str());
 }
 
-// The session with its phase settable.
-class MenuSession : public VURN::GameSession {
-public:
-    explicit MenuSession(Brask::BaseGame* game) : VURN::GameSession(game) {}
-    void SetPhase(int32_t phase) { politicsAndActionsPhase = phase; }
-};
-
 constexpr int32_t kActionPhase = 11;
 constexpr int32_t kPoliticsPhase = 1;
 
@@ -77,13 +70,13 @@ struct TextSupport : OverviewTest::RomDrive {
 };
 
 class MenuWorld : public TextSupport,
-                  public VURNTest::GameWorld<SceneTest::ScreenGame, MenuSession, VURN::Player> {
+                  public VURNTest::GameWorld<SceneTest::ScreenGame, VURN::GameSession, VURN::Player> {
 public:
     // `surface`: the window's pixels (a drawn frame clips by them).
     explicit MenuWorld(const char* flags = nullptr, int seats = 2, SceneTest::Surface surface = {}) {
         game = SceneTest::ScreenGame::Headless(surface.width, surface.height);
         LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
-        Start(new MenuSession(game.get()), VURNTest::NewSessionConfig(300, 1234, flags, false));
+        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, 1234, flags, false));
         for (int i = 0; i < seats; ++i)
             Join(new VURN::Player(session.get()), i, true);
         scene = new VURN::GameScene(false);
@@ -105,7 +98,7 @@ public:
     // Seat `seat` on turn in its action phase of round `round`.
     void ActionPhaseOf(int seat, int round) {
         session->SetTurnPlayer(players[size_t(seat)].get());
-        session->SetPhase(kActionPhase);
+        session->SetPoliticsAndActionsPhase(kActionPhase, false);
         session->SetRound(round);
         for (size_t i = 0; i < players.size(); ++i)
             players[i]->active = int(i) == seat;
