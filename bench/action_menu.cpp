@@ -18,6 +18,7 @@ using Brask::Ptr;
 
 namespace {
 
+// Menus (and bare areas) made per measured run.
 constexpr int kRuns = 200;
 
 struct MenuGame {
@@ -44,13 +45,14 @@ struct MenuGame {
     Ptr<VURN::CivilCard> card;
 };
 
-double MenuSeconds(MenuGame& world) {
+double MenuSeconds(MenuGame& world, size_t& buttons) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRuns; ++i) {
         Ptr<VURN::ActionMenu> menu(new VURN::ActionMenu());
         menu->PrepareActionMenuForCard(world.card.get(), world.seat, 0);
         menu->ArrangeAndShow(false);
         benchmark::DoNotOptimize(menu->GetHeight());
+        buttons = menu->GetButtons().size();
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -77,12 +79,13 @@ void BM_ActionMenuFiveButtons(benchmark::State& state) {
     const double bare = BareSeconds();
     double total = 0;
     int64_t runs = 0;
+    size_t buttons = 0;
     for (auto _ : state) {
-        total += MenuSeconds(world);
+        total += MenuSeconds(world, buttons);
         ++runs;
     }
     state.counters["vs_bare"] = bare > 0 ? total / double(runs) / bare : 0;
-    state.counters["buttons"] = 5;
+    state.counters["buttons"] = double(buttons);
 }
 BENCHMARK(BM_ActionMenuFiveButtons)->Unit(benchmark::kMillisecond);
 

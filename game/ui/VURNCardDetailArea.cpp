@@ -132,6 +132,9 @@ void CardDetailArea::BuildCopy() {
         UpdateBlueTokensOnCard(card->GetBlueTokensCount());
         return;
     }
+    // A card that is neither civil nor military has nothing to enlarge.
+    if (!card->Is(MilitaryCard::ClassName()))
+        return;
     MilitaryCard* source = static_cast<MilitaryCard*>(card.get());
     Brask::Ptr<MilitaryCard> copy(new MilitaryCard(source->GetMilitary()));
     enlargedCard = copy;
@@ -189,14 +192,9 @@ void CardDetailArea::PlaceBrowsingControls() {
     nextButton->SetPosition(badgeLeft + badgeSize - 10, badgeTop);
 }
 
-void CardDetailArea::Show(MyCard* shownCard, bool animated, UnresolvedAction* action) {
-    if (!shownCard)
-        return;
-    card = shownCard;
-    unresolvedAction = action;
-    Sounds::GetInstance()->ShowCardDetail();
-    BuildCopy();
-
+// The copy takes over the source card's view and flies to its place,
+// the leader card under it (if any) along.
+void CardDetailArea::PresentCopy(bool animated) {
     Brask::Ptr<Brask::Camera3D> camera(new Brask::Camera3D(GetVURNGame() ? GetVURNGame()->GetVirtualScreen() : nullptr));
     Brask::Camera* sourceCamera = card->GetCamera();
     if (sourceCamera && sourceCamera->Is(Brask::Camera3D::CLASS_NAME)) {
@@ -210,8 +208,6 @@ void CardDetailArea::Show(MyCard* shownCard, bool animated, UnresolvedAction* ac
             owner->StartCam3DAnimationTo2D(camera.get());
     }
     enlargedCard->SetCamera(camera.get());
-
-    PrepareCardUnder();
     enlargedCard->SetStatus(card->GetStatus());
     enlargedCard->SetBig();
     enlargedCard->SetFacing(QOR::Card::FACE_UP);
@@ -224,12 +220,25 @@ void CardDetailArea::Show(MyCard* shownCard, bool animated, UnresolvedAction* ac
     }
     Add(enlargedCard);
     PlaceCopy(animated);
+}
+
+void CardDetailArea::Show(MyCard* shownCard, bool animated, UnresolvedAction* action) {
+    if (!shownCard)
+        return;
+    card = shownCard;
+    unresolvedAction = action;
+    Sounds::GetInstance()->ShowCardDetail();
+    BuildCopy();
+    PrepareCardUnder();
+    if (enlargedCard)
+        PresentCopy(animated);
     RefreshActionMenu();
     Fade(true, animated);
     shown = true;
     const CIwColour colour = card->GetColor();
     card->SetColor(CIwColour(128, 128, 128, colour.a));
-    PlaceBrowsingControls();
+    if (enlargedCard)
+        PlaceBrowsingControls();
     if (GameSession* session = GetVURNGameSession())
         session->AddHideable(this);
     SetGenericUI();
@@ -301,14 +310,15 @@ void CardDetailArea::DropActionMenu() {
 void CardDetailArea::RefreshActionMenu() {
     const bool first = !actionMenu;
     DropActionMenu();
-    if (!card || !enlargedCard)
+    if (!card)
         return;
     actionMenu = new ActionMenu();
     Add(actionMenu);
     // A pending action's own menu comes with the reminders; its card is
     // described meanwhile.
     actionMenu->PrepareActionMenuForCard(card.get(), OwnerOf(card.get()), GetCardIndex());
-    const float copyTop = GetHeight() / 2 - enlargedCard->GetHeight() * EnlargedScale() / 2;
+    const float copyHeight = enlargedCard ? enlargedCard->GetHeight() * EnlargedScale() : 0.0f;
+    const float copyTop = GetHeight() / 2 - copyHeight / 2;
     actionMenu->SetPosition(kMenuX, copyTop - 30);
     const float scale = SceneUIScaling();
     actionMenu->SetScaleXY(scale, scale);
@@ -349,9 +359,9 @@ void CardDetailArea::SetGenericUI() {
     AcceptDrag(false);
     AcceptSwipe(false);
     AcceptMouseover(false);
-    if (!card || !enlargedCard)
+    if (!card)
         return;
-    if (card->Is(CivilCard::CLASS_NAME)) {
+    if (enlargedCard && card->Is(CivilCard::CLASS_NAME)) {
         Civil* shownCivil = static_cast<CivilCard*>(card.get())->GetCivil();
         Civil* copyCivil = enlargedCard->Is(CivilCard::CLASS_NAME)
                                ? static_cast<CivilCard*>(enlargedCard.get())->GetCivil()
@@ -390,10 +400,10 @@ void CardDetailArea::Hide(bool animated) {
 }
 
 void CardDetailArea::HideCard(bool animated) {
-    if (!card || !enlargedCard)
+    if (!card)
         return;
     MoveTacticTokens(enlargedCard.get(), card.get());
-    if (animated) {
+    if (enlargedCard && animated) {
         Brask::Camera* sourceCamera = card->GetCamera();
         Player* owner = OwnerOf(card.get());
         Brask::Camera* copyCamera = enlargedCard->GetCamera();
@@ -412,7 +422,7 @@ void CardDetailArea::HideCard(bool animated) {
             flying->SetAnimationAutoRemoveCallback();
             flying->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_CUB_INOUT);
         }
-    } else {
+    } else if (enlargedCard) {
         enlargedCard->RemoveFromParent();
         if (cardUnder && cardUnder->GetParent() == this)
             cardUnder->RemoveFromParent();
@@ -480,37 +490,29 @@ MyCard* OccupiedSlotFrom(int from, int step) {
 
 } // namespace
 
-MyCard* CardDetailArea::GetPrevCard() const {
-    const int index = GetCardIndex();
+// The shown card's neighbour at `index` of its row (searching in steps of
+// `step`) or of its owner's civil or military hand.
+MyCard* CardDetailArea::BrowsedCard(int index, int step) const {
     if (index < 0 || !card)
         return nullptr;
-    const int i = index > 0 ? index - 1 : index;
     if (card->GetStatus() == MyCard::CSInCardRow)
-        return OccupiedSlotFrom(i, -1);
-    if (card->GetStatus() != MyCard::CSInHand)
+        return OccupiedSlotFrom(index, step);
+    Player* owner = OwnerOf(card.get());
+    HandManager* hands = owner ? owner->GetHandManager() : nullptr;
+    if (card->GetStatus() != MyCard::CSInHand || !hands)
         return nullptr;
-    HandManager* hands = OwnerOf(card.get()) ? OwnerOf(card.get())->GetHandManager() : nullptr;
-    if (!hands)
-        return nullptr;
-    return card->Is(CivilCard::CLASS_NAME) ? static_cast<MyCard*>(hands->GetCivilCardOnIndex(i))
-                                           : static_cast<MyCard*>(hands->GetMilitaryCardOnIndex(i));
+    return card->Is(CivilCard::CLASS_NAME) ? static_cast<MyCard*>(hands->GetCivilCardOnIndex(index))
+                                           : static_cast<MyCard*>(hands->GetMilitaryCardOnIndex(index));
+}
+
+MyCard* CardDetailArea::GetPrevCard() const {
+    const int index = GetCardIndex();
+    return index < 0 ? nullptr : BrowsedCard(index > 0 ? index - 1 : index, -1);
 }
 
 MyCard* CardDetailArea::GetNextCard() const {
     const int index = GetCardIndex();
-    const int count = GetNumOfCards();
-    if (index < 0 || !card)
-        return nullptr;
-    const int i = index < count - 1 ? index + 1 : index;
-    if (card->GetStatus() == MyCard::CSInCardRow)
-        return OccupiedSlotFrom(i, 1);
-    if (card->GetStatus() != MyCard::CSInHand)
-        return nullptr;
-    HandManager* hands = OwnerOf(card.get()) ? OwnerOf(card.get())->GetHandManager() : nullptr;
-    if (!hands)
-        return nullptr;
-    return card->Is(CivilCard::CLASS_NAME) ? static_cast<MyCard*>(hands->GetCivilCardOnIndex(i))
-                                           : static_cast<MyCard*>(hands->GetMilitaryCardOnIndex(i));
+    return index < 0 ? nullptr : BrowsedCard(index < GetNumOfCards() - 1 ? index + 1 : index, 1);
 }
 
 void CardDetailArea::SetVisiblePrevNextButts(bool visible, bool animated) {

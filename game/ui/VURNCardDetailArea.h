@@ -83,6 +83,7 @@ public:
 
 private:
     void BuildCopy();
+    void PresentCopy(bool animated);
     void PlaceCopy(bool animated);
     void PlaceBrowsingControls();
     void RefreshBrowsingControls();
@@ -91,6 +92,7 @@ private:
     void MoveTacticTokens(MyCard* from, MyCard* to);
     void UpdateTokens(bool yellow, int count);
     bool Tutorial(const char* action, QOR::Component* component) const;
+    MyCard* BrowsedCard(int index, int step) const;
 
     bool shown = false;
     Brask::Ptr<MyCard> enlargedCard;
