@@ -95,6 +95,10 @@ bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Ge
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && ProcessOverlayTap(accepter))
         return true;
+    // The enlarged card takes what lands on it first: nothing falls through to the board.
+    if (cardDetailArea && cardDetailArea->IsShown() && accepter && accepter->Is(QOR::Component::CLASS_NAME) &&
+        cardDetailArea->ProcessGesture(Brask::Ptr<QOR::Component>(static_cast<QOR::Component*>(accepter)), event))
+        return true;
     if (vorneskMedal && vorneskMedalCard && tap && accepter == vorneskMedal.get()) {
         ResetUIState();
         ShowCardDetail(vorneskMedalCard);

@@ -1,5 +1,163 @@
 #pragma once
-// The action menu of a card. Here: the game texts table it formats with,
-// which lives with the cards' text helpers so that the rules reach it
-// without a screen header.
+// The action menu of a card, a pending action or a decision: a description
+// of the situation and a list of action buttons, each with its cost and,
+// when the action is not possible now, the reasons why. The menu reads the
+// rules model and changes nothing; a tapped button goes to the session's
+// state, which reads its id and fields (VURNActionButtonIds.h).
+//
+// The game texts table it formats with (GS) lives with the cards' text
+// helpers so that the rules reach it without a screen header.
+#include "QORArea.h"
+#include "QORBMLabel.h"
+#include "QORUIListAdapter.h"
+#include "QORUIScrollList.h"
+#include "VURNActionButton.h"
+#include "VURNActionButtonIds.h"
 #include "VURNStrings.h"
+
+#include <vector>
+
+namespace VURN {
+
+class ActionMenu;
+class Civil;
+class MilitaryCard;
+class MyCard;
+class Player;
+class PlayerImage;
+
+// Feeds the buttons of a menu to its scroll list.
+class ActionButtonListAdapter : public QOR::UIListAdapter {
+public:
+    explicit ActionButtonListAdapter(ActionMenu* menu) : menu(menu) {}
+    int GetCount() override;
+    // The button at `position`, or null outside the list.
+    Brask::Ptr<QOR::Component> GetComponent(int position, QOR::Component* view, QOR::Component* parent,
+                                            bool selected) override;
+
+private:
+    ActionMenu* menu;
+};
+
+class ActionMenu : public QOR::Area {
+public:
+    static const char* const CLASS_NAME; // "ActionMenu"
+
+    // Text widths of the normal and the wide layout.
+    static constexpr float kTextWidth = 940;
+    static constexpr float kWideTextWidth = 1600;
+    // A row of the list, the gap between rows, and the list's highest extent.
+    static constexpr float kRowHeight = 135;
+    static constexpr float kRowGap = 6;
+    static constexpr float kMaxListHeight = 631.5f;
+
+    ActionMenu();
+    ~ActionMenu() override;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+
+    // ---- filling --------------------------------------------------------
+
+    // Fills the menu for the card (civil or military) of `owner`, shown at
+    // `cardIndex` of the owner's hand (or -1); visible only with a text.
+    void PrepareActionMenuForCard(MyCard* card, Player* owner, int cardIndex);
+    // The civil card menu: description, hints and buttons by the card's place.
+    void PrepareActionMenuForCivilCard();
+    void ClearDescAndButtons();
+    void AppendToDescription(const Brask::String& text);
+    void AppendToAdditionalDescription(const Brask::String& text);
+    // A new button at the end of the list; the caller sets its other fields.
+    Brask::Ptr<ActionButton> AddButton(const char* id, const Brask::String& cost, const Brask::String& text,
+                                       bool compact);
+    // The closing "cancel" button of a decision menu.
+    Brask::Ptr<ActionButton> AddCancelDecisionButton();
+
+    // ---- showing ----------------------------------------------------------
+
+    // Buttons take taps; the menu blocks every gesture from what lies under it.
+    void SetGenericUI();
+    // Builds the frames, the description and the list, and lays them out;
+    // `animate` fades the frames in.
+    void ArrangeAndShow(bool animate);
+    // The buttons alone, side by side with their compact costs.
+    void ShowOnly();
+
+    // ---- checks: each adds one reason to the button when it fails -----------
+
+    void CheckMilitaryAction(PlayerImage* image, ActionButton* button);
+    void CheckMilitaryActions(PlayerImage* image, ActionButton* button, int count);
+    void CheckCivilAction(PlayerImage* image, ActionButton* button);
+    void CheckCivilActions(PlayerImage* image, ActionButton* button, int count);
+    void CheckRevolutionActions(PlayerImage* image, ActionButton* button);
+    void CheckTacticOperation(PlayerImage* image, ActionButton* button);
+    void CheckScienceCost(PlayerImage* image, ActionButton* button, Civil* card, bool revolution);
+    // `card` may be null for a plain amount.
+    void CheckResourceCost(PlayerImage* image, ActionButton* button, int amount, Civil* card);
+    void CheckFoodCost(PlayerImage* image, ActionButton* button, int amount);
+    void CheckFoodAndResourceCost(PlayerImage* image, ActionButton* button, int food, int resources, Civil* card);
+    void CheckFreeWorker(PlayerImage* image, ActionButton* button);
+    void CheckBuildingLimit(PlayerImage* image, ActionButton* button, Civil* card);
+    void CheckWonderCost(Civil* wonder, PlayerImage* image, int amount, ActionButton* button);
+    // Disables the button without a reason in a "cardsDelay" game unless the
+    // card is held in hand since an earlier turn.
+    void CheckScenarioCardDelay(PlayerImage* image, Civil* card, ActionButton* button);
+
+    // The food cost text for a wonder built with food, else the resource text.
+    Brask::String GetWonderCostString(PlayerImage* image, int amount, Civil* wonder);
+    // The session's players still in the game whose tactic in play is `tactic`.
+    std::vector<Brask::Ptr<Player>> GetTacticsPlayers(MilitaryCard* tactic);
+
+    // The printing leader's buttons for developing, building and upgrading a
+    // lab or library; each returns whether it added one. `action` is an
+    // action card used along, or null.
+    bool ButtonPlayTechWithUskavel(PlayerImage* image, Civil* card, Civil* action, const Brask::String& text);
+    bool ButtonBuildWithUskavel(PlayerImage* image, Civil* card, Civil* action, const Brask::String& text);
+    bool ButtonUpgradeWithUskavel(PlayerImage* image, Civil* from, Civil* to, Civil* action,
+                                  const Brask::String& text);
+
+    // ---- state ---------------------------------------------------------------
+
+    const std::vector<Brask::Ptr<ActionButton>>& GetButtons() const { return buttons; }
+    const Brask::String& GetDescription() const { return description; }
+    const Brask::String& GetAdditionalDescription() const { return additionalDescription; }
+    QOR::Area* GetTopFrame() const { return topFrame.get(); }
+    QOR::Area* GetCenterFrame() const { return centerFrame.get(); }
+    QOR::Area* GetBottomFrame() const { return bottomFrame.get(); }
+    QOR::UIScrollList* GetList() const { return list.get(); }
+    QOR::BMLabel* GetDescriptionLabel() const { return descriptionLabel.get(); }
+    MyCard* GetCard() const { return card; }
+    Player* GetPlayer() const { return player; }
+    int GetCardIndex() const { return cardIndex; }
+
+    MyCard* card = nullptr;
+    int32_t cardIndex = -1;
+    Player* player = nullptr;
+    std::vector<Brask::Ptr<ActionButton>> buttons;
+    Brask::Ptr<QOR::BMLabel> descriptionLabel;
+    Brask::String description;
+    Brask::String additionalDescription;
+    Brask::Ptr<QOR::Area> topFrame;
+    Brask::Ptr<QOR::Area> centerFrame;
+    Brask::Ptr<QOR::Area> bottomFrame;
+    Brask::Ptr<QOR::UIScrollList> list;
+    Brask::Ptr<ActionButtonListAdapter> adapter;
+    bool wide = false;
+
+    // Who looks at the card and in which phase (VURNActionMenuParts.h).
+    struct CivilRoles;
+
+private:
+
+    float ArrangeTopFrame(float textWidth, float centerHeight);
+    void ArrangeList(float textWidth, float listHeight, float centerHeight, bool animate);
+    void PrepareCardRowMenu(const CivilRoles& roles, Civil* civil);
+    void PrepareOwnHandMenu(const CivilRoles& roles, Civil* civil);
+    void PrepareOwnHandLaterTexts(const CivilRoles& roles, Civil* civil);
+    void PrepareOtherHandMenu(const CivilRoles& roles, Civil* civil);
+    void AddLeaderButtons(const CivilRoles& roles, Civil* civil);
+    void AddTechnologyButtons(const CivilRoles& roles, Civil* civil);
+    void AddTechnologyExtraText(const CivilRoles& roles, Civil* civil);
+};
+
+} // namespace VURN

@@ -21,9 +21,11 @@
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
 //   the pause menu's resume icons in the player colours (UiArtPause.cpp)
 //   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
+//   the action menu's empty cost spacer (UiArtActionMenu.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
+#include "UiArtActionMenu.h"
 #include "UiArtAvatars.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
@@ -122,7 +124,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteLandscapePictures(argv[1]) || !UiArt::WriteMenuBackground(argv[1]) ||
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
-        !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) || !UiArt::WriteChallengePictures(argv[1])) {
+        !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
+        !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

@@ -1,0 +1,76 @@
+// The enlarged card with its menu drawn for real: OpenGL through Mesa's
+// software renderer under SDL's offscreen driver, the shipped pictures and
+// a fixed-advance font. The frame is saved beside the test program as PNG.
+#include "MenuWorld.h"
+
+#include "ScenePixels.h"
+#include "images/GLOffscreen.h"
+
+#include <memory>
+#include <string>
+
+using namespace ScenePixels;
+
+namespace {
+
+class DetailPixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        world = std::make_unique<MenuTest::MenuWorld>(nullptr, 2, SceneTest::Surface{kWidth, kHeight});
+    }
+    void TearDown() override {
+        world.reset();
+        frame.Close();
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    std::unique_ptr<MenuTest::MenuWorld> world;
+};
+
+// The brightest channel sum over a horizontal run of the frame.
+int Brightest(float x0, float x1, float y) {
+    int best = 0;
+    for (float x = x0; x < x1; x += kUnitsPerPixel) {
+        const Pixel p = At(x, y);
+        best = std::max(best, p[0] + p[1] + p[2]);
+    }
+    return best;
+}
+
+TEST_F(DetailPixels, GovernmentInHandWithItsMenuBesideTheEnlargedCard) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = world->Image();
+    image.sciencePoints = 30;
+    // One civil action spent: peaceful changes stay possible, revolutions not.
+    image.civilActions = 3;
+    image.civilActionsSpent = 1;
+    Brask::Ptr<VURN::CivilCard> card = world->InHand(0, "MONARCHY");
+    world->InHand(0, "BREAKTHROUGH");
+    world->InHand(0, "BREAKTHROUGH_2");
+    VURN::CardDetailArea& area = *world->scene->GetCardDetailArea();
+    area.Show(card.get(), false, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world->scene->update(25);
+    }
+    VURN::ActionMenu* menu = area.GetActionMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetButtons().size(), 6u);
+    int disabled = 0;
+    for (const auto& button : menu->GetButtons())
+        disabled += button->IsDisabled();
+    EXPECT_EQ(disabled, 3);
+    EXPECT_EQ(menu->GetList()->GetViews().size(), 6u);
+    Draw(*world->game, *world->renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/action_menu_detail.png", kWidth, kHeight, true);
+
+    // The enlarged card stands left of x 747, the menu right of x 825.
+    const float middle = 768;
+    EXPECT_GT(Brightest(300, 740, middle), 150) << "the enlarged card";
+    EXPECT_GT(Brightest(860, 1900, menu->GetWorldPosOfCenter2().y), 150) << "the menu";
+}
+
+} // namespace
