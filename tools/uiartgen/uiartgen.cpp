@@ -34,6 +34,7 @@
 #include "UiArtKit.h"
 #include "UiArtLandscapes.h"
 #include "UiArtMenuBackground.h"
+#include "UiArtMilitary.h"
 #include "UiArtOverview.h"
 #include "UiArtPause.h"
 #include "UiArtProfiles.h"

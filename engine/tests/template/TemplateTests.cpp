@@ -156,7 +156,7 @@ TEST_F(TemplateTest, DecoratedSessionPlayerNamesKeepTheirMarkup) {
     ada->SetName("Ada <i>");
     Slots s;
     s.players[0] = plain.get();
-    s.players[1] = ada.get();
+    s.players[2] = ada.get();
     s.playerList = {Ptr<BraskPlayerI>(plain.get()), Ptr<BraskPlayerI>(ada.get())};
     expectAll(english, s,
               {{"[p]", "&lt;b&gt;Bo&lt;/b&gt;"},

@@ -124,7 +124,7 @@ protected:
     }
     static bool Names(const std::string& line, const Ids& names) {
         for (const std::string& name : names)
-            if (line.find("&gt;" + name + "&lt;") == std::string::npos)
+            if (line.find(">" + name + "</div>") == std::string::npos)
                 return false;
         return !line.empty();
     }
