@@ -122,6 +122,7 @@ public:
     // After a profile change: the statistics scene of the old profile leaves
     // the scene stack at the end of the frame; the next tap builds a new one.
     void OnProfileChanged();
+    void SwitchToChallenges();
     void ShowExitDialog();
     // Shows the what's-new window when the shipped news are newer than the
     // version last seen.

@@ -3,6 +3,7 @@
 // over a saved game, the set-up, the tutorial), the exit question, and the
 // notices for what needs a server or another screen.
 #include "VURNMenuScene1.h"
+#include "VURNProfile.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
 
@@ -280,10 +281,9 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         }
     }
     if (IsAccepter(accepter, challengesButton)) {
-        // The challenges screen is wired in by its own work.
         PushButton(*challengesButton);
         challengesButton->SetSwitchState();
-        ShowNotImplementedMessage(NIM_SOON);
+        SwitchToChallenges();
         return true;
     }
     if (IsAccepter(accepter, onlineGameButton)) {
@@ -609,6 +609,24 @@ void MenuScene1::ToOnline() {
 }
 
 bool MenuScene1::IsOffline() const { return avatar && avatar->GetOnlineState() == QOR::Avatar::OFFLINE; }
+
+// The challenges of the card set the profile last looked at; the change
+// happens at the end of the frame, never inside this tap.
+void MenuScene1::SwitchToChallenges() {
+    if (Analytics* tags = Tags())
+        tags->MMEChallenges();
+    Game* game = GetVURNGame();
+    if (!game)
+        return;
+    Brask::Ptr<Profile> profile = game->GetActiveVURNProfile();
+    const Profile::ScenarioType type = profile ? profile->scenarioType : Profile::ST_ORIGINAL;
+    if (type == Profile::ST_EXPANSION)
+        game->GoToChallengesExp();
+    else if (type == Profile::ST_MIX)
+        game->GoToChallengesMix();
+    else
+        game->GoToChallenges();
+}
 
 void MenuScene1::OnProfileChanged() {
     if (!statisticsScene)

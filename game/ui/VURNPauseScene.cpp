@@ -1,6 +1,7 @@
 // The pause scene's construction and layout: which buttons the running game
 // shows and where.
 #include "VURNPauseScene.h"
+#include "VURNSettingsScene.h"
 
 #include "BraskGestureEvent.h"
 #include "BraskNumberToReadableCodeConvert.h"

@@ -24,6 +24,7 @@ namespace VURN {
 
 class GameSession;
 class SessionConfig;
+class SettingsScene;
 
 class PauseScene : public QOR::Scene {
 public:
@@ -83,8 +84,8 @@ public:
     void CreateTutorialChapters();
     void ShowLoadTutorialDialog();
 
-    // The options button's tap: the settings screen opens through
-    // `onOptions`; until one is set the "coming soon" notice shows.
+    // The options button's tap: the settings screen (made on first use), or
+    // `onOptions` when a caller replaces it.
     void ShowOptions();
     std::function<void()> onOptions;
     // The resign button's tap once the menu is closed: the game scene's
@@ -181,6 +182,7 @@ private:
     Brask::Ptr<LoadTutorialDialog> loadDialog;
     Brask::Ptr<QOR::UITextArea> versionInfo;
     Brask::Ptr<SimplePopupMessage> notice;
+    Brask::Ptr<SettingsScene> settingsScene;
 };
 
 } // namespace VURN

@@ -1,6 +1,7 @@
 // The pause menu's behaviour: opening and closing, the taps on its buttons,
 // the version line and the back key.
 #include "VURNPauseScene.h"
+#include "VURNSettingsScene.h"
 
 #include "BraskGestureEvent.h"
 #include "BraskOptions.h"
@@ -98,10 +99,16 @@ void PauseScene::ShowNotice(const char* key) {
 }
 
 void PauseScene::ShowOptions() {
-    if (onOptions)
+    if (onOptions) {
         onOptions();
+        return;
+    }
+    // The settings without the language tab: a language change would rebuild
+    // the running game's texts.
+    if (!settingsScene)
+        settingsScene = SettingsScene::Show(this, false);
     else
-        ShowNotice("warn_message_soon");
+        settingsScene->SetSceneActive(true, false);
 }
 
 bool PauseScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {

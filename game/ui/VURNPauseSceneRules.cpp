@@ -1,6 +1,7 @@
 // The pause menu's windows: a challenge's rules, the rulebook page, and in
 // a tutorial the chapter list with its load dialog.
 #include "VURNPauseScene.h"
+#include "VURNSettingsScene.h"
 
 #include "BraskConsoleLog.h"
 #include "BraskGestureEvent.h"

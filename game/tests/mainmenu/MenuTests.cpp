@@ -361,14 +361,18 @@ TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
         std::function<QOR::Component*(MenuScene1&)> target;
         int page;              // 0 profile, 1 main, 2 extras
         bool local;            // inside the local-game accordion
-        const char* sceneOpened; // class on top of the scene stack, or null for the notice
+        const char* sceneOpened; // class on top of the scene stack, or null
+        VURN::Game::ChangeSceneType change; // the main scene asked for at the end of the frame
     };
     const Row rows[] = {
-        {"challenges", [](MenuScene1& m) { return m.GetChallengesButton(); }, 1, true, nullptr},
-        {"settings", [](MenuScene1& m) { return m.GetSettingsButton(); }, 1, false, VURN::SettingsScene::CLASS_NAME},
-        {"credits", [](MenuScene1& m) { return m.GetCreditsButton(); }, 2, false, nullptr},
+        {"settings", [](MenuScene1& m) { return m.GetSettingsButton(); }, 1, false, VURN::SettingsScene::CLASS_NAME,
+         VURN::Game::CST_NONE},
+        {"credits", [](MenuScene1& m) { return m.GetCreditsButton(); }, 2, false, nullptr, VURN::Game::CST_NONE},
         {"statistics", [](MenuScene1& m) { return m.GetStatisticsButton(); }, 0, false,
-         VURN::StatisticsScene::CLASS_NAME},
+         VURN::StatisticsScene::CLASS_NAME, VURN::Game::CST_NONE},
+        // Last: a scene change asked for stays pending for the rest of the test.
+        {"challenges", [](MenuScene1& m) { return m.GetChallengesButton(); }, 1, true, nullptr,
+         VURN::Game::CST_CHALLENGES},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -384,6 +388,12 @@ TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
         ASSERT_GT(target->GetWidth(), 0);
         TapOn(target);
         VURN::SimplePopupMessage* popup = menu->GetPopupMessage();
+        EXPECT_EQ(row.change, game->GetPendingSceneChange());
+        if (row.change != VURN::Game::CST_NONE) {
+            EXPECT_FALSE(popup->IsShown());
+            EXPECT_EQ(menu.get(), game->getCurrentScene().get()) << "never inside the tap";
+            continue;
+        }
         if (!row.sceneOpened) {
             EXPECT_TRUE(popup->IsShown());
             EXPECT_EQ("warn_message_soon", std::string(popup->GetMessageLabel()->GetText()));

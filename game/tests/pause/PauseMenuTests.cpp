@@ -4,6 +4,8 @@
 // window and the rulebook page, the version line and the developer buttons.
 #include "PauseWorld.h"
 
+#include "VURNSettingsScene.h"
+
 #include "BraskOptions.h"
 #include "BraskResourceManager.h"
 #include "EngineDriveFixture.h"
@@ -324,16 +326,20 @@ TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
     world.session->SetOnline(false);
 }
 
-TEST_F(PauseMenu, OptionsAndResignWaitForTheirScreensWithANotice) {
+TEST_F(PauseMenu, OptionsOpenTheSettingsWithoutLanguagesAndResignWaitsForItsMenu) {
     PauseWorld world([](VURN::SessionConfig& config) { config.gameType = GameSession::GTSinglePlayer; });
     PauseScene& pause = world.Pause();
     Open(world);
+    const unsigned scenesBefore = world.App().GetScenesCount();
     world.Tap(*pause.GetOptionsButton());
-    ASSERT_NE(nullptr, pause.GetNotice());
-    EXPECT_TRUE(pause.GetNotice()->IsShown());
-    EXPECT_STREQ("warn_message_soon", pause.GetNotice()->GetMessageLabel()->GetText());
-    world.Tap(*pause.GetNotice()->GetOkButton());
-    EXPECT_FALSE(pause.GetNotice()->IsShown());
+    EXPECT_TRUE(pause.GetNotice() == nullptr || !pause.GetNotice()->IsShown());
+    ASSERT_EQ(scenesBefore + 1, world.App().GetScenesCount());
+    Brask::BaseScene* top = world.App().GetScene(world.App().GetScenesCount() - 1);
+    ASSERT_TRUE(top && top->Is(VURN::SettingsScene::CLASS_NAME));
+    const auto* settings = static_cast<VURN::SettingsScene*>(top);
+    EXPECT_TRUE(settings->IsOpen());
+    EXPECT_EQ(3u, settings->GetTabs().size()) << "no language tab over a running game";
+    world.App().RemoveScene(top, false);
 
     int opened = 0;
     pause.onOptions = [&] { ++opened; };
