@@ -4,6 +4,7 @@
 #include "QORProfiles.h"
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
+#include "VURNExitDialog.h"
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
 #include "VURNProfile.h"
@@ -24,15 +25,8 @@ constexpr float kButtonWidth = 200;
 constexpr float kButtonHeight = 100;
 
 void StyleButton(QOR::UITextButton& button, const char* key) {
-    button.SetBgColor(255, 255, 255, 255);
-    button.SetNormalTexture(Brask::String("common/frames/normal_but.png"));
-    button.SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
-    button.SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
-    button.SetBgType(QOR::Area::Bg3Patch);
-    button.Set3PatchU(1.0f / 3.0f, 2.0f / 3.0f);
-    button.SetTextColor(CIwColour(236, 221, 192, 255));
+    StyleDialogButton(button);
     button.SetText(Window::commonText(key).c_str());
-    button.SetPadding(20, 30, 30, 30);
 }
 
 Brask::Ptr<QOR::UITextArea> MakeText(const char* key) {

@@ -67,16 +67,7 @@ protected:
     }
     // A pixel of a picture of the rom tree.
     static Pixel PicturePixel(const char* picture, int x, int y) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        const std::string path = std::string(VURN_ROM_DIR) + "/" + picture;
-        if (!png_image_begin_read_from_file(&image, path.c_str()))
-            return {-1, -1, -1};
-        image.format = PNG_FORMAT_RGBA;
-        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-        const uint8_t* p = &pixels[(size_t(y) * image.width + x) * 4];
-        return {p[0], p[1], p[2]};
+        return ScenePixels::PicturePixel(VURN_ROM_DIR, picture, x, y);
     }
 
     ImageFixtures::GLOffscreen frame;

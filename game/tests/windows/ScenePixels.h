@@ -10,8 +10,11 @@
 
 #include <bgfx/bgfx.h>
 #include <bx/math.h>
+#include <png.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace ScenePixels {
 
@@ -20,6 +23,22 @@ constexpr int kHeight = 768;
 constexpr float kUnitsPerPixel = 2048.0f / kWidth;
 
 using Pixel = std::array<int, 3>;
+
+// A pixel of a picture file under `romDir`; (-1, -1, -1) when unreadable.
+inline Pixel PicturePixel(const std::string& romDir, const char* picture, int x, int y) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::string path = romDir + "/" + picture;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {-1, -1, -1};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    if (x < 0 || y < 0 || x >= (int)image.width || y >= (int)image.height)
+        return {-1, -1, -1};
+    const uint8_t* p = &pixels[(size_t(y) * image.width + x) * 3];
+    return {p[0], p[1], p[2]};
+}
 
 // Draws `scene`, or with none every scene of the game's stack bottom
 // first, over the clear colour, and ends the frame.
