@@ -117,6 +117,7 @@ public:
     QOR::Area* GetCutoutFiller() const { return cutoutFiller.get(); }
     VURN::BaseScene* GetChallengeRulesWindow() const { return challengeRulesWindow.get(); }
     QOR::BMLabel* GetChallengeRulesText() const { return challengeRulesText.get(); }
+    QOR::Area* GetChallengeRulesPicture() const { return challengeRulesPicture.get(); }
     Web* GetRulebookWeb() const { return rulebookWeb.get(); }
     QOR::UIScrollList* GetTutorialChaptersList() const { return tutorialChaptersList.get(); }
     TutorialChaptersAdapter* GetTutorialChaptersAdapter() const { return tutorialChaptersAdapter.get(); }
@@ -169,6 +170,7 @@ private:
     Brask::Ptr<Web> rulebookWeb;
     Brask::Ptr<VURN::BaseScene> challengeRulesWindow;
     Brask::Ptr<QOR::BMLabel> challengeRulesText;
+    Brask::Ptr<QOR::Area> challengeRulesPicture;
     Brask::Ptr<QOR::Area> buttonPanel;
     Brask::Ptr<Button> editModeButton;
     Brask::Ptr<Button> switchPlayerButton;

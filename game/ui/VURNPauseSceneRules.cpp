@@ -1,6 +1,8 @@
 // The pause menu's windows: a challenge's rules, the rulebook page, and in
 // a tutorial the chapter list with its load dialog.
 #include "VURNPauseScene.h"
+#include "VURNChallenge.h"
+#include "VURNChallenges.h"
 #include "VURNSettingsScene.h"
 
 #include "BraskConsoleLog.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr float kTitleTop = 50;
 constexpr float kTitleHeight = 270;
 constexpr float kTextMargin = 100;
+constexpr float kPictureWidth = 300;
+constexpr float kPictureTop = 120;
 constexpr int kRulesFontSize = 40;
 
 Analytics* GameAnalytics() {
@@ -103,12 +107,30 @@ void PauseScene::ChallengeRules(SessionConfig* config) {
     moreRulesButton->SetPivot(0.5f, 0.5f);
     area->Add(moreRulesButton, ww / 2, wh - 75 - 20);
 
-    // The challenge's picture comes with the challenge catalogue; without
-    // one the text starts right below the title.
-    const float textTop = kTitleTop + kTitleHeight / 2;
+    // The challenge's list picture, 300 wide, under the title; a scenario
+    // that names no challenge of the card set has none and the text starts
+    // right below the title.
+    float textTop = kTitleTop + kTitleHeight / 2;
+    float scrollHeight = moreRulesButton->GetTop() - 20 - textTop;
+    challengeRulesPicture = nullptr;
+    Brask::Ptr<Challenges> catalogue(new Challenges());
+    catalogue->LoadStructFromFile();
+    if (Brask::Ptr<Challenge> challenge = catalogue->GetChallenge(config->scenario, config->cardSet)) {
+        Brask::Ptr<QOR::Area> picture = challenge->CreateImageInList(false);
+        if (picture && picture->GetWidth() > 0) {
+            const float scale = kPictureWidth / picture->GetWidth();
+            const float height = picture->GetHeight() * scale;
+            picture->SetScaleXY(scale, scale);
+            picture->SetPivot(0.5f, 0.5f);
+            area->Add(picture, ww / 2, height / 2 + kPictureTop);
+            challengeRulesPicture = picture;
+            textTop = kPictureTop + height;
+            scrollHeight = moreRulesButton->GetTop() - 140 - height;
+        }
+    }
     const float textWidth = ww - 2 * kTextMargin;
     Brask::Ptr<QOR::UIScrollArea> scroll(new QOR::UIScrollArea());
-    scroll->SetSize(textWidth, moreRulesButton->GetTop() - 20 - textTop);
+    scroll->SetSize(textWidth, scrollHeight);
     scroll->SetCanvasSize(textWidth, wh);
     scroll->SetVerticalScroll(true);
     scroll->SetHorizontalScroll(false);

@@ -223,6 +223,41 @@ TEST_F(Rules, AChallengesParagraphsStopAtTheFirstGapInTheirColours) {
     EXPECT_EQ(nullptr, world.Pause().GetRulebookWeb()) << "the rulebook waits for its own button";
 }
 
+TEST_F(Rules, AShippedChallengeShowsItsPictureAboveTheText) {
+    struct Row {
+        const char* scenario;
+        bool picture;
+    };
+    for (const Row& row : {Row{"raiders", true}, Row{"zz", false}}) {
+        SCOPED_TRACE(row.scenario);
+        PauseWorld world([&](VURN::SessionConfig& config) {
+            config.gameType = GameSession::GTCampaign;
+            config.scenario = row.scenario;
+            config.cardSet = 0;
+        });
+        Open(world);
+        world.Tap(*world.Pause().GetRulebookButton());
+        QOR::Area* picture = world.Pause().GetChallengeRulesPicture();
+        ASSERT_EQ(row.picture, picture != nullptr);
+        QOR::BMLabel* text = world.Pause().GetChallengeRulesText();
+        ASSERT_NE(nullptr, text);
+        // The scroll area holding the text, a child of the window's content.
+        QOR::Component* content = world.Pause().GetChallengeRulesWindow()->GetContentArea();
+        QOR::Component* scroll = text;
+        while (scroll && scroll->GetParent() != content)
+            scroll = scroll->GetParent();
+        ASSERT_NE(nullptr, scroll);
+        const float textTop = scroll->GetY();
+        if (!row.picture) {
+            EXPECT_FLOAT_EQ(50 + 270 / 2, textTop) << "right below the title";
+            continue;
+        }
+        EXPECT_NEAR(300, picture->GetWidth() * picture->GetScaleX(), 0.5f);
+        const float bottom = picture->GetY() + picture->GetHeight() * picture->GetScaleY() / 2;
+        EXPECT_NEAR(bottom, textTop, 0.5f) << "the text starts under the picture";
+    }
+}
+
 TEST_F(Rules, TheBackKeyClosesTheRulesWindowThenTheMenuThenPassesOn) {
     PauseWorld world(Challenge());
     ChallengeTexts(world);
