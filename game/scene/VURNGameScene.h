@@ -13,6 +13,7 @@
 #include "QORTokenBank.h"
 #include "VURNCaptionManager.h"
 #include "VURNCardDetailArea.h"
+#include "VURNActionMenu.h"
 #include "VURNCardRow.h"
 #include "VURNDeck.h"
 #include "VURNConfirmEndTurnDialog.h"
@@ -258,6 +259,15 @@ public:
     // The dialog in which the current unresolved action is answered; null when none.
     Brask::Ptr<Dialog> GetDialogForCurrentUnresolvedAction() const { return unresolvedActionDialog; }
     void SetDialogForCurrentUnresolvedAction(Brask::Ptr<Dialog> dialog) { unresolvedActionDialog = dialog; }
+    // The menu asked in the middle of the screen before an action is sent.
+    // Replacing it releases the previous one (it is not hidden here).
+    void SetDecisionMenu(Brask::Ptr<ActionMenu> menu) { decisionMenu = menu; }
+    ActionMenu* GetDecisionMenu() const { return decisionMenu.get(); }
+    // Adds the decision menu over the board, centred (lower in a tutorial);
+    // nothing without one.
+    void ShowDecisionMenu();
+    // Removes and releases the decision menu, then refreshes the interface.
+    void HideDecisionMenu();
     // Closes the open windows except `except` (the zoom area stays with
     // `keepZoomArea`); true when something was closed.
     bool ClearOpenedWindows(bool keepZoomArea, QOR::Component* except);
@@ -421,6 +431,7 @@ private:
     Brask::Ptr<InGameControlArea> controlArea;
     std::vector<Brask::Ptr<Dialog>> shownDialogs;
     Brask::Ptr<Dialog> unresolvedActionDialog;
+    Brask::Ptr<ActionMenu> decisionMenu;
     Brask::Ptr<ConfirmEndTurnDialog> confirmEndTurnDialog;
     Brask::Ptr<Dialog> tacticsHelpDialog;
     Brask::Ptr<TokenBanksDetailDialog> tokenBanksDetailDialog;
