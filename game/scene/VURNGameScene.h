@@ -246,6 +246,8 @@ public:
     ZoomArea* GetZoomArea() const { return zoomArea.get(); }
     CardDetailArea* GetCardDetailArea() const { return cardDetailArea.get(); }
     PlayersOverview* GetPlayersOverview() const { return playersOverview.get(); }
+    // Puts another overview in the old one's place (a seat joined a running game).
+    void SetPlayersOverview(Brask::Ptr<PlayersOverview> overview) { playersOverview = overview; }
     PauseScene* GetPauseScene() const { return pauseScene.get(); }
     CaptionManager* GetCaptionManager() const { return captionManager.get(); }
     ConfirmEndTurnDialog* GetConfirmEndTurnDialog() const { return confirmEndTurnDialog.get(); }

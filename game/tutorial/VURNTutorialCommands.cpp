@@ -12,6 +12,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
+#include "VURNPlayersOverview.h"
 #include "VURNTutorial.h"
 #include "s3eDebug.h"
 
@@ -63,6 +64,23 @@ void Tokens(Player& seat, const Brask::Ptr<CivilCard>& card, int workers, int bl
     if (blue)
         seat.DoChangeBlueTokens(card, blue);
 }
+
+// A new overview in place of the old one, with an avatar and a row for the
+// seat that just joined.
+void ReplacePlayersOverview(GameScene& scene) {
+    if (PlayersOverview* old = scene.GetPlayersOverview())
+        old->RemoveFromParent();
+    Brask::Ptr<PlayersOverview> overview(new PlayersOverview());
+    scene.SetPlayersOverview(overview);
+    if (QOR::Area* root = scene.GetRootArea())
+        root->Add(Brask::Ptr<QOR::Component>(overview.get()));
+    overview->CreateAvatarsAndInfos();
+    overview->RegisterAvatarGestures(&scene);
+    overview->SetDrawLayer(6);
+    overview->SetAnimLayer(6);
+    overview->Actualize();
+}
+
 } // namespace
 
 void Tutorial::Add2ndPlayer() {
@@ -95,6 +113,7 @@ void Tutorial::Add2ndPlayer() {
     opp->CopyState();
     opp->UpdateInfo(true, false);
     opp->InitUnseenMilitaries(1, gameScene->GetActMilitaryDeck());
+    ReplacePlayersOverview(*gameScene);
     gameScene->DoZoomInPlayer(me);
 
     Player& seat = *opp;

@@ -12,6 +12,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
+#include "VURNPlayersOverview.h"
 #include "s3eFile.h"
 
 #include <string>
@@ -153,6 +154,22 @@ TEST(TutorialSetup, TheOpponentJoinsInTheOtherColourWithItsTableau) {
         world.tutorial()->PerformEventCommand(3);
         EXPECT_EQ(world.session->GetPlayersCount(), 2);
     }
+}
+
+TEST(TutorialSetup, TheJoinedOpponentGetsAFreshOverviewAndTheZoomStaysOnTheLocalPlayer) {
+    ShippedTutorialWorld world(Brask::COLOR_RED);
+    Brask::Ptr<VURN::PlayersOverview> old(world.scene->GetPlayersOverview());
+    ASSERT_TRUE(old);
+    world.tutorial()->PerformEventCommand(1);
+    VURN::PlayersOverview* overview = world.scene->GetPlayersOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_NE(overview, old.get());
+    EXPECT_EQ(old->GetParent(), nullptr) << "the old overview left the board";
+    EXPECT_EQ(overview->GetParent(), world.scene->GetRootArea());
+    EXPECT_EQ(overview->GetAvatars().size(), 2u) << "an avatar for the seat that joined";
+    EXPECT_EQ(overview->GetRows().size(), 2u);
+    EXPECT_EQ(overview->GetDrawLayer(-1), 6);
+    EXPECT_EQ(world.scene->GetZoomedPlayer(), world.players[0].get());
 }
 
 TEST(TutorialSetup, WarriorsJoinTheLocalPlayersTableau) {
