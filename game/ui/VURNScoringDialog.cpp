@@ -139,10 +139,11 @@ void ScoringDialog::AddRow(Player* player, int gain, float y, float size) {
     const float iconScale = icon->GetHeight() > 0 ? size * 0.5f / icon->GetHeight() : 1.0f;
     icon->SetScaleXY(iconScale, iconScale);
     icon->SetPivot(0.5f, 0.5f);
-    icon->SetPosition(RightOf(*total) + 20, y + size * 0.5f);
-
-    // The icon's right edge: its centre plus half its scaled width.
-    const float iconRight = icon->GetX() + icon->GetWidth() * iconScale * 0.5f;
+    // Centred half its width beyond the gap, so that it stands beside the
+    // total instead of over its last digit.
+    const float iconHalf = icon->GetWidth() * iconScale * 0.5f;
+    icon->SetPosition(RightOf(*total) + 20 + iconHalf, y + size * 0.5f);
+    const float iconRight = icon->GetX() + iconHalf;
     Brask::Ptr<QOR::AnimNumLabel> gained =
         Number(iconRight + 20, y, size, true, gain, int(size / 3), Brask::TextStyle::H_CENTER);
     gained->SetVisible(false);

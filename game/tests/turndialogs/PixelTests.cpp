@@ -1,7 +1,8 @@
 // The turn dialogs drawn for real: the OpenGL back end through Mesa's
 // software renderer under SDL's offscreen driver over a board with two
 // seats. Each test saves its frame beside the test program
-// (token_banks_detail.png, confirm_end_turn.png, event_choice.png) for a
+// (token_banks_detail.png, confirm_end_turn.png, event_choice.png,
+// scoring.png) for a
 // person to look at.
 #include "GameScenePixels.h"
 
@@ -9,6 +10,7 @@
 #include "VURNEventChoiceDialog.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNScoringDialog.h"
 #include "VURNTestWorldBase.h"
 #include "VURNTokenBanksDetailDialog.h"
 #include "VURNUnresolvedAction.h"
@@ -32,6 +34,8 @@ protected:
         for (int i = 0; i < 2; ++i)
             VURNTest::JoinSeat(*session, seats, new VURN::Player(session.get()), i);
         session->SetThisPlayer(seats[0].get());
+        // Clipped parts (the choice list) need the frame's own size.
+        game->UseSurface(kWidth, kHeight);
         // A light stand-in for the board.
         Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
         board->SetSize(2048, 1536);
@@ -136,10 +140,30 @@ TEST_F(TurnDialogPixels, TheEventChoiceDialogWithItsNoticeAndRows) {
     scene->GetRootArea()->Add(dialog);
     dialog->Show();
     Save("event_choice.png");
-    // Each row is drawn: its middle differs from the dialog's paper.
+    // Each row is drawn over the dialog's paper (read in its lower corner).
+    const CIwFVec2 corner = dialog->GetWorldPos2(CIwFVec2(dialog->GetWidth() - 60, dialog->GetHeight() - 60));
+    const Pixel paper = At(corner.x, corner.y);
     for (const auto& button : dialog->GetChoiceButtons()) {
         ASSERT_TRUE(button->GetParent()) << "the list shows the row";
-        EXPECT_GT(Distance(Mean(*button), Pixel{200, 190, 170}), 30);
+        EXPECT_GT(Distance(Mean(*button), paper), 60) << "the row is drawn";
+    }
+}
+
+TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    seats[0]->GetPlayerImage()->culturePoints = 40;
+    seats[1]->GetPlayerImage()->culturePoints = 12;
+    Ptr<VURN::ScoringDialog> dialog(new VURN::ScoringDialog(loader->TouchCertainMilitary("FORAY"),
+                                                            {{seats[0].get(), 5}, {seats[1].get(), 2}}, true));
+    scene->GetRootArea()->Add(dialog);
+    dialog->Show();
+    Save("scoring.png");
+    ASSERT_EQ(2, dialog->GetNextRow()) << "both rows revealed after 3 s";
+    // The gains are written in the number font's light colour.
+    for (const auto& gain : dialog->GetGainLabels()) {
+        const CIwFVec2 a = gain->GetWorldPos2(CIwFVec2(0, 0));
+        const CIwFVec2 b = gain->GetWorldPos2(CIwFVec2(gain->GetWidth(), gain->GetHeight()));
+        EXPECT_GT(Count(a.x, a.y, b.x, b.y, [](const Pixel& p) { return p[0] > 200 && p[1] > 190; }), 10);
     }
 }
 
