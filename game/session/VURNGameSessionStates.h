@@ -312,6 +312,9 @@ public:
     // is asked again (500 while its event is on its way, else 10).
     int ProcessPlayer(Brask::Ptr<QOR::Player> player) override;
     void DestroyUnresolvedActionDialog();
+    // The event choice dialog of the current unresolved action, when this
+    // device's player resolves it.
+    void CreateEventChoiceDialog();
 
     // ---- wonder completion and the politics-phase check ----
     // After stages were built on the player's wonder: a finished wonder is

@@ -315,6 +315,8 @@ void PA::InitEventEvaluation() {
                          kind == UnresolvedAction::PopulationLoss;
     if (onBoard)
         PrepareDestroyBuildingUI();
+    else if (kind != UnresolvedAction::AggressionLoot)
+        CreateEventChoiceDialog();
     if (!scene)
         return;
     if (Player* target = IsDestroyBuildingStep() ? GetDestroyBuildingTarget() : nullptr)

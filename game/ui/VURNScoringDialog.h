@@ -1,48 +1,71 @@
 #pragma once
-// The culture a card scored for each player (an age III event, a finished
-// wonder): the card's name as title, one line per player with the points,
-// and an OK button. A tap on OK closes it and finishes the state that
-// waits for it.
-#include "VURNButtonRound.h"
-#include "VURNDialog.h"
+// The culture one card scores for several players (an age III event, or a
+// finished wonder of age III): the card, then one row per seated player
+// with points, in seating order: avatar, culture total, culture icon and
+// the points gained. The rows reveal themselves one after another and each
+// total counts to its new value. For the Red Cross a paragraph tells how
+// its points were shared. OK closes it and finishes the waiting state.
+#include "QORAnimNumLabel.h"
+#include "VURNBasicInfoDialog.h"
 
 #include <utility>
 #include <vector>
 
 namespace VURN {
 
+class Civil;
 class Military;
 class Player;
 
-class ScoringDialog : public Dialog {
+class ScoringDialog : public BasicInfoDialog {
 public:
     static const char* const CLASS_NAME; // "ScoringDialog"
+    static constexpr float kFirstRevealMs = 500;
 
-    // `points` per seat in seat order; `countUp` lets the numbers count up
-    // when shown.
+    // `points` per player; rows follow the seating order, whatever the
+    // order here. With `countUp` the totals start below the current culture
+    // by the points and count up to it.
     ScoringDialog(Military* card, const std::vector<std::pair<Player*, int>>& points, bool countUp);
+    ScoringDialog(Civil* card, const std::vector<std::pair<Player*, int>>& points, bool countUp);
     ~ScoringDialog() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
-    // Only the OK button closes it; every gesture on the dialog is consumed.
-    bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override;
-    // Finishes the waiting state and hides.
-    void Close();
+    void Init(const std::vector<std::pair<Player*, int>>& points, bool countUp);
+    // The sharing of the Red Cross's points; nothing for any other card.
+    void AddRedCrossDetails(Civil* card, Player* finisher);
+    // Reveals the rows one by one.
+    bool Update(float ms) override;
+    bool HasFrameWork() const override { return true; }
 
-    Military* GetMilitary() const { return card; }
-    // The points of a seat; 0 for a seat not listed.
+    Military* GetMilitary() const { return military; }
+    Civil* GetCivil() const { return civil; }
+    // The points of a player; 0 for one not listed.
     int GetPoints(const Player* player) const;
     const std::vector<std::pair<Player*, int>>& GetAllPoints() const { return points; }
     bool CountsUp() const { return countUp; }
-    ButtonRound* GetOkButton() const { return okButton.get(); }
+    const std::vector<Brask::Ptr<QOR::AnimNumLabel>>& GetTotalLabels() const { return totalLabels; }
+    const std::vector<Brask::Ptr<QOR::AnimNumLabel>>& GetGainLabels() const { return gainLabels; }
+    // The players of the rows, in row order.
+    const std::vector<Player*>& GetRowPlayers() const { return rowPlayers; }
+    int GetNextRow() const { return nextRow; }
+    float GetRevealDelay() const { return revealDelay; }
+    Label* GetRedCrossLabel() const { return redCrossLabel.get(); }
 
 private:
-    Military* card;
+    void AddRow(Player* player, int gain, float y, float size);
+
+    Military* military = nullptr;
+    Civil* civil = nullptr;
     std::vector<std::pair<Player*, int>> points;
-    bool countUp;
-    Brask::Ptr<ButtonRound> okButton;
+    bool countUp = false;
+    std::vector<Brask::Ptr<QOR::AnimNumLabel>> totalLabels;
+    std::vector<Brask::Ptr<QOR::AnimNumLabel>> gainLabels;
+    std::vector<Player*> rowPlayers;
+    int nextRow = 0;
+    float revealDelay = kFirstRevealMs;
+    Brask::Ptr<Label> redCrossLabel;
 };
 
 } // namespace VURN

@@ -50,6 +50,8 @@ public:
         ~YellowTokenBank() override;
         void RecountPositions() override;
         void SetZoomed(bool value) { zoomed = value; }
+        // Sets the flag and lays the tokens out for it.
+        void SetZoomedMode(bool value);
         bool IsZoomed() const { return zoomed; }
         void SetConsumptionVisible(bool value) { consumptionVisible = value; }
         QOR::BMLabel* GetConsumptionLabel() const { return label.get(); }

@@ -15,6 +15,11 @@ TokenBanks::YellowTokenBank::~YellowTokenBank() {
     label = nullptr;
 }
 
+void TokenBanks::YellowTokenBank::SetZoomedMode(bool value) {
+    zoomed = value;
+    RecountPositions();
+}
+
 void TokenBanks::YellowTokenBank::RecountPositions() {
     const float w = GetWidth(), h = GetHeight();
     const float size = h * (zoomed ? 0.66f : 1.133f);

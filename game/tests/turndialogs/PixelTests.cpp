@@ -1,0 +1,170 @@
+// The turn dialogs drawn for real: the OpenGL back end through Mesa's
+// software renderer under SDL's offscreen driver over a board with two
+// seats. Each test saves its frame beside the test program
+// (token_banks_detail.png, confirm_end_turn.png, event_choice.png,
+// scoring.png) for a
+// person to look at.
+#include "GameScenePixels.h"
+
+#include "VURNConfirmEndTurnDialog.h"
+#include "VURNEventChoiceDialog.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+#include "VURNScoringDialog.h"
+#include "VURNTestWorldBase.h"
+#include "VURNTokenBanksDetailDialog.h"
+#include "VURNUnresolvedAction.h"
+
+#include <string>
+
+using Brask::Ptr;
+
+namespace {
+
+using namespace ScenePixels;
+
+class TurnDialogPixels : public GameScenePixels {
+protected:
+    void SetUp() override {
+        GameScenePixels::SetUp();
+        if (HasFatalFailure())
+            return;
+        loader = VURNTest::InstallCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"),
+                                            VURNTest::ReadCatalogue("MilitaryCards.yaml"));
+        for (int i = 0; i < 2; ++i)
+            VURNTest::JoinSeat(*session, seats, new VURN::Player(session.get()), i);
+        session->SetThisPlayer(seats[0].get());
+        // Clipped parts (the choice list) need the frame's own size.
+        game->UseSurface(kWidth, kHeight);
+        // A light stand-in for the board.
+        Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
+        board->SetSize(2048, 1536);
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
+    }
+    void TearDown() override {
+        VURNTest::ClearUndoLists(seats);
+        if (session)
+            session->RemoveAllPlayers();
+        seats.clear();
+        GameScenePixels::TearDown();
+        VURNTest::UninstallCatalogue(loader);
+    }
+    void Save(const char* name) {
+        Frames(200);
+        DrawScene();
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
+    }
+    // The mean colour of a component's rectangle on the frame.
+    static Pixel Mean(QOR::Component& c) {
+        const CIwFVec2 a = c.GetWorldPos2(CIwFVec2(0, 0));
+        const CIwFVec2 b = c.GetWorldPos2(CIwFVec2(c.GetWidth(), c.GetHeight()));
+        Pixel sum{0, 0, 0};
+        int n = 0;
+        for (float y = a.y + 4; y < b.y - 4; y += kUnitsPerPixel)
+            for (float x = a.x + 4; x < b.x - 4; x += kUnitsPerPixel) {
+                const Pixel p = At(x, y);
+                for (int k = 0; k < 3; ++k)
+                    sum[(size_t)k] += p[(size_t)k];
+                ++n;
+            }
+        for (int& v : sum)
+            v = n ? v / n : 0;
+        return sum;
+    }
+
+    Ptr<VURN::DataLoader> loader;
+    std::vector<Ptr<VURN::Player>> seats;
+};
+
+int Distance(const Pixel& a, const Pixel& b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+    image.blueBank = 3;
+    image.yellowBank = 6;
+    image.happyFaces = 2;
+    session->SetZoomedPlayer(seats[0].get());
+    VURN::TokenBanksDetailDialog& dialog = *scene->GetTokenBanksDetailDialog();
+    dialog.Show();
+    Save("token_banks_detail.png");
+
+    // The bright step shows the band, the shaded ones the grey shade; the
+    // shade's rectangle is measured on the bright step too.
+    ASSERT_FALSE(dialog.GetCorruptionShade(1)->IsVisible());
+    const Pixel shaded = Mean(*dialog.GetCorruptionShade(0));
+    dialog.GetCorruptionShade(1)->SetVisible(true);
+    dialog.GetCorruptionShade(1)->SetAlpha(0);
+    Frames(1);
+    DrawScene();
+    const Pixel bright = Mean(*dialog.GetCorruptionShade(1));
+    EXPECT_GT(Distance(shaded, bright), 40) << "bright and shaded steps look apart";
+    EXPECT_GT(Distance(Mean(*dialog.GetSectionShade(0)), Mean(*dialog.GetCorruptionShade(0))), 20)
+        << "the two banks' shades differ";
+}
+
+TEST_F(TurnDialogPixels, TheEndOfTurnWarningsWithTheirDetailButton) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+    image.civilActions = 2;
+    image.blueBank = 3;
+    image.resources = 5;
+    VURN::ConfirmEndTurnDialog& dialog = *scene->GetConfirmEndTurnDialog();
+    dialog.Show(seats[0].get());
+    Save("confirm_end_turn.png");
+    ASSERT_FALSE(dialog.GetDetailButtons().empty());
+    // Dark letters in the body, and the detail button drawn inside the dialog.
+    QOR::BMLabel& body = *dialog.GetBody();
+    const CIwFVec2 a = body.GetWorldPos2(CIwFVec2(0, 0));
+    const CIwFVec2 b = body.GetWorldPos2(CIwFVec2(body.GetWidth(), body.GetHeight()));
+    EXPECT_GT(Count(a.x, a.y, b.x, b.y, [](const Pixel& p) { return p[0] < 110 && p[1] < 90; }), 100)
+        << "the warnings are written";
+    QOR::Component& button = *dialog.GetDetailButtons()[0].first;
+    const CIwFVec2 c = button.GetWorldPosOfCenter2();
+    const CIwFVec2 d = dialog.GetWorldPos2(CIwFVec2(0, dialog.GetHeight()));
+    EXPECT_LT(c.y, d.y) << "the detail button lies inside the dialog";
+}
+
+TEST_F(TurnDialogPixels, TheEventChoiceDialogWithItsNoticeAndRows) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+    image.ClearEventChoices();
+    image.AddEventChoice(VURN::EventChoice(0, 2, true, "Lose 2 resources"));
+    image.AddEventChoice(VURN::EventChoice(1, 1, true, "Lose 1 food and 1 resource"));
+    image.AddEventChoice(VURN::EventChoice(2, 0, false, "Lose 2 food"));
+    Ptr<VURN::UnresolvedAction> action(
+        new VURN::UnresolvedAction(VURN::UnresolvedAction::MilitaryCardDecision, loader->TouchCertainMilitary("FORAY")));
+    Ptr<VURN::EventChoiceDialog> dialog(new VURN::EventChoiceDialog(action.get(), seats[0].get(), scene.get()));
+    scene->GetRootArea()->Add(dialog);
+    dialog->Show();
+    Save("event_choice.png");
+    // Each row is drawn over the dialog's paper (read in its lower corner).
+    const CIwFVec2 corner = dialog->GetWorldPos2(CIwFVec2(dialog->GetWidth() - 60, dialog->GetHeight() - 60));
+    const Pixel paper = At(corner.x, corner.y);
+    for (const auto& button : dialog->GetChoiceButtons()) {
+        ASSERT_TRUE(button->GetParent()) << "the list shows the row";
+        EXPECT_GT(Distance(Mean(*button), paper), 60) << "the row is drawn";
+    }
+}
+
+TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    seats[0]->GetPlayerImage()->culturePoints = 40;
+    seats[1]->GetPlayerImage()->culturePoints = 12;
+    Ptr<VURN::ScoringDialog> dialog(new VURN::ScoringDialog(loader->TouchCertainMilitary("FORAY"),
+                                                            {{seats[0].get(), 5}, {seats[1].get(), 2}}, true));
+    scene->GetRootArea()->Add(dialog);
+    dialog->Show();
+    Save("scoring.png");
+    ASSERT_EQ(2, dialog->GetNextRow()) << "both rows revealed after 3 s";
+    // The gains are written in the number font's light colour.
+    for (const auto& gain : dialog->GetGainLabels()) {
+        const CIwFVec2 a = gain->GetWorldPos2(CIwFVec2(0, 0));
+        const CIwFVec2 b = gain->GetWorldPos2(CIwFVec2(gain->GetWidth(), gain->GetHeight()));
+        EXPECT_GT(Count(a.x, a.y, b.x, b.y, [](const Pixel& p) { return p[0] > 200 && p[1] > 190; }), 10);
+    }
+}
+
+} // namespace
