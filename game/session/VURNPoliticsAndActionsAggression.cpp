@@ -2,7 +2,10 @@
 // turn moves on (to the loot choice, or to the phase after the politics),
 // and the graph statistics count it.
 #include "VURNGameSessionStates.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
 #include "VURNGraphStats.h"
+#include "VURNPlayDefenseCardsDialog.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -66,6 +69,37 @@ void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Milita
     // one is shown the state goes on as after it closed.
     OnResume();
     recordAggression(*session->GetGraphStats(), id, attackerIndex, defenderIndex);
+}
+
+bool GameSession::PoliticsAndActions::DevicePersonDecides(const Player* seat) const {
+    const Game* game = GetVURNGame();
+    return seat && session && scene && !seat->HasAI() && seat == session->GetThisVURNPlayer() &&
+           !(game && game->IsHeadless()) && !session->ShouldSkipIfaceUpdates();
+}
+
+bool GameSession::PoliticsAndActions::CreateDefenseCardsDialog() {
+    UnresolvedAction* action = resolvedAction.get();
+    Player* defender = action ? action->GetTargetPlayer() : nullptr;
+    if (!action || action->GetType() != UnresolvedAction::Aggression || !DevicePersonDecides(defender))
+        return false;
+    // A defender whose castle can add strength decides in the castle dialog.
+    if (defender->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
+        return false;
+    // A resume while the defender still chooses (the dialog perhaps
+    // minimised) keeps his choice.
+    Brask::Ptr<Dialog> open = scene->GetDialogForCurrentUnresolvedAction();
+    if (open && open->Is(PlayDefenseCardsDialog::CLASS_NAME)) {
+        auto* defence = static_cast<PlayDefenseCardsDialog*>(open.get());
+        if (defence->GetDefender() == defender && !defence->IsAnswered())
+            return true;
+    }
+    DestroyUnresolvedActionDialog();
+    Brask::Ptr<Dialog> dialog(new PlayDefenseCardsDialog(action, scene));
+    if (QOR::Area* root = scene->GetRootArea())
+        root->Add(dialog);
+    scene->SetDialogForCurrentUnresolvedAction(dialog);
+    dialog->Show();
+    return true;
 }
 
 } // namespace VURN
