@@ -178,6 +178,10 @@ void PlayDefenseCardsDialog::build(UnresolvedAction* aggression) {
     mine->RemoveFromParent();
     Add(mine);
     CopyPlayersMilitaryHand(target, false);
+    // The small form has the slots' shape, so chosen cards cover them.
+    for (const Brask::Ptr<QOR::Card>& card : myHand->GetCards())
+        static_cast<MilitaryCard*>(card.get())->SetSmall();
+    myHand->ArrangeCards(0);
 }
 
 void PlayDefenseCardsDialog::Show() {

@@ -1,0 +1,75 @@
+// The defence dialog drawn for real: OpenGL through Mesa's software
+// renderer under SDL's offscreen driver, with the build's pictures and
+// fonts; two cards chosen onto the slots. The frame is saved beside the
+// test program as PNG.
+#include "AggressionWorld.h"
+#include "BraskRenderer.h"
+#include "OverviewWorld.h"
+#include "ScenePixels.h"
+#include "VURNPlayDefenseCardsDialog.h"
+#include "images/GLOffscreen.h"
+
+#include <bgfx/bgfx.h>
+
+#include <memory>
+#include <string>
+
+using Brask::Ptr;
+using namespace ScenePixels;
+
+namespace {
+
+struct PixelWorld : private OverviewTest::RomDrive, public AggressionTest::AggressionWorld {};
+
+class DefencePixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        world = std::make_unique<PixelWorld>();
+        world->game->LoadDefaultCommonResources();
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        world.reset();
+        frame.Close();
+    }
+    void DrawAndSave(const char* name) {
+        world->Ticks(20, 25);
+        Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
+    }
+    static bool Dark(const Pixel& p) { return p[0] < 40 && p[1] < 40 && p[2] < 40; }
+
+    ImageFixtures::GLOffscreen frame;
+    std::unique_ptr<PixelWorld> world;
+    Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(DefencePixels, TwoChosenCardsLieOnTheSlotsAboveTheHand) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::UnresolvedAction* action =
+        world->Aggression("RAID_I", 1, 0, 7, 3, 3, {"BONUS_I", "RAIDERS", "RAID_I", "COLONY_I"});
+    Ptr<VURN::PlayDefenseCardsDialog> dialog(new VURN::PlayDefenseCardsDialog(action, world->scene.get()));
+    world->scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->Show();
+    world->Settle();
+    ASSERT_TRUE(world->DragBy(dialog->GetMyHand(), "BONUS_I", 0, -400));
+    ASSERT_TRUE(world->DragBy(dialog->GetMyHand(), "RAID_I", 0, -400));
+    ASSERT_EQ(dialog->GetDefenceStrength(), 6);
+    DrawAndSave("defence_dialog.png");
+    // Both chosen cards and the free third slot are drawn, not the board's black.
+    for (int i = 0; i < 3; ++i) {
+        const CIwFVec2 c = dialog->GetSlot(i)->GetWorldPosOfCenter2();
+        const Pixel p = At(c.x, c.y);
+        EXPECT_FALSE(Dark(p)) << "slot " << i << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+    }
+    const CIwFVec2 button = dialog->GetConcedeButton()->GetWorldPosOfCenter2();
+    EXPECT_FALSE(Dark(At(button.x, button.y)));
+}
+
+} // namespace
