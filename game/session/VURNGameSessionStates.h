@@ -309,6 +309,9 @@ public:
     bool CreateDefenseCardsDialog();
     // This device's person decides for the seat: a dialog may be shown.
     bool DevicePersonDecides(const Player* seat) const;
+    // The target dialog of an aggression or war card of this device's
+    // person; false (nothing shown) for anyone else.
+    bool ShowMilitaryOpponentSelection(MilitaryCard* card);
 
     // ---- end of turn and computer turns ----
     // Hands the turn over to the end-of-turn production and records the

@@ -5,7 +5,11 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGraphStats.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNHandManager.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayDefenseCardsDialog.h"
+#include "VURNRulesText.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -99,6 +103,24 @@ bool GameSession::PoliticsAndActions::CreateDefenseCardsDialog() {
         root->Add(dialog);
     scene->SetDialogForCurrentUnresolvedAction(dialog);
     dialog->Show();
+    return true;
+}
+
+bool GameSession::PoliticsAndActions::ShowMilitaryOpponentSelection(MilitaryCard* card) {
+    Player* local = session ? session->GetThisVURNPlayer() : nullptr;
+    Military* military = card ? card->GetMilitary() : nullptr;
+    if (!military || !DevicePersonDecides(local))
+        return false;
+    Brask::Ptr<Dialog> dialog(new ChooseOpponentDialog(card, local));
+    if (QOR::Area* root = scene->GetRootArea())
+        root->Add(dialog);
+    dialog->CenterDialog();
+    dialog->Show();
+    SetInfo(GameText(military->GetType() == Military::MCT_WAR ? "choose_target_war" : "choose_target_aggression"));
+    if (HandManager* hands = local->GetHandManager())
+        hands->ArrangeHands(false, true);
+    card->SetDrawLayer(-999);
+    card->SetAnimLayer(-999);
     return true;
 }
 
