@@ -11,6 +11,8 @@
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNHandManager.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "VURNTransaction.h"
 
@@ -113,6 +115,29 @@ TEST_F(DefenceState, TheConcessionSentByTheDialogIsAppliedAndTheAttackerGoesOn) 
     EXPECT_EQ(state->Apply(*sent[0]), VURN::GameSession::PoliticsAndActions::EventExit::Show);
     EXPECT_EQ(state->Acting(), &world.Seat(1));
     EXPECT_EQ(world.scene->GetDialogForCurrentUnresolvedAction(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DefenceState, TheTargetDialogOpensOnlyForThisDevicesPerson) {
+    world.session->SetTurnPlayer(&world.Seat(0));
+    world.Image(0).strengthRating = 8;
+    world.DealDefined(0, "{id: SPY, age: 1, type: A}");
+    VURN::HandManager* hand = world.Seat(0).GetHandManager();
+    VURN::MilitaryCard* card = hand->GetMilitaryCardOnIndex(hand->GetMilitaryCardsCount() - 1);
+    auto openDialogs = [&] {
+        std::vector<Ptr<QOR::Component>> found;
+        world.scene->GetRootArea()->GetChildrenByType(VURN::ChooseOpponentDialog::CLASS_NAME, found, false);
+        return found.size();
+    };
+    world.Seat(0).CreateAI(1);
+    EXPECT_FALSE(state->ShowMilitaryOpponentSelection(card));
+    world.Seat(0).RemoveAI();
+    EXPECT_EQ(openDialogs(), 0u);
+    EXPECT_TRUE(state->ShowMilitaryOpponentSelection(card));
+    EXPECT_EQ(openDialogs(), 1u);
 }
 
 } // namespace

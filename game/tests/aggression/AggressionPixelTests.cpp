@@ -1,11 +1,13 @@
-// The defence dialog drawn for real: OpenGL through Mesa's software
+// The defence and target dialogs drawn for real: OpenGL through Mesa's software
 // renderer under SDL's offscreen driver, with the build's pictures and
-// fonts; two cards chosen onto the slots. The frame is saved beside the
+// fonts: two cards chosen onto the slots; three target slots. Frames are saved beside the
 // test program as PNG.
 #include "AggressionWorld.h"
 #include "BraskRenderer.h"
 #include "OverviewWorld.h"
 #include "ScenePixels.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNHandManager.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "images/GLOffscreen.h"
 
@@ -19,9 +21,11 @@ using namespace ScenePixels;
 
 namespace {
 
-struct PixelWorld : private OverviewTest::RomDrive, public AggressionTest::AggressionWorld {};
+struct PixelWorld : private OverviewTest::RomDrive, public AggressionTest::AggressionWorld {
+    PixelWorld() : AggressionWorld(4) {}
+};
 
-class DefencePixels : public ::testing::Test {
+class AggressionPixels : public ::testing::Test {
 protected:
     void SetUp() override {
         frame.Open(kWidth, kHeight);
@@ -49,7 +53,7 @@ protected:
     Ptr<Brask::Renderer> renderer;
 };
 
-TEST_F(DefencePixels, TwoChosenCardsLieOnTheSlotsAboveTheHand) {
+TEST_F(AggressionPixels, TwoChosenCardsLieOnTheSlotsAboveTheHand) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     VURN::UnresolvedAction* action =
         world->Aggression("RAID_I", 1, 0, 7, 3, 3, {"BONUS_I", "RAIDERS", "RAID_I", "COLONY_I"});
@@ -70,6 +74,35 @@ TEST_F(DefencePixels, TwoChosenCardsLieOnTheSlotsAboveTheHand) {
     }
     const CIwFVec2 button = dialog->GetConcedeButton()->GetWorldPosOfCenter2();
     EXPECT_FALSE(Dark(At(button.x, button.y)));
+}
+
+TEST_F(AggressionPixels, TheTargetDialogOfFourSeatsShowsThreeSlotsTheSelectedOneHighlighted) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (int i = 0; i < 4; ++i) {
+        world->Image(i).strengthRating = 2 + i;
+        world->Image(i).resources = 3 * i;
+        world->Image(i).food = i;
+        world->DealAny(i, "BONUS_I");
+    }
+    world->Image(0).strengthRating = 4;
+    world->Image(2).strengthRating = 2;
+    world->DealAny(2, "RAID_I");
+    world->DealAny(0, "{id: PLUNDER_1, age: 1, type: A}");
+    VURN::HandManager* hand = world->Seat(0).GetHandManager();
+    Ptr<VURN::ChooseOpponentDialog> dialog(new VURN::ChooseOpponentDialog(
+        hand->GetMilitaryCardOnIndex(hand->GetMilitaryCardsCount() - 1), &world->Seat(0)));
+    world->scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->Show();
+    world->Settle();
+    world->Tap(*dialog->GetSlot(&world->Seat(1)));
+    DrawAndSave("target_dialog.png");
+    ASSERT_EQ(dialog->GetSelectedTarget(), &world->Seat(1));
+    // Seat 3 (strength 5) is stronger than the attacker (4): veiled, paler than a free slot.
+    const CIwFVec2 free = dialog->GetSlot(&world->Seat(2))->GetWorldPosOfCenter2();
+    const CIwFVec2 veiled = dialog->GetSlot(&world->Seat(3))->GetWorldPosOfCenter2();
+    const Pixel a = At(free.x + 200, free.y), b = At(veiled.x + 200, veiled.y);
+    EXPECT_GT(int(b[0]) + b[1] + b[2], int(a[0]) + a[1] + a[2]);
 }
 
 } // namespace
