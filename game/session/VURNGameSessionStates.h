@@ -312,6 +312,11 @@ public:
     // The target dialog of an aggression or war card of this device's
     // person; false (nothing shown) for anyone else.
     bool ShowMilitaryOpponentSelection(MilitaryCard* card);
+    // The castle sacrifice of the war's acting seat, when this device's
+    // person decides for it; false otherwise.
+    bool CreateWarCastleDialog();
+    // Adds, registers and shows the dialog of the unresolved action.
+    void showDecisionDialog(Brask::Ptr<Dialog> dialog);
 
     // ---- end of turn and computer turns ----
     // Hands the turn over to the end-of-turn production and records the

@@ -7,6 +7,7 @@
 #include "VURNGraphStats.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNHandManager.h"
+#include "VURNHimejiCastleSacrificeDialog.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "VURNRulesText.h"
@@ -87,8 +88,7 @@ bool GameSession::PoliticsAndActions::CreateDefenseCardsDialog() {
     if (!action || action->GetType() != UnresolvedAction::Aggression || !DevicePersonDecides(defender))
         return false;
     // A defender whose castle can add strength decides in the castle dialog.
-    if (defender->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
-        return false;
+    const bool castle = defender->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1;
     // A resume while the defender still chooses (the dialog perhaps
     // minimised) keeps his choice.
     Brask::Ptr<Dialog> open = scene->GetDialogForCurrentUnresolvedAction();
@@ -97,12 +97,41 @@ bool GameSession::PoliticsAndActions::CreateDefenseCardsDialog() {
         if (defence->GetDefender() == defender && !defence->IsAnswered())
             return true;
     }
+    if (open && open->Is(HimejiCastleSacrificeDialog::CLASS_NAME) &&
+        static_cast<HimejiCastleSacrificeDialog*>(open.get())->GetPlayer() == defender)
+        return true;
     DestroyUnresolvedActionDialog();
-    Brask::Ptr<Dialog> dialog(new PlayDefenseCardsDialog(action, scene));
+    Brask::Ptr<Dialog> dialog;
+    if (castle)
+        dialog = new HimejiCastleSacrificeDialog(scene, action->GetInitiatior(), defender, false,
+                                                 action->GetMilitary(), -1);
+    else
+        dialog = new PlayDefenseCardsDialog(action, scene);
+    showDecisionDialog(dialog);
+    return true;
+}
+
+void GameSession::PoliticsAndActions::showDecisionDialog(Brask::Ptr<Dialog> dialog) {
     if (QOR::Area* root = scene->GetRootArea())
         root->Add(dialog);
     scene->SetDialogForCurrentUnresolvedAction(dialog);
+    dialog->CenterDialog();
     dialog->Show();
+}
+
+bool GameSession::PoliticsAndActions::CreateWarCastleDialog() {
+    UnresolvedAction* war = resolvedAction.get();
+    Player* seat = actingPlayer.get();
+    if (phase != WarHimejiSacrifice || !war || !DevicePersonDecides(seat))
+        return false;
+    Brask::Ptr<Dialog> open = scene->GetDialogForCurrentUnresolvedAction();
+    if (open && open->Is(HimejiCastleSacrificeDialog::CLASS_NAME) &&
+        static_cast<HimejiCastleSacrificeDialog*>(open.get())->GetPlayer() == seat)
+        return true;
+    DestroyUnresolvedActionDialog();
+    const bool attackerSide = seat == war->GetInitiatior();
+    showDecisionDialog(Brask::Ptr<Dialog>(new HimejiCastleSacrificeDialog(
+        scene, war->GetInitiatior(), war->GetTargetPlayer(), attackerSide, war->GetMilitary(), -1)));
     return true;
 }
 

@@ -10,10 +10,12 @@
 #include "VURNCivilCard.h"
 #include "VURNConcludedPact.h"
 #include "VURNFontKeys.h"
+#include "VURNGame.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNHandManager.h"
+#include "VURNHimejiCastleSacrificeDialog.h"
 #include "VURNLabel.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -455,8 +457,33 @@ void ChooseOpponentDialog::confirm() {
         return;
     done = true;
     Military* military = played->GetMilitary();
+    if (military->GetType() == Military::MCT_AGGRESSION &&
+        from->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1) {
+        openCastleDialog(military, index);
+        return;
+    }
     session->CustomSendEvent(new EventPlayAggressionOrWar(from, to, military, index), from,
                              IsPlayDefinitive(military, from, to));
+}
+
+// The attacker may add a unit with the castle: the castle dialog sends the play.
+void ChooseOpponentDialog::openCastleDialog(Military* military, int index) {
+    GameScene* scene = GetVURNScene();
+    Player* target = selected.get();
+    if (!scene || !target)
+        return;
+    Brask::Ptr<HimejiCastleSacrificeDialog> castle(
+        new HimejiCastleSacrificeDialog(scene, attacker.get(), target, true, military, index));
+    if (QOR::Area* root = scene->GetRootArea())
+        root->Add(castle);
+    castle->CenterDialog();
+    castle->Show();
+    const bool need = defenceOf(target) >= attackOn(target);
+    Civil* wonder = BaseGameEvent::GetCivilByID("HIMEJI_CASTLE");
+    const Brask::String name = wonder ? wonder->GetMsgName() : Brask::String();
+    if (QOR::BMLabel* hint = scene->GetHintLabel())
+        hint->SetText(GameText(need ? "hint-himeji-sacrifice-aggr-need" : "hint-himeji-sacrifice-aggr", name),
+                      Brask::TEXT_MODE_RICH);
 }
 
 } // namespace VURN

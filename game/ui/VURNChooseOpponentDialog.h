@@ -58,6 +58,7 @@ private:
     void addPreview(QOR::Area* slot, Player* target);
     void addPactSeals(QOR::Area* slot, QOR::Component* portrait, Player* target);
     void confirm();
+    void openCastleDialog(Military* military, int index);
     bool drivesAttacker() const;
     int attackOn(Player* target) const;
     int defenceOf(Player* target) const;
