@@ -303,6 +303,20 @@ public:
     // Closes the choice and appends its resolution (or its next step).
     void CompleteEventChoice(Transaction* transaction, Player* player);
     void MakeTurnPlayerActive();
+    // The defender's dialog of the aggression being resolved, created,
+    // registered and shown when this device drives the defender (no
+    // computer seat, no headless game, no spectator); false otherwise.
+    bool CreateDefenseCardsDialog();
+    // This device's person decides for the seat: a dialog may be shown.
+    bool DevicePersonDecides(const Player* seat) const;
+    // The target dialog of an aggression or war card of this device's
+    // person; false (nothing shown) for anyone else.
+    bool ShowMilitaryOpponentSelection(MilitaryCard* card);
+    // The castle sacrifice of the war's acting seat, when this device's
+    // person decides for it; false otherwise.
+    bool CreateWarCastleDialog();
+    // Adds, registers and shows the dialog of the unresolved action.
+    void showDecisionDialog(Brask::Ptr<Dialog> dialog);
 
     // ---- end of turn and computer turns ----
     // Hands the turn over to the end-of-turn production and records the

@@ -347,6 +347,7 @@ void PA::InitialiseWarHimejiSacrifice() {
     Player* target = war ? war->GetTargetPlayer() : nullptr;
     if (target && session->GetTurnPlayer()->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) > 0)
         actingPlayer = Brask::Ptr<Player>(target);
+    CreateWarCastleDialog();
 }
 
 void PA::InitialiseWarOverTechResolution() {

@@ -2,7 +2,15 @@
 // turn moves on (to the loot choice, or to the phase after the politics),
 // and the graph statistics count it.
 #include "VURNGameSessionStates.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
 #include "VURNGraphStats.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNHandManager.h"
+#include "VURNHimejiCastleSacrificeDialog.h"
+#include "VURNMilitaryCard.h"
+#include "VURNPlayDefenseCardsDialog.h"
+#include "VURNRulesText.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -66,6 +74,83 @@ void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Milita
     // one is shown the state goes on as after it closed.
     OnResume();
     recordAggression(*session->GetGraphStats(), id, attackerIndex, defenderIndex);
+}
+
+bool GameSession::PoliticsAndActions::DevicePersonDecides(const Player* seat) const {
+    const Game* game = GetVURNGame();
+    return seat && session && scene && !seat->HasAI() && seat == session->GetThisVURNPlayer() &&
+           !(game && game->IsHeadless()) && !session->ShouldSkipIfaceUpdates();
+}
+
+bool GameSession::PoliticsAndActions::CreateDefenseCardsDialog() {
+    UnresolvedAction* action = resolvedAction.get();
+    Player* defender = action ? action->GetTargetPlayer() : nullptr;
+    if (!action || action->GetType() != UnresolvedAction::Aggression || !DevicePersonDecides(defender))
+        return false;
+    // A defender whose castle can add strength decides in the castle dialog.
+    const bool castle = defender->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1;
+    // A resume while the defender still chooses (the dialog perhaps
+    // minimised) keeps his choice.
+    Brask::Ptr<Dialog> open = scene->GetDialogForCurrentUnresolvedAction();
+    if (open && open->Is(PlayDefenseCardsDialog::CLASS_NAME)) {
+        auto* defence = static_cast<PlayDefenseCardsDialog*>(open.get());
+        if (defence->GetDefender() == defender && !defence->IsAnswered())
+            return true;
+    }
+    if (open && open->Is(HimejiCastleSacrificeDialog::CLASS_NAME) &&
+        static_cast<HimejiCastleSacrificeDialog*>(open.get())->GetPlayer() == defender)
+        return true;
+    DestroyUnresolvedActionDialog();
+    Brask::Ptr<Dialog> dialog;
+    if (castle)
+        dialog = new HimejiCastleSacrificeDialog(scene, action->GetInitiatior(), defender, false,
+                                                 action->GetMilitary(), -1);
+    else
+        dialog = new PlayDefenseCardsDialog(action, scene);
+    showDecisionDialog(dialog);
+    return true;
+}
+
+void GameSession::PoliticsAndActions::showDecisionDialog(Brask::Ptr<Dialog> dialog) {
+    if (QOR::Area* root = scene->GetRootArea())
+        root->Add(dialog);
+    scene->SetDialogForCurrentUnresolvedAction(dialog);
+    dialog->CenterDialog();
+    dialog->Show();
+}
+
+bool GameSession::PoliticsAndActions::CreateWarCastleDialog() {
+    UnresolvedAction* war = resolvedAction.get();
+    Player* seat = actingPlayer.get();
+    if (phase != WarHimejiSacrifice || !war || !DevicePersonDecides(seat))
+        return false;
+    Brask::Ptr<Dialog> open = scene->GetDialogForCurrentUnresolvedAction();
+    if (open && open->Is(HimejiCastleSacrificeDialog::CLASS_NAME) &&
+        static_cast<HimejiCastleSacrificeDialog*>(open.get())->GetPlayer() == seat)
+        return true;
+    DestroyUnresolvedActionDialog();
+    const bool attackerSide = seat == war->GetInitiatior();
+    showDecisionDialog(Brask::Ptr<Dialog>(new HimejiCastleSacrificeDialog(
+        scene, war->GetInitiatior(), war->GetTargetPlayer(), attackerSide, war->GetMilitary(), -1)));
+    return true;
+}
+
+bool GameSession::PoliticsAndActions::ShowMilitaryOpponentSelection(MilitaryCard* card) {
+    Player* local = session ? session->GetThisVURNPlayer() : nullptr;
+    Military* military = card ? card->GetMilitary() : nullptr;
+    if (!military || !DevicePersonDecides(local))
+        return false;
+    Brask::Ptr<Dialog> dialog(new ChooseOpponentDialog(card, local));
+    if (QOR::Area* root = scene->GetRootArea())
+        root->Add(dialog);
+    dialog->CenterDialog();
+    dialog->Show();
+    SetInfo(GameText(military->GetType() == Military::MCT_WAR ? "choose_target_war" : "choose_target_aggression"));
+    if (HandManager* hands = local->GetHandManager())
+        hands->ArrangeHands(false, true);
+    card->SetDrawLayer(-999);
+    card->SetAnimLayer(-999);
+    return true;
 }
 
 } // namespace VURN

@@ -276,8 +276,10 @@ void PA::InitEventEvaluation() {
     session->UpdateGameSituation(kind == UnresolvedAction::Aggression ? 5 : 6, seat);
     session->SetMainPlayerAndOtherInactive(seat);
     ClearDestroyBuildingButtons();
-    if (kind == UnresolvedAction::Aggression)
+    if (kind == UnresolvedAction::Aggression) {
+        CreateDefenseCardsDialog();
         return;
+    }
     const Brask::String identifier = action->GetMilitaryIdentifier();
     if (identifier == "POLITICS_OF_STRENGTH") {
         subStep = SubStepPoliticsOfStrength;

@@ -23,6 +23,7 @@
 //   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
 //   the action menu's empty cost spacer (UiArtActionMenu.cpp)
 //   the turn dialogs' empty face place (UiArtTurnDialogs.cpp)
+//   the aggression and war dialogs' conflict icons and panels (UiArtAggression.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -36,6 +37,7 @@
 #include "UiArtLandscapes.h"
 #include "UiArtMenuBackground.h"
 #include "UiArtMilitary.h"
+#include "UiArtAggression.h"
 #include "UiArtOverview.h"
 #include "UiArtPause.h"
 #include "UiArtProfiles.h"
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
         !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
-        !UiArt::WriteTurnDialogPictures(argv[1])) {
+        !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

@@ -1,0 +1,157 @@
+// The attacker's target dialog: slot layout by the number of seats, the
+// preselection of a single valid target, veiled seats that cannot be
+// picked, the advantage texts, the olympics note, and the play it sends
+// (fields as the computer opponent builds them, the commit flag by the
+// card's kind) only for the seat this device drives.
+#include <gtest/gtest.h>
+
+#include "AggressionWorld.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNGameEventsMilitary.h"
+#include "VURNGameSession.h"
+#include "VURNHandManager.h"
+
+using AggressionTest::AggressionWorld;
+using Brask::Ptr;
+
+namespace {
+
+constexpr const char* kSpy = "{id: SPY, age: 1, type: A}";
+
+struct Table {
+    explicit Table(int seats) : world(seats) {
+        for (int i = 0; i < seats; ++i) {
+            world.Image(i).strengthRating = 2;
+            world.Image(i).sciencePoints = 3;
+        }
+        world.Image(0).strengthRating = 8;
+    }
+    // The attacker (seat 0) plays that card from his hand.
+    Ptr<VURN::ChooseOpponentDialog> Open(const char* card) {
+        world.DealAny(0, card);
+        VURN::HandManager* hand = world.Seat(0).GetHandManager();
+        played = hand->GetMilitaryCardOnIndex(hand->GetMilitaryCardsCount() - 1);
+        Ptr<VURN::ChooseOpponentDialog> dialog(new VURN::ChooseOpponentDialog(played, &world.Seat(0)));
+        world.scene->GetRootArea()->Add(dialog);
+        dialog->CenterDialog();
+        dialog->Show();
+        world.Settle();
+        return dialog;
+    }
+    AggressionWorld world;
+    VURN::MilitaryCard* played = nullptr;
+};
+
+TEST(TargetDialog, SlotsStandByTheNumberOfSeatsAndASingleValidTargetIsPreselected) {
+    const struct {
+        int seats;
+        float height;
+        std::vector<float> tops;
+    } cases[] = {{2, 820, {260}}, {3, 820, {135, 385}}, {4, 850, {25, 275, 525}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seats);
+        Table table(c.seats);
+        Ptr<VURN::ChooseOpponentDialog> dialog = table.Open(kSpy);
+        EXPECT_FLOAT_EQ(dialog->GetHeight(), c.height);
+        for (int i = 1; i < c.seats; ++i) {
+            ASSERT_NE(dialog->GetSlot(&table.world.Seat(i)), nullptr);
+            EXPECT_FLOAT_EQ(dialog->GetSlot(&table.world.Seat(i))->GetY(), c.tops[size_t(i - 1)]);
+            EXPECT_FLOAT_EQ(dialog->GetSlot(&table.world.Seat(i))->GetX(), 375);
+        }
+        const bool single = c.seats == 2;
+        EXPECT_EQ(dialog->GetSelectedTarget(), single ? &table.world.Seat(1) : nullptr);
+        EXPECT_EQ(dialog->GetOkButton()->GetState() == VURN::Button::Normal, single);
+        EXPECT_EQ(dialog->GetNote(), nullptr);
+    }
+}
+
+TEST(TargetDialog, AStrongerSeatIsVeiledAndCannotBePicked) {
+    Table table(3);
+    table.world.Image(2).strengthRating = 9;
+    Ptr<VURN::ChooseOpponentDialog> dialog = table.Open(kSpy);
+    EXPECT_FALSE(dialog->IsValidTarget(&table.world.Seat(2)));
+    // The single valid one of two opponents is not preselected.
+    EXPECT_EQ(dialog->GetSelectedTarget(), nullptr);
+    EXPECT_EQ(dialog->GetSlot(&table.world.Seat(2))->GetChildren().back()->GetColor().a, 153);
+    table.world.Tap(*dialog->GetSlot(&table.world.Seat(2)));
+    EXPECT_EQ(dialog->GetSelectedTarget(), nullptr);
+    table.world.Tap(*dialog->GetSlot(&table.world.Seat(1)));
+    EXPECT_EQ(dialog->GetSelectedTarget(), &table.world.Seat(1));
+    EXPECT_EQ(dialog->GetOkButton()->GetState(), VURN::Button::Normal);
+}
+
+TEST(TargetDialog, TheAdvantageIsSignedAndZeroHasNoSign) {
+    const struct {
+        int difference;
+        const char* text;
+    } cases[] = {{0, "0"}, {2, "+2"}, {-3, "-3"}, {1, "+1"}};
+    for (const auto& c : cases) {
+        Brask::String text;
+        VURN::ChooseOpponentDialog::AppendStrengthDiff(text, c.difference);
+        EXPECT_STREQ(text.c_str(), c.text);
+    }
+    Table table(2);
+    Ptr<VURN::ChooseOpponentDialog> dialog = table.Open(kSpy);
+    EXPECT_STREQ(dialog->GetAdvantageLabel(&table.world.Seat(1))->GetText(), "+6");
+}
+
+TEST(TargetDialog, AnOlympicsLeaderAddsTheNoteBelowTheSlots) {
+    Table table(3);
+    table.world.Image(2).SetActiveVitramond(true);
+    Ptr<VURN::ChooseOpponentDialog> dialog = table.Open(kSpy);
+    EXPECT_FLOAT_EQ(dialog->GetHeight(), 820 + 80);
+    ASSERT_NE(dialog->GetNote(), nullptr);
+    EXPECT_FLOAT_EQ(dialog->GetNote()->GetY(), 135 + 250 * 2 + 30);
+}
+
+TEST(TargetDialog, TheConfirmedPlayIsTheComputersEventCommittedOnlyForAnAggressionItMustAnswer) {
+    // Committed when the target may still hold with his cards (2 + 2 against 3).
+    const struct {
+        const char* card;
+        int attack;
+        bool committed;
+    } cases[] = {{kSpy, 3, true}, {kSpy, 8, false}, {"WAR_I", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        Table table(2);
+        table.world.Image(0).strengthRating = c.attack;
+        table.world.DealAny(1, "BONUS_I");
+        table.world.DealAny(0, "BONUS_I");
+        Ptr<VURN::ChooseOpponentDialog> dialog = table.Open(c.card);
+        table.world.session->SetOnline(true);
+        table.world.Tap(*dialog->GetOkButton());
+        // Committed plays go out at once; the others wait in the queue.
+        std::vector<VURN::EventPlayAggressionOrWar*> sent = table.world.Sent<VURN::EventPlayAggressionOrWar>();
+        const auto& queue = table.world.session->GetEventQueue();
+        ASSERT_EQ(sent.size() + queue.size(), 1u);
+        EXPECT_EQ(sent.size() == 1, c.committed);
+        auto* mine = sent.empty() ? dynamic_cast<VURN::EventPlayAggressionOrWar*>(queue.front().get()) : sent[0];
+        ASSERT_NE(mine, nullptr);
+        // The computer opponent's play of the same card (index 1) on the same seat.
+        VURN::Military* military = table.played->GetMilitary();
+        Ptr<VURN::EventPlayAggressionOrWar> ai(
+            new VURN::EventPlayAggressionOrWar(&table.world.Seat(0), &table.world.Seat(1), military, 1));
+        EXPECT_EQ(mine->GetType(), ai->GetType());
+        EXPECT_EQ(mine->militaryCardID, ai->militaryCardID);
+        EXPECT_EQ(mine->handIndex, ai->handIndex);
+        EXPECT_EQ(mine->targetPlayerID, ai->targetPlayerID);
+        EXPECT_EQ(mine->GetActingPlayerID(), ai->GetActingPlayerID());
+        table.world.session->SetOnline(false);
+    }
+}
+
+TEST(TargetDialog, OnlyTheSeatThisDeviceDrivesPlaysAndCancelSendsNothing) {
+    Table table(2);
+    Ptr<VURN::ChooseOpponentDialog> dialog = table.Open(kSpy);
+    table.world.session->SetThisPlayer(&table.world.Seat(1));
+    dialog->SetAcceptingEvents();
+    table.world.Tap(*dialog->GetOkButton());
+    EXPECT_TRUE(table.world.Sent<VURN::EventPlayAggressionOrWar>().empty());
+    table.world.session->SetThisPlayer(&table.world.Seat(0));
+    Ptr<VURN::ChooseOpponentDialog> again = table.Open(kSpy);
+    table.world.Tap(*again->GetCancelButton());
+    EXPECT_TRUE(table.world.Sent<VURN::EventPlayAggressionOrWar>().empty());
+    EXPECT_EQ(again->GetParent() == nullptr || !again->IsShown(), true);
+}
+
+} // namespace
