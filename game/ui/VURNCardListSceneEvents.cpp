@@ -50,6 +50,7 @@ int AgeOf(const QOR::Card* card) {
 
 Brask::Ptr<QOR::Area> PiePicture(const Brask::String& image) {
     Brask::Ptr<QOR::Area> area(QOR::Area::CreateImage(image.c_str()));
+    area->SetName(image);
     area->SetBgType(QOR::Area::BgImage);
     area->SetSize(CardListScene::ICON_WIDTH, CardListScene::ICON_HEIGHT);
     return area;

@@ -129,6 +129,42 @@ public:
         return nullptr;
     }
 
+    // ---- the events board ----
+    VURN::EventBoard& Board() { return *scene->GetEventBoard(); }
+    // A military card of the age off its deck, as an event.
+    Brask::Ptr<VURN::MilitaryCard> Event(int age) { return Take<VURN::MilitaryCard>(scene->GetMilitaryDeck(age)); }
+    // `seat` -1: nobody played it (an age-A event).
+    Brask::Ptr<VURN::MilitaryCard> Future(int age, int seat) {
+        Brask::Ptr<VURN::MilitaryCard> card = Event(age);
+        Board().GetFutureEvents()->AddCardToDeck(card.get(), false);
+        Played(card, seat);
+        return card;
+    }
+    Brask::Ptr<VURN::MilitaryCard> Current(int age, int seat) {
+        Brask::Ptr<VURN::MilitaryCard> card = Event(age);
+        Board().GetCurrentEvents()->AddCardToDeck(card.get(), false);
+        Played(card, seat);
+        return card;
+    }
+    Brask::Ptr<VURN::MilitaryCard> Past(int age, int seat) {
+        Brask::Ptr<VURN::MilitaryCard> card = Event(age);
+        Board().revealedEvents.push_back(card);
+        Played(card, seat);
+        return card;
+    }
+    void Played(const Brask::Ptr<VURN::MilitaryCard>& card, int seat) {
+        if (seat >= 0)
+            Seat(seat).AddToMyMilEventsInPreparedDecks(card);
+    }
+    // The index of the overview's card of that definition in the show list; -1 when absent.
+    int ShownAt(const VURN::MilitaryCard& card) const {
+        const auto& shown = list->GetMilitaryShowList();
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i]->GetMilitary() == card.GetMilitary())
+                return (int)i;
+        return -1;
+    }
+
     Brask::Ptr<VURN::CardListScene> list;
 };
 
