@@ -12,13 +12,25 @@
 
 namespace CardListTest {
 
+// Keeps every event sent instead of passing it on.
+class RecordingSession : public VURN::GameSession {
+public:
+    using VURN::GameSession::GameSession;
+    void SendEvent(Brask::Ptr<Brask::BaseEvent> event, const Brask::PlayerID& sender) override {
+        sent.push_back(event);
+        senders.push_back(sender);
+    }
+    std::vector<Brask::Ptr<Brask::BaseEvent>> sent;
+    std::vector<Brask::PlayerID> senders;
+};
+
 class CardListWorld : private OverviewTest::RomDrive,
-                      public VURNTest::GameWorld<SceneTest::ScreenGame, VURN::GameSession, VURN::Player> {
+                      public VURNTest::GameWorld<SceneTest::ScreenGame, RecordingSession, VURN::Player> {
 public:
     explicit CardListWorld(int cardSet = 0, int seats = 4) {
         game = SceneTest::ScreenGame::Headless();
         LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
-        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, 1234, nullptr, false));
+        Start(new RecordingSession(game.get()), VURNTest::NewSessionConfig(300, 1234, nullptr, false));
         session->GetSessionConfig()->cardSet = (uint8_t)cardSet;
         for (int i = 0; i < seats; ++i)
             Join(new VURN::Player(session.get()), i, true,
