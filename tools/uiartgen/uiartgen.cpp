@@ -22,11 +22,13 @@
 //   the pause menu's resume icons in the player colours (UiArtPause.cpp)
 //   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
 //   the action menu's empty cost spacer (UiArtActionMenu.cpp)
+//   the deck overview's pie slices, events back and blue token buttons (UiArtCardList.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtActionMenu.h"
 #include "UiArtAvatars.h"
+#include "UiArtCardList.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
 #include "UiArtDialogs.h"
@@ -126,7 +128,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
-        !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1])) {
+        !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
+        !UiArt::WriteCardListPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }
