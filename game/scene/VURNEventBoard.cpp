@@ -52,6 +52,7 @@ EventBoard::~EventBoard() = default;
 void EventBoard::DoShiftEvents() {
     GameSession* session = GetVURNGameSession();
     const bool tutorial = session && session->IsTutorial();
+    cycleStart = revealedEvents.size();
     futureEvents->ShuffleDeck();
     // A snapshot: moving a card changes its parent while the walk goes on.
     const std::vector<Brask::Ptr<QOR::Card>> cards = futureEvents->QOR::CardDeck::GetCards();
@@ -71,6 +72,16 @@ void EventBoard::DoShiftEvents() {
     futureEvents->ClearDeck();
     shiftedEvents.insert(shiftedEvents.end(), newFutureEvents.begin(), newFutureEvents.end());
     newFutureEvents.clear();
+}
+
+std::vector<Brask::Ptr<MilitaryCard>> EventBoard::GetPastEventsThisCycle() const {
+    const size_t start = std::min(cycleStart, revealedEvents.size());
+    return std::vector<Brask::Ptr<MilitaryCard>>(revealedEvents.begin() + (long)start, revealedEvents.end());
+}
+
+std::vector<Brask::Ptr<MilitaryCard>> EventBoard::GetOlderPastEvents() const {
+    const size_t end = std::min(cycleStart, revealedEvents.size());
+    return std::vector<Brask::Ptr<MilitaryCard>>(revealedEvents.begin(), revealedEvents.begin() + (long)end);
 }
 
 } // namespace VURN

@@ -32,12 +32,20 @@ public:
     // Every event revealed from the current events, in the order revealed.
     std::vector<Brask::Ptr<MilitaryCard>> revealedEvents;
 
+    // The revealed events since the current events were last refilled, and
+    // the ones revealed before, each in the order revealed.
+    std::vector<Brask::Ptr<MilitaryCard>> GetPastEventsThisCycle() const;
+    std::vector<Brask::Ptr<MilitaryCard>> GetOlderPastEvents() const;
+    size_t GetCycleStart() const { return cycleStart; }
+
     static constexpr float kShiftDelayStep = 0.4f;
 
 private:
     Brask::Ptr<Deck> futureEvents;
     Brask::Ptr<Deck> currentEvents;
     Brask::Ptr<QOR::Area> shiftArrow;
+    // Revealed events before this index belong to earlier cycles.
+    size_t cycleStart = 0;
 };
 
 } // namespace VURN

@@ -86,6 +86,7 @@ CardDetailArea::CardDetailArea() : QOR::Area(0, 0, 0, 166) {
     Add(positionBadge);
     SetAlpha(0);
     SetVisible(false);
+    BuildEditingControls();
 }
 
 CardDetailArea::~CardDetailArea() = default;
@@ -361,6 +362,18 @@ void CardDetailArea::SetGenericUI() {
     AcceptMouseover(false);
     if (!card)
         return;
+    RefreshEditingControls();
+    if (enlargedCard && !card->Is(CivilCard::CLASS_NAME)) {
+        // An edit may have changed the military card under the copy.
+        auto* shownMilitary = static_cast<MilitaryCard*>(card.get());
+        auto* copyMilitary = dynamic_cast<MilitaryCard*>(enlargedCard.get());
+        if (!copyMilitary || copyMilitary->GetMilitary() != shownMilitary->GetMilitary()) {
+            MoveTacticTokens(enlargedCard.get(), card.get());
+            enlargedCard->RemoveFromParent();
+            Show(card.get(), false, nullptr);
+            return;
+        }
+    }
     if (enlargedCard && card->Is(CivilCard::CLASS_NAME)) {
         Civil* shownCivil = static_cast<CivilCard*>(card.get())->GetCivil();
         Civil* copyCivil = enlargedCard->Is(CivilCard::CLASS_NAME)
@@ -442,7 +455,9 @@ void CardDetailArea::ChangeCard(MyCard* next, bool animated) {
     Show(keep.get(), animated, nullptr);
 }
 
-int CardDetailArea::GetCardIndex() const {
+int CardDetailArea::GetCardIndex() const { return CardIndexOf(card.get()); }
+
+int CardDetailArea::CardIndexOf(MyCard* card) {
     if (!card)
         return 0;
     if (card->GetStatus() == MyCard::CSInCardRow) {
@@ -450,11 +465,11 @@ int CardDetailArea::GetCardIndex() const {
         CardRow* row = scene ? scene->GetCardRow().get() : nullptr;
         if (!row || !card->Is(CivilCard::CLASS_NAME))
             return -1;
-        return row->GetSlotIndexByCard(Brask::Ptr<CivilCard>(static_cast<CivilCard*>(card.get())));
+        return row->GetSlotIndexByCard(Brask::Ptr<CivilCard>(static_cast<CivilCard*>(card)));
     }
     if (card->GetStatus() == MyCard::CSInHand) {
-        Player* owner = OwnerOf(card.get());
-        return owner && owner->GetHandManager() ? owner->GetHandManager()->GetCardIndex(card.get()) : -1;
+        Player* owner = OwnerOf(card);
+        return owner && owner->GetHandManager() ? owner->GetHandManager()->GetCardIndex(card) : -1;
     }
     return 0;
 }
@@ -540,6 +555,8 @@ bool CardDetailArea::ProcessGesture(Brask::Ptr<QOR::Component> target, const Bra
             scene->ArrangeZoomArea(false);
         return true;
     }
+    if (tap && ProcessEditTap(target.get()))
+        return true;
     if ((target.get() == prevButton.get() || target.get() == nextButton.get()) && tap) {
         const bool previous = target.get() == prevButton.get();
         if (Tutorial(previous ? "card-prev" : "card-next", nullptr))

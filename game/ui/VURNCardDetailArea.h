@@ -16,6 +16,8 @@ namespace VURN {
 
 class ActionMenu;
 class Button;
+class EventEditCard;
+class EventEditCubes;
 class CivilCard;
 class Label;
 class MyCard;
@@ -68,6 +70,24 @@ public:
     // Handles a gesture whose accepting component is `target`; true when handled.
     bool ProcessGesture(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* event);
 
+    // ---- edit mode ----
+    // Edit mode is on, the game is played on this device (not online, not
+    // spectated) and the shown card lies in a hand or in the card row.
+    bool CanEditCard() const;
+    // A civil card on a board: production, urban buildings and units take
+    // yellow tokens, production buildings blue ones too.
+    bool CanEditYellows() const;
+    bool CanEditBlues() const;
+    void AddEditingArrows();
+    void AddEditingYellows();
+    void AddEditingBlues();
+    // The event for a step of the card (-2, -1, +1, +2) or of its tokens
+    // (+1, -1 of kind 'y' or 'b'); null when the card does not qualify.
+    Brask::Ptr<EventEditCard> CreateEventEditCard(Brask::Ptr<MyCard> shownCard, int step) const;
+    Brask::Ptr<EventEditCubes> CreateEventEditCubes(Brask::Ptr<MyCard> shownCard, int step, char kind) const;
+    // The editing buttons: arrows -2, -1, +1, +2, then yellow +/-, blue +/-.
+    Button* GetEditButton(int index) const;
+
     bool IsShown() const { return shown; }
     MyCard* GetCard() const { return card.get(); }
     MyCard* GetEnlargedCard() const { return enlargedCard.get(); }
@@ -93,6 +113,13 @@ private:
     void UpdateTokens(bool yellow, int count);
     bool Tutorial(const char* action, QOR::Component* component) const;
     MyCard* BrowsedCard(int index, int step) const;
+    // The card's slot in the card row or index in its owner's hand; 0 elsewhere.
+    static int CardIndexOf(MyCard* card);
+    bool EditAllowed() const;
+    void BuildEditingControls();
+    void RefreshEditingControls();
+    void AddEditControl(Button* button, float x, float y);
+    bool ProcessEditTap(QOR::Component* target);
 
     bool shown = false;
     Brask::Ptr<MyCard> enlargedCard;
@@ -105,6 +132,8 @@ private:
     Brask::Ptr<QOR::Area> positionBadge;
     Brask::Ptr<Label> positionLabel;
     bool prevNextVisible = true;
+    Brask::Ptr<Button> editPrevButton, editNextButton, editPrevFarButton, editNextFarButton;
+    Brask::Ptr<Button> yellowPlusButton, yellowMinusButton, bluePlusButton, blueMinusButton;
     UnresolvedAction* unresolvedAction = nullptr;
     // The pool ran dry while the copy borrowed tokens; logged once.
     bool poolEmptyLogged = false;
