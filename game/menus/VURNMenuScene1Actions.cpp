@@ -636,6 +636,8 @@ void MenuScene1::SwitchToChallenges() {
 }
 
 void MenuScene1::OnProfileChanged() {
+    // The badge counts the new profile's achievements.
+    UpdateNotifications();
     if (!statisticsScene)
         return;
     if (Game* game = GetVURNGame())
