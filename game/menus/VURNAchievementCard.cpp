@@ -30,7 +30,7 @@ Brask::Ptr<QOR::BMLabel> CentredLabel(const Brask::String& text, float width, fl
 
 } // namespace
 
-Brask::String AchievementPicture(const char* name, bool completed) {
+Brask::String KitPicture(const char* name, bool completed) {
     return Brask::String::Format("achievements/%s%s.png", name, completed ? "" : "_gray");
 }
 
@@ -61,9 +61,9 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
 
     card.image = new QOR::Area(Brask::String::Format("achievements/images/%s", look.image).c_str(), QOR::Area::BgImage);
     card.image->SetSize(look.imageSide, look.imageSide);
-    card.frame = new QOR::Area(AchievementPicture("img_frame", done).c_str(), QOR::Area::BgImage);
+    card.frame = new QOR::Area(KitPicture("img_frame", done).c_str(), QOR::Area::BgImage);
     card.frame->SetSize(look.side, look.side);
-    card.background = QOR::Area::Create3Patch(AchievementPicture("achiev_bg", done).c_str(), 0.40f, 0.42f);
+    card.background = QOR::Area::Create3Patch(KitPicture("achiev_bg", done).c_str(), 0.40f, 0.42f);
     card.background->SetSize(look.width - look.side, look.side);
     card.plate->Add(card.background, look.side + 5, 0);
     card.plate->Add(card.image, look.imageX, look.imageY);
@@ -73,14 +73,14 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
     const float backgroundHeight = card.background->GetHeight();
     card.title = CentredLabel(AchievementTitle(achievement), look.titleWidth, look.titleHeight, look.titleScale);
     const float titleBottom = look.titleY + look.titleHeight;
-    card.separator = new QOR::Area(AchievementPicture("separator", done).c_str(), QOR::Area::BgImage);
+    card.separator = new QOR::Area(KitPicture("separator", done).c_str(), QOR::Area::BgImage);
     card.separator->SetSize(backgroundWidth - 40, look.separatorHeight);
     card.separator->SetAlpha(look.separatorAlpha);
     card.background->Add(card.separator, 0, titleBottom - look.separatorLift);
     card.background->Add(card.title, look.titleX, look.titleY);
 
     const float s = look.side / kBadgeUnits;
-    card.pointsBadge = new QOR::Area(AchievementPicture("points_bg", done).c_str(), QOR::Area::BgImage);
+    card.pointsBadge = new QOR::Area(KitPicture("points_bg", done).c_str(), QOR::Area::BgImage);
     card.pointsBadge->SetSize(kBadgeWidth * s, kBadgeHeight * s);
     card.background->Add(card.pointsBadge, backgroundWidth - kBadgeWidth * s,
                          backgroundHeight / 2 - kBadgeHeight / 2 * s);

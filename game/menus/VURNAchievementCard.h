@@ -46,7 +46,7 @@ struct AchievementCard {
 inline constexpr uint8_t kAchievedText[3] = {253, 225, 170};
 
 // The picture name: "achievements/<name>" plus "_gray" on an open plate.
-Brask::String AchievementPicture(const char* name, bool completed);
+Brask::String KitPicture(const char* name, bool completed);
 // The title and the current description from the achievements table, the
 // description with the active profile's gender and the objective count.
 Brask::String AchievementTitle(const QOR::Achievement& achievement);
