@@ -1,7 +1,8 @@
 // The achievements screen's own pictures. The list shows an open
 // achievement on a grey strip with the locked emblem and a completed one on
-// the light strip with its category's emblem: a coloured token with the
-// category's mark.
+// a dark brown strip with its category's emblem: a coloured token with the
+// category's mark. Written after the other screens' pictures, so the dark
+// strip replaces the light one drawn there.
 #include "UiArtAchievements.h"
 
 #include "UiArtBoard.h"
@@ -14,7 +15,9 @@ namespace {
 using namespace Palette;
 
 const TablePicture kPictures[] = {
-    {"achievements/achiev_bg_gray.png", 1745, 112, Style::Plate, Colour{0.64f, 0.62f, 0.58f, 1}, Mark::None},
+    // Dark strips, so that the white titles and the light descriptions read.
+    {"achievements/achiev_bg.png", 1745, 112, Style::Plate, Colour{0.36f, 0.22f, 0.12f, 1}, Mark::None},
+    {"achievements/achiev_bg_gray.png", 1745, 112, Style::Plate, Colour{0.30f, 0.29f, 0.28f, 1}, Mark::None},
     {"achievements/images/pach.png", 256, 256, Style::Token, kGrey, Mark::Question},
     {"achievements/images/ach.png", 256, 256, Style::Token, kGold, Mark::Star},
     {"achievements/images/firsts.png", 256, 256, Style::Token, kBlue, Mark::Up},

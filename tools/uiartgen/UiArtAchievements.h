@@ -1,5 +1,5 @@
-// The achievements screen's own pictures: the grey background strip of an
-// open achievement and the achievement emblems (one per category, the
+// The achievements screen's own pictures: the background strips of a
+// completed and an open achievement and the achievement emblems (one per category, the
 // locked one shown until completion and the general one).
 #pragma once
 
@@ -7,7 +7,7 @@
 
 namespace UiArt {
 
-// Writes achievements/achiev_bg_gray.png and achievements/images/*.png;
+// Writes achievements/achiev_bg{,_gray}.png and achievements/images/*.png;
 // false when one cannot be written.
 bool WriteAchievementPictures(const std::filesystem::path& rom);
 

@@ -3,7 +3,7 @@
 # fixture definitions and the profiles' progress files on the temporary
 # "ram://"; driven by taps and swipes through the gesture engine. The pixel
 # test draws the screen on OpenGL and saves its frame as PNG.
-add_dependencies(${suite_target} rom_data ui_art_data card_art font_data)
+add_dependencies(${suite_target} rom_data ui_art_data atlas_data card_art font_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests
                            ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic
