@@ -2,6 +2,8 @@
 
 #include "BraskUtils.h"
 #include "QORAchievements.h"
+#include "QOREventSession.h"
+#include "QOREvents.h"
 
 #include <algorithm>
 
@@ -49,7 +51,35 @@ void Achievement::SetNew(bool value) {
         owner->RequestSave();
 }
 
+// A call made while the running session replays its log, or one that the
+// replay already met in the log, was counted in the first run.
+bool Achievement::CountedBefore() {
+    Brask::Ptr<EventSession> session = GetEventSession();
+    if (session && session->IsLoading())
+        return true;
+    if (!owner || !owner->UsesEventSystemForAchievement(this))
+        return false;
+    if (owner->GetLoadedAchievementCalls() >= 1) {
+        owner->DecreaseLoadedAchievementCall();
+        return true;
+    }
+    SendAchievementEvent();
+    return false;
+}
+
+void Achievement::SendAchievementEvent() {
+    Brask::Ptr<EventSession> session = GetEventSession();
+    Brask::Ptr<Brask::Player> self = session ? session->GetThisPlayer() : nullptr;
+    if (!session || !session->GetEventManager() || !self)
+        return;
+    Brask::Ptr<AchievementEvent> event(new AchievementEvent());
+    event->playerID = self->GetID();
+    session->SendEvent(Brask::Ptr<Brask::BaseEvent>(event.get()), self->GetID());
+}
+
 void Achievement::SetProgress(int value) {
+    if (CountedBefore())
+        return;
     // A lower value (a stale copy, a replay) never takes progress back.
     if (IsCompleted() || value <= progress)
         return;

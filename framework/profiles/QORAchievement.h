@@ -62,7 +62,12 @@ public:
 
     // Raises the progress, stamps and reports the rise; a value not above
     // the progress changes nothing, nor does any on a completed achievement.
+    // Nothing counts while a saved game replays; a provider that records
+    // achievement calls in the game's event log swallows as many calls as
+    // the replay met, so a resumed game does not count them twice.
     virtual void SetProgress(int value);
+    // Records the call in the running event session's log.
+    void SendAchievementEvent();
     void AddProgress(int n) { SetProgress(progress + n); }
     void AchieveObjective() { SetProgress(progress + 1); }
     // Marks the named objective met; a name met before changes nothing.
@@ -112,6 +117,7 @@ protected:
     }
 
 private:
+    bool CountedBefore();
     float Percent(int value) const;
     int Clamped(int value) const;
 

@@ -110,6 +110,8 @@ public:
     };
 
     // Told by the achievements.
+    // True when achievement calls are recorded in the game's event log.
+    virtual bool UsesEventSystemForAchievement(const Achievement*) const { return true; }
     virtual void OnAchievementCompleted(Achievement*) {}
     virtual void OnProgressChanged(Achievement* achievement, int increase);
     virtual void ReportAchievement(Achievement* achievement, int increase);

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace QOR {
+class Achievement;
 class FriendList;
 }
 
@@ -87,6 +88,9 @@ public:
     // Once a frame: the pending scene change, the statistics uploader's
     // re-creation, then the splash's hold and the framework's update.
     bool update(float ms) override;
+    // Developer builds (VURN_DEVELOPER_TOOLS): the window "VURN" with the
+    // developer shortcuts; nothing in a player build.
+    void DrawImGui() override;
     // Set by init when the first-launch marker was missing.
     bool IsFirstLaunch() const { return firstLaunch; }
 
@@ -263,6 +267,12 @@ public:
     void CreateAndShowLiveStartedPopup(const Brask::String&, const Brask::SessionId&) override {}
     // Completes the named achievement once; unknown or completed ones stay.
     void AchievementDone(Brask::String name);
+    // Announces a completed achievement for five seconds; none: nothing.
+    void ShowAchievementPopup(QOR::Achievement* achievement);
+    // The developer console's achievement shortcut: advances the first of
+    // "win_game_modes", "n_pacts", "triplet_britain", "feat_game_wonders"
+    // not completed yet, on this device only.
+    void DebugAchievementStep();
     // No store page for this system: nothing.
     void RateUsExecLink() {}
 

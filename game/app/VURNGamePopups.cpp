@@ -2,9 +2,12 @@
 // an achievement by name and the in-game chat's information lines.
 #include "VURNGame.h"
 
+#include <algorithm>
+
 #include "BraskBaseEventManager.h"
 #include "QORAchievement.h"
 #include "QORAchievements.h"
+#include "VURNAchievementPopup.h"
 #include "VURNFontKeys.h"
 #include "VURNGameSession.h"
 
@@ -14,6 +17,9 @@ namespace {
 
 constexpr int kNoticeMs = 3000;
 constexpr int kVersionNoticeMs = 10000;
+constexpr int kAchievementMs = 5000;
+constexpr int kDebugPacts = 20;
+constexpr int kDebugWonders = 7;
 
 Brask::String Escaped(const Brask::String& text) {
     Brask::String copy(text);
@@ -79,6 +85,32 @@ void Game::AchievementDone(Brask::String name) {
     QOR::Achievement* achievement = store ? store->GetAchievement(name.c_str()) : nullptr;
     if (achievement && !achievement->IsCompleted())
         achievement->AchieveObjective();
+}
+
+void Game::ShowAchievementPopup(QOR::Achievement* achievement) {
+    if (!achievement)
+        return;
+    ShowPopup(Brask::Ptr<QOR::Component>(new AchievementPopup(*achievement)), kAchievementMs, "", nullptr);
+}
+
+// Each press does one step on this device's progress; nothing is sent.
+void Game::DebugAchievementStep() {
+    Brask::Ptr<QOR::Achievements> store = GetAchievements();
+    if (!store)
+        return;
+    QOR::Achievement* modes = store->GetAchievement("win_game_modes");
+    QOR::Achievement* pacts = store->GetAchievement("n_pacts");
+    QOR::Achievement* triplet = store->GetAchievement("triplet_britain");
+    QOR::Achievement* wonders = store->GetAchievement("feat_game_wonders");
+    if (modes && !modes->IsCompleted()) {
+        modes->AchieveObjective(Brask::String(modes->GetObjectives().empty() ? "digital" : "tabletop"));
+    } else if (pacts && !pacts->IsCompleted()) {
+        pacts->AchieveObjectives(kDebugPacts);
+    } else if (triplet && !triplet->IsCompleted()) {
+        triplet->SetObjectivesAttempt(std::max(triplet->GetProgress(), triplet->GetBestProgress()) + 1);
+    } else if (wonders && !wonders->IsCompleted()) {
+        wonders->AchieveObjectives(kDebugWonders);
+    }
 }
 
 void Game::AddInfoTextToIngameChat(const Brask::String& text) {

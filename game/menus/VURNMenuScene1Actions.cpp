@@ -16,6 +16,7 @@
 #include "QORLanguageDownloader.h"
 #include "QORNotifCircle.h"
 #include "QORUIEvents.h"
+#include "VURNAchievementsScene.h"
 #include "VURNAvatar.h"
 #include "VURNButton.h"
 #include "VURNButtonProfiles.h"
@@ -374,9 +375,15 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         StatisticsScene::Open(statisticsScene, this);
         return true;
     }
-    // Screens not built yet: achievements, credits, news, bug report and
-    // more games.
-    for (const Brask::Ptr<ButtonRound>* each : {&achievementsButton, &creditsButton, &newsButton, &bugReportButton}) {
+    if (IsAccepter(accepter, achievementsButton)) {
+        PushButton(*achievementsButton);
+        AchievementsScene::Open(this);
+        if (achievementsCircle)
+            achievementsCircle->SetNumber(0, false);
+        return true;
+    }
+    // Screens not built yet: credits, news, bug report and more games.
+    for (const Brask::Ptr<ButtonRound>* each : {&creditsButton, &newsButton, &bugReportButton}) {
         if (IsAccepter(accepter, *each)) {
             PushButton(**each);
             ShowNotImplementedMessage(NIM_SOON);
@@ -629,6 +636,8 @@ void MenuScene1::SwitchToChallenges() {
 }
 
 void MenuScene1::OnProfileChanged() {
+    // The badge counts the new profile's achievements.
+    UpdateNotifications();
     if (!statisticsScene)
         return;
     if (Game* game = GetVURNGame())

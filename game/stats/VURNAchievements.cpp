@@ -1,6 +1,7 @@
 #include "VURNAchievements.h"
 
 #include "VURNAchievement.h"
+#include "VURNGame.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,8 +32,11 @@ void Achievements::FixConsistency() {
 }
 
 void Achievements::OnAchievementCompleted(QOR::Achievement* achievement) {
-    if (achievement && achievement->IsVisible())
-        UpdateCompletionAchievements();
+    if (!achievement || !achievement->IsVisible())
+        return;
+    if (Game* game = GetVURNGame())
+        game->ShowAchievementPopup(achievement);
+    UpdateCompletionAchievements();
 }
 
 void Achievements::UpdateExpansionAchievements() {

@@ -9,6 +9,8 @@ namespace VURN {
 class Achievements : public QOR::Achievements {
 public:
     Brask::Ptr<QOR::Achievement> CreateAchievement(const Brask::String& name) override;
+    // The game keeps achievement calls out of its event logs.
+    bool UsesEventSystemForAchievement(const QOR::Achievement*) const override { return false; }
     void FixConsistency() override;
     void OnAchievementCompleted(QOR::Achievement* achievement) override;
 

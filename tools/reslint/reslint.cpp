@@ -3,7 +3,7 @@
 // picture or a raw text key.
 //
 //   reslint --rom ROM_DIR --strings STRINGS_DIR [--inventory FILE] [--layouts DIR]
-//           [--classes DIR]... [SOURCE_DIR...]
+//           [--classes DIR]... [--achievements FILE] [SOURCE_DIR...]
 //
 // - every resource path literal in the C++ files of the source folders
 //   (test folders left out) names a file of the rom tree or a region of one
@@ -15,9 +15,12 @@
 // - every layout under the layouts folder names registered component
 //   classes (found in the source and --classes folders), known text keys
 //   and pictures of the rom tree;
+// - every achievement the code feeds by a literal name is in the
+//   achievement definitions (with --achievements);
 // - no path leaves the rom tree.
 // Missing paths are printed grouped by folder, each with the file and line
 // naming it. Exit status 1 when anything is missing.
+#include "ReslintAchievements.h"
 #include "ReslintChecks.h"
 
 #include <algorithm>
@@ -30,7 +33,7 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    fs::path rom, strings, inventoryFile, layouts;
+    fs::path rom, strings, inventoryFile, layouts, achievements;
     std::vector<fs::path> sources, classDirs;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
             inventoryFile = argv[++i];
         else if (hasValue && std::strcmp(argv[i], "--layouts") == 0)
             layouts = argv[++i];
+        else if (hasValue && std::strcmp(argv[i], "--achievements") == 0)
+            achievements = argv[++i];
         else if (hasValue && std::strcmp(argv[i], "--classes") == 0)
             classDirs.push_back(argv[++i]);
         else if (argv[i][0] != '-')
@@ -51,7 +56,7 @@ int main(int argc, char** argv) {
     }
     if (rom.empty() || strings.empty()) {
         std::fprintf(stderr, "usage: reslint --rom ROM_DIR --strings STRINGS_DIR [--inventory FILE] [--layouts DIR]\n"
-                             "               [--classes DIR]... [SOURCE_DIR...]\n");
+                             "               [--classes DIR]... [--achievements FILE] [SOURCE_DIR...]\n");
         return 2;
     }
     Reslint::Findings findings;
@@ -71,6 +76,12 @@ int main(int argc, char** argv) {
     for (const fs::path& folder : sources)
         for (const fs::path& file : Reslint::SourceFiles(folder))
             Reslint::CheckSource(file, index, inventory, keys, findings);
+    if (!achievements.empty()) {
+        const std::set<std::string> names = Reslint::AchievementNames(achievements, findings);
+        for (const fs::path& folder : sources)
+            for (const fs::path& file : Reslint::SourceFiles(folder))
+                Reslint::CheckAchievementNames(file, names, findings);
+    }
     if (!layouts.empty()) {
         std::error_code failed;
         std::vector<fs::path> files;

@@ -157,3 +157,28 @@ TEST_F(GameEventDelivery, AchievementsOfThisDeviceAreCountedOnlyDuringReplay) {
     achieved(9);
     EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 0) << "a spectator: no seat, nothing counted";
 }
+
+// A call is recorded in the log once; while the log replays nothing counts,
+// and after it as many calls as the replay met are swallowed.
+TEST_F(GameEventDelivery, AchievementCallsAreLoggedOnceAndNeverCountedTwice) {
+    Ptr<QOR::Achievement> wars(new QOR::Achievement("n_wars", 10));
+    achievements->AddAchievement(wars);
+    const int logged = Current()->GetEventsNum();
+    wars->SetProgress(2);
+    Frame();
+    EXPECT_EQ(wars->GetProgress(), 2);
+    EXPECT_EQ(Current()->GetEventsNum(), logged + 1) << "the call went into the log";
+
+    Current()->SetIsLoading(true);
+    wars->SetProgress(5);
+    EXPECT_EQ(wars->GetProgress(), 2) << "a replay counts nothing";
+    Current()->SetIsLoading(false);
+
+    achievements->SetLoadedAchievementCalls(2);
+    wars->SetProgress(5);
+    wars->SetProgress(6);
+    EXPECT_EQ(wars->GetProgress(), 2) << "two calls met in the replay are swallowed";
+    EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 0);
+    wars->SetProgress(7);
+    EXPECT_EQ(wars->GetProgress(), 7);
+}

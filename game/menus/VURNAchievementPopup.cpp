@@ -1,0 +1,58 @@
+#include "VURNAchievementPopup.h"
+
+#include "BraskResourceManager.h"
+#include "BraskVirtualScreen.h"
+#include "QORAchievement.h"
+#include "QORGame.h"
+
+namespace VURN {
+
+const char* const AchievementPopup::CLASS_NAME = "AchievementPopup";
+
+AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::Area(BgNone) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    const unsigned char previousGroup = resources ? resources->GetCurrentGroup() : 0;
+    if (resources)
+        resources->SetCurrentGroup(QOR::Game::RG_POPUP);
+    const Brask::BaseGame* game = Brask::GetGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    const float icon = screen ? screen->GetBiggerHeight(200, 0.4f) : 200;
+    const float side = icon + 33;
+    const float screenScale = screen && screen->scaleY > 0 ? screen->scaleY : 1;
+    const float height = side + Brask::VirtualScreen::GetScreenDPI() * 0.04f / screenScale;
+    SetSize(kWidth, height);
+    SetPivot(0.5f, 0.5f);
+    SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f, height * 0.5f + 5);
+
+    AchievementCardLook look;
+    look.width = kWidth;
+    look.side = side;
+    look.imageX = 44;
+    look.imageY = 14;
+    look.imageSide = icon;
+    look.completed = true;
+    const Brask::String image = achievement.GetCurrentImage();
+    look.image = image.c_str();
+    const float backgroundWidth = kWidth - side;
+    look.titleX = 25;
+    look.titleY = 30;
+    look.titleWidth = backgroundWidth - 140;
+    look.titleHeight = 70;
+    look.separatorLift = 60;
+    look.separatorHeight = 120;
+    const float insets[4] = {50, 40, 90, 50};
+    std::copy(std::begin(insets), std::end(insets), look.pointsInsets);
+    look.descriptionX = 45;
+    look.descriptionWidth = backgroundWidth - 170;
+    look.descriptionHeight = 70;
+    look.descriptionScale = 25;
+    look.descriptionShrinks = true;
+    card = BuildAchievementCard(achievement, look);
+    Add(card.plate, 0, 0);
+    if (resources)
+        resources->SetCurrentGroup(previousGroup);
+}
+
+bool AchievementPopup::Is(const char* className) const { return className == CLASS_NAME || QOR::Area::Is(className); }
+
+} // namespace VURN

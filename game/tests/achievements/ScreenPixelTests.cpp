@@ -1,0 +1,79 @@
+// The achievements screen drawn for real (OpenGL through Mesa under SDL's
+// offscreen driver) on its first tab with a completed and an open
+// achievement, after the popup of the first opening has gone. The frame is
+// saved beside the test program as PNG for a person to look at.
+#include "AchievementsWorld.h"
+
+#include "BraskRenderer.h"
+#include "ScenePixels.h"
+
+#include <cstdlib>
+#include <string>
+
+using Brask::Ptr;
+using namespace ScenePixels;
+
+namespace {
+
+class ScreenPixels : public AchievementsTest::World {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        AchievementsTest::World::SetUp();
+        UseSurface(kWidth, kHeight);
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        AchievementsTest::World::TearDown();
+        frame.Close();
+    }
+    static int Sum(const Pixel& p) { return p[0] + p[1] + p[2]; }
+
+    ImageFixtures::GLOffscreen frame;
+    Ptr<Brask::Renderer> renderer;
+};
+
+} // namespace
+
+TEST_F(ScreenPixels, TheFirstTabShowsACompletedAndAnOpenAchievement) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Get("win_game_modes")->AchieveObjective(Brask::String("digital"));
+    VURN::AchievementsScene* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    // The popup of the first opening hangs over the header.
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/achievements_popup.png", kWidth, kHeight, true);
+    QOR::Component* popup = game->GetPopupScene()->GetCurrentPopup();
+    ASSERT_TRUE(popup);
+    const CIwFVec2 centre = popup->GetWorldPosOfCenter2();
+    EXPECT_LT(centre.y, 440) << "below the top edge, over the header";
+    const Pixel strip = At(centre.x, centre.y + 40);
+    EXPECT_GT(strip[0], strip[2] + 15) << "the popup's brown strip";
+    Frames(70, 100); // the popup's five seconds
+    ASSERT_EQ(0, screen->GetCurrentTab());
+    ASSERT_EQ(2, screen->GetList()->GetAdapter()->GetCount());
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/achievements_first_tab.png", kWidth, kHeight, true);
+
+    // Below the two items the body's sand colour shows.
+    const Pixel sand = At(1024, 1536 - 16); // world units: the canvas is 2048 x 1536
+    EXPECT_NEAR(221, sand[0], 12);
+    EXPECT_NEAR(198, sand[1], 12);
+    EXPECT_NEAR(168, sand[2], 12);
+    // The completed item's strip is coloured, the open one's grey.
+    QOR::Component* done = screen->GetList()->GetItemComponent(0, false);
+    QOR::Component* open = screen->GetList()->GetItemComponent(1, false);
+    ASSERT_TRUE(done && open);
+    const CIwFVec2 a = done->GetWorldPosOfCenter2();
+    const CIwFVec2 b = open->GetWorldPosOfCenter2();
+    const Pixel light = At(a.x + 40, a.y + 2);
+    const Pixel grey = At(b.x + 40, b.y + 2);
+    EXPECT_GT(std::abs(light[0] - light[2]), std::abs(grey[0] - grey[2]) + 20) << Sum(light) << " " << Sum(grey);
+    // The header's window is drawn, not the black background.
+    EXPECT_GT(Sum(At(1024, 40)), 60);
+}

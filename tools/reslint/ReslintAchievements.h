@@ -1,0 +1,26 @@
+// The achievements check of the resource lint: every achievement the code
+// feeds by a literal name is defined in the achievements definitions.
+#pragma once
+
+#include "ReslintChecks.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace Reslint {
+
+// The "name" of every entry of the definitions list ("- name: x" or
+// "- {name: x, ...}" lines).
+std::set<std::string> AchievementNames(const std::filesystem::path& definitions, Findings& findings);
+
+// The first string literal of every call whose function name holds
+// "chiev" (AchieveNow, AddAchievement, GetAchievement, ...) or is
+// "attempt", when it looks like an achievement name (lower case, digits,
+// underscores, at least one underscore) and is not defined: one problem
+// each, with its place. A function whose name holds "Triplet" feeds
+// "triplet_" + its literal. Comments are skipped.
+void CheckAchievementNames(const std::filesystem::path& file, const std::set<std::string>& names,
+                           Findings& findings);
+
+} // namespace Reslint
