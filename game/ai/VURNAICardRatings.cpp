@@ -3,6 +3,7 @@
 // are worth a look, and what a technology, building, upgrade, wonder,
 // colony or tactic would add to a civilisation.
 #include "VURNAIPotentialGains.h"
+#include "VURNAISeats.h"
 
 #include "VURNAI.h"
 #include "VURNGameSession.h"
@@ -76,7 +77,7 @@ AI::TreeNode::TakingOdds AI::TreeNode::ReadTakingOdds(const PlayerImage* player)
         return odds;
     const Player* own = player ? player->GetPlayer() : nullptr;
     for (int i = 0; i < session->GetPlayersCount() && odds.otherCount < kSeats; ++i) {
-        Player* seat = session->GetVURNPlayer(i);
+        Player* seat = SeatAt(*session, i);
         if (!seat || seat == own || !seat->GetPlayerImage())
             continue;
         odds.others[(size_t)odds.otherCount++] = seat->GetPlayerImage();

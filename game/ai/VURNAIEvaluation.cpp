@@ -6,6 +6,7 @@
 // for the evaluated seat. With the resignation check the same records
 // answer whether the opponent should give up instead.
 #include "VURNAIGainsCache.h"
+#include "VURNAISeats.h"
 #include "VURNAIRatings.h"
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
@@ -205,7 +206,7 @@ bool PositionValue::collectPositions() {
     // so it leaves no gap that reads as a player.
     std::vector<Player*> others;
     for (int i = 0; i < session->GetPlayersCount(); ++i) {
-        Player* seat = session->GetVURNPlayer(i);
+        Player* seat = SeatAt(*session, i);
         if (seat && seat != evaluatedSeat && node.GetImageAt(seat->GetSeatIndex()))
             others.push_back(seat);
     }
@@ -973,7 +974,7 @@ float PositionValue::positionValue() {
 float PositionValue::resignationValue() {
     int q = 0;
     for (int i = 0; i < session->GetPlayersCount(); ++i)
-        if (node.IsOpponentToConsiderResign(session->GetVURNPlayer(i)))
+        if (node.IsOpponentToConsiderResign(SeatAt(*session, i)))
             ++q;
     if (q == 0 || opponentScores == 0)
         return 0.0f;
