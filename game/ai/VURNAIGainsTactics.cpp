@@ -53,8 +53,10 @@ void AI::TreeNode::CalculateTacticGains(GainsState& state) {
             if (i != Ratings::kLeaderOrWonderLoss)
                 reference[i] -= present[i];
     }
+    // The candidates do not change while the tactics are rated.
+    const UnitOdds units = ReadUnitOdds(state.player, state.candidates);
     auto rate = [&](Military* tactic, bool shared) {
-        return GetRatingOfTactic(state.player, tactic, shared, reference, state.candidates, state.strengthOnly);
+        return GetRatingOfTactic(state.player, tactic, shared, reference, units, state.strengthOnly);
     };
 
     BestTactic best;

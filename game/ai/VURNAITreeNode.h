@@ -370,9 +370,19 @@ public:
     float EstimatePopulationIncrease(const Ratings& current, PlayerImage* player, Ratings& result, float food,
                                      float horizon, float costDiscount, float oneTimeFood, int age, bool future,
                                      bool strengthOnly);
+    // The chance that the player has, or gets, each unit technology by unit
+    // kind (infantry, cavalry, artillery) and age 0-2: 1 when developed,
+    // else the candidates' weight. The same for every tactic one estimate
+    // rates, so it reads them once.
+    struct UnitOdds {
+        std::array<std::array<float, 3>, 3> byKindAndAge{};
+    };
+    static UnitOdds ReadUnitOdds(PlayerImage* player, CardWeights& candidates);
     // The strength the tactic's armies are expected to give (0 for none).
     static float GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
                                    CardWeights& candidates, bool strengthOnly);
+    static float GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
+                                   const UnitOdds& units, bool strengthOnly);
     // Civil actions to build `stages` stages of a wonder.
     static int CalculateActionsToBuildWonder(PlayerImage* player, int stages);
     // Lowers needs i and j by `amount`, shared in proportion to them.

@@ -40,8 +40,9 @@ TEST(NodePool, BlocksComeBackBySize) {
         void* again = AINodePool::Take(c.taken);
         // The allocator may hand a freed block out again: only a kept one
         // is certain to come back.
-        if (kept)
+        if (kept) {
             EXPECT_EQ(again == block, c.sameBlock);
+        }
         AINodePool::Give(again, c.taken);
         if (!c.sameBlock && kept) {
             // Drain the block the case left in its list.
@@ -67,7 +68,7 @@ TEST(NodePool, KeepsNoMoreThanItsLimit) {
 }
 
 TEST(NodePool, TreeNodesAndDescriptionsRecycleTheirBlocks) {
-    using VURN::AI::WeightedTreeNode;
+    using WeightedTreeNode = VURN::AI::WeightedTreeNode;
     const std::size_t descriptions = AINodePool::KeptBlocks(sizeof(Description));
     const std::size_t nodes = AINodePool::KeptBlocks(sizeof(TreeNode));
 
