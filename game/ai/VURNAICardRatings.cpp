@@ -3,6 +3,7 @@
 // are worth a look, and what a technology, building, upgrade, wonder,
 // colony or tactic would add to a civilisation.
 #include "VURNAIPotentialGains.h"
+#include "VURNAISeats.h"
 
 #include "VURNAI.h"
 #include "VURNGameSession.h"
@@ -76,7 +77,7 @@ AI::TreeNode::TakingOdds AI::TreeNode::ReadTakingOdds(const PlayerImage* player)
         return odds;
     const Player* own = player ? player->GetPlayer() : nullptr;
     for (int i = 0; i < session->GetPlayersCount() && odds.otherCount < kSeats; ++i) {
-        Player* seat = session->GetVURNPlayer(i);
+        Player* seat = SeatAt(*session, i);
         if (!seat || seat == own || !seat->GetPlayerImage())
             continue;
         odds.others[(size_t)odds.otherCount++] = seat->GetPlayerImage();
@@ -518,12 +519,37 @@ float AI::TreeNode::EstimatePopulationIncrease(const Ratings& current, PlayerIma
     return count + (cost > 0.0f ? f * food / cost : 0.0f);
 }
 
+AI::TreeNode::UnitOdds AI::TreeNode::ReadUnitOdds(PlayerImage* player, CardWeights& candidates) {
+    UnitOdds odds;
+    if (!player)
+        return odds;
+    static constexpr int kUnitTypes[3] = {CivilConsts::TT_INFANTRY, CivilConsts::TT_CAVALRY,
+                                          CivilConsts::TT_ARTILLERY};
+    for (int k = 0; k < 3; ++k)
+        for (int a = 0; a <= 2; ++a) {
+            const TechSlot& slot = player->GetSlot(kUnitTypes[k], a);
+            float& weight = odds.byKindAndAge[(size_t)k][(size_t)a];
+            if (slot.developed) {
+                weight = 1.0f;
+            } else {
+                const auto found = slot.civil ? candidates.find(slot.civil) : candidates.end();
+                weight = found != candidates.end() ? found->second : 0.0f;
+            }
+        }
+    return odds;
+}
+
 float AI::TreeNode::GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
                                       CardWeights& candidates, bool strengthOnly) {
     if (!player || !tactic)
         return 0.0f;
-    static constexpr int kUnitTypes[3] = {CivilConsts::TT_INFANTRY, CivilConsts::TT_CAVALRY,
-                                          CivilConsts::TT_ARTILLERY};
+    return GetRatingOfTactic(player, tactic, shared, reference, ReadUnitOdds(player, candidates), strengthOnly);
+}
+
+float AI::TreeNode::GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
+                                      const UnitOdds& units, bool strengthOnly) {
+    if (!player || !tactic)
+        return 0.0f;
     const int req[3] = {tactic->GetTacticRequirements(0), tactic->GetTacticRequirements(1),
                         tactic->GetTacticRequirements(2)};
     const bool welmar = player->HasALeader("WELMAR_TEMRIC");
@@ -532,22 +558,16 @@ float AI::TreeNode::GetRatingOfTactic(PlayerImage* player, Military* tactic, boo
     // How likely the player has, or gets, the unit technologies it requires.
     float availableAny = 1.0f;
     float availableModern = 1.0f;
-    auto slotWeight = [&](int type, int age) {
-        const TechSlot& slot = player->GetSlot(type, age);
-        if (slot.developed)
-            return 1.0f;
-        const auto found = slot.civil ? candidates.find(slot.civil) : candidates.end();
-        return found != candidates.end() ? found->second : 0.0f;
-    };
+    auto slotWeight = [&units](int kind, int age) { return units.byKindAndAge[(size_t)kind][(size_t)age]; };
     for (int k = 0; k < 3; ++k) {
         if (req[k] <= 0)
             continue;
         float any = 0.0f;
         float modern = 0.0f;
         for (int a = 0; a <= 2 && modern != 1.0f; ++a) {
-            float v = slotWeight(kUnitTypes[k], a);
+            float v = slotWeight(k, a);
             if (k == 1 && welmar)
-                v += slotWeight(CivilConsts::TT_INFANTRY, a);
+                v += slotWeight(0, a);
             any += v;
             if (a >= tacticAge - 1)
                 modern += v;

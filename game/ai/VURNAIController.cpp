@@ -1,6 +1,7 @@
 // The controller of a computer seat: the per-frame steps of the politics
 // and action phases, the resignation test, and small helpers around them.
 #include "VURNAI.h"
+#include "VURNAISeats.h"
 
 #include "BraskBaseGame.h"
 #include "BraskOptions.h"
@@ -109,7 +110,7 @@ Player* seatAt(GameSession* session, int seat) {
     if (!session || seat < 0)
         return nullptr;
     for (int i = 0; i < session->GetPlayersCount(); ++i)
-        if (Player* candidate = session->GetVURNPlayer(i); candidate && candidate->GetSeatIndex() == seat)
+        if (Player* candidate = SeatAt(*session, i); candidate && candidate->GetSeatIndex() == seat)
             return candidate;
     return nullptr;
 }

@@ -6,6 +6,7 @@
 // for the evaluated seat. With the resignation check the same records
 // answer whether the opponent should give up instead.
 #include "VURNAIGainsCache.h"
+#include "VURNAISeats.h"
 #include "VURNAIRatings.h"
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
@@ -59,6 +60,23 @@ bool hasLiner(const PlayerImage& model) {
     return model.HasAWonder("OCEAN_LINER_SERVICE") || model.HasAWonder("OCEAN_LINER_SERVICE_2");
 }
 
+// Evaluated seats in some order, kept on the stack: at most one per position.
+struct SeatOrder {
+    std::array<Player*, kMaxPositions> seats{};
+    size_t count = 0;
+
+    void push_back(Player* seat) {
+        if (count < seats.size())
+            seats[count++] = seat;
+    }
+    bool empty() const { return count == 0; }
+    Player* front() const { return seats[0]; }
+    Player** begin() { return seats.data(); }
+    Player** end() { return seats.data() + count; }
+    Player* const* begin() const { return seats.data(); }
+    Player* const* end() const { return seats.data() + count; }
+};
+
 // a - b field by field (the loss share too).
 Ratings difference(const Ratings& a, const Ratings& b) {
     Ratings out;
@@ -104,9 +122,9 @@ private:
 
     // The playing seats in turn order starting with `first` (or the next
     // playing seat after it), each once.
-    std::vector<Player*> turnOrderFrom(const Player* first) const;
+    SeatOrder turnOrderFrom(const Player* first) const;
     // From the seat after the turn player round to the turn player itself.
-    std::vector<Player*> afterTurnPlayer() const;
+    SeatOrder afterTurnPlayer() const;
     int positionOf(const Player* seat) const;
     // The position of the other side of one of the evaluated seat's wars
     // (-1 when it is not evaluated), and whether the evaluated seat declared it.
@@ -203,14 +221,16 @@ bool PositionValue::collectPositions() {
     n = 1;
     // Seat order of the playing seats; a resigned seat is not in the list,
     // so it leaves no gap that reads as a player.
-    std::vector<Player*> others;
+    SeatOrder others;
     for (int i = 0; i < session->GetPlayersCount(); ++i) {
-        Player* seat = session->GetVURNPlayer(i);
+        Player* seat = SeatAt(*session, i);
         if (seat && seat != evaluatedSeat && node.GetImageAt(seat->GetSeatIndex()))
             others.push_back(seat);
     }
-    std::sort(others.begin(), others.end(),
-              [](const Player* a, const Player* b) { return a->GetSeatIndex() < b->GetSeatIndex(); });
+    // At most a few seats: an insertion sort (seat indices are distinct).
+    for (size_t i = 1; i < others.count; ++i)
+        for (size_t j = i; j > 0 && others.seats[j]->GetSeatIndex() < others.seats[j - 1]->GetSeatIndex(); --j)
+            std::swap(others.seats[j], others.seats[j - 1]);
     for (Player* seat : others) {
         if (n == kMaxPositions)
             break;
@@ -233,14 +253,14 @@ int PositionValue::warOpponent(const UnresolvedAction& war, bool& declared) cons
     return positionOf(declared ? war.GetTargetPlayer() : war.GetInitiatior());
 }
 
-std::vector<Player*> PositionValue::turnOrderFrom(const Player* first) const {
+SeatOrder PositionValue::turnOrderFrom(const Player* first) const {
     const std::vector<Brask::Ptr<Player>>& all = session->GetOriginalPlayers();
     const int count = (int)all.size();
     int start = 0;
     for (int i = 0; i < count; ++i)
         if (all[(size_t)i].get() == first)
             start = i;
-    std::vector<Player*> order;
+    SeatOrder order;
     for (int step = 0; step < count; ++step) {
         Player* seat = all[(size_t)((start + step) % count)].get();
         if (positionOf(seat) >= 0)
@@ -249,9 +269,9 @@ std::vector<Player*> PositionValue::turnOrderFrom(const Player* first) const {
     return order;
 }
 
-std::vector<Player*> PositionValue::afterTurnPlayer() const {
+SeatOrder PositionValue::afterTurnPlayer() const {
     Player* turnPlayer = session->GetTurnPlayer();
-    std::vector<Player*> order = turnOrderFrom(turnPlayer);
+    SeatOrder order = turnOrderFrom(turnPlayer);
     if (!order.empty() && order.front() == turnPlayer)
         std::rotate(order.begin(), order.begin() + 1, order.end());
     return order;
@@ -361,7 +381,7 @@ void PositionValue::ratingsAndStrength() {
 // ---- 3. aggressions against the evaluated seat ----
 
 void PositionValue::aggressionsAgainstUs() {
-    const std::vector<Player*> order = afterTurnPlayer();
+    const SeatOrder order = afterTurnPlayer();
     int c = turnUnfinished && session->GetTurnPlayer() == evaluatedSeat ? 1 : 0;
     const int defence = AI::CalculateDefenseFromAggression(models[0], milDraw);
     for (Player* seat : order) {
@@ -573,7 +593,7 @@ void PositionValue::wars() {
 
 void PositionValue::warsAgainstUs() {
     PlayerImage& us = model(0);
-    const std::vector<Player*> order = afterTurnPlayer();
+    const SeatOrder order = afterTurnPlayer();
     int c2 = turnUnfinished && session->GetTurnPlayer() == evaluatedSeat ? 2 : 1;
     for (Player* seat : order) {
         if (A == 4 && seat == session->GetStartingPlayer())
@@ -973,7 +993,7 @@ float PositionValue::positionValue() {
 float PositionValue::resignationValue() {
     int q = 0;
     for (int i = 0; i < session->GetPlayersCount(); ++i)
-        if (node.IsOpponentToConsiderResign(session->GetVURNPlayer(i)))
+        if (node.IsOpponentToConsiderResign(SeatAt(*session, i)))
             ++q;
     if (q == 0 || opponentScores == 0)
         return 0.0f;

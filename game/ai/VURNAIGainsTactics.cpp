@@ -3,6 +3,7 @@
 // common area, the tactics other players hold, or cards still to be
 // drawn), and what the pacts of the previous age give back when they lapse.
 #include "VURNAIPotentialGains.h"
+#include "VURNAISeats.h"
 
 #include "VURNAITimer.h"
 #include "VURNConcludedPact.h"
@@ -52,8 +53,10 @@ void AI::TreeNode::CalculateTacticGains(GainsState& state) {
             if (i != Ratings::kLeaderOrWonderLoss)
                 reference[i] -= present[i];
     }
+    // The candidates do not change while the tactics are rated.
+    const UnitOdds units = ReadUnitOdds(state.player, state.candidates);
     auto rate = [&](Military* tactic, bool shared) {
-        return GetRatingOfTactic(state.player, tactic, shared, reference, state.candidates, state.strengthOnly);
+        return GetRatingOfTactic(state.player, tactic, shared, reference, units, state.strengthOnly);
     };
 
     BestTactic best;
@@ -79,7 +82,7 @@ void AI::TreeNode::CalculateTacticGains(GainsState& state) {
                 best.Offer(rate(card->GetMilitary(), card->IsImproved()), 2.0f);
         // The playing seats in seat order, read without a list.
         for (int i = 0; i < session->GetPlayersCount(); ++i) {
-            Player* seat = session->GetVURNPlayer(i);
+            Player* seat = SeatAt(*session, i);
             if (!seat || seat == GetPlayer())
                 continue;
             for (const Brask::Ptr<MilitaryCard>& card : session->GetExclusiveTactics(seat))

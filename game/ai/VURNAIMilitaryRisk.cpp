@@ -4,6 +4,7 @@
 // holds, how many of the unseen ones are defence cards, and the
 // hypergeometric chances that follow.
 #include "VURNAIRatings.h"
+#include "VURNAISeats.h"
 #include "VURNAITreeNode.h"
 #include "VURNDeck.h"
 #include "VURNGameSession.h"
@@ -132,7 +133,7 @@ int AI::CountSignificantUnknownMilCards(int age) const {
     Deck* deck = session->GetActMilitaryDeck();
     int count = deck ? deck->GetCardsCount() : 0;
     for (int i = 0; i < session->GetPlayersCount(); ++i) {
-        Player* seat = session->GetVURNPlayer(i);
+        Player* seat = SeatAt(*session, i);
         if (seat && seat != own && seat->GetPlayerImage())
             count += seat->GetPlayerImage()->GetNumOfMilCardsByAge(age);
     }

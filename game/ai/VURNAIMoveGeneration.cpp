@@ -6,6 +6,7 @@
 // when no worker is needed, a tactic no stronger than the one in play.
 // Every legality question goes to the rules model of the acting image.
 #include "VURNAITreeNode.h"
+#include "VURNAISeats.h"
 
 #include "VURNAITimer.h"
 #include "VURNCardRow.h"
@@ -545,7 +546,7 @@ void AI::TreeNode::expandFurtherActions(PlayerImage& image) {
     GameSession* session = GetVURNGameSession();
     if (session && image.CanPayCivilActions(1))
         for (int index = 0; index < session->GetPlayersCount(); ++index) {
-            Player* seat = session->GetVURNPlayer(index);
+            Player* seat = SeatAt(*session, index);
             const PlayerImage* owner = seat ? GetPlayerImage(seat) : nullptr;
             if (!owner || owner == &image || !owner->HasUnfinishedWonder())
                 continue;

@@ -2,6 +2,7 @@
 // actions of its turn: its political move, and its answer to a choice that
 // an event or an unresolved action offers.
 #include "VURNAITimer.h"
+#include "VURNAISeats.h"
 #include "VURNAITreeNode.h"
 #include "VURNAISpecialNodes.h"
 #include "VURNConcludedPact.h"
@@ -43,7 +44,7 @@ void AI::TreeNode::ExpandPoliticsChoices() {
         // Other seats in seat order: the seat and its live state.
         std::vector<Player*> others;
         for (int i = 0; i < session->GetPlayersCount(); ++i)
-            if (Player* seat = session->GetVURNPlayer(i); seat && seat != player && seat->GetPlayerImage())
+            if (Player* seat = SeatAt(*session, i); seat && seat != player && seat->GetPlayerImage())
                 others.push_back(seat);
         const bool anyAsEvent = live->HasALeader("VORPELIUS");
         const bool castle = own->GetMaxStrengthBonusForHimejiCastle(true) >= 1;

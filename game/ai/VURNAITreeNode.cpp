@@ -1,4 +1,5 @@
 #include "VURNAITreeNode.h"
+#include "VURNAISeats.h"
 
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
@@ -32,7 +33,7 @@ AI::TreeNode::TreeNode(AI* owner, Brask::Ptr<CardRowImage> cardRow, Brask::Ptr<P
     if (!pool)
         return;
     for (int index = 0; index < session->GetPlayersCount(); ++index) {
-        Player* seat = session->GetVURNPlayer(index);
+        Player* seat = SeatAt(*session, index);
         if (seat && validSeat(seat->GetSeatIndex()))
             images[(size_t)seat->GetSeatIndex()] = pool->GetPlayerImageCopy(seat->GetPlayerImage());
     }

@@ -8,12 +8,14 @@
 // the live game.
 #include "BraskRefCount.h"
 #include "VURNAI.h"
+#include "VURNAINodePool.h"
 #include "VURNAIPreparedEvents.h"
 #include "VURNAITurnDescription.h"
 #include "VURNCardRow.h"
 #include "VURNPlayerImage.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,6 +56,10 @@ public:
     TreeNode(AI* owner, Brask::Ptr<TurnDescription> previous, int level, TurnDescription::Action action, int value1,
              int value2, bool flag);
     ~TreeNode() override;
+    // Blocks come from the search's recycled memory: a decision builds and
+    // drops tens of thousands of these.
+    static void* operator new(std::size_t size) { return AINodePool::Take(size); }
+    static void operator delete(void* block, std::size_t size) { AINodePool::Give(block, size); }
 
     // Called on the root: runs search iterations (all of the budget with
     // `allAtOnce`, else one quantum) and answers the chosen child once the
@@ -364,9 +370,19 @@ public:
     float EstimatePopulationIncrease(const Ratings& current, PlayerImage* player, Ratings& result, float food,
                                      float horizon, float costDiscount, float oneTimeFood, int age, bool future,
                                      bool strengthOnly);
+    // The chance that the player has, or gets, each unit technology by unit
+    // kind (infantry, cavalry, artillery) and age 0-2: 1 when developed,
+    // else the candidates' weight. The same for every tactic one estimate
+    // rates, so it reads them once.
+    struct UnitOdds {
+        std::array<std::array<float, 3>, 3> byKindAndAge{};
+    };
+    static UnitOdds ReadUnitOdds(PlayerImage* player, CardWeights& candidates);
     // The strength the tactic's armies are expected to give (0 for none).
     static float GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
                                    CardWeights& candidates, bool strengthOnly);
+    static float GetRatingOfTactic(PlayerImage* player, Military* tactic, bool shared, Ratings& reference,
+                                   const UnitOdds& units, bool strengthOnly);
     // Civil actions to build `stages` stages of a wonder.
     static int CalculateActionsToBuildWonder(PlayerImage* player, int stages);
     // Lowers needs i and j by `amount`, shared in proportion to them.
