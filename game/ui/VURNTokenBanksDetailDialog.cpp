@@ -214,14 +214,15 @@ void TokenBanksDetailDialog::BuildSections() {
 }
 
 void TokenBanksDetailDialog::Show() {
-    Dialog::Show();
-    ShowDarkening(5, 0.25f, kDarkeningSeconds);
     GameSession* session = GetVURNGameSession();
     Player* zoomed = session ? session->GetZoomedPlayer() : nullptr;
     PlayerImage* image = zoomed ? zoomed->GetPlayerImage() : nullptr;
-    // Without a zoomed player the banks keep what they showed last.
+    // Without a zoomed player there is nobody's banks to show; the last
+    // player's would be stale.
     if (!image)
         return;
+    Dialog::Show();
+    ShowDarkening(5, 0.25f, kDarkeningSeconds);
     FillTokens(*image);
     ShadeSteps(*image);
     ShowFaces(*image);

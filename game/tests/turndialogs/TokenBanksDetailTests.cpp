@@ -110,14 +110,13 @@ TEST(TokenBanksDetail, FacesFillFromTheRight) {
         EXPECT_LT(dialog.GetFace(k)->GetX(), dialog.GetFace(k - 1)->GetX()) << k;
 }
 
-TEST(TokenBanksDetail, WithoutAZoomedPlayerTheLastContentStays) {
+TEST(TokenBanksDetail, WithoutAZoomedPlayerItDoesNotOpen) {
     TurnDialogsWorld world;
     world.Image(0).blueBank = 7;
     Detail& dialog = ShowFor(world, 0);
+    EXPECT_TRUE(dialog.IsShown());
     dialog.Hide(false);
-    world.Image(0).blueBank = 2;
     world.session->SetZoomedPlayer(nullptr);
     dialog.Show();
-    EXPECT_EQ(7, dialog.GetBlueBank()->GetTokenCount());
-    EXPECT_EQ(std::vector<int>{2}, Bright(Detail::kCorruptionSteps, [&](int i) { return dialog.GetCorruptionShade(i); }));
+    EXPECT_FALSE(dialog.IsShown()) << "the last player's banks are not shown again";
 }
