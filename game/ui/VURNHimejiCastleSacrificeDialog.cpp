@@ -14,6 +14,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNMilitaryArmyVisSlot.h"
+#include "VURNPlayDefenseCardsDialog.h"
 #include "VURNPlayerMilitaryVis.h"
 #include "VURNRulesText.h"
 #include "VURNSounds.h"
@@ -32,29 +33,6 @@ float DialogWidth() {
     Brask::BaseGame* game = Brask::GetGame();
     const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
     return float(int(screen ? float(screen->virtualWidth) : 2048.0f)) - 220;
-}
-
-Brask::Ptr<QOR::BMLabel> TopLabel(float x, int value, bool right) {
-    Brask::Ptr<QOR::BMLabel> label(
-        new QOR::BMLabel(FontKeys::kScore, x, 40, 200, 100, Brask::String::Format("%d", value).c_str(), false));
-    label->SetHAlign(right ? Brask::TextStyle::H_RIGHT : Brask::TextStyle::H_LEFT);
-    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    label->SetColor(255, 255, 255, 255);
-    label->SetFontSize2Scale(90);
-    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
-    return label;
-}
-
-Brask::Ptr<Avatar> TopAvatar(Player* player) {
-    Brask::Ptr<Avatar> avatar(new Avatar());
-    const float h = avatar->GetHeight();
-    if (h > 0)
-        avatar->SetScaleXY(250 / h, 250 / h);
-    avatar->SetFromPlayer(player, false);
-    avatar->SetVisibleStrength(false);
-    avatar->SetVisibleColonizationBonus(false);
-    avatar->SetPivot(0.5f, 0.5f);
-    return avatar;
 }
 
 } // namespace
@@ -131,28 +109,9 @@ bool HimejiCastleSacrificeDialog::Is(const char* className) const {
 bool HimejiCastleSacrificeDialog::IsHimejiDialog() const { return true; }
 
 void HimejiCastleSacrificeDialog::buildTop(Player* attacker, Player* defender, int attack, int defence) {
-    Brask::Ptr<QOR::Area> top(new QOR::Area("GameScene/dialogs/agression/top_panel.png", QOR::Area::BgImage));
-    top->SetSize(600, 180);
-    top->SetPivot(0.5f, 0.5f);
-    Add(top);
-    top->CenterX();
-    Brask::Ptr<Avatar> left = TopAvatar(attacker);
-    top->Add(left, -16, 0);
-    left->CenterY();
-    Brask::Ptr<Avatar> right = TopAvatar(defender);
-    top->Add(right, top->GetWidth() - 16, 0);
-    right->CenterY();
-    Brask::Ptr<QOR::BMLabel> attackLabel = TopLabel(top->GetWidth() * 0.5f - 270, attack, true);
-    Brask::Ptr<QOR::BMLabel> defenceLabel = TopLabel(top->GetWidth() * 0.5f + 70, defence, false);
-    top->Add(attackLabel);
-    top->Add(defenceLabel);
-    myStrengthLabel = attackerSide ? attackLabel : defenceLabel;
-    otherStrengthLabel = attackerSide ? defenceLabel : attackLabel;
-    Brask::Ptr<QOR::Area> icon(new QOR::Area("GameScene/dialogs/agression/aggr_icon.png", QOR::Area::BgImage));
-    icon->SetSize(100, 100);
-    top->Add(icon);
-    icon->CenterX();
-    icon->CenterY();
+    StrengthPanel top = AddStrengthPanel(*this, attacker, defender, attack, defence);
+    myStrengthLabel = attackerSide ? top.attackLabel : top.defenceLabel;
+    otherStrengthLabel = attackerSide ? top.defenceLabel : top.attackLabel;
 }
 
 bool HimejiCastleSacrificeDialog::CanCardBeChosen(Military*) {

@@ -47,6 +47,17 @@ Brask::Ptr<Avatar> PanelAvatar(Player* player) {
     return avatar;
 }
 
+Brask::Ptr<QOR::BMLabel> PanelLabel(float x, int value, bool right) {
+    Brask::Ptr<QOR::BMLabel> label(
+        new QOR::BMLabel(FontKeys::kScore, x, 40, 200, 100, Brask::String::Format("%d", value).c_str(), false));
+    label->SetHAlign(right ? Brask::TextStyle::H_RIGHT : Brask::TextStyle::H_LEFT);
+    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    label->SetColor(255, 255, 255, 255);
+    label->SetFontSize2Scale(90);
+    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    return label;
+}
+
 // The gap that lays the chosen cards on the slots, within -0.5 .. 0.2.
 float ChosenGap(float rowWidth, float cardWidth, int slots) {
     const float g = (rowWidth - cardWidth * float(slots)) / (cardWidth * float(slots - 1));
@@ -56,6 +67,32 @@ float ChosenGap(float rowWidth, float cardWidth, int slots) {
 }
 
 } // namespace
+
+StrengthPanel AddStrengthPanel(Dialog& dialog, Player* attacker, Player* defender, int attack, int defence) {
+    StrengthPanel out;
+    out.panel = Picture("GameScene/dialogs/agression/top_panel.png");
+    QOR::Area& top = *out.panel;
+    top.SetSize(600, 180);
+    top.SetPivot(0.5f, 0.5f);
+    dialog.Add(out.panel);
+    top.CenterX();
+    out.attackerAvatar = PanelAvatar(attacker);
+    top.Add(out.attackerAvatar, -16, 0);
+    out.attackerAvatar->CenterY();
+    out.defenderAvatar = PanelAvatar(defender);
+    top.Add(out.defenderAvatar, top.GetWidth() - 16, 0);
+    out.defenderAvatar->CenterY();
+    out.attackLabel = PanelLabel(top.GetWidth() * 0.5f - 270, attack, true);
+    top.Add(out.attackLabel);
+    out.defenceLabel = PanelLabel(top.GetWidth() * 0.5f + 70, defence, false);
+    top.Add(out.defenceLabel);
+    Brask::Ptr<QOR::Area> icon = Picture("GameScene/dialogs/agression/aggr_icon.png");
+    icon->SetSize(100, 100);
+    top.Add(icon);
+    icon->CenterX();
+    icon->CenterY();
+    return out;
+}
 
 int PlayDefenseCardsDialog::CardValue(const Military* card) {
     if (!card)
@@ -81,17 +118,6 @@ bool PlayDefenseCardsDialog::Is(const char* className) const {
     return className == CLASS_NAME || DialogWithMilitaryHand::Is(className);
 }
 
-Brask::Ptr<QOR::BMLabel> PlayDefenseCardsDialog::strengthLabel(float x, int value, bool right) const {
-    Brask::Ptr<QOR::BMLabel> label(
-        new QOR::BMLabel(FontKeys::kScore, x, 40, 200, 100, Brask::String::Format("%d", value).c_str(), false));
-    label->SetHAlign(right ? Brask::TextStyle::H_RIGHT : Brask::TextStyle::H_LEFT);
-    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    label->SetColor(255, 255, 255, 255);
-    label->SetFontSize2Scale(90);
-    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
-    return label;
-}
-
 void PlayDefenseCardsDialog::build(UnresolvedAction* aggression) {
     Player* attacker = aggression->GetInitiatior();
     Player* target = defender.get();
@@ -103,26 +129,11 @@ void PlayDefenseCardsDialog::build(UnresolvedAction* aggression) {
         defenceStrength = targetImage->GetStrengthForDefenseAgainstPlayer(attacker->GetPlayerImage(), false);
 
     // The strengths face each other on the top panel, over the dialog's top edge.
-    Brask::Ptr<QOR::Area> top = Picture("GameScene/dialogs/agression/top_panel.png");
-    top->SetSize(600, 180);
-    top->SetPivot(0.5f, 0.5f);
-    Add(top);
-    top->CenterX();
-    attackerAvatar = PanelAvatar(attacker);
-    top->Add(attackerAvatar, -16, 0);
-    attackerAvatar->CenterY();
-    defenderAvatar = PanelAvatar(target);
-    top->Add(defenderAvatar, top->GetWidth() - 16, 0);
-    defenderAvatar->CenterY();
-    attackLabel = strengthLabel(top->GetWidth() * 0.5f - 270, attackStrength, true);
-    top->Add(attackLabel);
-    defenceLabel = strengthLabel(top->GetWidth() * 0.5f + 70, defenceStrength, false);
-    top->Add(defenceLabel);
-    Brask::Ptr<QOR::Area> icon = Picture("GameScene/dialogs/agression/aggr_icon.png");
-    icon->SetSize(100, 100);
-    top->Add(icon);
-    icon->CenterX();
-    icon->CenterY();
+    StrengthPanel top = AddStrengthPanel(*this, attacker, target, attackStrength, defenceStrength);
+    attackerAvatar = top.attackerAvatar;
+    defenderAvatar = top.defenderAvatar;
+    attackLabel = top.attackLabel;
+    defenceLabel = top.defenceLabel;
 
     // The dark panel with the slots, beneath the chosen row.
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;

@@ -15,6 +15,17 @@ namespace VURN {
 class Avatar;
 class UnresolvedAction;
 
+// The strengths facing each other over the aggression icon: a panel centred
+// on the dialog's top edge with both avatars and both numbers.
+struct StrengthPanel {
+    Brask::Ptr<QOR::Area> panel;
+    Brask::Ptr<Avatar> attackerAvatar;
+    Brask::Ptr<Avatar> defenderAvatar;
+    Brask::Ptr<QOR::BMLabel> attackLabel;
+    Brask::Ptr<QOR::BMLabel> defenceLabel;
+};
+StrengthPanel AddStrengthPanel(Dialog& dialog, Player* attacker, Player* defender, int attack, int defence);
+
 class PlayDefenseCardsDialog : public DialogWithMilitaryHand {
 public:
     static const char* const CLASS_NAME; // "PlayDefenseCardsDialog"
@@ -55,7 +66,6 @@ public:
 
 private:
     void build(UnresolvedAction* aggression);
-    Brask::Ptr<QOR::BMLabel> strengthLabel(float x, int value, bool right) const;
     // The defender's answer, once; only while this device drives the seat.
     void answer(bool defend);
     bool drivesDefender() const;

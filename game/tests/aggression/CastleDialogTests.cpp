@@ -7,6 +7,7 @@
 #include "AggressionWorld.h"
 #include "VURNCivil.h"
 #include "VURNGameEventsMilitary.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNHimejiCastleSacrificeDialog.h"
 #include "VURNPlayerMilitaryVis.h"
@@ -127,9 +128,14 @@ TEST_F(CastleDialog, TheAttackerNeedsOneMoreThanTheDefenceAndOneUnitAtMost) {
     dialog->AddColonisingUnitAndCheckAndResolveArmies(unit.get());
     EXPECT_EQ(world.Image(0).GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).markedWorkers, 1);
     EXPECT_EQ(dialog->GetTotal(), 6);
-    // Cancel sends nothing for the attacker, and the marks are gone.
+    // Cancel sends nothing for the attacker; the marks and the castle hint are gone.
+    if (QOR::BMLabel* hint = world.scene->GetHintLabel())
+        hint->SetText(Brask::String("hint-himeji-sacrifice-aggr"), Brask::TEXT_MODE_RICH);
     world.Tap(*dialog->GetCancelButton());
     EXPECT_TRUE(world.capture->sent.empty());
+    if (QOR::BMLabel* hint = world.scene->GetHintLabel()) {
+        EXPECT_STREQ(hint->GetText(), "");
+    }
     EXPECT_EQ(world.Image(0).GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).markedWorkers, 0);
 }
 
