@@ -13,21 +13,6 @@ namespace {
 
 constexpr float kFrameGap = 33;
 
-float Scaling() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
-}
-
-const Brask::VirtualScreen* Screen() {
-    const Brask::BaseGame* game = Brask::GetGame();
-    return game ? game->GetVirtualScreen() : nullptr;
-}
-
-float IconSide() {
-    const Brask::VirtualScreen* screen = Screen();
-    return screen ? screen->GetBiggerHeight(200, 0.4f) : 200;
-}
-
 const char* DefaultFont() {
     QOR::UIManager* manager = QOR::UIManager::GetInstance();
     return manager && manager->GetDefaultFont() ? manager->GetDefaultFont() : FontKeys::kTitle;
@@ -40,20 +25,15 @@ Brask::String CommonText(const char* key) {
 }
 
 Brask::Ptr<QOR::BMLabel> AutoLabel(const Brask::String& text, float width, float height, int scale) {
-    Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel(DefaultFont(), 0, 0, width, height, "", false));
-    label->SetFontSize2Scale(scale);
-    label->SetHAlign(Brask::TextStyle::H_CENTER);
-    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    label->SetColor(255, 255, 255, 255);
+    Brask::Ptr<QOR::BMLabel> label = CentredLabel(DefaultFont(), text, width, height, scale);
     label->SetTextAutoresizing(true);
-    label->SetText(text.c_str());
     return label;
 }
 
 // The bar of an open counted achievement, at the foot of the background.
 void AddProgressBar(AchievementItem& item, const QOR::Achievement& achievement, float u) {
     QOR::Area& background = *item.card.background;
-    const Brask::VirtualScreen* screen = Screen();
+    const Brask::VirtualScreen* screen = RunningScreen();
     const float b = u * (screen ? screen->GetBiggerHeight(38, 0.08f) : 38);
     const float reserved = background.GetHeight() * 0.18f + b;
     item.progressBar = new QOR::Area("achievements/progressbarbig_gray.png", QOR::Area::BgImage);
@@ -103,7 +83,7 @@ void AddExpansionIcon(AchievementItem& item, bool completed) {
 
 } // namespace
 
-float AchievAdapter::GetAchievementViewHeight(float) { return Scaling() * (IconSide() + kFrameGap); }
+float AchievAdapter::GetAchievementViewHeight(float) { return InterfaceScale() * (EmblemSide() + kFrameGap); }
 
 Brask::String AchievAdapter::ProgressText(const QOR::Achievement& achievement) {
     const int progress = achievement.GetProgress();
@@ -124,8 +104,8 @@ Brask::String AchievAdapter::ProgressText(const QOR::Achievement& achievement) {
 }
 
 AchievementItem AchievAdapter::BuildItem(const QOR::Achievement& achievement, float width) {
-    const float u = Scaling();
-    const float icon = IconSide();
+    const float u = InterfaceScale();
+    const float icon = EmblemSide();
     const float side = u * (icon + kFrameGap);
     const bool completed = achievement.IsCompleted();
     AchievementCardLook look;

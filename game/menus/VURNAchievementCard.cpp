@@ -1,5 +1,6 @@
 #include "VURNAchievementCard.h"
 
+#include "BraskVirtualScreen.h"
 #include "VURNAchievement.h"
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
@@ -18,8 +19,32 @@ Brask::Ptr<QOR::StringManager> AchievementTexts() {
     return game ? game->GetStringManager("achievementsStrings") : nullptr;
 }
 
-Brask::Ptr<QOR::BMLabel> CentredLabel(const Brask::String& text, float width, float height, int scale) {
-    Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel(FontKeys::kTitle, 0, 0, width, height, "", false));
+} // namespace
+
+float InterfaceScale() {
+    Game* game = GetVURNGame();
+    return game ? game->GetUIScaling() : 1.0f;
+}
+
+const Brask::VirtualScreen* RunningScreen() {
+    const Brask::BaseGame* game = Brask::GetGame();
+    return game ? game->GetVirtualScreen() : nullptr;
+}
+
+float EmblemSide() {
+    const Brask::VirtualScreen* screen = RunningScreen();
+    return screen ? screen->GetBiggerHeight(200, 0.4f) : 200;
+}
+
+float InchGap() {
+    const Brask::VirtualScreen* screen = RunningScreen();
+    const float scale = screen && screen->scaleY > 0 ? screen->scaleY : 1;
+    return Brask::VirtualScreen::GetScreenDPI() * 0.04f / scale;
+}
+
+Brask::Ptr<QOR::BMLabel> CentredLabel(const char* font, const Brask::String& text, float width, float height,
+                                      int scale) {
+    Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel(font, 0, 0, width, height, "", false));
     label->SetFontSize2Scale(scale);
     label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
@@ -27,8 +52,6 @@ Brask::Ptr<QOR::BMLabel> CentredLabel(const Brask::String& text, float width, fl
     label->SetText(text.c_str());
     return label;
 }
-
-} // namespace
 
 Brask::String KitPicture(const char* name, bool completed) {
     return Brask::String::Format("achievements/%s%s.png", name, completed ? "" : "_gray");
@@ -71,7 +94,7 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
 
     const float backgroundWidth = card.background->GetWidth();
     const float backgroundHeight = card.background->GetHeight();
-    card.title = CentredLabel(AchievementTitle(achievement), look.titleWidth, look.titleHeight, look.titleScale);
+    card.title = CentredLabel(FontKeys::kTitle, AchievementTitle(achievement), look.titleWidth, look.titleHeight, look.titleScale);
     const float titleBottom = look.titleY + look.titleHeight;
     card.separator = new QOR::Area(KitPicture("separator", done).c_str(), QOR::Area::BgImage);
     card.separator->SetSize(backgroundWidth - 40, look.separatorHeight);
@@ -85,13 +108,13 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
     card.background->Add(card.pointsBadge, backgroundWidth - kBadgeWidth * s,
                          backgroundHeight / 2 - kBadgeHeight / 2 * s);
     const float* inset = look.pointsInsets;
-    card.points = CentredLabel(Brask::String::Format("%d", achievement.GetPoints()),
+    card.points = CentredLabel(FontKeys::kTitle, Brask::String::Format("%d", achievement.GetPoints()),
                                (kBadgeWidth - inset[0] - inset[2]) * s, (kBadgeHeight - inset[1] - inset[3]) * s,
                                look.titleScale);
     card.points->SetTextAutoresizing(true);
     card.pointsBadge->Add(card.points, inset[0] * s, inset[1] * s);
 
-    card.description = CentredLabel(AchievementDescription(achievement), look.descriptionWidth,
+    card.description = CentredLabel(FontKeys::kTitle, AchievementDescription(achievement), look.descriptionWidth,
                                     look.descriptionHeight, look.descriptionScale);
     card.description->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
     if (done)

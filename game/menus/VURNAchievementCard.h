@@ -7,6 +7,10 @@
 #include "QORArea.h"
 #include "QORBMLabel.h"
 
+namespace Brask {
+class VirtualScreen;
+}
+
 namespace QOR {
 class Achievement;
 }
@@ -51,6 +55,19 @@ Brask::String KitPicture(const char* name, bool completed);
 // description with the active profile's gender and the objective count.
 Brask::String AchievementTitle(const QOR::Achievement& achievement);
 Brask::String AchievementDescription(const QOR::Achievement& achievement);
+
+// The measures the achievement pictures share: the game's interface scale
+// (1 without a game), the running virtual screen (null without one) and
+// the emblem's side, 200 units but at least 0.4 inch.
+float InterfaceScale();
+const Brask::VirtualScreen* RunningScreen();
+float EmblemSide();
+// 0.04 inch in virtual units: the gap under the popup's plate and between
+// the list's items.
+float InchGap();
+// A white label, its text centred both ways in the given font and size.
+Brask::Ptr<QOR::BMLabel> CentredLabel(const char* font, const Brask::String& text, float width, float height,
+                                      int scale);
 
 AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const AchievementCardLook& look);
 

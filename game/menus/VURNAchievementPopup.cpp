@@ -14,12 +14,10 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
     const unsigned char previousGroup = resources ? resources->GetCurrentGroup() : 0;
     if (resources)
         resources->SetCurrentGroup(QOR::Game::RG_POPUP);
-    const Brask::BaseGame* game = Brask::GetGame();
-    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
-    const float icon = screen ? screen->GetBiggerHeight(200, 0.4f) : 200;
+    const Brask::VirtualScreen* screen = RunningScreen();
+    const float icon = EmblemSide();
     const float side = icon + 33;
-    const float screenScale = screen && screen->scaleY > 0 ? screen->scaleY : 1;
-    const float height = side + Brask::VirtualScreen::GetScreenDPI() * 0.04f / screenScale;
+    const float height = side + InchGap();
     SetSize(kWidth, height);
     SetPivot(0.5f, 0.5f);
     SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f, height * 0.5f + 5);

@@ -5,6 +5,7 @@
 #include "QORNotifCircle.h"
 #include "QORProgressBar.h"
 #include "VURNAchievAdapter.h"
+#include "VURNAchievementCard.h"
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
@@ -22,14 +23,10 @@ constexpr float kTotalWidth = 1745;
 constexpr float kTotalHeight = 112;
 constexpr float kMaxTabWidth = 400;
 
-float U() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
-}
+float U() { return InterfaceScale(); }
 
 float ScreenWidth() {
-    const Brask::BaseGame* game = Brask::GetGame();
-    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    const Brask::VirtualScreen* screen = RunningScreen();
     return screen ? float(int(screen->canvasWidth)) : 0;
 }
 
@@ -44,16 +41,6 @@ void LoadAtlases() {
     Brask::TextureAtlasHelper::LoadAtlas("Atlases/achievements_ui.pack", "Atlases/achievements_ui.png", true, "");
 }
 
-Brask::Ptr<QOR::BMLabel> CentredLabel(const char* font, const Brask::String& text, float width, float height,
-                                      float scale) {
-    Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel(font, 0, 0, width, height, "", false));
-    label->SetFontSize2Scale(int(scale));
-    label->SetHAlign(Brask::TextStyle::H_CENTER);
-    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    label->SetText(text.c_str());
-    return label;
-}
-
 bool Accepts(Brask::GestureAccepter* accepter, QOR::Component* component) {
     return component && accepter == static_cast<Brask::GestureAccepter*>(component);
 }
@@ -61,14 +48,11 @@ bool Accepts(Brask::GestureAccepter* accepter, QOR::Component* component) {
 } // namespace
 
 AchievementsScene::AchievementsScene() {
-    const Brask::BaseGame* game = Brask::GetGame();
-    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
-    const float screenScale = screen && screen->scaleY > 0 ? screen->scaleY : 1;
     listTop = 20;
     listConfig.edgeEffect = QOR::ListView::EdgeStack;
     listConfig.leadingSpace = 0;
     listConfig.trailingSpace = 10;
-    listConfig.rowSpacing = Brask::VirtualScreen::GetScreenDPI() * 0.04f / screenScale;
+    listConfig.rowSpacing = InchGap();
     listConfig.sideMargin = 30;
 }
 
@@ -140,7 +124,7 @@ Brask::Ptr<QOR::Component> AchievementsScene::CreateHeader() {
     Brask::Ptr<QOR::StringManager> common = Texts("common");
     Brask::Ptr<QOR::BMLabel> title = CentredLabel(FontKeys::kTitle,
                                                   common ? common->GetText("ach_achievements") : "ach_achievements",
-                                                  width, 100 * u, 60 * u);
+                                                  width, 100 * u, int(60 * u));
     title->SetPivot(0.5f, 0.5f);
     window->Add(title, width / 2, 100 * u);
     return header;
@@ -172,7 +156,7 @@ Brask::Ptr<QOR::Component> AchievementsScene::CreateTotalProgressBar(int complet
     Brask::Ptr<QOR::StringManager> common = Texts("common");
     totalText = common ? common->Msg("achievements_progress", completed, total)
                        : Brask::String::Format("%d/%d", completed, total);
-    Brask::Ptr<QOR::BMLabel> label = CentredLabel(FontKeys::kCost, totalText, w, 90 * u, 36 * u);
+    Brask::Ptr<QOR::BMLabel> label = CentredLabel(FontKeys::kCost, totalText, w, 90 * u, int(36 * u));
     bar->Add(label, 0, (bar->GetHeight() - 90 * u) / 2);
     return bar;
 }
