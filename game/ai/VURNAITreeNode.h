@@ -8,14 +8,12 @@
 // the live game.
 #include "BraskRefCount.h"
 #include "VURNAI.h"
-#include "VURNAINodePool.h"
 #include "VURNAIPreparedEvents.h"
 #include "VURNAITurnDescription.h"
 #include "VURNCardRow.h"
 #include "VURNPlayerImage.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -56,10 +54,6 @@ public:
     TreeNode(AI* owner, Brask::Ptr<TurnDescription> previous, int level, TurnDescription::Action action, int value1,
              int value2, bool flag);
     ~TreeNode() override;
-    // Blocks come from the search's recycled memory: a decision builds and
-    // drops tens of thousands of these.
-    static void* operator new(std::size_t size) { return AINodePool::Take(size); }
-    static void operator delete(void* block, std::size_t size) { AINodePool::Give(block, size); }
 
     // Called on the root: runs search iterations (all of the budget with
     // `allAtOnce`, else one quantum) and answers the chosen child once the

@@ -5,9 +5,7 @@
 // which keeps the search from trying one set of actions in every order.
 #include "BraskRefCount.h"
 #include "VURNAI.h"
-#include "VURNAINodePool.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -75,10 +73,6 @@ public:
     // Stores the fields, holds `previous` and judges the order at once.
     TurnDescription(Brask::Ptr<TurnDescription> previous, Action action, int value1, int value2, bool flag);
     ~TurnDescription() override = default;
-    // Blocks come from the search's recycled memory: a decision builds and
-    // drops tens of thousands of these.
-    static void* operator new(std::size_t size) { return AINodePool::Take(size); }
-    static void operator delete(void* block, std::size_t size) { AINodePool::Give(block, size); }
 
     // Whether this action may follow its chain in a canonical turn.
     bool IsOrderCorrect() const;
