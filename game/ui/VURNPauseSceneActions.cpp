@@ -211,7 +211,7 @@ void PauseScene::Resign() {
         main->Resume();
     if (onForfeit)
         onForfeit();
-    else if (Brask::Ptr<GameScene> board = GetSessionScene())
+    else if (GameScene* board = GetVURNScene())
         board->ForfeitMenu();
     else
         ShowNotice("warn_message_soon");

@@ -156,19 +156,18 @@ TEST_F(Forfeit, WhileTheWindowIsOpenTapsAreSwallowedAndDragsReachTheBoard) {
     w.scene->GetRootArea()->Add(piece, 200, 1200);
     w.scene->ForfeitMenu();
     ASSERT_NE(nullptr, w.scene->GetForfeitWindow());
-    w.Tick();
-    w.Tap(*piece);
-    w.Tap(*w.scene->GetControlArea()->GetEndTurnButton());
+    EXPECT_TRUE(w.TapOnBoard(*piece));
+    EXPECT_TRUE(w.TapOnBoard(*w.scene->GetControlArea()->GetEndTurnButton()));
     EXPECT_EQ(0, state->taps);
     EXPECT_NE(nullptr, w.scene->GetForfeitWindow()) << "still asking";
     EXPECT_EQ(0, w.Tagged("PMRESRESN"));
 
-    w.Drag(CIwFVec2(300, 1300), CIwFVec2(350, 1250));
-    EXPECT_GT(state->others, 0) << "the drag goes on to the board's state";
+    w.DragOnBoard(*piece);
+    EXPECT_EQ(1, state->others) << "the drag goes on to the board's state";
     ASSERT_NE(nullptr, w.scene->GetForfeitWindow());
 
-    w.Tap(*w.scene->GetForfeitWindow()->cancelButton);
-    w.Tap(*piece);
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->cancelButton);
+    w.TapOnBoard(*piece);
     EXPECT_EQ(1, state->taps) << "once the window is answered, taps reach the board again";
 }
 
@@ -177,7 +176,7 @@ TEST_F(Forfeit, ResigningSinglePlayerDeletesTheAutosaveAndSendsNothing) {
     const std::vector<std::filesystem::path> files = SignInWithAutosaves();
     w.scene->ForfeitMenu();
     w.Tick();
-    w.Click(*w.scene->GetForfeitWindow()->confirmButton);
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
     EXPECT_EQ(VURN::Game::CST_MAIN_MENU, w.App().GetPendingSceneChange());
     EXPECT_FALSE(std::filesystem::exists(files[0]));
     EXPECT_FALSE(std::filesystem::exists(files[1]));
@@ -197,21 +196,21 @@ TEST_F(Forfeit, ResigningWithoutAProfileDeletesNothingButStillLeaves) {
 TEST_F(Forfeit, ResigningAnyOtherGameSendsOneResignOfThisDevicesSeat) {
     InputWorld& w = Open(VURN::GameSession::GTHotSeat);
     w.scene->ForfeitMenu();
-    w.Tap(*w.scene->GetForfeitWindow()->confirmButton);
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
     ASSERT_EQ(1, capture->Resigns());
     EXPECT_EQ(w.players[0]->GetID(), capture->sent.back()->GetSendingPlayerID());
     EXPECT_EQ(nullptr, w.scene->GetForfeitWindow());
 
     w.players[0]->resigned = true;
     w.scene->ForfeitMenu();
-    w.Tap(*w.scene->GetForfeitWindow()->confirmButton);
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
     EXPECT_EQ(1, capture->Resigns()) << "a seat already out sends nothing";
 }
 
 TEST_F(Forfeit, CancelKeepsTheGameAndTheEndOfAReplayAnswers) {
     InputWorld& w = Open(VURN::GameSession::GTHotSeat);
     w.scene->ForfeitMenu();
-    w.Tap(*w.scene->GetForfeitWindow()->cancelButton);
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->cancelButton);
     EXPECT_EQ(nullptr, w.scene->GetForfeitWindow());
     EXPECT_EQ(0, capture->Resigns());
     EXPECT_EQ(1, w.Tagged("PMRESRESN"));
@@ -220,12 +219,12 @@ TEST_F(Forfeit, CancelKeepsTheGameAndTheEndOfAReplayAnswers) {
     w.scene->ShowEndSpectateWindow();
     ASSERT_NE(nullptr, w.scene->GetForfeitWindow());
     EXPECT_STREQ("replaying_finished", w.scene->GetForfeitWindow()->name.c_str());
-    w.Tap(*w.scene->GetForfeitWindow()->confirmButton); // "spectate_end_keep"
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton); // "spectate_end_keep"
     EXPECT_EQ(nullptr, w.scene->GetForfeitWindow());
     EXPECT_TRUE(w.session->IsSpectate()) << "watching goes on";
 
     w.scene->ShowEndSpectateWindow();
-    w.Tap(*w.scene->GetForfeitWindow()->cancelButton); // "spectate_end_play"
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->cancelButton); // "spectate_end_play"
     EXPECT_FALSE(w.session->IsSpectate());
 }
 

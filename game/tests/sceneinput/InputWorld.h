@@ -3,6 +3,7 @@
 // the game log filled and opened, and a closable dialog to show and hide.
 #include "PauseWorld.h"
 
+#include "BraskGestureEvent.h"
 #include "VURNDialog.h"
 #include "s3eKeyboard.h"
 
@@ -24,12 +25,14 @@ public:
     }
     // Fills the log with numbered lines, shows it and puts line `middle`
     // at y = 300, so that it can move both ways.
-    QOR::LogArea& OpenLog(int lines = 120, int middle = 60) {
+    QOR::LogArea& OpenLog(int lines = 400, int middle = 200) {
         QOR::LogArea& log = *scene->GetLogArea();
         for (int i = 0; i < lines; ++i)
             log.AddLogEntry(Brask::String(("line " + std::to_string(i)).c_str()));
         log.SetVisible(true);
+        Tick();
         log.ArrangeComponents(log.GetScrollItem(middle), CIwFVec2(0, 300));
+        Tick(); // the lines take their places on the screen
         return log;
     }
     // A dialog of the board that the back key closes, shown.
@@ -52,6 +55,23 @@ public:
         }
         Pointer(false, to);
         Ticks(5);
+    }
+    // A tap on the component handed to the board's gesture entry, as the
+    // game hands it the gestures the engine recognised there.
+    bool TapOnBoard(QOR::Component& component) {
+        Brask::TapGestureEvent tap;
+        const CIwFVec2 at = component.GetWorldPosOfCenter2();
+        tap.x = at.x;
+        tap.y = at.y;
+        return scene->ProcessGesture(&component, &tap);
+    }
+    // The start of a drag on the component, handed to the board likewise.
+    bool DragOnBoard(QOR::Component& component) {
+        Brask::DragStartGestureEvent drag;
+        const CIwFVec2 at = component.GetWorldPosOfCenter2();
+        drag.x = at.x;
+        drag.y = at.y;
+        return scene->ProcessGesture(&component, &drag);
     }
     SceneTest::RecordingSeat* AddSeat(int id) { return Join(new SceneTest::RecordingSeat(session.get()), id, false); }
     void UseSurface(int width, int height) { game->UseSurface(width, height); }
