@@ -56,23 +56,10 @@ public:
         Pointer(false, to);
         Ticks(5);
     }
-    // A tap on the component handed to the board's gesture entry, as the
-    // game hands it the gestures the engine recognised there.
-    bool TapOnBoard(QOR::Component& component) {
-        Brask::TapGestureEvent tap;
-        const CIwFVec2 at = component.GetWorldPosOfCenter2();
-        tap.x = at.x;
-        tap.y = at.y;
-        return scene->ProcessGesture(&component, &tap);
-    }
-    // The start of a drag on the component, handed to the board likewise.
-    bool DragOnBoard(QOR::Component& component) {
-        Brask::DragStartGestureEvent drag;
-        const CIwFVec2 at = component.GetWorldPosOfCenter2();
-        drag.x = at.x;
-        drag.y = at.y;
-        return scene->ProcessGesture(&component, &drag);
-    }
+    // A tap, or the start of a drag, on the component handed to the board's
+    // gesture entry, as the game hands it the gestures the engine recognised.
+    bool TapOnBoard(QOR::Component& component) { return Hand<Brask::TapGestureEvent>(component); }
+    bool DragOnBoard(QOR::Component& component) { return Hand<Brask::DragStartGestureEvent>(component); }
     SceneTest::RecordingSeat* AddSeat(int id) { return Join(new SceneTest::RecordingSeat(session.get()), id, false); }
     void UseSurface(int width, int height) { game->UseSurface(width, height); }
     int Tagged(const std::string& code) const {
@@ -81,6 +68,13 @@ public:
     }
 
 private:
+    template <typename Event> bool Hand(QOR::Component& component) {
+        Event event;
+        const CIwFVec2 at = component.GetWorldPosOfCenter2();
+        event.x = at.x;
+        event.y = at.y;
+        return scene->ProcessGesture(&component, &event);
+    }
     void Pointer(bool pressed, CIwFVec2 at) {
         s3ePointerEvent e{S3E_POINTER_BUTTON_SELECT, pressed ? 1 : 0, int(at.x), int(at.y), 0};
         Brask::GestureEngine::singleTouchButtonCB(&e, &engine);
