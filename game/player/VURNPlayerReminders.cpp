@@ -36,6 +36,12 @@ int combinedIndex(const PlayerImage& image, const UnresolvedAction* action) {
     return place < 0 ? -1 : int(image.wars.size()) + place;
 }
 
+// The music follows the reminders: war music while a war waits.
+void restartMusic() {
+    if (GameSession* session = GetVURNGameSession())
+        session->StartCorrespondingMusic();
+}
+
 void reportInconsistency(const char* text) {
     if (GameSession* session = GetVURNGameSession())
         session->ConsistencyCheck(false, text);
@@ -152,6 +158,7 @@ void Player::SyncRemindersWithImage() {
     }
     reminders = std::move(synced);
     ArrangeReminders();
+    restartMusic();
     updateWarSky();
 }
 
@@ -160,6 +167,7 @@ void Player::insertReminder(UnresolvedAction* action, int index) {
     index = std::clamp(index, 0, (int)reminders.size());
     reminders.insert(reminders.begin() + index, reminder);
     ArrangeReminders();
+    restartMusic();
     updateWarSky();
 }
 
@@ -233,6 +241,7 @@ void Player::RemoveReminder(UnresolvedAction* action) {
         reminders.erase(found);
     }
     ArrangeReminders();
+    restartMusic();
 }
 
 void Player::RemindersInZoomArea() {

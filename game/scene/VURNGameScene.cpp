@@ -261,10 +261,15 @@ void GameScene::loadResources() {
 
     LOG_BUT_X = 42.5f;
     LOG_BUT_Y = 41.5f;
+    // With an online account the friend list takes the top bar's left end.
+    if (game && game->GetActiveProfileOnlineAccount() && !(session && session->IsTutorial()))
+        LOG_BUT_X += 148;
     logButton = MakePicture("GameScene/log_button.png", QOR::Area::BgImage);
     logButton->SetSize(75, 75);
     SetLayers(logButton.get(), 7);
     logButton->SetPivot(0.5f, 0.5f);
+    for (float& margin : logButton->touchExtension)
+        margin = 20;
     topBarHolder->Add(logButton, LOG_BUT_X, LOG_BUT_Y);
 
     logBackground = MakePicture("GameScene/logBg.png", QOR::Area::Bg9Patch);
@@ -274,6 +279,7 @@ void GameScene::loadResources() {
     rootArea->Add(logBackground, topBar->GetX() + (cutouts ? 90.0f : 0.0f),
                        topBar->GetY() + topBar->GetHeight() * topBar->GetScaleY());
 
+    MakeLogList((float)w, (float)h);
     RecalcDesiredInfoWidth();
 
     playersOverview = new PlayersOverview();
@@ -328,6 +334,7 @@ void GameScene::loadResources() {
     timerArea->SetSize(275, topBar->GetHeight());
     timerArea->SetVisible(false);
     topBar->Add(timerArea, topBar->GetWidth() - PauseButtonWidth() / GetUIScaling() - 275, 0);
+    MakeTopBarTexts();
 
     if (session) {
         session->SetStartingPlayer(session->GetVURNPlayer(0));
@@ -344,6 +351,26 @@ void GameScene::loadResources() {
 float GameScene::PauseButtonWidth() const {
     const Button* button = pauseScene ? pauseScene->GetPauseButton() : nullptr;
     return button ? button->GetWidth() * button->GetScaleX() : 0.0f;
+}
+
+// The game log's list over its panel, hidden until the log button opens it;
+// its touch area reaches far right and down so a drag that leaves it goes on.
+void GameScene::MakeLogList(float w, float h) {
+    QOR::LogArea* log = GetLogArea();
+    log->SetSize(2.0f * w / 3.0f, h - 240);
+    log->SetFont("#roboto");
+    log->touchExtension[0] = 500;
+    log->touchExtension[1] = 0;
+    log->touchExtension[2] = 2000;
+    log->touchExtension[3] = 2000;
+    log->InflateByLogEntries();
+    SetLayers(log, 7);
+    log->SetTextColor(236, 221, 192, 255);
+    log->SetVisible(false);
+    log->lineHeight = 40;
+    log->SetFontSize(32);
+    log->UpdateAllScrollItems();
+    rootArea->Add(logArea, logBackground->GetX(), logBackground->GetY());
 }
 
 QOR::LogArea* GameScene::GetLogArea() {
@@ -384,10 +411,19 @@ void GameScene::ResizeUI() {
             topBarLine->SetSize(topBar->GetWidth(), 2);
         }
         RecalcDesiredInfoWidth();
+        if (infoLabel)
+            infoLabel->SetSize(infoWidth, infoLabel->GetHeight());
     }
     if (logBackground && topBar) {
         logBackground->SetSize(2.0f * (float)screenWidth / 3.0f * u, (float)screenHeight - 230);
         logBackground->SetY(topBar->GetY() + topBar->GetHeight() * topBar->GetScaleY());
+        if (logArea) {
+            logArea->SetSize(2.0f * (float)screenWidth / 3.0f * u, (float)screenHeight - 240);
+            logArea->SetY(logBackground->GetY());
+            logArea->lineHeight = (int)(40 * u);
+            logArea->SetFontSize((int)(32 * u));
+            logArea->UpdateAllScrollItems();
+        }
     }
     if (timerArea && topBar)
         timerArea->SetPosition(topBar->GetWidth() - PauseButtonWidth() / u - 275 - cut / u, 0);

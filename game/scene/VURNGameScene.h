@@ -7,6 +7,7 @@
 #include "BraskSoftLink.h"
 #include "QORAnimNumLabel.h"
 #include "QORBMLabel.h"
+#include "QORCountDownTimer.h"
 #include "QORLogArea.h"
 #include "QORProgressBar.h"
 #include "QORScene.h"
@@ -19,6 +20,7 @@
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNDialog.h"
 #include "VURNEventBoard.h"
+#include "VURNGameConfirmDialog.h"
 #include "VURNInGameActionSlots.h"
 #include "VURNInGameControlArea.h"
 #include "VURNInvisibleDeck.h"
@@ -27,6 +29,7 @@
 #include "VURNPauseScene.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
+#include "VURNTimerInfo.h"
 #include "VURNTokenBanksDetailDialog.h"
 #include "VURNZoomArea.h"
 
@@ -44,6 +47,8 @@ namespace VURN {
 class GameSession;
 class MyCard;
 class Player;
+class Reminder;
+class UnresolvedAction;
 
 class GameScene : public QOR::Scene {
 public:
@@ -88,6 +93,74 @@ public:
     bool ProcessConfigMessage(Brask::NetMessageConfig* message);
     // The session's player of this device, or null.
     Player* GetThisPlayer() const;
+
+    // ---- keys, back button, connection ----
+    // Paused while the pass-and-play hand-over shows, and while the
+    // framework pauses the scene (loading, the pause menu).
+    bool IsInputPaused() const override;
+    // Up and Down move the shown log by 10 units, Page Up and Page Down by
+    // a fifth of its height three times, letting it glide on; nothing is
+    // taken while the log is hidden.
+    int ProcessKeyboardEvent(s3eKeyboardEvent* event) override;
+    // Closes the newest hideable window (a dialog is only hidden, so that
+    // its reminder can bring it back); with none, opens the pause menu.
+    // Always true: the back key never leaves the board directly.
+    bool OnBackButtonTapped() override;
+    // At the end of the game the result is sent again once the connection
+    // is back, unless the ranked reply has already arrived.
+    void OnConnectionLost() override;
+    // Offered each gesture before the session's state: the forfeit window's
+    // answers (other taps are swallowed while it is open), the short hint,
+    // the rating details, the timer panel and the players overview's arrow.
+    // True when the scene took the gesture.
+    bool ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* gesture);
+
+    // ---- reminders, confirmations and the ways out of a game ----
+    // A tapped reminder: the minimised dialog of the action being resolved
+    // comes back, otherwise the action's card is shown enlarged.
+    void OnReminderTapped(Brask::Ptr<Reminder> reminder);
+    // A minimised dialog waiting for this device's player makes its
+    // reminder pulse, or the player's avatar on another player's tableau.
+    void EmphasizeVisualNotification();
+    // The tableau shown, or about to be shown while a zoom request waits.
+    Player* GetShownPlayer() const;
+    // Made once and shown again on every call.
+    void ShowInterantionalAgreementConfirmDialog();
+    GameConfirmDialog* GetAgreementConfirmDialog() const { return agreementConfirmDialog.get(); }
+    // The pause menu's resign: a confirmation offline, the forfeiting
+    // decision menu online (stop watching once resigned).
+    void ForfeitMenu();
+    // The end of a replay: watch on, or play from here.
+    void ShowEndSpectateWindow();
+    GameConfirmDialog* GetForfeitWindow() const { return forfeitWindow.get(); }
+    // Ends a resigned single-player game: its autosave is deleted and the
+    // player returns to the main menu; no game event is sent.
+    void ResignCustomGame();
+    TimerInfo* GetTimerInfo() const { return timerInfo.get(); }
+
+    // ---- the control bar seen from the scene ----
+    // Shows the bar and fills the action slots from the zoomed player.
+    void ShowControlArea();
+    // Hides the six answer buttons (the bar and its continue button stay),
+    // fills the action slots and shows them.
+    void HideControlArea();
+    void ShowSpectateControlArea();
+    Brask::Ptr<ButtonRound> GetCancelButton() const;
+    Brask::Ptr<ButtonRound> GetEndTurnButton() const;
+    Brask::Ptr<Button> GetUndoButton() const;
+    Brask::Ptr<Button> GetRedoButton() const;
+    Brask::Ptr<ButtonRound> GetConfirmButton() const;
+    Brask::Ptr<ButtonRound> GetPassPoliticButton() const;
+    Brask::Ptr<ButtonRound> GetContinueButton() const;
+    void UpdateCivilActions(int total, int unspent);
+    void UpdateMilitaryActions(int total, int unspent);
+    void SetUlmaridReminderVisible(bool visible);
+
+    // ---- top-bar texts ----
+    // One line left in the top bar, after the log button.
+    QOR::BMLabel* GetInfoLabel() const { return infoLabel.get(); }
+    // The turn timer's text on the timer panel.
+    QOR::CountDownTimerLabel* GetCountDownLabel() const { return countDownLabel.get(); }
 
     // ---- notifications ----
     // Queues a notification; the frame update shows the oldest one when no
@@ -384,6 +457,21 @@ private:
     bool IsWideScreen() const;
     float CutoutInset() const;
     void PlaceControlArea();
+    void MakeLogList(float w, float h);
+    bool ReopensResolvingDialog(UnresolvedAction* action) const;
+    void ShowReminderCard(Reminder& reminder, UnresolvedAction* action);
+    void ShowForfeitWindow(Brask::Ptr<GameConfirmDialog> window);
+    void AnswerForfeitWindow(bool confirmed);
+    bool ProcessForfeitWindowTap(QOR::Component* target);
+    void OpenTimerInfo();
+    void SendResign();
+    void LeaveForLobby();
+    Brask::Ptr<GameConfirmDialog> agreementConfirmDialog;
+    Brask::Ptr<GameConfirmDialog> forfeitWindow;
+    Brask::Ptr<TimerInfo> timerInfo;
+    Brask::Ptr<QOR::BMLabel> infoLabel;
+    Brask::Ptr<QOR::CountDownTimerLabel> countDownLabel;
+    void MakeTopBarTexts();
     float PauseButtonWidth() const;
     void EndOfAgeYellowTokens(int age);
     void EndOfAgeSeats(int age);

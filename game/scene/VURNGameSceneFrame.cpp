@@ -92,6 +92,9 @@ void GameScene::CloseCurrentNotification() {
 bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (Brask::BaseGame* game = Brask::GetGame())
         game->ForceScreenAwake(kAwakeSeconds);
+    if (accepter && accepter->Is(QOR::Component::CLASS_NAME) &&
+        ProcessSceneGestures(Brask::Ptr<QOR::Component>(static_cast<QOR::Component*>(accepter)), event))
+        return true;
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && ProcessOverlayTap(accepter))
         return true;
@@ -121,17 +124,9 @@ void GameScene::ResetUIState() {
         shownDialogs.back()->SetAcceptingEvents();
 }
 
-// Taps on the ratings strip open their details; a tap on the details or
-// beside them closes them, and a tap on the short hint closes it.
+// Taps on the ratings strip open their details (the scene's gestures close
+// them and the short hint).
 bool GameScene::ProcessOverlayTap(Brask::GestureAccepter* accepter) {
-    if (fastHintBackdrop && (accepter == fastHintBackdrop.get() || accepter == fastHint.get())) {
-        HideFastHint();
-        return true;
-    }
-    if (ratingDetails && (accepter == ratingDetails.get() || accepter == ratingDetailsBackdrop.get())) {
-        HideRatingDetails();
-        return true;
-    }
     if (!nationRatingsArea)
         return false;
     const std::pair<QOR::Component*, char> kinds[] = {{nationRatingsArea->GetFoodArea(), 'f'},

@@ -77,6 +77,16 @@ public:
 
     // Buttons take taps; the menu blocks every gesture from what lies under it.
     void SetGenericUI();
+
+    // Forfeiting, resigning, abandoning and Ulmarid menus
+    // Each builds a fresh decision menu that the game scene shows.
+    static Brask::Ptr<ActionMenu> PrepareDecisionMenuForForfeiting(Player* player);
+    // "do_resign" is possible only in the player's own politics phase and
+    // never after the last age.
+    static Brask::Ptr<ActionMenu> PrepareDecisionMenuForResigning(Player* player);
+    static Brask::Ptr<ActionMenu> PrepareDecisionMenuForAbandoning(Player* player);
+    // The bonus of the leader "ULMARID" chosen at the end of the turn.
+    static Brask::Ptr<ActionMenu> PrepareDecisionMenuForUlmarid(Player* player);
     // Builds the frames, the description and the list, and lays them out;
     // `animate` fades the frames in.
     void ArrangeAndShow(bool animate);

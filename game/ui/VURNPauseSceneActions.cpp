@@ -8,6 +8,7 @@
 #include "QORUIEvents.h"
 #include "VURNAnalytics.h"
 #include "VURNGame.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNPauseSceneTexts.h"
 #include "VURNPlayer.h"
@@ -210,6 +211,8 @@ void PauseScene::Resign() {
         main->Resume();
     if (onForfeit)
         onForfeit();
+    else if (GameScene* board = GetVURNScene())
+        board->ForfeitMenu();
     else
         ShowNotice("warn_message_soon");
 }

@@ -34,6 +34,8 @@ public:
     explicit PauseSession(Brask::BaseGame* game) : VURN::GameSession(game) {}
     void SetCurrentState(Brask::Ptr<QOR::State> state) { currentState = state; }
     void SetLoadingState(int state) { loadingState = state; }
+    // Sent events go to this manager (none by default).
+    void SetEventManager(Brask::Ptr<Brask::BaseEventManager> manager) { eventManager = manager; }
     using VURN::GameSession::PreparePassAndPlay;
 };
 

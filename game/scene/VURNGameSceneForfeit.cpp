@@ -1,0 +1,191 @@
+// The ways out of a game over the board: the forfeit menu of the pause
+// menu's resign button, its confirmations (resign, stop watching), the
+// window at the end of a replay, and the international agreement's
+// confirmation. The answers to the forfeit window come with the scene's
+// gestures.
+#include "VURNGameScene.h"
+
+#include "BraskFile.h"
+#include "QOREventSaver.h"
+#include "QORLobbyData.h"
+#include "VURNGame.h"
+#include "VURNGameConfirmDialog.h"
+#include "VURNGameEventsMilitary.h"
+#include "VURNGameSession.h"
+#include "VURNPlayer.h"
+#include "VURNStatsUploader.h"
+
+#include <string>
+
+namespace VURN {
+
+namespace {
+
+struct ConfirmTexts {
+    const char* name;
+    const char* title;
+    const char* text;
+    const char* confirm;
+    const char* cancel;
+};
+
+constexpr ConfirmTexts kAgreement{"international_agreement", "", "confirm-international-agreement-text",
+                                  "confirm-international-agreement-yes", "confirm-international-agreement-no"};
+constexpr ConfirmTexts kStopWatching{"abandon", "stop-watching-confirmation-title", "stop-watching-confirmation",
+                                     "stop-watching-yes", "stop-watching-no"};
+constexpr ConfirmTexts kEndOfReplay{"replaying_finished", "spectate_end_title", "spectate_end_text",
+                                    "spectate_end_keep", "spectate_end_play"};
+
+ConfirmTexts ResignTexts(const char* text) {
+    return {"resign", "resign-confirmation-title", text, "resign-yes", "resign-no"};
+}
+
+Brask::Ptr<GameConfirmDialog> MakeConfirm(const ConfirmTexts& texts) {
+    return Brask::Ptr<GameConfirmDialog>(
+        new GameConfirmDialog(texts.name, texts.title, texts.text, texts.confirm, texts.cancel));
+}
+
+Analytics* GameAnalytics() {
+    Game* game = GetVURNGame();
+    return game ? &game->GetAnalytics() : nullptr;
+}
+
+// An autosave path may be deleted only when it names a file inside the
+// active profile's save folder.
+bool IsAutosavePath(const Brask::String& path, const Brask::String& folder) {
+    const std::string file = path.c_str();
+    const std::string inside = folder.c_str();
+    if (file.empty() || inside.empty() || file.size() <= inside.size() || file.compare(0, inside.size(), inside) != 0)
+        return false;
+    return file.find("..") == std::string::npos && file.find('\\') == std::string::npos;
+}
+
+} // namespace
+
+void GameScene::ShowInterantionalAgreementConfirmDialog() {
+    if (!agreementConfirmDialog) {
+        agreementConfirmDialog = MakeConfirm(kAgreement);
+        if (rootArea)
+            rootArea->Add(agreementConfirmDialog);
+    }
+    agreementConfirmDialog->Show();
+}
+
+void GameScene::ShowForfeitWindow(Brask::Ptr<GameConfirmDialog> window) {
+    if (forfeitWindow && forfeitWindow != window)
+        forfeitWindow->Hide(true);
+    forfeitWindow = window;
+    if (rootArea)
+        rootArea->Add(forfeitWindow);
+    forfeitWindow->Show();
+}
+
+void GameScene::ForfeitMenu() {
+    GameSession* session = Session();
+    if (!session)
+        return;
+    Analytics* analytics = GameAnalytics();
+    switch (session->GetGameType()) {
+    case GameSession::GTHotSeat:
+        if (analytics)
+            analytics->ResignDialogResign();
+        ShowForfeitWindow(MakeConfirm(
+            ResignTexts(session->GetPlayersCount() > 2 ? "resign-confirmation-pap-more" : "resign-confirmation-pap-2")));
+        return;
+    case GameSession::GTSinglePlayer:
+        if (analytics)
+            analytics->ResignDialogResign();
+        ShowForfeitWindow(MakeConfirm(ResignTexts("resign-confirmation-custom")));
+        return;
+    default:
+        break;
+    }
+    Player* local = GetThisPlayer();
+    if (local && local->resigned) {
+        ShowForfeitWindow(MakeConfirm(kStopWatching));
+        return;
+    }
+    if (analytics)
+        analytics->PauseMenuResignBtn();
+    if (decisionMenu)
+        decisionMenu->RemoveFromParent();
+    decisionMenu = ActionMenu::PrepareDecisionMenuForForfeiting(local);
+    ShowDecisionMenu();
+}
+
+void GameScene::ShowEndSpectateWindow() { ShowForfeitWindow(MakeConfirm(kEndOfReplay)); }
+
+// A resigned single-player game cannot be resumed: its autosave goes and
+// the player returns to the main menu; no game event is sent.
+void GameScene::ResignCustomGame() {
+    Game* game = GetVURNGame();
+    if (!game)
+        return;
+    if (StatsUploader* uploader = game->GetStatsUploader())
+        uploader->ResignCustomGame();
+    const Brask::String folder = game->GetActiveProfile() ? QOR::EventSaver().GetSaveFolderPath() : Brask::String();
+    for (bool events : {false, true}) {
+        const Brask::String path = game->GetSaveFilePath(GameSession::GTSinglePlayer, events);
+        if (IsAutosavePath(path, folder))
+            Brask::File::fileDelete(path.c_str());
+    }
+    game->KickThisPlayerFromSession();
+}
+
+// The confirm and cancel answers of the forfeit window, by its question.
+void GameScene::AnswerForfeitWindow(bool confirmed) {
+    Brask::Ptr<GameConfirmDialog> window = forfeitWindow;
+    GameSession* session = Session();
+    Analytics* analytics = GameAnalytics();
+    const Brask::String& name = window->name;
+    if (name == "resign") {
+        if (!confirmed) {
+            if (analytics)
+                analytics->ResignDialogResignNo();
+        } else if (session && session->GetGameType() == GameSession::GTSinglePlayer) {
+            if (analytics)
+                analytics->ResignDialogResignYesCustom();
+            ResignCustomGame();
+        } else {
+            if (analytics)
+                analytics->ResignDialogResignYes();
+            SendResign();
+        }
+    } else if (name == "abandon") {
+        if (!confirmed) {
+            if (analytics)
+                analytics->ResignDialogAbandonNo();
+        } else if (session && session->IsOnline()) {
+            if (analytics)
+                analytics->ResignDialogAbandonYes();
+            LeaveForLobby();
+        }
+    } else if (name == "replaying_finished" && !confirmed && session) {
+        session->EndSpectate();
+    }
+    window->Hide(true);
+    if (forfeitWindow == window)
+        forfeitWindow = nullptr;
+}
+
+// Only a seat this device drives, still in the game, can resign from here.
+void GameScene::SendResign() {
+    GameSession* session = Session();
+    Player* local = GetThisPlayer();
+    if (!session || session->IsSpectate() || !local || !local->local || local->HasAI() || local->resigned)
+        return;
+    session->CustomSendEvent(new EventResign(local), local, true);
+}
+
+// The lobby is told not to show its time-out notice for the game left.
+void GameScene::LeaveForLobby() {
+    Game* game = GetVURNGame();
+    if (!game)
+        return;
+    Brask::Ptr<Brask::DataProvider> provider = game->GetDataProvider(QOR::LobbyData_ClassName);
+    if (provider && provider->Is(QOR::LobbyData_ClassName))
+        static_cast<QOR::LobbyData*>(provider.get())->SetTimeoutNotice(true);
+    game->GoToLobby();
+}
+
+} // namespace VURN

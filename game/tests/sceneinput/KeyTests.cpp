@@ -1,0 +1,113 @@
+// The board's keys: the game log scrolled by Up/Down and Page Up/Down as a
+// finger would drag it, the back key closing the newest window or opening
+// the pause menu once, and the hand-over pausing the board's input.
+#include "InputWorld.h"
+
+#include "VURNGameSessionStates.h"
+#include "VURNNextPlayerScene.h"
+
+#include <memory>
+
+using SceneInputTest::InputWorld;
+
+namespace {
+
+class SceneKeys : public ::testing::Test {
+protected:
+    void SetUp() override { world = std::make_unique<InputWorld>(); }
+    void TearDown() override { world.reset(); }
+    std::unique_ptr<InputWorld> world;
+};
+
+TEST_F(SceneKeys, LogKeysMoveTheListByTheirStepAndLetItGlide) {
+    QOR::LogArea& log = world->OpenLog();
+    const float page = 0.2f * log.GetHeight();
+    ASSERT_GT(page, 100);
+    struct Case {
+        s3eKey key;
+        float step;
+    };
+    for (const Case& c : {Case{s3eKeyUp, 10}, Case{s3eKeyDown, -10}, Case{s3eKeyPageUp, page},
+                          Case{s3eKeyPageDown, -page}}) {
+        SCOPED_TRACE(int(c.key));
+        log.ArrangeComponents(log.GetScrollItem(200), CIwFVec2(0, 300));
+        log.flingVelocity = CIwFVec2(0, 0);
+        world->Tick();
+        ASSERT_NEAR(300, log.GetScrollItem(200)->GetY(), 0.01f);
+        world->Key(c.key);
+        const float moved = log.GetScrollItem(200)->GetY() - 300;
+        if (c.step == 10 || c.step == -10) {
+            EXPECT_NEAR(c.step, moved, 0.01f) << "one step";
+        } else {
+            EXPECT_GT(moved / c.step, 0.9f) << "at least about one page step";
+            EXPECT_LE(moved / c.step, 3.01f) << "three at most";
+        }
+        EXPECT_GT(log.flingVelocity.y * c.step, 0) << "glides on the same way";
+        EXPECT_EQ(nullptr, log.GetDraggedItem()) << "the drag has ended";
+    }
+    log.ArrangeComponents(log.GetScrollItem(200), CIwFVec2(0, 300));
+    world->Tick();
+    world->Key(s3eKeyPageUp);
+    const float afterKey = log.GetScrollItem(200)->GetY();
+    world->Tick();
+    EXPECT_GT(log.GetScrollItem(200)->GetY(), afterKey) << "still moving in the next frame";
+}
+
+TEST_F(SceneKeys, LogKeysAreNotTakenWhileTheLogIsHiddenOrForOtherKeys) {
+    QOR::LogArea& log = world->OpenLog();
+    s3eKeyboardEvent other{s3eKeyA, 1};
+    EXPECT_EQ(Brask::KEY_NOT_HANDLED, world->scene->ProcessKeyboardEvent(&other));
+    s3eKeyboardEvent released{s3eKeyUp, 0};
+    EXPECT_EQ(Brask::KEY_NOT_HANDLED, world->scene->ProcessKeyboardEvent(&released));
+    log.SetVisible(false);
+    for (s3eKey key : {s3eKeyUp, s3eKeyDown, s3eKeyPageUp, s3eKeyPageDown}) {
+        s3eKeyboardEvent pressed{key, 1};
+        EXPECT_EQ(Brask::KEY_NOT_HANDLED, world->scene->ProcessKeyboardEvent(&pressed));
+    }
+    EXPECT_NEAR(300, log.GetScrollItem(200)->GetY(), 0.01f);
+    log.SetVisible(true);
+    s3eKeyboardEvent page{s3eKeyPageDown, 1};
+    EXPECT_EQ(Brask::KEY_HANDLED_REPEAT, world->scene->ProcessKeyboardEvent(&page)) << "held, it repeats";
+}
+
+TEST_F(SceneKeys, BackWithNothingOpenShowsThePauseMenuOnceAndThenDoesNothing) {
+    VURN::PauseScene& pause = world->Pause();
+    world->BackKey();
+    EXPECT_TRUE(pause.IsPauseMenuShown());
+    EXPECT_EQ(1, world->Tagged("PMS"));
+    EXPECT_TRUE(world->scene->OnBackButtonTapped()) << "the board keeps the key";
+    EXPECT_TRUE(pause.IsPauseMenuShown());
+    EXPECT_EQ(1, world->Tagged("PMS")) << "not shown a second time";
+}
+
+TEST_F(SceneKeys, BackHidesTheNewestDialogAndKeepsItOnTheBoard) {
+    Brask::Ptr<VURN::Dialog> first = world->ShowDialog();
+    Brask::Ptr<VURN::Dialog> second = world->ShowDialog();
+    ASSERT_EQ(2u, world->session->GetHideables().size());
+    world->BackKey();
+    EXPECT_FALSE(second->IsShown());
+    EXPECT_EQ(world->scene->GetRootArea(), second->GetParent()) << "minimised, not removed";
+    EXPECT_TRUE(first->IsShown());
+    ASSERT_EQ(1u, world->scene->GetShownDialogs().size());
+    EXPECT_EQ(first, world->scene->GetShownDialogs().back());
+    EXPECT_FALSE(world->Pause().IsPauseMenuShown());
+
+    world->Pause().ShowPauseMenu();
+    EXPECT_TRUE(world->scene->OnBackButtonTapped());
+    EXPECT_TRUE(first->IsShown()) << "under the pause menu the board does nothing";
+}
+
+TEST_F(SceneKeys, TheHandOverPausesTheBoardsInput) {
+    auto world = std::make_unique<InputWorld>(
+        [](VURN::SessionConfig& config) { config.gameType = VURN::GameSession::GTHotSeat; });
+    world->App().SetHeadless(false);
+    world->session->PreparePassAndPlay();
+    EXPECT_FALSE(world->scene->IsInputPaused());
+    world->session->ShowVisualsForHotSeatPlayerChange(world->players[0].get());
+    ASSERT_TRUE(world->session->IsNextPlayerSceneShown());
+    EXPECT_TRUE(world->scene->IsInputPaused());
+    world->Tap(*world->session->GetNextPlayerScene()->GetOKButton());
+    EXPECT_FALSE(world->scene->IsInputPaused());
+}
+
+} // namespace
