@@ -2,6 +2,7 @@
 // discount card from the hand pays for it (one per age, the newest age
 // first), and the leader USKAVEL's ability for labs and libraries.
 #include "VURNActionMenu.h"
+#include "VURNActionMenuDecisions.h"
 #include "VURNActionMenuParts.h"
 
 #include "VURNCivil.h"
@@ -9,16 +10,28 @@
 #include "VURNPlayerImage.h"
 
 #include <algorithm>
-#include <array>
 
 namespace VURN {
 
+using MenuParts::ActionCards;
+using MenuParts::ActionCardsByAge;
+using MenuParts::AnyCard;
 using MenuParts::JoinCost;
+using MenuParts::kActionAges;
 using MenuParts::Text;
 
-namespace {
+ActionCards MenuParts::ActionCardsByAge(const PlayerImage* image, Civil::ActionType type) {
+    ActionCards cards{};
+    for (int age = 0; age < kActionAges; ++age)
+        cards[size_t(age)] = image->GetAvailableActionFromHand(type, age);
+    return cards;
+}
 
-constexpr int kAges = 4;
+bool MenuParts::AnyCard(const ActionCards& cards) {
+    return std::any_of(cards.begin(), cards.end(), [](Civil* card) { return card != nullptr; });
+}
+
+namespace {
 
 // The discount type a building or upgrade target takes; AT_NONE for others.
 Civil::ActionType DiscountType(const Civil* card) {
@@ -27,17 +40,6 @@ Civil::ActionType DiscountType(const Civil* card) {
     if (card->IsProdBuilding())
         return Civil::AT_PROD_DISCOUNT;
     return Civil::AT_NONE;
-}
-
-std::array<Civil*, kAges> CardsByAge(PlayerImage* image, Civil::ActionType type) {
-    std::array<Civil*, kAges> cards{};
-    for (int age = 0; age < kAges; ++age)
-        cards[size_t(age)] = image->GetAvailableActionFromHand(type, age);
-    return cards;
-}
-
-bool AnyCard(const std::array<Civil*, kAges>& cards) {
-    return std::any_of(cards.begin(), cards.end(), [](Civil* card) { return card != nullptr; });
 }
 
 bool UskavelReady(const PlayerImage* image) { return image->HasALeader("USKAVEL") && !image->uskavelUsed; }
@@ -55,7 +57,7 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForBuilding(Player* p
     const Civil::ActionType type = DiscountType(card);
     if (type == Civil::AT_NONE)
         return nullptr;
-    const std::array<Civil*, kAges> discounts = CardsByAge(image, type);
+    const ActionCards discounts = ActionCardsByAge(image, type);
     const bool withCards = AnyCard(discounts);
     if (!withCards && !image->CanUseUskavelFor(card))
         return nullptr;
@@ -75,7 +77,7 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForBuilding(Player* p
         menu->CheckCivilAction(image, button.get());
     };
     bool uskavelPair = false;
-    for (int age = kAges - 1; age >= 0; --age) {
+    for (int age = kActionAges - 1; age >= 0; --age) {
         Civil* discount = discounts[size_t(age)];
         if (!discount)
             continue;
@@ -106,8 +108,8 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForUpgrading(Player* 
     const Civil::ActionType type = DiscountType(to);
     if (type == Civil::AT_NONE)
         return nullptr;
-    const std::array<Civil*, kAges> buildingCards = CardsByAge(image, type);
-    const std::array<Civil*, kAges> upgradeCards = CardsByAge(image, Civil::AT_UPGRADE_DISCOUNT);
+    const ActionCards buildingCards = ActionCardsByAge(image, type);
+    const ActionCards upgradeCards = ActionCardsByAge(image, Civil::AT_UPGRADE_DISCOUNT);
     const bool withCards = AnyCard(buildingCards) || AnyCard(upgradeCards);
     if (!withCards && !image->CanUseUskavelFor(to))
         return nullptr;
@@ -133,7 +135,7 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForUpgrading(Player* 
     };
     addUpgrade(nullptr, Text(uskavelPlain ? "ab-decision-action-discount-upgrade-ignore-usk"
                                           : "ab-decision-action-discount-upgrade-ignore"));
-    for (int age = kAges - 1; age >= 0; --age)
+    for (int age = kActionAges - 1; age >= 0; --age)
         for (Civil* discount : {buildingCards[size_t(age)], upgradeCards[size_t(age)]}) {
             if (!discount)
                 continue;

@@ -2,6 +2,7 @@
 // (how many, and with which wonder-discount card) and for raising
 // population (which frugality card, or the ocean liner).
 #include "VURNActionMenu.h"
+#include "VURNActionMenuDecisions.h"
 #include "VURNActionMenuParts.h"
 
 #include "VURNCivil.h"
@@ -10,28 +11,17 @@
 #include "VURNPlayerImage.h"
 
 #include <algorithm>
-#include <array>
 
 namespace VURN {
 
+using MenuParts::ActionCards;
+using MenuParts::ActionCardsByAge;
+using MenuParts::AnyCard;
 using MenuParts::JoinCost;
+using MenuParts::kActionAges;
 using MenuParts::Text;
 
 namespace {
-
-constexpr int kAges = 4;
-
-// The first available action card of the type for each age, A to III.
-std::array<Civil*, kAges> ActionCardsByAge(PlayerImage* image, Civil::ActionType type) {
-    std::array<Civil*, kAges> cards{};
-    for (int age = 0; age < kAges; ++age)
-        cards[size_t(age)] = image->GetAvailableActionFromHand(type, age);
-    return cards;
-}
-
-bool AnyCard(const std::array<Civil*, kAges>& cards) {
-    return std::any_of(cards.begin(), cards.end(), [](Civil* card) { return card != nullptr; });
-}
 
 Brask::String CardName(const Civil* card) { return card ? card->GetMsgName() : Brask::String(); }
 
@@ -43,8 +33,8 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForWonder(Player* pla
     if (!wonder)
         return nullptr;
     // A wonder built with food takes no discount card.
-    const std::array<Civil*, kAges> discounts =
-        wonder->IsWonderBuiltUsingFood() ? std::array<Civil*, kAges>{}
+    const ActionCards discounts =
+        wonder->IsWonderBuiltUsingFood() ? ActionCards{}
                                          : ActionCardsByAge(image, Civil::AT_WONDER_DISCOUNT);
     const bool withCards = AnyCard(discounts);
     const int left = wonder->GetNumOfPhases() - image->wonderStagesBuilt;
@@ -69,7 +59,7 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForWonder(Player* pla
             button->actionHandIndex = image->GetAvailableActionIndexFromHand(discount);
         menu->CheckWonderCost(wonder, image, cost, button.get());
     };
-    for (int age = kAges - 1; age >= 0; --age)
+    for (int age = kActionAges - 1; age >= 0; --age)
         if (Civil* discount = discounts[size_t(age)])
             addStages(1, discount,
                       Text(most != 1 ? "ab-decision-action-wonder-1-use" : "ab-decision-action-wonder-use",
@@ -90,7 +80,7 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForPopulation(Player*
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
     if (!image)
         return nullptr;
-    const std::array<Civil*, kAges> frugality = ActionCardsByAge(image, Civil::AT_POP_KEEP);
+    const ActionCards frugality = ActionCardsByAge(image, Civil::AT_POP_KEEP);
     if (!image->CanUseLiner() && !AnyCard(frugality))
         return nullptr;
 

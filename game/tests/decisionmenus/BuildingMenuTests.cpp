@@ -2,20 +2,12 @@
 // leader ways are offered, in which order, priced on which card.
 #include "DecisionWorld.h"
 
-#include <cstring>
-
 namespace {
 
 using DecisionTest::DecisionWorld;
 using DecisionTest::Str;
 using MenuTest::Buttons;
 using Rows = std::vector<std::pair<std::string, std::string>>;
-
-std::string Bytes(VURN::PlayerImageValues& values) {
-    std::string bytes(sizeof(values), '\0');
-    std::memcpy(bytes.data(), &values, sizeof(values));
-    return bytes;
-}
 
 std::vector<int> HandIndices(const VURN::ActionMenu& menu) {
     std::vector<int> out;
@@ -52,10 +44,10 @@ TEST(BuildingDecision, WaysOfferedByCardsInHandAndTheLeader) {
         image.freeWorkers = 1;
         for (const char* card : c.hand)
             world.InHand(0, card);
-        const std::string before = Bytes(image);
+        const std::string before = DecisionTest::ImageBytes(image);
         Brask::Ptr<VURN::ActionMenu> menu =
             VURN::ActionMenu::TryToPrepareDecisionMenuForBuilding(world.players[0].get(), world.Civil(c.card));
-        EXPECT_EQ(Bytes(image), before);
+        EXPECT_EQ(DecisionTest::ImageBytes(image), before);
         if (c.ids.empty()) {
             EXPECT_FALSE(menu);
             continue;
@@ -125,10 +117,10 @@ TEST(UpgradingDecision, PricedOnTheTargetAndDescribedByKind) {
             world.InHand(0, card);
         VURN::Civil* from = world.Civil(c.from);
         VURN::Civil* to = world.Civil(c.to);
-        const std::string before = Bytes(image);
+        const std::string before = DecisionTest::ImageBytes(image);
         Brask::Ptr<VURN::ActionMenu> menu =
             VURN::ActionMenu::TryToPrepareDecisionMenuForUpgrading(world.players[0].get(), from, to);
-        EXPECT_EQ(Bytes(image), before);
+        EXPECT_EQ(DecisionTest::ImageBytes(image), before);
         if (!c.descriptionKey) {
             EXPECT_FALSE(menu);
             continue;

@@ -75,12 +75,7 @@ public:
         Image(1).pacts.push_back(pact);
     }
     // The raw bytes of the seat's rules values.
-    std::string ImageBytes() {
-        VURN::PlayerImageValues& values = Image();
-        std::string bytes(sizeof(values), '\0');
-        std::memcpy(bytes.data(), &values, sizeof(values));
-        return bytes;
-    }
+    std::string ImageBytes() { return DecisionTest::ImageBytes(Image()); }
     void Tap(QuietState& state, VURN::ActionButton& button) {
         Brask::TapGestureEvent tap;
         EXPECT_TRUE(state.ProcessGestureActionButton(Brask::Ptr<QOR::Component>(&button), &tap));

@@ -9,6 +9,7 @@
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
 
+#include <cstring>
 #include <string>
 
 namespace DecisionTest {
@@ -71,6 +72,12 @@ public:
 };
 
 inline std::string Str(const Brask::String& text) { return text.c_str(); }
+// The raw bytes of a seat's rules values: a menu must leave them as found.
+inline std::string ImageBytes(const VURN::PlayerImageValues& values) {
+    std::string bytes(sizeof(values), '\0');
+    std::memcpy(bytes.data(), &values, sizeof(values));
+    return bytes;
+}
 // The text without the colour runs that player names come in.
 inline std::string Plain(const Brask::String& text) {
     std::string out = text.c_str();

@@ -2,8 +2,6 @@
 // ways are offered, in which order, and that the model is left as found.
 #include "DecisionWorld.h"
 
-#include <cstring>
-
 namespace {
 
 using DecisionTest::DecisionWorld;
@@ -19,12 +17,6 @@ void EchoDecisionTexts(DecisionWorld& world) {
                                          {"ab-decision-action-wonder-1-use", "s"},
                                          {"ab-decision-action-frugality-use", "ns"},
                                          {"ab-wonder-liner", "s"}});
-}
-
-std::string Bytes(VURN::PlayerImageValues& values) {
-    std::string bytes(sizeof(values), '\0');
-    std::memcpy(bytes.data(), &values, sizeof(values));
-    return bytes;
 }
 
 std::string Name(DecisionWorld& world, const char* id) { return Str(world.Civil(id)->GetMsgName()); }
@@ -71,9 +63,9 @@ TEST(WonderDecision, StagesUpToTheLimitAndDiscountCardsNewestFirst) {
             image.specialTechs[VURN::Civil::STT_CONSTRUCTION] = world.Civil(c.construction);
         for (const char* card : c.discounts)
             world.InHand(0, card);
-        const std::string before = Bytes(image);
+        const std::string before = DecisionTest::ImageBytes(image);
         Brask::Ptr<VURN::ActionMenu> menu = VURN::ActionMenu::TryToPrepareDecisionMenuForWonder(world.players[0].get());
-        EXPECT_EQ(Bytes(image), before);
+        EXPECT_EQ(DecisionTest::ImageBytes(image), before);
         if (!c.description) {
             EXPECT_FALSE(menu);
             continue;
@@ -145,10 +137,10 @@ TEST(PopulationDecision, FrugalityCardsOldestFirstAndTheLiner) {
         image.linerUsed = c.linerUsed;
         for (const char* card : c.cards)
             world.InHand(0, card);
-        const std::string before = Bytes(image);
+        const std::string before = DecisionTest::ImageBytes(image);
         Brask::Ptr<VURN::ActionMenu> menu =
             VURN::ActionMenu::TryToPrepareDecisionMenuForPopulation(world.players[0].get());
-        EXPECT_EQ(Bytes(image), before);
+        EXPECT_EQ(DecisionTest::ImageBytes(image), before);
         if (c.buttons.empty()) {
             EXPECT_FALSE(menu);
             continue;
