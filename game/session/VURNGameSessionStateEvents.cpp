@@ -2,8 +2,10 @@
 // the player's choices, and handling edits, tutorial commands and
 // resignations, which every state accepts.
 #include "BraskConsoleLog.h"
+#include "VURNActionMenu.h"
 #include "VURNEvents.h"
 #include "VURNGame.h"
+#include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
@@ -47,15 +49,39 @@ void GameSession::BaseState::TestAndSendEventContinue() {
     Brask::Ptr<Player> player = GetThisPlayer();
     if (!player || !pendingEvent || !session)
         return;
-    // The decision menus of a leader's ability and of the trade-routes pact
-    // belong to the action menu; without one, both count as considered.
-    leaderDecisionOffered = true;
-    tradeRoutesDecisionOffered = true;
+    // Only a person playing on this device is asked; a computer seat and a
+    // game without a board send at once.
+    const bool asks = scene && !player->HasAI();
+    if (!leaderDecisionOffered) {
+        leaderDecisionOffered = true;
+        if (asks && OfferDecision(ActionMenu::TryToPrepareDecisionMenuForHaldec(player.get(), pendingEvent.get())))
+            return;
+    }
+    if (!tradeRoutesDecisionOffered) {
+        tradeRoutesDecisionOffered = true;
+        if (asks &&
+            OfferDecision(ActionMenu::TryToPrepareDecisionMenuForTradeRoutes(player.get(), pendingEvent.get())))
+            return;
+    }
     for (const Brask::Ptr<BaseGameEvent>& first : eventsToSendFirst)
         session->CustomSendEvent(first.get(), player.get(), false);
     Brask::Ptr<BaseGameEvent> event = pendingEvent;
     pendingEvent = nullptr;
     session->CustomSendEvent(event.get(), player.get(), CommitsQueueFirst(*event));
+}
+
+bool GameSession::BaseState::OfferDecision(Brask::Ptr<ActionMenu> menu) {
+    scene->SetDecisionMenu(menu);
+    if (!menu)
+        return false;
+    scene->ShowDecisionMenu();
+    return true;
+}
+
+void GameSession::BaseState::DropPendingEvent() {
+    pendingEvent = nullptr;
+    while (!eventsToSendFirst.empty())
+        eventsToSendFirst.pop_back();
 }
 
 bool GameSession::BaseState::CommitsQueueFirst(const BaseGameEvent& event) const {

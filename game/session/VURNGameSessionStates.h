@@ -28,6 +28,8 @@ class Log;
 
 namespace VURN {
 
+class ActionButton;
+class ActionMenu;
 class BaseGameEvent;
 class ButtonRound;
 class CivilCard;
@@ -106,6 +108,8 @@ public:
     void TestAndSendEventContinue();
     // Whether the queue goes out before this event.
     bool CommitsQueueFirst(const BaseGameEvent& event) const;
+    // Drops the event waiting for a decision and the events queued before it.
+    void DropPendingEvent();
     // The resignation of a seat: a local resignation during an animated
     // replay replays the rest of the log without animation.
     void ProcessEventResign(BaseGameEvent* event);
@@ -152,6 +156,11 @@ protected:
     bool leaderDecisionOffered = false;
     bool tradeRoutesDecisionOffered = false;
     Brask::String info;
+
+private:
+    // Makes the menu (or none) the scene's decision menu and shows it;
+    // false without a menu.
+    bool OfferDecision(Brask::Ptr<ActionMenu> menu);
 };
 
 // Opens a player's turn in timed steps: the round count and its log
@@ -407,6 +416,13 @@ public:
     const std::vector<Brask::Ptr<QOR::Area>>& GetDestroyBuildingButtons() const { return destroyBuildingButtons; }
     // Whether an end of turn goes out at once (committing the batch queue).
     bool IsEndOfTurnDefinitive() const;
+
+    // ---- action buttons ----
+    // A tap on a button of an action menu: the answers of the decision menus
+    // asked while an event waits to be sent, and the pact offer.
+    bool ProcessGestureActionButton(Target target, Gesture gesture) override;
+    // The answer of a decision menu; false for another id.
+    bool ProcessDecisionButton(ActionButton* button);
 
 protected:
     // Phases and flow.

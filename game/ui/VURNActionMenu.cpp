@@ -63,6 +63,8 @@ void ActionMenu::PrepareActionMenuForCard(MyCard* shown, Player* owner, int inde
     ClearDescAndButtons();
     if (shown && shown->Is(CivilCard::CLASS_NAME))
         PrepareActionMenuForCivilCard();
+    else if (shown)
+        PrepareActionMenuForMilitaryCard();
     SetVisible(!description.isEmpty() || !additionalDescription.isEmpty());
 }
 

@@ -20,11 +20,13 @@
 namespace VURN {
 
 class ActionMenu;
+class BaseGameEvent;
 class Civil;
 class MilitaryCard;
 class MyCard;
 class Player;
 class PlayerImage;
+class UnresolvedAction;
 
 // Feeds the buttons of a menu to its scroll list.
 class ActionButtonListAdapter : public QOR::UIListAdapter {
@@ -156,6 +158,38 @@ public:
 
     // Who looks at the card and in which phase (VURNActionMenuParts.h).
     struct CivilRoles;
+
+    // ---- the military card menu ----
+    // Fills the menu for a military card in a hand or in play; changes nothing.
+    void PrepareActionMenuForMilitaryCard();
+
+    // ---- the reminder menu ----
+    // Explains the pending action of `owner` (the player whose avatar
+    // carries the reminder); no buttons.
+    void PrepareActionMenuForReminder(UnresolvedAction* action, Player* owner);
+
+    // ---- the decision menus for building and upgrading ----
+    // Which discount card from the hand, or the leader USKAVEL, pays for the
+    // build; none when the build has only its plain form.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForBuilding(Player* player, Civil* card);
+    // The same for upgrading `from` to `to`.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForUpgrading(Player* player, Civil* from, Civil* to);
+
+    // ---- the decision menus for wonders and population ----
+    // How many stages of the wonder under construction to build, and with
+    // which wonder-discount card; none when there is only one way.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForWonder(Player* player);
+    // Which frugality card, or the ocean liner, raises population; none
+    // when there is only the plain way.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForPopulation(Player* player);
+
+    // ---- the questions asked while a built event waits to be sent ----
+    // Whether the leader ORVEL_HALDECK's ability pays for the military unit
+    // the event develops, builds or upgrades; none when it cannot apply.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForHaldec(Player* player, BaseGameEvent* event);
+    // Whether the trade-routes pact pays one unit of the event's cost with
+    // the other good; none when the pact cannot help.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForTradeRoutes(Player* player, BaseGameEvent* event);
 
 private:
 

@@ -1,0 +1,323 @@
+// The military card menu of hand cards and cards in play, on scripted boards
+// with the echo texts table: which texts and buttons each situation gives.
+#include "DecisionWorld.h"
+
+#include "BraskGestureEvent.h"
+#include "VURNChoosePactPartnerDialog.h"
+#include "VURNConcludedPact.h"
+
+namespace {
+
+using DecisionTest::DecisionWorld;
+using DecisionTest::Has;
+using DecisionTest::Plain;
+using DecisionTest::Str;
+using MenuTest::Buttons;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+void EchoWhenTexts(DecisionWorld& world) {
+    MenuTest::UseEchoTexts(*world.game, {{"desc-when-your-actions", ""},
+                                         {"desc-when-your-politics", ""},
+                                         {"desc-when-your-turn", ""},
+                                         {"desc-hand-tactic-later", "s"},
+                                         {"desc-hand-event-later", "s"},
+                                         {"desc-hand-war-later", "s"},
+                                         {"desc-play-tactic-common-later", "s"},
+                                         {"ab-play-tactic-replace", "s"},
+                                         {"ab-politics-aggression-show", "n"},
+                                         {"ab-politics-aggression-show-no", "n"},
+                                         {"ab-politics-war-show", "n"},
+                                         {"ab-politics-war-show-no", "n"},
+                                         {"desc-otherhand-military", "Ps"},
+                                         {"desc-play-pact-others", "PP"},
+                                         {"desc-play-pact-your-you", "P"},
+                                         {"desc-play-pact-your-other", "P"}});
+}
+
+TEST(MilitaryMenu, DiscardStepMarksUntilEnoughAreMarked) {
+    struct Case {
+        bool marked;
+        int required;
+        const char* id;
+        bool disabled;
+        const char* additional;
+    } cases[] = {
+        {false, 2, "mark", false, ""},
+        {false, 1, "mark", true, ""},
+        {true, 1, "unmark", false, "desc-discard-marked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " of " + std::to_string(c.required));
+        DecisionWorld world;
+        world.PoliticsPhaseOf(0);
+        Brask::Ptr<VURN::MilitaryCard> other = world.Deal(0, "RAID_1");
+        Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "DEFENCE_COLONISATION_1");
+        other->SetMarkedToDiscard(true);
+        card->SetMarkedToDiscard(c.marked);
+        world.DiscardStep(c.required);
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 1);
+        ASSERT_EQ(menu->GetButtons().size(), 1u);
+        const VURN::ActionButton& button = *menu->GetButtons()[0];
+        EXPECT_STREQ(button.id.c_str(), c.id);
+        EXPECT_EQ(button.militaryHandIndex, 1);
+        EXPECT_EQ(button.military, card->GetMilitary());
+        EXPECT_EQ(button.IsDisabled(), c.disabled);
+        EXPECT_STREQ(button.GetAllDisableReasons().c_str(), c.disabled ? "abdr-discard-enough" : "");
+        EXPECT_STREQ(menu->GetAdditionalDescription().c_str(), c.additional);
+    }
+}
+
+TEST(MilitaryMenu, TacticInHandIsPlayedOnlyInTheOwnActionPhase) {
+    struct Case {
+        const char* name;
+        int turnSeat;
+        bool politics;
+        bool adopted;
+        Rows buttons;
+        const char* additional;
+    } cases[] = {
+        {"own actions", 0, false, false, {{"play_tactic", "ab-play-tactic"}}, ""},
+        {"own politics", 0, true, false, {}, "desc-hand-tactic-later(desc-when-your-actions())"},
+        {"other's turn", 1, false, false, {}, "desc-hand-tactic-later(desc-when-your-turn())"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecisionWorld world;
+        EchoWhenTexts(world);
+        if (c.politics)
+            world.PoliticsPhaseOf(c.turnSeat);
+        else
+            world.ActionPhaseOf(c.turnSeat, 2);
+        Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "LEGION");
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 0);
+        EXPECT_EQ(Buttons(*menu), c.buttons);
+        EXPECT_STREQ(menu->GetAdditionalDescription().c_str(), c.additional);
+        EXPECT_STREQ(menu->GetDescription().c_str(), "desc-hand-tactic");
+    }
+}
+
+TEST(MilitaryMenu, PlayingASecondTacticNamesTheOldOneAndIsRefusedAfterAnAdoption) {
+    DecisionWorld world;
+    EchoWhenTexts(world);
+    world.Image().tactic = world.Military("FIGHTING_BAND");
+    world.Image().tacticAdopted = true;
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(world.Deal(0, "LEGION").get(), 0, 0);
+    ASSERT_EQ(menu->GetButtons().size(), 1u);
+    const VURN::ActionButton& button = *menu->GetButtons()[0];
+    EXPECT_EQ(Str(button.text), "ab-play-tactic-replace(" + Str(world.Military("FIGHTING_BAND")->GetMsgName()) + ")");
+    EXPECT_STREQ(button.GetAllDisableReasons().c_str(), "abdr-double-tactic");
+}
+
+TEST(MilitaryMenu, AggressionAndWarButtonsCountTheOpponentsEvenWhenUnplayable) {
+    struct Case {
+        const char* card;
+        int militaryActions;
+        const char* text;
+        const char* button;
+    } cases[] = {
+        {"RAID_1", 0, "desc-hand-aggression-no-actions", "ab-politics-aggression-show-no(3)"},
+        {"WAR_OVER_TERRITORY", 0, "desc-hand-war-no-actions", "ab-politics-war-show-no(3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        DecisionWorld world(4);
+        EchoWhenTexts(world);
+        world.PoliticsPhaseOf(0);
+        world.Image().militaryActions = c.militaryActions;
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(world.Deal(0, c.card).get(), 0, 0);
+        EXPECT_TRUE(Has(menu->GetDescription(), c.text)) << Str(menu->GetDescription());
+        ASSERT_EQ(menu->GetButtons().size(), 1u);
+        EXPECT_STREQ(menu->GetButtons()[0]->text.c_str(), c.button);
+        EXPECT_FALSE(menu->GetButtons()[0]->IsDisabled());
+        EXPECT_EQ(menu->GetButtons()[0]->militaryHandIndex, 0);
+    }
+}
+
+TEST(MilitaryMenu, WarInTheRoundThatEndsTheGameHasNoButtonInAnyPhase) {
+    struct Case {
+        const char* name;
+        bool lastRound;
+        bool endTriggered;
+        int turnSeat;
+        const char* additional;
+    } cases[] = {
+        {"last round", true, false, 0, "desc-hand-war-last-round"},
+        {"end triggered, turn player after this seat", false, true, 1, "desc-hand-war-last-round"},
+        {"end triggered, this seat on turn", false, true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecisionWorld world(3);
+        EchoWhenTexts(world);
+        world.PoliticsPhaseOf(c.turnSeat);
+        world.session->SetLastRound(c.lastRound);
+        world.session->SetGameEndsAfterRound(c.endTriggered);
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(world.Deal(0, "WAR_OVER_CULTURE").get(), 0, 0);
+        EXPECT_STREQ(menu->GetAdditionalDescription().c_str(), c.additional);
+        EXPECT_EQ(menu->GetButtons().empty(), *c.additional != 0);
+    }
+}
+
+TEST(MilitaryMenu, SpecialConquestCardIsOfferedAlsoWhileDiscarding) {
+    DecisionWorld world;
+    world.PoliticsPhaseOf(1);
+    Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "DEMARIONS_CONQUEST");
+    world.DiscardStep(2);
+    world.players[0]->active = true;
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 0);
+    EXPECT_EQ(Buttons(*menu), (Rows{{"mark", "ab-discard-mark"}, {"demarion", "ab-leader-demarion"}}));
+}
+
+TEST(MilitaryMenu, TerritoryOutsideThePoliticsPhaseGetsTheGenericExtraText) {
+    DecisionWorld world;
+    EchoWhenTexts(world);
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(world.Deal(0, "FERTILE_TERRITORY_1").get(), 0, 0);
+    EXPECT_EQ(Str(menu->GetDescription()), "desc-hand-territory desc-hand-event-extra");
+    EXPECT_EQ(Str(menu->GetAdditionalDescription()),
+              "desc-hand-event-later(desc-when-your-politics()) desc-hand-event-later-territory");
+    EXPECT_TRUE(menu->GetButtons().empty());
+}
+
+TEST(MilitaryMenu, AnotherSeatsHandShowsOnlyTheAgeWithTheEscapedName) {
+    DecisionWorld world;
+    EchoWhenTexts(world);
+    world.players[1]->SetName("<b>Ann</b>");
+    Brask::Ptr<VURN::MilitaryCard> card = world.Deal(1, "RAID_2");
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 1, 0);
+    EXPECT_TRUE(menu->GetButtons().empty());
+    const std::string text = Str(menu->GetDescription());
+    EXPECT_EQ(text.find("<b>"), std::string::npos) << text;
+    EXPECT_NE(text.find("desc-otherhand-military("), std::string::npos) << text;
+}
+
+TEST(MilitaryMenu, CardOutsideHandsAndPlayGetsNoMenu) {
+    DecisionWorld world;
+    Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "RAID_1");
+    card->SetStatus(VURN::MyCard::CSInDeck);
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 0);
+    EXPECT_TRUE(menu->GetDescription().isEmpty());
+    EXPECT_TRUE(menu->GetButtons().empty());
+    EXPECT_FALSE(menu->IsVisible());
+}
+
+TEST(MilitaryMenu, CommonTacticNamesItsHolders) {
+    struct Case {
+        const char* name;
+        std::vector<int> holders;
+        std::string text;
+    } cases[] = {
+        {"nobody", {}, "desc-play-tactic-common-abandoned"},
+        {"this seat alone", {0}, "desc-play-tactic-common-your"},
+        {"this seat and two others", {0, 1, 2}, "desc-play-tactic-common-your-and-others(P1,P2)"},
+        {"another seat", {1}, "desc-play-tactic-common-others(P1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecisionWorld world(3);
+        for (int i = 0; i < 3; ++i)
+            world.players[size_t(i)]->SetName(("P" + std::to_string(i)).c_str());
+        Brask::Ptr<QOR::StringManager> texts = world.game->GetStringManager("gameStrings");
+        texts->SetText("desc-play-tactic-common-your-and-others", "desc-play-tactic-common-your-and-others([vecP(,|,)])");
+        texts->SetText("desc-play-tactic-common-others", "desc-play-tactic-common-others([vecP(,|,)])");
+        Brask::Ptr<VURN::MilitaryCard> tactic = world.InPlay("LEGION");
+        world.session->GetCommonTactics().push_back(tactic);
+        for (int seat : c.holders)
+            world.session->SetPlayerTactic(world.players[size_t(seat)].get(), tactic);
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(tactic.get(), 0);
+        EXPECT_EQ(Plain(menu->GetDescription()), c.text);
+    }
+}
+
+TEST(MilitaryMenu, CommonTacticIsAdoptedForTwoMilitaryActionsInTheOwnActionPhase) {
+    DecisionWorld world;
+    EchoWhenTexts(world);
+    Brask::Ptr<VURN::MilitaryCard> tactic = world.InPlay("LEGION");
+    tactic->SetImproved(true);
+    world.session->GetCommonTactics().push_back(tactic);
+    world.Image().militaryActions = 1;
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(tactic.get(), 1);
+    ASSERT_EQ(menu->GetButtons().size(), 1u);
+    const VURN::ActionButton& adopt = *menu->GetButtons()[0];
+    EXPECT_STREQ(adopt.id.c_str(), "tactic_adopt");
+    EXPECT_TRUE(adopt.option) << "the improved mark goes along";
+    EXPECT_STREQ(adopt.GetAllDisableReasons().c_str(), "abdr-military-actions");
+
+    tactic->SetImproved(false);
+    world.PoliticsPhaseOf(0);
+    menu = world.MenuFor(tactic.get(), 1);
+    EXPECT_TRUE(menu->GetButtons().empty());
+    EXPECT_EQ(Str(menu->GetAdditionalDescription()), "desc-play-tactic-common-later(desc-when-your-actions())");
+}
+
+TEST(MilitaryMenu, TacticInPlayWhileSpectatingShowsItsDescriptionOnly) {
+    DecisionWorld world;
+    Brask::Ptr<VURN::MilitaryCard> tactic = world.InPlay("LEGION");
+    world.session->GetCommonTactics().push_back(tactic);
+    world.session->SetThisPlayer(nullptr);
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(tactic.get(), 1);
+    EXPECT_STREQ(menu->GetDescription().c_str(), "desc-play-tactic-common-abandoned");
+    EXPECT_TRUE(menu->GetButtons().empty());
+}
+
+TEST(MilitaryMenu, PactInPlayIsCancelledByItsPartiesAndDescribedToOthers) {
+    DecisionWorld world(3);
+    EchoWhenTexts(world);
+    for (int i = 0; i < 3; ++i)
+        world.players[size_t(i)]->SetName(("P" + std::to_string(i)).c_str());
+    VURN::Military* card = world.Military("OPEN_BORDERS_AGREEMENT");
+    auto conclude = [&](int a, int b) {
+        Brask::Ptr<VURN::ConcludedPact> pact(
+            new VURN::ConcludedPact(card, world.players[size_t(a)].get(), world.players[size_t(b)].get(),
+                                    world.players[size_t(a)].get()));
+        world.Image(a).pacts.push_back(pact);
+        world.Image(b).pacts.push_back(pact);
+    };
+    Brask::Ptr<VURN::MilitaryCard> shown = world.InPlay("OPEN_BORDERS_AGREEMENT");
+
+    conclude(1, 2);
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(shown.get(), 1);
+    EXPECT_EQ(Plain(menu->GetDescription()), "desc-play-pact-others(P1|P2)");
+    EXPECT_TRUE(menu->GetButtons().empty());
+
+    world.Image(1).pacts.clear();
+    world.Image(2).pacts.clear();
+    conclude(1, 0);
+    world.PoliticsPhaseOf(0);
+    menu = world.MenuFor(shown.get(), 1, 4);
+    EXPECT_EQ(Plain(menu->GetDescription()), "desc-play-pact-your-other(P1)");
+    ASSERT_EQ(menu->GetButtons().size(), 1u);
+    const VURN::ActionButton& cancel = *menu->GetButtons()[0];
+    EXPECT_STREQ(cancel.id.c_str(), "pact_cancel");
+    EXPECT_FALSE(cancel.option) << "seat 1 played it";
+    EXPECT_EQ(cancel.otherPlayer, world.players[1].get());
+    EXPECT_EQ(cancel.militaryHandIndex, 4);
+}
+
+TEST(MilitaryMenu, PactThatNoSeatHoldsShowsTheCardTextOnly) {
+    DecisionWorld world;
+    Brask::Ptr<VURN::MilitaryCard> shown = world.InPlay("OPEN_BORDERS_AGREEMENT");
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(shown.get(), 1);
+    EXPECT_EQ(Str(menu->GetDescription()), Str(shown->GetText()));
+    EXPECT_TRUE(menu->GetButtons().empty());
+}
+
+// The pact button of a hand card opens the choice of the partner for that card.
+TEST(MilitaryMenu, PactButtonOpensThePartnerChoice) {
+    DecisionWorld world(3);
+    Brask::Ptr<DecisionTest::QuietState> state = world.MakeStateCurrent();
+    world.PoliticsPhaseOf(0);
+    world.Deal(0, "RAID_1");
+    Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "OPEN_BORDERS_AGREEMENT");
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 1);
+    ASSERT_EQ(Buttons(*menu), (Rows{{"pact", "ab-politics-pact-show"}}));
+    Brask::TapGestureEvent tap;
+    EXPECT_TRUE(state->ProcessGestureActionButton(Brask::Ptr<QOR::Component>(menu->GetButtons()[0].get()), &tap));
+    VURN::ChoosePactPartnerDialog* dialog = nullptr;
+    for (const auto& child : world.scene->GetRootArea()->GetChildren())
+        if (auto* found = dynamic_cast<VURN::ChoosePactPartnerDialog*>(child.get()))
+            dialog = found;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetRowsCount(), 2u) << "one row per other seat";
+}
+
+} // namespace
