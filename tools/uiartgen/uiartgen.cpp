@@ -22,10 +22,12 @@
 //   the pause menu's resume icons in the player colours (UiArtPause.cpp)
 //   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
 //   the action menu's empty cost spacer (UiArtActionMenu.cpp)
+//   the card menus' food, resource and Tulmer marks (UiArtCardMenus.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtActionMenu.h"
+#include "UiArtCardMenus.h"
 #include "UiArtAvatars.h"
 #include "UiArtDraw.h"
 #include "UiArtBoard.h"
@@ -126,7 +128,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteChapterPictures(argv[1]) || !UiArt::WriteSetupPictures(argv[1]) ||
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
-        !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1])) {
+        !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
+        !UiArt::WriteCardMenuPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }
