@@ -15,8 +15,9 @@ using MenuTest::MenuWorld;
 // actions state.
 void PoliticsPhaseOf(MenuWorld& world, int seat) {
     world.ActionPhaseOf(seat, 2);
-    world.session->SetCurrentState(Brask::Ptr<QOR::State>(new VURN::GameSession::PoliticsAndActions(nullptr)));
-    world.session->SetPoliticsAndActionsPhase(MenuTest::kPoliticsPhase, false);
+    world.session->SetState(Brask::Ptr<QOR::State>(new VURN::GameSession::PoliticsAndActions(nullptr)), false);
+    constexpr int32_t kPolitics = 5;
+    world.session->SetPoliticsAndActionsPhase(kPolitics, false);
 }
 
 std::vector<std::string> Keys(const VURN::ActionMenu& menu) {
@@ -78,7 +79,7 @@ TEST(InPlayLeaders, PoliticsLeadersSayWhenTheirAbilityCanBeUsed) {
     EXPECT_TRUE(later->GetButtons().empty());
     PoliticsPhaseOf(world, 0);
     Brask::Ptr<VURN::ActionMenu> now = world.MenuFor(InPlay(world, 0, "DEMARION_THE_GREAT").get(), 0);
-    EXPECT_EQ(Keys(*now), std::vector<std::string>{"ab-leader-demarion"});
+    ASSERT_EQ(Keys(*now), std::vector<std::string>{"ab-leader-demarion"});
     EXPECT_STREQ(now->GetButtons()[0]->id.c_str(), "demarion");
 }
 
