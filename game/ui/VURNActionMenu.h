@@ -15,6 +15,7 @@
 #include "VURNActionButtonIds.h"
 #include "VURNStrings.h"
 
+#include <functional>
 #include <vector>
 
 namespace VURN {
@@ -22,6 +23,7 @@ namespace VURN {
 class ActionMenu;
 class BaseGameEvent;
 class Civil;
+class Military;
 class MilitaryCard;
 class MyCard;
 class Player;
@@ -199,6 +201,56 @@ private:
     void PrepareOwnHandMenu(const CivilRoles& roles, Civil* civil);
     void PrepareOwnHandLaterTexts(const CivilRoles& roles, Civil* civil);
     void PrepareOtherHandMenu(const CivilRoles& roles, Civil* civil);
+    // Cards in a tableau: the branch by the card's kind.
+    void PrepareInPlayMenu(const CivilRoles& roles, Civil* civil);
+    // Buildings and units in play.
+    void PrepareBuildingInPlayMenu(const CivilRoles& roles, Civil* civil);
+    void AddBuildButtons(const CivilRoles& roles, Civil* civil);
+    void AddUpgradeButtons(const CivilRoles& roles, Civil* civil);
+    void AddTulmerUpgradeButtons(const CivilRoles& roles, Civil* civil);
+    Brask::Ptr<ActionButton> AddTulmerUpgrade(PlayerImage* own, Civil* from, Civil* to, Civil* action);
+    void PrepareUnitInPlayMenu(const CivilRoles& roles, Civil* civil);
+    void AddUnitButtons(const CivilRoles& roles, Civil* civil);
+    Brask::Ptr<ActionButton> AddMolvedariButton(PlayerImage* own, Civil* unit, const Brask::String& text);
+    // Wonders in play.
+    void PrepareWonderInPlayMenu(const CivilRoles& roles, Civil* civil);
+    void PrepareFinishedWonderMenu(const CivilRoles& roles, Civil* civil);
+    void PrepareLinerMenu(const CivilRoles& roles);
+    void AddLouvreButtons(const CivilRoles& roles);
+    void PrepareUnfinishedWonderMenu(const CivilRoles& roles, Civil* civil);
+    void AppendWonderScoring(const CivilRoles& roles, Civil* civil);
+    void AppendEmpireStateLines(const CivilRoles& roles);
+    void AddWonderStageButtons(const CivilRoles& roles, Civil* civil);
+    void AddOtherWonderStageButton(const CivilRoles& roles, Civil* civil);
+    // Governments, special technologies and leaders in play.
+    void PrepareGovernmentInPlayMenu(const CivilRoles& roles, Civil* civil);
+    void PrepareSpecialTechInPlayMenu(const CivilRoles& roles, Civil* civil);
+    void PrepareLeaderInPlayMenu(const CivilRoles& roles, Civil* civil);
+    // A leader's ability of the politics phase or of the action phase: the
+    // buttons when this player may use it now, else when it can be used.
+    void PreparePoliticsLeader(const CivilRoles& roles, const char* key, const std::function<void()>& addButtons);
+    void PrepareActionsLeader(const CivilRoles& roles, const char* key, const std::function<void()>& addButtons);
+    void AddFarnwickColonyButtons(const CivilRoles& roles);
+    void AddMolvedariLeaderButtons(const CivilRoles& roles);
+    void AddHaldeckButtons(const CivilRoles& roles);
+    // Action cards in the own hand.
+    Brask::Ptr<ActionButton> AddActionCardButton(const char* id, const Brask::String& cost, const Brask::String& text);
+    void AddActionCardButtons(const CivilRoles& roles, Civil* civil);
+    int BoostAmount(const CivilRoles& roles, Civil* civil, int ahead);
+    void AddFrugalityButton(const CivilRoles& roles, Civil* civil);
+    void AddDiscountWonderButton(const CivilRoles& roles, Civil* civil);
+    void AddDiscountBuildButtons(const CivilRoles& roles, Civil* civil);
+    void AddBreakthroughButtons(const CivilRoles& roles, Civil* civil);
+
+public:
+    // The event-playing button (with the foresight of the next event) and
+    // the leader ability buttons several menus share.
+    void PrepareEventPlayingActionButton(Military* military, Player* seat, PlayerImage* image);
+    void PrepareActionButtonNolvenne(Player* seat);
+    void PrepareActionButtonVitramond(PlayerImage* image);
+
+private:
+    Brask::String EventForesight(Player* seat, PlayerImage* image);
     void AddLeaderButtons(const CivilRoles& roles, Civil* civil);
     void AddTechnologyButtons(const CivilRoles& roles, Civil* civil);
     void AddTechnologyExtraText(const CivilRoles& roles, Civil* civil);

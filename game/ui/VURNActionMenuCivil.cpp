@@ -79,10 +79,27 @@ void ActionMenu::PrepareActionMenuForCivilCard() {
         else
             PrepareOtherHandMenu(roles, civil);
         break;
+    case MyCard::CSInPlay:
+        PrepareInPlayMenu(roles, civil);
+        break;
     default:
-        // Cards in play get their menus with their own branches.
         break;
     }
+}
+
+void ActionMenu::PrepareInPlayMenu(const CivilRoles& roles, Civil* civil) {
+    if (civil->IsWonder())
+        PrepareWonderInPlayMenu(roles, civil);
+    else if (civil->IsAnyBuilding())
+        PrepareBuildingInPlayMenu(roles, civil);
+    else if (civil->IsUnit())
+        PrepareUnitInPlayMenu(roles, civil);
+    else if (civil->IsGovernment())
+        PrepareGovernmentInPlayMenu(roles, civil);
+    else if (civil->IsSpecTech())
+        PrepareSpecialTechInPlayMenu(roles, civil);
+    else if (civil->IsLeader())
+        PrepareLeaderInPlayMenu(roles, civil);
 }
 
 // The first rule that refuses taking the card outright, as its text; empty

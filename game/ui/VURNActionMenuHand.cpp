@@ -4,7 +4,10 @@
 #include "VURNActionMenu.h"
 #include "VURNActionMenuParts.h"
 
+#include "VURNActionMenuInPlay.h"
 #include "VURNCivilCard.h"
+#include "VURNGameSession.h"
+#include "VURNHandManager.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
@@ -100,7 +103,8 @@ void ActionMenu::PrepareOwnHandMenu(const CivilRoles& roles, Civil* civil) {
         AddTechnologyButtons(roles, civil);
     else if (civil->IsLeader())
         AddLeaderButtons(roles, civil);
-    // Action cards get their buttons with their own branch.
+    else if (civil->IsAction())
+        AddActionCardButtons(roles, civil);
 }
 
 void ActionMenu::PrepareOwnHandLaterTexts(const CivilRoles& roles, Civil* civil) {
@@ -260,6 +264,292 @@ void ActionMenu::AddTechnologyButtons(const CivilRoles& roles, Civil* civil) {
     for (const Breakthrough& b : breakthroughs)
         add(ButtonIds::kRevolutionWennick, revolutionW,
             Text("ab-revolution-action-wennick", b.card->GetMsgName(), leaderName, 4), &b, true, true);
+}
+
+} // namespace VURN
+
+// ---- action cards in the own hand ------------------------------------------
+
+namespace VURN {
+
+using MenuParts::JoinCost;
+using MenuParts::Text;
+
+namespace {
+
+constexpr int kFarm = Civil::TT_FARM, kMine = Civil::TT_MINE, kLab = Civil::TT_LAB, kTheater = Civil::TT_THEATER,
+              kArena = Civil::TT_ARENA;
+
+Civil* Developed(PlayerImage* own, int type, int age) {
+    const TechSlot& slot = own->GetSlot(type, age);
+    return slot.developed ? slot.civil : nullptr;
+}
+
+bool Manned(PlayerImage* own, int type, int age) {
+    return Developed(own, type, age) && own->GetSlot(type, age).GetNPeople(UCM_ALL) >= 1;
+}
+
+} // namespace
+
+// A button that plays the menu's action card along.
+Brask::Ptr<ActionButton> ActionMenu::AddActionCardButton(const char* id, const Brask::String& cost,
+                                                         const Brask::String& text) {
+    Brask::Ptr<ActionButton> button = AddButton(id, cost, text, false);
+    button->actionCard = static_cast<CivilCard*>(card);
+    button->actionHandIndex = cardIndex;
+    return button;
+}
+
+void ActionMenu::AddActionCardButtons(const CivilRoles& roles, Civil* civil) {
+    PlayerImage* own = roles.own;
+    if (card && static_cast<CivilCard*>(card)->IsNewlyTaken()) {
+        if (!own->HasAWonder("HARVARD")) {
+            additionalDescription = Text("desc-hand-action-new");
+            return;
+        }
+        const Brask::String harvard = InPlay::Name(Rules::CivilCard("HARVARD"));
+        if (!own->CanUseHarvard()) {
+            additionalDescription = Text("desc-hand-action-new-harvard-spent", harvard);
+            return;
+        }
+        additionalDescription = Text("desc-hand-action-new-harvard", harvard);
+    }
+    const Brask::String oneAction = GetCivilActionCostString(own, 1);
+    auto simple = [&](const Brask::String& text, int value) {
+        Brask::Ptr<ActionButton> button = AddActionCardButton(ButtonIds::kPlayAction, oneAction, text);
+        button->value = value;
+        CheckCivilAction(own, button.get());
+    };
+    auto effect = [&](int index) { return own->GetActionCardEffect(civil, index); };
+    switch (civil->GetActionType()) {
+    case Civil::AT_SCIENCE:
+        simple(Text("ab-play-science", effect(0)), 0);
+        break;
+    case Civil::AT_MIL_DISCOUNT:
+        simple(Text("ab-play-patriotism", own->ActionCardBonus() + 1, effect(0)), 0);
+        break;
+    case Civil::AT_POP_KEEP:
+        AddFrugalityButton(roles, civil);
+        break;
+    case Civil::AT_MIL_BOOST:
+    case Civil::AT_CULT_BOOST: {
+        const bool military = civil->GetActionType() == Civil::AT_MIL_BOOST;
+        const int ahead = military ? roles.session->GetNumOfPlayersWithMoreStrength(own)
+                                   : roles.session->GetNumOfPlayersWithMoreCulture(own);
+        const int amount = BoostAmount(roles, civil, ahead);
+        simple(Text(military ? "ab-play-mil-boost" : "ab-play-cult-boost", amount, ahead), 0);
+        break;
+    }
+    case Civil::AT_CULTURAL_HERITAGE:
+        simple(Text("ab-play-science-and-culture", effect(1), effect(0)), 0);
+        break;
+    case Civil::AT_STOCK_PILE:
+        simple(Text("ab-play-res-and-food", effect(0), effect(1)), 0);
+        break;
+    case Civil::AT_RESERVES:
+        simple(Text("ab-play-res", effect(0)), 0);
+        simple(Text("ab-play-food", effect(1)), 1);
+        break;
+    case Civil::AT_WONDER_DISCOUNT:
+        AddDiscountWonderButton(roles, civil);
+        break;
+    case Civil::AT_PROD_DISCOUNT:
+    case Civil::AT_UPGRADE_DISCOUNT:
+    case Civil::AT_URBAN_GROWTH:
+        AddDiscountBuildButtons(roles, civil);
+        break;
+    case Civil::AT_ADV_KEEP:
+        AddBreakthroughButtons(roles, civil);
+        break;
+    default:
+        break;
+    }
+}
+
+// The boost reads the card's effect for the number of playing seats; with
+// fewer than two seats playing there is nobody to be behind, so nothing.
+int ActionMenu::BoostAmount(const CivilRoles& roles, Civil* civil, int ahead) {
+    const int index = roles.session->GetPlayingPlayersCount() - 2;
+    if (index < 0)
+        return 0;
+    if (roles.session->GetVersion() > 287)
+        return ahead * civil->GetGenericEffect(index) + roles.own->ActionCardBonus();
+    return roles.own->GetActionCardEffect(civil, index) * ahead;
+}
+
+void ActionMenu::AddFrugalityButton(const CivilRoles& roles, Civil* civil) {
+    PlayerImage* own = roles.own;
+    if (own->yellowBank <= 0) {
+        additionalDescription = Text("desc-hand-frugality-no-yellow");
+        return;
+    }
+    const int price = own->GetPopulationIncreasingCost();
+    Brask::Ptr<ActionButton> button =
+        AddActionCardButton(ButtonIds::kPopulation, JoinCost({GetCivilActionCostString(own, 1), GetFoodCostString(own, price)}),
+                            Text("ab-play-frugality", own->GetActionCardEffect(civil)));
+    CheckCivilAction(own, button.get());
+    CheckFoodCost(own, button.get(), price);
+}
+
+void ActionMenu::AddDiscountWonderButton(const CivilRoles& roles, Civil* civil) {
+    PlayerImage* own = roles.own;
+    Civil* wonder = own->wonderUnderConstruction;
+    if (!wonder) {
+        additionalDescription = Text("desc-hand-engineering-genius-no-wonder");
+        return;
+    }
+    if (wonder->IsWonderBuiltUsingFood())
+        return;
+    const int cost = own->GetWonderBuildingCost(1, civil);
+    const bool last = own->GetMissingStagesOfWonder() == 1;
+    Brask::Ptr<ActionButton> button = AddActionCardButton(
+        ButtonIds::kWonder, JoinCost({GetCivilActionCostString(own, 1), GetWonderCostString(own, cost, wonder)}),
+        Text(last ? "ab-play-discount-wonder-complete" : "ab-play-discount-wonder", InPlay::Name(wonder)));
+    button->value = 1;
+    CheckCivilAction(own, button.get());
+    CheckResourceCost(own, button.get(), cost, wonder);
+}
+
+void ActionMenu::AddDiscountBuildButtons(const CivilRoles& roles, Civil* civil) {
+    PlayerImage* own = roles.own;
+    const Civil::ActionType kind = civil->GetActionType();
+    const bool production = kind == Civil::AT_PROD_DISCOUNT || kind == Civil::AT_UPGRADE_DISCOUNT;
+    const bool urban = kind == Civil::AT_UPGRADE_DISCOUNT || kind == Civil::AT_URBAN_GROWTH;
+    const bool uskavelReady = own->HasALeader("USKAVEL") && !own->uskavelUsed;
+    const Brask::String leader = InPlay::Name(own->leader);
+    auto build = [&](int type, int age) {
+        Civil* target = Developed(own, type, age);
+        if (!target)
+            return;
+        const int cost = own->GetBuildingCost(target, civil);
+        Brask::Ptr<ActionButton> button = AddActionCardButton(
+            ButtonIds::kBuild,
+            JoinCost({GetCivilActionCostString(own, 1), GetResourceCostString(own, cost, target),
+                      GetFreeWorkerCostString(own)}),
+            Text("ab-play-discount-build", target->GetMsgAccusativeNew()));
+        button->card = target;
+        if (target->IsUrbanBuilding())
+            CheckBuildingLimit(own, button.get(), target);
+        CheckFreeWorker(own, button.get());
+        CheckCivilAction(own, button.get());
+        CheckResourceCost(own, button.get(), cost, target);
+        if (target->IsUrbanBuilding() && own->CanUseUskavelFor(target))
+            ButtonBuildWithUskavel(own, target, civil,
+                                   Text("ab-play-discount-build-uskavel", target->GetMsgAccusativeNew(), leader));
+    };
+    auto upgrade = [&](Civil* from, Civil* to, bool tulmer) {
+        const int cost = own->GetUpgradeTechCost(from, to, civil);
+        const Brask::String price = tulmer ? JoinCost({GetCivilActionCostString(own, 1),
+                                                       GetResourceCostString(own, cost, to), InPlay::kTulmerIcon})
+                                           : JoinCost({GetCivilActionCostString(own, 1), GetResourceCostString(own, cost, to)});
+        const Brask::String text =
+            tulmer ? Text("ab-play-discount-upgrade-different", from->GetMsgAccusative(), to->GetMsgAccusative())
+                   : Text("ab-play-discount-upgrade", from->GetMsgAccusative(), Brask::String(to->GetMsgAge()));
+        Brask::Ptr<ActionButton> button = AddActionCardButton(ButtonIds::kUpgrade, price, text);
+        button->card = from;
+        button->secondCard = to;
+        if (tulmer)
+            CheckBuildingLimit(own, button.get(), to);
+        CheckCivilAction(own, button.get());
+        CheckResourceCost(own, button.get(), cost, to);
+        if (!tulmer && to->IsUrbanBuilding() && uskavelReady)
+            ButtonUpgradeWithUskavel(own, from, to, civil,
+                                     Text("ab-play-discount-upgrade-uskavel", from->GetMsgAccusative(),
+                                          Brask::String(to->GetMsgAge()), leader));
+    };
+    auto upgradesOf = [&](int type) {
+        for (int source = 0; source < PlayerImage::kAges - 1; ++source) {
+            if (!Manned(own, type, source))
+                continue;
+            for (int target = source + 1; target < PlayerImage::kAges; ++target)
+                if (Civil* to = Developed(own, type, target))
+                    upgrade(Developed(own, type, source), to, false);
+        }
+    };
+
+    if (kind == Civil::AT_PROD_DISCOUNT)
+        for (int type : {kFarm, kMine})
+            for (int age = 0; age < PlayerImage::kAges; ++age)
+                build(type, age);
+    if (kind == Civil::AT_URBAN_GROWTH)
+        for (int type = kLab; type <= kArena; ++type)
+            for (int age = 0; age < PlayerImage::kAges; ++age)
+                build(type, age);
+    if (production)
+        for (int type : {kFarm, kMine})
+            upgradesOf(type);
+    if (!urban)
+        return;
+    for (int type = kLab; type <= kArena; ++type)
+        upgradesOf(type);
+    if (!own->CanUseTulmer())
+        return;
+    for (int type = kLab; type <= kArena; ++type) {
+        if (type == kTheater)
+            continue;
+        for (int source = 0; source < PlayerImage::kAges; ++source) {
+            if (!Manned(own, type, source))
+                continue;
+            for (int age = source; age < PlayerImage::kAges; ++age)
+                if (Civil* theater = Developed(own, kTheater, age))
+                    upgrade(Developed(own, type, source), theater, true);
+        }
+    }
+}
+
+void ActionMenu::AddBreakthroughButtons(const CivilRoles& roles, Civil* civil) {
+    PlayerImage* own = roles.own;
+    std::vector<Civil*> techs;
+    HandManager* hand = player ? player->GetHandManager() : nullptr;
+    for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
+        if (CivilCard* each = hand->GetCivilCardOnIndex(i); each && each->GetCivil() && each->GetCivil()->IsTech())
+            techs.push_back(each->GetCivil());
+    if (techs.empty()) {
+        additionalDescription = Text("desc-hand-breakthrough-no-tech");
+        return;
+    }
+    const int back = own->GetActionCardEffect(civil);
+    const bool uskavelReady = own->HasALeader("USKAVEL") && !own->uskavelUsed;
+    const Brask::String leader = InPlay::Name(own->leader);
+    auto add = [&](const char* id, Civil* tech, bool revolution, bool wennick, const Brask::String& text) {
+        Brask::String cost = JoinCost({revolution ? GetRevolutionActionCostString(own) : GetCivilActionCostString(own, 1),
+                                       GetScienceCostString(own, tech, revolution)});
+        if (wennick)
+            cost = JoinCost({cost, GetResourceCostString(own, 1, nullptr)});
+        Brask::Ptr<ActionButton> button = AddActionCardButton(id, cost, text);
+        button->card = tech;
+        if (revolution)
+            CheckRevolutionActions(own, button.get());
+        else
+            CheckCivilAction(own, button.get());
+        CheckScienceCost(own, button.get(), tech, revolution);
+        if (wennick)
+            CheckResourceCost(own, button.get(), 1, nullptr);
+        else
+            CheckScenarioCardDelay(own, tech, button.get());
+    };
+    for (Civil* tech : techs) {
+        const Brask::String name = InPlay::Name(tech);
+        const bool government = tech->IsGovernment();
+        add(ButtonIds::kDevelop, tech, false, false,
+            Text(government ? "ab-play-breakthrough-peaceful" : "ab-play-breakthrough", back, name));
+        if (government)
+            add(ButtonIds::kRevolution, tech, true, false, Text("ab-play-breakthrough-revolution", back, name));
+        else if (uskavelReady)
+            ButtonPlayTechWithUskavel(own, tech, civil, Text("ab-develop-action-uskavel", name, leader, back));
+    }
+    if (!own->HasALeader("DALMO_WENNICK"))
+        return;
+    for (Civil* tech : techs) {
+        const Brask::String name = InPlay::Name(tech);
+        const bool government = tech->IsGovernment();
+        add(ButtonIds::kDevelopWennick, tech, false, true,
+            Text(government ? "ab-play-breakthrough-peaceful-wennick" : "ab-play-breakthrough-wennick", back, 4, name,
+                 leader));
+        if (government)
+            add(ButtonIds::kRevolutionWennick, tech, true, true,
+                Text("ab-play-breakthrough-revolution-wennick", back, 4, name, leader));
+    }
 }
 
 } // namespace VURN

@@ -26,11 +26,13 @@
 //   the aggression and war dialogs' conflict icons and panels (UiArtAggression.cpp)
 //   the deck overview's pie slices, events back and blue token buttons (UiArtCardList.cpp)
 //   the achievements' grey strip and emblems (UiArtAchievements.cpp)
+//   the card menus' food, resource and Tulmer marks (UiArtCardMenus.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
 #include "UiArtAchievements.h"
 #include "UiArtActionMenu.h"
+#include "UiArtCardMenus.h"
 #include "UiArtAvatars.h"
 #include "UiArtCardList.h"
 #include "UiArtDraw.h"
@@ -135,7 +137,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
         !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
-        !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1])) {
+        !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1]) || !UiArt::WriteCardMenuPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }
