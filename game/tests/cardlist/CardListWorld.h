@@ -45,7 +45,9 @@ public:
         for (auto& seat : players)
             seat->CreateComponents();
         session->SetThisPlayer(players[0].get());
-        for (int age = 0; age < 4; ++age) {
+        // The loader lists what it deals when it finds the running session.
+        const bool listed = !session->GetCivilsInGame().empty();
+        for (int age = 0; age < 4 && !listed; ++age) {
             for (const auto& card : scene->GetCivilDeck(age)->GetCards())
                 if (auto* civil = dynamic_cast<VURN::CivilCard*>(card.get()))
                     session->AddCivilToGame(civil->GetCivil());

@@ -1,0 +1,102 @@
+// The deck overview drawn for real (OpenGL through Mesa under SDL's
+// offscreen driver): the military deck of age II with its notes shown and
+// the events board. The frames are saved beside the test program as PNG.
+#include "CardListWorld.h"
+
+#include "BraskRenderer.h"
+#include "ScenePixels.h"
+#include "VURNButton.h"
+#include "VURNHandManager.h"
+#include "images/GLOffscreen.h"
+
+#include <bgfx/bgfx.h>
+
+#include <memory>
+#include <string>
+
+using CardListTest::CardListWorld;
+using namespace ScenePixels;
+
+namespace {
+
+const CIwColour kClear(0, 0, 0, 255);
+
+// Pixels of a component's drawn rectangle that are not the clear colour.
+int Drawn(QOR::Component& c) {
+    const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
+    const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
+    int count = 0;
+    for (float y = a.y; y < b.y; y += kUnitsPerPixel)
+        for (float x = a.x; x < b.x; x += kUnitsPerPixel) {
+            const Pixel p = At(x, y);
+            count += p[0] + p[1] + p[2] > 30;
+        }
+    return count;
+}
+
+class CardListPixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        world = std::make_unique<CardListWorld>();
+        world->game->LoadDefaultCommonResources();
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        world.reset();
+        frame.Close();
+    }
+    void DrawAndSave(const char* name) {
+        for (int i = 0; i < 40; ++i)
+            world->Frame(25);
+        Draw(*world->game, *renderer, kClear);
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    std::unique_ptr<CardListWorld> world;
+    Brask::Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(CardListPixels, TheMilitaryDeckWithNotesAndTheEventsBoardDraw) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Brask::Ptr<VURN::MilitaryCard> held = world->Take<VURN::MilitaryCard>(world->scene->GetActMilitaryDeck());
+    world->Seat(0).GetHandManager()->AddMilitaryCard(held.get());
+    VURN::CardListScene& list = world->Open(5);
+    list.GetEyeButton()->SetPushed();
+    list.ShowSelected();
+    DrawAndSave("cardlist_military.png");
+    ASSERT_FALSE(list.GetMilitaryShowList().empty());
+    EXPECT_GT(Drawn(*list.GetMilitaryShowList().front()), 2000) << "the first card of the grid";
+    EXPECT_GT(Drawn(*list.GetDeckAreas()[5]), 500) << "the selected deck's pile and badge";
+    VURN::MilitaryCard* own = world->OverviewCard(held->GetMilitary());
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(own->GetPositionIcons());
+    EXPECT_GT(Drawn(*own->GetPositionIcons()), 100) << "the note of the own hand";
+
+    world->Future(1, 0);
+    world->Future(2, 1);
+    world->Current(1, 2);
+    world->Current(0, -1);
+    world->Past(1, 3);
+    world->Past(0, -1);
+    list.SetSelectedDeck(0);
+    list.RefreshCounts();
+    list.ShowSelected();
+    DrawAndSave("cardlist_events.png");
+    int pins = 0;
+    for (const auto& pin : list.GetEventPins())
+        if (pin) {
+            ++pins;
+            EXPECT_GT(Drawn(*pin), 50) << "a badge";
+        }
+    EXPECT_EQ(pins, 4);
+    EXPECT_TRUE(list.GetEventArrow(0)->GetParent());
+    EXPECT_GT(Drawn(*list.GetEventArrow(0)), 50);
+}
+
+} // namespace
