@@ -5,7 +5,6 @@
 //   common/cross.png   a red cross over a lost building (200 x 200)
 //   gamescene/dialogs/agression/civ_details_<c>.png   the preview panel of a target slot
 //                          (283 x 103): parchment with a rim in the target's colour
-//   gamescene/resources.png   a brown resource cube (64 x 64), in the leader's bonus buttons
 //   gamescene/arrow_short.png   a short light arrow to the right (64 x 40)
 // <c> is one of red, blue, green, yellow.
 #include "UiArtAggression.h"
@@ -102,15 +101,6 @@ Image Panel(const Colour& colour) {
     });
 }
 
-Image ResourceCube() {
-    const Colour brown{0.55f, 0.36f, 0.18f, 1};
-    return Draw(64, 64, [&](float x, float y, Colour& c) {
-        const float d = RoundedBox(x, y, 26, 26, 6);
-        Over(c, kDark, Cover(d));
-        Over(c, brown, Cover(d + 4));
-    });
-}
-
 Image ShortArrow() {
     return Draw(64, 40, [&](float x, float y, Colour& c) {
         const float shaft = std::max(std::fabs(y) - 5, std::max(-(x + 28), x - 8));
@@ -132,7 +122,6 @@ bool WriteAggressionPictures(const std::filesystem::path& rom) {
         write("gamescene/dialogs/agression/civ_details_" + c + ".png", Panel(tint.colour));
     }
     write("common/cross.png", RedCross());
-    write("gamescene/resources.png", ResourceCube());
     write("gamescene/arrow_short.png", ShortArrow());
     return ok;
 }

@@ -166,7 +166,6 @@ const TablePicture kPictures[] = {
     {"lobby/running_session_finished.png", 600, 120, Style::Slot, kGrey, Mark::None},
     {"lobby/running_session_selected.png", 600, 120, Style::Slot, kYellow, Mark::None},
     // Achievements.
-    {"achievements/achiev_bg.png", 1745, 112, Style::Plate, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::None},
     {"achievements/achievements_expansion_icon.png", 96, 96, Style::Token, kPurple, Mark::Star},
     {"achievements/achievements_expansion_icon_dimmed.png", 96, 96, Style::Token, kGrey, Mark::Star},
     {"achievements/images/win_game_modes.png", 128, 128, Style::Reminder, kGold, Mark::Star},

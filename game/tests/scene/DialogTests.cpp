@@ -192,6 +192,7 @@ TEST(BoardWindows, TheBoardKeepsItsOwnDialogsHiddenAndItsPauseMenuAbove) {
     VURN::Dialog* help = scene.GetTacticsHelpDialog();
     EXPECT_FALSE(help->closesZoomArea);
     EXPECT_TRUE(help->closeImageIsX);
+    scene.DoZoomInPlayer(world.players[0].get()); // the bank detail shows the zoomed player's banks
     scene.GetZoomArea()->Show(world.players[0].get(), VURN::ZoomArea::VTArmy);
     help->Show();
     EXPECT_TRUE(scene.GetZoomArea()->IsShown());
