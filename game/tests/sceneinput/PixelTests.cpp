@@ -43,6 +43,8 @@ protected:
 TEST_F(ScenePixelsInput, TheForfeitingMenuStandsInTheMiddleOfTheBoard) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     session->GetSessionConfig()->gameType = VURN::GameSession::GTMultiPlayer;
+    // The menu's list clips its rows to the frame: it needs the frame's own size.
+    game->UseSurface(kWidth, kHeight);
     Seat();
     Frames(5);
     DrawScene();
