@@ -387,6 +387,10 @@ TEST_F(WebSocket, StalePollsAreReportedOncePerStamp)
         websocket_flush(c);
         ASSERT_TRUE(m_server.waitForNote(std::string("text ") + text));
     };
+    // A first command makes sure the connection has started and checked the
+    // stamps so far; the poll after it leaves a stamp nothing has checked yet.
+    send("zero");
+    take(websocket_poll(c));
     drainLog();
     // The caller stops polling: the next command reports it, the one after does not.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
