@@ -9,6 +9,8 @@
 #include "VURNRulesContext.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace VURN {
 
@@ -52,6 +54,24 @@ Civil* DevelopedCard(PlayerImage* own, int type, int age) {
 }
 
 Brask::String LeaderName(const PlayerImage* own) { return InPlay::Name(own->leader); }
+
+// The upgrades through the tableau card `civil`: from each developed card of
+// its type that holds workers to a later one, `civil` on one side, oldest
+// pair first.
+std::vector<std::pair<Civil*, Civil*>> UpgradePairs(PlayerImage* own, Civil* civil) {
+    std::vector<std::pair<Civil*, Civil*>> pairs;
+    const int type = int(civil->GetTechType());
+    for (int age = 0; age < PlayerImage::kAges; ++age) {
+        Civil* other = age == civil->GetAge() ? nullptr : DevelopedCard(own, type, age);
+        if (!other)
+            continue;
+        Civil* from = age < civil->GetAge() ? other : civil;
+        Civil* to = from == civil ? other : civil;
+        if (Workers(own, from) >= 1)
+            pairs.emplace_back(from, to);
+    }
+    return pairs;
+}
 
 } // namespace
 
@@ -118,15 +138,7 @@ void ActionMenu::AddBuildButtons(const CivilRoles& roles, Civil* civil) {
 void ActionMenu::AddUpgradeButtons(const CivilRoles& roles, Civil* civil) {
     PlayerImage* own = roles.own;
     const bool uskavel = own->HasALeader("USKAVEL") && !own->uskavelUsed;
-    const int type = int(civil->GetTechType());
-    for (int age = 0; age < PlayerImage::kAges; ++age) {
-        Civil* other = age == civil->GetAge() ? nullptr : DevelopedCard(own, type, age);
-        if (!other)
-            continue;
-        Civil* from = age < civil->GetAge() ? other : civil;
-        Civil* to = from == civil ? other : civil;
-        if (Workers(own, from) < 1)
-            continue;
+    for (const auto& [from, to] : UpgradePairs(own, civil)) {
         const Brask::String fromText = from->GetMsgAccusative();
         const Brask::String toAge(to->GetMsgAge());
         auto upgrade = [&](const HandAction* with, const Brask::String& text) {
@@ -237,15 +249,7 @@ void ActionMenu::AddUnitButtons(const CivilRoles& roles, Civil* civil) {
     if (own->HasALeader("BRANNOC_MOLVEDARI") && own->yellowBank > 0)
         AddMolvedariButton(own, civil, Text("ab-build-molvedari", civil->GetMsgAccusativeNew(), LeaderName(own)));
 
-    const int type = int(civil->GetTechType());
-    for (int age = 0; age < PlayerImage::kAges; ++age) {
-        Civil* other = age == civil->GetAge() ? nullptr : DevelopedCard(own, type, age);
-        if (!other)
-            continue;
-        Civil* from = age < civil->GetAge() ? other : civil;
-        Civil* to = from == civil ? other : civil;
-        if (Workers(own, from) < 1)
-            continue;
+    for (const auto& [from, to] : UpgradePairs(own, civil)) {
         const int cost = own->GetUpgradeTechCost(from, to, nullptr);
         Brask::Ptr<ActionButton> upgrade = AddButton(
             ButtonIds::kUpgrade, JoinCost({GetMilitaryActionCostString(own, 1), GetResourceCostString(own, cost, to)}),

@@ -18,15 +18,6 @@ namespace UiArt {
 
 namespace {
 
-struct Tint {
-    const char* name;
-    Colour colour;
-};
-
-const Tint kTints[4] = {{"red", {0.86f, 0.16f, 0.14f, 1}},
-                        {"blue", {0.16f, 0.34f, 0.86f, 1}},
-                        {"green", {0.18f, 0.66f, 0.22f, 1}},
-                        {"yellow", {0.95f, 0.80f, 0.12f, 1}}};
 const Colour kDark{0.16f, 0.11f, 0.07f, 1};
 const Colour kSteel{0.82f, 0.84f, 0.88f, 1};
 const Colour kParchment{0.93f, 0.87f, 0.72f, 1};
@@ -114,7 +105,7 @@ Image ShortArrow() {
 bool WriteAggressionPictures(const std::filesystem::path& rom) {
     bool ok = true;
     auto write = [&](const std::string& name, const Image& image) { ok = WriteLowerCase(rom, name, image) && ok; };
-    for (const Tint& tint : kTints) {
+    for (const SeatTint& tint : kSeatTints) {
         const std::string c = tint.name;
         write("remainders/war/war_" + c + ".png", Swords(tint.colour));
         write("remainders/aggression/shield_broken_" + c + ".png", BrokenShield(tint.colour));

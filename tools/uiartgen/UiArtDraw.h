@@ -19,6 +19,17 @@ struct Colour {
     float r, g, b, a;
 };
 
+// The four seat colours by the names the picture paths use.
+struct SeatTint {
+    const char* name;
+    Colour colour;
+};
+
+inline constexpr SeatTint kSeatTints[4] = {{"red", {0.86f, 0.16f, 0.14f, 1}},
+                                           {"blue", {0.16f, 0.34f, 0.86f, 1}},
+                                           {"green", {0.18f, 0.66f, 0.22f, 1}},
+                                           {"yellow", {0.95f, 0.80f, 0.12f, 1}}};
+
 // Coverage of a shape by its signed distance (negative inside), one pixel
 // of smoothing.
 inline float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }

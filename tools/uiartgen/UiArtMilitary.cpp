@@ -23,15 +23,6 @@ namespace UiArt {
 
 namespace {
 
-struct Tint {
-    const char* name;
-    Colour colour;
-};
-
-const Tint kTints[4] = {{"red", {0.86f, 0.16f, 0.14f, 1}},
-                        {"blue", {0.16f, 0.34f, 0.86f, 1}},
-                        {"green", {0.18f, 0.66f, 0.22f, 1}},
-                        {"yellow", {0.95f, 0.80f, 0.12f, 1}}};
 const Colour kDark{0.16f, 0.11f, 0.07f, 1};
 const Colour kParchment{0.93f, 0.87f, 0.72f, 1};
 const Colour kGold{0.86f, 0.68f, 0.26f, 1};
@@ -133,7 +124,7 @@ Image Pie(const Colour& colour) {
 bool WriteMilitaryPictures(const std::filesystem::path& rom) {
     bool ok = true;
     auto write = [&](const std::string& name, const Image& image) { ok = WriteLowerCase(rom, name, image) && ok; };
-    for (const Tint& tint : kTints) {
+    for (const SeatTint& tint : kSeatTints) {
         const std::string colour = tint.name;
         // Blue too: it replaces the screens' round placeholder of that name.
         write("cards/img/military/pact_" + colour + "_switch.png", SwitchMark(tint.colour));
