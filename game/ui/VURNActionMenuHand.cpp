@@ -125,7 +125,7 @@ void ActionMenu::PrepareOwnHandLaterTexts(const CivilRoles& roles, Civil* civil)
         if (civil->IsAirForce())
             AppendToAdditionalDescription(Text("desc-hand-tech-unit-air-forces"));
     } else if (civil->IsSpecTech()) {
-        // "tech-spec" in these keys names the special-technology card kind.
+        // A special technology replaces the one of its kind already in play.
         if (Civil* inPlay = SpecialTechInPlay(roles.own, civil))
             AppendToDescription(Text("desc-hand-tech-spec-later-replace", when, inPlay->GetMsgName()));
         else
