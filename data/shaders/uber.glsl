@@ -16,9 +16,10 @@
 //   UNTEXTURED (32)     vertex colour only
 //   ALPHA_TEST (64)     fragments below alpha_threshold.x are discarded
 //   DISTANCE_FIELD (256) the base texture's alpha is a distance field;
-//                       sdf_params: x edge, y softness (in screen-space
-//                       derivatives), z outline width; sdf_outline_color is
-//                       a straight RGBA colour
+//                       sdf_params: x edge, y and w the sharpness of the
+//                       fill and of the outline (the text's on-screen size
+//                       over its contrast), z outline width;
+//                       sdf_outline_color is a straight RGBA colour
 //
 // Vertex colours arrive premultiplied.
 //--- vertex
@@ -61,6 +62,13 @@ uniform vec4 alpha_threshold;
 #if DISTANCE_FIELD
 uniform vec4 sdf_params;
 uniform vec4 sdf_outline_color;
+
+// Half the edge width, in distance units, for a sharpness of the text. The
+// glyph fields fall by 0.1 a raster pixel: at the default contrast of 0.5 a
+// field rastered at 32 pixels gets an edge of one screen pixel.
+float edge_softness(float sharpness) {
+    return sharpness > 0.0 ? 3.2 / sharpness : 0.0;
+}
 #endif
 
 // Multiplies the coverage into the colour: all channels of a premultiplied
@@ -78,10 +86,14 @@ void main() {
 #if !UNTEXTURED
 #if DISTANCE_FIELD
     float distance = texture(base_texture, v_texcoord0).a;
-    float band = max(fwidth(distance) * sdf_params.y * 2.0, 0.0001);
+    // An edge is at least one screen pixel wide, so text stays sharp at any
+    // scale; a higher contrast (a lower sharpness) widens it in proportion.
+    float pixel = max(0.5 * fwidth(distance), 0.0001);
+    float band = max(pixel, edge_softness(sdf_params.y));
     float fill = smoothstep(sdf_params.x - band, sdf_params.x + band, distance);
 #if OUTLINE
-    float outer = smoothstep(sdf_params.x - sdf_params.z - band, sdf_params.x - sdf_params.z + band, distance);
+    float outerBand = max(pixel, edge_softness(sdf_params.w));
+    float outer = smoothstep(sdf_params.x - sdf_params.z - outerBand, sdf_params.x - sdf_params.z + outerBand, distance);
     vec4 outline = vec4(sdf_outline_color.rgb * sdf_outline_color.a, sdf_outline_color.a) * outer;
     colour = mix(outline, v_color0, fill);
 #else

@@ -337,4 +337,41 @@ TEST_F(RendererPixels, RichTextLineDrawsRunsAndPicturesInTheirRectangles) {
     EXPECT_EQ(inked['g'], picture->glyph.width * picture->glyph.height);
 }
 
+// Distance-field text shown smaller than its raster, as the game's screens
+// show their rich texts (a run's distance-field scale is its display size,
+// whatever the surface): the edge is about one screen pixel wide, so nearly every
+// touched pixel is solid ink or clear, and no ink leaks beyond the glyphs.
+// Saved as "field_text.png" beside the test program.
+TEST_F(RendererPixels, DistanceFieldTextHasSharpEdgesAtItsDisplaySize) {
+    ASSERT_TRUE(ResFontFT::InitLibrary());
+    ResourceManager manager;
+    Ptr<ResFontFT> resource = ResFontFT::Create("field", true);
+    resource->AddFont("rom://fonts/dejavusans.ttf", 64, 0);
+    manager.Add(resource.get());
+    Ptr<TextSimple> box = new TextSimple();
+    box->SetFont(resource->GetFont());
+    box->SetText(String("<div font='#field'>HIL</div>"), TEXT_MODE_RICH);
+    box->SetFontSize2Scale(40);
+    box->SetPosAndSize(8, 20, 112, 60);
+
+    begin(CIwColour(20, 20, 60, 255));
+    box->Draw(renderer.get());
+    finish();
+    saveFrame("field_text.png");
+
+    // The letters are made of straight strokes: a blurred edge shows as many
+    // half-covered pixels, a leaking one as grey far from every stroke.
+    int solid = 0, partial = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const int r = pixel(x, y)[0];
+            solid += r > 200;
+            partial += r > 45 && r <= 200;
+        }
+    EXPECT_GT(solid, 150);
+    EXPECT_LT(partial * 2, solid) << solid << " solid and " << partial << " half-covered pixels";
+    for (int x = 0; x < kWidth; ++x)
+        EXPECT_LE(pixel(x, 4)[0], 22) << "ink above the text at x " << x;
+}
+
 } // namespace
