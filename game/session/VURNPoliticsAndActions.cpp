@@ -6,8 +6,11 @@
 #include "VURNGameSessionStates.h"
 
 #include "BraskBaseGame.h"
+#include "QORLog.h"
+#include "QORLogArea.h"
 #include "VURNAI.h"
 #include "VURNCivil.h"
+#include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
 #include "VURNHandManager.h"
@@ -15,6 +18,8 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
+#include "VURNShowInfoDialogState.h"
+#include "VURNTheDictatorDialog.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
 
@@ -374,6 +379,14 @@ void GameSession::EvaluateDictator() {
     const bool actions = IsActionPhase(false);
     if (actions)
         Indent();
+    // The lines that follow are what the dictator's notice shows.
+    Brask::Ptr<GameScene> scene = GetVURNGameScene();
+    QOR::LogArea* logArea = scene ? scene->GetLogArea() : nullptr;
+    QOR::Log* log = logArea ? logArea->GetLog() : nullptr;
+    if (log) {
+        log->transcript = "";
+        log->transcriptEnabled = true;
+    }
     // The seats after the dictator, in seat order.
     std::vector<Player*> others;
     for (Player* seat = GetNextPlayer(dictator); seat && seat != dictator; seat = GetNextPlayer(seat))
@@ -423,8 +436,19 @@ void GameSession::EvaluateDictator() {
         UnIndent();
         dictator->UpdateInfo(false, false);
     }
+    Brask::String effects;
+    if (log) {
+        effects = log->transcript;
+        log->transcriptEnabled = false;
+    }
     if (actions)
         UnIndent();
+    // A run without a screen has nobody to read the notice.
+    Game* game = GetVURNGame();
+    if (scene && !(game && game->IsHeadless()))
+        SetSubState(Brask::Ptr<QOR::State>(new ShowInfoDialogState(
+                        scene.get(), Brask::Ptr<Dialog>(new TheDictatorDialog(dictator, effects)))),
+                    true);
 }
 
 } // namespace VURN

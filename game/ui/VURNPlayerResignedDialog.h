@@ -1,14 +1,12 @@
 #pragma once
-// The notice that a player left the game: what the resignation settled
-// (wars and pacts cancelled, cards discarded, decks rebuilt, whose turn it
-// is now), with an OK button that closes it and lets the game go on.
-#include "VURNNotificationDialog.h"
+// The notice that a player left the game: the player's avatar and what the
+// resignation settled (wars and pacts cancelled, cards discarded, decks
+// rebuilt, whose turn it is now); OK lets the game go on.
+#include "VURNPlayerNoticeDialog.h"
 
 namespace VURN {
 
-class Player;
-
-class PlayerResignedDialog : public NotificationDialog {
+class PlayerResignedDialog : public PlayerNoticeDialog {
 public:
     static const char* const CLASS_NAME; // "PlayerResignedDialog"
 
@@ -18,13 +16,6 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
-    // A tap on OK finishes the waiting state and closes the dialog.
-    bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override;
-
-    const Brask::String& GetText() const { return text; }
-
-private:
-    Brask::String text;
 };
 
 } // namespace VURN

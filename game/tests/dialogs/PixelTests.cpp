@@ -3,7 +3,10 @@
 // offscreen driver, read back and saved beside the test program as
 // end_of_age.png for a person to look at.
 #include "GameScenePixels.h"
+#include "VURNAvatar.h"
+#include "VURNPlayer.h"
 #include "VURNEndOfAgeDialog.h"
+#include "VURNTheDictatorDialog.h"
 
 #include <string>
 
@@ -51,6 +54,35 @@ TEST_F(DialogPixels, TheEndOfAgeDialogWithItsLogOverTheDarkenedBoard) {
     const CIwFVec2 bottom = box->GetWorldPos2(CIwFVec2(box->GetWidth(), box->GetHeight()));
     EXPECT_GT(Count(top.x, top.y, bottom.x, bottom.y, [](const Pixel& p) { return p[0] > 170 && p[1] > 150; }), 50)
         << "the log's text is drawn";
+}
+
+// The dictator's notice: the avatar above the title bar and the log of
+// what was taken, no frame around them. Saved as dictator_notice.png.
+TEST_F(DialogPixels, TheDictatorsNoticeShowsTheAvatarTitleAndLog) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<VURN::Player> dictator(new VURN::Player(session.get()));
+    dictator->SetName("Ann");
+    Ptr<VURN::TheDictatorDialog> dialog(new VURN::TheDictatorDialog(
+        dictator.get(), "All others are weaker.<br/>Ben is weaker by 2 and pays 1 food and 1 resource."));
+    scene->GetRootArea()->Add(dialog);
+    dialog->Show();
+    Frames(200);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/dictator_notice.png", kWidth, kHeight, true);
+
+    QOR::Area* box = dialog->GetTextBox();
+    const CIwFVec2 top = box->GetWorldPos2(CIwFVec2(0, 0));
+    const CIwFVec2 bottom = box->GetWorldPos2(CIwFVec2(box->GetWidth(), box->GetHeight()));
+    EXPECT_GT(Count(top.x, top.y, bottom.x, bottom.y, [](const Pixel& p) { return p[0] > 170 && p[1] > 150; }), 50)
+        << "the log's text is drawn";
+    // A seat without a picture still shows the avatar's gold frame.
+    VURN::Avatar* avatar = dialog->GetAvatar();
+    const CIwFVec2 corner = avatar->GetWorldPos2(CIwFVec2(0, 0));
+    const CIwFVec2 far = avatar->GetWorldPos2(CIwFVec2(avatar->GetWidth(), avatar->GetHeight()));
+    EXPECT_GT(Count(corner.x, corner.y, far.x, far.y,
+                    [](const Pixel& p) { return p[0] > 150 && p[1] > 110 && p[2] < p[0]; }),
+              100)
+        << "the avatar's frame is drawn";
 }
 
 } // namespace
