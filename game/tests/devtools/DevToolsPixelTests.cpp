@@ -4,6 +4,10 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "QORBugReportWindow.h"
+#include "QORUIInputBox.h"
+#include "QORUITextArea.h"
+#include "VURNBugReport.h"
 #include "VURNButton.h"
 #include "VURNEditValues.h"
 #include "VURNLabel.h"
@@ -81,6 +85,21 @@ TEST_F(DevToolsPixels, TheValueEditorShowsItsRowsAndButtons) {
         EXPECT_GT(Drawn(*editor->GetMinus(r)), 50) << row;
         EXPECT_GT(Drawn(*editor->GetLabel(r)), 20) << row;
     }
+}
+
+TEST_F(DevToolsPixels, TheBugReportWindowShowsItsForm) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Brask::Ptr<QOR::BugReportWindow> window = VURN::BugReport::Show();
+    ASSERT_TRUE(window);
+    static_cast<QOR::UIInputBox*>(window->GetPart("emailInput"))->SetText("kit@example.org");
+    static_cast<QOR::UIInputBox*>(window->GetPart("reportInput"))->SetText("The game froze after the war.");
+    DrawAndSave("devtools_bug_report.png");
+    for (const char* part : {"emailLabel", "emailInput", "reportLabel", "reportInput", "localFilesChB", "sendBtn", "closeButton"})
+        EXPECT_GT(Drawn(*window->GetPart(part)), 50) << part;
+    window->ShowSuccessDialog();
+    DrawAndSave("devtools_bug_report_result.png");
+    EXPECT_GT(Drawn(*window->GetPart("okBtn")), 50);
+    world->game->RemoveScene(world->game->GetScene(world->game->GetScenesCount() - 1), false);
 }
 
 } // namespace
