@@ -2,8 +2,6 @@
 // offscreen driver); the frames are saved beside the test program as PNG.
 #include "CardListWorld.h"
 
-#include "BraskRenderer.h"
-#include "ScenePixels.h"
 #include "QORBugReportWindow.h"
 #include "QORUIInputBox.h"
 #include "QORUITextArea.h"
@@ -12,62 +10,24 @@
 #include "VURNEditValues.h"
 #include "VURNLabel.h"
 #include "VURNPlayerImage.h"
-#include "images/GLOffscreen.h"
+#include "WorldPixels.h"
 
 #include <bgfx/bgfx.h>
 
-#include <memory>
-#include <string>
 
 using CardListTest::CardListWorld;
 using namespace ScenePixels;
 
 namespace {
 
-const CIwColour kClear(0, 0, 0, 255);
-
-// Pixels of a component's drawn rectangle brighter than the clear colour.
-int Drawn(QOR::Component& c) {
-    const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
-    const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
-    int count = 0;
-    for (float y = a.y; y < b.y; y += kUnitsPerPixel)
-        for (float x = a.x; x < b.x; x += kUnitsPerPixel) {
-            const Pixel p = At(x, y);
-            count += p[0] + p[1] + p[2] > 60;
-        }
-    return count;
-}
-
-class DevToolsPixels : public ::testing::Test {
+class DevToolsPixels : public WorldPixels<CardListWorld> {
 protected:
-    void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        world = std::make_unique<CardListWorld>();
-        world->game->LoadDefaultCommonResources();
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-    }
     void TearDown() override {
         if (world)
             if (auto* editor = world->game->GetSceneByHash(VURN::EditValues::CLASS_NAME))
                 world->game->RemoveScene(editor, false);
-        renderer = nullptr;
-        world.reset();
-        frame.Close();
+        WorldPixels<CardListWorld>::TearDown();
     }
-    void DrawAndSave(const char* name) {
-        for (int i = 0; i < 40; ++i)
-            world->Frame(25);
-        Draw(*world->game, *renderer, kClear);
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
-    }
-
-    ImageFixtures::GLOffscreen frame;
-    std::unique_ptr<CardListWorld> world;
-    Brask::Ptr<Brask::Renderer> renderer;
 };
 
 TEST_F(DevToolsPixels, TheValueEditorShowsItsRowsAndButtons) {
