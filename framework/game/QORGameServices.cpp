@@ -9,6 +9,7 @@
 #include "BraskOptions.h"
 #include "BraskUtils.h"
 #include "QORAchievements.h"
+#include "QORBugReportWindow.h"
 #include "s3eFile.h"
 
 #include <SDL.h>
@@ -118,7 +119,8 @@ void Game::ClearDataRam() {
 }
 
 void Game::CopyBugReportToClipboard() {
-    const Brask::String report = CreateBugReportData();
+    // The whole report as the bug report window would send it, without a description.
+    const Brask::String report = BugReportWindow::CreateMessage(Brask::String(), Brask::String());
     if (SDL_SetClipboardText(report.c_str()) != 0)
         Brask::ConsoleLog::Error("Game", "the bug report cannot be put on the clipboard");
 }

@@ -158,6 +158,8 @@ public:
     Window* GetExtrasWindow() const { return extrasWindow.get(); }
     ButtonRound* GetRulesButton() const { return rulesButton.get(); }
     ButtonRound* GetCreditsButton() const { return creditsButton.get(); }
+    // developer tools
+    ButtonRound* GetBugReportButton() const { return bugReportButton.get(); }
     SimplePopupMessage* GetPopupMessage() const { return popupMessage.get(); }
     ConfirmDialog* GetLoadGameDialog() const { return loadGameDialog.get(); }
     ConfirmDialog* GetCancelAdvancedDialog() const { return cancelAdvancedDialog.get(); }

@@ -18,6 +18,7 @@
 #include "QORUIEvents.h"
 #include "VURNAchievementsScene.h"
 #include "VURNAvatar.h"
+#include "VURNBugReport.h"
 #include "VURNButton.h"
 #include "VURNButtonProfiles.h"
 #include "VURNButtonRound.h"
@@ -86,6 +87,12 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return true;
     if (ProcessExitAnswer(accepter, event))
         return true;
+    // A hold on the bug report button copies the report instead of opening it.
+    if (event->Is(Brask::HoldGestureEvent_ClassName) && IsAccepter(accepter, bugReportButton)) {
+        if (Game* game = GetVURNGame())
+            game->CopyBugReportToClipboard();
+        return true;
+    }
     bool thenBase = false;
     if (tap && ProcessTap(accepter, event, thenBase) && !thenBase)
         return true;
@@ -382,8 +389,15 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
             achievementsCircle->SetNumber(0, false);
         return true;
     }
-    // Screens not built yet: credits, news, bug report and more games.
-    for (const Brask::Ptr<ButtonRound>* each : {&creditsButton, &newsButton, &bugReportButton}) {
+    if (IsAccepter(accepter, bugReportButton)) {
+        PushButton(*bugReportButton);
+        if (tags)
+            tags->ReportWindowOpenFromMenu();
+        BugReport::Show();
+        return true;
+    }
+    // Screens not built yet: credits, news and more games.
+    for (const Brask::Ptr<ButtonRound>* each : {&creditsButton, &newsButton}) {
         if (IsAccepter(accepter, *each)) {
             PushButton(**each);
             ShowNotImplementedMessage(NIM_SOON);

@@ -4,6 +4,7 @@
 #include "VURNGameScene.h"
 
 #include "BraskGestureEvent.h"
+#include "VURNBugReport.h"
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
 
@@ -109,6 +110,11 @@ bool GameScene::ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Br
         return false;
     const bool tap = gesture->Is(Brask::TapGestureEvent_ClassName);
     QOR::Component* hit = target.get();
+    // The "Report Bug!" button of a failed consistency check.
+    if (tap && hit->GetName() == "report_bug") {
+        BugReport::Show();
+        return true;
+    }
     if (forfeitWindow && tap)
         return ProcessForfeitWindowTap(hit);
     if (fastHint && (hit == fastHint.get() || hit == fastHintBackdrop.get())) {

@@ -3,11 +3,9 @@
 // the events board. The frames are saved beside the test program as PNG.
 #include "CardListWorld.h"
 
-#include "BraskRenderer.h"
-#include "ScenePixels.h"
 #include "VURNButton.h"
 #include "VURNHandManager.h"
-#include "images/GLOffscreen.h"
+#include "WorldPixels.h"
 
 #include <bgfx/bgfx.h>
 
@@ -19,48 +17,7 @@ using namespace ScenePixels;
 
 namespace {
 
-const CIwColour kClear(0, 0, 0, 255);
-
-// Pixels of a component's drawn rectangle that are not the clear colour.
-int Drawn(QOR::Component& c) {
-    const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
-    const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
-    int count = 0;
-    for (float y = a.y; y < b.y; y += kUnitsPerPixel)
-        for (float x = a.x; x < b.x; x += kUnitsPerPixel) {
-            const Pixel p = At(x, y);
-            count += p[0] + p[1] + p[2] > 30;
-        }
-    return count;
-}
-
-class CardListPixels : public ::testing::Test {
-protected:
-    void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        world = std::make_unique<CardListWorld>();
-        world->game->LoadDefaultCommonResources();
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        world.reset();
-        frame.Close();
-    }
-    void DrawAndSave(const char* name) {
-        for (int i = 0; i < 40; ++i)
-            world->Frame(25);
-        Draw(*world->game, *renderer, kClear);
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
-    }
-
-    ImageFixtures::GLOffscreen frame;
-    std::unique_ptr<CardListWorld> world;
-    Brask::Ptr<Brask::Renderer> renderer;
-};
+using CardListPixels = WorldPixels<CardListWorld>;
 
 TEST_F(CardListPixels, TheMilitaryDeckWithNotesAndTheEventsBoardDraw) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());

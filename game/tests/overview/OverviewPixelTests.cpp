@@ -4,11 +4,9 @@
 // program as PNG.
 #include "OverviewWorld.h"
 
-#include "BraskRenderer.h"
-#include "ScenePixels.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
-#include "images/GLOffscreen.h"
+#include "WorldPixels.h"
 
 #include <bgfx/bgfx.h>
 
@@ -22,47 +20,9 @@ using namespace ScenePixels;
 
 namespace {
 
-const CIwColour kClear(0, 0, 0, 255);
-
-// Pixels of a component's rectangle that are not the clear colour.
-int Drawn(QOR::Component& c) {
-    const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
-    const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
-    int count = 0;
-    for (float y = a.y; y < b.y; y += kUnitsPerPixel)
-        for (float x = a.x; x < b.x; x += kUnitsPerPixel) {
-            const Pixel p = At(x, y);
-            count += p[0] + p[1] + p[2] > 30;
-        }
-    return count;
-}
-
-class OverviewPixels : public ::testing::Test {
+class OverviewPixels : public WorldPixels<OverviewWorld> {
 protected:
-    void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        world = std::make_unique<OverviewWorld>(SceneTest::Surface{}, 3);
-        world->game->LoadDefaultCommonResources(); // the interface fonts among them
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        world.reset();
-        frame.Close();
-    }
-    void DrawAndSave(const char* name) {
-        for (int i = 0; i < 40; ++i)
-            world->Frame(25);
-        Draw(*world->game, *renderer, kClear);
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
-    }
-
-    ImageFixtures::GLOffscreen frame;
-    std::unique_ptr<OverviewWorld> world;
-    Ptr<Brask::Renderer> renderer;
+    std::unique_ptr<OverviewWorld> MakeWorld() override { return std::make_unique<OverviewWorld>(SceneTest::Surface{}, 3); }
 };
 
 TEST_F(OverviewPixels, TheRatingsStripAndTheOpenOverviewDraw) {

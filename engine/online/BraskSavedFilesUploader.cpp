@@ -1,0 +1,114 @@
+#include "BraskSavedFilesUploader.h"
+
+#include "BraskConsoleLog.h"
+#include "BraskFile.h"
+#include "BraskHttpManager.h"
+#include "BraskZip.h"
+
+#include <ctime>
+#include <vector>
+
+namespace Brask {
+
+const char* const SavedFilesUploader::ARCHIVE = "ram://dataram.zip";
+
+namespace {
+
+const char* const kLog = "Report";
+
+// The archive's bytes as Base64; empty (and logged) when it cannot be read
+// or is too big to send.
+String ReadArchive() {
+    File file;
+    if (!file.open(SavedFilesUploader::ARCHIVE, "rb", true)) {
+        ConsoleLog::Error(kLog, "the profiles archive cannot be read; the report goes without it");
+        return String();
+    }
+    const int size = file.getFileSize();
+    if (size <= 0 || size > SavedFilesUploader::kMaxArchiveBytes) {
+        ConsoleLog::Error(kLog, String::Format("the profiles archive (%d bytes) is left out of the report", size));
+        return String();
+    }
+    std::vector<char> bytes((size_t)size);
+    if (!file.read(bytes.data(), size)) {
+        ConsoleLog::Error(kLog, "the profiles archive cannot be read; the report goes without it");
+        return String();
+    }
+    return String(bytes.data(), size).Base64Encode(String::BASE64_STANDARD);
+}
+
+} // namespace
+
+bool SavedFilesUploader::CheckURLIsCorrect() const { return url.StartsWith("https://", false) && url.getLength() > 8; }
+
+bool SavedFilesUploader::Upload() {
+    if (!CheckURLIsCorrect())
+        return false;
+    if (includeSavedFiles)
+        CreateFileList();
+    return SendFiles();
+}
+
+bool SavedFilesUploader::CreateFileList() {
+    if (File::fileExists(ARCHIVE))
+        File::fileDelete(ARCHIVE);
+    Zipper zipper;
+    zipper.root = folder;
+    zipper.AddDir(String(), true);
+    if (!zipper.CreateZipFile(ARCHIVE)) {
+        ConsoleLog::Error(kLog, "the profiles archive cannot be written");
+        File::fileDelete(ARCHIVE);
+        return false;
+    }
+    return true;
+}
+
+String SavedFilesUploader::CreateInfoField() const {
+    // As asctime writes it, always in English: "Mon Sep 17 01:03:52 1973".
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    String field = String::Format("%s %s %2d %02d:%02d:%02d %04d\n", kDays[local.tm_wday % 7], kMonths[local.tm_mon % 12],
+                                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
+    field.Append(info);
+    return field;
+}
+
+bool SavedFilesUploader::SendFiles() {
+    Ptr<HttpRequest> request(new HttpRequest());
+    request->method = HttpRequest::POST;
+    request->url = url;
+    // No device identifier: the report names only what the player wrote.
+    request->setFormData("info", CreateInfoField());
+    if (!gameID.isEmpty())
+        request->setFormData("gameID", gameID);
+    if (includeSavedFiles && File::fileExists(ARCHIVE)) {
+        const String data = ReadArchive();
+        if (!data.isEmpty())
+            request->setFormData("data", data);
+    }
+    // The request holds its own copy: the archive is gone before it is sent.
+    if (File::fileExists(ARCHIVE))
+        File::fileDelete(ARCHIVE);
+    request->setContentAvailableCallback(HttpRequest::Delegate(this, &SavedFilesUploader::OnHTTPResponse), nullptr);
+    HttpManager* queue = HttpManager::GetInstance();
+    if (!queue || !queue->addRequest(request)) {
+        ConsoleLog::Error(kLog, "the report cannot be queued");
+        return false;
+    }
+    return true;
+}
+
+void SavedFilesUploader::OnHTTPResponse(HttpRequest* request, void*) {
+    const bool success = request && request->getError() == 0 && request->getResponseCode() == 200;
+    if (!success)
+        ConsoleLog::Error(kLog, String::Format("the report was not accepted (status %d)",
+                                               request ? request->getResponseCode() : -1));
+    if (completionDelegate)
+        completionDelegate(success);
+}
+
+} // namespace Brask

@@ -1,0 +1,61 @@
+#pragma once
+// The developer's layout preview: a typed layout path (a "rom://" layout,
+// no ".." anywhere) is built into an area in the middle of the screen; the
+// arrow keys resize that area, "d" and "s" raise and lower the interface
+// scale handed to the layout (never below 0.1), "r" rebuilds, and every
+// such key rebuilds the layout from its file. The back key returns to the
+// main menu. Opened only in developer mode.
+#include "QORScene.h"
+#include "s3eKeyboard.h"
+
+namespace QOR {
+class Area;
+class UIInputBox;
+class UITextButton;
+} // namespace QOR
+
+namespace VURN {
+
+class CreateComponentsScene : public QOR::Scene {
+public:
+    static constexpr float kSizeStep = 20.0f;
+    static constexpr float kScaleStep = 0.1f;
+    static constexpr float kMinScale = 0.1f;
+
+    CreateComponentsScene();
+    ~CreateComponentsScene() override;
+
+    // Makes the scene the game's scene; false (nothing happens) outside
+    // developer mode.
+    static bool Open();
+    // The layout file a typed path names on "rom://"; empty when the path
+    // is refused (another drive, "..", absolute, backslashes, not ".yaml").
+    static Brask::String LayoutFile(const Brask::String& typed);
+
+    void loadResources() override;
+    // Rebuilds the layout area from the confirmed layout path.
+    void UpdateComponents();
+    bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    int ProcessKeyboardEvent(s3eKeyboardEvent* event) override;
+    bool OnBackButtonTapped() override;
+
+    const Brask::String& GetLayoutPath() const { return layoutPath; }
+    QOR::Area* GetLayoutArea() const { return layoutArea.get(); }
+    QOR::UIInputBox* GetPathBox() const { return pathBox.get(); }
+    QOR::UITextButton* GetConfirmButton() const { return confirmButton.get(); }
+    float GetUIScale() const { return uiScale; }
+    int GetRebuildCount() const { return rebuilds; }
+
+private:
+    void Confirm();
+    void Resize(float dw, float dh);
+
+    Brask::String layoutPath;
+    Brask::Ptr<QOR::Area> layoutArea;
+    Brask::Ptr<QOR::UIInputBox> pathBox;
+    Brask::Ptr<QOR::UITextButton> confirmButton;
+    float uiScale = 1.0f;
+    int rebuilds = 0;
+};
+
+} // namespace VURN
