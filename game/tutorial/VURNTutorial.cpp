@@ -146,8 +146,6 @@ void Tutorial::DoWelcomeBack() {
     AddLineString(FormatText(kWelcomeBackKeys[k < 0 || k > 2 ? 0 : k]));
 }
 
-int Tutorial::CheckAction(Brask::String, QOR::Component*) { return 0; }
-
 namespace {
 float DisplayWidth(const QOR::Area* display) { return display ? display->GetWidth() * display->GetScaleX() : 0; }
 } // namespace

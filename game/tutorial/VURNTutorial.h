@@ -11,6 +11,7 @@
 
 namespace VURN {
 
+class Civil;
 class PlayerArea;
 class PlayerImage;
 
@@ -93,6 +94,19 @@ public:
     // Shows the board parts a resumed step expects, without animation.
     void RestoreBoardForPhase(TutPhase resumed, bool civilActionsHidden);
 
+    // ---- the action filter ----
+    // Offers card-row slots: the player may take only the cards of the
+    // slots added, until his civil hand holds `count` cards.
+    void PrepareCardTaking(int count);
+    // Adds a slot to the offer and queues the pulsing of its card.
+    void AddCardToTake(int slot);
+    // Plain browsing: looking at cards, opening and closing views.
+    bool IsStdBrowsing(Brask::String action, QOR::Component* component) const;
+    // "ab" on an action button of that action identifier.
+    static bool IsActionButton(Brask::String action, QOR::Component* component, Brask::String identifier);
+    // The card a "take-card" or a "take_civil" button takes; null otherwise.
+    static Civil* GetCivilIfBeingTaken(Brask::String action, QOR::Component* component);
+
     TutPhase GetPhase() const { return phase; }
     void SetPhase(TutPhase value) { phase = value; }
 
@@ -103,6 +117,9 @@ public:
     int swipeCount = 0;
 
 protected:
+    // The card-taking mode's answer; the rules of the current step.
+    int CheckCardTaking(const Brask::String& action, QOR::Component* component);
+    int CheckStepRules(const Brask::String& action, QOR::Component* component);
     // The code of the current step; a step whose chapter is not written yet
     // queues nothing.
     void PerformStep();

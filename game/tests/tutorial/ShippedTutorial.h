@@ -1,0 +1,53 @@
+#pragma once
+// The tutorial game on the shipped catalogue, built by the session as a
+// tutorial game starts: one seat (this device's, of the colour given), the
+// game scene and the tutorial, then the set-up state.
+#include "SceneWorld.h"
+#include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
+#include "VURNInitGameState.h"
+#include "VURNTutorial.h"
+
+namespace TutorialTest {
+
+class ShippedTutorialWorld : public VURNTest::GameWorld<SceneTest::ScreenGame> {
+public:
+    explicit ShippedTutorialWorld(Brask::Color colour) {
+        game = SceneTest::ScreenGame::Headless();
+        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
+        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, 77, nullptr, true));
+        VURN::Player* me = Join(new VURN::Player(session.get()), 0, true,
+                                [colour](VURN::Player& seat) { seat.SetPlayerColor(colour); });
+        session->SetThisPlayer(me);
+        session->InitGame();
+        scene = session->GetVURNGameScene();
+        game->SetMainScene(scene.get());
+        game->AddScene(scene.get());
+        session->SetState(Brask::Ptr<QOR::State>(new VURN::GameSession::InitGameState(scene.get())), true);
+    }
+    ~ShippedTutorialWorld() {
+        ClearUndoLists();
+        session->ClearStates();
+        session->SetTutorial(nullptr);
+        scene = nullptr;
+        Close();
+    }
+
+    VURN::Tutorial* tutorial() const { return session->GetTutorial(); }
+
+    // One frame of the game at a fixed frame time.
+    void Frame(float ms = 16) {
+        session->update(ms);
+        scene->update(ms);
+    }
+    // Runs frames until the deal is done and the script has left its start.
+    bool Deal() {
+        for (int frame = 0; frame < 3000 && tutorial() && tutorial()->GetPhase() == 0; ++frame)
+            Frame();
+        return tutorial() && tutorial()->GetPhase() > 0;
+    }
+
+    Brask::Ptr<VURN::GameScene> scene;
+};
+
+} // namespace TutorialTest
