@@ -184,12 +184,6 @@ QOR::Component* Tutorial::OppAvatar() const {
     return opp ? (QOR::Component*)opp->GetPlayerAvatar().get() : nullptr;
 }
 
-QOR::Component* Tutorial::Pyramid() const {
-    DataLoader* loader = DataLoader::GetInstance();
-    PlayerArea* area = MyArea();
-    if (!loader || !area)
-        return nullptr;
-    return area->GetMapObjectByCivil(loader->TouchCertainCivil(Brask::String("PYRAMIDS"))).get();
-}
+QOR::Component* Tutorial::Pyramid() const { return MyMapObject("PYRAMIDS"); }
 
 } // namespace VURN
