@@ -35,8 +35,10 @@ public:
 
     VURN::Tutorial* tutorial() const { return session->GetTutorial(); }
 
-    // One frame of the game at a fixed frame time.
+    // One frame of the game at a fixed frame time: the sent events are
+    // taken from the queue, then the session and the board update.
     void Frame(float ms = 16) {
+        session->ProcessEvents(ms);
         session->update(ms);
         scene->update(ms);
     }
