@@ -2,7 +2,7 @@
 // actions (guards, table rules, card taking, counted mistakes), against
 // 100,000 calls of a bare virtual function of the same shape; "vs_virtual"
 // is the ratio of the two.
-#include "BoardBenchGame.h"
+#include "TutorialBenchWorld.h"
 #include "VURNActionButton.h"
 #include "VURNCivil.h"
 #include "VURNGameScene.h"
@@ -20,23 +20,7 @@ namespace {
 
 constexpr int kCalls = 100000;
 
-struct World {
-    World() : game(new BoardBench::BenchGame()), session(new VURN::GameSession(game.get())) {
-        game->SetHeadless(true);
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        scene = new VURN::GameScene(true);
-        game->SetMainScene(scene.get());
-        scene->loadResources();
-    }
-    ~World() {
-        game->SetMainScene(nullptr);
-        scene = nullptr;
-        game->changeGameSession(nullptr, true);
-    }
-    Ptr<BoardBench::BenchGame> game;
-    Ptr<VURN::GameSession> session;
-    Ptr<VURN::GameScene> scene;
-};
+using TutorialBench::World;
 
 // The filter with its step reset before every call, so that a finished
 // step does not turn every later call into the first guard.

@@ -152,6 +152,9 @@ protected:
     void PerformChapter2();
     void PerformChapter3();
     void PerformChapter4();
+    // The start of chapters 2 to 4: the chapter saved, the greeting of a
+    // resumed game, then the player's turn and its caption.
+    void BeginChapterTurn(int chapter, bool music);
     void Add2ndPlayer();
     void AddWarriors();
     // A fresh deck put in the scene's slot of the kind and age.

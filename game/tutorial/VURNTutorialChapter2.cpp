@@ -17,13 +17,7 @@ constexpr int kAgeA = 0;
 void Tutorial::PerformChapter2() {
     switch (phase) {
     case 10: // R2_intro
-        SaveChapter(2);
-        if (welcomeBackPending)
-            DoWelcomeBack();
-        AddWaitForTurn();
-        AddDelay(300);
-        AddCaption("Actions");
-        AddDelay(2000);
+        BeginChapterTurn(2, false);
         AddLine("tut-round2-init");
         AddLine("tut-round2-init1");
         AddLine("tut-round2-init2");

@@ -2,7 +2,6 @@
 // the population, labs and temples, building a lab, taking two action
 // cards, and the blue and yellow banks during production.
 #include "VURNGameScene.h"
-#include "VURNGameSession.h"
 #include "VURNHandManager.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -20,17 +19,10 @@ constexpr int kAgeA = 0;
 void Tutorial::PerformChapter3() {
     switch (phase) {
     case 25: { // R3_intro
-        SaveChapter(3);
-        if (GameSession* gameSession = session.get())
-            gameSession->StartCorrespondingMusic();
-        if (welcomeBackPending)
-            DoWelcomeBack();
+        // The first hand card is looked up before the turn is awaited.
         Player* me = Me();
         HandManager* hand = me ? me->GetHandManager() : nullptr;
-        AddWaitForTurn();
-        AddDelay(300);
-        AddCaption("Actions");
-        AddDelay(2000);
+        BeginChapterTurn(3, true);
         AddComponentPulsing(hand ? hand->GetCivilCardOnIndex(0) : nullptr);
         AddLine("tut-round3-intro");
         LastItemWaitsWithHint("tut-hint-tap-urban-growth");

@@ -27,13 +27,7 @@ constexpr const char* kUndoHints[] = {"tut-hint-undo3", "tut-hint-undo2", "tut-h
 void Tutorial::PerformChapter4() {
     switch (phase) {
     case 38: // R4_intro
-        SaveChapter(4);
-        if (welcomeBackPending)
-            DoWelcomeBack();
-        AddWaitForTurn();
-        AddDelay(300);
-        AddCaption("Actions");
-        AddDelay(2000);
+        BeginChapterTurn(4, false);
         bubblePlacementHint = "wonder";
         AddLine("tut-round4-intro");
         AddLine("tut-round4-intro1");

@@ -2,6 +2,7 @@
 // file (VURNTutorialChapter1.cpp to VURNTutorialChapter10.cpp) and enter
 // their chapter's function in the table below. A chapter without an entry
 // has no written steps yet, and its steps queue nothing.
+#include "VURNGameSession.h"
 #include "VURNTutorial.h"
 
 #include <array>
@@ -19,6 +20,18 @@ void Tutorial::PerformStep() {
         return;
     if (ChapterSteps steps = kChapterSteps[(size_t)chapter])
         (this->*steps)();
+}
+
+void Tutorial::BeginChapterTurn(int chapter, bool music) {
+    SaveChapter(chapter);
+    if (GameSession* gameSession = session.get(); gameSession && music)
+        gameSession->StartCorrespondingMusic();
+    if (welcomeBackPending)
+        DoWelcomeBack();
+    AddWaitForTurn();
+    AddDelay(300);
+    AddCaption("Actions");
+    AddDelay(2000);
 }
 
 } // namespace VURN

@@ -14,6 +14,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerImage.h"
 #include "VURNTutorial.h"
+#include "VURNActionButtonIds.h"
 #include "VURNTutorialFilterRules.h"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ int Tutorial::CheckCardTaking(const Brask::String& action, QOR::Component* compo
                 break;
             }
         }
-    } else if (ActionButton* button = AsButton(component); button && IsActionButton(action, component, "take_civil")) {
+    } else if (ActionButton* button = AsButton(component); button && IsActionButton(action, component, ButtonIds::kTakeCivil)) {
         offered = std::find(cardsToTake.begin(), cardsToTake.end(), (int)button->value) != cardsToTake.end();
         taken = offered ? CardInRow(*this, (int)button->value) : nullptr;
     }
@@ -185,7 +186,7 @@ bool Tutorial::IsActionButton(Brask::String action, QOR::Component* component, B
 }
 
 Civil* Tutorial::GetCivilIfBeingTaken(Brask::String action, QOR::Component* component) {
-    if (IsActionButton(action, component, "take_civil"))
+    if (IsActionButton(action, component, ButtonIds::kTakeCivil))
         return static_cast<ActionButton*>(component)->card;
     if (action == "take-card" && component && component->Is(CivilCard::CLASS_NAME))
         return static_cast<CivilCard*>(component)->GetCivil();

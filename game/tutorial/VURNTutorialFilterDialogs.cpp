@@ -11,6 +11,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNTutorial.h"
+#include "VURNActionButtonIds.h"
 #include "VURNTutorialFilterRules.h"
 
 namespace VURN::TutorialFilter {
@@ -33,7 +34,7 @@ template <class DialogClass> DialogClass* ShownDialog(const Tutorial& tutorial) 
 // mark counts once however it was made, an unmark takes it back; the
 // "mark" and "unmark" reports after an allowed button tap carry it out.
 int DiscardTwo(Tutorial& tutorial, const Brask::String& action, QOR::Component* component) {
-    if (Tutorial::IsActionButton(action, component, "mark") || action == "discard-mark") {
+    if (Tutorial::IsActionButton(action, component, ButtonIds::kMark) || action == "discard-mark") {
         if (++tutorial.swipeCount == 2) {
             tutorial.StepFinished();
             QOR::Component* pyramid = tutorial.Pyramid();
@@ -46,7 +47,7 @@ int DiscardTwo(Tutorial& tutorial, const Brask::String& action, QOR::Component* 
         }
         return 0;
     }
-    if (Tutorial::IsActionButton(action, component, "unmark") || action == "discard-unmark") {
+    if (Tutorial::IsActionButton(action, component, ButtonIds::kUnmark) || action == "discard-unmark") {
         if (tutorial.swipeCount > 0)
             --tutorial.swipeCount;
         return 0;
@@ -143,7 +144,7 @@ bool OppBidAvatar(const Tutorial& tutorial, QOR::Component* component, const Rul
 
 constexpr Rule kPlayEventCard[] = {
     {.action = "play-event", .effects = kClearFinish},
-    {.action = "ab", .test = ButtonIs, .id = "event", .effects = kClearFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kEvent, .effects = kClearFinish},
 };
 constexpr Rule kDragUnit[] = {
     {.action = "col-unit-drag-start", .effects = kDragBegun},

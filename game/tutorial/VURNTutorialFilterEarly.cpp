@@ -6,6 +6,7 @@
 #include "VURNHandManager.h"
 #include "VURNPlayer.h"
 #include "VURNTutorial.h"
+#include "VURNActionButtonIds.h"
 #include "VURNTutorialFilterRules.h"
 
 namespace VURN::TutorialFilter {
@@ -56,14 +57,14 @@ constexpr Rule kPlayLeader[] = {
     {.action = "zoom-card"},
     {.action = "unzoom-card"},
     {.action = "start-card-hand"},
-    {.action = "ab", .test = ButtonIs, .id = "play_leader", .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kPlayLeader, .effects = kFinish},
     {.action = "play-card", .effects = kFinish},
 };
 constexpr Rule kBuildFarm[] = {
     {.action = "zoom-card", .test = CivilCardIs, .kind = &Civil::IsFarm, .effects = kAddHint | kClearFinish,
      .key = "tut-hint-build-farm-button"},
-    {.action = "ab", .test = ButtonIs, .id = "build", .kind = &Civil::IsFarm, .effects = kClearFinish},
-    {.action = "ab", .test = ButtonIs, .id = "destroy", .effects = kCorrectBlink, .key = "tut-round2-error-destroy"},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kBuild, .kind = &Civil::IsFarm, .effects = kClearFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kDestroy, .effects = kCorrectBlink, .key = "tut-round2-error-destroy"},
 };
 constexpr Rule kUndo[] = {{.action = "undo", .effects = kClearFinish}};
 constexpr Rule kBuildMine[] = {
@@ -87,7 +88,7 @@ constexpr Rule kTakePyramids[] = {
      .key = "tut-hint-start-wonder"},
     {.action = "zoom-card"},
     {.action = "unzoom-card", .effects = kInfo | kPulseSlot, .key = "tut-hint-take-pyramids", .slot = 2},
-    {.action = "ab", .test = ButtonIs, .id = "take_civil", .kind = &Civil::IsWonder, .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kTakeCivil, .kind = &Civil::IsWonder, .effects = kFinish},
 };
 constexpr Rule kZoomPyramids[] = {
     {.action = "zoom-card", .test = CivilCardIs, .id = "PYRAMIDS", .effects = kFinish},
@@ -110,7 +111,7 @@ constexpr Rule kWonderStage[] = {
     {.action = "blue-token-start"},
     {.action = "build-wonder", .effects = kFinish},
     {.action = "zoom-card", .test = CivilCardIs, .id = "PYRAMIDS"},
-    {.action = "ab", .test = ButtonIs, .id = "wonder", .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kWonder, .effects = kFinish},
 };
 // Three undos: the hint counts down until the third finishes the step.
 constexpr Rule kUndoThree[] = {

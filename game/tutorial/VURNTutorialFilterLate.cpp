@@ -11,6 +11,7 @@
 #include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
 #include "VURNTutorial.h"
+#include "VURNActionButtonIds.h"
 #include "VURNTutorialFilterRules.h"
 #include "VURNZoomArea.h"
 
@@ -87,7 +88,7 @@ int PlayActionCards(Tutorial& tutorial, const Brask::String& action, QOR::Compon
         if (!card || !(card->IsThisAction(CivilConsts::AT_CULTURAL_HERITAGE) ||
                        card->IsThisAction(CivilConsts::AT_STOCK_PILE)))
             return 0;
-    } else if (Tutorial::IsActionButton(action, component, "play_action")) {
+    } else if (Tutorial::IsActionButton(action, component, ButtonIds::kPlayAction)) {
         const ActionButton* button = static_cast<ActionButton*>(component);
         card = button->GetAction(tutorial.Me());
         food = card && card->IsThisAction(CivilConsts::AT_RESERVES) && button->value == 1;
@@ -130,7 +131,7 @@ constexpr Rule kFirstStage[] = {
     {.action = "blue-token-start", .effects = kDragBegun},
     {.action = "drag-cancel", .effects = kDragCancelled},
     {.action = "build-wonder", .effects = kDragBegun | kInfo, .key = "tut-hint-pyramids-decision"},
-    {.action = "ab", .test = ButtonUsesHand, .id = "wonder", .effects = kFinish},
+    {.action = "ab", .test = ButtonUsesHand, .id = ButtonIds::kWonder, .effects = kFinish},
 };
 constexpr Rule kLastStages[] = {
     {.action = "blue-token-start"},
@@ -138,13 +139,13 @@ constexpr Rule kLastStages[] = {
     {.action = "build-wonder"},
     {.action = "zoom-card"},
     {.action = "unzoom-card"},
-    {.action = "ab", .test = ButtonIs, .when = ButtonCompletesWonder, .id = "wonder", .effects = kFinish},
-    {.action = "ab", .test = ButtonIs, .id = "wonder"},
+    {.action = "ab", .test = ButtonIs, .when = ButtonCompletesWonder, .id = ButtonIds::kWonder, .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kWonder},
 };
 constexpr Rule kCloseWonder[] = {{.action = "unzoom-card", .effects = kDeleteEmphases | kFinish}};
 constexpr Rule kIron[] = {
     {.action = "play-card", .test = CivilCardIs, .kind = &Civil::IsMine, .effects = kVariant | kFinish, .variant = 0},
-    {.action = "ab", .test = ButtonIs, .id = "develop", .effects = kVariant | kFinish, .variant = 1},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kDevelop, .effects = kVariant | kFinish, .variant = 1},
 };
 constexpr Rule kUpgradeMine[] = {
     {.action = "start-token-card", .test = CivilCardIs, .kind = &Civil::IsMine, .effects = kDragBegun},
@@ -159,19 +160,19 @@ constexpr Rule kBackToMe[] = {{.action = "zoom-nation", .effects = kFinish | kQu
 constexpr Rule kMyGovernment[] = {{.action = "zoom-card", .test = MyGovernment, .effects = kFinish}};
 constexpr Rule kWarfare[] = {
     {.action = "take-card", .test = CardIdIs, .id = "WARFARE", .effects = kErasePulsing},
-    {.action = "ab", .test = ButtonIs, .id = "take_civil", .card = "WARFARE", .effects = kErasePulsing},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kTakeCivil, .card = "WARFARE", .effects = kErasePulsing},
     {.action = "play-card", .test = CardIdIs, .id = "WARFARE", .effects = kFinish},
-    {.action = "ab", .test = ButtonIs, .id = "develop", .card = "WARFARE", .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kDevelop, .card = "WARFARE", .effects = kFinish},
 };
 constexpr Rule kCartography[] = {
     {.action = "take-card", .test = CardIdIs, .id = "CARTOGRAPHY", .effects = kErasePulsing},
-    {.action = "ab", .test = ButtonIs, .id = "take_civil", .card = "CARTOGRAPHY", .effects = kErasePulsing},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kTakeCivil, .card = "CARTOGRAPHY", .effects = kErasePulsing},
     {.action = "play-card", .test = CardIdIs, .id = "CARTOGRAPHY", .effects = kFinish},
-    {.action = "ab", .test = ButtonIs, .id = "develop", .card = "CARTOGRAPHY", .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kDevelop, .card = "CARTOGRAPHY", .effects = kFinish},
 };
 constexpr Rule kUpgrade[] = {
     {.action = "upgrade", .effects = kFinish},
-    {.action = "ab", .test = ButtonIs, .id = "upgrade", .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kUpgrade, .effects = kFinish},
 };
 constexpr Rule kZoomEvent[] = {
     {.action = "zoom-card", .test = MilitaryCardOfKind, .number = Military::MCT_EVENT, .effects = kFinish},
@@ -180,9 +181,9 @@ constexpr Rule kZoomEvent[] = {
 constexpr Rule kPlayEvent[] = {
     {.action = "play-event", .test = CardIdIs, .id = "NEW_DEPOSITS", .effects = kVariant | kFinish, .variant = 1},
     {.action = "play-event", .effects = kVariant | kFinish, .variant = 0},
-    {.action = "ab", .test = MilitaryButtonIs, .id = "event", .card = "NEW_DEPOSITS", .effects = kVariant | kFinish,
+    {.action = "ab", .test = MilitaryButtonIs, .id = ButtonIds::kEvent, .card = "NEW_DEPOSITS", .effects = kVariant | kFinish,
      .variant = 1},
-    {.action = "ab", .test = ButtonIs, .id = "event", .effects = kVariant | kFinish, .variant = 0},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kEvent, .effects = kVariant | kFinish, .variant = 0},
 };
 constexpr Rule kCloseEvent[] = {{.action = "close-event", .effects = kFinish}};
 constexpr Rule kZoomMonarchy[] = {{.action = "zoom-card", .test = CardIdIs, .id = "MONARCHY", .effects = kFinish}};
@@ -194,12 +195,12 @@ constexpr Rule kUndo[] = {{.action = "undo", .effects = kClearFinish}};
 constexpr Rule kEventsDeck[] = {{.action = "deck-events", .effects = kClearFinish}};
 constexpr Rule kPlayColony[] = {
     {.action = "play-event", .test = MilitaryCardOfKind, .number = Military::MCT_COLONY, .effects = kClearFinish},
-    {.action = "ab", .test = MilitaryButtonIs, .id = "event", .number = Military::MCT_COLONY,
+    {.action = "ab", .test = MilitaryButtonIs, .id = ButtonIds::kEvent, .number = Military::MCT_COLONY,
      .effects = kClearFinish},
 };
 constexpr Rule kOppTactic[] = {{.action = "zoom-card", .test = OppTactic, .effects = kClearFinish}};
 constexpr Rule kPlayLeader[] = {
-    {.action = "ab", .test = ButtonIs, .id = "play_leader", .effects = kFinish},
+    {.action = "ab", .test = ButtonIs, .id = ButtonIds::kPlayLeader, .effects = kFinish},
     {.action = "play-card", .test = CivilCardIs, .kind = &Civil::IsLeader, .effects = kFinish},
 };
 constexpr Rule kLeaderInPlay[] = {

@@ -11,6 +11,7 @@
 #include "VURNPlayerImage.h"
 #include "VURNTokenBanks.h"
 #include "VURNTutorial.h"
+#include "VURNActionButtonIds.h"
 #include "VURNTutorialFilterRules.h"
 
 namespace VURN::TutorialFilter {
@@ -31,7 +32,7 @@ QOR::Component* WarriorsCard(const Tutorial& tutorial) {
 }
 
 bool BuildsWarriors(const Tutorial& tutorial, const Brask::String& action, QOR::Component* component) {
-    const Rule infantry{.id = "build", .kind = &Civil::IsInfantry};
+    const Rule infantry{.id = ButtonIds::kBuild, .kind = &Civil::IsInfantry};
     if (action == "ab" && component && ButtonIs(tutorial, component, infantry))
         return true;
     return action == "build" && component && component == WarriorsCard(tutorial);
@@ -63,7 +64,7 @@ int BuildWarriors(Tutorial& tutorial, const Brask::String& action, QOR::Componen
         return Apply(tutorial, {.effects = kFinish});
     if (action == "build" && !component)
         return 1;
-    if (action == "ab" && component && ButtonIs(tutorial, component, {.id = "destroy", .kind = &Civil::IsInfantry})) {
+    if (action == "ab" && component && ButtonIs(tutorial, component, {.id = ButtonIds::kDestroy, .kind = &Civil::IsInfantry})) {
         tutorial.ReplaceLine("tut-round7-error-disband", false);
         ++tutorial.mistakeCount;
         return 1;
@@ -99,10 +100,10 @@ int DevelopLab(Tutorial& tutorial, const Brask::String& action, QOR::Component* 
     const char* wrong = nullptr;
     if (action == "population")
         wrong = "tut-round8-error-population";
-    else if (Tutorial::IsActionButton(action, component, "play_action") ||
+    else if (Tutorial::IsActionButton(action, component, ButtonIds::kPlayAction) ||
              IsPlayedCard(action, component, &Civil::IsAction))
         wrong = "tut-round8-error-heritage";
-    else if (Tutorial::IsActionButton(action, component, "destroy"))
+    else if (Tutorial::IsActionButton(action, component, ButtonIds::kDestroy))
         wrong = "tut-round8-error-destroy";
     if (wrong) {
         ++tutorial.mistakeCount;
@@ -115,12 +116,12 @@ int DevelopLab(Tutorial& tutorial, const Brask::String& action, QOR::Component* 
         }
         CorrectFragile(tutorial, "tut-round8-error-card", 1);
     }
-    if ((action == "ab" && component && ButtonIs(tutorial, component, {.id = "develop", .kind = &Civil::IsLab})) ||
+    if ((action == "ab" && component && ButtonIs(tutorial, component, {.id = ButtonIds::kDevelop, .kind = &Civil::IsLab})) ||
         IsPlayedCard(action, component, &Civil::IsLab))
         return CorrectFragile(tutorial, "tut-round8-proceed2", 0);
     PlayerImage* image = tutorial.MyImage();
     const TechSlot* labI = image ? &image->GetSlot(CivilConsts::TT_LAB, 1) : nullptr;
-    if (Tutorial::IsActionButton(action, component, "upgrade") || action == "upgrade") {
+    if (Tutorial::IsActionButton(action, component, ButtonIds::kUpgrade) || action == "upgrade") {
         if (labI && labI->GetNPeople(UCM_ALL) == 1)
             tutorial.StepFinished();
         return 0;

@@ -6,7 +6,6 @@
 #include "VURNDataLoader.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNTransaction.h"
 
 #include <algorithm>
 #include <string>
@@ -121,12 +120,7 @@ TEST(TutorialChapters, AResumedHandLimitStepAsksForTheUndosStillMissing) {
     for (const Case& c : cases) {
         StepWorld world;
         VURN::Player& me = *world.players[0];
-        me.ClearTransactionsForUndoRedo();
-        for (int i = 0; i < 3; ++i) {
-            Brask::Ptr<VURN::Transaction> step(new VURN::Transaction());
-            step->AddChangeScience(1, false);
-            me.PerformTransaction(step.get());
-        }
+        TutorialTest::PerformUndoableSteps(me, 3);
         for (int i = 0; i < c.undone; ++i)
             me.UndoLastTransaction();
         world.probe->Run(40, true);

@@ -11,7 +11,6 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNTransaction.h"
 
 #include <cstring>
 #include <string>
@@ -209,12 +208,7 @@ TEST(TutorialFilter, ThreeUndosCountDownTheHintThenFinish) {
     FilterWorld world;
     FilterProbe& t = *world.probe;
     VURN::Player& me = *world.players[0];
-    me.ClearTransactionsForUndoRedo();
-    for (int i = 0; i < 3; ++i) {
-        Brask::Ptr<VURN::Transaction> step(new VURN::Transaction());
-        step->AddChangeScience(1, false);
-        me.PerformTransaction(step.get());
-    }
+    TutorialTest::PerformUndoableSteps(me, 3);
     t.StandAt(40);
     const char* hints[] = {"tut-hint-undo2", "tut-hint-undo1"};
     for (const char* hint : hints) {

@@ -6,6 +6,7 @@
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
 #include "VURNInitGameState.h"
+#include "VURNTransaction.h"
 #include "VURNTutorial.h"
 
 namespace TutorialTest {
@@ -51,5 +52,15 @@ public:
 
     Brask::Ptr<VURN::GameScene> scene;
 };
+
+// A fresh history of `count` steps the seat can take back, each a little science.
+inline void PerformUndoableSteps(VURN::Player& seat, int count) {
+    seat.ClearTransactionsForUndoRedo();
+    for (int i = 0; i < count; ++i) {
+        Brask::Ptr<VURN::Transaction> step(new VURN::Transaction());
+        step->AddChangeScience(1, false);
+        seat.PerformTransaction(step.get());
+    }
+}
 
 } // namespace TutorialTest
