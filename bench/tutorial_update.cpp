@@ -1,7 +1,7 @@
 // 10,000 tutorial updates while a long line types out in its bubble and a
 // swipe demonstration runs, against 10,000 updates of a bare area with a
 // running animation; "vs_bare" is the ratio of the two.
-#include "BoardBenchGame.h"
+#include "TutorialBenchWorld.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNTutorial.h"
@@ -18,23 +18,7 @@ namespace {
 constexpr int kUpdates = 10000;
 constexpr float kFrameMs = 16;
 
-struct World {
-    World() : game(new BoardBench::BenchGame()), session(new VURN::GameSession(game.get())) {
-        game->SetHeadless(true);
-        game->changeGameSession(Ptr<Brask::GameSession>(session.get()), true);
-        scene = new VURN::GameScene(true);
-        game->SetMainScene(scene.get());
-        scene->loadResources();
-    }
-    ~World() {
-        game->SetMainScene(nullptr);
-        scene = nullptr;
-        game->changeGameSession(nullptr, true);
-    }
-    Ptr<BoardBench::BenchGame> game;
-    Ptr<VURN::GameSession> session;
-    Ptr<VURN::GameScene> scene;
-};
+using TutorialBench::World;
 
 // Long enough to type for the whole run: 90 units a second for 160 s.
 Brask::String LongLine() {

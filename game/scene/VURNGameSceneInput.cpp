@@ -122,8 +122,10 @@ bool GameScene::ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Br
         return true;
     }
     if (ratingDetails && (hit == ratingDetails.get() || hit == ratingDetailsBackdrop.get())) {
-        if (GameSession* session = Session())
-            session->TutorialCheckAction("details-hide");
+        // A refused close leaves the details open.
+        GameSession* session = Session();
+        if (session && session->TutorialCheckAction("details-hide"))
+            return true;
         HideRatingDetails();
         return true;
     }

@@ -146,8 +146,6 @@ void Tutorial::DoWelcomeBack() {
     AddLineString(FormatText(kWelcomeBackKeys[k < 0 || k > 2 ? 0 : k]));
 }
 
-int Tutorial::CheckAction(Brask::String, QOR::Component*) { return 0; }
-
 namespace {
 float DisplayWidth(const QOR::Area* display) { return display ? display->GetWidth() * display->GetScaleX() : 0; }
 } // namespace
@@ -186,12 +184,6 @@ QOR::Component* Tutorial::OppAvatar() const {
     return opp ? (QOR::Component*)opp->GetPlayerAvatar().get() : nullptr;
 }
 
-QOR::Component* Tutorial::Pyramid() const {
-    DataLoader* loader = DataLoader::GetInstance();
-    PlayerArea* area = MyArea();
-    if (!loader || !area)
-        return nullptr;
-    return area->GetMapObjectByCivil(loader->TouchCertainCivil(Brask::String("PYRAMIDS"))).get();
-}
+QOR::Component* Tutorial::Pyramid() const { return MyMapObject("PYRAMIDS"); }
 
 } // namespace VURN

@@ -11,7 +11,10 @@
 
 namespace VURN {
 
+class Civil;
+class MyCard;
 class PlayerArea;
+class TokenBanks;
 class PlayerImage;
 
 class Tutorial : public TutorialTools {
@@ -93,6 +96,41 @@ public:
     // Shows the board parts a resumed step expects, without animation.
     void RestoreBoardForPhase(TutPhase resumed, bool civilActionsHidden);
 
+    // ---- the action filter ----
+    // Offers card-row slots: the player may take only the cards of the
+    // slots added, until his civil hand holds `count` cards.
+    void PrepareCardTaking(int count);
+    // Adds a slot to the offer and queues the pulsing of its card.
+    void AddCardToTake(int slot);
+    // Plain browsing: looking at cards, opening and closing views.
+    bool IsStdBrowsing(Brask::String action, QOR::Component* component) const;
+    // "ab" on an action button of that action identifier.
+    static bool IsActionButton(Brask::String action, QOR::Component* component, Brask::String identifier);
+    // The card a "take-card" or a "take_civil" button takes; null otherwise.
+    static Civil* GetCivilIfBeingTaken(Brask::String action, QOR::Component* component);
+
+    // ---- board parts the steps name (null when missing) ----
+    enum Rating { kFoodRating, kResourcesRating, kScienceRating, kCultureRating };
+    // The card in a card-row slot, 0 to 12.
+    QOR::Component* RowCard(int slot) const;
+    // The card and the map object of the player's technology of a type and age.
+    MyCard* MyTechCard(CivilConsts::TechType type, int age) const;
+    QOR::Component* MyTechMapObject(CivilConsts::TechType type, int age) const;
+    // The map object of a card of the player's tableau, by identifier.
+    QOR::Component* MyMapObject(const char* id) const;
+    // A worker (yellow) or a blue token on a card, counted from 0.
+    static QOR::Component* WorkerOf(MyCard* card, int index);
+    static QOR::Component* BlueTokenOf(MyCard* card, int index);
+    TokenBanks* MyBanks() const;
+    QOR::Component* FreeWorker(bool last) const;
+    QOR::Component* RatingLabel(Rating rating) const;
+    QOR::Component* FirstSmile() const;
+    QOR::Component* RaisePopulationButton() const;
+    QOR::Component* UndoButton() const;
+    QOR::Component* CivilDeckOnBoard() const;
+    // Queues the emphasis of the action-token panel at the civil actions.
+    void EmphasizeCivilActions(float delay);
+
     TutPhase GetPhase() const { return phase; }
     void SetPhase(TutPhase value) { phase = value; }
 
@@ -103,9 +141,20 @@ public:
     int swipeCount = 0;
 
 protected:
+    // The card-taking mode's answer; the rules of the current step.
+    int CheckCardTaking(const Brask::String& action, QOR::Component* component);
+    int CheckStepRules(const Brask::String& action, QOR::Component* component);
     // The code of the current step; a step whose chapter is not written yet
     // queues nothing.
     void PerformStep();
+    // The steps of chapters 1 to 4, one function per chapter.
+    void PerformChapter1();
+    void PerformChapter2();
+    void PerformChapter3();
+    void PerformChapter4();
+    // The start of chapters 2 to 4: the chapter saved, the greeting of a
+    // resumed game, then the player's turn and its caption.
+    void BeginChapterTurn(int chapter, bool music);
     void Add2ndPlayer();
     void AddWarriors();
     // A fresh deck put in the scene's slot of the kind and age.

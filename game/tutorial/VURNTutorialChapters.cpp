@@ -1,24 +1,37 @@
 // Runs the code of the current step: each chapter's steps live in their own
 // file (VURNTutorialChapter1.cpp to VURNTutorialChapter10.cpp) and enter
-// their step function in the table below. A chapter without an entry has
-// no written steps yet, and its steps queue nothing.
+// their chapter's function in the table below. A chapter without an entry
+// has no written steps yet, and its steps queue nothing.
+#include "VURNGameSession.h"
 #include "VURNTutorial.h"
 
 #include <array>
 
 namespace VURN {
 
-namespace {
-using ChapterSteps = void (*)(Tutorial&, Tutorial::TutPhase);
-constexpr std::array<ChapterSteps, Tutorial::kChapters + 1> kChapterSteps = {};
-} // namespace
-
 void Tutorial::PerformStep() {
+    using ChapterSteps = void (Tutorial::*)();
+    static constexpr std::array<ChapterSteps, kChapters + 1> kChapterSteps = {
+        nullptr, &Tutorial::PerformChapter1, &Tutorial::PerformChapter2, &Tutorial::PerformChapter3,
+        &Tutorial::PerformChapter4,
+    };
     const int chapter = ChapterOfStep(phase);
     if (chapter < 1 || chapter > kChapters)
         return;
     if (ChapterSteps steps = kChapterSteps[(size_t)chapter])
-        steps(*this, phase);
+        (this->*steps)();
+}
+
+void Tutorial::BeginChapterTurn(int chapter, bool music) {
+    SaveChapter(chapter);
+    if (GameSession* gameSession = session.get(); gameSession && music)
+        gameSession->StartCorrespondingMusic();
+    if (welcomeBackPending)
+        DoWelcomeBack();
+    AddWaitForTurn();
+    AddDelay(300);
+    AddCaption("Actions");
+    AddDelay(2000);
 }
 
 } // namespace VURN

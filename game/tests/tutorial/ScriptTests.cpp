@@ -79,11 +79,14 @@ TEST(TutorialScript, EveryStepIsReportedAsAUsageEvent) {
     auto tutorial = Attach(world);
     tutorial->SetPhase(0);
     tutorial->NextPhase();
+    // The greeting waits for a tap, then the short delay.
+    for (int tap = 0; tap < 4 && tutorial->GetPhase() == 1; ++tap)
+        tutorial->ApplyTap();
     game->GetAnalytics().SetInterface(nullptr);
-    // Steps without script go straight on, so the run reaches the end.
-    ASSERT_GE(recording.events.size(), 2u);
+    ASSERT_EQ(recording.events.size(), 3u);
     EXPECT_EQ(recording.events[0], "TUTP step=intro");
-    EXPECT_EQ(recording.events[1], "TUTP step=intro_cards");
+    EXPECT_EQ(recording.events[1], "TUTP step=tut-intro") << "the greeting is a spoken line";
+    EXPECT_EQ(recording.events[2], "TUTP step=intro_cards");
     for (const std::string& event : recording.events)
         EXPECT_EQ(event.rfind("TUTP step=", 0), 0u) << event;
     world.session->SetTutorial(nullptr);

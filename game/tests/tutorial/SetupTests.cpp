@@ -2,6 +2,7 @@
 // real set-up, the scripted opponent joining, the warriors, and the
 // chapter saves.
 #include "EngineDriveFixture.h"
+#include "ShippedTutorial.h"
 #include "TutorialWorld.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -23,37 +24,6 @@ using VURN::Tutorial;
 
 namespace {
 
-// A tutorial game of one seat (this device's, of the colour given) on the
-// shipped catalogue, built by the session as a tutorial game starts: the
-// game scene and the tutorial, then the set-up state.
-class ShippedTutorialWorld : public VURNTest::GameWorld<SceneTest::ScreenGame> {
-public:
-    explicit ShippedTutorialWorld(Brask::Color colour) {
-        game = SceneTest::ScreenGame::Headless();
-        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
-        Start(new GameSession(game.get()), VURNTest::NewSessionConfig(300, 77, nullptr, true));
-        VURN::Player* me = Join(new VURN::Player(session.get()), 0, true,
-                                [colour](VURN::Player& seat) { seat.SetPlayerColor(colour); });
-        session->SetThisPlayer(me);
-        session->InitGame();
-        scene = session->GetVURNGameScene();
-        game->SetMainScene(scene.get());
-        game->AddScene(scene.get());
-        session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(scene.get())), true);
-    }
-    ~ShippedTutorialWorld() {
-        ClearUndoLists();
-        session->ClearStates();
-        session->SetTutorial(nullptr);
-        scene = nullptr;
-        Close();
-    }
-
-    Tutorial* tutorial() const { return session->GetTutorial(); }
-
-    Brask::Ptr<VURN::GameScene> scene;
-};
-
 std::vector<std::string> FromTop(VURN::Deck* deck) {
     std::vector<std::string> ids;
     if (!deck)
@@ -69,7 +39,7 @@ std::vector<std::string> FromTop(VURN::Deck* deck) {
 }
 
 TEST(TutorialSetup, ANewTutorialGameDealsItsFixedDecks) {
-    ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     Tutorial* tutorial = world.tutorial();
     ASSERT_NE(tutorial, nullptr) << "the session made the tutorial with the scene";
     VURN::Deck* civilA = world.scene->GetCivilDeck(0);
@@ -124,7 +94,7 @@ TEST(TutorialSetup, TheOpponentJoinsInTheOtherColourWithItsTableau) {
         const char* name;
     } cases[] = {{Brask::COLOR_YELLOW, Brask::COLOR_GREEN, "green"}, {Brask::COLOR_RED, Brask::COLOR_YELLOW, "yellow"}};
     for (const Case& c : cases) {
-        ShippedTutorialWorld world(c.mine);
+        TutorialTest::ShippedTutorialWorld world(c.mine);
         world.tutorial()->PerformEventCommand(1);
         VURN::Player* opp = world.session->GetVURNPlayer(1);
         ASSERT_NE(opp, nullptr);
@@ -157,7 +127,7 @@ TEST(TutorialSetup, TheOpponentJoinsInTheOtherColourWithItsTableau) {
 }
 
 TEST(TutorialSetup, TheJoinedOpponentGetsAFreshOverviewAndTheZoomStaysOnTheLocalPlayer) {
-    ShippedTutorialWorld world(Brask::COLOR_RED);
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_RED);
     Brask::Ptr<VURN::PlayersOverview> old(world.scene->GetPlayersOverview());
     ASSERT_TRUE(old);
     world.tutorial()->PerformEventCommand(1);
@@ -173,7 +143,7 @@ TEST(TutorialSetup, TheJoinedOpponentGetsAFreshOverviewAndTheZoomStaysOnTheLocal
 }
 
 TEST(TutorialSetup, WarriorsJoinTheLocalPlayersTableau) {
-    ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     VURN::Player* me = world.players[0].get();
     VURN::Civil* warriors = world.loader->TouchCertainCivil(Brask::String("WARRIORS"));
     const int workersBefore = me->GetPlayerImage()->GetTechSlotForTech(warriors)->workers;

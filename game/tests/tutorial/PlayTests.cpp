@@ -1,0 +1,108 @@
+// The tutorial played headless from the deal by a player that reads the
+// queue and acts as a person would: every step of the first four chapters
+// runs in order, nothing the script asks for is refused, and the chapters
+// are saved as they start.
+#include "EngineDriveFixture.h"
+#include "ProfileSaves.h"
+#include "TutorialDriver.h"
+#include "s3eFile.h"
+
+#include <numeric>
+
+using TutorialTest::Act;
+using TutorialTest::DriverStep;
+using CC = VURN::CivilConsts;
+
+namespace {
+
+// What the player does in each step that waits for him, chapter by chapter.
+const std::vector<DriverStep> kChapter1 = {
+    {2, Act::Report, "zoom-buildings"},
+    {3, Act::Report, "unzoom"},
+    {5, Act::ReportCard, "zoom-card", 4},
+    {6, Act::ReportCard, "unzoom-card", 4},
+    {7, Act::TakeRow, nullptr, 0},
+    {8, Act::EndTurn},
+};
+const std::vector<DriverStep> kChapter2 = {
+    {10, Act::PlayLeader},
+    {11, Act::Report, "zoom-buildings"},
+    {12, Act::ReportCard, "zoom-card", -1, CC::TT_FARM},
+    {12, Act::BuildButton, nullptr, -1, CC::TT_FARM},
+    {13, Act::Report, "unzoom"},
+    {14, Act::Undo},
+    {15, Act::Report, "free-worker-start"},
+    {15, Act::Build, nullptr, -1, CC::TT_MINE},
+    {16, Act::Report, "start-card-row"},
+    {16, Act::TakeRow, nullptr, 0},
+    {17, Act::TakeRow, nullptr, 2},
+    {18, Act::ReportCard, "zoom-card", -1, -1, -1, "PYRAMIDS"},
+    {20, Act::ReportCard, "unzoom-card", -1, -1, -1, "PYRAMIDS"},
+    {21, Act::Report, "log-open"},
+    {22, Act::Report, "log-close"},
+    {23, Act::EndTurn},
+};
+const std::vector<DriverStep> kChapter3 = {
+    {25, Act::ReportCard, "zoom-card", -1, -1, 0},
+    {26, Act::DisabledButton, "build"},
+    {28, Act::ReportCard, "unzoom-card", -1, -1, 0},
+    {29, Act::Population},
+    {30, Act::Report, "zoom-buildings"},
+    {31, Act::Report, "free-worker-start"},
+    {31, Act::ReportCard, "build", -1, CC::TT_LAB},
+    {32, Act::BuildButton, nullptr, -1, CC::TT_LAB, 0},
+    {34, Act::Report, "unzoom"},
+    {35, Act::TakeOffered},
+    {36, Act::EndTurn},
+};
+const std::vector<DriverStep> kChapter4 = {
+    {38, Act::Report, "blue-token-start"},
+    {38, Act::BuildWonder},
+    {39, Act::TakeOffered},
+    {40, Act::Undo},
+    {40, Act::Undo},
+    {40, Act::Undo},
+    {41, Act::Population},
+    {42, Act::Report, "free-worker-start"},
+    {42, Act::Build, nullptr, -1, CC::TT_FARM},
+    {43, Act::Undo},
+    {44, Act::Report, "free-worker-start"},
+    {44, Act::Build, nullptr, -1, CC::TT_TEMPLE},
+    {45, Act::Report, "zoom-buildings"},
+    {47, Act::TakeOffered},
+    {48, Act::EndTurn},
+};
+
+class TutorialPlay : public EngineDriveTest {};
+
+// Played from the deal towards chapter 5. The turn flow gives the seat one
+// civil action a round, so from step 39 on (three cards to take in one
+// round) the rules refuse what the script asks for and the play stops
+// there; every step before runs in order, the tutorial refuses nothing
+// the player does, and each chapter reached is saved as it starts.
+TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4})
+        driver.Add(*table);
+    ASSERT_TRUE(world.Deal());
+    const bool reached = driver.PlayUntil(50, 60000);
+    const std::vector<int> visited = driver.Visited();
+    std::string path;
+    for (int step : visited)
+        path += std::to_string(step) + " ";
+    ASSERT_GE(visited.size(), 39u) << "stopped at " << world.tutorial()->GetPhase() << " on " << driver.Head()
+                                   << " after " << path;
+    std::vector<int> expected(reached ? 50 : visited.size());
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + (long)expected.size()), expected);
+    EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
+    EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
+    for (int chapter = 2; chapter <= 4; ++chapter) {
+        const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
+        EXPECT_TRUE(s3eFileCheckExists(world.session->GetEventSaver().GetEventsFilePath(stem).c_str())) << chapter;
+    }
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The tutorial game on the shipped catalogue, built by the session as a
+// tutorial game starts: one seat (this device's, of the colour given), the
+// game scene and the tutorial, then the set-up state.
+#include "SceneWorld.h"
+#include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
+#include "VURNInitGameState.h"
+#include "VURNTransaction.h"
+#include "VURNTutorial.h"
+
+namespace TutorialTest {
+
+class ShippedTutorialWorld : public VURNTest::GameWorld<SceneTest::ScreenGame> {
+public:
+    explicit ShippedTutorialWorld(Brask::Color colour) {
+        game = SceneTest::ScreenGame::Headless();
+        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
+        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, 77, nullptr, true));
+        VURN::Player* me = Join(new VURN::Player(session.get()), 0, true,
+                                [colour](VURN::Player& seat) { seat.SetPlayerColor(colour); });
+        session->SetThisPlayer(me);
+        session->InitGame();
+        scene = session->GetVURNGameScene();
+        game->SetMainScene(scene.get());
+        game->AddScene(scene.get());
+        session->SetState(Brask::Ptr<QOR::State>(new VURN::GameSession::InitGameState(scene.get())), true);
+    }
+    ~ShippedTutorialWorld() {
+        ClearUndoLists();
+        session->ClearStates();
+        session->SetTutorial(nullptr);
+        scene = nullptr;
+        Close();
+    }
+
+    VURN::Tutorial* tutorial() const { return session->GetTutorial(); }
+
+    // One frame of the game at a fixed frame time: the sent events are
+    // taken from the queue, then the session and the board update.
+    void Frame(float ms = 16) {
+        session->ProcessEvents(ms);
+        session->update(ms);
+        scene->update(ms);
+    }
+    // Runs frames until the deal is done and the script has left its start.
+    bool Deal() {
+        for (int frame = 0; frame < 3000 && tutorial() && tutorial()->GetPhase() == 0; ++frame)
+            Frame();
+        return tutorial() && tutorial()->GetPhase() > 0;
+    }
+
+    Brask::Ptr<VURN::GameScene> scene;
+};
+
+// A fresh history of `count` steps the seat can take back, each a little science.
+inline void PerformUndoableSteps(VURN::Player& seat, int count) {
+    seat.ClearTransactionsForUndoRedo();
+    for (int i = 0; i < count; ++i) {
+        Brask::Ptr<VURN::Transaction> step(new VURN::Transaction());
+        step->AddChangeScience(1, false);
+        seat.PerformTransaction(step.get());
+    }
+}
+
+} // namespace TutorialTest

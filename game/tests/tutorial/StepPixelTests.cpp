@@ -1,0 +1,99 @@
+// Step 5 of the tutorial drawn for real over the dealt tutorial game: the
+// card row with the emphases on the cards whose costs the line explains.
+// OpenGL through Mesa's software renderer under SDL's offscreen driver;
+// the frame is saved beside the test program as tutorial_step5.png.
+#include "WindowsWorld.h"
+
+#include "BraskAnimTimeline.h"
+#include "BraskRenderer.h"
+#include "BraskResourceManager.h"
+#include "ScenePixels.h"
+#include "ShippedTutorial.h"
+#include "VURNCardRow.h"
+#include "VURNCivilCard.h"
+
+#include <bgfx/bgfx.h>
+
+#include <memory>
+#include <string>
+
+using Brask::Ptr;
+
+namespace {
+
+using namespace ScenePixels;
+
+class TutorialStepPixels : public EngineDriveTest {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        EngineDriveTest::SetUp();
+        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
+        resources = std::make_unique<Brask::ResourceManager>();
+        world = std::make_unique<TutorialTest::ShippedTutorialWorld>(Brask::COLOR_YELLOW);
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        world->game->LoadDefaultCommonResources();
+    }
+    void TearDown() override {
+        world.reset();
+        renderer = nullptr;
+        resources.reset();
+        EngineDriveTest::TearDown();
+        frame.Close();
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    std::unique_ptr<Brask::ResourceManager> resources;
+    std::unique_ptr<TutorialTest::ShippedTutorialWorld> world;
+    Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(TutorialStepPixels, TheCardCostsLineMarksThreeCardsOfTheRow) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    ASSERT_TRUE(world->Deal());
+    VURN::Tutorial* tutorial = world->tutorial();
+    tutorial->SetPhase(4);
+    tutorial->NextPhase();
+    ASSERT_EQ(tutorial->GetPhase(), 5);
+    // Tapped on until the line about the card costs, its three emphases queued before it.
+    const std::string costs = tutorial->FormatText("tut-round1-card-costs").c_str();
+    for (int tap = 0; tap < 20 && !(tutorial->GetItems().front()->text.c_str() == costs); ++tap) {
+        world->session->TutorialTakesTap();
+        world->Frame();
+    }
+    ASSERT_EQ(std::string(tutorial->GetItems().front()->text.c_str()), costs);
+    for (int i = 0; i < 90; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world->Frame();
+    }
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step5.png", kWidth, kHeight, true);
+
+    const auto& frames = tutorial->GetEmphasisFrames();
+    ASSERT_EQ(frames.size(), 3u) << "slots 3, 7 and 11";
+    Ptr<VURN::CardRow> row = world->scene->GetCardRow();
+    int slot = 0;
+    for (int marked : {3, 7, 11}) {
+        VURN::CivilCard* card = row->GetCardBySlotIndex(marked).get();
+        ASSERT_NE(card, nullptr) << marked;
+        QOR::Area* emphasis = frames[(size_t)slot++].get();
+        ASSERT_TRUE(emphasis->IsVisible()) << marked;
+        // The frame stands over its card.
+        const CIwFVec2 centre = emphasis->GetWorldPosOfCenter2();
+        const CIwFVec2 cardCentre = card->GetWorldPosOfCenter2();
+        EXPECT_NEAR(centre.x, cardCentre.x, card->GetWidth() * card->GetScaleX()) << marked;
+        const float w = emphasis->GetWidth() / 2, h = emphasis->GetHeight() / 2;
+        int lit = 0;
+        for (float y = centre.y - h; y < centre.y + h; y += kUnitsPerPixel)
+            for (float x = centre.x - w; x < centre.x + w; x += kUnitsPerPixel) {
+                const Pixel p = At(x, y);
+                lit += p[0] + p[1] + p[2] > 60 ? 1 : 0;
+            }
+        EXPECT_GT(lit, 10) << "something is drawn where slot " << marked << " is marked";
+    }
+}
+
+} // namespace

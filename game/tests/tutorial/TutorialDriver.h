@@ -1,0 +1,267 @@
+#pragma once
+// A headless player of the tutorial. Every frame (a fixed frame time) it
+// reads the head item of the tutorial's queue and acts as a person would:
+// it taps a line that waits for a tap, and when the head waits for an
+// action it performs the next action the chapter's table gives for the
+// current step. An action is reported to the tutorial the way its handler
+// reports it (GameSession::TutorialCheckAction) and, when the tutorial
+// allows it, carried out: a rules event sent through the current state, or
+// the undo of the session. Which steps ran is read from the usage events
+// the script reports.
+#include "RecordingAnalytics.h"
+#include "ShippedTutorial.h"
+#include "VURNActionButton.h"
+#include "VURNCardRow.h"
+#include "VURNCivil.h"
+#include "VURNCivilCard.h"
+#include "VURNDataLoader.h"
+#include "VURNGame.h"
+#include "VURNGameEventsCivil.h"
+#include "VURNGameSessionStates.h"
+#include "VURNHandManager.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
+#include "VURNPlayerImage.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace TutorialTest {
+
+// What the player does; the table of a chapter lists them by step.
+enum class Act {
+    Report,      // only the report: a view opened or closed, a drag started (`action`)
+    ReportCard,  // the report with a card: the row card of `slot`, else the tableau card of `tech`,
+                 // else the hand card of `hand`, else a loose card of `id`
+    TakeRow,     // a card taken from the row slot: "take-card", then the rules event
+    TakeOffered, // every offered slot in turn until the offer ends
+    PlayLeader,  // the leader of the hand played: "play-card", then the rules event
+    Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event
+    BuildButton, // the build button for the tableau card of `tech`, with the hand card `hand` (none
+                 // when negative): "ab", then the rules event
+    BuildWonder, // a blue token dropped on the wonder: "build-wonder", then one stage
+    Population,  // "population", then the rules event
+    Undo,        // "undo", then the session's undo
+    EndTurn,     // "endturn", then the rules event
+    DisabledButton, // a disabled action button tapped: "ab-disabled"
+};
+
+struct DriverStep {
+    int step;
+    Act act;
+    const char* action = nullptr;
+    int slot = -1;
+    int tech = -1;
+    int hand = -1;
+    const char* id = nullptr;
+};
+
+class TutorialDriver {
+public:
+    static constexpr float kFrameMs = 16;
+
+    explicit TutorialDriver(ShippedTutorialWorld& w) : world(w) {
+        if (VURN::Game* game = VURN::GetVURNGame())
+            game->GetAnalytics().SetInterface(&recording);
+    }
+    ~TutorialDriver() {
+        if (VURN::Game* game = VURN::GetVURNGame())
+            game->GetAnalytics().SetInterface(nullptr);
+    }
+
+    void Add(const std::vector<DriverStep>& table) {
+        for (const DriverStep& entry : table)
+            script[entry.step].push_back(entry);
+    }
+
+    // Plays frame by frame until step `until` has started; false when the
+    // frame budget ran out first.
+    bool PlayUntil(int until, int maxFrames = 200000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            VURN::Tutorial* t = world.tutorial();
+            if (!t)
+                return false;
+            if (t->GetPhase() >= until)
+                return true;
+            if (t->WaitsForTap())
+                world.session->TutorialTakesTap();
+            else if (t->WaitsForAction())
+                ActOnce(*t);
+            world.Frame(kFrameMs);
+        }
+        return false;
+    }
+
+    // The steps the script reported, in order.
+    std::vector<int> Visited() const {
+        std::vector<int> steps;
+        for (const std::string& event : recording.events)
+            for (int step = 0; step <= VURN::Tutorial::kLastPhase; ++step)
+                if (const char* name = VURN::Tutorial::GetStepIdent(step); name && event == std::string("TUTP step=") + name) {
+                    steps.push_back(step);
+                    break;
+                }
+        return steps;
+    }
+
+    VURN::Player* Me() const { return world.players[0].get(); }
+
+    // The head item as "type name", for failure messages.
+    std::string Head() const {
+        VURN::Tutorial* t = world.tutorial();
+        if (!t || t->GetItems().empty())
+            return "none";
+        const auto& head = *t->GetItems().front();
+        QOR::State* state = world.session->GetCurrentState().get();
+        return std::to_string(head.type) + " " + head.name.c_str() + " " + head.text.c_str() + " in " +
+               (state ? state->GetQORClassName() : "no state") + ", round " +
+               std::to_string(world.session->GetRound()) + ", hand " +
+               std::to_string(Me()->GetPlayerImage()->civilHand.size()) +
+               (world.session->IsActionPhase(false) ? ", action phase" : "") +
+               (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
+               (world.session->IsPaused() ? ", paused" : "");
+    }
+
+    std::vector<std::string> refused; // "step: action" of every refused report
+    std::vector<std::string> stuck;   // steps that waited for an action the table has not
+    QORTest::RecordingAnalytics recording;
+
+private:
+    int Check(const char* action, QOR::Component* component) {
+        VURN::Tutorial* t = world.tutorial();
+        const int step = t ? t->GetPhase() : -1;
+        const int answer = world.session->TutorialCheckAction(action, component);
+        if (answer)
+            refused.push_back(std::to_string(step) + ": " + action);
+        return answer;
+    }
+
+    void Send(VURN::BaseGameEvent* event) {
+        Brask::Ptr<VURN::BaseGameEvent> held(event);
+        VURN::GameSession::BaseState* state = VURN::GameSession::BaseState::Of(world.session->GetCurrentState().get());
+        if (state)
+            state->TestAndSendEvent(held);
+    }
+
+    VURN::Civil* Tech(int tech, int age = 0) const {
+        return world.loader->TouchCertainCivil(VURN::CivilConsts::TechType(tech), age);
+    }
+    QOR::Component* RowCard(int slot) const { return world.scene->GetCardRow()->GetCardBySlotIndex(slot).get(); }
+    QOR::Component* TableauCard(int tech) const {
+        return Me()->GetPlayerArea()->GetCardByCivil(Tech(tech)).get();
+    }
+    QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
+
+    QOR::Component* CardOf(const DriverStep& entry) {
+        if (entry.slot >= 0)
+            return RowCard(entry.slot);
+        if (entry.tech >= 0)
+            return TableauCard(entry.tech);
+        if (entry.hand >= 0)
+            return HandCard(entry.hand);
+        if (entry.id) {
+            loose = new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world.loader->TouchCertainCivil(Brask::String(entry.id))));
+            return loose.get();
+        }
+        return nullptr;
+    }
+
+    void TakeRow(int slot) {
+        auto* card = static_cast<VURN::CivilCard*>(RowCard(slot));
+        if (card && !Check("take-card", card))
+            Send(new VURN::EventTakeCard(Me(), card->GetCivil(), slot));
+    }
+
+    void ActOnce(VURN::Tutorial& t) {
+        const int step = t.GetPhase();
+        size_t& next = done[step];
+        auto found = script.find(step);
+        if (found == script.end() || next >= found->second.size()) {
+            if (stuckAt != step)
+                stuck.push_back(std::to_string(step));
+            stuckAt = step;
+            return;
+        }
+        const DriverStep& entry = found->second[next++];
+        VURN::PlayerImage* image = Me()->GetPlayerImage();
+        switch (entry.act) {
+        case Act::Report:
+            Check(entry.action, nullptr);
+            break;
+        case Act::ReportCard:
+            Check(entry.action, CardOf(entry));
+            break;
+        case Act::TakeRow:
+            TakeRow(entry.slot);
+            break;
+        case Act::TakeOffered:
+            // The first offered slot that still holds a card, again until the offer ends.
+            for (int slot : t.cardsToTake)
+                if (RowCard(slot)) {
+                    TakeRow(slot);
+                    --next;
+                    break;
+                }
+            break;
+        case Act::PlayLeader: {
+            VURN::Civil* leader = nullptr;
+            int index = 0;
+            for (; index < (int)image->civilHand.size(); ++index)
+                if (image->civilHand[(size_t)index].civil->IsLeader()) {
+                    leader = image->civilHand[(size_t)index].civil;
+                    break;
+                }
+            if (leader && !Check("play-card", HandCard(index)))
+                Send(new VURN::EventPlayLeader(Me(), leader, false, nullptr));
+            break;
+        }
+        case Act::Build:
+            if (!Check("build", TableauCard(entry.tech)))
+                Send(new VURN::EventBuildStuff(Me(), Tech(entry.tech), nullptr, -1, false));
+            break;
+        case Act::BuildButton: {
+            button = new VURN::ActionButton();
+            button->id = "build";
+            button->card = Tech(entry.tech);
+            button->actionHandIndex = entry.hand;
+            VURN::Civil* action = entry.hand >= 0 ? button->GetAction(Me()) : nullptr;
+            if (!Check("ab", button.get()))
+                Send(new VURN::EventBuildStuff(Me(), Tech(entry.tech), action, action ? entry.hand : -1, false));
+            break;
+        }
+        case Act::BuildWonder:
+            if (!Check("build-wonder", nullptr))
+                Send(new VURN::EventBuildWonder(Me(), 1, nullptr, -1, false));
+            break;
+        case Act::Population:
+            if (!Check("population", nullptr))
+                Send(new VURN::EventIncreasePopulation(Me(), nullptr, -1, false));
+            break;
+        case Act::Undo:
+            if (!Check("undo", nullptr))
+                world.session->SendUndoEvent(Me());
+            break;
+        case Act::EndTurn:
+            if (!Check("endturn", nullptr))
+                Send(new VURN::EventEndTurn(Me()));
+            break;
+        case Act::DisabledButton:
+            button = new VURN::ActionButton();
+            button->id = entry.action ? entry.action : "";
+            button->SetDisabled();
+            Check("ab-disabled", button.get());
+            break;
+        }
+    }
+
+    ShippedTutorialWorld& world;
+    std::map<int, std::vector<DriverStep>> script;
+    std::map<int, size_t> done;
+    int stuckAt = -1;
+    Brask::Ptr<VURN::CivilCard> loose;
+    Brask::Ptr<VURN::ActionButton> button;
+};
+
+} // namespace TutorialTest
