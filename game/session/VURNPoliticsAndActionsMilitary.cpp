@@ -7,7 +7,10 @@
 #include "BraskHttpRequest.h"
 #include "QORCard.h"
 #include "QORPlayerHand.h"
+#include "VURNAggressionDefendedResultDialog.h"
+#include "VURNAggressionResultDialog.h"
 #include "VURNCivil.h"
+#include "VURNConflictResults.h"
 #include "VURNEvents.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
@@ -31,6 +34,35 @@
 namespace VURN {
 
 namespace {
+
+// The result of a loot choice for the devices that did not make it.
+Brask::Ptr<Dialog> chosenLootResult(const UnresolvedAction& action, const EventChoice& choice, Player* attacker) {
+    Military* card = action.GetMilitary();
+    Player* defender = action.GetTargetPlayer();
+    if (!card || !defender)
+        return Brask::Ptr<Dialog>();
+    const Brask::String& id = card->GetIdentifier();
+    const PlayerImage& lost = *defender->GetPlayerImage();
+    std::vector<Civil*> civils;
+    int resources = 0, food = 0;
+    if (id.StartsWith("PLUNDER_")) {
+        resources = choice.GetResourcesGained();
+        food = choice.GetFoodGained();
+    } else if (id.StartsWith("RAID_")) {
+        for (const EventChoice& earlier : action.GetPreviousChoices())
+            if (earlier.GetTargetCivil())
+                civils.push_back(earlier.GetTargetCivil());
+    } else if (id == "INFILTRATE") {
+        Civil* taken = choice.IsPositive() ? lost.leader : lost.wonderUnderConstruction;
+        if (taken)
+            civils.push_back(taken);
+    } else if (id == "KIDNAPPING") {
+        if (choice.GetTargetCivil())
+            civils.push_back(choice.GetTargetCivil());
+    }
+    return Brask::Ptr<Dialog>(new AggressionResultDialog(card, attacker, defender, action.GetFirstNumber(), false,
+                                                         resources, food, civils, nullptr));
+}
 
 const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
@@ -476,13 +508,20 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     t->LogUnindent();
 
     action->secondNumber = defenderImage->strengthRating;
+    std::vector<Military*> played;
+    for (int32_t position : answer->defenceCardIndexes)
+        played.push_back(defenderImage->militaryHand[(size_t)position].military);
     std::vector<int> positions(answer->defenceCardIndexes.begin(), answer->defenceCardIndexes.end());
     defenderImage->AggresionDefenseTransactionPI(t, card, positions, unit, true);
     CompleteEventChoice(t, player);
     ChooseNextPhaseAfterPolitics(player, transaction, false);
-    // The defended-aggression dialog for the other devices comes with the
-    // aggression dialogs; until then every device goes on at once.
-    OnResume();
+    // The defender saw his own defence; everybody else sees it now.
+    const bool defendersOwnDevice = defender == session->GetThisVURNPlayer() && session->GetGameType() != GTHotSeat;
+    Brask::Ptr<Dialog> result;
+    if (!defendersOwnDevice && ShowsConflictResults(session, scene))
+        result = new AggressionDefendedResultDialog(action.get(), played, unit);
+    if (!PushResultDialog(session, scene, result))
+        OnResume();
     return EventExit::Show;
 }
 
@@ -598,6 +637,12 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
                 graphs->AddFoodAggression(a, d);
         }
     }
+    // The other devices see what the attacker chose, built before the
+    // transaction takes it.
+    Brask::Ptr<Dialog> result;
+    if (kind == UnresolvedAction::AggressionLoot && !action->HasMoreSteps() && player != session->GetThisVURNPlayer() &&
+        ShowsConflictResults(session, scene))
+        result = chosenLootResult(*action, choice, player);
 
     if (kind == UnresolvedAction::ZorrickOption) {
         Player* revealed = choice.GetTargetPlayer();
@@ -665,8 +710,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             MakeTurnPlayerActive();
         ChooseNextPhaseAfterPolitics(player, transaction, false);
     }
-    // The result dialog of a loot for the other devices comes with the
-    // aggression dialogs.
+    if (PushResultDialog(session, scene, result))
+        return EventExit::Show;
     return EventExit::Resume;
 }
 
