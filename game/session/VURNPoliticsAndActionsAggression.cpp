@@ -17,6 +17,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNTransaction.h"
+#include "VURNWarOverTechnologyDialog.h"
 
 namespace VURN {
 
@@ -179,6 +180,21 @@ bool GameSession::PoliticsAndActions::CreateWarCastleDialog() {
     const bool attackerSide = seat == war->GetInitiatior();
     showDecisionDialog(Brask::Ptr<Dialog>(new HimejiCastleSacrificeDialog(
         scene, war->GetInitiatior(), war->GetTargetPlayer(), attackerSide, war->GetMilitary(), -1)));
+    return true;
+}
+
+bool GameSession::PoliticsAndActions::CreateWarOverTechDialog() {
+    UnresolvedAction* war = resolvedAction.get();
+    Player* winner = actingPlayer.get();
+    if (phase != WarOverTech || !war || !DevicePersonDecides(winner))
+        return false;
+    // A resume while the winner still chooses (the dialog perhaps minimised) keeps his choice.
+    Brask::Ptr<Dialog> open = scene->GetDialogForCurrentUnresolvedAction();
+    if (open && open->Is(WarOverTechnologyDialog::CLASS_NAME) &&
+        static_cast<WarOverTechnologyDialog*>(open.get())->GetWinner() == winner)
+        return true;
+    DestroyUnresolvedActionDialog();
+    showDecisionDialog(Brask::Ptr<Dialog>(new WarOverTechnologyDialog(war)));
     return true;
 }
 

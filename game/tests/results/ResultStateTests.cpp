@@ -17,6 +17,7 @@
 #include "VURNLootAnimation.h"
 #include "VURNShowInfoDialogState.h"
 #include "VURNTransaction.h"
+#include "VURNWarOverTechnologyDialog.h"
 
 using Brask::Ptr;
 using ResultsTest::ResultsWorld;
@@ -40,6 +41,7 @@ public:
         transaction = new VURN::Transaction();
         return ApplyTurnAndPoliticsEvent(&event, event.GetPlayer());
     }
+    void StartWarChoice() { InitialiseWarOverTechResolution(); }
     void Evaluate(VURN::Military* card, VURN::Player* attacker, VURN::Player* defender) {
         Ptr<VURN::Transaction> t(new VURN::Transaction());
         DoEvaluateAgression(t.get(), card, attacker, defender, 9, true);
@@ -161,6 +163,42 @@ TEST_F(ResultState, TheLootChoiceIsExplainedOnTheRaidersDeviceOnly) {
         world.Image(1).unresolvedActions.clear();
     }
     world.Seat(1).local = true;
+}
+
+TEST_F(ResultState, TheWarOverTechnologyChoiceOpensForThisDevicesPersonAndItsEventEndsIt) {
+    const Viewer cases[] = {
+        {"this device's winner", [](ResultsWorld&) {}, true},
+        {"a computer winner", [](ResultsWorld& w) { w.Seat(0).CreateAI(1); }, false},
+        {"another device's winner", [](ResultsWorld& w) { w.session->SetThisPlayer(&w.Seat(1)); }, false},
+        {"a headless game", [](ResultsWorld& w) { w.game->SetHeadless(true); }, false},
+    };
+    world.session->SetTurnPlayer(&world.Seat(0));
+    world.SpecialTech(1, "CIVIC_LAW", "civil", 1, 4);
+    for (const Viewer& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.session->SetThisPlayer(&world.Seat(0));
+        world.game->SetHeadless(false);
+        c.arrange(world);
+        Restart();
+        world.Image(0).wars.clear();
+        world.Image(1).wars.clear();
+        world.War("WAR_OVER_TECHNOLOGY", 9, 4);
+        state->StartWarChoice();
+        EXPECT_TRUE(state->IsWarOverTechPhase());
+        Ptr<VURN::Dialog> open = world.scene->GetDialogForCurrentUnresolvedAction();
+        EXPECT_EQ(open && open->Is(VURN::WarOverTechnologyDialog::CLASS_NAME), c.shown);
+        if (open) {
+            EXPECT_EQ(open->GetParent(), world.scene->GetRootArea());
+            // Its answer, applied, closes the choice and leaves the war phase.
+            VURN::EventStealBlueTechs steal(&world.Seat(0));
+            steal.takeSpecialTech[1] = true;
+            state->Apply(steal);
+            EXPECT_FALSE(state->IsWarOverTechPhase());
+            EXPECT_EQ(world.scene->GetDialogForCurrentUnresolvedAction(), nullptr);
+        }
+        state->DestroyUnresolvedActionDialog();
+        world.Seat(0).RemoveAI();
+    }
 }
 
 } // namespace

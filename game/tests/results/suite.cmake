@@ -4,9 +4,11 @@
 # show them; the pixel tests draw on OpenGL (SDL's offscreen driver) with
 # the build's rom tree.
 add_dependencies(${suite_target} rom_data card_art ui_art_data font_data sound_data)
-target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom"
-                           CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
+# The computer opponent's choice is compared on a game of the shipped catalogue.
+include(${CMAKE_CURRENT_SOURCE_DIR}/aisupport/world.cmake)
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/aggression
+                           ${CMAKE_CURRENT_SOURCE_DIR}/aianswers
                            ${CMAKE_CURRENT_SOURCE_DIR}/militaryvis
                            ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/cardvisuals ${CMAKE_CURRENT_SOURCE_DIR}/military
