@@ -4,6 +4,8 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNShowInfoDialogState.h"
+#include "VURNTutorialTools.h"
+#include "VURNWarResultDialog.h"
 
 namespace VURN {
 
@@ -18,6 +20,17 @@ bool PushResultDialog(GameSession* session, GameScene* scene, Brask::Ptr<Dialog>
         return false;
     session->SetSubState(Brask::Ptr<QOR::State>(new GameSession::ShowInfoDialogState(scene, dialog)), true);
     return true;
+}
+
+Brask::Ptr<Dialog> MakeWarResult(GameSession* session, GameScene* scene, UnresolvedAction* war) {
+    if (!war || !session)
+        return Brask::Ptr<Dialog>();
+    if (ShowsConflictResults(session, scene))
+        return Brask::Ptr<Dialog>(new WarResultDialog(war));
+    // Without the dialog a tutorial waiting for the war would wait for ever.
+    if (session->IsTutorial())
+        session->TutorialSignal(TutorialSignals::kWarEvaluated);
+    return Brask::Ptr<Dialog>();
 }
 
 } // namespace VURN

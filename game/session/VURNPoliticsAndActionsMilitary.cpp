@@ -27,6 +27,7 @@
 #include "VURNTechSlot.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
+#include "VURNWarOverTechnologyResultDialog.h"
 
 #include <algorithm>
 #include <array>
@@ -727,6 +728,10 @@ GameSession::PoliticsAndActions::ApplyStealTechnologies(BaseGameEvent* event, Pl
         return RefuseEvent(*event, "the war has no loser");
     const std::array<bool, 4>& taken = static_cast<EventStealBlueTechs*>(event)->takeSpecialTech;
     const bool choice[4] = {taken[0], taken[1], taken[2], taken[3]};
+    // The other devices see what the winner took, counted from before.
+    Brask::Ptr<Dialog> result;
+    if (player != session->GetThisVURNPlayer() && ShowsConflictResults(session, scene))
+        result = new WarOverTechnologyResultDialog(war.get(), choice);
     player->GetPlayerImage()->ResolveWarOverTechnologyTransaction(transaction.get(), war.get(), loser->GetPlayerImage(),
                                                                   choice, true);
     DestroyUnresolvedActionDialog();
@@ -734,7 +739,8 @@ GameSession::PoliticsAndActions::ApplyStealTechnologies(BaseGameEvent* event, Pl
     player->PerformTransaction(transaction.get());
     MakeTurnPlayerActive();
     session->UpdateGameSituation(0, player);
-    // The result dialog comes with the war dialogs.
+    if (PushResultDialog(session, scene, result))
+        return EventExit::Show;
     return EventExit::Resume;
 }
 
@@ -764,6 +770,7 @@ GameSession::PoliticsAndActions::ApplySacrificeUnitInWar(BaseGameEvent* event, P
     if (decided)
         addPhaseAfterWar(*this, transaction.get());
     DestroyUnresolvedActionDialog();
+    Brask::Ptr<Dialog> result = decided ? MakeWarResult(session, scene, war.get()) : Brask::Ptr<Dialog>();
     player->PerformTransaction(transaction.get());
     if (!decided) {
         // The winner chooses the technologies first.
@@ -773,7 +780,8 @@ GameSession::PoliticsAndActions::ApplySacrificeUnitInWar(BaseGameEvent* event, P
     }
     MakeTurnPlayerActive();
     session->UpdateGameSituation(0, player);
-    // The war's result dialog comes with the war dialogs.
+    if (PushResultDialog(session, scene, result))
+        return EventExit::Show;
     return EventExit::Resume;
 }
 

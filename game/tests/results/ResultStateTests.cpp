@@ -18,6 +18,7 @@
 #include "VURNShowInfoDialogState.h"
 #include "VURNTransaction.h"
 #include "VURNWarOverTechnologyDialog.h"
+#include "VURNWarOverTechnologyResultDialog.h"
 
 using Brask::Ptr;
 using ResultsTest::ResultsWorld;
@@ -194,11 +195,33 @@ TEST_F(ResultState, TheWarOverTechnologyChoiceOpensForThisDevicesPersonAndItsEve
             steal.takeSpecialTech[1] = true;
             state->Apply(steal);
             EXPECT_FALSE(state->IsWarOverTechPhase());
+            // The winner's own device shows no result of his choice.
+            EXPECT_EQ(world.session->GetCurrentState().get(), state.get());
             EXPECT_EQ(world.scene->GetDialogForCurrentUnresolvedAction(), nullptr);
         }
         state->DestroyUnresolvedActionDialog();
         world.Seat(0).RemoveAI();
     }
+}
+
+TEST_F(ResultState, TheOtherDevicesSeeTheTechnologiesTakenCountedFromBefore) {
+    world.session->SetTurnPlayer(&world.Seat(0));
+    world.session->SetThisPlayer(&world.Seat(1));
+    world.SpecialTech(1, "CIVIC_LAW", "civil", 1, 4);
+    world.Image(0).sciencePoints = 0;
+    world.Image(1).sciencePoints = 10;
+    world.War("WAR_OVER_TECHNOLOGY", 9, 4);
+    state->StartWarChoice();
+    VURN::EventStealBlueTechs steal(&world.Seat(0));
+    steal.takeSpecialTech[1] = true;
+    state->Apply(steal);
+    auto* dialog = ShownResult<VURN::WarOverTechnologyResultDialog>();
+    ASSERT_NE(dialog, nullptr);
+    // Built before the outcome: 5 won, 4 paid in the technology, 1 point moves from 10.
+    std::vector<VURN::LootAnimation*> loot = ResultsTest::ChildrenOf<VURN::LootAnimation>(*dialog);
+    ASSERT_EQ(loot.size(), 1u);
+    EXPECT_STREQ(loot[0]->GetDefenderLabel()->GetText(), "10");
+    EXPECT_STREQ(loot[0]->GetAmountLabel()->GetText(), "1");
 }
 
 } // namespace
