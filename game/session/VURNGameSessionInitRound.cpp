@@ -3,6 +3,7 @@
 // the last round and a declared war, then the hand-over to the politics
 // and actions.
 #include "BraskOptions.h"
+#include "VURNConflictResults.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
@@ -263,8 +264,11 @@ void GameSession::InitPlayerRound::PrepareDeclaredWar(Player* p) {
         return;
     Brask::Ptr<Transaction> transaction(new Transaction());
     transaction->irreversible = true;
-    session->ResolveCurrentWar(transaction.get());
+    const bool decided = session->ResolveCurrentWar(transaction.get());
+    Brask::Ptr<Dialog> result = decided ? MakeWarResult(session, scene, war) : Brask::Ptr<Dialog>();
     p->PerformTransaction(transaction.get());
+    // The turn goes on once the result is closed.
+    PushResultDialog(session, scene, result);
 }
 
 void GameSession::InitPlayerRound::StepHandOver() {

@@ -424,6 +424,12 @@ public:
     // The answer of a decision menu; false for another id.
     bool ProcessDecisionButton(ActionButton* button);
 
+    // ---- results of aggressions and wars ----
+    // The war-over-technology choice of the war's winner, created,
+    // registered and shown when this device's person decides for him;
+    // false otherwise.
+    bool CreateWarOverTechDialog();
+
 protected:
     // Phases and flow.
     // The session's copy of the phase that the rules model reads.

@@ -329,6 +329,9 @@ void PA::OnThisPlayerSwitch() {
     Player* local = session ? session->GetThisVURNPlayer() : nullptr;
     if (IsEventEvaluationPhase() && local && local->active)
         InitEventEvaluation();
+    // Handed over to the winner of a war over technology: his choice opens.
+    if (phase == WarOverTech)
+        CreateWarOverTechDialog();
     UpdateHandEmphasizeType();
 }
 
@@ -367,6 +370,7 @@ void PA::InitialiseWarOverTechResolution() {
     Player* winner = war->GetFirstNumber() < war->GetSecondNumber() ? war->GetTargetPlayer() : war->GetInitiatior();
     if (winner)
         actingPlayer = Brask::Ptr<Player>(winner);
+    CreateWarOverTechDialog();
 }
 
 // ---- the scenario leader DICTATOR ------------------------------------------------------

@@ -5,7 +5,9 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGraphStats.h"
+#include "VURNAggressionResultDialog.h"
 #include "VURNChooseOpponentDialog.h"
+#include "VURNConflictResults.h"
 #include "VURNHandManager.h"
 #include "VURNHimejiCastleSacrificeDialog.h"
 #include "VURNMilitaryCard.h"
@@ -15,6 +17,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNTransaction.h"
+#include "VURNWarOverTechnologyDialog.h"
 
 namespace VURN {
 
@@ -36,6 +39,42 @@ void recordAggression(GraphStats& graphs, const Brask::String& id, int attacker,
     graphs.AddAggression(attacker, defender);
 }
 
+// What an aggression may take, read from the defender before the rules take it.
+struct DefenderBefore {
+    explicit DefenderBefore(const PlayerImage& image)
+        : resources(image.resources), food(image.food), leader(image.leader), wonder(image.wonderUnderConstruction),
+          colony(image.colonies.empty() ? nullptr : image.colonies.front()) {}
+    int resources, food;
+    Civil* leader;
+    Civil* wonder;
+    Military* colony;
+};
+
+// The result of an aggression the rules resolved without a loot choice:
+// null for the cards whose result comes with the loot choice.
+Brask::Ptr<Dialog> resolvedAggressionResult(Military* card, Player* attacker, Player* defender, int strength,
+                                            const DefenderBefore& before) {
+    const Brask::String& id = card->GetIdentifier();
+    std::vector<Civil*> civils;
+    int resources = 0, food = 0;
+    Military* colony = nullptr;
+    if (id.StartsWith("RAID_") || id == "KIDNAPPING")
+        return Brask::Ptr<Dialog>();
+    if (id.StartsWith("PLUNDER_")) {
+        resources = before.resources;
+        food = before.food;
+    } else if (id == "ANNEX") {
+        colony = before.colony;
+    } else if (id == "INFILTRATE") {
+        if (before.leader)
+            civils.push_back(before.leader);
+        else if (before.wonder)
+            civils.push_back(before.wonder);
+    }
+    return Brask::Ptr<Dialog>(
+        new AggressionResultDialog(card, attacker, defender, strength, false, resources, food, civils, colony));
+}
+
 } // namespace
 
 void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Military* card, Player* attacker,
@@ -45,8 +84,11 @@ void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Milita
     PlayerImage* defenderImage = defender->GetPlayerImage();
     // What the defender loses is looked at before the transaction takes it.
     const bool defenderHadLeader = defenderImage->leader != nullptr;
+    const DefenderBefore before(*defenderImage);
     const bool loot = attacker->GetPlayerImage()->ResolveAggressionTransaction(t, card, defenderImage, atOnce,
                                                                                attackStrength, true);
+    const bool watched = ShowsConflictResults(session, scene);
+    Brask::Ptr<Dialog> result;
     actingPlayer = Brask::Ptr<Player>(attacker);
     const int attackerIndex = session->GetPlayerIndex(attacker);
     const int defenderIndex = session->GetPlayerIndex(defender);
@@ -54,10 +96,17 @@ void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Milita
     if (loot) {
         session->UpdateGameSituation(1, attacker);
         session->SetMainPlayerAndOtherInactive(attacker);
+        // The attacker's device explains the choice to come.
+        const bool attackersDevice = attacker->local && !session->ReloadInPassAndPlay() && !attacker->HasAI();
+        if (watched && (attackersDevice || attacker->IsThisPlayer()))
+            result = new AggressionResultDialog(card, attacker, defender, attackStrength, true, 0, 0, {}, nullptr);
         if (phase != PoliticsResolution)
             t->AddSetPhase(PoliticsResolution, true);
         attacker->PerformTransaction(t);
     } else {
+        // Built before the transaction is performed: the loot counts from the stocks before.
+        if (watched)
+            result = resolvedAggressionResult(card, attacker, defender, attackStrength, before);
         if (id == "INFILTRATE" && defenderHadLeader)
             session->GetGraphStats()->AddPlayerLeader(defenderIndex, session->GetPlayerIndex(session->GetTurnPlayer()),
                                                       nullptr);
@@ -70,9 +119,8 @@ void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Milita
         }
         ChooseNextPhaseAfterPolitics(attacker, next, false);
     }
-    // The result dialogs come with the war and aggression dialogs; until
-    // one is shown the state goes on as after it closed.
-    OnResume();
+    if (!PushResultDialog(session, scene, result))
+        OnResume();
     recordAggression(*session->GetGraphStats(), id, attackerIndex, defenderIndex);
 }
 
@@ -132,6 +180,21 @@ bool GameSession::PoliticsAndActions::CreateWarCastleDialog() {
     const bool attackerSide = seat == war->GetInitiatior();
     showDecisionDialog(Brask::Ptr<Dialog>(new HimejiCastleSacrificeDialog(
         scene, war->GetInitiatior(), war->GetTargetPlayer(), attackerSide, war->GetMilitary(), -1)));
+    return true;
+}
+
+bool GameSession::PoliticsAndActions::CreateWarOverTechDialog() {
+    UnresolvedAction* war = resolvedAction.get();
+    Player* winner = actingPlayer.get();
+    if (phase != WarOverTech || !war || !DevicePersonDecides(winner))
+        return false;
+    // A resume while the winner still chooses (the dialog perhaps minimised) keeps his choice.
+    Brask::Ptr<Dialog> open = scene->GetDialogForCurrentUnresolvedAction();
+    if (open && open->Is(WarOverTechnologyDialog::CLASS_NAME) &&
+        static_cast<WarOverTechnologyDialog*>(open.get())->GetWinner() == winner)
+        return true;
+    DestroyUnresolvedActionDialog();
+    showDecisionDialog(Brask::Ptr<Dialog>(new WarOverTechnologyDialog(war)));
     return true;
 }
 

@@ -7,7 +7,10 @@
 #include "BraskHttpRequest.h"
 #include "QORCard.h"
 #include "QORPlayerHand.h"
+#include "VURNAggressionDefendedResultDialog.h"
+#include "VURNAggressionResultDialog.h"
 #include "VURNCivil.h"
+#include "VURNConflictResults.h"
 #include "VURNEvents.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
@@ -24,6 +27,7 @@
 #include "VURNTechSlot.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
+#include "VURNWarOverTechnologyResultDialog.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +35,35 @@
 namespace VURN {
 
 namespace {
+
+// The result of a loot choice for the devices that did not make it.
+Brask::Ptr<Dialog> chosenLootResult(const UnresolvedAction& action, const EventChoice& choice, Player* attacker) {
+    Military* card = action.GetMilitary();
+    Player* defender = action.GetTargetPlayer();
+    if (!card || !defender)
+        return Brask::Ptr<Dialog>();
+    const Brask::String& id = card->GetIdentifier();
+    const PlayerImage& lost = *defender->GetPlayerImage();
+    std::vector<Civil*> civils;
+    int resources = 0, food = 0;
+    if (id.StartsWith("PLUNDER_")) {
+        resources = choice.GetResourcesGained();
+        food = choice.GetFoodGained();
+    } else if (id.StartsWith("RAID_")) {
+        for (const EventChoice& earlier : action.GetPreviousChoices())
+            if (earlier.GetTargetCivil())
+                civils.push_back(earlier.GetTargetCivil());
+    } else if (id == "INFILTRATE") {
+        Civil* taken = choice.IsPositive() ? lost.leader : lost.wonderUnderConstruction;
+        if (taken)
+            civils.push_back(taken);
+    } else if (id == "KIDNAPPING") {
+        if (choice.GetTargetCivil())
+            civils.push_back(choice.GetTargetCivil());
+    }
+    return Brask::Ptr<Dialog>(new AggressionResultDialog(card, attacker, defender, action.GetFirstNumber(), false,
+                                                         resources, food, civils, nullptr));
+}
 
 const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
@@ -476,13 +509,20 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     t->LogUnindent();
 
     action->secondNumber = defenderImage->strengthRating;
+    std::vector<Military*> played;
+    for (int32_t position : answer->defenceCardIndexes)
+        played.push_back(defenderImage->militaryHand[(size_t)position].military);
     std::vector<int> positions(answer->defenceCardIndexes.begin(), answer->defenceCardIndexes.end());
     defenderImage->AggresionDefenseTransactionPI(t, card, positions, unit, true);
     CompleteEventChoice(t, player);
     ChooseNextPhaseAfterPolitics(player, transaction, false);
-    // The defended-aggression dialog for the other devices comes with the
-    // aggression dialogs; until then every device goes on at once.
-    OnResume();
+    // The defender saw his own defence; everybody else sees it now.
+    const bool defendersOwnDevice = defender == session->GetThisVURNPlayer() && session->GetGameType() != GTHotSeat;
+    Brask::Ptr<Dialog> result;
+    if (!defendersOwnDevice && ShowsConflictResults(session, scene))
+        result = new AggressionDefendedResultDialog(action.get(), played, unit);
+    if (!PushResultDialog(session, scene, result))
+        OnResume();
     return EventExit::Show;
 }
 
@@ -598,6 +638,12 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
                 graphs->AddFoodAggression(a, d);
         }
     }
+    // The other devices see what the attacker chose, built before the
+    // transaction takes it.
+    Brask::Ptr<Dialog> result;
+    if (kind == UnresolvedAction::AggressionLoot && !action->HasMoreSteps() && player != session->GetThisVURNPlayer() &&
+        ShowsConflictResults(session, scene))
+        result = chosenLootResult(*action, choice, player);
 
     if (kind == UnresolvedAction::ZorrickOption) {
         Player* revealed = choice.GetTargetPlayer();
@@ -665,8 +711,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             MakeTurnPlayerActive();
         ChooseNextPhaseAfterPolitics(player, transaction, false);
     }
-    // The result dialog of a loot for the other devices comes with the
-    // aggression dialogs.
+    if (PushResultDialog(session, scene, result))
+        return EventExit::Show;
     return EventExit::Resume;
 }
 
@@ -682,6 +728,10 @@ GameSession::PoliticsAndActions::ApplyStealTechnologies(BaseGameEvent* event, Pl
         return RefuseEvent(*event, "the war has no loser");
     const std::array<bool, 4>& taken = static_cast<EventStealBlueTechs*>(event)->takeSpecialTech;
     const bool choice[4] = {taken[0], taken[1], taken[2], taken[3]};
+    // The other devices see what the winner took, counted from before.
+    Brask::Ptr<Dialog> result;
+    if (player != session->GetThisVURNPlayer() && ShowsConflictResults(session, scene))
+        result = new WarOverTechnologyResultDialog(war.get(), choice);
     player->GetPlayerImage()->ResolveWarOverTechnologyTransaction(transaction.get(), war.get(), loser->GetPlayerImage(),
                                                                   choice, true);
     DestroyUnresolvedActionDialog();
@@ -689,7 +739,8 @@ GameSession::PoliticsAndActions::ApplyStealTechnologies(BaseGameEvent* event, Pl
     player->PerformTransaction(transaction.get());
     MakeTurnPlayerActive();
     session->UpdateGameSituation(0, player);
-    // The result dialog comes with the war dialogs.
+    if (PushResultDialog(session, scene, result))
+        return EventExit::Show;
     return EventExit::Resume;
 }
 
@@ -719,6 +770,7 @@ GameSession::PoliticsAndActions::ApplySacrificeUnitInWar(BaseGameEvent* event, P
     if (decided)
         addPhaseAfterWar(*this, transaction.get());
     DestroyUnresolvedActionDialog();
+    Brask::Ptr<Dialog> result = decided ? MakeWarResult(session, scene, war.get()) : Brask::Ptr<Dialog>();
     player->PerformTransaction(transaction.get());
     if (!decided) {
         // The winner chooses the technologies first.
@@ -728,7 +780,8 @@ GameSession::PoliticsAndActions::ApplySacrificeUnitInWar(BaseGameEvent* event, P
     }
     MakeTurnPlayerActive();
     session->UpdateGameSituation(0, player);
-    // The war's result dialog comes with the war dialogs.
+    if (PushResultDialog(session, scene, result))
+        return EventExit::Show;
     return EventExit::Resume;
 }
 

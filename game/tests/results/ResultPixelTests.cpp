@@ -1,0 +1,103 @@
+// A raid result and the war-over-technology choice drawn for real: OpenGL
+// through Mesa's software renderer under SDL's offscreen driver, with the
+// build's pictures and fonts. Frames are saved beside the test program as PNG.
+#include "BraskRenderer.h"
+#include "OverviewWorld.h"
+#include "ResultsWorld.h"
+#include "ScenePixels.h"
+#include "VURNAggressionResultDialog.h"
+#include "VURNAvatar.h"
+#include "VURNBuildingImageArea.h"
+#include "VURNCivilCard.h"
+#include "VURNGameEvent.h"
+#include "VURNWarOverTechnologyDialog.h"
+#include "images/GLOffscreen.h"
+
+#include <bgfx/bgfx.h>
+
+#include <memory>
+#include <string>
+
+using Brask::Ptr;
+using namespace ScenePixels;
+
+namespace {
+
+struct PixelWorld : private OverviewTest::RomDrive, public ResultsTest::ResultsWorld {
+    PixelWorld() : ResultsWorld(2) {}
+};
+
+class ResultPixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        world = std::make_unique<PixelWorld>();
+        world->game->LoadDefaultCommonResources();
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        world.reset();
+        frame.Close();
+    }
+    void Open(Ptr<VURN::Dialog> dialog) {
+        world->scene->GetRootArea()->Add(dialog);
+        dialog->CenterDialog();
+        dialog->Show();
+        world->Settle();
+    }
+    // After the animations (the loot counts after its delay).
+    void Save(const char* name) {
+        world->Ticks(160, 25);
+        Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
+    }
+    static int Sum(const Pixel& p) { return int(p[0]) + p[1] + p[2]; }
+
+    ImageFixtures::GLOffscreen frame;
+    std::unique_ptr<PixelWorld> world;
+    Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(ResultPixels, ARaidResultShowsTheThreeDestroyedBuildingsUnderTheDefender) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    std::vector<VURN::Civil*> buildings;
+    for (const char* id : {"MINE_I", "FARM_I", "TEMPLE_I"})
+        buildings.push_back(VURN::BaseGameEvent::GetCivilByID(id));
+    Ptr<VURN::AggressionResultDialog> dialog(new VURN::AggressionResultDialog(
+        world->Aggression("RAID_1", 1), &world->Seat(0), &world->Seat(1), 8, false, 0, 0, buildings, nullptr));
+    Open(Ptr<VURN::Dialog>(dialog.get()));
+    Save("raid_result.png");
+    // Every building picture is drawn (not the dialog's plain paper) and the gain label stands on the paper.
+    for (VURN::BuildingImageArea* picture : ResultsTest::ChildrenOf<VURN::BuildingImageArea>(*dialog)) {
+        const CIwFVec2 c = picture->GetWorldPosOfCenter2();
+        EXPECT_GT(Sum(At(c.x, c.y)), 0);
+    }
+    ASSERT_NE(dialog->GetGainLabel(), nullptr);
+}
+
+TEST_F(ResultPixels, TheWarOverTechnologyChoiceShowsRowsWithTheirButtons) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->SpecialTech(1, "CIVIC_LAW", "civil", 1, 4, "{I: 1}");
+    world->SpecialTech(1, "WARFARE", "milit", 1, 5, "{M: 1}");
+    world->SpecialTech(0, "CARTOGRAPHY", "expl", 1, 4);
+    world->SpecialTech(1, "OCEAN_NAVIGATION", "expl", 2, 7);
+    world->Image(0).sciencePoints = 3;
+    world->Image(1).sciencePoints = 12;
+    Ptr<VURN::WarOverTechnologyDialog> dialog(
+        new VURN::WarOverTechnologyDialog(world->War("WAR_OVER_TECHNOLOGY", 14, 5)));
+    ASSERT_EQ(dialog->GetRowCount(), 3u);
+    Open(Ptr<VURN::Dialog>(dialog.get()));
+    world->Tap(*dialog->GetRowButton(1));
+    Save("war_over_technology.png");
+    EXPECT_EQ(dialog->GetSciencePoints(), 5);
+    for (size_t row = 0; row < dialog->GetRowCount(); ++row) {
+        const CIwFVec2 c = dialog->GetTechCard(row)->GetWorldPosOfCenter2();
+        EXPECT_GT(Sum(At(c.x, c.y)), 0) << row;
+    }
+}
+
+} // namespace
