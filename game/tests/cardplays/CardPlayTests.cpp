@@ -9,7 +9,14 @@
 #include "VURNCardDetailArea.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNGameEventsMilitary.h"
+#include "QORProfiles.h"
+#include "QORTokenBank.h"
+#include "VURNBuildingImageArea.h"
 #include "VURNHandManager.h"
+#include "VURNMapObject.h"
+#include "VURNPlayerArea.h"
+#include "VURNProfile.h"
+#include "VURNTokenBanks.h"
 
 #include <functional>
 
@@ -210,6 +217,137 @@ TEST(CardPlaysOfOthers, NothingIsSentForASeatThisDeviceDoesNotDrive) {
         EXPECT_TRUE(world.TakeSent().empty());
         EXPECT_EQ(InSlot(world, 3), card.get());
         EXPECT_FALSE(world.scene->IsDragging());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Civil cards of the hand in the action phase.
+TEST(HandCardPlays, WhatADoubleTapOrADropDoes) {
+    enum Gesture { DoubleTap, DropOnBoard, DropOnHand };
+    struct Case {
+        const char* name;
+        const char* card;
+        std::function<void(CardPlayWorld&)> arrange;
+        Gesture gesture;
+        std::function<Brask::Ptr<VURN::BaseGameEvent>(CardPlayWorld&)> expected;
+    } cases[] = {
+        {"a technology double-tapped", "IRRIGATION", [](CardPlayWorld& w) { w.Image().sciencePoints = 20; },
+         DoubleTap, [](CardPlayWorld& w) { return OpponentEvent(w, Move::PLAY_TECH, 0); }},
+        {"a technology dropped on the board", "IRRIGATION", [](CardPlayWorld& w) { w.Image().sciencePoints = 20; },
+         DropOnBoard, [](CardPlayWorld& w) { return OpponentEvent(w, Move::PLAY_TECH, 0); }},
+        {"a technology dropped back on the hand", "IRRIGATION",
+         [](CardPlayWorld& w) { w.Image().sciencePoints = 20; }, DropOnHand, nullptr},
+        {"a technology without the science for it", "IRRIGATION", [](CardPlayWorld& w) { w.Image().sciencePoints = 0; },
+         DropOnBoard, nullptr},
+        {"frugality", "FRUGALITY", [](CardPlayWorld& w) { w.Image().food = 10; }, DoubleTap,
+         [](CardPlayWorld& w) { return OpponentEvent(w, Move::RAISE_POPULATION, 0, 0); }},
+        {"engineering genius", "ENGINEERING_GENIUS",
+         [](CardPlayWorld& w) {
+             w.Image().wonderUnderConstruction = w.Civil("PYRAMIDS");
+             w.Image().resources = 20;
+         },
+         DoubleTap, [](CardPlayWorld& w) { return OpponentEvent(w, Move::BUILD_WONDER, 1, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardPlayWorld world;
+        c.arrange(world);
+        Brask::Ptr<VURN::CivilCard> card = world.InHand(0, c.card);
+        world.players[0]->GetHandManager()->ArrangeHands(false, false);
+        CardPlayWorld::Touchable(*card);
+        world.Ticks(60); // the hand's arrangement animates
+        Brask::Ptr<VURN::BaseGameEvent> expected = c.expected ? c.expected(world) : nullptr;
+        const CIwFVec2 home = CardPlayWorld::Centre(*card);
+        if (c.gesture == DoubleTap)
+            world.DoubleTap(home);
+        else
+            world.DragFromTo(home, c.gesture == DropOnBoard ? world.Board() : CIwFVec2(home.x + 60, home.y));
+        EXPECT_EQ(world.TakeSent(), world.AsSent({expected}));
+        EXPECT_FALSE(world.scene->IsDragging());
+        if (!expected) {
+            world.Ticks(30);
+            const CIwFVec2 now = CardPlayWorld::Centre(*card);
+            EXPECT_NEAR(now.x, home.x, 1.0f);
+            EXPECT_NEAR(now.y, home.y, 1.0f);
+        }
+    }
+}
+
+// A worker dragged off a card in play: dropped on the free-worker pool it
+// destroys the building; dropped where it can do nothing it goes back.
+// The tableau is drawn through the board's tilted camera, so its drag is
+// handed to the board's gesture entry at the picture's drawn position.
+TEST(WorkerDrops, DestroyOnThePoolElseBackOntoItsCard) {
+    struct Case {
+        const char* name;
+        bool onPool;
+    } cases[] = {{"onto the free-worker pool", true}, {"onto a card it cannot upgrade", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardPlayWorld world;
+        world.Ticks(60);
+        VURN::PlayerArea& area = *world.players[0]->GetPlayerArea();
+        auto pictureOf = [&area, &world](const char* id) -> VURN::BuildingImageArea* {
+            for (const auto& object : area.GetMapObjects())
+                if (object->GetCivil() == world.Civil(id) && object->HasStoredCard())
+                    return object->GetImage();
+            return nullptr;
+        };
+        VURN::BuildingImageArea* farm = pictureOf("AGRICULTURE");
+        VURN::BuildingImageArea* mine = pictureOf("BRONZE");
+        ASSERT_TRUE(farm && mine);
+        VURN::MyCard* farmCard = farm->GetCard().get();
+        const int workers = farmCard->GetYellowTokensCount();
+        ASSERT_GE(workers, 1);
+        CardPlayWorld::Touchable(*farm);
+        const int slot = world.SlotOf("AGRICULTURE");
+        Brask::Ptr<VURN::BaseGameEvent> expected = c.onPool ? OpponentEvent(world, Move::DESTROY, slot) : nullptr;
+        VURN::TokenBanks& banks = *world.players[0]->GetTokenBanks();
+        const CIwFVec2 drop = c.onPool ? CardPlayWorld::Centre(*banks.GetTokenBankFreeWorkers())
+                                       : CardPlayWorld::OnScreen(*mine);
+        world.DragOnBoard(*farm, CardPlayWorld::OnScreen(*farm), drop);
+        EXPECT_EQ(world.TakeSent(), world.AsSent({expected}));
+        // The event moves the worker when it is applied; until then it stands on its card.
+        EXPECT_EQ(farmCard->GetYellowTokensCount(), workers);
+        EXPECT_FALSE(world.scene->IsDragging());
+        EXPECT_FALSE(world.session->workerDrag.buildingWorker);
+    }
+}
+
+// The tap that resumes a turn replay paused without a timer: only at the
+// slower replay speeds, and only while the replay waits.
+TEST(ReplayPauseTap, EndsAPauseThatWaitsForATap) {
+    struct Case {
+        const char* name;
+        VURN::Profile::TurnReplaySpeed speed;
+        bool paused;
+        bool taken;
+    } cases[] = {
+        {"on tap, waiting", VURN::Profile::TRS_ON_TAP, true, true},
+        {"medium, waiting", VURN::Profile::TRS_MEDIUM, true, true},
+        {"fast, waiting", VURN::Profile::TRS_FAST, true, false},
+        {"on tap, not waiting", VURN::Profile::TRS_ON_TAP, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardPlayWorld world;
+        Brask::Ptr<VURN::Profile> profile(new VURN::Profile());
+        profile->name = "Ann";
+        profile->turnReplaySpeedLive = profile->turnReplaySpeedAsync = c.speed;
+        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->AddProfile(profile.get(), true);
+        world.game->SetProfiles(profiles);
+        world.state->eventBlock = c.paused;
+        world.state->eventBlockTimer = c.paused ? -999.0f : 0.0f;
+        Brask::TapGestureEvent tap;
+        EXPECT_EQ(world.state->ProcessAnimLoadingEnabledGestures(nullptr, &tap), c.taken);
+        EXPECT_EQ(world.state->eventBlock, c.paused && !c.taken);
+        Brask::DoubleTapGestureEvent doubleTap;
+        EXPECT_FALSE(world.state->ProcessAnimLoadingEnabledGestures(nullptr, &doubleTap)) << "only a tap";
+        world.game->SetProfiles(nullptr);
     }
 }
 

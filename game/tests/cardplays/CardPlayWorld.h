@@ -158,6 +158,12 @@ public:
         component.AcceptDoubleTap(false);
     }
     static CIwFVec2 Centre(QOR::Component& component) { return component.GetWorldPosOfCenter2(); }
+    // Where a component drawn through a tilted camera (the tableau) shows
+    // on the screen: the middle of its drawn rectangle.
+    static CIwFVec2 OnScreen(QOR::Component& component) {
+        const Brask::RectT<int> r = component.GetRectInSurfacePixels(0, 0, 0, 0, false);
+        return CIwFVec2(r.x + r.width / 2.0f, r.y + r.height / 2.0f);
+    }
     // Pressed at `from`, moved to `to` in ten frames, lifted there.
     void DragFromTo(CIwFVec2 from, CIwFVec2 to) {
         Touch(from, Brask::TouchPoint::TOUCH_PRESSED);
@@ -192,6 +198,23 @@ public:
             Tick(30);
         }
         Ticks(30);
+    }
+    // A drag of `component` from `from` to `to`, handed to the board's
+    // gesture entry as the game hands it what the engine recognised.
+    void DragOnBoard(QOR::Component& component, CIwFVec2 from, CIwFVec2 to) {
+        Brask::DragStartGestureEvent start;
+        start.x = from.x, start.y = from.y;
+        scene->ProcessGesture(&component, &start);
+        for (int step = 1; step <= 10; ++step) {
+            Brask::DragMoveGestureEvent move;
+            move.x = from.x + (to.x - from.x) * step / 10, move.y = from.y + (to.y - from.y) * step / 10;
+            scene->ProcessGesture(&component, &move);
+            Tick();
+        }
+        Brask::DragEndGestureEvent end;
+        end.x = to.x, end.y = to.y;
+        scene->ProcessGesture(&component, &end);
+        Ticks(5);
     }
     // A point of the board away from the hands and the card row.
     CIwFVec2 Board() const { return CIwFVec2(1000, 700); }
