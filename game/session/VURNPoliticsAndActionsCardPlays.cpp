@@ -32,6 +32,8 @@
 #include "VURNRulesText.h"
 #include "VURNTokenBanks.h"
 
+#include <functional>
+
 namespace VURN {
 
 namespace {
@@ -139,6 +141,52 @@ void PutBackIntoRow(GameScene& scene, CivilCard* card) {
 // The civil definition of a card, when it is a civil card.
 Civil* CivilOf(MyCard* card) {
     return card && card->Is(CivilCard::CLASS_NAME) ? static_cast<CivilCard*>(card)->GetCivil() : nullptr;
+}
+
+// A hand card's drag or double tap, the same for both hands: lifted at the
+// drag's start, following the finger, and at its end played unless it is
+// dropped back on the hand; `play` answers whether the card was played,
+// `back` lays its hand out again. While the card detail is open a drag
+// only ends.
+bool DriveHandCard(GameScene& scene, Kind kind, QOR::Component* card, CIwFVec2 at, QOR::Component* hand,
+                   const std::function<bool(QOR::Component*)>& play,
+                   const std::function<void(QOR::Component*)>& back, const std::function<void()>& refresh) {
+    if (scene.IsCardDetailShown()) {
+        if (scene.IsDragging()) {
+            Brask::Ptr<QOR::Component> dragged(scene.GetDraggedComponent() ? scene.GetDraggedComponent() : card);
+            scene.EndDrag(nullptr);
+            SetLayers(dragged.get(), kInheritLayer);
+            back(dragged.get());
+        }
+        return true;
+    }
+    switch (kind) {
+    case Kind::DragStart:
+        SetLayers(card, kDragLayer);
+        scene.StartDrag(Brask::Ptr<QOR::Component>(card), at.x, at.y);
+        refresh();
+        return true;
+    case Kind::DragMove:
+        if (!scene.IsDragging())
+            return false;
+        scene.Drag(at.x, at.y);
+        return true;
+    case Kind::DragEnd: {
+        if (!scene.IsDragging())
+            return false;
+        Brask::Ptr<QOR::Component> dragged(scene.GetDraggedComponent() ? scene.GetDraggedComponent() : card);
+        scene.EndDrag(nullptr);
+        SetLayers(dragged.get(), kInheritLayer);
+        if (IsOn(hand, at) || !play(dragged.get()))
+            back(dragged.get());
+        return true;
+    }
+    case Kind::DoubleTap:
+        if (!play(card))
+            back(card);
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -355,50 +403,20 @@ void GameSession::PoliticsAndActions::CheckAndTakeCardFromRow(CivilCard* card) {
     SetUI();
 }
 
-bool GameSession::PoliticsAndActions::HandCardGesture(Player* local, CivilCard* card, int kindValue, CIwFVec2 at) {
-    const Kind kind = Kind(kindValue);
-    auto backToHand = [this, card]() {
-        ArrangeHand(CivilHandOf(card->GetOwner<Player>()));
-        SetUI();
-    };
-    if (scene->IsCardDetailShown()) {
-        if (scene->IsDragging()) {
-            scene->EndDrag(nullptr);
-            SetLayers(card, kInheritLayer);
-            ArrangeHand(CivilHandOf(local));
-        }
+bool GameSession::PoliticsAndActions::HandCardGesture(Player* local, CivilCard* card, int kind, CIwFVec2 at) {
+    if (Kind(kind) == Kind::DragStart && !scene->IsCardDetailShown() &&
+        session->TutorialCheckAction("start-card-hand", card))
         return true;
-    }
-    switch (kind) {
-    case Kind::DragStart:
-        if (session->TutorialCheckAction("start-card-hand", card))
-            return true;
-        SetLayers(card, kDragLayer);
-        scene->StartDrag(Brask::Ptr<QOR::Component>(card), at.x, at.y);
-        SetUI();
-        return true;
-    case Kind::DragMove:
-        if (!scene->IsDragging())
-            return false;
-        scene->Drag(at.x, at.y);
-        return true;
-    case Kind::DragEnd: {
-        if (!scene->IsDragging())
-            return false;
-        scene->EndDrag(nullptr);
-        SetLayers(card, kInheritLayer);
-        HandManager* hands = local->GetHandManager();
-        const bool onHand = hands && IsOn(hands, at);
-        if (onHand || !PlayCivilCard(local, card))
-            backToHand();
-        return true;
-    }
-    case Kind::DoubleTap:
-        if (!PlayCivilCard(local, card))
-            backToHand();
-        return true;
-    default: return false;
-    }
+    return DriveHandCard(
+        *scene, Kind(kind), card, at, local->GetHandManager(),
+        [this, local](QOR::Component* played) {
+            return played->Is(CivilCard::CLASS_NAME) && PlayCivilCard(local, static_cast<CivilCard*>(played));
+        },
+        [this](QOR::Component* played) {
+            ArrangeHand(CivilHandOf(played->GetOwner<Player>()));
+            SetUI();
+        },
+        [this] { SetUI(); });
 }
 
 bool GameSession::PoliticsAndActions::PlayCivilCard(Player* player, CivilCard* card) {
@@ -459,50 +477,17 @@ bool GameSession::PoliticsAndActions::ProcessGestureMilitaryCards(Target target,
     Brask::Ptr<Player> local = GetThisPlayer();
     if (!local || !local->active || (actingPlayer && actingPlayer != local))
         return false;
-    auto backToHand = [this, &local](QOR::Component* played) {
-        ArrangeHand(MilitaryHandOf(local.get()));
-        SetLayers(played, kInheritLayer);
-        SetUI();
-    };
-    const CIwFVec2 at = PointOf(gesture);
-    if (scene->IsCardDetailShown()) {
-        if (scene->IsDragging()) {
-            QOR::Component* dragged = scene->GetDraggedComponent();
-            scene->EndDrag(nullptr);
-            SetLayers(dragged, kInheritLayer);
+    return DriveHandCard(
+        *scene, kind, card, PointOf(gesture), local->GetHandManager(),
+        [this, &local](QOR::Component* played) {
+            return played->Is(MilitaryCard::CLASS_NAME) &&
+                   PlayMilitaryCard(local.get(), static_cast<MilitaryCard*>(played));
+        },
+        [this, &local](QOR::Component*) {
             ArrangeHand(MilitaryHandOf(local.get()));
-        }
-        return true;
-    }
-    switch (kind) {
-    case Kind::DragStart:
-        card->SetDrawLayer(kDragLayer);
-        scene->StartDrag(target, at.x, at.y);
-        SetUI();
-        return true;
-    case Kind::DragMove:
-        if (!scene->IsDragging())
-            return false;
-        scene->Drag(at.x, at.y);
-        return true;
-    case Kind::DragEnd: {
-        if (!scene->IsDragging())
-            return false;
-        QOR::Component* dragged = scene->GetDraggedComponent();
-        Brask::Ptr<MilitaryCard> played(dragged && dragged->Is(MilitaryCard::CLASS_NAME)
-                                            ? static_cast<MilitaryCard*>(dragged)
-                                            : card);
-        scene->EndDrag(nullptr);
-        if (IsOn(local->GetHandManager(), at) || !PlayMilitaryCard(local.get(), played.get()))
-            backToHand(played.get());
-        return true;
-    }
-    case Kind::DoubleTap:
-        if (!PlayMilitaryCard(local.get(), card))
-            backToHand(card);
-        return true;
-    default: return false;
-    }
+            SetUI();
+        },
+        [this] { SetUI(); });
 }
 
 bool GameSession::PoliticsAndActions::PlayMilitaryCard(Player* player, MilitaryCard* card) {
