@@ -2,6 +2,7 @@
 // and action phases, the resignation test, and small helpers around them.
 #include "VURNAI.h"
 #include "VURNAISeats.h"
+#include "VURNAIMoveEvents.h"
 
 #include "BraskBaseGame.h"
 #include "BraskOptions.h"
@@ -133,9 +134,12 @@ void traceMove(const AI::TreeNode& move, const PlayerImage* image) {
     AI::ConsoleLine("%s\n", line.c_str());
 }
 
+} // namespace
+
 // The event of an action of the turn on the live game, or null for a code
 // that sends nothing or a card the live game does not have.
-BaseGameEvent* actionEvent(Player* seat, PlayerImage& image, GameSession* session, const AI::TurnDescription& move) {
+BaseGameEvent* AIMoveEvents::Action(Player* seat, PlayerImage& image, GameSession* session,
+                                    const AI::TurnDescription& move) {
     const int a = move.GetValue1();
     const int b = move.GetValue2();
     const bool flag = move.GetFlag();
@@ -228,7 +232,6 @@ BaseGameEvent* actionEvent(Player* seat, PlayerImage& image, GameSession* sessio
     }
 }
 
-} // namespace
 
 bool AI::PlayCivilOrMilitaryAction() {
     GameSession* session = GetVURNGameSession();
@@ -264,7 +267,7 @@ bool AI::PlayCivilOrMilitaryAction() {
     PlayerImage& image = *seat->GetPlayerImage();
     traceMove(*move, &image);
     const TurnDescription* description = move->GetDescription();
-    BaseGameEvent* event = description ? actionEvent(seat, image, session, *description) : nullptr;
+    BaseGameEvent* event = description ? AIMoveEvents::Action(seat, image, session, *description) : nullptr;
     if (!event) {
         // A move the live game cannot take as an event would leave the
         // phase waiting for ever: the turn ends instead.
@@ -288,6 +291,36 @@ void AI::endTurn(Brask::BaseEvent* event) {
     ConsoleLine("BRANCHING FACTOR This turn: %.2f, Total: %.2f\n", thisTurn, total);
     ResetTurnBranching();
     Timer::EndRound();
+}
+
+BaseGameEvent* AIMoveEvents::Politics(Player* seat, PlayerImage& image, GameSession* session,
+                                      const AI::TurnDescription& move, Civil* sacrificedUnit) {
+    const int a = move.GetValue1();
+    const int b = move.GetValue2();
+    Military* card = image.GetMilitaryInHandAtIndex(a);
+    Player* target = seatAt(session, b);
+    switch (move.GetAction()) {
+    case Action::PASS_POLITIC: return new EventPassPolitic(seat);
+    case Action::TRY_AGGRESION:
+        return card && target ? new EventPlayAggressionWithSacrifice(seat, target, card, sacrificedUnit, a) : nullptr;
+    case Action::PLAY_AGGRESSION: return card && target ? new EventPlayAggressionOrWar(seat, target, card, a) : nullptr;
+    case Action::SACRIFICE_DEMARION: return new EventConquerWithDemarion(seat);
+    case Action::COLONIZE: return card ? new EventColonizeWithFarnwick(seat, card, a) : nullptr;
+    case Action::CONQUER_WITH_NOLVENNE: return new EventNolvennesExpansion(seat);
+    case Action::VITRAMOND_OLYMPICS: return new EventVitramondOlympic(seat);
+    case Action::OFFER_PACT:
+        return card && target ? new EventOfferPact(seat, target, card, a, move.GetFlag()) : nullptr;
+    case Action::CANCEL_PACT:
+        if (a >= 0 && a < (int)image.pacts.size() && image.pacts[(size_t)a]) {
+            const ConcludedPact& pact = *image.pacts[(size_t)a];
+            // The session cancels the pact of the player the flag names as
+            // its owner: the canceller when set, else the other side.
+            return new EventCancelPact(seat, pact.GetOtherPlayer(seat), pact.military, a, pact.owner.get() == seat);
+        }
+        return nullptr;
+    case Action::PREPARE_EVENT: return card ? new EventPlayEvent(seat, card, a) : nullptr;
+    default: return nullptr;
+    }
 }
 
 bool AI::PlayPoliticAction() {
@@ -329,55 +362,13 @@ bool AI::PlayPoliticAction() {
     traceMove(*move, &image);
 
     const TurnDescription* description = move->GetDescription();
-    const int a = description ? description->GetValue1() : -1;
-    const int b = description ? description->GetValue2() : -1;
-    Military* card = image.GetMilitaryInHandAtIndex(a);
-    Player* target = seatAt(session, b);
-    BaseGameEvent* event = nullptr;
-    bool keepTree = false;
-    switch (move->GetActionCode()) {
-    case Action::PASS_POLITIC: event = new EventPassPolitic(seat); break;
-    case Action::TRY_AGGRESION:
-        if (card && target) {
-            auto* aggression = dynamic_cast<AggressionTreeNode*>(move.get());
-            Civil* unit = aggression ? aggression->GetSacrificedUnit() : nullptr;
-            event = new EventPlayAggressionWithSacrifice(seat, target, card, unit, a);
-        }
-        break;
-    case Action::PLAY_AGGRESSION:
-        if (card && target)
-            event = new EventPlayAggressionOrWar(seat, target, card, a);
-        break;
-    case Action::SACRIFICE_DEMARION:
-        event = new EventConquerWithDemarion(seat);
-        keepTree = true;
-        break;
-    case Action::COLONIZE:
-        if (card) {
-            event = new EventColonizeWithFarnwick(seat, card, a);
-            keepTree = true;
-        }
-        break;
-    case Action::CONQUER_WITH_NOLVENNE: event = new EventNolvennesExpansion(seat); break;
-    case Action::VITRAMOND_OLYMPICS: event = new EventVitramondOlympic(seat); break;
-    case Action::OFFER_PACT:
-        if (card && target)
-            event = new EventOfferPact(seat, target, card, a, description->GetFlag());
-        break;
-    case Action::CANCEL_PACT:
-        if (a >= 0 && a < (int)image.pacts.size() && image.pacts[(size_t)a]) {
-            const ConcludedPact& pact = *image.pacts[(size_t)a];
-            // The session cancels the pact of the player the flag names as
-            // its owner: the canceller when set, else the other side.
-            event = new EventCancelPact(seat, pact.GetOtherPlayer(seat), pact.military, a, pact.owner.get() == seat);
-        }
-        break;
-    case Action::PREPARE_EVENT:
-        if (card)
-            event = new EventPlayEvent(seat, card, a);
-        break;
-    default: break;
-    }
+    auto* aggression = dynamic_cast<AggressionTreeNode*>(move.get());
+    BaseGameEvent* event =
+        description ? AIMoveEvents::Politics(seat, image, session, *description,
+                                             aggression ? aggression->GetSacrificedUnit() : nullptr)
+                    : nullptr;
+    const int code = move->GetActionCode();
+    bool keepTree = event && (code == Action::SACRIFICE_DEMARION || code == Action::COLONIZE);
     if (!event) {
         // A move the live game cannot take as an event would leave the
         // phase waiting for ever: the player passes instead.

@@ -421,6 +421,54 @@ public:
     // A tap on a button of an action menu: the answers of the decision menus
     // asked while an event waits to be sent, and the pact offer.
     bool ProcessGestureActionButton(Target target, Gesture gesture) override;
+    // Card plays and action buttons
+    // Hand re-arrangements after a refused or cancelled play animate this long.
+    static constexpr float kHandArrangeSeconds = 0.2f;
+    // The row of the action-button table the button's id selects: the event
+    // sent, the dialog opened or the effect; an unknown id does nothing.
+    bool ApplyActionButton(ActionButton& button, Player* player);
+    // The decision menu holding the button hides; any other menu's card detail too.
+    void CloseMenuOf(ActionButton& button);
+    // The seat's military and civil hands laid out again, the interface refreshed.
+    void RearrangeHandsOf(Player* player);
+    // Drags and double taps: card-row cards taken, hand cards played, a
+    // worker dragged off a card in play onto another card (upgrade) or the
+    // free-worker pool (destroy), and military hand cards played.
+    bool ProcessGestureCivilCards(Target target, Gesture gesture) override;
+    bool ProcessGestureMilitaryCards(Target target, Gesture gesture) override;
+    // The tap that resumes a turn replay paused without a timer.
+    bool ProcessAnimLoadingEnabledGestures(Target target, Gesture gesture) override;
+    // Takes the card-row card for this device's player; a lab or library
+    // the leader USKAVEL could take opens its detail to choose how.
+    void CheckAndTakeCardFromRow(CivilCard* card);
+    // Whether the card was played (or its choice opened); false puts it back
+    // into the hand.
+    bool PlayCivilCard(Player* player, CivilCard* card);
+    bool PlayMilitaryCard(Player* player, MilitaryCard* card);
+    // The partner choice of this device's pact card.
+    void ShowChoosePactPartnerDialog(MilitaryCard* card);
+    // The leader ULMARID's end-of-turn choice, kept while the end-of-turn
+    // warnings wait for their confirmation.
+    int32_t GetPendingUlmaridChoice() const { return pendingUlmaridChoice; }
+    void SetPendingUlmaridChoice(int32_t choice) { pendingUlmaridChoice = choice; }
+    // The worker dragged off a card, dropped at (x, y) by the player: an
+    // upgrade onto another card, a destroy onto the free-worker pool, else
+    // back onto its card.
+    void DropWorker(Player* player, float x, float y);
+    // A drag that a state change or an arriving event cut off: the dragged
+    // card goes back to its slot or hand, a worker back onto its card.
+    void CancelDrag();
+    // The parts of a civil-card gesture (its kind as the gesture handler
+    // numbers it) by where the card lies: in play (its worker), in the card
+    // row, in the hand.
+    bool WorkerGesture(Player* local, CivilCard* card, int kind, CIwFVec2 at);
+    bool RowCardGesture(CivilCard* card, int kind, CIwFVec2 at);
+    bool HandCardGesture(Player* local, CivilCard* card, int kind, CIwFVec2 at);
+    // The worker drag's marks cleared, the worker back on its parent's layer.
+    void EndWorkerDrag(QOR::Component* dragged);
+    // The cards of the leaders' political abilities: sent, or the card's
+    // detail when the ability cannot be used now.
+    void PlayLeaderAbilityCard(Player* player, MilitaryCard* card);
     // The answer of a decision menu; false for another id.
     bool ProcessDecisionButton(ActionButton* button);
 
@@ -505,6 +553,9 @@ protected:
     // The close buttons of the destroy-building step, in the order of the
     // acting player's event choices; not empty exactly while the step runs.
     std::vector<Brask::Ptr<QOR::Area>> destroyBuildingButtons;
+
+    // Card plays and action buttons
+    int32_t pendingUlmaridChoice = 0;
 };
 
 // Production and upkeep at the end of a turn: the turn player's

@@ -93,6 +93,8 @@ QOR::Log* gameLog(GameScene* scene) {
 // ---- entry ------------------------------------------------------------------------
 
 void GameSession::PoliticsAndActions::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> received) {
+    // A drag the event cuts off ends here, so the board shows the rules' counts.
+    CancelDrag();
     BaseGameEvent* event = dynamic_cast<BaseGameEvent*>(received.get());
     if (!event || !session) {
         BaseState::ProcessGameEvent(received);
