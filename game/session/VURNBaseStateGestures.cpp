@@ -24,6 +24,8 @@ namespace {
 // The state whose drag is under way on this device (one pointer drags at a
 // time); cleared when the drag ends, is cut off or its state goes.
 GameSession::BaseState* gDragOwner = nullptr;
+// The rest of a drag that was cut off reaches nobody, up to its end.
+bool gCutDragOpen = false;
 
 bool IsDragGoingOn(const Brask::GestureEvent* g) {
     return g && (g->Is(Brask::DragMoveGestureEvent_ClassName) || g->Is(Brask::DragEndGestureEvent_ClassName));
@@ -97,8 +99,16 @@ bool GameSession::BaseState::TutorialRefuses(const char* action, QOR::Component*
 bool GameSession::BaseState::ProcessEvent(Brask::Ptr<QOR::Component> c, const Brask::GestureEvent* g) {
     if (!g)
         return false;
-    if (CutsOffStaleDrag(g))
+    if (g->Is(Brask::DragStartGestureEvent_ClassName))
+        gCutDragOpen = false;
+    if (gCutDragOpen && IsDragGoingOn(g)) {
+        gCutDragOpen = !g->Is(Brask::DragEndGestureEvent_ClassName);
         return true;
+    }
+    if (CutsOffStaleDrag(g)) {
+        gCutDragOpen = !g->Is(Brask::DragEndGestureEvent_ClassName);
+        return true;
+    }
     const bool consumed = Route(c, g);
     FollowDrag(g, consumed);
     return consumed;

@@ -53,12 +53,16 @@ public:
         AddWaitForSignal("never");
         Proceed();
     }
-    int CheckAction(Brask::String, QOR::Component*) override { return 0; }
+    int CheckAction(Brask::String action, QOR::Component*) override {
+        asked.push_back(action.c_str());
+        return 0;
+    }
     void WaitForTap() {
         AddDelay(1e9f);
         Proceed();
     }
     int taps = 0;
+    std::vector<std::string> asked;
 };
 
 class BoardWorld : public SceneInputTest::InputWorld {
@@ -82,6 +86,7 @@ public:
         piece->AcceptDrag(false);
         scene->GetRootArea()->Add(piece, x, y);
         state->piece = piece.get();
+        Tick(); // placed on the screen
         return piece;
     }
     void Press(CIwFVec2 at) { Pointer(true, at); }

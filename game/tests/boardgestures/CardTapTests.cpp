@@ -41,6 +41,40 @@ protected:
     std::unique_ptr<CardListWorld> world;
 };
 
+TEST_F(BoardCards, ACardInTheHandShowsEnlargedUnlessItLiesFaceDown) {
+    struct Case {
+        const char* name;
+        bool military;
+        bool faceDown;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"civil", false, false, true},
+        {"military face up", true, false, true},
+        {"military face down", true, true, false},
+    };
+    for (const Case& c : cases) {
+        Ptr<VURN::MyCard> card;
+        if (c.military) {
+            Ptr<VURN::MilitaryCard> military = MilitaryInHand();
+            military->SetFacing(c.faceDown ? QOR::Card::FACE_DOWN : QOR::Card::FACE_UP);
+            card = military.get();
+        } else {
+            Ptr<VURN::CivilCard> civil = world->Take<VURN::CivilCard>(world->scene->GetCivilDeck(1));
+            Hand().AddCivilCard(civil.get());
+            card = civil.get();
+        }
+        // Lifted onto the board where the test can reach it; it stays a hand card.
+        world->scene->GetRootArea()->Add(card, 800, 700);
+        Settle();
+        card->AcceptTap(false);
+        world->TapCentreOf(*card);
+        EXPECT_EQ(c.shown ? card.get() : nullptr, Detailed()) << c.name;
+        if (Detailed())
+            world->scene->HideCardDetail();
+        Settle();
+    }
+}
 
 TEST_F(BoardCards, TheDiscardCheckMarkMarksAndUnmarksOnlyForThisDevicesSeat) {
     for (bool spectating : {false, true}) {
