@@ -130,6 +130,10 @@ public:
     // The pause menu's resign: a confirmation offline, the forfeiting
     // decision menu online (stop watching once resigned).
     void ForfeitMenu();
+    // Board gestures: a confirmation of the resign menu put into the
+    // forfeit window's slot (any window there is hidden), whose answers the
+    // scene handles.
+    void ShowForfeitConfirmation(Brask::Ptr<GameConfirmDialog> window) { ShowForfeitWindow(window); }
     // The end of a replay: watch on, or play from here.
     void ShowEndSpectateWindow();
     GameConfirmDialog* GetForfeitWindow() const { return forfeitWindow.get(); }

@@ -30,11 +30,13 @@ class HttpRequest;
 namespace QOR {
 class Area;
 class Component;
+class Scene;
 class MultiplayerSession;
 } // namespace QOR
 
 namespace VURN {
 
+class CardListScene;
 class Civil;
 class GameStats;
 class MilitaryCard;
@@ -152,6 +154,10 @@ public:
     // The seats as the game was built, never reordered.
     const std::vector<Brask::Ptr<Player>>& GetOriginalPlayers() const { return originalPlayers; }
     Brask::Ptr<GameScene> GetVURNGameScene() const;
+    // Board gestures: the card list the deck areas open, made on the
+    // first tap and kept with the session.
+    Brask::Ptr<CardListScene> GetCardListScene() const;
+    void SetCardListScene(Brask::Ptr<CardListScene> value);
     NextPlayerScene* GetNextPlayerScene() const { return nextPlayerScene.get(); }
     // The pass-and-play reload data; null outside such a game.
     Brask::Config* GetPassAndPlayReloadData() const { return passAndPlayReloadData.get(); }
@@ -814,6 +820,8 @@ protected:
     std::map<int32_t, Brask::Ptr<MilitaryCard>> playerTactics;
     std::vector<Brask::Ptr<MilitaryCard>> removedCards;
     Brask::Ptr<GameScene> gameScene;
+    // The card list of the deck areas (a CardListScene).
+    Brask::Ptr<QOR::Scene> cardListScene;
     Brask::Ptr<Tutorial> tutorial;
     // Each frame: the quit the tutorial asked for on the last one, else its update.
     void UpdateTutorial(float ms);

@@ -24,6 +24,7 @@ class Area;
 class BaseGameEvent;
 class Component;
 class Log;
+class PlayerHand;
 } // namespace QOR
 
 namespace VURN {
@@ -80,25 +81,49 @@ public:
     bool ProcessSpecialEvent(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* event) override;
     // The board's gesture handlers, in the order the board offers a gesture
     // to them; each answers whether it consumed the gesture.
-    virtual bool ProcessStateSpecificGestures(Target, Gesture) { return false; }
+    virtual bool ProcessStateSpecificGestures(Target, Gesture);
     virtual bool ProcessAnimLoadingEnabledGestures(Target, Gesture) { return false; }
-    virtual bool ProcessGestureLog(Target, Gesture) { return false; }
-    virtual bool ProcessGestureAvatars(Target, Gesture) { return false; }
-    virtual bool ProcessGestureActionButton(Target, Gesture) { return false; }
-    virtual bool ProcessGestureBuildingImage(Target, Gesture) { return false; }
-    virtual bool ProcessGestureSpectate(Target, Gesture) { return false; }
+    virtual bool ProcessGestureLog(Target, Gesture);
+    virtual bool ProcessGestureAvatars(Target, Gesture);
+    virtual bool ProcessGestureActionButton(Target, Gesture);
+    virtual bool ProcessGestureBuildingImage(Target, Gesture);
+    virtual bool ProcessGestureSpectate(Target, Gesture);
     virtual bool ProcessGestureYellowTokens(Target, Gesture) { return false; }
     virtual bool ProcessGestureFreeWorkers(Target, Gesture) { return false; }
     virtual bool ProcessGestureBlueTokens(Target, Gesture) { return false; }
-    virtual bool ProcessGestureCivilCards(Target, Gesture) { return false; }
-    virtual bool ProcessGestureMilitaryCards(Target, Gesture) { return false; }
-    virtual bool ProcessGestureReminder(Target, Gesture) { return false; }
-    virtual bool ProcessGestureZoomArea(Target, Gesture) { return false; }
-    virtual bool ProcessGestureActuallyZoomedPlayer(Target, Gesture) { return false; }
-    virtual bool CivilCardTapped(Brask::Ptr<CivilCard>) { return false; }
-    virtual bool MilitaryCardTapped(Brask::Ptr<MilitaryCard>) { return false; }
+    virtual bool ProcessGestureCivilCards(Target, Gesture);
+    virtual bool ProcessGestureMilitaryCards(Target, Gesture);
+    virtual bool ProcessGestureReminder(Target, Gesture);
+    virtual bool ProcessGestureZoomArea(Target, Gesture);
+    virtual bool ProcessGestureActuallyZoomedPlayer(Target, Gesture);
+    virtual bool CivilCardTapped(Brask::Ptr<CivilCard>);
+    virtual bool MilitaryCardTapped(Brask::Ptr<MilitaryCard>);
     // Whether the replay of `player`'s moves waits between them.
     virtual bool SlowDownTurnReplay(Player* player);
+    // ---- board gestures ----
+    // The board's router: tutorial gating and the spectate controls first,
+    // then the handlers above in a fixed order; the first that consumes the
+    // gesture ends it.
+    bool ProcessEvent(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* event) override;
+    // A tap on a deck area opens the card list on that deck, a second tap closes it.
+    bool ProcessGestureCivilCardsDeckArea(Target, Gesture);
+    bool ProcessGestureMilitaryCardsDeckArea(Target, Gesture);
+    // A military card on a board: its zoom view, else its enlarged card.
+    void MilitaryMapObjectTapped(Brask::Ptr<MilitaryCard> card);
+    // Hover emphasis of a hand's card, and its end when the pointer leaves the hand.
+    void CheckAndCancelEmphasize(QOR::PlayerHand* hand, Gesture event);
+    void CheckAndEmphasizeHand(QOR::PlayerHand* hand, MyCard* card, Gesture event);
+    // Opens or closes the game log (the tutorial may refuse either).
+    void LogTapped();
+    // A drag this state started is cut off by an arriving event or by a
+    // change of state: its piece goes back where it came from. The base
+    // lays the board out again; a state that moves pieces by hand puts
+    // its own piece back (and calls the base).
+    virtual void PutBackDraggedPiece();
+    // A handler of this state took the start of a drag that has not ended.
+    bool IsDragInProgress() const { return dragInProgress; }
+    // A drag under way is cut off: PutBackDraggedPiece, once.
+    void CutOffDrag();
 
     // ---- events ----
     // Sends an event built from this device's player's choice (nothing
@@ -154,6 +179,10 @@ protected:
     Brask::Ptr<MyCard> dragSourceCard;
     Brask::Ptr<UnresolvedAction> resolvedAction;
     bool leaderDecisionOffered = false;
+    // Board gestures: a drag whose start this state consumed has not ended,
+    // and the session's event count when it started.
+    bool dragInProgress = false;
+    int dragStartEvents = 0;
     bool tradeRoutesDecisionOffered = false;
     Brask::String info;
 
@@ -161,6 +190,22 @@ private:
     // Makes the menu (or none) the scene's decision menu and shows it;
     // false without a menu.
     bool OfferDecision(Brask::Ptr<ActionMenu> menu);
+    // Board gestures: the gates, then the board's handlers.
+    bool Route(Target c, Gesture g);
+    bool RouteToBoard(Target c, Gesture g);
+    bool CutsOffStaleDrag(Gesture g);
+    void FollowDrag(Gesture g, bool consumed);
+    bool TutorialRefuses(const char* action, QOR::Component* subject = nullptr);
+    void ShowCommonTacticsHelp();
+    char RatingOfPart(QOR::Component* part, Player* zoomed) const;
+    bool BaseActionButtonTapped(ActionButton& button, Player& local);
+    bool DeckAreaTapped(int deck, const char* tutorialKey);
+    bool CivilCardOnBoardTapped(Brask::Ptr<CivilCard> card);
+    // Forgets this state as the owner of the device's drag when it goes.
+    struct DragWatch {
+        BaseState* owner;
+        ~DragWatch();
+    } dragWatch{this};
 };
 
 // Opens a player's turn in timed steps: the round count and its log
