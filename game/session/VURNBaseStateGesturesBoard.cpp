@@ -16,6 +16,7 @@
 #include "VURNCardDetailArea.h"
 #include "VURNGame.h"
 #include "VURNGameConfirmDialog.h"
+#include "VURNEditValues.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNHandManager.h"
@@ -250,8 +251,10 @@ bool GameSession::BaseState::ProcessGestureActuallyZoomedPlayer(Target c, Gestur
     }
     if (!tap)
         return false;
-    // The editor of the ratings (edit mode) is not part of this build: a
-    // tap on the panel goes on to the handlers below.
+    // In edit mode a tap on the panel opens the value editor for the zoomed
+    // seat; the editor refuses online, spectated and replayed games.
+    if (ratings && c.get() == ratings && EditValues::Open(scene, zoomed))
+        return true;
     TokenBanks* banks = zoomed->GetTokenBanks();
     if (banks && (c.get() == banks->GetTokenBankYellow() || c.get() == banks->GetTokenBankBlue())) {
         if (TutorialRefuses("token-banks-detail"))
