@@ -430,6 +430,20 @@ public:
     void SetGenericUI();
     // A new players overview in place of the old one (a seat resigned).
     void RebuildPlayerOverviews();
+    // Tap hot keys: the key bound to a name under "tapHotKeys" in the
+    // configuration taps the component last registered under that name.
+    // Every generic set-up forgets the registrations; the states register
+    // what may be used now.
+    void RegisterTapHotKey(const char* name, QOR::Component* component);
+    QOR::Component* GetTapHotKeyTarget(const char* name) const;
+    // A pressed bound key taps its shown, tap-accepting component through
+    // the board's gesture handling; true when a component was tapped.
+    bool ProcessTapHotKey(s3eKeyboardEvent* event);
+
+private:
+    std::map<std::string, Brask::SoftLinkPtr<QOR::Component>> tapHotKeys;
+
+public:
 
     // The instruction line under the board ("#roboto") and the bar behind
     // it; made on first use.

@@ -2,7 +2,9 @@
 // adds what its phase lets the player touch. An open window that must be
 // answered first (short hint, resign question, rating details, decision
 // menu, dialog) takes the gestures and the rest of the board takes none.
+#include "BraskConfig.h"
 #include "BraskGestureEvent.h"
+#include "QORHotKey.h"
 #include "VURNAvatar.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -40,6 +42,7 @@ bool TakesOverGestures(Dialog* dialog) {
 } // namespace
 
 void GameScene::SetGenericUI() {
+    tapHotKeys.clear();
     GameSession* session = Session();
     Game* game = GetVURNGame();
     Player* zoomed = zoomedPlayer.get();
@@ -104,8 +107,11 @@ void GameScene::SetGenericUI() {
 
     if (IsZoomAreaShown())
         zoomArea->SetGenericUI();
-    if (IsCardDetailShown())
+    if (IsCardDetailShown()) {
         cardDetailArea->SetGenericUI();
+        RegisterTapHotKey("prev", cardDetailArea->GetPrevButton());
+        RegisterTapHotKey("next", cardDetailArea->GetNextButton());
+    }
     // The pact negotiation window lies on the board as the resolving dialog.
     if (unresolvedActionDialog && unresolvedActionDialog->Is(PactNegotiationArea::CLASS_NAME))
         unresolvedActionDialog->SetAcceptingEvents();
@@ -138,6 +144,46 @@ void GameScene::SetGenericUI() {
             if (Player* player = session->GetVURNPlayer(seat))
                 if (Brask::Ptr<Avatar> avatar = player->GetPlayerAvatar())
                     avatar->SetRedCrossReminderVisible(false);
+}
+
+void GameScene::RegisterTapHotKey(const char* name, QOR::Component* component) {
+    if (name && component)
+        tapHotKeys[name] = component;
+}
+
+QOR::Component* GameScene::GetTapHotKeyTarget(const char* name) const {
+    const auto found = name ? tapHotKeys.find(name) : tapHotKeys.end();
+    return found == tapHotKeys.end() ? nullptr : found->second.get();
+}
+
+bool GameScene::ProcessTapHotKey(s3eKeyboardEvent* event) {
+    Game* game = GetVURNGame();
+    Brask::Config* config = game ? game->GetConfig() : nullptr;
+    Brask::Ptr<Brask::Config> keys = config && config->IsMap()
+                                         ? static_cast<Brask::ConfigMapping*>(config)->GetValue("tapHotKeys")
+                                         : nullptr;
+    if (!event || !event->m_Pressed || !keys || !keys->IsMap() || IsInputPaused())
+        return false;
+    const auto& bindings = *static_cast<Brask::ConfigMapping*>(keys.get());
+    for (const auto& [name, target] : tapHotKeys) {
+        QOR::Component* component = target.get();
+        if (!component || !component->IsVisible() ||
+            !component->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0))
+            continue;
+        Brask::Ptr<Brask::ConfigMapping> binding(new Brask::ConfigMapping());
+        binding->Set("name", name.c_str());
+        binding->Set("shortcut", bindings.GetValueAsString(name.c_str(), "").c_str());
+        const QOR::HotKey hotKey(*binding);
+        if (!hotKey.key || !hotKey.CheckEvent(event))
+            continue;
+        Brask::TapGestureEvent tap;
+        const CIwFVec2 at = component->GetWorldPosOfCenter2();
+        tap.x = at.x;
+        tap.y = at.y;
+        ProcessGesture(component, &tap);
+        return true;
+    }
+    return false;
 }
 
 } // namespace VURN
