@@ -29,6 +29,17 @@ template <typename Change> void Animate(QOR::Component& component, bool animated
 
 bool ShowsBank(const QOR::TokenBank* bank) { return bank && bank->IsVisible(); }
 
+// The pool and the raise-population button stand at their home beside the
+// banks when one of them shows, else alone near the left edge.
+void PlaceBesideBanks(TokenBanks* banks, QOR::Component* component, float home, float alone, bool visible,
+                      bool animated) {
+    if (!banks || !component)
+        return;
+    const bool besideBanks = ShowsBank(banks->GetTokenBankBlue()) || ShowsBank(banks->GetTokenBankYellow());
+    component->SetPosition(besideBanks ? home : alone, component->GetY());
+    GameScene::SetCompVisibility(Brask::Ptr<QOR::Component>(component), visible, animated);
+}
+
 } // namespace
 
 void GameScene::SetCompVisibility(Brask::Ptr<QOR::Component> component, bool visible, bool animated) {
@@ -142,25 +153,15 @@ void GameScene::SetVisibilityForYellowBank(bool visible, bool animated) {
 
 void GameScene::SetVisibilityForFreeWorkerPool(bool visible, bool animated) {
     boardPartVisible[BP_FREE_WORKER_POOL] = visible;
-    TokenBanks* banks = GetZoomedPlayerTokenBanks();
-    QOR::TokenBank* pool = banks ? banks->GetTokenBankFreeWorkers() : nullptr;
-    if (!pool)
-        return;
-    // Beside the banks when one shows, else alone at the left edge.
-    const bool besideBanks = ShowsBank(banks->GetTokenBankBlue()) || ShowsBank(banks->GetTokenBankYellow());
-    pool->SetPosition(besideBanks ? banks->GetPoolHomeX() : kPoolAloneX, pool->GetY());
-    SetCompVisibility(Brask::Ptr<QOR::Component>(pool), visible, animated);
+    if (TokenBanks* banks = GetZoomedPlayerTokenBanks())
+        PlaceBesideBanks(banks, banks->GetTokenBankFreeWorkers(), banks->GetPoolHomeX(), kPoolAloneX, visible, animated);
 }
 
 void GameScene::SetVisibilityForNewPopulationButton(bool visible, bool animated) {
     boardPartVisible[BP_NEW_POPULATION_BUTTON] = visible;
-    TokenBanks* banks = GetZoomedPlayerTokenBanks();
-    Brask::Ptr<QOR::Area> button = banks ? banks->GetRaisePopulationButton() : nullptr;
-    if (!button)
-        return;
-    const bool besideBanks = ShowsBank(banks->GetTokenBankBlue()) || ShowsBank(banks->GetTokenBankYellow());
-    button->SetPosition(besideBanks ? banks->GetButtonHomeX() : kButtonAloneX, button->GetY());
-    SetCompVisibility(Brask::Ptr<QOR::Component>(button.get()), visible, animated);
+    if (TokenBanks* banks = GetZoomedPlayerTokenBanks())
+        PlaceBesideBanks(banks, banks->GetRaisePopulationButton().get(), banks->GetButtonHomeX(), kButtonAloneX,
+                         visible, animated);
 }
 
 void GameScene::SetVisibilityForCivilActions(bool visible, bool animated) {

@@ -58,6 +58,15 @@ void AcceptDragAndDoubleTap(QOR::Component* component) {
     component->AcceptDrag(false);
     component->AcceptDoubleTap(false);
 }
+// A card the player may play now takes drags and double taps; any other
+// gets the inactive look on `look`. Answers `playable`.
+bool OfferOrGrey(QOR::Component* card, bool playable, QOR::Component* look) {
+    if (playable)
+        AcceptDragAndDoubleTap(card);
+    else
+        Grey(look);
+    return playable;
+}
 
 void GreyCivilHand(Player* player) {
     HandManager* hand = player ? player->GetHandManager() : nullptr;
@@ -412,12 +421,8 @@ void PA::SetStateUIPolitics() {
         // Aggressions and wars are offered whatever they need: the target
         // dialog explains what stands in the way.
         const bool attack = military->GetType() == Military::MCT_AGGRESSION || military->GetType() == Military::MCT_WAR;
-        if (attack || (image && image->CanPlayPolitics(military, false))) {
-            AcceptDragAndDoubleTap(card);
-            offered = true;
-        } else {
-            Grey(card->GetFrontArea().get());
-        }
+        const bool playable = attack || (image && image->CanPlayPolitics(military, false));
+        offered = OfferOrGrey(card, playable, card->GetFrontArea().get()) || offered;
     }
     InGameControlArea* controls = scene->GetControlArea();
     if (controls)
@@ -484,12 +489,7 @@ bool PA::ActionsCardRow(Player* me) {
             image.civilActionDiscount = 1;
         const bool takeable = image.CanTakeCivilFromCardRow(civil, CardRow::GetSlotCostbyIndex(slot));
         image.civilActionDiscount = 0;
-        if (takeable) {
-            AcceptDragAndDoubleTap(card.get());
-            offered = true;
-        } else {
-            Grey(card.get());
-        }
+        offered = OfferOrGrey(card.get(), takeable, card.get()) || offered;
     }
     return offered;
 }
@@ -504,12 +504,9 @@ bool PA::ActionsMilitaryHand(Player* me) {
         Military* military = card ? card->GetMilitary() : nullptr;
         if (!military)
             continue;
-        if (military->GetType() == Military::MCT_TACTIC && tacticFree && image.GetMilitaryActions() >= 1) {
-            AcceptDragAndDoubleTap(card);
-            offered = true;
-        } else {
-            Grey(card->GetFrontArea().get());
-        }
+        const bool playable =
+            military->GetType() == Military::MCT_TACTIC && tacticFree && image.GetMilitaryActions() >= 1;
+        offered = OfferOrGrey(card, playable, card->GetFrontArea().get()) || offered;
     }
     if (tacticFree && scene->IsZoomAreaShown())
         if (Brask::Ptr<TacticToken> token = me->GetTacticToken()) {
@@ -527,12 +524,8 @@ bool PA::ActionsCivilHand(Player* me) {
         CivilCard* card = hand->GetCivilCardOnIndex(i);
         if (!card)
             continue;
-        if (card->GetCivil() && image.CanPlayCivil(card->GetCivil(), i, false)) {
-            AcceptDragAndDoubleTap(card);
-            offered = true;
-        } else {
-            Grey(card);
-        }
+        const bool playable = card->GetCivil() && image.CanPlayCivil(card->GetCivil(), i, false);
+        offered = OfferOrGrey(card, playable, card) || offered;
     }
     return offered;
 }

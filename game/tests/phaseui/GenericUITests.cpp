@@ -7,6 +7,7 @@
 #include "VURNActionMenu.h"
 #include "VURNAvatar.h"
 #include "VURNTokenBanks.h"
+#include "VURNZoomArea.h"
 
 using PhaseTest::PhaseWorld;
 using PhaseTest::Taps;
@@ -82,6 +83,18 @@ TEST(GenericUI, AnOpenDecisionMenuIsTheLastThingThatTakesGestures) {
     const Board board = BoardOf(world);
     EXPECT_TRUE(Taps(board.log)) << "the log stays reachable";
     EXPECT_FALSE(Taps(board.overviewArrow));
+}
+
+TEST(GenericUI, AnOpenZoomAreaTakesTapsDragsAndSwipes) {
+    PhaseWorld world;
+    GameScene& scene = *world.scene;
+    scene.ShowZoomArea(world.players[0].get(), VURN::ZoomArea::VTBuildings);
+    ASSERT_TRUE(scene.IsZoomAreaShown());
+    Refresh(scene);
+    VURN::ZoomArea& area = *scene.GetZoomArea();
+    EXPECT_TRUE(Taps(&area));
+    EXPECT_TRUE(PhaseTest::Drags(&area));
+    EXPECT_TRUE(area.IsAcceptingEvent(Brask::SwipeGestureEvent_ClassName, 0, 0));
 }
 
 TEST(GenericUI, EveryRefreshTakesTheRedCrossRemindersAway) {

@@ -204,4 +204,26 @@ TEST(PhaseUI, AWaitingPlayerIsToldWhomTheGameWaitsFor) {
     }
 }
 
+TEST(PhaseUI, ATapHotKeyTapsOnlyARegisteredShownButtonThatTakesTaps) {
+    PhaseWorld world;
+    world.BindTapHotKeys({{"raise_pop", "p"}, {"undo", "z"}});
+    world.Enter(PA::Actions);
+    world.Image().civilActions = 0;
+    world.Refresh();
+    QOR::Component* button = world.Banks().GetRaisePopulationButton().get();
+    EXPECT_TRUE(Greyed(button)) << "no civil action left: population cannot rise";
+    EXPECT_EQ(nullptr, world.scene->GetTapHotKeyTarget("raise_pop"));
+    EXPECT_FALSE(world.PressTapHotKey(s3eKeyP));
+    EXPECT_FALSE(world.PressTapHotKey(s3eKeyZ)) << "nothing to undo: the key is not registered";
+
+    world.scene->RegisterTapHotKey("raise_pop", button);
+    EXPECT_FALSE(world.PressTapHotKey(s3eKeyQ)) << "an unbound key";
+    EXPECT_TRUE(world.PressTapHotKey(s3eKeyP));
+    button->SetVisible(false);
+    EXPECT_FALSE(world.PressTapHotKey(s3eKeyP)) << "a hidden button";
+    button->SetVisible(true);
+    world.Refresh();
+    EXPECT_EQ(nullptr, world.scene->GetTapHotKeyTarget("raise_pop")) << "every refresh registers anew";
+}
+
 } // namespace

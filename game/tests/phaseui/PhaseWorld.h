@@ -6,7 +6,9 @@
 #include "DecisionWorld.h"
 
 #include "BraskAnimTimeline.h"
+#include "BraskConfig.h"
 #include "BraskGestureEvent.h"
+#include "s3eKeyboard.h"
 #include "VURNCivilCard.h"
 #include "VURNGameSessionStates.h"
 
@@ -95,6 +97,20 @@ public:
         return card;
     }
     VURN::InGameControlArea& Controls() { return *scene->GetControlArea(); }
+    // The game's configuration binds the tap hot keys, as data/config.yaml does.
+    void BindTapHotKeys(std::initializer_list<std::pair<const char*, const char*>> bindings) {
+        Brask::Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
+        Brask::ConfigMapping* keys = new Brask::ConfigMapping();
+        for (const auto& [name, shortcut] : bindings)
+            keys->Set(name, shortcut);
+        config->Add("tapHotKeys", keys);
+        game->SetConfig(Brask::Ptr<Brask::Config>(config.get()));
+    }
+    // A key pressed as the device sends it, offered to the board's tap hot keys.
+    bool PressTapHotKey(s3eKey key) {
+        s3eKeyboardEvent event{key, 1};
+        return scene->ProcessTapHotKey(&event);
+    }
 
     Brask::Ptr<PhaseState> state;
 };
