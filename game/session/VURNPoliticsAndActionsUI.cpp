@@ -125,9 +125,11 @@ void PA::SetStateUI(bool) {
         SetMessageForOthers();
         return;
     }
-    if (PlayerImage* image = me->GetPlayerImage()) {
+    // A seat without a board (a rules-only seat) has no shown hands to compare.
+    const SeatBoard* board = me->GetSeatBoard();
+    if (PlayerImage* image = me->GetPlayerImage(); image && board) {
         Brask::String report;
-        image->CheckHands(*me->GetSeatBoard(), report);
+        image->CheckHands(*board, report);
     }
 
     ShowUndoRedo(me.get(), shown.get());
