@@ -399,25 +399,56 @@ public:
     // where the board has one; the widgets drawn later read the record.
     void SetBoardPartVisibility(BoardPart part, bool visible, bool animated);
     bool IsBoardPartVisible(BoardPart part) const;
-    void SetVisibilityForNationRatingsArea(bool v, bool a) { SetBoardPartVisibility(BP_NATION_RATINGS, v, a); }
-    void SetVisibilityForPlayersOverviewButton(bool v, bool a) {
-        SetBoardPartVisibility(BP_PLAYERS_OVERVIEW_BUTTON, v, a);
-    }
-    void SetVisibilityForLogButton(bool v, bool a) { SetBoardPartVisibility(BP_LOG_BUTTON, v, a); }
-    void SetVisibilityForFreeWorkerPool(bool v, bool a) { SetBoardPartVisibility(BP_FREE_WORKER_POOL, v, a); }
-    void SetVisibilityForBlueBank(bool v, bool a) { SetBoardPartVisibility(BP_BLUE_BANK, v, a); }
-    void SetVisibilityForYellowBank(bool v, bool a) { SetBoardPartVisibility(BP_YELLOW_BANK, v, a); }
-    void SetVisibilityForNewPopulationButton(bool v, bool a) {
-        SetBoardPartVisibility(BP_NEW_POPULATION_BUTTON, v, a);
-    }
-    void SetVisibilityForMilitaryActions(bool v, bool a) { SetBoardPartVisibility(BP_MILITARY_ACTIONS, v, a); }
-    void SetVisibilityForCivilActions(bool v, bool a) { SetBoardPartVisibility(BP_CIVIL_ACTIONS, v, a); }
-    void SetVisibilityForEventDecks(bool v, bool a) { SetBoardPartVisibility(BP_EVENT_DECKS, v, a); }
-    void SetVisibilityForCivilDeck(bool v, bool a) { SetBoardPartVisibility(BP_CIVIL_DECK, v, a); }
-    void SetVisibilityForMilitaryDeck(bool v, bool a) { SetBoardPartVisibility(BP_MILITARY_DECK, v, a); }
-    void SetVisibilityForDetailArrows(bool v, bool a) { SetBoardPartVisibility(BP_DETAIL_ARROWS, v, a); }
-    void SetVisibilityForStrength(bool v, bool a) { SetBoardPartVisibility(BP_STRENGTH, v, a); }
-    void SetVisibilityForZoomArrows(bool v, bool a) { SetBoardPartVisibility(BP_ZOOM_ARROWS, v, a); }
+    // Board visibility and the generic interface
+    // Each setter shows or hides one part of the board, at once or over
+    // ANIM_SPEED seconds; a part the board does not have yet is skipped.
+    void SetVisibilityForLogButton(bool visible, bool animated);
+    void SetVisibilityForNationRatingsArea(bool visible, bool animated);
+    void SetVisibilityForPlayersOverviewButton(bool visible, bool animated);
+    void SetVisibilityForStrength(bool visible, bool animated);
+    void SetVisibilityForDetailArrows(bool visible, bool animated);
+    // The zoom area has no arrows of its own: only the record changes.
+    void SetVisibilityForZoomArrows(bool visible, bool animated);
+    void SetVisibilityForBlueBank(bool visible, bool animated);
+    void SetVisibilityForYellowBank(bool visible, bool animated);
+    void SetVisibilityForFreeWorkerPool(bool visible, bool animated);
+    void SetVisibilityForNewPopulationButton(bool visible, bool animated);
+    void SetVisibilityForCivilActions(bool visible, bool animated);
+    void SetVisibilityForMilitaryActions(bool visible, bool animated);
+    void SetVisibilityForEventDecks(bool visible, bool animated);
+    void SetVisibilityForCivilDeck(bool visible, bool animated);
+    void SetVisibilityForMilitaryDeck(bool visible, bool animated);
+    // Nothing for a null component.
+    static void SetCompVisibility(Brask::Ptr<QOR::Component> component, bool visible, bool animated);
+    // A row of action slots slides up into place or down out of it.
+    static void SetVisibilityActions(Brask::Ptr<QOR::Area> row, bool visible, bool animated);
+    // Slides a bank of the zoomed token banks in from the left edge or out
+    // to it; the free-worker pool and the raise-population button follow.
+    void MoveTokenBank(Brask::Ptr<QOR::TokenBank> bank, bool visible, bool animated);
+    // The zoomed player's token banks; null without a zoomed player.
+    TokenBanks* GetZoomedPlayerTokenBanks() const;
+    // Where the picture of an on-screen deck of a kind stands when shown.
+    float GetDeckHomeX(DeckType kind) const;
+    // Which parts of the board accept which gestures now; every state runs
+    // it when it sets up its interface, then adds its own.
+    void SetGenericUI();
+    // A new players overview in place of the old one (a seat resigned).
+    void RebuildPlayerOverviews();
+    // Tap hot keys: the key bound to a name under "tapHotKeys" in the
+    // configuration taps the component last registered under that name.
+    // Every generic set-up forgets the registrations; the states register
+    // what may be used now.
+    void RegisterTapHotKey(const char* name, QOR::Component* component);
+    QOR::Component* GetTapHotKeyTarget(const char* name) const;
+    // A pressed bound key taps its shown, tap-accepting component through
+    // the board's gesture handling; true when a component was tapped.
+    bool ProcessTapHotKey(s3eKeyboardEvent* event);
+
+private:
+    std::map<std::string, Brask::SoftLinkPtr<QOR::Component>> tapHotKeys;
+
+public:
+
     // The instruction line under the board ("#roboto") and the bar behind
     // it; made on first use.
     QOR::BMLabel* GetHintLabel();

@@ -97,21 +97,8 @@ void GameScene::PrepareOnScreenCardDeck(Deck* deck, DeckType kind) {
     if (!deck || !rootArea || !cardRow)
         return;
     const float u = GetUIScaling();
-    float right = std::min(cardRow->GetX() + cardRow->GetScaledWidth(), 1848.0f);
-    GameSession* session = GetVURNGameSession();
-    const bool mixSet = session && session->GetSessionConfig() &&
-                        session->GetSessionConfig()->cardSet == GameSession::CS_MIX;
-    if (mixSet)
-        right -= IsWideScreen() ? 80 * u + 20 : 60 * u;
-    const float left = cardRow->GetX();
-    float x = 0;
-    switch (kind) {
-    case DT_CIVIL: x = civilDeckVisible ? right - 60 * u : 2500; break;
-    case DT_MILITARY: x = right - 20 - 140 * u; break;
-    case DT_CURRENT_EVENTS: x = left + 150 * u + 30; break;
-    case DT_FUTURE_EVENTS: x = left + 60 * u; break;
-    case DT_WONDERS_LEADERS: x = right + 20 * u + 20; break;
-    }
+    // A hidden civil deck waits off the right edge of the screen.
+    const float x = kind == DT_CIVIL && !civilDeckVisible ? 2500 : GetDeckHomeX(kind);
     const float rowBottom = cardRow->GetY() + cardRow->GetHeight() * cardRow->GetScaleY();
 
     Brask::Ptr<QOR::Area> picture(new QOR::Area("GameScene/empty_deck.png", QOR::Area::BgImage));

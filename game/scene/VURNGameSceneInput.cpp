@@ -48,6 +48,8 @@ bool GameScene::IsInputPaused() const {
 // The keys imitate a finger dragging the log from its centre, so the list
 // keeps its limits and glides on with the speed of the last steps.
 int GameScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
+    if (ProcessTapHotKey(event))
+        return Brask::KEY_HANDLED;
     if (!event || !event->m_Pressed || !logArea || !logArea->IsVisible())
         return Brask::KEY_NOT_HANDLED;
     const LogScroll scroll = ScrollForKey(s3eKey(event->m_Key), logArea->GetHeight());

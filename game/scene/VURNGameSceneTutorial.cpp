@@ -26,55 +26,20 @@ bool GameScene::IsBoardPartVisible(BoardPart part) const {
 }
 
 void GameScene::SetBoardPartVisibility(BoardPart part, bool visible, bool animated) {
+    using Setter = void (GameScene::*)(bool, bool);
+    static constexpr Setter kSetters[BP_COUNT] = {
+        &GameScene::SetVisibilityForNationRatingsArea, &GameScene::SetVisibilityForPlayersOverviewButton,
+        &GameScene::SetVisibilityForLogButton,         &GameScene::SetVisibilityForFreeWorkerPool,
+        &GameScene::SetVisibilityForBlueBank,          &GameScene::SetVisibilityForYellowBank,
+        &GameScene::SetVisibilityForNewPopulationButton, &GameScene::SetVisibilityForMilitaryActions,
+        &GameScene::SetVisibilityForCivilActions,      &GameScene::SetVisibilityForEventDecks,
+        &GameScene::SetVisibilityForCivilDeck,         &GameScene::SetVisibilityForMilitaryDeck,
+        &GameScene::SetVisibilityForDetailArrows,      &GameScene::SetVisibilityForStrength,
+        &GameScene::SetVisibilityForZoomArrows,
+    };
     if (part < 0 || part >= BP_COUNT)
         return;
-    boardPartVisible[(size_t)part] = visible;
-    auto showDeck = [&](DeckType kind) {
-        if (Deck* deck = GetOnScreenDeck(kind))
-            deck->SetVisible(visible);
-        if (QOR::AnimNumLabel* counter = GetDeckCountLabel(kind))
-            counter->SetVisible(visible);
-    };
-    switch (part) {
-    case BP_LOG_BUTTON:
-        if (logButton)
-            logButton->SetVisible(visible);
-        break;
-    case BP_CIVIL_ACTIONS:
-        if (actionSlots) {
-            actionSlots->civilVisible = visible;
-            if (QOR::Area* slots = actionSlots->GetCivilSlots())
-                slots->SetVisible(visible);
-        }
-        break;
-    case BP_MILITARY_ACTIONS:
-        if (actionSlots) {
-            actionSlots->militaryVisible = visible;
-            if (QOR::Area* slots = actionSlots->GetMilitarySlots())
-                slots->SetVisible(visible);
-        }
-        break;
-    case BP_CIVIL_DECK:
-        civilDeckVisible = visible;
-        showDeck(DT_CIVIL);
-        break;
-    case BP_MILITARY_DECK:
-        militaryDeckVisible = visible;
-        showDeck(DT_MILITARY);
-        break;
-    case BP_EVENT_DECKS:
-        eventDecksVisible = visible;
-        showDeck(DT_CURRENT_EVENTS);
-        showDeck(DT_FUTURE_EVENTS);
-        break;
-    case BP_DETAIL_ARROWS:
-        detailArrowsVisible = visible;
-        if (cardDetailArea)
-            cardDetailArea->SetVisiblePrevNextButts(visible, animated);
-        break;
-    default:
-        break;
-    }
+    (this->*kSetters[(size_t)part])(visible, animated);
 }
 
 QOR::Area* GameScene::GetHintBar() {

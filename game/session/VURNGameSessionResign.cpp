@@ -100,6 +100,8 @@ void GameSession::ResignPlayer(QOR::Player* player) {
         if (resigned[i])
             resigned[i]->SetID(GetPlayersCount() + (int)i);
 
+    if (scene)
+        scene->RebuildPlayerOverviews();
     if (scene && next)
         scene->ZoomInPlayer(next, false);
     QOR::Log* log = gameLog(scene.get());

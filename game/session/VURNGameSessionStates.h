@@ -274,6 +274,39 @@ public:
 // The politics and action phases of a turn.
 class GameSession::PoliticsAndActions : public GameSession::BaseState {
 public:
+    // Phase interface
+    // Rebuilds what this device's player sees and may touch in the current
+    // phase: control bar, hint line, caption, accepted gestures, greying.
+    void SetStateUI(bool) override;
+    // The hint line of a player who may not act now: whom the game waits for.
+    void SetMessageForOthers();
+    // The caption of a newly entered phase, once, on this device's turn.
+    void HandleCaptions();
+    void SetStateUIWarResolution();
+    void SetStateUIPolitics();
+    void SetStateUIEventEvaluation();
+    void SetStateUIDiscard();
+    void SetStateUIActions();
+    // The military cards of the acting player's hand that show a check
+    // mark in a discard step; emptied when the discard is confirmed.
+    std::vector<Brask::Ptr<MilitaryCard>> discardCandidates;
+    // As many cards are marked as the discard asks for.
+    bool discardSelectionComplete = false;
+    // Parts of SetStateUI.
+    void ShowUndoRedo(Player* me, Player* shown);
+    void UpdateVirtualLeaderCards(Player* me);
+    // Highlight, tooltip and tap hot key of a button the player may use now.
+    void OfferTapHotKey(QOR::Component* component, const char* tooltip, const char* hotKey);
+    // Whether the action phase offers something to do; the card row, hand
+    // and token parts of SetStateUIActions.
+    bool ActionsCardRow(Player* me);
+    bool ActionsMilitaryHand(Player* me);
+    bool ActionsCivilHand(Player* me);
+    bool ActionsTableau(Player* me);
+    bool ActionsTokens(Player* me);
+    void ActionsHint(Player* me, bool offered);
+    void SetDefenceHint(UnresolvedAction& action, Dialog& dialog);
+
     // Out of line: the members hold seats and transactions, complete only there.
     explicit PoliticsAndActions(GameScene* scene);
     bool Is(const char* className) const override;

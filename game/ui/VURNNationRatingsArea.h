@@ -43,6 +43,8 @@ public:
     // Visible only while the area is enabled.
     void SetVisible(bool visible) override;
     bool IsEnabled() const { return enabled; }
+    // Whether the area may show; SetVisible follows it from then on.
+    void SetEnabled(bool value) { enabled = value; }
 
     QOR::Area* GetStripe() const { return stripe.get(); }
     QOR::BMLabel* GetFoodValue() const { return foodValue.get(); }

@@ -222,17 +222,17 @@ Brask::String ZoomArea::GetTooltip(int view, bool previous) const {
 }
 
 void ZoomArea::SetGenericUI() {
-    AcceptTap(true);
-    AcceptDoubleTap(true);
-    AcceptDrag(true);
-    AcceptMouseover(true);
+    AcceptTap(false);
+    AcceptDoubleTap(false);
+    AcceptDrag(false);
+    AcceptMouseover(false);
     if (viewType >= VTArmy && viewType <= VTPacts && viewType != 3)
-        AcceptSwipe(true);
+        AcceptSwipe(false);
     if (helpButton)
-        helpButton->AcceptTap(true);
+        helpButton->AcceptTap(false);
     for (auto& card : cards)
         if (card)
-            card->AcceptTap(true);
+            card->AcceptTap(false);
 }
 
 // ---- view builders --------------------------------------------------------------------

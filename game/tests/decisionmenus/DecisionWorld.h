@@ -29,7 +29,8 @@ public:
 
 class DecisionWorld : public MenuTest::MenuWorld {
 public:
-    explicit DecisionWorld(int seats = 2, const char* flags = nullptr) : MenuWorld(flags, seats) {}
+    explicit DecisionWorld(int seats = 2, const char* flags = nullptr, SceneTest::Surface surface = {})
+        : MenuWorld(flags, seats, surface) {}
 
     VURN::Military* Military(const char* id) { return VURN::BaseGameEvent::GetMilitaryByID(id); }
 

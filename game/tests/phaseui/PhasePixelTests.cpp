@@ -1,0 +1,83 @@
+// An action phase of the first round and a discard drawn for real (OpenGL
+// through Mesa's software renderer under SDL's offscreen driver): greyed
+// hand cards are darker than the card row's card that may be taken, and
+// the discard's check marks stand over the military hand. The frames are
+// saved beside the test program as PNG.
+#include "PhaseWorld.h"
+
+#include "ScenePixels.h"
+#include "images/GLOffscreen.h"
+
+#include <memory>
+#include <string>
+
+using namespace ScenePixels;
+using PA = VURN::GameSession::PoliticsAndActions;
+
+namespace {
+
+class PhasePixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        world = std::make_unique<PhaseTest::PhaseWorld>(2, nullptr, SceneTest::Surface{kWidth, kHeight});
+    }
+    void TearDown() override {
+        world.reset();
+        frame.Close();
+    }
+    void DrawAndSave(const char* name) {
+        world->Play(1.5f);
+        Draw(*world->game, *world->renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
+    }
+    // The mean channel sum over the middle of a component on the frame.
+    static int Brightness(QOR::Component& component) {
+        const CIwFVec2 c = component.GetWorldPosOfCenter2();
+        int sum = 0, count = 0;
+        for (float y = c.y - 20; y <= c.y + 20; y += kUnitsPerPixel)
+            for (float x = c.x - 20; x <= c.x + 20; x += kUnitsPerPixel) {
+                const Pixel p = At(x, y);
+                sum += p[0] + p[1] + p[2];
+                ++count;
+            }
+        return count ? sum / count : 0;
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    std::unique_ptr<PhaseTest::PhaseWorld> world;
+};
+
+TEST_F(PhasePixels, FirstRoundGreysTheHandsAndLeavesTheRowBright) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->Enter(PA::Actions, 1);
+    auto civil = world->InHand(0, "SCIENTIFIC_METHOD");
+    auto military = world->Deal(0, "FIGHTING_BAND");
+    auto row = world->InRow("NATURAL_SCIENCE", 0);
+    world->Refresh();
+    DrawAndSave("phase_first_round.png");
+    EXPECT_LT(Brightness(*civil) * 10, Brightness(*row) * 8) << "the greyed hand card is clearly darker";
+    const int greyed = Brightness(*military);
+    military->GetFrontArea()->ClearVisualState();
+    DrawAndSave("phase_first_round_military_lit.png");
+    EXPECT_LT(greyed * 10, Brightness(*military) * 8) << "the greyed military card is clearly darker";
+}
+
+TEST_F(PhasePixels, DiscardShowsACheckMarkOnEveryMilitaryCard) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->Enter(PA::Discard)->RequireDiscards(1);
+    world->session->SetDiscardPhase(true);
+    std::vector<Brask::Ptr<VURN::MilitaryCard>> cards = {world->Deal(0, "FIGHTING_BAND"), world->Deal(0, "LEGION"),
+                                                         world->Deal(0, "RAID_1")};
+    world->Refresh();
+    DrawAndSave("phase_discard.png");
+    for (const auto& card : cards) {
+        VURN::Button* mark = card->GetCheckMark();
+        ASSERT_NE(nullptr, mark);
+        EXPECT_GT(Brightness(*mark), 150) << "the check mark is drawn";
+    }
+}
+
+} // namespace
