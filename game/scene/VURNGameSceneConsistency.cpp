@@ -133,8 +133,14 @@ void GameScene::MakeConsistencyError() {
         const float reach = (float)std::max(screenWidth, screenHeight);
         errorLabel->SetTouchExtension(reach, reach, reach, reach);
         errorLabel->SetVisible(false);
-        rootArea->Add(Brask::Ptr<QOR::Component>(errorLabel.get()), (screenWidth - kErrorWidth) / 2,
-                      screenHeight / 2 - kErrorHeight);
+        const float x = (screenWidth - kErrorWidth) / 2, y = screenHeight / 2 - kErrorHeight;
+        rootArea->Add(Brask::Ptr<QOR::Component>(errorLabel.get()), x, y);
+        // A shade under the text darkens the whole board, so that it reads;
+        // it shows and hides with the label and takes no gestures.
+        Brask::Ptr<QOR::Area> shade(QOR::Area::CreateColor(0, 0, 0, 170));
+        shade->SetSize((float)screenWidth, (float)screenHeight);
+        shade->SetDrawLayer(kErrorLayer - 1);
+        errorLabel->Add(Brask::Ptr<QOR::Component>(shade.get()), -x, -y);
     }
     if (!bugReportButton) {
         bugReportButton = new ButtonRound(GameText("report-bug"), kReportButtonWidth, ButtonRound::Standard);
