@@ -16,24 +16,9 @@ using namespace ScenePixels;
 
 class ErrorPixels : public GameScenePixels {
 protected:
-    // Seat 0, this device's player, with its tableau on the board.
-    VURN::Player& Seat() {
-        if (!seat) {
-            seat = new VURN::Player(0, nullptr, session.get());
-            seat->SetName("Ada");
-            seat->SetPlayerColor(Brask::COLOR_RED);
-            session->AddPlayer(seat.get());
-            session->SetThisPlayer(seat.get());
-            seat->CreateComponents();
-            scene->GetRootArea()->AddBefore(Ptr<QOR::Component>(seat->GetPlayerDesk()),
-                                            Ptr<QOR::Component>(scene->GetTopBar()));
-        }
-        return *seat;
-    }
     int Light(float x0, float y0, float x1, float y1) {
         return Count(x0, y0, x1, y1, [](const Pixel& p) { return p[0] + p[1] + p[2] > 600; });
     }
-    Ptr<VURN::Player> seat;
 };
 
 TEST_F(ErrorPixels, TheErrorTextAndTheReportButtonStandOverTheBoard) {
