@@ -477,6 +477,34 @@ public:
     // The game log's lines (the log window shows them); made on first use.
     QOR::LogArea* GetLogArea();
     QOR::Area* GetTimerArea() const { return timerArea.get(); }
+    // ---- Consistency check ----
+    // Compares every seat's hands on the board with the rules' hands and the
+    // inconsistencies the rules recorded against the tolerated count. Online,
+    // a first failure is reported and the game reloaded once; a failure that
+    // survives the reload is reported, the session locked and the board
+    // covered by the error label with the "Report Bug!" button. Offline the
+    // label and the button show and nothing is sent. Nothing while loading.
+    void CheckForConsistency();
+    QOR::BMLabel* GetErrorLabel() const { return errorLabel.get(); }
+    Button* GetBugReportButton() const { return bugReportButton.get(); }
+    // The last inconsistency mark reported by this scene; -1 before any.
+    int GetConsistencyCounter() const { return consistencyCounter; }
+    // The server's tolerated inconsistency count is clamped to this.
+    static constexpr int kMaxIgnoredInconsistencies = 10;
+    // Each free-text field of the report is cut to this many bytes.
+    static constexpr int kMaxReportFieldBytes = 16 * 1024;
+
+private:
+    void MakeConsistencyError();
+    void SetConsistencyErrorShown(bool shown);
+    void SendConsistencyReport(const Brask::String& status, int mark, const Brask::String* rulesReport,
+                               const Brask::String* handReport);
+    void LockSessionOnServer();
+    Brask::Ptr<QOR::BMLabel> errorLabel;
+    Brask::Ptr<Button> bugReportButton;
+    int consistencyCounter = -1;
+
+public:
     float GetInfoWidth() const { return infoWidth; }
     void RecalcDesiredInfoWidth();
     int GetScreenWidth() const { return screenWidth; }

@@ -236,6 +236,7 @@ void CardDetailArea::Show(MyCard* shownCard, bool animated, UnresolvedAction* ac
     RefreshActionMenu();
     Fade(true, animated);
     shown = true;
+    Sounds::GetInstance()->ViewCard(card.get());
     const CIwColour colour = card->GetColor();
     card->SetColor(CIwColour(128, 128, 128, colour.a));
     if (enlargedCard)

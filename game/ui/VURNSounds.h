@@ -8,6 +8,7 @@
 namespace VURN {
 
 class Civil;
+class MyCard;
 class Player;
 
 class Sounds : public QOR::SoundLoader, public Brask::Singleton<Sounds> {
@@ -22,10 +23,16 @@ public:
     // Opening and closing the enlarged card view or the zoom area.
     void ShowCardDetail();
     void HideCardDetail();
+    // The enlarged view has shown the card: a technology or a finished
+    // wonder in play sounds its unsuffixed identifier; any other card, and a
+    // wonder still being built, is viewed in silence.
+    void ViewCard(MyCard* card);
     // Opening and closing the players overview.
     void RollIn();
     void RollOut();
-    // The device's own player's turn begins in an online game.
+    // The device's own player's turn begins in an online game. By the active
+    // profile's choice: loud plays at full volume whatever the sound volume,
+    // decent like any other sound, none not at all.
     void NotifyOnTurn();
     // A colonisation auction begins; a button is tapped, or tapped while it
     // is disabled.
@@ -33,11 +40,17 @@ public:
     void Click();
     // The sample that lets the user hear a new sound volume.
     void SampleSound();
+    // A challenge scenario's unlock and completion effects.
+    void ScenarioUnlock();
+    void ScenarioComplete();
     void DisabledBtn();
     // The moves of a turn: a card taken from the card row, a technology
-    // developed (by revolution with the flag), a leader played, a building
-    // or unit built (or a stage of a wonder), a building destroyed, a
-    // wonder finished, a tactic played or adopted.
+    // developed (a government by revolution or peacefully, any other by its
+    // identifier), a leader played, a unit built (its identifier) or a
+    // building (the age's "BUILD_<age>", then its identifier after
+    // kBuildIdentifierDelayMs), a stage of a wonder ("BUILD_<age>"), a unit
+    // disbanded or a building destroyed, a wonder finished (its unsuffixed
+    // identifier after kFinishWonderDelayMs), a tactic played or adopted.
     void DrawCard();
     void DevelopTech(const Civil* card, bool revolution);
     void PlayLeader();
@@ -58,6 +71,9 @@ public:
 
     // The user's sound volume, read anew at every call (0 without a game).
     static float Volume();
+
+    static constexpr float kBuildIdentifierDelayMs = 1250.0f;
+    static constexpr float kFinishWonderDelayMs = 800.0f;
 };
 
 } // namespace VURN

@@ -20,24 +20,9 @@ using namespace ScenePixels;
 
 class ScenePixelsInput : public GameScenePixels {
 protected:
-    // Seat 0 of the session, this device's player, with its board.
-    VURN::Player& Seat() {
-        if (!seat) {
-            seat = new VURN::Player(0, nullptr, session.get());
-            seat->SetName("Ada");
-            seat->SetPlayerColor(Brask::COLOR_RED);
-            session->AddPlayer(seat.get());
-            session->SetThisPlayer(seat.get());
-            seat->CreateComponents();
-            scene->GetRootArea()->AddBefore(Ptr<QOR::Component>(seat->GetPlayerDesk()),
-                                            Ptr<QOR::Component>(scene->GetTopBar()));
-        }
-        return *seat;
-    }
     int Bright(float x0, float y0, float x1, float y1) {
         return Count(x0, y0, x1, y1, [](const Pixel& p) { return p[0] + p[1] + p[2] > 300; });
     }
-    Ptr<VURN::Player> seat;
 };
 
 TEST_F(ScenePixelsInput, TheForfeitingMenuStandsInTheMiddleOfTheBoard) {

@@ -13,6 +13,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNPlayer.h"
 
 #include <memory>
 
@@ -71,6 +72,21 @@ protected:
         }
     }
     void DrawScene() { Draw(*game, *renderer, CIwColour(0, 0, 0, 255), scene.get()); }
+    // Seat 0 of the session, this device's player, its tableau on the board
+    // under the top bar; made on first use.
+    VURN::Player& Seat() {
+        if (!seat) {
+            seat = new VURN::Player(0, nullptr, session.get());
+            seat->SetName("Ada");
+            seat->SetPlayerColor(Brask::COLOR_RED);
+            session->AddPlayer(seat.get());
+            session->SetThisPlayer(seat.get());
+            seat->CreateComponents();
+            scene->GetRootArea()->AddBefore(Brask::Ptr<QOR::Component>(seat->GetPlayerDesk()),
+                                            Brask::Ptr<QOR::Component>(scene->GetTopBar()));
+        }
+        return *seat;
+    }
     // How many frame pixels of the world rectangle pass the test.
     template <typename Test> static int Count(float x0, float y0, float x1, float y1, Test test) {
         int count = 0;
@@ -86,6 +102,7 @@ protected:
     Brask::Ptr<Brask::Renderer> renderer;
     Brask::Ptr<VURN::GameSession> session;
     Brask::Ptr<VURN::GameScene> scene;
+    Brask::Ptr<VURN::Player> seat;
 };
 
 } // namespace ScenePixels

@@ -1,0 +1,204 @@
+// The watch over the agreement between the board and the rules: the hands
+// shown against the rules' hands, and the inconsistencies the rules counted
+// while they applied events. Online a failure is reported to the makers and
+// the game reloaded once; a failure that survives the reload locks the
+// session and covers the board with the error label and the bug-report
+// button. Offline nothing is sent: the label and the button show at once.
+#include "VURNGameScene.h"
+
+#include "BraskHttpManager.h"
+#include "BraskHttpRequest.h"
+#include "QORLockSessionRequestMessage.h"
+#include "VURNButtonRound.h"
+#include "VURNFontKeys.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+#include "VURNRulesText.h"
+#include "s3eDebug.h"
+
+#include <algorithm>
+#include <set>
+
+namespace VURN {
+
+namespace {
+
+// The top layer; the button, added after the label, takes its own taps.
+constexpr int kErrorLayer = 7;
+constexpr float kErrorWidth = 1400;
+constexpr float kErrorHeight = 360;
+constexpr float kReportButtonWidth = 520;
+
+// Sessions this process has reloaded once. The list file may fail to save;
+// this keeps a persistent failure from reloading the game forever.
+std::set<int>& ReloadedThisRun() {
+    static std::set<int> ids;
+    return ids;
+}
+
+// Cut to at most `limit` bytes without splitting a UTF-8 sequence.
+Brask::String Capped(const Brask::String& text, int limit) {
+    const char* bytes = text.c_str();
+    int length = (int)std::char_traits<char>::length(bytes);
+    if (length <= limit)
+        return text;
+    length = limit;
+    while (length > 0 && ((unsigned char)bytes[length] & 0xC0) == 0x80)
+        --length;
+    return text.getSubString(0, length);
+}
+
+// An https address with a host.
+bool IsHttps(const Brask::String& url) {
+    return url.compare("https://", 8) && url.getLength() > 8 && url[8] != '/';
+}
+
+} // namespace
+
+void GameScene::CheckForConsistency() {
+    GameSession* session = Session();
+    if (!session || session->IsLoading())
+        return;
+
+    Brask::String handReport;
+    for (Player* player : session->GetAllPlayers()) {
+        const SeatBoard* board = player ? player->GetSeatBoard() : nullptr;
+        if (board && player->GetPlayerImage())
+            player->GetPlayerImage()->CheckHands(*board, handReport);
+    }
+    const int ignored = std::clamp(session->GetInconsistencyIgnoreCount(), 0, kMaxIgnoredInconsistencies);
+    const bool rulesFailed = session->GetConsistencyFailureCount() > ignored;
+    const Brask::String rulesReport = rulesFailed ? session->GetConsistencyMessageText() : Brask::String();
+    const bool failed = rulesFailed || !handReport.isEmpty();
+
+    if (!session->IsOnline()) {
+        if (failed)
+            MakeConsistencyError();
+        SetConsistencyErrorShown(failed);
+        return;
+    }
+
+    const int sessionId = session->GetSessionId().id;
+    const bool onList = session->IsOnReloadAttemptsList() || ReloadedThisRun().count(sessionId) != 0;
+    if (failed) {
+        MakeConsistencyError();
+    } else {
+        SetConsistencyErrorShown(false);
+        if (!onList)
+            return;
+        session->RemoveFromReloadAttemptsList();
+        ReloadedThisRun().erase(sessionId);
+    }
+
+    // A failure seen only in the hands has no event of the rules to point
+    // at: the events applied so far mark it, so it is reported once more.
+    const int mark = rulesFailed || !failed ? session->GetFailedAtEventCount() : session->GetEventsNum();
+    if (consistencyCounter < mark) {
+        if (!failed) {
+            SendConsistencyReport("FIXED_BY_RELOAD", mark, nullptr, nullptr);
+        } else if (onList) {
+            SendConsistencyReport("PERSISTENT", mark, &rulesReport, &handReport);
+            SetConsistencyErrorShown(true);
+            LockSessionOnServer();
+        } else {
+            SendConsistencyReport("ABOUT_TO_RELOAD", mark, &rulesReport, &handReport);
+        }
+        consistencyCounter = mark;
+    }
+
+    if (failed && !onList) {
+        session->AddToReloadAttemptsList();
+        ReloadedThisRun().insert(sessionId);
+        if (Game* game = GetVURNGame())
+            game->ReloadOnlineGame();
+    }
+}
+
+// The label's text is set and the button enabled; whether they show is
+// decided by the caller.
+void GameScene::MakeConsistencyError() {
+    if (!errorLabel) {
+        errorLabel = new QOR::BMLabel(FontKeys::kTitle, 0, 0, kErrorWidth, kErrorHeight, "", true);
+        errorLabel->SetMultiline(Brask::TextStyle::WRAP_ANYWHERE);
+        errorLabel->SetFontSize2Scale(56);
+        errorLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
+        errorLabel->SetHAlign(Brask::TextStyle::H_CENTER);
+        errorLabel->SetColor(255, 236, 200, 255);
+        errorLabel->SetDrawLayer(kErrorLayer);
+        errorLabel->AcceptTap(false);
+        // It swallows every gesture on the board: its touch area reaches a
+        // whole screen beyond it on every side.
+        const float reach = (float)std::max(screenWidth, screenHeight);
+        errorLabel->SetTouchExtension(reach, reach, reach, reach);
+        errorLabel->SetVisible(false);
+        const float x = (screenWidth - kErrorWidth) / 2, y = screenHeight / 2 - kErrorHeight;
+        rootArea->Add(Brask::Ptr<QOR::Component>(errorLabel.get()), x, y);
+        // A shade under the text darkens the whole board, so that it reads;
+        // it shows and hides with the label and takes no gestures.
+        Brask::Ptr<QOR::Area> shade(QOR::Area::CreateColor(0, 0, 0, 170));
+        shade->SetSize((float)screenWidth, (float)screenHeight);
+        shade->SetDrawLayer(kErrorLayer - 1);
+        errorLabel->Add(Brask::Ptr<QOR::Component>(shade.get()), -x, -y);
+    }
+    if (!bugReportButton) {
+        bugReportButton = new ButtonRound(GameText("report-bug"), kReportButtonWidth, ButtonRound::Standard);
+        bugReportButton->SetName("report_bug");
+        bugReportButton->AcceptTap(false);
+        bugReportButton->SetDrawLayer(kErrorLayer);
+        bugReportButton->SetVisible(false);
+        rootArea->Add(Brask::Ptr<QOR::Component>(bugReportButton.get()), (screenWidth - kReportButtonWidth) / 2,
+                      screenHeight / 2 + 40);
+    }
+    errorLabel->SetText(GameText("consistency-error-msg"), Brask::TEXT_MODE_RICH);
+    // Enabling shows the button; whether it shows is not decided here.
+    const bool shown = bugReportButton->IsVisible();
+    bugReportButton->Enable(true);
+    bugReportButton->SetVisible(shown);
+}
+
+// Shown, the label takes every gesture the board would get, the button above
+// it excepted, and the turn timer goes away.
+void GameScene::SetConsistencyErrorShown(bool shown) {
+    if (errorLabel) {
+        errorLabel->SetVisible(shown);
+        errorLabel->SetBlockAllEvents(shown);
+    }
+    if (bugReportButton)
+        bugReportButton->SetVisible(shown);
+    if (shown && timerArea)
+        timerArea->SetVisible(false);
+}
+
+// Only over verified TLS; the free-text fields are cut to their cap and
+// never written to the log.
+void GameScene::SendConsistencyReport(const Brask::String& status, int mark, const Brask::String* rulesReport,
+                                      const Brask::String* handReport) {
+    GameSession* session = Session();
+    Brask::HttpManager* manager = Brask::HttpManager::GetInstance();
+    Brask::Ptr<Brask::HttpRequest> request = session ? session->CreateInconsistencyReportRequest() : nullptr;
+    if (!manager || !request || !IsHttps(request->url)) {
+        IwTrace(GAME, ("Consistency report %s not sent: no secure report endpoint", status.c_str()));
+        return;
+    }
+    if (rulesReport && handReport) {
+        request->setFormData("LastErrorEventID", Brask::String::Format("%d", mark));
+        request->setFormData("ErrorMsg", Capped(*rulesReport, kMaxReportFieldBytes));
+        request->setFormData("HandErrorMsg", Capped(*handReport, kMaxReportFieldBytes));
+    }
+    request->setFormData("Status", status);
+    IwTrace(GAME, ("Consistency report %s at event %d", status.c_str(), mark));
+    manager->addRequest(request);
+}
+
+void GameScene::LockSessionOnServer() {
+    GameSession* session = Session();
+    Game* game = GetVURNGame();
+    if (!session || !game)
+        return;
+    QOR::LockSessionRequestMessage message(session->GetSessionId());
+    game->SendMessageObject(message, nullptr, true);
+}
+
+} // namespace VURN
