@@ -93,6 +93,8 @@ QOR::Log* gameLog(GameScene* scene) {
 // ---- entry ------------------------------------------------------------------------
 
 void GameSession::PoliticsAndActions::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> received) {
+    // A token still held by the finger goes back before the event changes the board.
+    PutLiftedTokenBack();
     BaseGameEvent* event = dynamic_cast<BaseGameEvent*>(received.get());
     if (!event || !session) {
         BaseState::ProcessGameEvent(received);
