@@ -8,6 +8,7 @@
 #include "DecisionWorld.h"
 
 #include "BraskBaseEventManager.h"
+#include "BraskCamera.h"
 #include "BraskCamera2D.h"
 #include "BraskGesture.h"
 #include "BraskGestureEngine.h"
@@ -17,6 +18,7 @@
 #include "VURNGameScene.h"
 #include "VURNTutorial.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,7 +144,24 @@ public:
         for (int i = 0; i < 30; ++i)
             Frame(20);
     }
-    void Tap(QOR::Component& component) { Tap(component.GetWorldPosOfCenter2()); }
+    void Tap(QOR::Component& component) { Tap(On(component)); }
+    // Where a finger touches the component as it is drawn: the middle of
+    // the screen points its own hit test takes (turned, tilted and animated
+    // parts included); its model middle when no point takes it.
+    static CIwFVec2 On(QOR::Component& component) {
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (float y = -512; y < 2048; y += 8)
+            for (float x = -512; x < 2560; x += 8)
+                if (component.IsOn(x, y)) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+        if (left > right)
+            return component.GetWorldPosOfCenter2();
+        return CIwFVec2((left + right) / 2, (top + bottom) / 2);
+    }
     // A tap handed to the board for the component, as the game hands it
     // the taps the engine recognised: for a control that the test board
     // does not lay out where a finger could reach it.
@@ -171,6 +190,33 @@ public:
         engine.processTouchPoint(0, int(at.x), int(at.y), Brask::TouchPoint::TOUCH_RELEASED);
         for (int i = 0; i < 5; ++i)
             Frame();
+    }
+
+    // A drag handed to the board for the component it starts on, from the
+    // component's middle to `to` (lifted there unless `lift` is false).
+    void HandDrag(QOR::Component& from, CIwFVec2 to, bool lift = true) {
+        const CIwFVec2 at = from.GetWorldPosOfCenter2();
+        Brask::DragStartGestureEvent start;
+        start.x = at.x;
+        start.y = at.y;
+        scene->ProcessGesture(&from, &start);
+        Frame();
+        Brask::DragMoveGestureEvent move;
+        move.x = to.x;
+        move.y = to.y;
+        move.dx = to.x - at.x;
+        move.dy = to.y - at.y;
+        scene->ProcessGesture(&from, &move);
+        Frame();
+        if (lift)
+            HandLift(from, to);
+    }
+    void HandLift(QOR::Component& from, CIwFVec2 at) {
+        Brask::DragEndGestureEvent end;
+        end.x = at.x;
+        end.y = at.y;
+        scene->ProcessGesture(&from, &end);
+        Frame();
     }
 
     AskedTutorial& AttachTutorial() {
