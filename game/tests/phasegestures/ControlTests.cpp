@@ -146,8 +146,7 @@ TEST(PhaseControls, TheRaisePopulationButtonExplainsWhenGreyedAndRaisesOtherwise
             EXPECT_TRUE(world.capture->sent.empty());
             continue;
         }
-        if (world.scene->GetDecisionMenu())
-            continue; // a leader or trade-route choice is asked first
+        ASSERT_EQ(world.scene->GetDecisionMenu(), nullptr) << "nothing to choose on this board";
         VURN::EventIncreasePopulation expected(world.players[0].get(), nullptr, -1, false);
         EXPECT_EQ(world.SentWire(), std::vector<std::string>{Wire(expected)});
     }

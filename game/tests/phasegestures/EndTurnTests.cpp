@@ -158,6 +158,22 @@ TEST(PhaseEndTurn, TheConfirmationsEndTheTurnOrGoBack) {
     }
 }
 
+TEST(PhaseEndTurn, ADetailButtonSwitchesTheWarningsToItsTopic) {
+    PhaseWorld world;
+    world.state->Set(PA::Actions, PA::SubStepNone, world.players[0].get());
+    world.Image(0).civilActions = 3;
+    VURN::ConfirmEndTurnDialog& dialog = *world.scene->GetConfirmEndTurnDialog();
+    dialog.Show(world.players[0].get());
+    dialog.AddDetailButton("tactic", VURN::ConfirmEndTurnDialog::TopicTactic, true);
+    world.Frame();
+    const auto& [button, topic] = dialog.GetDetailButtons().back();
+    ASSERT_EQ(topic, VURN::ConfirmEndTurnDialog::TopicTactic);
+    EXPECT_TRUE(world.HandTap(*button));
+    EXPECT_EQ(dialog.GetTopic(), VURN::ConfirmEndTurnDialog::TopicTactic);
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(world.SentWire().empty());
+}
+
 TEST(PhaseEndTurn, TheAgreementsConfirmationEndsTheTurnAtOnceOrCloses) {
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "yes" : "no");

@@ -173,8 +173,7 @@ TEST(PhaseTokens, AFreeWorkerBuildsWhatWorkersBuildAndNothingElse) {
             continue;
         }
         EXPECT_TRUE(world.Asked("build"));
-        if (world.scene->GetDecisionMenu())
-            continue;
+        ASSERT_EQ(world.scene->GetDecisionMenu(), nullptr) << "nothing to choose on this board";
         VURN::EventBuildStuff expected(world.players[0].get(), card->GetCivil(), nullptr, -1, false);
         EXPECT_EQ(world.SentWire(), std::vector<std::string>{Wire(expected)});
     }
@@ -194,9 +193,49 @@ TEST(PhaseTokens, ABlueTokenBuildsAStageOnlyOnTheWonderUnderConstruction) {
             continue;
         }
         EXPECT_TRUE(world.Asked("build-wonder"));
-        if (world.scene->GetDecisionMenu())
-            continue;
+        ASSERT_EQ(world.scene->GetDecisionMenu(), nullptr) << "nothing to choose on this board";
         VURN::EventBuildWonder expected(world.players[0].get(), 1, nullptr, -1, false);
+        EXPECT_EQ(world.SentWire(), std::vector<std::string>{Wire(expected)});
+    }
+}
+
+TEST(PhaseTokens, ASpectatorLiftsNoToken) {
+    for (Bank bank : {Yellow, Workers, Blue}) {
+        SCOPED_TRACE(bank);
+        TokenWorld world;
+        world.session->SetSpectate(true);
+        const int before = world.Count(bank);
+        world.DragFrom(bank, CIwFVec2(30, 30), false);
+        EXPECT_EQ(world.state->GetLiftedToken(), nullptr);
+        EXPECT_EQ(world.Count(bank), before);
+        world.HandLift(world.Of(bank), CIwFVec2(30, 30));
+        EXPECT_TRUE(world.capture->sent.empty());
+    }
+}
+
+TEST(PhaseTokens, AYellowTokenOnAUnitBuildsItWithMolvedariOnlyWithThatLeader) {
+    for (bool leader : {true, false}) {
+        SCOPED_TRACE(leader ? "MOLVEDARI" : "no leader");
+        TokenWorld world;
+        world.AttachTutorial();
+        VURN::PlayerImage& image = world.Image(0);
+        image.leader = leader ? world.Civil("BRANNOC_MOLVEDARI") : nullptr;
+        image.militaryActions = 2;
+        image.yellowBank = 5;
+        image.food = 10;
+        image.militaryResources = 10;
+        Brask::Ptr<VURN::CivilCard> unit = world.OnTableau("WARRIORS");
+        ASSERT_EQ(image.CanBuildUnitWithMolvedari(unit->GetCivil(), false, false), leader);
+        const int before = world.Count(Yellow);
+        world.DragFrom(Yellow, world.InZoom(*unit, VURN::ZoomArea::VTArmy));
+        EXPECT_EQ(world.Count(Yellow), before) << "the token is back until the event moves it";
+        EXPECT_FALSE(world.Asked("drag-cancel")) << "a card took the drop";
+        if (!leader) {
+            EXPECT_TRUE(world.capture->sent.empty());
+            continue;
+        }
+        ASSERT_EQ(world.scene->GetDecisionMenu(), nullptr) << "nothing to choose on this board";
+        VURN::EventMolvedari expected(world.players[0].get(), unit->GetCivil(), false);
         EXPECT_EQ(world.SentWire(), std::vector<std::string>{Wire(expected)});
     }
 }
