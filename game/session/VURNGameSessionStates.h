@@ -486,8 +486,8 @@ public:
     Player* GetDestroyBuildingTarget() const;
     // Puts one close button on the building of each event choice of the
     // acting player; the button's index is the answer sent when it is
-    // tapped. A single choice naming no building needs the event-choice
-    // dialog instead, and no button is put.
+    // tapped. When some choice names no building shown on the tableau the
+    // event-choice dialog opens instead, and no button is put.
     void PrepareDestroyBuildingUI();
     void ClearDestroyBuildingButtons();
     bool IsDestroyBuildingStep() const { return !destroyBuildingButtons.empty(); }
@@ -555,6 +555,55 @@ public:
     // registered and shown when this device's person decides for him;
     // false otherwise.
     bool CreateWarOverTechDialog();
+
+    // Gestures, tokens and decision dialogs
+    // The state's own controls: destroy-building close buttons, raise
+    // population, undo, redo, end of turn and its confirmations, pass
+    // politics, discard confirmation, Red Cross reminders, and the tactic
+    // token dragged onto a common tactic.
+    bool ProcessStateSpecificGestures(Target component, Gesture gesture) override;
+    // Tokens dragged out of the shown token banks: a yellow token onto the
+    // free-worker pool or a unit, a free worker onto a building or unit, a
+    // blue token onto the wonder under construction. A tap on a bank is
+    // consumed; a drop that leads nowhere puts the token back.
+    bool ProcessGestureYellowTokens(Target component, Gesture gesture) override;
+    bool ProcessGestureFreeWorkers(Target component, Gesture gesture) override;
+    bool ProcessGestureBlueTokens(Target component, Gesture gesture) override;
+    // The card of the player's tableau picture under (x, y), the later one
+    // of overlapping pictures; wonders only `withWonders`.
+    CivilCard* GetCivilCardFromMapObjectByXY(Player* player, float x, float y, bool withWonders) const;
+    // Clears the discard marks and check marks of the acting player's hand.
+    void DeleteDiscardButtons();
+    // A token lifted out of a bank goes back into it and the drag ends: a
+    // drag cut off by an arriving event or a state change leaves the banks
+    // showing the rules' counts.
+    void PutLiftedTokenBack();
+    bool IsFreeWorkerDragActive() const { return liftedToken && liftedKind == LiftedWorker; }
+    QOR::Component* GetLiftedToken() const { return liftedToken.get(); }
+
+private:
+    enum LiftedKind { LiftedNone, LiftedYellow, LiftedWorker, LiftedBlue };
+    bool ProcessDestroyBuildingTap(const Target& component);
+    bool ProcessRaisePopulationTap(Player& local);
+    bool ProcessControlTap(const Target& component, Player& local);
+    bool ConfirmTapped(const Target& component, Player& local);
+    bool ProcessRedCrossTap(const Target& component);
+    bool EndTurnTapped(Player& local);
+    void SendEndTurn(Player& local, int ulmaridChoice);
+    bool ProcessTacticTokenDrag(const Target& component, Gesture gesture);
+    bool DropTacticToken(Player& local, float x, float y);
+    // 1 consumed, 0 not handled, -1 the handler's own drag rules apply.
+    int TokenGestureEntry(const Target& component, Gesture gesture, const QOR::Component* bank) const;
+    // The seat whose token banks the board shows, or none.
+    Player* ShownBanksOwner() const;
+    // Lifts the token of `owner`'s bank into the scene's root area centred
+    // on (x, y) and starts dragging it.
+    void LiftToken(Brask::Ptr<QOR::Component> token, LiftedKind kind, Player* owner, float x, float y);
+    CivilCard* DropTarget(Player* local, float x, float y) const;
+    void OfferOrSend(Brask::Ptr<ActionMenu> menu, BaseGameEvent* event);
+    Brask::Ptr<QOR::Component> liftedToken;
+    Brask::Ptr<Player> liftedFrom;
+    LiftedKind liftedKind = LiftedNone;
 
 protected:
     // Phases and flow.

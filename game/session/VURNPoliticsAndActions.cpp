@@ -286,6 +286,8 @@ void PA::Init() {
 // ---- resuming ---------------------------------------------------------------------
 
 void PA::OnResume() {
+    // A drag that a sub-state cut off puts its token back.
+    PutLiftedTokenBack();
     aiActionPending = false;
     if (phase == EventPlayed && session) {
         // The event card or the pact offer is settled: the active seat goes on.

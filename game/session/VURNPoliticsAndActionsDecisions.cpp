@@ -32,12 +32,18 @@ void GameSession::PoliticsAndActions::PrepareDestroyBuildingUI() {
         return;
     // A copy: the buttons stand for the choices as they are now.
     const std::vector<EventChoice> choices = image->GetEventChoices();
-    // A lone choice that names no building is answered in the event-choice
-    // dialog; there is no building to put a button on.
-    if (choices.size() == 1 && !choices[0].GetTargetCivil())
-        return;
     Player* target = GetDestroyBuildingTarget();
     PlayerArea* tableau = target ? target->GetPlayerArea() : nullptr;
+    // A choice that names no building shown on the tableau could not be
+    // tapped: the whole decision is answered in the event-choice dialog.
+    for (const EventChoice& choice : choices) {
+        Civil* building = choice.GetTargetCivil();
+        Brask::Ptr<MapObject> place = building && tableau ? tableau->GetMapObjectByCivil(building) : nullptr;
+        if (!building || (tableau && !(place && place->HasStoredCard()))) {
+            CreateEventChoiceDialog();
+            return;
+        }
+    }
     if (scene)
         scene->HideZoomArea();
     for (const EventChoice& choice : choices) {

@@ -93,8 +93,10 @@ QOR::Log* gameLog(GameScene* scene) {
 // ---- entry ------------------------------------------------------------------------
 
 void GameSession::PoliticsAndActions::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> received) {
-    // A drag the event cuts off ends here, so the board shows the rules' counts.
+    // A card or token still held by the finger goes back before the event
+    // changes the board, so the board shows the rules' counts.
     CancelDrag();
+    PutLiftedTokenBack();
     BaseGameEvent* event = dynamic_cast<BaseGameEvent*>(received.get());
     if (!event || !session) {
         BaseState::ProcessGameEvent(received);

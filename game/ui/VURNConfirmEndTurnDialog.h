@@ -56,6 +56,7 @@ public:
     // The leader choice of "ULMARID" taken for this end of turn (0 none);
     // the action phase sets it before `Show`.
     void SetLeaderChoice(int choice) { leaderChoice = choice; }
+    int GetLeaderChoice() const { return leaderChoice; }
 
     Brask::Ptr<ButtonRound> GetConfirmButton() const { return confirmButton; }
     Brask::Ptr<ButtonRound> GetCancelButton() const { return cancelButton; }
