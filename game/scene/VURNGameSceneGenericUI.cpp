@@ -44,6 +44,10 @@ bool TakesOverGestures(Dialog* dialog) {
 void GameScene::SetGenericUI() {
     tapHotKeys.clear();
     GameSession* session = Session();
+    // The hands shown must agree with the rules before anything is offered;
+    // a tutorial's fixed decks are its own.
+    if (session && !session->GetTutorial())
+        CheckForConsistency();
     Game* game = GetVURNGame();
     Player* zoomed = zoomedPlayer.get();
     TokenBanks* banks = GetZoomedPlayerTokenBanks();

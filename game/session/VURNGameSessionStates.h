@@ -536,6 +536,8 @@ public:
     // A drag that a state change or an arriving event cut off: the dragged
     // card goes back to its slot or hand, a worker back onto its card.
     void CancelDrag();
+    // The board's router cut a drag off: the card or token held goes back.
+    void PutBackDraggedPiece() override;
     // The parts of a civil-card gesture (its kind as the gesture handler
     // numbers it) by where the card lies: in play (its worker), in the card
     // row, in the hand.

@@ -154,8 +154,11 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
         ShowMilitaryOpponentSelection(button.GetHandMilitaryCard(player));
     if (ulmaridConfirm) {
         pendingUlmaridChoice = button.value;
-        if (ConfirmEndTurnDialog* confirm = scene->GetConfirmEndTurnDialog())
+        // The dialog's confirm sends the end of turn with this choice.
+        if (ConfirmEndTurnDialog* confirm = scene->GetConfirmEndTurnDialog()) {
             confirm->Show(GetTurnPlayer().get());
+            confirm->SetLeaderChoice(button.value);
+        }
     }
     if (event)
         TestAndSendEvent(event);

@@ -96,26 +96,6 @@ QOR::PlayerHand* MilitaryHandOf(Player* player) {
     return hands ? hands->GetMilitaryHand() : nullptr;
 }
 
-// The civil card whose tableau picture lies under the point, the later one
-// in the tableau winning; wonders only when asked.
-CivilCard* TableauCardAt(Player* player, CIwFVec2 at, bool withWonders) {
-    PlayerArea* area = player ? player->GetPlayerArea() : nullptr;
-    if (!area)
-        return nullptr;
-    const auto& objects = area->GetMapObjects();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        MapObject* object = it->get();
-        MyCard* stored = object ? object->GetStoredCard() : nullptr;
-        if (!stored || !stored->Is(CivilCard::CLASS_NAME))
-            continue;
-        if (!withWonders && object->GetCivil() && object->GetCivil()->IsWonder())
-            continue;
-        if (IsOn(object->GetImage(), at))
-            return static_cast<CivilCard*>(stored);
-    }
-    return nullptr;
-}
-
 // Under the point in the zoomed tableau: the last of the seat's cards there.
 CivilCard* ZoomedCardAt(Player* player, CIwFVec2 at) {
     PlayerArea* area = player ? player->GetPlayerArea() : nullptr;
@@ -281,7 +261,7 @@ bool GameSession::PoliticsAndActions::WorkerGesture(Player* local, CivilCard* ca
 void GameSession::PoliticsAndActions::DropWorker(Player* player, float x, float y) {
     const CIwFVec2 at(x, y);
     Brask::Ptr<QOR::Component> dragged(scene->GetDraggedComponent());
-    CivilCard* target = scene->IsZoomAreaShown() ? ZoomedCardAt(player, at) : TableauCardAt(player, at, false);
+    CivilCard* target = scene->IsZoomAreaShown() ? ZoomedCardAt(player, at) : GetCivilCardFromMapObjectByXY(player, at.x, at.y, false);
     MyCard* source = dragSourceCard ? dragSourceCard.get() : session->workerDrag.building.get();
     PlayerImage* image = player->GetPlayerImage();
     Civil* from = CivilOf(source);
@@ -583,6 +563,12 @@ void GameSession::PoliticsAndActions::CancelDrag() {
     } else if (dragged->Is(MilitaryCard::CLASS_NAME)) {
         ArrangeHand(MilitaryHandOf(static_cast<MilitaryCard*>(dragged.get())->GetOwner<Player>()));
     }
+}
+
+void GameSession::PoliticsAndActions::PutBackDraggedPiece() {
+    CancelDrag();
+    PutLiftedTokenBack();
+    BaseState::PutBackDraggedPiece();
 }
 
 bool GameSession::PoliticsAndActions::ProcessAnimLoadingEnabledGestures(Target, Gesture gesture) {

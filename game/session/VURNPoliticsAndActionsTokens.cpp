@@ -292,6 +292,13 @@ void PA::DeleteDiscardButtons() {
         card->SetMarkedToDiscard(false);
         card->HideCheckMark();
     }
+    // Cards that left the hand since they were offered lose their marks too.
+    for (const Brask::Ptr<MilitaryCard>& card : discardCandidates)
+        if (card) {
+            card->SetMarkedToDiscard(false);
+            card->HideCheckMark();
+        }
+    discardCandidates.clear();
 }
 
 } // namespace VURN
