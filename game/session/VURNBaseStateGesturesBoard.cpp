@@ -390,6 +390,9 @@ bool GameSession::BaseState::BaseActionButtonTapped(ActionButton& button, Player
         if (tags)
             tags->DecisionDialogCancel();
         scene->HideDecisionMenu();
+        // The event that waited for the menu's answer goes with it, so a
+        // later answer cannot send it.
+        DropPendingEvent();
         Player* zoomed = scene->GetZoomedPlayer();
         HandManager* hands = zoomed ? zoomed->GetHandManager() : nullptr;
         if (hands && hands->GetCivilHand())
