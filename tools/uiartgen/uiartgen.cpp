@@ -32,6 +32,7 @@
 #include "ToolJpeg.h"
 #include "UiArtAchievements.h"
 #include "UiArtActionMenu.h"
+#include "UiArtCaptions.h"
 #include "UiArtCardMenus.h"
 #include "UiArtAvatars.h"
 #include "UiArtCardList.h"
@@ -102,8 +103,8 @@ Image Splash() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: uiartgen <rom folder> <card list folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: uiartgen <rom folder> <card list folder> <caption face>\n");
         return 2;
     }
     const std::filesystem::path common = std::filesystem::path(argv[1]) / "common";
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
         !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
-        !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1]) || !UiArt::WriteCardMenuPictures(argv[1])) {
+        !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1]) || !UiArt::WriteCardMenuPictures(argv[1]) ||
+        !UiArt::WriteCaptionPictures(argv[1], argv[3])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

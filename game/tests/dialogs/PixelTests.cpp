@@ -4,6 +4,7 @@
 // end_of_age.png for a person to look at.
 #include "GameScenePixels.h"
 #include "VURNAvatar.h"
+#include "VURNCaptionManager.h"
 #include "VURNPlayer.h"
 #include "VURNEndOfAgeDialog.h"
 #include "VURNTheDictatorDialog.h"
@@ -83,6 +84,23 @@ TEST_F(DialogPixels, TheDictatorsNoticeShowsTheAvatarTitleAndLog) {
                     [](const Pixel& p) { return p[0] > 150 && p[1] > 110 && p[2] < p[0]; }),
               100)
         << "the avatar's frame is drawn";
+}
+
+// A phase caption halfway through its entrance: the gold lettering of its
+// picture over the board's middle. Saved as phase_caption.png.
+TEST_F(DialogPixels, APhaseCaptionShowsItsGoldLettering) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    ASSERT_NE(nullptr, scene->GetCaptionManager());
+    Ptr<VURN::Caption> caption = scene->GetCaptionManager()->AddCaption("Politics");
+    ASSERT_NE(nullptr, caption->GetTexture()) << "the caption's picture exists";
+    Frames(40);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/phase_caption.png", kWidth, kHeight, true);
+    const CIwFVec2 centre = caption->GetWorldPosOfCenter2();
+    EXPECT_GT(Count(centre.x - 200, centre.y - 60, centre.x + 200, centre.y + 60,
+                    [](const Pixel& p) { return p[0] > 200 && p[1] > 160 && p[2] < 150; }),
+              300)
+        << "the gold letters are drawn";
 }
 
 } // namespace
