@@ -527,8 +527,8 @@ public:
     void ShowChoosePactPartnerDialog(MilitaryCard* card);
     // The leader ULMARID's end-of-turn choice, kept while the end-of-turn
     // warnings wait for their confirmation.
-    int32_t GetPendingUlmaridChoice() const { return pendingUlmaridChoice; }
-    void SetPendingUlmaridChoice(int32_t choice) { pendingUlmaridChoice = choice; }
+    // The ULMARID choice that the end-turn confirmation will send (0: none).
+    int32_t GetPendingUlmaridChoice() const;
     // The worker dragged off a card, dropped at (x, y) by the player: an
     // upgrade onto another card, a destroy onto the free-worker pool, else
     // back onto its card.
@@ -601,6 +601,10 @@ private:
     // Lifts the token of `owner`'s bank into the scene's root area centred
     // on (x, y) and starts dragging it.
     void LiftToken(Brask::Ptr<QOR::Component> token, LiftedKind kind, Player* owner, float x, float y);
+    // The start and the moves of a drag of a free worker or a blue token out
+    // of `local`'s banks: 1 handled, 0 the bank had no token, -1 the gesture
+    // is neither (the drop is the handler's own).
+    int DragFromBank(const char* tutorialKey, LiftedKind kind, Player& local, Gesture gesture);
     CivilCard* DropTarget(Player* local, float x, float y) const;
     void OfferOrSend(Brask::Ptr<ActionMenu> menu, BaseGameEvent* event);
     Brask::Ptr<QOR::Component> liftedToken;
@@ -682,9 +686,6 @@ protected:
     // The close buttons of the destroy-building step, in the order of the
     // acting player's event choices; not empty exactly while the step runs.
     std::vector<Brask::Ptr<QOR::Area>> destroyBuildingButtons;
-
-    // Card plays and action buttons
-    int32_t pendingUlmaridChoice = 0;
 };
 
 // Production and upkeep at the end of a turn: the turn player's

@@ -153,7 +153,6 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
     else if (opensDialog)
         ShowMilitaryOpponentSelection(button.GetHandMilitaryCard(player));
     if (ulmaridConfirm) {
-        pendingUlmaridChoice = button.value;
         // The dialog's confirm sends the end of turn with this choice.
         if (ConfirmEndTurnDialog* confirm = scene->GetConfirmEndTurnDialog()) {
             confirm->Show(GetTurnPlayer().get());
@@ -167,6 +166,11 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
     else
         RearrangeHandsOf(player);
     return true;
+}
+
+int32_t GameSession::PoliticsAndActions::GetPendingUlmaridChoice() const {
+    ConfirmEndTurnDialog* confirm = scene ? scene->GetConfirmEndTurnDialog() : nullptr;
+    return confirm ? confirm->GetLeaderChoice() : 0;
 }
 
 void GameSession::PoliticsAndActions::CloseMenuOf(ActionButton& button) {

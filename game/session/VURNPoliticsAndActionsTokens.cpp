@@ -184,7 +184,30 @@ bool PA::ProcessGestureYellowTokens(Target component, Gesture gesture) {
     return true;
 }
 
-// ---- free workers ---------------------------------------------------------------------------
+// ---- free workers and blue tokens -----------------------------------------------------------
+
+int PA::DragFromBank(const char* tutorialKey, LiftedKind kind, Player& local, Gesture gesture) {
+    auto* drag = static_cast<const Brask::DragGestureEvent*>(gesture);
+    if (IsDragMove(gesture)) {
+        scene->Drag(drag->x, drag->y);
+        SetLayers(scene->GetDraggedComponent(), kDraggedLayer);
+        return 1;
+    }
+    if (!IsDragStart(gesture))
+        return -1;
+    if (session->TutorialCheckAction(tutorialKey) || scene->IsDragging())
+        return 1;
+    PutLiftedTokenBack();
+    TokenBanks* banks = local.GetTokenBanks();
+    Brask::Ptr<QOR::Token> token;
+    if (banks)
+        token = kind == LiftedWorker ? banks->TakeFreeWorker() : banks->TakeBlueToken();
+    if (!token)
+        return 0;
+    LiftToken(Brask::Ptr<QOR::Component>(token.get()), kind, &local, drag->x, drag->y);
+    SetUI();
+    return 1;
+}
 
 bool PA::ProcessGestureFreeWorkers(Target component, Gesture gesture) {
     Player* owner = ShownBanksOwner();
@@ -194,22 +217,8 @@ bool PA::ProcessGestureFreeWorkers(Target component, Gesture gesture) {
         return entry == 1;
     auto* drag = static_cast<const Brask::DragGestureEvent*>(gesture);
     Brask::Ptr<Player> local = GetThisPlayer();
-    if (IsDragStart(gesture)) {
-        if (session->TutorialCheckAction("free-worker-start") || scene->IsDragging())
-            return true;
-        PutLiftedTokenBack();
-        Brask::Ptr<QOR::Token> worker = local->GetTokenBanks() ? local->GetTokenBanks()->TakeFreeWorker() : nullptr;
-        if (!worker)
-            return false;
-        LiftToken(Brask::Ptr<QOR::Component>(worker.get()), LiftedWorker, local.get(), drag->x, drag->y);
-        SetUI();
-        return true;
-    }
-    if (IsDragMove(gesture)) {
-        scene->Drag(drag->x, drag->y);
-        SetLayers(scene->GetDraggedComponent(), kDraggedLayer);
-        return true;
-    }
+    if (const int step = DragFromBank("free-worker-start", LiftedWorker, *local, gesture); step >= 0)
+        return step == 1;
     CivilCard* target = DropTarget(local.get(), drag->x, drag->y);
     Civil* card = target ? target->GetCivil() : nullptr;
     PutLiftedTokenBack();
@@ -236,22 +245,9 @@ bool PA::ProcessGestureBlueTokens(Target component, Gesture gesture) {
         return entry == 1;
     auto* drag = static_cast<const Brask::DragGestureEvent*>(gesture);
     Brask::Ptr<Player> local = GetThisPlayer();
-    if (IsDragStart(gesture)) {
-        if (session->TutorialCheckAction("blue-token-start") || scene->IsDragging())
-            return true;
-        PutLiftedTokenBack();
-        Brask::Ptr<QOR::Token> token = local->GetTokenBanks() ? local->GetTokenBanks()->TakeBlueToken() : nullptr;
-        if (!token)
-            return true;
-        LiftToken(Brask::Ptr<QOR::Component>(token.get()), LiftedBlue, local.get(), drag->x, drag->y);
-        SetUI();
+    // An empty blue bank still takes the gesture.
+    if (DragFromBank("blue-token-start", LiftedBlue, *local, gesture) >= 0)
         return true;
-    }
-    if (IsDragMove(gesture)) {
-        scene->Drag(drag->x, drag->y);
-        SetLayers(scene->GetDraggedComponent(), kDraggedLayer);
-        return true;
-    }
     CivilCard* target = nullptr;
     if (scene->IsZoomAreaShown()) {
         if (PlayerArea* tableau = local->GetPlayerArea())
