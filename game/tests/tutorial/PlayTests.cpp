@@ -75,11 +75,9 @@ const std::vector<DriverStep> kChapter4 = {
 
 class TutorialPlay : public EngineDriveTest {};
 
-// Played from the deal towards chapter 5. The turn flow gives the seat one
-// civil action a round, so from step 39 on (three cards to take in one
-// round) the rules refuse what the script asks for and the play stops
-// there; every step before runs in order, the tutorial refuses nothing
-// the player does, and each chapter reached is saved as it starts.
+// Played from the deal to the first step of chapter 5: every step runs in
+// order, the tutorial refuses nothing the player does, and each chapter
+// reached is saved as it starts.
 TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
@@ -92,11 +90,13 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
     std::string path;
     for (int step : visited)
         path += std::to_string(step) + " ";
-    ASSERT_GE(visited.size(), 39u) << "stopped at " << world.tutorial()->GetPhase() << " on " << driver.Head()
-                                   << " after " << path;
-    std::vector<int> expected(reached ? 50 : visited.size());
+    ASSERT_TRUE(reached) << "stopped at " << world.tutorial()->GetPhase() << " on " << driver.Head() << " after "
+                         << path;
+    // Steps of chapters without written steps pass in the frame they start.
+    ASSERT_GE(visited.size(), 50u) << path;
+    std::vector<int> expected(50);
     std::iota(expected.begin(), expected.end(), 1);
-    EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + (long)expected.size()), expected);
+    EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + 50), expected) << path;
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
     for (int chapter = 2; chapter <= 4; ++chapter) {

@@ -23,8 +23,8 @@ public:
         session->InitGame();
         scene = session->GetVURNGameScene();
         game->SetMainScene(scene.get());
+        // Adding the scene sets the game up (the set-up state), as in the program.
         game->AddScene(scene.get());
-        session->SetState(Brask::Ptr<QOR::State>(new VURN::GameSession::InitGameState(scene.get())), true);
     }
     ~ShippedTutorialWorld() {
         ClearUndoLists();
