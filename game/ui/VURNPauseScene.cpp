@@ -87,6 +87,7 @@ PauseScene::~PauseScene() {
     sessionLabel = nullptr;
     cutoutFiller = nullptr;
     pauseButton = nullptr;
+    turnsBadge = nullptr;
     switchPlayerButton = nullptr;
     editModeButton = nullptr;
     buttonPanel = nullptr;
@@ -150,6 +151,11 @@ void PauseScene::BuildPauseButton() {
         manager->RegisterHighlightable(pauseButton.get(), this);
         manager->SetTooltip(PauseTexts::Text("tooltips", "tooltip_pause"), pauseButton.get(), this, 1000);
     }
+    // Hidden until the lobby reports other online games on this player's turn.
+    turnsBadge = new QOR::NotifCircle("Friendlist/redcircle.png");
+    turnsBadge->SetSize(50, 50);
+    turnsBadge->SetPivot(0.5f, 0.5f);
+    pauseButton->Add(turnsBadge, 100, 110);
 }
 
 void PauseScene::BuildMenuLayer() {

@@ -7,6 +7,7 @@
 // in developer mode, the edit-mode and switch-player buttons. Each button
 // changes the game, opens a window over the menu, or asks the application
 // for a scene change carried out on the next frame.
+#include "QORNotifCircle.h"
 #include "QORScene.h"
 #include "QORUIScrollList.h"
 #include "QORUITextArea.h"
@@ -94,6 +95,8 @@ public:
 
     // ---- parts, for the game scene and for tests ----
     Button* GetPauseButton() const { return pauseButton.get(); }
+    // The badge on the pause button counting online games waiting for this player.
+    QOR::NotifCircle* GetTurnsBadge() const { return turnsBadge.get(); }
     QOR::Component* GetMenuLayer() const { return menuLayer.get(); }
     QOR::Area* GetDimBackground() const { return dimBackground.get(); }
     QOR::Area* GetDarkLayer() const { return darkLayer.get(); }
@@ -175,6 +178,7 @@ private:
     Brask::Ptr<Button> editModeButton;
     Brask::Ptr<Button> switchPlayerButton;
     Brask::Ptr<Button> pauseButton;
+    Brask::Ptr<QOR::NotifCircle> turnsBadge;
     Brask::Ptr<QOR::Area> cutoutFiller;
     Brask::Ptr<QOR::UITextArea> sessionLabel;
     Brask::Ptr<QOR::Area> separator;

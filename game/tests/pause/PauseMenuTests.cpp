@@ -107,6 +107,15 @@ TEST_F(PauseMenu, EachKindOfGameOffersItsButtons) {
         EXPECT_LT(pause.GetResumeButton()->GetY(), pause.GetLeaveButton()->GetY());
         EXPECT_GT(pause.GetResumeButton()->GetX(), pause.GetRulebookButton()->GetX());
         EXPECT_EQ(nullptr, pause.GetEditModeButton()) << "no developer buttons outside developer mode";
+        // The turns badge sits on the pause button's lower right corner and
+        // stays hidden: an offline game has no other games on turn.
+        QOR::NotifCircle* badge = pause.GetTurnsBadge();
+        ASSERT_NE(nullptr, badge);
+        EXPECT_EQ(pause.GetPauseButton(), badge->GetParent());
+        EXPECT_FLOAT_EQ(100, badge->GetX());
+        EXPECT_FLOAT_EQ(110, badge->GetY());
+        EXPECT_FLOAT_EQ(50, badge->GetWidth());
+        EXPECT_FALSE(badge->IsVisible());
     }
 }
 
