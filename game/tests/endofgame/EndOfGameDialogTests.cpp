@@ -203,6 +203,23 @@ TEST_F(EndOfGameDialogs, ScoresGoToThePanelsOfTheirPlayersAndAMissingPlayerGetsN
     EXPECT_EQ(PanelOf(2).GetScore(), 24);
 }
 
+TEST_F(EndOfGameDialogs, TheLeaderBonusCountsIntoItsPanelAndPulsesTheLeader) {
+    StartGame({.seats = 2});
+    SetCulture(1, 30);
+    PlayLeader(1, "PEMMO_PRUVEL");
+    VURN::EndOfGameDialog& d = OpenDialog();
+    Panel& panel = PanelOf(1);
+    ASSERT_NE(panel.GetLeaderAvatar(), nullptr);
+    d.AddScoreForPruvel(Seat(1), 4);
+    EXPECT_EQ(panel.GetScoreCounter()->targetValue, 34);
+    EXPECT_STREQ(panel.GetGainsLabel()->GetText(), "+4");
+    VURN::Avatar& leader = *panel.GetLeaderAvatar();
+    EXPECT_NEAR(leader.GetAnimatedScaleXInTime(0.5f, true), 1.5f, 0.01f);
+    EXPECT_NEAR(leader.GetAnimatedScaleXInTime(1.0f, true), 1.5f, 0.01f) << "held";
+    EXPECT_NEAR(leader.GetAnimatedScaleXInTime(1.5f, true), Panel::kAvatarScale, 0.01f);
+    EXPECT_EQ(PanelOf(0).GetScoreCounter()->targetValue, PanelOf(0).GetScore()) << "the other panel is untouched";
+}
+
 TEST_F(EndOfGameDialogs, TheConnectingWheelTurnsInTheMiddleOfPageTwo) {
     StartGame({.seats = 2});
     VURN::EndOfGameDialog& d = OpenDialog();
