@@ -158,7 +158,6 @@ void GameSession::EndOfGame::Init() {
     }
 
     dialog = new EndOfGameDialog();
-    dialog->InitScores(*session);
     if (QOR::Area* root = scene->GetRootArea()) {
         root->Add(Brask::Ptr<QOR::Component>(dialog.get()));
         dialog->CenterDialog();

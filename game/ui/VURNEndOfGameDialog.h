@@ -1,10 +1,13 @@
 #pragma once
-// The dialog of the end of the game: the final events and the points each
-// player scores from them (view 0), the final results (1), the experience
-// an online game earned (2) and the rank progress (3). It keeps what each
-// view shows (title, subtitle, scores per seat, the glowing winner, the
-// visible buttons) and lays out its buttons; its drawing is the dialog's.
+// The dialog that closes every game: one scoring panel per player on the
+// first of three side-by-side pages, the panels gliding into score order
+// while points count into them, the winners glowing, the statistics graph
+// and replay buttons; after a ranked online game the experience (page 2)
+// and rank (page 3) pages. The end-of-game state drives it; the dialog
+// decides nothing about the game. It reads the session and the profile
+// when it needs them and keeps neither.
 #include "BraskString.h"
+#include "QORAnimNumLabel.h"
 #include "VURNButtonRound.h"
 #include "VURNDialog.h"
 #include "VURNGameSession.h"
@@ -15,13 +18,26 @@
 
 namespace VURN {
 
+class GraphStatsArea;
+class Label;
 class Player;
 
 class EndOfGameDialog : public Dialog {
 public:
     static const char* const CLASS_NAME; // "EndOfGameDialog"
+    class PlayerScoringPanel;
 
     enum ViewType { VIEW_FINAL_EVENTS = 0, VIEW_RESULTS = 1, VIEW_EXPERIENCE = 2, VIEW_RANK = 3 };
+
+    static constexpr float kWidth = 1484;
+    static constexpr float kMinHeight = 1200;
+    static constexpr float kPanelPitch = 254;
+    static constexpr float kHeaderHeight = 361;
+    static constexpr float kFooterHeight = 123;
+    // The title's width before it widens, its steps and their limit.
+    static constexpr float kTitleWidth = 250;
+    static constexpr float kTitleStep = 20;
+    static constexpr int kTitleSteps = 11;
 
     // One line of the experience view: its text key with what it names, and the experience.
     struct XpLine {
@@ -29,41 +45,55 @@ public:
         int32_t score = 0;
     };
 
+    // One panel per player of the current session.
     EndOfGameDialog();
     ~EndOfGameDialog() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
+    // Every frame: the clip, the pause, the panels' order and glide, the page steps.
+    bool Update(float ms) override;
+    bool HasFrameWork() const override { return true; }
+    void Show() override;
+    void Hide(bool removeWhenDone) override;
+    void SetAcceptingEvents() override;
+    bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override;
 
+    // Slides the page container to the view's page; nothing for the current view.
     void SetViewType(int type);
     int GetViewType() const { return viewType; }
-    void SetTitle(const Brask::String& text) { title = text; }
+    // Widens title and header until the text fits at a readable size.
+    void SetTitle(const Brask::String& text);
     const Brask::String& GetTitle() const { return title; }
-    void SetSubtitle(const Brask::String& text) { subtitle = text; }
+    void SetSubtitle(const Brask::String& text);
     const Brask::String& GetSubtitle() const { return subtitle; }
 
-    // Every seat of the session starts with its culture as its score.
-    void InitScores(GameSession& session);
-    // The points a final event gave, shown as gains and added to the scores.
-    void UpdateScore(const std::vector<std::pair<Player*, int>>& points);
+    // Each panel in display order gets its player's points (0 when missing)
+    // with staggered delays; the last delay in seconds.
+    float UpdateScore(const std::vector<std::pair<Player*, int>>& points);
+    // The leader bonus counted into that player's panel with a pulse of
+    // the leader; nothing without a panel of the player.
     void AddScoreForPruvel(Player* player, int points);
     void HideGains();
-    // Seats by their place among the seats as the game was built.
-    int GetScore(int seat) const;
-    int GetGain(int seat) const;
-    bool AreGainsShown() const { return gainsShown; }
-    // The seats with the highest score glow; -1 for none.
+    // The first panel and the following ones with its score glow.
     void MakeWinnerGlow();
-    const std::vector<int>& GetGlowingSeats() const { return glowingSeats; }
+    // Panels by score, highest first; equal scores keep the seat order.
+    void SortPlayerPanelsByScore();
+    static bool ComparePanels(const PlayerScoringPanel& a, const PlayerScoringPanel& b);
 
-    void SetContinueBtnVisible(bool visible) { continueButton->SetVisible(visible); }
-    void SetShareBtnVisible(bool visible) { shareButton->SetVisible(visible); }
-    void SetGraphBtnVisible(bool visible) { graphButton->SetVisible(visible); }
-    void SetReplayBtnVisible(bool visible) { replayButton->SetVisible(visible); }
-    void SetConnectingImgVisible(bool visible) { connectingVisible = visible; }
-    bool IsConnectingImgVisible() const { return connectingVisible; }
-    void SetContinueText(const Brask::String& text) { continueText = text; }
-    const Brask::String& GetContinueText() const { return continueText; }
+    void SetContinueBtnVisible(bool visible);
+    // The dialog has no share button: nothing changes.
+    void SetShareBtnVisible(bool visible);
+    void SetGraphBtnVisible(bool visible);
+    void SetReplayBtnVisible(bool visible);
+    // True while the active profile has not yet seen the graphs (the replay).
+    bool IsGraphBtnToBePulsing() const;
+    bool IsReplayBtnToBePulsing() const;
+    void MarkGraphsAsSeen();
+    void MarkReplaysAsSeen();
+    void SetConnectingImgVisible(bool visible);
+    bool IsConnectingImgVisible() const;
+    void SetContinueText(const Brask::String& text);
 
     // The experience view from the ranked reply; the rank progress from it.
     void EvaluateXP(const GameSession::RankedData& ranked);
@@ -75,10 +105,18 @@ public:
     int GetNextRank() const { return nextRank; }
     int GetNextRankXp() const { return nextRankXp; }
 
+    // Panels in display order.
+    const std::vector<Brask::Ptr<PlayerScoringPanel>>& GetPanels() const { return panels; }
+    float GetVerticalSlack() const { return verticalSlack; }
+    float GetPageWidth() const { return pageWidth; }
+    QOR::Component* GetPageContainer() const { return pageContainer.get(); }
+    QOR::Area* GetHeader() const { return header.get(); }
+    Label* GetTitleLabel() const { return titleLabel.get(); }
+    Label* GetSubtitleLabel() const { return subtitleLabel.get(); }
+    GraphStatsArea* GetGraphScene() const { return graphScene.get(); }
     ButtonRound* GetContinueButton() const { return continueButton.get(); }
-    ButtonRound* GetShareButton() const { return shareButton.get(); }
-    ButtonRound* GetGraphButton() const { return graphButton.get(); }
-    ButtonRound* GetReplayButton() const { return replayButton.get(); }
+    Button* GetGraphButton() const { return graphButton.get(); }
+    Button* GetReplayButton() const { return replayButton.get(); }
     // The experience view's Back and Continue, the rank view's Back and Finish.
     ButtonRound* GetXpBackButton() const { return xpBackButton.get(); }
     ButtonRound* GetXpContinueButton() const { return xpContinueButton.get(); }
@@ -88,29 +126,46 @@ public:
 private:
     Brask::Ptr<ButtonRound> addButton(const char* text, float x, float y);
     void showViewButtons();
+    void BuildHeader();
+    void CreateReplayButton();
+    void CreateGraphButton();
+    void BuildPanels();
+    PlayerScoringPanel* FindPanel(const Player* player) const;
+    void GlidePanels(float ms);
+    void OpenGraphs();
+    void MarkSeen(bool graphs);
+    static bool IsToBePulsing(bool graphs);
 
-    int viewType = VIEW_FINAL_EVENTS;
+    float scale = 1.0f;
+    std::vector<Brask::Ptr<PlayerScoringPanel>> panels;
+    Brask::Ptr<ButtonRound> continueButton;
+    Brask::Ptr<ButtonRound> xpBackButton;
+    Brask::Ptr<ButtonRound> xpContinueButton;
+    Brask::Ptr<ButtonRound> rankBackButton;
+    Brask::Ptr<ButtonRound> finishButton;
+    // The three pages side by side; page i spans x from i * pageWidth.
+    Brask::Ptr<QOR::Component> pageContainer;
+    float pageWidth = 0;
+    Brask::Ptr<Button> graphButton;
+    Brask::Ptr<Button> replayButton;
+    Brask::Ptr<QOR::Area> connectingImg;
+    Brask::Ptr<QOR::Area> header;
+    Brask::Ptr<Label> titleLabel;
+    Brask::Ptr<Label> subtitleLabel;
+    Brask::Ptr<QOR::AnimNumLabel> headerNumber;
+    int viewType = VIEW_RESULTS;
+    float verticalSlack = 0;
+    // Milliseconds still to wait before Update takes the next page step.
+    float pauseMs = 0;
+    Brask::Ptr<GraphStatsArea> graphScene;
     Brask::String title;
     Brask::String subtitle;
-    Brask::String continueText;
-    std::map<int, int> scores;
-    std::map<int, int> gains;
-    bool gainsShown = false;
-    std::vector<int> glowingSeats;
-    bool connectingVisible = false;
+
     std::vector<XpLine> xpLines;
     Brask::Ptr<const GameSession::RankedData> ranked;
     int shownXp = 0;
     int nextRank = -1;
     int nextRankXp = -1;
-    Brask::Ptr<ButtonRound> continueButton;
-    Brask::Ptr<ButtonRound> shareButton;
-    Brask::Ptr<ButtonRound> graphButton;
-    Brask::Ptr<ButtonRound> replayButton;
-    Brask::Ptr<ButtonRound> xpBackButton;
-    Brask::Ptr<ButtonRound> xpContinueButton;
-    Brask::Ptr<ButtonRound> rankBackButton;
-    Brask::Ptr<ButtonRound> finishButton;
 };
 
 } // namespace VURN

@@ -27,6 +27,7 @@
 //   the deck overview's pie slices, events back and blue token buttons (UiArtCardList.cpp)
 //   the achievements' grey strip and emblems (UiArtAchievements.cpp)
 //   the card menus' food, resource and Tulmer marks (UiArtCardMenus.cpp)
+//   the end-of-game dialog's replay button (UiArtEndOfGame.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -37,6 +38,7 @@
 #include "UiArtAvatars.h"
 #include "UiArtCardList.h"
 #include "UiArtDraw.h"
+#include "UiArtEndOfGame.h"
 #include "UiArtBoard.h"
 #include "UiArtDialogs.h"
 #include "UiArtGraphs.h"
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
         !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
         !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1]) || !UiArt::WriteCardMenuPictures(argv[1]) ||
-        !UiArt::WriteCaptionPictures(argv[1], argv[3])) {
+        !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

@@ -1,0 +1,126 @@
+// The end-of-game dialog drawn for real from the build's rom tree: four
+// scoring panels from the generated panel picture, each in its player's
+// colour, over the darkened board; the OpenGL back end through Mesa's
+// software renderer under SDL's offscreen driver. The frame is saved beside
+// the test program as end_of_game.png for a person to look at.
+#include "GameScenePixels.h"
+#include "VURNEndOfGameDialog.h"
+#include "VURNLabel.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+#include "VURNPlayerScoringPanel.h"
+
+#include <functional>
+#include <string>
+
+using Brask::Ptr;
+
+namespace {
+
+using namespace ScenePixels;
+using Panel = VURN::EndOfGameDialog::PlayerScoringPanel;
+
+class EndOfGamePixels : public GameScenePixels {
+protected:
+    void AddPlayers(const std::vector<std::pair<const char*, Brask::Color>>& players) {
+        for (const auto& [name, colour] : players) {
+            Ptr<VURN::Player> player(new VURN::Player((int)seats.size(), nullptr, session.get()));
+            player->SetName(name);
+            player->SetPlayerColor(colour);
+            session->AddPlayer(player.get());
+            player->CreateComponents();
+            seats.push_back(player);
+        }
+        session->SetThisPlayer(seats.front().get());
+    }
+
+    // Frame pixels of a panel's rectangle (panel units) that pass the test.
+    static int InPanel(Panel& panel, float x0, float y0, float x1, float y1,
+                       const std::function<bool(const Pixel&)>& test) {
+        const CIwFVec2 a = panel.GetWorldPos2(CIwFVec2(x0, y0));
+        const CIwFVec2 b = panel.GetWorldPos2(CIwFVec2(x1, y1));
+        return Count(a.x, a.y, b.x, b.y, test);
+    }
+
+    std::vector<Ptr<VURN::Player>> seats;
+};
+
+TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
+                {"Di", Brask::COLOR_YELLOW}});
+    Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
+    board->SetSize(2048, 1536);
+    scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle("Final results");
+    dialog->SetSubtitle("Custom game");
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    dialog->SetGraphBtnVisible(true);
+    dialog->SetReplayBtnVisible(true);
+    Frames(200);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game.png", kWidth, kHeight, true);
+
+    // Each ribbon with its name plate (x 592 to 892, y 0 to 80 of the
+    // panel) is in its player's colour and in no other seat's.
+    struct Seat {
+        const char* name;
+        std::function<bool(const Pixel&)> colour;
+    };
+    const Seat seatColours[4] = {
+        {"red", [](const Pixel& p) { return p[0] > 140 && p[1] < 90 && p[2] < 90; }},
+        {"blue", [](const Pixel& p) { return p[2] > 140 && p[0] < 90 && p[2] > p[1] + 40; }},
+        {"green", [](const Pixel& p) { return p[1] > 100 && p[0] < 100 && p[2] < 100 && p[1] > p[0] + 40; }},
+        {"yellow", [](const Pixel& p) { return p[0] > 180 && p[1] > 150 && p[2] < 75; }},
+    };
+    ASSERT_EQ(dialog->GetPanels().size(), 4u);
+    for (int seat = 0; seat < 4; ++seat) {
+        Panel* panel = nullptr;
+        for (const Ptr<Panel>& candidate : dialog->GetPanels())
+            if (candidate->GetPlayer() == seats[(size_t)seat].get())
+                panel = candidate.get();
+        ASSERT_NE(panel, nullptr);
+        for (int other = 0; other < 4; ++other) {
+            const int count = InPanel(*panel, 592, 0, 892, 80, seatColours[other].colour);
+            if (other == seat)
+                EXPECT_GT(count, 150) << seatColours[seat].name << " panel";
+            else
+                EXPECT_LT(count, 20) << seatColours[seat].name << " panel in " << seatColours[other].name;
+        }
+        // The plate under the panel is drawn, not the darkened board.
+        EXPECT_GT(InPanel(*panel, 300, 180, 500, 240, [](const Pixel& p) { return p[0] > p[2] + 30; }), 100)
+            << seatColours[seat].name;
+    }
+}
+
+TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}});
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    struct Case {
+        const char* title;
+        float minWidth, maxWidth;
+    };
+    const Case cases[] = {
+        {"Game", 250, 250},
+        {"A custom game of four", 270, 470},
+        {"A very long title of an online session that no header can hold at a readable size", 470, 470},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        dialog->SetTitle(c.title);
+        const float width = dialog->GetTitleLabel()->GetWidth();
+        EXPECT_GE(width, c.minWidth);
+        EXPECT_LE(width, c.maxWidth);
+        EXPECT_EQ(std::fmod(width - 250, 20.0f), 0) << "whole steps of 20";
+        EXPECT_FLOAT_EQ(dialog->GetHeader()->GetWidth(), width + 1024 - 250);
+        EXPECT_FLOAT_EQ(dialog->GetSubtitleLabel()->GetWidth(), width + 60);
+        EXPECT_EQ(dialog->GetTitle(), c.title);
+    }
+}
+
+} // namespace
