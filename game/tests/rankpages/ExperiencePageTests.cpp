@@ -103,6 +103,20 @@ TEST_F(ExperiencePage, TheFirstLineTellsHowTheGameEndedForThisPlayer) {
     }
 }
 
+TEST_F(ExperiencePage, AComputerOpponentIsNamedByItsLevelAndShownWithoutRank) {
+    texts->SetText("label-xp-win-ai1", "label-xp-win-ai1 [p]");
+    Seat(2)->CreateAI(1);
+    Reply(0, 1, 1, "{name: finish, score: 10}, {name: defeat, score: 5, userID: 9, rank: 6}", "{}");
+    RunExperiencePage();
+    EXPECT_EQ(LabelTexts()[2], "label-xp-win-ai1 <div color='f06040'>P2</div>");
+    VURN::Avatar* avatar = nullptr;
+    for (const auto& child : dialog->GetPageContainer()->GetChildren())
+        if (auto* found = dynamic_cast<VURN::Avatar*>(child.get()))
+            avatar = found;
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_FALSE(avatar->GetRankLabel()->IsVisible()) << "no rank for a computer opponent";
+}
+
 TEST_F(ExperiencePage, WithoutOpponentsTheFinishingLineIsFollowedByTheButtons) {
     Reply(0, 1, 1, "{name: finish, score: 7}", "{}");
     ExpectPauses(RunExperiencePage(), {7 * 1.38f + 500});
