@@ -192,16 +192,9 @@ bool EndOfGameDialog::Update(float ms) {
         SortPlayerPanelsByScore();
         GlidePanels(ms);
     } else if (viewType == VIEW_EXPERIENCE) {
-        // The experience page's steps, once they exist in this build.
-        [](auto& self) {
-            if constexpr (requires { self.RunExperienceStep(); })
-                self.RunExperienceStep();
-        }(*this);
+        RunExperienceStep();
     } else if (viewType == VIEW_RANK) {
-        [](auto& self) {
-            if constexpr (requires { self.RunRankStep(); })
-                self.RunRankStep();
-        }(*this);
+        RunRankStep();
     }
     return true;
 }
@@ -421,38 +414,6 @@ void EndOfGameDialog::OpenGraphs() {
         graphScene = new GraphStatsArea(Brask::Ptr<GraphStats>(session ? session->GetGraphStats() : nullptr));
     Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
     graphScene->Open(scene.get());
-}
-
-// ---- experience and rank ----
-
-void EndOfGameDialog::EvaluateXP(const GameSession::RankedData& data) {
-    ranked = &data;
-    xpLines.clear();
-    GameSession* session = GetVURNGameSession();
-    Player* local = session ? session->GetThisVURNPlayer() : nullptr;
-    const bool resigned = local && local->resigned;
-    const int lastAge = resigned ? local->GetResignedAge() : session ? session->GetCurrentAge() : 4;
-    if (lastAge < 4)
-        xpLines.push_back({GameText("label-xp-resign-age", GetAgeString(lastAge)), data.finishScore});
-    else
-        xpLines.push_back({GameText("label-xp-finish"), data.finishScore});
-    for (const GameSession::RankedData::PlayerData& entry : data.players) {
-        Player* opponent = session ? entry.GetPlayer(*session) : nullptr;
-        const Brask::BraskPlayerI* named = opponent;
-        Brask::String key = resigned ? "label-xp-outlast-player" : entry.tie ? "label-xp-tie" : "label-xp-win";
-        if (!resigned && opponent && opponent->HasAI())
-            key.Append("-ai");
-        xpLines.push_back({GameText(key.c_str(), named), entry.score});
-    }
-    shownXp = data.oldXp + data.totalScore;
-}
-
-void EndOfGameDialog::EvaluateRankUp() {
-    if (!ranked)
-        return;
-    nextRank = ranked->newRank + 1;
-    auto it = ranked->xpLimits.find(nextRank);
-    nextRankXp = it == ranked->xpLimits.end() ? -1 : it->second;
 }
 
 } // namespace VURN

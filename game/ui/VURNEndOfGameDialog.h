@@ -8,9 +8,12 @@
 // when it needs them and keeps neither.
 #include "BraskString.h"
 #include "QORAnimNumLabel.h"
+#include "QORProgressBar.h"
+#include "VURNAvatar.h"
 #include "VURNButtonRound.h"
 #include "VURNDialog.h"
 #include "VURNGameSession.h"
+#include "VURNLabel.h"
 
 #include <map>
 #include <utility>
@@ -122,6 +125,60 @@ public:
     ButtonRound* GetXpContinueButton() const { return xpContinueButton.get(); }
     ButtonRound* GetRankBackButton() const { return rankBackButton.get(); }
     ButtonRound* GetFinishButton() const { return finishButton.get(); }
+
+    // experience and rank pages
+    // The experience page's next line (view 2) and the rank page's next
+    // count or rank-up (view 3); each runs once the pause has run out.
+    void RunExperienceStep();
+    void RunRankStep();
+    // A "+value" figure at the right of the experience page, counted into
+    // the header number; the pause lasts while it counts.
+    void CreateEvalXpNumLabel(int value, float y);
+    static constexpr float kInitialCountingSpeed = 1.4f;
+    static constexpr float kMinCountingSpeed = 0.2f;
+    // The largest experience one game can bring.
+    static constexpr int kMaxGainedXp = 100000;
+    float GetPauseMs() const { return pauseMs; }
+    float GetCountingSpeed() const { return countingSpeed; }
+    int GetXpStep() const { return xpStep; }
+    int GetRank() const { return rank; }
+    int GetRankUps() const { return rankUps; }
+    // False when the server's experience table cannot be counted through.
+    bool AreRankUpsCountable() const { return rankUpsCountable; }
+    QOR::AnimNumLabel* GetHeaderNumber() const { return headerNumber.get(); }
+    QOR::AnimNumLabel* GetXpNumber() const { return xpNumber.get(); }
+    QOR::ProgressBar* GetProgressBar() const { return progressBar.get(); }
+    Avatar* GetRankAvatar() const { return rankAvatar.get(); }
+    Label* GetNextRankLabel() const { return nextRankLabel.get(); }
+    Label* GetSuperblitzLabel() const { return superblitzLabel.get(); }
+    bool AreXpButtonsMade() const { return xpButtonsMade; }
+    bool AreRankButtonsMade() const { return rankButtonsMade; }
+
+private:
+    QOR::Component* pages();
+    int threshold(int forRank) const;
+    bool checkThresholds(const GameSession::RankedData& data) const;
+    int64_t finalXp() const;
+    void addXpLine(const XpLine& line, float y);
+    void addOpponentAvatar(int seat, float y);
+    void makeXpButtons();
+    void makeRankButtons();
+    void rankUp(int next);
+    void showSuperblitz();
+    void countTowards(int next);
+    float countingSpeed = kInitialCountingSpeed;
+    int xpStep = -1;
+    int rank = 0;
+    int lastRank = 0;
+    int rankUps = 0;
+    bool rankUpsCountable = false;
+    bool xpButtonsMade = false;
+    bool rankButtonsMade = false;
+    Brask::Ptr<QOR::AnimNumLabel> xpNumber;
+    Brask::Ptr<QOR::ProgressBar> progressBar;
+    Brask::Ptr<Avatar> rankAvatar;
+    Brask::Ptr<Label> nextRankLabel;
+    Brask::Ptr<Label> superblitzLabel;
 
 private:
     Brask::Ptr<ButtonRound> addButton(const char* text, float x, float y);

@@ -287,8 +287,11 @@ TEST_F(EndOfGameResults, OnlineTheResultGoesToTheServerAndTheFirstRankReplyIsSho
 
     Tap(end->GetDialog()->GetXpContinueButton());
     EXPECT_EQ(end->GetStep(), EndOfGame::kRankShown);
-    EXPECT_EQ(end->GetDialog()->GetNextRank(), 4);
-    EXPECT_EQ(end->GetDialog()->GetNextRankXp(), 90);
+    // The rank page counted to its end: 55 stays below rank 3's 60.
+    for (int i = 0; i < 20 && !end->GetDialog()->AreRankButtonsMade(); ++i)
+        end->GetDialog()->RunRankStep();
+    EXPECT_EQ(end->GetDialog()->GetNextRank(), 3);
+    EXPECT_EQ(end->GetDialog()->GetNextRankXp(), 60);
     Tap(end->GetDialog()->GetFinishButton());
     Frame();
     EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_LOBBY);

@@ -1,0 +1,132 @@
+// The rank page: the count into the bar between the thresholds, a rank-up
+// at each threshold up to the server's new rank, and a server table that
+// cannot be counted through.
+#include "RankPagesWorld.h"
+
+#include <algorithm>
+
+using namespace RankPagesTest;
+
+namespace {
+
+class RankPage : public RankPagesWorld {
+protected:
+    // The experience page run to its buttons, then the rank page built.
+    void OpenRankPage() {
+        RunExperiencePage();
+        dialog->EvaluateRankUp();
+    }
+};
+
+TEST_F(RankPage, AGainOverTwoThresholdsRanksUpTwiceWithTheBarStartingAnew) {
+    Reply(40, 2, 4, "{name: finish, score: 60}", "{'2': 30, '3': 60, '4': 90, '5': 120}");
+    OpenRankPage();
+    EXPECT_EQ(dialog->GetRank(), 2);
+    EXPECT_EQ(dialog->GetRankAvatar()->GetRankValue(), 2);
+    EXPECT_EQ(dialog->GetProgressBar()->GetProgress(), 40);
+    EXPECT_EQ(dialog->GetNextRankLabel()->GetText(), std::string("label-next-rank 60"));
+    EXPECT_FLOAT_EQ(dialog->GetPauseMs(), 800);
+
+    // 1.36 ms per unit at old rank 2.
+    EXPECT_EQ(RunRankPage(), (std::vector<RankStep>{
+                                 {2, 60, 27, 30, 60},
+                                 {3, 60, 400, 60, 90},
+                                 {3, 90, 41, 60, 90},
+                                 {4, 90, 400, 90, 120},
+                                 {4, 100, 14, 90, 120},
+                                 {4, 100, 14, 90, 120},
+                             }));
+    EXPECT_EQ(dialog->GetRankUps(), 2);
+    EXPECT_EQ(dialog->GetRankAvatar()->GetRankValue(), 4);
+    EXPECT_EQ(dialog->GetProgressBar()->GetProgress(), 90) << "the bar restarted at the last threshold";
+    EXPECT_EQ(dialog->GetNextRankLabel()->GetText(), std::string("label-next-rank 120"));
+    EXPECT_EQ(dialog->GetNextRank(), 5);
+    EXPECT_EQ(dialog->GetNextRankXp(), 120);
+    EXPECT_EQ(CountChildren(QOR::Particle::CLASS_NAME), 2) << "one flare per rank-up";
+    const auto& children = dialog->GetPageContainer()->GetChildren();
+    auto avatar = std::find_if(children.begin(), children.end(),
+                               [&](const auto& child) { return child.get() == dialog->GetRankAvatar(); });
+    ASSERT_NE(avatar, children.end());
+    EXPECT_TRUE((*(avatar - 1))->Is(QOR::Particle::CLASS_NAME)) << "the flares draw behind the avatar";
+    EXPECT_EQ(dialog->GetSuperblitzLabel(), nullptr);
+
+    const float centre = dialog->GetWidth() / 2 + 2 * dialog->GetPageWidth();
+    EXPECT_FLOAT_EQ(dialog->GetFinishButton()->GetX(), centre + 250);
+    EXPECT_FLOAT_EQ(dialog->GetRankBackButton()->GetX(), centre - 250);
+    EXPECT_EQ(dialog->GetFinishButton()->GetParent(), dialog->GetPageContainer());
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(RankPage, ReachingRankTenOpensSuperblitzOnce) {
+    Reply(100, 9, 11, "{name: finish, score: 45}", "{'9': 90, '10': 110, '11': 130, '12': 150}");
+    OpenRankPage();
+    RunRankPage();
+    EXPECT_EQ(dialog->GetRank(), 11);
+    ASSERT_NE(dialog->GetSuperblitzLabel(), nullptr);
+    std::vector<std::string> labels = LabelTexts();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "label-unlock-superblitz"), 1);
+    EXPECT_GT(dialog->GetSuperblitzLabel()->GetY(), dialog->GetNextRankLabel()->GetBottom());
+}
+
+TEST_F(RankPage, CountingStopsAtTheServersNewRankAndTheGainIsClamped) {
+    struct Case {
+        const char* name;
+        int newRank;
+        const char* finishScore;
+        int rank;
+        int finalXp;
+    };
+    const Case cases[] = {
+        {"a gain past the new rank's end", 3, "100", 3, 140},
+        {"a gain beyond any game", 2, "2000000000", 2, 40 + EndOfGameDialog::kMaxGainedXp},
+        {"a negative gain", 2, "-500", 2, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog = new EndOfGameDialog();
+        Reply(40, 2, c.newRank, std::string("{name: finish, score: ") + c.finishScore + "}",
+              "{'2': 30, '3': 60, '4': 90, '5': 120}");
+        OpenRankPage();
+        const std::vector<RankStep> steps = RunRankPage();
+        ASSERT_TRUE(dialog->AreRankButtonsMade());
+        EXPECT_EQ(dialog->GetRank(), c.rank);
+        EXPECT_EQ(steps.back().target, c.finalXp);
+    }
+}
+
+TEST_F(RankPage, ATableThatDoesNotRiseShowsTheLinesWithoutRankUps) {
+    struct Case {
+        const char* name;
+        int oldRank, newRank;
+        const char* limits;
+    };
+    const Case cases[] = {
+        {"a threshold repeated", 2, 4, "{'2': 30, '3': 60, '4': 60, '5': 120}"},
+        {"falling thresholds", 2, 4, "{'2': 30, '3': 20, '4': 10, '5': 5}"},
+        {"a threshold missing", 2, 4, "{'2': 30, '3': 60, '5': 120}"},
+        {"no table", 2, 4, "{}"},
+        {"a rank down", 4, 2, "{'2': 30, '3': 60, '4': 90, '5': 120}"},
+        {"a jump over many ranks", 1, 500, "{'1': 1, '2': 2, '3': 3}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorLines().clear();
+        dialog = new EndOfGameDialog();
+        Reply(40, c.oldRank, c.newRank, "{name: finish, score: 50}, {name: defeat, score: 10, userID: 7, rank: 3}",
+              c.limits);
+        EXPECT_FALSE(dialog->AreRankUpsCountable());
+        EXPECT_EQ(RunExperiencePage().size(), 2u) << "both lines are still counted";
+        EXPECT_EQ(dialog->GetHeaderNumber()->targetValue, 60);
+        dialog->EvaluateRankUp();
+        const std::vector<RankStep> steps = RunRankPage();
+        EXPECT_TRUE(dialog->AreRankButtonsMade());
+        EXPECT_LE(steps.size(), 2u);
+        EXPECT_EQ(dialog->GetRank(), c.oldRank);
+        EXPECT_EQ(dialog->GetRankUps(), 0);
+        EXPECT_EQ(steps.back().target, 100);
+        EXPECT_EQ(CountChildren(QOR::Particle::CLASS_NAME), 0);
+        EXPECT_EQ(ErrorLines().size(), 1u) << "logged once";
+    }
+}
+
+} // namespace
