@@ -40,7 +40,7 @@ TEST_F(RankPagePixels, ARankUpShowsTheAvatarAndTheBarStartingAnew) {
     dialog->EvaluateXP(*ranked);
     dialog->EvaluateRankUp();
     // Page 3 in view, as the dialog's page change leaves it.
-    dialog->GetPageContainer()->SetPosition(-2 * dialog->GetPageWidth(), 0);
+    dialog->GetPageContainer()->SetPosition(-2 * dialog->GetPageWidth(), dialog->GetPageContainer()->GetY());
     Frames(10, 16);
     ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     SaveFrame("rank_page_counting.png");
