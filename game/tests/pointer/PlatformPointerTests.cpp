@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "BraskGestureEvent.h"
+#include "MovePointer.h"
 #include "PointerGame.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 
-#include <functional>
-#include <string>
 
 namespace {
 
@@ -38,48 +37,20 @@ VURN::Civil* RuleRowCard(PointerGame& game, int slot) {
     return row->GetCardRowImage() ? row->GetCardRowImage()->GetCivil(slot) : nullptr;
 }
 
-void Frames(PointerGame& game, int count) {
-    for (int i = 0; i < count; ++i)
-        game.Frame();
-}
-
-// Two clicks 80 ms apart, as a mouse sends them: motion, then the buttons.
-void DoubleClick(PointerGame& game, CIwFVec2 at) {
-    PointerGame::PushMotion(int(at.x), int(at.y));
-    game.Frame();
-    for (int click = 0; click < 2; ++click) {
-        PointerGame::PushButton(true, int(at.x), int(at.y));
-        Frames(game, 2);
-        PointerGame::PushButton(false, int(at.x), int(at.y));
-        Frames(game, 3);
-    }
-    Frames(game, 30);
-}
-
-// Pressed, moved in twelve steps of a frame each, released.
-void DragTo(PointerGame& game, CIwFVec2 from, CIwFVec2 to) {
-    PointerGame::PushMotion(int(from.x), int(from.y));
-    game.Frame();
-    PointerGame::PushButton(true, int(from.x), int(from.y));
-    game.Frame();
-    for (int step = 1; step <= 12; ++step) {
-        PointerGame::PushMotion(int(from.x + (to.x - from.x) * step / 12), int(from.y + (to.y - from.y) * step / 12));
-        game.Frame();
-    }
-    PointerGame::PushButton(false, int(to.x), int(to.y));
-    Frames(game, 30);
-}
+// Both ways into the game: SDL's queue (the program's) and the gesture
+// engine's entry (other suites' fixtures).
+enum class Way { Sdl, Engine };
 
 TEST(PlatformPointer, ADoubleClickOrADragTakesTheOfferedRowCard) {
     struct Case {
         const char* name;
-        std::function<void(PointerGame&, CIwFVec2)> act;
+        Way way;
+        bool drag;
     } cases[] = {
-        {"double click", [](PointerGame& game, CIwFVec2 at) { DoubleClick(game, at); }},
-        // Onto the middle of the board, well below the row.
-        {"drag", [](PointerGame& game, CIwFVec2 at) {
-             DragTo(game, at, CIwFVec2(PointerGame::kWindowWidth / 2.0f, PointerGame::kWindowHeight * 0.6f));
-         }},
+        {"double click through SDL", Way::Sdl, false},
+        {"drag through SDL", Way::Sdl, true},
+        {"double tap through the engine", Way::Engine, false},
+        {"drag through the engine", Way::Engine, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,11 +61,18 @@ TEST(PlatformPointer, ADoubleClickOrADragTakesTheOfferedRowCard) {
         const int slot = OfferedSlot(game);
         VURN::Civil* offered = RuleRowCard(game, slot);
         ASSERT_NE(offered, nullptr);
-        const CIwFVec2 at = PointerGame::OnScreen(*game.Scene()->GetCardRow()->GetCardBySlotIndex(slot));
+        VURN::CivilCard& card = *game.Scene()->GetCardRow()->GetCardBySlotIndex(slot);
+        const CIwFVec2 at = PointerTest::OnScreen(card);
         ASSERT_GT(at.x, 0);
         ASSERT_LT(at.x, PointerGame::kWindowWidth);
 
-        c.act(game, at);
+        PointerTest::SdlDelivery sdl(game);
+        PointerTest::EngineDelivery engine(game.Engine(), [&game](float ms) { game.Frame(ms); });
+        PointerTest::PointerDelivery& delivery = c.way == Way::Sdl ? static_cast<PointerTest::PointerDelivery&>(sdl)
+                                                                   : engine;
+        // Onto the middle of the board, well below the row.
+        const CIwFVec2 board(PointerGame::kWindowWidth / 2.0f, PointerGame::kWindowHeight * 0.6f);
+        PointerTest::Perform(delivery, c.drag ? PointerTest::DragOnto(card, board) : PointerTest::DoubleTapOn(card));
 
         // The event goes out, comes back and is applied: the slot is empty.
         EXPECT_TRUE(game.RunUntil([&] { return RuleRowCard(game, slot) == nullptr; }, 600)) << slot;

@@ -193,12 +193,6 @@ void PointerGame::PushButton(bool pressed, int x, int y) {
     SDL_PushEvent(&e);
 }
 
-CIwFVec2 PointerGame::OnScreen(QOR::Component& component) {
-    // Surface pixels are window pixels: the test has no window to scale them.
-    const Brask::RectT<int> r = component.GetRectInSurfacePixels(0, 0, 0, 0, false);
-    return CIwFVec2(r.x + r.width / 2.0f, r.y + r.height / 2.0f);
-}
-
 VURN::GameSession* PointerGame::Session() const {
     return game ? game->GetVURNGameSession().get() : nullptr;
 }

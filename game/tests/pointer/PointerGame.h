@@ -44,8 +44,6 @@ public:
     // Mouse events in window pixels, queued as the window system sends them.
     static void PushMotion(int x, int y);
     static void PushButton(bool pressed, int x, int y);
-    // The window pixel at the middle of where a component is drawn.
-    static CIwFVec2 OnScreen(QOR::Component& component);
 
     VURN::Game& App() const { return *game; }
     VURN::GameSession* Session() const;
