@@ -25,6 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+const int kAgeIIMilitary = VURN::CardListScene::GetDeckIndex(2, false);
+
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // rom:// beside the dealt game's ram://, the no-op device and a resource
@@ -84,6 +86,17 @@ struct Board {
         list->SetSceneActive(true);
         return Since(start);
     }
+    // An overview opened once on the age's military deck, so that pictures
+    // and atlases are loaded; false (the benchmark skipped) without a board.
+    bool OpenedOnce(benchmark::State& state) {
+        if (!ready) {
+            state.SkipWithError("the dealt board has no age-II decks or events board");
+            return false;
+        }
+        NewOverview();
+        Open(kAgeIIMilitary);
+        return true;
+    }
     size_t Components() const { return list->GetMilitaryCards().size() + list->GetCivilCards().size(); }
 
     BenchSupport::GameFiles files;
@@ -104,16 +117,10 @@ double BareCardsSeconds(size_t n) {
     return Since(start);
 }
 
-const int kAgeIIMilitary = VURN::CardListScene::GetDeckIndex(2, false);
-
 void BM_DeckOverviewFirstOpening(benchmark::State& state) {
     Board board;
-    if (!board.ready) {
-        state.SkipWithError("the dealt board has no age-II decks or events board");
+    if (!board.OpenedOnce(state))
         return;
-    }
-    board.NewOverview();
-    board.Open(kAgeIIMilitary); // pictures and atlases loaded once
     board.list->SetSceneActive(false);
     double opening = 0, bare = 0;
     int64_t runs = 0;
@@ -136,12 +143,8 @@ BENCHMARK(BM_DeckOverviewFirstOpening)->Unit(benchmark::kMillisecond);
 
 void BM_DeckOverviewReopenOnEvents(benchmark::State& state) {
     Board board;
-    if (!board.ready) {
-        state.SkipWithError("the dealt board has no age-II decks or events board");
+    if (!board.OpenedOnce(state))
         return;
-    }
-    board.NewOverview();
-    board.Open(kAgeIIMilitary);
     board.list->SetSceneActive(false);
     for (auto _ : state) {
         benchmark::DoNotOptimize(board.Open(VURN::CardListScene::kEventsDeck));
@@ -156,12 +159,8 @@ BENCHMARK(BM_DeckOverviewReopenOnEvents)->Unit(benchmark::kMillisecond);
 // One round: the events board, the military decks A-II and the civil decks A-III.
 void BM_DeckOverviewSwitchDecks(benchmark::State& state) {
     Board board;
-    if (!board.ready) {
-        state.SkipWithError("the dealt board has no age-II decks or events board");
+    if (!board.OpenedOnce(state))
         return;
-    }
-    board.NewOverview();
-    board.Open(kAgeIIMilitary);
     const int decks[] = {0, 3, 4, 5, 7, 8, 9, 10};
     for (auto _ : state)
         for (int deck : decks) {
