@@ -33,6 +33,19 @@ int ColourOf(const Player* player) {
 
 GameSession* Session() { return GetVURNGameSession(); }
 
+// "<player> declared war on <target>", with the colours darkened for the
+// light note background; empty without the game table.
+Brask::String DeclaredWarNote(const UnresolvedAction& war) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetGTexts() : nullptr;
+    if (!texts)
+        return Brask::String();
+    Brask::String note = texts->Msg("note-declared-war", (const Brask::BraskPlayerI*)war.GetInitiatior(),
+                                    (const Brask::BraskPlayerI*)war.GetTargetPlayer());
+    Player::DarkenPlayerColors(note);
+    return note;
+}
+
 } // namespace
 
 // ---- loading -------------------------------------------------------------
@@ -306,8 +319,11 @@ void CardListScene::ShowMilitaryCards(int age) {
 }
 
 void CardListScene::ClearMilitaryCardsPos() {
-    for (const auto& card : militaryCards)
+    for (const auto& card : militaryCards) {
         card->ClearPositionsInGame();
+        // A war note must not outlive the war.
+        card->SetPositionIconAndLabel(nullptr, Brask::String());
+    }
 }
 
 Brask::Ptr<MilitaryCard> CardListScene::FindMilitaryCard(Military* definition, MilitaryCard::PositionInGame p) const {
@@ -374,8 +390,10 @@ void CardListScene::SetMilitaryCardsPos() {
         if (PlayerImage* image = player->GetPlayerImage())
             if (UnresolvedAction* war = image->GetWarDeclaredByMe())
                 if (Brask::Ptr<MilitaryCard> card =
-                        FindAndSetPositionMilitaryCard(war->GetMilitary(), MilitaryCard::PIGWarDeclared))
+                        FindAndSetPositionMilitaryCard(war->GetMilitary(), MilitaryCard::PIGWarDeclared)) {
                     card->AddPositionInGame(table);
+                    card->SetPositionIconAndLabel(card->GetPositionIcons(), DeclaredWarNote(*war));
+                }
     }
     if (me && c > 0) {
         for (const auto& card : me->GetMyMilitaryDiscard())
