@@ -2,16 +2,13 @@
 // real: OpenGL through Mesa's software renderer under SDL's offscreen
 // driver, saved beside the test program as defence_bubble.png.
 #include "AggressionWorld.h"
-#include "BraskRenderer.h"
 #include "OverviewWorld.h"
-#include "ScenePixels.h"
 #include "TutorialWorld.h"
 #include "VURNPlayDefenseCardsDialog.h"
-#include "images/GLOffscreen.h"
+#include "WorldPixels.h"
 
 #include <bgfx/bgfx.h>
 
-#include <memory>
 #include <string>
 
 using Brask::Ptr;
@@ -21,27 +18,7 @@ namespace {
 
 struct PixelWorld : private OverviewTest::RomDrive, public AggressionTest::AggressionWorld {};
 
-class PlacementPixels : public ::testing::Test {
-protected:
-    void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        world = std::make_unique<PixelWorld>();
-        world->game->LoadDefaultCommonResources();
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        world.reset();
-        frame.Close();
-    }
-
-    ImageFixtures::GLOffscreen frame;
-    std::unique_ptr<PixelWorld> world;
-    Ptr<Brask::Renderer> renderer;
-};
+using PlacementPixels = ScenePixels::WorldPixels<PixelWorld>;
 
 TEST_F(PlacementPixels, ALineAboutADefenceCardStandsAboveItInFrontOfTheDialog) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
@@ -59,7 +36,7 @@ TEST_F(PlacementPixels, ALineAboutADefenceCardStandsAboveItInFrontOfTheDialog) {
     ASSERT_NE(bubble, nullptr);
     bubble->Animate(10000);
     world->Ticks(20, 25);
-    Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+    Draw(*world->game, *renderer, kBlack);
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/defence_bubble.png", kWidth, kHeight, true);
 
     // Above the card, and its brown letters drawn over the dialog.
