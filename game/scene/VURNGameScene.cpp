@@ -336,6 +336,12 @@ void GameScene::loadResources() {
     topBar->Add(timerArea, topBar->GetWidth() - PauseButtonWidth() / GetUIScaling() - 275, 0);
     MakeTopBarTexts();
 
+    // A tutorial hides parts of the board before the board is built: the
+    // parts built just now follow what it hid.
+    for (int part = 0; part < BP_COUNT; ++part)
+        if (!IsBoardPartVisible(BoardPart(part)))
+            SetBoardPartVisibility(BoardPart(part), false, false);
+
     if (session) {
         session->SetStartingPlayer(session->GetVURNPlayer(0));
         session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(this)), true);

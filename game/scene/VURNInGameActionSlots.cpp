@@ -15,6 +15,14 @@ float MilitaryMargin() {
     return margin;
 }
 
+// A hidden row waits where the scene's setter slides it out to (down by its
+// width), so that showing it slides it in.
+void HideRowUnlessShown(QOR::Area& row, bool shown) {
+    row.SetVisible(shown);
+    if (!shown)
+        row.SetPosition(row.GetX(), row.GetWidth());
+}
+
 } // namespace
 
 InGameActionSlots::InGameActionSlots(float x, float y, float width, float height) : QOR::Area(BgNone) {
@@ -61,7 +69,7 @@ void InGameActionSlots::UpdateUI() {
                               "GameScene/action_slot_military_right.png", "GameScene/action_slot_military_left.png",
                               0, "GameScene/action_ball_military.png"};
     militarySlots = MakeSlots(militaryOverall, militaryUnused, military);
-    militarySlots->SetVisible(militaryVisible);
+    HideRowUnlessShown(*militarySlots, militaryVisible);
 
     const bool ultraWide = Brask::Utils::IsUltraWideScreen();
     const RowLook civil = ultraWide
@@ -70,7 +78,7 @@ void InGameActionSlots::UpdateUI() {
                               : RowLook{0, 8, 0, 94, 72, 83, 107, 61, "GameScene/action_slot_civil_right.png",
                                         "GameScene/action_slot_civil_left.png", 9, "GameScene/action_ball_civil.png"};
     civilSlots = MakeSlots(civilOverall, civilUnused, civil);
-    civilSlots->SetVisible(civilVisible);
+    HideRowUnlessShown(*civilSlots, civilVisible);
 
     if (ulmaridToken)
         Add(ulmaridToken, civilSlots->GetRight() - civil.margin - 10, 10);

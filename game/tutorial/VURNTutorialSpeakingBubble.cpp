@@ -3,6 +3,7 @@
 #include "QORToken.h"
 #include "QORTokenBank.h"
 #include "VURNAvatar.h"
+#include "VURNCardListScene.h"
 #include "VURNCivilCard.h"
 #include "VURNColonisationDialog.h"
 #include "VURNFontKeys.h"
@@ -10,6 +11,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMapObject.h"
+#include "VURNPlayDefenseCardsDialog.h"
 #include "VURNPlayer.h"
 
 #include <algorithm>
@@ -247,6 +249,23 @@ int PlaceCivilCard(TutorialTools* tools, CivilCard* card, GameScene* scene, CIwF
     }
 }
 
+// The open card list covers the board: the bubble goes into it, left of a
+// point just past the right edge, at a third of the height.
+CardListScene* OpenCardList(TutorialTools* tools) {
+    GameSession* session = tools->GetSession();
+    CardListScene* list = session ? session->GetCardListScene().get() : nullptr;
+    return list && list->IsActive() ? list : nullptr;
+}
+
+// A card in one of the defence dialog's rows: above it on the right half of
+// the screen, below it on the left; on a small screen the arrow points the
+// other way round so the bubble stays on the screen.
+int PlaceInDefenceDialog(float x, float rootWidth, bool smallScreen) {
+    if (x >= rootWidth / 2)
+        return smallScreen ? 2 : 3;
+    return smallScreen ? 0 : 1;
+}
+
 int PlacementKind(const Brask::String& placement, CIwFVec2& p) {
     if (placement == "up" || placement == "library" || placement == "event")
         return 3;
@@ -266,6 +285,13 @@ void TutorialTools::SpeakingBubble::Create(TutorialTools* tools, QOR::Component*
         Create(scene, 0, 0, 0, lineText);
         return;
     }
+    QOR::Area* root = scene->GetRootArea();
+    const float rootWidth = root ? root->GetWidth() : 0;
+    if (CardListScene* list = OpenCardList(tools)) {
+        const float rootHeight = root ? root->GetHeight() : 0;
+        Create(list, rootWidth + 20, 0.3f * rootHeight, 5, lineText);
+        return;
+    }
     CIwFVec2 p = WorldPoint(target);
     const float worldWidth = target->GetWidth() * target->GetWorldScaleX();
     const float worldHeight = target->GetHeight() * target->GetWorldScaleY();
@@ -277,6 +303,8 @@ void TutorialTools::SpeakingBubble::Create(TutorialTools* tools, QOR::Component*
         p.x += 20;
         p.y -= 20;
         kind = 15;
+    } else if (dynamic_cast<PlayDefenseCardsDialog*>(parent ? parent->GetParent() : nullptr)) {
+        kind = PlaceInDefenceDialog(p.x, rootWidth, tools->smallScreenPlacement);
     } else if (auto* card = dynamic_cast<CivilCard*>(target)) {
         kind = PlaceCivilCard(tools, card, scene, p, worldHeight);
     } else if (dynamic_cast<QOR::TokenBank*>(target)) {

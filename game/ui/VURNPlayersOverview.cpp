@@ -160,8 +160,9 @@ void PlayersOverview::CreateAvatarsAndInfos() {
 
     arrowSlot->SetScaleXY(u, u);
     const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
-    arrowSlot->SetPosition(panelWidth - arrowSlot->GetWidth() * arrowSlot->GetScaleX() + 23 + (cutouts ? 100.0f : 0.0f),
-                           holderBottom->GetBottom() - arrowSlot->GetHeight() / 2);
+    // A hidden button waits at the left end, where showing it slides it from.
+    const float shownX = panelWidth - arrowSlot->GetWidth() * arrowSlot->GetScaleX() + 23 + (cutouts ? 100.0f : 0.0f);
+    arrowSlot->SetPosition(arrowSlot->IsVisible() ? shownX : 0.0f, holderBottom->GetBottom() - arrowSlot->GetHeight() / 2);
 
     const bool online = session && session->GetSessionConfig() && session->GetSessionConfig()->isOnline;
     float y = holderTop->GetBottom() + 50;

@@ -10,3 +10,10 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/c
                            ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/platform/source/generic)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/framework/tests/support)
+# The bubble placed over the defender's dialog uses the aggression world.
+add_dependencies(${suite_target} card_art sound_data)
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/aggression
+                           ${CMAKE_CURRENT_SOURCE_DIR}/militaryvis ${CMAKE_CURRENT_SOURCE_DIR}/dialogs ${CMAKE_CURRENT_SOURCE_DIR}/tutorial
+                           ${CMAKE_CURRENT_SOURCE_DIR}/cardvisuals ${CMAKE_CURRENT_SOURCE_DIR}/military
+                           ${CMAKE_CURRENT_SOURCE_DIR}/turnsupport ${CMAKE_CURRENT_SOURCE_DIR}/overview
+                           ${PROJECT_SOURCE_DIR}/framework/tests/components)
