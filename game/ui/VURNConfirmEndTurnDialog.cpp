@@ -33,6 +33,8 @@ const char* const kBr = "<br />";
 Brask::Ptr<ButtonRound> RoundButton(const char* key, float width) {
     Brask::Ptr<ButtonRound> button(new ButtonRound(GameText(key), width, ButtonRound::Standard));
     button->SetPivot(0.5f, 0.5f);
+    // Named by its text's key, so that a test finds it as a person does.
+    button->SetName(Brask::String(key));
     return button;
 }
 

@@ -128,6 +128,7 @@ void TokenBanks::BuildBanks(bool tall) {
 
 void TokenBanks::BuildButton(bool tall) {
     raisePopulationButton = new QOR::Area("GameScene/raise_population.png", QOR::Area::BgImage);
+    raisePopulationButton->SetName("raise_pop");
     raisePopulationButton->SetPivot(0.5f, 0.5f);
     raisePopulationButton->SetSize(180, 186);
     Add(Brask::Ptr<QOR::Component>(raisePopulationButton.get()));

@@ -87,10 +87,11 @@ TEST_F(Screen, TabsChangeByTapAndByHorizontalSwipesLongerThanEightyUnits) {
 
     // A change of the data keeps the tab and renews its labels' counts.
     TapOn(screen->GetTabLabels().at(1).get());
-    const QOR::Component* before = screen->GetTabLabels().at(1).get();
+    // Held, so that the new label cannot take the old one's address.
+    const auto before = screen->GetTabLabels().at(1);
     Get("n_pacts")->AchieveObjectives(20);
     EXPECT_EQ(1, screen->GetCurrentTab());
-    EXPECT_NE(before, screen->GetTabLabels().at(1).get());
+    EXPECT_NE(before.get(), screen->GetTabLabels().at(1).get());
     EXPECT_EQ(1, screen->GetAdapters()[1]->GetNewCount());
 }
 

@@ -1,0 +1,4 @@
+# Turns of a game started as the program starts one, played on its board by
+# pointer actions only (the pointer test library), the moves chosen by a
+# level-0 controller for the seat this device plays.
+target_link_libraries(${suite_target} PRIVATE game_pointer_support)
