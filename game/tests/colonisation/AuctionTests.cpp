@@ -215,3 +215,47 @@ TEST_F(AuctionTest, ThisDevicesBidGoesOutFromTheDialog) {
 
 } // namespace
 } // namespace ColonisationTest
+
+namespace ColonisationTest {
+namespace {
+
+// The state sends a bid only from this device's own seat, and only inside
+// the range the selector offers: above the highest bid, up to the seat's
+// colonisation strength.
+TEST_F(AuctionTest, TheConfirmTapIsRefusedOutsideTheRangeAndForASpectator) {
+    Begin(2);
+    VURN::Player* local = session->GetThisVURNPlayer();
+    SetUnits(After(0), 4);
+    SetUnits(After(1), 6);
+    AuctionState* state = Auction();
+    Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->GetHigh(), 4);
+    Brask::TapGestureEvent tap;
+    const Brask::Ptr<QOR::Component> confirm(dialog->GetConfirmButton());
+    const struct {
+        const char* what;
+        int bid;
+        bool spectator;
+    } refused[] = {{"above the seat's strength", 5, false}, {"nothing bid", 0, false}, {"a spectator", 3, true}};
+    const int events = session->GetEventsNum();
+    for (const auto& r : refused) {
+        session->SetSpectate(r.spectator);
+        dialog->SetMyBid(r.bid);
+        dialog->GetConfirmButton()->SetNormal();
+        state->ProcessStateSpecificGestures(confirm, &tap);
+        Frame();
+        EXPECT_EQ(session->GetEventsNum(), events) << r.what << ": nothing sent";
+        EXPECT_EQ(state->GetBid(local), 0) << r.what;
+        EXPECT_EQ(state->GetBiddingPlayer(), local) << r.what;
+    }
+    session->SetSpectate(false);
+    dialog->SetMyBid(4);
+    EXPECT_TRUE(state->ProcessStateSpecificGestures(confirm, &tap));
+    for (int i = 0; i < 5 && state->GetBid(local) == 0; ++i)
+        Frame();
+    EXPECT_EQ(state->GetBid(local), 4);
+}
+
+} // namespace
+} // namespace ColonisationTest

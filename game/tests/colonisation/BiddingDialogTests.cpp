@@ -335,3 +335,26 @@ TEST_F(BiddingDialog, TheResultsNameTheWinnerAndLightHisEntry) {
 
 } // namespace
 } // namespace ColonisationTest
+
+namespace ColonisationTest {
+namespace {
+
+// Units tried out while bidding become the winner's first choice only under
+// the tabletop rules; under the digital rules closing the dialog clears them.
+TEST_F(BiddingDialog, TriedOutUnitsOutliveTheDialogOnlyUnderTheTabletopRules) {
+    VURN::Civil* unit = world.GiveUnits(0, "inf", 2, 2);
+    for (bool digital : {false, true}) {
+        SCOPED_TRACE(digital);
+        dialog = Open(digital);
+        EnableBidding(*dialog, 1, 9);
+        dialog->AddColonisingUnitAndCheckAndResolveArmies(unit);
+        ASSERT_EQ(world.Image(0).GetCorrespondingSlot(unit)->markedWorkers, 1);
+        dialog->Hide(true);
+        world.Settle();
+        EXPECT_EQ(world.Image(0).GetCorrespondingSlot(unit)->markedWorkers, digital ? 0 : 1);
+        world.Image(0).ResetUnitsMarkedToSacrificeAndUsedCards();
+    }
+}
+
+} // namespace
+} // namespace ColonisationTest
