@@ -213,11 +213,6 @@ TEST_F(AuctionTest, ThisDevicesBidGoesOutFromTheDialog) {
     EXPECT_STREQ(dialog->GetBidderAvatar(local)->GetBidLabel()->GetText(), "4");
 }
 
-} // namespace
-} // namespace ColonisationTest
-
-namespace ColonisationTest {
-namespace {
 
 // The state sends a bid only from this device's own seat, and only inside
 // the range the selector offers: above the highest bid, up to the seat's

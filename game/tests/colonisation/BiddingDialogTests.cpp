@@ -13,6 +13,8 @@
 #include "VURNColonisationHelpDialog.h"
 #include "VURNLabel.h"
 #include "VURNPlayerMilitaryVis.h"
+#include "VURNProfile.h"
+#include "VURNProfiles.h"
 #include "VURNRulesText.h"
 #include "VURNUnitSlot.h"
 
@@ -333,11 +335,6 @@ TEST_F(BiddingDialog, TheResultsNameTheWinnerAndLightHisEntry) {
     }
 }
 
-} // namespace
-} // namespace ColonisationTest
-
-namespace ColonisationTest {
-namespace {
 
 // Units tried out while bidding become the winner's first choice only under
 // the tabletop rules; under the digital rules closing the dialog clears them.
@@ -353,6 +350,42 @@ TEST_F(BiddingDialog, TriedOutUnitsOutliveTheDialogOnlyUnderTheTabletopRules) {
         world.Settle();
         EXPECT_EQ(world.Image(0).GetCorrespondingSlot(unit)->markedWorkers, digital ? 0 : 1);
         world.Image(0).ResetUnitsMarkedToSacrificeAndUsedCards();
+    }
+}
+
+
+// The help comes up by itself once, when the rules differ from those of the
+// profile's last auction; never in a tutorial.
+TEST_F(BiddingDialog, TheHelpOpensByItselfOnceUnderRulesNewToTheProfile) {
+    Brask::Ptr<VURN::Profile> profile(new VURN::Profile());
+    profile->name = "Kim";
+    world.game->SetProfiles(Brask::Ptr<QOR::Profiles>(new VURN::Profiles()));
+    world.game->GetProfiles()->AddProfile(profile.get(), true);
+    ASSERT_EQ(world.game->GetActiveVURNProfile(), profile);
+    const struct {
+        bool lastDigital, digital, tutorial, opens;
+    } cases[] = {{false, true, false, true}, {true, true, false, false}, {true, false, false, true},
+                 {false, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.lastDigital << c.digital << c.tutorial);
+        profile->lastColonisationDigital = c.lastDigital;
+        world.SetDigitalRules(c.digital);
+        world.session->GetSessionConfig()->isTutorial = c.tutorial;
+        // Built as the state builds it: bidding off until the seat may bid.
+        dialog = new ColonisationDialog(world.scene.get(), c.digital, world.Colony());
+        dialog->SetBiddingEnabled(false);
+        world.Open(dialog);
+        EXPECT_EQ(dialog->GetHelpDialog(), nullptr) << "not while bidding is off";
+        EnableBidding(*dialog, 1, 5);
+        EXPECT_EQ(dialog->GetHelpDialog() != nullptr, c.opens);
+        if (VURN::ColonisationHelpDialog* help = dialog->GetHelpDialog())
+            help->Hide(true);
+        dialog->Hide(false);
+        dialog->Show();
+        dialog->SetBiddingEnabled(true);
+        EXPECT_EQ(dialog->GetHelpDialog(), nullptr) << "once per dialog";
+        dialog->Hide(true);
+        world.session->GetSessionConfig()->isTutorial = false;
     }
 }
 

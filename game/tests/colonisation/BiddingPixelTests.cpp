@@ -1,18 +1,13 @@
 // The bidding dialog of a four-player game drawn for real: OpenGL through
 // Mesa's software renderer under SDL's offscreen driver, with the build's
 // pictures and fonts. The frame is saved beside the test program as PNG.
-#include "BraskRenderer.h"
 #include "ColonyDialogWorld.h"
 #include "OverviewWorld.h"
-#include "ScenePixels.h"
 #include "VURNColonisationDialog.h"
 #include "VURNLabel.h"
-#include "images/GLOffscreen.h"
+#include "WorldPixels.h"
 
 #include <bgfx/bgfx.h>
-
-#include <memory>
-#include <string>
 
 using Brask::Ptr;
 using namespace ScenePixels;
@@ -23,32 +18,9 @@ struct PixelWorld : private OverviewTest::RomDrive, public ColonisationTest::Col
     PixelWorld() : ColonyDialogWorld(4) {}
 };
 
-class BiddingPixels : public ::testing::Test {
+class BiddingPixels : public WorldPixels<PixelWorld> {
 protected:
-    void SetUp() override {
-        frame.Open(kWidth, kHeight);
-        if (HasFatalFailure())
-            return;
-        world = std::make_unique<PixelWorld>();
-        world->game->LoadDefaultCommonResources();
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        world.reset();
-        frame.Close();
-    }
-    void DrawAndSave(const char* name) {
-        world->Ticks(20, 25);
-        Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
-    }
     static bool Dark(const Pixel& p) { return p[0] < 40 && p[1] < 40 && p[2] < 40; }
-
-    ImageFixtures::GLOffscreen frame;
-    std::unique_ptr<PixelWorld> world;
-    Ptr<Brask::Renderer> renderer;
 };
 
 TEST_F(BiddingPixels, TheFourPlayerBiddingDialogShowsBiddersShipSelectorAndPanel) {
