@@ -323,6 +323,7 @@ void ColonisationDialog::ShowHelp() {
         const CIwFVec2 centre(helpButton->GetX() + (0.5f - helpButton->GetPivot().x) * helpButton->GetWidth(),
                               helpButton->GetY() + (0.5f - helpButton->GetPivot().y) * helpButton->GetHeight());
         helpDialog = new ColonisationHelpDialog(digitalRules, centre);
+        Add(helpDialog);
         helpDialog->CenterDialog();
     }
     if (!helpDialog->GetParent())

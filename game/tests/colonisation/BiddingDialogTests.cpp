@@ -353,7 +353,6 @@ TEST_F(BiddingDialog, TriedOutUnitsOutliveTheDialogOnlyUnderTheTabletopRules) {
     }
 }
 
-
 // The help comes up by itself once, when the rules differ from those of the
 // profile's last auction; never in a tutorial.
 TEST_F(BiddingDialog, TheHelpOpensByItselfOnceUnderRulesNewToTheProfile) {
