@@ -21,12 +21,13 @@ struct Sent {
     std::vector<Brask::String> units, cards;
 };
 
-class WholeAuction : public ColonisationWorld {
+class WholeAuction : public ColonisationWorld, public ::testing::WithParamInterface<bool> {
 protected:
     // Seat 0 on turn with `warriors` warriors; the others, on other
     // devices, hold units but will pass.
     void SetUpGame(int warriors) {
         Begin(3);
+        config->isColonizationSingleRounded = GetParam();
         VURN::Civil* unit = VURNTest::CertainCivil(*loader, "WARRIORS");
         VURN::Player* seat = Seat(0);
         ASSERT_EQ(seat, Turn());
@@ -108,7 +109,7 @@ protected:
     static constexpr int kWarriors = 4;
 };
 
-TEST_F(WholeAuction, ThisDevicesSeatBidsWinsAndSacrificesAsTheComputerWould) {
+TEST_P(WholeAuction, ThisDevicesSeatBidsWinsAndSacrificesAsTheComputerWould) {
     const Sent computer = ComputerPlays();
     ASSERT_FALSE(computer.units.empty());
     TearDown();
@@ -140,7 +141,9 @@ TEST_F(WholeAuction, ThisDevicesSeatBidsWinsAndSacrificesAsTheComputerWould) {
     ASSERT_NE(sacrifice, nullptr);
     for (const Brask::String& id : computer.units)
         DragUnitUp(*sacrifice, VURN::BaseGameEvent::GetCivilByID(id));
-    EXPECT_EQ(sacrifice->GetSacrificedStrength() >= computer.bid, true);
+    // The price: the bid itself round the table, the least winning bid in the sealed round.
+    EXPECT_GE(sacrifice->GetSacrificedStrength(), Current<Sacrifice>()->GetBid());
+    EXPECT_EQ(sacrifice->GetRequiredStrength(), Current<Sacrifice>()->GetBid());
     const Brask::Ptr<QOR::Component> confirm(sacrifice->GetConfirmButton());
     EXPECT_TRUE(Current<Sacrifice>()->ProcessStateSpecificGestures(confirm, &tap));
     for (int i = 0; i < 20 && !HasColony(Seat(0)); ++i)
@@ -159,6 +162,10 @@ TEST_F(WholeAuction, ThisDevicesSeatBidsWinsAndSacrificesAsTheComputerWould) {
     // The auction is over: play goes on in the politics.
     EXPECT_NE(Current<GameSession::PoliticsAndActions>(), nullptr);
 }
+
+// Round the table, and the sealed round of the digital rules.
+INSTANTIATE_TEST_SUITE_P(Rules, WholeAuction, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Digital" : "Tabletop"; });
 
 } // namespace
 } // namespace ColonisationTest
