@@ -120,6 +120,9 @@ bool GameSession::ColonisationUnitSacrificingState::ProcessStateSpecificGestures
     if (!dialog || !gesture || !gesture->Is(Brask::TapGestureEvent_ClassName) ||
         !dialog->IsConfirmButton(component.get()))
         return false;
+    // Only the seat this device plays sends its sacrifice.
+    if (!GetThisPlayer() || GetThisPlayer() != player || player->HasAI())
+        return true;
     ButtonRound* confirm = dialog->GetConfirmButton();
     PlayerMilitaryVis* slot = dialog->GetColonisingSlot();
     if (dialog->GetSacrificedStrength() < bid || !slot || !slot->HasUnits() || confirm->GetState() != Button::Normal) {

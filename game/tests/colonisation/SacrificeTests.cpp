@@ -165,6 +165,14 @@ TEST_F(SacrificeTest, ThisDevicesWinnerChoosesInTheDialog) {
     dialog->PutCardToDifferentHand(offered, dialog->GetChosenHand(), dialog->GetMyHand());
     dialog->OnChosenCardAdded(defence, dialog->GetHandIndex(offered));
     EXPECT_GE(dialog->GetSacrificedStrength(), 4);
+    // Watched by a spectator, the tap sends nothing.
+    const int events = session->GetEventsNum();
+    session->SetSpectate(true);
+    EXPECT_TRUE(state->ProcessStateSpecificGestures(confirm, &tap));
+    Frame();
+    EXPECT_EQ(session->GetEventsNum(), events);
+    EXPECT_EQ(Current<Sacrifice>(), state);
+    session->SetSpectate(false);
     EXPECT_TRUE(state->ProcessStateSpecificGestures(confirm, &tap));
     for (int i = 0; i < 5 && !HasColony("FERTILE_TERRITORY_1"); ++i)
         Frame();
