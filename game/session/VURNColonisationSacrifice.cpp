@@ -19,6 +19,7 @@
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
 #include "VURNSeatSender.h"
+#include "VURNPlayerMilitaryVis.h"
 #include "VURNShowInfoDialogState.h"
 #include "VURNSounds.h"
 #include "VURNStrings.h"
@@ -109,7 +110,7 @@ void GameSession::ColonisationUnitSacrificingState::SetStateUI(bool) {
         SetInfo(GameText("hint-colonization-sacrifice-other", who(player.get())));
     else if (!dialog->IsShown())
         SetInfo(GameText("hint-back-to-colonization-finish"));
-    else if (dialog->GetChosenStrength() < bid)
+    else if (dialog->GetSacrificedStrength() < bid)
         SetInfo(GameText("hint-colonization-sacrifice", bid));
     else
         SetInfo(GameText("hint-colonization-sacrifice-confirm", bid));
@@ -119,8 +120,12 @@ bool GameSession::ColonisationUnitSacrificingState::ProcessStateSpecificGestures
     if (!dialog || !gesture || !gesture->Is(Brask::TapGestureEvent_ClassName) ||
         !dialog->IsConfirmButton(component.get()))
         return false;
+    // Only the seat this device plays sends its sacrifice.
+    if (!GetThisPlayer() || GetThisPlayer() != player || player->HasAI())
+        return true;
     ButtonRound* confirm = dialog->GetConfirmButton();
-    if (dialog->GetChosenStrength() < bid || !dialog->HasUnits() || confirm->GetState() != Button::Normal) {
+    PlayerMilitaryVis* slot = dialog->GetColonisingSlot();
+    if (dialog->GetSacrificedStrength() < bid || !slot || !slot->HasUnits() || confirm->GetState() != Button::Normal) {
         if (Sounds* sounds = Sounds::GetInstance())
             sounds->DisabledBtn();
         return true;
@@ -287,7 +292,7 @@ void GameSession::ColonisationUnitSacrificingState::ApplySacrifice(EventSacrific
         return;
     }
     Brask::Ptr<Dialog> result(
-        new ColonisationResultDialog(&event, player.get(), territory, bid, leaderLine.c_str()));
+        new ColonisationResultDialog(&event, player.get(), territory, bid, leaderLine));
     session->ChangeState(Brask::Ptr<QOR::State>(new ShowInfoDialogState(scene, result)), true);
 }
 

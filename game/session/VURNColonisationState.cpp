@@ -5,6 +5,8 @@
 #include "VURNAI.h"
 #include "VURNColonisationDialog.h"
 #include "VURNEvents.h"
+#include "VURNGame.h"
+#include "VURNProfile.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
 #include "VURNGraphStats.h"
@@ -195,17 +197,17 @@ void GameSession::ColonisationState::SetColonisationUI() {
         if (!seat)
             continue;
         if (!singleRound && !IsPlayerBidding(seat)) {
-            dialog->SetPlayerBidStatus(seat, AvatarWithBid::Passed);
+            dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSPassed);
         } else if (!seat->active || answered) {
             if (HasBid(seat)) {
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BidMade);
+                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSBid);
                 dialog->SetPlayerBid(seat, GetBid(seat));
             } else {
-                dialog->SetPlayerBidStatus(seat, singleRound ? AvatarWithBid::Passed : AvatarWithBid::Waiting);
+                dialog->SetPlayerBidStatus(seat, singleRound ? AvatarWithBid::BSPassed : AvatarWithBid::BSUnknown);
             }
         } else {
             if (!singleRound && bidders.size() > 1)
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BiddingNow);
+                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSBidding);
             if (seat == local) {
                 dialog->ShowButtons(true);
                 SetBiddingRangeForThisPlayer();
@@ -227,7 +229,6 @@ void GameSession::ColonisationState::SetColonisationUI() {
     } else if (!dialog->IsShown() && !dialog->IsShowingResults()) {
         SetInfo(GameText("hint-back-to-colonization"));
     }
-    dialog->SetHighestBid(highestBid);
     dialog->UpdateData();
 }
 
@@ -256,20 +257,28 @@ void GameSession::ColonisationState::OnThisPlayerSwitch() {
 
 bool GameSession::ColonisationState::ProcessStateSpecificGestures(Target component, Gesture gesture) {
     Brask::Ptr<Player> local = GetThisPlayer();
-    if (!local || !dialog || !session || !gesture || !gesture->Is(Brask::TapGestureEvent_ClassName))
+    if (!local || local->HasAI() || !dialog || !session || !gesture ||
+        !gesture->Is(Brask::TapGestureEvent_ClassName))
         return false;
     const bool confirm = dialog->IsConfirmButton(component.get());
     if (!confirm && !dialog->IsPassButton(component.get()))
         return false;
-    ButtonRound* button = confirm ? dialog->GetConfirmButton() : dialog->GetPassButton();
+    ButtonRound* button = (confirm ? dialog->GetConfirmButton() : dialog->GetPassButton()).get();
     if (button->GetState() == Button::Disabled)
         return false;
-    const int shown = dialog->GetDisplayedBid();
-    if (confirm && (singleRound ? shown < 1 : highestBid >= shown)) {
+    const int shown = dialog->GetSelectedBid();
+    // A bid tried out above the seat's colonisation strength is refused too.
+    const bool tooLow = singleRound ? shown < 1 : shown <= highestBid;
+    if (confirm && (tooLow || shown > dialog->GetHigh())) {
         if (Sounds* sounds = Sounds::GetInstance())
             sounds->DisabledBtn();
         return true;
     }
+    if (session->TutorialCheckAction(confirm ? "col-confirm" : "col-pass", component.get()) != 0)
+        return true;
+    if (Game* game = GetVURNGame())
+        if (Brask::Ptr<Profile> profile = game->GetActiveVURNProfile())
+            profile->SetLastColonisationDigital(singleRound);
     if (Sounds* sounds = Sounds::GetInstance())
         sounds->Click();
     dialog->GetConfirmButton()->SetDisabled();
@@ -462,7 +471,7 @@ Brask::Ptr<Player> GameSession::ColonisationState::ResolveWinnerOfSingleRoundedB
             else
                 session->AddLogEntry(GameText("log-auction-sr-winbid-you-same", who(seat), price));
             if (dialog) {
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BidMade);
+                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSBid);
                 dialog->SetPlayerBid(seat, price);
             }
         } else if (HasBid(seat)) {
@@ -471,7 +480,7 @@ Brask::Ptr<Player> GameSession::ColonisationState::ResolveWinnerOfSingleRoundedB
             const bool hasUnits = seat->GetPlayerImage()->GetAllUnitsCount() > 0;
             session->AddLogEntry(GameText(hasUnits ? "log-auction-sr-pass" : "log-auction-sr-forced-pass", who(seat)));
             if (dialog)
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::Passed);
+                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSPassed);
         }
     }
     return Brask::Ptr<Player>(winner);

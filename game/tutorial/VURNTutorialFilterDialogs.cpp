@@ -106,11 +106,11 @@ int DefendWithFewCards(Tutorial& tutorial, const Brask::String& action, QOR::Com
 // pulses while the bid stands at 4.
 int BidFour(Tutorial& tutorial, const Brask::String& action, QOR::Component*) {
     ColonisationDialog* dialog = ShownDialog<ColonisationDialog>(tutorial);
-    const int bid = dialog ? dialog->GetDisplayedBid() : -1;
+    const int bid = dialog ? dialog->GetSelectedBid() : -1;
     const bool up = action == "col-bid-up";
     if (up || action == "col-bid-down") {
         if (dialog && ((bid == 3 && up) || (bid == 5 && !up)))
-            tutorial.SetComponentPulsing(dialog->GetConfirmButton());
+            tutorial.SetComponentPulsing(dialog->GetConfirmButton().get());
         else
             tutorial.ErasePulsingComponents();
         return 0;
@@ -139,7 +139,7 @@ int EndTurnWhenStronger(Tutorial& tutorial, const Brask::String& action, QOR::Co
 bool OppBidAvatar(const Tutorial& tutorial, QOR::Component* component, const Rule&) {
     ColonisationDialog* dialog = ShownDialog<ColonisationDialog>(tutorial);
     Player* opp = tutorial.Opp();
-    return dialog && opp && (QOR::Component*)dialog->GetAvatar(opp) == component;
+    return dialog && opp && (QOR::Component*)dialog->GetBidderAvatar(opp) == component;
 }
 
 constexpr Rule kPlayEventCard[] = {

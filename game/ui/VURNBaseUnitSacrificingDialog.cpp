@@ -309,7 +309,10 @@ void BaseUnitSacrificingDialog::PrepareUnitSacrificingUI(QOR::Component* contain
         if (chosenHand)
             chosenHand->RemoveFromParent();
     }
-    if (castle) {
+    // Under the digital colonisation rules marks made while bidding are
+    // not carried into the sacrifice.
+    GameSession* session = GetVURNGameSession();
+    if (castle || (session && session->IsColonizationSingleRounded())) {
         image->ResetUnitsMarkedToSacrificeAndUsedCards();
         remainingStrength = image->CountStrengthRating(false, UCM_UNMARKED);
     } else {

@@ -1,12 +1,25 @@
 #include "VURNColonisationDialog.h"
 
+#include "BraskBaseGame.h"
 #include "BraskGestureEvent.h"
+#include "BraskVirtualScreen.h"
+#include "VURNAvatar.h"
+#include "VURNColonisationHelpDialog.h"
+#include "VURNFontKeys.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNHandManager.h"
+#include "VURNLabel.h"
 #include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+#include "VURNPlayerMilitaryVis.h"
+#include "VURNMilitaryArmyVisSlot.h"
+#include "VURNProfile.h"
 #include "VURNRulesText.h"
-
-#include <algorithm>
+#include "VURNSounds.h"
 
 namespace VURN {
 
@@ -14,234 +27,342 @@ const char* const ColonisationDialog::CLASS_NAME = "ColonisationDialog";
 
 namespace {
 
-constexpr float kWidth = 1300;
-constexpr float kHeight = 900;
-constexpr float kAvatarWidth = 280;
-constexpr float kAvatarHeight = 160;
+constexpr float kHeight = 1396;
+constexpr float kPanelTop = 150;
+constexpr float kPanelHeight = 1140;
+constexpr float kShipWidth = 512;
+constexpr float kShipHeight = 449;
+constexpr float kAvatarStep = 200 + 20;
+constexpr int kBidFontStep = 120;
+constexpr const char* kLeaderWithBoughtStrength = "KORDANNE";
+constexpr const char* kLeaderWithAnyCard = "TRAVO_VOSKER";
 
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
-
-Brask::Ptr<QOR::BMLabel> CentredLabel(float x, float y, float width, float height, const char* text, int size) {
-    Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel("#merri", x, y, width, height, text, true));
-    label->SetFontSize2Scale(size);
-    label->SetColor(50, 50, 50, 255);
-    label->SetTextAutoresizing(true);
-    label->SetHAlign(Brask::TextStyle::H_CENTER);
-    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    return label;
+bool HasLeader(Player* seat, const char* leader) {
+    PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
+    return image && image->HasALeader(leader);
 }
 
-bool IsTap(const Brask::GestureEvent* event) { return event && event->Is(Brask::TapGestureEvent_ClassName); }
+// The panels are narrower on screens that are not wide.
+bool WideScreen() {
+    Game* game = GetVURNGame();
+    return !game || game->GetScreenRatio() < 0.89f;
+}
+
+float VirtualWidth() {
+    Brask::BaseGame* game = Brask::GetGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    return float(int(screen ? float(screen->virtualWidth) : 2048.0f));
+}
+
+Brask::String CommonText(const char* key) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
+    return texts ? texts->Msg(key) : Brask::String(key);
+}
+
+Player* LocalPlayer() {
+    GameSession* session = GetVURNGameSession();
+    return session ? session->GetThisVURNPlayer() : nullptr;
+}
+
+template <typename F>
+void ForEachSeat(F&& visit) {
+    GameSession* session = GetVURNGameSession();
+    for (int i = 0; session && i < session->GetPlayersCount(); ++i)
+        if (Player* seat = session->GetVURNPlayer(i))
+            visit(seat);
+}
 
 } // namespace
 
-// ---- one player's avatar -------------------------------------------------------
-
-AvatarWithBid::AvatarWithBid(Player* seat) : player(seat) {
-    SetSize(kAvatarWidth, kAvatarHeight);
-    nameLabel = CentredLabel(0, 0, kAvatarWidth, 60, seat ? seat->GetMsgName().c_str() : "", 26);
-    Add(nameLabel);
-    markLabel = CentredLabel(0, 70, kAvatarWidth, 90, "?", 50);
-    Add(markLabel);
-}
-
-AvatarWithBid::~AvatarWithBid() = default;
-
-void AvatarWithBid::SetStatus(BidStatus value) {
-    status = value;
-    Refresh();
-}
-
-void AvatarWithBid::SetBid(int value) {
-    bid = value;
-    Refresh();
-}
-
-Brask::String AvatarWithBid::GetMarkText() const { return Brask::String(markLabel->GetText()); }
-
-void AvatarWithBid::Refresh() {
-    switch (status) {
-    case Passed: markLabel->SetText("X"); break;
-    case BidMade: markLabel->SetText(Brask::String::Format("%d", bid).c_str()); break;
-    case Waiting:
-    case BiddingNow: markLabel->SetText("?"); break;
-    }
-    // The player bidding now stands out.
-    const uint8_t shade = status == BiddingNow ? 0 : 50;
-    markLabel->SetColor(shade, shade, shade, 255);
-}
-
-// ---- the dialog ----------------------------------------------------------------
-
-ColonisationDialog::ColonisationDialog(GameScene*, bool sealed, Military* card) : singleRound(sealed), territory(card) {
-    SetSize(kWidth, kHeight);
-    CreateTitle(card ? card->GetMsgName().c_str() : "", true);
-    GameSession* session = GetVURNGameSession();
-    const int count = session ? session->GetPlayersCount() : 0;
-    const float step = count > 0 ? kWidth / (float)count : kWidth;
-    for (int i = 0; i < count; ++i) {
-        Brask::Ptr<AvatarWithBid> avatar(new AvatarWithBid(session->GetVURNPlayer(i)));
-        Add(avatar, step * ((float)i + 0.5f) - kAvatarWidth / 2, 120);
-        avatars.push_back(avatar);
-    }
-    statusLabel = CentredLabel(100, 320, kWidth - 200, 90, "", 34);
-    Add(statusLabel);
-    minusButton = new Button("common/minus.png", "common/minus_pushed.png", "common/minus_disabled.png");
-    minusButton->SetSize(120, 120);
-    Add(minusButton, kWidth / 2 - 260, 460);
-    bidLabel = CentredLabel(kWidth / 2 - 120, 460, 240, 120, "0", 70);
-    Add(bidLabel);
-    plusButton = new Button("common/plus.png", "common/plus_pushed.png", "common/plus_disabled.png");
-    plusButton->SetSize(120, 120);
-    Add(plusButton, kWidth / 2 + 140, 460);
-    passButton = new ButtonRound(GameText("btn-pass"), 300, ButtonRound::Secondary);
-    passButton->SetPivot(0.5f, 0.5f);
-    Add(passButton, kWidth / 2 - 200, kHeight);
-    confirmButton = new ButtonRound(GameText("btn-confirm"), 300, ButtonRound::Standard);
-    confirmButton->SetPivot(0.5f, 0.5f);
-    Add(confirmButton, kWidth / 2 + 200, kHeight);
-    okButton = new ButtonRound("OK", 300, ButtonRound::Standard);
-    okButton->SetPivot(0.5f, 0.5f);
-    Add(okButton, kWidth / 2, kHeight);
-    okButton->SetVisible(false);
-    for (Button* button : {(Button*)minusButton.get(), (Button*)plusButton.get(), (Button*)passButton.get(),
-                           (Button*)confirmButton.get(), (Button*)okButton.get()})
-        button->AcceptTap(false);
-    SetBiddingEnabled(false);
-    ShowButtons(false);
-    UpdateData();
+ColonisationDialog::ColonisationDialog(GameScene* gameScene, bool digital, Military* card)
+    : BaseUnitSacrificingDialog(gameScene), digitalRules(digital), colony(card) {
+    player = LocalPlayer();
+    // Under the tabletop rules the units tried out while bidding become the
+    // winner's first choice in the sacrifice dialog.
+    keepMarksOnClose = !digital;
+    PlaceMilitaryCard(card, -100, 80, 720);
+    Init();
 }
 
 ColonisationDialog::~ColonisationDialog() = default;
 
 bool ColonisationDialog::Is(const char* className) const {
-    return className == CLASS_NAME || Dialog::Is(className);
+    return className == CLASS_NAME || BaseUnitSacrificingDialog::Is(className);
 }
 
-bool ColonisationDialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
-    if (IsTap(event)) {
-        if (showingResults && target == okButton.get()) {
-            FinishOwnerState();
-            if (IsShown())
-                Hide(false);
-            return true;
-        }
-        if (biddingEnabled && target == minusButton.get()) {
-            ChangeDisplayedBid(-1);
-            return true;
-        }
-        if (biddingEnabled && target == plusButton.get()) {
-            ChangeDisplayedBid(+1);
-            return true;
-        }
+// ---- construction ---------------------------------------------------------------------
+
+void ColonisationDialog::Init() {
+    GameSession* session = GetVURNGameSession();
+    const bool tutorial = session && session->IsTutorial();
+    SetClosedWithEsc(true);
+    const bool wide = WideScreen();
+    const float width = VirtualWidth() - 20 - (wide ? 0 : 200);
+    SetSize(width, kHeight);
+
+    helpButton = new Button("common/help.png", "common/help_pushed.png");
+    helpButton->SetSize(100, 100);
+    Add(helpButton, width - 250, 30);
+
+    bidLayoutValue = wide ? 1200 : 1000;
+    const float panelX = width - 40 - bidLayoutValue;
+    ForEachSeat([&](Player* seat) {
+        Brask::Ptr<QOR::Component> panel(new QOR::Component());
+        panel->SetSize(bidLayoutValue, kPanelHeight);
+        Add(panel, panelX, kPanelTop);
+        playerPanels[seat] = panel;
+    });
+
+    const float cardBottom = GetCardImage() ? GetCardImage()->GetBottom() : 0;
+    const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
+    ship = new QOR::Area("GameScene/dialogs/colonization/ship_shade.png", QOR::Area::BgImage);
+    ship->SetSize(kShipWidth, kShipHeight);
+    const float s = (kHeight - cardBottom - 180) / kShipHeight;
+    ship->SetScaleXY(s, s);
+    Add(ship, (panelX - kShipWidth * s) / 2, cardBottom + 100);
+
+    Brask::Ptr<QOR::Area> circle(new QOR::Area("GameScene/VURN_kolonie_kolecko.png", QOR::Area::BgImage));
+    circle->SetPivot(0.5f, 0.5f);
+    circle->SetSize(209, 209);
+    circle->SetPosition(ship->GetX() + kShipWidth * s / 2, ship->GetY() + kShipHeight * s / 2);
+    downButton = new Button("GameScene/VURN_sipka_leva.png");
+    upButton = new Button("GameScene/VURN_sipka_prava.png");
+    for (auto& [button, dx] : {std::pair{downButton, -198.0f}, std::pair{upButton, 198.0f}}) {
+        button->SetPivot(0.5f, 0.5f);
+        button->SetSize(209, 209);
+        Add(button, circle->GetX() + dx, circle->GetY());
     }
-    return Dialog::ProcessGesture(target, event);
+    Add(circle);
+    bidLabel = new Label("", 26, 24, Label::STYLE_LIGHT_TEXT, 159, 142);
+    bidLabel->SetFont(FontKeys::kScore);
+    bidLabel->SetFontSize2Scale(kBidFontStep);
+    bidLabel->SetTextAutoresizing(true);
+    circle->Add(bidLabel);
+
+    confirmButton = new ButtonRound(Brask::String(), 400, ButtonRound::Standard);
+    passButton = new ButtonRound(GameText("pass"), 400, ButtonRound::Standard);
+    Brask::Ptr<ButtonRound> ok(new ButtonRound(CommonText("ok"), ButtonRound::Standard));
+    okButton = ok.get();
+    for (auto& [button, x] : {std::pair{confirmButton, width * 2 / 3}, std::pair{passButton, width / 3},
+                              std::pair{ok, width / 2}}) {
+        button->SetPivot(0.5f, 0.5f);
+        Add(button, x, kHeight - 20);
+    }
+    okButton->SetVisible(false);
+
+    // The bidders in turn order from the turn player.
+    Player* turn = session ? session->GetTurnPlayer() : nullptr;
+    if (!turn && session)
+        turn = session->GetVURNPlayer(0);
+    float y = 100;
+    for (Player* seat = turn; seat;) {
+        Brask::Ptr<AvatarWithBid> entry(new AvatarWithBid());
+        entry->LoadFromPlayer(seat);
+        entry->SetHiddenMode(session && session->IsColonizationSingleRounded());
+        Add(entry, cardRight + 10, y);
+        avatars[seat] = entry;
+        y += kAvatarStep;
+        seat = session->GetNextPlayer(seat);
+        if (seat == turn || avatars.count(seat))
+            break;
+    }
+
+    const bool digitalInForce = session && session->IsColonizationSingleRounded();
+    Brask::String rules(digitalInForce ? "<img src='settings/rules_digital.png' h='f' />"
+                                       : "<img src='settings/rules_boardgame.png' h='f' />");
+    rules.Append(CommonText(digitalInForce ? "digital_rules" : "tabletop_rules"));
+    rulesLabel = new QOR::BMLabel(FontKeys::kTitle, helpButton->GetX() - 540, helpButton->GetY(), 500,
+                                  helpButton->GetHeight(), "", true);
+    rulesLabel->SetText(rules, Brask::TEXT_MODE_RICH);
+    rulesLabel->SetColor(51, 29, 11, 255);
+    rulesLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    rulesLabel->SetHAlign(Brask::TextStyle::H_RIGHT);
+    rulesLabel->SetFontSize2Scale(80);
+    rulesLabel->SetTextAutoresizing(true);
+    Add(rulesLabel);
+    if (tutorial) {
+        rulesLabel->SetVisible(false);
+        helpButton->SetVisible(false);
+    }
+    RefreshPlayerUIs(false);
+    SetAcceptingEvents();
+    if (tutorial)
+        session->TutorialSignal("colonization-shown");
 }
 
-// ---- bidding controls ----------------------------------------------------------
+// ---- the players' panels ----------------------------------------------------------------
 
-void ColonisationDialog::SetBiddingEnabled(bool enabled) {
-    biddingEnabled = enabled;
-    minusButton->Enable(enabled);
-    plusButton->Enable(enabled);
-    if (enabled)
-        confirmButton->SetNormal();
-    else
-        confirmButton->SetDisabled();
+void ColonisationDialog::RefreshPlayerUIs(bool resultsMode) {
+    ForEachSeat([&](Player* seat) {
+        QOR::Component* panel = GetPanel(seat);
+        if (!panel)
+            return;
+        panel->RemoveAllChildren();
+        if (seat->IsThisPlayerWithSpectate() && !resultsMode)
+            buildLocalPanel(seat, panel);
+        else
+            buildOtherPanel(seat, panel);
+    });
+    SetMyBid(0);
 }
 
-void ColonisationDialog::ShowButtons(bool show) {
-    buttonsShown = show;
-    const bool bidding = show && !showingResults;
-    for (QOR::Component* part : {(QOR::Component*)minusButton.get(), (QOR::Component*)plusButton.get(),
-                                 (QOR::Component*)bidLabel.get(), (QOR::Component*)passButton.get(),
-                                 (QOR::Component*)confirmButton.get()})
-        part->SetVisible(bidding);
-    if (bidding)
-        passButton->SetNormal();
+void ColonisationDialog::buildLocalPanel(Player* seat, QOR::Component* panel) {
+    player = seat;
+    const bool kordanne = HasLeader(seat, kLeaderWithBoughtStrength);
+    PrepareUnitSacrificingUI(panel, 0, 0, bidLayoutValue, kPanelHeight, true,
+                             !HasLeader(seat, kLeaderWithAnyCard), kordanne);
+    if (!testUnitsLabel && sacrificedDisplay) {
+        const float height = sacrificedDisplay->GetHeight();
+        testUnitsLabel = new Label(GameText("dt_colonization_test_units").c_str(), 100, sacrificedDisplay->GetTop(),
+                                   Label::STYLE_WHITE, bidLayoutValue - (kordanne ? 500 : 200), height);
+        testUnitsLabel->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    }
+    if (testUnitsLabel) {
+        panel->Add(testUnitsLabel);
+        testUnitsLabel->SetVisible(true);
+    }
+}
+
+void ColonisationDialog::buildOtherPanel(Player* seat, QOR::Component* panel) {
+    Brask::Ptr<PlayerMilitaryVis> units(new PlayerMilitaryVis(bidLayoutValue, 760, UAATAgeRows));
+    if (Brask::Ptr<MilitaryArmyVisSlot> armies = units->GetMilitaryArmyVisSlot())
+        armies->SetPosition(armies->GetX(), -125);
+    panel->Add(units, 0, 125);
+    units->LoadFromPlayer(seat);
+    Brask::Ptr<QOR::Area> frame = CreateFrame();
+    frame->SetSize(bidLayoutValue, 1015);
+    panel->Add(frame, 0, 0);
+    panel->AddBefore(CreateLandscapeBg(frame.get(), seat, 380, 1065, false), units);
+    Brask::Ptr<QOR::PlayerHand> hand = CreateHandWithFrame(panel, frame.get(), 1);
+    hand->SetOwner(seat);
+    CopyPlayersMilitaryHand(hand.get(), seat);
+}
+
+void ColonisationDialog::CopyPlayersMilitaryHand(QOR::PlayerHand* hand, Player* seat) {
+    if (!hand)
+        return;
+    while (!hand->GetCards().empty())
+        hand->RemoveCardFromHand(hand->GetCards().front());
+    HandManager* hands = seat ? seat->GetHandManager() : nullptr;
+    const bool onlyDefence = seat && seat->IsThisPlayerWithSpectate() && !HasLeader(seat, kLeaderWithAnyCard);
+    for (int i = 0; hands && i < hands->GetMilitaryCardsCount(); ++i) {
+        MilitaryCard* original = hands->GetMilitaryCardOnIndex(i);
+        Military* military = original ? original->GetMilitary() : nullptr;
+        if (!military || (onlyDefence && !military->IsBonus()))
+            continue;
+        Brask::Ptr<MilitaryCard> copy(new MilitaryCard(military));
+        copy->SetOwner(seat);
+        copy->SetSmall();
+        hand->AddCard(copy, 0);
+    }
+}
+
+QOR::Component* ColonisationDialog::GetPanel(Player* seat) const {
+    auto found = playerPanels.find(seat);
+    return found == playerPanels.end() ? nullptr : found->second.get();
+}
+
+QOR::Component* ColonisationDialog::GetOtherPlayerMilitary(Player* seat) const {
+    if (QOR::Component* panel = GetPanel(seat))
+        for (const auto& child : panel->GetChildren())
+            if (child && child->Is(PlayerMilitaryVis::CLASS_NAME))
+                return child.get();
+    return nullptr;
+}
+
+AvatarWithBid* ColonisationDialog::GetBidderAvatar(Player* seat) const {
+    auto found = avatars.find(seat);
+    return found == avatars.end() ? nullptr : found->second.get();
+}
+
+Avatar* ColonisationDialog::GetAvatar(Player* seat) const {
+    AvatarWithBid* entry = GetBidderAvatar(seat);
+    return entry ? entry->GetAvatar() : nullptr;
+}
+
+void ColonisationDialog::SwitchViewToPlayer(Player* seat) {
+    for (const auto& [owner, panel] : playerPanels)
+        panel->SetVisible(owner == seat);
+    GameSession* session = GetVURNGameSession();
+    if (seat && session && !session->IsZoomedPlayer(seat))
+        if (GameScene* board = scene.get())
+            board->ZoomInPlayer(seat, false);
+}
+
+// ---- showing, hiding and help ---------------------------------------------------------------
+
+void ColonisationDialog::Show() {
+    BaseUnitSacrificingDialog::Show();
+    GameSession* session = GetVURNGameSession();
+    SwitchViewToPlayer(session ? session->GetZoomedPlayer() : nullptr);
+    TryToShowHelp();
+    UpdateButtonsState();
+}
+
+void ColonisationDialog::Hide(bool removeWhenDone) {
+    if (helpDialog && helpDialog->IsShown())
+        helpDialog->Hide(true);
+    helpDialog = nullptr;
+    BaseUnitSacrificingDialog::Hide(removeWhenDone);
+}
+
+void ColonisationDialog::TryToShowHelp() {
+    GameSession* session = GetVURNGameSession();
+    Game* game = GetVURNGame();
+    Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr;
+    if (!profile || !session || helpOffered || !biddingEnabled || !shown || session->IsTutorial() ||
+        profile->lastColonisationDigital == session->IsColonizationSingleRounded())
+        return;
+    helpOffered = true;
+    ShowHelp();
+}
+
+void ColonisationDialog::ShowHelp() {
+    if (!helpDialog) {
+        const CIwFVec2 centre(helpButton->GetX() + (0.5f - helpButton->GetPivot().x) * helpButton->GetWidth(),
+                              helpButton->GetY() + (0.5f - helpButton->GetPivot().y) * helpButton->GetHeight());
+        helpDialog = new ColonisationHelpDialog(digitalRules, centre);
+        Add(helpDialog);
+        helpDialog->CenterDialog();
+    }
+    if (!helpDialog->GetParent())
+        Add(helpDialog);
+    helpDialog->Show();
+}
+
+void ColonisationDialog::SetAcceptingEvents() {
+    BaseUnitSacrificingDialog::SetAcceptingEvents();
+    for (Button* button : {(Button*)passButton.get(), (Button*)confirmButton.get(), (Button*)okButton,
+                           upButton.get(), downButton.get(), helpButton.get()})
+        button->AcceptTap(false);
+    for (const auto& [seat, entry] : avatars)
+        entry->AcceptTap(false);
+}
+
+// ---- controls -------------------------------------------------------------------------------
+
+bool ColonisationDialog::IsConfirmButton(const QOR::Component* component) const {
+    return component && component == confirmButton.get();
 }
 
 bool ColonisationDialog::IsPassButton(const QOR::Component* component) const {
     return component && component == passButton.get();
 }
 
-bool ColonisationDialog::IsConfirmButton(const QOR::Component* component) const {
-    return component && component == confirmButton.get();
+void ColonisationDialog::ShowButtons(bool visible) {
+    ShowConfirmButton(visible);
+    ShowPassButton(visible);
 }
 
-void ColonisationDialog::SetDisplayedBid(int value) {
-    displayedBid = value;
-    bidLabel->SetText(Brask::String::Format("%d", displayedBid).c_str());
+void ColonisationDialog::ShowConfirmButton(bool visible) {
+    if (confirmButton)
+        confirmButton->SetVisible(visible);
 }
 
-void ColonisationDialog::SetBiddingRange(int lowest, int highest) {
-    lowestBid = lowest;
-    highestPossibleBid = highest;
-    if (highest >= lowest)
-        SetDisplayedBid(std::clamp(displayedBid, lowest, highest));
-}
-
-void ColonisationDialog::ChangeDisplayedBid(int delta) {
-    if (highestPossibleBid < lowestBid)
-        return;
-    SetDisplayedBid(std::clamp(displayedBid + delta, lowestBid, highestPossibleBid));
-}
-
-// ---- the players ---------------------------------------------------------------
-
-AvatarWithBid* ColonisationDialog::GetAvatar(const Player* player) const {
-    for (const Brask::Ptr<AvatarWithBid>& avatar : avatars)
-        if (player && avatar->GetPlayer() == player)
-            return avatar.get();
-    return nullptr;
-}
-
-void ColonisationDialog::SetPlayerBidStatus(Player* player, AvatarWithBid::BidStatus status) {
-    if (AvatarWithBid* avatar = GetAvatar(player))
-        avatar->SetStatus(status);
-}
-
-void ColonisationDialog::SetPlayerBid(Player* player, int bid) {
-    if (AvatarWithBid* avatar = GetAvatar(player))
-        avatar->SetBid(bid);
-}
-
-void ColonisationDialog::SwitchViewToPlayer(Player* player) {
-    viewedPlayer = player;
-    RefreshPlayerUIs(false);
-}
-
-void ColonisationDialog::RefreshPlayerUIs(bool) {
-    // The viewed player's own avatar is framed by its brighter name.
-    for (const Brask::Ptr<AvatarWithBid>& avatar : avatars) {
-        const uint8_t alpha = !viewedPlayer || avatar->GetPlayer() == viewedPlayer.get() ? 255 : 160;
-        avatar->SetAlpha(alpha);
-    }
-}
-
-// ---- values and results ----------------------------------------------------------
-
-void ColonisationDialog::UpdateData() {
-    if (showingResults) {
-        statusText = winner ? GameText("log-auction-winner", who(winner.get()), highestBid)
-                            : GameText("log-auction-all-pass");
-    } else {
-        statusText = GameText(singleRound ? "log-auction-singlerounded" : "log-auction-normal");
-        if (!singleRound && highestBid > 0)
-            statusText.AppendFormat(" %d", highestBid);
-    }
-    statusLabel->SetText(statusText.c_str());
-}
-
-void ColonisationDialog::SwitchToShowResultsMode(Player* player) {
-    showingResults = true;
-    winner = player;
-    SetBiddingEnabled(false);
-    ShowButtons(false);
-    okButton->SetVisible(true);
-    if (player)
-        SetPlayerBidStatus(player, AvatarWithBid::BidMade);
-    UpdateData();
+void ColonisationDialog::ShowPassButton(bool visible) {
+    if (passButton)
+        passButton->SetVisible(visible);
 }
 
 } // namespace VURN

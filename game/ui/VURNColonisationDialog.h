@@ -1,130 +1,142 @@
 #pragma once
-// The colonisation auction's dialog: the territory, one avatar per player
-// with his bid status (passed, waiting, bid made, bidding now) and his bid,
-// the highest bid so far, and for this device's player a bid selector
-// (minus, value, plus) with the Confirm and Pass buttons. After the auction
-// it shows the result: the winner with his price, or that nobody bid; a tap
-// on OK then finishes the state that shows it.
-#include "BraskSoftLink.h"
+// The colonisation auction's dialog. The colony card at the top left, a
+// column of bidders (turn order from the turn player) with their bids or
+// bid statuses, a ship with the bid selector (Down, the number, Up) under
+// the card, and on the right one panel per player, one visible at a time:
+// this device's player tries out units and cards in the unit-sacrifice
+// picture and the selector follows their strength; the other panels show
+// units, a landscape and the military hand. Pass, OK and Confirm along the
+// bottom, the rules in force and a help button at the top right. The
+// dialog sends nothing: the state reads the selected bid and handles the
+// taps on Confirm and Pass.
 #include "QORBMLabel.h"
+#include "VURNAvatarWithBid.h"
+#include "VURNBaseUnitSacrificingDialog.h"
 #include "VURNButtonRound.h"
-#include "VURNDialog.h"
 
-#include <vector>
+#include <map>
 
 namespace VURN {
 
+class Avatar;
+class ColonisationHelpDialog;
 class GameScene;
+class Label;
 class Military;
 class Player;
 
-// One player's place in the auction dialog.
-class AvatarWithBid : public QOR::Area {
-public:
-    enum BidStatus : int32_t { Passed = 0, Waiting = 1, BidMade = 2, BiddingNow = 3 };
-
-    explicit AvatarWithBid(Player* player);
-    ~AvatarWithBid() override;
-
-    void SetStatus(BidStatus value);
-    // The bid shown beside the avatar.
-    void SetBid(int value);
-    BidStatus GetStatus() const { return status; }
-    int GetBid() const { return bid; }
-    Player* GetPlayer() const { return player.get(); }
-    // The mark of the status: a cross, a question mark or the bid.
-    Brask::String GetMarkText() const;
-
-private:
-    void Refresh();
-
-    Brask::SoftLinkPtr<Player> player;
-    BidStatus status = Waiting;
-    int bid = 0;
-    Brask::Ptr<QOR::BMLabel> nameLabel;
-    Brask::Ptr<QOR::BMLabel> markLabel;
-};
-
-class ColonisationDialog : public Dialog {
+class ColonisationDialog : public BaseUnitSacrificingDialog {
 public:
     static const char* const CLASS_NAME; // "ColonisationDialog"
 
-    ColonisationDialog(GameScene* scene, bool singleRound, Military* territory);
+    ColonisationDialog(GameScene* scene, bool digitalRules, Military* colony);
     ~ColonisationDialog() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
-    // The selector's minus and plus move the displayed bid inside the range;
-    // in the results mode OK finishes the owner state. Confirm and Pass are
-    // the state's to handle.
+    // ---- construction and panels ----
+    void Init();
+    // Rebuilds every player's panel; in the results this device's player's
+    // panel shows his units and hand like the others.
+    void RefreshPlayerUIs(bool resultsMode);
+    // Another player's panel hand: copies only shown, all his military
+    // cards (this device's player's: defence cards unless his leader
+    // lets him give any).
+    void CopyPlayersMilitaryHand(QOR::PlayerHand* hand, Player* player);
+    using BaseUnitSacrificingDialog::CopyPlayersMilitaryHand;
+    // The unit display of the player's panel; null when it has none.
+    QOR::Component* GetOtherPlayerMilitary(Player* player) const;
+    void SwitchViewToPlayer(Player* player);
+    // The avatar widget inside the player's bidder entry.
+    Avatar* GetAvatar(Player* player) const;
+    AvatarWithBid* GetBidderAvatar(Player* player) const;
+    QOR::Component* GetPanel(Player* player) const;
+
+    // ---- showing ----
+    void Show() override;
+    void Hide(bool removeWhenDone) override;
+    void TryToShowHelp();
+    void ShowHelp();
+    void SetAcceptingEvents() override;
     bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override;
 
-    // ---- bidding controls ----
-    void SetBiddingEnabled(bool enabled);
-    void ShowButtons(bool show);
-    bool IsBiddingEnabled() const { return biddingEnabled; }
-    bool AreButtonsShown() const { return buttonsShown; }
-    ButtonRound* GetPassButton() const { return passButton.get(); }
-    ButtonRound* GetConfirmButton() const { return confirmButton.get(); }
-    bool IsPassButton(const QOR::Component* component) const;
+    // ---- controls ----
+    Brask::Ptr<ButtonRound> GetConfirmButton() const { return confirmButton; }
+    Brask::Ptr<ButtonRound> GetPassButton() const { return passButton; }
+    Brask::Ptr<Button> GetCloseButton() const { return minimizeButton; }
     bool IsConfirmButton(const QOR::Component* component) const;
-    // The value of the bid selector, kept inside the range when one is set.
-    void SetDisplayedBid(int value);
-    int GetDisplayedBid() const { return displayedBid; }
-    // The selector runs from `lowest` to `highest`; an empty range (highest
-    // below lowest) leaves the displayed value alone.
-    void SetBiddingRange(int lowest, int highest);
-    int GetLowestBid() const { return lowestBid; }
-    int GetHighestPossibleBid() const { return highestPossibleBid; }
+    bool IsPassButton(const QOR::Component* component) const;
+    void ShowButtons(bool visible);
+    void ShowConfirmButton(bool visible);
+    void ShowPassButton(bool visible);
 
-    // ---- the players ----
+    // ---- bidding ----
+    // Selects the bid: the circle shows it, Confirm names it.
+    void SetMyBid(int bid);
+    // Shows a number in the circle without selecting it.
+    void SetDisplayedBid(int bid);
+    void SetBiddingRange(int low, int high);
+    int GetLow() const { return lowestBid; }
+    int GetHigh() const { return highestBid; }
+    void SetBiddingEnabled(bool enabled);
+    void UpdateButtonsState();
+    void UpdateData();
     void SetPlayerBidStatus(Player* player, AvatarWithBid::BidStatus status);
     void SetPlayerBid(Player* player, int bid);
-    // The avatar of a player; null for a player not at the table.
-    AvatarWithBid* GetAvatar(const Player* player) const;
-    // The avatar of this device's player is the one the selector belongs to.
-    void SwitchViewToPlayer(Player* player);
-    Player* GetViewedPlayer() const { return viewedPlayer.get(); }
-    void RefreshPlayerUIs(bool animate);
-
-    // ---- the auction's values and the result ----
-    void SetHighestBid(int value) { highestBid = value; }
-    int GetHighestBid() const { return highestBid; }
-    // Redraws the texts from the values set.
-    void UpdateData();
-    // The result: the winner and his price, or nobody (null).
+    void OnSacrificedStateChanged() override;
+    bool CanCardBeChosen(Military* card) override;
+    bool IsHimejiDialog() const override { return false; }
+    // The results; `winner` null when everybody passed.
     void SwitchToShowResultsMode(Player* winner);
+
+    int GetSelectedBid() const { return selectedBid; }
+    int GetTestStrength() const { return testStrength; }
+    bool IsBiddingEnabled() const { return biddingEnabled; }
+    bool IsDigitalRules() const { return digitalRules; }
     bool IsShowingResults() const { return showingResults; }
-    Player* GetWinner() const { return winner.get(); }
-    bool IsSingleRound() const { return singleRound; }
-    Military* GetTerritory() const { return territory; }
-    ButtonRound* GetOkButton() const { return okButton.get(); }
-    const Brask::String& GetStatusText() const { return statusText; }
+    Military* GetColony() const { return colony; }
+    Label* GetBidLabel() const { return bidLabel.get(); }
+    Button* GetUpButton() const { return upButton.get(); }
+    Button* GetDownButton() const { return downButton.get(); }
+    Button* GetHelpButton() const { return helpButton.get(); }
+    ButtonRound* GetOkButton() const { return okButton; }
+    QOR::BMLabel* GetRulesLabel() const { return rulesLabel.get(); }
+    Label* GetTestUnitsLabel() const { return testUnitsLabel.get(); }
+    ColonisationHelpDialog* GetHelpDialog() const { return helpDialog.get(); }
+    QOR::Area* GetShip() const { return ship.get(); }
+    float GetPanelWidth() const { return bidLayoutValue; }
 
 private:
-    void ChangeDisplayedBid(int delta);
+    void buildLocalPanel(Player* seat, QOR::Component* panel);
+    void buildOtherPanel(Player* seat, QOR::Component* panel);
+    bool refused(const char* action, QOR::Component* component) const;
+    // This device plays the panel's seat (not a spectator, not the computer).
+    bool DrivesLocalSeat() const;
+    void onStepTap(Button* button, int step, const char* action);
 
-    bool singleRound;
-    Military* territory;
-    std::vector<Brask::Ptr<AvatarWithBid>> avatars;
-    Brask::SoftLinkPtr<Player> viewedPlayer;
-    Brask::SoftLinkPtr<Player> winner;
+    bool digitalRules;
+    std::map<Player*, Brask::Ptr<AvatarWithBid>> avatars;
+    std::map<Player*, Brask::Ptr<QOR::Component>> playerPanels;
+    Brask::Ptr<Label> bidLabel;
     Brask::Ptr<ButtonRound> confirmButton;
     Brask::Ptr<ButtonRound> passButton;
-    Brask::Ptr<ButtonRound> okButton;
-    Brask::Ptr<Button> minusButton;
-    Brask::Ptr<Button> plusButton;
-    Brask::Ptr<QOR::BMLabel> bidLabel;
-    Brask::Ptr<QOR::BMLabel> statusLabel;
-    Brask::String statusText;
-    bool biddingEnabled = false;
-    bool buttonsShown = false;
-    bool showingResults = false;
-    int displayedBid = 0;
-    int lowestBid = 1;
-    int highestPossibleBid = 0;
+    int selectedBid = 0;
+    int lowestBid = 0;
     int highestBid = 0;
+    Brask::Ptr<Button> upButton;
+    Brask::Ptr<Button> downButton;
+    bool biddingEnabled = true;
+    Brask::Ptr<QOR::BMLabel> rulesLabel;
+    Brask::Ptr<Label> testUnitsLabel;
+    Military* colony;
+    int testStrength = 0;
+    Brask::Ptr<Button> helpButton;
+    ButtonRound* okButton = nullptr;
+    Brask::Ptr<ColonisationHelpDialog> helpDialog;
+    bool helpOffered = false;
+    bool showingResults = false;
+    Brask::Ptr<QOR::Area> ship;
 };
 
 } // namespace VURN

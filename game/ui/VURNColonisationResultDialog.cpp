@@ -1,8 +1,9 @@
 #include "VURNColonisationResultDialog.h"
 
-#include "VURNCivil.h"
 #include "VURNGameEventsMilitary.h"
+#include "VURNLabel.h"
 #include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNRulesText.h"
 
@@ -12,47 +13,44 @@ const char* const ColonisationResultDialog::CLASS_NAME = "ColonisationResultDial
 
 namespace {
 
+constexpr float kWidth = 1400;
+constexpr float kHeight = 880;
+
 const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
-// The winner and the bid, then the units and cards given up, one line
-// each, and the extra line.
-Brask::String ResultText(EventSacrificeUnits* event, Player* player, int bid, const char* extraLine) {
-    Brask::String body = GameText("log-auction-winner", who(player), bid);
-    if (event) {
-        for (const Brask::String& id : event->sacrificedCardIDs)
-            if (Civil* civil = BaseGameEvent::GetCivilByID(id)) {
-                body.Append("<br />");
-                body.Append(civil->GetMsgName());
-            }
-        for (const Brask::String& id : event->bonusCardIDs)
-            if (Military* military = BaseGameEvent::GetMilitaryByID(id)) {
-                body.Append("<br />");
-                body.Append(military->GetMsgName());
-            }
-    }
-    if (extraLine && *extraLine) {
-        body.Append("<br />");
-        body.Append(extraLine);
-    }
-    return body;
+Brask::Ptr<Label> ResultLine(const Brask::String& text, float x, float y, float width) {
+    return Brask::Ptr<Label>(new Label(text.c_str(), x, y, Label::STYLE_BASIC_SMALLER, width, 50));
 }
 
 } // namespace
 
-ColonisationResultDialog::ColonisationResultDialog(EventSacrificeUnits* event, Player* winner, Military* card,
-                                                   int amount, const char* extraLine)
-    : ResultDialog(card ? card->GetMsgName() : Brask::String(), ResultText(event, winner, amount, extraLine)),
-      player(winner), territory(card), bid(amount) {
+ColonisationResultDialog::ColonisationResultDialog(EventSacrificeUnits* event, Player* winner, Military* colony,
+                                                   int bid, const Brask::String& extraText)
+    : BasicInfoDialog(GameText("dt_colonists_sent"), kWidth, kHeight) {
+    PlaceMilitaryCard(colony, -100, 80, 720);
+    const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
+    const float x = cardRight + 80;
+    const float width = kWidth - 160 - cardRight;
+    Brask::String info = GameText("dt_colonization_result_info", who(winner), bid);
+    Player::DarkenPlayerColors(info);
+    infoLabel = ResultLine(info, x, 80, width);
+    infoLabel->SetLinesOffset(17);
+    Add(infoLabel);
     if (event) {
-        unitCount = event->sacrificedCardIDs.size();
-        cardCount = event->bonusCardIDs.size();
+        const float top = infoLabel->GetBottom();
+        strip = PlaceUnitsAndCards(event->sacrificedCardIDs, event->bonusCardIDs, infoLabel->GetX(), top,
+                                   infoLabel->GetWidth(), (kHeight - 80 - top) * 0.75f);
+    }
+    if (!extraText.isEmpty()) {
+        extraLabel = ResultLine(extraText, x, kHeight - 250, width);
+        Add(extraLabel);
     }
 }
 
 ColonisationResultDialog::~ColonisationResultDialog() = default;
 
 bool ColonisationResultDialog::Is(const char* className) const {
-    return className == CLASS_NAME || Dialog::Is(className);
+    return className == CLASS_NAME || BasicInfoDialog::Is(className);
 }
 
 } // namespace VURN

@@ -1,38 +1,37 @@
 #pragma once
-// The result of a colonisation: who took the territory, the bid and what
-// he gave up, and the extra line of a leader's bought strength. Closing it
-// (OK or the close button) finishes the state that shows it.
-#include "VURNResultDialog.h"
+// The result of a colonisation, shown after the sacrifice: the territory,
+// who colonised it and for which bid, the units and cards sent, and an
+// optional extra line (the leader's bought strength). OK closes it and
+// finishes the state that shows it.
+#include "VURNBasicInfoDialog.h"
 
 namespace VURN {
 
 class EventSacrificeUnits;
+class Label;
 class Military;
 class Player;
 
-class ColonisationResultDialog : public ResultDialog {
+class ColonisationResultDialog : public BasicInfoDialog {
 public:
     static const char* const CLASS_NAME; // "ColonisationResultDialog"
 
-    ColonisationResultDialog(EventSacrificeUnits* event, Player* player, Military* territory, int bid,
-                             const char* extraLine);
+    ColonisationResultDialog(EventSacrificeUnits* event, Player* player, Military* colony, int bid,
+                             const Brask::String& extraText);
     ~ColonisationResultDialog() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
-    Player* GetPlayer() const { return player.get(); }
-    Military* GetTerritory() const { return territory; }
-    int GetBid() const { return bid; }
-    size_t GetUnitCount() const { return unitCount; }
-    size_t GetCardCount() const { return cardCount; }
+    Label* GetInfoLabel() const { return infoLabel.get(); }
+    // Null when the extra text was empty.
+    Label* GetExtraLabel() const { return extraLabel.get(); }
+    QOR::Component* GetStrip() const { return strip.get(); }
 
 private:
-    Brask::SoftLinkPtr<Player> player;
-    Military* territory;
-    int bid;
-    size_t unitCount = 0;
-    size_t cardCount = 0;
+    Brask::Ptr<Label> infoLabel;
+    Brask::Ptr<Label> extraLabel;
+    Brask::Ptr<QOR::Component> strip;
 };
 
 } // namespace VURN

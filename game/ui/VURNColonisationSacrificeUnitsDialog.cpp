@@ -1,11 +1,23 @@
 #include "VURNColonisationSacrificeUnitsDialog.h"
 
+#include "BraskBaseGame.h"
+#include "BraskVirtualScreen.h"
+#include "VURNAreaDecorator.h"
 #include "VURNCivil.h"
+#include "VURNCivilCard.h"
+#include "VURNFontKeys.h"
 #include "VURNGameEventsMilitary.h"
+#include "VURNGameSession.h"
+#include "VURNHandManager.h"
 #include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
+#include "VURNPlayerMilitaryVis.h"
 #include "VURNRulesText.h"
+#include "VURNTechSlot.h"
+#include "VURNUnitSlot.h"
 
 namespace VURN {
 
@@ -13,10 +25,37 @@ const char* const ColonisationSacrificeUnitsDialog::CLASS_NAME = "ColonisationSa
 
 namespace {
 
-constexpr float kWidth = 1200;
-constexpr float kHeight = 800;
+constexpr float kHeight = 1376;
+constexpr const char* kStrengthIcon = "Cards/img/strength.png";
+constexpr const char* kBonusIcon = "avatars/colonization_bonus.png";
 constexpr const char* kLeaderWithBoughtStrength = "KORDANNE";
-constexpr int kMostLeaderUses = 3;
+constexpr const char* kLeaderWithAnyCard = "TRAVO_VOSKER";
+
+float DialogWidth() {
+    Brask::BaseGame* game = Brask::GetGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    return float(int(screen ? float(screen->virtualWidth) : 2048.0f)) - 220;
+}
+
+// The strength picture with a white number on it.
+Brask::Ptr<QOR::BMLabel> StrengthLabel(QOR::Area& icon, float y, float height, const char* text, int sizeStep) {
+    Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel(FontKeys::kTitle, 12, y, 102, height, text, false));
+    label->SetHAlign(Brask::TextStyle::H_CENTER);
+    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    label->SetTextAutoresizing(true);
+    label->SetFontSize2Scale(sizeStep);
+    label->SetColor(255, 255, 255, 255);
+    icon.Add(label);
+    return label;
+}
+
+Brask::Ptr<QOR::Area> StrengthIcon() {
+    Brask::Ptr<QOR::Area> icon(new QOR::Area(kStrengthIcon, QOR::Area::BgImage));
+    icon->SetPivot(0.5f, 0.5f);
+    icon->SetSize(137, 144);
+    return icon;
+}
 
 // Every unit slot, ages A to III within each unit type.
 template <typename F>
@@ -49,141 +88,111 @@ int SacrificedCardStrength(const Military* card) {
     return card->IsBonus() ? card->GetAge() : 1;
 }
 
-ColonisationSacrificeUnitsDialog::ColonisationSacrificeUnitsDialog(GameScene*, Player* seat, int amount,
+ColonisationSacrificeUnitsDialog::ColonisationSacrificeUnitsDialog(GameScene* gameScene, Player* seat, int required,
                                                                    Military* card)
-    : player(seat), bid(amount), territory(card) {
-    SetSize(kWidth, kHeight);
-    CreateTitle(card ? card->GetMsgName().c_str() : "", true);
-    strengthLabel = new QOR::BMLabel("#merri", 100, 120, kWidth - 200, 200, "", true);
-    strengthLabel->SetFontSize2Scale(40);
-    strengthLabel->SetColor(50, 50, 50, 255);
-    strengthLabel->SetHAlign(Brask::TextStyle::H_CENTER);
-    strengthLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    Add(strengthLabel);
-    confirmButton = new ButtonRound(GameText("btn-confirm"), 300, ButtonRound::Standard);
+    : BaseUnitSacrificingDialog(gameScene), requiredStrength(required), colony(card) {
+    player = seat;
+    PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
+    const float width = DialogWidth();
+    SetSize(width, kHeight);
+    PlaceMilitaryCard(card, -100, 80, 720);
+    SetClosedWithEsc(true);
+    const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
+    const float x = cardRight + 80;
+    const float contentWidth = width - x - 50 - GetMinimizeButton()->GetWidth();
+
+    confirmButton = new ButtonRound(GameText("colonize"), 400, ButtonRound::Standard);
     confirmButton->SetPivot(0.5f, 0.5f);
-    Add(confirmButton, kWidth / 2, kHeight);
-    confirmButton->AcceptTap(false);
-    UpdateData();
+
+    sacrificedStrengthIcon = StrengthIcon();
+    sacrificedStrengthIcon->SetPosition(x, 112);
+    sacrificedStrengthLabel = StrengthLabel(*sacrificedStrengthIcon, 31, 50,
+                                            Brask::String::Format("0/%d", requiredStrength).c_str(), 50);
+    Brask::Ptr<QOR::Area> remainingIcon = StrengthIcon();
+    remainingIcon->SetPosition(x, kHeight - 400);
+    remainingStrengthLabel = StrengthLabel(
+        *remainingIcon, 8, 90, Brask::String::Format("%d", image ? image->strengthRating : 0).c_str(), 80);
+
+    const bool anyCard = image && image->HasALeader(kLeaderWithAnyCard);
+    const bool boughtStrength = image && image->HasALeader(kLeaderWithBoughtStrength);
+    PrepareUnitSacrificingUI(this, x, 40, contentWidth, kHeight - 40 - 60, true, !anyCard, boughtStrength);
+    Add(confirmButton, width * 0.5f, kHeight);
+    Add(sacrificedStrengthIcon);
+    Add(remainingIcon);
+
+    if (image && image->explorationBonus >= 1) {
+        Brask::Ptr<QOR::Area> bonus(new QOR::Area(kBonusIcon, QOR::Area::BgImage));
+        bonus->SetPivot(0.5f, 0.5f);
+        bonus->SetSize(100, 100);
+        const float centreX = sacrificedStrengthIcon->GetX() +
+                              (0.5f - sacrificedStrengthIcon->GetPivot().x) * sacrificedStrengthIcon->GetWidth();
+        Add(bonus, centreX, sacrificedStrengthIcon->GetBottom() + 40);
+        AreaDecorator::SetNumber(image->explorationBonus, bonus.get(), 50, 50, "Cards/img/big_", 0.5f, false, false);
+    }
+    OnSacrificedStateChanged();
 }
 
 ColonisationSacrificeUnitsDialog::~ColonisationSacrificeUnitsDialog() = default;
 
 bool ColonisationSacrificeUnitsDialog::Is(const char* className) const {
-    return className == CLASS_NAME || Dialog::Is(className);
+    return className == CLASS_NAME || BaseUnitSacrificingDialog::Is(className);
 }
 
-bool ColonisationSacrificeUnitsDialog::MarkUnit(const Civil* unit) {
+bool ColonisationSacrificeUnitsDialog::CanCardBeChosen(Military* card) {
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    TechSlot* slot = image && unit && unit->IsUnit() ? image->GetTechSlotForTech(unit) : nullptr;
-    if (!slot || !slot->developed || slot->civil != unit || slot->markedWorkers >= slot->workers)
-        return false;
-    ++slot->markedWorkers;
-    UpdateData();
-    return true;
+    return image && image->CanSacrificeCardForColonisation(card);
 }
 
-bool ColonisationSacrificeUnitsDialog::UnmarkUnit(const Civil* unit) {
+void ColonisationSacrificeUnitsDialog::OnSacrificedStateChanged() {
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    TechSlot* slot = image && unit && unit->IsUnit() ? image->GetTechSlotForTech(unit) : nullptr;
-    if (!slot || slot->civil != unit || slot->markedWorkers <= 0)
-        return false;
-    --slot->markedWorkers;
-    UpdateData();
-    return true;
+    sacrificedStrength = image ? image->GetStrengthForColonisation(false, false) : 0;
+    if (image && image->HasALeader(kLeaderWithBoughtStrength) && sacrificedStrength >= 1)
+        sacrificedStrength += GetSelectedKordaneButton();
+    sacrificedStrengthLabel->SetText(Brask::String::Format("%d/%d", sacrificedStrength, requiredStrength),
+                                     Brask::TEXT_MODE_PLAIN);
+    // With a unit chosen the kept strength already counts the colony's.
+    const int kept = remainingStrength + (sacrificedStrength > 0 && colony ? colony->GetStrength() : 0);
+    remainingStrengthLabel->SetText(Brask::String::Format("%d", kept), Brask::TEXT_MODE_PLAIN);
+    if (sacrificedStrength < requiredStrength)
+        confirmButton->SetDisabled();
+    else
+        confirmButton->SetNormal();
+    if (GameSession* session = GetVURNGameSession())
+        session->SetUI();
 }
 
-bool ColonisationSacrificeUnitsDialog::MarkCard(const Military* card) {
-    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    if (!image || !image->CanSacrificeCardForColonisation(card))
-        return false;
-    for (MilInHand& entry : image->militaryHand)
-        if (entry.military == card && !entry.used) {
-            entry.used = true;
-            UpdateData();
-            return true;
-        }
-    return false;
-}
-
-bool ColonisationSacrificeUnitsDialog::UnmarkCard(const Military* card) {
-    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    if (!image)
-        return false;
-    for (MilInHand& entry : image->militaryHand)
-        if (entry.military == card && entry.used) {
-            entry.used = false;
-            UpdateData();
-            return true;
-        }
-    return false;
-}
-
-bool ColonisationSacrificeUnitsDialog::AddLeaderUse() {
-    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    if (!image || !image->HasALeader(kLeaderWithBoughtStrength) || leaderUses >= kMostLeaderUses ||
-        image->resources < PlayerImage::GetKordaneColonisationBonusCost(leaderUses + 1))
-        return false;
-    ++leaderUses;
-    UpdateData();
-    return true;
-}
-
-bool ColonisationSacrificeUnitsDialog::RemoveLeaderUse() {
-    if (leaderUses <= 0)
-        return false;
-    --leaderUses;
-    UpdateData();
-    return true;
-}
-
-int ColonisationSacrificeUnitsDialog::GetChosenStrength() const {
-    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    if (!image)
-        return 0;
-    int cardSum = 0;
-    for (const MilInHand& entry : image->militaryHand)
-        if (entry.used)
-            cardSum += SacrificedCardStrength(entry.military);
-    return CountSacrificeStrength(*image, cardSum, leaderUses).Total();
-}
-
-bool ColonisationSacrificeUnitsDialog::HasUnits() const {
-    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    bool any = false;
-    if (image)
-        ForEachUnitSlot(*image, [&](const TechSlot& slot) { any = any || (slot.developed && slot.markedWorkers > 0); });
-    return any;
-}
-
-void ColonisationSacrificeUnitsDialog::FillEventSacrificeUnits(EventSacrificeUnits* event) const {
-    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    if (!event || !image)
-        return;
-    event->SetPlayer(player.get());
-    ForEachUnitSlot(*image, [&](const TechSlot& slot) {
-        if (slot.developed && slot.civil)
-            event->sacrificedCardIDs.insert(event->sacrificedCardIDs.end(), (size_t)std::max<int>(slot.markedWorkers, 0),
-                                            slot.civil->GetIdentifier());
-    });
-    event->sacrificedCardIDs.insert(event->sacrificedCardIDs.end(), (size_t)leaderUses,
-                                    Brask::String(kLeaderWithBoughtStrength));
-    for (const MilInHand& entry : image->militaryHand)
-        if (entry.used && entry.military)
-            event->bonusCardIDs.push_back(entry.military->GetIdentifier());
+void ColonisationSacrificeUnitsDialog::SetAcceptingEvents() {
+    // The state checks the button's state itself.
+    confirmButton->AcceptTap(false);
+    BaseUnitSacrificingDialog::SetAcceptingEvents();
 }
 
 bool ColonisationSacrificeUnitsDialog::IsConfirmButton(const QOR::Component* component) const {
     return component && component == confirmButton.get();
 }
 
-void ColonisationSacrificeUnitsDialog::UpdateData() {
-    const int chosen = GetChosenStrength();
-    strengthLabel->SetText(Brask::String::Format("%d / %d", chosen, bid).c_str());
-    if (chosen >= bid && HasUnits())
-        confirmButton->SetNormal();
-    else
-        confirmButton->SetDisabled();
+void ColonisationSacrificeUnitsDialog::FillEventSacrificeUnits(EventSacrificeUnits* event) const {
+    Player* seat = player.get();
+    PlayerArea* area = seat ? seat->GetPlayerArea() : nullptr;
+    if (!event || !area)
+        return;
+    if (sacrificedDisplay)
+        for (const auto& [row, slots] : sacrificedDisplay->GetUnitSlots())
+            for (const auto& [column, slot] : slots) {
+                if (!slot)
+                    continue;
+                Brask::Ptr<CivilCard> card = area->GetCardByCivil(slot->GetCivil());
+                Civil* unit = card ? card->GetCivil() : nullptr;
+                for (int i = 0; unit && i < slot->GetUnitsCount(); ++i)
+                    event->sacrificedCardIDs.push_back(unit->GetIdentifier());
+            }
+    if (Brask::Ptr<CivilCard> leader = area->GetLeader(); leader && leader->GetCivil())
+        for (int i = 0; i < GetSelectedKordaneButton(); ++i)
+            event->sacrificedCardIDs.push_back(leader->GetCivil()->GetIdentifier());
+    HandManager* hands = seat->GetHandManager();
+    for (int index : GetChosenCardsHandIndices())
+        if (MilitaryCard* card = hands ? hands->GetMilitaryCardOnIndex(index) : nullptr; card && card->GetMilitary())
+            event->bonusCardIDs.push_back(card->GetMilitary()->GetIdentifier());
 }
 
 } // namespace VURN

@@ -1,19 +1,16 @@
 #pragma once
 // The colonisation winner's choice of what he gives up for the territory:
-// units of his military slots, bonus cards from his military hand and uses
-// of the leader "KORDANNE". The choice is kept as the marks of the player's
-// rules image (units marked for sacrifice, cards marked used), so that the
-// strength counts as the rules count it; Confirm is the state's to handle.
-#include "BraskSoftLink.h"
+// units dragged into the sacrificed display, bonus cards of his military
+// hand and, with the leader "KORDANNE", strength bought with resources.
+// The choice lives in the marks of the player's rules image (the base keeps
+// them); the dialog shows the sacrificed strength against the winning bid
+// and fills the sacrifice event. Confirm is the state's to handle.
 #include "QORBMLabel.h"
+#include "VURNBaseUnitSacrificingDialog.h"
 #include "VURNButtonRound.h"
-#include "VURNDialog.h"
-
-#include <vector>
 
 namespace VURN {
 
-class Civil;
 class EventSacrificeUnits;
 class GameScene;
 class Military;
@@ -37,52 +34,42 @@ SacrificeStrength CountSacrificeStrength(PlayerImage& image, int cardSum, int le
 // What a card given up for a colony adds: a defence card its age, any other 1.
 int SacrificedCardStrength(const Military* card);
 
-class ColonisationSacrificeUnitsDialog : public Dialog {
+class ColonisationSacrificeUnitsDialog : public BaseUnitSacrificingDialog {
 public:
     static const char* const CLASS_NAME; // "ColonisationSacrificeUnitsDialog"
 
-    ColonisationSacrificeUnitsDialog(GameScene* scene, Player* player, int bid, Military* territory);
+    ColonisationSacrificeUnitsDialog(GameScene* scene, Player* player, int requiredStrength, Military* colony);
     ~ColonisationSacrificeUnitsDialog() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
-    // ---- the choice ----
-    // One more unit of that unit card given up; false when the player has
-    // no further one on the slot.
-    bool MarkUnit(const Civil* unit);
-    bool UnmarkUnit(const Civil* unit);
-    // A card of the military hand given up (or taken back); false when the
-    // card is not in the hand, already chosen or may not be given up.
-    bool MarkCard(const Military* card);
-    bool UnmarkCard(const Military* card);
-    // One more use of the leader's bought strength, up to three; false
-    // without the leader.
-    bool AddLeaderUse();
-    bool RemoveLeaderUse();
-    int GetLeaderUses() const { return leaderUses; }
-    // The strength the choice makes, the rules' count of a sacrifice.
-    int GetChosenStrength() const;
-    // Units are chosen: a colony is never paid with cards alone.
-    bool HasUnits() const;
-    // The chosen units (one entry per unit, the leader once per use) and cards.
+    void SetAcceptingEvents() override;
+    bool CanCardBeChosen(Military* card) override;
+    void OnSacrificedStateChanged() override;
+    bool IsHimejiDialog() const override { return false; }
+
+    // The display of the units given up.
+    PlayerMilitaryVis* GetColonisingSlot() const { return GetSacrificedDisplay(); }
+    bool IsConfirmButton(const QOR::Component* component) const;
+    // Units (once per unit, the leader once per bought point), then cards.
     void FillEventSacrificeUnits(EventSacrificeUnits* event) const;
 
-    bool IsConfirmButton(const QOR::Component* component) const;
+    int GetRequiredStrength() const { return requiredStrength; }
+    int GetSacrificedStrength() const { return sacrificedStrength; }
+    Military* GetColony() const { return colony; }
     ButtonRound* GetConfirmButton() const { return confirmButton.get(); }
-    Player* GetPlayer() const { return player.get(); }
-    int GetBid() const { return bid; }
-    Military* GetTerritory() const { return territory; }
-    // Redraws the strength line and the Confirm button's look.
-    void UpdateData();
+    QOR::BMLabel* GetSacrificedStrengthLabel() const { return sacrificedStrengthLabel.get(); }
+    QOR::BMLabel* GetRemainingStrengthLabel() const { return remainingStrengthLabel.get(); }
 
 private:
-    Brask::SoftLinkPtr<Player> player;
-    int bid;
-    Military* territory;
-    int leaderUses = 0;
+    int requiredStrength;
+    int sacrificedStrength = 0;
     Brask::Ptr<ButtonRound> confirmButton;
-    Brask::Ptr<QOR::BMLabel> strengthLabel;
+    Brask::Ptr<QOR::Area> sacrificedStrengthIcon;
+    Brask::Ptr<QOR::BMLabel> sacrificedStrengthLabel;
+    Brask::Ptr<QOR::BMLabel> remainingStrengthLabel;
+    Military* colony;
 };
 
 } // namespace VURN

@@ -69,7 +69,8 @@ TEST_F(AuctionTest, EverybodyPassingLosesTheTerritory) {
     auto* dialog = dynamic_cast<VURN::ColonisationDialog*>(result->GetDialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShowingResults());
-    EXPECT_EQ(dialog->GetWinner(), nullptr);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(dialog->GetBidderAvatar(After(i))->GetBackground()->GetBgColor().a, 50) << "no winner lit";
     // Headless, the result goes after five seconds and the state below resumes.
     Advance(GameSession::ShowInfoDialogState::kUnattendedCloseMs + 200);
     EXPECT_NE(Current<GameSession::PoliticsAndActions>(), nullptr);
@@ -188,14 +189,16 @@ TEST_F(AuctionTest, ThisDevicesBidGoesOutFromTheDialog) {
     Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_TRUE(dialog->AreButtonsShown());
+    EXPECT_TRUE(dialog->GetConfirmButton()->IsVisible());
     EXPECT_TRUE(dialog->IsBiddingEnabled());
-    EXPECT_EQ(dialog->GetLowestBid(), 1);
-    EXPECT_EQ(dialog->GetHighestPossibleBid(), 4);
-    dialog->SetDisplayedBid(9);
-    EXPECT_EQ(dialog->GetDisplayedBid(), 9) << "set by the state, not the selector";
-    dialog->SetBiddingRange(1, 4);
-    EXPECT_EQ(dialog->GetDisplayedBid(), 4);
+    EXPECT_EQ(dialog->GetLow(), 1);
+    EXPECT_EQ(dialog->GetHigh(), 4);
+    // The Up arrow selects up to the seat's strength, then hides.
+    Brask::TapGestureEvent up;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(dialog->ProcessGesture(dialog->GetUpButton(), &up));
+    EXPECT_EQ(dialog->GetSelectedBid(), 4);
+    EXPECT_FALSE(dialog->GetUpButton()->IsVisible());
 
     Brask::TapGestureEvent tap;
     EXPECT_TRUE(state->ProcessStateSpecificGestures(Brask::Ptr<QOR::Component>(dialog->GetConfirmButton()), &tap));
@@ -204,10 +207,49 @@ TEST_F(AuctionTest, ThisDevicesBidGoesOutFromTheDialog) {
     EXPECT_EQ(state->GetHighestBid(), 4);
     EXPECT_EQ(state->GetBiddingPlayer(), After(1));
     // Another seat bids now: this device has no controls.
-    EXPECT_FALSE(dialog->AreButtonsShown());
-    EXPECT_EQ(dialog->GetAvatar(After(1))->GetStatus(), VURN::AvatarWithBid::BiddingNow);
-    EXPECT_EQ(dialog->GetAvatar(local)->GetStatus(), VURN::AvatarWithBid::BidMade);
-    EXPECT_EQ(dialog->GetAvatar(local)->GetBid(), 4);
+    EXPECT_FALSE(dialog->GetConfirmButton()->IsVisible());
+    EXPECT_EQ(dialog->GetBidderAvatar(After(1))->GetStatus(), VURN::AvatarWithBid::BSBidding);
+    EXPECT_EQ(dialog->GetBidderAvatar(local)->GetStatus(), VURN::AvatarWithBid::BSBid);
+    EXPECT_STREQ(dialog->GetBidderAvatar(local)->GetBidLabel()->GetText(), "4");
+}
+
+
+// The state sends a bid only from this device's own seat, and only inside
+// the range the selector offers: above the highest bid, up to the seat's
+// colonisation strength.
+TEST_F(AuctionTest, TheConfirmTapIsRefusedOutsideTheRangeAndForASpectator) {
+    Begin(2);
+    VURN::Player* local = session->GetThisVURNPlayer();
+    SetUnits(After(0), 4);
+    SetUnits(After(1), 6);
+    AuctionState* state = Auction();
+    Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->GetHigh(), 4);
+    Brask::TapGestureEvent tap;
+    const Brask::Ptr<QOR::Component> confirm(dialog->GetConfirmButton());
+    const struct {
+        const char* what;
+        int bid;
+        bool spectator;
+    } refused[] = {{"above the seat's strength", 5, false}, {"nothing bid", 0, false}, {"a spectator", 3, true}};
+    const int events = session->GetEventsNum();
+    for (const auto& r : refused) {
+        session->SetSpectate(r.spectator);
+        dialog->SetMyBid(r.bid);
+        dialog->GetConfirmButton()->SetNormal();
+        state->ProcessStateSpecificGestures(confirm, &tap);
+        Frame();
+        EXPECT_EQ(session->GetEventsNum(), events) << r.what << ": nothing sent";
+        EXPECT_EQ(state->GetBid(local), 0) << r.what;
+        EXPECT_EQ(state->GetBiddingPlayer(), local) << r.what;
+    }
+    session->SetSpectate(false);
+    dialog->SetMyBid(4);
+    EXPECT_TRUE(state->ProcessStateSpecificGestures(confirm, &tap));
+    for (int i = 0; i < 5 && state->GetBid(local) == 0; ++i)
+        Frame();
+    EXPECT_EQ(state->GetBid(local), 4);
 }
 
 } // namespace

@@ -147,16 +147,32 @@ TEST_F(SacrificeTest, ThisDevicesWinnerChoosesInTheDialog) {
 
     Brask::TapGestureEvent tap;
     const Brask::Ptr<QOR::Component> confirm(dialog->GetConfirmButton());
-    EXPECT_TRUE(dialog->MarkUnit(warriors));
-    EXPECT_TRUE(dialog->MarkUnit(warriors));
-    EXPECT_FALSE(dialog->MarkUnit(warriors)) << "only two on the slot";
-    EXPECT_EQ(dialog->GetChosenStrength(), 2 * warriors->GetStrength() + winner->GetPlayerImage()->explorationBonus);
+    dialog->AddColonisingUnitAndCheckAndResolveArmies(warriors);
+    dialog->AddColonisingUnitAndCheckAndResolveArmies(warriors);
+    EXPECT_EQ(winner->GetPlayerImage()->GetTechSlotForTech(warriors)->markedWorkers, 2);
+    EXPECT_EQ(dialog->GetSacrificedStrength(),
+              2 * warriors->GetStrength() + winner->GetPlayerImage()->explorationBonus);
     // Too little: the tap changes nothing.
     EXPECT_TRUE(state->ProcessStateSpecificGestures(confirm, &tap));
     Frame();
     EXPECT_EQ(Current<Sacrifice>(), state);
-    EXPECT_TRUE(dialog->MarkCard(defence));
-    EXPECT_GE(dialog->GetChosenStrength(), 4);
+    VURN::MilitaryCard* offered = nullptr;
+    for (const auto& card : dialog->GetMyHand()->GetCards())
+        if (static_cast<VURN::MilitaryCard*>(card.get())->GetMilitary() == defence)
+            offered = static_cast<VURN::MilitaryCard*>(card.get());
+    ASSERT_NE(offered, nullptr) << "a defence card is offered";
+    ASSERT_TRUE(dialog->CanCardBeChosen(defence));
+    dialog->PutCardToDifferentHand(offered, dialog->GetChosenHand(), dialog->GetMyHand());
+    dialog->OnChosenCardAdded(defence, dialog->GetHandIndex(offered));
+    EXPECT_GE(dialog->GetSacrificedStrength(), 4);
+    // Watched by a spectator, the tap sends nothing.
+    const int events = session->GetEventsNum();
+    session->SetSpectate(true);
+    EXPECT_TRUE(state->ProcessStateSpecificGestures(confirm, &tap));
+    Frame();
+    EXPECT_EQ(session->GetEventsNum(), events);
+    EXPECT_EQ(Current<Sacrifice>(), state);
+    session->SetSpectate(false);
     EXPECT_TRUE(state->ProcessStateSpecificGestures(confirm, &tap));
     for (int i = 0; i < 5 && !HasColony("FERTILE_TERRITORY_1"); ++i)
         Frame();

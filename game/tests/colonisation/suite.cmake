@@ -1,6 +1,18 @@
 # Pact offers, colonisation auctions and sacrifices in games of the shipped
-# card catalogue, stepped headless on the Noop renderer, with temporary drives.
-target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+# card catalogue, stepped headless on the Noop renderer, with temporary drives;
+# the colonisation dialogs driven through the gesture engine with a captured
+# event stream, and drawn on OpenGL (SDL's offscreen driver) with the build's
+# rom tree.
+add_dependencies(${suite_target} rom_data card_art ui_art_data font_data sound_data)
+target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards"
+                           VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/turnsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/scene ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
-                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic)
+                           ${CMAKE_CURRENT_SOURCE_DIR}/aggression ${CMAKE_CURRENT_SOURCE_DIR}/militaryvis
+                           ${CMAKE_CURRENT_SOURCE_DIR}/cardvisuals ${CMAKE_CURRENT_SOURCE_DIR}/military
+                           ${CMAKE_CURRENT_SOURCE_DIR}/tutorial ${CMAKE_CURRENT_SOURCE_DIR}/windows
+                           ${CMAKE_CURRENT_SOURCE_DIR}/dialogs ${CMAKE_CURRENT_SOURCE_DIR}/overview
+                           ${PROJECT_SOURCE_DIR}/engine/tests ${PROJECT_SOURCE_DIR}/engine/tests/drives
+                           ${PROJECT_SOURCE_DIR}/framework/tests/components
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/platform/source/generic)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)

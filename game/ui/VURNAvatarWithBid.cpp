@@ -1,0 +1,93 @@
+#include "VURNAvatarWithBid.h"
+
+#include "VURNAvatar.h"
+#include "VURNGameSession.h"
+#include "VURNLabel.h"
+#include "VURNPlayer.h"
+
+namespace VURN {
+
+const char* const AvatarWithBid::CLASS_NAME = "AvatarWithBid";
+
+namespace {
+
+constexpr float kWidth = 450;
+constexpr float kHeight = 200;
+constexpr const char* kCross = "<img src='GameScene/card_row_cross.png' h='70%'/>";
+
+} // namespace
+
+AvatarWithBid::AvatarWithBid() {
+    SetSize(kWidth, kHeight);
+    background = new QOR::Area(0, 0, 0, 50);
+    background->SetSize(400, 120);
+    Add(background);
+    background->CenterY();
+
+    bonusPicture = new QOR::Area("avatars/colonization_bonus.png", QOR::Area::BgImage);
+    bonusPicture->SetSize(150, 150);
+    bonusPicture->SetPivot(0.5f, 0.5f);
+    Add(bonusPicture, 0, 100);
+
+    avatar = new Avatar();
+    avatar->SetPivot(0.5f, 0.5f);
+    avatar->SetVisibleColonizationBonus(true);
+    avatar->SetVisibleStrength(true);
+    Add(avatar, kWidth - avatar->GetWidth() * 0.5f, 100);
+
+    const float left = bonusPicture->GetRight();
+    bidLabel = new Label("0", left - 20, 15, Label::STYLE_BASIC, avatar->GetX() - avatar->GetWidth() * 0.5f - left + 40,
+                         80);
+    bidLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    bidLabel->SetHAlign(Brask::TextStyle::H_CENTER);
+    bidLabel->SetFontSize2Scale(80);
+    Add(bidLabel);
+    SetStatus(BSUnknown);
+}
+
+AvatarWithBid::~AvatarWithBid() = default;
+
+bool AvatarWithBid::Is(const char* className) const {
+    return className == CLASS_NAME || QOR::Component::Is(className);
+}
+
+void AvatarWithBid::LoadFromPlayer(Player* seat) {
+    player = seat;
+    avatar->SetFromPlayer(seat, true);
+}
+
+void AvatarWithBid::SetStatus(BidStatus value) {
+    status = value;
+    switch (value) {
+    case BSPassed: bidLabel->SetText(kCross); break;
+    case BSUnknown:
+    case BSBidding: bidLabel->SetText("?"); break;
+    case BSBid: break;
+    }
+}
+
+void AvatarWithBid::SetBid(int bid) { bidLabel->SetText(Brask::String::Format("%d", bid).c_str()); }
+
+void AvatarWithBid::SetActive(bool active) { avatar->SetThinking(active); }
+
+void AvatarWithBid::SetHiddenMode(bool hidden) {
+    bidLabel->SetVisible(!hidden);
+    bonusPicture->SetVisible(!hidden);
+    background->SetVisible(!hidden);
+    if (hidden)
+        avatar->CenterX();
+    else
+        avatar->SetX(GetWidth() - avatar->GetWidth() * 0.5f);
+}
+
+void AvatarWithBid::HighlightWinner() {
+    background->SetBgColor(255, 255, 255, 192);
+    GameSession* session = GetVURNGameSession();
+    if (session && session->IsColonizationSingleRounded()) {
+        Brask::String text(bidLabel->GetText());
+        text.Append("+");
+        bidLabel->SetText(text.c_str());
+    }
+}
+
+} // namespace VURN
