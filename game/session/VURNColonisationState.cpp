@@ -5,6 +5,7 @@
 #include "VURNAI.h"
 #include "VURNColonisationDialog.h"
 #include "VURNEvents.h"
+#include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
 #include "VURNGraphStats.h"
@@ -13,6 +14,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNProfile.h"
 #include "VURNRulesText.h"
 #include "VURNSeatSender.h"
 #include "VURNSessionConfig.h"
@@ -179,6 +181,12 @@ Brask::Ptr<ColonisationDialog> GameSession::ColonisationState::GetColonisationDi
 // ---- user interface ---------------------------------------------------------------------
 
 void GameSession::ColonisationState::SetStateUI(bool) {
+    // screen wiring (production and end): the board's common controls and
+    // the thinking computers' icons.
+    if (scene) {
+        scene->SetGenericUI();
+        scene->HandleAIIcons(IsInteractive());
+    }
     if (!waitingForTurnUpdate)
         SetColonisationUI();
 }
@@ -270,6 +278,11 @@ bool GameSession::ColonisationState::ProcessStateSpecificGestures(Target compone
             sounds->DisabledBtn();
         return true;
     }
+    // screen wiring (production and end): the profile remembers which
+    // auction was played last.
+    if (Game* game = GetVURNGame())
+        if (Brask::Ptr<Profile> profile = game->GetActiveVURNProfile())
+            profile->SetLastColonisationDigital(singleRound);
     if (Sounds* sounds = Sounds::GetInstance())
         sounds->Click();
     dialog->GetConfirmButton()->SetDisabled();
@@ -422,6 +435,9 @@ void GameSession::ColonisationState::ChooseNextBidder(Player* bidder, int bid) {
 }
 
 void GameSession::ColonisationState::FinishEvent(Brask::Ptr<QOR::BaseGameEvent> received) {
+    // screen wiring (production and end): the overviews show the bid.
+    if (scene)
+        scene->UpdatePlayerOverviews();
     BaseState::ProcessGameEvent(received);
 }
 

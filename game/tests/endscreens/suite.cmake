@@ -7,7 +7,6 @@ target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_
                            CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/endofgame
                            ${CMAKE_CURRENT_SOURCE_DIR}/eventeval ${CMAKE_CURRENT_SOURCE_DIR}/colonisation
-                           ${CMAKE_CURRENT_SOURCE_DIR}/tutorial
                            ${CMAKE_CURRENT_SOURCE_DIR}/turnsupport ${CMAKE_CURRENT_SOURCE_DIR}/scene
                            ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport ${CMAKE_CURRENT_SOURCE_DIR}/windows
                            ${CMAKE_CURRENT_SOURCE_DIR}/kit
