@@ -104,6 +104,12 @@ void GameSession::ColonisationUnitSacrificingState::OnResume() {
 }
 
 void GameSession::ColonisationUnitSacrificingState::SetStateUI(bool) {
+    // screen wiring (production and end): the board's common controls and
+    // the thinking computers' icons.
+    if (scene) {
+        scene->SetGenericUI();
+        scene->HandleAIIcons(IsInteractive());
+    }
     if (!player)
         return;
     if (!IsThisPlayer(player) || !dialog)

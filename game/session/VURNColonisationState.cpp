@@ -15,6 +15,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNProfile.h"
 #include "VURNRulesText.h"
 #include "VURNSeatSender.h"
 #include "VURNSessionConfig.h"
@@ -181,6 +182,12 @@ Brask::Ptr<ColonisationDialog> GameSession::ColonisationState::GetColonisationDi
 // ---- user interface ---------------------------------------------------------------------
 
 void GameSession::ColonisationState::SetStateUI(bool) {
+    // screen wiring (production and end): the board's common controls and
+    // the thinking computers' icons.
+    if (scene) {
+        scene->SetGenericUI();
+        scene->HandleAIIcons(IsInteractive());
+    }
     if (!waitingForTurnUpdate)
         SetColonisationUI();
 }
@@ -431,6 +438,9 @@ void GameSession::ColonisationState::ChooseNextBidder(Player* bidder, int bid) {
 }
 
 void GameSession::ColonisationState::FinishEvent(Brask::Ptr<QOR::BaseGameEvent> received) {
+    // screen wiring (production and end): the overviews show the bid.
+    if (scene)
+        scene->UpdatePlayerOverviews();
     BaseState::ProcessGameEvent(received);
 }
 

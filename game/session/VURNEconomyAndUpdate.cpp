@@ -538,6 +538,8 @@ void GameSession::EconomyAndUpdate::StepNextPlayer(Player* player) {
 void GameSession::EconomyAndUpdate::SetStateUI(bool) {
     if (!session || !scene)
         return;
+    scene->SetGenericUI();
+    scene->HandleAIIcons(IsInteractive());
     Brask::Ptr<Player> turn = Turn();
     // While another player's turn replays slowly, a tap anywhere cuts the
     // current pause short.

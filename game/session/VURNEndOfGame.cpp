@@ -11,12 +11,13 @@
 #include "VURNGameSessionStates.h"
 #include "VURNGraphStats.h"
 #include "VURNMilitaryCard.h"
-#include "VURNNotificationDialog.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNPlayer.h"
 #include "VURNProfile.h"
 #include "VURNRatingDialog.h"
 #include "VURNRulesText.h"
 #include "VURNShowInfoDialogState.h"
+#include "VURNSounds.h"
 #include "VURNStatsUploader.h"
 #include "VURNStrings.h"
 #include "s3eFile.h"
@@ -40,6 +41,11 @@ constexpr int kSongResults = 9;
 constexpr int kResignedScoreBase = -10;
 constexpr int kLastAge = 4;
 constexpr int kStepOffAfterChallengeDialog = 60000;
+constexpr float kChallengeDialogWidth = 1400;
+constexpr float kChallengeDialogHeight = 1000;
+constexpr int kDarkeningLayer = 5;
+constexpr float kChallengeDarkening = 0.75f;
+constexpr float kDarkeningFade = 0.5f;
 
 GameSession::EndOfGame::ChallengeRecorder& challengeRecorder() {
     static GameSession::EndOfGame::ChallengeRecorder recorder;
@@ -300,6 +306,8 @@ void GameSession::EndOfGame::StepFinalEvent() {
     ++finalEventsShown;
     dialog->SetTitle(GameText("label-final-events"));
     dialog->SetSubtitle(GameText("label-final-events-eval", finalEventsShown, finalEventsTotal));
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->RevealEvent();
 
     Deck* current = scene->GetEventBoard()->GetCurrentEvents();
     finalEventCard = Brask::Ptr<MilitaryCard>(dynamic_cast<MilitaryCard*>(current->TakeTopCard().get()));
@@ -667,11 +675,15 @@ void GameSession::EndOfGame::LeaveGame() {
         RequestSceneChange(*game, nextScene);
 }
 
+// The result over a deeper darkening than an ordinary information dialog;
+// closing it pops the information state and step 15 leaves for the list.
 void GameSession::EndOfGame::DisplayChallengesResults() {
     dialog->Hide(false);
     SessionConfig* config = session->GetSessionConfig();
-    Brask::Ptr<NotificationDialog> shown(new NotificationDialog());
-    shown->Init(GameText("label-challenge-result", config ? config->scenario : Brask::String(), challengeResult));
+    Brask::Ptr<BasicInfoDialog> shown(new BasicInfoDialog(Brask::String(), kChallengeDialogWidth, kChallengeDialogHeight));
+    shown->SetChallenge(config ? config->scenario : Brask::String(), challengeResult, previousBest,
+                        int(session->GetAllPlayers().size()), config ? config->cardSet : int(CS_ORIGINAL));
+    shown->SetDarkeningParams(kDarkeningLayer, kChallengeDarkening, kDarkeningFade, kDarkeningFade);
     challengeDialog = shown.get();
     step = kAfterChallengeDialog;
     session->SetSubState(Brask::Ptr<QOR::State>(new ShowInfoDialogState(scene, challengeDialog)), true);
@@ -716,6 +728,13 @@ bool GameSession::EndOfGame::ProcessStateSpecificGestures(Target component, Gest
     if (!dialog || !component || leftGame || !gesture || !gesture->Is(Brask::TapGestureEvent_ClassName))
         return false;
     QOR::Component* target = component.get();
+    const bool button = target == dialog->GetContinueButton() || target == dialog->GetXpBackButton() ||
+                        target == dialog->GetXpContinueButton() || target == dialog->GetRankBackButton() ||
+                        target == dialog->GetFinishButton();
+    if (!button)
+        return false;
+    if (Sounds* sounds = Sounds::GetInstance())
+        sounds->Click();
     if (target == dialog->GetContinueButton()) {
         OnContinue();
     } else if (target == dialog->GetXpBackButton()) {

@@ -16,12 +16,16 @@
 #include "VURNRulesText.h"
 #include "VURNScoringDialog.h"
 #include "VURNSounds.h"
+#include "VURNTutorial.h"
 
 namespace VURN {
 
 namespace {
 
 using EE = GameSession::EventEvaluation;
+
+// How often a tutorial's card close-up looks again for its OK tap.
+constexpr int kTutorialCloseWaitMs = 1000;
 
 const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
@@ -262,11 +266,17 @@ void EE::EvaluateTerritory() {
 }
 
 void EE::StepWaitForClose() {
-    // No tutorial attaches itself to this state: the card goes when its time is up.
-    if (cardDiscarded)
+    if (cardDiscarded) {
         step = STEP_FUTURE_EVENTS;
-    else
-        UnViewCard();
+        return;
+    }
+    // A tutorial keeps the card until its OK is tapped; a loading game
+    // never waits.
+    if (session->GetTutorial() && !session->IsLoading()) {
+        Delay(kTutorialCloseWaitMs);
+        return;
+    }
+    UnViewCard();
 }
 
 void EE::StepFutureEvents() {
@@ -430,8 +440,16 @@ void EE::LogPostponedEventFinish() {
 // ---- gestures ------------------------------------------------------------------
 
 bool EE::ProcessAnimLoadingEnabledGestures(Target component, Gesture gesture) {
-    // No tutorial attaches itself to this state, so only the OK button counts.
-    if (gesture && gesture->Is(Brask::TapGestureEvent_ClassName) && okButton && component.get() == okButton.get()) {
+    const bool tap = gesture && gesture->Is(Brask::TapGestureEvent_ClassName);
+    // A tutorial waiting for a tap takes every tap; other gestures stop here.
+    if (Brask::Ptr<Tutorial> tutorial = session ? session->GetTutorial() : nullptr; tutorial && tutorial->WaitsForTap()) {
+        if (tap)
+            tutorial->ApplyTap();
+        return true;
+    }
+    if (tap && okButton && component.get() == okButton.get()) {
+        if (session && session->TutorialCheckAction("close-event"))
+            return true;
         if (step == STEP_CLOSE_UP_END)
             ResetDelay(0);
         else

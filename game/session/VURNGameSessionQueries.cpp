@@ -133,6 +133,10 @@ void GameSession::OnAnimLoadingStart() {
 void GameSession::OnAnimLoadingFinished() {
     SetUI();
     TutorialAfterLoad();
+    // A watched online game whose replay has caught up offers to play on.
+    if (IsAbleToEndSpectate())
+        if (GameScene* board = GetVURNScene())
+            board->ShowEndSpectateWindow();
 }
 
 void GameSession::OnLoadingFinished() {

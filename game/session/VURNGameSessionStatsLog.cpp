@@ -141,6 +141,13 @@ void GameSession::logLeaderAndWonderUse(Player* player, int untrimmedHappiness) 
         log.AddItem(log.Get("DEMA_STR", im.GetAllUnitsCount()));
     if (im.mirantheApplicable)
         log.AddItem(im.urbanResources < 1 ? log.Get("MIRA_RES", 1, 0) : log.Get("MIRA_RES", 0, 1));
+    // The leaders' special resources: how many of this turn's are left.
+    const int military = im.militaryResources;
+    if (im.tairwenBonusGiven)
+        log.AddItem(military < 2 ? log.Get("TAIR_RES", 2 - military, military) : log.Get("TAIR_RES", 0, 2));
+    if (const int given = im.leaderBonusThisTurn; given > 0)
+        log.AddItem(military < given ? log.Get("ROVGA_RES", given - military, military, given)
+                                     : log.Get("ROVGA_RES", 0, given, given));
     BonusStatesForScienceProd(&im, false);
     BonusStatesForCultureProd(&im);
 

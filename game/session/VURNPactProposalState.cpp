@@ -96,6 +96,10 @@ void GameSession::PactProposalState::SetStateUI(bool) {
         SetInfo(GameText("hint-pact-accept", who(offerer.get())));
     else
         SetInfo(GameText("hint-pact-in-progress", who(offerer.get()), who(partner.get())));
+    if (scene) {
+        scene->SetGenericUI();
+        scene->HandleAIIcons(IsInteractive());
+    }
 }
 
 int GameSession::PactProposalState::ProcessPlayer(Brask::Ptr<QOR::Player> asked) {

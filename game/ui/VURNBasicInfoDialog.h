@@ -44,6 +44,16 @@ public:
                                                   const std::vector<Brask::String>& cards, float x, float y,
                                                   float maxWidth, float height);
 
+    // The result screen of a challenge: its name on a banner, its picture,
+    // and either the won dominance over the group's background or a veiled
+    // picture with the loss lines; the best dominance so far under both.
+    // `result` is the lead over the best opponent, negative for a loss;
+    // `players` counts every seat of the game, resigned ones included.
+    void SetChallenge(const Brask::String& challengeId, int result, int previousBest, int players, int cardSet);
+    // The background picture of a challenge group ("gods" shares the
+    // classic one); empty for a name that could leave its folder.
+    static Brask::String ChallengeBackground(const Brask::String& group);
+
     const Brask::String& GetTitle() const { return title; }
     ButtonRound* GetOkButton() const { return okButton.get(); }
     int GetDarkeningLayer() const { return darkeningLayer; }

@@ -34,6 +34,7 @@
 #include "UiArtAchievements.h"
 #include "UiArtActionMenu.h"
 #include "UiArtCaptions.h"
+#include "UiArtChallengeResult.h"
 #include "UiArtCardMenus.h"
 #include "UiArtAvatars.h"
 #include "UiArtCardList.h"
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
         !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
         !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1]) || !UiArt::WriteCardMenuPictures(argv[1]) ||
-        !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1])) {
+        !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
+        !UiArt::WriteChallengeResultPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }
