@@ -15,7 +15,6 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNProfile.h"
 #include "VURNRulesText.h"
 #include "VURNSeatSender.h"
 #include "VURNSessionConfig.h"
