@@ -1,0 +1,258 @@
+// The program as a person meets it, played through the pointer and the
+// keyboard alone: the main menu, the new-game set-up, the game scene, the
+// way back to the main menu and out of the program; pass-and-play with the
+// hand-over screen between the seats.
+#include "TableDriver.h"
+
+#include "BraskVirtualScreen.h"
+#include "QORComponent.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNMenuScene1.h"
+#include "VURNNextPlayerScene.h"
+#include "VURNProfile.h"
+#include "VURNProfiles.h"
+
+#include <gtest/gtest.h>
+
+namespace TableTest {
+
+namespace {
+
+// The profile a person made in an earlier session: the program starts
+// with it active, so the main menu opens instead of the profile creation.
+void SeatProfile() {
+    Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
+    Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
+    profile->name = "Ann";
+    profile->gender = Brask::GENDER_FEMALE;
+    profile->SetFavouriteColor(Brask::COLOR_GREEN);
+    profile->avatar = "avatars/user/female1.png";
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
+    store->SetActiveProfile("Ann");
+    ASSERT_TRUE(store->SaveProfilesToMemory());
+}
+
+// Frames enough for a screen to open or a scene to load.
+constexpr int kScreenFrames = 600;
+// The start-up: the splash holds for two seconds of the real clock.
+constexpr int kStartFrames = 20000;
+// Steps of ten frames without anything to click before a game counts as stuck.
+constexpr int kIdleSteps = 60;
+
+class Table : public ::testing::Test {
+protected:
+    // The current scene is of the class.
+    bool Current(const char* className) const {
+        Brask::BaseScene* scene = table->Game().getCurrentScene().get();
+        return scene && scene->Is(className);
+    }
+    // Waits for a text of a string table to show, then clicks it; a move
+    // that never shows fails with the screen saved.
+    bool ClickText(const char* stringTable, const char* key, const char* phase) {
+        const Brask::String text = table->Text(stringTable, key);
+        QOR::Component* found = nullptr;
+        table->WaitFor([&] { return (found = table->Showing(text)) != nullptr; }, kScreenFrames);
+        if (!table->Click(found)) {
+            table->Missing(std::string("click \"") + text.c_str() + "\" (" + key + ")", phase);
+            return false;
+        }
+        return true;
+    }
+    bool ClickNamed(const char* name, const char* phase) {
+        QOR::Component* found = nullptr;
+        table->WaitFor([&] { return (found = table->Named(name)) != nullptr; }, kScreenFrames);
+        if (!table->Click(found)) {
+            table->Missing(std::string("click the component named ") + name, phase);
+            return false;
+        }
+        return true;
+    }
+    // The main menu, once the loading screen has gone; the news of this
+    // version, shown over it on the first opening, is closed.
+    bool MainMenuShown() {
+        const bool shown = table->WaitFor([this] { return Current(VURN::MenuScene1::CLASS_NAME) &&
+                                                          table->Showing(table->Text("common", "local_game")); },
+                                          kStartFrames);
+        if (QOR::Component* news = table->Named("updateNews")) {
+            if (!table->Click(TableDriver::Named("closeButton", news)))
+                table->Missing("close the news window", "main menu");
+        }
+        return shown;
+    }
+    // From the main menu's local-game choices through the set-up's start
+    // button into the game scene.
+    void StartGame(const char* choiceKey) {
+        ASSERT_TRUE(ClickText("common", "local_game", "main menu"));
+        ASSERT_TRUE(ClickText("common", choiceKey, "main menu, local game"));
+        // The first game against the computer explains the training opponent.
+        table->Frames(30);
+        if (table->Showing(table->Text("common", "training_ai_info"))) {
+            ASSERT_TRUE(ClickText("common", "ok", "notice of the training opponent"));
+        }
+        ASSERT_TRUE(ClickText("common", "start_game", "new-game set-up"));
+        if (!table->WaitFor([this] { return Current(VURN::GameScene::CLASS_NAME); }, kScreenFrames))
+            table->Missing("the game scene, after the start button", "new-game set-up");
+    }
+    // The pause menu's way back to the main menu.
+    void LeaveGame() {
+        ASSERT_TRUE(ClickNamed("pause", "game"));
+        ASSERT_TRUE(ClickText("gameStrings", "pausemenu-to-menu", "pause menu"));
+        ASSERT_TRUE(MainMenuShown()) << "leaving the game opens the main menu";
+    }
+    // The back key's exit question, answered yes.
+    void ExitProgram() {
+        table->Key(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(ClickText("common", "yes", "exit question"));
+        table->Frames(30);
+        EXPECT_TRUE(table->Ended()) << "the program exits from the main menu";
+    }
+
+    // The hand-over screen when it shows.
+    VURN::NextPlayerScene* HandOver() const {
+        VURN::Game& game = table->Game();
+        for (unsigned i = 0; i < game.GetScenesCount(); ++i)
+            if (auto* scene = dynamic_cast<VURN::NextPlayerScene*>(game.GetScene(i)); scene && scene->IsShown())
+                return scene;
+        return nullptr;
+    }
+    int Round() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        return session ? session->GetRound() : 0;
+    }
+    std::string Phase() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        if (!session || !session->GetCurrentState())
+            return "no game";
+        return std::string(session->GetCurrentState()->GetQORClassName()) + ", round " + std::to_string(Round());
+    }
+    // While the hand-over shows, the board behind it is covered: its black
+    // is opaque, spans the canvas and lies above the game scene; on a drawn
+    // frame nothing but black shows outside the hand-over's window.
+    void ExpectBoardHidden(VURN::NextPlayerScene& handOver, const std::string& shot) {
+        QOR::Area* black = handOver.GetRootArea();
+        EXPECT_EQ(255, black->GetColor().a) << "the black is opaque";
+        EXPECT_GE(black->GetWidth(), 2048.0f);
+        const Brask::VirtualScreen* screen = table->Game().GetVirtualScreen();
+        EXPECT_GE(black->GetHeight(), screen ? float(screen->surfaceVirtualHeight) : 1536.0f);
+        VURN::Game& game = table->Game();
+        int handOverAt = -1, boardAt = -1;
+        for (unsigned i = 0; i < game.GetScenesCount(); ++i) {
+            if (game.GetScene(i) == &handOver)
+                handOverAt = int(i);
+            if (game.GetScene(i) && game.GetScene(i)->Is(VURN::GameScene::CLASS_NAME))
+                boardAt = int(i);
+        }
+        EXPECT_GT(handOverAt, boardAt) << "the hand-over lies over the board";
+        if (table->Screenshot(shot).empty())
+            return;
+        QOR::Component* window = handOver.GetWindow();
+        const CIwFVec2 a = window->GetWorldPosCenter2(CIwFVec2(0, 0));
+        const CIwFVec2 b = window->GetWorldPosCenter2(CIwFVec2(window->GetWidth(), window->GetHeight()));
+        const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
+        const std::vector<uint8_t>& frame = table->LastFrame();
+        int lit = 0;
+        for (int y = 0; y < TableDriver::kHeight; ++y)
+            for (int x = 0; x < TableDriver::kWidth; ++x) {
+                if (x >= from.x && x < to.x && y >= from.y && y < to.y)
+                    continue;
+                const uint8_t* p = &frame[(size_t(y) * TableDriver::kWidth + x) * 4];
+                lit += p[0] > 8 || p[1] > 8 || p[2] > 8;
+            }
+        EXPECT_EQ(0, lit) << "pixels of the board show around the hand-over in " << shot;
+    }
+
+    std::unique_ptr<TableDriver> table;
+};
+
+} // namespace
+
+TEST_F(Table, MenuPath) {
+    table = std::make_unique<TableDriver>("menu-path");
+    table->beforeStart = SeatProfile;
+    const bool ran = table->Run(
+        [this] {
+            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            table->Screenshot("main-menu");
+            StartGame("custom_game");
+            if (HasFatalFailure())
+                return;
+            table->Frames(120);
+            table->Screenshot("game-start");
+            LeaveGame();
+            if (HasFatalFailure())
+                return;
+            ExitProgram();
+        },
+        kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+// Two people at one machine end their turns in turn; between them the
+// hand-over covers the board until the next one clicks OK.
+TEST_F(Table, PassAndPlay) {
+    table = std::make_unique<TableDriver>("pass-and-play");
+    table->beforeStart = SeatProfile;
+    int handOvers = 0, turnsEnded = 0;
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            StartGame("pass_and_play");
+            if (HasFatalFailure())
+                return;
+            ASSERT_EQ(VURN::GameSession::GTHotSeat, table->Game().GetVURNGameSession()->GetGameType());
+            const int lastRound = 3;
+            int idle = 0;
+            for (int step = 0; step < 400 && Round() < lastRound && !HasFatalFailure(); ++step) {
+                if (VURN::NextPlayerScene* handOver = HandOver()) {
+                    if (!handOver->IsLoadingMode()) {
+                        ExpectBoardHidden(*handOver, "hand-over-" + std::to_string(handOvers));
+                        ASSERT_TRUE(table->Click(handOver->GetOKButton()));
+                        ++handOvers;
+                        idle = 0;
+                        continue;
+                    }
+                }
+                if (QOR::Component* end = table->Named("end_turn")) {
+                    const std::string phase = Phase();
+                    ASSERT_TRUE(table->Click(end));
+                    // Unused actions are pointed out before the turn ends.
+                    QOR::Component* confirm = nullptr;
+                    const Brask::String confirmText = table->Text("gameStrings", "warning-end-turn");
+                    if (table->WaitFor([&] { return (confirm = table->Showing(confirmText)) != nullptr; }, 60))
+                        ASSERT_TRUE(table->Click(confirm));
+                    ++turnsEnded;
+                    idle = 0;
+                    if (Round() == 2 && turnsEnded == 2)
+                        table->Screenshot("board-round-2");
+                    continue;
+                }
+                if (QOR::Component* pass = table->Named("pass_politic")) {
+                    ASSERT_TRUE(table->Click(pass));
+                    continue;
+                }
+                if (QOR::Component* next = table->Named("continue")) {
+                    ASSERT_TRUE(table->Click(next));
+                    continue;
+                }
+                if (++idle > kIdleSteps) {
+                    table->Missing("a control of the turn or the hand-over", Phase());
+                    break;
+                }
+                table->Frames(10);
+                continue;
+            }
+            EXPECT_EQ(lastRound, Round()) << Phase() << "\n" << table->Describe();
+            EXPECT_GE(handOvers, turnsEnded) << "a hand-over before each turn";
+            LeaveGame();
+            if (HasFatalFailure())
+                return;
+            ExitProgram();
+        },
+        kStartFrames * 4);
+    EXPECT_TRUE(ran);
+    EXPECT_GE(turnsEnded, 4);
+}
+
+} // namespace TableTest
