@@ -9,6 +9,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNMenuGameSetting.h"
 #include "VURNMenuScene1.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
@@ -34,6 +35,7 @@ void SeatProfile() {
     ASSERT_TRUE(store->SaveProfilesToMemory());
 }
 
+constexpr unsigned int kSeed = 103;
 // Frames enough for a screen to open or a scene to load.
 constexpr int kScreenFrames = 600;
 // The start-up: the splash holds for two seconds of the real clock.
@@ -86,6 +88,10 @@ protected:
     void StartGame(const char* choiceKey) {
         ASSERT_TRUE(ClickText("common", "local_game", "main menu"));
         ASSERT_TRUE(ClickText("common", choiceKey, "main menu, local game"));
+        // The seats are drawn from a fixed seed, so that each run plays the same game.
+        for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
+            if (auto* setup = dynamic_cast<VURN::MenuGameSetting*>(table->Game().GetScene(i)))
+                setup->SetSeedClock([] { return kSeed; });
         // The first game against the computer explains the training opponent.
         table->Frames(30);
         if (table->Showing(table->Text("common", "training_ai_info"))) {
@@ -117,6 +123,12 @@ protected:
                 return scene;
         return nullptr;
     }
+    // The name of the seat whose turn it is; empty outside a game.
+    std::string TurnSeat() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        VURN::Player* seat = session ? session->GetTurnPlayer() : nullptr;
+        return seat ? seat->GetName().c_str() : "";
+    }
     int Round() const {
         Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
         return session ? session->GetRound() : 0;
@@ -125,7 +137,9 @@ protected:
         Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
         if (!session || !session->GetCurrentState())
             return "no game";
-        return std::string(session->GetCurrentState()->GetQORClassName()) + ", round " + std::to_string(Round());
+        VURN::Player* turn = session->GetTurnPlayer();
+        return std::string(session->GetCurrentState()->GetQORClassName()) + ", round " + std::to_string(Round()) +
+               ", turn of " + (turn ? turn->GetName().c_str() : "nobody");
     }
     // While the hand-over shows, the board behind it is covered: its black
     // is opaque, spans the canvas and lies above the game scene; on a drawn
@@ -189,12 +203,14 @@ TEST_F(Table, MenuPath) {
     EXPECT_TRUE(ran);
 }
 
-// Two people at one machine end their turns in turn; between them the
-// hand-over covers the board until the next one clicks OK.
+// Two people at one machine end their turns in turn through the first two
+// rounds; each turn starts with the hand-over naming its seat over a
+// covered board, passed by a click on OK.
 TEST_F(Table, PassAndPlay) {
     table = std::make_unique<TableDriver>("pass-and-play");
     table->beforeStart = SeatProfile;
-    int handOvers = 0, turnsEnded = 0;
+    constexpr int kLastRound = 3;
+    std::vector<std::string> turns, handedTo;
     const bool ran = table->Run(
         [&] {
             ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
@@ -202,38 +218,40 @@ TEST_F(Table, PassAndPlay) {
             if (HasFatalFailure())
                 return;
             ASSERT_EQ(VURN::GameSession::GTHotSeat, table->Game().GetVURNGameSession()->GetGameType());
-            const int lastRound = 3;
             int idle = 0;
-            for (int step = 0; step < 400 && Round() < lastRound && !HasFatalFailure(); ++step) {
-                if (VURN::NextPlayerScene* handOver = HandOver()) {
-                    if (!handOver->IsLoadingMode()) {
-                        ExpectBoardHidden(*handOver, "hand-over-" + std::to_string(handOvers));
-                        ASSERT_TRUE(table->Click(handOver->GetOKButton()));
-                        ++handOvers;
-                        idle = 0;
-                        continue;
+            bool roundTwoShown = false;
+            while (Round() < kLastRound && !HasFatalFailure()) {
+                if (const std::string seat = TurnSeat(); !seat.empty() && (turns.empty() || turns.back() != seat))
+                    turns.push_back(seat);
+                if (VURN::NextPlayerScene* handOver = HandOver(); handOver && !handOver->IsLoadingMode()) {
+                    table->Frames(30); // the black fades in
+                    ExpectBoardHidden(*handOver, "hand-over-" + std::to_string(handedTo.size()));
+                    const std::string named = handOver->GetTextLabel()->GetText();
+                    EXPECT_NE(std::string::npos, named.find(TurnSeat())) << named;
+                    handedTo.push_back(TurnSeat());
+                    ASSERT_TRUE(table->Click(handOver->GetOKButton()));
+                    if (Round() == 2 && !roundTwoShown) {
+                        roundTwoShown = true;
+                        table->Frames(60);
+                        table->Screenshot("board-round-2");
                     }
+                    idle = 0;
+                    continue;
                 }
                 if (QOR::Component* end = table->Named("end_turn")) {
-                    const std::string phase = Phase();
                     ASSERT_TRUE(table->Click(end));
                     // Unused actions are pointed out before the turn ends.
                     QOR::Component* confirm = nullptr;
                     const Brask::String confirmText = table->Text("gameStrings", "warning-end-turn");
-                    if (table->WaitFor([&] { return (confirm = table->Showing(confirmText)) != nullptr; }, 60))
+                    if (table->WaitFor([&] { return (confirm = table->Showing(confirmText)) != nullptr; }, 60)) {
                         ASSERT_TRUE(table->Click(confirm));
-                    ++turnsEnded;
+                    }
                     idle = 0;
-                    if (Round() == 2 && turnsEnded == 2)
-                        table->Screenshot("board-round-2");
                     continue;
                 }
                 if (QOR::Component* pass = table->Named("pass_politic")) {
                     ASSERT_TRUE(table->Click(pass));
-                    continue;
-                }
-                if (QOR::Component* next = table->Named("continue")) {
-                    ASSERT_TRUE(table->Click(next));
+                    idle = 0;
                     continue;
                 }
                 if (++idle > kIdleSteps) {
@@ -241,10 +259,8 @@ TEST_F(Table, PassAndPlay) {
                     break;
                 }
                 table->Frames(10);
-                continue;
             }
-            EXPECT_EQ(lastRound, Round()) << Phase() << "\n" << table->Describe();
-            EXPECT_GE(handOvers, turnsEnded) << "a hand-over before each turn";
+            EXPECT_EQ(kLastRound, Round()) << Phase();
             LeaveGame();
             if (HasFatalFailure())
                 return;
@@ -252,7 +268,11 @@ TEST_F(Table, PassAndPlay) {
         },
         kStartFrames * 4);
     EXPECT_TRUE(ran);
-    EXPECT_GE(turnsEnded, 4);
+    ASSERT_EQ(4u, turns.size()) << "two rounds of two seats";
+    EXPECT_NE(turns[0], turns[1]);
+    EXPECT_EQ(turns[0], turns[2]);
+    EXPECT_EQ(turns[1], turns[3]);
+    EXPECT_EQ(turns, handedTo) << "each turn starts with the hand-over naming its seat";
 }
 
 } // namespace TableTest
