@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace TableTest {
 
 namespace {
@@ -161,15 +164,20 @@ protected:
         EXPECT_GT(handOverAt, boardAt) << "the hand-over lies over the board";
         if (table->Screenshot(shot).empty())
             return;
-        QOR::Component* window = handOver.GetWindow();
-        const CIwFVec2 a = window->GetWorldPosCenter2(CIwFVec2(0, 0));
-        const CIwFVec2 b = window->GetWorldPosCenter2(CIwFVec2(window->GetWidth(), window->GetHeight()));
-        const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
+        // The window and the avatar standing on it are the hand-over's own.
+        std::vector<SDL_Rect> own;
+        for (QOR::Component* part : {(QOR::Component*)handOver.GetWindow(), (QOR::Component*)handOver.GetAvatar()}) {
+            const CIwFVec2 a = part->GetWorldPosCenter2(CIwFVec2(0, 0));
+            const CIwFVec2 b = part->GetWorldPosCenter2(CIwFVec2(part->GetWidth(), part->GetHeight()));
+            const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
+            own.push_back(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y});
+        }
         const std::vector<uint8_t>& frame = table->LastFrame();
         int lit = 0;
         for (int y = 0; y < TableDriver::kHeight; ++y)
             for (int x = 0; x < TableDriver::kWidth; ++x) {
-                if (x >= from.x && x < to.x && y >= from.y && y < to.y)
+                const SDL_Point at{x, y};
+                if (std::any_of(own.begin(), own.end(), [&at](const SDL_Rect& r) { return SDL_PointInRect(&at, &r); }))
                     continue;
                 const uint8_t* p = &frame[(size_t(y) * TableDriver::kWidth + x) * 4];
                 lit += p[0] > 8 || p[1] > 8 || p[2] > 8;
