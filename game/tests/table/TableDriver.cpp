@@ -36,6 +36,9 @@ namespace {
 constexpr int kFramesToExit = 600;
 // Frames a component may take to come to rest before it is clicked.
 constexpr int kSettleFrames = 60;
+// Frames after a click's release: the double-click time runs out, so the
+// click counts as a single one.
+constexpr int kAfterClickFrames = 20;
 
 TableDriver* g_driver = nullptr;
 int64_t g_clockNs = 1000000000;
@@ -316,7 +319,7 @@ bool TableDriver::Click(QOR::Component* component) {
     PushMouse(SDL_MOUSEBUTTONDOWN, at);
     Frames(3);
     PushMouse(SDL_MOUSEBUTTONUP, at);
-    Frames(20);
+    Frames(kAfterClickFrames);
     return true;
 }
 

@@ -164,9 +164,11 @@ protected:
         EXPECT_GT(handOverAt, boardAt) << "the hand-over lies over the board";
         if (table->Screenshot(shot).empty())
             return;
-        // The window and the avatar standing on it are the hand-over's own.
+        // The window, the avatar standing on it and the OK button on its
+        // edge are the hand-over's own.
         std::vector<SDL_Rect> own;
-        for (QOR::Component* part : {(QOR::Component*)handOver.GetWindow(), (QOR::Component*)handOver.GetAvatar()}) {
+        for (QOR::Component* part : {(QOR::Component*)handOver.GetWindow(), (QOR::Component*)handOver.GetAvatar(),
+                                     (QOR::Component*)handOver.GetOKButton()}) {
             const CIwFVec2 a = part->GetWorldPosCenter2(CIwFVec2(0, 0));
             const CIwFVec2 b = part->GetWorldPosCenter2(CIwFVec2(part->GetWidth(), part->GetHeight()));
             const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
