@@ -36,9 +36,6 @@ namespace {
 constexpr int kFramesToExit = 600;
 // Frames a component may take to come to rest before it is clicked.
 constexpr int kSettleFrames = 60;
-// Frames after a click's release: the double-click time runs out, so the
-// click counts as a single one.
-constexpr int kAfterClickFrames = 20;
 
 TableDriver* g_driver = nullptr;
 int64_t g_clockNs = 1000000000;
@@ -312,39 +309,21 @@ bool TableDriver::Click(QOR::Component* component) {
     Brask::RefCountedPtr<QOR::Component> keep(component);
     if (!Settle(component))
         return false;
-    const CIwFVec2 centre = component->GetWorldPosOfCenter2();
-    const SDL_Point at = ToWindow(centre.x, centre.y);
-    PushMouse(SDL_MOUSEMOTION, at);
-    Frames(2);
-    PushMouse(SDL_MOUSEBUTTONDOWN, at);
-    Frames(3);
-    PushMouse(SDL_MOUSEBUTTONUP, at);
-    Frames(kAfterClickFrames);
+    return Perform(component, PointerTest::TapOn(*component));
+}
+
+bool TableDriver::Perform(QOR::Component* on, const PointerTest::PointerAction& action) {
+    if (!Shown(on))
+        return false;
+    TableDelivery delivery(*this);
+    PointerTest::Perform(delivery, action);
     return true;
 }
 
-bool TableDriver::Drag(QOR::Component* from, QOR::Component* to) {
-    if (!Shown(from) || !to)
-        return false;
-    Brask::RefCountedPtr<QOR::Component> keepFrom(from), keepTo(to);
-    if (!Settle(from))
-        return false;
-    const CIwFVec2 a = from->GetWorldPosOfCenter2();
-    const CIwFVec2 b = to->GetWorldPosOfCenter2();
-    PushMouse(SDL_MOUSEMOTION, ToWindow(a.x, a.y));
-    Frames(2);
-    PushMouse(SDL_MOUSEBUTTONDOWN, ToWindow(a.x, a.y));
-    Frames(3);
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-        const float t = float(i) / kSteps;
-        PushMouse(SDL_MOUSEMOTION, ToWindow(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t));
-        Frames(1);
-    }
-    PushMouse(SDL_MOUSEBUTTONUP, ToWindow(b.x, b.y));
-    Frames(20);
-    return true;
-}
+void TableDelivery::Press(CIwFVec2 at) { PushMouse(SDL_MOUSEBUTTONDOWN, SDL_Point{int(at.x), int(at.y)}); }
+void TableDelivery::Move(CIwFVec2 at) { PushMouse(SDL_MOUSEMOTION, SDL_Point{int(at.x), int(at.y)}); }
+void TableDelivery::Release(CIwFVec2 at) { PushMouse(SDL_MOUSEBUTTONUP, SDL_Point{int(at.x), int(at.y)}); }
+void TableDelivery::Frame(float) { table.Frames(1); }
 
 void TableDriver::Key(SDL_Scancode code) {
     for (bool down : {true, false}) {

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "BraskString.h"
+#include "MovePointer.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,22 @@ class Game;
 }
 
 namespace TableTest {
+
+class TableDriver;
+
+// The board's pointer actions delivered as mouse events in SDL's queue,
+// with the table's frames between the contacts.
+class TableDelivery : public PointerTest::PointerDelivery {
+public:
+    explicit TableDelivery(TableDriver& table) : table(table) {}
+    void Press(CIwFVec2 at) override;
+    void Move(CIwFVec2 at) override;
+    void Release(CIwFVec2 at) override;
+    void Frame(float ms) override;
+
+private:
+    TableDriver& table;
+};
 
 class TableDriver {
 public:
@@ -66,8 +83,9 @@ public:
     // A click (press and release) at the centre of a component, with the
     // frames a person's click takes; false when it is not on the screen.
     bool Click(QOR::Component* component);
-    // A press, a slow move and a release between two components' centres.
-    bool Drag(QOR::Component* from, QOR::Component* to);
+    // A pointer action of the board, once the components it starts on
+    // have come to rest; false when `on` is not on the screen.
+    bool Perform(QOR::Component* on, const PointerTest::PointerAction& action);
     // A key press and release.
     void Key(SDL_Scancode code);
     // The window position of a point of the virtual canvas.

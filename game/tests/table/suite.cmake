@@ -9,7 +9,7 @@ add_dependencies(${suite_target} rom_data ui_art_data font_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/images
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
-target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2 game_pointer_support)
 set(suite_own_tests TRUE)
 foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
