@@ -117,6 +117,12 @@ protected:
         ASSERT_TRUE(ClickText("gameStrings", "pausemenu-to-menu", "pause menu"));
         ASSERT_TRUE(MainMenuShown()) << "leaving the game opens the main menu";
     }
+    // Back to the main menu, then out of the program.
+    void LeaveAndExit() {
+        LeaveGame();
+        if (!HasFatalFailure())
+            ExitProgram();
+    }
     // The back key's exit question, answered yes.
     void ExitProgram() {
         table->Key(SDL_SCANCODE_ESCAPE);
@@ -234,10 +240,7 @@ TEST_F(Table, MenuPath) {
                 return;
             table->Frames(120);
             table->Screenshot("game-start");
-            LeaveGame();
-            if (HasFatalFailure())
-                return;
-            ExitProgram();
+            LeaveAndExit();
         },
         kStartFrames * 2);
     EXPECT_TRUE(ran);
@@ -289,10 +292,7 @@ TEST_F(Table, PassAndPlay) {
                 table->Frames(10);
             }
             EXPECT_EQ(kLastRound, Round()) << Phase();
-            LeaveGame();
-            if (HasFatalFailure())
-                return;
-            ExitProgram();
+            LeaveAndExit();
         },
         kStartFrames * 4);
     EXPECT_TRUE(ran);
@@ -335,10 +335,7 @@ TEST_F(Table, EndingTurnsAgainstTheComputer) {
                 table->Frames(10);
             }
             EXPECT_EQ(kLastRound, Round()) << Phase();
-            LeaveGame();
-            if (HasFatalFailure())
-                return;
-            ExitProgram();
+            LeaveAndExit();
         },
         kStartFrames * 4);
     EXPECT_TRUE(ran);
