@@ -217,6 +217,9 @@ void GameSession::SwitchToPlayerHotSeat(Brask::Ptr<Player> player) {
         return;
     SetThisPlayer(player.get());
     SetZoomedPlayer(player.get());
+    // The board turns to the seat that takes the device.
+    if (Brask::Ptr<GameScene> scene = GetVURNGameScene(); scene && game && game->getCurrentScene().get() == scene.get())
+        scene->ZoomInPlayer(player.get(), true);
     if (BaseState* state = BaseState::Of(currentState.get()))
         state->OnThisPlayerSwitch();
 }

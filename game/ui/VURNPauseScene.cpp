@@ -145,6 +145,7 @@ void PauseScene::loadResources() {
 void PauseScene::BuildPauseButton() {
     pauseButton = new Button("GameScene/menu_button.png");
     pauseButton->SetSize(99, 112);
+    pauseButton->SetName("pause");
     pauseButton->AcceptTap(false);
     rootArea->Add(pauseButton, rootArea->GetRight() - pauseButton->GetWidth(), 0);
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance()) {

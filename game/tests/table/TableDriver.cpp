@@ -1,0 +1,424 @@
+#include "TableDriver.h"
+
+#include "BraskBaseApp.h"
+#include "BraskBaseGame.h"
+#include "BraskBaseScene.h"
+#include "BraskConsoleLog.h"
+#include "BraskGestureEngine.h"
+#include "BraskVirtualScreen.h"
+#include "ImageFixtures.h"
+#include "QORBMLabel.h"
+#include "QORComponent.h"
+#include "QORScene.h"
+#include "QORStringManager.h"
+#include "VURNGame.h"
+#include "VURNProgram.h"
+#include "s3eDevice_internal.h"
+#include "s3eSurface.h"
+
+#include <bgfx/bgfx.h>
+#include <gtest/gtest.h>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace TableTest {
+
+namespace {
+
+// One frame of game time at the program's 60 frames a second.
+// Frames the program may run after the script's end before it must have exited.
+constexpr int kFramesToExit = 600;
+// Frames a component may take to come to rest before it is clicked.
+constexpr int kSettleFrames = 60;
+
+TableDriver* g_driver = nullptr;
+int64_t g_clockNs = 1000000000;
+std::mutex g_logMutex;
+std::vector<std::string> g_log;
+
+uint64_t ClockMs() { return uint64_t(g_clockNs / 1000000); }
+
+void KeepLog(bool error, const Brask::String& category, const Brask::String& text) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_log.push_back(std::string(error ? "error " : "info ") + category.c_str() + ": " + text.c_str());
+}
+
+// Every platform frame pumps SDL's queue: the platform skips the pump of a
+// yield that follows the last one by less than 10 ms of real time.
+void Pump() {
+    const int64 now = s3eTimerGetMs_internal();
+    if (now >= 20)
+        s3eDeviceSetLastYieldTime(uint64(now - 20));
+    s3eDeviceYield(0);
+}
+
+void PushMouse(uint32_t type, SDL_Point at) {
+    SDL_Event e = {};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+        e.motion.state = 0;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = at.x;
+        e.button.y = at.y;
+    }
+    SDL_PushEvent(&e);
+}
+
+} // namespace
+
+struct TableDriver::Sync {
+    std::mutex mutex;
+    std::condition_variable turn;
+    std::thread script;
+};
+
+// The platform calls the main loop makes, with the stepped clock and the
+// driver's turn after each frame's swap.
+struct DriverHooks {
+    static Brask::AppPlatform Platform() {
+        Brask::AppPlatform real = Brask::BaseApp::GetRealPlatform();
+        Brask::AppPlatform p = real;
+        p.checkQuit = [] { return s3eDeviceCheckQuitRequest() != 0 || (g_driver && g_driver->stopRequested); };
+        p.getNs = [] { return g_clockNs; };
+        p.yield = [](int ms) {
+            g_clockNs += int64_t(ms) * 1000000;
+            Pump();
+        };
+        p.sleepUntilNs = [](int64_t ns) { g_clockNs = std::max(g_clockNs, ns); };
+        p.swapBuffers = [] {
+            s3eSurfaceSwapBuffers();
+            if (g_driver)
+                g_driver->OnFrame();
+        };
+        return p;
+    }
+    static int Entry() {
+        return VURN::RunProgram([](Brask::BaseApp& app, VURN::Game& game) {
+            g_driver->app = &app;
+            g_driver->game = &game;
+            if (g_driver->beforeStart)
+                g_driver->beforeStart();
+            if (Brask::GestureEngine* gestures = Brask::BaseApp::GetGestureEngine())
+                gestures->SetClock(&ClockMs);
+        });
+    }
+};
+
+TableDriver::TableDriver(std::string runName) : name(std::move(runName)), sync(new Sync()) {
+    folder = std::filesystem::path(TEST_BINARY_DIR) / "table" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "ram");
+}
+
+TableDriver::~TableDriver() { delete sync; }
+
+bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
+    // Without a driver named by the caller, a display means X11 and none
+    // the dummy driver (the no-op renderer).
+    if (!getenv("SDL_VIDEODRIVER"))
+        setenv("SDL_VIDEODRIVER", getenv("DISPLAY") ? "x11" : "dummy", 1);
+    frameLimit = maxFrames;
+    g_driver = this;
+    g_clockNs = 1000000000;
+    {
+        std::lock_guard<std::mutex> lock(g_logMutex);
+        g_log.clear();
+    }
+    Brask::ConsoleLog::SetSink(&KeepLog);
+    Brask::BaseApp::SetPlatform(DriverHooks::Platform());
+    const std::string rom = std::string("--s3e:RomPath=") + VURN_ROM_DIR;
+    const std::string ram = "--s3e:RamPath=" + (folder / "ram").string();
+    const std::string width = "--s3e:WinWidth=" + std::to_string(kWidth);
+    const std::string height = "--s3e:WinHeight=" + std::to_string(kHeight);
+    std::vector<std::string> args = {"vurn", rom, ram, width, height};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    sync->script = std::thread([this, script] { ScriptThread(script); });
+    const int result = s3ePlatformRun(int(args.size()), argv.data(), &DriverHooks::Entry, g_s3eModules,
+                                      g_s3eModuleCount);
+    // The program has ended: a script still waiting for frames is told so.
+    {
+        std::unique_lock<std::mutex> lock(sync->mutex);
+        programEnded = true;
+        scriptTurn = true;
+        sync->turn.notify_all();
+    }
+    if (sync->script.joinable())
+        sync->script.join();
+    Brask::BaseApp::SetPlatform(Brask::BaseApp::GetRealPlatform());
+    Brask::ConsoleLog::SetSink(nullptr);
+    g_driver = nullptr;
+    EXPECT_EQ(0, result) << "the program's exit code";
+    EXPECT_FALSE(stopRequested) << "the program was stopped after " << frame << " frames";
+    EXPECT_TRUE(scriptDone) << "the script did not come to its end";
+    return result == 0 && !stopRequested && scriptDone;
+}
+
+void TableDriver::OnFrame() {
+    ++frame;
+    if (!shotRequested.empty()) {
+        SaveFrame();
+        shotRequested.clear();
+    }
+    if (frame > frameLimit) {
+        stopRequested = true;
+        return;
+    }
+    // A script that has ended leaves the program a few seconds to exit.
+    if (scriptDone) {
+        if (++framesAfterScript > kFramesToExit)
+            stopRequested = true;
+        return;
+    }
+    if (framesToRun > 0) {
+        --framesToRun;
+        return;
+    }
+    HandToScript();
+}
+
+void TableDriver::HandToScript() {
+    std::unique_lock<std::mutex> lock(sync->mutex);
+    scriptTurn = true;
+    sync->turn.notify_all();
+    sync->turn.wait(lock, [this] { return !scriptTurn; });
+}
+
+void TableDriver::HandToLoop() {
+    std::unique_lock<std::mutex> lock(sync->mutex);
+    scriptTurn = false;
+    sync->turn.notify_all();
+    sync->turn.wait(lock, [this] { return scriptTurn; });
+}
+
+bool TableDriver::Frames(int count) {
+    if (programEnded)
+        return false;
+    framesToRun = std::max(0, count - 1);
+    HandToLoop();
+    return !programEnded;
+}
+
+bool TableDriver::WaitFor(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i <= maxFrames; ++i) {
+        if (programEnded)
+            return false;
+        if (done())
+            return true;
+        Frames(1);
+    }
+    return false;
+}
+
+bool TableDriver::Shown(const QOR::Component* component) {
+    for (const QOR::Component* c = component; c; c = c->GetParent())
+        if (!c->IsVisible())
+            return false;
+    return component != nullptr;
+}
+
+namespace {
+
+// The first shown component of a tree, depth first from the last child
+// (drawn on top), that matches.
+QOR::Component* Search(QOR::Component* root, const std::function<bool(QOR::Component&)>& match) {
+    if (!root || !root->IsVisible())
+        return nullptr;
+    const auto& children = root->GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (QOR::Component* found = Search(it->get(), match))
+            return found;
+    return match(*root) ? root : nullptr;
+}
+
+QOR::Component* SearchScenes(VURN::Game* game, const std::function<bool(QOR::Component&)>& match) {
+    // Nothing can be clicked through the loading screen.
+    if (!game || game->IsLoadingSceneShown())
+        return nullptr;
+    for (unsigned i = game->GetScenesCount(); i-- > 0;) {
+        auto* scene = dynamic_cast<QOR::Scene*>(game->GetScene(i));
+        if (!scene || scene->IsInputPaused() || scene->IsStopped())
+            continue;
+        if (QOR::Component* found = Search(scene->GetRootArea(), match))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QOR::Component* TableDriver::Named(const char* wanted) const {
+    return SearchScenes(game, [wanted](QOR::Component& c) { return c.GetName() == wanted; });
+}
+
+QOR::Component* TableDriver::Named(const char* wanted, QOR::Component* within) {
+    return Shown(within) ? Search(within, [wanted](QOR::Component& c) { return c.GetName() == wanted; }) : nullptr;
+}
+
+QOR::Component* TableDriver::Showing(const Brask::String& text) const {
+    return SearchScenes(game, [&text](QOR::Component& c) {
+        const auto* label = dynamic_cast<const QOR::Label*>(&c);
+        return label && label->GetText() && text == label->GetText();
+    });
+}
+
+Brask::String TableDriver::Text(const char* table, const char* key) const {
+    Brask::Ptr<QOR::StringManager> strings = game ? game->GetStringManager(table) : nullptr;
+    return strings ? strings->GetText(key) : Brask::String(key);
+}
+
+SDL_Point TableDriver::ToWindow(float x, float y) const {
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    if (!screen)
+        return SDL_Point{int(x), int(y)};
+    const CIwFMat& m = screen->virtualToSurface;
+    return SDL_Point{int(x * m.m[0][0] + m.t.x), int(y * m.m[1][1] + m.t.y)};
+}
+
+bool TableDriver::Settle(QOR::Component* component) {
+    // A person waits for a thing that slides in to stop before clicking it.
+    CIwFVec2 last = component->GetWorldPosOfCenter2();
+    for (int i = 0; i < kSettleFrames; ++i) {
+        Frames(2);
+        if (!Shown(component))
+            return false;
+        const CIwFVec2 now = component->GetWorldPosOfCenter2();
+        if (now.x == last.x && now.y == last.y)
+            return true;
+        last = now;
+    }
+    return true;
+}
+
+bool TableDriver::Click(QOR::Component* component) {
+    if (!Shown(component))
+        return false;
+    Brask::RefCountedPtr<QOR::Component> keep(component);
+    if (!Settle(component))
+        return false;
+    return Perform(component, PointerTest::TapOn(*component));
+}
+
+bool TableDriver::Perform(QOR::Component* on, const PointerTest::PointerAction& action) {
+    if (!Shown(on))
+        return false;
+    TableDelivery delivery(*this);
+    PointerTest::Perform(delivery, action);
+    return true;
+}
+
+void TableDelivery::Press(CIwFVec2 at) { PushMouse(SDL_MOUSEBUTTONDOWN, SDL_Point{int(at.x), int(at.y)}); }
+void TableDelivery::Move(CIwFVec2 at) { PushMouse(SDL_MOUSEMOTION, SDL_Point{int(at.x), int(at.y)}); }
+void TableDelivery::Release(CIwFVec2 at) { PushMouse(SDL_MOUSEBUTTONUP, SDL_Point{int(at.x), int(at.y)}); }
+void TableDelivery::Frame(float) { table.Frames(1); }
+
+void TableDriver::Key(SDL_Scancode code) {
+    for (bool down : {true, false}) {
+        SDL_Event event = {};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = code;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        SDL_PushEvent(&event);
+        Frames(3);
+    }
+    Frames(20);
+}
+
+bool TableDriver::DrawsForReal() const {
+    return bgfx::getRendererType() != bgfx::RendererType::Noop;
+}
+
+std::string TableDriver::Screenshot(const std::string& shot) {
+    if (!DrawsForReal())
+        return "";
+    shotRequested = (folder / (shot + ".png")).string();
+    const std::string path = shotRequested;
+    Frames(2);
+    return path;
+}
+
+void TableDriver::SaveFrame() {
+    std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
+    std::vector<uint8_t>& flipped = lastFrame;
+    flipped.resize(rows.size());
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = 0; y < kHeight; ++y)
+        std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4],
+                    size_t(kWidth) * 4);
+    for (size_t i = 3; i < flipped.size(); i += 4)
+        flipped[i] = 255;
+    EXPECT_TRUE(ImageFixtures::WriteRgbaPng(shotRequested, kWidth, kHeight, flipped)) << shotRequested;
+}
+
+std::string TableDriver::Describe() const {
+    std::string text;
+    if (!game)
+        return text;
+    if (game->IsLoadingSceneShown())
+        text += "[loading screen]\n";
+    for (unsigned i = game->GetScenesCount(); i-- > 0;) {
+        auto* scene = dynamic_cast<QOR::Scene*>(game->GetScene(i));
+        if (!scene)
+            continue;
+        text += std::string("[") + scene->GetQORClassName() + (scene->IsInputPaused() ? ", input paused" : "") +
+                (scene->IsStopped() ? ", stopped" : "") + "]";
+        Search(scene->GetRootArea(), [&text](QOR::Component& c) {
+            const auto* label = dynamic_cast<const QOR::Label*>(&c);
+            if (label && label->GetText() && *label->GetText())
+                text += std::string(" \"") + label->GetText() + "\"";
+            else if (*c.GetName().c_str())
+                text += std::string(" ") + c.GetName().c_str();
+            return false;
+        });
+        text += "\n";
+    }
+    return text;
+}
+
+void TableDriver::Missing(const std::string& move, const std::string& phase) {
+    const std::string shot = Screenshot("missing-" + std::to_string(frame));
+    ADD_FAILURE() << "not on the screen: " << move << " (phase: " << phase << ")"
+                  << (shot.empty() ? std::string("; no screenshot on the no-op renderer")
+                                   : "; screenshot " + shot)
+                  << "\nthe screen shows:\n"
+                  << Describe();
+}
+
+std::vector<std::string> TableDriver::LogLines() const {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    return g_log;
+}
+
+void TableDriver::ScriptThread(const std::function<void()>& script) {
+    {
+        std::unique_lock<std::mutex> lock(sync->mutex);
+        sync->turn.wait(lock, [this] { return scriptTurn; });
+    }
+    // The script reads the screens as the loop's thread does: the engine
+    // keeps its current game per thread.
+    if (!programEnded) {
+        Brask::currentGame = game;
+        script();
+        Brask::currentGame = nullptr;
+    }
+    std::unique_lock<std::mutex> lock(sync->mutex);
+    scriptDone = true;
+    scriptTurn = false;
+    sync->turn.notify_all();
+}
+
+} // namespace TableTest

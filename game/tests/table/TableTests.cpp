@@ -1,0 +1,344 @@
+// The program as a person meets it, played through the pointer and the
+// keyboard alone: the main menu, the new-game set-up, the game scene, the
+// way back to the main menu and out of the program; pass-and-play with the
+// hand-over screen between the seats.
+#include "TableDriver.h"
+
+#include "BraskVirtualScreen.h"
+#include "QORComponent.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNMenuGameSetting.h"
+#include "VURNMenuScene1.h"
+#include "VURNNextPlayerScene.h"
+#include "VURNProfile.h"
+#include "VURNProfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace TableTest {
+
+namespace {
+
+// The profile a person made in an earlier session: the program starts
+// with it active, so the main menu opens instead of the profile creation.
+void SeatProfile() {
+    Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
+    Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
+    profile->name = "Ann";
+    profile->gender = Brask::GENDER_FEMALE;
+    profile->SetFavouriteColor(Brask::COLOR_GREEN);
+    profile->avatar = "avatars/user/female1.png";
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
+    store->SetActiveProfile("Ann");
+    ASSERT_TRUE(store->SaveProfilesToMemory());
+}
+
+constexpr unsigned int kSeed = 103;
+// Frames enough for a screen to open or a scene to load.
+constexpr int kScreenFrames = 600;
+// The start-up: the splash holds for two seconds of the real clock.
+constexpr int kStartFrames = 20000;
+// Lit pixels the hand-over's own edges may leave outside its parts' boxes.
+constexpr int kEdgePixels = 2000;
+// Frames the end-turn confirmation may take to open.
+constexpr int kConfirmFrames = 30;
+// Idle steps after which the board is clicked, as a person does when
+// nothing seems to move.
+constexpr int kStepsBeforeBoardClick = 20;
+// Steps of ten frames without anything to click before a game counts as stuck.
+constexpr int kIdleSteps = 60;
+
+class Table : public ::testing::Test {
+protected:
+    // The current scene is of the class.
+    bool Current(const char* className) const {
+        Brask::BaseScene* scene = table->Game().getCurrentScene().get();
+        return scene && scene->Is(className);
+    }
+    // Waits for a text of a string table to show, then clicks it; a move
+    // that never shows fails with the screen saved.
+    bool ClickText(const char* stringTable, const char* key, const char* phase) {
+        const Brask::String text = table->Text(stringTable, key);
+        QOR::Component* found = nullptr;
+        table->WaitFor([&] { return (found = table->Showing(text)) != nullptr; }, kScreenFrames);
+        if (!table->Click(found)) {
+            table->Missing(std::string("click \"") + text.c_str() + "\" (" + key + ")", phase);
+            return false;
+        }
+        return true;
+    }
+    bool ClickNamed(const char* name, const char* phase) {
+        QOR::Component* found = nullptr;
+        table->WaitFor([&] { return (found = table->Named(name)) != nullptr; }, kScreenFrames);
+        if (!table->Click(found)) {
+            table->Missing(std::string("click the component named ") + name, phase);
+            return false;
+        }
+        return true;
+    }
+    // The main menu, once the loading screen has gone; the news of this
+    // version, shown over it on the first opening, is closed.
+    bool MainMenuShown() {
+        const bool shown = table->WaitFor([this] { return Current(VURN::MenuScene1::CLASS_NAME) &&
+                                                          table->Showing(table->Text("common", "local_game")); },
+                                          kStartFrames);
+        if (QOR::Component* news = table->Named("updateNews")) {
+            if (!table->Click(TableDriver::Named("closeButton", news)))
+                table->Missing("close the news window", "main menu");
+        }
+        return shown;
+    }
+    // From the main menu's local-game choices through the set-up's start
+    // button into the game scene.
+    void StartGame(const char* choiceKey) {
+        ASSERT_TRUE(ClickText("common", "local_game", "main menu"));
+        ASSERT_TRUE(ClickText("common", choiceKey, "main menu, local game"));
+        // The seats are drawn from a fixed seed, so that each run plays the same game.
+        for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
+            if (auto* setup = dynamic_cast<VURN::MenuGameSetting*>(table->Game().GetScene(i)))
+                setup->SetSeedClock([] { return kSeed; });
+        // The first game against the computer explains the training opponent.
+        table->Frames(30);
+        if (table->Showing(table->Text("common", "training_ai_info"))) {
+            ASSERT_TRUE(ClickText("common", "ok", "notice of the training opponent"));
+        }
+        ASSERT_TRUE(ClickText("common", "start_game", "new-game set-up"));
+        if (!table->WaitFor([this] { return Current(VURN::GameScene::CLASS_NAME); }, kScreenFrames))
+            table->Missing("the game scene, after the start button", "new-game set-up");
+    }
+    // The pause menu's way back to the main menu.
+    void LeaveGame() {
+        ASSERT_TRUE(ClickNamed("pause", "game"));
+        ASSERT_TRUE(ClickText("gameStrings", "pausemenu-to-menu", "pause menu"));
+        ASSERT_TRUE(MainMenuShown()) << "leaving the game opens the main menu";
+    }
+    // Back to the main menu, then out of the program.
+    void LeaveAndExit() {
+        LeaveGame();
+        if (!HasFatalFailure())
+            ExitProgram();
+    }
+    // The back key's exit question, answered yes.
+    void ExitProgram() {
+        table->Key(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(ClickText("common", "yes", "exit question"));
+        table->Frames(30);
+        EXPECT_TRUE(table->Ended()) << "the program exits from the main menu";
+    }
+
+    // The hand-over screen when it shows.
+    VURN::NextPlayerScene* HandOver() const {
+        VURN::Game& game = table->Game();
+        for (unsigned i = 0; i < game.GetScenesCount(); ++i)
+            if (auto* scene = dynamic_cast<VURN::NextPlayerScene*>(game.GetScene(i)); scene && scene->IsShown())
+                return scene;
+        return nullptr;
+    }
+    // The name of the seat whose turn it is; empty outside a game.
+    std::string TurnSeat() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        VURN::Player* seat = session ? session->GetTurnPlayer() : nullptr;
+        return seat ? seat->GetName().c_str() : "";
+    }
+    int Round() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        return session ? session->GetRound() : 0;
+    }
+    std::string Phase() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        if (!session || !session->GetCurrentState())
+            return "no game";
+        VURN::Player* turn = session->GetTurnPlayer();
+        return std::string(session->GetCurrentState()->GetQORClassName()) + ", round " + std::to_string(Round()) +
+               ", turn of " + (turn ? turn->GetName().c_str() : "nobody");
+    }
+    // While the hand-over shows, the board behind it is covered: its black
+    // is opaque, spans the canvas and lies above the game scene; on a drawn
+    // frame nothing but black shows outside the hand-over's window.
+    void ExpectBoardHidden(VURN::NextPlayerScene& handOver, const std::string& shot) {
+        QOR::Area* black = handOver.GetRootArea();
+        EXPECT_EQ(255, black->GetColor().a) << "the black is opaque";
+        EXPECT_GE(black->GetWidth(), 2048.0f);
+        const Brask::VirtualScreen* screen = table->Game().GetVirtualScreen();
+        EXPECT_GE(black->GetHeight(), screen ? float(screen->surfaceVirtualHeight) : 1536.0f);
+        VURN::Game& game = table->Game();
+        int handOverAt = -1, boardAt = -1;
+        for (unsigned i = 0; i < game.GetScenesCount(); ++i) {
+            if (game.GetScene(i) == &handOver)
+                handOverAt = int(i);
+            if (game.GetScene(i) && game.GetScene(i)->Is(VURN::GameScene::CLASS_NAME))
+                boardAt = int(i);
+        }
+        EXPECT_GT(handOverAt, boardAt) << "the hand-over lies over the board";
+        if (table->Screenshot(shot).empty())
+            return;
+        // The window, the avatar standing on it and the OK button on its
+        // edge are the hand-over's own.
+        std::vector<SDL_Rect> own;
+        for (QOR::Component* part : {(QOR::Component*)handOver.GetWindow(), (QOR::Component*)handOver.GetAvatar(),
+                                     (QOR::Component*)handOver.GetOKButton()}) {
+            const CIwFVec2 a = part->GetWorldPosCenter2(CIwFVec2(0, 0));
+            const CIwFVec2 b = part->GetWorldPosCenter2(CIwFVec2(part->GetWidth(), part->GetHeight()));
+            const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
+            own.push_back(SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y});
+        }
+        const std::vector<uint8_t>& frame = table->LastFrame();
+        int lit = 0;
+        for (int y = 0; y < TableDriver::kHeight; ++y)
+            for (int x = 0; x < TableDriver::kWidth; ++x) {
+                const SDL_Point at{x, y};
+                if (std::any_of(own.begin(), own.end(), [&at](const SDL_Rect& r) { return SDL_PointInRect(&at, &r); }))
+                    continue;
+                const uint8_t* p = &frame[(size_t(y) * TableDriver::kWidth + x) * 4];
+                lit += p[0] > 8 || p[1] > 8 || p[2] > 8;
+            }
+        // A board behind the black would light much of the frame; the
+        // shadows and rounded edges of the hand-over's own parts light a
+        // few pixels beyond their boxes.
+        EXPECT_LT(lit, kEdgePixels) << "pixels of the board show around the hand-over in " << shot;
+    }
+
+    // Ends the turn (with the confirmation that unused actions ask for) or
+    // passes the politics phase when the board offers it; false when
+    // neither control shows.
+    bool EndTurnOrPass() {
+        if (QOR::Component* end = table->Named("end_turn")) {
+            EXPECT_TRUE(table->Click(end));
+            QOR::Component* confirm = nullptr;
+            const Brask::String confirmText = table->Text("gameStrings", "warning-end-turn");
+            if (table->WaitFor([&] { return (confirm = table->Showing(confirmText)) != nullptr; }, kConfirmFrames)) {
+                EXPECT_TRUE(table->Click(confirm));
+            }
+            return true;
+        }
+        if (QOR::Component* pass = table->Named("pass_politic")) {
+            EXPECT_TRUE(table->Click(pass));
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<TableDriver> table;
+};
+
+} // namespace
+
+TEST_F(Table, MenuPath) {
+    table = std::make_unique<TableDriver>("menu-path");
+    table->beforeStart = SeatProfile;
+    const bool ran = table->Run(
+        [this] {
+            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            table->Screenshot("main-menu");
+            StartGame("custom_game");
+            if (HasFatalFailure())
+                return;
+            table->Frames(120);
+            table->Screenshot("game-start");
+            LeaveAndExit();
+        },
+        kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+// Two people at one machine end their turns in turn through the first two
+// rounds; each turn starts with the hand-over naming its seat over a
+// covered board, passed by a click on OK.
+TEST_F(Table, PassAndPlay) {
+    table = std::make_unique<TableDriver>("pass-and-play");
+    table->beforeStart = SeatProfile;
+    constexpr int kLastRound = 3;
+    std::vector<std::string> turns, handedTo;
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            StartGame("pass_and_play");
+            if (HasFatalFailure())
+                return;
+            ASSERT_EQ(VURN::GameSession::GTHotSeat, table->Game().GetVURNGameSession()->GetGameType());
+            int idle = 0;
+            bool roundTwoShown = false;
+            while (Round() < kLastRound && !HasFatalFailure()) {
+                if (const std::string seat = TurnSeat(); !seat.empty() && (turns.empty() || turns.back() != seat))
+                    turns.push_back(seat);
+                if (VURN::NextPlayerScene* handOver = HandOver(); handOver && !handOver->IsLoadingMode()) {
+                    table->Frames(30); // the black fades in
+                    ExpectBoardHidden(*handOver, "hand-over-" + std::to_string(handedTo.size()));
+                    const std::string named = handOver->GetTextLabel()->GetText();
+                    EXPECT_NE(std::string::npos, named.find(TurnSeat())) << named;
+                    handedTo.push_back(TurnSeat());
+                    ASSERT_TRUE(table->Click(handOver->GetOKButton()));
+                    if (Round() == 2 && !roundTwoShown) {
+                        roundTwoShown = true;
+                        table->Frames(60);
+                        table->Screenshot("board-round-2");
+                    }
+                    idle = 0;
+                    continue;
+                }
+                if (EndTurnOrPass()) {
+                    idle = 0;
+                    continue;
+                }
+                if (++idle > kIdleSteps) {
+                    table->Missing("a control of the turn or the hand-over", Phase());
+                    break;
+                }
+                table->Frames(10);
+            }
+            EXPECT_EQ(kLastRound, Round()) << Phase();
+            LeaveAndExit();
+        },
+        kStartFrames * 4);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(4u, turns.size()) << "two rounds of two seats";
+    EXPECT_NE(turns[0], turns[1]);
+    EXPECT_EQ(turns[0], turns[2]);
+    EXPECT_EQ(turns[1], turns[3]);
+    EXPECT_EQ(turns, handedTo) << "each turn starts with the hand-over naming its seat";
+}
+
+// A person against the training computer (level 0) who only ends turns and
+// passes politics: the computer's turns play on the same board, and the
+// pause after its replayed moves ends with a click on the board.
+TEST_F(Table, EndingTurnsAgainstTheComputer) {
+    table = std::make_unique<TableDriver>("versus-computer");
+    table->beforeStart = SeatProfile;
+    constexpr int kLastRound = 4;
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(MainMenuShown());
+            StartGame("custom_game");
+            if (HasFatalFailure())
+                return;
+            ASSERT_EQ(VURN::GameSession::GTSinglePlayer, table->Game().GetVURNGameSession()->GetGameType());
+            int idle = 0;
+            while (Round() < kLastRound && !HasFatalFailure()) {
+                if (EndTurnOrPass()) {
+                    idle = 0;
+                    continue;
+                }
+                if (++idle > kIdleSteps * 3) {
+                    table->Missing("a control of the turn", Phase());
+                    break;
+                }
+                if (idle % kStepsBeforeBoardClick == 0) {
+                    Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+                    table->Click(board ? board->GetRootArea() : nullptr);
+                    continue;
+                }
+                table->Frames(10);
+            }
+            EXPECT_EQ(kLastRound, Round()) << Phase();
+            LeaveAndExit();
+        },
+        kStartFrames * 4);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace TableTest
