@@ -27,6 +27,7 @@
 #include "VURNTechSlot.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
+#include "VURNTurnFlowScreens.h"
 #include "VURNWarOverTechnologyResultDialog.h"
 
 #include <algorithm>
@@ -695,10 +696,10 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             if (kind == UnresolvedAction::WonderBlueShortage)
                 CheckWonderFinishing(player, slowDown);
         }
-        // The scoring of the impact is shown by the scoring dialog when it
-        // comes; the culture is given now.
+        // The impact the agreement chose scores now and is shown when closed.
         if (kind == UnresolvedAction::UnitedNationsDecision && target)
-            session->EvaluateAge3Event(action->GetMilitary(), true);
+            result = MakeImpactScoring(session, scene, action->GetMilitary(),
+                                       session->EvaluateAge3Event(action->GetMilitary(), true));
     } else if (kind == UnresolvedAction::AutonomousTerritorySuez) {
         transaction->AddSetPhase(ActionsResumed, false);
         transaction->LogUnindent();
