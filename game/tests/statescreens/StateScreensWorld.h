@@ -38,6 +38,12 @@ public:
         transaction = new VURN::Transaction();
         return ApplyTurnAndPoliticsEvent(&event, event.GetPlayer());
     }
+    EventExit ApplyCivil(VURN::BaseGameEvent& event) {
+        transaction = new VURN::Transaction();
+        return ApplyCivilActionEvent(&event, event.GetPlayer());
+    }
+    QOR::Component* GetReplayTextBox() const { return replayTextBox.get(); }
+    float GetPause() const { return eventBlockTimer; }
     int resumed = 0;
 };
 
