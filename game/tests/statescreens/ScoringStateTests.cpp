@@ -92,20 +92,22 @@ TEST_F(WonderScoring, AWonderOfAnEarlierAgeOrAFastReplayShowsNoScoring) {
     }
 }
 
-TEST_F(StateScreens, TheImpactTheUnitedNationsChoseIsScoredForEveryPlayer) {
+TEST_F(StateScreens, TheImpactTheUnitedNationsChoseIsShownAsScoredOnce) {
     for (const Viewer& viewer : Viewers()) {
         SCOPED_TRACE(viewer.name);
         Arrange(viewer);
-        VURN::Military* impact = VURN::BaseGameEvent::GetMilitaryByID("IMPACT_OF_CULTURE");
-        ASSERT_NE(impact, nullptr);
         world.Image(0).militaryHand.clear();
-        world.Deal(world.Seat(0), "IMPACT_OF_CULTURE");
+        world.DealDefined(0, "{id: IMPACT_OF_CULTURE, age: 3, type: E}");
+        VURN::Military* impact = world.Image(0).militaryHand.back().military;
         world.Image(0).cultureRating = 1;
         world.Image(1).cultureRating = 5;
-        Brask::Ptr<VURN::UnresolvedAction> decision(new VURN::UnresolvedAction(
-            VURN::UnresolvedAction::UnitedNationsDecision, impact, &world.Seat(0), &world.Seat(0), 0));
+        const int before[] = {world.Image(0).culturePoints = 10, world.Image(1).culturePoints = 20};
+        // Queued as the finished wonder queues it: no card, no target.
+        Brask::Ptr<VURN::UnresolvedAction> decision(
+            new VURN::UnresolvedAction(VURN::UnresolvedAction::UnitedNationsDecision, nullptr));
         world.Image(0).unresolvedActions.insert(world.Image(0).unresolvedActions.begin(), decision);
         world.Image(0).CreateEventChoices(nullptr, true);
+        ASSERT_EQ(world.Image(0).GetEventChoices().front().GetTargetMilitary(), impact);
         state->Put(&world.Seat(0), TurnState::Actions, decision.get());
         VURN::EventSendAnswer answer(&world.Seat(0), 0);
         const auto exit = state->Apply(answer);
@@ -118,8 +120,10 @@ TEST_F(StateScreens, TheImpactTheUnitedNationsChoseIsScoredForEveryPlayer) {
         EXPECT_EQ(exit, TurnState::EventExit::Show);
         EXPECT_EQ(scoring->GetMilitary(), impact);
         EXPECT_EQ(scoring->GetRowPlayers(), (std::vector<VURN::Player*>{&world.Seat(0), &world.Seat(1)}));
-        // The better culture ranks first and scores more.
-        EXPECT_GT(scoring->GetPoints(&world.Seat(1)), scoring->GetPoints(&world.Seat(0)));
+        // What the dialog shows is what the answer gave, once.
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(world.Image(i).culturePoints, before[i] + scoring->GetPoints(&world.Seat(i))) << i;
+        EXPECT_GT(scoring->GetPoints(&world.Seat(0)) + scoring->GetPoints(&world.Seat(1)), 0);
         const int resumedBefore = state->resumed;
         scoring->Close();
         RunSession();
