@@ -88,7 +88,7 @@ TEST_F(BoardScreens, ABuildingShowsItsConstructionOrDestructionWhereSomeoneWatch
         Arrange(StateScreensTest::Viewers()[0]);
         world.game->SetHeadless(c.headless);
         VURN::Civil* mine = InPlay(0, c.card, 2, 6);
-        state->Put(&world.Seat(0), TurnState::Actions);
+        state->Put(TurnState::Actions, &world.Seat(0));
         VURN::MapObject* place = PlaceOf(0, mine);
         ASSERT_NE(place, nullptr);
         ASSERT_EQ(place->GetFrontParticle(), nullptr);
@@ -122,7 +122,7 @@ TEST_F(BoardScreens, AReplayedActionShowsItsLogNextToTheBuildingAndWaitsToBeRead
         world.session->SetThisPlayer(&world.Seat(1));
         ReplayAt(c.speed);
         VURN::Civil* mine = InPlay(0, "MINE_I", 3, 0);
-        state->Put(&world.Seat(0), TurnState::Actions);
+        state->Put(TurnState::Actions, &world.Seat(0));
         Arrive(new VURN::EventDestroyStuff(&world.Seat(0), mine), 0);
         QOR::Component* box = state->GetReplayTextBox();
         ASSERT_EQ(box != nullptr, c.box);
@@ -167,7 +167,7 @@ TEST_F(BoardScreens, AnAppliedActionRefreshesThePlayersOverview) {
         Arrange(StateScreensTest::Viewers()[0]);
         world.game->SetHeadless(headless);
         VURN::Civil* mine = InPlay(0, "MINE_I", 2, 0);
-        state->Put(&world.Seat(0), TurnState::Actions);
+        state->Put(TurnState::Actions, &world.Seat(0));
         const QOR::Area* before = overview->GetRows().front()->GetActionsBlock();
         Arrive(new VURN::EventDestroyStuff(&world.Seat(0), mine), 0);
         EXPECT_EQ(overview->GetRows().front()->GetActionsBlock() != before, !headless);

@@ -52,7 +52,7 @@ TEST_F(StateScreens, TheNextDecisionOpensItsChoiceDialogForThisDevicesPersonOnly
         VURN::Military* card = c.card ? VURN::BaseGameEvent::GetMilitaryByID(c.card) : nullptr;
         Brask::Ptr<UnresolvedAction> action(new UnresolvedAction(c.kind, card, &world.Seat(0), &world.Seat(1), 3));
         world.Image(0).unresolvedActions.insert(world.Image(0).unresolvedActions.begin(), action);
-        state->Put(&world.Seat(0), c.phase);
+        state->Put(c.phase, &world.Seat(0));
         state->InitEventEvaluation();
         Brask::Ptr<VURN::Dialog> open = world.scene->GetDialogForCurrentUnresolvedAction();
         auto* choice = dynamic_cast<VURN::EventChoiceDialog*>(open.get());

@@ -38,7 +38,7 @@ TEST_F(WonderScoring, AFinishedAgeThreeWonderShowsItsScoringThenTheStateGoesOn) 
         for (const Viewer& viewer : Viewers()) {
             SCOPED_TRACE(std::string(w.wonder) + " for " + viewer.name);
             Arrange(viewer);
-            state->Put(&world.Seat(0), TurnState::Actions);
+            state->Put(TurnState::Actions, &world.Seat(0));
             VURN::Civil* wonder = Wonder(w.wonder);
             ASSERT_NE(wonder, nullptr);
             world.Image(0).finishedWonders = {wonder};
@@ -85,7 +85,7 @@ TEST_F(WonderScoring, AWonderOfAnEarlierAgeOrAFastReplayShowsNoScoring) {
         VURN::Civil* wonder = Wonder(c.wonder, c.age);
         ASSERT_NE(wonder, nullptr);
         world.Image(0).finishedWonders = {wonder};
-        state->Put(&world.Seat(0), TurnState::Actions);
+        state->Put(TurnState::Actions, &world.Seat(0));
         state->CheckWonderFinishing(&world.Seat(0), c.slowDown);
         EXPECT_EQ(Shown<VURN::ScoringDialog>() != nullptr, c.scored);
         EXPECT_EQ(state->resumed, 0);
@@ -108,7 +108,7 @@ TEST_F(StateScreens, TheImpactTheUnitedNationsChoseIsShownAsScoredOnce) {
         world.Image(0).unresolvedActions.insert(world.Image(0).unresolvedActions.begin(), decision);
         world.Image(0).CreateEventChoices(nullptr, true);
         ASSERT_EQ(world.Image(0).GetEventChoices().front().GetTargetMilitary(), impact);
-        state->Put(&world.Seat(0), TurnState::Actions, decision.get());
+        state->Put(TurnState::Actions, &world.Seat(0), decision.get());
         VURN::EventSendAnswer answer(&world.Seat(0), 0);
         const auto exit = state->Apply(answer);
         auto* scoring = Shown<VURN::ScoringDialog>();

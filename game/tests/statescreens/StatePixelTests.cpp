@@ -3,6 +3,7 @@
 // with the build's pictures and fonts. Frames are saved beside the test
 // program as PNG.
 #include "BraskRenderer.h"
+#include "OpenPoliticsState.h"
 #include "OverviewWorld.h"
 #include "ResultsWorld.h"
 #include "ScenePixels.h"
@@ -34,19 +35,6 @@ public:
     explicit StartAtHandOver(VURN::GameScene* scene) : InitPlayerRound(scene, false) { step = STEP_HAND_OVER; }
 };
 
-class Resolving : public VURN::GameSession::PoliticsAndActions {
-public:
-    explicit Resolving(VURN::GameScene* scene) : PoliticsAndActions(scene) {}
-    void Init() override {}
-    void Answer(VURN::Player* seat, VURN::UnresolvedAction* decision, int answer) {
-        phase = Actions;
-        actingPlayer = Ptr<VURN::Player>(seat);
-        resolvedAction = Ptr<VURN::UnresolvedAction>(decision);
-        VURN::EventSendAnswer event(seat, answer);
-        transaction = new VURN::Transaction();
-        ApplyTurnAndPoliticsEvent(&event, seat);
-    }
-};
 
 class StatePixels : public ::testing::Test {
 protected:
@@ -114,9 +102,11 @@ TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {
         new VURN::UnresolvedAction(VURN::UnresolvedAction::UnitedNationsDecision, nullptr));
     world->Image(0).unresolvedActions.push_back(decision);
     world->Image(0).CreateEventChoices(nullptr, true);
-    Ptr<Resolving> state(new Resolving(world->scene.get()));
+    Ptr<MilitaryEventsTest::OpenPoliticsState> state(new MilitaryEventsTest::OpenPoliticsState(world->scene.get()));
     world->session->SetState(Ptr<QOR::State>(state.get()), false);
-    state->Answer(&world->Seat(0), decision.get(), 0);
+    state->Put(VURN::GameSession::PoliticsAndActions::Actions, &world->Seat(0), decision.get());
+    VURN::EventSendAnswer answer(&world->Seat(0), 0);
+    state->Apply(answer);
     VURN::ScoringDialog* scoring = Shown<VURN::ScoringDialog>();
     ASSERT_NE(scoring, nullptr);
     Save(*scoring, "impact_scoring.png");

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "OpenPoliticsState.h"
 #include "ResultsWorld.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -19,32 +20,17 @@
 
 namespace StateScreensTest {
 
-class TurnState : public VURN::GameSession::PoliticsAndActions {
+// The state as the politics tests open it, with the civil actions and the
+// replay presentation within reach too.
+class TurnState : public MilitaryEventsTest::OpenPoliticsState {
 public:
-    explicit TurnState(VURN::GameScene* scene) : PoliticsAndActions(scene) {}
-    void Init() override {}
-    void OnResume() override {
-        ++resumed;
-        PoliticsAndActions::OnResume();
-    }
-    void Put(VURN::Player* acting, Phase at, VURN::UnresolvedAction* awaited = nullptr) {
-        phase = at;
-        subStep = SubStepNone;
-        actingPlayer = Brask::Ptr<VURN::Player>(acting);
-        resolvedAction = Brask::Ptr<VURN::UnresolvedAction>(awaited);
-        PublishPhase();
-    }
-    EventExit Apply(VURN::BaseGameEvent& event) {
-        transaction = new VURN::Transaction();
-        return ApplyTurnAndPoliticsEvent(&event, event.GetPlayer());
-    }
+    using OpenPoliticsState::OpenPoliticsState;
     EventExit ApplyCivil(VURN::BaseGameEvent& event) {
         transaction = new VURN::Transaction();
         return ApplyCivilActionEvent(&event, event.GetPlayer());
     }
     QOR::Component* GetReplayTextBox() const { return replayTextBox.get(); }
     float GetPause() const { return eventBlockTimer; }
-    int resumed = 0;
 };
 
 // Who looks at the board.

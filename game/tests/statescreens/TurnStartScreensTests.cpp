@@ -1,12 +1,16 @@
-// What the start of a turn shows: the notice of the last round for the
-// person on turn at this device, and the tutorial's signal when a tactic
-// became common.
+// What the start of a turn shows: the result of the turn player's war
+// decided before his turn, the notice of the last round for the person on
+// turn at this device, the tutorial's signals when a tactic became common
+// and while the card row is refilled, and a tutorial's say on whether the
+// turn has a political phase.
 #include "StateScreensWorld.h"
 
 #include "VURNBasicInfoDialog.h"
 #include "VURNLabel.h"
 #include "VURNLastRoundDialog.h"
 #include "VURNMilitaryCard.h"
+#include "VURNDeck.h"
+#include "VURNWarResultDialog.h"
 #include "VURNPlayersOverview.h"
 
 using StateScreensTest::StateScreens;
@@ -98,6 +102,81 @@ TEST_F(StateScreens, TheTutorialHearsOfATacticThatBecameCommonOnly) {
         EXPECT_EQ(tutorial->phase, c.signalled ? 1 : 0);
         world.session->SetTutorial(nullptr);
         world.session->GetCommonTactics().clear();
+    }
+}
+
+TEST_F(StateScreens, AWarDecidedBeforeTheTurnShowsItsResultThenTheTurnBegins) {
+    for (const StateScreensTest::Viewer& viewer : StateScreensTest::Viewers()) {
+        SCOPED_TRACE(viewer.name);
+        Arrange(viewer);
+        world.Image(0).wars.clear();
+        world.Image(1).wars.clear();
+        world.Image(0).culturePoints = 20;
+        world.Image(1).culturePoints = 30;
+        world.War("WAR_OVER_CULTURE", 12, 4);
+        Brask::Ptr<StartAt> start(new StartAt(world.scene.get(), StartAt::STEP_PREPARE_TURN));
+        world.session->SetState(Brask::Ptr<QOR::State>(start.get()), false);
+        start->OneStep(0);
+        EXPECT_TRUE(world.Image(0).wars.empty()) << "decided before the turn";
+        auto* result = Shown<VURN::WarResultDialog>();
+        ASSERT_EQ(result != nullptr, viewer.watched);
+        if (result) {
+            EXPECT_EQ(result->GetAttacker(), &world.Seat(0));
+            EXPECT_EQ(result->GetDefender(), &world.Seat(1));
+            result->Close();
+        }
+        // The hand-over follows, as without the dialog.
+        EXPECT_EQ(start->GetStep(), StartAt::STEP_HAND_OVER);
+        RunSession();
+        EXPECT_NE(dynamic_cast<GameSession::PoliticsAndActions*>(world.session->GetCurrentState().get()), nullptr);
+    }
+}
+
+TEST_F(StateScreens, TheTutorialHearsTheRowShiftedThenRefilled) {
+    world.SceneTest::SceneWorld::Deal(2);
+    world.session->SetCurrentAge(1);
+    Brask::Ptr<VURN::Deck> deck(world.scene->GetCivilDeck(1));
+    world.scene->SetActCivilDeck(deck);
+    world.session->SetActCivilDeck(deck);
+    Brask::Ptr<DialogTest::GateTutorial> tutorial = world.StartTutorial(false);
+    tutorial->AddWaitForSignal("shifting-end");
+    tutorial->AddWaitForSignal("replenishing-end");
+    world.session->SetSubState(
+        Brask::Ptr<QOR::State>(new GameSession::ReplenishCards(world.scene.get(), true)), true);
+    const std::vector<std::pair<int, size_t>> waits = {{0, 2}, {1, 2}, {2, 1}};
+    for (const auto& [step, waiting] : waits) {
+        auto* refill = dynamic_cast<GameSession::ReplenishCards*>(world.session->GetCurrentState().get());
+        ASSERT_NE(refill, nullptr) << step;
+        EXPECT_EQ(tutorial->GetItems().size(), waiting) << "before step " << step;
+        refill->OneStep(0);
+    }
+    EXPECT_EQ(tutorial->phase, 1) << "both heard, in order";
+    EXPECT_EQ(world.session->GetCurrentState().get(), state.get()) << "the refill popped";
+    world.session->SetTutorial(nullptr);
+}
+
+TEST_F(StateScreens, ATutorialDecidesWhetherTheTurnHasAPoliticalPhase) {
+    const struct {
+        const char* name;
+        bool tutorial;
+        int round;
+        bool politics;
+    } cases[] = {
+        {"a game in round 5", false, 5, true},
+        {"a tutorial in its fifth chapter", true, 5, false},
+        {"a tutorial in its eighth chapter", true, 8, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange(StateScreensTest::Viewers()[0]);
+        world.session->SetRound(c.round);
+        if (c.tutorial)
+            world.StartTutorial(false);
+        Brask::Ptr<GameSession::PoliticsAndActions> turn(new GameSession::PoliticsAndActions(world.scene.get()));
+        world.session->SetState(Brask::Ptr<QOR::State>(turn.get()), true);
+        EXPECT_EQ(turn->IsPoliticsPhase(), c.politics);
+        EXPECT_EQ(turn->IsActionPhase(), !c.politics);
+        world.session->SetTutorial(nullptr);
     }
 }
 

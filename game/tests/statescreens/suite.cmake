@@ -6,6 +6,7 @@ add_dependencies(${suite_target} rom_data card_art ui_art_data font_data sound_d
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 include(${CMAKE_CURRENT_SOURCE_DIR}/aisupport/world.cmake)
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/results
+                           ${CMAKE_CURRENT_SOURCE_DIR}/militaryevents
                            ${CMAKE_CURRENT_SOURCE_DIR}/aggression
                            ${CMAKE_CURRENT_SOURCE_DIR}/aianswers
                            ${CMAKE_CURRENT_SOURCE_DIR}/militaryvis
