@@ -15,6 +15,8 @@
 #include "VURNRulesText.h"
 #include "VURNStrings.h"
 #include "VURNTransaction.h"
+#include "VURNTurnFlowScreens.h"
+#include "VURNTutorialTools.h"
 
 namespace VURN {
 
@@ -188,11 +190,12 @@ void GameSession::InitPlayerRound::StepTacticsCommon() {
     scene->ArrangeZoomArea(true);
     if (answer == TPR_MERGED && moved == 1)
         return;
+    if (answer == TPR_BECAME_COMMON)
+        session->TutorialSignal(TutorialSignals::kTacticMoved);
     Delay(kTacticMovedMs);
 }
 
 void GameSession::InitPlayerRound::StepPrepareTurn() {
-    session->TutorialSignal("tactic-moved");
     Player* p = session->GetTurnPlayer();
     PlayerImage* image = p->GetPlayerImage();
     if (scene && scene->IsZoomAreaShown()) {
@@ -280,10 +283,14 @@ void GameSession::InitPlayerRound::StepHandOver() {
     running->SetState(Brask::Ptr<QOR::State>(new PoliticsAndActions(owner)), true);
     if (image && image->vitramondActive) {
         image->SetActiveVitramond(false);
+        if (owner)
+            owner->ShowOlympicGamesIcon(false);
         running->AddLogEntry(GameText("end-olympic-games"));
     }
-    if (running->IsLastRound())
+    if (running->IsLastRound()) {
         running->AddLogEntry(GameText("dt_last_turn"));
+        ShowLastRoundNotice(running, owner, p);
+    }
 }
 
 } // namespace VURN

@@ -199,6 +199,8 @@ void GameSession::InitGameState::DealOpeningEvents() {
 void GameSession::InitGameState::HandOver() {
     session->SetRecordedPlayerCount(session->GetPlayersCount());
     session->SetTurnPlayer(session->GetVURNPlayer(0));
+    if (PlayersOverview* overview = scene->GetPlayersOverview())
+        overview->SetTurnPlayer(session->GetTurnPlayer());
     session->SetState(Brask::Ptr<QOR::State>(new InitPlayerRound(scene, false)), true);
     session->TutorialSignal("dealt");
 }

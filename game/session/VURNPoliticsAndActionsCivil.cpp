@@ -14,6 +14,7 @@
 #include "VURNPlayerArea.h"
 #include "VURNRulesLog.h"
 #include "VURNSounds.h"
+#include "VURNTurnFlowScreens.h"
 #include "VURNTacticMapObject.h"
 #include "VURNTokenBanks.h"
 #include "VURNTransaction.h"
@@ -197,6 +198,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         if (sound)
             sound->Build(card);
         focusObject = mapObjectOf(player, card);
+        PlayBuildEffect(session, focusObject.get(), false);
         return Exit::Show;
     }
 
@@ -210,6 +212,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         if (sound)
             sound->Build(card);
         focusObject = mapObjectOf(player, card);
+        PlayBuildEffect(session, focusObject.get(), false);
         return Exit::Show;
     }
 
@@ -223,6 +226,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         if (sound)
             sound->Build(card);
         focusObject = mapObjectOf(player, card);
+        PlayBuildEffect(session, focusObject.get(), false);
         return Exit::Show;
     }
 
@@ -241,7 +245,9 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         PerformTransaction(player, t);
         if (sound)
             sound->Build(to);
+        PlayBuildEffect(session, mapObjectOf(player, from).get(), false);
         focusObject = mapObjectOf(player, to);
+        PlayBuildEffect(session, focusObject.get(), false);
         return Exit::Show;
     }
 
@@ -255,7 +261,9 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         PerformTransaction(player, t);
         if (sound)
             sound->Build(to);
+        PlayBuildEffect(session, mapObjectOf(player, from).get(), false);
         focusObject = mapObjectOf(player, to);
+        PlayBuildEffect(session, focusObject.get(), false);
         return Exit::Show;
     }
 
@@ -269,6 +277,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         PerformTransaction(player, t);
         if (sound)
             sound->DestroyBuilding(card);
+        PlayBuildEffect(session, place.get(), true);
         focusObject = place;
         return Exit::Show;
     }
@@ -430,6 +439,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     if (Sounds* sound = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr)
         sound->BuildWonderStage(image->wonderUnderConstruction);
     focusObject = unfinishedWonderOf(player);
+    PlayBuildEffect(session, focusObject.get(), false);
 
     if (n == 1 || (n >= 1 && n <= limit && !action)) {
         image->WonderBuildingTransactionPI(transaction.get(), n, action, index, true, e->usingTradeRoutes, nullptr);

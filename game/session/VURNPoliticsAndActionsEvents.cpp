@@ -10,6 +10,7 @@
 #include "VURNEvents.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
+#include "VURNTurnFlowScreens.h"
 #include "VURNSeatSender.h"
 #include "VURNPlayer.h"
 #include "VURNTransaction.h"
@@ -184,6 +185,7 @@ void GameSession::PoliticsAndActions::FinishEvent(EventExit exit, Player* player
     if (exit != EventExit::Quiet) {
         if (slowDown)
             PresentTurnReplay(player);
+        RefreshOverviews(scene, session);
         SetUI();
     }
     // A refused or turn-ending event leaves no capture running.
@@ -210,7 +212,7 @@ int GameSession::PoliticsAndActions::GetReplayBaseDelay(int replaySpeed, int gam
     }
 }
 
-void GameSession::PoliticsAndActions::PresentTurnReplay(Player*) {
+void GameSession::PoliticsAndActions::PresentTurnReplay(Player* player) {
     const int speed = session->GetCurrentTurnReplaySpeed();
     int pause = GetReplayBaseDelay(speed, session->GetSpeed());
     bool paused = true;
@@ -228,9 +230,13 @@ void GameSession::PoliticsAndActions::PresentTurnReplay(Player*) {
                 replayTextBox = nullptr;
             }
             paused = false;
-        } else if (speed == 4 && !session->IsAnimLoadingAllowed()) {
-            // Waits for the player (a tap) rather than a timer.
-            pause = -999;
+        } else {
+            replayTextBox = PlaceReplayTextBox(scene, player, focusObject.get(), text, replayTextBox.get());
+            if (speed == 4 && !session->IsAnimLoadingAllowed())
+                // Waits for the player (a tap) rather than a timer.
+                pause = -999;
+            else if (replayTextBox)
+                pause = ReplayTextPauseMs(*replayTextBox, pause);
         }
     }
     if (paused) {

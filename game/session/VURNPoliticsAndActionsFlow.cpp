@@ -33,6 +33,37 @@ constexpr int32_t kRulesVitramond = 286;
 
 const char* const kAgreement = "INTERNATIONAL_AGREEMENT";
 
+// How this device's person answers a decision: by tapping the building to
+// lose on the board, in the event-choice dialog, or not here at all (wars,
+// pacts and the end of the game have their own steps).
+enum class Answering { OnBoard, InDialog, Elsewhere };
+
+Answering answeringOf(int kind, const Brask::String& id) {
+    using UA = UnresolvedAction;
+    switch (kind) {
+    case UA::MilitaryCardDecision:
+        return id == "BORDER_CONFLICT" || id == "RAVAGES_OF_TIME" || id == "TERRORISM" ? Answering::OnBoard
+                                                                                        : Answering::InDialog;
+    case UA::AggressionLoot:
+        return id.StartsWith("RAID_", true) ? Answering::OnBoard : Answering::InDialog;
+    case UA::PopulationLoss:
+        return Answering::OnBoard;
+    case UA::PopulationGain:
+    case UA::Shortage:
+    case UA::WonderBlueShortage:
+    case UA::TairwenEffect:
+    case UA::SuezDecision:
+    case UA::UnitedNationsDecision:
+    case UA::ZorrickOption:
+    case UA::OlympicGames:
+    case UA::AutonomousTerritory:
+    case UA::AutonomousTerritorySuez:
+        return Answering::InDialog;
+    default:
+        return Answering::Elsewhere;
+    }
+}
+
 bool isAgreement(const UnresolvedAction* action) {
     return action && action->GetType() == UnresolvedAction::MilitaryCardDecision &&
            action->GetMilitaryIdentifier() == kAgreement;
@@ -291,6 +322,8 @@ void PA::InitEventEvaluation() {
     if (identifier == kAgreement) {
         if (phase == InternationalAgreement) {
             image->CreateEventChoices(nullptr, true);
+            if (!seat->HasAI())
+                CreateEventChoiceDialog();
         } else {
             subStep = SubStepInternationalAgreement;
             // The agreement's own civil actions stand in for the seat's while it lasts.
@@ -308,16 +341,10 @@ void PA::InitEventEvaluation() {
     image->CreateEventChoices(offered, true);
     if (seat->HasAI() || seat != session->GetThisVURNPlayer())
         return;
-    // The buildings to lose are chosen on the board; other answers in the
-    // event-choice dialog, which the board-interaction screens add.
-    const bool onBoard = (kind == UnresolvedAction::MilitaryCardDecision &&
-                          (identifier == "BORDER_CONFLICT" || identifier == "RAVAGES_OF_TIME" ||
-                           identifier == "TERRORISM")) ||
-                         (kind == UnresolvedAction::AggressionLoot && identifier.StartsWith("RAID_", true)) ||
-                         kind == UnresolvedAction::PopulationLoss;
-    if (onBoard)
+    const Answering answering = answeringOf(kind, identifier);
+    if (answering == Answering::OnBoard)
         PrepareDestroyBuildingUI();
-    else if (kind != UnresolvedAction::AggressionLoot)
+    else if (answering == Answering::InDialog)
         CreateEventChoiceDialog();
     if (!scene)
         return;

@@ -27,6 +27,7 @@
 #include "VURNTechSlot.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
+#include "VURNTurnFlowScreens.h"
 #include "VURNWarOverTechnologyResultDialog.h"
 
 #include <algorithm>
@@ -37,6 +38,33 @@ namespace VURN {
 namespace {
 
 // The result of a loot choice for the devices that did not make it.
+using Scores = std::vector<std::pair<Player*, int>>;
+
+// What the impact chosen for the United Nations scores, counted as the
+// answer's transaction counts it (before it is performed); nothing where
+// nobody watches or for a decision that names a target player.
+Scores chosenImpactScores(GameSession* session, GameScene* scene, const UnresolvedAction& action,
+                          const EventChoice& choice) {
+    Military* impact = choice.GetTargetMilitary();
+    if (action.GetType() != UnresolvedAction::UnitedNationsDecision || action.GetTargetPlayer() || !impact ||
+        !ShowsConflictResults(session, scene))
+        return Scores();
+    return session->EvaluateAge3Event(impact, false);
+}
+
+// The scoring of the United Nations' decision. One that names a target
+// player scores its own card now; otherwise the answer's transaction scored
+// the chosen impact and the dialog shows what it gave.
+Brask::Ptr<Dialog> unitedNationsScoring(GameSession* session, GameScene* scene, UnresolvedAction& action,
+                                        const EventChoice& choice, const Scores& chosen) {
+    if (action.GetTargetPlayer())
+        return MakeImpactScoring(session, scene, action.GetMilitary(),
+                                 session->EvaluateAge3Event(action.GetMilitary(), true));
+    if (chosen.empty())
+        return Brask::Ptr<Dialog>();
+    return MakeImpactScoring(session, scene, choice.GetTargetMilitary(), chosen);
+}
+
 Brask::Ptr<Dialog> chosenLootResult(const UnresolvedAction& action, const EventChoice& choice, Player* attacker) {
     Military* card = action.GetMilitary();
     Player* defender = action.GetTargetPlayer();
@@ -614,6 +642,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         transaction->LogIndent();
     }
     image->ResolveEventChoiceTransaction(transaction.get(), action.get(), k, true);
+    const Scores impactScores = chosenImpactScores(session, scene, *action, choice);
 
     if (phase == InternationalAgreement && choice.IsPositive()) {
         DestroyUnresolvedActionDialog();
@@ -695,10 +724,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             if (kind == UnresolvedAction::WonderBlueShortage)
                 CheckWonderFinishing(player, slowDown);
         }
-        // The scoring of the impact is shown by the scoring dialog when it
-        // comes; the culture is given now.
-        if (kind == UnresolvedAction::UnitedNationsDecision && target)
-            session->EvaluateAge3Event(action->GetMilitary(), true);
+        if (kind == UnresolvedAction::UnitedNationsDecision)
+            result = unitedNationsScoring(session, scene, *action, choice, impactScores);
     } else if (kind == UnresolvedAction::AutonomousTerritorySuez) {
         transaction->AddSetPhase(ActionsResumed, false);
         transaction->LogUnindent();

@@ -3,12 +3,14 @@
 // are taken only in the politics phases.
 #include "BraskHttpRequest.h"
 #include "VURNCivil.h"
+#include "VURNConflictResults.h"
 #include "VURNEvents.h"
 #include "VURNGameSessionStates.h"
 #include "VURNGraphStats.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNSounds.h"
+#include "VURNTurnFlowScreens.h"
 
 namespace VURN {
 
@@ -20,9 +22,10 @@ void GameSession::PoliticsAndActions::CheckWonderFinishing(Player* player, bool 
     const int replaySpeed = session ? session->GetCurrentTurnReplaySpeed() : 0;
     const bool fastReplay = slowDownReplay && (replaySpeed == 3 || replaySpeed == 4);
     if (wonder->GetAge() == 3 && !fastReplay) {
-        // The age III scoring belongs to the scoring dialog; without it on the
-        // board the state goes on at once, as after the dialog closed.
-        OnResume();
+        // The state goes on when the scoring is closed; where nobody watches,
+        // at once.
+        if (!PushResultDialog(session, scene, MakeWonderScoring(session, scene, wonder, player)))
+            OnResume();
     } else if (player == actingPlayer.get() && image->HasUnresolvedActions()) {
         InitEventEvaluation();
     }

@@ -71,6 +71,8 @@ class SceneSession : public VURN::GameSession {
 public:
     explicit SceneSession(Brask::BaseGame* game) : VURN::GameSession(game) {}
     void SetLoadingState(int state) { loadingState = state; }
+    // Makes the scene the session's own board (its log, its overview).
+    void UseScene(VURN::GameScene* value) { gameScene = value; }
     // Sent events go to this manager (none by default).
     void SetEventManager(Brask::Ptr<Brask::BaseEventManager> manager) { eventManager = manager; }
 };
