@@ -67,7 +67,7 @@ Brask::String GameSession::GetFlagStringValue(const char* name) const {
 
 bool GameSession::IsSinglePlayer() const {
     const int type = GetGameType();
-    return type == GTSinglePlayer || type == GTCampaign || IsTutorial();
+    return type == GTSinglePlayer || type == GTCampaign || ShouldBeTutorial();
 }
 
 bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && QOR::EventSession::IsChatEnabled(); }

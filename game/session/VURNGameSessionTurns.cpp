@@ -10,6 +10,7 @@
 #include "VURNPlayer.h"
 #include "VURNGameSessionStates.h"
 #include "VURNGameScene.h"
+#include "VURNHandManager.h"
 #include "VURNNextPlayerScene.h"
 #include "s3eDebug.h"
 
@@ -215,6 +216,9 @@ void GameSession::SwitchToPlayerHotSeat(Brask::Ptr<Player> player) {
         return;
     if (player.get() == GetThisPlayer().get() && player->HasAI())
         return;
+    // The hand handed over shares its room by card counts again.
+    if (Player* local = spectate ? nullptr : GetThisVURNPlayer(); local && local->GetHandManager())
+        local->GetHandManager()->SetEmphasizeType(HandManager::EmphasizeNone);
     SetThisPlayer(player.get());
     SetZoomedPlayer(player.get());
     if (BaseState* state = BaseState::Of(currentState.get()))
