@@ -136,6 +136,10 @@ void BuildingImageArea::LoadFromFile() {
             // The pact reminder stands in for the card on the partners' tableaus.
             SetSize(650, 650);
             shown->SetVisible(false);
+            if (Brask::Ptr<QOR::Area> reminder = static_cast<MilitaryCard*>(shown)->CreatePactRemainder()) {
+                reminder->SetPivot(0.5f, 0.5f);
+                Add(reminder, GetWidth() * 0.5f, GetHeight() - 60);
+            }
             SetTouchExtension(100, 100, 100, 100);
             AcceptTap(true);
             return;
@@ -148,7 +152,7 @@ void BuildingImageArea::LoadFromFile() {
         SetSize(kTableauWidth, kTableauWidth * GetHeight() / GetWidth());
 }
 
-void BuildingImageArea::loadTactic(MyCard*) {
+void BuildingImageArea::loadTactic(MyCard* shown) {
     SetSize(100, 100);
     if (!tent) {
         tent = new QOR::Area("buildings/billboard_tactic_tent.png", BgImage);
@@ -159,6 +163,20 @@ void BuildingImageArea::loadTactic(MyCard*) {
     tent->RemoveAllChildren();
     Brask::Ptr<QOR::Area> requirements(new QOR::Area(BgNone));
     requirements->SetSize(90, 25);
+    // The units the tactic asks for, one icon each, in one row.
+    auto* tactic = static_cast<MilitaryCard*>(shown);
+    if (const Military* military = tactic->GetMilitary()) {
+        const int infantry = military->GetTacticInfantry(), cavalry = military->GetTacticCavalery(),
+                  artillery = military->GetTacticArtillery();
+        const int total = infantry + cavalry + artillery;
+        constexpr float kIcon = 25;
+        tactic->AddTacticsRequirement(requirements.get(), infantry, 0, total, "Cards/img/Infantry_icon.png", kIcon,
+                                      1.0f);
+        tactic->AddTacticsRequirement(requirements.get(), cavalry, infantry, total, "Cards/img/Cavalry_icon.png",
+                                      kIcon, 1.0f);
+        tactic->AddTacticsRequirement(requirements.get(), artillery, infantry + cavalry, total,
+                                      "Cards/img/Artilery_icon.png", kIcon, 1.0f);
+    }
     tent->Add(requirements, 115, 89);
 }
 

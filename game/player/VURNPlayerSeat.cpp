@@ -135,7 +135,7 @@ void Player::CreateComponents() {
     tokenBanks->SetName("_tokenBanks");
     playerArea->SetTokenBanks(tokenBanks);
 
-    const bool tutorial = session && session->IsTutorial();
+    const bool tutorial = session && session->ShouldBeTutorial();
     DataLoader* loader = DataLoader::GetInstance();
     if (Brask::Ptr<Deck> starting = loader ? loader->GetStartingCivilCards() : nullptr) {
         while (starting->GetCardsCount() > 0) {

@@ -15,6 +15,8 @@
 #include "VURNTokenSnapshot.h"
 #include "VURNTransaction.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 using namespace Answers;
@@ -198,6 +200,8 @@ void PlayerImage::resolveUnitedNations(Transaction* t, const EventChoice& choice
         t->LogBigIndent();
     Military* event = choice.GetTargetMilitary();
     GameSession* session = GetVURNGameSession();
+    // How far this seat's culture from the event leads the best other seat's.
+    int lead = 0;
     if (!event || !session) {
         if (log)
             t->LogMsgIndented(GameText("log-un-answer-no", Who()));
@@ -208,7 +212,15 @@ void PlayerImage::resolveUnitedNations(Transaction* t, const EventChoice& choice
             t->LogMsg(GameText("log-un-answer", Who(), event->GetMsgName()));
             t->LogZorrickMsg(GameText("log-un-zorrick", Who(), event->GetMsgName(), Rules::CardName("UNITED_NATIONS")));
         }
+        int own = 0, bestOther = 0;
+        bool otherSeen = false;
         for (const auto& [seat, culture] : session->EvaluateAge3Event(event, false)) {
+            if (seat == GetPlayer()) {
+                own = culture;
+            } else {
+                bestOther = otherSeen ? std::max(bestOther, culture) : culture;
+                otherSeen = true;
+            }
             if (log) {
                 t->LogMsgIndented(GameText("log-event-gain-culture", (const Brask::BraskPlayerI*)seat, culture));
                 Rules::RecordStatFor(t, seat, "UN_EVENT_C", event, culture, seat == GetPlayer() ? 1 : 0);
@@ -219,9 +231,13 @@ void PlayerImage::resolveUnitedNations(Transaction* t, const EventChoice& choice
                 t->AddAchColonies(0, culture);
             t->ResetTargetPlayer();
         }
+        lead = own - bestOther;
     }
-    if (log)
+    if (log) {
         t->LogBigUnindent();
+        if (const Player* seat = GetPlayer())
+            Rules::AttemptNow("feat_united_nations", seat, lead + seat->unitedNationsValue);
+    }
 }
 
 void PlayerImage::resolveLoot(Transaction* t, UnresolvedAction& action, const EventChoice& choice, int index,

@@ -16,6 +16,30 @@ namespace VURN {
 
 namespace {
 
+// The feat a finished wonder's value is offered to; null for wonders without one.
+const char* wonderFeat(const Brask::String& id) {
+    static const std::pair<const char*, const char*> kFeats[] = {
+        {"HOLLYWOOD", "feat_hollywood"},          {"INTERNET", "feat_internet"},
+        {"FIRST_SPACE_FLIGHT", "feat_space_flight"}, {"FAST_FOOD_CHAINS", "feat_fast_food"},
+        {"EMPIRE_STATE", "feat_empire_state"},    {"RED_CROSS", "feat_red_cross"},
+    };
+    for (const auto& [wonder, feat] : kFeats)
+        if (id == wonder)
+            return feat;
+    return nullptr;
+}
+
+// The red cross counts six culture for each of its stages the owner built
+// itself, that is, not built by another seat on it.
+int redCrossFeatValue(const Civil& wonder, int value, const Player* owner) {
+    int builtByOthers = 0;
+    if (GameSession* session = GetVURNGameSession())
+        for (Player* seat : session->GetAllPlayers())
+            if (seat && seat != owner && seat->GetPlayerImage())
+                builtByOthers += seat->GetPlayerImage()->opponentWonderStages;
+    return value + 6 * (wonder.GetNumOfPhases() - builtByOthers);
+}
+
 // The resources (or food) the next `stages` stages of the image's unfinished wonder cost.
 int stagesCost(const PlayerImage& image, int stages) {
     if (!image.wonderUnderConstruction)
@@ -208,6 +232,10 @@ void PlayerImage::WonderFinishingTransation(Transaction* t, bool log) {
             GetPlayer()->unitedNationsValue = value;
         else if (id == "MANHATTAN_PROJECT")
             t->AddAchManhattan(value);
+        Rules::AttemptNow("feat_game_wonders", GetPlayer(), (int)finishedWonders.size() + 1);
+        if (const char* feat = wonderFeat(id))
+            Rules::AttemptNow(feat, GetPlayer(),
+                              id == "RED_CROSS" ? redCrossFeatValue(*wonder, value, GetPlayer()) : value);
     }
     const bool suez = id == "SUEZ";
     if (suez || id == "UNITED_NATIONS") {

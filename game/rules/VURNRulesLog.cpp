@@ -19,4 +19,10 @@ void AchieveAtOnce(const char* name) {
         achievement->AchieveObjective();
 }
 
+void AttemptAtOnce(const char* name, int value) {
+    Brask::Ptr<QOR::Achievements> all = GameAchievements();
+    if (QOR::Achievement* achievement = all ? all->GetAchievement(name) : nullptr)
+        achievement->SetObjectivesAttempt(value);
+}
+
 } // namespace VURN::Rules

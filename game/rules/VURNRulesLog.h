@@ -28,4 +28,9 @@ Brask::Ptr<QOR::Achievements> GameAchievements();
 // any transaction; nothing when the game keeps no such achievement.
 void AchieveAtOnce(const char* name);
 
+// screen wiring (session)
+// Offers `value` as an attempt of the named feat at once (a feat of one
+// game completes when an attempt reaches its objectives).
+void AttemptAtOnce(const char* name, int value);
+
 } // namespace VURN::Rules

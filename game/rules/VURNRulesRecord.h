@@ -34,6 +34,15 @@ inline void AchieveNow(const char* name, const Player* seat, bool skipConfig) {
         AchieveAtOnce(name);
 }
 
+// screen wiring (session)
+// The feat attempt of `value` now, when the session lets the seat send
+// achievements (the game's own settings included).
+inline void AttemptNow(const char* name, const Player* seat, int value) {
+    GameSession* session = GetVURNGameSession();
+    if (session && session->CanSendAchievements(seat, false))
+        AttemptAtOnce(name, value);
+}
+
 // The achievement atomic (73) when progress may be registered for the seat.
 inline void AddAchievementIfRegistered(Transaction* transaction, const Player* seat, const char* name, int amount) {
     GameSession* session = GetVURNGameSession();

@@ -262,7 +262,7 @@ void GameScene::loadResources() {
     LOG_BUT_X = 42.5f;
     LOG_BUT_Y = 41.5f;
     // With an online account the friend list takes the top bar's left end.
-    if (game && game->GetActiveProfileOnlineAccount() && !(session && session->IsTutorial()))
+    if (game && game->GetActiveProfileOnlineAccount() && !(session && session->ShouldBeTutorial()))
         LOG_BUT_X += 148;
     logButton = MakePicture("GameScene/log_button.png", QOR::Area::BgImage);
     logButton->SetSize(75, 75);

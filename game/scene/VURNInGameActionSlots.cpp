@@ -29,7 +29,7 @@ InGameActionSlots::InGameActionSlots(float x, float y, float width, float height
     SetPosition(x, y);
     SetSize(width, height);
     GameSession* session = GetVURNGameSession();
-    civilVisible = militaryVisible = !(session && session->IsTutorial());
+    civilVisible = militaryVisible = !(session && session->ShouldBeTutorial());
 }
 
 InGameActionSlots::~InGameActionSlots() = default;

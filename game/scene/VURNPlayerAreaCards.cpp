@@ -553,7 +553,7 @@ void PlayerArea::CreateStartingTokens() {
     GameSession* session = GetVURNGameSession();
     if (owner && owner->HasFlag("startingAirForces"))
         put(43, 1);
-    else if (!session || !session->IsTutorial())
+    else if (!session || !session->ShouldBeTutorial())
         put(28, 1);
     RecalculateMapZoom(false);
 }

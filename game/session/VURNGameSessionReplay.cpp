@@ -7,6 +7,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNInGameControlArea.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
 
@@ -89,7 +90,7 @@ bool GameSession::IsAnimLoadingAllowed() { return SendEventsAsBatch(); }
 
 void GameSession::SetSpectatePaused() {
     spectatePaused = true;
-    SetUI(true);
+    SetUI();
     paused = true;
 }
 
@@ -101,6 +102,8 @@ void GameSession::SetSpectateResume() {
 }
 
 void GameSession::EndSpectate() {
+    if (GameScene* scene = GetVURNScene(); scene && scene->GetControlArea())
+        scene->GetControlArea()->HideSpectateControls();
     spectatePaused = false;
     ResetUIState();
     acceptTapsOnBoard();

@@ -4,6 +4,8 @@
 #include "QORLog.h"
 #include "QORLogArea.h"
 #include "VURNAvatar.h"
+#include "VURNCardRow.h"
+#include "VURNCivilCard.h"
 #include "VURNConcludedPact.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
@@ -13,6 +15,7 @@
 #include "VURNHandManager.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
 #include "VURNPlayerResignedDialog.h"
 #include "VURNRulesText.h"
 #include "VURNShowInfoDialogState.h"
@@ -39,12 +42,18 @@ QOR::Log* gameLog(GameScene* scene) {
     return area ? area->GetLog() : nullptr;
 }
 
+void refreshText(MyCard* card) {
+    if (auto* military = dynamic_cast<MilitaryCard*>(card))
+        military->UpdateText();
+    else if (auto* civil = dynamic_cast<CivilCard*>(card))
+        civil->UpdateText();
+}
+
 void refreshTexts(Deck* deck) {
     if (!deck)
         return;
     for (const Brask::Ptr<MyCard>& card : deck->GetCards())
-        if (auto* military = dynamic_cast<MilitaryCard*>(card.get()))
-            military->UpdateText();
+        refreshText(card.get());
 }
 
 } // namespace
@@ -253,22 +262,36 @@ void GameSession::rebuildDecksAfterResignation() {
     AddLogEntry(GameText(key.c_str(), playing));
 }
 
-// Military texts depend on the number of players.
+// Card texts depend on the number of players.
 void GameSession::refreshCardTextsAfterResignation() {
     Brask::Ptr<GameScene> scene = GetVURNGameScene();
     if (!scene)
         return;
+    refreshTexts(scene->GetActCivilDeck());
     refreshTexts(scene->GetActMilitaryDeck());
     refreshTexts(scene->GetMilitaryDiscard(currentAge));
     if (EventBoard* board = scene->GetEventBoard()) {
         refreshTexts(board->GetCurrentEvents());
         refreshTexts(board->GetFutureEvents());
     }
-    for (int i = 0; i < GetPlayersCount(); ++i)
-        if (HandManager* hand = GetVURNPlayer(i) ? GetVURNPlayer(i)->GetHandManager() : nullptr)
+    if (Brask::Ptr<CardRow> row = scene->GetCardRow())
+        for (int slot = 0; slot < row->GetSlotCount(); ++slot)
+            refreshText(row->GetCardBySlotIndex(slot).get());
+    for (int i = 0; i < GetPlayersCount(); ++i) {
+        Player* seat = GetVURNPlayer(i);
+        if (HandManager* hand = seat ? seat->GetHandManager() : nullptr) {
+            for (int c = 0; c < hand->GetCivilCardsCount(); ++c)
+                refreshText(hand->GetCivilCardOnIndex(c));
             for (int c = 0; c < hand->GetMilitaryCardsCount(); ++c)
-                if (MilitaryCard* card = hand->GetMilitaryCardOnIndex(c))
-                    card->UpdateText();
+                refreshText(hand->GetMilitaryCardOnIndex(c));
+        }
+        if (PlayerArea* area = seat ? seat->GetPlayerArea() : nullptr) {
+            refreshText(area->GetLeader().get());
+            refreshText(area->GetUnfinishedWonder().get());
+            for (const Brask::Ptr<CivilCard>& wonder : area->GetFinishedWonders())
+                refreshText(wonder.get());
+        }
+    }
 }
 
 void GameSession::passTurnAfterResignation(Player* next, bool startFlag) {

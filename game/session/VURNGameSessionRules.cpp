@@ -6,9 +6,7 @@ namespace VURN {
 
 int GameSession::GetGameType() const { return sessionConfig ? sessionConfig->gameType : GTUnknown; }
 
-bool GameSession::IsTutorial() const {
-    return sessionConfig && (sessionConfig->isTutorial || sessionConfig->gameType == GTTutorial);
-}
+bool GameSession::IsTutorial() const { return tutorial != nullptr; }
 
 int GameSession::GetAgesToPlay() const { return sessionConfig ? sessionConfig->agesToPlay : 3; }
 

@@ -150,7 +150,9 @@ Brask::String GameSession::GetSaveNameForConfig(const SessionConfig& config) {
 
 bool GameSession::ReloadInPassAndPlay() const { return sessionConfig && sessionConfig->hotseatType == 1; }
 
-bool GameSession::ShouldBeTutorial() const { return IsTutorial(); }
+bool GameSession::ShouldBeTutorial() const {
+    return tutorial || (sessionConfig && (sessionConfig->isTutorial || sessionConfig->gameType == GTTutorial));
+}
 
 Brask::Ptr<GameScene> GameSession::GetVURNGameScene() const { return gameScene; }
 

@@ -10,6 +10,7 @@
 #include "VURNPlayer.h"
 #include "VURNGameSessionStates.h"
 #include "VURNGameScene.h"
+#include "VURNHandManager.h"
 #include "VURNNextPlayerScene.h"
 #include "s3eDebug.h"
 
@@ -215,6 +216,9 @@ void GameSession::SwitchToPlayerHotSeat(Brask::Ptr<Player> player) {
         return;
     if (player.get() == GetThisPlayer().get() && player->HasAI())
         return;
+    // The hand handed over shares its room by card counts again.
+    if (Player* local = spectate ? nullptr : GetThisVURNPlayer(); local && local->GetHandManager())
+        local->GetHandManager()->SetEmphasizeType(HandManager::EmphasizeNone);
     SetThisPlayer(player.get());
     SetZoomedPlayer(player.get());
     // The board turns to the seat that takes the device.
@@ -301,6 +305,7 @@ void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession
         if (Player* player = dynamic_cast<Player*>(seat.get()))
             player->SetOnTurnOnline(!multiplayerSession->IsInLockedState() &&
                                     multiplayerSession->IsUserOnTurn((unsigned)player->userId));
+    ShowTurnTimers();
 }
 
 bool GameSession::AreAllPlayersAIs() const {

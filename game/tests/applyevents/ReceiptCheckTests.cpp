@@ -4,6 +4,7 @@
 #include "ApplyWorld.h"
 #include "QORProfiles.h"
 #include "VURNProfile.h"
+#include "VURNTutorial.h"
 
 #include <functional>
 
@@ -43,6 +44,9 @@ TEST(ReceiptChecks, OnlyTheSeatOrADeviceDrivingItMayActForIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ApplyWorld world(c.version, nullptr, c.tutorial);
+        // A tutorial game runs its tutorial.
+        if (c.tutorial)
+            world.session->SetTutorial(new VURN::Tutorial(nullptr, world.session.get()));
         world.Seat(1)->local = c.senderOnThisDevice;
         world.Seat(0)->local = true;
         const int before = world.Seat(c.seat)->DoneTransactionsCount();

@@ -4,6 +4,7 @@
 
 #include "QORProgressBar.h"
 #include "VURNPlayersOverview.h"
+#include "VURNTutorial.h"
 
 using Brask::Ptr;
 using OverviewTest::OverviewWorld;
@@ -74,6 +75,7 @@ TEST(AIIcons, ProgressShowsOnTheBarAndANegativeOneHidesIt) {
 TEST(AIIcons, HiddenInATutorialAndUntouchedWhileReplaying) {
     {
         AIWorld world(true);
+        world.session->SetTutorial(new VURN::Tutorial(world.scene.get(), world.session.get()));
         world.Acting(1);
         GameScene::AIIcon* icon = world.scene->GetAIIcon(&world.Seat(1));
         ASSERT_NE(nullptr, icon);

@@ -10,6 +10,7 @@
 #include "VURNGameSessionStates.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
+#include "VURNTutorial.h"
 #include "VURNUnresolvedAction.h"
 
 using Brask::Ptr;
@@ -231,6 +232,7 @@ TEST_F(SessionQueries, MusicFitsWarTutorialChapterOrAge) {
     for (const Case& c : cases) {
         game->StartSong(VURN::Game::SONG_NONE, true);
         config->isTutorial = c.tutorial;
+        session->SetTutorial(c.tutorial ? new VURN::Tutorial(nullptr, session.get()) : nullptr);
         session->SetCurrentAge(c.age);
         session->SetRound(c.round);
         session->SetTurnPlayer(seats[1].get());
@@ -242,6 +244,7 @@ TEST_F(SessionQueries, MusicFitsWarTutorialChapterOrAge) {
         session->StartCorrespondingMusic();
         EXPECT_EQ((int)game->GetCurrentSong(), c.song) << "age " << c.age << " round " << c.round;
     }
+    session->SetTutorial(nullptr);
     session->SetLoadingState(QOR::EventSession::LOADING_NONE);
     session->SetCurrentState(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "VURNInitGameState.h"
 #include "VURNProfile.h"
 #include "VURNShowInfoDialogState.h"
+#include "VURNTutorial.h"
 
 #include <cstring>
 
@@ -104,9 +105,11 @@ TEST(StateBase, OpponentsMovesSlowDownUnlessInstantOrReplayedPlainly) {
 
 TEST(StateBase, SetInfoLeavesTheLineAloneDuringATutorial) {
     SceneWorld world(SceneTest::Surface{}, true);
+    world.session->SetTutorial(new VURN::Tutorial(world.scene.get(), world.session.get()));
     Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(world.scene.get()));
     state->SetInfo("Take a card");
     EXPECT_EQ(state->GetInfo(), "");
+    world.session->SetTutorial(nullptr);
 }
 
 } // namespace

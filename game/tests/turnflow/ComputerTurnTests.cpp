@@ -3,6 +3,7 @@
 
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
+#include "VURNTutorial.h"
 
 using TurnFlowTest::PA;
 using TurnFlowTest::ScriptedAI;
@@ -81,6 +82,7 @@ TEST(ComputerTurns, TutorialsInactiveSeatsAndPeopleAreNeverAsked) {
     {
         StateWorld w(300);
         w.session()->GetSessionConfig()->isTutorial = true;
+        w.session()->SetTutorial(new VURN::Tutorial(nullptr, w.session()));
         ScriptedAI& ai = w.MakeComputer(0);
         auto& state = w.Enter(PA::Politics);
         w.Seat(0)->SetActive(true);
@@ -88,6 +90,7 @@ TEST(ComputerTurns, TutorialsInactiveSeatsAndPeopleAreNeverAsked) {
         state.SetAIActionPending(true);
         EXPECT_EQ(state.ProcessPlayer(Brask::Ptr<QOR::Player>(w.Seat(0))), 0);
         EXPECT_TRUE(ai.asked.empty());
+        w.session()->SetTutorial(nullptr);
     }
     {
         StateWorld w(300);

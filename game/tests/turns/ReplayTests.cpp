@@ -3,6 +3,7 @@
 #include "QORComponent.h"
 #include "SessionWorld.h"
 #include "VURNGameSessionStates.h"
+#include "VURNTutorial.h"
 
 using TurnsTest::SessionWorld;
 using VURN::GameSession;
@@ -42,6 +43,8 @@ TEST_F(ReplayTest, AnswersFollowTheProfilesSettingForTheKindOfGame) {
     for (const Case& c : cases) {
         config->gameType = c.gameType;
         config->isTutorial = c.tutorial;
+        // A tutorial game replays as its tutorial runs.
+        session->SetTutorial(c.tutorial ? new VURN::Tutorial(nullptr, session.get()) : nullptr);
         session->SetOnline(c.online);
         session->SetSpeed((GameSession::Speed)c.speed);
         EXPECT_EQ(session->GetDelayBetweenOpponentsActions(), c.delay) << c.what;

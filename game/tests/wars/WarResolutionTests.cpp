@@ -5,6 +5,7 @@
 
 #include "RulesTestChecks.h"
 #include "VURNGraphStats.h"
+#include "VURNTutorial.h"
 #include "WarTable.h"
 
 using Brask::Ptr;
@@ -246,6 +247,9 @@ TEST(WarResolution, AchievementGates) {
         RulesWorld& world = table.world;
         VURN::SessionConfig& config = *world.session->GetSessionConfig();
         config.gameType = c.gameType;
+        // A tutorial game runs its tutorial.
+        if (c.gameType == GameSession::GTTutorial)
+            world.session->SetTutorial(new VURN::Tutorial(nullptr, world.session.get()));
         if (c.trainingAI) {
             config.configPlayers.push_back(Ptr<VURN::ConfigPlayer>(new VURN::ConfigPlayer()));
             config.configPlayers.back()->isTrainingAI = true;
