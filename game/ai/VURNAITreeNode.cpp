@@ -15,8 +15,7 @@ namespace {
 // The science prize is open while the board still shows its medal.
 bool sciencePrizeOnBoard() {
     GameSession* session = GetVURNGameSession();
-    Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
-    return scene && scene->GetVorneskMedal() != nullptr;
+    return session && session->IsVorneskPrizeAvailable();
 }
 
 bool validSeat(int seat) { return seat >= 0 && seat < AI::TreeNode::kSeats; }

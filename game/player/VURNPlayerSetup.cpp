@@ -113,9 +113,8 @@ void Player::ApplyFlags() {
 // ---- who the player is ------------------------------------------------------
 
 bool Player::IsThisPlayerWithSpectate() const {
-    // The session keeps this device's seat while it is spectated too.
-    Brask::GameSession* session = GetSession();
-    return session && session->GetThisPlayer().get() == this;
+    const auto* session = dynamic_cast<const GameSession*>(GetSession());
+    return session && session->GetThisPlayerWithSpectate().get() == this;
 }
 
 bool Player::IsTurnPlayer() const {

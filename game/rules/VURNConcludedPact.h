@@ -7,9 +7,14 @@
 #include "BraskSoftLink.h"
 #include "BraskString.h"
 
+namespace QOR {
+class Area;
+}
+
 namespace VURN {
 
 class Military;
+class MilitaryCard;
 class Player;
 
 class ConcludedPact : public Brask::RefCount {
@@ -27,6 +32,15 @@ public:
     // The pact's description ("desc-play-pact-" and the identifier) with
     // both sides filled in, from the game's "gameStrings" table.
     Brask::String GetPactDescription() const;
+
+    // screen wiring (session)
+    // The pact's card as a small card visual in the pact's colours, with the
+    // description as its extra text; null for a pact without card. The
+    // screens define these (the rules never draw).
+    Brask::Ptr<MilitaryCard> ShowPactAsCard() const;
+    // Only the pact's seal (the reminder the card visual draws); null for a
+    // pact without card.
+    Brask::Ptr<QOR::Area> ShowPactAsSignet() const;
 
     Brask::WeakPtr<Player> sideA;
     // May be null.

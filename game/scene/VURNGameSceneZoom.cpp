@@ -47,11 +47,7 @@ void GameScene::ZoomInPlayer(Player* player, bool force) {
         session->SetUI();
 }
 
-bool GameScene::AutomaticZoom() const {
-    Game* game = GetVURNGame();
-    const Brask::Options* options = game ? game->GetOptions() : nullptr;
-    return !options || options->GetBool("switchPlayerOption", true);
-}
+bool GameScene::AutomaticZoom() const { return GameSession::ChangePlayerZoomOption(); }
 
 void GameScene::DoZoomInPlayer(Player* player) {
     if (!player)

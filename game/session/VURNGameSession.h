@@ -38,6 +38,7 @@ namespace VURN {
 
 class CardListScene;
 class Civil;
+class EditValues;
 class GameStats;
 class MilitaryCard;
 class BaseGameEvent;
@@ -162,7 +163,8 @@ public:
     // The pass-and-play reload data; null outside such a game.
     Brask::Config* GetPassAndPlayReloadData() const { return passAndPlayReloadData.get(); }
     bool ReloadInPassAndPlay() const;
-    // A tutorial is configured or the game is of the tutorial type.
+    // A tutorial runs, is configured, or the game is of the tutorial type:
+    // what the board is built for before the tutorial is attached.
     bool ShouldBeTutorial() const;
     // The tutorial of a tutorial game; null in any other game and after
     // the tutorial ended. The session holds the only long-lived reference.
@@ -292,6 +294,7 @@ public:
     void SetDiscardPhase(bool value) { discardPhase = value; }
     // The configuration's game type (GTUnknown without one) and last age.
     int GetGameType() const;
+    // A tutorial is attached and runs; a tutorial configuration alone is not one.
     bool IsTutorial() const;
     int GetAgesToPlay() const;
     // A byte the start of a player's round sets to 1 (the turn flow clears it).
@@ -763,6 +766,22 @@ public:
     void SetGameFinished(bool value) { gameFinished = value; }
     // The age III events the end of the game scores, in the order it found them.
     std::vector<Brask::Ptr<MilitaryCard>>& GetFinalEvents() { return finalEvents; }
+
+    // screen wiring (session)
+    // The edit-mode value editor of this game, kept once it was opened.
+    Brask::Ptr<EditValues> GetEditValuesScene() const;
+    void SetEditValuesScene(Brask::Ptr<EditValues> value);
+    // This device's seat, also while the session only spectates.
+    Brask::Ptr<Player> GetThisPlayerWithSpectate() const;
+    // The user option that lets the board follow the acting seat (on by default).
+    static bool ChangePlayerZoomOption();
+    // The science prize is still to be won: the board shows its medal.
+    bool IsVorneskPrizeAvailable() const;
+    // Online: the top bar's turn timer counts for the first seat on turn.
+    void ShowTurnTimers();
+
+protected:
+    Brask::Ptr<QOR::Scene> editValuesScene;
 
 protected:
     // The hand-over scene and, with reload, the seat whose turn it is.

@@ -94,9 +94,8 @@ void GameSession::RefreshAfterLoading() {
     if (GameScene* scene = GetVURNScene()) {
         scene->zoomDelay = 0;
         scene->pendingZoomPlayer = nullptr;
-        Brask::Options* options = owner ? owner->GetOptions() : nullptr;
         Player* local = GetThisVURNPlayer();
-        if ((!options || options->GetBool("switchPlayerOption", true)) && turnPlayer)
+        if (ChangePlayerZoomOption() && turnPlayer)
             scene->ZoomInPlayer(turnPlayer, false);
         else if (!spectate && local)
             scene->ZoomInPlayer(local, false);

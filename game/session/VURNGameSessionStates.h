@@ -169,6 +169,18 @@ public:
     bool IsTurnPlayer(Brask::Ptr<Player> player) const;
     bool PlaySoundsOfActions(Player* player) const;
 
+    // screen wiring (session)
+    // Parts of the board take the inactive (faded) look; nothing clears it
+    // here, the next interface refresh does.
+    void SetProductingInactive(Player* player);
+    void SetUrbansInactive(Player* player);
+    void SetUnitsInactive(Player* player);
+    void SetOtherCardsInactive(Player* player);
+    void SetPlayerAreaInactive(Player* player);
+    void SetCivilHandInactive(Player* player);
+    void SetMilitaryHandInactive(Player* player);
+    void SetCardRowInactive();
+
 protected:
     bool cardsForEditLoaded = false;
     GameScene* scene;

@@ -302,6 +302,7 @@ void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession
         if (Player* player = dynamic_cast<Player*>(seat.get()))
             player->SetOnTurnOnline(!multiplayerSession->IsInLockedState() &&
                                     multiplayerSession->IsUserOnTurn((unsigned)player->userId));
+    ShowTurnTimers();
 }
 
 bool GameSession::AreAllPlayersAIs() const {

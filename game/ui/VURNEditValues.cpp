@@ -76,10 +76,14 @@ EditValues* EditValues::Open(GameScene* scene, Player* player) {
     Game* game = GetVURNGame();
     if (!scene || !player || !game || !EditingAllowed())
         return nullptr;
-    Brask::Ptr<EditValues> editor(static_cast<EditValues*>(game->GetSceneByHash(CLASS_NAME)));
+    // The session keeps the game's one editor.
+    GameSession* session = GetVURNGameSession();
+    Brask::Ptr<EditValues> editor = session ? session->GetEditValuesScene() : nullptr;
     if (!editor) {
         editor = new EditValues(scene);
         game->AddScene(editor.get());
+        if (session)
+            session->SetEditValuesScene(editor);
     }
     editor->SetZoomedPlayer(player);
     editor->SetSceneActive(true);

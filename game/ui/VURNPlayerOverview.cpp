@@ -239,13 +239,9 @@ Brask::Ptr<QOR::Area> PlayerOverview::PactMark(const Brask::Ptr<ConcludedPact>& 
     auto it = pactMarks.find(pact.get());
     if (it != pactMarks.end())
         return it->second.mark;
-    Brask::Ptr<QOR::Area> mark;
-    if (pact->military) {
-        Brask::Ptr<MilitaryCard> card(new MilitaryCard(pact->military));
-        card->SetPactProperties(pact->owner.get(), pact->sideA.get(), pact->sideB.get());
-        mark = card->CreatePactRemainder();
+    Brask::Ptr<QOR::Area> mark = pact->ShowPactAsSignet();
+    if (mark)
         ++pactMarksDrawn;
-    }
     pactMarks[pact.get()] = CachedMark{pact, mark};
     return mark;
 }

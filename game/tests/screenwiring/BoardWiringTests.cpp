@@ -1,13 +1,19 @@
-// What the states and the session show on the board: the tactic's tent
-// and the pact reminder on the tableau, the spectate controls, the hand
-// handed over in pass-and-play, the log button, the tutorial's pulsing,
-// the decision slot and the cost texts of the choice buttons.
+// What the states and the session show on the board: the inactive look of
+// board parts, the pact drawn as a card or a seal, the tactic's tent and
+// the pact reminder on the tableau, the spectate controls, the hand handed
+// over in pass-and-play, the log button, the tutorial's pulsing, the
+// decision slot, the cost texts of the choice buttons, the edit-mode
+// editor kept by the session and the zoom option.
 #include <gtest/gtest.h>
 
 #include "PhaseWorld.h"
 
+#include "BraskOptions.h"
 #include "VURNActionMenu.h"
 #include "VURNBuildingImageArea.h"
+#include "VURNCardRow.h"
+#include "VURNConcludedPact.h"
+#include "VURNEditValues.h"
 #include "VURNEventChoice.h"
 #include "VURNEventChoiceDialog.h"
 #include "VURNGameEventsCivil.h"
@@ -19,11 +25,108 @@
 #include "VURNPlayerArea.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+using PhaseTest::Greyed;
 using PhaseTest::Phase;
 using PhaseTest::PhaseWorld;
+
+namespace {
+
+using Pick = std::function<bool(const VURN::Civil&)>;
+
+std::vector<bool> tableauFaded(VURN::Player& seat) {
+    std::vector<bool> faded;
+    for (const auto& card : seat.GetPlayerArea()->GetCivilCards())
+        faded.push_back(Greyed(card.get()));
+    return faded;
+}
+
+std::vector<bool> tableauPicked(VURN::Player& seat, const Pick& pick) {
+    std::vector<bool> picked;
+    for (const auto& card : seat.GetPlayerArea()->GetCivilCards())
+        picked.push_back(pick(*card->GetCivil()));
+    return picked;
+}
+
+} // namespace
+
+TEST(ScreenWiring, InactiveLookFadesOnlyThePartsNamed) {
+    using State = VURN::GameSession::BaseState;
+    struct Case {
+        const char* name;
+        std::function<void(State&, VURN::Player*)> set;
+        Pick tableau;   // the seat's tableau cards expected faded
+        bool civilHand, militaryHand, cardRow;
+    };
+    const Pick none = [](const VURN::Civil&) { return false; };
+    const Case cases[] = {
+        {"production", &State::SetProductingInactive, [](const VURN::Civil& c) { return c.IsProdBuilding(); },
+         false, false, false},
+        {"urban", &State::SetUrbansInactive, [](const VURN::Civil& c) { return c.IsUrbanBuilding(); }, false, false,
+         false},
+        {"units", &State::SetUnitsInactive, [](const VURN::Civil& c) { return c.IsUnit(); }, false, false, false},
+        {"others", &State::SetOtherCardsInactive,
+         [](const VURN::Civil& c) { return c.IsLeader() || c.IsSpecTech() || c.IsWonder() || c.IsGovernment(); },
+         false, false, false},
+        {"whole tableau", &State::SetPlayerAreaInactive, [](const VURN::Civil&) { return true; }, false, false,
+         false},
+        {"civil hand", &State::SetCivilHandInactive, none, true, false, false},
+        {"military hand", &State::SetMilitaryHandInactive, none, false, true, false},
+        {"card row", [](State& s, VURN::Player*) { s.SetCardRowInactive(); }, none, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhaseWorld world;
+        auto state = world.Enter(Phase::Actions);
+        VURN::Player& seat = *world.players[0];
+        auto civil = world.InHand(0, "PHILOSOPHY");
+        auto military = world.Deal(0, "FIGHTING_BAND");
+        auto inRow = world.InRow("BRONZE", 2);
+        ASSERT_FALSE(seat.GetPlayerArea()->GetCivilCards().empty());
+
+        c.set(*state, &seat);
+        EXPECT_EQ(tableauFaded(seat), tableauPicked(seat, c.tableau));
+        EXPECT_EQ(Greyed(civil.get()), c.civilHand);
+        EXPECT_EQ(Greyed(military->GetFrontArea().get()), c.militaryHand);
+        EXPECT_FALSE(Greyed(military.get())) << "the military hand fades the card's face only";
+        EXPECT_EQ(Greyed(inRow.get()), c.cardRow);
+        // The other seat keeps its look.
+        EXPECT_EQ(tableauFaded(*world.players[1]), tableauPicked(*world.players[1], none));
+        // No seat, nothing faded and no fault.
+        c.set(*state, nullptr);
+    }
+}
+
+
+TEST(ScreenWiring, APactIsShownAsASmallCardWithItsTextOrAsItsSeal) {
+    PhaseWorld world;
+    MenuTest::UseEchoTexts(*world.game, {{"desc-play-pact-PEACE_TREATY", "PP"}});
+    VURN::Player* a = world.players[0].get();
+    VURN::Player* b = world.players[1].get();
+    VURN::ConcludedPact pact(world.Military("PEACE_TREATY"), a, b, a);
+
+    Brask::Ptr<VURN::MilitaryCard> card = pact.ShowPactAsCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetMilitary(), world.Military("PEACE_TREATY"));
+    EXPECT_TRUE(card->IsSmall());
+    EXPECT_EQ(DecisionTest::Plain(card->GetExtraText()), "desc-play-pact-PEACE_TREATY(P0|P1)");
+    EXPECT_EQ(card->GetHolderColor(), a->GetPlayerColor());
+    EXPECT_EQ(card->GetSideAColor(), a->GetPlayerColor());
+    EXPECT_EQ(card->GetSideBColor(), b->GetPlayerColor());
+
+    Brask::Ptr<QOR::Area> seal = pact.ShowPactAsSignet();
+    ASSERT_TRUE(seal);
+    EXPECT_EQ(seal->GetParent(), nullptr) << "the seal alone, without its card";
+    EXPECT_EQ(seal->GetChildren().size(), card->CreatePactRemainder()->GetChildren().size());
+
+    VURN::ConcludedPact cardless(nullptr, a, b, a);
+    EXPECT_FALSE(cardless.ShowPactAsCard());
+    EXPECT_FALSE(cardless.ShowPactAsSignet());
+}
+
 
 TEST(ScreenWiring, TheTacticsTentShowsOneUnitIconPerRequirementInOrder) {
     struct Case {
@@ -93,18 +196,23 @@ TEST(ScreenWiring, EndingTheSpectateHidesItsControls) {
     EXPECT_FALSE(controls.GetSpForwardButton()->IsVisible());
 }
 
-TEST(ScreenWiring, ThePassAndPlayHandOverResetsTheHandsEmphasis) {
+TEST(ScreenWiring, ThisDevicesSeatWhileSpectatingAndThePassAndPlayHandOver) {
     PhaseWorld world;
     VURN::Player* own = world.players[0].get();
+    world.session->SetSpectate(true);
+    EXPECT_EQ(world.session->GetThisPlayerWithSpectate().get(), own);
+    EXPECT_TRUE(own->IsThisPlayerWithSpectate());
+    world.session->SetSpectate(false);
+
     // The hand handed over stops favouring one kind of card.
     world.session->GetSessionConfig()->gameType = VURN::GameSession::GTHotSeat;
     own->GetHandManager()->SetEmphasizeType(VURN::HandManager::EmphasizeMilitary);
     world.session->SwitchToPlayerHotSeat(world.players[1]);
     EXPECT_EQ(own->GetHandManager()->GetEmphasizeType(), VURN::HandManager::EmphasizeNone);
-    EXPECT_EQ(world.session->GetThisPlayer().get(), world.players[1].get());
+    EXPECT_EQ(world.session->GetThisPlayerWithSpectate().get(), world.players[1].get());
 }
 
-// ---- the log, the tutorial's pulsing, the decision slot and the choice buttons ------
+// ---- the log, the tutorial's pulsing, the decision slot, the choice buttons, the editor
 
 namespace {
 
@@ -206,3 +314,28 @@ TEST(ScreenWiring, TheModelsCostTextsShowOnTheChoiceButtons) {
     EXPECT_EQ(std::string(buttons[1]->GetTextLabel()->GetText()), "ab-event-ok()");
 }
 
+TEST(ScreenWiring, TheSessionKeepsTheEditorItOpened) {
+    PhaseWorld world;
+    EXPECT_FALSE(world.session->GetEditValuesScene());
+    Brask::Ptr<VURN::EditValues> editor(new VURN::EditValues());
+    world.session->SetEditValuesScene(editor);
+    EXPECT_EQ(world.session->GetEditValuesScene().get(), editor.get());
+    world.session->SetEditValuesScene(nullptr);
+    EXPECT_FALSE(world.session->GetEditValuesScene());
+}
+
+TEST(ScreenWiring, TheZoomFollowsTheActingSeatUnlessTheOptionIsOff) {
+    PhaseWorld world;
+    EXPECT_TRUE(VURN::GameSession::ChangePlayerZoomOption()) << "on by default";
+    // The user options live in memory only: nothing saves them here.
+    if (!world.game->GetOptions())
+        world.game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    world.game->GetOptions()->SetBool("switchPlayerOption", false);
+    EXPECT_FALSE(VURN::GameSession::ChangePlayerZoomOption());
+    // The board then stays on this device's seat when another seat acts.
+    world.scene->ZoomInPlayer(world.players[1].get(), false);
+    EXPECT_EQ(world.scene->GetZoomedPlayer(), world.players[0].get());
+    world.game->GetOptions()->SetBool("switchPlayerOption", true);
+    world.scene->ZoomInPlayer(world.players[1].get(), false);
+    EXPECT_EQ(world.scene->GetZoomedPlayer(), world.players[1].get());
+}

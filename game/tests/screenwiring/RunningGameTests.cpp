@@ -1,10 +1,12 @@
-// A resignation on the running board: the players overview is built again
-// for the seats left, and the card texts that count players are written
-// again, civil cards included.
+// A game built as the program builds it: a resignation rebuilds the players
+// overview for the seats left and writes again the card texts that count
+// players, civil cards included; the science prize is open while the board
+// shows its medal; the top bar's turn timer counts for the first seat on turn.
 #include <gtest/gtest.h>
 
 #include "TurnFlowWorld.h"
 
+#include "QORCountDownTimer.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGameScene.h"
@@ -12,12 +14,13 @@
 #include "VURNLabel.h"
 #include "VURNPlayersOverview.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-class ResignationWiring : public TurnFlowTest::TurnFlowWorld {};
+class RunningGame : public TurnFlowTest::TurnFlowWorld {};
 
 // Marks the card's effect text as stale; false for a card without one.
 bool markStale(VURN::CivilCard* card) {
@@ -31,7 +34,7 @@ bool stale(VURN::CivilCard* card) { return std::string(card->GetTextLabel()->Get
 
 } // namespace
 
-TEST_F(ResignationWiring, TheOverviewIsRebuiltAndCivilTextsAreWrittenAgain) {
+TEST_F(RunningGame, TheOverviewIsRebuiltAndCivilTextsAreWrittenAgain) {
     Start({.seats = 3});
     ASSERT_TRUE(RunUntil<VURN::GameSession::PoliticsAndActions>());
     Brask::Ptr<VURN::PlayersOverview> before(scene->GetPlayersOverview());
@@ -56,4 +59,54 @@ TEST_F(ResignationWiring, TheOverviewIsRebuiltAndCivilTextsAreWrittenAgain) {
     EXPECT_EQ(scene->GetPlayersOverview()->GetParent(), scene->GetRootArea());
     for (VURN::CivilCard* card : marked)
         EXPECT_FALSE(stale(card)) << card->GetCivil()->GetIdentifier().c_str();
+}
+
+TEST_F(RunningGame, TheSciencePrizeIsOpenWhileTheBoardShowsItsMedal) {
+    Start();
+    ASSERT_TRUE(RunUntil<VURN::GameSession::PoliticsAndActions>());
+    scene->RemoveVorneskMedal();
+    EXPECT_FALSE(session->IsVorneskPrizeAvailable());
+    VURN::CivilCard* holder = scene->GetCardRow()->GetCardBySlotIndex(0).get();
+    ASSERT_TRUE(holder);
+    scene->CreateVorneskMedal(holder);
+    EXPECT_TRUE(session->IsVorneskPrizeAvailable());
+    scene->RemoveVorneskMedal();
+    EXPECT_FALSE(session->IsVorneskPrizeAvailable());
+}
+
+TEST_F(RunningGame, TheTurnTimerCountsForTheFirstSeatOnTurn) {
+    struct Case {
+        const char* name;
+        std::vector<int> onTurn;
+        bool shown;
+        int counted; // the seat whose timer the label shows, -1 none
+        uint8_t alpha;
+    };
+    const Case cases[] = {
+        {"nobody on turn", {}, false, -1, 0},
+        {"this device's seat", {0}, true, 0, 255},
+        {"the other seat", {1}, true, 1, 170},
+        {"both, the first counts", {0, 1}, true, 0, 255},
+    };
+    Start();
+    ASSERT_TRUE(RunUntil<VURN::GameSession::PoliticsAndActions>());
+    ASSERT_EQ(session->GetThisPlayerWithSpectate().get(), Seat(0));
+    for (int i = 0; i < 2; ++i)
+        Seat(i)->CreateOnlineTimer();
+    QOR::Area& window = *scene->GetTimerArea();
+    QOR::CountDownTimerLabel& label = *scene->GetCountDownLabel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 2; ++i)
+            Seat(i)->SetOnTurnOnline(std::find(c.onTurn.begin(), c.onTurn.end(), i) != c.onTurn.end());
+        session->ShowTurnTimers();
+        EXPECT_EQ(window.IsVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(window.GetColor().a, c.alpha);
+        }
+        // A label moves to the new first seat's timer; with nobody on turn it keeps the last.
+        if (c.counted >= 0) {
+            EXPECT_EQ(label.GetTimer(), Seat(c.counted)->GetOnlineTimer());
+        }
+    }
 }

@@ -1,0 +1,72 @@
+// What the session hands the screens: the edit-mode editor it keeps, this
+// device's seat while spectating, the board's zoom option, the science
+// prize still on the board and the top bar's turn timer.
+#include "VURNGameSession.h"
+
+#include "BraskBaseGame.h"
+#include "BraskOptions.h"
+#include "QORCountDownTimer.h"
+#include "VURNEditValues.h"
+#include "VURNGameScene.h"
+#include "VURNPlayer.h"
+
+namespace VURN {
+
+namespace {
+
+constexpr uint8_t kOwnTimerOpacity = 255;
+constexpr uint8_t kOtherTimerOpacity = 170;
+
+} // namespace
+
+Brask::Ptr<EditValues> GameSession::GetEditValuesScene() const {
+    return Brask::Ptr<EditValues>(static_cast<EditValues*>(editValuesScene.get()));
+}
+
+void GameSession::SetEditValuesScene(Brask::Ptr<EditValues> value) {
+    editValuesScene = Brask::Ptr<QOR::Scene>(value.get());
+}
+
+Brask::Ptr<Player> GameSession::GetThisPlayerWithSpectate() const {
+    return Brask::Ptr<Player>(GetThisVURNPlayer());
+}
+
+bool GameSession::ChangePlayerZoomOption() {
+    Brask::BaseGame* game = Brask::GetGame();
+    const Brask::Options* options = game ? game->GetOptions() : nullptr;
+    return !options || options->GetBool("switchPlayerOption", true);
+}
+
+bool GameSession::IsVorneskPrizeAvailable() const {
+    return gameScene && gameScene->GetVorneskMedal() != nullptr;
+}
+
+// The first seat on turn lends its countdown to the top bar's label; the
+// window is shown while anyone is on turn, dimmed unless this device's
+// seat is among them.
+void GameSession::ShowTurnTimers() {
+    QOR::CountDownTimerLabel* label = gameScene ? gameScene->GetCountDownLabel() : nullptr;
+    QOR::Area* window = gameScene ? gameScene->GetTimerArea() : nullptr;
+    if (!label || !window)
+        return;
+    Player* local = spectate ? nullptr : GetThisVURNPlayer();
+    bool anyOnTurn = false, localOnTurn = false;
+    for (const Brask::Ptr<Brask::Player>& seat : players) {
+        Player* player = dynamic_cast<Player*>(seat.get());
+        if (!player || !player->IsOnTurnOnline())
+            continue;
+        localOnTurn = localOnTurn || player == local;
+        if (anyOnTurn)
+            continue;
+        anyOnTurn = true;
+        QOR::CountDownTimer* timer = player->GetOnlineTimer();
+        if (label->GetTimer() && label->GetTimer() != timer)
+            label->RemoveFromTimer();
+        if (timer && !label->GetTimer())
+            timer->SubscribeLabel(label);
+    }
+    window->SetVisible(anyOnTurn);
+    window->SetAlpha(localOnTurn ? kOwnTimerOpacity : kOtherTimerOpacity);
+}
+
+} // namespace VURN
