@@ -8,6 +8,7 @@
 
 #include "PhaseWorld.h"
 
+#include "BraskOptions.h"
 #include "VURNActionMenu.h"
 #include "VURNBuildingImageArea.h"
 #include "VURNCardRow.h"
@@ -326,6 +327,9 @@ TEST(ScreenWiring, TheSessionKeepsTheEditorItOpened) {
 TEST(ScreenWiring, TheZoomFollowsTheActingSeatUnlessTheOptionIsOff) {
     PhaseWorld world;
     EXPECT_TRUE(VURN::GameSession::ChangePlayerZoomOption()) << "on by default";
+    // The user options live in memory only: nothing saves them here.
+    if (!world.game->GetOptions())
+        world.game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
     world.game->GetOptions()->SetBool("switchPlayerOption", false);
     EXPECT_FALSE(VURN::GameSession::ChangePlayerZoomOption());
     // The board then stays on this device's seat when another seat acts.
