@@ -16,6 +16,7 @@
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
 #include "VURNRulesText.h"
+#include "VURNTutorial.h"
 #include "VURNUnitSlot.h"
 
 namespace ColonisationTest {
@@ -117,12 +118,14 @@ TEST_F(BiddingDialog, TheWidthAndThePanelsFollowTheScreensHeightRatio) {
 TEST_F(BiddingDialog, ATutorialShowsNeitherTheRulesNorTheHelp) {
     for (bool tutorial : {false, true}) {
         world.SetDigitalRules(false);
-        world.session->GetSessionConfig()->isTutorial = tutorial;
+        // A tutorial game is one with a tutorial attached.
+        world.session->SetTutorial(tutorial ? new VURN::Tutorial(nullptr, world.session.get()) : nullptr);
         Ptr<ColonisationDialog> d(new ColonisationDialog(world.scene.get(), false,
                                                          world.Colony()));
         EXPECT_EQ(d->GetRulesLabel()->IsVisible(), !tutorial);
         EXPECT_EQ(d->GetHelpButton()->IsVisible(), !tutorial);
     }
+    world.session->SetTutorial(nullptr);
 }
 
 // The own hand offers defence cards unless the leader lets any card go;
@@ -369,7 +372,7 @@ TEST_F(BiddingDialog, TheHelpOpensByItselfOnceUnderRulesNewToTheProfile) {
         SCOPED_TRACE(::testing::Message() << c.lastDigital << c.digital << c.tutorial);
         profile->lastColonisationDigital = c.lastDigital;
         world.SetDigitalRules(c.digital);
-        world.session->GetSessionConfig()->isTutorial = c.tutorial;
+        world.session->SetTutorial(c.tutorial ? new VURN::Tutorial(nullptr, world.session.get()) : nullptr);
         // Built as the state builds it: bidding off until the seat may bid.
         dialog = new ColonisationDialog(world.scene.get(), c.digital, world.Colony());
         dialog->SetBiddingEnabled(false);
@@ -384,7 +387,7 @@ TEST_F(BiddingDialog, TheHelpOpensByItselfOnceUnderRulesNewToTheProfile) {
         dialog->SetBiddingEnabled(true);
         EXPECT_EQ(dialog->GetHelpDialog(), nullptr) << "once per dialog";
         dialog->Hide(true);
-        world.session->GetSessionConfig()->isTutorial = false;
+        world.session->SetTutorial(nullptr);
     }
 }
 
