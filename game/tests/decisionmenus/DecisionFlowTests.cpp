@@ -2,6 +2,7 @@
 // ORVEL_HALDECK's ability, the trade-routes pact) and the state's flow
 // around them: what is shown, what a tap on each answer sends, and that a
 // computer opponent sends the same events for the same move.
+#include "SessionWire.h"
 #include "DecisionWorld.h"
 
 #include "BraskBaseEventManager.h"
@@ -31,23 +32,9 @@ public:
     std::vector<Brask::Ptr<Brask::BaseEvent>> sent;
 };
 
-// Sent events go to `manager` (the plain session keeps its manager to itself).
-struct ManagerAccess : VURN::GameSession {
-    static void Set(VURN::GameSession& session, Brask::Ptr<Brask::BaseEventManager> manager) {
-        auto member = &ManagerAccess::eventManager;
-        session.*member = manager;
-    }
-};
+using ManagerAccess = VURNTest::SessionManagerAccess;
 
-// The event's type and fields as they travel.
-std::string Wire(Brask::BaseEvent& event) {
-    Brask::StringStream stream;
-    Brask::StringStreamBinFormatter formatter(&stream);
-    Brask::Serializer serializer{&formatter, 0, true, 0};
-    serializer.version = 300;
-    event.Serialize(serializer);
-    return std::to_string(event.GetType()) + ":" + stream.str();
-}
+using VURNTest::Wire;
 
 // A seat 0 with the leader ORVEL_HALDECK (choice open), the trade-routes
 // pact on its side A (food may pay for a resource), and a farm and a

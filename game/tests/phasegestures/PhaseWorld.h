@@ -5,6 +5,7 @@
 // without starting a turn; it hands each gesture to its own handlers in the
 // board's order (own controls, free workers, blue tokens, yellow tokens),
 // and records what reaches it as applied locally. Sent events are captured.
+#include "SessionWire.h"
 #include "DecisionWorld.h"
 
 #include "BraskBaseEventManager.h"
@@ -36,13 +37,7 @@ public:
     std::vector<Brask::Ptr<Brask::BaseEvent>> sent;
 };
 
-// The plain session keeps its event manager to itself.
-struct ManagerAccess : VURN::GameSession {
-    static void Set(VURN::GameSession& session, Brask::Ptr<Brask::BaseEventManager> manager) {
-        auto member = &ManagerAccess::eventManager;
-        session.*member = manager;
-    }
-};
+using ManagerAccess = VURNTest::SessionManagerAccess;
 
 // The state as the board's routing offers it gestures, phase fields set directly.
 class RoutingState : public VURN::GameSession::PoliticsAndActions {

@@ -5,6 +5,7 @@
 // board sends must be the one the controller would have sent.
 #include <gtest/gtest.h>
 
+#include "SessionWire.h"
 #include "BraskEventManagers.h"
 #include "BraskSerializer.h"
 #include "MovePointer.h"
@@ -48,22 +49,9 @@ public:
     std::vector<Brask::Ptr<Brask::BaseEvent>> sent;
 };
 
-struct ManagerAccess : VURN::GameSession {
-    static void Set(VURN::GameSession& session, Brask::Ptr<Brask::BaseEventManager> manager) {
-        auto member = &ManagerAccess::eventManager;
-        session.*member = manager;
-    }
-};
+using ManagerAccess = VURNTest::SessionManagerAccess;
 
-// The event's type and fields as they travel.
-std::string Wire(Brask::BaseEvent& event) {
-    Brask::StringStream stream;
-    Brask::StringStreamBinFormatter formatter(&stream);
-    Brask::Serializer serializer{&formatter, 0, true, 0};
-    serializer.version = 300;
-    event.Serialize(serializer);
-    return std::to_string(event.GetType()) + ":" + stream.str();
-}
+using VURNTest::Wire;
 
 class PointerTurns {
 public:

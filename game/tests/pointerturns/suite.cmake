@@ -2,3 +2,4 @@
 # pointer actions only (the pointer test library), the moves chosen by a
 # level-0 controller for the seat this device plays.
 target_link_libraries(${suite_target} PRIVATE game_pointer_support)
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport)
