@@ -538,7 +538,8 @@ void GameSession::EconomyAndUpdate::StepNextPlayer(Player* player) {
 void GameSession::EconomyAndUpdate::SetStateUI(bool) {
     if (!session || !scene)
         return;
-    scene->SetGenericUI();
+    // The generic interface is not offered here: it takes back the taps
+    // that end this state's wait for the next player.
     scene->HandleAIIcons(IsInteractive());
     Brask::Ptr<Player> turn = Turn();
     // While another player's turn replays slowly, a tap anywhere cuts the
