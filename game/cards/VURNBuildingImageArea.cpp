@@ -70,7 +70,7 @@ Brask::String BuildingImageArea::GetCivilFilename(const Civil* civil) {
     case CivilConsts::GCT_UNIT:
         name = tech >= 7 && tech <= 10 ? kUnitNames[tech - 7] : nullptr;
         break;
-    case CivilConsts::GCT_SPEC_TECH:
+    case CivilConsts::GCT_SPECIAL_TECH:
         name = special >= 0 && special <= 3 ? kSpecialNames[special] : nullptr;
         break;
     case CivilConsts::GCT_WONDER: return "wonder_" + civil->GetOriginalIdentifier();
@@ -87,7 +87,7 @@ bool BuildingImageArea::HasAssetsInPsd(const Civil* civil) {
     case CivilConsts::GCT_PRODUCTION:
     case CivilConsts::GCT_URBAN:
     case CivilConsts::GCT_UNIT: return true;
-    case CivilConsts::GCT_SPEC_TECH:
+    case CivilConsts::GCT_SPECIAL_TECH:
     case CivilConsts::GCT_GOVERNMENT: return false;
     default: return !civil->IsRavagedWonder();
     }

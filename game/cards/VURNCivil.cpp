@@ -45,10 +45,10 @@ const KindCode kKindCodes[] = {
     {"library", CivilConsts::GCT_URBAN, CivilConsts::TT_LIBRARY, CivilConsts::STT_NONE},
     {"arena", CivilConsts::GCT_URBAN, CivilConsts::TT_ARENA, CivilConsts::STT_NONE},
     {"theater", CivilConsts::GCT_URBAN, CivilConsts::TT_THEATER, CivilConsts::STT_NONE},
-    {"expl", CivilConsts::GCT_SPEC_TECH, CivilConsts::TT_NONE, CivilConsts::STT_EXPLORATION},
-    {"milit", CivilConsts::GCT_SPEC_TECH, CivilConsts::TT_NONE, CivilConsts::STT_MILITARY},
-    {"civil", CivilConsts::GCT_SPEC_TECH, CivilConsts::TT_NONE, CivilConsts::STT_CIVIL},
-    {"build", CivilConsts::GCT_SPEC_TECH, CivilConsts::TT_NONE, CivilConsts::STT_CONSTRUCTION},
+    {"expl", CivilConsts::GCT_SPECIAL_TECH, CivilConsts::TT_NONE, CivilConsts::STT_EXPLORATION},
+    {"milit", CivilConsts::GCT_SPECIAL_TECH, CivilConsts::TT_NONE, CivilConsts::STT_MILITARY},
+    {"civil", CivilConsts::GCT_SPECIAL_TECH, CivilConsts::TT_NONE, CivilConsts::STT_CIVIL},
+    {"build", CivilConsts::GCT_SPECIAL_TECH, CivilConsts::TT_NONE, CivilConsts::STT_CONSTRUCTION},
     {"inf", CivilConsts::GCT_UNIT, CivilConsts::TT_INFANTRY, CivilConsts::STT_NONE},
     {"cav", CivilConsts::GCT_UNIT, CivilConsts::TT_CAVALRY, CivilConsts::STT_NONE},
     {"art", CivilConsts::GCT_UNIT, CivilConsts::TT_ARTILLERY, CivilConsts::STT_NONE},
@@ -425,7 +425,7 @@ Brask::String Civil::GetTypeIconFilename() const {
     case GCT_PRODUCTION: kind = GetProductionTypeAsString(); break;
     case GCT_URBAN: kind = GetUrbanTypeAsString(); break;
     case GCT_UNIT: kind = GetUnitTypeAsString(); break;
-    case GCT_SPEC_TECH: kind = GetSpecTechTypeAsString(); break;
+    case GCT_SPECIAL_TECH: kind = GetSpecTechTypeAsString(); break;
     default: return Brask::String();
     }
     return Brask::String::Format("Cards/img/%s_icon.png", kind);

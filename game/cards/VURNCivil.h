@@ -17,7 +17,7 @@ public:
         GCT_PRODUCTION = 0,
         GCT_URBAN = 1,
         GCT_UNIT = 2,
-        GCT_SPEC_TECH = 3,
+        GCT_SPECIAL_TECH = 3,
         GCT_WONDER = 4,
         GCT_LEADER = 5,
         GCT_GOVERNMENT = 6,
@@ -107,14 +107,14 @@ public:
     bool IsProdBuilding() const { return generalType == GCT_PRODUCTION; }
     bool IsUrbanBuilding() const { return generalType == GCT_URBAN; }
     bool IsUnit() const { return generalType == GCT_UNIT; }
-    bool IsSpecTech() const { return generalType == GCT_SPEC_TECH; }
+    bool IsSpecTech() const { return generalType == GCT_SPECIAL_TECH; }
     bool IsWonder() const { return generalType == GCT_WONDER; }
     bool IsLeader() const { return generalType == GCT_LEADER; }
     bool IsGovernment() const { return generalType == GCT_GOVERNMENT; }
     bool IsAction() const { return generalType == GCT_ACTION; }
     bool IsAnyBuilding() const { return generalType < GCT_UNIT; }
-    bool IsBuildable() const { return generalType < GCT_SPEC_TECH; }
-    bool IsTech() const { return generalType <= GCT_SPEC_TECH || generalType == GCT_GOVERNMENT; }
+    bool IsBuildable() const { return generalType < GCT_SPECIAL_TECH; }
+    bool IsTech() const { return generalType <= GCT_SPECIAL_TECH || generalType == GCT_GOVERNMENT; }
     bool IsFarm() const { return techType == TT_FARM; }
     bool IsMine() const { return techType == TT_MINE; }
     bool IsLab() const { return techType == TT_LAB; }

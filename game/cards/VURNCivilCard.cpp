@@ -888,7 +888,7 @@ Brask::String CivilCard::GetTooltip() {
     case CivilConsts::GCT_UNIT:
         tooltip = tips->Msg("tooltip_card_tech_unit", int(civil->GetTechType()) - 7, picture);
         break;
-    case CivilConsts::GCT_SPEC_TECH:
+    case CivilConsts::GCT_SPECIAL_TECH:
         tooltip = tips->Msg("tooltip_card_tech_spec", int(civil->GetSpecTechType()), picture);
         break;
     case CivilConsts::GCT_WONDER:

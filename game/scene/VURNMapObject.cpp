@@ -127,14 +127,14 @@ bool MapObject::HasRightCivilOrMilitary(Brask::Ptr<MyCard> card) {
     const int32_t kind = def->GetGeneralCivilCardType();
     // A card that is not a special technology carries type 99, which no
     // special-technology place has.
-    auto asSpecTech = [&] { return civilType == Civil::GCT_SPEC_TECH && specTechType == def->GetSpecTechType(); };
+    auto asSpecTech = [&] { return civilType == Civil::GCT_SPECIAL_TECH && specTechType == def->GetSpecTechType(); };
     auto asWonder = [&] { return (civilType == Civil::GCT_WONDER && !GetCard()) || asSpecTech(); };
     switch (kind) {
     case Civil::GCT_PRODUCTION:
     case Civil::GCT_URBAN:
     case Civil::GCT_UNIT:
         return def == civil.get();
-    case Civil::GCT_SPEC_TECH:
+    case Civil::GCT_SPECIAL_TECH:
         return asSpecTech();
     case Civil::GCT_WONDER:
         return asWonder();
@@ -277,7 +277,7 @@ float MapObject::GetTapCut() const {
         return 0.4f;
     if (civilType == Civil::GCT_UNIT)
         return 0.65f;
-    if (civilType == Civil::GCT_SPEC_TECH) {
+    if (civilType == Civil::GCT_SPECIAL_TECH) {
         Game* game = GetVURNGame();
         if (game && game->IsWideScreen())
             return 0.2f;
@@ -557,7 +557,7 @@ Brask::String MapObject::GetCivilTooltipKey(int workers, int& n) const {
         key.Append("unit");
         n = def->GetTechType() - Civil::TT_INFANTRY;
         break;
-    case Civil::GCT_SPEC_TECH:
+    case Civil::GCT_SPECIAL_TECH:
         key.Append("spec");
         n = def->GetSpecTechType();
         break;
@@ -638,7 +638,7 @@ Brask::String MapObject::GetHotkey() const {
         case Civil::GCT_PRODUCTION:
         case Civil::GCT_URBAN: return "show_buildings";
         case Civil::GCT_UNIT: return "show_units";
-        case Civil::GCT_SPEC_TECH:
+        case Civil::GCT_SPECIAL_TECH:
         case Civil::GCT_GOVERNMENT: return "show_spec";
         case Civil::GCT_WONDER: return "show_wonders";
         default: return "";

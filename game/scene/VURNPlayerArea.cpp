@@ -127,7 +127,7 @@ void PlayerArea::CreateComponents(QOR::Component* layer, QOR::Area* bottomPanel,
     specTechMapObjects.clear();
     for (int t = 0; t < 4; ++t) {
         Brask::Ptr<MapObject> place = MakePlace(layer);
-        place->SetCivilType(GCT_SPEC_TECH);
+        place->SetCivilType(GCT_SPECIAL_TECH);
         place->SetSpecTechType(t);
         specTechMapObjects.push_back(place);
         if (specialArea)

@@ -114,7 +114,7 @@ void PlayerArea::DoAddCivilCard(Brask::Ptr<CivilCard> card) {
         return;
     // What the card replaces leaves first.
     switch (def->GetGeneralCivilCardType()) {
-    case GCT_SPEC_TECH:
+    case GCT_SPECIAL_TECH:
         if (def->GetSpecTechType() < (int)specTechs.size())
             DoDiscardCivilCard(specTechs[(size_t)def->GetSpecTechType()]);
         break;
@@ -156,7 +156,7 @@ void PlayerArea::DoAddCivilCard(Brask::Ptr<CivilCard> card) {
     case GCT_PRODUCTION:
     case GCT_URBAN: CheckAndRefreshZoomArea(1); break;
     case GCT_UNIT: CheckAndRefreshZoomArea(0); break;
-    case GCT_SPEC_TECH:
+    case GCT_SPECIAL_TECH:
     case GCT_GOVERNMENT: CheckAndRefreshZoomArea(2); break;
     case GCT_WONDER: CheckAndRefreshZoomArea(4); break;
     default: break;
@@ -182,7 +182,7 @@ void PlayerArea::AddCivilCard(Brask::Ptr<CivilCard> card) {
         if (def->IsUnit() && tacticMapObject)
             tacticMapObject->UpdateImage();
         break;
-    case GCT_SPEC_TECH:
+    case GCT_SPECIAL_TECH:
         if (def->GetSpecTechType() < 4) {
             if (specTechs.size() < 4)
                 specTechs.resize(4);
@@ -230,7 +230,7 @@ void PlayerArea::RemoveCivilCard(Brask::Ptr<CivilCard> card) {
         if (tacticMapObject)
             tacticMapObject->UpdateImage();
         break;
-    case GCT_SPEC_TECH:
+    case GCT_SPECIAL_TECH:
         if (def->GetSpecTechType() < (int)specTechs.size() && specTechs[(size_t)def->GetSpecTechType()] == card)
             specTechs[(size_t)def->GetSpecTechType()] = nullptr;
         break;

@@ -90,7 +90,7 @@ void PlayerArea::PositionMapObject(Brask::Ptr<MapObject> place) {
     }
     const bool wide = IsWide();
     switch (civil->GetGeneralCivilCardType()) {
-    case GCT_SPEC_TECH: {
+    case GCT_SPECIAL_TECH: {
         const float base = wide ? 1.0f : 1.2f;
         place->SetScaleXY(base, base);
         place->SetCardSlotScale(0.5f);

@@ -155,7 +155,6 @@ public:
     bool AreRankButtonsMade() const { return rankButtonsMade; }
 
 private:
-    QOR::Component* pages();
     int threshold(int forRank) const;
     bool checkThresholds(const GameSession::RankedData& data) const;
     int64_t finalXp() const;

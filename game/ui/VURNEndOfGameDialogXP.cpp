@@ -7,7 +7,6 @@
 #include "BraskBaseGame.h"
 #include "BraskConsoleLog.h"
 #include "BraskResourceManager.h"
-#include "BraskVirtualScreen.h"
 #include "QORParticle.h"
 #include "QORProfile.h"
 #include "VURNGame.h"
@@ -78,19 +77,6 @@ Brask::Ptr<QOR::Profile> ActiveProfile() {
 
 } // namespace
 
-QOR::Component* EndOfGameDialog::pages() {
-    if (!pageContainer) {
-        Brask::BaseGame* game = Brask::GetGame();
-        Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
-        const float scale = GetScaleX() > 0 ? GetScaleX() : 1.0f;
-        pageWidth = screen && screen->virtualWidth > 0 ? float(int(screen->virtualWidth)) / scale : GetWidth();
-        pageContainer = new QOR::Component();
-        pageContainer->SetSize(3 * pageWidth, GetHeight());
-        Add(pageContainer, 0, 0);
-    }
-    return pageContainer.get();
-}
-
 int EndOfGameDialog::threshold(int forRank) const {
     if (!ranked)
         return 0;
@@ -122,7 +108,6 @@ int64_t EndOfGameDialog::finalXp() const {
 
 void EndOfGameDialog::EvaluateXP(const GameSession::RankedData& data) {
     SetTitle(GameText("label-xp-gained"));
-    pages();
     // The header number counts in the subtitle's place.
     if (subtitleLabel)
         subtitleLabel->SetVisible(false);
@@ -166,7 +151,7 @@ void EndOfGameDialog::EvaluateXP(const GameSession::RankedData& data) {
 }
 
 void EndOfGameDialog::CreateEvalXpNumLabel(int value, float y) {
-    QOR::Component* container = pages();
+    QOR::Component* container = pageContainer.get();
     Label* figure = LineLabel(Brask::String::Format("+%d", value), pageWidth + GetWidth() - 200, y + 50, 200, 100);
     figure->SetSize(200, 100);
     container->Add(figure, pageWidth + GetWidth() - 200, y + 50);
@@ -179,7 +164,7 @@ void EndOfGameDialog::addXpLine(const XpLine& line, float y) {
     const bool first = y == 0;
     const float x = first ? pageWidth : pageWidth + kLineHeight;
     const float width = first ? GetWidth() - 200 : GetWidth() - 400;
-    pages()->Add(LineLabel(line.text, x, y, width, kLineHeight), x, y);
+    pageContainer->Add(LineLabel(line.text, x, y, width, kLineHeight), x, y);
     CreateEvalXpNumLabel(line.score, y);
 }
 
@@ -202,7 +187,7 @@ void EndOfGameDialog::addOpponentAvatar(int seat, float y) {
         avatar->SetRankValue(ranked->players[size_t(xpStep - 1)].rank);
         avatar->SetByRankAndGender(gender);
     }
-    pages()->Add(avatar, pageWidth - 25, y);
+    pageContainer->Add(avatar, pageWidth - 25, y);
 }
 
 void EndOfGameDialog::RunExperienceStep() {
@@ -222,7 +207,7 @@ void EndOfGameDialog::RunExperienceStep() {
 }
 
 void EndOfGameDialog::makeXpButtons() {
-    QOR::Component& container = *pages();
+    QOR::Component& container = *pageContainer;
     const float middle = pageWidth + GetWidth() / 2;
     xpContinueButton = PageButton(xpContinueButton, CommonText("continue"), container, middle + kButtonOffset);
     xpBackButton = PageButton(xpBackButton, CommonText("back"), container, middle - kButtonOffset);
@@ -232,7 +217,7 @@ void EndOfGameDialog::makeXpButtons() {
 void EndOfGameDialog::EvaluateRankUp() {
     if (!ranked || rankAvatar)
         return;
-    QOR::Component& container = *pages();
+    QOR::Component& container = *pageContainer;
     const float centre = GetWidth() / 2 + 2 * pageWidth;
     Brask::Ptr<QOR::Profile> profile = ActiveProfile();
     const Brask::Gender gender = profile ? Brask::Gender(profile->gender) : Brask::GENDER_MALE;
@@ -317,7 +302,7 @@ void EndOfGameDialog::rankUp(int next) {
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
     if (Brask::ResParticleLib* library = resources ? resources->GetParticleLib(kFlareLibrary) : nullptr)
         flare->AddEffect(library, "flare", 0, 0, -1, -1);
-    pages()->AddBefore(flare, rankAvatar);
+    pageContainer->AddBefore(flare, rankAvatar);
 
     pauseMs = kRankUpPauseMs;
     if (rank == kSuperblitzRank)
@@ -335,7 +320,7 @@ void EndOfGameDialog::showSuperblitz() {
                                 Label::STYLE_DIALOG_TITLE, GetWidth(), 200);
     superblitzLabel->SetFontSize2Scale(50);
     superblitzLabel->SetPivot(0.5f, 0.5f);
-    pages()->Add(superblitzLabel, centre, bottom + gap);
+    pageContainer->Add(superblitzLabel, centre, bottom + gap);
     superblitzLabel->SetAlpha(0);
     superblitzLabel->SetScaleXY(1.5f, 1.5f);
     superblitzLabel->BeginAnimation();
@@ -361,7 +346,7 @@ void EndOfGameDialog::countTowards(int next) {
 }
 
 void EndOfGameDialog::makeRankButtons() {
-    QOR::Component& container = *pages();
+    QOR::Component& container = *pageContainer;
     const float centre = GetWidth() / 2 + 2 * pageWidth;
     finishButton = PageButton(finishButton, GameText("finish_btn"), container, centre + kButtonOffset);
     rankBackButton = PageButton(rankBackButton, CommonText("back"), container, centre - kButtonOffset);

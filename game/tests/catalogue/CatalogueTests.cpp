@@ -94,7 +94,7 @@ std::string KindCode(const Civil& civil) {
     case Civil::GCT_URBAN:
     case Civil::GCT_UNIT:
         return civil.GetTechType() < Civil::TT_NONE ? kTechCodes[civil.GetTechType()] : "?";
-    case Civil::GCT_SPEC_TECH:
+    case Civil::GCT_SPECIAL_TECH:
         return civil.GetSpecTechType() <= Civil::STT_CONSTRUCTION ? kSpecTechCodes[civil.GetSpecTechType()] : "?";
     case Civil::GCT_WONDER:
         return "W";
