@@ -3,6 +3,7 @@
 // resignations, which every state accepts.
 #include "BraskConsoleLog.h"
 #include "VURNActionMenu.h"
+#include "VURNDecisionAsking.h"
 #include "VURNEvents.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -50,17 +51,19 @@ void GameSession::BaseState::TestAndSendEventContinue() {
     if (!player || !pendingEvent || !session)
         return;
     // Only a person playing on this device is asked; a computer seat and a
-    // game without a board send at once.
-    const bool asks = scene && !player->HasAI();
+    // game without a screen send at once. Either way the question asked
+    // before is taken off the screen.
+    const bool asks = AsksPerson(scene, player.get());
     if (!leaderDecisionOffered) {
         leaderDecisionOffered = true;
-        if (asks && OfferDecision(ActionMenu::TryToPrepareDecisionMenuForHaldec(player.get(), pendingEvent.get())))
+        if (OfferDecision(asks ? ActionMenu::TryToPrepareDecisionMenuForHaldec(player.get(), pendingEvent.get())
+                               : Brask::Ptr<ActionMenu>()))
             return;
     }
     if (!tradeRoutesDecisionOffered) {
         tradeRoutesDecisionOffered = true;
-        if (asks &&
-            OfferDecision(ActionMenu::TryToPrepareDecisionMenuForTradeRoutes(player.get(), pendingEvent.get())))
+        if (OfferDecision(asks ? ActionMenu::TryToPrepareDecisionMenuForTradeRoutes(player.get(), pendingEvent.get())
+                               : Brask::Ptr<ActionMenu>()))
             return;
     }
     for (const Brask::Ptr<BaseGameEvent>& first : eventsToSendFirst)
@@ -70,12 +73,26 @@ void GameSession::BaseState::TestAndSendEventContinue() {
     session->CustomSendEvent(event.get(), player.get(), CommitsQueueFirst(*event));
 }
 
-bool GameSession::BaseState::OfferDecision(Brask::Ptr<ActionMenu> menu) {
+bool AsksPerson(const GameScene* scene, const Player* player) {
+    const Game* game = GetVURNGame();
+    return scene && player && !player->HasAI() && !(game && game->IsHeadless());
+}
+
+bool OfferDecisionMenu(GameScene* scene, const Player* player, Brask::Ptr<ActionMenu> menu) {
+    if (!scene)
+        return false;
+    // A seat nobody answers on this screen takes the plain way.
+    if (!AsksPerson(scene, player))
+        menu = nullptr;
     scene->SetDecisionMenu(menu);
     if (!menu)
         return false;
     scene->ShowDecisionMenu();
     return true;
+}
+
+bool GameSession::BaseState::OfferDecision(Brask::Ptr<ActionMenu> menu) {
+    return OfferDecisionMenu(scene, GetThisPlayer().get(), menu);
 }
 
 void GameSession::BaseState::DropPendingEvent() {

@@ -12,6 +12,8 @@
 #include "QORToken.h"
 #include "QORTokenBank.h"
 #include "VURNActionMenu.h"
+#include "VURNActionMenuDecisions.h"
+#include "VURNDecisionAsking.h"
 #include "VURNBuildingImageArea.h"
 #include "VURNCardRow.h"
 #include "VURNCardRowSlot.h"
@@ -279,12 +281,8 @@ void GameSession::PoliticsAndActions::DropWorker(Player* player, float x, float 
         source->PutYellowToken(Brask::Ptr<QOR::Token>(static_cast<QOR::Token*>(dragged.get())));
     if (upgrade) {
         if (!session->TutorialCheckAction("upgrade", source)) {
-            Brask::Ptr<ActionMenu> menu = ActionMenu::TryToPrepareDecisionMenuForUpgrading(player, from, to);
-            scene->SetDecisionMenu(menu);
-            if (menu)
-                scene->ShowDecisionMenu();
-            else
-                TestAndSendEvent(new EventUpgradeStuff(player, from, to, nullptr, -1, false));
+            OfferOrSend(ActionMenu::TryToPrepareDecisionMenuForUpgrading(player, from, to),
+                        new EventUpgradeStuff(player, from, to, nullptr, -1, false));
         }
     } else if (destroy) {
         if (!session->TutorialCheckAction("destroy", source))
@@ -411,13 +409,19 @@ bool GameSession::PoliticsAndActions::PlayCivilCard(Player* player, CivilCard* c
     if (session->TutorialCheckAction("play-card", card))
         return false;
     if (civil->IsTech()) {
+        // While its menu asks how, the card waits in the hand.
+        if (OfferDecisionMenu(scene, player, TryToPrepareDecisionMenuForTechnology(player, civil)))
+            return false;
         TestAndSendEvent(new EventPlayTechnology(player, civil, false, nullptr, -1));
         SetUI();
         return true;
     }
     if (civil->IsLeader()) {
-        TestAndSendEvent(new EventPlayLeader(player, civil, false, nullptr));
-        SetUI();
+        // The leader stays where it was dropped until the menu is answered.
+        if (!OfferDecisionMenu(scene, player, TryToPrepareDecisionMenuForLeader(player, civil))) {
+            TestAndSendEvent(new EventPlayLeader(player, civil, false, nullptr));
+            SetUI();
+        }
         return true;
     }
     if (!civil->IsAction())
@@ -494,6 +498,9 @@ bool GameSession::PoliticsAndActions::PlayMilitaryCard(Player* player, MilitaryC
     case Military::MCT_EVENT:
     case Military::MCT_COLONY:
         if (session->TutorialCheckAction("play-event", card))
+            return false;
+        // While its menu asks, the card waits in the hand.
+        if (OfferDecisionMenu(scene, player, TryToPrepareDecisionMenuForEventPlaying(player, military, index)))
             return false;
         if (index < 0)
             return true;

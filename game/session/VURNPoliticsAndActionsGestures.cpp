@@ -9,6 +9,7 @@
 #include "BraskGestureEvent.h"
 #include "QORArea.h"
 #include "VURNActionMenu.h"
+#include "VURNDecisionAsking.h"
 #include "VURNAvatar.h"
 #include "VURNCivilCard.h"
 #include "VURNConfirmEndTurnDialog.h"
@@ -119,11 +120,7 @@ bool PA::ProcessRaisePopulationTap(Player& local) {
         SetUI();
         return true;
     }
-    Brask::Ptr<ActionMenu> menu = ActionMenu::TryToPrepareDecisionMenuForPopulation(&local);
-    scene->SetDecisionMenu(menu);
-    if (menu)
-        scene->ShowDecisionMenu();
-    else
+    if (!OfferDecisionMenu(scene, &local, ActionMenu::TryToPrepareDecisionMenuForPopulation(&local)))
         TestAndSendEvent(Brask::Ptr<BaseGameEvent>(new EventIncreasePopulation(&local, nullptr, -1, false)));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "QORToken.h"
 #include "QORTokenBank.h"
 #include "VURNActionMenu.h"
+#include "VURNDecisionAsking.h"
 #include "VURNBuildingImageArea.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -106,10 +107,7 @@ void PA::PutLiftedTokenBack() {
 
 void PA::OfferOrSend(Brask::Ptr<ActionMenu> menu, BaseGameEvent* event) {
     Brask::Ptr<BaseGameEvent> held(event);
-    scene->SetDecisionMenu(menu);
-    if (menu)
-        scene->ShowDecisionMenu();
-    else if (held)
+    if (!OfferDecisionMenu(scene, GetThisPlayer().get(), menu) && held)
         TestAndSendEvent(held);
 }
 
@@ -264,11 +262,7 @@ bool PA::ProcessGestureBlueTokens(Target component, Gesture gesture) {
     if (!onWonder) {
         session->TutorialCheckAction("drag-cancel");
     } else if (!session->TutorialCheckAction("build-wonder")) {
-        Brask::Ptr<ActionMenu> menu = ActionMenu::TryToPrepareDecisionMenuForWonder(local.get());
-        scene->SetDecisionMenu(menu);
-        if (menu)
-            scene->ShowDecisionMenu();
-        else
+        if (!OfferDecisionMenu(scene, local.get(), ActionMenu::TryToPrepareDecisionMenuForWonder(local.get())))
             stage = new EventBuildWonder(local.get(), 1, nullptr, -1, false);
     }
     PutLiftedTokenBack();

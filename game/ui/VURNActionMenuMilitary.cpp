@@ -168,6 +168,7 @@ static void AddEventOrTerritoryInHand(ActionMenu& menu, const MilitaryRoles& rol
     } else {
         menu.AppendToDescription(Text("desc-hand-event-extra"));
     }
+    menu.PrepareEventPlayingActionButton(m, roles.thisPlayer, roles.own);
 }
 
 static void AddAggressionInHand(ActionMenu& menu, const MilitaryRoles& roles) {
@@ -250,13 +251,29 @@ static void PrepareOwnHandMilitary(ActionMenu& menu, const MilitaryRoles& roles)
     case Military::MCT_AGGRESSION: AddAggressionInHand(menu, roles); break;
     case Military::MCT_WAR: AddWarInHand(menu, roles); break;
     case Military::MCT_PACT: AddPactInHand(menu, roles); break;
-    case Military::MCT_VIRTUAL:
+    case Military::MCT_VIRTUAL: {
         // Leader's special cards are played in every phase.
-        if (m->GetIdentifier() == "DEMARIONS_CONQUEST")
+        const Brask::String& id = m->GetIdentifier();
+        if (id == "DEMARIONS_CONQUEST") {
             menu.AddButton(ButtonIds::kDemarion, "", Text("ab-leader-demarion"), false);
+            return;
+        }
+        if (id == "NOLVENNES_EXPANSION") {
+            menu.PrepareActionButtonNolvenne(roles.thisPlayer);
+            return;
+        }
+        if (id == "VITRAMOND_OLYMPIC") {
+            menu.PrepareActionButtonVitramond(roles.own);
+            return;
+        }
         break;
+    }
     default: break;
     }
+    // The leader VORPELIUS plays any other military card as an event.
+    if (roles.ownPoliticsPhase && m->GetType() >= Military::MCT_BONUS && m->GetType() <= Military::MCT_VIRTUAL &&
+        roles.own->HasALeader("VORPELIUS"))
+        menu.PrepareEventPlayingActionButton(m, roles.thisPlayer, roles.own);
 }
 
 // ---- cards in play ------------------------------------------------------------

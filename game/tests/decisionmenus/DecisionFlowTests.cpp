@@ -42,6 +42,8 @@ using VURNTest::Wire;
 class PaymentWorld : public DecisionWorld {
 public:
     PaymentWorld() : capture(new CapturingManager()) {
+        // A person plays seat 0 on this screen: the questions are asked.
+        game->SetHeadless(false);
         ManagerAccess::Set(*session, Brask::Ptr<Brask::BaseEventManager>(capture.get()));
         VURN::PlayerImage& image = Image();
         image.leader = Civil("ORVEL_HALDECK");
@@ -320,6 +322,7 @@ TEST(DecisionFlow, SentAtOnceWhenNobodyIsToBeAsked) {
         std::function<void(PaymentWorld&)> arrange;
     } cases[] = {
         {"a computer seat", [](PaymentWorld& w) { w.players[0]->SetAI(new VURN::AI(w.players[0].get(), 2), 2); }},
+        {"a game without a screen", [](PaymentWorld& w) { w.game->SetHeadless(true); }},
         {"no question applies",
          [](PaymentWorld& w) {
              w.Image().haldeckUsed = 1;

@@ -320,4 +320,76 @@ TEST(MilitaryMenu, PactButtonOpensThePartnerChoice) {
     EXPECT_EQ(dialog->GetRowsCount(), 2u) << "one row per other seat";
 }
 
+// In the own politics phase an event or territory is played from its menu,
+// the leader VORPELIUS plays any other card as an event, and the leaders'
+// special cards offer their abilities in every phase.
+TEST(MilitaryMenu, PlayingButtonsOfEventsLeadersAndSpecialCards) {
+    struct Case {
+        const char* name;
+        const char* card;
+        const char* leader;
+        bool politics;
+        Rows buttons;
+    } cases[] = {
+        {"an event", "RATS", nullptr, true, {{"event", "ab-politics-event(1)"}}},
+        {"a territory", "FERTILE_TERRITORY_1", nullptr, true, {{"event", "ab-politics-territory(1)"}}},
+        {"a territory with BALTHEMAR_FARNWICK", "FERTILE_TERRITORY_1", "BALTHEMAR_FARNWICK", true,
+         {{"event", "ab-politics-territory(1)"}, {"farnwick", "ab-politics-farnwick(L)"}}},
+        {"an event outside the politics phase", "RATS", nullptr, false, {}},
+        {"a defense card", "DEFENCE_COLONISATION_1", nullptr, true, {}},
+        {"a defense card with VORPELIUS", "DEFENCE_COLONISATION_1", "VORPELIUS", true,
+         {{"event", "ab-politics-other-vorpelius(1|L)"}}},
+        {"an aggression with VORPELIUS", "RAID_1", "VORPELIUS", true,
+         {{"aggression", "ab-politics-aggression-show-no(1)"}, {"event", "ab-politics-other-vorpelius(1|L)"}}},
+        {"a defense card with VORPELIUS outside the politics phase", "DEFENCE_COLONISATION_1", "VORPELIUS", false,
+         {}},
+        {"the Olympic card", "VITRAMOND_OLYMPIC", nullptr, false, {{"vitramond", "ab-leader-vitramond(5|5)"}}},
+        {"the expansion card against no weaker seat", "NOLVENNES_EXPANSION", nullptr, true,
+         {{"nolvenne", "ab-leader-nolvenne-none()"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecisionWorld world;
+        EchoWhenTexts(world);
+        MenuTest::UseEchoTexts(*world.game, {{"ab-politics-event", "n"},
+                                             {"ab-politics-territory", "n"},
+                                             {"ab-politics-farnwick", "s"},
+                                             {"ab-politics-other-vorpelius", "ns"},
+                                             {"ab-leader-vitramond", "nn"},
+                                             {"ab-leader-nolvenne-none", ""}});
+        if (c.politics)
+            world.PoliticsPhaseOf(0);
+        VURN::PlayerImage& image = world.Image();
+        image.leader = c.leader ? world.Civil(c.leader) : nullptr;
+        image.militaryActions = 2;
+        world.Deal(0, "PEACE_TREATY");
+        Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, c.card);
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 1);
+        Rows expected = c.buttons;
+        const std::string leader = c.leader ? Str(world.Civil(c.leader)->GetMsgName()) : "";
+        for (auto& [id, text] : expected)
+            if (auto at = text.find("L)"); at != std::string::npos)
+                text.replace(at, 1, leader);
+        EXPECT_EQ(Buttons(*menu), expected);
+        for (const auto& button : menu->GetButtons()) {
+            if (button->id == "event" || button->id == "farnwick") {
+                EXPECT_EQ(button->military, card->GetMilitary());
+                EXPECT_EQ(button->militaryHandIndex, 1);
+            }
+        }
+    }
+}
+
+// A spent ability of the leaders' special cards leaves no button.
+TEST(MilitaryMenu, SpentSpecialAbilityHasNoButton) {
+    DecisionWorld world;
+    world.Image().vitramondUsed = true;
+    world.Image().nolvenneUsed = true;
+    for (const char* id : {"VITRAMOND_OLYMPIC", "NOLVENNES_EXPANSION"}) {
+        SCOPED_TRACE(id);
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(world.Deal(0, id).get(), 0, 0);
+        EXPECT_TRUE(menu->GetButtons().empty());
+    }
+}
+
 } // namespace
