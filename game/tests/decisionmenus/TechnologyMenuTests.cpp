@@ -227,4 +227,18 @@ TEST(TechnologyDecision, LeadersWayIsCheckedForActionsScienceAndTheResource) {
     }
 }
 
+// A government that can be taken neither way has nothing to choose: no
+// menu, and never a fixed sentence in place of a question.
+TEST(TechnologyDecision, GovernmentTakenNeitherWayGetsNoMenu) {
+    for (const char* leader : {"", "DALMO_WENNICK"}) {
+        SCOPED_TRACE(leader);
+        DecisionWorld world;
+        Wealthy(world);
+        world.Image().sciencePoints = 1;
+        world.Image().leader = *leader ? world.Civil(leader) : nullptr;
+        world.InHand(0, "BREAKTHROUGH");
+        EXPECT_FALSE(VURN::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil("MONARCHY")));
+    }
+}
+
 } // namespace
