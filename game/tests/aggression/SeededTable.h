@@ -14,6 +14,7 @@
 #include "BraskEventManagers.h"
 #include "BraskGestureEngine.h"
 #include "BraskTimerManager.h"
+#include "BraskVirtualScreen.h"
 #include "SessionWire.h"
 #include "VURNCardsTestWorld.h"
 #include "VURNCivil.h"
@@ -75,6 +76,8 @@ protected:
         }
         engine.init(false);
         engine.SetClock(&SeededClock);
+        // Distances in millimetres tell a drag from a tap, as on the device.
+        engine.SetDpi((int)Brask::VirtualScreen::GetScreenDPI());
         engine.addDispatcher(game->GetGestureDispatcher());
         engineStarted = true;
     }

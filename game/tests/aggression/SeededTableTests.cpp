@@ -12,6 +12,7 @@
 #include "VURNAIMoveEvents.h"
 #include "VURNAITurnDescription.h"
 #include "VURNBaseWarDialog.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNHimejiCastleSacrificeDialog.h"
@@ -54,9 +55,84 @@ protected:
     VURN::Civil* warriors = nullptr;
 };
 
+// Every drag leaves the marks of the rules image equal to what the two
+// displays show; one unit at most is offered up.
+TEST_F(CastleTable, UnitsDraggedBetweenTheDisplaysKeepTheMarksEqualToThem) {
+    Begin();
+    Arrange(5, 6);
+    const int units = Units();
+    ASSERT_GE(units, 2);
+    Ptr<VURN::HimejiCastleSacrificeDialog> dialog = OpenAttackerCastle("RAID_1");
+    ASSERT_EQ(Shown(dialog->GetRemainingDisplay(), warriors), units);
+    const int strength = warriors->GetStrength();
+    const struct {
+        const char* step;
+        bool fromRemaining;
+        float dy;
+        int marked;
+    } steps[] = {
+        {"one up into the sacrifice", true, -450, 1},
+        {"a second one sends the first back", true, -450, 1},
+        {"a drop beside the start changes nothing", true, 0, 1},
+        {"the sacrificed one down again", false, 450, 0},
+        {"up once more", true, -450, 1},
+        {"the sacrificed one dropped above its start stays", false, -60, 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(DragUnit(s.fromRemaining ? dialog->GetRemainingDisplay() : dialog->GetSacrificedDisplay(),
+                             warriors, s.dy == 0 ? 300 : 0, s.dy));
+        EXPECT_EQ(Marked(), s.marked);
+        EXPECT_EQ(Shown(dialog->GetSacrificedDisplay(), warriors), s.marked);
+        EXPECT_EQ(Shown(dialog->GetRemainingDisplay(), warriors), units - s.marked);
+        EXPECT_EQ(dialog->GetTotal(), 5 + s.marked * strength);
+        EXPECT_EQ(dialog->GetRemainingStrength(),
+                  Seat(0)->GetPlayerImage()->CountStrengthRating(false, VURN::UCM_UNMARKED));
+        EXPECT_FALSE(scene->IsDragging());
+    }
+    // Cancelled: nothing is played and the marks are gone.
+    Tap(*dialog->GetCancelButton());
+    EXPECT_EQ(Marked(), 0);
+    EXPECT_TRUE(recorder->sent.empty());
+}
 
+TEST_F(CastleTable, AUnitDraggedOutOfTheSacrificeAndBackKeepsItsMark) {
+    Begin();
+    Arrange(5, 6);
+    Ptr<VURN::HimejiCastleSacrificeDialog> dialog = OpenAttackerCastle("RAID_1");
+    ASSERT_TRUE(DragUnit(dialog->GetRemainingDisplay(), warriors, 0, -450));
+    ASSERT_EQ(Marked(), 1);
+    VURN::UnitSlot* slot = dialog->GetSacrificedDisplay()->GetSlotByCivil(warriors);
+    ASSERT_NE(slot, nullptr);
+    const CIwFVec2 at = slot->GetWorldPosOfCenter2();
+    DragVia(at, CIwFVec2(at.x + 200, at.y + 500), at);
+    EXPECT_EQ(Marked(), 1);
+    EXPECT_EQ(Shown(dialog->GetSacrificedDisplay(), warriors), 1);
+    EXPECT_EQ(Shown(dialog->GetRemainingDisplay(), warriors), Units() - 1);
+}
 
+// The castle adds 2 to a sacrificed unit of the attacker before rules
+// version 261 and nothing from then on: attack 5 against defence 6 needs 7.
+class CastleBonus : public CastleTable, public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
+TEST_P(CastleBonus, TheAttackersSacrificeReachesTheRequiredStrengthOnlyWithTheBonus) {
+    const auto [version, enabled] = GetParam();
+    Begin({.version = version});
+    Arrange(5, 6);
+    Ptr<VURN::HimejiCastleSacrificeDialog> dialog = OpenAttackerCastle("RAID_1");
+    EXPECT_EQ(dialog->GetRequired(), 7);
+    EXPECT_FALSE(Usable(*dialog));
+    ASSERT_EQ(warriors->GetStrength(), 1);
+    ASSERT_TRUE(DragUnit(dialog->GetRemainingDisplay(), warriors, 0, -450));
+    EXPECT_EQ(dialog->GetTotal(), enabled ? 8 : 6);
+    EXPECT_STREQ(dialog->GetMyStrengthLabel()->GetText(), enabled ? "8" : "6");
+    EXPECT_EQ(Usable(*dialog), enabled);
+    EXPECT_EQ(dialog->choiceComplete, enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRulesVersion, CastleBonus,
+                         ::testing::Values(std::make_pair(260, true), std::make_pair(261, false),
+                                           std::make_pair(300, false)));
 
 // ---- the answers equal the computer opponent's ----------------------------------------
 
@@ -103,6 +179,38 @@ TEST_F(Answers, TheTargetChosenInTheDialogIsTheComputersPlayOfThatCard) {
     EXPECT_EQ(LastSent(), ComputerPlay(*Seat(0), Move::PLAY_AGGRESSION, index, *Seat(2), nullptr));
 }
 
+// The attacker holds the castle: confirming the target opens the castle
+// dialog (nothing sent yet, the castle hint shown); the unit dragged there
+// and confirmed is the computer's attempt with that unit.
+TEST_F(Answers, ACastleOwnersTargetGoesToTheCastleDialogWhoseAttemptIsTheComputers) {
+    Begin();
+    // Even strengths: only the castle's sacrifice makes the target valid.
+    Arrange(6, 6);
+    Seat(0)->GetPlayerImage()->militaryActions = 3;
+    const int index = Deal(*Seat(0), "RAID_1");
+    Ptr<VURN::ChooseOpponentDialog> target = Open(new VURN::ChooseOpponentDialog(HandCard(*Seat(0), index), Seat(0)));
+    ASSERT_EQ(target->GetSelectedTarget(), Seat(1));
+    recorder->hold = true;
+    Tap(*target->GetOkButton());
+    EXPECT_TRUE(recorder->sent.empty());
+    std::vector<Ptr<QOR::Component>> found;
+    scene->GetRootArea()->GetChildrenByType(VURN::HimejiCastleSacrificeDialog::CLASS_NAME, found, false);
+    ASSERT_EQ(found.size(), 1u);
+    Ptr<VURN::HimejiCastleSacrificeDialog> castle(static_cast<VURN::HimejiCastleSacrificeDialog*>(found[0].get()));
+    EXPECT_TRUE(castle->IsAttackerSide());
+    EXPECT_EQ(castle->GetRequired(), 7);
+    ASSERT_NE(scene->GetHintLabel(), nullptr);
+    EXPECT_STRNE(scene->GetHintLabel()->GetText(), "");
+    Settle();
+    EXPECT_FALSE(Usable(*castle));
+    ASSERT_TRUE(DragUnit(castle->GetRemainingDisplay(), warriors, 0, -450));
+    ASSERT_TRUE(Usable(*castle));
+    Tap(*castle->GetConfirmButton());
+    ASSERT_EQ(Sent<VURN::EventPlayAggressionWithSacrifice>().size(), 1u);
+    EXPECT_EQ(LastSent(), ComputerPlay(*Seat(0), Move::TRY_AGGRESION, index, *Seat(1), warriors));
+    // The hint went with the dialog.
+    EXPECT_STREQ(scene->GetHintLabel()->GetText(), "");
+}
 
 // ---- an attack on this device's seat -------------------------------------------------
 
@@ -143,7 +251,61 @@ protected:
     VURN::Player* defender = nullptr;
 };
 
+TEST_F(AttackedTable, TheDefenderHereSeesHisDialogAndTheComputerAttackerGoesOnAfterTheAnswer) {
+    Begin();
+    Attack("RAID_1", 3, 1);
+    ASSERT_EQ(State()->GetActingPlayer(), defender);
+    Settle();
+    VURN::PlayDefenseCardsDialog* dialog = Shown<VURN::PlayDefenseCardsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDefender(), defender);
+    const size_t before = recorder->sent.size();
+    Tap(*dialog->GetConcedeButton());
+    ASSERT_EQ(Sent<VURN::EventAggresionDefense>().size(), 1u);
+    EXPECT_FALSE(Sent<VURN::EventAggresionDefense>()[0]->defend);
+    // The computer takes its loot and plays its turn to the end: the turn
+    // comes to this device's seat, who closes what is shown to him on the way.
+    for (int i = 0; i < 40000 && session->GetTurnPlayer() != defender; ++i) {
+        auto* info = Current<GameSession::ShowInfoDialogState>();
+        auto* shown = info ? dynamic_cast<VURN::BasicInfoDialog*>(info->GetDialog()) : nullptr;
+        if (shown && shown->IsShown() && shown->GetOkButton()) {
+            Settle();
+            Tap(*shown->GetOkButton());
+        }
+        Tick();
+    }
+    EXPECT_EQ(session->GetTurnPlayer(), defender);
+    bool computerPlayed = false;
+    for (size_t i = before; i < recorder->sent.size(); ++i)
+        if (auto* event = dynamic_cast<VURN::BaseGameEvent*>(recorder->sent[i].get()))
+            computerPlayed = computerPlayed || event->GetActingPlayerID() == attacker->GetID();
+    EXPECT_TRUE(computerPlayed);
+    EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
+}
 
+// The defender holds the castle: the state shows the castle dialog; the unit
+// dragged there and the defence confirmed is the computer's answer.
+TEST_F(AttackedTable, TheCastleDefenceSentIsTheComputersAnswerForTheSameUnit) {
+    Begin();
+    GiveCastle(*session->GetNextPlayer(session->GetTurnPlayer()));
+    // Only the castle's sacrifice can hold (the castle counts 1 of the
+    // defence, one warriors the other): the defender is asked.
+    Attack("RAID_1", 4, 2, nullptr);
+    Settle();
+    VURN::HimejiCastleSacrificeDialog* dialog = Shown<VURN::HimejiCastleSacrificeDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsAttackerSide());
+    EXPECT_STREQ(dialog->GetConfirmButton()->GetLabel()->GetText(), VURN::GameText("defend").c_str());
+    recorder->hold = true;
+    VURN::Civil* warriors = Civil("WARRIORS");
+    ASSERT_TRUE(DragUnit(dialog->GetRemainingDisplay(), warriors, 0, -450));
+    ASSERT_EQ(dialog->GetConfirmButton()->GetState(), VURN::Button::Normal);
+    Tap(*dialog->GetConfirmButton());
+    ASSERT_EQ(Sent<VURN::EventAggresionDefenseWithSacrifice>().size(), 1u);
+    const std::string mine = LastSent();
+    EXPECT_EQ(mine, ComputerAnswer(*defender, [](VURN::AI& ai) { ai.ResolveAggresionDefense(); }));
+    EXPECT_EQ(defender->GetPlayerImage()->GetTechSlotForTech(warriors)->markedWorkers, 0);
+}
 
 // A seat without units passes in the war's castle step, as the computer does.
 TEST_F(Answers, TheWarPassIsTheComputersAnswerWithoutAUnit) {
