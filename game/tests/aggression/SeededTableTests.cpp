@@ -199,8 +199,10 @@ TEST_F(Answers, ACastleOwnersTargetGoesToTheCastleDialogWhoseAttemptIsTheCompute
     Ptr<VURN::HimejiCastleSacrificeDialog> castle(static_cast<VURN::HimejiCastleSacrificeDialog*>(found[0].get()));
     EXPECT_TRUE(castle->IsAttackerSide());
     EXPECT_EQ(castle->GetRequired(), 7);
+    // Defence 6 against attack 6: the attack needs the sacrifice.
     ASSERT_NE(scene->GetHintLabel(), nullptr);
-    EXPECT_STRNE(scene->GetHintLabel()->GetText(), "");
+    EXPECT_STREQ(scene->GetHintLabel()->GetText(),
+                 VURN::GameText("hint-himeji-sacrifice-aggr-need", Civil("HIMEJI_CASTLE")->GetMsgName()).c_str());
     Settle();
     EXPECT_FALSE(Usable(*castle));
     ASSERT_TRUE(DragUnit(castle->GetRemainingDisplay(), warriors, 0, -450));
