@@ -325,9 +325,14 @@ TEST_F(Answers, TheWarPassIsTheComputersAnswerWithoutAUnit) {
     EXPECT_EQ(mine, ComputerAnswer(*Seat(1), [](VURN::AI& ai) { ai.ResolveWarHimejiSacrifice(); }));
 }
 
-// A war played is announced to the table; the turn goes on once it is closed.
-TEST_F(AttackedTable, AWarPlayedIsAnnouncedAndTheTurnGoesOnWhenClosed) {
+// A war played is announced to the people at the table; the turn goes on
+// once the announcement is closed, at once where nobody watches.
+class WarDeclaration : public AttackedTable, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WarDeclaration, AWarPlayedIsAnnouncedAndTheTurnGoesOnWhenClosed) {
+    const bool watched = GetParam();
     Begin();
+    game->SetHeadless(!watched);
     VURN::Player* warrior = session->GetTurnPlayer();
     VURN::Player* target = session->GetNextPlayer(warrior);
     warrior->GetPlayerImage()->militaryActions = 4;
@@ -338,18 +343,28 @@ TEST_F(AttackedTable, AWarPlayedIsAnnouncedAndTheTurnGoesOnWhenClosed) {
                            warrior, target, Military("WAR_OVER_TERRITORY"), index)),
                        warrior->GetID());
     Ticks(10);
+    // The war waits for its resolution at the warrior's next turn.
+    EXPECT_TRUE(warrior->GetPlayerImage()->GetNextWarToBeResolved() ||
+                target->GetPlayerImage()->GetNextWarToBeResolved());
     auto* shown = Current<GameSession::ShowInfoDialogState>();
-    ASSERT_NE(shown, nullptr);
-    auto* declared = dynamic_cast<VURN::BaseWarDialog*>(shown->GetDialog());
-    ASSERT_NE(declared, nullptr);
-    EXPECT_STREQ(declared->GetTitle().c_str(), VURN::GameText("dt_war_declared").c_str());
-    EXPECT_EQ(declared->GetAttacker(), warrior);
-    EXPECT_EQ(declared->GetDefender(), target);
-    Settle();
-    Tap(*declared->GetOkButton());
-    Ticks(20);
-    EXPECT_NE(State(), nullptr);
+    if (watched) {
+        ASSERT_NE(shown, nullptr);
+        auto* declared = dynamic_cast<VURN::BaseWarDialog*>(shown->GetDialog());
+        ASSERT_NE(declared, nullptr);
+        EXPECT_STREQ(declared->GetTitle().c_str(), VURN::GameText("dt_war_declared").c_str());
+        EXPECT_EQ(declared->GetAttacker(), warrior);
+        EXPECT_EQ(declared->GetDefender(), target);
+        Settle();
+        Tap(*declared->GetOkButton());
+        Ticks(20);
+    } else {
+        EXPECT_EQ(shown, nullptr);
+    }
+    ASSERT_NE(State(), nullptr);
+    EXPECT_EQ(State()->GetPhase(), PA::Actions);
     EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WatchedOrNot, WarDeclaration, ::testing::Bool());
 
 } // namespace
