@@ -15,6 +15,7 @@
 #include "VURNBasicInfoDialog.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNGameEventsMilitary.h"
+#include "VURNGameStats.h"
 #include "VURNHimejiCastleSacrificeDialog.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "VURNShowInfoDialogState.h"
@@ -283,6 +284,65 @@ TEST_F(AttackedTable, TheDefenderHereSeesHisDialogAndTheComputerAttackerGoesOnAf
             computerPlayed = computerPlayed || event->GetActingPlayerID() == attacker->GetID();
     EXPECT_TRUE(computerPlayed);
     EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
+}
+
+// The defence with a card chosen in the dialog and the computer's answer
+// for the same position end the aggression alike. (The dialog sends the
+// plain defence event, the computer the one that may carry a sacrifice;
+// neither carries a unit here.)
+class DefenceOutcome : public AttackedTable {
+protected:
+    // What the defence left: the defender's hand, both strengths, the phase
+    // and who acts, the statistics' codes.
+    std::string Outcome() {
+        Ticks(20);
+        std::string text;
+        for (const VURN::MilInHand& card : defender->GetPlayerImage()->militaryHand)
+            text += std::string(card.military ? card.military->GetIdentifier().c_str() : "?") + ",";
+        text += " " + std::to_string(attacker->GetPlayerImage()->strengthRating) + "/" +
+                std::to_string(defender->GetPlayerImage()->strengthRating);
+        text += State() ? " phase " + std::to_string(State()->GetPhase()) : " sub-state";
+        text += State() && State()->GetActingPlayer() == attacker ? " attacker acts" : "";
+        for (const auto& item : session->GetStats()->GetItems())
+            text += " " + std::string(item->GetText().c_str());
+        text += " failures " + std::to_string(session->GetConsistencyFailureCount());
+        return text;
+    }
+    VURN::MilitaryCard* InHand(QOR::PlayerHand* row, const char* id) {
+        for (const auto& card : row->GetCards())
+            if (static_cast<VURN::MilitaryCard*>(card.get())->GetMilitary()->GetIdentifier() == id)
+                return static_cast<VURN::MilitaryCard*>(card.get());
+        return nullptr;
+    }
+};
+
+TEST_F(DefenceOutcome, TheCardChosenInTheDialogDefendsAsTheComputersAnswer) {
+    Begin();
+    Attack("RAID_1", 3, 1);
+    Settle();
+    VURN::PlayDefenseCardsDialog* dialog = Shown<VURN::PlayDefenseCardsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    VURN::MilitaryCard* card = InHand(dialog->GetMyHand(), "DEFENCE_COLONISATION_1");
+    ASSERT_NE(card, nullptr);
+    const CIwFVec2 at = card->GetWorldPosOfCenter2();
+    Drag(at, CIwFVec2(at.x, at.y - 400));
+    ASSERT_EQ(dialog->GetDefenceStrength(), 3);
+    Tap(*dialog->GetDefendButton());
+    ASSERT_EQ(Sent<VURN::EventAggresionDefense>().size(), 1u);
+    EXPECT_TRUE(Sent<VURN::EventAggresionDefense>()[0]->defend);
+    const std::string mine = Outcome();
+
+    TearDown();
+    SetUp();
+    Begin();
+    Attack("RAID_1", 3, 1);
+    Settle();
+    defender->CreateAI(1);
+    defender->GetAI()->ResolveAggresionDefense();
+    defender->RemoveAI();
+    ASSERT_EQ(Sent<VURN::EventAggresionDefenseWithSacrifice>().size(), 1u);
+    EXPECT_TRUE(Sent<VURN::EventAggresionDefenseWithSacrifice>()[0]->sacrificedCardID.isEmpty());
+    EXPECT_EQ(Outcome(), mine);
 }
 
 // The defender holds the castle: the state shows the castle dialog; the unit
