@@ -9,6 +9,7 @@
 #include "QORPlayerHand.h"
 #include "VURNAggressionDefendedResultDialog.h"
 #include "VURNAggressionResultDialog.h"
+#include "VURNBaseWarDialog.h"
 #include "VURNCivil.h"
 #include "VURNConflictResults.h"
 #include "VURNEvents.h"
@@ -416,9 +417,13 @@ GameSession::PoliticsAndActions::ApplyAggressionOrWar(BaseGameEvent* event, Play
         player->PerformTransaction(t.get());
     else
         ChooseNextPhaseAfterPolitics(player, t, false);
-    // The war declaration dialog comes with the war dialogs; until it is
-    // shown the state goes on as after it closed.
-    OnResume();
+    // The declaration is shown to the people at the table; the state goes
+    // on when it closes (at once where nobody watches).
+    Brask::Ptr<Dialog> declared;
+    if (ShowsConflictResults(session, scene))
+        declared = new BaseWarDialog(card, player, target, GameText("dt_war_declared"));
+    if (!PushResultDialog(session, scene, declared))
+        OnResume();
     return EventExit::Show;
 }
 

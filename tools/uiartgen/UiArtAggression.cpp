@@ -6,6 +6,12 @@
 //   gamescene/dialogs/agression/civ_details_<c>.png   the preview panel of a target slot
 //                          (283 x 103): parchment with a rim in the target's colour
 //   gamescene/arrow_short.png   a short light arrow to the right (64 x 40)
+//   gamescene/dialogs/agression/shield.png   the defender's shield beside the card slots (237 x 256):
+//                          a wooden heater shield with a steel rim, a gold cross band and a boss
+//   gamescene/dialogs/agression/player_slot.png            one opponent's row of the target dialog
+//   gamescene/dialogs/agression/player_slot_selected.png   (600 x 150, drawn 1200 x 300): a tan
+//                          board with a wooden rim; the selected one amber with a gold rim and a
+//                          soft glow, so that its white advantage number reads
 // <c> is one of red, blue, green, yellow.
 #include "UiArtAggression.h"
 
@@ -76,6 +82,71 @@ Image BrokenShield(const Colour& colour) {
     });
 }
 
+// Distance to a heater shield of half width `hw` whose flat top lies at
+// `top` and whose point lies at `bottom` (y grows downwards).
+float HeaterShield(float x, float y, float hw, float top, float bottom) {
+    // The sides run straight down to the middle and then curve to the point.
+    const float middle = top + (bottom - top) * 0.42f;
+    if (y <= middle)
+        return std::max(std::fabs(x) - hw, top - y);
+    const float h = bottom - middle;
+    // Each side is an arc of a disc centred at (cx, middle), touching the
+    // straight side at (hw, middle) and passing through the point (0, bottom).
+    const float cx = (hw * hw - h * h) / (2 * hw);
+    const float curve = std::hypot(std::fabs(x) - cx, y - middle) - (hw - cx);
+    return std::max(curve, std::fabs(x) - hw);
+}
+
+Image DefenceShield() {
+    const Colour wood{0.45f, 0.27f, 0.13f, 1};
+    const Colour woodLight{0.58f, 0.37f, 0.18f, 1};
+    const Colour gold{0.93f, 0.74f, 0.30f, 1};
+    return Draw(237, 256, [&](float x, float y, Colour& c) {
+        const float outer = HeaterShield(x, y, 110, -118, 122);
+        Over(c, Colour{0, 0, 0, 0.35f}, Cover(HeaterShield(x - 4, y - 5, 110, -118, 122)));
+        Over(c, kDark, Cover(outer));
+        Over(c, kSteel, Cover(outer + 3));
+        const float inner = outer + 13;
+        Over(c, kDark, Cover(inner + 1));
+        // Planks of the face, lighter towards the upper left.
+        const float light = std::clamp(0.5f - (x + y) / 400.0f, 0.0f, 1.0f);
+        Colour face{wood.r + (woodLight.r - wood.r) * light, wood.g + (woodLight.g - wood.g) * light,
+                    wood.b + (woodLight.b - wood.b) * light, 1};
+        Over(c, face, Cover(inner + 3));
+        const float seam = std::fabs(std::fmod(x + 110.0f, 44.0f) - 22.0f) - 21.2f;
+        Over(c, Colour{0.25f, 0.14f, 0.06f, 0.55f}, Cover(std::max(-seam, inner + 3)));
+        // The gold cross band and the steel boss in its middle.
+        const float band = std::min(std::fabs(x) - 15, std::fabs(y + 20) - 15);
+        Over(c, kDark, Cover(std::max(band - 2, inner + 3)));
+        Over(c, gold, Cover(std::max(band, inner + 3)));
+        const float boss = std::hypot(x, y + 20) - 30;
+        Over(c, kDark, Cover(boss));
+        Over(c, kSteel, Cover(boss + 3));
+        Over(c, Colour{1, 1, 1, 0.7f}, Cover(std::hypot(x + 9, y + 29) - 8));
+    });
+}
+
+// One opponent's row of the target dialog; the selected one glows gold.
+Image PlayerSlot(bool selected) {
+    const Colour tan{0.80f, 0.68f, 0.50f, 1};
+    const Colour amber{0.66f, 0.42f, 0.13f, 1};
+    const Colour woodRim{0.36f, 0.22f, 0.11f, 1};
+    const Colour goldRim{0.98f, 0.80f, 0.32f, 1};
+    return Draw(600, 150, [&](float x, float y, Colour& c) {
+        const float d = RoundedBox(x, y, 290, 66, 18);
+        if (selected)
+            Over(c, Colour{1.0f, 0.86f, 0.40f, 0.45f}, std::clamp(1 - std::max(d, 0.0f) / 9, 0.0f, 1.0f) * (d < 9 ? 1.0f : 0.0f));
+        Over(c, kDark, Cover(d));
+        Over(c, selected ? goldRim : woodRim, Cover(d + 2));
+        // The face darkens a little towards the bottom.
+        const Colour base = selected ? amber : tan;
+        const float shade = 1 - 0.12f * std::clamp((y + 66) / 132, 0.0f, 1.0f);
+        Over(c, Colour{base.r * shade, base.g * shade, base.b * shade, 1}, Cover(d + 7));
+        // A thin inner line along the rim.
+        Over(c, Colour{1, 1, 1, selected ? 0.35f : 0.25f}, Cover(std::fabs(d + 10) - 0.8f));
+    });
+}
+
 Image RedCross() {
     const Colour red{0.85f, 0.08f, 0.06f, 1};
     return Draw(200, 200, [&](float x, float y, Colour& c) {
@@ -113,6 +184,9 @@ bool WriteAggressionPictures(const std::filesystem::path& rom) {
         write("gamescene/dialogs/agression/civ_details_" + c + ".png", Panel(tint.colour));
     }
     write("common/cross.png", RedCross());
+    write("gamescene/dialogs/agression/shield.png", DefenceShield());
+    write("gamescene/dialogs/agression/player_slot.png", PlayerSlot(false));
+    write("gamescene/dialogs/agression/player_slot_selected.png", PlayerSlot(true));
     write("gamescene/arrow_short.png", ShortArrow());
     return ok;
 }
