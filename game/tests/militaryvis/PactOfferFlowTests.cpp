@@ -2,11 +2,12 @@
 // the pact offered (the partner's blue bank for the naval trade, his
 // ratings and military actions for open borders, his ratings alone
 // otherwise), and the offer made as a person makes it: the pact card's
-// menu in the politics phase, its pact button, a partner row and confirm,
-// all tapped through the gesture engine.
+// in the hand in the politics phase, its menu's pact button, a partner row
+// and confirm, all tapped through the gesture engine.
 #include <gtest/gtest.h>
 
 #include "CatalogueVisWorld.h"
+#include "BraskGestureEvent.h"
 
 #include "VURNActionButton.h"
 #include "VURNActionMenu.h"
@@ -100,12 +101,11 @@ TEST(PactOfferRows, OpenBordersShowsRatingsAndMilitaryActionsOtherPactsTheRating
 }
 
 // The politics state of seat 0's turn, made current without starting the
-// turn: it takes the board's gestures and sends events.
+// turn: it sets the board's interface, takes its gestures and sends events.
 class PoliticsOfSeatZero : public VURN::GameSession::PoliticsAndActions {
 public:
     using PoliticsAndActions::PoliticsAndActions;
     void Init() override {}
-    void SetStateUI(bool) override {}
 };
 
 TEST(PactOfferFlow, ThePactButtonOfTheCardsMenuOpensThePartnerChoiceAndConfirmSendsTheOffer) {
@@ -117,14 +117,20 @@ TEST(PactOfferFlow, ThePactButtonOfTheCardsMenuOpensThePartnerChoiceAndConfirmSe
     world.session->SetPoliticsAndActionsPhase(VURN::GameSession::PoliticsAndActions::Politics, false);
     for (int i = 0; i < 3; ++i)
         world.Seat(i).active = i == 0;
+    // Seat 0's desk on the board, its hand holding the pact.
+    world.scene->GetRootArea()->AddBefore(Ptr<QOR::Component>(world.Seat(0).GetPlayerDesk()),
+                                          Ptr<QOR::Component>(world.scene->GetTopBar()));
     world.Deal(0, "RAID_1");
     Ptr<VURN::MilitaryCard> pact = world.Deal(0, "OPEN_BORDERS_AGREEMENT");
-    world.Ticks(10);
-
-    // The card shown large with its menu, as a tap on it in the hand shows
-    // it; from here on the person taps.
-    world.scene->ShowCardDetail(Ptr<VURN::MyCard>(pact.get()));
+    // Seat 0 zoomed, the interface set as the state sets it after a change.
+    world.session->SetZoomedPlayer(&world.Seat(0));
+    state->SetUI();
     world.Settle();
+
+    // A tap on the card in the hand shows it large with its menu.
+    world.Tap(*pact);
+    world.Settle();
+    ASSERT_TRUE(world.scene->IsCardDetailShown());
     VURN::CardDetailArea* detail = world.scene->GetCardDetailArea();
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(detail->GetActionMenu(), nullptr);
@@ -135,9 +141,12 @@ TEST(PactOfferFlow, ThePactButtonOfTheCardsMenuOpensThePartnerChoiceAndConfirmSe
     ASSERT_NE(button, nullptr) << "the menu offers the pact";
     world.Tap(*button);
 
-    VURN::ChoosePactPartnerDialog* dialog = FirstChild<VURN::ChoosePactPartnerDialog>(*world.scene->GetRootArea());
+    Ptr<VURN::ChoosePactPartnerDialog> dialog(
+        FirstChild<VURN::ChoosePactPartnerDialog>(*world.scene->GetRootArea()));
     ASSERT_NE(dialog, nullptr) << "the tap opens the choice of the partner";
     EXPECT_EQ(dialog->GetRowsCount(), 2u) << "one row per other seat";
+    EXPECT_EQ(std::string(state->GetInfo().c_str()), "hint-pact-offer");
+    EXPECT_TRUE(world.Sent<VURN::EventOfferPact>().empty()) << "nothing offered yet";
     world.Settle();
     world.Tap(*dialog->GetPartnerRow(&world.Seat(2)));
     ASSERT_EQ(dialog->GetPartner(), &world.Seat(2));
@@ -147,6 +156,7 @@ TEST(PactOfferFlow, ThePactButtonOfTheCardsMenuOpensThePartnerChoiceAndConfirmSe
     EXPECT_EQ(offers[0]->targetPlayerID.id, world.Seat(2).GetID().id);
     EXPECT_EQ(std::string(offers[0]->militaryCardID.c_str()), "OPEN_BORDERS_AGREEMENT");
     EXPECT_EQ(offers[0]->handIndex, 1);
+    EXPECT_FALSE(dialog->IsVisible());
 }
 
 } // namespace
