@@ -11,11 +11,13 @@
 
 #include "VURNActionButton.h"
 #include "VURNActionMenu.h"
+#include "VURNBuildingImageArea.h"
 #include "VURNCardDetailArea.h"
 #include "VURNChoosePactPartnerDialog.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
 #include "VURNNationRatingsArea.h"
+#include "VURNPlayerArea.h"
 #include "VURNTokenBanks.h"
 
 #include <string>
@@ -98,6 +100,38 @@ TEST(PactOfferRows, OpenBordersShowsRatingsAndMilitaryActionsOtherPactsTheRating
         EXPECT_EQ(actions->GetChildren().size(), 4u);
         EXPECT_FLOAT_EQ(actions->GetY(), ratings->GetBottom() + 10);
     }
+}
+
+TEST(PactOfferRows, TourismShowsThePartnersWondersUnderHisRatings) {
+    CatalogueVisWorld world;
+    VURN::PlayerArea& tableau = *world.Seat(1).GetPlayerArea();
+    for (const char* id : {"PYRAMIDS", "COLOSSUS"}) {
+        VURN::Civil* wonder = world.loader->TouchCertainCivil(id);
+        ASSERT_NE(wonder, nullptr) << id;
+        tableau.DoAddCivilCard(Ptr<VURN::CivilCard>(new VURN::CivilCard(wonder)));
+        tableau.DoFinishWonder();
+        world.Image(1).finishedWonders.push_back(wonder);
+    }
+    ASSERT_EQ(tableau.GetFinishedWonders().size(), 2u);
+    Ptr<VURN::ChoosePactPartnerDialog> dialog = OfferOf(world, "INTERNATIONAL_TOURISM");
+    QOR::Component* box = InformationBox(*dialog->GetPartnerRow(&world.Seat(1)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->GetWidth(), 750);
+    EXPECT_FLOAT_EQ(box->GetHeight(), 170);
+    auto* ratings = FirstChild<VURN::NationRatingsArea>(*box);
+    ASSERT_NE(ratings, nullptr);
+    EXPECT_FLOAT_EQ(ratings->GetY(), -20);
+    // The strip: one building picture per finished wonder, fitted in the box.
+    QOR::Component* strip = nullptr;
+    for (const auto& child : box->GetChildren())
+        if (std::string(child->GetQORClassName()) == QOR::Component::CLASS_NAME)
+            strip = child.get();
+    ASSERT_NE(strip, nullptr);
+    size_t pictures = 0;
+    for (const auto& child : strip->GetChildren())
+        pictures += dynamic_cast<VURN::BuildingImageArea*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(pictures, 2u);
+    EXPECT_LE(strip->GetWidth() * strip->GetScaleX(), box->GetWidth() + 0.01f);
 }
 
 // The politics state of seat 0's turn, made current without starting the
