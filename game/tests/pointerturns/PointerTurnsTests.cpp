@@ -1,13 +1,14 @@
 // Seat 0 of a seeded game against a level-0 computer opponent plays its
 // turns by pointer actions alone: a level-0 controller for the seat picks
-// each move, the move is found on the board (the row card, the end-turn
-// button, the pass button) and made with the pointer, and the event the
-// board sends must be the one the controller would have sent.
+// each move, the move is found on the board by the components that show it
+// (BoardMoves) and made with the pointer, and the event the board sends
+// must be the one the controller would have sent.
 #include <gtest/gtest.h>
 
 #include "SessionWire.h"
 #include "BraskEventManagers.h"
 #include "BraskSerializer.h"
+#include "BoardMoves.h"
 #include "MovePointer.h"
 #include "PointerGame.h"
 #include "VURNAI.h"
@@ -19,8 +20,10 @@
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
+#include "VURNMilitaryCard.h"
 
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,90 +75,118 @@ public:
             ManagerAccess::Set(*game.Session(), Brask::Ptr<Brask::BaseEventManager>(new Brask::SinglePlayerEventManager()));
     }
 
-    // Seat 0 is asked for a move of the phase: its own turn, nothing queued,
-    // no dialog in the way, the control button the phase shows ready.
-    bool Asked() {
-        VURN::GameScene* scene = game.Scene();
+    VURN::GameSession::PactProposalState* Offer() const {
         VURN::GameSession* session = game.Session();
-        if (!scene || !session || !seat->active || events->GetEventsCount() > 0 || !scene->GetShownDialogs().empty())
-            return false;
-        const char* button = ButtonOfPhase(session->GetPoliticsAndActionsPhase());
-        QOR::Component* shown = button ? PointerTest::FindByName(*scene->GetRootArea(), button) : nullptr;
-        return shown && shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
+        return session ? dynamic_cast<VURN::GameSession::PactProposalState*>(session->GetCurrentState().get())
+                       : nullptr;
     }
-    static const char* ButtonOfPhase(int phase) {
-        if (phase == Phase::Actions)
-            return "end_turn";
-        if (phase == Phase::Politics)
-            return "pass_politic";
-        return nullptr;
+    VURN::GameSession::PoliticsAndActions* Turn() const {
+        VURN::GameSession* session = game.Session();
+        return session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
+                       : nullptr;
     }
 
-    // The move the controller picks now, as the event it would send.
-    Brask::Ptr<Brask::BaseEvent> ControllerMove(bool politics) {
+    // Seat 0 is asked for a decision and the board shows what asks it: in
+    // its action and political phases the phase's control button (no dialog
+    // in the way), in a discard the check marks on the hand, for a choice its dialog
+    // or the buildings to lose, for an aggression the defence dialog.
+    bool Asked() {
+        VURN::GameScene* scene = game.Scene();
+        if (!scene || !seat->active || events->GetEventsCount() > 0)
+            return false;
+        if (VURN::GameSession::PactProposalState* offer = Offer())
+            return offer->GetPactAcceptor() == seat && !scene->GetShownDialogs().empty();
+        VURN::GameSession::PoliticsAndActions* turn = Turn();
+        if (!turn || turn->IsEventBlocked())
+            return false;
+        const int phase = turn->GetPhase();
+        const int step = turn->GetSubStep();
+        if (phase == Phase::Discard || (phase == Phase::EventsEvaluation && step == 1)) {
+            // The hand's cards carry the check marks to tap.
+            VURN::MilitaryCard* first = seat->GetHandManager()->GetMilitaryCardOnIndex(0);
+            return scene->GetShownDialogs().empty() && first && first->GetCheckMark() &&
+                   first->GetCheckMark()->IsVisible();
+        }
+        const char* button = nullptr;
+        if (phase == Phase::Actions || (phase == Phase::EventsEvaluation && step == 2))
+            button = "end_turn";
+        else if (phase == Phase::Politics || phase == Phase::SecondPolitics)
+            button = "pass_politic";
+        if (button) {
+            QOR::Component* shown = PointerTest::FindByName(*scene->GetRootArea(), button);
+            return scene->GetShownDialogs().empty() && shown &&
+                   shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
+        }
+        Brask::Ptr<VURN::Dialog> dialog = scene->GetDialogForCurrentUnresolvedAction();
+        return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
+    }
+
+    // What the game waits for, for a failure message.
+    std::string Situation() const {
+        VURN::GameSession* session = game.Session();
+        Brask::Ptr<QOR::State> state = session ? session->GetCurrentState() : nullptr;
+        std::string out = std::string("state ") + (state ? state->GetQORClassName() : "none");
+        if (VURN::GameSession::PoliticsAndActions* turn = Turn())
+            out += " phase " + std::to_string(turn->GetPhase()) + " step " + std::to_string(turn->GetSubStep()) +
+                   (turn->IsEventBlocked() ? " blocked" : "");
+        out += std::string(", seat 0 ") + (seat->active ? "active" : "waiting") + ", queued " +
+               std::to_string(events->GetEventsCount());
+        if (VURN::GameScene* scene = game.Scene()) {
+            for (const char* button : {"end_turn", "pass_politic", "confirm", "cancel"})
+                if (PointerTest::FindByName(*scene->GetRootArea(), button))
+                    out += std::string(", shows ") + button;
+            for (const Brask::Ptr<VURN::Dialog>& dialog : scene->GetShownDialogs())
+                out += std::string(", dialog ") + (dialog ? dialog->GetQORClassName() : "?");
+        }
+        return out;
+    }
+
+    // The move the controller picks now for the seat's decision, asked as
+    // the session asks a computer seat, as the event it would send.
+    Brask::Ptr<Brask::BaseEvent> ControllerMove() {
         events->capturing = true;
         events->captured.clear();
+        if (VURN::GameSession::PactProposalState* offer = Offer()) {
+            controller->RespondToPactOffer(offer->GetPactCard()->GetMilitary(), offer->GetOfferer(),
+                                           offer->GetSideA() == seat);
+            events->capturing = false;
+            return events->captured.empty() ? nullptr : events->captured.front();
+        }
+        VURN::GameSession::PoliticsAndActions* turn = Turn();
+        if (!turn) {
+            events->capturing = false;
+            return nullptr;
+        }
         for (int step = 0; step < 200000 && events->captured.empty(); ++step)
-            politics ? controller->PlayPoliticAction() : controller->PlayCivilOrMilitaryAction();
+            switch (turn->GetPhase()) {
+            case Phase::WarHimejiSacrifice: controller->ResolveWarHimejiSacrifice(); break;
+            case Phase::WarOverTech: controller->ResolveWarChoice(); break;
+            case Phase::Politics:
+            case Phase::SecondPolitics: controller->PlayPoliticAction(); break;
+            case Phase::Discard: controller->DiscardCards(turn->GetMilitaryToDiscard()); break;
+            case Phase::Actions: controller->PlayCivilOrMilitaryAction(); break;
+            case Phase::EventsEvaluation:
+                if (turn->GetSubStep() == 1)
+                    controller->DiscardCards(turn->GetMilitaryToDiscard());
+                else if (turn->GetSubStep() == 2)
+                    controller->PlayCivilOrMilitaryAction();
+                else
+                    controller->ResolveEventChoice();
+                break;
+            default: controller->ResolveEventChoice(); break;
+            }
         events->capturing = false;
         return events->captured.empty() ? nullptr : events->captured.front();
     }
 
-    // The move made with the pointer; false for a kind the board cannot yet
-    // be driven to here.
-    bool MakeWithPointer(Brask::BaseEvent& move) {
-        VURN::GameScene& scene = *game.Scene();
+    // The move made with the pointer; false, with the step that found
+    // nothing to touch, for a move the board cannot be driven to.
+    bool MakeWithPointer(Brask::BaseEvent& move, std::string& problem) {
         PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
-        switch (move.GetType()) {
-        case VURN::VURNGEvent::VURNETEventTakeCard: {
-            const int slot = static_cast<VURN::TakeCardEventBase&>(move).rowSlot;
-            Brask::Ptr<VURN::CivilCard> card = scene.GetCardRow()->GetCardBySlotIndex(slot);
-            if (!card)
-                return false;
-            PointerTest::Perform(delivery, PointerTest::DoubleTapOn(*card));
-            return true;
-        }
-        case VURN::VURNGEvent::VURNETEventPlayLeader:
-            return DoubleTapHandCard(delivery, static_cast<VURN::EventPlayLeader&>(move).GetCivil());
-        case VURN::VURNGEvent::VURNETEventPlayTechnology:
-            return DoubleTapHandCard(delivery, static_cast<VURN::TechnologyEventBase&>(move).GetCivil());
-        case VURN::VURNGEvent::VURNETEventPlayActionCard:
-            return DoubleTapHandCard(delivery, static_cast<VURN::EventPlayActionCard&>(move).GetAction());
-        case VURN::VURNGEvent::VURNETEventIncreasePopulation:
-            if (VURN::Civil* action = static_cast<VURN::EventIncreasePopulation&>(move).GetAction())
-                return DoubleTapHandCard(delivery, action);
-            return TapNamed(delivery, "raise_pop");
-        case VURN::VURNGEvent::VURNETEventEndTurn:
-            return TapNamed(delivery, "end_turn") && ConfirmEndTurn(delivery);
-        case VURN::VURNGEvent::VURNETEventPassPolitic: return TapNamed(delivery, "pass_politic");
-        default: return false;
-        }
-    }
-
-    // A card of the seat's civil hand played by a double tap.
-    bool DoubleTapHandCard(PointerTest::PointerDelivery& delivery, VURN::Civil* civil) {
-        VURN::HandManager* hand = seat->GetHandManager();
-        for (int i = 0; hand && civil && i < hand->GetCivilCardsCount(); ++i)
-            if (VURN::CivilCard* card = hand->GetCivilCardOnIndex(i); card && card->GetCivil() == civil) {
-                PointerTest::Perform(delivery, PointerTest::DoubleTapOn(*card));
-                return true;
-            }
-        return false;
-    }
-
-    bool TapNamed(PointerTest::PointerDelivery& delivery, const char* name) {
-        QOR::Component* target = PointerTest::FindByName(*game.Scene()->GetRootArea(), name);
-        if (!target)
-            return false;
-        PointerTest::Perform(delivery, PointerTest::TapOn(*target));
-        return true;
-    }
-    // With warnings the end of the turn asks first: its confirm button.
-    bool ConfirmEndTurn(PointerTest::PointerDelivery& delivery) {
-        VURN::ConfirmEndTurnDialog* confirm = game.Scene()->GetConfirmEndTurnDialog();
-        if (!confirm || !confirm->IsShown())
-            return true;
-        return TapNamed(delivery, "warning-end-turn");
+        PointerTest::BoardMoves board(game, delivery, *seat, [this] { return events->sent.size(); });
+        const bool made = board.Make(static_cast<VURN::BaseGameEvent&>(move));
+        problem = board.Problem();
+        return made;
     }
 
     PointerGame game;
@@ -165,33 +196,41 @@ public:
 };
 
 // Up to eight rounds of seat 0; the run stops at the first move the board
-// cannot be driven to yet (named in the output). Seed 7 gets through round 1
-// (row takes, end of turn) and into round 2 (a leader, a population rise).
+// cannot be driven to yet (named in the output). Seed 7 gets through three
+// rounds: row takes, leaders, population rises, workers built onto the
+// board, a wonder stage, an event and a pass in politics, ends of turn.
 TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
     constexpr int kRounds = 8;
     PointerTurns turns(7);
     ASSERT_TRUE(turns.Start());
     VURN::GameSession& session = *turns.game.Session();
     int moves = 0;
+    std::map<std::string, int> made;
     while (session.GetRound() <= kRounds) {
         ASSERT_TRUE(turns.game.RunUntil([&] { return turns.Asked() || session.GetRound() > kRounds; }, 20000))
-            << "round " << session.GetRound();
+            << "round " << session.GetRound() << ": " << turns.Situation();
         if (session.GetRound() > kRounds)
             break;
-        Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove(session.GetPoliticsAndActionsPhase() == Phase::Politics);
+        Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove();
         ASSERT_TRUE(move) << "move " << moves;
         const size_t sentBefore = turns.events->sent.size();
-        if (!turns.MakeWithPointer(*move)) {
+        std::string problem;
+        if (!turns.MakeWithPointer(*move, problem)) {
             std::cout << "stopped in round " << session.GetRound() << " at move " << moves << ": event type "
-                      << move->GetType() << " is not made with the pointer yet\n";
+                      << move->GetType() << ": " << problem << "\n";
             break;
         }
         ASSERT_EQ(turns.events->sent.size(), sentBefore + 1) << "event type " << move->GetType() << ", move " << moves;
         EXPECT_EQ(Wire(*turns.events->sent.back()), Wire(*move)) << "move " << moves;
+        ++made[VURN::VURNGEvent::GetTypeName(move->GetType())];
         ++moves;
     }
-    EXPECT_GE(session.GetRound(), 2) << "the first round is played through";
-    EXPECT_GE(moves, 4);
+    std::cout << "rounds reached " << session.GetRound() << "; moves made with the pointer:";
+    for (const auto& [kind, count] : made)
+        std::cout << " " << kind << " " << count;
+    std::cout << "\n";
+    EXPECT_GE(session.GetRound(), 4) << "the first three rounds are played through";
+    EXPECT_GE(moves, 19);
 }
 
 } // namespace
