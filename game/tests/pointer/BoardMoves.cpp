@@ -360,15 +360,12 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventSendAnswer: return Answer(As<VURN::EventSendAnswer>(move).answer);
     case Type::VURNETEventAggresionDefense: return Defend(As<VURN::EventAggresionDefense>(move));
     case Type::VURNETEventDiscardMilitaryCards: {
-        // The check marks of the cards to discard, then the confirm button.
-        for (int index : As<VURN::EventDiscardMilitaryCards>(move).discardIndexes) {
-            auto* card = static_cast<VURN::MilitaryCard*>(HandMilitary(index));
-            if (!Tap(card ? card->GetCheckMark() : nullptr, "discard check mark"))
+        // Each card to discard is tapped and marked from its detail's menu;
+        // then the confirm button, shown once enough are marked.
+        for (int index : As<VURN::EventDiscardMilitaryCards>(move).discardIndexes)
+            if (!MarkToDiscard(index))
                 return false;
-            if (!card->IsMarkedToDiscard())
-                return Fail("the check mark of hand card " + std::to_string(index) + " took no tap");
-        }
-        return TapNamed("confirm");
+        return CloseCardDetail() && TapNamed("confirm");
     }
     case Type::VURNETEventRespondPact: {
         // The partner's window on the offer: "deal" or "no_thanks".
@@ -382,6 +379,34 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventPassPolitic: return TapNamed("pass_politic");
     default: return Fail("no gestures for event type " + std::to_string(move.GetType()));
     }
+}
+
+bool BoardMoves::CloseCardDetail() {
+    VURN::CardDetailArea* detail = game.Scene()->GetCardDetailArea();
+    if (!detail || !detail->IsShown())
+        return true;
+    if (!Tap(detail, "card detail"))
+        return false;
+    return !detail->IsShown() || Fail("the card detail stays open");
+}
+
+bool BoardMoves::MarkToDiscard(int index) {
+    auto* card = static_cast<VURN::MilitaryCard*>(HandMilitary(index));
+    // The detail of the card marked before stays open over the hand: it is
+    // closed with a tap on it first.
+    if (!CloseCardDetail() || !Tap(card, "military card to discard"))
+        return false;
+    VURN::CardDetailArea* detail = game.Scene()->GetCardDetailArea();
+    VURN::ActionMenu* menu = detail && detail->IsShown() ? detail->GetActionMenu() : nullptr;
+    if (!IsShownMenu(menu))
+        return Fail("no menu on hand card " + std::to_string(index) + " to discard");
+    for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
+        if (button && button->id == Id::kMark && !button->IsDisabled()) {
+            if (!Tap(button.get(), "mark row"))
+                return false;
+            return card->IsMarkedToDiscard() || Fail("hand card " + std::to_string(index) + " is not marked");
+        }
+    return Fail("no mark row on the card to discard");
 }
 
 // ---- answers to the decisions of an unresolved action ------------------------------

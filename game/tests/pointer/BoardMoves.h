@@ -44,6 +44,10 @@ private:
     // The row of an event choice (or the building to lose), the defence
     // cards and the defence dialog's button.
     bool Answer(int answer);
+    // A tap on the open card detail closes it; true when none is open after.
+    bool CloseCardDetail();
+    // A card of the hand marked to discard from its detail's menu.
+    bool MarkToDiscard(int index);
     bool Defend(const VURN::EventAggresionDefense& move);
 
     // Where on `target` a person touches for `gesture` (a gesture class name).

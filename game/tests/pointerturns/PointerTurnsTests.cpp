@@ -196,9 +196,10 @@ public:
 };
 
 // Up to eight rounds of seat 0; the run stops at the first move the board
-// cannot be driven to yet (named in the output). Seed 7 gets through three
+// cannot be driven to yet (named in the output). Seed 7 gets through four
 // rounds: row takes, leaders, population rises, workers built onto the
-// board, a wonder stage, an event and a pass in politics, ends of turn.
+// board, a wonder stage, events and a pass in politics, a discard with its
+// marks, ends of turn.
 TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
     constexpr int kRounds = 8;
     PointerTurns turns(7);
@@ -229,8 +230,8 @@ TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) 
     for (const auto& [kind, count] : made)
         std::cout << " " << kind << " " << count;
     std::cout << "\n";
-    EXPECT_GE(session.GetRound(), 4) << "the first three rounds are played through";
-    EXPECT_GE(moves, 19);
+    EXPECT_GE(session.GetRound(), 5) << "the first four rounds are played through";
+    EXPECT_GE(moves, 21);
 }
 
 } // namespace
