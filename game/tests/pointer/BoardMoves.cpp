@@ -11,6 +11,9 @@
 #include "VURNChooseOpponentDialog.h"
 #include "VURNChoosePactPartnerDialog.h"
 #include "VURNCivilCard.h"
+#include "VURNBasicInfoDialog.h"
+#include "VURNColonisationDialog.h"
+#include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
 #include "VURNGameSessionStates.h"
@@ -231,6 +234,21 @@ bool BoardMoves::Make(const BaseGameEvent& move) {
     return sentCount() > before || Fail("the board sent nothing");
 }
 
+bool BoardMoves::Acknowledge(VURN::Dialog& dialog) {
+    problem.clear();
+    LetDialogsSettle();
+    if (auto* auction = dynamic_cast<VURN::ColonisationDialog*>(&dialog);
+        auction && auction->GetOkButton() && auction->GetOkButton()->IsVisible())
+        return Tap(auction->GetOkButton(), "OK of the auction's result");
+    if (auto* info = dynamic_cast<VURN::BasicInfoDialog*>(&dialog); info && info->GetOkButton())
+        return Tap(info->GetOkButton(), "OK of the information");
+    if (auto* note = dynamic_cast<VURN::NotificationDialog*>(&dialog); note && note->GetOkButton())
+        return Tap(note->GetOkButton(), "OK of the notification");
+    if (VURN::Button* close = dialog.GetMinimizeButton(); close && close->IsVisible())
+        return Tap(close, "close button of the dialog");
+    return Fail(std::string("no way to close the ") + dialog.GetQORClassName());
+}
+
 // ---- components -------------------------------------------------------------
 
 CIwFVec2 BoardMoves::TouchPoint(QOR::Component& target, const char* gesture) const {
@@ -375,6 +393,7 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
                            "answer to the pact offer");
         return Fail("no window on the pact offer");
     }
+    case Type::VURNETEventColonisationBid: return Bid(As<VURN::EventColonisationBid>(move));
     case Type::VURNETEventEndTurn: return TapNamed("end_turn");
     case Type::VURNETEventPassPolitic: return TapNamed("pass_politic");
     default: return Fail("no gestures for event type " + std::to_string(move.GetType()));
@@ -411,7 +430,14 @@ bool BoardMoves::MarkToDiscard(int index) {
 
 // ---- answers to the decisions of an unresolved action ------------------------------
 
+void BoardMoves::LetDialogsSettle() {
+    // Dialogs slide and fade in; a person touches them once they stand still.
+    constexpr int kSettleFrames = 60;
+    game.RunUntil([] { return false; }, kSettleFrames);
+}
+
 bool BoardMoves::Answer(int answer) {
+    LetDialogsSettle();
     VURN::GameSession* session = game.Session();
     auto* state = session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
                           : nullptr;
@@ -431,6 +457,7 @@ bool BoardMoves::Answer(int answer) {
 }
 
 bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {
+    LetDialogsSettle();
     auto* dialog =
         dynamic_cast<VURN::PlayDefenseCardsDialog*>(game.Scene()->GetDialogForCurrentUnresolvedAction().get());
     if (!dialog)
@@ -447,6 +474,26 @@ bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {
             return false;
     }
     return Tap(move.defend ? dialog->GetDefendButton() : dialog->GetConcedeButton(), "defence dialog's button");
+}
+
+bool BoardMoves::Bid(const VURN::EventColonisationBid& move) {
+    LetDialogsSettle();
+    VURN::ColonisationDialog* dialog = nullptr;
+    for (const Brask::Ptr<VURN::Dialog>& shown : game.Scene()->GetShownDialogs())
+        if (auto* auction = dynamic_cast<VURN::ColonisationDialog*>(shown.get()))
+            dialog = auction;
+    if (!dialog)
+        return Fail("no colonisation dialog");
+    if (move.pass)
+        return Tap(dialog->GetPassButton().get(), "pass button of the auction");
+    // The arrows step the bid shown in the circle to the one to make.
+    constexpr int kMaxSteps = 40;
+    for (int step = 0; step < kMaxSteps && dialog->GetSelectedBid() != move.bid; ++step)
+        if (!Tap(dialog->GetSelectedBid() < move.bid ? dialog->GetUpButton() : dialog->GetDownButton(), "bid arrow"))
+            return false;
+    if (dialog->GetSelectedBid() != move.bid)
+        return Fail("the arrows do not reach the bid " + std::to_string(move.bid));
+    return Tap(dialog->GetConfirmButton().get(), "confirm button of the auction");
 }
 
 // ---- what the first gesture opened ----------------------------------------------

@@ -15,7 +15,9 @@
 namespace VURN {
 class ActionButton;
 class BaseGameEvent;
+class Dialog;
 class EventAggresionDefense;
+class EventColonisationBid;
 class GameScene;
 class Player;
 } // namespace VURN
@@ -33,6 +35,9 @@ public:
     // says which step found nothing to touch.
     bool Make(const VURN::BaseGameEvent& move);
     const std::string& Problem() const { return problem; }
+    // An information dialog that waits for the person closed with its OK or
+    // close button; false when it shows neither.
+    bool Acknowledge(VURN::Dialog& dialog);
 
 private:
     // The first gesture of the move; false when its component is not shown.
@@ -44,6 +49,9 @@ private:
     // The row of an event choice (or the building to lose), the defence
     // cards and the defence dialog's button.
     bool Answer(int answer);
+    void LetDialogsSettle();
+    // The bid stepped to with the auction's arrows and confirmed, or a pass.
+    bool Bid(const VURN::EventColonisationBid& move);
     // A tap on the open card detail closes it; true when none is open after.
     bool CloseCardDetail();
     // A card of the hand marked to discard from its detail's menu.

@@ -14,12 +14,17 @@
 #include "VURNAI.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
+#include "VURNBasicInfoDialog.h"
+#include "VURNColonisationDialog.h"
+#include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEvent.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
+#include "VURNSessionConfig.h"
+#include "VURNShowInfoDialogState.h"
 #include "VURNMilitaryCard.h"
 
 #include <iostream>
@@ -63,6 +68,8 @@ public:
     bool Start() {
         if (!game.Started() || !game.Session())
             return false;
+        // The whole game of three ages: its first eight rounds reach into age II.
+        game.Session()->GetSessionConfig()->agesToPlay = 3;
         seat = game.Seat(0);
         events = new SeatEvents(seat->GetID());
         ManagerAccess::Set(*game.Session(), Brask::Ptr<Brask::BaseEventManager>(events.get()));
@@ -78,6 +85,11 @@ public:
     VURN::GameSession::PactProposalState* Offer() const {
         VURN::GameSession* session = game.Session();
         return session ? dynamic_cast<VURN::GameSession::PactProposalState*>(session->GetCurrentState().get())
+                       : nullptr;
+    }
+    VURN::GameSession::ColonisationState* Auction() const {
+        VURN::GameSession* session = game.Session();
+        return session ? dynamic_cast<VURN::GameSession::ColonisationState*>(session->GetCurrentState().get())
                        : nullptr;
     }
     VURN::GameSession::PoliticsAndActions* Turn() const {
@@ -96,6 +108,12 @@ public:
             return false;
         if (VURN::GameSession::PactProposalState* offer = Offer())
             return offer->GetPactAcceptor() == seat && !scene->GetShownDialogs().empty();
+        if (VURN::GameSession::ColonisationState* auction = Auction()) {
+            Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
+            // The seat's turn to bid: the pass button is offered (bids too, when it can bid).
+            return auction->IsPlayerBidding(seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
+                   dialog->GetPassButton()->IsVisible();
+        }
         VURN::GameSession::PoliticsAndActions* turn = Turn();
         if (!turn || turn->IsEventBlocked())
             return false;
@@ -121,6 +139,26 @@ public:
         return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
     }
 
+    // An information dialog the game waits on until the person closes it,
+    // or an information or notice shown over the board.
+    VURN::Dialog* Informing() const {
+        VURN::GameSession* session = game.Session();
+        auto* info = session ? dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(session->GetCurrentState().get())
+                             : nullptr;
+        VURN::Dialog* dialog = info ? info->GetDialog() : nullptr;
+        if (dialog && dialog->IsShown())
+            return dialog;
+        // An information or notice over the board waits for its OK too.
+        VURN::GameScene* scene = game.Scene();
+        if (!scene || scene->GetShownDialogs().empty())
+            return nullptr;
+        VURN::Dialog* top = scene->GetShownDialogs().back().get();
+        return top && top->IsShown() &&
+                       (dynamic_cast<VURN::BasicInfoDialog*>(top) || dynamic_cast<VURN::NotificationDialog*>(top))
+                   ? top
+                   : nullptr;
+    }
+
     // What the game waits for, for a failure message.
     std::string Situation() const {
         VURN::GameSession* session = game.Session();
@@ -129,6 +167,12 @@ public:
         if (VURN::GameSession::PoliticsAndActions* turn = Turn())
             out += " phase " + std::to_string(turn->GetPhase()) + " step " + std::to_string(turn->GetSubStep()) +
                    (turn->IsEventBlocked() ? " blocked" : "");
+        if (VURN::GameSession::ColonisationState* auction = Auction()) {
+            Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
+            out += std::string(" bidding ") + (auction->IsPlayerBidding(seat) ? "yes" : "no") + " dialog " +
+                   (dialog && dialog->IsShown() ? "shown" : "hidden") + " bids " +
+                   (dialog && dialog->IsBiddingEnabled() ? "on" : "off");
+        }
         out += std::string(", seat 0 ") + (seat->active ? "active" : "waiting") + ", queued " +
                std::to_string(events->GetEventsCount());
         if (VURN::GameScene* scene = game.Scene()) {
@@ -149,6 +193,17 @@ public:
         if (VURN::GameSession::PactProposalState* offer = Offer()) {
             controller->RespondToPactOffer(offer->GetPactCard()->GetMilitary(), offer->GetOfferer(),
                                            offer->GetSideA() == seat);
+            events->capturing = false;
+            return events->captured.empty() ? nullptr : events->captured.front();
+        }
+        if (VURN::GameSession::ColonisationState* auction = Auction()) {
+            std::vector<VURN::Player*> bidders;
+            for (const Brask::Ptr<VURN::Player>& bidder :
+                 auction->IsSingleRound() ? auction->GetInitialBidders() : auction->GetBidders())
+                bidders.push_back(bidder.get());
+            for (int step = 0; step < 200000 && events->captured.empty(); ++step)
+                controller->BidForAColony(auction->GetTerritoryCard()->GetMilitary(), auction->GetHighestBid(),
+                                          auction->IsSingleRound(), bidders);
             events->capturing = false;
             return events->captured.empty() ? nullptr : events->captured.front();
         }
@@ -195,11 +250,12 @@ public:
     Brask::Ptr<VURN::AI> controller;
 };
 
-// Up to eight rounds of seat 0; the run stops at the first move the board
-// cannot be driven to yet (named in the output). Seed 7 gets through four
-// rounds: row takes, leaders, population rises, workers built onto the
-// board, a wonder stage, events and a pass in politics, a discard with its
-// marks, ends of turn.
+// Eight rounds of seat 0, each of its decisions made with the pointer;
+// the run stops at the first move the board cannot be driven to (named in
+// the output). Seed 7 plays row takes, leaders, population rises, workers
+// built onto the board, a wonder stage, events and passes in politics,
+// discards with their marks, answers to event choices, a colonisation bid,
+// ends of turn, and closes the information dialogs on the way.
 TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
     constexpr int kRounds = 8;
     PointerTurns turns(7);
@@ -208,10 +264,17 @@ TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) 
     int moves = 0;
     std::map<std::string, int> made;
     while (session.GetRound() <= kRounds) {
-        ASSERT_TRUE(turns.game.RunUntil([&] { return turns.Asked() || session.GetRound() > kRounds; }, 20000))
+        ASSERT_TRUE(turns.game.RunUntil(
+            [&] { return turns.Asked() || turns.Informing() || session.GetRound() > kRounds; }, 20000))
             << "round " << session.GetRound() << ": " << turns.Situation();
         if (session.GetRound() > kRounds)
             break;
+        if (VURN::Dialog* shown = turns.Informing()) {
+            PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
+            PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [] { return size_t(0); });
+            ASSERT_TRUE(board.Acknowledge(*shown)) << board.Problem();
+            continue;
+        }
         Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove();
         ASSERT_TRUE(move) << "move " << moves;
         const size_t sentBefore = turns.events->sent.size();
@@ -230,8 +293,7 @@ TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) 
     for (const auto& [kind, count] : made)
         std::cout << " " << kind << " " << count;
     std::cout << "\n";
-    EXPECT_GE(session.GetRound(), 5) << "the first four rounds are played through";
-    EXPECT_GE(moves, 21);
+    EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
 }
 
 } // namespace
