@@ -157,6 +157,7 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
     }
     case Type::VURNETEventPlayActionCard:
         return id == Id::kPlayAction && button.value == As<VURN::EventPlayActionCard>(move).choice;
+
     case Type::VURNETEventBuildWonder:
         return id == Id::kWonder && button.value == As<VURN::EventBuildWonder>(move).stages;
     case Type::VURNETEventBuildWonderOtherPl:
@@ -347,9 +348,13 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         const Brask::String& id = move.GetType() == Type::VURNETEventPlayLeader ? As<VURN::EventPlayLeader>(move).cardID
                                                                                : As<VURN::TechnologyEventBase>(move).cardID;
         for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
-            if (VURN::CivilCard* card = hand->GetCivilCardOnIndex(i); card && BaseGameEvent::CardID(card) == id)
+            if (VURN::CivilCard* card = hand->GetCivilCardOnIndex(i);
+                card && BaseGameEvent::CardID(card->GetCivil()) == id)
                 return DoubleTap(card, "card in the hand");
-        return Fail("the card is not in the hand");
+        std::string held;
+        for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
+            held += std::string(" ") + BaseGameEvent::CardID(hand->GetCivilCardOnIndex(i)->GetCivil()).c_str();
+        return Fail("the card " + std::string(id.c_str()) + " is not in the hand:" + held);
     }
     case Type::VURNETEventIncreasePopulation: return TapNamed("raise_pop");
     case Type::VURNETEventBuildStuff:
@@ -509,7 +514,17 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
         for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
             if (button && ButtonMakes(*button, move, seat))
                 return Tap(button.get(), "menu row");
-        return Fail("no row of the shown menu makes the move");
+        std::string rows;
+        for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
+            if (button)
+                rows += std::string(" ") + button->id.c_str() + "(value " + std::to_string(button->value) + ", action " +
+                        BaseGameEvent::CardID(button->GetAction(&seat)).c_str() + " at " +
+                        std::to_string(button->actionHandIndex) + (button->IsDisabled() ? ", disabled)" : ")");
+        Brask::String card;
+        int index = -1;
+        ActionCardOf(move, card, index);
+        return Fail("no row of the shown menu makes the move (action " + std::string(card.c_str()) + " at " +
+                    std::to_string(index) + "); rows:" + rows);
     }
     if (VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog(); confirm && confirm->IsShown())
         return TapNamed("warning-end-turn");

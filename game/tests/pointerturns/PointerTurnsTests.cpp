@@ -13,6 +13,7 @@
 #include "PointerGame.h"
 #include "VURNAI.h"
 #include "VURNCardRow.h"
+#include "VURNCivil.h"
 #include "VURNCivilCard.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNColonisationDialog.h"
@@ -250,15 +251,29 @@ public:
     Brask::Ptr<VURN::AI> controller;
 };
 
+// The controller picks the food of a reserves card as choice 1 or 2; the
+// rules read every choice but 0 as food, and the card's food row sends 1.
+void ReadAsTheRulesDo(Brask::BaseEvent& move) {
+    if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
+        return;
+    auto& play = static_cast<VURN::EventPlayActionCard&>(move);
+    VURN::Civil* card = play.GetAction();
+    if (card && card->IsAction() && card->GetActionType() == VURN::Civil::AT_RESERVES && play.choice > 1)
+        play.choice = 1;
+}
+
 // Eight rounds of seat 0, each of its decisions made with the pointer;
 // the run stops at the first move the board cannot be driven to (named in
-// the output). Seed 7 plays row takes, leaders, population rises, workers
-// built onto the board, a wonder stage, events and passes in politics,
-// discards with their marks, answers to event choices, a colonisation bid,
-// ends of turn, and closes the information dialogs on the way.
-TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
+// the output). Together the seeds play row takes, leaders, technologies,
+// action cards, population rises, workers built, upgraded and destroyed on
+// the board, a wonder stage, events and passes in politics, discards with
+// their marks, answers to event choices, colonisation bids, ends of turn,
+// and close the information dialogs on the way.
+class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
     constexpr int kRounds = 8;
-    PointerTurns turns(7);
+    PointerTurns turns(GetParam());
     ASSERT_TRUE(turns.Start());
     VURN::GameSession& session = *turns.game.Session();
     int moves = 0;
@@ -277,6 +292,7 @@ TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) 
         }
         Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove();
         ASSERT_TRUE(move) << "move " << moves;
+        ReadAsTheRulesDo(*move);
         const size_t sentBefore = turns.events->sent.size();
         std::string problem;
         if (!turns.MakeWithPointer(*move, problem)) {
@@ -294,6 +310,9 @@ TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) 
         std::cout << " " << kind << " " << count;
     std::cout << "\n";
     EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
+    EXPECT_EQ(session.GetConsistencyFailureCount(), 0) << "the seats' copies of the game agree";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u));
 
 } // namespace
