@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionWire.h"
+#include "BraskConfig.h"
 #include "BraskEventManagers.h"
 #include "BraskSerializer.h"
 #include "BoardMoves.h"
@@ -25,6 +26,7 @@
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
 #include "VURNSessionConfig.h"
+#include "VURNPlayerImage.h"
 #include "VURNShowInfoDialogState.h"
 #include "VURNMilitaryCard.h"
 
@@ -32,6 +34,11 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace VURNTest {
+// Every field of a seat's rules image as text (the rules tests' description).
+std::string Describe(const VURN::PlayerImage& image);
+} // namespace VURNTest
 
 namespace {
 
@@ -71,6 +78,11 @@ public:
             return false;
         // The whole game of three ages: its first eight rounds reach into age II.
         game.Session()->GetSessionConfig()->agesToPlay = 3;
+        // Saves go to a folder of the test's own drive.
+        Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
+        settings->Set("savePath", "ram://");
+        game.App().SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
+        game.Session()->GetEventSaver().SetSaveName("pointer_turns");
         seat = game.Seat(0);
         events = new SeatEvents(seat->GetID());
         ManagerAccess::Set(*game.Session(), Brask::Ptr<Brask::BaseEventManager>(events.get()));
@@ -138,6 +150,37 @@ public:
         }
         Brask::Ptr<VURN::Dialog> dialog = scene->GetDialogForCurrentUnresolvedAction();
         return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
+    }
+
+    // Every seat's rules state as text, seat by seat.
+    static std::string Seats(VURN::GameSession& session) {
+        std::string out;
+        for (int i = 0; i < session.GetPlayersCount(); ++i)
+            if (VURN::Player* each = session.GetVURNPlayer(i))
+                out += "seat " + std::to_string(i) + "\n" + VURNTest::Describe(*each->GetPlayerImage()) + "\n";
+        return out;
+    }
+
+    // The game saved, loaded back from its files and its log replayed up to
+    // the same event; the seats then, or "" when the replay did not get there.
+    std::string SeatsReplayed() {
+        VURN::GameSession& played = *game.Session();
+        const int events = played.GetEventsNum();
+        const Brask::String name = played.GetEventSaver().GetSaveName();
+        if (!played.SaveSessionToFile(name) || !game.App().LoadGameFromFile(name))
+            return "";
+        // A loaded game holds its whole log first and replays it over the
+        // next frames; then it waits for this device's seat again.
+        if (!game.RunUntil(
+                [&] {
+                    VURN::GameSession* loaded = game.Session();
+                    return loaded && loaded != &played && !loaded->IsLoading() &&
+                           !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
+                           loaded->GetVURNPlayer(0) && loaded->GetVURNPlayer(0)->active;
+                },
+                40000))
+            return "";
+        return Seats(*game.Session());
     }
 
     // An information dialog the game waits on until the person closes it,
@@ -311,6 +354,9 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     std::cout << "\n";
     EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
     EXPECT_EQ(session.GetConsistencyFailureCount(), 0) << "the seats' copies of the game agree";
+    // The saved event log replays to the same seats.
+    const std::string seats = PointerTurns::Seats(session);
+    EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u));
