@@ -354,7 +354,9 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     std::cout << "\n";
     EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
     EXPECT_EQ(session.GetConsistencyFailureCount(), 0) << "the seats' copies of the game agree";
-    // The saved event log replays to the same seats.
+    // The saved event log replays to the same seats, compared where the
+    // game next waits for this device's seat.
+    ASSERT_TRUE(turns.game.RunUntil([&] { return turns.Asked() || turns.Informing(); }, 20000));
     const std::string seats = PointerTurns::Seats(session);
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
