@@ -25,6 +25,7 @@
 #include "VURNGameScene.h"
 #include "VURNHandManager.h"
 #include "VURNMapObject.h"
+#include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
@@ -312,6 +313,16 @@ QOR::Component* BoardMoves::HandMilitary(int index) const {
                                                                         : nullptr;
 }
 
+QOR::Component* BoardMoves::AbilityCard(const char* identifier) const {
+    // The ability of the leader in play stands in the military hand as a card of its own.
+    VURN::HandManager* hand = seat.GetHandManager();
+    for (int i = 0; hand && i < hand->GetMilitaryCardsCount(); ++i)
+        if (VURN::MilitaryCard* card = hand->GetMilitaryCardOnIndex(i);
+            card && card->GetMilitary() && card->GetMilitary()->GetIdentifier() == identifier)
+            return card;
+    return nullptr;
+}
+
 QOR::Component* BoardMoves::OnBoard(const char* cardId) const {
     VURN::PlayerArea* tableau = seat.GetPlayerArea();
     VURN::Civil* civil = BaseGameEvent::GetCivilByID(Brask::String(cardId));
@@ -349,8 +360,12 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
                                                                                : As<VURN::TechnologyEventBase>(move).cardID;
         for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
             if (VURN::CivilCard* card = hand->GetCivilCardOnIndex(i);
-                card && BaseGameEvent::CardID(card->GetCivil()) == id)
+                card && BaseGameEvent::CardID(card->GetCivil()) == id) {
+                // A revolution is chosen in the card's detail; a double tap develops.
+                if (move.GetType() == Type::VURNETEventPlayTechnology && As<VURN::TechnologyEventBase>(move).revolution)
+                    return Tap(card, "card in the hand");
                 return DoubleTap(card, "card in the hand");
+            }
         std::string held;
         for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
             held += std::string(" ") + BaseGameEvent::CardID(hand->GetCivilCardOnIndex(i)->GetCivil()).c_str();
@@ -380,6 +395,9 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         return DoubleTap(HandMilitary(As<VURN::EventPlayAggressionOrWar>(move).handIndex), "military card in the hand");
     case Type::VURNETEventOfferPact:
         return DoubleTap(HandMilitary(As<VURN::EventOfferPact>(move).handIndex), "pact in the hand");
+    case Type::VURNETEventConquerWithDemarion: return DoubleTap(AbilityCard("DEMARIONS_CONQUEST"), "leader's ability card");
+    case Type::VURNETEventNolvennesExpansion: return DoubleTap(AbilityCard("NOLVENNES_EXPANSION"), "leader's ability card");
+    case Type::VURNETEventVitramondOlympic: return DoubleTap(AbilityCard("VITRAMOND_OLYMPIC"), "leader's ability card");
     case Type::VURNETEventSendAnswer: return Answer(As<VURN::EventSendAnswer>(move).answer);
     case Type::VURNETEventAggresionDefense: return Defend(As<VURN::EventAggresionDefense>(move));
     case Type::VURNETEventDiscardMilitaryCards: {

@@ -66,6 +66,8 @@ private:
     bool TapNamed(const char* name);
     QOR::Component* HandCivil(int index) const;
     QOR::Component* HandMilitary(int index) const;
+    // The card of a leader's ability in the military hand, by its identifier.
+    QOR::Component* AbilityCard(const char* identifier) const;
     // The picture of a card in play on the seat's board.
     QOR::Component* OnBoard(const char* cardId) const;
     QOR::Component* FreeWorkers() const;
