@@ -228,6 +228,7 @@ bool BoardMoves::Fail(std::string what) {
 bool BoardMoves::Make(const BaseGameEvent& move) {
     problem.clear();
     const size_t before = sentCount();
+    LetTheBoardSettle();
     if (!Start(move))
         return false;
     for (int step = 0; step < kMaxFollowUps && sentCount() == before; ++step)
@@ -238,7 +239,7 @@ bool BoardMoves::Make(const BaseGameEvent& move) {
 
 bool BoardMoves::Acknowledge(VURN::Dialog& dialog) {
     problem.clear();
-    LetDialogsSettle();
+    LetTheBoardSettle();
     if (auto* auction = dynamic_cast<VURN::ColonisationDialog*>(&dialog);
         auction && auction->GetOkButton() && auction->GetOkButton()->IsVisible())
         return Tap(auction->GetOkButton(), "OK of the auction's result");
@@ -453,14 +454,15 @@ bool BoardMoves::MarkToDiscard(int index) {
 
 // ---- answers to the decisions of an unresolved action ------------------------------
 
-void BoardMoves::LetDialogsSettle() {
-    // Dialogs slide and fade in; a person touches them once they stand still.
+void BoardMoves::LetTheBoardSettle() {
+    // Cards fly into the row and hands, dialogs slide and fade in; a person
+    // touches them once they stand still.
     constexpr int kSettleFrames = 60;
     game.RunUntil([] { return false; }, kSettleFrames);
 }
 
 bool BoardMoves::Answer(int answer) {
-    LetDialogsSettle();
+    LetTheBoardSettle();
     VURN::GameSession* session = game.Session();
     auto* state = session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
                           : nullptr;
@@ -480,7 +482,7 @@ bool BoardMoves::Answer(int answer) {
 }
 
 bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {
-    LetDialogsSettle();
+    LetTheBoardSettle();
     auto* dialog =
         dynamic_cast<VURN::PlayDefenseCardsDialog*>(game.Scene()->GetDialogForCurrentUnresolvedAction().get());
     if (!dialog)
@@ -500,7 +502,7 @@ bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {
 }
 
 bool BoardMoves::Bid(const VURN::EventColonisationBid& move) {
-    LetDialogsSettle();
+    LetTheBoardSettle();
     VURN::ColonisationDialog* dialog = nullptr;
     for (const Brask::Ptr<VURN::Dialog>& shown : game.Scene()->GetShownDialogs())
         if (auto* auction = dynamic_cast<VURN::ColonisationDialog*>(shown.get()))
@@ -562,7 +564,9 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
             return Tap(pact->GetConfirmButton(), "pact dialog's confirm button");
         }
     }
-    return Fail("nothing shown goes on with the move");
+    return Fail(std::string("nothing shown goes on with the move (card detail ") +
+                (detail && detail->IsShown() ? "open" : "closed") + ", " + std::to_string(scene.GetShownDialogs().size()) +
+                " dialogs)");
 }
 
 } // namespace PointerTest

@@ -49,7 +49,7 @@ private:
     // The row of an event choice (or the building to lose), the defence
     // cards and the defence dialog's button.
     bool Answer(int answer);
-    void LetDialogsSettle();
+    void LetTheBoardSettle();
     // The bid stepped to with the auction's arrows and confirmed, or a pass.
     bool Bid(const VURN::EventColonisationBid& move);
     // A tap on the open card detail closes it; true when none is open after.
