@@ -16,6 +16,7 @@
 #include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
+#include "QORUIScrollList.h"
 #include "VURNGameSessionStates.h"
 #include "VURNPactNegotiationArea.h"
 #include "VURNPlayDefenseCardsDialog.h"
@@ -461,6 +462,13 @@ void BoardMoves::LetTheBoardSettle() {
     game.RunUntil([] { return false; }, kSettleFrames);
 }
 
+bool BoardMoves::Shows(QOR::Component& list, QOR::Component& row) const {
+    // The row's middle lies inside the list's drawn rectangle.
+    const Brask::RectT<int> r = list.GetRectInSurfacePixels(0, 0, 0, 0, false);
+    const CIwFVec2 at = OnScreen(row);
+    return at.x >= r.x && at.x < r.x + r.width && at.y >= r.y && at.y < r.y + r.height;
+}
+
 bool BoardMoves::Answer(int answer) {
     LetTheBoardSettle();
     VURN::GameSession* session = game.Session();
@@ -476,9 +484,25 @@ bool BoardMoves::Answer(int answer) {
     if (!dialog)
         return Fail("no event-choice dialog");
     const auto& rows = dialog->GetChoiceButtons();
-    if (answer < 0)
-        return Tap(dialog->GetPassButton(), "pass button of the choice");
-    return Tap(answer < (int)rows.size() ? rows[(size_t)answer].get() : nullptr, "choice row");
+    if (answer < 0 || dialog->GetPlanningHand())
+        return Fail("a planning choice (answer " + std::to_string(answer) + ") is not made with the pointer yet");
+    QOR::Component* row = answer < (int)rows.size() ? rows[(size_t)answer].get() : nullptr;
+    if (!row)
+        return Fail("no choice row " + std::to_string(answer));
+    // A row below the list's visible part is scrolled up into it first.
+    QOR::UIScrollList* list = dialog->GetChoiceList();
+    constexpr int kMaxScrolls = 6;
+    for (int scroll = 0; list && scroll < kMaxScrolls && !Shows(*list, *row); ++scroll) {
+        const Brask::RectT<int> r = list->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const CIwFVec2 middle = OnScreen(*list);
+        Perform(delivery, {PointerAction::Kind::Drag, CIwFVec2(middle.x, middle.y + r.height / 4.0f),
+                           CIwFVec2(middle.x, middle.y - r.height / 4.0f)});
+    }
+    if (!Tap(row, "choice row"))
+        return false;
+    return dialog->IsAnswered() ||
+           Fail("choice row " + std::to_string(answer) + " of " + std::to_string(rows.size()) + " took no tap" +
+                (dialog->IsSelectedChoiceValid(answer) ? "" : " (not a valid choice on the board)"));
 }
 
 bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {

@@ -50,6 +50,8 @@ private:
     // cards and the defence dialog's button.
     bool Answer(int answer);
     void LetTheBoardSettle();
+    // Whether the row of a scrolled list shows inside the list.
+    bool Shows(QOR::Component& list, QOR::Component& row) const;
     // The bid stepped to with the auction's arrows and confirmed, or a pass.
     bool Bid(const VURN::EventColonisationBid& move);
     // A tap on the open card detail closes it; true when none is open after.
