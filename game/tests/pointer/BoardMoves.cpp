@@ -33,6 +33,7 @@
 #include "VURNTokenBanks.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
 
 namespace PointerTest {
@@ -276,6 +277,41 @@ CIwFVec2 BoardMoves::TouchPoint(QOR::Component& target, const char* gesture) con
     return middle;
 }
 
+CIwFVec2 BoardMoves::DropPoint(QOR::Component& target) const {
+    // Buildings on the board overlap and the later one in the tableau takes
+    // a drop: a person lets go where the target shows, clear of those.
+    const CIwFVec2 middle = OnScreen(target);
+    VURN::PlayerArea* tableau = seat.GetPlayerArea();
+    if (!tableau)
+        return middle;
+    std::vector<QOR::Component*> later;
+    bool after = false;
+    for (const Brask::Ptr<VURN::MapObject>& object : tableau->GetMapObjects()) {
+        QOR::Component* picture = object ? object->GetImage() : nullptr;
+        if (after && picture)
+            later.push_back(picture);
+        after = after || picture == &target;
+    }
+    if (!after)
+        return middle;
+    const Brask::RectT<int> r = target.GetRectInSurfacePixels(0, 0, 0, 0, false);
+    constexpr int kSteps = 8;
+    for (int ring = 0; ring <= kSteps / 2; ++ring)
+        for (int i = -ring; i <= ring; ++i)
+            for (int j = -ring; j <= ring; ++j) {
+                if (std::max(std::abs(i), std::abs(j)) != ring)
+                    continue;
+                const CIwFVec2 at(middle.x + r.width * i / float(kSteps + 1), middle.y + r.height * j / float(kSteps + 1));
+                float x = at.x, y = at.y;
+                game.Engine().ScreenToVirtual(x, y);
+                if (!target.IsOn(x, y))
+                    continue;
+                if (std::none_of(later.begin(), later.end(), [x, y](QOR::Component* c) { return c->IsOn(x, y); }))
+                    return at;
+            }
+    return middle;
+}
+
 bool BoardMoves::Tap(QOR::Component* target, const char* what) {
     if (!target)
         return Fail(std::string("no ") + what + " to tap");
@@ -294,8 +330,7 @@ bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
 bool BoardMoves::Drag(QOR::Component* piece, QOR::Component* onto, const char* what) {
     if (!piece || !onto)
         return Fail(std::string("no ") + what + " to drag");
-    Perform(delivery,
-            {PointerAction::Kind::Drag, TouchPoint(*piece, Brask::DragGestureEvent_ClassName), OnScreen(*onto)});
+    Perform(delivery, {PointerAction::Kind::Drag, TouchPoint(*piece, Brask::DragGestureEvent_ClassName), DropPoint(*onto)});
     return true;
 }
 

@@ -62,6 +62,8 @@ private:
 
     // Where on `target` a person touches for `gesture` (a gesture class name).
     CIwFVec2 TouchPoint(QOR::Component& target, const char* gesture) const;
+    // Where a piece dragged onto `target` is let go so that the target takes it.
+    CIwFVec2 DropPoint(QOR::Component& target) const;
     bool Tap(QOR::Component* target, const char* what);
     bool DoubleTap(QOR::Component* target, const char* what);
     bool Drag(QOR::Component* piece, QOR::Component* onto, const char* what);
