@@ -3,7 +3,8 @@
 # and a level-0 controller's moves turned into pointer actions on its board.
 # Other suites link `game_pointer_support`; this suite tests the library.
 add_library(game_pointer_support STATIC ${CMAKE_CURRENT_SOURCE_DIR}/pointer/PointerGame.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/pointer/MovePointer.cpp)
+            ${CMAKE_CURRENT_SOURCE_DIR}/pointer/MovePointer.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/pointer/BoardMoves.cpp)
 target_link_libraries(game_pointer_support PUBLIC game GTest::gtest PkgConfig::SDL2)
 target_include_directories(game_pointer_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/pointer
                            ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport

@@ -1,28 +1,44 @@
 // Seat 0 of a seeded game against a level-0 computer opponent plays its
 // turns by pointer actions alone: a level-0 controller for the seat picks
-// each move, the move is found on the board (the row card, the end-turn
-// button, the pass button) and made with the pointer, and the event the
-// board sends must be the one the controller would have sent.
+// each move, the move is found on the board by the components that show it
+// (BoardMoves) and made with the pointer, and the event the board sends
+// must be the one the controller would have sent.
 #include <gtest/gtest.h>
 
 #include "SessionWire.h"
+#include "BraskConfig.h"
 #include "BraskEventManagers.h"
 #include "BraskSerializer.h"
+#include "BoardMoves.h"
 #include "MovePointer.h"
 #include "PointerGame.h"
 #include "VURNAI.h"
 #include "VURNCardRow.h"
+#include "VURNCivil.h"
 #include "VURNCivilCard.h"
+#include "VURNBasicInfoDialog.h"
+#include "VURNColonisationDialog.h"
+#include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEvent.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
+#include "VURNSessionConfig.h"
+#include "VURNPlayerImage.h"
+#include "VURNShowInfoDialogState.h"
+#include "VURNMilitaryCard.h"
 
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
+
+namespace VURNTest {
+// Every field of a seat's rules image as text (the rules tests' description).
+std::string Describe(const VURN::PlayerImage& image);
+} // namespace VURNTest
 
 namespace {
 
@@ -60,6 +76,13 @@ public:
     bool Start() {
         if (!game.Started() || !game.Session())
             return false;
+        // The whole game of three ages: its first eight rounds reach into age II.
+        game.Session()->GetSessionConfig()->agesToPlay = 3;
+        // Saves go to a folder of the test's own drive.
+        Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
+        settings->Set("savePath", "ram://");
+        game.App().SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
+        game.Session()->GetEventSaver().SetSaveName("pointer_turns");
         seat = game.Seat(0);
         events = new SeatEvents(seat->GetID());
         ManagerAccess::Set(*game.Session(), Brask::Ptr<Brask::BaseEventManager>(events.get()));
@@ -72,90 +95,197 @@ public:
             ManagerAccess::Set(*game.Session(), Brask::Ptr<Brask::BaseEventManager>(new Brask::SinglePlayerEventManager()));
     }
 
-    // Seat 0 is asked for a move of the phase: its own turn, nothing queued,
-    // no dialog in the way, the control button the phase shows ready.
-    bool Asked() {
-        VURN::GameScene* scene = game.Scene();
+    VURN::GameSession::PactProposalState* Offer() const {
         VURN::GameSession* session = game.Session();
-        if (!scene || !session || !seat->active || events->GetEventsCount() > 0 || !scene->GetShownDialogs().empty())
-            return false;
-        const char* button = ButtonOfPhase(session->GetPoliticsAndActionsPhase());
-        QOR::Component* shown = button ? PointerTest::FindByName(*scene->GetRootArea(), button) : nullptr;
-        return shown && shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
+        return session ? dynamic_cast<VURN::GameSession::PactProposalState*>(session->GetCurrentState().get())
+                       : nullptr;
     }
-    static const char* ButtonOfPhase(int phase) {
-        if (phase == Phase::Actions)
-            return "end_turn";
-        if (phase == Phase::Politics)
-            return "pass_politic";
-        return nullptr;
+    VURN::GameSession::ColonisationState* Auction() const {
+        VURN::GameSession* session = game.Session();
+        return session ? dynamic_cast<VURN::GameSession::ColonisationState*>(session->GetCurrentState().get())
+                       : nullptr;
+    }
+    VURN::GameSession::PoliticsAndActions* Turn() const {
+        VURN::GameSession* session = game.Session();
+        return session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
+                       : nullptr;
     }
 
-    // The move the controller picks now, as the event it would send.
-    Brask::Ptr<Brask::BaseEvent> ControllerMove(bool politics) {
+    // Seat 0 is asked for a decision and the board shows what asks it: in
+    // its action and political phases the phase's control button (no dialog
+    // in the way), in a discard the check marks on the hand, for a choice its dialog
+    // or the buildings to lose, for an aggression the defence dialog.
+    bool Asked() {
+        VURN::GameScene* scene = game.Scene();
+        if (!scene || !seat->active || events->GetEventsCount() > 0)
+            return false;
+        if (VURN::GameSession::PactProposalState* offer = Offer())
+            return offer->GetPactAcceptor() == seat && !scene->GetShownDialogs().empty();
+        if (VURN::GameSession::ColonisationState* auction = Auction()) {
+            Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
+            // The seat's turn to bid: the pass button is offered (bids too, when it can bid).
+            return auction->IsPlayerBidding(seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
+                   dialog->GetPassButton()->IsVisible();
+        }
+        VURN::GameSession::PoliticsAndActions* turn = Turn();
+        if (!turn || turn->IsEventBlocked())
+            return false;
+        const int phase = turn->GetPhase();
+        const int step = turn->GetSubStep();
+        if (phase == Phase::Discard || (phase == Phase::EventsEvaluation && step == 1)) {
+            // The hand's cards carry the check marks to tap.
+            VURN::MilitaryCard* first = seat->GetHandManager()->GetMilitaryCardOnIndex(0);
+            return scene->GetShownDialogs().empty() && first && first->GetCheckMark() &&
+                   first->GetCheckMark()->IsVisible();
+        }
+        const char* button = nullptr;
+        if (phase == Phase::Actions || (phase == Phase::EventsEvaluation && step == 2))
+            button = "end_turn";
+        else if (phase == Phase::Politics || phase == Phase::SecondPolitics)
+            button = "pass_politic";
+        if (button) {
+            QOR::Component* shown = PointerTest::FindByName(*scene->GetRootArea(), button);
+            return scene->GetShownDialogs().empty() && shown &&
+                   shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
+        }
+        Brask::Ptr<VURN::Dialog> dialog = scene->GetDialogForCurrentUnresolvedAction();
+        return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
+    }
+
+    // Every seat's rules state as text, seat by seat.
+    static std::string Seats(VURN::GameSession& session) {
+        std::string out;
+        for (int i = 0; i < session.GetPlayersCount(); ++i)
+            if (VURN::Player* each = session.GetVURNPlayer(i))
+                out += "seat " + std::to_string(i) + "\n" + VURNTest::Describe(*each->GetPlayerImage()) + "\n";
+        return out;
+    }
+
+    // The game saved, loaded back from its files and its log replayed up to
+    // the same event; the seats then, or "" when the replay did not get there.
+    std::string SeatsReplayed() {
+        VURN::GameSession& played = *game.Session();
+        const int events = played.GetEventsNum();
+        const Brask::String name = played.GetEventSaver().GetSaveName();
+        if (!played.SaveSessionToFile(name) || !game.App().LoadGameFromFile(name))
+            return "";
+        // A loaded game holds its whole log first and replays it over the
+        // next frames; then it waits for this device's seat again.
+        if (!game.RunUntil(
+                [&] {
+                    VURN::GameSession* loaded = game.Session();
+                    return loaded && loaded != &played && !loaded->IsLoading() &&
+                           !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
+                           loaded->GetVURNPlayer(0) && loaded->GetVURNPlayer(0)->active;
+                },
+                40000))
+            return "";
+        return Seats(*game.Session());
+    }
+
+    // An information dialog the game waits on until the person closes it,
+    // or an information or notice shown over the board.
+    VURN::Dialog* Informing() const {
+        VURN::GameSession* session = game.Session();
+        auto* info = session ? dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(session->GetCurrentState().get())
+                             : nullptr;
+        VURN::Dialog* dialog = info ? info->GetDialog() : nullptr;
+        if (dialog && dialog->IsShown())
+            return dialog;
+        // An information or notice over the board waits for its OK too.
+        VURN::GameScene* scene = game.Scene();
+        if (!scene || scene->GetShownDialogs().empty())
+            return nullptr;
+        VURN::Dialog* top = scene->GetShownDialogs().back().get();
+        return top && top->IsShown() &&
+                       (dynamic_cast<VURN::BasicInfoDialog*>(top) || dynamic_cast<VURN::NotificationDialog*>(top))
+                   ? top
+                   : nullptr;
+    }
+
+    // What the game waits for, for a failure message.
+    std::string Situation() const {
+        VURN::GameSession* session = game.Session();
+        Brask::Ptr<QOR::State> state = session ? session->GetCurrentState() : nullptr;
+        std::string out = std::string("state ") + (state ? state->GetQORClassName() : "none");
+        if (VURN::GameSession::PoliticsAndActions* turn = Turn())
+            out += " phase " + std::to_string(turn->GetPhase()) + " step " + std::to_string(turn->GetSubStep()) +
+                   (turn->IsEventBlocked() ? " blocked" : "");
+        if (VURN::GameSession::ColonisationState* auction = Auction()) {
+            Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
+            out += std::string(" bidding ") + (auction->IsPlayerBidding(seat) ? "yes" : "no") + " dialog " +
+                   (dialog && dialog->IsShown() ? "shown" : "hidden") + " bids " +
+                   (dialog && dialog->IsBiddingEnabled() ? "on" : "off");
+        }
+        out += std::string(", seat 0 ") + (seat->active ? "active" : "waiting") + ", queued " +
+               std::to_string(events->GetEventsCount());
+        if (VURN::GameScene* scene = game.Scene()) {
+            for (const char* button : {"end_turn", "pass_politic", "confirm", "cancel"})
+                if (PointerTest::FindByName(*scene->GetRootArea(), button))
+                    out += std::string(", shows ") + button;
+            for (const Brask::Ptr<VURN::Dialog>& dialog : scene->GetShownDialogs())
+                out += std::string(", dialog ") + (dialog ? dialog->GetQORClassName() : "?");
+        }
+        return out;
+    }
+
+    // The move the controller picks now for the seat's decision, asked as
+    // the session asks a computer seat, as the event it would send.
+    Brask::Ptr<Brask::BaseEvent> ControllerMove() {
         events->capturing = true;
         events->captured.clear();
+        if (VURN::GameSession::PactProposalState* offer = Offer()) {
+            controller->RespondToPactOffer(offer->GetPactCard()->GetMilitary(), offer->GetOfferer(),
+                                           offer->GetSideA() == seat);
+            events->capturing = false;
+            return events->captured.empty() ? nullptr : events->captured.front();
+        }
+        if (VURN::GameSession::ColonisationState* auction = Auction()) {
+            std::vector<VURN::Player*> bidders;
+            for (const Brask::Ptr<VURN::Player>& bidder :
+                 auction->IsSingleRound() ? auction->GetInitialBidders() : auction->GetBidders())
+                bidders.push_back(bidder.get());
+            for (int step = 0; step < 200000 && events->captured.empty(); ++step)
+                controller->BidForAColony(auction->GetTerritoryCard()->GetMilitary(), auction->GetHighestBid(),
+                                          auction->IsSingleRound(), bidders);
+            events->capturing = false;
+            return events->captured.empty() ? nullptr : events->captured.front();
+        }
+        VURN::GameSession::PoliticsAndActions* turn = Turn();
+        if (!turn) {
+            events->capturing = false;
+            return nullptr;
+        }
         for (int step = 0; step < 200000 && events->captured.empty(); ++step)
-            politics ? controller->PlayPoliticAction() : controller->PlayCivilOrMilitaryAction();
+            switch (turn->GetPhase()) {
+            case Phase::WarHimejiSacrifice: controller->ResolveWarHimejiSacrifice(); break;
+            case Phase::WarOverTech: controller->ResolveWarChoice(); break;
+            case Phase::Politics:
+            case Phase::SecondPolitics: controller->PlayPoliticAction(); break;
+            case Phase::Discard: controller->DiscardCards(turn->GetMilitaryToDiscard()); break;
+            case Phase::Actions: controller->PlayCivilOrMilitaryAction(); break;
+            case Phase::EventsEvaluation:
+                if (turn->GetSubStep() == 1)
+                    controller->DiscardCards(turn->GetMilitaryToDiscard());
+                else if (turn->GetSubStep() == 2)
+                    controller->PlayCivilOrMilitaryAction();
+                else
+                    controller->ResolveEventChoice();
+                break;
+            default: controller->ResolveEventChoice(); break;
+            }
         events->capturing = false;
         return events->captured.empty() ? nullptr : events->captured.front();
     }
 
-    // The move made with the pointer; false for a kind the board cannot yet
-    // be driven to here.
-    bool MakeWithPointer(Brask::BaseEvent& move) {
-        VURN::GameScene& scene = *game.Scene();
+    // The move made with the pointer; false, with the step that found
+    // nothing to touch, for a move the board cannot be driven to.
+    bool MakeWithPointer(Brask::BaseEvent& move, std::string& problem) {
         PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
-        switch (move.GetType()) {
-        case VURN::VURNGEvent::VURNETEventTakeCard: {
-            const int slot = static_cast<VURN::TakeCardEventBase&>(move).rowSlot;
-            Brask::Ptr<VURN::CivilCard> card = scene.GetCardRow()->GetCardBySlotIndex(slot);
-            if (!card)
-                return false;
-            PointerTest::Perform(delivery, PointerTest::DoubleTapOn(*card));
-            return true;
-        }
-        case VURN::VURNGEvent::VURNETEventPlayLeader:
-            return DoubleTapHandCard(delivery, static_cast<VURN::EventPlayLeader&>(move).GetCivil());
-        case VURN::VURNGEvent::VURNETEventPlayTechnology:
-            return DoubleTapHandCard(delivery, static_cast<VURN::TechnologyEventBase&>(move).GetCivil());
-        case VURN::VURNGEvent::VURNETEventPlayActionCard:
-            return DoubleTapHandCard(delivery, static_cast<VURN::EventPlayActionCard&>(move).GetAction());
-        case VURN::VURNGEvent::VURNETEventIncreasePopulation:
-            if (VURN::Civil* action = static_cast<VURN::EventIncreasePopulation&>(move).GetAction())
-                return DoubleTapHandCard(delivery, action);
-            return TapNamed(delivery, "raise_pop");
-        case VURN::VURNGEvent::VURNETEventEndTurn:
-            return TapNamed(delivery, "end_turn") && ConfirmEndTurn(delivery);
-        case VURN::VURNGEvent::VURNETEventPassPolitic: return TapNamed(delivery, "pass_politic");
-        default: return false;
-        }
-    }
-
-    // A card of the seat's civil hand played by a double tap.
-    bool DoubleTapHandCard(PointerTest::PointerDelivery& delivery, VURN::Civil* civil) {
-        VURN::HandManager* hand = seat->GetHandManager();
-        for (int i = 0; hand && civil && i < hand->GetCivilCardsCount(); ++i)
-            if (VURN::CivilCard* card = hand->GetCivilCardOnIndex(i); card && card->GetCivil() == civil) {
-                PointerTest::Perform(delivery, PointerTest::DoubleTapOn(*card));
-                return true;
-            }
-        return false;
-    }
-
-    bool TapNamed(PointerTest::PointerDelivery& delivery, const char* name) {
-        QOR::Component* target = PointerTest::FindByName(*game.Scene()->GetRootArea(), name);
-        if (!target)
-            return false;
-        PointerTest::Perform(delivery, PointerTest::TapOn(*target));
-        return true;
-    }
-    // With warnings the end of the turn asks first: its confirm button.
-    bool ConfirmEndTurn(PointerTest::PointerDelivery& delivery) {
-        VURN::ConfirmEndTurnDialog* confirm = game.Scene()->GetConfirmEndTurnDialog();
-        if (!confirm || !confirm->IsShown())
-            return true;
-        return TapNamed(delivery, "warning-end-turn");
+        PointerTest::BoardMoves board(game, delivery, *seat, [this] { return events->sent.size(); });
+        const bool made = board.Make(static_cast<VURN::BaseGameEvent&>(move));
+        problem = board.Problem();
+        return made;
     }
 
     PointerGame game;
@@ -164,34 +294,73 @@ public:
     Brask::Ptr<VURN::AI> controller;
 };
 
-// Up to eight rounds of seat 0; the run stops at the first move the board
-// cannot be driven to yet (named in the output). Seed 7 gets through round 1
-// (row takes, end of turn) and into round 2 (a leader, a population rise).
-TEST(PointerTurns, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
+// The controller picks the food of a reserves card as choice 1 or 2; the
+// rules read every choice but 0 as food, and the card's food row sends 1.
+void ReadAsTheRulesDo(Brask::BaseEvent& move) {
+    if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
+        return;
+    auto& play = static_cast<VURN::EventPlayActionCard&>(move);
+    VURN::Civil* card = play.GetAction();
+    if (card && card->IsAction() && card->GetActionType() == VURN::Civil::AT_RESERVES && play.choice > 1)
+        play.choice = 1;
+}
+
+// Eight rounds of seat 0, each of its decisions made with the pointer;
+// the run stops at the first move the board cannot be driven to (named in
+// the output). Together the seeds play row takes, leaders, technologies,
+// action cards, population rises, workers built, upgraded and destroyed on
+// the board, a wonder stage, events and passes in politics, discards with
+// their marks, answers to event choices, colonisation bids, ends of turn,
+// and close the information dialogs on the way.
+class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
     constexpr int kRounds = 8;
-    PointerTurns turns(7);
+    PointerTurns turns(GetParam());
     ASSERT_TRUE(turns.Start());
     VURN::GameSession& session = *turns.game.Session();
     int moves = 0;
+    std::map<std::string, int> made;
     while (session.GetRound() <= kRounds) {
-        ASSERT_TRUE(turns.game.RunUntil([&] { return turns.Asked() || session.GetRound() > kRounds; }, 20000))
-            << "round " << session.GetRound();
+        ASSERT_TRUE(turns.game.RunUntil(
+            [&] { return turns.Asked() || turns.Informing() || session.GetRound() > kRounds; }, 20000))
+            << "round " << session.GetRound() << ": " << turns.Situation();
         if (session.GetRound() > kRounds)
             break;
-        Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove(session.GetPoliticsAndActionsPhase() == Phase::Politics);
+        if (VURN::Dialog* shown = turns.Informing()) {
+            PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
+            PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [] { return size_t(0); });
+            ASSERT_TRUE(board.Acknowledge(*shown)) << board.Problem();
+            continue;
+        }
+        Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove();
         ASSERT_TRUE(move) << "move " << moves;
+        ReadAsTheRulesDo(*move);
         const size_t sentBefore = turns.events->sent.size();
-        if (!turns.MakeWithPointer(*move)) {
+        std::string problem;
+        if (!turns.MakeWithPointer(*move, problem)) {
             std::cout << "stopped in round " << session.GetRound() << " at move " << moves << ": event type "
-                      << move->GetType() << " is not made with the pointer yet\n";
+                      << move->GetType() << ": " << problem << "\n";
             break;
         }
         ASSERT_EQ(turns.events->sent.size(), sentBefore + 1) << "event type " << move->GetType() << ", move " << moves;
         EXPECT_EQ(Wire(*turns.events->sent.back()), Wire(*move)) << "move " << moves;
+        ++made[VURN::VURNGEvent::GetTypeName(move->GetType())];
         ++moves;
     }
-    EXPECT_GE(session.GetRound(), 2) << "the first round is played through";
-    EXPECT_GE(moves, 4);
+    std::cout << "rounds reached " << session.GetRound() << "; moves made with the pointer:";
+    for (const auto& [kind, count] : made)
+        std::cout << " " << kind << " " << count;
+    std::cout << "\n";
+    EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
+    EXPECT_EQ(session.GetConsistencyFailureCount(), 0) << "the seats' copies of the game agree";
+    // The saved event log replays to the same seats, compared where the
+    // game next waits for this device's seat.
+    ASSERT_TRUE(turns.game.RunUntil([&] { return turns.Asked() || turns.Informing(); }, 20000));
+    const std::string seats = PointerTurns::Seats(session);
+    EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u));
 
 } // namespace

@@ -1,0 +1,631 @@
+#include "BoardMoves.h"
+
+#include "PointerGame.h"
+#include "BraskGestureEvent.h"
+#include "QORTokenBank.h"
+#include "VURNActionButton.h"
+#include "VURNActionButtonIds.h"
+#include "VURNActionMenu.h"
+#include "VURNCardDetailArea.h"
+#include "VURNCardRow.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNChoosePactPartnerDialog.h"
+#include "VURNCivilCard.h"
+#include "VURNBasicInfoDialog.h"
+#include "VURNColonisationDialog.h"
+#include "VURNNotificationDialog.h"
+#include "VURNConfirmEndTurnDialog.h"
+#include "VURNEventChoiceDialog.h"
+#include "QORUIScrollList.h"
+#include "VURNGameSessionStates.h"
+#include "VURNPactNegotiationArea.h"
+#include "VURNPlayDefenseCardsDialog.h"
+#include "QORPlayerHand.h"
+#include "VURNGameEventsCivil.h"
+#include "VURNGameEventsMilitary.h"
+#include "VURNGameScene.h"
+#include "VURNHandManager.h"
+#include "VURNMapObject.h"
+#include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
+#include "VURNTokenBanks.h"
+
+#include <algorithm>
+#include <vector>
+#include <cstdlib>
+
+namespace PointerTest {
+
+namespace {
+
+namespace Id = VURN::ButtonIds;
+using Type = VURN::VURNGEvent::Type;
+using VURN::BaseGameEvent;
+
+// A menu row or dialog control per step; a move never needs more.
+constexpr int kMaxFollowUps = 4;
+
+template <typename Event>
+const Event& As(const BaseGameEvent& move) {
+    return static_cast<const Event&>(move);
+}
+
+// The action card a move plays along ("" for none) and its hand position.
+bool ActionCardOf(const BaseGameEvent& move, Brask::String& card, int& index) {
+    switch (move.GetType()) {
+    case Type::VURNETEventPlayTechnology:
+    case Type::VURNETEventPlayTechnologyWennick:
+    case Type::VURNETEventDevelopUskavel: {
+        const auto& e = As<VURN::TechnologyEventBase>(move);
+        card = e.actionCardID;
+        index = e.actionCardIndex;
+        return true;
+    }
+    case Type::VURNETEventBuildStuff:
+    case Type::VURNETEventBuildUskavel: {
+        const auto& e = As<VURN::BuildEventBase>(move);
+        card = e.actionCardID;
+        index = e.actionCardIndex;
+        return true;
+    }
+    case Type::VURNETEventUpgradeStuff:
+    case Type::VURNETEventUpgradeUskavel: {
+        const auto& e = As<VURN::UpgradeEventBase>(move);
+        card = e.actionCardID;
+        index = e.actionCardIndex;
+        return true;
+    }
+    case Type::VURNETEventBuildWonder: {
+        const auto& e = As<VURN::EventBuildWonder>(move);
+        card = e.actionCardID;
+        index = e.actionCardIndex;
+        return true;
+    }
+    case Type::VURNETEventIncreasePopulation: {
+        const auto& e = As<VURN::EventIncreasePopulation>(move);
+        card = e.actionCardID;
+        index = e.actionCardIndex;
+        return true;
+    }
+    case Type::VURNETEventPlayActionCard: {
+        const auto& e = As<VURN::EventPlayActionCard>(move);
+        card = e.actionCardID;
+        index = e.actionCardIndex;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// The trade-routes flag of the moves that carry one.
+bool TradeRoutesOf(const BaseGameEvent& move, bool& flag) {
+    switch (move.GetType()) {
+    case Type::VURNETEventBuildStuff:
+    case Type::VURNETEventBuildUskavel: flag = As<VURN::BuildEventBase>(move).usingTradeRoutes; return true;
+    case Type::VURNETEventUpgradeStuff:
+    case Type::VURNETEventUpgradeUskavel: flag = As<VURN::UpgradeEventBase>(move).usingTradeRoutes; return true;
+    case Type::VURNETEventBuildWonder: flag = As<VURN::EventBuildWonder>(move).usingTradeRoutes; return true;
+    case Type::VURNETEventIncreasePopulation: flag = As<VURN::EventIncreasePopulation>(move).usingTradeRoutes; return true;
+    case Type::VURNETEventMolvedari:
+    case Type::VURNETEventUskavelBuild: flag = As<VURN::CardWithTradeRoutesEventBase>(move).usingTradeRoutes; return true;
+    case Type::VURNETEventUskavelUpgrade: flag = As<VURN::EventUskavelUpgrade>(move).usingTradeRoutes; return true;
+    default: return false;
+    }
+}
+
+bool IsShownMenu(VURN::ActionMenu* menu) { return menu && menu->IsVisible() && menu->GetParent(); }
+
+} // namespace
+
+bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VURN::Player& seat) {
+    if (button.IsDisabled())
+        return false;
+    const Brask::String& id = button.id;
+    const Brask::String card = BaseGameEvent::CardID(button.card);
+    const Brask::String second = BaseGameEvent::CardID(button.secondCard);
+    const Brask::String military = BaseGameEvent::CardID(button.military);
+    Brask::String actionCard;
+    int actionIndex = -1;
+    // A move without an action card matches only a button without one.
+    if (ActionCardOf(move, actionCard, actionIndex) &&
+        (BaseGameEvent::CardID(button.GetAction(&seat)) != actionCard ||
+         (!actionCard.isEmpty() && button.actionHandIndex != actionIndex)))
+        return false;
+    bool tradeRoutes = false;
+    if (id == Id::kTradeRoutes)
+        return TradeRoutesOf(move, tradeRoutes) && button.option == tradeRoutes;
+    switch (move.GetType()) {
+    case Type::VURNETEventTakeCard:
+    case Type::VURNETEventUskavelTake: {
+        const auto& e = As<VURN::TakeCardEventBase>(move);
+        const char* want = move.GetType() == Type::VURNETEventTakeCard ? Id::kTakeCivil : Id::kUskavelTake;
+        return id == want && card == e.cardID && button.value == e.rowSlot;
+    }
+    case Type::VURNETEventPlayTechnology:
+    case Type::VURNETEventPlayTechnologyWennick: {
+        const auto& e = As<VURN::TechnologyEventBase>(move);
+        const bool wennick = move.GetType() == Type::VURNETEventPlayTechnologyWennick;
+        const char* want = wennick ? (e.revolution ? Id::kRevolutionWennick : Id::kDevelopWennick)
+                                   : (e.revolution ? Id::kRevolution : Id::kDevelop);
+        return id == want && card == e.cardID;
+    }
+    case Type::VURNETEventDevelopUskavel:
+        return id == Id::kDevelopUskavel && card == As<VURN::TechnologyEventBase>(move).cardID;
+    case Type::VURNETEventPlayLeader: {
+        const auto& e = As<VURN::EventPlayLeader>(move);
+        return id == Id::kPlayLeader && card == e.cardID && second == e.targetCardID &&
+               button.option == e.withMilitaryAction;
+    }
+    case Type::VURNETEventPlayActionCard:
+        return id == Id::kPlayAction && button.value == As<VURN::EventPlayActionCard>(move).choice;
+
+    case Type::VURNETEventBuildWonder:
+        return id == Id::kWonder && button.value == As<VURN::EventBuildWonder>(move).stages;
+    case Type::VURNETEventBuildWonderOtherPl:
+        return id == Id::kWonderOther &&
+               BaseGameEvent::GetPlayerID(button.otherPlayer).id ==
+                   As<VURN::EventBuildWonderOtherPl>(move).targetPlayerID.id;
+    case Type::VURNETEventBuildStuff:
+        return id == Id::kBuild && card == As<VURN::BuildEventBase>(move).cardID;
+    case Type::VURNETEventBuildUskavel:
+        return id == Id::kBuildUskavel && card == As<VURN::BuildEventBase>(move).cardID;
+    case Type::VURNETEventUpgradeStuff:
+    case Type::VURNETEventUpgradeUskavel: {
+        const auto& e = As<VURN::UpgradeEventBase>(move);
+        const char* want = move.GetType() == Type::VURNETEventUpgradeStuff ? Id::kUpgrade : Id::kUpgradeUskavel;
+        return id == want && card == e.cardID && second == e.targetCardID;
+    }
+    case Type::VURNETEventDestroyStuff:
+        return id == Id::kDestroy && card == As<VURN::CivilCardEventBase>(move).cardID;
+    case Type::VURNETEventIncreasePopulation: return id == Id::kPopulation;
+    case Type::VURNETEventMolvedari:
+        return id == Id::kMolvedari && card == As<VURN::CardWithTradeRoutesEventBase>(move).cardID;
+    case Type::VURNETEventLiner: return id == Id::kLiner;
+    case Type::VURNETEventHaldeck: return id == Id::kHaldeck && button.value == As<VURN::EventHaldeck>(move).choice;
+    case Type::VURNETEventPlayTactic:
+    case Type::VURNETEventPlayEvent:
+    case Type::VURNETEventColonizeWithFarnwick: {
+        const auto& e = As<VURN::MilitaryCardEventBase>(move);
+        const char* want = move.GetType() == Type::VURNETEventPlayTactic ? Id::kPlayTactic
+                           : move.GetType() == Type::VURNETEventPlayEvent ? Id::kEvent
+                                                                          : Id::kFarnwick;
+        return id == want && military == e.militaryCardID && button.militaryHandIndex == e.handIndex;
+    }
+    case Type::VURNETEventChangeTacticNew: {
+        const auto& e = As<VURN::EventChangeTacticNew>(move);
+        return id == Id::kTacticAdopt && military == e.militaryCardID && button.option == e.improved;
+    }
+    case Type::VURNETEventPlayAggressionOrWar:
+        return (id == Id::kAggression || id == Id::kWar) &&
+               button.militaryHandIndex == As<VURN::EventPlayAggressionOrWar>(move).handIndex;
+    case Type::VURNETEventOfferPact:
+        return id == Id::kPact && button.militaryHandIndex == As<VURN::EventOfferPact>(move).handIndex;
+    case Type::VURNETEventCancelPact: {
+        const auto& e = As<VURN::EventCancelPact>(move);
+        return id == Id::kPactCancel && military == e.militaryCardID &&
+               BaseGameEvent::GetPlayerID(button.otherPlayer).id == e.targetPlayerID.id &&
+               button.option == e.cancellerPlayedPact;
+    }
+    case Type::VURNETEventConquerWithDemarion: return id == Id::kDemarion;
+    case Type::VURNETEventNolvennesExpansion: return id == Id::kNolvenne;
+    case Type::VURNETEventVitramondOlympic: return id == Id::kVitramond;
+    case Type::VURNETEventEndTurnWithUlmarid:
+        return id == Id::kUlmarid && button.value == As<VURN::EventEndTurnWithUlmarid>(move).choice;
+    case Type::VURNETEventUseLouvreN: return id == Id::kLouvre && button.value == As<VURN::EventUseLouvreN>(move).count;
+    default: return false;
+    }
+}
+
+BoardMoves::BoardMoves(PointerGame& game, PointerDelivery& delivery, VURN::Player& seat,
+                       std::function<size_t()> sentCount)
+    : game(game), delivery(delivery), seat(seat), sentCount(std::move(sentCount)) {}
+
+bool BoardMoves::Fail(std::string what) {
+    problem = std::move(what);
+    return false;
+}
+
+bool BoardMoves::Make(const BaseGameEvent& move) {
+    problem.clear();
+    const size_t before = sentCount();
+    LetTheBoardSettle();
+    if (!Start(move))
+        return false;
+    for (int step = 0; step < kMaxFollowUps && sentCount() == before; ++step)
+        if (!Continue(move))
+            return false;
+    return sentCount() > before || Fail("the board sent nothing");
+}
+
+bool BoardMoves::Acknowledge(VURN::Dialog& dialog) {
+    problem.clear();
+    LetTheBoardSettle();
+    if (auto* auction = dynamic_cast<VURN::ColonisationDialog*>(&dialog);
+        auction && auction->GetOkButton() && auction->GetOkButton()->IsVisible())
+        return Tap(auction->GetOkButton(), "OK of the auction's result");
+    if (auto* info = dynamic_cast<VURN::BasicInfoDialog*>(&dialog); info && info->GetOkButton())
+        return Tap(info->GetOkButton(), "OK of the information");
+    if (auto* note = dynamic_cast<VURN::NotificationDialog*>(&dialog); note && note->GetOkButton())
+        return Tap(note->GetOkButton(), "OK of the notification");
+    if (VURN::Button* close = dialog.GetMinimizeButton(); close && close->IsVisible())
+        return Tap(close, "close button of the dialog");
+    return Fail(std::string("no way to close the ") + dialog.GetQORClassName());
+}
+
+// ---- components -------------------------------------------------------------
+
+CIwFVec2 BoardMoves::TouchPoint(QOR::Component& target, const char* gesture) const {
+    // Cards of a hand overlap: a person touches the part that shows. The
+    // drawn rectangle is probed on a grid, from its middle outwards, for a
+    // point whose gesture the engine gives to the target itself.
+    const CIwFVec2 middle = OnScreen(target);
+    const Brask::RectT<int> r = target.GetRectInSurfacePixels(0, 0, 0, 0, false);
+    constexpr int kSteps = 8;
+    for (int ring = 0; ring <= kSteps / 2; ++ring)
+        for (int i = -ring; i <= ring; ++i)
+            for (int j = -ring; j <= ring; ++j) {
+                if (std::max(std::abs(i), std::abs(j)) != ring)
+                    continue;
+                const CIwFVec2 at(middle.x + r.width * i / float(kSteps + 1), middle.y + r.height * j / float(kSteps + 1));
+                float x = at.x, y = at.y;
+                game.Engine().ScreenToVirtual(x, y);
+                if (dynamic_cast<QOR::Component*>(game.Engine().FindAndAssignGestureAccepter(x, y, gesture)) == &target)
+                    return at;
+            }
+    return middle;
+}
+
+CIwFVec2 BoardMoves::DropPoint(QOR::Component& target) const {
+    // Buildings on the board overlap and the later one in the tableau takes
+    // a drop: a person lets go where the target shows, clear of those.
+    const CIwFVec2 middle = OnScreen(target);
+    VURN::PlayerArea* tableau = seat.GetPlayerArea();
+    if (!tableau)
+        return middle;
+    std::vector<QOR::Component*> later;
+    bool after = false;
+    for (const Brask::Ptr<VURN::MapObject>& object : tableau->GetMapObjects()) {
+        QOR::Component* picture = object ? object->GetImage() : nullptr;
+        if (after && picture)
+            later.push_back(picture);
+        after = after || picture == &target;
+    }
+    if (!after)
+        return middle;
+    const Brask::RectT<int> r = target.GetRectInSurfacePixels(0, 0, 0, 0, false);
+    constexpr int kSteps = 8;
+    for (int ring = 0; ring <= kSteps / 2; ++ring)
+        for (int i = -ring; i <= ring; ++i)
+            for (int j = -ring; j <= ring; ++j) {
+                if (std::max(std::abs(i), std::abs(j)) != ring)
+                    continue;
+                const CIwFVec2 at(middle.x + r.width * i / float(kSteps + 1), middle.y + r.height * j / float(kSteps + 1));
+                float x = at.x, y = at.y;
+                game.Engine().ScreenToVirtual(x, y);
+                if (!target.IsOn(x, y))
+                    continue;
+                if (std::none_of(later.begin(), later.end(), [x, y](QOR::Component* c) { return c->IsOn(x, y); }))
+                    return at;
+            }
+    return middle;
+}
+
+bool BoardMoves::Tap(QOR::Component* target, const char* what) {
+    if (!target)
+        return Fail(std::string("no ") + what + " to tap");
+    Perform(delivery, {PointerAction::Kind::Tap, TouchPoint(*target, Brask::TapGestureEvent_ClassName), {}});
+    return true;
+}
+
+bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
+    if (!target)
+        return Fail(std::string("no ") + what + " to double-tap");
+    Perform(delivery,
+            {PointerAction::Kind::DoubleTap, TouchPoint(*target, Brask::DoubleTapGestureEvent_ClassName), {}});
+    return true;
+}
+
+bool BoardMoves::Drag(QOR::Component* piece, QOR::Component* onto, const char* what) {
+    if (!piece || !onto)
+        return Fail(std::string("no ") + what + " to drag");
+    Perform(delivery, {PointerAction::Kind::Drag, TouchPoint(*piece, Brask::DragGestureEvent_ClassName), DropPoint(*onto)});
+    return true;
+}
+
+bool BoardMoves::TapNamed(const char* name) {
+    VURN::GameScene* scene = game.Scene();
+    return Tap(scene ? FindByName(*scene->GetRootArea(), name) : nullptr, name);
+}
+
+QOR::Component* BoardMoves::HandCivil(int index) const {
+    VURN::HandManager* hand = seat.GetHandManager();
+    return hand && index >= 0 && index < hand->GetCivilCardsCount() ? hand->GetCivilCardOnIndex(index) : nullptr;
+}
+
+QOR::Component* BoardMoves::HandMilitary(int index) const {
+    VURN::HandManager* hand = seat.GetHandManager();
+    return hand && index >= 0 && index < hand->GetMilitaryCardsCount() ? hand->GetMilitaryCardOnIndex(index)
+                                                                        : nullptr;
+}
+
+QOR::Component* BoardMoves::AbilityCard(const char* identifier) const {
+    // The ability of the leader in play stands in the military hand as a card of its own.
+    VURN::HandManager* hand = seat.GetHandManager();
+    for (int i = 0; hand && i < hand->GetMilitaryCardsCount(); ++i)
+        if (VURN::MilitaryCard* card = hand->GetMilitaryCardOnIndex(i);
+            card && card->GetMilitary() && card->GetMilitary()->GetIdentifier() == identifier)
+            return card;
+    return nullptr;
+}
+
+QOR::Component* BoardMoves::OnBoard(const char* cardId) const {
+    VURN::PlayerArea* tableau = seat.GetPlayerArea();
+    VURN::Civil* civil = BaseGameEvent::GetCivilByID(Brask::String(cardId));
+    Brask::Ptr<VURN::MapObject> object = tableau && civil ? tableau->GetMapObjectByCivil(civil) : nullptr;
+    return object ? object->GetImage() : nullptr;
+}
+
+QOR::Component* BoardMoves::FreeWorkers() const {
+    VURN::TokenBanks* banks = seat.GetTokenBanks();
+    return banks ? banks->GetTokenBankFreeWorkers() : nullptr;
+}
+
+// ---- the first gesture --------------------------------------------------------
+
+bool BoardMoves::Start(const BaseGameEvent& move) {
+    VURN::GameScene& scene = *game.Scene();
+    // A move that plays an action card along starts on that card: its
+    // detail's menu offers the actions it helps with.
+    Brask::String actionCard;
+    int actionIndex = -1;
+    if (ActionCardOf(move, actionCard, actionIndex) && !actionCard.isEmpty())
+        return DoubleTap(HandCivil(actionIndex), "action card in the hand");
+
+    switch (move.GetType()) {
+    case Type::VURNETEventTakeCard:
+    case Type::VURNETEventUskavelTake: {
+        Brask::Ptr<VURN::CardRow> row = scene.GetCardRow();
+        const int slot = As<VURN::TakeCardEventBase>(move).rowSlot;
+        return DoubleTap(row ? row->GetCardBySlotIndex(slot).get() : nullptr, "card in the row");
+    }
+    case Type::VURNETEventPlayTechnology:
+    case Type::VURNETEventPlayLeader: {
+        VURN::HandManager* hand = seat.GetHandManager();
+        const Brask::String& id = move.GetType() == Type::VURNETEventPlayLeader ? As<VURN::EventPlayLeader>(move).cardID
+                                                                               : As<VURN::TechnologyEventBase>(move).cardID;
+        for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
+            if (VURN::CivilCard* card = hand->GetCivilCardOnIndex(i);
+                card && BaseGameEvent::CardID(card->GetCivil()) == id) {
+                // A revolution is chosen in the card's detail; a double tap develops.
+                if (move.GetType() == Type::VURNETEventPlayTechnology && As<VURN::TechnologyEventBase>(move).revolution)
+                    return Tap(card, "card in the hand");
+                return DoubleTap(card, "card in the hand");
+            }
+        std::string held;
+        for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
+            held += std::string(" ") + BaseGameEvent::CardID(hand->GetCivilCardOnIndex(i)->GetCivil()).c_str();
+        return Fail("the card " + std::string(id.c_str()) + " is not in the hand:" + held);
+    }
+    case Type::VURNETEventIncreasePopulation: return TapNamed("raise_pop");
+    case Type::VURNETEventBuildStuff:
+        return Drag(FreeWorkers(), OnBoard(As<VURN::BuildEventBase>(move).cardID.c_str()), "worker onto the building");
+    case Type::VURNETEventUpgradeStuff: {
+        const auto& e = As<VURN::UpgradeEventBase>(move);
+        return Drag(OnBoard(e.cardID.c_str()), OnBoard(e.targetCardID.c_str()), "worker onto the upgrade");
+    }
+    case Type::VURNETEventDestroyStuff:
+        return Drag(OnBoard(As<VURN::CivilCardEventBase>(move).cardID.c_str()), FreeWorkers(),
+                    "worker off the building");
+    case Type::VURNETEventBuildWonder: {
+        VURN::TokenBanks* banks = seat.GetTokenBanks();
+        VURN::PlayerArea* tableau = seat.GetPlayerArea();
+        Brask::Ptr<VURN::MapObject> wonder = tableau ? tableau->GetUnfinishedWonderMapObject() : nullptr;
+        return Drag(banks ? banks->GetTokenBankBlue() : nullptr, wonder ? wonder->GetImage() : nullptr,
+                    "blue token onto the wonder");
+    }
+    case Type::VURNETEventPlayTactic:
+    case Type::VURNETEventPlayEvent:
+        return DoubleTap(HandMilitary(As<VURN::MilitaryCardEventBase>(move).handIndex), "military card in the hand");
+    case Type::VURNETEventPlayAggressionOrWar:
+        return DoubleTap(HandMilitary(As<VURN::EventPlayAggressionOrWar>(move).handIndex), "military card in the hand");
+    case Type::VURNETEventOfferPact:
+        return DoubleTap(HandMilitary(As<VURN::EventOfferPact>(move).handIndex), "pact in the hand");
+    case Type::VURNETEventConquerWithDemarion: return DoubleTap(AbilityCard("DEMARIONS_CONQUEST"), "leader's ability card");
+    case Type::VURNETEventNolvennesExpansion: return DoubleTap(AbilityCard("NOLVENNES_EXPANSION"), "leader's ability card");
+    case Type::VURNETEventVitramondOlympic: return DoubleTap(AbilityCard("VITRAMOND_OLYMPIC"), "leader's ability card");
+    case Type::VURNETEventSendAnswer: return Answer(As<VURN::EventSendAnswer>(move).answer);
+    case Type::VURNETEventAggresionDefense: return Defend(As<VURN::EventAggresionDefense>(move));
+    case Type::VURNETEventDiscardMilitaryCards: {
+        // Each card to discard is tapped and marked from its detail's menu;
+        // then the confirm button, shown once enough are marked.
+        for (int index : As<VURN::EventDiscardMilitaryCards>(move).discardIndexes)
+            if (!MarkToDiscard(index))
+                return false;
+        return CloseCardDetail() && TapNamed("confirm");
+    }
+    case Type::VURNETEventRespondPact: {
+        // The partner's window on the offer: "deal" or "no_thanks".
+        for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
+            if (auto* window = dynamic_cast<VURN::PactNegotiationArea*>(dialog.get()))
+                return Tap(As<VURN::EventRespondPact>(move).accept ? window->GetDealButton() : window->GetRefuseButton(),
+                           "answer to the pact offer");
+        return Fail("no window on the pact offer");
+    }
+    case Type::VURNETEventColonisationBid: return Bid(As<VURN::EventColonisationBid>(move));
+    case Type::VURNETEventEndTurn: return TapNamed("end_turn");
+    case Type::VURNETEventPassPolitic: return TapNamed("pass_politic");
+    default: return Fail("no gestures for event type " + std::to_string(move.GetType()));
+    }
+}
+
+bool BoardMoves::CloseCardDetail() {
+    VURN::CardDetailArea* detail = game.Scene()->GetCardDetailArea();
+    if (!detail || !detail->IsShown())
+        return true;
+    if (!Tap(detail, "card detail"))
+        return false;
+    return !detail->IsShown() || Fail("the card detail stays open");
+}
+
+bool BoardMoves::MarkToDiscard(int index) {
+    auto* card = static_cast<VURN::MilitaryCard*>(HandMilitary(index));
+    // The detail of the card marked before stays open over the hand: it is
+    // closed with a tap on it first.
+    if (!CloseCardDetail() || !Tap(card, "military card to discard"))
+        return false;
+    VURN::CardDetailArea* detail = game.Scene()->GetCardDetailArea();
+    VURN::ActionMenu* menu = detail && detail->IsShown() ? detail->GetActionMenu() : nullptr;
+    if (!IsShownMenu(menu))
+        return Fail("no menu on hand card " + std::to_string(index) + " to discard");
+    for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
+        if (button && button->id == Id::kMark && !button->IsDisabled()) {
+            if (!Tap(button.get(), "mark row"))
+                return false;
+            return card->IsMarkedToDiscard() || Fail("hand card " + std::to_string(index) + " is not marked");
+        }
+    return Fail("no mark row on the card to discard");
+}
+
+// ---- answers to the decisions of an unresolved action ------------------------------
+
+void BoardMoves::LetTheBoardSettle() {
+    // Cards fly into the row and hands, dialogs slide and fade in; a person
+    // touches them once they stand still.
+    constexpr int kSettleFrames = 60;
+    game.RunUntil([] { return false; }, kSettleFrames);
+}
+
+bool BoardMoves::Shows(QOR::Component& list, QOR::Component& row) const {
+    // The row's middle lies inside the list's drawn rectangle.
+    const Brask::RectT<int> r = list.GetRectInSurfacePixels(0, 0, 0, 0, false);
+    const CIwFVec2 at = OnScreen(row);
+    return at.x >= r.x && at.x < r.x + r.width && at.y >= r.y && at.y < r.y + r.height;
+}
+
+bool BoardMoves::Answer(int answer) {
+    LetTheBoardSettle();
+    VURN::GameSession* session = game.Session();
+    auto* state = session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
+                          : nullptr;
+    // A building to lose is tapped on the board.
+    if (state && state->IsDestroyBuildingStep()) {
+        const auto& closers = state->GetDestroyBuildingButtons();
+        return Tap(answer >= 0 && answer < (int)closers.size() ? closers[(size_t)answer].get() : nullptr,
+                   "destroy-building button");
+    }
+    auto* dialog = dynamic_cast<VURN::EventChoiceDialog*>(game.Scene()->GetDialogForCurrentUnresolvedAction().get());
+    if (!dialog)
+        return Fail("no event-choice dialog");
+    const auto& rows = dialog->GetChoiceButtons();
+    if (answer < 0 || dialog->GetPlanningHand())
+        return Fail("a planning choice (answer " + std::to_string(answer) + ") is not made with the pointer yet");
+    QOR::Component* row = answer < (int)rows.size() ? rows[(size_t)answer].get() : nullptr;
+    if (!row)
+        return Fail("no choice row " + std::to_string(answer));
+    // A row below the list's visible part is scrolled up into it first.
+    QOR::UIScrollList* list = dialog->GetChoiceList();
+    constexpr int kMaxScrolls = 6;
+    for (int scroll = 0; list && scroll < kMaxScrolls && !Shows(*list, *row); ++scroll) {
+        const Brask::RectT<int> r = list->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const CIwFVec2 middle = OnScreen(*list);
+        Perform(delivery, {PointerAction::Kind::Drag, CIwFVec2(middle.x, middle.y + r.height / 4.0f),
+                           CIwFVec2(middle.x, middle.y - r.height / 4.0f)});
+    }
+    if (!Tap(row, "choice row"))
+        return false;
+    return dialog->IsAnswered() ||
+           Fail("choice row " + std::to_string(answer) + " of " + std::to_string(rows.size()) + " took no tap" +
+                (dialog->IsSelectedChoiceValid(answer) ? "" : " (not a valid choice on the board)"));
+}
+
+bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {
+    LetTheBoardSettle();
+    auto* dialog =
+        dynamic_cast<VURN::PlayDefenseCardsDialog*>(game.Scene()->GetDialogForCurrentUnresolvedAction().get());
+    if (!dialog)
+        return Fail("no defence dialog");
+    // Each defence card is dragged up from the own row onto the chosen row.
+    for (int index : move.defenceCardIndexes) {
+        QOR::Component* card = nullptr;
+        if (QOR::PlayerHand* own = dialog->GetMyHand())
+            for (const Brask::Ptr<QOR::Card>& each : own->GetCards())
+                if (each && each->Is(VURN::MilitaryCard::ClassName()) &&
+                    dialog->GetHandIndex(static_cast<VURN::MilitaryCard*>(each.get())) == index)
+                    card = each.get();
+        if (!Drag(card, dialog->GetChosenHand(), "defence card"))
+            return false;
+    }
+    return Tap(move.defend ? dialog->GetDefendButton() : dialog->GetConcedeButton(), "defence dialog's button");
+}
+
+bool BoardMoves::Bid(const VURN::EventColonisationBid& move) {
+    LetTheBoardSettle();
+    VURN::ColonisationDialog* dialog = nullptr;
+    for (const Brask::Ptr<VURN::Dialog>& shown : game.Scene()->GetShownDialogs())
+        if (auto* auction = dynamic_cast<VURN::ColonisationDialog*>(shown.get()))
+            dialog = auction;
+    if (!dialog)
+        return Fail("no colonisation dialog");
+    if (move.pass)
+        return Tap(dialog->GetPassButton().get(), "pass button of the auction");
+    // The arrows step the bid shown in the circle to the one to make.
+    constexpr int kMaxSteps = 40;
+    for (int step = 0; step < kMaxSteps && dialog->GetSelectedBid() != move.bid; ++step)
+        if (!Tap(dialog->GetSelectedBid() < move.bid ? dialog->GetUpButton() : dialog->GetDownButton(), "bid arrow"))
+            return false;
+    if (dialog->GetSelectedBid() != move.bid)
+        return Fail("the arrows do not reach the bid " + std::to_string(move.bid));
+    return Tap(dialog->GetConfirmButton().get(), "confirm button of the auction");
+}
+
+// ---- what the first gesture opened ----------------------------------------------
+
+bool BoardMoves::Continue(const BaseGameEvent& move) {
+    VURN::GameScene& scene = *game.Scene();
+    // The rows of the decision menu, else of the card detail's menu.
+    VURN::ActionMenu* menu = IsShownMenu(scene.GetDecisionMenu()) ? scene.GetDecisionMenu() : nullptr;
+    VURN::CardDetailArea* detail = scene.GetCardDetailArea();
+    if (!menu && detail && detail->IsShown() && IsShownMenu(detail->GetActionMenu()))
+        menu = detail->GetActionMenu();
+    if (menu) {
+        for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
+            if (button && ButtonMakes(*button, move, seat))
+                return Tap(button.get(), "menu row");
+        std::string rows;
+        for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
+            if (button)
+                rows += std::string(" ") + button->id.c_str() + "(value " + std::to_string(button->value) + ", action " +
+                        BaseGameEvent::CardID(button->GetAction(&seat)).c_str() + " at " +
+                        std::to_string(button->actionHandIndex) + (button->IsDisabled() ? ", disabled)" : ")");
+        Brask::String card;
+        int index = -1;
+        ActionCardOf(move, card, index);
+        return Fail("no row of the shown menu makes the move (action " + std::string(card.c_str()) + " at " +
+                    std::to_string(index) + "); rows:" + rows);
+    }
+    if (VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog(); confirm && confirm->IsShown())
+        return TapNamed("warning-end-turn");
+    for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs()) {
+        if (auto* choose = dynamic_cast<VURN::ChooseOpponentDialog*>(dialog.get())) {
+            VURN::Player* target =
+                BaseGameEvent::GetPlayerByID(As<VURN::EventPlayAggressionOrWar>(move).targetPlayerID);
+            if (choose->GetSelectedTarget() != target)
+                return Tap(target ? choose->GetSlot(target) : nullptr, "target's slot");
+            return Tap(choose->GetOkButton(), "target dialog's confirm button");
+        }
+        if (auto* pact = dynamic_cast<VURN::ChoosePactPartnerDialog*>(dialog.get())) {
+            const auto& offer = As<VURN::EventOfferPact>(move);
+            VURN::Player* partner = BaseGameEvent::GetPlayerByID(offer.targetPlayerID);
+            if (pact->GetPartner() != partner)
+                return Tap(partner ? pact->GetPartnerRow(partner) : nullptr, "partner's row");
+            return Tap(pact->GetConfirmButton(), "pact dialog's confirm button");
+        }
+    }
+    return Fail(std::string("nothing shown goes on with the move (card detail ") +
+                (detail && detail->IsShown() ? "open" : "closed") + ", " + std::to_string(scene.GetShownDialogs().size()) +
+                " dialogs)");
+}
+
+} // namespace PointerTest

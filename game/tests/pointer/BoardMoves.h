@@ -1,0 +1,91 @@
+#pragma once
+// A move of the seat this device plays, made as a person makes it: the
+// gestures on the components that show the move (a card of the row or of
+// the hand, a token bank, a building on the board, a button of the control
+// area), then the rows of the menus and dialogs the first gesture opens,
+// until the board has sent the move. The moves are game events as a
+// controller of the seat would send them; the turn tests and the table
+// driver share this mapping.
+#include "MovePointer.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace VURN {
+class ActionButton;
+class BaseGameEvent;
+class Dialog;
+class EventAggresionDefense;
+class EventColonisationBid;
+class GameScene;
+class Player;
+} // namespace VURN
+
+namespace PointerTest {
+
+class PointerGame;
+
+class BoardMoves {
+public:
+    // `sentCount` tells how many events the board has sent for the seat so far.
+    BoardMoves(PointerGame& game, PointerDelivery& delivery, VURN::Player& seat, std::function<size_t()> sentCount);
+
+    // True when the board sent an event for the move; otherwise `Problem`
+    // says which step found nothing to touch.
+    bool Make(const VURN::BaseGameEvent& move);
+    const std::string& Problem() const { return problem; }
+    // An information dialog that waits for the person closed with its OK or
+    // close button; false when it shows neither.
+    bool Acknowledge(VURN::Dialog& dialog);
+
+private:
+    // The first gesture of the move; false when its component is not shown.
+    bool Start(const VURN::BaseGameEvent& move);
+    // After the first gesture: the menu row or dialog control that goes on
+    // with the move; false when nothing shown takes it further.
+    bool Continue(const VURN::BaseGameEvent& move);
+
+    // The row of an event choice (or the building to lose), the defence
+    // cards and the defence dialog's button.
+    bool Answer(int answer);
+    void LetTheBoardSettle();
+    // Whether the row of a scrolled list shows inside the list.
+    bool Shows(QOR::Component& list, QOR::Component& row) const;
+    // The bid stepped to with the auction's arrows and confirmed, or a pass.
+    bool Bid(const VURN::EventColonisationBid& move);
+    // A tap on the open card detail closes it; true when none is open after.
+    bool CloseCardDetail();
+    // A card of the hand marked to discard from its detail's menu.
+    bool MarkToDiscard(int index);
+    bool Defend(const VURN::EventAggresionDefense& move);
+
+    // Where on `target` a person touches for `gesture` (a gesture class name).
+    CIwFVec2 TouchPoint(QOR::Component& target, const char* gesture) const;
+    // Where a piece dragged onto `target` is let go so that the target takes it.
+    CIwFVec2 DropPoint(QOR::Component& target) const;
+    bool Tap(QOR::Component* target, const char* what);
+    bool DoubleTap(QOR::Component* target, const char* what);
+    bool Drag(QOR::Component* piece, QOR::Component* onto, const char* what);
+    bool TapNamed(const char* name);
+    QOR::Component* HandCivil(int index) const;
+    QOR::Component* HandMilitary(int index) const;
+    // The card of a leader's ability in the military hand, by its identifier.
+    QOR::Component* AbilityCard(const char* identifier) const;
+    // The picture of a card in play on the seat's board.
+    QOR::Component* OnBoard(const char* cardId) const;
+    QOR::Component* FreeWorkers() const;
+    bool Fail(std::string what);
+
+    PointerGame& game;
+    PointerDelivery& delivery;
+    VURN::Player& seat;
+    std::function<size_t()> sentCount;
+    std::string problem;
+};
+
+// Whether tapping `button` goes on with `move` for `seat`: the button's id
+// and fields name the move's action, card, action card and numbers.
+bool ButtonMakes(const VURN::ActionButton& button, const VURN::BaseGameEvent& move, VURN::Player& seat);
+
+} // namespace PointerTest
