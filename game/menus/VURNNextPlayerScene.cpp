@@ -73,6 +73,8 @@ void NextPlayerScene::loadResources() {
         text = new Label("", kTextMargin, kTextMargin, Label::STYLE_BASIC, kWindowWidth - 2 * kTextMargin,
                          kTextHeight);
         text->SetFontSize2Scale(kTextFontScale);
+        // A long name shrinks the line to its box, which ends above the OK button.
+        text->SetTextAutoresizing(true);
         window->Add(text);
 
         // Black over the board, transparent until a hand-over shows.
@@ -120,6 +122,8 @@ void NextPlayerScene::ShowNextPlayerScene(Player* player) {
                 main->Play();
         return;
     }
+    // Each hand-over fits its own line again from the full size.
+    text->SetFontSize2Scale(kTextFontScale);
     text->SetText(GetText(player).c_str());
     avatar->SetFromPlayer(player, false);
     if (!leaderId.isEmpty())
