@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace Brask {
 
@@ -21,6 +24,16 @@ namespace {
 constexpr int kMaxTableFileSize = 64 * 1024 * 1024;
 
 using List = StringManager::StringList;
+
+// A key no table holds is traced once, so that a text a person would see as
+// "There is no string with key: ..." shows in the program's log.
+void TraceMissingKey(const String& key) {
+    static std::mutex lock;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> guard(lock);
+    if (reported.insert(key.c_str()).second)
+        IwTraceChannel("STRINGS", "missing string key: %s", key.c_str());
+}
 
 struct WordTables {
     List subject, object, possessive, cardinal, ordinal;
@@ -215,6 +228,7 @@ String StringManager::GetText(const String& key) const {
         if (other != fallback->texts.end())
             return other->second;
     }
+    TraceMissingKey(key);
     return String("There is no string with key: ") + key;
 }
 

@@ -423,8 +423,9 @@ void CardRow::SetCardsResponseToTap() {
 void CardRow::SetOneCardResponseToTap(const Brask::Ptr<CivilCard>& card, int index) {
     if (!card)
         return;
-    // Taps go to the row's owner (the scene), not to the card itself.
-    card->AcceptTap(true);
+    // The card takes a tap itself: the state opens it with its action menu
+    // (drags and double taps, which take it, are the state's to allow).
+    card->AcceptTap(false);
     GameSession* session = GetVURNGameSession();
     QOR::UIManager* manager = QOR::UIManager::GetInstance();
     if (manager && session && session->GameElemHighlightingEnabled())

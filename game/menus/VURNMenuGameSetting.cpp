@@ -37,6 +37,12 @@ namespace {
 constexpr float kDropdownWidth = 700;
 constexpr float kDropdownHeight = 140;
 constexpr float kCardSetDrop = 196;
+// The window's frame covers this much of the window area's bottom edge;
+// the seats and the start button rest on the frame, not under it.
+constexpr float kFrameBottom = 40;
+// Share of the start button's width and height its caption may fill.
+constexpr float kCaptionWidthShare = 0.8f;
+constexpr float kCaptionHeightShare = 0.6f;
 constexpr int kRulesBoardGame = 1;
 constexpr int kDefaultCardSet = GameSession::CS_REBALANCED;
 
@@ -138,6 +144,9 @@ void MenuGameSetting::loadResources() {
         label->SetPivot(0.5f, 0.5f);
         label->SetColor(CIwColour{65, 44, 33, 255});
         label->SetPosition(startButton->GetWidth() * 0.5f, startButton->GetHeight() * 0.5f + 20);
+        // A caption longer than the button shrinks to stay on it.
+        label->SetSize(startButton->GetWidth() * kCaptionWidthShare, startButton->GetHeight() * kCaptionHeightShare);
+        label->SetTextAutoresizing(true);
     }
     startButton->SetPivot(0.5f, 0.5f);
     startButton->SetVisible(true);
@@ -193,7 +202,7 @@ void MenuGameSetting::BuildDropdowns(float width, float height) {
 
 void MenuGameSetting::PlaceBottomItems() {
     const float width = contentArea->GetWidth();
-    const float bottom = contentArea->GetHeight();
+    const float bottom = contentArea->GetHeight() - kFrameBottom;
     playersArea->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetScaledHeight() / 2);
     startButton->SetPosition(width * 0.5f, Lift() + bottom - startButton->GetScaledHeight() / 2);
 }

@@ -18,6 +18,18 @@ constexpr float kTextHeight = 150;
 constexpr int kTextFontScale = 80;
 constexpr float kButtonReturnMs = 400;
 
+// The black over the board. An area tints its background colour with an
+// 8-bit shift (255 x 255 gives 254), which would let 1/255 of the board
+// through the root's black; this cover draws black with the alpha handed
+// down to it unchanged, so a shown hand-over hides the board entirely.
+class BoardCover : public QOR::Component {
+protected:
+    void DrawContent(DrawParams params) override {
+        if (params.renderer)
+            DrawComponentTexture(params.renderer, nullptr, CIwColour(0, 0, 0, params.color.a), 0);
+    }
+};
+
 Brask::String CommonText(const char* key) {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
@@ -32,6 +44,7 @@ NextPlayerScene::~NextPlayerScene() {
     text = nullptr;
     avatar = nullptr;
     window = nullptr;
+    cover = nullptr;
 }
 
 void NextPlayerScene::loadResources() {
@@ -41,6 +54,9 @@ void NextPlayerScene::loadResources() {
     if (!window) {
         Game* game = GetVURNGame();
         const float scale = game ? game->GetUIScaling() : 1.0f;
+        cover = new BoardCover();
+        cover->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
+        rootArea->Add(cover, 0, 0);
         window = new Window(false);
         window->SetSize(kWindowWidth, kWindowHeight);
         window->SetScaleXY(scale, scale);
@@ -57,6 +73,8 @@ void NextPlayerScene::loadResources() {
         text = new Label("", kTextMargin, kTextMargin, Label::STYLE_BASIC, kWindowWidth - 2 * kTextMargin,
                          kTextHeight);
         text->SetFontSize2Scale(kTextFontScale);
+        // A long name shrinks the line to its box, which ends above the OK button.
+        text->SetTextAutoresizing(true);
         window->Add(text);
 
         // Black over the board, transparent until a hand-over shows.
@@ -104,12 +122,15 @@ void NextPlayerScene::ShowNextPlayerScene(Player* player) {
                 main->Play();
         return;
     }
+    // Each hand-over fits its own line again from the full size.
+    text->SetFontSize2Scale(kTextFontScale);
     text->SetText(GetText(player).c_str());
     avatar->SetFromPlayer(player, false);
     if (!leaderId.isEmpty())
         avatar->SetAvatarFile(Avatar::GetAvatarFileForLeader(leaderId));
     avatar->SetVisibleColonizationBonus(false);
     window->SetVisible(true);
+    cover->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
     rootArea->SetAlpha(255);
     UpdateOKButton();
     shown = true;

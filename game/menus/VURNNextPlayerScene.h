@@ -52,6 +52,8 @@ private:
     // The window hides, the black fades out and the session goes on.
     void Dismiss();
 
+    // Under the window: the black that hides the board while shown.
+    Brask::Ptr<QOR::Component> cover;
     Brask::Ptr<Window> window;
     Brask::Ptr<Avatar> avatar;
     bool shown = false;

@@ -24,7 +24,7 @@ TEST_F(Setup, TheFirstGameAgainstTheComputerSeatsTheTrainingComputerAndShowsTheN
     EXPECT_TRUE(second.isAIA);
     EXPECT_EQ("avatars/ai/aif3.png", PictureOf(second)) << "the other gender than the profile's";
     EXPECT_EQ(Brask::COLOR_YELLOW, second.GetAvatarColor()) << "the profile has green";
-    EXPECT_EQ("Yellow Computer", NameOf(second));
+    EXPECT_EQ("Yellow Player", NameOf(second));
     EXPECT_EQ(Brask::GENDER_FEMALE, second.gender);
     EXPECT_EQ(Brask::COLOR_GREEN, SeatOf(1).GetAvatarColor());
     EXPECT_EQ("Ann", NameOf(SeatOf(1)));
@@ -149,7 +149,7 @@ TEST_F(Setup, AnEmptySeatGetsTheComputerLevelPickedForIt) {
     EXPECT_FALSE(third.isAIA || third.isAI0 || third.isAI2);
     EXPECT_EQ("avatars/ai/ai1.png", PictureOf(third)) << "a male computer";
     EXPECT_EQ(Brask::COLOR_RED, third.GetAvatarColor()) << "green and yellow are taken";
-    EXPECT_EQ("Red Computer", NameOf(third));
+    EXPECT_EQ("Red Player", NameOf(third));
 }
 
 TEST_F(Setup, TheLevelPanelExplainsTheSelectedComputer) {
@@ -200,10 +200,10 @@ TEST_F(Setup, ATypedNameStaysWhenTheColourChanges) {
 
     // A colour's default name typed in counts as a default name.
     Open(2);
-    Type("Green Computer"); // green is seat 1's, never the new colour
+    Type("Green Player"); // green is seat 1's, never the new colour
     TapOn(*view.GetAvatarChooser()->GetColorButton());
     Frames(3);
-    EXPECT_NE("Green Computer", std::string(view.GetNameInput()->GetText().c_str()));
+    EXPECT_NE("Green Player", std::string(view.GetNameInput()->GetText().c_str()));
     EXPECT_TRUE(view.useDefaultName);
     TapOn(*view.GetOkButton());
 
@@ -213,8 +213,9 @@ TEST_F(Setup, ATypedNameStaysWhenTheColourChanges) {
     TapOn(*view.GetAvatarChooser()->GetColorButton());
     Frames(3);
     const Brask::Color now = view.GetAvatarChooser()->GetColor();
-    const std::string expected = now == Brask::COLOR_RED ? "Red Computer" : now == Brask::COLOR_BLUE ? "Blue Computer"
-                                                                                                      : "Yellow Computer";
+    const std::string expected = now == Brask::COLOR_RED    ? "Red Player"
+                                 : now == Brask::COLOR_BLUE ? "Blue Player"
+                                                            : "Yellow Player";
     EXPECT_EQ(expected, std::string(view.GetNameInput()->GetText().c_str()));
 }
 
@@ -282,15 +283,15 @@ TEST_F(Setup, SeatsSharingAColourAreGivenFreeOnes) {
         {"seat 2 shares seat 1's colour",
          {{"Ann", 1, Brask::COLOR_GREEN}, {"", 2, Brask::COLOR_GREEN, -1, Brask::GENDER_MALE, "avatars/common/01.png", true}},
          {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_NONE, Brask::COLOR_NONE},
-         {"Ann", "Yellow Computer", "", ""}},
+         {"Ann", "Yellow Player", "", ""}},
         {"the lower of two seats sharing a colour moves, a custom name stays",
          {{"Ann", 1, Brask::COLOR_RED}, {"Bo", 2, Brask::COLOR_BLUE}, {"Cy", 3, Brask::COLOR_BLUE}},
          {Brask::COLOR_RED, Brask::COLOR_GREEN, Brask::COLOR_BLUE, Brask::COLOR_NONE},
          {"Ann", "Bo", "Cy", ""}},
         {"a colour's default name follows the new colour",
-         {{"Ann", 1, Brask::COLOR_GREEN}, {"Blue Computer", 2, Brask::COLOR_BLUE}, {"Di", 4, Brask::COLOR_BLUE}},
+         {{"Ann", 1, Brask::COLOR_GREEN}, {"Blue Player", 2, Brask::COLOR_BLUE}, {"Di", 4, Brask::COLOR_BLUE}},
          {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_NONE, Brask::COLOR_BLUE},
-         {"Ann", "Yellow Computer", "", "Di"}},
+         {"Ann", "Yellow Player", "", "Di"}},
     };
     for (const Case& c : cases) {
         WriteSettings(VURN::MenuGameSetting::PAP_SAVE, c.seats, VURN::GameSession::GTHotSeat);
@@ -424,7 +425,7 @@ TEST_F(StartGame, AGameAgainstTheComputerStartsFromTheSeats) {
     EXPECT_EQ(300, session->GetSessionConfig()->version);
     std::vector<std::string> names = SeatedNames();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ((std::vector<std::string>{"Ann", "Yellow Computer"}), names);
+    EXPECT_EQ((std::vector<std::string>{"Ann", "Yellow Player"}), names);
     ASSERT_NE(nullptr, game->getCurrentScene());
     EXPECT_TRUE(game->getCurrentScene()->Is(VURN::GameScene::CLASS_NAME));
     EXPECT_TRUE(Tagged("CG")) << "entering the set-up is tagged";

@@ -24,6 +24,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -141,7 +142,9 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     const std::string ram = "--s3e:RamPath=" + (folder / "ram").string();
     const std::string width = "--s3e:WinWidth=" + std::to_string(kWidth);
     const std::string height = "--s3e:WinHeight=" + std::to_string(kHeight);
-    std::vector<std::string> args = {"vurn", rom, ram, width, height};
+    // The program keeps its trace log in its documents folder (the ram
+    // drive): the log that is searched for missing resources afterwards.
+    std::vector<std::string> args = {"vurn", rom, ram, width, height, "--s3e:SysTraceToFile=1", "--s3e:SysTrace=1"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -164,6 +167,10 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     EXPECT_EQ(0, result) << "the program's exit code";
     EXPECT_FALSE(stopRequested) << "the program was stopped after " << frame << " frames";
     EXPECT_TRUE(scriptDone) << "the script did not come to its end";
+    const std::vector<std::string> missing = MissingResources();
+    for (size_t i = 0; i < missing.size() && i < 20; ++i)
+        ADD_FAILURE() << "the program's log names something missing: " << missing[i];
+    EXPECT_TRUE(missing.empty()) << missing.size() << " lines of the log name a missing picture, font or text";
     return result == 0 && !stopRequested && scriptDone;
 }
 
@@ -266,6 +273,10 @@ QOR::Component* TableDriver::Named(const char* wanted) const {
 
 QOR::Component* TableDriver::Named(const char* wanted, QOR::Component* within) {
     return Shown(within) ? Search(within, [wanted](QOR::Component& c) { return c.GetName() == wanted; }) : nullptr;
+}
+
+QOR::Component* TableDriver::Find(const std::function<bool(QOR::Component&)>& match) const {
+    return SearchScenes(game, match);
 }
 
 QOR::Component* TableDriver::Showing(const Brask::String& text) const {
@@ -399,8 +410,30 @@ void TableDriver::Missing(const std::string& move, const std::string& phase) {
 }
 
 std::vector<std::string> TableDriver::LogLines() const {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    return g_log;
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> lock(g_logMutex);
+        lines = g_log;
+    }
+    std::ifstream trace(folder / "ram" / "iwtrace.txt");
+    for (std::string line; std::getline(trace, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> TableDriver::MissingResources() const {
+    // The resource manager's "missing texture/font/atlas/resource", the
+    // card pictures', the string tables' "missing string key" and the
+    // interface fonts' "font file ... is missing".
+    static const char* const kMarks[] = {"missing ", " is missing", "There is no string with key"};
+    std::vector<std::string> found;
+    for (const std::string& line : LogLines())
+        for (const char* mark : kMarks)
+            if (line.find(mark) != std::string::npos) {
+                found.push_back(line);
+                break;
+            }
+    return found;
 }
 
 void TableDriver::ScriptThread(const std::function<void()>& script) {

@@ -77,6 +77,8 @@ public:
     // The same within a component shown on the screen.
     static QOR::Component* Named(const char* name, QOR::Component* within);
     QOR::Component* Showing(const Brask::String& text) const;
+    // The topmost visible component of a scene taking input that matches.
+    QOR::Component* Find(const std::function<bool(QOR::Component&)>& match) const;
     // The English text of a key of a string table ("common", "gameStrings").
     Brask::String Text(const char* table, const char* key) const;
 
@@ -112,8 +114,12 @@ public:
     bool DrawsForReal() const;
     VURN::Game& Game() const { return *game; }
     const std::filesystem::path& Folder() const { return folder; }
-    // The program's own log lines (errors and warnings) so far.
+    // The program's own log so far: its console lines (errors and
+    // warnings), then its trace file.
     std::vector<std::string> LogLines() const;
+    // The lines of that log that name a missing picture, font or string
+    // key; `Run` fails the test on any.
+    std::vector<std::string> MissingResources() const;
 
 private:
     friend struct DriverHooks;

@@ -5,11 +5,15 @@
 #include "TableDriver.h"
 
 #include "BraskVirtualScreen.h"
+#include "QORBMLabel.h"
 #include "QORComponent.h"
+#include "VURNActionButton.h"
+#include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMenuGameSetting.h"
+#include "VURNMenuPlayerSlot.h"
 #include "VURNMenuScene1.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <vector>
 
 namespace TableTest {
@@ -45,6 +50,8 @@ constexpr int kScreenFrames = 600;
 constexpr int kStartFrames = 20000;
 // Lit pixels the hand-over's own edges may leave outside its parts' boxes.
 constexpr int kEdgePixels = 2000;
+// Frames a card's menu may take to open or close.
+constexpr int kMenuFrames = 120;
 // Frames the end-turn confirmation may take to open.
 constexpr int kConfirmFrames = 30;
 // Idle steps after which the board is clicked, as a person does when
@@ -107,10 +114,49 @@ protected:
         if (table->Showing(table->Text("common", "training_ai_info"))) {
             ASSERT_TRUE(ClickText("common", "ok", "notice of the training opponent"));
         }
+        ExpectSetupFits(std::string("setup-") + choiceKey);
         ASSERT_TRUE(ClickText("common", "start_game", "new-game set-up"));
         if (!table->WaitFor([this] { return Current(VURN::GameScene::CLASS_NAME); }, kScreenFrames))
             table->Missing("the game scene, after the start button", "new-game set-up");
     }
+    // Where a rectangle of a component's own coordinates lies in the window.
+    SDL_Rect OnWindow(QOR::Component& c, float x0, float y0, float x1, float y1) const {
+        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(x0, y0));
+        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(x1, y1));
+        const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
+        return SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+    static bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    }
+    static std::string Text(const SDL_Rect& r) {
+        return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+               std::to_string(r.h) + ")";
+    }
+    // The set-up fits the window: the start button's caption lies within
+    // the button, and the four seats lie within the window.
+    void ExpectSetupFits(const std::string& shot) {
+        VURN::MenuGameSetting* setup = nullptr;
+        for (unsigned i = 0; i < table->Game().GetScenesCount() && !setup; ++i)
+            setup = dynamic_cast<VURN::MenuGameSetting*>(table->Game().GetScene(i));
+        ASSERT_NE(nullptr, setup);
+        table->Frames(30);
+        table->Screenshot(shot);
+        VURN::Button& start = *setup->GetStartButton();
+        QOR::BMLabel& caption = *start.GetLabel();
+        const float w = caption.GetWidth(), textWidth = caption.GetTextWidth();
+        const SDL_Rect text = OnWindow(caption, (w - textWidth) / 2, 0, (w + textWidth) / 2, caption.GetHeight());
+        const SDL_Rect button = OnWindow(start, 0, 0, start.GetWidth(), start.GetHeight());
+        EXPECT_TRUE(Inside(text, button)) << "the caption " << Text(text) << " overflows its button " << Text(button);
+        const SDL_Rect window{0, 0, TableDriver::kWidth, TableDriver::kHeight};
+        for (int n = 1; n <= 4; ++n) {
+            Brask::Ptr<VURN::MenuPlayerSlot> seat = setup->GetPlayerByNumber(n);
+            const SDL_Rect at = OnWindow(*seat, 0, 0, seat->GetWidth(), seat->GetHeight());
+            EXPECT_TRUE(Inside(at, window)) << "seat " << n << " at " << Text(at) << " is cut off";
+        }
+    }
+
     // The pause menu's way back to the main menu.
     void LeaveGame() {
         ASSERT_TRUE(ClickNamed("pause", "game"));
@@ -129,6 +175,25 @@ protected:
         ASSERT_TRUE(ClickText("common", "yes", "exit question"));
         table->Frames(30);
         EXPECT_TRUE(table->Ended()) << "the program exits from the main menu";
+    }
+
+    // The main menu's version line names the platform, the program's
+    // version and the protocol version: "Version: <os>_<x.y.z>-<n> Renderer:<name>".
+    void ExpectVersionLine() {
+        QOR::Component* line = nullptr;
+        table->WaitFor(
+            [&] {
+                line = table->Find([](QOR::Component& c) {
+                    const auto* label = dynamic_cast<const QOR::Label*>(&c);
+                    return label && label->GetText() && std::string(label->GetText()).rfind("Version: ", 0) == 0;
+                });
+                return line != nullptr;
+            },
+            kScreenFrames);
+        ASSERT_NE(nullptr, line) << "no version line on the main menu";
+        const std::string text = static_cast<QOR::Label*>(line)->GetText();
+        EXPECT_TRUE(std::regex_match(text, std::regex("Version: [a-z A-Z]+_[0-9]+(\\.[0-9]+)*-[1-9][0-9]* Renderer:\\S+")))
+            << text;
     }
 
     // The hand-over screen when it shows.
@@ -195,12 +260,58 @@ protected:
                 if (std::any_of(own.begin(), own.end(), [&at](const SDL_Rect& r) { return SDL_PointInRect(&at, &r); }))
                     continue;
                 const uint8_t* p = &frame[(size_t(y) * TableDriver::kWidth + x) * 4];
-                lit += p[0] > 8 || p[1] > 8 || p[2] > 8;
+                // Any light: a black of alpha 254 lets 1/255 of the board through.
+                lit += p[0] > 0 || p[1] > 0 || p[2] > 0;
             }
         // A board behind the black would light much of the frame; the
         // shadows and rounded edges of the hand-over's own parts light a
         // few pixels beyond their boxes.
         EXPECT_LT(lit, kEdgePixels) << "pixels of the board show around the hand-over in " << shot;
+    }
+
+    // The shown button of an action menu with the id, or null.
+    QOR::Component* MenuButton(const char* id) const {
+        return table->Find([id](QOR::Component& c) {
+            const auto* button = dynamic_cast<const VURN::ActionButton*>(&c);
+            return button && button->id == id;
+        });
+    }
+    // A single click on a card of the card row opens the card with its
+    // action menu; its take button (when the card can be taken) takes it.
+    void TakeFromRowByClick(const std::string& shot) {
+        Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+        Brask::Ptr<VURN::CardRow> row = board ? board->GetCardRow() : nullptr;
+        ASSERT_NE(nullptr, row);
+        Brask::Ptr<VURN::CivilCard> card;
+        for (int i = 0; i < row->GetSlotCount() && !card; ++i)
+            if (Brask::Ptr<VURN::CivilCard> inSlot = row->GetCardBySlotIndex(i); TableDriver::Shown(inSlot.get()))
+                card = inSlot;
+        ASSERT_NE(nullptr, card) << "no card in the card row";
+        ASSERT_TRUE(table->Click(card.get()));
+        QOR::Component* take = nullptr;
+        if (!table->WaitFor([&] { return (take = MenuButton("take_civil")) != nullptr; }, kMenuFrames)) {
+            table->Missing("the action menu of a card-row card, after a single click on it", Phase());
+            return;
+        }
+        table->Screenshot(shot);
+        if (!static_cast<VURN::ActionButton*>(take)->IsDisabled())
+            EXPECT_TRUE(table->Click(take));
+        else
+            table->Key(SDL_SCANCODE_ESCAPE);
+        EXPECT_TRUE(table->WaitFor([this] { return MenuButton("take_civil") == nullptr; }, kMenuFrames))
+            << "the card's menu closes";
+    }
+
+    // The hand-over's line stays in its box, and the box ends above the OK
+    // button that stands on the window's edge.
+    void ExpectHandOverTextInItsBox(VURN::NextPlayerScene& handOver) {
+        VURN::Label& line = *handOver.GetTextLabel();
+        EXPECT_LE(line.GetTextHeight(), line.GetHeight()) << line.GetText();
+        EXPECT_LE(line.GetTextWidth(), line.GetWidth()) << line.GetText();
+        VURN::ButtonRound& ok = *handOver.GetOKButton();
+        const SDL_Rect box = OnWindow(line, 0, 0, line.GetWidth(), line.GetHeight());
+        const SDL_Rect button = OnWindow(ok, 0, 0, ok.GetWidth(), ok.GetHeight());
+        EXPECT_LT(box.y + box.h, button.y) << "the line " << Text(box) << " reaches the OK button " << Text(button);
     }
 
     // Ends the turn (with the confirmation that unused actions ask for) or
@@ -235,6 +346,7 @@ TEST_F(Table, MenuPath) {
         [this] {
             ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
             table->Screenshot("main-menu");
+            ExpectVersionLine();
             StartGame("custom_game");
             if (HasFatalFailure())
                 return;
@@ -261,6 +373,11 @@ TEST_F(Table, PassAndPlay) {
             if (HasFatalFailure())
                 return;
             ASSERT_EQ(VURN::GameSession::GTHotSeat, table->Game().GetVURNGameSession()->GetGameType());
+            // The people at the table are not named as computers.
+            const std::string computer = table->Text("common", "slot_type_AI").c_str();
+            for (VURN::Player* seat : table->Game().GetVURNGameSession()->GetAllPlayers())
+                EXPECT_EQ(std::string::npos, std::string(seat->GetName().c_str()).find(computer))
+                    << "a person named " << seat->GetName().c_str();
             int idle = 0;
             bool roundTwoShown = false;
             while (Round() < kLastRound && !HasFatalFailure()) {
@@ -270,6 +387,7 @@ TEST_F(Table, PassAndPlay) {
                     table->Frames(30); // the black fades in
                     ExpectBoardHidden(*handOver, "hand-over-" + std::to_string(handedTo.size()));
                     const std::string named = handOver->GetTextLabel()->GetText();
+                    ExpectHandOverTextInItsBox(*handOver);
                     EXPECT_NE(std::string::npos, named.find(TurnSeat())) << named;
                     handedTo.push_back(TurnSeat());
                     ASSERT_TRUE(table->Click(handOver->GetOKButton()));
@@ -277,6 +395,7 @@ TEST_F(Table, PassAndPlay) {
                         roundTwoShown = true;
                         table->Frames(60);
                         table->Screenshot("board-round-2");
+                        TakeFromRowByClick("card-row-menu");
                     }
                     idle = 0;
                     continue;

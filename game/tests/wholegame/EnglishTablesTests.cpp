@@ -80,8 +80,8 @@ TEST_F(EnglishTables, NameTheSeatColoursInEveryGender) {
     std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
     const std::pair<const char*, const char*> kNames[] = {
         {"red", "Red"}, {"blue", "Blue"}, {"green", "Green"}, {"yellow", "Yellow"},
-        {"red_ai", "Red Computer"}, {"blue_ai", "Blue Computer"}, {"green_ai", "Green Computer"},
-        {"yellow_ai", "Yellow Computer"},
+        {"red_ai", "Red Player"}, {"blue_ai", "Blue Player"}, {"green_ai", "Green Player"},
+        {"yellow_ai", "Yellow Player"},
     };
     for (const auto& [key, text] : kNames)
         for (Brask::Gender gender : {Brask::GENDER_MALE, Brask::GENDER_FEMALE, Brask::GENDER_UNKNOWN})
