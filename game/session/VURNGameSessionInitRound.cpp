@@ -2,7 +2,6 @@
 // statistics, the exclusive tactic, the per-turn marks, the count-down to
 // the last round and a declared war, then the hand-over to the politics
 // and actions.
-#include "BraskOptions.h"
 #include "VURNConflictResults.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -198,13 +197,8 @@ void GameSession::InitPlayerRound::StepTacticsCommon() {
 void GameSession::InitPlayerRound::StepPrepareTurn() {
     Player* p = session->GetTurnPlayer();
     PlayerImage* image = p->GetPlayerImage();
-    if (scene && scene->IsZoomAreaShown()) {
-        Game* game = GetVURNGame();
-        const Brask::Options* options = game ? game->GetOptions() : nullptr;
-        const bool switchPlayer = options ? options->GetBool("switchPlayerOption", true) : true;
-        if (switchPlayer || zoomOpenedForTactic)
-            scene->HideZoomArea();
-    }
+    if (scene && scene->IsZoomAreaShown() && (ChangePlayerZoomOption() || zoomOpenedForTactic))
+        scene->HideZoomArea();
 
     p->SetAllCardsAsNotNewlyTaken();
     if (image) {

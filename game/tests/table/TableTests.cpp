@@ -314,10 +314,14 @@ protected:
         EXPECT_LT(box.y + box.h, button.y) << "the line " << Text(box) << " reaches the OK button " << Text(button);
     }
 
-    // Ends the turn (with the confirmation that unused actions ask for) or
-    // passes the politics phase when the board offers it; false when
-    // neither control shows.
+    // Ends the turn (with the confirmation that unused actions ask for),
+    // passes the politics phase, or goes on after the turn's production in
+    // pass-and-play when the board offers it; false when no such control shows.
     bool EndTurnOrPass() {
+        if (QOR::Component* next = table->Named("continue")) {
+            EXPECT_TRUE(table->Click(next));
+            return true;
+        }
         if (QOR::Component* end = table->Named("end_turn")) {
             EXPECT_TRUE(table->Click(end));
             QOR::Component* confirm = nullptr;
