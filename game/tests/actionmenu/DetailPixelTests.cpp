@@ -2,6 +2,7 @@
 // software renderer under SDL's offscreen driver, the shipped pictures and
 // a fixed-advance font. The frame is saved beside the test program as PNG.
 #include "MenuWorld.h"
+#include "VURNKeyTexts.h"
 
 #include "ScenePixels.h"
 #include "images/GLOffscreen.h"
@@ -13,6 +14,20 @@ using namespace ScenePixels;
 
 namespace {
 
+// The shipped English texts in every table, so the frames read as a
+// person sees them.
+void UseEnglishTexts(QOR::Game& game) {
+    for (const VURN::TextTable& table : VURN::kTextTables) {
+        Brask::Ptr<QOR::StringManager> texts = game.GetStringManager(table.name);
+        ASSERT_TRUE(texts) << table.name;
+        const std::string file = std::string(TABLES_DIR) + "/" + VURN::FileStemOf(table) + "EN.yaml";
+        Brask::Ptr<Brask::Config> tree = VURNTest::YamlTree(VURNTest::ReadFile(file));
+        ASSERT_TRUE(tree && tree->IsMap()) << file;
+        for (const auto& [key, text] : tree->AsMap())
+            texts->SetText(key.c_str(), text->AsString().c_str());
+    }
+}
+
 class DetailPixels : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -20,6 +35,7 @@ protected:
         if (HasFatalFailure())
             return;
         world = std::make_unique<MenuTest::MenuWorld>(nullptr, 2, SceneTest::Surface{kWidth, kHeight});
+        UseEnglishTexts(*world->game);
     }
     void TearDown() override {
         world.reset();
