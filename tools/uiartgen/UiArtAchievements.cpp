@@ -161,6 +161,29 @@ void Beads(CardArt::Canvas& c, float cx, float cy, float r, const CardArt::Colou
     }
 }
 
+// A numeral "1" of height `h` centred on (cx, cy): the stem, the flag at
+// its top and the foot, over a dark rim.
+void NumeralOne(CardArt::Canvas& c, float cx, float cy, float h, const CardArt::Colour& fill,
+                const CardArt::Colour& rim) {
+    const float top = cy - h / 2, bottom = cy + h / 2, stroke = h * 0.09f;
+    for (const auto& [colour, width] : {std::pair{rim, stroke * 1.7f}, std::pair{fill, stroke}}) {
+        c.Line(colour, cx + h * 0.04f, top, cx + h * 0.04f, bottom, width);
+        c.Line(colour, cx + h * 0.04f, top, cx - h * 0.2f, top + h * 0.2f, width);
+        c.Line(colour, cx - h * 0.2f, bottom, cx + h * 0.26f, bottom, width);
+    }
+}
+
+// A five-pointed star of radius `r` centred on (cx, cy).
+void FivePointStar(CardArt::Canvas& c, float cx, float cy, float r, const CardArt::Colour& colour) {
+    for (int i = 0; i < 5; ++i) {
+        const float a = -kPi / 2 + float(i) * 2 * kPi / 5;
+        c.Triangle(colour, cx + std::cos(a) * r, cy + std::sin(a) * r, cx + std::cos(a + 2.2f) * r * 0.42f,
+                   cy + std::sin(a + 2.2f) * r * 0.42f, cx + std::cos(a - 2.2f) * r * 0.42f,
+                   cy + std::sin(a - 2.2f) * r * 0.42f);
+    }
+    c.Circle(colour, cx, cy, r * 0.42f);
+}
+
 // The medallion of a category: its border, the disc and a gold rim.
 void Medallion(CardArt::Canvas& c, const CategoryLook& look, float& discRadius) {
     const float cx = kSide / 2.0f, cy = kSide / 2.0f, r = kSide / 2.0f - 3;
@@ -207,12 +230,14 @@ Image CategoryEmblem(const CategoryLook& look) {
     const CardArt::Colour gold = CardArt::Hex(0xf0cf72), rim = CardArt::Hex(0x3a2410);
     const float cx = kSide / 2.0f, cy = kSide / 2.0f;
     if (look.border == Border::Laurel) {
-        CardArt::DrawDigit(c, 1, cx - disc * 0.32f, cy - disc * 0.62f, disc * 0.64f, disc * 1.24f, disc * 0.17f, gold,
-                           rim);
+        NumeralOne(c, cx, cy, disc * 1.15f, gold, rim);
         return ToImage(c);
     }
-    const Emblem mark = look.border == Border::Burst    ? Emblem::Bonus
-                        : look.border == Border::Beads  ? Emblem::Action
+    if (look.border == Border::Burst) {
+        FivePointStar(c, cx, cy, disc * 0.66f, gold);
+        return ToImage(c);
+    }
+    const Emblem mark = look.border == Border::Beads    ? Emblem::Action
                         : look.border == Border::Shield ? Emblem::Leader
                                                         : Emblem::Tactic;
     CardArt::DrawEmblem(c, mark, cx, cy, disc * 1.5f, gold, CardArt::Hex(0xfff4d6));
@@ -236,10 +261,14 @@ Image AchievementPicture(const std::string& name, const CategoryLook& look) {
     const float cx = kSide / 2.0f, cy = kSide / 2.0f;
     const CardArt::Colour ink = CardArt::Hex(0xfff1d2);
     const CardArt::Colour accent = CardArt::Hex(kAccents[size_t(seed.Next() * 6) % 6]);
-    CardArt::DrawEmblem(c, SubjectOf(name), cx, cy, disc * 1.45f, ink, accent);
+    const Emblem subject = SubjectOf(name);
+    if (subject == Emblem::Bonus)
+        FivePointStar(c, cx, cy, disc * 0.62f, ink);
+    else
+        CardArt::DrawEmblem(c, subject, cx, cy, disc * 1.45f, ink, accent);
     // The firsts carry a small "1" under the emblem.
     if (look.border == Border::Laurel)
-        CardArt::DrawDigit(c, 1, cx - 6, cy + disc * 0.62f, 12, 20, 3.5f, accent, CardArt::Hex(0x3a2410));
+        NumeralOne(c, cx, cy + disc * 0.74f, disc * 0.34f, accent, CardArt::Hex(0x3a2410));
     // Counting achievements ("n_", "_numbers", "_all"): beads for the count.
     if (name.rfind("n_", 0) == 0 || Has(name, "_all") || Has(name, "numbers"))
         for (int i = -1; i <= 1; ++i)
@@ -261,12 +290,7 @@ Image AchievementPicture(const std::string& name, const CategoryLook& look) {
     if (Has(name, "_exp") || Has(name, "_mix")) {
         const float sx = cx + disc * 0.78f, sy = cy - disc * 0.78f, sr = disc * 0.28f;
         c.Circle(CardArt::Hex(0x3a2410), sx, sy, sr * 1.05f);
-        for (int i = 0; i < 5; ++i) {
-            const float a = -kPi / 2 + float(i) * 2 * kPi / 5;
-            c.Triangle(accent, sx + std::cos(a) * sr, sy + std::sin(a) * sr, sx + std::cos(a + 2.2f) * sr * 0.4f,
-                       sy + std::sin(a + 2.2f) * sr * 0.4f, sx + std::cos(a - 2.2f) * sr * 0.4f,
-                       sy + std::sin(a - 2.2f) * sr * 0.4f);
-        }
+        FivePointStar(c, sx, sy, sr * 0.9f, accent);
     }
     // Challenges of a colour show it on the banner.
     static const std::pair<const char*, uint32_t> kColours[] = {{"white", 0xf4f1ea}, {"yellow", 0xf2d23a},

@@ -14,20 +14,6 @@ using namespace ScenePixels;
 
 namespace {
 
-// The shipped English texts in every table, so the frames read as a
-// person sees them.
-void UseEnglishTexts(QOR::Game& game) {
-    for (const VURN::TextTable& table : VURN::kTextTables) {
-        Brask::Ptr<QOR::StringManager> texts = game.GetStringManager(table.name);
-        ASSERT_TRUE(texts) << table.name;
-        const std::string file = std::string(TABLES_DIR) + "/" + VURN::FileStemOf(table) + "EN.yaml";
-        Brask::Ptr<Brask::Config> tree = VURNTest::YamlTree(VURNTest::ReadFile(file));
-        ASSERT_TRUE(tree && tree->IsMap()) << file;
-        for (const auto& [key, text] : tree->AsMap())
-            texts->SetText(key.c_str(), text->AsString().c_str());
-    }
-}
-
 class DetailPixels : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,7 +21,7 @@ protected:
         if (HasFatalFailure())
             return;
         world = std::make_unique<MenuTest::MenuWorld>(nullptr, 2, SceneTest::Surface{kWidth, kHeight});
-        UseEnglishTexts(*world->game);
+        VURNTest::UseEnglishTexts(*world->game);
     }
     void TearDown() override {
         world.reset();
