@@ -1,11 +1,13 @@
 #include "VURNAchievementsScene.h"
 
+#include "BraskGestureEvent.h"
 #include "BraskTextureAtlasHelper.h"
 #include "BraskVirtualScreen.h"
 #include "QORNotifCircle.h"
 #include "QORProgressBar.h"
 #include "VURNAchievAdapter.h"
 #include "VURNAchievementCard.h"
+#include "VURNButton.h"
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
@@ -22,6 +24,7 @@ constexpr float kWindowHeight = 330;
 constexpr float kTotalWidth = 1745;
 constexpr float kTotalHeight = 112;
 constexpr float kMaxTabWidth = 400;
+constexpr float kCloseTouchMargin = 50;
 
 float U() { return InterfaceScale(); }
 
@@ -35,9 +38,15 @@ Brask::Ptr<QOR::StringManager> Texts(const char* table) {
     return game ? game->GetStringManager(table) : nullptr;
 }
 
+// The achievements' pictures lie on four pages (106 pictures of 160 x 160
+// do not fit one 1024 page), then the screen's own pictures.
 void LoadAtlases() {
-    Brask::TextureAtlasHelper::LoadAtlas("Atlases/achievements_images.pack", "Atlases/achievements_images.png", true,
-                                         "");
+    for (const char* page : {"achievements_images", "achievements_images_2", "achievements_images_3",
+                             "achievements_images_4"}) {
+        const Brask::String atlas = Brask::String::Format("Atlases/%s.pack", page);
+        const Brask::String image = Brask::String::Format("Atlases/%s.png", page);
+        Brask::TextureAtlasHelper::LoadAtlas(atlas.c_str(), image.c_str(), true, "");
+    }
     Brask::TextureAtlasHelper::LoadAtlas("Atlases/achievements_ui.pack", "Atlases/achievements_ui.png", true, "");
 }
 
@@ -84,6 +93,8 @@ void AchievementsScene::Show() {
     if (game)
         game->GetAnalytics().AchievementsOpen();
     LoadAtlases();
+    if (closeButton)
+        static_cast<Button*>(closeButton.get())->SetNormal();
     if (game)
         game->AchievementDone("first_achievements");
     QOR::AchievementsScene::Show();
@@ -105,6 +116,15 @@ void AchievementsScene::Hide() {
 }
 
 bool AchievementsScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    // The close button looks pressed from the touch to its end.
+    if (event && event->Is(Brask::TouchGestureEvent_ClassName) && Accepts(accepter, closeButton.get())) {
+        Button* close = static_cast<Button*>(closeButton.get());
+        if (event->Is(Brask::TouchStartGestureEvent_ClassName))
+            close->SetPushed();
+        else if (event->Is(Brask::TouchEndGestureEvent_ClassName))
+            close->SetNormal();
+        return true;
+    }
     bool click = event && event->Is(Brask::TapGestureEvent_ClassName) && Accepts(accepter, closeButton.get());
     for (const Brask::Ptr<QOR::Component>& label : tabLabels)
         click = click || (event && event->Is(Brask::TapGestureEvent_ClassName) && Accepts(accepter, label.get()));
@@ -179,10 +199,14 @@ Brask::Ptr<QOR::Component> AchievementsScene::CreateTabLabel(const Brask::String
     return tab;
 }
 
+// The window's close pictures: the pushed one while a finger is on it. The
+// finger may land a little outside the small button.
 Brask::Ptr<QOR::Component> AchievementsScene::CreateCloseButton() {
     const float scale = 1 - (1 - U()) * 0.5f;
-    Brask::Ptr<QOR::Area> close(new QOR::Area(Window::CLOSE_PICTURE, QOR::Area::BgImage));
+    Brask::Ptr<Button> close(new Button(Window::CLOSE_PICTURE, Window::CLOSE_PUSHED_PICTURE));
     close->SetSize(90, 85);
+    close->AcceptTouch(false);
+    close->SetTouchExtension(kCloseTouchMargin, kCloseTouchMargin, kCloseTouchMargin, kCloseTouchMargin);
     close->SetPivot(0.5f, 0.5f);
     close->SetScaleXY(scale, scale);
     close->SetPosition(GetRootWidth() - 90 * scale / 2 - 12, 85 * scale / 2 + 12);

@@ -78,4 +78,17 @@ void CheckAchievementNames(const fs::path& file, const std::set<std::string>& na
     }
 }
 
+void CheckAchievementImages(const fs::path& definitions, const RomIndex& index, Findings& findings) {
+    std::ifstream in(definitions);
+    static const std::regex image(R"(\b(pre|post)Image:\s*([^\s,}]+))");
+    std::string line;
+    std::smatch match;
+    for (long number = 1; std::getline(in, line); ++number)
+        if (std::regex_search(line, match, image)) {
+            const std::string path = Lower("achievements/images/" + match[2].str());
+            if (!index.Has(path))
+                findings.missingPaths[path].push_back(definitions.string() + ":" + std::to_string(number));
+        }
+}
+
 } // namespace Reslint

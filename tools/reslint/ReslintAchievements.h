@@ -1,5 +1,6 @@
-// The achievements check of the resource lint: every achievement the code
-// feeds by a literal name is defined in the achievements definitions.
+// The achievements checks of the resource lint: every achievement the code
+// feeds by a literal name is defined in the achievements definitions, and
+// every picture the definitions name exists.
 #pragma once
 
 #include "ReslintChecks.h"
@@ -22,5 +23,11 @@ std::set<std::string> AchievementNames(const std::filesystem::path& definitions,
 // "triplet_" + its literal. Comments are skipped.
 void CheckAchievementNames(const std::filesystem::path& file, const std::set<std::string>& names,
                            Findings& findings);
+
+// Every "preImage" and "postImage" of the definitions names a picture of
+// the rom tree under "achievements/images/" (the screen's folder); a
+// missing one is a missing path with its place. The defaults the
+// definitions leave out are the code's and checked with it.
+void CheckAchievementImages(const std::filesystem::path& definitions, const RomIndex& index, Findings& findings);
 
 } // namespace Reslint

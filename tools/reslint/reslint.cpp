@@ -16,7 +16,8 @@
 //   classes (found in the source and --classes folders), known text keys
 //   and pictures of the rom tree;
 // - every achievement the code feeds by a literal name is in the
-//   achievement definitions (with --achievements);
+//   achievement definitions, and every picture they name exists (with
+//   --achievements);
 // - no path leaves the rom tree.
 // Missing paths are printed grouped by folder, each with the file and line
 // naming it. Exit status 1 when anything is missing.
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
             Reslint::CheckSource(file, index, inventory, keys, findings);
     if (!achievements.empty()) {
         const std::set<std::string> names = Reslint::AchievementNames(achievements, findings);
+        Reslint::CheckAchievementImages(achievements, index, findings);
         for (const fs::path& folder : sources)
             for (const fs::path& file : Reslint::SourceFiles(folder))
                 Reslint::CheckAchievementNames(file, names, findings);

@@ -165,7 +165,6 @@ const TablePicture kPictures[] = {
     // Achievements.
     {"achievements/achievements_expansion_icon.png", 96, 96, Style::Token, kPurple, Mark::Star},
     {"achievements/achievements_expansion_icon_dimmed.png", 96, 96, Style::Token, kGrey, Mark::Star},
-    {"achievements/images/win_game_modes.png", 128, 128, Style::Reminder, kGold, Mark::Star},
     {"achievements/img_frame.png", 140, 140, Style::Frame, kGold, Mark::None},
     {"achievements/img_frame_gray.png", 140, 140, Style::Frame, kGrey, Mark::None},
     {"achievements/new_label.png", 120, 50, Style::Plate, kRed, Mark::None},

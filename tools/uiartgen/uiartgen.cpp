@@ -25,7 +25,8 @@
 //   the turn dialogs' empty face place (UiArtTurnDialogs.cpp)
 //   the aggression and war dialogs' conflict icons and panels (UiArtAggression.cpp)
 //   the deck overview's pie slices, events back and blue token buttons (UiArtCardList.cpp)
-//   the achievements' grey strip and emblems (UiArtAchievements.cpp)
+//   the achievements' strips, category emblems and one picture per achievement
+//   of data/achievements/achi.yaml (UiArtAchievements.cpp)
 //   the card menus' food, resource and Tulmer marks (UiArtCardMenus.cpp)
 //   the end-of-game dialog's replay button (UiArtEndOfGame.cpp)
 //
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteDialogPictures(argv[1]) || !UiArt::WriteOverviewPictures(argv[1]) ||
         !UiArt::WritePausePictures(argv[1]) || !UiArt::WriteMilitaryPictures(argv[1]) ||
         !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
-        !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1]) || !UiArt::WriteCardMenuPictures(argv[1]) ||
+        !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1], std::filesystem::path(argv[2]) / ".." / "achievements" / "achi.yaml") || !UiArt::WriteCardMenuPictures(argv[1]) ||
         !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
         !UiArt::WriteChallengeResultPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");

@@ -21,12 +21,12 @@
 namespace AchievementsTest {
 
 inline constexpr const char* kDefinitions = R"(
-- {name: first_achievements, preDesc: first_achievements_desc, postDesc: first_achievements_done, points: 10, objectivesCount: 1, category: firsts}
-- {name: win_game_modes, preDesc: win_game_modes_desc, postDesc: win_game_modes_done, points: 20, objectivesCount: 2, category: firsts}
-- {name: n_pacts, preDesc: n_pacts_desc, postDesc: n_pacts_done, points: 30, objectivesCount: 20, category: devotion}
-- {name: feat_game_wonders, preDesc: feat_game_wonders_desc, postDesc: feat_game_wonders_done, points: 40, objectivesCount: 6, category: feats}
-- {name: triplet_britain, preDesc: triplet_britain_desc, postDesc: triplet_britain_done, points: 50, objectivesCount: 3, category: history, set: E}
-- {name: triplet_russian, preDesc: triplet_russian_desc, postDesc: triplet_russian_done, points: 50, objectivesCount: 3, category: history}
+- {name: first_achievements, preDesc: first_achievements_desc, postDesc: first_achievements_done, points: 10, objectivesCount: 1, category: firsts, postImage: first_achievements.png}
+- {name: win_game_modes, preDesc: win_game_modes_desc, postDesc: win_game_modes_done, points: 20, objectivesCount: 2, category: firsts, postImage: win_game_modes.png}
+- {name: n_pacts, preDesc: n_pacts_desc, postDesc: n_pacts_done, points: 30, objectivesCount: 20, category: devotion, postImage: n_pacts.png}
+- {name: feat_game_wonders, preDesc: feat_game_wonders_desc, postDesc: feat_game_wonders_done, points: 40, objectivesCount: 6, category: feats, postImage: feat_game_wonders.png}
+- {name: triplet_britain, preDesc: triplet_britain_desc, postDesc: triplet_britain_done, points: 50, objectivesCount: 3, category: history, set: E, postImage: triplet_britain.png}
+- {name: triplet_russian, preDesc: triplet_russian_desc, postDesc: triplet_russian_done, points: 50, objectivesCount: 3, category: history, postImage: triplet_russian.png}
 - {name: secret, preDesc: secret_desc, postDesc: secret_done, points: 5, objectivesCount: 1, category: firsts, invisible: true}
 )";
 

@@ -5,7 +5,10 @@
 
 #include "BraskResourceManager.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 
 using AchievementsTest::World;
@@ -118,4 +121,32 @@ TEST_F(Items, CompletedItemsAreBrightMarkedNewAndShowTheExpansionIcon) {
         const CIwColour colour = description.GetTextColor();
         EXPECT_EQ(bright ? 225 : 255, int(colour.g));
     }
+}
+
+// The shipped definitions: an open achievement shows the locked emblem,
+// a completed one its own picture of the rom tree, no two alike.
+TEST_F(Items, EveryShippedAchievementShowsItsOwnPictureOnceCompleted) {
+    Brask::Ptr<VURN::Achievements> shipped(new VURN::Achievements());
+    shipped->SetDefinitionsPath("rom://achievements/achi");
+    shipped->Reset();
+    const QOR::Achievements::List& all = shipped->GetAllAchievements();
+    ASSERT_EQ(106u, all.size());
+    Brask::Texture* locked = Brask::ResourceManager::GetInstance()->GetTexture("achievements/images/pach.png", true);
+    ASSERT_TRUE(locked);
+    for (const Brask::Ptr<QOR::Achievement>& achievement : all)
+        EXPECT_EQ(locked, VURN::AchievAdapter::BuildItem(*achievement, 1600).card.image->GetTexture())
+            << achievement->GetName().c_str();
+    // Completing them in order also completes the ones that count others.
+    std::set<std::string> pictures;
+    for (const Brask::Ptr<QOR::Achievement>& achievement : all) {
+        const std::string name = achievement->GetName().c_str();
+        SCOPED_TRACE(name);
+        achievement->SetProgress(achievement->GetObjectivesCount());
+        ASSERT_TRUE(achievement->IsCompleted());
+        const std::string own = "achievements/images/" + name + ".png";
+        EXPECT_TRUE(Shows(VURN::AchievAdapter::BuildItem(*achievement, 1600).card.image.get(), own.c_str()));
+        std::ifstream file(std::string(VURN_ROM_DIR) + "/" + own, std::ios::binary);
+        pictures.insert(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    EXPECT_EQ(all.size(), pictures.size()) << "two achievements share a picture";
 }

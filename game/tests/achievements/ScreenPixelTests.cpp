@@ -1,11 +1,13 @@
 // The achievements screen drawn for real (OpenGL through Mesa under SDL's
 // offscreen driver) on its first tab with a completed and an open
-// achievement, after the popup of the first opening has gone. The frame is
+// achievement (its own picture and the locked emblem), after the popup of
+// the first opening has gone, in the shipped English texts. The frame is
 // saved beside the test program as PNG for a person to look at.
 #include "AchievementsWorld.h"
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "VURNKeyTexts.h"
 
 #include <cstdlib>
 #include <string>
@@ -26,6 +28,7 @@ protected:
         renderer = new Brask::Renderer();
         renderer->Initialize();
         game->LoadDefaultCommonResources();
+        VURNTest::UseEnglishTexts(*game);
     }
     void TearDown() override {
         renderer = nullptr;

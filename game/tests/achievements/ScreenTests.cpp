@@ -3,6 +3,7 @@
 #include "AchievementsWorld.h"
 
 #include "QORProfiles.h"
+#include "VURNButton.h"
 
 #include <functional>
 #include <set>
@@ -52,6 +53,29 @@ TEST_F(Screen, TheFirstOpeningCompletesItsAchievementAndAnnouncesItOverTheList) 
     EXPECT_EQ(screen, OpenScreen());
     EXPECT_EQ(queued, popups->GetQueueSize());
     EXPECT_TRUE(Logged("ACX"));
+}
+
+// The close button shows its pushed picture while the finger is down, a
+// little outside it too, and its normal one when the screen opens again.
+TEST_F(Screen, TheCloseButtonLooksPressedWhileTouched) {
+    VURN::AchievementsScene* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->GetCloseButton()->Is(VURN::Button::CLASS_NAME));
+    auto* close = static_cast<VURN::Button*>(screen->GetCloseButton());
+    EXPECT_EQ(VURN::Button::Normal, close->GetState());
+    const CIwFVec2 at = CentreOf(*close);
+    // Left of the button, within the finger's margin.
+    const float x = at.x - close->GetWidth() * close->GetScaleX() / 2 - 15;
+    Button(true, x, at.y);
+    Frame(16);
+    EXPECT_EQ(VURN::Button::Pushed, close->GetState());
+    EXPECT_TRUE(screen->IsShown());
+    Button(false, x, at.y);
+    Frames(30);
+    EXPECT_FALSE(screen->IsShown()) << "the tap closes the screen";
+    EXPECT_EQ(VURN::Button::Normal, close->GetState());
+    EXPECT_EQ(screen, OpenScreen());
+    EXPECT_EQ(VURN::Button::Normal, close->GetState());
 }
 
 TEST_F(Screen, TabsChangeByTapAndByHorizontalSwipesLongerThanEightyUnits) {

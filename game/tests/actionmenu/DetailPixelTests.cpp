@@ -2,6 +2,7 @@
 // software renderer under SDL's offscreen driver, the shipped pictures and
 // a fixed-advance font. The frame is saved beside the test program as PNG.
 #include "MenuWorld.h"
+#include "VURNKeyTexts.h"
 
 #include "ScenePixels.h"
 #include "images/GLOffscreen.h"
@@ -20,6 +21,7 @@ protected:
         if (HasFatalFailure())
             return;
         world = std::make_unique<MenuTest::MenuWorld>(nullptr, 2, SceneTest::Surface{kWidth, kHeight});
+        VURNTest::UseEnglishTexts(*world->game);
     }
     void TearDown() override {
         world.reset();
@@ -74,3 +76,64 @@ TEST_F(DetailPixels, GovernmentInHandWithItsMenuBesideTheEnlargedCard) {
 }
 
 } // namespace
+
+namespace {
+
+// Shows the card enlarged with its menu, lets the fades end and saves the
+// frame under `file`; the menu's list shows `rows` buttons.
+void ShowAndSave(MenuTest::MenuWorld& world, VURN::MyCard* card, const char* file, size_t rows) {
+    VURN::CardDetailArea& area = *world.scene->GetCardDetailArea();
+    area.Show(card, false, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world.scene->update(25);
+    }
+    VURN::ActionMenu* menu = area.GetActionMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetButtons().size(), rows);
+    EXPECT_EQ(menu->GetList()->GetViews().size(), rows);
+    Draw(*world.game, *world.renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + file, kWidth, kHeight, true);
+    EXPECT_GT(Brightest(300, 740, 768), 150) << "the enlarged card";
+    EXPECT_GT(Brightest(860, 1900, menu->GetWorldPosOfCenter2().y), 150) << "the menu";
+    // The top frame's text and the first button's text are drawn: light
+    // letters on the dark frame above the list.
+    VURN::ActionButton& first = *menu->GetButtons()[0];
+    const CIwFVec2 at = first.GetWorldPosOfCenter2();
+    EXPECT_GT(Brightest(at.x - first.GetWidth() * 0.3f, at.x + first.GetWidth() * 0.4f, at.y), 150) << "a button";
+}
+
+} // namespace
+
+// The own wonder being built: one button per number of stages, the last
+// one completing it.
+TEST_F(DetailPixels, OwnWonderInPlayWithItsStageButtons) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = world->Image();
+    image.resources = 30;
+    image.wonderUnderConstruction = world->Civil("GREAT_WALL");
+    image.wonderStagesBuilt = 1;
+    Brask::Ptr<VURN::CivilCard> card(new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world->Civil("GREAT_WALL"))));
+    card->SetOwner(world->players[0].get());
+    card->SetStatus(VURN::MyCard::CSInPlay);
+    ShowAndSave(*world, card.get(), "action_menu_wonder.png", 3);
+}
+
+// An urban-growth card in hand: a build button for each developed urban
+// building and an upgrade of the manned temple.
+TEST_F(DetailPixels, ActionCardInHandWithItsBuildAndUpgradeButtons) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = world->Image();
+    image.resources = 4;
+    for (const char* id : {"ORGANISED_FAITH", "PRINTING_PRESS"}) {
+        VURN::TechSlot* slot = image.GetTechSlotForTech(world->Civil(id));
+        ASSERT_NE(slot, nullptr);
+        slot->developed = true;
+    }
+    VURN::TechSlot* temple = image.GetTechSlotForTech(world->Civil("RELIGION"));
+    ASSERT_NE(temple, nullptr);
+    temple->workers = 1;
+    Brask::Ptr<VURN::CivilCard> card = world->InHand(0, "URBAN_GROWTH_1");
+    // Lab, temple, temple I and library I to build, the temple to upgrade.
+    ShowAndSave(*world, card.get(), "action_menu_action_card.png", 5);
+}

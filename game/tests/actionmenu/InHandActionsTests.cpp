@@ -109,6 +109,118 @@ TEST(InHandActions, EfficientUpgradeOffersFarmAndMineUpgradesBeforeUrbanOnes) {
                                                                       {"upgrade", "RELIGION"}}));
 }
 
+// id, card and second card of each button, and whether every button plays
+// the menu's card along at its hand index.
+std::vector<std::string> Offered(const VURN::ActionMenu& menu, int handIndex) {
+    std::vector<std::string> rows;
+    for (const auto& b : menu.GetButtons()) {
+        std::string row = std::string(b->id.c_str()) + " " + (b->card ? b->card->GetIdentifier().c_str() : "-");
+        if (b->secondCard)
+            row += std::string(">") + b->secondCard->GetIdentifier().c_str();
+        if (b->actionHandIndex != handIndex)
+            row += " without the card";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Uskavel's variant follows each build and upgrade it applies to (labs and
+// libraries), and none is offered once his ability is spent this turn.
+TEST(InHandActions, UrbanGrowthAddsUskavelsVariantAfterLabsAndLibraries) {
+    for (bool used : {false, true}) {
+        SCOPED_TRACE(used ? "ability spent" : "ability ready");
+        MenuWorld world;
+        VURN::PlayerImage& image = world.Image();
+        image.leader = world.Civil("USKAVEL");
+        image.uskavelUsed = used;
+        image.resources = 30;
+        MenuTest::Develop(world, 0, "PHILOSOPHY", 1);
+        MenuTest::Develop(world, 0, "NATURAL_SCIENCE", 0);
+        MenuTest::Develop(world, 0, "RELIGION", 1);
+        MenuTest::Develop(world, 0, "ORGANISED_FAITH", 0);
+        MenuTest::Develop(world, 0, "PRINTING_PRESS", 0);
+        world.InHand(0, "IRRIGATION");
+        Brask::Ptr<VURN::ActionMenu> menu = HandMenu(world, "URBAN_GROWTH_1");
+        std::vector<std::string> expected = {"build PHILOSOPHY",
+                                             "build_uskavel PHILOSOPHY",
+                                             "build NATURAL_SCIENCE",
+                                             "build_uskavel NATURAL_SCIENCE",
+                                             "build RELIGION",
+                                             "build ORGANISED_FAITH",
+                                             "build PRINTING_PRESS",
+                                             "build_uskavel PRINTING_PRESS",
+                                             "upgrade PHILOSOPHY>NATURAL_SCIENCE",
+                                             "upgrade_uskavel PHILOSOPHY>NATURAL_SCIENCE",
+                                             "upgrade RELIGION>ORGANISED_FAITH"};
+        if (used)
+            std::erase_if(expected, [](const std::string& row) { return row.find("uskavel") != std::string::npos; });
+        EXPECT_EQ(Offered(*menu, 1), expected);
+    }
+}
+
+// With Tulmer's ability an urban card also upgrades a manned lab, temple,
+// library or arena into a theater of the same age or later, after the
+// upgrades within each type; a source of age III only that way.
+TEST(InHandActions, TulmerAddsTheaterUpgradesAfterTheSameTypeOnes) {
+    for (bool used : {false, true}) {
+        SCOPED_TRACE(used ? "ability spent" : "ability ready");
+        MenuWorld world;
+        VURN::PlayerImage& image = world.Image();
+        image.leader = world.Civil("VELTRIN_MORIANDO_TULMER");
+        image.tulmerUsed = used;
+        image.resources = 30;
+        MenuTest::Develop(world, 0, "PHILOSOPHY", 0);
+        MenuTest::Develop(world, 0, "COMPUTING", 1);
+        MenuTest::Develop(world, 0, "RELIGION", 1);
+        MenuTest::Develop(world, 0, "ORGANISED_FAITH", 1);
+        MenuTest::Develop(world, 0, "STAGECRAFT", 0);
+        MenuTest::Develop(world, 0, "MOTION_PICTURES", 0);
+        Brask::Ptr<VURN::ActionMenu> menu = HandMenu(world, "EFFICIENT_UPGRADE");
+        std::vector<std::string> expected = {"upgrade RELIGION>ORGANISED_FAITH",
+                                             "upgrade COMPUTING>MOTION_PICTURES",
+                                             "upgrade RELIGION>STAGECRAFT",
+                                             "upgrade RELIGION>MOTION_PICTURES",
+                                             "upgrade ORGANISED_FAITH>STAGECRAFT",
+                                             "upgrade ORGANISED_FAITH>MOTION_PICTURES"};
+        if (used)
+            expected.resize(1);
+        EXPECT_EQ(Offered(*menu, 0), expected);
+        for (const auto& b : menu->GetButtons()) {
+            const bool different = KeyOf(b->text) == "ab-play-discount-upgrade-different";
+            EXPECT_EQ(different, b->card->GetTechType() != b->secondCard->GetTechType()) << b->text.c_str();
+            EXPECT_EQ(std::string(b->cost.c_str()).find("GameScene/icon_tulmer.png") != std::string::npos, different);
+        }
+    }
+}
+
+// The leaders' variants of a breakthrough: Uskavel's right after the
+// develop button of a lab (never for a government or a temple), Wennick's
+// after all the plain ones, again in hand order.
+TEST(InHandActions, BreakthroughWithTheLeadersVariants) {
+    struct Case {
+        const char* leader;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"USKAVEL",
+         {"develop MONARCHY", "revolution MONARCHY", "develop NATURAL_SCIENCE", "develop_uskavel NATURAL_SCIENCE",
+          "develop ORGANISED_FAITH"}},
+        {"DALMO_WENNICK",
+         {"develop MONARCHY", "revolution MONARCHY", "develop NATURAL_SCIENCE", "develop ORGANISED_FAITH",
+          "develop-wennick MONARCHY", "revolution-wennick MONARCHY", "develop-wennick NATURAL_SCIENCE",
+          "develop-wennick ORGANISED_FAITH"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leader);
+        MenuWorld world;
+        world.Image().leader = world.Civil(c.leader);
+        world.Image().sciencePoints = 30;
+        for (const char* id : {"MONARCHY", "NATURAL_SCIENCE", "ORGANISED_FAITH"})
+            world.InHand(0, id);
+        Brask::Ptr<VURN::ActionMenu> menu = HandMenu(world, "BREAKTHROUGH");
+        EXPECT_EQ(Offered(*menu, 3), c.expected);
+    }
+}
+
 TEST(InHandActions, MenusLeaveTheSeatsModelUnchanged) {
     MenuWorld world(nullptr, 3);
     VURN::PlayerImage& image = world.Image();

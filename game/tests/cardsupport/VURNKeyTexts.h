@@ -42,4 +42,18 @@ inline void UseKeysAsTexts(QOR::Game& game) {
     }
 }
 
+// Each of the tables holds the shipped English texts, so a drawn frame
+// reads as a person sees it.
+inline void UseEnglishTexts(QOR::Game& game) {
+    for (const VURN::TextTable& table : VURN::kTextTables) {
+        Brask::Ptr<QOR::StringManager> texts = game.GetStringManager(table.name);
+        ASSERT_TRUE(texts) << table.name;
+        const std::string file = std::string(TABLES_DIR) + "/" + VURN::FileStemOf(table) + "EN.yaml";
+        Brask::Ptr<Brask::Config> tree = YamlTree(ReadFile(file));
+        ASSERT_TRUE(tree && tree->IsMap()) << file;
+        for (const auto& [key, text] : tree->AsMap())
+            texts->SetText(key.c_str(), text->AsString().c_str());
+    }
+}
+
 } // namespace VURNTest

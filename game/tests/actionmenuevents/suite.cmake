@@ -1,0 +1,14 @@
+# The buttons the card menus build, tapped on the board (the Noop renderer,
+# the shipped card catalogue), against the events the computer opponent
+# builds for the same moves.
+add_dependencies(${suite_target} rom_data ui_art_data font_data)
+target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom"
+                           CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardplays
+                           ${CMAKE_CURRENT_SOURCE_DIR}/decisionmenus ${CMAKE_CURRENT_SOURCE_DIR}/actionmenu
+                           ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport ${CMAKE_CURRENT_SOURCE_DIR}/scene
+                           ${CMAKE_CURRENT_SOURCE_DIR}/windows ${CMAKE_CURRENT_SOURCE_DIR}/overview
+                           ${CMAKE_CURRENT_SOURCE_DIR}/pause ${CMAKE_CURRENT_SOURCE_DIR}/kit
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/engine/tests
+                           ${PROJECT_SOURCE_DIR}/platform/source/generic)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)
