@@ -6,6 +6,7 @@
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
+#include "QORClientNotices.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -344,6 +345,10 @@ void GameScene::loadResources() {
 
     if (session) {
         session->SetStartingPlayer(session->GetVURNPlayer(0));
+        // Outside an online session the server still learns that this
+        // account is playing.
+        if (game && !session->IsOnline() && game->GetActiveProfileOnlineAccount())
+            QOR::SendClientOnlineState(*game, QOR::ClientOnlineState::InGame);
         session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(this)), true);
     }
     if (game && session && (session->IsLoading() || !session->GetEventSaver().GetHeldBackEvents().empty()))

@@ -6,6 +6,7 @@
 #include "VURNGameScene.h"
 
 #include "BraskFile.h"
+#include "QORClientNotices.h"
 #include "QOREventSaver.h"
 #include "QORLobbyData.h"
 #include "VURNGame.h"
@@ -177,11 +178,16 @@ void GameScene::SendResign() {
     session->CustomSendEvent(new EventResign(local), local, true);
 }
 
-// The lobby is told not to show its time-out notice for the game left.
+// The server hears that this device's seat dropped the session; the lobby
+// is told not to show its time-out notice for the game left.
 void GameScene::LeaveForLobby() {
     Game* game = GetVURNGame();
     if (!game)
         return;
+    GameSession* session = Session();
+    Player* local = GetThisPlayer();
+    if (session && local)
+        QOR::SendDroppSession(*game, session->GetSessionId(), local->userId);
     Brask::Ptr<Brask::DataProvider> provider = game->GetDataProvider(QOR::LobbyData_ClassName);
     if (provider && provider->Is(QOR::LobbyData_ClassName))
         static_cast<QOR::LobbyData*>(provider.get())->SetTimeoutNotice(true);

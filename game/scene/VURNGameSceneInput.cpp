@@ -45,7 +45,7 @@ bool GameScene::IsInputPaused() const {
     return QOR::Scene::IsInputPaused();
 }
 
-// The keys imitate a finger dragging the log from its centre, so the list
+// The keys imitate a finger dragging the log across its centre, so the list
 // keeps its limits and glides on with the speed of the last steps.
 int GameScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
     if (ProcessTapHotKey(event))
@@ -55,11 +55,16 @@ int GameScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
     const LogScroll scroll = ScrollForKey(s3eKey(event->m_Key), logArea->GetHeight());
     if (scroll.moves == 0 || scroll.step == 0)
         return Brask::KEY_NOT_HANDLED;
+    // The scroll area ignores a drag that takes the grabbed line outside the
+    // area. Three page steps from the centre (six tenths of the height)
+    // would leave it there on the last one, so the stroke is laid across the
+    // centre, half of it on either side, and stays inside.
     const CIwFVec2 centre = logArea->GetWorldPosOfCenter2();
-    if (!logArea->StartDragging(centre.x, centre.y))
+    const float startY = centre.y - scroll.step * float(scroll.moves) / 2;
+    if (!logArea->StartDragging(centre.x, startY))
         return Brask::KEY_HANDLED;
     Brask::Ptr<QOR::ScrollItem> item(logArea->GetDraggedItem());
-    float y = centre.y;
+    float y = startY;
     for (int move = 0; move < scroll.moves; ++move) {
         y += scroll.step;
         logArea->Dragging(item.get(), centre.x, y);
@@ -68,7 +73,7 @@ int GameScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
     // The steps come in one instant, which a finger cannot do: they count
     // as one frame each, so the list glides on at that finger's speed.
     logArea->flingItem = item;
-    logArea->flingVelocity = CIwFVec2(0, (y - centre.y) / (kKeyStepMs * (float)scroll.moves));
+    logArea->flingVelocity = CIwFVec2(0, (y - startY) / (kKeyStepMs * (float)scroll.moves));
     return Brask::KEY_HANDLED_REPEAT;
 }
 

@@ -6,6 +6,7 @@
 #include "InputWorld.h"
 
 #include "BraskConfig.h"
+#include "BraskConsoleLog.h"
 #include "BraskOnlineAccount.h"
 #include "QORProfiles.h"
 #include "VURNCivil.h"
@@ -15,6 +16,8 @@
 #include "VURNUnresolvedAction.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using Brask::Ptr;
 using SceneInputTest::InputWorld;
@@ -26,6 +29,21 @@ Ptr<VURN::Civil> Leader(const char* id) {
     Brask::ConfigMapping node;
     node.Set("id", id);
     return Ptr<VURN::Civil>(new VURN::Civil(node));
+}
+
+// The console's lines while a test listens.
+std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void RecordLine(bool, const Brask::String& category, const Brask::String& text) {
+    LogLines().push_back(std::string(category.c_str()) + ": " + text.c_str());
+}
+int LinesWith(const std::string& part) {
+    int n = 0;
+    for (const std::string& line : LogLines())
+        n += line.find(part) != std::string::npos;
+    return n;
 }
 
 // The leader's token is the slots' only 70 x 70 picture.
@@ -87,7 +105,10 @@ TEST(SceneControls, AnOnlineAccountMovesTheLogButtonOutsideTheTutorial) {
         bool tutorial;
         float x;
     };
+    const Brask::ConsoleLog::Sink previousSink = Brask::ConsoleLog::GetSink();
+    Brask::ConsoleLog::SetSink(&RecordLine);
     for (const Case& c : {Case{false, false, 42.5f}, Case{true, false, 190.5f}, Case{true, true, 42.5f}}) {
+        LogLines().clear();
         InputWorld world(
             [&c](VURN::SessionConfig&) {
                 Ptr<QOR::Profiles> profiles(new QOR::Profiles());
@@ -103,7 +124,11 @@ TEST(SceneControls, AnOnlineAccountMovesTheLogButtonOutsideTheTutorial) {
         EXPECT_FLOAT_EQ(c.x, VURN::GameScene::LOG_BUT_X);
         VURN::GameScene& scene = *world.scene;
         EXPECT_FLOAT_EQ(scene.GetLogButton()->GetRight() + 30, scene.GetInfoLabel()->GetX()) << "the info line follows";
+        // An offline game with an account tries to tell the server it plays;
+        // without a connection the net client sends nothing.
+        EXPECT_EQ(c.account ? 1 : 0, LinesWith("not connected: \"set_client_online_state\" not sent"));
     }
+    Brask::ConsoleLog::SetSink(previousSink);
 }
 
 TEST(SceneControls, ALostConnectionAsksTheEndOfGameToSendAgainOnlyWithoutItsRank) {

@@ -5,6 +5,7 @@
 #include "InputWorld.h"
 
 #include "BraskConfig.h"
+#include "BraskConsoleLog.h"
 #include "BraskFile.h"
 #include "QORProfiles.h"
 #include "TempRamDrive.h"
@@ -12,6 +13,7 @@
 #include "VURNGameEventsMilitary.h"
 #include "VURNLabel.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -226,6 +228,34 @@ TEST_F(Forfeit, CancelKeepsTheGameAndTheEndOfAReplayAnswers) {
     w.scene->ShowEndSpectateWindow();
     w.TapOnBoard(*w.scene->GetForfeitWindow()->cancelButton); // "spectate_end_play"
     EXPECT_FALSE(w.session->IsSpectate());
+}
+
+std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void RecordLine(bool, const Brask::String&, const Brask::String& text) { LogLines().push_back(text.c_str()); }
+
+TEST_F(Forfeit, AbandoningAnOnlineGameTellsTheServerTheSeatDroppedIt) {
+    const Brask::ConsoleLog::Sink previousSink = Brask::ConsoleLog::GetSink();
+    Brask::ConsoleLog::SetSink(&RecordLine);
+    for (bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        InputWorld& w = Open(VURN::GameSession::GTMultiPlayer);
+        w.session->SetOnline(online);
+        w.players[0]->resigned = true; // a seat already out is asked to stop watching
+        w.scene->ForfeitMenu();
+        ASSERT_NE(nullptr, w.scene->GetForfeitWindow());
+        ASSERT_STREQ("abandon", w.scene->GetForfeitWindow()->name.c_str());
+        LogLines().clear();
+        w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
+        // Without a connection the net client logs the notice it could not send.
+        const int tried = (int)std::count(LogLines().begin(), LogLines().end(),
+                                          std::string("not connected: \"user_dropped_game\" not sent"));
+        EXPECT_EQ(online ? 1 : 0, tried);
+        EXPECT_EQ(0, capture->Resigns()) << "no game event";
+    }
+    Brask::ConsoleLog::SetSink(previousSink);
 }
 
 TEST_F(Forfeit, TheInternationalAgreementConfirmationIsMadeOnce) {

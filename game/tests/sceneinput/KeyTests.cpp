@@ -6,6 +6,7 @@
 #include "VURNGameSessionStates.h"
 #include "VURNNextPlayerScene.h"
 
+#include <map>
 #include <memory>
 
 using SceneInputTest::InputWorld;
@@ -19,38 +20,63 @@ protected:
     std::unique_ptr<InputWorld> world;
 };
 
+// How far the list moved: the shift of a line shown both before and after.
+float Moved(QOR::LogArea& log, const std::map<int, float>& before) {
+    for (const auto& [index, y] : before) {
+        QOR::ScrollItem* line = log.GetScrollItem(index);
+        if (line->IsVisible() && line->GetColor().a == 255)
+            return line->GetY() - y;
+    }
+    ADD_FAILURE() << "no line stayed on the screen";
+    return 0;
+}
+
+std::map<int, float> ShownLines(QOR::LogArea& log) {
+    std::map<int, float> shown;
+    for (int i = 0; i < log.GetScrollItemsCount(); ++i) {
+        QOR::ScrollItem* line = log.GetScrollItem(i);
+        if (line->IsVisible() && line->GetColor().a == 255)
+            shown[i] = line->GetY();
+    }
+    return shown;
+}
+
 TEST_F(SceneKeys, LogKeysMoveTheListByTheirStepAndLetItGlide) {
     QOR::LogArea& log = world->OpenLog();
     const float page = 0.2f * log.GetHeight();
     ASSERT_GT(page, 100);
+    const int lines = log.GetScrollItemsCount();
+    // The line at y = 300 when the list ends 0.7 of a height below the
+    // area, or begins 0.7 of a height above it: room for the three page
+    // steps, and no more.
+    const int nearEnd = lines - 1 - int((log.GetHeight() - 300 + 0.7f * log.GetHeight()) / 40);
+    const int nearStart = int((300 + 0.7f * log.GetHeight()) / 40);
     struct Case {
         s3eKey key;
-        float step;
+        int lineAt300;
+        float moved;
     };
-    for (const Case& c : {Case{s3eKeyUp, 10}, Case{s3eKeyDown, -10}, Case{s3eKeyPageUp, page},
-                          Case{s3eKeyPageDown, -page}}) {
-        SCOPED_TRACE(int(c.key));
-        log.ArrangeComponents(log.GetScrollItem(200), CIwFVec2(0, 300));
+    for (const Case& c : {Case{s3eKeyUp, 200, 10}, Case{s3eKeyDown, 200, -10}, Case{s3eKeyPageUp, 200, 3 * page},
+                          Case{s3eKeyPageDown, 200, -3 * page}, Case{s3eKeyPageDown, nearEnd, -3 * page},
+                          Case{s3eKeyPageUp, nearStart, 3 * page}}) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key) << ", line " << c.lineAt300);
+        log.ArrangeComponents(log.GetScrollItem(c.lineAt300), CIwFVec2(0, 300));
         log.flingVelocity = CIwFVec2(0, 0);
         world->Tick();
-        ASSERT_NEAR(300, log.GetScrollItem(200)->GetY(), 0.01f);
+        ASSERT_NEAR(300, log.GetScrollItem(c.lineAt300)->GetY(), 0.01f);
+        const std::map<int, float> before = ShownLines(log);
         world->Key(c.key);
-        const float moved = log.GetScrollItem(200)->GetY() - 300;
-        if (c.step == 10 || c.step == -10) {
-            EXPECT_NEAR(c.step, moved, 0.01f) << "one step";
-        } else {
-            EXPECT_GT(moved / c.step, 0.9f) << "at least about one page step";
-            EXPECT_LE(moved / c.step, 3.01f) << "three at most";
-        }
-        EXPECT_GT(log.flingVelocity.y * c.step, 0) << "glides on the same way";
+        EXPECT_NEAR(c.moved, Moved(log, before), 2) << "the finger moves by whole pixels";
+        EXPECT_GT(log.flingVelocity.y * c.moved, 0) << "glides on the same way";
         EXPECT_EQ(nullptr, log.GetDraggedItem()) << "the drag has ended";
     }
     log.ArrangeComponents(log.GetScrollItem(200), CIwFVec2(0, 300));
+    log.flingVelocity = CIwFVec2(0, 0);
     world->Tick();
     world->Key(s3eKeyPageUp);
-    const float afterKey = log.GetScrollItem(200)->GetY();
+    const std::map<int, float> afterKey = ShownLines(log);
     world->Tick();
-    EXPECT_GT(log.GetScrollItem(200)->GetY(), afterKey) << "still moving in the next frame";
+    EXPECT_GT(Moved(log, afterKey), 0) << "still moving in the next frame";
 }
 
 TEST_F(SceneKeys, LogKeysAreNotTakenWhileTheLogIsHiddenOrForOtherKeys) {

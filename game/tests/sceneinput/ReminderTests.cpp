@@ -132,6 +132,7 @@ TEST_F(SceneReminders, AnEndOfGameReminderWithoutItsDialogDoesNothing) {
 }
 
 TEST_F(SceneReminders, AWaitingMinimisedDialogPulsesTheReminderOrTheAvatar) {
+    world->scene->CreatePlayersOverview(); // the seats' avatars
     world->scene->ZoomInPlayer(me, true);
     UnresolvedAction* loss = Owe(*me, UnresolvedAction::PopulationLoss, nullptr);
     Ptr<VURN::Dialog> dialog = MinimisedDialogFor(loss);
@@ -141,8 +142,7 @@ TEST_F(SceneReminders, AWaitingMinimisedDialogPulsesTheReminderOrTheAvatar) {
 
     reminder->SetPulsing(false);
     Ptr<VURN::Avatar> avatar = me->GetPlayerAvatar();
-    if (!avatar)
-        GTEST_SKIP() << "seats of this world have no avatar";
+    ASSERT_NE(nullptr, avatar);
     world->scene->ZoomInPlayer(other, true);
     world->scene->EmphasizeVisualNotification();
     EXPECT_FALSE(reminder->HasVisualState(QOR::Component::Pulsing));
