@@ -413,7 +413,7 @@ bool GameSession::PoliticsAndActions::PlayCivilCard(Player* player, CivilCard* c
         return false;
     if (civil->IsTech()) {
         // While its menu asks how, the card waits in the hand.
-        if (OfferDecisionMenu(scene, player, TryToPrepareDecisionMenuForTechnology(player, civil)))
+        if (OfferDecisionMenu(scene, player, ActionMenu::TryToPrepareDecisionMenuForTechnology(player, civil)))
             return false;
         TestAndSendEvent(new EventPlayTechnology(player, civil, false, nullptr, -1));
         SetUI();
@@ -421,7 +421,7 @@ bool GameSession::PoliticsAndActions::PlayCivilCard(Player* player, CivilCard* c
     }
     if (civil->IsLeader()) {
         // The leader stays where it was dropped until the menu is answered.
-        if (!OfferDecisionMenu(scene, player, TryToPrepareDecisionMenuForLeader(player, civil))) {
+        if (!OfferDecisionMenu(scene, player, ActionMenu::TryToPrepareDecisionMenuForLeader(player, civil))) {
             TestAndSendEvent(new EventPlayLeader(player, civil, false, nullptr));
             SetUI();
         }
@@ -503,7 +503,7 @@ bool GameSession::PoliticsAndActions::PlayMilitaryCard(Player* player, MilitaryC
         if (session->TutorialCheckAction("play-event", card))
             return false;
         // While its menu asks, the card waits in the hand.
-        if (OfferDecisionMenu(scene, player, TryToPrepareDecisionMenuForEventPlaying(player, military, index)))
+        if (OfferDecisionMenu(scene, player, ActionMenu::TryToPrepareDecisionMenuForEventPlaying(player, military, index)))
             return false;
         if (index < 0)
             return true;

@@ -185,6 +185,21 @@ public:
     // when there is only the plain way.
     static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForPopulation(Player* player);
 
+    // ---- the decision menus for technology, event playing and leaders ----
+    // Which way a technology card from the hand is developed: with a
+    // breakthrough card, by revolution, with the leader USKAVEL or with the
+    // leader DALMO_WENNICK; none when there is only the plain way.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForTechnology(Player* player, Civil* card);
+    // The confirmation before an event or territory card at `handIndex` of
+    // the military hand is played while the next event is known, the leader
+    // BALTHEMAR_FARNWICK's way of settling, and the warning before the last
+    // territory in hand goes; none when nothing is to be asked.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForEventPlaying(Player* player, Military* card,
+                                                                          int handIndex);
+    // How a new leader is paid (SELIVORUS) or which finished wonder the old
+    // one leaves behind (PANDRO); none otherwise.
+    static Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForLeader(Player* player, Civil* leader);
+
     // ---- the questions asked while a built event waits to be sent ----
     // Whether the leader ORVEL_HALDECK's ability pays for the military unit
     // the event develops, builds or upgrades; none when it cannot apply.

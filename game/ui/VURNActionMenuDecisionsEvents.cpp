@@ -47,7 +47,7 @@ Military* DefinitionOf(const Brask::Ptr<MilitaryCard>& card) { return card ? car
 
 } // namespace
 
-Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForEventPlaying(Player* player, Military* card,
+Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForEventPlaying(Player* player, Military* card,
                                                                  int handIndex) {
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
     if (!image || !card)
@@ -118,7 +118,7 @@ Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForEventPlaying(Player* player, M
     return menu;
 }
 
-Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForLeader(Player* player, Civil* leader) {
+Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForLeader(Player* player, Civil* leader) {
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
     if (!image || !leader)
         return nullptr;

@@ -160,7 +160,7 @@ struct TechnologyWays {
 
 } // namespace
 
-Brask::Ptr<ActionMenu> TryToPrepareDecisionMenuForTechnology(Player* player, Civil* card) {
+Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForTechnology(Player* player, Civil* card) {
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
     if (!image || !card)
         return nullptr;

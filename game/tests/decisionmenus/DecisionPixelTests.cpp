@@ -69,7 +69,7 @@ TEST_F(DecisionPixels, GovernmentWithBreakthroughCardsAsksHowToChange) {
     world->InHand(0, "BREAKTHROUGH");
     world->InHand(0, "BREAKTHROUGH_2");
     Brask::Ptr<VURN::ActionMenu> menu =
-        VURN::TryToPrepareDecisionMenuForTechnology(world->players[0].get(), world->Civil("MONARCHY"));
+        VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world->players[0].get(), world->Civil("MONARCHY"));
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->GetButtons().size(), 7u);
     world->scene->SetDecisionMenu(menu);

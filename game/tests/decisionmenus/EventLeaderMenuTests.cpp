@@ -107,7 +107,7 @@ TEST(EventPlayingDecision, AskedWhenTheNextEventIsKnownOrASettlerWaits) {
         Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, c.card);
         const int index = world.players[0]->GetHandManager()->GetCardIndex(card.get());
         const std::string before = DecisionTest::ImageBytes(world.Image());
-        Brask::Ptr<VURN::ActionMenu> menu = VURN::TryToPrepareDecisionMenuForEventPlaying(
+        Brask::Ptr<VURN::ActionMenu> menu = VURN::ActionMenu::TryToPrepareDecisionMenuForEventPlaying(
             world.players[0].get(), card->GetMilitary(), index);
         EXPECT_EQ(DecisionTest::ImageBytes(world.Image()), before);
         if (!c.description) {
@@ -137,7 +137,7 @@ TEST(EventPlayingDecision, SettlerButtonsNameTheLeaderAndTheAge) {
     world.Image().leader = world.Civil("BALTHEMAR_FARNWICK");
     Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "FERTILE_TERRITORY_1");
     Brask::Ptr<VURN::ActionMenu> menu =
-        VURN::TryToPrepareDecisionMenuForEventPlaying(world.players[0].get(), card->GetMilitary(), 0);
+        VURN::ActionMenu::TryToPrepareDecisionMenuForEventPlaying(world.players[0].get(), card->GetMilitary(), 0);
     ASSERT_TRUE(menu);
     EXPECT_EQ(Buttons(*menu), (Rows{{"farnwick", Named(world, "ab-decision-farnwick-use({BALTHEMAR_FARNWICK})")},
                                     {"event", "ab-decision-farnwick-standard(1)"},
@@ -181,7 +181,7 @@ TEST(LeaderDecision, AskedForSelivorusAfterASpentActionAndForPandrosWonders) {
         VURN::Civil* newLeader = world.Civil("KALVIRANDUS");
         const std::string before = DecisionTest::ImageBytes(image);
         Brask::Ptr<VURN::ActionMenu> menu =
-            VURN::TryToPrepareDecisionMenuForLeader(world.players[0].get(), newLeader);
+            VURN::ActionMenu::TryToPrepareDecisionMenuForLeader(world.players[0].get(), newLeader);
         EXPECT_EQ(DecisionTest::ImageBytes(image), before);
         if (c.texts.empty()) {
             EXPECT_FALSE(menu);

@@ -144,7 +144,7 @@ TEST(TechnologyDecision, WaysOfferedByCardsInHandTheGovernmentAndTheLeader) {
             world.InHand(0, card);
         const std::string before = DecisionTest::ImageBytes(image);
         Brask::Ptr<VURN::ActionMenu> menu =
-            VURN::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil(c.card));
+            VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil(c.card));
         EXPECT_EQ(DecisionTest::ImageBytes(image), before);
         if (!c.description) {
             EXPECT_FALSE(menu);
@@ -176,7 +176,7 @@ TEST(TechnologyDecision, TextsCarryTheCardsEffectAndTheLeadersResources) {
     const std::string card = Str(breakthrough->GetMsgName());
     const std::string leader = Str(world.Civil("DALMO_WENNICK")->GetMsgName());
     Brask::Ptr<VURN::ActionMenu> menu =
-        VURN::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil("IRRIGATION"));
+        VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil("IRRIGATION"));
     ASSERT_TRUE(menu);
     EXPECT_EQ(MenuTest::Buttons(*menu),
               (Rows{{"develop", "ab-decision-action-breakthrough-use(" + effect + "|" + card + ")"},
@@ -211,7 +211,7 @@ TEST(TechnologyDecision, LeadersWayIsCheckedForActionsScienceAndTheResource) {
         world.Image().leader = world.Civil("DALMO_WENNICK");
         c.arrange(world.Image());
         Brask::Ptr<VURN::ActionMenu> menu =
-            VURN::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil(c.card));
+            VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil(c.card));
         ASSERT_TRUE(menu);
         for (const auto& button : menu->GetButtons()) {
             const bool wennick = button->id == "develop-wennick" || button->id == "revolution-wennick";
@@ -237,7 +237,7 @@ TEST(TechnologyDecision, GovernmentTakenNeitherWayGetsNoMenu) {
         world.Image().sciencePoints = 1;
         world.Image().leader = *leader ? world.Civil(leader) : nullptr;
         world.InHand(0, "BREAKTHROUGH");
-        EXPECT_FALSE(VURN::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil("MONARCHY")));
+        EXPECT_FALSE(VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil("MONARCHY")));
     }
 }
 
