@@ -73,9 +73,39 @@ const std::vector<DriverStep> kChapter4 = {
     {48, Act::EndTurn},
 };
 
+const std::vector<DriverStep> kChapter5 = {
+    {50, Act::Report, "blue-token-start"},
+    {50, Act::Report, "build-wonder"},
+    {50, Act::WonderWithCard},
+    {51, Act::Report, "blue-token-start"},
+    {51, Act::BuildWonder},
+    {55, Act::TakeOffered},
+    {56, Act::EndTurn},
+};
+// The steps from the first to the last, in order.
+std::vector<int> Steps(int first, int last) {
+    std::vector<int> steps((size_t)(last - first + 1));
+    std::iota(steps.begin(), steps.end(), first);
+    return steps;
+}
+
+std::string Path(const std::vector<int>& visited) {
+    std::string path;
+    for (int step : visited)
+        path += std::to_string(step) + " ";
+    return path;
+}
+
+std::string Joined(const std::vector<std::string>& list) {
+    std::string joined;
+    for (const std::string& entry : list)
+        joined += entry + "; ";
+    return joined;
+}
+
 class TutorialPlay : public EngineDriveTest {};
 
-// Played from the deal to the first step of chapter 5: every step runs in
+// Played from the deal to the first step of chapter 5 (which saves it): every step runs in
 // order, the tutorial refuses nothing the player does, and each chapter
 // reached is saved as it starts.
 TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
@@ -99,10 +129,35 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
     EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + 50), expected) << path;
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
-    for (int chapter = 2; chapter <= 4; ++chapter) {
+    for (int chapter = 2; chapter <= 5; ++chapter) {
+        const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
+        EXPECT_TRUE(s3eFileCheckExists(world.session->GetEventSaver().GetEventsFilePath(stem).c_str())) << chapter;
+    }
+}
+
+// Played on from the deal into chapter 5: the steps still run in order
+// with nothing refused and each chapter is saved as it starts.
+TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
+    constexpr int kReached = 51;
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5})
+        driver.Add(*table);
+    ASSERT_TRUE(world.Deal());
+    const bool reached = driver.PlayUntil(kReached, 120000);
+    const std::vector<int> visited = driver.Visited();
+    ASSERT_TRUE(reached) << "stopped at " << world.tutorial()->GetPhase() << " on " << driver.Head() << " after "
+                         << Path(visited) << "; refused: " << Joined(driver.refused);
+    ASSERT_GE(visited.size(), (size_t)kReached) << Path(visited);
+    EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + kReached), Steps(1, kReached)) << Path(visited);
+    EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
+    EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
+    for (int chapter = 2; chapter <= VURN::Tutorial::ChapterOfStep(kReached); ++chapter) {
         const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
         EXPECT_TRUE(s3eFileCheckExists(world.session->GetEventSaver().GetEventsFilePath(stem).c_str())) << chapter;
     }
 }
 
 } // namespace
+

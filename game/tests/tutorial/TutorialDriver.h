@@ -11,6 +11,7 @@
 #include "RecordingAnalytics.h"
 #include "ShippedTutorial.h"
 #include "VURNActionButton.h"
+#include "VURNActionButtonIds.h"
 #include "VURNCardRow.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -22,6 +23,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
+#include "VURNZoomArea.h"
 
 #include <functional>
 #include <map>
@@ -46,6 +48,20 @@ enum class Act {
     Undo,        // "undo", then the session's undo
     EndTurn,     // "endturn", then the rules event
     DisabledButton, // a disabled action button tapped: "ab-disabled"
+    WonderWithCard, // the wonder button of the decision menu that spends an action card of the hand (a
+                    // wonder discount or a stock pile): "ab", then one stage
+    PlayTech,    // the hand card of the technology `tech` of age `age` played: "play-card", then the rules event
+    Upgrade,     // a worker of the tableau card of `tech` (age A) dragged onto that of age `age`: the
+                 // drag's start `action` when given, "upgrade", then the rules event
+    Zoom,        // the report `action`, then the zoom area opened on the view `slot` of the player (of the
+                 // opponent when `id` is "opp")
+    ZoomNation,  // "zoom-nation", then the board zoomed in on the player (on the opponent when `id` is "opp")
+    Swipe,       // "zoom-swipe-right", then the zoom area's next view, again until the step ends
+    ReportPart,  // the report `action` with the board part `id` ("opp-government", "my-government",
+                 // "opp-tactic", "my-leader")
+    PlayTechId,  // the hand card of the technology `id` played: "play-card", then the rules event
+    PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
+                 // "play-card", then the rules event
 };
 
 struct DriverStep {
@@ -56,6 +72,7 @@ struct DriverStep {
     int tech = -1;
     int hand = -1;
     const char* id = nullptr;
+    int age = 0;
 };
 
 class TutorialDriver {
@@ -85,6 +102,7 @@ public:
                 return false;
             if (t->GetPhase() >= until)
                 return true;
+
             if (t->WaitsForTap())
                 world.session->TutorialTakesTap();
             else if (t->WaitsForAction())
@@ -108,6 +126,14 @@ public:
 
     VURN::Player* Me() const { return world.players[0].get(); }
 
+    // The civil hand's identifiers, for failure messages.
+    std::string HandNames() const {
+        std::string names = " (";
+        for (const auto& card : Me()->GetPlayerImage()->civilHand)
+            names += std::string(card.civil ? card.civil->GetIdentifier().c_str() : "?") + " ";
+        return names + ")";
+    }
+
     // The head item as "type name", for failure messages.
     std::string Head() const {
         VURN::Tutorial* t = world.tutorial();
@@ -118,7 +144,9 @@ public:
         return std::to_string(head.type) + " " + head.name.c_str() + " " + head.text.c_str() + " in " +
                (state ? state->GetQORClassName() : "no state") + ", round " +
                std::to_string(world.session->GetRound()) + ", hand " +
-               std::to_string(Me()->GetPlayerImage()->civilHand.size()) +
+               std::to_string(Me()->GetPlayerImage()->civilHand.size()) + HandNames() +
+               ", stages " + std::to_string(Me()->GetPlayerImage()->wonderStagesBuilt) + ", resources " +
+               std::to_string(Me()->GetPlayerImage()->resources) +
                (world.session->IsActionPhase(false) ? ", action phase" : "") +
                (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
                (world.session->IsPaused() ? ", paused" : "");
@@ -149,8 +177,20 @@ private:
         return world.loader->TouchCertainCivil(VURN::CivilConsts::TechType(tech), age);
     }
     QOR::Component* RowCard(int slot) const { return world.scene->GetCardRow()->GetCardBySlotIndex(slot).get(); }
-    QOR::Component* TableauCard(int tech) const {
-        return Me()->GetPlayerArea()->GetCardByCivil(Tech(tech)).get();
+    QOR::Component* TableauCard(int tech, int age = 0) const {
+        return Me()->GetPlayerArea()->GetCardByCivil(Tech(tech, age)).get();
+    }
+    // The position in the civil hand of the first card that passes the test; -1 when none does.
+    int HandIndexOf(const std::function<bool(const VURN::Civil&)>& test) const {
+        const auto& hand = Me()->GetPlayerImage()->civilHand;
+        for (size_t i = 0; i < hand.size(); ++i)
+            if (hand[i].civil && test(*hand[i].civil))
+                return (int)i;
+        return -1;
+    }
+    VURN::Civil* HandCivil(int index) const {
+        const auto& hand = Me()->GetPlayerImage()->civilHand;
+        return index >= 0 && index < (int)hand.size() ? hand[(size_t)index].civil : nullptr;
     }
     QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
 
@@ -165,6 +205,22 @@ private:
             loose = new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world.loader->TouchCertainCivil(Brask::String(entry.id))));
             return loose.get();
         }
+        return nullptr;
+    }
+
+    VURN::Player* Seat(const char* name) const {
+        return name && std::string(name) == "opp" ? world.session->GetVURNPlayer(1) : Me();
+    }
+    QOR::Component* Part(const std::string& name) const {
+        VURN::Player* opp = world.session->GetVURNPlayer(1);
+        if (name == "opp-government")
+            return opp ? opp->GetPlayerArea()->GetGovernment().get() : nullptr;
+        if (name == "my-government")
+            return Me()->GetPlayerArea()->GetGovernment().get();
+        if (name == "opp-tactic")
+            return opp ? (QOR::Component*)opp->GetTactic().get() : nullptr;
+        if (name == "my-leader")
+            return Me()->GetPlayerArea()->GetLeader().get();
         return nullptr;
     }
 
@@ -247,6 +303,71 @@ private:
             if (!Check("endturn", nullptr))
                 Send(new VURN::EventEndTurn(Me()));
             break;
+        case Act::WonderWithCard: {
+            // A wonder discount, else a stock pile, which pays for anything.
+            int index = HandIndexOf(
+                [](const VURN::Civil& c) { return c.IsThisAction(VURN::CivilConsts::AT_WONDER_DISCOUNT); });
+            if (index < 0)
+                index = HandIndexOf(
+                    [](const VURN::Civil& c) { return c.IsThisAction(VURN::CivilConsts::AT_STOCK_PILE); });
+            button = new VURN::ActionButton();
+            button->id = VURN::ButtonIds::kWonder;
+            button->value = 1;
+            button->actionHandIndex = index;
+            if (!Check("ab", button.get()))
+                Send(new VURN::EventBuildWonder(Me(), 1, HandCivil(index), index, false));
+            break;
+        }
+        case Act::PlayTech: {
+            VURN::Civil* tech = Tech(entry.tech, entry.age);
+            const int index = HandIndexOf([tech](const VURN::Civil& c) { return &c == tech; });
+            if (index >= 0 && !Check("play-card", HandCard(index)))
+                Send(new VURN::EventPlayTechnology(Me(), tech, false, nullptr, -1));
+            break;
+        }
+        case Act::Upgrade:
+            if ((!entry.action || !Check(entry.action, TableauCard(entry.tech))) &&
+                !Check("upgrade", TableauCard(entry.tech)))
+                Send(new VURN::EventUpgradeStuff(Me(), Tech(entry.tech), Tech(entry.tech, entry.age), nullptr, -1,
+                                                 false));
+            break;
+        case Act::Zoom:
+            if (!Check(entry.action, nullptr))
+                if (VURN::ZoomArea* zoom = world.scene->GetZoomArea())
+                    zoom->Show(Seat(entry.id), entry.slot);
+            break;
+        case Act::ZoomNation:
+            if (!Check("zoom-nation", nullptr))
+                world.scene->ZoomInPlayer(Seat(entry.id), true);
+            break;
+        case Act::Swipe: {
+            VURN::ZoomArea* zoom = world.scene->GetZoomArea();
+            --next;
+            if (zoom && !Check("zoom-swipe-right", nullptr))
+                zoom->ZoomSwiped(zoom->GetViewType(), false);
+            break;
+        }
+        case Act::ReportPart:
+            Check(entry.action, Part(entry.id));
+            break;
+        case Act::PlayTechId: {
+            VURN::Civil* tech = world.loader->TouchCertainCivil(Brask::String(entry.id));
+            const int index = HandIndexOf([tech](const VURN::Civil& c) { return &c == tech; });
+            if (index >= 0 && !Check("play-card", HandCard(index)))
+                Send(new VURN::EventPlayTechnology(Me(), tech, false, nullptr, -1));
+            break;
+        }
+        case Act::PlayActions: {
+            const int index = HandIndexOf([](const VURN::Civil& c) {
+                return c.IsAction() && !c.IsThisAction(VURN::CivilConsts::AT_CULTURAL_HERITAGE);
+            });
+            if (index < 0)
+                break;
+            --next;
+            if (!Check("play-card", HandCard(index)))
+                Send(new VURN::EventPlayActionCard(Me(), HandCivil(index), index, 0));
+            break;
+        }
         case Act::DisabledButton:
             button = new VURN::ActionButton();
             button->id = entry.action ? entry.action : "";
