@@ -7,6 +7,7 @@
 #include "TutorialDriver.h"
 #include "s3eFile.h"
 
+#include <algorithm>
 #include <numeric>
 
 using TutorialTest::Act;
@@ -161,3 +162,61 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
 
 } // namespace
 
+
+namespace {
+
+// The chapter save loaded into a new session: the replay rebuilds the
+// board, the step to resume at is the one read off that board (a step of
+// the chapter saved), and the player is greeted exactly once.
+TEST_F(TutorialPlay, ALoadedChapterResumesInItsChapterWithOneGreeting) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    // The save's configuration seats the player as a tutorial started from the menu does.
+    world.session->GetSessionConfig()->AddConfigPlayer("Player", false, Brask::GENDER_MALE, "", Brask::COLOR_YELLOW,
+                                                       true, false, false, false, false, 1, nullptr);
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3})
+        driver.Add(*table);
+    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(driver.PlayUntil(30, 60000)) << driver.Head();
+    const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(3);
+    ASSERT_TRUE(world.game->LoadGameFromFile(stem));
+    Brask::Ptr<VURN::GameSession> loaded = world.game->GetVURNGameSession();
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(loaded.get(), world.session.get());
+    // Adding the board sets the game up and starts the replay, as in the program.
+    Brask::Ptr<VURN::GameScene> board = loaded->GetVURNGameScene();
+    ASSERT_TRUE(board);
+    world.game->SetMainScene(board.get());
+    world.game->AddScene(board.get());
+    driver.recording.events.clear();
+    auto frame = [&loaded] {
+        loaded->ProcessEvents(16);
+        loaded->update(16);
+        if (VURN::GameScene* scene = loaded->GetVURNGameScene().get())
+            scene->update(16);
+    };
+    for (int i = 0; i < 20000 && loaded->IsLoading(); ++i)
+        frame();
+    ASSERT_FALSE(loaded->IsLoading());
+    VURN::Tutorial* tutorial = loaded->GetTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    const int step = tutorial->GetPhase();
+    EXPECT_EQ(VURN::Tutorial::ChapterOfStep(step), 3)
+        << step << " round " << loaded->GetRound() << " events " << loaded->GetEventsNum() << " processed "
+        << loaded->GetProcessedEventCount() << " saved " << world.session->GetEventsNum();
+    EXPECT_EQ(step, VURN::Tutorial::ChooseStepAfterLoad(tutorial->ReadLoadedBoard()));
+    for (int i = 0; i < 300; ++i)
+        frame();
+    int greetings = 0;
+    for (const char* key : {"tut-afterload", "tut-afterload1", "tut-afterload2"})
+        greetings += (int)std::count(driver.recording.events.begin(), driver.recording.events.end(),
+                                     std::string("TUTP step=") + tutorial->FormatText(key).c_str());
+    EXPECT_EQ(greetings, 1);
+    EXPECT_EQ(tutorial->GetPhase(), step);
+    loaded->ClearStates();
+    loaded->SetTutorial(nullptr);
+    loaded->CleanUp();
+}
+
+} // namespace
