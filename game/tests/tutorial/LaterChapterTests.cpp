@@ -8,6 +8,8 @@
 #include "s3eFile.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEventsMilitary.h"
+#include "VURNDialog.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 
 #include <vector>
@@ -146,6 +148,47 @@ TEST_F(TutorialSavingSteps, TheLastChapterSaveIsTheLastSave) {
     EXPECT_TRUE(s3eFileCheckExists(session.GetEventSaver().GetEventsFilePath(stem).c_str()));
     EXPECT_FALSE(session.GetEventSaver().IsSavingEnabled());
     EXPECT_EQ(std::string(world.probe->Last().hint.c_str()), "tut-hint-play-event");
+}
+
+// A later guest card replaces the earlier one, which leaves the board: a
+// link to it never reaches a freed card (it is empty, or the card is kept
+// off the board by whoever else holds it).
+TEST(TutorialLaterChapters, AReplacedGuestCardLeavesNoLinkBehind) {
+    OpponentWorld world(4, 2);
+    ASSERT_NE(world.probe->Opp(), nullptr);
+    world.probe->Run(104);
+    Brask::SoftLinkPtr<QOR::Component> first = world.probe->guestSpeakerCard;
+    ASSERT_NE(first.get(), nullptr);
+    bool spoken = false;
+    for (const auto& item : world.probe->GetItems())
+        spoken = spoken || (item->type == Tutorial::TILine && item->component.get() == first.get());
+    EXPECT_TRUE(spoken) << "the leader speaks as the guest card";
+    world.probe->Run(119);
+    ASSERT_NE(world.probe->guestSpeakerCard.get(), nullptr);
+    EXPECT_NE(world.probe->guestSpeakerCard.get(), first.get());
+    if (QOR::Component* old = first.get()) {
+        EXPECT_EQ(old->GetParent(), nullptr);
+    }
+}
+
+// The end of the war closes the dialog on screen only when there is one.
+TEST(TutorialLaterChapters, TheRetreatClosesTheShownDialogOnlyWhenThereIsOne) {
+    for (bool shown : {false, true}) {
+        OpponentWorld world(1, 1);
+        Brask::Ptr<VURN::Dialog> dialog;
+        if (shown) {
+            dialog = new VURN::Dialog();
+            world.scene->GetRootArea()->Add(Brask::Ptr<QOR::Component>(dialog.get()));
+            dialog->Show();
+            world.scene->SetCurrentlyShownDialog(dialog);
+            ASSERT_TRUE(dialog->IsShown());
+        }
+        world.probe->Run(158);
+        if (dialog) {
+            EXPECT_FALSE(dialog->IsShown());
+        }
+        EXPECT_EQ(world.probe->Events().size(), 3u) << "retreat, the leader taken and played";
+    }
 }
 
 } // namespace
