@@ -80,6 +80,8 @@ const std::vector<DriverStep> kChapter5 = {
     {50, Act::WonderWithCard},
     {51, Act::Report, "blue-token-start"},
     {51, Act::BuildWonder},
+    {51, Act::Report, "blue-token-start"},
+    {51, Act::BuildWonder},
     {55, Act::TakeOffered},
     {56, Act::EndTurn},
 };
@@ -139,7 +141,7 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 51;
+    constexpr int kReached = 58;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
