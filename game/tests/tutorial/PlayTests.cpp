@@ -85,6 +85,14 @@ const std::vector<DriverStep> kChapter5 = {
     {55, Act::TakeOffered},
     {56, Act::EndTurn},
 };
+const std::vector<DriverStep> kChapter6 = {
+    {58, Act::PlayTech, nullptr, -1, CC::TT_MINE, -1, nullptr, 1},
+    {59, Act::Zoom, "zoom-buildings", 1},
+    {60, Act::Upgrade, "start-token-card", -1, CC::TT_MINE, -1, nullptr, 1},
+    {62, Act::PlayActions},
+    {63, Act::Upgrade, "start-token-card", -1, CC::TT_MINE, -1, nullptr, 1},
+    {64, Act::EndTurn},
+};
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
     std::vector<int> steps((size_t)(last - first + 1));
@@ -141,11 +149,11 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 58;
+    constexpr int kReached = 68;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5})
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6})
         driver.Add(*table);
     ASSERT_TRUE(world.Deal());
     const bool reached = driver.PlayUntil(kReached, 120000);

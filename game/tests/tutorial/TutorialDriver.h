@@ -61,7 +61,7 @@ enum class Act {
                  // "opp-tactic", "my-leader")
     PlayTechId,  // the hand card of the technology `id` played: "play-card", then the rules event
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
-                 // "play-card", then the rules event
+                 // "ab" on the card's play button (resources where the card offers a choice), then the rules event
 };
 
 struct DriverStep {
@@ -364,7 +364,11 @@ private:
             if (index < 0)
                 break;
             --next;
-            if (!Check("play-card", HandCard(index)))
+            button = new VURN::ActionButton();
+            button->id = VURN::ButtonIds::kPlayAction;
+            button->value = 0;
+            button->actionHandIndex = index;
+            if (!Check("ab", button.get()))
                 Send(new VURN::EventPlayActionCard(Me(), HandCivil(index), index, 0));
             break;
         }
