@@ -93,6 +93,25 @@ const std::vector<DriverStep> kChapter6 = {
     {63, Act::Upgrade, "start-token-card", -1, CC::TT_MINE, -1, nullptr, 1},
     {64, Act::EndTurn},
 };
+const std::vector<DriverStep> kChapter7 = {
+    {69, Act::Zoom, "zoom-units", 0},
+    {70, Act::Report, "unzoom"},
+    {71, Act::ZoomNation, nullptr, -1, -1, -1, "opp"},
+    {72, Act::Zoom, "zoom-buildings", 1, -1, -1, "opp"},
+    {73, Act::Swipe},
+    {75, Act::ReportPart, "zoom-card", -1, -1, -1, "opp-government"},
+    {77, Act::ZoomNation},
+    {78, Act::ReportPart, "zoom-card", -1, -1, -1, "my-government"},
+    {80, Act::Report, "free-worker-start"},
+    {80, Act::Build, nullptr, -1, CC::TT_INFANTRY},
+    {81, Act::TakeRow, nullptr, 2},
+    {81, Act::PlayTechId, nullptr, -1, -1, -1, "WARFARE"},
+    {82, Act::Zoom, "zoom-special", 2},
+    {83, Act::Swipe},
+    {84, Act::Upgrade, nullptr, -1, CC::TT_MINE, -1, nullptr, 1},
+    {86, Act::TakeOffered},
+    {87, Act::EndTurn},
+};
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
     std::vector<int> steps((size_t)(last - first + 1));
@@ -149,11 +168,11 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 68;
+    constexpr int kReached = 91;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6})
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7})
         driver.Add(*table);
     ASSERT_TRUE(world.Deal());
     const bool reached = driver.PlayUntil(kReached, 120000);
