@@ -112,6 +112,11 @@ const std::vector<DriverStep> kChapter7 = {
     {86, Act::TakeOffered},
     {87, Act::EndTurn},
 };
+const std::vector<DriverStep> kChapter8 = {
+    {91, Act::ZoomEvent},
+    {92, Act::PlayEvent},
+    {93, Act::CloseEvent},
+};
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
     std::vector<int> steps((size_t)(last - first + 1));
@@ -168,11 +173,11 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 91;
+    constexpr int kReached = 94;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7})
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7, &kChapter8})
         driver.Add(*table);
     ASSERT_TRUE(world.Deal());
     const bool reached = driver.PlayUntil(kReached, 120000);

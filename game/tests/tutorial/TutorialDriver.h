@@ -18,6 +18,9 @@
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameEventsCivil.h"
+#include "VURNGameEventsMilitary.h"
+#include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
 #include "VURNPlayer.h"
@@ -60,6 +63,9 @@ enum class Act {
     ReportPart,  // the report `action` with the board part `id` ("opp-government", "my-government",
                  // "opp-tactic", "my-leader")
     PlayTechId,  // the hand card of the technology `id` played: "play-card", then the rules event
+    ZoomEvent,   // "zoom-card" on the first event card of the military hand
+    PlayEvent,   // the first event card of the military hand played: "play-event", then the rules event
+    CloseEvent,  // the shown event confirmed: "close-event", then the evaluation closes its view
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
                  // "ab" on the card's play button (resources where the card offers a choice), then the rules event
 };
@@ -193,6 +199,17 @@ private:
         return index >= 0 && index < (int)hand.size() ? hand[(size_t)index].civil : nullptr;
     }
     QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
+    // The position of the first event card of the military hand; -1 when none.
+    int EventIndex() const {
+        const auto& hand = Me()->GetPlayerImage()->militaryHand;
+        for (size_t i = 0; i < hand.size(); ++i)
+            if (hand[i].military && hand[i].military->IsEvent())
+                return (int)i;
+        return -1;
+    }
+    QOR::Component* MilitaryHandCard(int index) const {
+        return index >= 0 ? (QOR::Component*)Me()->GetHandManager()->GetMilitaryCardOnIndex(index) : nullptr;
+    }
 
     QOR::Component* CardOf(const DriverStep& entry) {
         if (entry.slot >= 0)
@@ -372,6 +389,22 @@ private:
                 Send(new VURN::EventPlayActionCard(Me(), HandCivil(index), index, 0));
             break;
         }
+        case Act::ZoomEvent:
+            Check("zoom-card", MilitaryHandCard(EventIndex()));
+            break;
+        case Act::PlayEvent: {
+            const int index = EventIndex();
+            if (index >= 0 && !Check("play-event", MilitaryHandCard(index)))
+                world.session->CustomSendEvent(
+                    new VURN::EventPlayEvent(Me(), image->militaryHand[(size_t)index].military, index), Me(), true);
+            break;
+        }
+        case Act::CloseEvent:
+            if (!Check("close-event", nullptr))
+                if (QOR::State* state = world.session->GetCurrentState().get();
+                    state && state->Is(VURN::GameSession::EventEvaluation::CLASS_NAME))
+                    static_cast<VURN::GameSession::EventEvaluation*>(state)->UnViewCard();
+            break;
         case Act::DisabledButton:
             button = new VURN::ActionButton();
             button->id = entry.action ? entry.action : "";
