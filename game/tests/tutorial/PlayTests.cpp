@@ -116,6 +116,9 @@ const std::vector<DriverStep> kChapter8 = {
     {91, Act::ZoomEvent},
     {92, Act::PlayEvent},
     {93, Act::CloseEvent},
+    {96, Act::ReportCard, "zoom-card", -1, -1, -1, "MONARCHY"},
+    {97, Act::Revolution, nullptr, -1, -1, -1, "MONARCHY"},
+    {98, Act::Undo},
 };
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
@@ -173,7 +176,7 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 94;
+    constexpr int kReached = 99;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);

@@ -41,6 +41,7 @@ enum class Act {
     ReportCard,  // the report with a card: the row card of `slot`, else the tableau card of `tech`,
                  // else the hand card of `hand`, else a loose card of `id`
     TakeRow,     // a card taken from the row slot: "take-card", then the rules event
+    Revolution,  // the government card `id` of the hand played by revolution: "ab", then the rules event
     TakeOffered, // every offered slot in turn until the offer ends
     PlayLeader,  // the leader of the hand played: "play-card", then the rules event
     Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event
@@ -152,7 +153,9 @@ public:
                std::to_string(world.session->GetRound()) + ", hand " +
                std::to_string(Me()->GetPlayerImage()->civilHand.size()) + HandNames() +
                ", stages " + std::to_string(Me()->GetPlayerImage()->wonderStagesBuilt) + ", resources " +
-               std::to_string(Me()->GetPlayerImage()->resources) +
+               std::to_string(Me()->GetPlayerImage()->resources) + ", science " +
+               std::to_string(Me()->GetPlayerImage()->sciencePoints) + ", civil actions " +
+               std::to_string(Me()->GetPlayerImage()->GetCivilActions()) +
                (world.session->IsActionPhase(false) ? ", action phase" : "") +
                (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
                (world.session->IsPaused() ? ", paused" : "");
@@ -268,6 +271,13 @@ private:
             break;
         case Act::TakeRow:
             TakeRow(entry.slot);
+            break;
+        case Act::Revolution:
+            button = new VURN::ActionButton();
+            button->id = VURN::ButtonIds::kDevelop;
+            button->card = world.loader->TouchCertainCivil(Brask::String(entry.id));
+            if (!Check("ab", button.get()))
+                Send(new VURN::EventPlayTechnology(Me(), button->card, true, nullptr, -1));
             break;
         case Act::TakeOffered:
             // The first offered slot that still holds a card, again until the offer ends.
