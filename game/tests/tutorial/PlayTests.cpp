@@ -114,7 +114,7 @@ const std::vector<DriverStep> kChapter7 = {
 };
 const std::vector<DriverStep> kChapter8 = {
     {91, Act::ZoomEvent},
-    {92, Act::PlayEvent},
+    {92, Act::PlayEvent, nullptr, -1, -1, -1, "NEW_DEPOSITS"},
     {93, Act::CloseEvent},
     {96, Act::ReportCard, "zoom-card", -1, -1, -1, "MONARCHY"},
     {97, Act::Revolution, nullptr, -1, -1, -1, "MONARCHY"},

@@ -65,7 +65,8 @@ enum class Act {
                  // "opp-tactic", "my-leader")
     PlayTechId,  // the hand card of the technology `id` played: "play-card", then the rules event
     ZoomEvent,   // "zoom-card" on the first event card of the military hand
-    PlayEvent,   // the first event card of the military hand played: "play-event", then the rules event
+    PlayEvent,   // the first event card of the military hand (the card `id` when given) played: "play-event",
+                 // then the rules event
     CloseEvent,  // the shown event confirmed: "close-event", then the evaluation closes its view
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
                  // "ab" on the card's play button (resources where the card offers a choice), then the rules event
@@ -202,11 +203,12 @@ private:
         return index >= 0 && index < (int)hand.size() ? hand[(size_t)index].civil : nullptr;
     }
     QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
-    // The position of the first event card of the military hand; -1 when none.
-    int EventIndex() const {
+    // The position of the first event card of the military hand (of the card `id` when given); -1 when none.
+    int EventIndex(const char* id = nullptr) const {
         const auto& hand = Me()->GetPlayerImage()->militaryHand;
         for (size_t i = 0; i < hand.size(); ++i)
-            if (hand[i].military && hand[i].military->IsEvent())
+            if (hand[i].military && hand[i].military->IsEvent() &&
+                (!id || std::string(hand[i].military->GetIdentifier().c_str()) == id))
                 return (int)i;
         return -1;
     }
@@ -403,7 +405,7 @@ private:
             Check("zoom-card", MilitaryHandCard(EventIndex()));
             break;
         case Act::PlayEvent: {
-            const int index = EventIndex();
+            const int index = EventIndex(entry.id);
             if (index >= 0 && !Check("play-event", MilitaryHandCard(index)))
                 world.session->CustomSendEvent(
                     new VURN::EventPlayEvent(Me(), image->militaryHand[(size_t)index].military, index), Me(), true);
