@@ -119,6 +119,12 @@ const std::vector<DriverStep> kChapter8 = {
     {96, Act::ReportCard, "zoom-card", -1, -1, -1, "MONARCHY"},
     {97, Act::Revolution, nullptr, -1, -1, -1, "MONARCHY"},
     {98, Act::Undo},
+    {99, Act::TakeRow, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
+    {99, Act::PlayTech, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
+    {99, Act::Upgrade, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
+    {99, Act::Upgrade, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
+    {100, Act::TakeOffered},
+    {101, Act::EndTurn},
 };
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
@@ -176,7 +182,7 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 99;
+    constexpr int kReached = 104;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);

@@ -40,7 +40,8 @@ enum class Act {
     Report,      // only the report: a view opened or closed, a drag started (`action`)
     ReportCard,  // the report with a card: the row card of `slot`, else the tableau card of `tech`,
                  // else the hand card of `hand`, else a loose card of `id`
-    TakeRow,     // a card taken from the row slot: "take-card", then the rules event
+    TakeRow,     // a card taken from the row slot (or, without a slot, the slot of the technology `tech` of
+                 // age `age`): "take-card", then the rules event
     Revolution,  // the government card `id` of the hand played by revolution: "ab", then the rules event
     TakeOffered, // every offered slot in turn until the offer ends
     PlayLeader,  // the leader of the hand played: "play-card", then the rules event
@@ -67,7 +68,8 @@ enum class Act {
     ZoomEvent,   // "zoom-card" on the first event card of the military hand
     PlayEvent,   // the first event card of the military hand (the card `id` when given) played: "play-event",
                  // then the rules event
-    CloseEvent,  // the shown event confirmed: "close-event", then the evaluation closes its view
+    CloseEvent,  // the revealed event confirmed by its OK button once it shows: "close-event", then the
+                 // evaluation closes its view
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
                  // "ab" on the card's play button (resources where the card offers a choice), then the rules event
 };
@@ -272,7 +274,17 @@ private:
             Check(entry.action, CardOf(entry));
             break;
         case Act::TakeRow:
-            TakeRow(entry.slot);
+            if (entry.slot >= 0) {
+                TakeRow(entry.slot);
+                break;
+            }
+            // By the technology: the slot that holds its card.
+            for (int slot = 0; slot < VURN::CardRow::GetSlotCount(); ++slot)
+                if (auto* card = static_cast<VURN::CivilCard*>(RowCard(slot));
+                    card && card->GetCivil() == Tech(entry.tech, entry.age)) {
+                    TakeRow(slot);
+                    break;
+                }
             break;
         case Act::Revolution:
             button = new VURN::ActionButton();
@@ -411,12 +423,20 @@ private:
                     new VURN::EventPlayEvent(Me(), image->militaryHand[(size_t)index].military, index), Me(), true);
             break;
         }
-        case Act::CloseEvent:
+        case Act::CloseEvent: {
+            // The OK button is there only once the event is revealed: until then the player waits.
+            QOR::State* state = world.session->GetCurrentState().get();
+            auto* evaluation = state && state->Is(VURN::GameSession::EventEvaluation::CLASS_NAME)
+                                   ? static_cast<VURN::GameSession::EventEvaluation*>(state)
+                                   : nullptr;
+            if (!evaluation || !evaluation->GetOKButton() || !evaluation->GetOKButton()->IsVisible()) {
+                --next;
+                break;
+            }
             if (!Check("close-event", nullptr))
-                if (QOR::State* state = world.session->GetCurrentState().get();
-                    state && state->Is(VURN::GameSession::EventEvaluation::CLASS_NAME))
-                    static_cast<VURN::GameSession::EventEvaluation*>(state)->UnViewCard();
+                evaluation->UnViewCard();
             break;
+        }
         case Act::DisabledButton:
             button = new VURN::ActionButton();
             button->id = entry.action ? entry.action : "";
