@@ -157,6 +157,9 @@ void GameSession::ColonisationUnitSacrificingState::SendSacrificingEvent() {
 int GameSession::ColonisationUnitSacrificingState::ProcessPlayer(Brask::Ptr<QOR::Player> asked) {
     if (!session || !player || asked.get() != player.get())
         return 0;
+    // A tutorial's opponent moves only by its script's events.
+    if (session->IsTutorial() && player->HasAI())
+        return 0;
     if (AI* ai = player->GetAI())
         return ai->ResolveColonization(bid, Territory()) ? 0 : kDecidingMs;
     session->ProcessHotSeat();

@@ -58,10 +58,10 @@ void GameSession::ReplenishCards::OneStep(float) {
     case STEP_REFILL: {
         Deck* deck = session->GetActCivilDeck();
         const int age = session->GetCurrentAge();
-        // Age A ends at the first refill: what is left of its deck goes to
-        // the discard with the change of age, and age I fills the row.
-        if (age > 0)
-            row->FillEmptySlotsFromDeck(deck);
+        // The row is filled from the current deck first, in age A too; age A
+        // then ends at this first refill, and the slots its deck could not
+        // fill are filled from age I after the change.
+        row->FillEmptySlotsFromDeck(deck);
         session->TutorialSignal("replenishing-end");
         const bool deckOut = !deck || deck->GetCardsCount() == 0;
         // A later age ends when its deck runs out, as long as the ages to

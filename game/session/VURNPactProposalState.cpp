@@ -105,6 +105,9 @@ void GameSession::PactProposalState::SetStateUI(bool) {
 int GameSession::PactProposalState::ProcessPlayer(Brask::Ptr<QOR::Player> asked) {
     if (!partner || asked.get() != partner.get() || !session)
         return 0;
+    // A tutorial's opponent moves only by its script's events.
+    if (session->IsTutorial() && partner->HasAI())
+        return 0;
     if (AI* ai = partner->GetAI()) {
         ai->RespondToPactOffer(Pact(), offerer.get(), sideA == partner);
         return 0;

@@ -12,6 +12,7 @@
 namespace VURN {
 
 class Civil;
+class Military;
 class MyCard;
 class PlayerArea;
 class TokenBanks;
@@ -130,6 +131,25 @@ public:
     QOR::Component* CivilDeckOnBoard() const;
     // Queues the emphasis of the action-token panel at the civil actions.
     void EmphasizeCivilActions(float delay);
+    // The card shown by the scene's card detail area.
+    QOR::Component* CardDetailCard() const;
+    // The opponent's tableau card of a technology type and age, found by
+    // the technology slot of its rules state.
+    MyCard* OppTechCard(CivilConsts::TechType type, int age) const;
+    // A card of a player's military hand by position.
+    static QOR::Component* MilitaryHandCard(Player* player, int index);
+    // The military card definition of a player's military hand by position.
+    static Military* MilitaryInHand(Player* player, int index);
+    // Closes the zoom area when it is shown and refreshes the session's
+    // interface; true when it was shown.
+    bool CloseZoomArea();
+    // The opponent's civil plus military actions left.
+    int OppActionsLeft(int civilWeight) const;
+    // The card "GORVADEL_DA_MELVASI" in the player's hand; null when not there.
+    QOR::Component* LeaderInHand() const;
+    // A new loose card of the identifier to speak lines of a card that is
+    // not on the board.
+    void SetGuestSpeakerCard(const char* id);
 
     TutPhase GetPhase() const { return phase; }
     void SetPhase(TutPhase value) { phase = value; }
@@ -152,6 +172,22 @@ protected:
     void PerformChapter2();
     void PerformChapter3();
     void PerformChapter4();
+    void PerformChapter5();
+    void PerformChapter6();
+    void PerformChapter7();
+    void PerformChapter8();
+    void PerformChapter9();
+    void PerformChapter10();
+    // The scripted opponent's moves of steps 90, 105 and 138.
+    void QueueOpponentTurn7();
+    void QueueOpponentTurn8();
+    void QueueOpponentTurn9();
+    // Step 137: the lines and emphases over the defence dialog.
+    void PerformDefenceStep();
+    // Step 154: the colony, the opponent's complaints and its war.
+    void PerformColonisedStep();
+    // Step 129 resumed: the hint of what is left to spend.
+    const char* ResumedSpendingHint() const;
     // The start of chapters 2 to 4: the chapter saved, the greeting of a
     // resumed game, then the player's turn and its caption.
     void BeginChapterTurn(int chapter, bool music);
@@ -162,6 +198,8 @@ protected:
     QOR::CardDeck* NewMilitaryDeck(int age);
 
     TutPhase phase = 0;
+    // The loose card that speaks for a card not on the board.
+    Brask::Ptr<QOR::Component> guestCard;
 };
 
 } // namespace VURN

@@ -1,7 +1,11 @@
 // The board parts the tutorial's steps point at, each looked up when a
 // step starts; a part that is missing is null and the item that names it
 // does nothing.
+#include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
+#include "VURNHandManager.h"
+#include "VURNPlayerImage.h"
+#include "VURNZoomArea.h"
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGameScene.h"
@@ -123,6 +127,66 @@ void Tutorial::EmphasizeCivilActions(float delay) {
     GameScene* gameScene = scene.get();
     AddEmphasizing(delay, gameScene ? gameScene->GetActionSlots() : nullptr, kPanelEmphasis,
                    GetCivilActionsOffset(2), kCivilActionsDy);
+}
+
+QOR::Component* Tutorial::CardDetailCard() const {
+    GameScene* gameScene = scene.get();
+    CardDetailArea* detail = gameScene ? gameScene->GetCardDetailArea() : nullptr;
+    return detail ? (QOR::Component*)detail->GetCard() : nullptr;
+}
+
+MyCard* Tutorial::OppTechCard(CivilConsts::TechType type, int age) const {
+    PlayerImage* image = OppImage();
+    PlayerArea* area = OppArea();
+    Civil* civil = image ? image->GetSlot(type, age).civil : nullptr;
+    return area && civil ? area->GetCardByCivil(civil).get() : nullptr;
+}
+
+QOR::Component* Tutorial::MilitaryHandCard(Player* player, int index) {
+    HandManager* hand = player ? player->GetHandManager() : nullptr;
+    return hand ? (QOR::Component*)hand->GetMilitaryCardOnIndex(index) : nullptr;
+}
+
+Military* Tutorial::MilitaryInHand(Player* player, int index) {
+    PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    if (!image || index < 0 || index >= (int)image->militaryHand.size())
+        return nullptr;
+    return image->militaryHand[(size_t)index].military;
+}
+
+bool Tutorial::CloseZoomArea() {
+    GameScene* gameScene = scene.get();
+    if (!gameScene || !gameScene->IsZoomAreaShown())
+        return false;
+    gameScene->HideZoomArea();
+    RefreshSessionUI();
+    return true;
+}
+
+int Tutorial::OppActionsLeft(int civilWeight) const {
+    PlayerImage* image = OppImage();
+    return image ? civilWeight * image->GetCivilActions() + image->GetMilitaryActions() : 0;
+}
+
+void Tutorial::SetGuestSpeakerCard(const char* id) {
+    // The old card leaves the board first: a line still pointing at it
+    // finds its soft link empty.
+    if (guestCard)
+        guestCard->RemoveFromParent();
+    guestCard = nullptr;
+    DataLoader* loader = DataLoader::GetInstance();
+    Civil* civil = loader ? loader->TouchCertainCivil(Brask::String(id)) : nullptr;
+    if (civil)
+        guestCard = Brask::Ptr<QOR::Component>(loader->CreateCivilCard(civil).get());
+    guestSpeakerCard = guestCard.get();
+}
+
+QOR::Component* Tutorial::LeaderInHand() const {
+    Player* me = Me();
+    HandManager* hand = me ? me->GetHandManager() : nullptr;
+    DataLoader* loader = DataLoader::GetInstance();
+    Civil* leader = loader ? loader->TouchCertainCivil(Brask::String("GORVADEL_DA_MELVASI")) : nullptr;
+    return hand && leader ? (QOR::Component*)hand->GetCivilCardByCivil(leader) : nullptr;
 }
 
 } // namespace VURN

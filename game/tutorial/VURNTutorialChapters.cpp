@@ -1,7 +1,6 @@
 // Runs the code of the current step: each chapter's steps live in their own
 // file (VURNTutorialChapter1.cpp to VURNTutorialChapter10.cpp) and enter
-// their chapter's function in the table below. A chapter without an entry
-// has no written steps yet, and its steps queue nothing.
+// their chapter's function in the table below.
 #include "VURNGameSession.h"
 #include "VURNTutorial.h"
 
@@ -13,7 +12,9 @@ void Tutorial::PerformStep() {
     using ChapterSteps = void (Tutorial::*)();
     static constexpr std::array<ChapterSteps, kChapters + 1> kChapterSteps = {
         nullptr, &Tutorial::PerformChapter1, &Tutorial::PerformChapter2, &Tutorial::PerformChapter3,
-        &Tutorial::PerformChapter4,
+        &Tutorial::PerformChapter4, &Tutorial::PerformChapter5, &Tutorial::PerformChapter6,
+        &Tutorial::PerformChapter7, &Tutorial::PerformChapter8, &Tutorial::PerformChapter9,
+        &Tutorial::PerformChapter10,
     };
     const int chapter = ChapterOfStep(phase);
     if (chapter < 1 || chapter > kChapters)

@@ -135,9 +135,17 @@ public:
     QOR::Area* GetCurrentPile() const { return currentEventsPile.get(); }
     QOR::Area* GetTutorialFrame() const { return tutorialFrame.get(); }
     MilitaryCard* GetTopEventCard() const { return topEventCard.get(); }
+    // The shown events by position: already played this cycle, current and
+    // future; null past the end.
+    MilitaryCard* GetPastEvent(int i) const { return EventAt(orderedEventsPastThisCycle, i); }
+    MilitaryCard* GetCurrentEvent(int i) const { return EventAt(orderedCurrentEvents, i); }
+    MilitaryCard* GetFutureEvent(int i) const { return EventAt(orderedFutureEvents, i); }
     bool NotesShown() const;
 
 private:
+    static MilitaryCard* EventAt(const std::vector<Brask::Ptr<MilitaryCard>>& events, int i) {
+        return i >= 0 && i < (int)events.size() ? events[(size_t)i].get() : nullptr;
+    }
     Player* ThisPlayer() const;
     void BuildDeckSlot(int index);
     void BuildEventsSlot(float shift);

@@ -55,6 +55,8 @@ public:
     static int CardValue(const Military* card);
 
     Player* GetDefender() const { return defender.get(); }
+    Avatar* GetAttackerAvatar() const { return attackerAvatar.get(); }
+    Avatar* GetDefenderAvatar() const { return defenderAvatar.get(); }
     bool IsAnswered() const { return answered; }
     int GetAttackStrength() const { return attackStrength; }
     int GetDefenceStrength() const { return defenceStrength; }

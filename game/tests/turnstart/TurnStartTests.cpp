@@ -79,7 +79,7 @@ TEST_F(TurnStart, TheFirstTurnOpensRoundOneInTheChatAndTheLog) {
 }
 
 // Two seats clear the first three slots, four seats the first one; the
-// first refill ends age A and fills the rest of the row from age I.
+// first refill fills them from what is left of the age-A deck and ends age A.
 class RefillOfSeats : public TurnStart, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(RefillOfSeats, NoRefillInRoundOneThenEveryTurnFromRoundTwo) {
@@ -98,8 +98,9 @@ TEST_P(RefillOfSeats, NoRefillInRoundOneThenEveryTurnFromRoundTwo) {
     Row refilled = RowIds();
     for (int slot = 0; slot + removed < VURN::CardRow::GetSlotCount(); ++slot)
         EXPECT_EQ(refilled[(size_t)slot], dealt[(size_t)(slot + removed)]) << slot;
+    // The dealt deck of age A holds more cards than the row, so it fills the cleared slots.
     for (int slot = VURN::CardRow::GetSlotCount() - removed; slot < VURN::CardRow::GetSlotCount(); ++slot)
-        EXPECT_EQ(RowAge(slot), 1) << slot;
+        EXPECT_EQ(RowAge(slot), 0) << slot;
     EXPECT_EQ(session->GetActCivilDeck(), scene->GetCivilDeck(1));
 
     // The next seat's turn in round 2 refills again.
@@ -123,6 +124,26 @@ TEST_F(TurnStart, AnAgeTwoDeckRunningOutAtARefillSwitchesToAgeThreeAndFillsFromI
     EXPECT_EQ(RowAge(11), 3);
     EXPECT_EQ(RowAge(12), 3);
     EXPECT_FALSE(session->GameEndsAfterRound());
+}
+
+// The first refill takes what is left of the age-A deck before age I
+// fills the slots still empty; age A ends either way.
+TEST_F(TurnStart, TheFirstRefillTakesTheRestOfAgeABeforeAgeI) {
+    struct Case {
+        int left;
+        std::vector<int> ages; // of slots 10, 11 and 12
+    };
+    for (const Case& c : {Case{0, {1, 1, 1}}, Case{1, {0, 1, 1}}, Case{5, {0, 0, 0}}}) {
+        SCOPED_TRACE(c.left);
+        StartFirstTurn();
+        StandInAge(0, c.left);
+        Refill();
+        EXPECT_EQ(session->GetCurrentAge(), 1);
+        EXPECT_EQ(session->GetActCivilDeck(), scene->GetCivilDeck(1));
+        EXPECT_EQ((std::vector<int>{RowAge(10), RowAge(11), RowAge(12)}), c.ages);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TurnStart, AnAgreementRefillKeepsTheFrontSlotsFromVersion224) {

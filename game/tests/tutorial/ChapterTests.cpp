@@ -2,7 +2,7 @@
 // queues for the board it finds, the small-screen and cut-out variants,
 // and the branches of a resumed step.
 #include "BraskUtils.h"
-#include "ShippedTutorial.h"
+#include "StepProbe.h"
 #include "VURNDataLoader.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -11,53 +11,11 @@
 #include <string>
 #include <vector>
 
+using TutorialTest::StepProbe;
+using TutorialTest::StepWorld;
 using VURN::Tutorial;
-using Item = VURN::TutorialTools::TutItem;
 
 namespace {
-
-// The real steps; the queue is left for the test to read.
-class StepProbe : public Tutorial {
-public:
-    using Tutorial::Tutorial;
-    void NextPhase() override {}
-
-    void Run(int step, bool resumed = false) {
-        phase = step;
-        welcomeBackPending = resumed;
-        PerformPhase();
-    }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& item : items)
-            if (item->type == TILine)
-                texts.push_back(item->text.c_str());
-        return texts;
-    }
-    bool Says(const char* key) const {
-        const auto texts = Texts();
-        return std::find(texts.begin(), texts.end(), key) != texts.end();
-    }
-    const Item& Last() const { return *items.back(); }
-};
-
-class StepWorld : public TutorialTest::ShippedTutorialWorld {
-public:
-    StepWorld() : TutorialTest::ShippedTutorialWorld(Brask::COLOR_RED) {
-        dealt = Deal();
-        probe = new StepProbe(scene.get(), session.get());
-    }
-    ~StepWorld() { probe = nullptr; }
-    VURN::PlayerImage& Me() const { return *players[0]->GetPlayerImage(); }
-    void HandOf(int cards) {
-        Me().civilHand.clear();
-        for (int i = 0; i < cards; ++i)
-            Me().civilHand.emplace_back(loader->TouchCertainCivil(Brask::String("PYRAMIDS")), false);
-    }
-
-    bool dealt = false;
-    Brask::Ptr<StepProbe> probe;
-};
 
 TEST(TutorialChapters, TakingTwoActionCardsAsksWithALineOnlyWhenTheHandIsEmpty) {
     for (int hand : {0, 1}) {

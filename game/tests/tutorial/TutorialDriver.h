@@ -11,17 +11,22 @@
 #include "RecordingAnalytics.h"
 #include "ShippedTutorial.h"
 #include "VURNActionButton.h"
+#include "VURNActionButtonIds.h"
 #include "VURNCardRow.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameEventsCivil.h"
+#include "VURNGameEventsMilitary.h"
+#include "VURNMilitary.h"
+#include "VURNMilitaryCard.h"
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
+#include "VURNZoomArea.h"
 
 #include <functional>
 #include <map>
@@ -35,7 +40,9 @@ enum class Act {
     Report,      // only the report: a view opened or closed, a drag started (`action`)
     ReportCard,  // the report with a card: the row card of `slot`, else the tableau card of `tech`,
                  // else the hand card of `hand`, else a loose card of `id`
-    TakeRow,     // a card taken from the row slot: "take-card", then the rules event
+    TakeRow,     // a card taken from the row slot (or, without a slot, the slot of the technology `tech` of
+                 // age `age`): "take-card", then the rules event
+    Revolution,  // the government card `id` of the hand played by revolution: "ab", then the rules event
     TakeOffered, // every offered slot in turn until the offer ends
     PlayLeader,  // the leader of the hand played: "play-card", then the rules event
     Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event
@@ -46,6 +53,25 @@ enum class Act {
     Undo,        // "undo", then the session's undo
     EndTurn,     // "endturn", then the rules event
     DisabledButton, // a disabled action button tapped: "ab-disabled"
+    WonderWithCard, // the wonder button of the decision menu that spends an action card of the hand (a
+                    // wonder discount or a stock pile): "ab", then one stage
+    PlayTech,    // the hand card of the technology `tech` of age `age` played: "play-card", then the rules event
+    Upgrade,     // a worker of the tableau card of `tech` (age A) dragged onto that of age `age`: the
+                 // drag's start `action` when given, "upgrade", then the rules event
+    Zoom,        // the report `action`, then the zoom area opened on the view `slot` of the player (of the
+                 // opponent when `id` is "opp")
+    ZoomNation,  // "zoom-nation", then the board zoomed in on the player (on the opponent when `id` is "opp")
+    Swipe,       // "zoom-swipe-right", then the zoom area's next view, again until the step ends
+    ReportPart,  // the report `action` with the board part `id` ("opp-government", "my-government",
+                 // "opp-tactic", "my-leader")
+    PlayTechId,  // the hand card of the technology `id` played: "play-card", then the rules event
+    ZoomEvent,   // "zoom-card" on the first event card of the military hand
+    PlayEvent,   // the first event card of the military hand (the card `id` when given) played: "play-event",
+                 // then the rules event
+    CloseEvent,  // the revealed event confirmed by its OK button once it shows: "close-event", then the
+                 // evaluation closes its view
+    PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
+                 // "ab" on the card's play button (resources where the card offers a choice), then the rules event
 };
 
 struct DriverStep {
@@ -56,6 +82,7 @@ struct DriverStep {
     int tech = -1;
     int hand = -1;
     const char* id = nullptr;
+    int age = 0;
 };
 
 class TutorialDriver {
@@ -85,6 +112,7 @@ public:
                 return false;
             if (t->GetPhase() >= until)
                 return true;
+
             if (t->WaitsForTap())
                 world.session->TutorialTakesTap();
             else if (t->WaitsForAction())
@@ -108,6 +136,14 @@ public:
 
     VURN::Player* Me() const { return world.players[0].get(); }
 
+    // The civil hand's identifiers, for failure messages.
+    std::string HandNames() const {
+        std::string names = " (";
+        for (const auto& card : Me()->GetPlayerImage()->civilHand)
+            names += std::string(card.civil ? card.civil->GetIdentifier().c_str() : "?") + " ";
+        return names + ")";
+    }
+
     // The head item as "type name", for failure messages.
     std::string Head() const {
         VURN::Tutorial* t = world.tutorial();
@@ -118,7 +154,11 @@ public:
         return std::to_string(head.type) + " " + head.name.c_str() + " " + head.text.c_str() + " in " +
                (state ? state->GetQORClassName() : "no state") + ", round " +
                std::to_string(world.session->GetRound()) + ", hand " +
-               std::to_string(Me()->GetPlayerImage()->civilHand.size()) +
+               std::to_string(Me()->GetPlayerImage()->civilHand.size()) + HandNames() +
+               ", stages " + std::to_string(Me()->GetPlayerImage()->wonderStagesBuilt) + ", resources " +
+               std::to_string(Me()->GetPlayerImage()->resources) + ", science " +
+               std::to_string(Me()->GetPlayerImage()->sciencePoints) + ", civil actions " +
+               std::to_string(Me()->GetPlayerImage()->GetCivilActions()) +
                (world.session->IsActionPhase(false) ? ", action phase" : "") +
                (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
                (world.session->IsPaused() ? ", paused" : "");
@@ -149,10 +189,34 @@ private:
         return world.loader->TouchCertainCivil(VURN::CivilConsts::TechType(tech), age);
     }
     QOR::Component* RowCard(int slot) const { return world.scene->GetCardRow()->GetCardBySlotIndex(slot).get(); }
-    QOR::Component* TableauCard(int tech) const {
-        return Me()->GetPlayerArea()->GetCardByCivil(Tech(tech)).get();
+    QOR::Component* TableauCard(int tech, int age = 0) const {
+        return Me()->GetPlayerArea()->GetCardByCivil(Tech(tech, age)).get();
+    }
+    // The position in the civil hand of the first card that passes the test; -1 when none does.
+    int HandIndexOf(const std::function<bool(const VURN::Civil&)>& test) const {
+        const auto& hand = Me()->GetPlayerImage()->civilHand;
+        for (size_t i = 0; i < hand.size(); ++i)
+            if (hand[i].civil && test(*hand[i].civil))
+                return (int)i;
+        return -1;
+    }
+    VURN::Civil* HandCivil(int index) const {
+        const auto& hand = Me()->GetPlayerImage()->civilHand;
+        return index >= 0 && index < (int)hand.size() ? hand[(size_t)index].civil : nullptr;
     }
     QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
+    // The position of the first event card of the military hand (of the card `id` when given); -1 when none.
+    int EventIndex(const char* id = nullptr) const {
+        const auto& hand = Me()->GetPlayerImage()->militaryHand;
+        for (size_t i = 0; i < hand.size(); ++i)
+            if (hand[i].military && hand[i].military->IsEvent() &&
+                (!id || std::string(hand[i].military->GetIdentifier().c_str()) == id))
+                return (int)i;
+        return -1;
+    }
+    QOR::Component* MilitaryHandCard(int index) const {
+        return index >= 0 ? (QOR::Component*)Me()->GetHandManager()->GetMilitaryCardOnIndex(index) : nullptr;
+    }
 
     QOR::Component* CardOf(const DriverStep& entry) {
         if (entry.slot >= 0)
@@ -165,6 +229,22 @@ private:
             loose = new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world.loader->TouchCertainCivil(Brask::String(entry.id))));
             return loose.get();
         }
+        return nullptr;
+    }
+
+    VURN::Player* Seat(const char* name) const {
+        return name && std::string(name) == "opp" ? world.session->GetVURNPlayer(1) : Me();
+    }
+    QOR::Component* Part(const std::string& name) const {
+        VURN::Player* opp = world.session->GetVURNPlayer(1);
+        if (name == "opp-government")
+            return opp ? opp->GetPlayerArea()->GetGovernment().get() : nullptr;
+        if (name == "my-government")
+            return Me()->GetPlayerArea()->GetGovernment().get();
+        if (name == "opp-tactic")
+            return opp ? (QOR::Component*)opp->GetTactic().get() : nullptr;
+        if (name == "my-leader")
+            return Me()->GetPlayerArea()->GetLeader().get();
         return nullptr;
     }
 
@@ -194,7 +274,24 @@ private:
             Check(entry.action, CardOf(entry));
             break;
         case Act::TakeRow:
-            TakeRow(entry.slot);
+            if (entry.slot >= 0) {
+                TakeRow(entry.slot);
+                break;
+            }
+            // By the technology: the slot that holds its card.
+            for (int slot = 0; slot < VURN::CardRow::GetSlotCount(); ++slot)
+                if (auto* card = static_cast<VURN::CivilCard*>(RowCard(slot));
+                    card && card->GetCivil() == Tech(entry.tech, entry.age)) {
+                    TakeRow(slot);
+                    break;
+                }
+            break;
+        case Act::Revolution:
+            button = new VURN::ActionButton();
+            button->id = VURN::ButtonIds::kDevelop;
+            button->card = world.loader->TouchCertainCivil(Brask::String(entry.id));
+            if (!Check("ab", button.get()))
+                Send(new VURN::EventPlayTechnology(Me(), button->card, true, nullptr, -1));
             break;
         case Act::TakeOffered:
             // The first offered slot that still holds a card, again until the offer ends.
@@ -247,6 +344,99 @@ private:
             if (!Check("endturn", nullptr))
                 Send(new VURN::EventEndTurn(Me()));
             break;
+        case Act::WonderWithCard: {
+            // A wonder discount, else a stock pile, which pays for anything.
+            int index = HandIndexOf(
+                [](const VURN::Civil& c) { return c.IsThisAction(VURN::CivilConsts::AT_WONDER_DISCOUNT); });
+            if (index < 0)
+                index = HandIndexOf(
+                    [](const VURN::Civil& c) { return c.IsThisAction(VURN::CivilConsts::AT_STOCK_PILE); });
+            button = new VURN::ActionButton();
+            button->id = VURN::ButtonIds::kWonder;
+            button->value = 1;
+            button->actionHandIndex = index;
+            if (!Check("ab", button.get()))
+                Send(new VURN::EventBuildWonder(Me(), 1, HandCivil(index), index, false));
+            break;
+        }
+        case Act::PlayTech: {
+            VURN::Civil* tech = Tech(entry.tech, entry.age);
+            const int index = HandIndexOf([tech](const VURN::Civil& c) { return &c == tech; });
+            if (index >= 0 && !Check("play-card", HandCard(index)))
+                Send(new VURN::EventPlayTechnology(Me(), tech, false, nullptr, -1));
+            break;
+        }
+        case Act::Upgrade:
+            if ((!entry.action || !Check(entry.action, TableauCard(entry.tech))) &&
+                !Check("upgrade", TableauCard(entry.tech)))
+                Send(new VURN::EventUpgradeStuff(Me(), Tech(entry.tech), Tech(entry.tech, entry.age), nullptr, -1,
+                                                 false));
+            break;
+        case Act::Zoom:
+            if (!Check(entry.action, nullptr))
+                if (VURN::ZoomArea* zoom = world.scene->GetZoomArea())
+                    zoom->Show(Seat(entry.id), entry.slot);
+            break;
+        case Act::ZoomNation:
+            if (!Check("zoom-nation", nullptr))
+                world.scene->ZoomInPlayer(Seat(entry.id), true);
+            break;
+        case Act::Swipe: {
+            VURN::ZoomArea* zoom = world.scene->GetZoomArea();
+            --next;
+            if (zoom && !Check("zoom-swipe-right", nullptr))
+                zoom->ZoomSwiped(zoom->GetViewType(), false);
+            break;
+        }
+        case Act::ReportPart:
+            Check(entry.action, Part(entry.id));
+            break;
+        case Act::PlayTechId: {
+            VURN::Civil* tech = world.loader->TouchCertainCivil(Brask::String(entry.id));
+            const int index = HandIndexOf([tech](const VURN::Civil& c) { return &c == tech; });
+            if (index >= 0 && !Check("play-card", HandCard(index)))
+                Send(new VURN::EventPlayTechnology(Me(), tech, false, nullptr, -1));
+            break;
+        }
+        case Act::PlayActions: {
+            const int index = HandIndexOf([](const VURN::Civil& c) {
+                return c.IsAction() && !c.IsThisAction(VURN::CivilConsts::AT_CULTURAL_HERITAGE);
+            });
+            if (index < 0)
+                break;
+            --next;
+            button = new VURN::ActionButton();
+            button->id = VURN::ButtonIds::kPlayAction;
+            button->value = 0;
+            button->actionHandIndex = index;
+            if (!Check("ab", button.get()))
+                Send(new VURN::EventPlayActionCard(Me(), HandCivil(index), index, 0));
+            break;
+        }
+        case Act::ZoomEvent:
+            Check("zoom-card", MilitaryHandCard(EventIndex()));
+            break;
+        case Act::PlayEvent: {
+            const int index = EventIndex(entry.id);
+            if (index >= 0 && !Check("play-event", MilitaryHandCard(index)))
+                world.session->CustomSendEvent(
+                    new VURN::EventPlayEvent(Me(), image->militaryHand[(size_t)index].military, index), Me(), true);
+            break;
+        }
+        case Act::CloseEvent: {
+            // The OK button is there only once the event is revealed: until then the player waits.
+            QOR::State* state = world.session->GetCurrentState().get();
+            auto* evaluation = state && state->Is(VURN::GameSession::EventEvaluation::CLASS_NAME)
+                                   ? static_cast<VURN::GameSession::EventEvaluation*>(state)
+                                   : nullptr;
+            if (!evaluation || !evaluation->GetOKButton() || !evaluation->GetOKButton()->IsVisible()) {
+                --next;
+                break;
+            }
+            if (!Check("close-event", nullptr))
+                evaluation->UnViewCard();
+            break;
+        }
         case Act::DisabledButton:
             button = new VURN::ActionButton();
             button->id = entry.action ? entry.action : "";

@@ -35,8 +35,8 @@ TEST_F(Reproduction, TheSameSeedPlaysByteIdenticalStatistics) {
     EXPECT_EQ(WholeGameTest::DifferenceFromRecord("SameSeed", first), "");
 }
 
-TEST_F(Reproduction, AGameSavedAfterEvent150AndLoadedBackIsInTheSamePositionAndEndsTheSame) {
-    constexpr int kSaveAt = 150;
+TEST_F(Reproduction, AGameSavedAfterEvent170AndLoadedBackIsInTheSamePositionAndEndsTheSame) {
+    constexpr int kSaveAt = 170;
     // The records around the save: more than one event can arrive in the
     // frame that crosses it.
     auto recordAround = [](std::map<int, GameState>& records) {
