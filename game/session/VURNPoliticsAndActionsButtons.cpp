@@ -163,7 +163,7 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
         TestAndSendEvent(event);
     else if (pendingEvent)
         TestAndSendEventContinue();
-    else
+    else if (id != Id::kPact) // the pact offer arranged the hand and set its hint itself
         RearrangeHandsOf(player);
     return true;
 }

@@ -176,15 +176,18 @@ bool DriveHandCard(GameScene& scene, Kind kind, QOR::Component* card, CIwFVec2 a
 void GameSession::PoliticsAndActions::ShowChoosePactPartnerDialog(MilitaryCard* card) {
     Brask::Ptr<Player> local = GetThisPlayer();
     QOR::Area* root = scene ? scene->GetRootArea() : nullptr;
-    if (!card || !local || !root)
+    if (!card || !local || !root) {
+        SetUI();
         return;
+    }
     Brask::Ptr<ChoosePactPartnerDialog> dialog(new ChoosePactPartnerDialog(card, local.get()));
     root->Add(dialog);
     dialog->Show();
     ArrangeHand(MilitaryHandOf(local.get()));
     SetLayers(card, kInheritLayer);
-    SetInfo(GameText("hint-pact-offer"));
+    // The interface first: refreshing it writes the phase's own hint.
     SetUI();
+    SetInfo(GameText("hint-pact-offer"));
 }
 
 // ---- civil cards -------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "QORPlayerHand.h"
 #include "VURNAggressionDefendedResultDialog.h"
 #include "VURNAggressionResultDialog.h"
+#include "VURNCancelPactDialog.h"
 #include "VURNCivil.h"
 #include "VURNConflictResults.h"
 #include "VURNEvents.h"
@@ -614,8 +615,13 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         t->AddGameStat(session->GetStats()->Get("QUARVIN_USED", -(int)pact->GetStatId()));
     }
     ChooseNextPhaseAfterPolitics(actingPlayer ? actingPlayer.get() : player, t, false);
-    // The cancellation dialog comes with the pact dialogs.
-    OnResume();
+    // Where someone watches this device the cancellation is announced and
+    // the state goes on when it is closed; elsewhere at once.
+    Brask::Ptr<Dialog> announced;
+    if (ShowsConflictResults(session, scene))
+        announced = new CancelPactDialog(pact, player, named);
+    if (!PushResultDialog(session, scene, announced))
+        OnResume();
     return EventExit::Show;
 }
 

@@ -1,13 +1,16 @@
 // A player's military display: unit slots laid out in one row or by age
 // rows, units put in and taken out, and the strength markers of a slot,
-// on the shipped catalogue's unit cards.
+// on the shipped catalogue's unit cards; loaded from the units standing on
+// a player's tableau.
 #include <gtest/gtest.h>
 
 #include "MilitaryFixture.h"
+#include "TableauWorld.h"
 #include "VURNCivil.h"
 #include "VURNPlayerMilitaryVis.h"
 #include "VURNUnitSlot.h"
 
+#include <algorithm>
 #include <vector>
 
 using Brask::Ptr;
@@ -135,6 +138,100 @@ TEST_F(UnitsAreaTest, StrengthMarkersRunDiagonallyOnePerUnit) {
     EXPECT_EQ(slot->GetCivil(), nullptr);
     EXPECT_FALSE(slot->HasUnits());
     EXPECT_TRUE(slot->GetStrengthMarkers().empty());
+}
+
+// Loaded from a tableau: one slot per unit card standing there with units,
+// holding as many units as the card has workers on it.
+Ptr<PlayerMilitaryVis> LoadedFrom(VURN::Player* player, VURN::UnitAreaArrangeType type) {
+    Ptr<PlayerMilitaryVis> display(new PlayerMilitaryVis(1400, 400, type));
+    display->LoadFromPlayer(player);
+    return display;
+}
+
+// The units area's children that are slots, in child order.
+std::vector<UnitSlot*> SlotChildren(PlayerMilitaryVis& display) {
+    std::vector<UnitSlot*> out;
+    for (const auto& child : display.GetUnitsArea()->GetChildren())
+        if (auto* slot = dynamic_cast<UnitSlot*>(child.get()))
+            out.push_back(slot);
+    return out;
+}
+
+int VisibleMarkers(const UnitSlot& slot) {
+    const auto& markers = slot.GetStrengthMarkers();
+    return (int)std::count_if(markers.begin(), markers.end(), [](const Ptr<QOR::Area>& m) { return m->IsVisible(); });
+}
+
+TEST(UnitsFromTableau, EachUnitCardWithUnitsGetsASlotWithItsUnitsNewestAgeFirstInTheTree) {
+    for (VURN::UnitAreaArrangeType type : {VURN::UAATAgeRows, VURN::UAATSingleRow}) {
+        SCOPED_TRACE(type);
+        TableauTest::TableauWorld world;
+        world.Play("WARRIORS", 2);
+        world.Play("SWORDSMEN", 1);
+        world.Play("MOUNTED_KNIGHTS", 3);
+        world.Play("DRAGOONS", 0);
+        Ptr<PlayerMilitaryVis> display = LoadedFrom(world.players[0].get(), type);
+        EXPECT_EQ(display->GetPlayer(), world.players[0].get());
+        const struct {
+            const char* id;
+            int units;
+        } expected[] = {{"WARRIORS", 2}, {"SWORDSMEN", 1}, {"MOUNTED_KNIGHTS", 3}};
+        for (const auto& e : expected) {
+            UnitSlot* slot = display->GetSlotByCivil(world.Civ(e.id));
+            ASSERT_NE(slot, nullptr) << e.id;
+            EXPECT_EQ(slot->GetCivil(), world.Civ(e.id));
+            EXPECT_EQ(slot->GetUnitsCount(), e.units) << e.id;
+            EXPECT_EQ(slot->militaryVis, display.get());
+            EXPECT_TRUE(slot->IsVisible()) << e.id;
+            EXPECT_EQ(VisibleMarkers(*slot), e.units) << e.id;
+            // The slot counts on a copy: the tableau's card keeps its workers.
+            EXPECT_EQ(world.Area().GetCardByCivil(world.Civ(e.id))->GetYellowTokensCount(), e.units) << e.id;
+        }
+        EXPECT_EQ(display->GetSlotByCivil(world.Civ("DRAGOONS")), nullptr) << "no units, no slot";
+        // Age I in the tree first, age A after it (drawn over it); types
+        // ascending within an age.
+        const std::vector<UnitSlot*> children = SlotChildren(*display);
+        ASSERT_EQ(children.size(), 3u);
+        EXPECT_EQ(children[0]->GetCivil(), world.Civ("SWORDSMEN"));
+        EXPECT_EQ(children[1]->GetCivil(), world.Civ("MOUNTED_KNIGHTS"));
+        EXPECT_EQ(children[2]->GetCivil(), world.Civ("WARRIORS"));
+        EXPECT_EQ(display->GetFirstUnit(), world.Civ("WARRIORS")) << "infantry of age A leads the map";
+    }
+}
+
+TEST(UnitsFromTableau, AUnitTypeWithoutUnitsIsClearedOnTheNextLoadAndKeepsItsPlace) {
+    for (VURN::UnitAreaArrangeType type : {VURN::UAATSingleRow, VURN::UAATAgeRows}) {
+        SCOPED_TRACE(type);
+        TableauTest::TableauWorld world;
+        world.Play("WARRIORS", 1);
+        Ptr<VURN::CivilCard> swordsmen = world.Play("SWORDSMEN", 2);
+        Ptr<PlayerMilitaryVis> display = LoadedFrom(world.players[0].get(), type);
+        UnitSlot* slot = display->GetSlotByCivil(world.Civ("SWORDSMEN"));
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(slot->GetBuildingImage()->IsVisible());
+        // The swordsmen are disbanded: their card keeps no worker.
+        while (swordsmen->GetYellowTokensCount() > 0)
+            swordsmen->TakeYellowToken();
+        display->LoadFromPlayer(world.players[0].get());
+        EXPECT_EQ(display->GetSlotByCivil(world.Civ("SWORDSMEN")), slot) << "the slot stays in the map";
+        EXPECT_EQ(slot->GetCivil(), nullptr);
+        EXPECT_FALSE(slot->HasUnits());
+        EXPECT_TRUE(slot->GetStrengthMarkers().empty());
+        EXPECT_FALSE(slot->GetBuildingImage()->IsVisible()) << "it shows nothing";
+        EXPECT_EQ(slot->GetParent(), display->GetUnitsArea()) << "and keeps its place in the tree";
+        EXPECT_EQ(display->GetFirstUnit(), world.Civ("WARRIORS"));
+        UnitSlot* warriors = display->GetSlotByCivil(world.Civ("WARRIORS"));
+        ASSERT_NE(warriors, nullptr);
+        EXPECT_EQ(warriors->GetUnitsCount(), 1);
+        if (type == VURN::UAATSingleRow) {
+            EXPECT_FALSE(slot->IsVisible());
+            EXPECT_FLOAT_EQ(warriors->GetX(), 100) << "the warriors alone at the start of the row";
+        } else {
+            // One age left: its row fills the area's height.
+            EXPECT_NEAR(warriors->GetY() - warriors->GetHeight() / 2, 0, 0.01f);
+            EXPECT_NEAR(warriors->GetY() + warriors->GetHeight() / 2, display->GetUnitsArea()->GetHeight(), 0.01f);
+        }
+    }
 }
 
 } // namespace

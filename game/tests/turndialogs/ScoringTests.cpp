@@ -36,11 +36,13 @@ TEST(Scoring, HeightFollowsTheEntriesAndTheScreen) {
         int surfaceHeight;
         float height;
     };
-    // 2048 x 1536 is a tall screen (ratio 1), 2048 x 1000 a wide one.
-    const Case cases[] = {{3, 1536, 880}, {4, 1536, 1050}, {4, 1000, 980}, {3, 1000, 880}};
+    // 2048 x 1536 is a tall screen (ratio 1), 2048 x 1000 a wide one; the
+    // ratio 0.89 lies between 1366 and 1368, 0.8 at 1229.
+    const Case cases[] = {{3, 1536, 880},  {4, 1536, 1050}, {4, 1000, 980}, {3, 1000, 880},
+                          {3, 1229, 880},  {4, 1229, 980},  {4, 1366, 980}, {4, 1368, 1050}};
     for (const Case& c : cases) {
         TurnDialogsWorld world(300, 4, c.surfaceHeight);
-        ASSERT_EQ(c.surfaceHeight < 1536, world.game->IsWideScreen());
+        ASSERT_EQ(c.surfaceHeight < 1367, world.game->IsWideScreen()) << c.surfaceHeight;
         Brask::Ptr<VURN::ScoringDialog> dialog = Scoring(world, Each(world, c.entries, 2));
         EXPECT_FLOAT_EQ(c.height, dialog->GetHeight()) << c.entries << " on " << c.surfaceHeight;
         EXPECT_EQ((size_t)c.entries, dialog->GetTotalLabels().size());
