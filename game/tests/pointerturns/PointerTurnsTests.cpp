@@ -307,8 +307,8 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move) {
 
 // Eight rounds of seat 0, each of its decisions made with the pointer;
 // the run stops at the first move the board cannot be driven to (named in
-// the output). Together the seeds play row takes, leaders, technologies,
-// action cards, population rises, workers built, upgraded and destroyed on
+// the output). Together the seeds play row takes, leaders and a leader's
+// political ability, technologies, action cards, population rises, workers built, upgraded and destroyed on
 // the board, a wonder stage, events and passes in politics, discards with
 // their marks, answers to event choices, colonisation bids, ends of turn,
 // and close the information dialogs on the way.
@@ -361,6 +361,6 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u));
 
 } // namespace
