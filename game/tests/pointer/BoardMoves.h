@@ -15,9 +15,13 @@
 namespace VURN {
 class ActionButton;
 class BaseGameEvent;
+class BaseUnitSacrificingDialog;
 class Dialog;
+class DialogWithMilitaryHand;
 class EventAggresionDefense;
 class EventColonisationBid;
+class EventSacrificeUnits;
+class HimejiCastleSacrificeDialog;
 class GameScene;
 class Player;
 } // namespace VURN
@@ -59,6 +63,16 @@ private:
     // A card of the hand marked to discard from its detail's menu.
     bool MarkToDiscard(int index);
     bool Defend(const VURN::EventAggresionDefense& move);
+    // The colonisation winner's units, leader's strength and bonus cards
+    // given up in the sacrifice dialog, then its confirm button.
+    bool Sacrifice(const VURN::EventSacrificeUnits& move);
+    // The attacker's unit (none for "") given up to the castle, then confirm.
+    bool SacrificeToCastle(VURN::HimejiCastleSacrificeDialog& dialog, const std::string& unitId);
+    // One unit of the card dragged from the kept units up into the sacrifice.
+    bool GiveUpUnit(VURN::BaseUnitSacrificingDialog& dialog, const std::string& unitId);
+    // The card at `index` of the military hand dragged from the dialog's own
+    // row onto its chosen row.
+    bool ChooseCard(VURN::DialogWithMilitaryHand& dialog, int index, const char* what);
 
     // Where on `target` a person touches for `gesture` (a gesture class name).
     CIwFVec2 TouchPoint(QOR::Component& target, const char* gesture) const;

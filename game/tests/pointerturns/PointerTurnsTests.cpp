@@ -18,6 +18,7 @@
 #include "VURNCivilCard.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNColonisationDialog.h"
+#include "VURNColonisationSacrificeUnitsDialog.h"
 #include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNGameEventsCivil.h"
@@ -105,6 +106,12 @@ public:
         return session ? dynamic_cast<VURN::GameSession::ColonisationState*>(session->GetCurrentState().get())
                        : nullptr;
     }
+    VURN::GameSession::ColonisationUnitSacrificingState* Sacrifice() const {
+        VURN::GameSession* session = game.Session();
+        return session ? dynamic_cast<VURN::GameSession::ColonisationUnitSacrificingState*>(
+                             session->GetCurrentState().get())
+                       : nullptr;
+    }
     VURN::GameSession::PoliticsAndActions* Turn() const {
         VURN::GameSession* session = game.Session();
         return session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
@@ -127,6 +134,9 @@ public:
             return auction->IsPlayerBidding(seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
                    dialog->GetPassButton()->IsVisible();
         }
+        if (VURN::GameSession::ColonisationUnitSacrificingState* sacrifice = Sacrifice())
+            // The colony won: its sacrifice dialog waits for the units.
+            return sacrifice->GetPlayer() == seat && sacrifice->GetDialog() && sacrifice->GetDialog()->IsShown();
         VURN::GameSession::PoliticsAndActions* turn = Turn();
         if (!turn || turn->IsEventBlocked())
             return false;
@@ -251,6 +261,12 @@ public:
             events->capturing = false;
             return events->captured.empty() ? nullptr : events->captured.front();
         }
+        if (VURN::GameSession::ColonisationUnitSacrificingState* sacrifice = Sacrifice()) {
+            for (int step = 0; step < 200000 && events->captured.empty(); ++step)
+                controller->ResolveColonization(sacrifice->GetBid(), sacrifice->GetTerritoryCard()->GetMilitary());
+            events->capturing = false;
+            return events->captured.empty() ? nullptr : events->captured.front();
+        }
         VURN::GameSession::PoliticsAndActions* turn = Turn();
         if (!turn) {
             events->capturing = false;
@@ -305,12 +321,31 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move) {
         play.choice = 1;
 }
 
+// The controller sends each aggression in the form with a sacrifice, naming
+// no unit where it gives none; the board sends that form only from the
+// castle's dialog, and the plain play otherwise. The rules apply both alike.
+Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
+    if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
+        return move;
+    auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
+    if (!aggression.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1)
+        return move;
+    Brask::Ptr<Brask::BaseEvent> plain(new VURN::EventPlayAggressionOrWar(
+        &seat, VURN::BaseGameEvent::GetPlayerByID(aggression.targetPlayerID),
+        VURN::BaseGameEvent::GetMilitaryByID(aggression.militaryCardID), aggression.handIndex));
+    plain->SetSendingPlayerID(move->GetSendingPlayerID());
+    plain->SetAppId(move->GetAppId());
+    plain->SetUserID(move->GetUserID());
+    return plain;
+}
+
 // Eight rounds of seat 0, each of its decisions made with the pointer;
 // the run stops at the first move the board cannot be driven to (named in
 // the output). Together the seeds play row takes, leaders and a leader's
 // political ability, technologies, action cards, population rises, workers built, upgraded and destroyed on
 // the board, a wonder stage, events and passes in politics, discards with
-// their marks, answers to event choices, colonisation bids, ends of turn,
+// their marks, answers to event choices, an aggression with its target,
+// colonisation bids and the units given up for the colony, ends of turn,
 // and close the information dialogs on the way.
 class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
 
@@ -333,7 +368,7 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
             ASSERT_TRUE(board.Acknowledge(*shown)) << board.Problem();
             continue;
         }
-        Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove();
+        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
         ASSERT_TRUE(move) << "move " << moves;
         ReadAsTheRulesDo(*move);
         const size_t sentBefore = turns.events->sent.size();
@@ -361,6 +396,6 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u));
 
 } // namespace
