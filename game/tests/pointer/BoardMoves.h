@@ -43,6 +43,12 @@ public:
     // close button; false when it shows neither.
     bool Acknowledge(VURN::Dialog& dialog);
 
+    // A tap or double tap where `target` shows and takes it; false, with
+    // `Problem` set, when there is no target.
+    bool Tap(QOR::Component* target, const char* what);
+    bool DoubleTap(QOR::Component* target, const char* what);
+    QOR::Component* HandMilitary(int index) const;
+
 private:
     // The first gesture of the move; false when its component is not shown.
     bool Start(const VURN::BaseGameEvent& move);
@@ -78,12 +84,9 @@ private:
     CIwFVec2 TouchPoint(QOR::Component& target, const char* gesture) const;
     // Where a piece dragged onto `target` is let go so that the target takes it.
     CIwFVec2 DropPoint(QOR::Component& target) const;
-    bool Tap(QOR::Component* target, const char* what);
-    bool DoubleTap(QOR::Component* target, const char* what);
     bool Drag(QOR::Component* piece, QOR::Component* onto, const char* what);
     bool TapNamed(const char* name);
     QOR::Component* HandCivil(int index) const;
-    QOR::Component* HandMilitary(int index) const;
     // The card of a leader's ability in the military hand, by its identifier.
     QOR::Component* AbilityCard(const char* identifier) const;
     // The picture of a card in play on the seat's board.

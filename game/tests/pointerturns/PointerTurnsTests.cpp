@@ -25,6 +25,12 @@
 #include "VURNGameEvent.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
+#include "VURNActionButton.h"
+#include "VURNActionButtonIds.h"
+#include "VURNActionMenu.h"
+#include "VURNCardDetailArea.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNRulesText.h"
 #include "VURNHandManager.h"
 #include "VURNSessionConfig.h"
 #include "VURNPlayerImage.h"
@@ -397,5 +403,78 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u));
+
+} // namespace
+
+namespace {
+
+// Seat 0's moves made with the pointer until the controller picks one of
+// `type` for it, which is returned unmade; null when the game gets
+// nowhere or a move cannot be made.
+Brask::Ptr<Brask::BaseEvent> PlayUntilTheControllerPicks(PointerTurns& turns, Brask::EventType type) {
+    VURN::GameSession& session = *turns.game.Session();
+    constexpr int kRounds = 8;
+    while (session.GetRound() <= kRounds) {
+        if (!turns.game.RunUntil([&] { return turns.Asked() || turns.Informing(); }, 20000))
+            return nullptr;
+        PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
+        if (VURN::Dialog* shown = turns.Informing()) {
+            PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [] { return size_t(0); });
+            if (!board.Acknowledge(*shown))
+                return nullptr;
+            continue;
+        }
+        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
+        if (!move)
+            return nullptr;
+        ReadAsTheRulesDo(*move);
+        if (move->GetType() == type)
+            return move;
+        std::string problem;
+        if (!turns.MakeWithPointer(*move, problem))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The choice of the aggression's target names itself in the hint line,
+// whether the card is double-tapped or its detail's aggression row is
+// tapped; the refreshed interface does not write the phase's hint over it.
+TEST(AggressionTarget, TheTargetChoiceKeepsItsHintFromTheDoubleTapAndFromTheCardsMenu) {
+    for (bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "menu row" : "double tap");
+        PointerTurns turns(11);
+        ASSERT_TRUE(turns.Start());
+        Brask::Ptr<Brask::BaseEvent> move =
+            PlayUntilTheControllerPicks(turns, VURN::VURNGEvent::VURNETEventPlayAggressionOrWar);
+        ASSERT_TRUE(move) << "seed 11 reaches an aggression";
+        const int index = static_cast<VURN::EventPlayAggressionOrWar&>(*move).handIndex;
+        PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
+        PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [&] { return turns.events->sent.size(); });
+        VURN::GameScene& scene = *turns.game.Scene();
+        if (fromMenu) {
+            ASSERT_TRUE(board.Tap(board.HandMilitary(index), "aggression card")) << board.Problem();
+            VURN::CardDetailArea* detail = scene.GetCardDetailArea();
+            ASSERT_TRUE(detail && detail->IsShown() && detail->GetActionMenu());
+            VURN::ActionButton* row = nullptr;
+            for (const Brask::Ptr<VURN::ActionButton>& button : detail->GetActionMenu()->GetButtons())
+                if (button && button->id == VURN::ButtonIds::kAggression)
+                    row = button.get();
+            ASSERT_TRUE(board.Tap(row, "aggression row")) << board.Problem();
+        } else {
+            ASSERT_TRUE(board.DoubleTap(board.HandMilitary(index), "aggression card")) << board.Problem();
+        }
+        bool choosing = false;
+        for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
+            choosing = choosing || dynamic_cast<VURN::ChooseOpponentDialog*>(dialog.get());
+        EXPECT_TRUE(choosing) << "the target dialog is open";
+        VURN::GameSession::PoliticsAndActions* turn = turns.Turn();
+        ASSERT_NE(turn, nullptr);
+        EXPECT_EQ(std::string(turn->GetInfo().c_str()), std::string(VURN::GameText("choose_target_aggression").c_str()));
+        EXPECT_TRUE(turns.events->sent.empty() ||
+                    turns.events->sent.back()->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionOrWar)
+            << "nothing is played before the target is chosen";
+    }
+}
 
 } // namespace
