@@ -16,6 +16,8 @@
 #include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
+#include "VURNEventChoice.h"
+#include "VURNPlayerImage.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
 #include "VURNHimejiCastleSacrificeDialog.h"
 #include "VURNPlayerMilitaryVis.h"
@@ -50,6 +52,8 @@ using VURN::BaseGameEvent;
 
 // A menu row or dialog control per step; a move never needs more.
 constexpr int kMaxFollowUps = 4;
+// The planning choice offers three cards; the answer after them passes.
+constexpr int kPlanningPassAnswer = 3;
 
 template <typename Event>
 const Event& As(const BaseGameEvent& move) {
@@ -525,9 +529,33 @@ bool BoardMoves::Answer(int answer) {
     auto* dialog = dynamic_cast<VURN::EventChoiceDialog*>(game.Scene()->GetDialogForCurrentUnresolvedAction().get());
     if (!dialog)
         return Fail("no event-choice dialog");
+    if (QOR::PlayerHand* offered = dialog->GetPlanningHand()) {
+        // The planning choice: the card offered for the answer is tapped;
+        // the answer after the offered cards is the pass button.
+        const std::vector<VURN::EventChoice> choices = seat.GetPlayerImage()->GetEventChoices();
+        VURN::Military* wanted =
+            answer >= 0 && answer < (int)choices.size() ? choices[(size_t)answer].GetTargetMilitary() : nullptr;
+        // The offered cards stand in the order of the answers; copies of
+        // one card are told apart by that order.
+        int copiesBefore = 0;
+        for (int i = 0; wanted && i < answer; ++i)
+            copiesBefore += choices[(size_t)i].GetTargetMilitary() == wanted ? 1 : 0;
+        for (const Brask::Ptr<QOR::Card>& card : offered->GetCards())
+            if (auto* shown = dynamic_cast<VURN::MilitaryCard*>(card.get());
+                wanted && shown && shown->GetMilitary() == wanted && copiesBefore-- == 0) {
+                if (!Tap(card.get(), "offered card"))
+                    return false;
+                return dialog->IsAnswered() || Fail("the offered card " + std::to_string(answer) + " took no tap");
+            }
+        if (answer != kPlanningPassAnswer)
+            return Fail("no offered card for the answer " + std::to_string(answer));
+        if (!Tap(dialog->GetPassButton(), "pass button of the planning choice"))
+            return false;
+        return dialog->IsAnswered() || Fail("the pass button of the planning choice took no tap");
+    }
     const auto& rows = dialog->GetChoiceButtons();
-    if (answer < 0 || dialog->GetPlanningHand())
-        return Fail("a planning choice (answer " + std::to_string(answer) + ") is not made with the pointer yet");
+    if (answer < 0)
+        return Fail("no choice row for the answer " + std::to_string(answer));
     QOR::Component* row = answer < (int)rows.size() ? rows[(size_t)answer].get() : nullptr;
     if (!row)
         return Fail("no choice row " + std::to_string(answer));
