@@ -17,6 +17,8 @@
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
 #include "VURNEventChoice.h"
+#include "VURNZoomArea.h"
+#include "VURNCivil.h"
 #include "VURNPlayerImage.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
 #include "VURNHimejiCastleSacrificeDialog.h"
@@ -240,6 +242,14 @@ bool BoardMoves::Make(const BaseGameEvent& move) {
     problem.clear();
     const size_t before = sentCount();
     LetTheBoardSettle();
+    // A zoom left open over the board is closed with a tap on it first.
+    if (VURN::ZoomArea* zoom = game.Scene()->GetZoomArea(); zoom && zoom->IsShown()) {
+        if (!Tap(zoom, "open zoom"))
+            return false;
+        LetTheBoardSettle();
+        if (zoom->IsShown())
+            return Fail("the zoom stays open");
+    }
     if (!Start(move))
         return false;
     for (int step = 0; step < kMaxFollowUps && sentCount() == before; ++step)
@@ -427,6 +437,10 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventDestroyStuff:
         return Drag(OnBoard(As<VURN::CivilCardEventBase>(move).cardID.c_str()), FreeWorkers(),
                     "worker off the building");
+    case Type::VURNETEventMolvedari:
+        // The unit on the board opens the zoom on the units; there its card
+        // opens the detail whose menu offers the leader's build.
+        return Tap(OnBoard(As<VURN::CardWithTradeRoutesEventBase>(move).cardID.c_str()), "unit on the board");
     case Type::VURNETEventBuildWonder: {
         VURN::TokenBanks* banks = seat.GetTokenBanks();
         VURN::PlayerArea* tableau = seat.GetPlayerArea();
@@ -704,6 +718,17 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
         ActionCardOf(move, card, index);
         return Fail("no row of the shown menu makes the move (action " + std::string(card.c_str()) + " at " +
                     std::to_string(index) + "); rows:" + rows);
+    }
+    if (VURN::ZoomArea* zoom = scene.GetZoomArea();
+        zoom && zoom->IsVisible() && zoom->GetParent() && move.GetType() == Type::VURNETEventMolvedari) {
+        const Brask::String& unit = As<VURN::CardWithTradeRoutesEventBase>(move).cardID;
+        for (const Brask::Ptr<VURN::MyCard>& card : zoom->GetCards())
+            if (auto* civil = dynamic_cast<VURN::CivilCard*>(card.get());
+                civil && civil->GetCivil() && civil->GetCivil()->GetIdentifier() == unit) {
+                LetTheBoardSettle();
+                return Tap(civil, "unit's card in the zoom");
+            }
+        return Fail("the zoom shows no card of the unit " + std::string(unit.c_str()));
     }
     if (VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog(); confirm && confirm->IsShown())
         return TapNamed("warning-end-turn");

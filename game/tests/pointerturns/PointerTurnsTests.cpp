@@ -350,7 +350,8 @@ Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move
 // the output). Together the seeds play row takes, leaders and a leader's
 // political ability, technologies, action cards, population rises, workers built, upgraded and destroyed on
 // the board, a wonder stage, events and passes in politics, discards with
-// their marks, answers to event choices, an aggression with its target,
+// their marks, answers to event choices, a leader's unit build from the
+// unit's card in the zoom, an aggression with its target,
 // colonisation bids and the units given up for the colony, ends of turn,
 // and close the information dialogs on the way.
 class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
@@ -402,7 +403,7 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u));
 
 } // namespace
 
