@@ -728,7 +728,12 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
                 LetTheBoardSettle();
                 return Tap(civil, "unit's card in the zoom");
             }
-        return Fail("the zoom shows no card of the unit " + std::string(unit.c_str()));
+        std::string shown;
+        for (const Brask::Ptr<VURN::MyCard>& card : zoom->GetCards())
+            if (auto* civil = dynamic_cast<VURN::CivilCard*>(card.get()); civil && civil->GetCivil())
+                shown += std::string(" ") + civil->GetCivil()->GetIdentifier().c_str();
+        return Fail("the zoom (view " + std::to_string(zoom->GetViewType()) + ") shows no card of the unit " +
+                    std::string(unit.c_str()) + ":" + shown);
     }
     if (VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog(); confirm && confirm->IsShown())
         return TapNamed("warning-end-turn");
