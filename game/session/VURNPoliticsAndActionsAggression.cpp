@@ -208,6 +208,8 @@ bool GameSession::PoliticsAndActions::ShowMilitaryOpponentSelection(MilitaryCard
         root->Add(dialog);
     dialog->CenterDialog();
     dialog->Show();
+    // The interface first: refreshing it writes the phase's own hint.
+    SetUI();
     SetInfo(GameText(military->GetType() == Military::MCT_WAR ? "choose_target_war" : "choose_target_aggression"));
     if (HandManager* hands = local->GetHandManager())
         hands->ArrangeHands(false, true);

@@ -148,10 +148,11 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
     if (!event && !opensDialog && !ulmaridConfirm)
         return true; // an id of no row: nothing at all
     CloseMenuOf(button);
+    bool targetChoiceShown = false;
     if (id == Id::kPact)
         ShowChoosePactPartnerDialog(button.GetHandMilitaryCard(player));
     else if (opensDialog)
-        ShowMilitaryOpponentSelection(button.GetHandMilitaryCard(player));
+        targetChoiceShown = ShowMilitaryOpponentSelection(button.GetHandMilitaryCard(player));
     if (ulmaridConfirm) {
         // The dialog's confirm sends the end of turn with this choice.
         if (ConfirmEndTurnDialog* confirm = scene->GetConfirmEndTurnDialog()) {
@@ -163,7 +164,7 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
         TestAndSendEvent(event);
     else if (pendingEvent)
         TestAndSendEventContinue();
-    else if (id != Id::kPact) // the pact offer arranged the hand and set its hint itself
+    else if (id != Id::kPact && !targetChoiceShown) // those dialogs arranged the hand and set their hint
         RearrangeHandsOf(player);
     return true;
 }

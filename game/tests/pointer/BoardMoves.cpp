@@ -16,6 +16,14 @@
 #include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
+#include "VURNEventChoice.h"
+#include "VURNZoomArea.h"
+#include "VURNCivil.h"
+#include "VURNPlayerImage.h"
+#include "VURNColonisationSacrificeUnitsDialog.h"
+#include "VURNHimejiCastleSacrificeDialog.h"
+#include "VURNPlayerMilitaryVis.h"
+#include "VURNUnitSlot.h"
 #include "QORUIScrollList.h"
 #include "VURNGameSessionStates.h"
 #include "VURNPactNegotiationArea.h"
@@ -46,6 +54,8 @@ using VURN::BaseGameEvent;
 
 // A menu row or dialog control per step; a move never needs more.
 constexpr int kMaxFollowUps = 4;
+// The planning choice offers three cards; the answer after them passes.
+constexpr int kPlanningPassAnswer = 3;
 
 template <typename Event>
 const Event& As(const BaseGameEvent& move) {
@@ -198,6 +208,7 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
         return id == Id::kTacticAdopt && military == e.militaryCardID && button.option == e.improved;
     }
     case Type::VURNETEventPlayAggressionOrWar:
+    case Type::VURNETEventPlayAggressionWithSacrifice:
         return (id == Id::kAggression || id == Id::kWar) &&
                button.militaryHandIndex == As<VURN::EventPlayAggressionOrWar>(move).handIndex;
     case Type::VURNETEventOfferPact:
@@ -231,6 +242,14 @@ bool BoardMoves::Make(const BaseGameEvent& move) {
     problem.clear();
     const size_t before = sentCount();
     LetTheBoardSettle();
+    // A zoom left open over the board is closed with a tap on it first.
+    if (VURN::ZoomArea* zoom = game.Scene()->GetZoomArea(); zoom && zoom->IsShown()) {
+        if (!Tap(zoom, "open zoom"))
+            return false;
+        LetTheBoardSettle();
+        if (zoom->IsShown())
+            return Fail("the zoom stays open");
+    }
     if (!Start(move))
         return false;
     for (int step = 0; step < kMaxFollowUps && sentCount() == before; ++step)
@@ -418,6 +437,10 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventDestroyStuff:
         return Drag(OnBoard(As<VURN::CivilCardEventBase>(move).cardID.c_str()), FreeWorkers(),
                     "worker off the building");
+    case Type::VURNETEventMolvedari:
+        // The unit on the board opens the zoom on the units; there its card
+        // opens the detail whose menu offers the leader's build.
+        return Tap(OnBoard(As<VURN::CardWithTradeRoutesEventBase>(move).cardID.c_str()), "unit on the board");
     case Type::VURNETEventBuildWonder: {
         VURN::TokenBanks* banks = seat.GetTokenBanks();
         VURN::PlayerArea* tableau = seat.GetPlayerArea();
@@ -429,6 +452,7 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventPlayEvent:
         return DoubleTap(HandMilitary(As<VURN::MilitaryCardEventBase>(move).handIndex), "military card in the hand");
     case Type::VURNETEventPlayAggressionOrWar:
+    case Type::VURNETEventPlayAggressionWithSacrifice:
         return DoubleTap(HandMilitary(As<VURN::EventPlayAggressionOrWar>(move).handIndex), "military card in the hand");
     case Type::VURNETEventOfferPact:
         return DoubleTap(HandMilitary(As<VURN::EventOfferPact>(move).handIndex), "pact in the hand");
@@ -454,6 +478,7 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         return Fail("no window on the pact offer");
     }
     case Type::VURNETEventColonisationBid: return Bid(As<VURN::EventColonisationBid>(move));
+    case Type::VURNETEventSacrificeUnits: return Sacrifice(As<VURN::EventSacrificeUnits>(move));
     case Type::VURNETEventEndTurn: return TapNamed("end_turn");
     case Type::VURNETEventPassPolitic: return TapNamed("pass_politic");
     default: return Fail("no gestures for event type " + std::to_string(move.GetType()));
@@ -518,9 +543,33 @@ bool BoardMoves::Answer(int answer) {
     auto* dialog = dynamic_cast<VURN::EventChoiceDialog*>(game.Scene()->GetDialogForCurrentUnresolvedAction().get());
     if (!dialog)
         return Fail("no event-choice dialog");
+    if (QOR::PlayerHand* offered = dialog->GetPlanningHand()) {
+        // The planning choice: the card offered for the answer is tapped;
+        // the answer after the offered cards is the pass button.
+        const std::vector<VURN::EventChoice> choices = seat.GetPlayerImage()->GetEventChoices();
+        VURN::Military* wanted =
+            answer >= 0 && answer < (int)choices.size() ? choices[(size_t)answer].GetTargetMilitary() : nullptr;
+        // The offered cards stand in the order of the answers; copies of
+        // one card are told apart by that order.
+        int copiesBefore = 0;
+        for (int i = 0; wanted && i < answer; ++i)
+            copiesBefore += choices[(size_t)i].GetTargetMilitary() == wanted ? 1 : 0;
+        for (const Brask::Ptr<QOR::Card>& card : offered->GetCards())
+            if (auto* shown = dynamic_cast<VURN::MilitaryCard*>(card.get());
+                wanted && shown && shown->GetMilitary() == wanted && copiesBefore-- == 0) {
+                if (!Tap(card.get(), "offered card"))
+                    return false;
+                return dialog->IsAnswered() || Fail("the offered card " + std::to_string(answer) + " took no tap");
+            }
+        if (answer != kPlanningPassAnswer)
+            return Fail("no offered card for the answer " + std::to_string(answer));
+        if (!Tap(dialog->GetPassButton(), "pass button of the planning choice"))
+            return false;
+        return dialog->IsAnswered() || Fail("the pass button of the planning choice took no tap");
+    }
     const auto& rows = dialog->GetChoiceButtons();
-    if (answer < 0 || dialog->GetPlanningHand())
-        return Fail("a planning choice (answer " + std::to_string(answer) + ") is not made with the pointer yet");
+    if (answer < 0)
+        return Fail("no choice row for the answer " + std::to_string(answer));
     QOR::Component* row = answer < (int)rows.size() ? rows[(size_t)answer].get() : nullptr;
     if (!row)
         return Fail("no choice row " + std::to_string(answer));
@@ -547,17 +596,82 @@ bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {
     if (!dialog)
         return Fail("no defence dialog");
     // Each defence card is dragged up from the own row onto the chosen row.
-    for (int index : move.defenceCardIndexes) {
-        QOR::Component* card = nullptr;
-        if (QOR::PlayerHand* own = dialog->GetMyHand())
-            for (const Brask::Ptr<QOR::Card>& each : own->GetCards())
-                if (each && each->Is(VURN::MilitaryCard::ClassName()) &&
-                    dialog->GetHandIndex(static_cast<VURN::MilitaryCard*>(each.get())) == index)
-                    card = each.get();
-        if (!Drag(card, dialog->GetChosenHand(), "defence card"))
+    for (int index : move.defenceCardIndexes)
+        if (!ChooseCard(*dialog, index, "defence card"))
+            return false;
+    return Tap(move.defend ? dialog->GetDefendButton() : dialog->GetConcedeButton(), "defence dialog's button");
+}
+
+bool BoardMoves::ChooseCard(VURN::DialogWithMilitaryHand& dialog, int index, const char* what) {
+    QOR::Component* card = nullptr;
+    if (QOR::PlayerHand* own = dialog.GetMyHand())
+        for (const Brask::Ptr<QOR::Card>& each : own->GetCards())
+            if (each && each->Is(VURN::MilitaryCard::ClassName()) &&
+                dialog.GetHandIndex(static_cast<VURN::MilitaryCard*>(each.get())) == index)
+                card = each.get();
+    return Drag(card, dialog.GetChosenHand(), what);
+}
+
+bool BoardMoves::GiveUpUnit(VURN::BaseUnitSacrificingDialog& dialog, const std::string& unitId) {
+    VURN::Civil* unit = BaseGameEvent::GetCivilByID(Brask::String(unitId.c_str()));
+    VURN::PlayerMilitaryVis* kept = dialog.GetRemainingDisplay();
+    VURN::PlayerMilitaryVis* given = dialog.GetSacrificedDisplay();
+    const int before = given && unit && given->GetSlotByCivil(unit) ? given->GetSlotByCivil(unit)->GetUnitsCount() : 0;
+    QOR::Component* slot = kept && unit ? kept->GetSlotByCivil(unit) : nullptr;
+    if (!slot)
+        return Fail("no kept unit " + unitId + " to give up");
+    if (!Drag(slot, given, "unit to give up"))
+        return false;
+    VURN::UnitSlot* now = given && unit ? given->GetSlotByCivil(unit) : nullptr;
+    return (now && now->GetUnitsCount() == before + 1) || Fail("the unit " + unitId + " did not reach the sacrifice");
+}
+
+bool BoardMoves::Sacrifice(const VURN::EventSacrificeUnits& move) {
+    LetTheBoardSettle();
+    VURN::ColonisationSacrificeUnitsDialog* dialog = nullptr;
+    for (const Brask::Ptr<VURN::Dialog>& shown : game.Scene()->GetShownDialogs())
+        if (auto* sacrifice = dynamic_cast<VURN::ColonisationSacrificeUnitsDialog*>(shown.get()))
+            dialog = sacrifice;
+    if (!dialog)
+        return Fail("no colonisation sacrifice dialog");
+    // The leader stands in the list once per point of strength it buys:
+    // that many points are chosen with its buttons.
+    VURN::PlayerArea* tableau = seat.GetPlayerArea();
+    Brask::Ptr<VURN::CivilCard> leader = tableau ? tableau->GetLeader() : nullptr;
+    const Brask::String leaderId =
+        leader && leader->GetCivil() ? leader->GetCivil()->GetIdentifier() : Brask::String();
+    int leaderUses = 0;
+    for (const Brask::String& id : move.sacrificedCardIDs) {
+        if (!leaderId.isEmpty() && id == leaderId) {
+            ++leaderUses;
+            continue;
+        }
+        if (!GiveUpUnit(*dialog, id.c_str()))
             return false;
     }
-    return Tap(move.defend ? dialog->GetDefendButton() : dialog->GetConcedeButton(), "defence dialog's button");
+    if (leaderUses > 0 && !Tap(dialog->GetKordaneButton(leaderUses), "leader's strength button"))
+        return false;
+    // The bonus cards, by their places in the military hand.
+    std::vector<bool> taken((size_t)std::max(0, seat.GetHandManager()->GetMilitaryCardsCount()), false);
+    for (const Brask::String& id : move.bonusCardIDs) {
+        int index = -1;
+        for (int i = 0; i < (int)taken.size() && index < 0; ++i)
+            if (VURN::MilitaryCard* card = seat.GetHandManager()->GetMilitaryCardOnIndex(i);
+                !taken[(size_t)i] && card && card->GetMilitary() && card->GetMilitary()->GetIdentifier() == id)
+                index = i;
+        if (index < 0)
+            return Fail("no bonus card " + std::string(id.c_str()) + " in the hand");
+        taken[(size_t)index] = true;
+        if (!ChooseCard(*dialog, index, "bonus card"))
+            return false;
+    }
+    return Tap(dialog->GetConfirmButton(), "confirm button of the sacrifice");
+}
+
+bool BoardMoves::SacrificeToCastle(VURN::HimejiCastleSacrificeDialog& dialog, const std::string& unitId) {
+    if (!unitId.empty() && !GiveUpUnit(dialog, unitId))
+        return false;
+    return Tap(dialog.GetConfirmButton(), "confirm button of the castle");
 }
 
 bool BoardMoves::Bid(const VURN::EventColonisationBid& move) {
@@ -605,8 +719,32 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
         return Fail("no row of the shown menu makes the move (action " + std::string(card.c_str()) + " at " +
                     std::to_string(index) + "); rows:" + rows);
     }
+    if (VURN::ZoomArea* zoom = scene.GetZoomArea();
+        zoom && zoom->IsVisible() && zoom->GetParent() && move.GetType() == Type::VURNETEventMolvedari) {
+        const Brask::String& unit = As<VURN::CardWithTradeRoutesEventBase>(move).cardID;
+        for (const Brask::Ptr<VURN::MyCard>& card : zoom->GetCards())
+            if (auto* civil = dynamic_cast<VURN::CivilCard*>(card.get());
+                civil && civil->GetCivil() && civil->GetCivil()->GetIdentifier() == unit) {
+                LetTheBoardSettle();
+                return Tap(civil, "unit's card in the zoom");
+            }
+        std::string shown;
+        for (const Brask::Ptr<VURN::MyCard>& card : zoom->GetCards())
+            if (auto* civil = dynamic_cast<VURN::CivilCard*>(card.get()); civil && civil->GetCivil())
+                shown += std::string(" ") + civil->GetCivil()->GetIdentifier().c_str();
+        return Fail("the zoom (view " + std::to_string(zoom->GetViewType()) + ") shows no card of the unit " +
+                    std::string(unit.c_str()) + ":" + shown);
+    }
     if (VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog(); confirm && confirm->IsShown())
         return TapNamed("warning-end-turn");
+    // The castle's sacrifice follows the target's choice, over its dialog.
+    for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
+        if (auto* castle = dynamic_cast<VURN::HimejiCastleSacrificeDialog*>(dialog.get());
+            castle && castle->IsAttackerSide() && move.GetType() == Type::VURNETEventPlayAggressionWithSacrifice) {
+            LetTheBoardSettle();
+            return SacrificeToCastle(*castle,
+                                     As<VURN::EventPlayAggressionWithSacrifice>(move).sacrificedCardID.c_str());
+        }
     for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs()) {
         if (auto* choose = dynamic_cast<VURN::ChooseOpponentDialog*>(dialog.get())) {
             VURN::Player* target =

@@ -15,9 +15,13 @@
 namespace VURN {
 class ActionButton;
 class BaseGameEvent;
+class BaseUnitSacrificingDialog;
 class Dialog;
+class DialogWithMilitaryHand;
 class EventAggresionDefense;
 class EventColonisationBid;
+class EventSacrificeUnits;
+class HimejiCastleSacrificeDialog;
 class GameScene;
 class Player;
 } // namespace VURN
@@ -39,6 +43,12 @@ public:
     // close button; false when it shows neither.
     bool Acknowledge(VURN::Dialog& dialog);
 
+    // A tap or double tap where `target` shows and takes it; false, with
+    // `Problem` set, when there is no target.
+    bool Tap(QOR::Component* target, const char* what);
+    bool DoubleTap(QOR::Component* target, const char* what);
+    QOR::Component* HandMilitary(int index) const;
+
 private:
     // The first gesture of the move; false when its component is not shown.
     bool Start(const VURN::BaseGameEvent& move);
@@ -59,17 +69,24 @@ private:
     // A card of the hand marked to discard from its detail's menu.
     bool MarkToDiscard(int index);
     bool Defend(const VURN::EventAggresionDefense& move);
+    // The colonisation winner's units, leader's strength and bonus cards
+    // given up in the sacrifice dialog, then its confirm button.
+    bool Sacrifice(const VURN::EventSacrificeUnits& move);
+    // The attacker's unit (none for "") given up to the castle, then confirm.
+    bool SacrificeToCastle(VURN::HimejiCastleSacrificeDialog& dialog, const std::string& unitId);
+    // One unit of the card dragged from the kept units up into the sacrifice.
+    bool GiveUpUnit(VURN::BaseUnitSacrificingDialog& dialog, const std::string& unitId);
+    // The card at `index` of the military hand dragged from the dialog's own
+    // row onto its chosen row.
+    bool ChooseCard(VURN::DialogWithMilitaryHand& dialog, int index, const char* what);
 
     // Where on `target` a person touches for `gesture` (a gesture class name).
     CIwFVec2 TouchPoint(QOR::Component& target, const char* gesture) const;
     // Where a piece dragged onto `target` is let go so that the target takes it.
     CIwFVec2 DropPoint(QOR::Component& target) const;
-    bool Tap(QOR::Component* target, const char* what);
-    bool DoubleTap(QOR::Component* target, const char* what);
     bool Drag(QOR::Component* piece, QOR::Component* onto, const char* what);
     bool TapNamed(const char* name);
     QOR::Component* HandCivil(int index) const;
-    QOR::Component* HandMilitary(int index) const;
     // The card of a leader's ability in the military hand, by its identifier.
     QOR::Component* AbilityCard(const char* identifier) const;
     // The picture of a card in play on the seat's board.

@@ -18,12 +18,19 @@
 #include "VURNCivilCard.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNColonisationDialog.h"
+#include "VURNColonisationSacrificeUnitsDialog.h"
 #include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEvent.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
+#include "VURNActionButton.h"
+#include "VURNActionButtonIds.h"
+#include "VURNActionMenu.h"
+#include "VURNCardDetailArea.h"
+#include "VURNChooseOpponentDialog.h"
+#include "VURNRulesText.h"
 #include "VURNHandManager.h"
 #include "VURNSessionConfig.h"
 #include "VURNPlayerImage.h"
@@ -105,6 +112,12 @@ public:
         return session ? dynamic_cast<VURN::GameSession::ColonisationState*>(session->GetCurrentState().get())
                        : nullptr;
     }
+    VURN::GameSession::ColonisationUnitSacrificingState* Sacrifice() const {
+        VURN::GameSession* session = game.Session();
+        return session ? dynamic_cast<VURN::GameSession::ColonisationUnitSacrificingState*>(
+                             session->GetCurrentState().get())
+                       : nullptr;
+    }
     VURN::GameSession::PoliticsAndActions* Turn() const {
         VURN::GameSession* session = game.Session();
         return session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
@@ -127,6 +140,9 @@ public:
             return auction->IsPlayerBidding(seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
                    dialog->GetPassButton()->IsVisible();
         }
+        if (VURN::GameSession::ColonisationUnitSacrificingState* sacrifice = Sacrifice())
+            // The colony won: its sacrifice dialog waits for the units.
+            return sacrifice->GetPlayer() == seat && sacrifice->GetDialog() && sacrifice->GetDialog()->IsShown();
         VURN::GameSession::PoliticsAndActions* turn = Turn();
         if (!turn || turn->IsEventBlocked())
             return false;
@@ -251,6 +267,12 @@ public:
             events->capturing = false;
             return events->captured.empty() ? nullptr : events->captured.front();
         }
+        if (VURN::GameSession::ColonisationUnitSacrificingState* sacrifice = Sacrifice()) {
+            for (int step = 0; step < 200000 && events->captured.empty(); ++step)
+                controller->ResolveColonization(sacrifice->GetBid(), sacrifice->GetTerritoryCard()->GetMilitary());
+            events->capturing = false;
+            return events->captured.empty() ? nullptr : events->captured.front();
+        }
         VURN::GameSession::PoliticsAndActions* turn = Turn();
         if (!turn) {
             events->capturing = false;
@@ -305,12 +327,32 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move) {
         play.choice = 1;
 }
 
+// The controller sends each aggression in the form with a sacrifice, naming
+// no unit where it gives none; the board sends that form only from the
+// castle's dialog, and the plain play otherwise. The rules apply both alike.
+Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
+    if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
+        return move;
+    auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
+    if (!aggression.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1)
+        return move;
+    Brask::Ptr<Brask::BaseEvent> plain(new VURN::EventPlayAggressionOrWar(
+        &seat, VURN::BaseGameEvent::GetPlayerByID(aggression.targetPlayerID),
+        VURN::BaseGameEvent::GetMilitaryByID(aggression.militaryCardID), aggression.handIndex));
+    plain->SetSendingPlayerID(move->GetSendingPlayerID());
+    plain->SetAppId(move->GetAppId());
+    plain->SetUserID(move->GetUserID());
+    return plain;
+}
+
 // Eight rounds of seat 0, each of its decisions made with the pointer;
 // the run stops at the first move the board cannot be driven to (named in
-// the output). Together the seeds play row takes, leaders, technologies,
-// action cards, population rises, workers built, upgraded and destroyed on
+// the output). Together the seeds play row takes, leaders and a leader's
+// political ability, technologies, action cards, population rises, workers built, upgraded and destroyed on
 // the board, a wonder stage, events and passes in politics, discards with
-// their marks, answers to event choices, colonisation bids, ends of turn,
+// their marks, answers to event choices, a leader's unit build from the
+// unit's card in the zoom, an aggression with its target,
+// colonisation bids and the units given up for the colony, ends of turn,
 // and close the information dialogs on the way.
 class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
 
@@ -333,7 +375,7 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
             ASSERT_TRUE(board.Acknowledge(*shown)) << board.Problem();
             continue;
         }
-        Brask::Ptr<Brask::BaseEvent> move = turns.ControllerMove();
+        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
         ASSERT_TRUE(move) << "move " << moves;
         ReadAsTheRulesDo(*move);
         const size_t sentBefore = turns.events->sent.size();
@@ -361,6 +403,79 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u));
+
+} // namespace
+
+namespace {
+
+// Seat 0's moves made with the pointer until the controller picks one of
+// `type` for it, which is returned unmade; null when the game gets
+// nowhere or a move cannot be made.
+Brask::Ptr<Brask::BaseEvent> PlayUntilTheControllerPicks(PointerTurns& turns, Brask::EventType type) {
+    VURN::GameSession& session = *turns.game.Session();
+    constexpr int kRounds = 8;
+    while (session.GetRound() <= kRounds) {
+        if (!turns.game.RunUntil([&] { return turns.Asked() || turns.Informing(); }, 20000))
+            return nullptr;
+        PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
+        if (VURN::Dialog* shown = turns.Informing()) {
+            PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [] { return size_t(0); });
+            if (!board.Acknowledge(*shown))
+                return nullptr;
+            continue;
+        }
+        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
+        if (!move)
+            return nullptr;
+        ReadAsTheRulesDo(*move);
+        if (move->GetType() == type)
+            return move;
+        std::string problem;
+        if (!turns.MakeWithPointer(*move, problem))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The choice of the aggression's target names itself in the hint line,
+// whether the card is double-tapped or its detail's aggression row is
+// tapped; the refreshed interface does not write the phase's hint over it.
+TEST(AggressionTarget, TheTargetChoiceKeepsItsHintFromTheDoubleTapAndFromTheCardsMenu) {
+    for (bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "menu row" : "double tap");
+        PointerTurns turns(11);
+        ASSERT_TRUE(turns.Start());
+        Brask::Ptr<Brask::BaseEvent> move =
+            PlayUntilTheControllerPicks(turns, VURN::VURNGEvent::VURNETEventPlayAggressionOrWar);
+        ASSERT_TRUE(move) << "seed 11 reaches an aggression";
+        const int index = static_cast<VURN::EventPlayAggressionOrWar&>(*move).handIndex;
+        PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
+        PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [&] { return turns.events->sent.size(); });
+        VURN::GameScene& scene = *turns.game.Scene();
+        if (fromMenu) {
+            ASSERT_TRUE(board.Tap(board.HandMilitary(index), "aggression card")) << board.Problem();
+            VURN::CardDetailArea* detail = scene.GetCardDetailArea();
+            ASSERT_TRUE(detail && detail->IsShown() && detail->GetActionMenu());
+            VURN::ActionButton* row = nullptr;
+            for (const Brask::Ptr<VURN::ActionButton>& button : detail->GetActionMenu()->GetButtons())
+                if (button && button->id == VURN::ButtonIds::kAggression)
+                    row = button.get();
+            ASSERT_TRUE(board.Tap(row, "aggression row")) << board.Problem();
+        } else {
+            ASSERT_TRUE(board.DoubleTap(board.HandMilitary(index), "aggression card")) << board.Problem();
+        }
+        bool choosing = false;
+        for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
+            choosing = choosing || dynamic_cast<VURN::ChooseOpponentDialog*>(dialog.get());
+        EXPECT_TRUE(choosing) << "the target dialog is open";
+        VURN::GameSession::PoliticsAndActions* turn = turns.Turn();
+        ASSERT_NE(turn, nullptr);
+        EXPECT_EQ(std::string(turn->GetInfo().c_str()), std::string(VURN::GameText("choose_target_aggression").c_str()));
+        EXPECT_TRUE(turns.events->sent.empty() ||
+                    turns.events->sent.back()->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionOrWar)
+            << "nothing is played before the target is chosen";
+    }
+}
 
 } // namespace
