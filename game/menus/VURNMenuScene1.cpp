@@ -1,4 +1,5 @@
 #include "VURNMenuScene1.h"
+#include "VURNCreditsScene.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
 
@@ -71,6 +72,8 @@ MenuScene1::~MenuScene1() {
             game->RemoveScene(gameSettingScene.get(), true);
         if (rulebookWeb)
             game->RemoveScene(rulebookWeb.get(), true);
+        if (creditsScene)
+            game->RemoveScene(creditsScene.get(), true);
     }
 }
 
