@@ -3,6 +3,8 @@
 // builds.
 #include "VURNGame.h"
 
+#include "QORConsoleData.h"
+
 #include <imgui.h>
 
 namespace VURN {
@@ -19,6 +21,8 @@ constexpr bool kDeveloperTools = false;
 
 void Game::DrawImGui() {
     QOR::Game::DrawImGui();
+    // The console follows the developer-mode flag in every build.
+    QOR::ConsoleData::Get().Draw(*this);
     if constexpr (!kDeveloperTools)
         return;
     if (ImGui::Begin("VURN")) {
