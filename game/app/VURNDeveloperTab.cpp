@@ -24,6 +24,8 @@ MenuScene1* CurrentMenu(Game& game) {
 void DrawDeveloperTab(Game& game) {
     if (QOR::Console::BeginTab("VURN", false)) {
         MenuScene1* menu = CurrentMenu(game);
+        if (menu && ImGui::Button("Load"))
+            menu->ShowLoadWindow();
         if (ImGui::Button("Continue"))
             game.LoadLastGame();
         if (ImGui::Button("Parse PSDs"))

@@ -74,6 +74,8 @@ MenuScene1::~MenuScene1() {
             game->RemoveScene(rulebookWeb.get(), true);
         if (creditsScene)
             game->RemoveScene(creditsScene.get(), true);
+        if (debugLoadScene)
+            game->RemoveScene(debugLoadScene.get(), true);
     }
 }
 
@@ -402,6 +404,19 @@ void MenuScene1::UpdateNotifications() {
 void MenuScene1::CreateDebugButtons() {
     debugLoadScene = new QOR::LoadScene("common/frames/fancy_window.png", "common/add.png", "common/close_default.png",
                                         FontKeys::kCost);
+}
+
+void MenuScene1::ShowLoadWindow() {
+    Game* game = GetVURNGame();
+    if (!game || !debugLoadScene)
+        return;
+    // On the stack once; shown again on every call.
+    bool stacked = false;
+    for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+        stacked = stacked || game->GetScene(i) == debugLoadScene.get();
+    if (!stacked)
+        game->AddScene(debugLoadScene.get());
+    debugLoadScene->Show();
 }
 
 void MenuScene1::Resize(float scale) {

@@ -128,6 +128,10 @@ public:
     // Shows the what's-new window when the shipped news are newer than the
     // version last seen.
     void CheckUpdateNews();
+    // The developer window listing the saved games; made and put on the
+    // scene stack on first use.
+    void ShowLoadWindow();
+    QOR::LoadScene* GetLoadWindow() const { return debugLoadScene.get(); }
 
     // ---- read by tests and the lead's wiring ----
     int GetCurrentPage() const { return currentPage; }

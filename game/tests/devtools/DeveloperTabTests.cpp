@@ -6,6 +6,7 @@
 #include "QORBugReportWindow.h"
 #include "QORConsole.h"
 #include "QORConsoleData.h"
+#include "QORLoadScene.h"
 #include "QORUIWindowScene.h"
 #include "VURNDeveloperTab.h"
 
@@ -70,8 +71,8 @@ TEST_F(DeveloperTab, OnTheMainMenuUpdateNewsTestShowsTheNewsAgain) {
     OpenMenu();
     Settle();
     ASSERT_FALSE(menu->GetRootArea()->GetChildrenByName("updateNews")) << "the news were seen";
-    // Rows: Continue, Parse PSDs, Report Bug, Component loader, Debug achiev, Update News test.
-    ClickRow(5);
+    // Rows: Load, Continue, Parse PSDs, Report Bug, Component loader, Debug achiev, Update News test.
+    ClickRow(6);
     Frames(5);
     EXPECT_TRUE(menu->GetRootArea()->GetChildrenByName("updateNews"));
 }
@@ -80,10 +81,26 @@ TEST_F(DeveloperTab, OnTheMainMenuReportBugOpensTheReportWindow) {
     OpenMenu();
     Settle();
     const unsigned before = game->GetScenesCount();
-    ClickRow(2);
+    ClickRow(3);
     Frames(5);
     ASSERT_EQ(before + 1, game->GetScenesCount());
     EXPECT_TRUE(game->GetScene(game->GetScenesCount() - 1)->Is(QOR::UIWindowScene::CLASS_NAME));
+}
+
+TEST_F(DeveloperTab, OnTheMainMenuLoadShowsTheSavedGamesWindowOnce) {
+    OpenMenu();
+    Settle();
+    const unsigned before = game->GetScenesCount();
+    for (int time = 0; time < 2; ++time) {
+        ClickRow(0);
+        Frames(5);
+        ASSERT_NE(nullptr, menu->GetLoadWindow());
+        EXPECT_EQ(before + 1, game->GetScenesCount()) << "on the stack once";
+        EXPECT_EQ(menu->GetLoadWindow(), game->GetScene(game->GetScenesCount() - 1));
+        EXPECT_TRUE(menu->GetLoadWindow()->GetPanel()->IsVisible());
+        TapOn(menu->GetLoadWindow()->GetCloseButton());
+        EXPECT_FALSE(menu->GetLoadWindow()->GetPanel()->IsVisible());
+    }
 }
 
 TEST_F(DeveloperTab, AwayFromTheMainMenuTheMenuButtonsAreAbsent) {
