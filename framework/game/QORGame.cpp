@@ -9,6 +9,7 @@
 #include "BraskVirtualScreen.h"
 #include "QORBMLabel.h"
 #include "QORConsole.h"
+#include "QORConsoleData.h"
 #include "QORBillboard.h"
 #include "QORUITextAreaSetter.h"
 #include "QORUIManager.h"
@@ -61,6 +62,7 @@ void Game::RegisterDispatcher() {
 
 Game::~Game() {
     Console::SetLogHook(false);
+    ConsoleData::Release();
     if (dispatcherRegistered)
         if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
             engine->removeDispatcher(dispatcher.get());

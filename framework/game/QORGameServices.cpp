@@ -3,6 +3,8 @@
 // clearing the local data, the bug report and the platform callbacks.
 #include "QORGame.h"
 
+#include "QORConsole.h"
+
 #include "BraskConfig.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
@@ -35,6 +37,7 @@ bool IsUsableLanguage(const Brask::BaseGame& game, const Brask::String& code) {
 
 void Game::OnPauseMethod() {
     Brask::BaseGame::OnPauseMethod();
+    Console::SaveTabs();
     Brask::File::fileDelete(kCrashMarker);
 }
 

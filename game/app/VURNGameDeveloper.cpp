@@ -1,9 +1,10 @@
-// The developer overlay's window of this game: shortcuts for testing that
-// change only this device's data. Compiled always, drawn only in developer
-// builds.
+// The developer overlay of this game: the framework console follows the
+// developer-mode flag in every build; the game's own window "VURN" is
+// added only in developer builds.
 #include "VURNGame.h"
 
-#include <imgui.h>
+#include "QORConsoleData.h"
+#include "VURNDeveloperTab.h"
 
 namespace VURN {
 
@@ -19,13 +20,11 @@ constexpr bool kDeveloperTools = false;
 
 void Game::DrawImGui() {
     QOR::Game::DrawImGui();
+    // The console follows the developer-mode flag in every build.
+    QOR::ConsoleData::Get().Draw(*this);
     if constexpr (!kDeveloperTools)
         return;
-    if (ImGui::Begin("VURN")) {
-        if (ImGui::Button("Debug achiev"))
-            DebugAchievementStep();
-    }
-    ImGui::End();
+    DrawDeveloperTab(*this);
 }
 
 } // namespace VURN

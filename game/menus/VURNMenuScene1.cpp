@@ -1,4 +1,5 @@
 #include "VURNMenuScene1.h"
+#include "VURNCreditsScene.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
 
@@ -71,6 +72,10 @@ MenuScene1::~MenuScene1() {
             game->RemoveScene(gameSettingScene.get(), true);
         if (rulebookWeb)
             game->RemoveScene(rulebookWeb.get(), true);
+        if (creditsScene)
+            game->RemoveScene(creditsScene.get(), true);
+        if (debugLoadScene)
+            game->RemoveScene(debugLoadScene.get(), true);
     }
 }
 
@@ -399,6 +404,19 @@ void MenuScene1::UpdateNotifications() {
 void MenuScene1::CreateDebugButtons() {
     debugLoadScene = new QOR::LoadScene("common/frames/fancy_window.png", "common/add.png", "common/close_default.png",
                                         FontKeys::kCost);
+}
+
+void MenuScene1::ShowLoadWindow() {
+    Game* game = GetVURNGame();
+    if (!game || !debugLoadScene)
+        return;
+    // On the stack once; shown again on every call.
+    bool stacked = false;
+    for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+        stacked = stacked || game->GetScene(i) == debugLoadScene.get();
+    if (!stacked)
+        game->AddScene(debugLoadScene.get());
+    debugLoadScene->Show();
 }
 
 void MenuScene1::Resize(float scale) {

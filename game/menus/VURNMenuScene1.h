@@ -37,6 +37,7 @@ class ProfileScene;
 class SimplePopupMessage;
 class SettingsScene;
 class StatisticsScene;
+class CreditsScene;
 class Web;
 class Window;
 
@@ -127,6 +128,10 @@ public:
     // Shows the what's-new window when the shipped news are newer than the
     // version last seen.
     void CheckUpdateNews();
+    // The developer window listing the saved games; made and put on the
+    // scene stack on first use.
+    void ShowLoadWindow();
+    QOR::LoadScene* GetLoadWindow() const { return debugLoadScene.get(); }
 
     // ---- read by tests and the lead's wiring ----
     int GetCurrentPage() const { return currentPage; }
@@ -158,6 +163,7 @@ public:
     Window* GetExtrasWindow() const { return extrasWindow.get(); }
     ButtonRound* GetRulesButton() const { return rulesButton.get(); }
     ButtonRound* GetCreditsButton() const { return creditsButton.get(); }
+    ButtonRound* GetNewsButton() const { return newsButton.get(); }
     // developer tools
     ButtonRound* GetBugReportButton() const { return bugReportButton.get(); }
     SimplePopupMessage* GetPopupMessage() const { return popupMessage.get(); }
@@ -166,6 +172,7 @@ public:
     ExitDialog* GetExitDialog() const { return exitDialog.get(); }
     MenuGameSetting* GetGameSettingScene() const { return gameSettingScene.get(); }
     ProfileScene* GetProfileScene() const { return profileScene.get(); }
+    CreditsScene* GetCreditsScene() const { return creditsScene.get(); }
     QOR::NotifCircle* GetSettingsCircle() const { return settingsCircle.get(); }
     QOR::NotifCircle* GetAchievementsCircle() const { return achievementsCircle.get(); }
     // Every component that moves when the page changes, with its factor.
@@ -250,6 +257,7 @@ private:
     bool goOnlineAfterLogin = false;
     Brask::Ptr<MenuGameSetting> gameSettingScene;
     Brask::Ptr<StatisticsScene> statisticsScene;
+    Brask::Ptr<CreditsScene> creditsScene;
     Brask::Ptr<SettingsScene> settingsScene;
     Brask::Ptr<Web> rulebookWeb;
     Brask::Ptr<ConfirmDialog> loadGameDialog;

@@ -23,6 +23,7 @@
 #include "VURNButtonProfiles.h"
 #include "VURNButtonRound.h"
 #include "VURNConfirmDialog.h"
+#include "VURNCreditsScene.h"
 #include "VURNExitDialog.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -396,13 +397,22 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         BugReport::Show();
         return true;
     }
-    // Screens not built yet: credits, news and more games.
-    for (const Brask::Ptr<ButtonRound>* each : {&creditsButton, &newsButton}) {
-        if (IsAccepter(accepter, *each)) {
-            PushButton(**each);
-            ShowNotImplementedMessage(NIM_SOON);
-            return true;
+    if (IsAccepter(accepter, creditsButton)) {
+        PushButton(*creditsButton);
+        // Built once, when the stack loads its resources; opened again later.
+        if (!creditsScene) {
+            creditsScene = new CreditsScene(this);
+            if (game)
+                game->AddScene(creditsScene.get());
         }
+        creditsScene->ShowCredits(true);
+        return true;
+    }
+    // Screens not built yet: news and more games.
+    if (IsAccepter(accepter, newsButton)) {
+        PushButton(*newsButton);
+        ShowNotImplementedMessage(NIM_SOON);
+        return true;
     }
     if (IsAccepter(accepter, settingsButton)) {
         PushButton(*settingsButton);

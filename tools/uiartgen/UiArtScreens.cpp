@@ -31,7 +31,6 @@ const TablePicture kPictures[] = {
     {"menuscene/title.png", 900, 200, Style::Plate, kWood, Mark::Star},
     {"menuscene/who_play_bg.png", 600, 300, Style::Slot, kGold, Mark::None},
     {"moregames/images/title_bg.png", 800, 140, Style::Plate, kWood, Mark::None},
-    {"credits/credits_bg_nahore.png", 1200, 200, Style::Plate, kWood, Mark::None},
     // Settings and pause menu.
     {"settings/button.png", 600, 140, Style::Plate, kWood, Mark::None},
     {"settings/button_pushed.png", 600, 140, Style::Plate, Colour{0.26f, 0.16f, 0.08f, 1}, Mark::None},

@@ -10,6 +10,7 @@
 #include "VURNButton.h"
 #include "VURNButtonRound.h"
 #include "VURNConfirmDialog.h"
+#include "VURNCreditsScene.h"
 #include "VURNExitDialog.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNSettingsScene.h"
@@ -367,7 +368,9 @@ TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
     const Row rows[] = {
         {"settings", [](MenuScene1& m) { return m.GetSettingsButton(); }, 1, false, VURN::SettingsScene::CLASS_NAME,
          VURN::Game::CST_NONE},
-        {"credits", [](MenuScene1& m) { return m.GetCreditsButton(); }, 2, false, nullptr, VURN::Game::CST_NONE},
+        {"credits", [](MenuScene1& m) { return m.GetCreditsButton(); }, 2, false, VURN::CreditsScene::CLASS_NAME,
+         VURN::Game::CST_NONE},
+        {"news", [](MenuScene1& m) { return m.GetNewsButton(); }, 2, false, nullptr, VURN::Game::CST_NONE},
         {"statistics", [](MenuScene1& m) { return m.GetStatisticsButton(); }, 0, false,
          VURN::StatisticsScene::CLASS_NAME, VURN::Game::CST_NONE},
         // Last: a scene change asked for stays pending for the rest of the test.

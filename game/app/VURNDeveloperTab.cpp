@@ -1,0 +1,47 @@
+#include "VURNDeveloperTab.h"
+
+#include "BraskFile.h"
+#include "QORConsole.h"
+#include "VURNBugReport.h"
+#include "VURNComponentTestScene.h"
+#include "VURNGame.h"
+#include "VURNMenuScene1.h"
+
+#include <imgui.h>
+
+namespace VURN {
+
+namespace {
+
+// The main menu when it is the current scene.
+MenuScene1* CurrentMenu(Game& game) {
+    Brask::Ptr<Brask::BaseScene> current = game.getCurrentScene();
+    return current && current->Is(MenuScene1::CLASS_NAME) ? static_cast<MenuScene1*>(current.get()) : nullptr;
+}
+
+} // namespace
+
+void DrawDeveloperTab(Game& game) {
+    if (QOR::Console::BeginTab("VURN", false)) {
+        MenuScene1* menu = CurrentMenu(game);
+        if (menu && ImGui::Button("Load"))
+            menu->ShowLoadWindow();
+        if (ImGui::Button("Continue"))
+            game.LoadLastGame();
+        if (ImGui::Button("Parse PSDs"))
+            game.ParseAllPsds();
+        if (menu && ImGui::Button("Report Bug"))
+            BugReport::Show();
+        if (ImGui::Button("Component loader"))
+            game.changeScene(Brask::Ptr<Brask::BaseScene>(new CreateComponentsScene()));
+        if (ImGui::Button("Debug achiev"))
+            game.DebugAchievementStep();
+        if (menu && ImGui::Button("Update News test")) {
+            Brask::File::fileDelete("seenNews.yaml");
+            menu->CheckUpdateNews();
+        }
+    }
+    QOR::Console::EndTab();
+}
+
+} // namespace VURN

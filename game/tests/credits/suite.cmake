@@ -1,0 +1,13 @@
+# The credits page opened from the main menu on the game object, headless on
+# the Noop renderer over the build's rom tree, driven by taps, drags and keys
+# through the engine's input; a credits file of the test's own may be put on
+# the temporary "ram://". The pixel test draws the page on OpenGL and saves
+# its frame as PNG.
+add_dependencies(${suite_target} rom_data ui_art_data card_art font_data)
+target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests
+                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/game/tests/windows
+                           ${PROJECT_SOURCE_DIR}/game/tests/avatar ${PROJECT_SOURCE_DIR}/game/tests/cardsupport
+                           ${PROJECT_SOURCE_DIR}/game/tests/mainmenu)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)

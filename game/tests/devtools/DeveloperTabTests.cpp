@@ -1,0 +1,127 @@
+// The game's window "VURN" of the developer console on real ImGui frames
+// over the main menu, its buttons clicked with synthetic mouse input: the
+// news replay and the bug report only while the main menu is current.
+#include "MenuWorld.h"
+
+#include "QORBugReportWindow.h"
+#include "QORConsole.h"
+#include "QORConsoleData.h"
+#include "QORLoadScene.h"
+#include "QORUIWindowScene.h"
+#include "VURNDeveloperTab.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+namespace {
+
+class DeveloperTab : public MenuTest::MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        QOR::ConsoleData::Release();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1024, 768);
+        io.DeltaTime = 1.0f / 60;
+        io.IniFilename = nullptr;
+        unsigned char* pixels;
+        int w, h;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        game->SetDebugMode(true);
+        QOR::Console::Tabs()["VURN"] = true;
+    }
+    void TearDown() override {
+        QOR::ConsoleData::Release();
+        ImGui::DestroyContext();
+        MenuWorld::TearDown();
+    }
+    void ImFrame() {
+        ImGui::NewFrame();
+        QOR::ConsoleData::Get().Draw(*game);
+        ImGui::SetNextWindowPos(ImVec2(500, 100));
+        ImGui::SetNextWindowSize(ImVec2(300, 400));
+        VURN::DrawDeveloperTab(*game);
+        ImGui::Render();
+    }
+    // A few frames, then a click away from every window that closes the
+    // announcement of developer mode.
+    void Settle() {
+        for (int i = 0; i < 4; ++i)
+            ImFrame();
+        Click(ImVec2(1010, 750));
+    }
+    void Click(ImVec2 at) {
+        ImGui::GetIO().MousePos = at;
+        ImFrame();
+        ImGui::GetIO().MouseDown[0] = true;
+        ImFrame();
+        ImGui::GetIO().MouseDown[0] = false;
+        ImFrame();
+    }
+    void ClickRow(int row) {
+        ImGuiWindow* window = ImGui::FindWindowByName("VURN");
+        ASSERT_NE(nullptr, window);
+        const float step = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemSpacing.y;
+        Click(ImVec2(window->DC.CursorStartPos.x + 20, window->DC.CursorStartPos.y + step * float(row) + step / 2 - 2));
+    }
+};
+
+TEST_F(DeveloperTab, OnTheMainMenuUpdateNewsTestShowsTheNewsAgain) {
+    OpenMenu();
+    Settle();
+    ASSERT_FALSE(menu->GetRootArea()->GetChildrenByName("updateNews")) << "the news were seen";
+    // Rows: Load, Continue, Parse PSDs, Report Bug, Component loader, Debug achiev, Update News test.
+    ClickRow(6);
+    Frames(5);
+    EXPECT_TRUE(menu->GetRootArea()->GetChildrenByName("updateNews"));
+}
+
+TEST_F(DeveloperTab, OnTheMainMenuReportBugOpensTheReportWindow) {
+    OpenMenu();
+    Settle();
+    const unsigned before = game->GetScenesCount();
+    ClickRow(3);
+    Frames(5);
+    ASSERT_EQ(before + 1, game->GetScenesCount());
+    EXPECT_TRUE(game->GetScene(game->GetScenesCount() - 1)->Is(QOR::UIWindowScene::CLASS_NAME));
+}
+
+TEST_F(DeveloperTab, OnTheMainMenuLoadShowsTheSavedGamesWindowOnce) {
+    OpenMenu();
+    Settle();
+    const unsigned before = game->GetScenesCount();
+    for (int time = 0; time < 2; ++time) {
+        ClickRow(0);
+        Frames(5);
+        ASSERT_NE(nullptr, menu->GetLoadWindow());
+        EXPECT_EQ(before + 1, game->GetScenesCount()) << "on the stack once";
+        EXPECT_EQ(menu->GetLoadWindow(), game->GetScene(game->GetScenesCount() - 1));
+        EXPECT_TRUE(menu->GetLoadWindow()->GetPanel()->IsVisible());
+        TapOn(menu->GetLoadWindow()->GetCloseButton());
+        EXPECT_FALSE(menu->GetLoadWindow()->GetPanel()->IsVisible());
+    }
+}
+
+TEST_F(DeveloperTab, AwayFromTheMainMenuTheMenuButtonsAreAbsent) {
+    // The host scene is current: row 2 is "Component loader" now, row 4 the last.
+    Settle();
+    ImGuiWindow* window = ImGui::FindWindowByName("VURN");
+    ASSERT_NE(nullptr, window);
+    const float step = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemSpacing.y;
+    const float rows = (window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y + ImGui::GetStyle().ItemSpacing.y) / step;
+    EXPECT_NEAR(4, rows, 0.1f);
+    const unsigned before = game->GetScenesCount();
+    ClickRow(3); // "Debug achiev": no scene opens
+    EXPECT_EQ(before, game->GetScenesCount());
+}
+
+TEST_F(DeveloperTab, TheWindowIsAbsentWhileDeveloperModeIsOff) {
+    game->SetDebugMode(false);
+    for (int i = 0; i < 3; ++i)
+        ImFrame();
+    ImGuiWindow* window = ImGui::FindWindowByName("VURN");
+    EXPECT_TRUE(!window || !window->Active);
+}
+
+} // namespace
