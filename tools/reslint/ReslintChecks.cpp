@@ -290,6 +290,9 @@ std::set<std::string> EnglishKeys(const fs::path& folder, Findings& findings) {
         const std::string name = entry.path().filename().string();
         if (name.size() < 7 || name.compare(name.size() - 7, 7, "EN.yaml") != 0)
             continue;
+        // The credits page is a list of categories and people, not a table of keys.
+        if (name.rfind("credits_", 0) == 0)
+            continue;
         const std::string yaml = ReadText(entry.path());
         Brask::Ptr<Brask::Config> table = Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
         if (!table || !table->IsMap()) {
