@@ -4,6 +4,8 @@
 //                          edge and with a coloured rim, so the light figures read on it
 //   avatars/turn_pl.png    the turn marker (33 x 64): a golden wedge pointing left at the
 //                          avatar of the player on turn
+//   gamescene/blank_action.png  a clear square (64 x 64) that keeps the place of an
+//                          action not yet paid in a log line's row of action icons
 #include "UiArtOverview.h"
 
 #include "UiArtDraw.h"
@@ -60,7 +62,9 @@ bool WriteOverviewPictures(const std::filesystem::path& rom) {
     for (const Tint& tint : tints)
         if (!WriteLowerCase(rom, std::string("gamescene/stripe_") + tint.name + ".png", Stripe(tint.colour)))
             return false;
-    return WriteLowerCase(rom, "avatars/turn_pl.png", TurnMarker());
+    const Image blank = Draw(64, 64, [](float, float, Colour&) {});
+    return WriteLowerCase(rom, "avatars/turn_pl.png", TurnMarker()) &&
+           WriteLowerCase(rom, "gamescene/blank_action.png", blank);
 }
 
 } // namespace UiArt
