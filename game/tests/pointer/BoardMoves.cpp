@@ -62,49 +62,28 @@ const Event& As(const BaseGameEvent& move) {
     return static_cast<const Event&>(move);
 }
 
+// The action card a move of event class `Event` plays along.
+template <typename Event>
+bool ActionCardFields(const BaseGameEvent& move, Brask::String& card, int& index) {
+    const auto& e = As<Event>(move);
+    card = e.actionCardID;
+    index = e.actionCardIndex;
+    return true;
+}
+
 // The action card a move plays along ("" for none) and its hand position.
 bool ActionCardOf(const BaseGameEvent& move, Brask::String& card, int& index) {
     switch (move.GetType()) {
     case Type::VURNETEventPlayTechnology:
     case Type::VURNETEventPlayTechnologyWennick:
-    case Type::VURNETEventDevelopUskavel: {
-        const auto& e = As<VURN::TechnologyEventBase>(move);
-        card = e.actionCardID;
-        index = e.actionCardIndex;
-        return true;
-    }
+    case Type::VURNETEventDevelopUskavel: return ActionCardFields<VURN::TechnologyEventBase>(move, card, index);
     case Type::VURNETEventBuildStuff:
-    case Type::VURNETEventBuildUskavel: {
-        const auto& e = As<VURN::BuildEventBase>(move);
-        card = e.actionCardID;
-        index = e.actionCardIndex;
-        return true;
-    }
+    case Type::VURNETEventBuildUskavel: return ActionCardFields<VURN::BuildEventBase>(move, card, index);
     case Type::VURNETEventUpgradeStuff:
-    case Type::VURNETEventUpgradeUskavel: {
-        const auto& e = As<VURN::UpgradeEventBase>(move);
-        card = e.actionCardID;
-        index = e.actionCardIndex;
-        return true;
-    }
-    case Type::VURNETEventBuildWonder: {
-        const auto& e = As<VURN::EventBuildWonder>(move);
-        card = e.actionCardID;
-        index = e.actionCardIndex;
-        return true;
-    }
-    case Type::VURNETEventIncreasePopulation: {
-        const auto& e = As<VURN::EventIncreasePopulation>(move);
-        card = e.actionCardID;
-        index = e.actionCardIndex;
-        return true;
-    }
-    case Type::VURNETEventPlayActionCard: {
-        const auto& e = As<VURN::EventPlayActionCard>(move);
-        card = e.actionCardID;
-        index = e.actionCardIndex;
-        return true;
-    }
+    case Type::VURNETEventUpgradeUskavel: return ActionCardFields<VURN::UpgradeEventBase>(move, card, index);
+    case Type::VURNETEventBuildWonder: return ActionCardFields<VURN::EventBuildWonder>(move, card, index);
+    case Type::VURNETEventIncreasePopulation: return ActionCardFields<VURN::EventIncreasePopulation>(move, card, index);
+    case Type::VURNETEventPlayActionCard: return ActionCardFields<VURN::EventPlayActionCard>(move, card, index);
     default: return false;
     }
 }
