@@ -67,14 +67,14 @@ TEST(RatingDetails, TappingARatingTogglesItsDetailsAndAnotherReplacesThem) {
     // Below the ratings, never over the zoomed player's avatar.
     EXPECT_GE(culture->GetY(), ratings.GetCultureArea()->GetWorldPos2(CIwFVec2(0, 0)).y);
 
-    // Later taps on the strip reach the board as the gesture dispatcher hands them over.
-    Brask::TapGestureEvent tap;
-    world.scene->ProcessGesture(ratings.GetCultureArea(), &tap);
+    world.TapCentreOf(*ratings.GetCultureArea());
     EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "the same rating again closes them";
     EXPECT_NE(7, ratings.GetCultureArea()->GetDrawLayer(-1)) << "back on the strip's layer";
 
-    world.scene->ProcessGesture(ratings.GetCultureArea(), &tap);
-    world.scene->ProcessGesture(ratings.GetFoodArea(), &tap);
+    world.TapCentreOf(*ratings.GetCultureArea());
+    ASSERT_TRUE(world.scene->IsRatingDetailsShown());
+    culture = Ptr<QOR::Area>(world.scene->GetRatingDetails());
+    world.TapCentreOf(*ratings.GetFoodArea());
     ASSERT_TRUE(world.scene->IsRatingDetailsShown());
     EXPECT_EQ('f', world.scene->GetRatingDetailsKind()) << "food replaces culture";
     EXPECT_NE(culture.get(), world.scene->GetRatingDetails());

@@ -6,6 +6,7 @@
 #include "BraskGestureEngine.h"
 #include "BraskResourceManager.h"
 #include "BraskTimerManager.h"
+#include "s3eKeyboard.h"
 #include "s3ePointer.h"
 #include "VURNPlayerImage.h"
 #include "s3eDevice_internal.h"
@@ -65,6 +66,13 @@ public:
         Button(false, x, y);
         for (int i = 0; i < 40; ++i)
             Frame(50);
+    }
+    // The back key pressed and released, as the device sends it.
+    void BackKey() {
+        for (int pressed : {1, 0}) {
+            s3eKeyboardEvent key{s3eKeyEsc, pressed};
+            game->HandleKeyboardEvent(&key);
+        }
     }
     void TapCentreOf(QOR::Component& component) {
         const CIwFVec2 c = component.GetWorldPosOfCenter2();
