@@ -46,6 +46,36 @@ TEST_F(OverviewPixels, TheRatingsStripAndTheOpenOverviewDraw) {
     EXPECT_GT(Drawn(*overview->GetAvatars().front()), 200) << "the first avatar of the column";
 }
 
+// The board as a player sees it after opening the overview by its arrow
+// and tapping the culture figure: the rows of the players beside the
+// avatars and the culture details under the strip.
+TEST_F(OverviewPixels, TheBoardWithTheOverviewOpenAndCultureDetailsShown) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    // The test world's tables answer with their keys; dropped, the shipped
+    // English tables of the rom tree load on first use, as in the game.
+    world->game->ChangeLanguage("");
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->Image(0).culturePoints = 23;
+    world->Image(0).cultureRating = 4;
+    world->scene->CreatePlayersOverview();
+    world->scene->DoZoomInPlayer(&world->Seat(0));
+    world->SetActionsPhase();
+    world->Frame(700);
+    VURN::PlayersOverview& overview = *world->scene->GetPlayersOverview();
+    VURN::NationRatingsArea& strip = *world->scene->GetNationRatingsArea();
+
+    world->TapCentreOf(*overview.GetButton());
+    ASSERT_TRUE(world->scene->IsPlayersOverviewShown());
+    world->TapCentreOf(*strip.GetCultureArea());
+    ASSERT_TRUE(world->scene->IsRatingDetailsShown());
+    EXPECT_EQ('c', world->scene->GetRatingDetailsKind());
+    DrawAndSave("overview_board_details.png");
+    EXPECT_GT(Drawn(*world->scene->GetRatingDetails()), 1000) << "the details box and its text";
+    EXPECT_GT(Drawn(*overview.GetInformationWindow()), 1000) << "the overview's window";
+    const std::string details = world->Image(0).GetCultureRatingDetails().c_str();
+    EXPECT_EQ(std::string::npos, details.find("det-cult")) << details << ": words, not a key";
+}
+
 // Each seat colour draws its own stripe: beside the food icon, where no
 // figure is written, the frame shows the stripe picture of that colour.
 TEST_F(OverviewPixels, TheRatingsStripDrawsInEachSeatColour) {

@@ -8,6 +8,7 @@
 #include "BraskTimerManager.h"
 #include "s3eKeyboard.h"
 #include "s3ePointer.h"
+#include "VURNGameSessionStates.h"
 #include "VURNPlayerImage.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
@@ -73,6 +74,14 @@ public:
             s3eKeyboardEvent key{s3eKeyEsc, pressed};
             game->HandleKeyboardEvent(&key);
         }
+    }
+    // The actions step of the session's turn with its interface laid out;
+    // the paused session shows the state and never runs it.
+    void SetActionsPhase() {
+        session->SetPaused(true);
+        session->SetState(Brask::Ptr<QOR::State>(new VURN::GameSession::PoliticsAndActions(scene.get())), false);
+        session->SetPoliticsAndActionsPhase(1, false);
+        session->SetUI();
     }
     void TapCentreOf(QOR::Component& component) {
         const CIwFVec2 c = component.GetWorldPosOfCenter2();
