@@ -3,9 +3,12 @@
 #include "OverviewWorld.h"
 
 #include "BraskConfig.h"
+#include "BraskOnlineAccount.h"
 #include "QORLobbyData.h"
+#include "QORProfiles.h"
 #include "QORUsersData.h"
 #include "VURNAvatar.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 
 #include <cstdlib>
@@ -90,6 +93,42 @@ TEST(OnlineSeats, BadgesFollowTheUsersCacheOnlyInAnOnlineSessionTheLobbyKnows) {
         EXPECT_EQ(QOR::Avatar::OFFLINE, world.Seat(2).GetPlayerAvatar()->GetOnlineState()) << c.name;
         EXPECT_EQ(badge2, world.Seat(2).GetPlayerAvatar()->IsOnlineBadgeVisible()) << c.name << ": not in the cache";
     }
+}
+
+// At its start an online board plays the seat of the signed-in user and
+// shows the seats' badges as the users cache knows them.
+TEST(OnlineSeats, AnOnlineBoardStartsOnTheSignedInUsersSeatWithItsBadges) {
+    OverviewWorld world({}, 3);
+    const int sessionId = world.session->GetSessionId();
+    for (int i = 0; i < 3; ++i)
+        world.Seat(i).userId = 101 + i;
+    Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    Ptr<QOR::Profile> profile(new QOR::Profile());
+    profile->name = "Bob";
+    profile->onlineAccount = new Brask::OnlineAccount();
+    profile->onlineAccount->userId = 102;
+    profiles->AddProfile(profile.get(), true);
+    world.game->SetProfiles(profiles);
+    Ptr<QOR::LobbyData> lobby(new QOR::LobbyData());
+    Ptr<QOR::UsersData> users(new QOR::UsersData());
+    world.game->AddDataProvider(lobby.get());
+    world.game->AddDataProvider(users.get());
+    lobby->AddSession(Ptr<QOR::MultiplayerSession>(new QOR::MultiplayerSession(sessionId, "game")));
+    users->GetOnlineUser(User(103, "online_state", "in_session", sessionId).get());
+    world.session->SetOnline(true);
+    world.session->SetThisPlayer(&world.Seat(0));
+
+    // A new board for the online session, loaded as the game loads it.
+    Ptr<VURN::GameScene> board(new VURN::GameScene(false));
+    world.session->UseScene(board.get());
+    world.game->SetMainScene(board.get());
+    world.game->AddScene(board.get());
+
+    EXPECT_EQ(&world.Seat(1), world.session->GetThisPlayer()) << "the signed-in user's seat";
+    Ptr<VURN::Avatar> avatar = world.Seat(2).GetPlayerAvatar();
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(QOR::Avatar::IN_THIS_SESSION, avatar->GetOnlineState());
+    world.game->SetProfiles(nullptr);
 }
 
 } // namespace
