@@ -23,3 +23,14 @@ foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer)
     TIMEOUT 600
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
+# Games played move by move: tens of thousands of frames, which the OpenGL
+# back end under Mesa's software driver draws at about ten a second; they
+# run on the no-op renderer whatever the caller's driver.
+foreach(table_test FirstRoundsAgainstALevelZeroComputer FirstRoundsOfPassAndPlayWithBothSeatsPlayed)
+  add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${suite_target}_${table_test} PROPERTIES
+    LABELS table
+    TIMEOUT 600
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+endforeach()
