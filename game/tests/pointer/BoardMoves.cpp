@@ -208,7 +208,7 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
     }
 }
 
-BoardMoves::BoardMoves(PointerGame& game, PointerDelivery& delivery, VURN::Player& seat,
+BoardMoves::BoardMoves(BoardHost& game, PointerDelivery& delivery, VURN::Player& seat,
                        std::function<size_t()> sentCount)
     : game(game), delivery(delivery), seat(seat), sentCount(std::move(sentCount)) {}
 

@@ -23,17 +23,33 @@ class EventColonisationBid;
 class EventSacrificeUnits;
 class HimejiCastleSacrificeDialog;
 class GameScene;
+class GameSession;
 class Player;
 } // namespace VURN
 
+namespace Brask {
+class GestureEngine;
+}
+
 namespace PointerTest {
 
-class PointerGame;
+// The game the moves are made in: its board and session, the gesture
+// engine the pointer reaches, and its frames (a test's own game, or the
+// whole program at the table).
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+    virtual VURN::GameScene* Scene() const = 0;
+    virtual VURN::GameSession* Session() const = 0;
+    virtual Brask::GestureEngine& Engine() = 0;
+    // Frames until `done` holds; false when `maxFrames` ran out first.
+    virtual bool RunUntil(const std::function<bool()>& done, int maxFrames) = 0;
+};
 
 class BoardMoves {
 public:
     // `sentCount` tells how many events the board has sent for the seat so far.
-    BoardMoves(PointerGame& game, PointerDelivery& delivery, VURN::Player& seat, std::function<size_t()> sentCount);
+    BoardMoves(BoardHost& game, PointerDelivery& delivery, VURN::Player& seat, std::function<size_t()> sentCount);
 
     // True when the board sent an event for the move; otherwise `Problem`
     // says which step found nothing to touch.
@@ -94,7 +110,7 @@ private:
     QOR::Component* FreeWorkers() const;
     bool Fail(std::string what);
 
-    PointerGame& game;
+    BoardHost& game;
     PointerDelivery& delivery;
     VURN::Player& seat;
     std::function<size_t()> sentCount;
