@@ -2,8 +2,10 @@
 
 #include "BraskFile.h"
 #include "QORConsole.h"
+#include "QORConsoleData.h"
 #include "VURNBugReport.h"
 #include "VURNComponentTestScene.h"
+#include "VURNComponentsLoader.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
 
@@ -42,6 +44,15 @@ void DrawDeveloperTab(Game& game) {
         }
     }
     QOR::Console::EndTab();
+}
+
+void DrawLayoutEditorTab(Game& game) {
+    Brask::Ptr<Brask::BaseScene> current = game.getCurrentScene();
+    if (!current || !current->Is(CreateComponentsScene::CLASS_NAME))
+        return;
+    ComponentsLoader* loader = static_cast<CreateComponentsScene*>(current.get())->GetLoader();
+    if (loader)
+        QOR::ConsoleData::Get().ComponentsLoaderTabContent(game, loader);
 }
 
 } // namespace VURN
