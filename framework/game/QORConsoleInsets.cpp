@@ -136,7 +136,13 @@ void PlaceStrips(ScreenInsetsScene& scene, const Brask::VirtualScreen& screen) {
         return;
     const float w = root->GetWidth(), h = root->GetHeight();
     const float none[4] = {0, 0, 0, 0};
-    const float* mandatory = scene.shown[0] ? screen.insets : none;
+    // Applied, the mandatory insets are the canvas's borders; otherwise the
+    // safe area the screen was given, in virtual units.
+    const s3eScreenInsetsValues& safe = screen.lastInsets.screenInsets;
+    const float sx = screen.scaleX > 0 ? screen.scaleX : 1.0f, sy = screen.scaleY > 0 ? screen.scaleY : 1.0f;
+    const float given[4] = {float(safe.left) / sx, float(safe.top) / sy, float(safe.right) / sx,
+                            float(safe.bottom) / sy};
+    const float* mandatory = !scene.shown[0] ? none : screen.applyInsets ? screen.insets : given;
     if (screen.applyInsets)
         scene.groups[0].placeOutside(mandatory, w, h);
     else
