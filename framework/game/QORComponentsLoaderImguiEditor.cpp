@@ -7,6 +7,7 @@
 #include "QORComponentsLoader.h"
 #include "QORGame.h"
 #include "QORScene.h"
+#include "s3eFile.h"
 #include "s3eKeyboard.h"
 
 #include <imgui.h>
@@ -55,6 +56,23 @@ Brask::String InEditorFolder(const Brask::String& typed) {
         !IsLayoutPathAllowed(relative))
         return Brask::String();
     return relative;
+}
+
+// Writes a tree as YAML, making the file's folders first (the preset
+// folder does not exist until the first preset is saved).
+bool WriteYaml(const Brask::Config& config, const Brask::String& file) {
+    const char* text = file.c_str();
+    const char* start = std::strstr(text, "://");
+    start = start ? start + 3 : text;
+    for (const char* slash = std::strchr(start, '/'); slash; slash = std::strchr(slash + 1, '/')) {
+        const Brask::String folder(text, int(slash - text));
+        if (!s3eFileCheckExists(folder.c_str()))
+            s3eFileMakeDirectory(folder.c_str());
+    }
+    if (config.SaveAsYamlFile(text))
+        return true;
+    Brask::ConsoleLog::Error("LayoutEditor", Brask::String::Format("'%s' could not be written", text));
+    return false;
 }
 
 } // namespace
@@ -157,10 +175,8 @@ bool ComponentsLoaderImguiEditor::SaveToFile(const Brask::String& path) {
         return false;
     }
     Brask::Ptr<Brask::ConfigSequence> config = loader->GenerateConfigFromNodes();
-    if (!config || !config->SaveAsYamlFile(file.c_str())) {
-        Brask::ConsoleLog::Error("LayoutEditor", Brask::String::Format("'%s' could not be written", file.c_str()));
+    if (!config || !WriteYaml(*config, file))
         return false;
-    }
     loader->SavePresetConfigs();
     return true;
 }
@@ -420,8 +436,8 @@ void ComponentsLoaderImguiEditor::ComponentContent(SettingsNode* node, int index
         Brask::Ptr<Brask::ConfigMapping> config = loader->GenerateConfig(*node);
         if (target.isEmpty())
             Refuse("saving a preset", GetPresetPath(node->name));
-        else if (!config || !config->SaveAsYamlFile(target.c_str()))
-            Brask::ConsoleLog::Error("LayoutEditor", Brask::String::Format("'%s' could not be written", target.c_str()));
+        else if (config)
+            WriteYaml(*config, target);
     }
 }
 
@@ -441,7 +457,7 @@ void ComponentsLoaderImguiEditor::ParamsListBox(SettingsNode* node, bool preset)
 
     const Brask::ConfigParamsDefinitions definitions = setter->GetDefinitions();
     if (ImGui::BeginCombo(preset ? "Params list##presetparamscombo" : "Params list##paramscombo",
-                          selectedDefinition.name.c_str())) {
+                          selectedDefinition.name.c_str(), ImGuiComboFlags_HeightLargest)) {
         for (const Brask::ConfigParamDefinition& definition : definitions.GetDefinitions()) {
             if (present.count(definition.name))
                 continue;

@@ -30,6 +30,13 @@ void DrawDeveloperTab(Game& game) {
             menu->ShowLoadWindow();
         if (ImGui::Button("Continue"))
             game.LoadLastGame();
+        ImGui::TextUnformatted("Scale:");
+        ImGui::SameLine();
+        if (ImGui::Button("-0.1"))
+            game.StepUIScaling(-0.1f);
+        ImGui::SameLine();
+        if (ImGui::Button("+0.1"))
+            game.StepUIScaling(0.1f);
         if (ImGui::Button("Parse PSDs"))
             game.ParseAllPsds();
         if (menu && ImGui::Button("Report Bug"))

@@ -132,6 +132,15 @@ protected:
         }
         return ImVec2(x, -1);
     }
+    // The same over the whole window, row by row.
+    ImVec2 FindAnywhere(ImGuiWindow* window, ImGuiID id) {
+        for (float dx = 6; dx < window->Size.x; dx += 12) {
+            const ImVec2 at = Find(window, id, dx);
+            if (at.y >= 0)
+                return at;
+        }
+        return ImVec2(0, -1);
+    }
     static void SetOpen(ImGuiWindow* window, ImGuiID id) { window->StateStorage.SetInt(id, 1); }
 };
 

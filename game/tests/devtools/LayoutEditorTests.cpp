@@ -200,4 +200,68 @@ TEST_F(LayoutEditor, DraggingANodeOntoAnotherMakesItItsChild) {
     EXPECT_EQ(Named("b"), Named("a")->GetParent()) << "the components follow";
 }
 
+TEST_F(LayoutEditor, SaveAsPresetWritesTheNodeIntoThePresetFolder) {
+    ImGuiWindow* window = Editor();
+    const ImGuiID panel = LineId(window->ID, 1);
+    SetOpen(window, panel);
+    ImFrame();
+    Loader().UpdateNodeName(Loader().GetNodes()[0]->children[1].get(), "button");
+    const ImVec2 line = Find(window, LineId(panel, 3), 40);
+    ASSERT_GE(line.y, 0);
+    Click(line, 1);
+    ImGuiWindow* popup = TopPopup();
+    ASSERT_NE(nullptr, popup);
+    const ImVec2 save = Find(popup, IdIn(popup->ID, "Save as preset"), 30);
+    ASSERT_GE(save.y, 0);
+    Click(save);
+    Brask::Ptr<Brask::Config> preset = Brask::Config::LoadFromYaml("ram://ui_configs/presets/button.yaml");
+    ASSERT_TRUE(preset);
+    EXPECT_EQ("button", (*preset)["name"].AsString());
+    EXPECT_EQ("QORArea", (*preset)["class_name"].AsString());
+}
+
+TEST_F(LayoutEditor, AddingAParameterTakesItsReadBackOrItsPredefinedValue) {
+    ImGuiWindow* window = Editor();
+    const ImGuiID panel = LineId(window->ID, 1);
+    SetOpen(window, panel);
+    ImFrame();
+    QOR::SettingsNode& a = *Loader().GetNodes()[0]->children[0];
+    struct Case {
+        const char* definition;
+        const char* value; // as added; null: the boolean true
+    } const cases[] = {
+        {"visible", nullptr},       // an empty custom value: the value read back
+        {"hsize_policy", "fixed"},  // the first predefined value, chosen at once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.definition);
+        const ImVec2 line = Find(window, LineId(panel, 2), 40);
+        ASSERT_GE(line.y, 0);
+        Click(line, 1);
+        ImGuiWindow* popup = TopPopup();
+        ASSERT_NE(nullptr, popup);
+        SetOpen(popup, IdIn(popup->ID, "Params"));
+        ImFrame();
+        const ImVec2 combo = FindAnywhere(popup, IdIn(popup->ID, "Params list##paramscombo"));
+        ASSERT_GE(combo.y, 0);
+        Click(combo);
+        ImGuiWindow* list = TopPopup();
+        ASSERT_NE(popup, list) << "the definitions' list";
+        const ImVec2 item = Find(list, IdIn(list->ID, c.definition), 20);
+        ASSERT_GE(item.y, 0);
+        Click(item);
+        const ImVec2 add = FindAnywhere(popup, IdIn(popup->ID, "Add##paramadd"));
+        ASSERT_GE(add.y, 0);
+        Click(add);
+        ASSERT_EQ(1u, a.parameters.count(c.definition));
+        if (c.value)
+            EXPECT_STREQ(c.value, a.parameters[c.definition]->AsString().c_str());
+        else
+            EXPECT_TRUE(a.parameters[c.definition]->AsBool());
+        Key(ImGui::GetIO().KeyMap[ImGuiKey_Escape]);
+        Click(ImVec2(Editor()->Pos.x + Editor()->Size.x - 40, Editor()->Pos.y + Editor()->Size.y - 40));
+    }
+}
+
 } // namespace
+
