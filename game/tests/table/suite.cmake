@@ -11,7 +11,7 @@ target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2 game_pointer_support)
 set(suite_own_tests TRUE)
-foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer)
+foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer EndingTurnsAgainstTheComputerReplayedOnTap)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${suite_target}_${table_test} PROPERTIES
