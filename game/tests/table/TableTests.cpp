@@ -16,6 +16,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNMenuPlayerSettingView.h"
 #include "VURNMenuPlayerSlot.h"
@@ -46,17 +47,21 @@ namespace {
 
 // The profile a person made in an earlier session: the program starts
 // with it active, so the main menu opens instead of the profile creation.
-void SeatProfile() {
+// The computer's turns replay at the given speed.
+void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns) {
     Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
     Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
     profile->name = "Ann";
     profile->gender = Brask::GENDER_FEMALE;
     profile->SetFavouriteColor(Brask::COLOR_GREEN);
     profile->avatar = "avatars/user/female1.png";
+    static_cast<VURN::Profile*>(profile.get())->turnReplaySpeedAI = computerTurns;
     ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
     store->SetActiveProfile("Ann");
     ASSERT_TRUE(store->SaveProfilesToMemory());
 }
+
+void SeatProfile() { SeatProfileReplaying(VURN::Profile::TRS_MEDIUM_INFO); }
 
 constexpr unsigned int kSeed = 103;
 // Frames enough for a screen to open or a scene to load.
@@ -646,6 +651,63 @@ protected:
     void AgainstALevelZeroComputer(int lastRound);
     void PassAndPlayBothSeats(int lastRound);
 
+    // Plays the game against the computer to the fourth round, as a person
+    // who only ends turns and passes politics, closes revealed events with
+    // OK and clicks the board when nothing moves; answers how many times the
+    // end of a turn held still for a tap.
+    int PlayAgainstTheComputer() {
+        constexpr int kLastRound = 4;
+        int waits = 0;
+        const bool ran = table->Run(
+            [&] {
+                ASSERT_TRUE(MainMenuShown());
+                StartGame("custom_game");
+                if (HasFatalFailure())
+                    return;
+                ASSERT_EQ(VURN::GameSession::GTSinglePlayer, table->Game().GetVURNGameSession()->GetGameType());
+                const Brask::String okText = table->Text("common", "ok");
+                bool waiting = false;
+                int idle = 0;
+                while (Round() < kLastRound && !HasFatalFailure()) {
+                    const bool waitsNow = WaitsForTap();
+                    waits += waitsNow && !waiting;
+                    waiting = waitsNow;
+                    if (EndTurnOrPass()) {
+                        idle = 0;
+                        continue;
+                    }
+                    if (++idle > kIdleSteps * 3) {
+                        table->Missing("a control of the turn", Phase());
+                        break;
+                    }
+                    // The event revealed at the start of the computer's turn
+                    // waits on its close-up for a person's OK.
+                    if (QOR::Component* ok = table->Showing(okText)) {
+                        EXPECT_TRUE(table->Click(ok));
+                        continue;
+                    }
+                    if (idle % kStepsBeforeBoardClick == 0) {
+                        Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+                        table->Click(board ? board->GetRootArea() : nullptr);
+                        continue;
+                    }
+                    table->Frames(10);
+                }
+                EXPECT_EQ(kLastRound, Round()) << Phase();
+                LeaveAndExit();
+            },
+            kStartFrames * 4);
+        EXPECT_TRUE(ran);
+        return waits;
+    }
+    // The end of a turn holds still until a tap.
+    bool WaitsForTap() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        auto* upkeep = session ? dynamic_cast<VURN::GameSession::EconomyAndUpdate*>(session->GetCurrentState().get())
+                               : nullptr;
+        return upkeep && upkeep->IsWaitingForContinue();
+    }
+
     std::unique_ptr<TableDriver> table;
     std::set<std::string> shots;
     std::vector<std::string> handOvers;
@@ -737,41 +799,22 @@ TEST_F(Table, PassAndPlay) {
 }
 
 // A person against the training computer (level 0) who only ends turns and
-// passes politics: the computer's turns play on the same board, and the
-// pause after its replayed moves ends with a click on the board.
+// passes politics: the computer's turns play on the same board, the events
+// revealed in them are closed with OK, and the pause after its replayed
+// moves ends with a click on the board.
 TEST_F(Table, EndingTurnsAgainstTheComputer) {
     table = std::make_unique<TableDriver>("versus-computer");
     table->beforeStart = SeatProfile;
-    constexpr int kLastRound = 4;
-    const bool ran = table->Run(
-        [&] {
-            ASSERT_TRUE(MainMenuShown());
-            StartGame("custom_game");
-            if (HasFatalFailure())
-                return;
-            ASSERT_EQ(VURN::GameSession::GTSinglePlayer, table->Game().GetVURNGameSession()->GetGameType());
-            int idle = 0;
-            while (Round() < kLastRound && !HasFatalFailure()) {
-                if (EndTurnOrPass()) {
-                    idle = 0;
-                    continue;
-                }
-                if (++idle > kIdleSteps * 3) {
-                    table->Missing("a control of the turn", Phase());
-                    break;
-                }
-                if (idle % kStepsBeforeBoardClick == 0) {
-                    Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
-                    table->Click(board ? board->GetRootArea() : nullptr);
-                    continue;
-                }
-                table->Frames(10);
-            }
-            EXPECT_EQ(kLastRound, Round()) << Phase();
-            LeaveAndExit();
-        },
-        kStartFrames * 4);
-    EXPECT_TRUE(ran);
+    EXPECT_EQ(0, PlayAgainstTheComputer()) << "the computer's turns replay without a wait for a tap";
+}
+
+// The same game with the computer's turns replayed "on tap": after each of
+// its turns (from the first) the board holds still until a click on it,
+// and every such wait ends with the click.
+TEST_F(Table, EndingTurnsAgainstTheComputerReplayedOnTap) {
+    table = std::make_unique<TableDriver>("versus-computer-on-tap");
+    table->beforeStart = [] { SeatProfileReplaying(VURN::Profile::TRS_ON_TAP); };
+    EXPECT_EQ(3, PlayAgainstTheComputer()) << "one wait after each of the computer's three turns";
 }
 
 } // namespace TableTest
