@@ -102,6 +102,8 @@ const std::vector<DriverStep> kChapter7 = {
     {75, Act::ReportPart, "zoom-card", -1, -1, -1, "opp-government"},
     {77, Act::ZoomNation},
     {78, Act::ReportPart, "zoom-card", -1, -1, -1, "my-government"},
+    // The warriors take a free worker, which the player has only after raising the population.
+    {80, Act::Population},
     {80, Act::Report, "free-worker-start"},
     {80, Act::Build, nullptr, -1, CC::TT_INFANTRY},
     {81, Act::TakeRow, nullptr, 2},
@@ -125,6 +127,7 @@ const std::vector<DriverStep> kChapter8 = {
     {99, Act::Upgrade, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
     {100, Act::TakeOffered},
     {101, Act::EndTurn},
+    {104, Act::CloseEvent},
 };
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
@@ -179,10 +182,47 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
     }
 }
 
+// The warriors the player builds in the seventh round take a military
+// action, so the player ends the round with two unspent (the third comes
+// with Warfare) and draws two cards; the opponent then draws the next two,
+// and its politics in the eighth round opens with the event on top of them.
+// A build reported without a free worker is refused by the rules, and the
+// player then draws a card too many, which leaves the opponent a tactic
+// where the script plays an event.
+TEST_F(TutorialPlay, TheWarriorsOfTheSeventhRoundLeaveTheOpponentAnEvent) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7, &kChapter8})
+        driver.Add(*table);
+    VURN::PlayerImage& me = *driver.Me()->GetPlayerImage();
+    int warriors = -1, spent = -1;
+    driver.At(81, [&] {
+        // The build is sent in the frame the step ends; it is applied by the next one.
+        world.Frame(TutorialTest::TutorialDriver::kFrameMs);
+        warriors = me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL);
+        spent = me.militaryActionsSpent;
+    });
+    std::vector<std::string> mine, theirs;
+    driver.At(104, [&] {
+        mine = TutorialTest::TutorialDriver::MilitaryIds(driver.Me());
+        theirs = TutorialTest::TutorialDriver::MilitaryIds(world.session->GetVURNPlayer(1));
+    });
+    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(driver.PlayUntil(105, 120000)) << driver.Head() << "; refused: " << Joined(driver.refused);
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_EQ(warriors, 2) << "the warriors given in step 69 and the ones built";
+    EXPECT_EQ(spent, 1);
+    // The player's round-7 draw less the event played in round 8, then the round-8 draw.
+    ASSERT_GE(mine.size(), 1u);
+    EXPECT_EQ(mine.front(), "REIGN_OF_TERROR");
+    EXPECT_EQ(theirs, (std::vector<std::string>{"CRUSADES", "FIGHTING_BAND"}));
+}
+
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 104;
+    constexpr int kReached = 105;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);

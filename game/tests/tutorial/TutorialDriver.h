@@ -45,7 +45,8 @@ enum class Act {
     Revolution,  // the government card `id` of the hand played by revolution: "ab", then the rules event
     TakeOffered, // every offered slot in turn until the offer ends
     PlayLeader,  // the leader of the hand played: "play-card", then the rules event
-    Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event
+    Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event; only
+                 // when the rules allow the build, as the board reports it (else noted as refused)
     BuildButton, // the build button for the tableau card of `tech`, with the hand card `hand` (none
                  // when negative): "ab", then the rules event
     BuildWonder, // a blue token dropped on the wonder: "build-wonder", then one stage
@@ -103,6 +104,10 @@ public:
             script[entry.step].push_back(entry);
     }
 
+    // Runs `look` once, in the first frame of step `step` (before the
+    // player acts in it).
+    void At(int step, std::function<void()> look) { looks[step] = std::move(look); }
+
     // Plays frame by frame until step `until` has started; false when the
     // frame budget ran out first.
     bool PlayUntil(int until, int maxFrames = 200000) {
@@ -110,6 +115,11 @@ public:
             VURN::Tutorial* t = world.tutorial();
             if (!t)
                 return false;
+            if (auto look = looks.find(t->GetPhase()); look != looks.end()) {
+                auto run = std::move(look->second);
+                looks.erase(look);
+                run();
+            }
             if (t->GetPhase() >= until)
                 return true;
 
@@ -144,6 +154,22 @@ public:
         return names + ")";
     }
 
+    // The identifiers of a seat's military hand, first card first.
+    static std::vector<std::string> MilitaryIds(VURN::Player* seat) {
+        std::vector<std::string> ids;
+        if (seat)
+            for (const auto& card : seat->GetPlayerImage()->militaryHand)
+                ids.push_back(card.military ? card.military->GetIdentifier().c_str() : "?");
+        return ids;
+    }
+    // The same, for failure messages.
+    static std::string MilitaryNames(VURN::Player* seat) {
+        std::string names = "(";
+        for (const std::string& id : MilitaryIds(seat))
+            names += id + " ";
+        return names + ")";
+    }
+
     // The head item as "type name", for failure messages.
     std::string Head() const {
         VURN::Tutorial* t = world.tutorial();
@@ -161,7 +187,8 @@ public:
                std::to_string(Me()->GetPlayerImage()->GetCivilActions()) +
                (world.session->IsActionPhase(false) ? ", action phase" : "") +
                (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
-               (world.session->IsPaused() ? ", paused" : "");
+               (world.session->IsPaused() ? ", paused" : "") + ", military hands " + MilitaryNames(Me()) + " " +
+               MilitaryNames(world.session->GetVURNPlayer(1));
     }
 
     std::vector<std::string> refused; // "step: action" of every refused report
@@ -315,6 +342,12 @@ private:
             break;
         }
         case Act::Build:
+            // The drag reports the build only when the rules allow it, as on the board: a
+            // worker dropped without the means to build is put back unreported.
+            if (!image->CanBuildTechWithAnyAction(Tech(entry.tech), false)) {
+                refused.push_back(std::to_string(step) + ": build (the rules do not allow it)");
+                break;
+            }
             if (!Check("build", TableauCard(entry.tech)))
                 Send(new VURN::EventBuildStuff(Me(), Tech(entry.tech), nullptr, -1, false));
             break;
@@ -449,6 +482,7 @@ private:
     ShippedTutorialWorld& world;
     std::map<int, std::vector<DriverStep>> script;
     std::map<int, size_t> done;
+    std::map<int, std::function<void()>> looks;
     int stuckAt = -1;
     Brask::Ptr<VURN::CivilCard> loose;
     Brask::Ptr<VURN::ActionButton> button;
