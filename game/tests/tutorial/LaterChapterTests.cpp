@@ -118,6 +118,44 @@ TEST(TutorialLaterChapters, StepsBetweenDialogsOnlyWait) {
     }
 }
 
+// The resumed spending step names what the player still has to do, read
+// off every worker of the warriors (none of them marked for a choice).
+TEST(TutorialLaterChapters, TheResumedSpendingStepCountsEveryWarrior) {
+    struct Case {
+        int free, warriors;
+        const char* hint;
+    } cases[] = {
+        {1, 2, "tut-hint-pop-warrior"},
+        {2, 2, "tut-hint-warrior"},
+        {0, 3, "tut-hint-pop"},
+        {0, 2, "tut-hint-pop-pop-warrior"},
+    };
+    for (const Case& c : cases) {
+        StepWorld world;
+        ASSERT_TRUE(world.dealt);
+        VURN::TechSlot& infantry = world.Me().GetSlot(VURN::CivilConsts::TT_INFANTRY, 0);
+        infantry.developed = true;
+        infantry.workers = c.warriors;
+        infantry.markedWorkers = 0;
+        world.Me().freeWorkers = c.free;
+        world.probe->Run(129, true);
+        EXPECT_EQ(world.probe->Last().type, Tutorial::TIHint) << c.free << " free, " << c.warriors << " warriors";
+        EXPECT_EQ(std::string(world.probe->Last().hint.c_str()), c.hint) << c.free << " free, " << c.warriors
+                                                                          << " warriors";
+    }
+}
+
+// A loaded board is read with every worker of a slot, marked or not.
+TEST(TutorialLaterChapters, TheLoadedBoardCountsEveryWorkerOfASlot) {
+    StepWorld world;
+    ASSERT_TRUE(world.dealt);
+    VURN::TechSlot& infantry = world.Me().GetSlot(VURN::CivilConsts::TT_INFANTRY, 0);
+    infantry.developed = true;
+    infantry.workers = 2;
+    infantry.markedWorkers = 1;
+    EXPECT_EQ(world.probe->ReadLoadedBoard().infantryA, 2);
+}
+
 // Steps that save their chapter write into a test folder.
 class TutorialSavingSteps : public EngineDriveTest {};
 
