@@ -128,6 +128,23 @@ const std::vector<DriverStep> kChapter8 = {
     {100, Act::TakeOffered},
     {101, Act::EndTurn},
     {104, Act::CloseEvent},
+    {105, Act::Report, "log-open"},
+    {106, Act::Report, "log-close"},
+};
+const std::vector<DriverStep> kChapter9 = {
+    {108, Act::Tap, nullptr, -1, -1, -1, "events-deck"},
+    {110, Act::PlayEvent, nullptr, -1, -1, -1, "INHABITED_TERRITORY_1"},
+    {112, Act::Tap, nullptr, -1, -1, -1, "events-deck"},
+    {115, Act::ZoomNation, nullptr, -1, -1, -1, "opp"},
+    {116, Act::Zoom, "zoom-units", 0, -1, -1, "opp"},
+    {117, Act::ReportPart, "zoom-card", -1, -1, -1, "opp-tactic"},
+    {119, Act::Report, "details-show-str"},
+    {122, Act::ZoomNation},
+    {123, Act::PlayLeader},
+    {124, Act::ReportPart, "zoom-card", -1, -1, -1, "my-leader"},
+    {126, Act::TakeRow, nullptr, 2},
+    {126, Act::PlayTechId, nullptr, -1, -1, -1, "CARTOGRAPHY"},
+    {127, Act::Zoom, "zoom-special", 2},
 };
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
@@ -222,11 +239,12 @@ TEST_F(TutorialPlay, TheWarriorsOfTheSeventhRoundLeaveTheOpponentAnEvent) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 105;
+    constexpr int kReached = 129;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7, &kChapter8})
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
+                              &kChapter8, &kChapter9})
         driver.Add(*table);
     ASSERT_TRUE(world.Deal());
     const bool reached = driver.PlayUntil(kReached, 120000);

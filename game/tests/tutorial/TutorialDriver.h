@@ -17,6 +17,9 @@
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "BraskGestureEvent.h"
+#include "VURNDeck.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNMilitary.h"
@@ -67,10 +70,12 @@ enum class Act {
                  // "opp-tactic", "my-leader")
     PlayTechId,  // the hand card of the technology `id` played: "play-card", then the rules event
     ZoomEvent,   // "zoom-card" on the first event card of the military hand
-    PlayEvent,   // the first event card of the military hand (the card `id` when given) played: "play-event",
+    PlayEvent,   // the first event card of the military hand (the card `id`, a territory too, when given) played: "play-event",
                  // then the rules event
     CloseEvent,  // the revealed event confirmed by its OK button once it shows: "close-event", then the
                  // evaluation closes its view
+    Tap,         // a tap on the board part `id` through the current state's gesture router, as the
+                 // board hands it over (the state reports it and carries it out), again until the step ends
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
                  // "ab" on the card's play button (resources where the card offers a choice), then the rules event
 };
@@ -188,7 +193,10 @@ public:
                (world.session->IsActionPhase(false) ? ", action phase" : "") +
                (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
                (world.session->IsPaused() ? ", paused" : "") + ", military hands " + MilitaryNames(Me()) + " " +
-               MilitaryNames(world.session->GetVURNPlayer(1));
+               MilitaryNames(world.session->GetVURNPlayer(1)) +
+               (world.scene->GetShownDialogs().empty() || !world.scene->GetShownDialogs().back()
+                    ? std::string()
+                    : std::string(", dialog ") + world.scene->GetShownDialogs().back()->GetQORClassName());
     }
 
     std::vector<std::string> refused; // "step: action" of every refused report
@@ -232,12 +240,13 @@ private:
         return index >= 0 && index < (int)hand.size() ? hand[(size_t)index].civil : nullptr;
     }
     QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
-    // The position of the first event card of the military hand (of the card `id` when given); -1 when none.
+    // The position of the first event card of the military hand (of the card `id`, an event or a
+    // territory, when given); -1 when none.
     int EventIndex(const char* id = nullptr) const {
         const auto& hand = Me()->GetPlayerImage()->militaryHand;
         for (size_t i = 0; i < hand.size(); ++i)
-            if (hand[i].military && hand[i].military->IsEvent() &&
-                (!id || std::string(hand[i].military->GetIdentifier().c_str()) == id))
+            if (hand[i].military && (id ? std::string(hand[i].military->GetIdentifier().c_str()) == id
+                                        : hand[i].military->IsEvent()))
                 return (int)i;
         return -1;
     }
@@ -272,6 +281,8 @@ private:
             return opp ? (QOR::Component*)opp->GetTactic().get() : nullptr;
         if (name == "my-leader")
             return Me()->GetPlayerArea()->GetLeader().get();
+        if (name == "events-deck")
+            return world.scene->GetOnScreenDeck(VURN::GameScene::DT_CURRENT_EVENTS);
         return nullptr;
     }
 
@@ -468,6 +479,18 @@ private:
             }
             if (!Check("close-event", nullptr))
                 evaluation->UnViewCard();
+            break;
+        }
+        case Act::Tap: {
+            QOR::Component* target = Part(entry.id);
+            VURN::GameSession::BaseState* state =
+                VURN::GameSession::BaseState::Of(world.session->GetCurrentState().get());
+            Brask::TapGestureEvent tap;
+            // A state that shows something of its own (an event being evaluated) swallows the
+            // tap; the player taps again until the step moves on.
+            --next;
+            if (target && state)
+                state->ProcessEvent(Brask::Ptr<QOR::Component>(target), &tap);
             break;
         }
         case Act::DisabledButton:
