@@ -134,7 +134,7 @@ const std::vector<DriverStep> kChapter8 = {
 const std::vector<DriverStep> kChapter9 = {
     {108, Act::Tap, nullptr, -1, -1, -1, "events-deck"},
     {110, Act::PlayEvent, nullptr, -1, -1, -1, "INHABITED_TERRITORY_1"},
-    {112, Act::Tap, nullptr, -1, -1, -1, "events-deck"},
+    {112, Act::TapUntil, nullptr, -1, -1, -1, "events-deck"},
     {115, Act::ZoomNation, nullptr, -1, -1, -1, "opp"},
     {116, Act::Zoom, "zoom-units", 0, -1, -1, "opp"},
     {117, Act::ReportPart, "zoom-card", -1, -1, -1, "opp-tactic"},
@@ -145,6 +145,20 @@ const std::vector<DriverStep> kChapter9 = {
     {126, Act::TakeRow, nullptr, 2},
     {126, Act::PlayTechId, nullptr, -1, -1, -1, "CARTOGRAPHY"},
     {127, Act::Zoom, "zoom-special", 2},
+    // Two warriors need two free workers: the population is raised twice first.
+    {129, Act::Population},
+    {129, Act::Population},
+    {129, Act::Report, "free-worker-start"},
+    {129, Act::Build, nullptr, -1, CC::TT_INFANTRY},
+    {130, Act::TakeOffered},
+    {131, Act::EndTurn},
+    // Three of six cards go: the two events and the aggression, never a defence or the tactic.
+    {132, Act::Tap, nullptr, -1, -1, -1, "mark:0"},
+    {132, Act::Tap, nullptr, -1, -1, -1, "mark:1"},
+    {132, Act::Tap, nullptr, -1, -1, -1, "mark:3"},
+    {132, Act::Tap, nullptr, -1, -1, -1, "confirm"},
+    // The end-of-age dialog of a game without a screen closes itself; the player's close is reported.
+    {134, Act::Tap, nullptr, -1, -1, -1, "dialog-ok"},
 };
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
@@ -239,13 +253,17 @@ TEST_F(TutorialPlay, TheWarriorsOfTheSeventhRoundLeaveTheOpponentAnEvent) {
 // Played on from the deal into chapter 5: the steps still run in order
 // with nothing refused and each chapter is saved as it starts.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 129;
+    constexpr int kReached = 136;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
     for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
                               &kChapter8, &kChapter9})
         driver.Add(*table);
+    // Played as a person plays, on the screen's path: dialogs stay until they are answered
+    // and the defender is asked for his defence (a game without a screen closes and answers
+    // them itself, and the game flow would run ahead of the script).
+    world.game->SetHeadless(false);
     ASSERT_TRUE(world.Deal());
     const bool reached = driver.PlayUntil(kReached, 120000);
     const std::vector<int> visited = driver.Visited();

@@ -1,7 +1,7 @@
 #pragma once
 // A headless player of the tutorial. Every frame (a fixed frame time) it
 // reads the head item of the tutorial's queue and acts as a person would:
-// it taps a line that waits for a tap, and when the head waits for an
+// it taps a line that waits for a tap (and lets a delay run out), and when the head waits for an
 // action it performs the next action the chapter's table gives for the
 // current step. An action is reported to the tutorial the way its handler
 // reports it (GameSession::TutorialCheckAction) and, when the tutorial
@@ -12,6 +12,8 @@
 #include "ShippedTutorial.h"
 #include "VURNActionButton.h"
 #include "VURNActionButtonIds.h"
+#include "VURNBasicInfoDialog.h"
+#include "VURNButtonRound.h"
 #include "VURNCardRow.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -75,7 +77,8 @@ enum class Act {
     CloseEvent,  // the revealed event confirmed by its OK button once it shows: "close-event", then the
                  // evaluation closes its view
     Tap,         // a tap on the board part `id` through the current state's gesture router, as the
-                 // board hands it over (the state reports it and carries it out), again until the step ends
+                 // board hands it over: the state reports it and carries it out
+    TapUntil,    // the same tap, again every frame until the step ends
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
                  // "ab" on the card's play button (resources where the card offers a choice), then the rules event
 };
@@ -128,7 +131,10 @@ public:
             if (t->GetPhase() >= until)
                 return true;
 
-            if (t->WaitsForTap())
+            // A person taps the lines on and lets the pauses between them run: a
+            // tap would end a delay at once, and the game flow the delay waits
+            // for (an event being revealed) would be left behind.
+            if (t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine)
                 world.session->TutorialTakesTap();
             else if (t->WaitsForAction())
                 ActOnce(*t);
@@ -283,6 +289,19 @@ private:
             return Me()->GetPlayerArea()->GetLeader().get();
         if (name == "events-deck")
             return world.scene->GetOnScreenDeck(VURN::GameScene::DT_CURRENT_EVENTS);
+        // The OK button of the information dialog on top.
+        if (name == "dialog-ok") {
+            const auto& shown = world.scene->GetShownDialogs();
+            auto* info = shown.empty() ? nullptr : dynamic_cast<VURN::BasicInfoDialog*>(shown.back().get());
+            return info ? (QOR::Component*)info->GetOkButton() : nullptr;
+        }
+        if (name == "confirm")
+            return world.scene->GetConfirmButton().get();
+        // "mark:N": the discard mark of the military hand's card N.
+        if (name.rfind("mark:", 0) == 0) {
+            VURN::MilitaryCard* card = Me()->GetHandManager()->GetMilitaryCardOnIndex(std::stoi(name.substr(5)));
+            return card ? card->GetCheckMark() : nullptr;
+        }
         return nullptr;
     }
 
@@ -481,14 +500,16 @@ private:
                 evaluation->UnViewCard();
             break;
         }
-        case Act::Tap: {
+        case Act::Tap:
+        case Act::TapUntil: {
             QOR::Component* target = Part(entry.id);
             VURN::GameSession::BaseState* state =
                 VURN::GameSession::BaseState::Of(world.session->GetCurrentState().get());
             Brask::TapGestureEvent tap;
             // A state that shows something of its own (an event being evaluated) swallows the
             // tap; the player taps again until the step moves on.
-            --next;
+            if (entry.act == Act::TapUntil)
+                --next;
             if (target && state)
                 state->ProcessEvent(Brask::Ptr<QOR::Component>(target), &tap);
             break;
