@@ -12,6 +12,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 
+#include <algorithm>
 #include <vector>
 
 using TutorialTest::StepProbe;
@@ -100,6 +101,17 @@ TEST(TutorialLaterChapters, TheOpponentsTurnsStartAtTheFirstMoveItsActionsAllow)
         world.probe->Run(c.step);
         EXPECT_EQ(world.probe->Events(), c.events) << c.step << ": " << c.civil << " civil, " << c.military
                                                     << " military";
+        // The ninth round's turn ends and waits for the opponent's military cards.
+        if (c.step == 138) {
+            const auto& items = world.probe->GetItems();
+            auto end = std::find_if(items.begin(), items.end(), [](const auto& item) {
+                return item->type == Tutorial::TIEvent && item->event && item->event->GetType() == kEndTurn;
+            });
+            ASSERT_NE(end, items.end());
+            auto wait = std::find_if(end, items.end(), [](const auto& item) { return item->type == Tutorial::TIWaitForSignal; });
+            ASSERT_NE(wait, items.end());
+            EXPECT_EQ(std::string((*wait)->name.c_str()), "military-drawn");
+        }
     }
 }
 

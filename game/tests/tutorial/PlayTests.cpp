@@ -8,6 +8,7 @@
 #include "s3eFile.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 using TutorialTest::Act;
@@ -264,6 +265,11 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     // and the defender is asked for his defence (a game without a screen closes and answers
     // them itself, and the game flow would run ahead of the script).
     world.game->SetHeadless(false);
+    // The production of the sixth round is explained with the game flow held from the
+    // signal of step 65 to the end of step 67.
+    std::map<int, bool> paused;
+    for (int step : {65, 66, 67, 68})
+        driver.At(step, [&paused, &world, step] { paused[step] = world.session->IsPaused(); });
     ASSERT_TRUE(world.Deal());
     const bool reached = driver.PlayUntil(kReached, 120000);
     const std::vector<int> visited = driver.Visited();
@@ -273,6 +279,7 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + kReached), Steps(1, kReached)) << Path(visited);
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
+    EXPECT_EQ(paused, (std::map<int, bool>{{65, false}, {66, true}, {67, true}, {68, false}}));
     for (int chapter = 2; chapter <= VURN::Tutorial::ChapterOfStep(kReached); ++chapter) {
         const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
         EXPECT_TRUE(s3eFileCheckExists(world.session->GetEventSaver().GetEventsFilePath(stem).c_str())) << chapter;
