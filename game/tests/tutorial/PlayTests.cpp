@@ -286,6 +286,94 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     }
 }
 
+// What the opponent has built and holds: the workers of every developed
+// technology slot (-1 for one not developed), then its hands and actions.
+std::vector<int> OpponentTableau(VURN::GameSession& session) {
+    std::vector<int> tableau;
+    VURN::Player* opp = session.GetVURNPlayer(1);
+    if (!opp)
+        return tableau;
+    const VURN::PlayerImage& image = *opp->GetPlayerImage();
+    for (int type = 0; type < 11; ++type)
+        for (int age = 0; age < 4; ++age) {
+            const VURN::TechSlot& slot = image.GetSlot(type, age);
+            tableau.push_back(slot.developed ? slot.workers : -1);
+        }
+    tableau.push_back((int)image.civilHand.size());
+    tableau.push_back((int)image.militaryHand.size());
+    tableau.push_back((int)image.freeWorkers);
+    return tableau;
+}
+
+// A game left in the middle of the opponent's scripted moves of the eighth
+// round and loaded again (as "continue" loads the running log) resumes the
+// script where the board is: the moves already made are not made again,
+// and the opponent's tableau after its turn equals that of a game played
+// without the break.
+TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
+    std::vector<int> uninterrupted;
+    {
+        TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+        TutorialTest::SignIn(*world.game, {"Player"});
+        TutorialTest::TutorialDriver driver(world);
+        for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
+                                  &kChapter8, &kChapter9})
+            driver.Add(*table);
+        world.game->SetHeadless(false);
+        ASSERT_TRUE(world.Deal());
+        ASSERT_TRUE(driver.PlayUntil(108, 120000)) << driver.Head();
+        uninterrupted = OpponentTableau(*world.session);
+    }
+
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    world.session->GetSessionConfig()->AddConfigPlayer("Player", false, Brask::GENDER_MALE, "", Brask::COLOR_YELLOW,
+                                                       true, false, false, false, false, 1, nullptr);
+    const Brask::String stem = "autosavetutorial";
+    world.session->GetEventSaver().SetSaveName(stem);
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
+                              &kChapter8, &kChapter9})
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(driver.PlayUntil(105, 120000)) << driver.Head();
+    // The opponent's temple is its second move of the step; the game is left once it stands.
+    VURN::PlayerImage& opp = *world.session->GetVURNPlayer(1)->GetPlayerImage();
+    const int temples = opp.GetSlot(CC::TT_TEMPLE, 0).workers;
+    ASSERT_TRUE(driver.PlayUntil([&] { return opp.GetSlot(CC::TT_TEMPLE, 0).workers != temples; }, 5000))
+        << driver.Head();
+    ASSERT_EQ((int)opp.GetSlot(CC::TT_TEMPLE, 0).workers, temples + 1);
+    ASSERT_EQ(world.tutorial()->GetPhase(), 105);
+    const int saved = world.session->GetEventsNum();
+
+    ASSERT_TRUE(world.game->LoadGameFromFile(stem));
+    Brask::Ptr<VURN::GameSession> loaded = world.game->GetVURNGameSession();
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(loaded.get(), world.session.get());
+    Brask::Ptr<VURN::GameScene> board = loaded->GetVURNGameScene();
+    ASSERT_TRUE(board);
+    world.game->SetMainScene(board.get());
+    world.game->AddScene(board.get());
+    driver.Follow(loaded.get());
+    for (int i = 0; i < 20000 && loaded->IsLoading(); ++i)
+        driver.Frame();
+    ASSERT_FALSE(loaded->IsLoading());
+    EXPECT_EQ(loaded->GetEventsNum(), saved);
+    ASSERT_NE(loaded->GetTutorial(), nullptr);
+    EXPECT_EQ(VURN::Tutorial::ChapterOfStep(loaded->GetTutorial()->GetPhase()), 8) << loaded->GetTutorial()->GetPhase();
+    const bool reached = driver.PlayUntil(108, 120000);
+    const std::string head = driver.Head();
+    const std::vector<int> resumed = OpponentTableau(*loaded);
+    loaded->ClearStates();
+    loaded->SetTutorial(nullptr);
+    loaded->CleanUp();
+    ASSERT_TRUE(reached) << head;
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_EQ(resumed, uninterrupted);
+}
+
 } // namespace
 
 

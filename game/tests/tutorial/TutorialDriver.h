@@ -112,6 +112,25 @@ public:
             script[entry.step].push_back(entry);
     }
 
+    // From now on plays the game of `session` (a game loaded in place of
+    // the world's), on its own board.
+    void Follow(VURN::GameSession* session) { followed = session; }
+    VURN::GameSession* Session() const { return followed ? followed.get() : world.session.get(); }
+    VURN::GameScene* Scene() const {
+        return followed ? followed->GetVURNGameScene().get() : world.scene.get();
+    }
+    // One frame of the game played, at the fixed frame time.
+    void Frame() {
+        if (!followed) {
+            world.Frame(kFrameMs);
+            return;
+        }
+        followed->ProcessEvents(kFrameMs);
+        followed->update(kFrameMs);
+        if (VURN::GameScene* board = Scene())
+            board->update(kFrameMs);
+    }
+
     // Runs `look` once, in the first frame of step `step` (before the
     // player acts in it).
     void At(int step, std::function<void()> look) { looks[step] = std::move(look); }
@@ -119,8 +138,12 @@ public:
     // Plays frame by frame until step `until` has started; false when the
     // frame budget ran out first.
     bool PlayUntil(int until, int maxFrames = 200000) {
+        return PlayUntil([this, until] { return Session()->GetTutorial()->GetPhase() >= until; }, maxFrames);
+    }
+    // The same, until `done` answers true (asked before each frame).
+    bool PlayUntil(const std::function<bool()>& done, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
-            VURN::Tutorial* t = world.tutorial();
+            VURN::Tutorial* t = Session()->GetTutorial();
             if (!t)
                 return false;
             if (auto look = looks.find(t->GetPhase()); look != looks.end()) {
@@ -128,17 +151,17 @@ public:
                 looks.erase(look);
                 run();
             }
-            if (t->GetPhase() >= until)
+            if (done())
                 return true;
 
             // A person taps the lines on and lets the pauses between them run: a
             // tap would end a delay at once, and the game flow the delay waits
             // for (an event being revealed) would be left behind.
             if (t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine)
-                world.session->TutorialTakesTap();
+                Session()->TutorialTakesTap();
             else if (t->WaitsForAction())
                 ActOnce(*t);
-            world.Frame(kFrameMs);
+            Frame();
         }
         return false;
     }
@@ -155,7 +178,7 @@ public:
         return steps;
     }
 
-    VURN::Player* Me() const { return world.players[0].get(); }
+    VURN::Player* Me() const { return Session()->GetVURNPlayer(0); }
 
     // The civil hand's identifiers, for failure messages.
     std::string HandNames() const {
@@ -183,26 +206,26 @@ public:
 
     // The head item as "type name", for failure messages.
     std::string Head() const {
-        VURN::Tutorial* t = world.tutorial();
+        VURN::Tutorial* t = Session()->GetTutorial();
         if (!t || t->GetItems().empty())
             return "none";
         const auto& head = *t->GetItems().front();
-        QOR::State* state = world.session->GetCurrentState().get();
+        QOR::State* state = Session()->GetCurrentState().get();
         return std::to_string(head.type) + " " + head.name.c_str() + " " + head.text.c_str() + " in " +
                (state ? state->GetQORClassName() : "no state") + ", round " +
-               std::to_string(world.session->GetRound()) + ", hand " +
+               std::to_string(Session()->GetRound()) + ", hand " +
                std::to_string(Me()->GetPlayerImage()->civilHand.size()) + HandNames() +
                ", stages " + std::to_string(Me()->GetPlayerImage()->wonderStagesBuilt) + ", resources " +
                std::to_string(Me()->GetPlayerImage()->resources) + ", science " +
                std::to_string(Me()->GetPlayerImage()->sciencePoints) + ", civil actions " +
                std::to_string(Me()->GetPlayerImage()->GetCivilActions()) +
-               (world.session->IsActionPhase(false) ? ", action phase" : "") +
-               (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
-               (world.session->IsPaused() ? ", paused" : "") + ", military hands " + MilitaryNames(Me()) + " " +
-               MilitaryNames(world.session->GetVURNPlayer(1)) +
-               (world.scene->GetShownDialogs().empty() || !world.scene->GetShownDialogs().back()
+               (Session()->IsActionPhase(false) ? ", action phase" : "") +
+               (Session()->IsPoliticsPhase() ? ", politics phase" : "") +
+               (Session()->IsPaused() ? ", paused" : "") + ", military hands " + MilitaryNames(Me()) + " " +
+               MilitaryNames(Session()->GetVURNPlayer(1)) +
+               (Scene()->GetShownDialogs().empty() || !Scene()->GetShownDialogs().back()
                     ? std::string()
-                    : std::string(", dialog ") + world.scene->GetShownDialogs().back()->GetQORClassName());
+                    : std::string(", dialog ") + Scene()->GetShownDialogs().back()->GetQORClassName());
     }
 
     std::vector<std::string> refused; // "step: action" of every refused report
@@ -211,9 +234,9 @@ public:
 
 private:
     int Check(const char* action, QOR::Component* component) {
-        VURN::Tutorial* t = world.tutorial();
+        VURN::Tutorial* t = Session()->GetTutorial();
         const int step = t ? t->GetPhase() : -1;
-        const int answer = world.session->TutorialCheckAction(action, component);
+        const int answer = Session()->TutorialCheckAction(action, component);
         if (answer)
             refused.push_back(std::to_string(step) + ": " + action);
         return answer;
@@ -221,7 +244,7 @@ private:
 
     void Send(VURN::BaseGameEvent* event) {
         Brask::Ptr<VURN::BaseGameEvent> held(event);
-        VURN::GameSession::BaseState* state = VURN::GameSession::BaseState::Of(world.session->GetCurrentState().get());
+        VURN::GameSession::BaseState* state = VURN::GameSession::BaseState::Of(Session()->GetCurrentState().get());
         if (state)
             state->TestAndSendEvent(held);
     }
@@ -229,7 +252,7 @@ private:
     VURN::Civil* Tech(int tech, int age = 0) const {
         return world.loader->TouchCertainCivil(VURN::CivilConsts::TechType(tech), age);
     }
-    QOR::Component* RowCard(int slot) const { return world.scene->GetCardRow()->GetCardBySlotIndex(slot).get(); }
+    QOR::Component* RowCard(int slot) const { return Scene()->GetCardRow()->GetCardBySlotIndex(slot).get(); }
     QOR::Component* TableauCard(int tech, int age = 0) const {
         return Me()->GetPlayerArea()->GetCardByCivil(Tech(tech, age)).get();
     }
@@ -275,10 +298,10 @@ private:
     }
 
     VURN::Player* Seat(const char* name) const {
-        return name && std::string(name) == "opp" ? world.session->GetVURNPlayer(1) : Me();
+        return name && std::string(name) == "opp" ? Session()->GetVURNPlayer(1) : Me();
     }
     QOR::Component* Part(const std::string& name) const {
-        VURN::Player* opp = world.session->GetVURNPlayer(1);
+        VURN::Player* opp = Session()->GetVURNPlayer(1);
         if (name == "opp-government")
             return opp ? opp->GetPlayerArea()->GetGovernment().get() : nullptr;
         if (name == "my-government")
@@ -288,15 +311,15 @@ private:
         if (name == "my-leader")
             return Me()->GetPlayerArea()->GetLeader().get();
         if (name == "events-deck")
-            return world.scene->GetOnScreenDeck(VURN::GameScene::DT_CURRENT_EVENTS);
+            return Scene()->GetOnScreenDeck(VURN::GameScene::DT_CURRENT_EVENTS);
         // The OK button of the information dialog on top.
         if (name == "dialog-ok") {
-            const auto& shown = world.scene->GetShownDialogs();
+            const auto& shown = Scene()->GetShownDialogs();
             auto* info = shown.empty() ? nullptr : dynamic_cast<VURN::BasicInfoDialog*>(shown.back().get());
             return info ? (QOR::Component*)info->GetOkButton() : nullptr;
         }
         if (name == "confirm")
-            return world.scene->GetConfirmButton().get();
+            return Scene()->GetConfirmButton().get();
         // "mark:N": the discard mark of the military hand's card N.
         if (name.rfind("mark:", 0) == 0) {
             VURN::MilitaryCard* card = Me()->GetHandManager()->GetMilitaryCardOnIndex(std::stoi(name.substr(5)));
@@ -401,7 +424,7 @@ private:
             break;
         case Act::Undo:
             if (!Check("undo", nullptr))
-                world.session->SendUndoEvent(Me());
+                Session()->SendUndoEvent(Me());
             break;
         case Act::EndTurn:
             if (!Check("endturn", nullptr))
@@ -437,15 +460,15 @@ private:
             break;
         case Act::Zoom:
             if (!Check(entry.action, nullptr))
-                if (VURN::ZoomArea* zoom = world.scene->GetZoomArea())
+                if (VURN::ZoomArea* zoom = Scene()->GetZoomArea())
                     zoom->Show(Seat(entry.id), entry.slot);
             break;
         case Act::ZoomNation:
             if (!Check("zoom-nation", nullptr))
-                world.scene->ZoomInPlayer(Seat(entry.id), true);
+                Scene()->ZoomInPlayer(Seat(entry.id), true);
             break;
         case Act::Swipe: {
-            VURN::ZoomArea* zoom = world.scene->GetZoomArea();
+            VURN::ZoomArea* zoom = Scene()->GetZoomArea();
             --next;
             if (zoom && !Check("zoom-swipe-right", nullptr))
                 zoom->ZoomSwiped(zoom->GetViewType(), false);
@@ -482,13 +505,13 @@ private:
         case Act::PlayEvent: {
             const int index = EventIndex(entry.id);
             if (index >= 0 && !Check("play-event", MilitaryHandCard(index)))
-                world.session->CustomSendEvent(
+                Session()->CustomSendEvent(
                     new VURN::EventPlayEvent(Me(), image->militaryHand[(size_t)index].military, index), Me(), true);
             break;
         }
         case Act::CloseEvent: {
             // The OK button is there only once the event is revealed: until then the player waits.
-            QOR::State* state = world.session->GetCurrentState().get();
+            QOR::State* state = Session()->GetCurrentState().get();
             auto* evaluation = state && state->Is(VURN::GameSession::EventEvaluation::CLASS_NAME)
                                    ? static_cast<VURN::GameSession::EventEvaluation*>(state)
                                    : nullptr;
@@ -504,7 +527,7 @@ private:
         case Act::TapUntil: {
             QOR::Component* target = Part(entry.id);
             VURN::GameSession::BaseState* state =
-                VURN::GameSession::BaseState::Of(world.session->GetCurrentState().get());
+                VURN::GameSession::BaseState::Of(Session()->GetCurrentState().get());
             Brask::TapGestureEvent tap;
             // A state that shows something of its own (an event being evaluated) swallows the
             // tap; the player taps again until the step moves on.
@@ -524,6 +547,7 @@ private:
     }
 
     ShippedTutorialWorld& world;
+    Brask::Ptr<VURN::GameSession> followed;
     std::map<int, std::vector<DriverStep>> script;
     std::map<int, size_t> done;
     std::map<int, std::function<void()>> looks;
