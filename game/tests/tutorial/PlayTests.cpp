@@ -113,8 +113,7 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
-                              &kChapter8, &kChapter9})
+    for (const auto* table : AllChapters())
         driver.Add(*table);
     // Played as a person plays, on the screen's path: dialogs stay until they are answered
     // and the defender is asked for his defence (a game without a screen closes and answers
@@ -171,8 +170,7 @@ TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
         TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
         TutorialTest::SignIn(*world.game, {"Player"});
         TutorialTest::TutorialDriver driver(world);
-        for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
-                                  &kChapter8, &kChapter9})
+        for (const auto* table : AllChapters())
             driver.Add(*table);
         world.game->SetHeadless(false);
         ASSERT_TRUE(world.Deal());
@@ -188,8 +186,7 @@ TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
     world.session->GetEventSaver().SetSaveName(stem);
     world.session->GetEventSaver().SetSavingEnabled(true);
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
-                              &kChapter8, &kChapter9})
+    for (const auto* table : AllChapters())
         driver.Add(*table);
     world.game->SetHeadless(false);
     ASSERT_TRUE(world.Deal());
