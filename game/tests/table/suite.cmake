@@ -18,9 +18,10 @@ set(suite_own_tests TRUE)
 foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer EndingTurnsAgainstTheComputerReplayedOnTap)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Drawn by Mesa's software renderer: minutes on a busy machine.
   set_tests_properties(${suite_target}_${table_test} PROPERTIES
     LABELS table
-    TIMEOUT 600
+    TIMEOUT 1500
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
 # Games played move by move: tens of thousands of frames, which the OpenGL
