@@ -178,7 +178,10 @@ public:
     }
 
     // The game saved, loaded back from its files and its log replayed up to
-    // the same event; the seats then, or "" when the replay did not get there.
+    // the same event, then run on to where it waits for this device's seat,
+    // closing each information on the way as in the played game (a change
+    // of age after the last event shows its dialog again after the load);
+    // the seats then, or "" when the replay did not get there.
     std::string SeatsReplayed() {
         VURN::GameSession& played = *game.Session();
         const int events = played.GetEventsNum();
@@ -187,16 +190,50 @@ public:
             return "";
         // A loaded game holds its whole log first and replays it over the
         // next frames; then it waits for this device's seat again.
-        if (!game.RunUntil(
-                [&] {
-                    VURN::GameSession* loaded = game.Session();
-                    return loaded && loaded != &played && !loaded->IsLoading() &&
-                           !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
-                           loaded->GetVURNPlayer(0) && loaded->GetVURNPlayer(0)->active;
-                },
-                40000))
-            return "";
-        return Seats(*game.Session());
+        for (int closed = 0; closed <= kMaxInformationInARow; ++closed) {
+            if (!game.RunUntil(
+                    [&] {
+                        VURN::GameSession* loaded = game.Session();
+                        return loaded && loaded != &played && !loaded->IsLoading() &&
+                               !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
+                               ((loaded->GetVURNPlayer(0) && loaded->GetVURNPlayer(0)->active) || Informing());
+                    },
+                    40000))
+                return "";
+            VURN::GameSession& loaded = *game.Session();
+            if (!Informing())
+                return Seats(loaded);
+            if (!CloseInformation(*loaded.GetVURNPlayer(0)))
+                return "";
+        }
+        return "";
+    }
+
+    // Frames until the game waits for a decision of seat 0, each information
+    // on the way closed with its OK; false when the game gets nowhere.
+    bool RunUntilAsked() {
+        for (int closed = 0; closed <= kMaxInformationInARow; ++closed) {
+            if (!game.RunUntil([&] { return Asked() || Informing(); }, 20000))
+                return false;
+            if (!Informing())
+                return true;
+            if (!CloseInformation(*seat))
+                return false;
+        }
+        return false;
+    }
+
+    // The information shown now closed with the pointer, as a person closes it.
+    bool CloseInformation(VURN::Player& player) {
+        VURN::Dialog* shown = Informing();
+        if (!shown)
+            return true;
+        PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
+        PointerTest::BoardMoves board(game, delivery, player, [] { return size_t(0); });
+        if (board.Acknowledge(*shown))
+            return true;
+        std::cout << board.Problem() << "\n";
+        return false;
     }
 
     // An information dialog the game waits on until the person closes it,
@@ -310,6 +347,10 @@ public:
         return made;
     }
 
+    // More information dialogs than this one after another mean a game stuck
+    // on one that does not close.
+    static constexpr int kMaxInformationInARow = 8;
+
     PointerGame game;
     VURN::Player* seat = nullptr;
     Brask::Ptr<SeatEvents> events;
@@ -397,13 +438,13 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
     EXPECT_EQ(session.GetConsistencyFailureCount(), 0) << "the seats' copies of the game agree";
     // The saved event log replays to the same seats, compared where the
-    // game next waits for this device's seat.
-    ASSERT_TRUE(turns.game.RunUntil([&] { return turns.Asked() || turns.Informing(); }, 20000));
+    // game next waits for a decision of this device's seat.
+    ASSERT_TRUE(turns.RunUntilAsked()) << turns.Situation();
     const std::string seats = PointerTurns::Seats(session);
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u));
 
 } // namespace
 
