@@ -444,7 +444,7 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u));
 
 } // namespace
 
