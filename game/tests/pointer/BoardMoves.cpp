@@ -18,6 +18,7 @@
 #include "VURNEventChoiceDialog.h"
 #include "VURNEventChoice.h"
 #include "VURNZoomArea.h"
+#include "VURNTacticToken.h"
 #include "VURNCivil.h"
 #include "VURNPlayerImage.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
@@ -416,10 +417,19 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventDestroyStuff:
         return Drag(OnBoard(As<VURN::CivilCardEventBase>(move).cardID.c_str()), FreeWorkers(),
                     "worker off the building");
-    case Type::VURNETEventMolvedari:
-        // The unit on the board opens the zoom on the units; there its card
-        // opens the detail whose menu offers the leader's build.
-        return Tap(OnBoard(As<VURN::CardWithTradeRoutesEventBase>(move).cardID.c_str()), "unit on the board");
+    case Type::VURNETEventMolvedari: {
+        const auto& e = As<VURN::CardWithTradeRoutesEventBase>(move);
+        // A yellow token dropped on the unit builds it with the leader's
+        // ability. The trade routes are offered only by the menu of the
+        // unit's card: the unit on the board opens the zoom on the units,
+        // where its card opens the detail with that menu.
+        if (!e.usingTradeRoutes) {
+            VURN::TokenBanks* banks = seat.GetTokenBanks();
+            return Drag(banks ? banks->GetTokenBankYellow() : nullptr, OnBoard(e.cardID.c_str()),
+                        "yellow token onto the unit");
+        }
+        return Tap(OnBoard(e.cardID.c_str()), "unit on the board");
+    }
     case Type::VURNETEventBuildWonder: {
         VURN::TokenBanks* banks = seat.GetTokenBanks();
         VURN::PlayerArea* tableau = seat.GetPlayerArea();
@@ -438,6 +448,7 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventConquerWithDemarion: return DoubleTap(AbilityCard("DEMARIONS_CONQUEST"), "leader's ability card");
     case Type::VURNETEventNolvennesExpansion: return DoubleTap(AbilityCard("NOLVENNES_EXPANSION"), "leader's ability card");
     case Type::VURNETEventVitramondOlympic: return DoubleTap(AbilityCard("VITRAMOND_OLYMPIC"), "leader's ability card");
+    case Type::VURNETEventChangeTacticNew: return AdoptTactic(As<VURN::EventChangeTacticNew>(move));
     case Type::VURNETEventSendAnswer: return Answer(As<VURN::EventSendAnswer>(move).answer);
     case Type::VURNETEventAggresionDefense: return Defend(As<VURN::EventAggresionDefense>(move));
     case Type::VURNETEventDiscardMilitaryCards: {
@@ -462,6 +473,50 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventPassPolitic: return TapNamed("pass_politic");
     default: return Fail("no gestures for event type " + std::to_string(move.GetType()));
     }
+}
+
+bool BoardMoves::Takes(QOR::Component& target, const char* gesture) const {
+    float x = 0, y = 0;
+    const CIwFVec2 at = TouchPoint(target, gesture);
+    x = at.x;
+    y = at.y;
+    game.Engine().ScreenToVirtual(x, y);
+    return dynamic_cast<QOR::Component*>(game.Engine().FindAndAssignGestureAccepter(x, y, gesture)) == &target;
+}
+
+bool BoardMoves::OpenArmyZoom() {
+    VURN::GameScene& scene = *game.Scene();
+    VURN::ZoomArea* zoom = scene.GetZoomArea();
+    if (zoom && zoom->IsShown() && zoom->GetViewType() == VURN::ZoomArea::VTArmy)
+        return true;
+    // A unit on the board opens the army's zoom; units lying under the
+    // token banks are passed over for one that shows.
+    VURN::PlayerArea* tableau = seat.GetPlayerArea();
+    for (const Brask::Ptr<VURN::MapObject>& object : tableau ? tableau->GetMapObjects() : std::vector<Brask::Ptr<VURN::MapObject>>())
+        if (auto* card = object ? dynamic_cast<VURN::CivilCard*>(object->GetStoredCard()) : nullptr;
+            card && card->GetCivil() && card->GetCivil()->IsUnit() && object->GetImage() &&
+            Takes(*object->GetImage(), Brask::TapGestureEvent_ClassName)) {
+            if (!Tap(object->GetImage(), "unit on the board"))
+                return false;
+            LetTheBoardSettle();
+            return (zoom && zoom->IsShown() && zoom->GetViewType() == VURN::ZoomArea::VTArmy) ||
+                   Fail("the unit on the board opened no army zoom");
+        }
+    return Fail("no unit on the board takes a tap");
+}
+
+bool BoardMoves::AdoptTactic(const VURN::EventChangeTacticNew& move) {
+    if (!OpenArmyZoom())
+        return false;
+    // The seat's tactic token dragged from the zoom onto the common tactic.
+    VURN::GameSession* session = game.Session();
+    QOR::Component* common = nullptr;
+    for (const Brask::Ptr<VURN::MilitaryCard>& card : session ? session->GetCommonTactics() : std::vector<Brask::Ptr<VURN::MilitaryCard>>())
+        if (!common && card && card->GetMilitary() && BaseGameEvent::CardID(card->GetMilitary()) == move.militaryCardID &&
+            card->IsImproved() == move.improved)
+            common = card.get();
+    Brask::Ptr<VURN::TacticToken> token = seat.GetTacticToken();
+    return Drag(token.get(), common, "tactic token onto the common tactic");
 }
 
 bool BoardMoves::CloseCardDetail() {

@@ -19,6 +19,7 @@ class BaseUnitSacrificingDialog;
 class Dialog;
 class DialogWithMilitaryHand;
 class EventAggresionDefense;
+class EventChangeTacticNew;
 class EventColonisationBid;
 class EventSacrificeUnits;
 class HimejiCastleSacrificeDialog;
@@ -69,6 +70,12 @@ private:
     // A card of the hand marked to discard from its detail's menu.
     bool MarkToDiscard(int index);
     bool Defend(const VURN::EventAggresionDefense& move);
+    // The seat's tactic token dragged in the army's zoom onto the common tactic.
+    bool AdoptTactic(const VURN::EventChangeTacticNew& move);
+    // The army's zoom opened by a tap on a unit on the board; true when it shows.
+    bool OpenArmyZoom();
+    // Whether some point of `target` takes `gesture` itself.
+    bool Takes(QOR::Component& target, const char* gesture) const;
     // The colonisation winner's units, leader's strength and bonus cards
     // given up in the sacrifice dialog, then its confirm button.
     bool Sacrifice(const VURN::EventSacrificeUnits& move);

@@ -371,7 +371,20 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move) {
 // The controller sends each aggression in the form with a sacrifice, naming
 // no unit where it gives none; the board sends that form only from the
 // castle's dialog, and the plain play otherwise. The rules apply both alike.
+// The same holds for the defence: the board sends the plain defence from
+// its dialog unless the castle takes a unit.
 Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
+    if (move && move->GetType() == VURN::VURNGEvent::VURNETEventAggresionDefenseWithSacrifice) {
+        auto& defence = static_cast<VURN::EventAggresionDefenseWithSacrifice&>(*move);
+        if (!defence.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
+            return move;
+        Brask::Ptr<VURN::EventAggresionDefense> plain(new VURN::EventAggresionDefense(&seat, defence.defend));
+        plain->defenceCardIndexes = defence.defenceCardIndexes;
+        plain->SetSendingPlayerID(move->GetSendingPlayerID());
+        plain->SetAppId(move->GetAppId());
+        plain->SetUserID(move->GetUserID());
+        return Brask::Ptr<Brask::BaseEvent>(plain.get());
+    }
     if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
         return move;
     auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
@@ -444,7 +457,12 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u));
+// Named by their seeds: the suite's CTest entries pick them by name.
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed,
+                         ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u, 66u, 53u, 24u, 67u),
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 } // namespace
 
