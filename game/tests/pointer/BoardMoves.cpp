@@ -220,6 +220,7 @@ bool BoardMoves::Fail(std::string what) {
 
 bool BoardMoves::Make(const BaseGameEvent& move) {
     problem.clear();
+    touched.clear();
     const size_t before = sentCount();
     LetTheBoardSettle();
     // A zoom left open over the board is closed with a tap on it first.
@@ -314,6 +315,7 @@ CIwFVec2 BoardMoves::DropPoint(QOR::Component& target) const {
 bool BoardMoves::Tap(QOR::Component* target, const char* what) {
     if (!target)
         return Fail(std::string("no ") + what + " to tap");
+    touched.push_back(what);
     Perform(delivery, {PointerAction::Kind::Tap, TouchPoint(*target, Brask::TapGestureEvent_ClassName), {}});
     return true;
 }
@@ -321,6 +323,7 @@ bool BoardMoves::Tap(QOR::Component* target, const char* what) {
 bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
     if (!target)
         return Fail(std::string("no ") + what + " to double-tap");
+    touched.push_back(what);
     Perform(delivery,
             {PointerAction::Kind::DoubleTap, TouchPoint(*target, Brask::DoubleTapGestureEvent_ClassName), {}});
     return true;
@@ -329,6 +332,7 @@ bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
 bool BoardMoves::Drag(QOR::Component* piece, QOR::Component* onto, const char* what) {
     if (!piece || !onto)
         return Fail(std::string("no ") + what + " to drag");
+    touched.push_back(what);
     Perform(delivery, {PointerAction::Kind::Drag, TouchPoint(*piece, Brask::DragGestureEvent_ClassName), DropPoint(*onto)});
     return true;
 }
@@ -434,6 +438,10 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         VURN::TokenBanks* banks = seat.GetTokenBanks();
         VURN::PlayerArea* tableau = seat.GetPlayerArea();
         Brask::Ptr<VURN::MapObject> wonder = tableau ? tableau->GetUnfinishedWonderMapObject() : nullptr;
+        // With every blue token in use the bank has none to drag: the
+        // wonder's card, tapped on the board, offers its stages in its menu.
+        if (banks && banks->GetTokenBankBlue() && banks->GetTokenBankBlue()->GetTokenCount() == 0)
+            return Tap(wonder ? wonder->GetImage() : nullptr, "wonder under construction");
         return Drag(banks ? banks->GetTokenBankBlue() : nullptr, wonder ? wonder->GetImage() : nullptr,
                     "blue token onto the wonder");
     }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace VURN {
 class ActionButton;
@@ -40,6 +41,8 @@ public:
     // says which step found nothing to touch.
     bool Make(const VURN::BaseGameEvent& move);
     const std::string& Problem() const { return problem; }
+    // What the last move touched, in order (the names the failures use).
+    const std::vector<std::string>& Touched() const { return touched; }
     // An information dialog that waits for the person closed with its OK or
     // close button; false when it shows neither.
     bool Acknowledge(VURN::Dialog& dialog);
@@ -106,6 +109,7 @@ private:
     VURN::Player& seat;
     std::function<size_t()> sentCount;
     std::string problem;
+    std::vector<std::string> touched;
 };
 
 // Whether tapping `button` goes on with `move` for `seat`: the button's id

@@ -37,6 +37,7 @@
 #include "VURNShowInfoDialogState.h"
 #include "VURNMilitaryCard.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
@@ -339,11 +340,30 @@ public:
 
     // The move made with the pointer; false, with the step that found
     // nothing to touch, for a move the board cannot be driven to.
-    bool MakeWithPointer(Brask::BaseEvent& move, std::string& problem) {
+    // `kind` names the move's event type and, where the board offers more
+    // than one way, the way it took.
+    bool MakeWithPointer(Brask::BaseEvent& move, std::string& problem, std::string* kind = nullptr) {
         PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
         PointerTest::BoardMoves board(game, delivery, *seat, [this] { return events->sent.size(); });
         const bool made = board.Make(static_cast<VURN::BaseGameEvent&>(move));
         problem = board.Problem();
+        if (kind) {
+            *kind = VURN::VURNGEvent::GetTypeName(move.GetType());
+            const std::vector<std::string>& touched = board.Touched();
+            for (const auto& [what, way] : std::vector<std::pair<const char*, const char*>>{
+                     {"warning-end-turn", " after the warning"},
+                     {"destroy-building button", " (building lost on the board)"},
+                     {"offered card", " (planning)"},
+                     {"pass button of the planning choice", " (planning)"},
+                     {"confirm button of the castle", " (castle)"},
+                     {"defence card", " (with cards)"},
+                     {"yellow token onto the unit", " (yellow token)"},
+                     {"unit's card in the zoom", " (zoom)"},
+                     {"wonder under construction", " (card menu)"}})
+                if (std::find(touched.begin(), touched.end(), what) != touched.end() &&
+                    kind->find(way) == std::string::npos)
+                    *kind += way;
+        }
         return made;
     }
 
@@ -434,19 +454,20 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
         ReadAsTheRulesDo(*move);
         const size_t sentBefore = turns.events->sent.size();
         std::string problem;
-        if (!turns.MakeWithPointer(*move, problem)) {
+        std::string kind;
+        if (!turns.MakeWithPointer(*move, problem, &kind)) {
             std::cout << "stopped in round " << session.GetRound() << " at move " << moves << ": event type "
                       << move->GetType() << ": " << problem << "\n";
             break;
         }
         ASSERT_EQ(turns.events->sent.size(), sentBefore + 1) << "event type " << move->GetType() << ", move " << moves;
         EXPECT_EQ(Wire(*turns.events->sent.back()), Wire(*move)) << "move " << moves;
-        ++made[VURN::VURNGEvent::GetTypeName(move->GetType())];
+        ++made[kind];
         ++moves;
     }
     std::cout << "rounds reached " << session.GetRound() << "; moves made with the pointer:";
     for (const auto& [kind, count] : made)
-        std::cout << " " << kind << " " << count;
+        std::cout << " " << kind << " " << count << ";";
     std::cout << "\n";
     EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
     EXPECT_EQ(session.GetConsistencyFailureCount(), 0) << "the seats' copies of the game agree";
