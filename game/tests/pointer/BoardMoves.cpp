@@ -498,19 +498,34 @@ bool BoardMoves::OpenArmyZoom() {
     if (zoom && zoom->IsShown() && zoom->GetViewType() == VURN::ZoomArea::VTArmy)
         return true;
     // A unit on the board opens the army's zoom; units lying under the
-    // token banks are passed over for one that shows.
+    // token banks are passed over for one that shows. With none showing, a
+    // building opens the zoom on the buildings, and sideways swipes turn it
+    // to the army.
     VURN::PlayerArea* tableau = seat.GetPlayerArea();
-    for (const Brask::Ptr<VURN::MapObject>& object : tableau ? tableau->GetMapObjects() : std::vector<Brask::Ptr<VURN::MapObject>>())
-        if (auto* card = object ? dynamic_cast<VURN::CivilCard*>(object->GetStoredCard()) : nullptr;
-            card && card->GetCivil() && card->GetCivil()->IsUnit() && object->GetImage() &&
-            Takes(*object->GetImage(), Brask::TapGestureEvent_ClassName)) {
-            if (!Tap(object->GetImage(), "unit on the board"))
-                return false;
-            LetTheBoardSettle();
-            return (zoom && zoom->IsShown() && zoom->GetViewType() == VURN::ZoomArea::VTArmy) ||
-                   Fail("the unit on the board opened no army zoom");
-        }
-    return Fail("no unit on the board takes a tap");
+    QOR::Component* opener = nullptr;
+    for (bool units : {true, false})
+        for (const Brask::Ptr<VURN::MapObject>& object :
+             tableau ? tableau->GetMapObjects() : std::vector<Brask::Ptr<VURN::MapObject>>())
+            if (auto* card = object ? dynamic_cast<VURN::CivilCard*>(object->GetStoredCard()) : nullptr;
+                !opener && card && card->GetCivil() && object->GetImage() &&
+                (units ? card->GetCivil()->IsUnit() : card->GetCivil()->IsBuildable()) &&
+                Takes(*object->GetImage(), Brask::TapGestureEvent_ClassName))
+                opener = object->GetImage();
+    if (!Tap(opener, "unit or building on the board"))
+        return false;
+    LetTheBoardSettle();
+    constexpr int kMaxTurns = 6;
+    for (int turn = 0; turn < kMaxTurns && zoom && zoom->IsShown() && zoom->GetViewType() != VURN::ZoomArea::VTArmy;
+         ++turn) {
+        const Brask::RectT<int> r = zoom->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const CIwFVec2 middle = OnScreen(*zoom);
+        touched.push_back("zoom swiped");
+        Perform(delivery, {PointerAction::Kind::Swipe, CIwFVec2(middle.x + r.width / 6.0f, middle.y),
+                           CIwFVec2(middle.x - r.width / 6.0f, middle.y)});
+        LetTheBoardSettle();
+    }
+    return (zoom && zoom->IsShown() && zoom->GetViewType() == VURN::ZoomArea::VTArmy) ||
+           Fail("no army zoom opened from the board");
 }
 
 bool BoardMoves::AdoptTactic(const VURN::EventChangeTacticNew& move) {

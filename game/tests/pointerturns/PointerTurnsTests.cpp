@@ -359,7 +359,8 @@ public:
                      {"defence card", " (with cards)"},
                      {"yellow token onto the unit", " (yellow token)"},
                      {"unit's card in the zoom", " (zoom)"},
-                     {"wonder under construction", " (card menu)"}})
+                     {"wonder under construction", " (card menu)"},
+                     {"zoom swiped", " (zoom turned by swipes)"}})
                 if (std::find(touched.begin(), touched.end(), what) != touched.end() &&
                     kind->find(way) == std::string::npos)
                     *kind += way;
@@ -423,11 +424,14 @@ Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move
 // the run stops at the first move the board cannot be driven to (named in
 // the output). Together the seeds play row takes, leaders and a leader's
 // political ability, technologies, action cards, population rises, workers built, upgraded and destroyed on
-// the board, a wonder stage, events and passes in politics, discards with
-// their marks, answers to event choices, a leader's unit build from the
-// unit's card in the zoom, an aggression with its target,
-// colonisation bids and the units given up for the colony, ends of turn,
-// and close the information dialogs on the way.
+// the board, wonder stages (by a blue token, or from the wonder's card when
+// the blue bank is empty), events, tactics and passes in politics, a common
+// tactic adopted with the tactic token in the army's zoom, discards with
+// their marks, answers to event choices, a building lost on the board,
+// defences with and without cards, a leader's unit build by a yellow
+// token, an aggression with its target, colonisation bids and the units
+// given up for the colony, ends of turn with and without the warning, and
+// close the information dialogs on the way.
 class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
@@ -480,7 +484,8 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
 
 // Named by their seeds: the suite's CTest entries pick them by name.
 INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed,
-                         ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u, 66u, 53u, 24u, 67u),
+                         ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u, 66u, 53u, 24u, 67u, 149u, 213u, 476u,
+                                           370u),
                          [](const ::testing::TestParamInfo<uint32_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

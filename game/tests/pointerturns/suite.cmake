@@ -14,7 +14,7 @@ target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_D
 set(suite_own_tests TRUE)
 set(grouped "")
 set(entries "")
-foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67")
+foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,213,476,370")
   string(REPLACE ":" ";" parts "${group}")
   list(GET parts 0 name)
   list(GET parts 1 seeds)
