@@ -37,8 +37,16 @@
 #include "VURNShowInfoDialogState.h"
 #include "VURNMilitaryCard.h"
 
+#include "BraskRenderer.h"
+#include "BraskBaseScene.h"
+#include <bgfx/bgfx.h>
+#include <bx/math.h>
+#include "images/GLOffscreen.h"
+
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
@@ -561,6 +569,96 @@ TEST(AggressionTarget, TheTargetChoiceKeepsItsHintFromTheDoubleTapAndFromTheCard
                     turns.events->sent.back()->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionOrWar)
             << "nothing is played before the target is chosen";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every scene of the game drawn over black into a window of the given size
+// showing the whole 2048 x 1536 canvas, and the frame ended.
+void DrawWindow(Brask::BaseGame& game, Brask::Renderer& renderer, int width, int height) {
+    renderer.Cleanup();
+    float matrix[16];
+    const bgfx::Caps* caps = bgfx::getCaps();
+    bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
+    renderer.currentState.SetProjViewTransform(matrix);
+    renderer.Begin(nullptr, CIwColour(0, 0, 0, 255));
+    renderer.viewport[2] = width;
+    renderer.viewport[3] = height;
+    Brask::BaseScene::DrawParams params;
+    params.renderer = &renderer;
+    for (unsigned i = 0; i < game.GetScenesCount(); ++i) {
+        params.position = i;
+        game.GetScene(i)->draw(params);
+    }
+    renderer.End();
+    bgfx::frame();
+}
+
+// The same turns drawn on OpenGL (SDL's offscreen driver): the board when
+// seat 0 is first asked in an action phase (the cards it cannot play
+// greyed), a political phase, a discard (the check marks on the hand) and
+// a step that takes a building off the board. The frames are kept as the
+// suite's output for a person to look at, beside the test program.
+TEST(PointerTurnFrames, TheTurnsPhasesAreDrawnAsTheyArePlayed) {
+    ImageFixtures::GLOffscreen frame;
+    // The frame is the program's window, so the pointer lands where it does headless.
+    constexpr int kWidth = PointerGame::kWindowWidth;
+    constexpr int kHeight = PointerGame::kWindowHeight;
+    frame.Open(kWidth, kHeight);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        auto turns = std::make_unique<PointerTurns>(26);
+        ASSERT_TRUE(turns->Start());
+        Brask::Ptr<Brask::Renderer> renderer(new Brask::Renderer());
+        renderer->Initialize();
+        VURN::GameSession& session = *turns->game.Session();
+        std::map<std::string, bool> drawn = {
+            {"actions", false}, {"politics", false}, {"discard", false}, {"building_lost", false}};
+        auto drawAs = [&](const std::string& name) {
+            if (drawn[name])
+                return;
+            // The board stands still before it is drawn.
+            turns->game.RunUntil([] { return false; }, 60);
+            DrawWindow(turns->game.App(), *renderer, kWidth, kHeight);
+            ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pointer_turn_" + name + ".png", kWidth,
+                                       kHeight, true);
+            // The board is drawn, not left black.
+            std::set<std::array<int, 4>> colours;
+            for (int y = 0; y < kHeight; y += 16)
+                for (int x = 0; x < kWidth; x += 16)
+                    colours.insert(ImageFixtures::ReadGLPixel(x, y, kHeight));
+            EXPECT_GT(colours.size(), 50u) << name;
+            drawn[name] = true;
+        };
+        while (session.GetRound() <= 8 && std::count_if(drawn.begin(), drawn.end(), [](auto& d) { return !d.second; })) {
+            ASSERT_TRUE(turns->RunUntilAsked()) << turns->Situation();
+            if (session.GetRound() > 8)
+                break;
+            if (VURN::GameSession::PoliticsAndActions* turn = turns->Turn()) {
+                const int phase = turn->GetPhase();
+                if (phase == Phase::Actions)
+                    drawAs("actions");
+                else if (phase == Phase::Politics)
+                    drawAs("politics");
+                else if (phase == Phase::Discard)
+                    drawAs("discard");
+                else if (turn->IsDestroyBuildingStep())
+                    drawAs("building_lost");
+            }
+            Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns->ControllerMove(), *turns->seat);
+            ASSERT_TRUE(move);
+            ReadAsTheRulesDo(*move);
+            std::string problem;
+            ASSERT_TRUE(turns->MakeWithPointer(*move, problem)) << VURN::VURNGEvent::GetTypeName(move->GetType()) << ", round " << session.GetRound() << ": " << problem;
+        }
+        for (const auto& [name, done] : drawn)
+            EXPECT_TRUE(done) << name << " was not reached";
+        renderer = nullptr;
+        turns.reset();
+    }
+    frame.Close();
 }
 
 } // namespace

@@ -42,3 +42,6 @@ foreach(i RANGE 0 ${last} 2)
     TIMEOUT 600
     ENVIRONMENT "${suite_test_environment}")
 endforeach()
+# The frames of the turns drawn on OpenGL.
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL)
