@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace VURN {
 class ActionButton;
@@ -19,6 +20,7 @@ class BaseUnitSacrificingDialog;
 class Dialog;
 class DialogWithMilitaryHand;
 class EventAggresionDefense;
+class EventChangeTacticNew;
 class EventColonisationBid;
 class EventSacrificeUnits;
 class HimejiCastleSacrificeDialog;
@@ -55,6 +57,8 @@ public:
     // says which step found nothing to touch.
     bool Make(const VURN::BaseGameEvent& move);
     const std::string& Problem() const { return problem; }
+    // What the last move touched, in order (the names the failures use).
+    const std::vector<std::string>& Touched() const { return touched; }
     // An information dialog that waits for the person closed with its OK or
     // close button; false when it shows neither.
     bool Acknowledge(VURN::Dialog& dialog);
@@ -85,6 +89,12 @@ private:
     // A card of the hand marked to discard from its detail's menu.
     bool MarkToDiscard(int index);
     bool Defend(const VURN::EventAggresionDefense& move);
+    // The seat's tactic token dragged in the army's zoom onto the common tactic.
+    bool AdoptTactic(const VURN::EventChangeTacticNew& move);
+    // The army's zoom opened by a tap on a unit on the board; true when it shows.
+    bool OpenArmyZoom();
+    // Whether some point of `target` takes `gesture` itself.
+    bool Takes(QOR::Component& target, const char* gesture) const;
     // The colonisation winner's units, leader's strength and bonus cards
     // given up in the sacrifice dialog, then its confirm button.
     bool Sacrifice(const VURN::EventSacrificeUnits& move);
@@ -115,6 +125,7 @@ private:
     VURN::Player& seat;
     std::function<size_t()> sentCount;
     std::string problem;
+    std::vector<std::string> touched;
 };
 
 // Whether tapping `button` goes on with `move` for `seat`: the button's id
