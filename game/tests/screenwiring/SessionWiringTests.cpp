@@ -3,11 +3,13 @@
 // a finished wonder and the united nations' answer offer as attempts.
 #include <gtest/gtest.h>
 
+#include "SceneWorld.h"
 #include "TurnFlowStateWorld.h"
 
 #include "QORAchievements.h"
 #include "VURNCivil.h"
 #include "VURNEventChoice.h"
+#include "VURNGameScene.h"
 #include "VURNPlayerImage.h"
 #include "VURNTutorial.h"
 
