@@ -27,6 +27,7 @@
 #include "VURNUnitSlot.h"
 #include "QORUIScrollList.h"
 #include "VURNGameSessionStates.h"
+#include "VURNAI.h"
 #include "VURNPactNegotiationArea.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "QORPlayerHand.h"
@@ -821,6 +822,27 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
     return Fail(std::string("nothing shown goes on with the move (card detail ") +
                 (detail && detail->IsShown() ? "open" : "closed") + ", " + std::to_string(scene.GetShownDialogs().size()) +
                 " dialogs)");
+}
+
+void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions& turn) {
+    using Phase = VURN::GameSession::PoliticsAndActions::Phase;
+    switch (turn.GetPhase()) {
+    case Phase::WarHimejiSacrifice: controller.ResolveWarHimejiSacrifice(); break;
+    case Phase::WarOverTech: controller.ResolveWarChoice(); break;
+    case Phase::Politics:
+    case Phase::SecondPolitics: controller.PlayPoliticAction(); break;
+    case Phase::Discard: controller.DiscardCards(turn.GetMilitaryToDiscard()); break;
+    case Phase::Actions: controller.PlayCivilOrMilitaryAction(); break;
+    case Phase::EventsEvaluation:
+        if (turn.GetSubStep() == 1)
+            controller.DiscardCards(turn.GetMilitaryToDiscard());
+        else if (turn.GetSubStep() == 2)
+            controller.PlayCivilOrMilitaryAction();
+        else
+            controller.ResolveEventChoice();
+        break;
+    default: controller.ResolveEventChoice(); break;
+    }
 }
 
 } // namespace PointerTest

@@ -7,6 +7,7 @@
 // controller of the seat would send them; the turn tests and the table
 // driver share this mapping.
 #include "MovePointer.h"
+#include "VURNGameSessionStates.h"
 
 #include <cstddef>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 namespace VURN {
+class AI;
 class ActionButton;
 class BaseGameEvent;
 class BaseUnitSacrificingDialog;
@@ -131,5 +133,9 @@ private:
 // Whether tapping `button` goes on with `move` for `seat`: the button's id
 // and fields name the move's action, card, action card and numbers.
 bool ButtonMakes(const VURN::ActionButton& button, const VURN::BaseGameEvent& move, VURN::Player& seat);
+
+// Asks the controller for the move of the turn's current phase (the
+// computer opponent's own question for that phase).
+void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions& turn);
 
 } // namespace PointerTest

@@ -325,23 +325,7 @@ public:
             return nullptr;
         }
         for (int step = 0; step < 200000 && events->captured.empty(); ++step)
-            switch (turn->GetPhase()) {
-            case Phase::WarHimejiSacrifice: controller->ResolveWarHimejiSacrifice(); break;
-            case Phase::WarOverTech: controller->ResolveWarChoice(); break;
-            case Phase::Politics:
-            case Phase::SecondPolitics: controller->PlayPoliticAction(); break;
-            case Phase::Discard: controller->DiscardCards(turn->GetMilitaryToDiscard()); break;
-            case Phase::Actions: controller->PlayCivilOrMilitaryAction(); break;
-            case Phase::EventsEvaluation:
-                if (turn->GetSubStep() == 1)
-                    controller->DiscardCards(turn->GetMilitaryToDiscard());
-                else if (turn->GetSubStep() == 2)
-                    controller->PlayCivilOrMilitaryAction();
-                else
-                    controller->ResolveEventChoice();
-                break;
-            default: controller->ResolveEventChoice(); break;
-            }
+            PointerTest::AskForTurnMove(*controller, *turn);
         events->capturing = false;
         return events->captured.empty() ? nullptr : events->captured.front();
     }

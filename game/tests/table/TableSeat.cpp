@@ -179,25 +179,7 @@ Brask::Ptr<Brask::BaseEvent> TableSeat::ControllerMove() {
     } else if (auto* sacrifice = Current<VURN::GameSession::ColonisationUnitSacrificingState>(session)) {
         ask([&] { controller->ResolveColonization(sacrifice->GetBid(), sacrifice->GetTerritoryCard()->GetMilitary()); });
     } else if (auto* turn = Current<VURN::GameSession::PoliticsAndActions>(session)) {
-        ask([&] {
-            switch (turn->GetPhase()) {
-            case Phase::WarHimejiSacrifice: controller->ResolveWarHimejiSacrifice(); break;
-            case Phase::WarOverTech: controller->ResolveWarChoice(); break;
-            case Phase::Politics:
-            case Phase::SecondPolitics: controller->PlayPoliticAction(); break;
-            case Phase::Discard: controller->DiscardCards(turn->GetMilitaryToDiscard()); break;
-            case Phase::Actions: controller->PlayCivilOrMilitaryAction(); break;
-            case Phase::EventsEvaluation:
-                if (turn->GetSubStep() == 1)
-                    controller->DiscardCards(turn->GetMilitaryToDiscard());
-                else if (turn->GetSubStep() == 2)
-                    controller->PlayCivilOrMilitaryAction();
-                else
-                    controller->ResolveEventChoice();
-                break;
-            default: controller->ResolveEventChoice(); break;
-            }
-        });
+        ask([&] { PointerTest::AskForTurnMove(*controller, *turn); });
     }
     events.capturing = false;
     Brask::Ptr<Brask::BaseEvent> move = events.captured.empty() ? nullptr : events.captured.front();
