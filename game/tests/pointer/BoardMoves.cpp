@@ -845,4 +845,46 @@ void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions&
     }
 }
 
+// The controller picks the food of a reserves card as choice 1 or 2; the
+// rules read every choice but 0 as food, and the card's food row sends 1.
+void ReadAsTheRulesDo(Brask::BaseEvent& move) {
+    if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
+        return;
+    auto& play = static_cast<VURN::EventPlayActionCard&>(move);
+    VURN::Civil* card = play.GetAction();
+    if (card && card->IsAction() && card->GetActionType() == VURN::Civil::AT_RESERVES && play.choice > 1)
+        play.choice = 1;
+}
+
+// The controller sends each aggression in the form with a sacrifice, naming
+// no unit where it gives none; the board sends that form only from the
+// castle's dialog, and the plain play otherwise. The rules apply both alike.
+// The same holds for the defence: the board sends the plain defence from
+// its dialog unless the castle takes a unit.
+Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
+    if (move && move->GetType() == VURN::VURNGEvent::VURNETEventAggresionDefenseWithSacrifice) {
+        auto& defence = static_cast<VURN::EventAggresionDefenseWithSacrifice&>(*move);
+        if (!defence.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
+            return move;
+        Brask::Ptr<VURN::EventAggresionDefense> plain(new VURN::EventAggresionDefense(&seat, defence.defend));
+        plain->defenceCardIndexes = defence.defenceCardIndexes;
+        plain->SetSendingPlayerID(move->GetSendingPlayerID());
+        plain->SetAppId(move->GetAppId());
+        plain->SetUserID(move->GetUserID());
+        return Brask::Ptr<Brask::BaseEvent>(plain.get());
+    }
+    if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
+        return move;
+    auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
+    if (!aggression.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1)
+        return move;
+    Brask::Ptr<Brask::BaseEvent> plain(new VURN::EventPlayAggressionOrWar(
+        &seat, VURN::BaseGameEvent::GetPlayerByID(aggression.targetPlayerID),
+        VURN::BaseGameEvent::GetMilitaryByID(aggression.militaryCardID), aggression.handIndex));
+    plain->SetSendingPlayerID(move->GetSendingPlayerID());
+    plain->SetAppId(move->GetAppId());
+    plain->SetUserID(move->GetUserID());
+    return plain;
+}
+
 } // namespace PointerTest

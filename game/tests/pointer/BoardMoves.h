@@ -138,4 +138,12 @@ bool ButtonMakes(const VURN::ActionButton& button, const VURN::BaseGameEvent& mo
 // computer opponent's own question for that phase).
 void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions& turn);
 
+// The controller's move in the form the board sends for it: its aggressions
+// and defences come "with sacrifice" even when none is given, while the
+// board sends the plain form unless a unit is given up or the castle applies.
+Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat);
+// A reserves card's food choice as the rules read it (every choice but 0 is
+// food; the card's food row sends 1).
+void ReadAsTheRulesDo(Brask::BaseEvent& move);
+
 } // namespace PointerTest

@@ -370,48 +370,6 @@ public:
     Brask::Ptr<VURN::AI> controller;
 };
 
-// The controller picks the food of a reserves card as choice 1 or 2; the
-// rules read every choice but 0 as food, and the card's food row sends 1.
-void ReadAsTheRulesDo(Brask::BaseEvent& move) {
-    if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
-        return;
-    auto& play = static_cast<VURN::EventPlayActionCard&>(move);
-    VURN::Civil* card = play.GetAction();
-    if (card && card->IsAction() && card->GetActionType() == VURN::Civil::AT_RESERVES && play.choice > 1)
-        play.choice = 1;
-}
-
-// The controller sends each aggression in the form with a sacrifice, naming
-// no unit where it gives none; the board sends that form only from the
-// castle's dialog, and the plain play otherwise. The rules apply both alike.
-// The same holds for the defence: the board sends the plain defence from
-// its dialog unless the castle takes a unit.
-Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
-    if (move && move->GetType() == VURN::VURNGEvent::VURNETEventAggresionDefenseWithSacrifice) {
-        auto& defence = static_cast<VURN::EventAggresionDefenseWithSacrifice&>(*move);
-        if (!defence.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
-            return move;
-        Brask::Ptr<VURN::EventAggresionDefense> plain(new VURN::EventAggresionDefense(&seat, defence.defend));
-        plain->defenceCardIndexes = defence.defenceCardIndexes;
-        plain->SetSendingPlayerID(move->GetSendingPlayerID());
-        plain->SetAppId(move->GetAppId());
-        plain->SetUserID(move->GetUserID());
-        return Brask::Ptr<Brask::BaseEvent>(plain.get());
-    }
-    if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
-        return move;
-    auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
-    if (!aggression.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1)
-        return move;
-    Brask::Ptr<Brask::BaseEvent> plain(new VURN::EventPlayAggressionOrWar(
-        &seat, VURN::BaseGameEvent::GetPlayerByID(aggression.targetPlayerID),
-        VURN::BaseGameEvent::GetMilitaryByID(aggression.militaryCardID), aggression.handIndex));
-    plain->SetSendingPlayerID(move->GetSendingPlayerID());
-    plain->SetAppId(move->GetAppId());
-    plain->SetUserID(move->GetUserID());
-    return plain;
-}
-
 // Eight rounds of seat 0, each of its decisions made with the pointer;
 // the run stops at the first move the board cannot be driven to (named in
 // the output). Together the seeds play row takes, leaders and a leader's
@@ -445,9 +403,9 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
             ASSERT_TRUE(board.Acknowledge(*shown)) << board.Problem();
             continue;
         }
-        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
+        Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
         ASSERT_TRUE(move) << "move " << moves;
-        ReadAsTheRulesDo(*move);
+        PointerTest::ReadAsTheRulesDo(*move);
         const size_t sentBefore = turns.events->sent.size();
         std::string problem;
         std::string kind;
@@ -502,10 +460,10 @@ Brask::Ptr<Brask::BaseEvent> PlayUntilTheControllerPicks(PointerTurns& turns, Br
                 return nullptr;
             continue;
         }
-        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
+        Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
         if (!move)
             return nullptr;
-        ReadAsTheRulesDo(*move);
+        PointerTest::ReadAsTheRulesDo(*move);
         if (move->GetType() == type)
             return move;
         std::string problem;
@@ -631,9 +589,9 @@ TEST(PointerTurnFrames, TheTurnsPhasesAreDrawnAsTheyArePlayed) {
                 else if (turn->IsDestroyBuildingStep())
                     drawAs("building_lost");
             }
-            Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns->ControllerMove(), *turns->seat);
+            Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns->ControllerMove(), *turns->seat);
             ASSERT_TRUE(move);
-            ReadAsTheRulesDo(*move);
+            PointerTest::ReadAsTheRulesDo(*move);
             std::string problem;
             ASSERT_TRUE(turns->MakeWithPointer(*move, problem)) << VURN::VURNGEvent::GetTypeName(move->GetType()) << ", round " << session.GetRound() << ": " << problem;
         }

@@ -40,35 +40,6 @@ State* Current(VURN::GameSession* session) {
     return session ? dynamic_cast<State*>(session->GetCurrentState().get()) : nullptr;
 }
 
-// The controller picks the food of a reserves card as choice 1 or 2; the
-// rules read every choice but 0 as food, and the card's food row sends 1.
-void ReadAsTheRulesDo(Brask::BaseEvent& move) {
-    if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
-        return;
-    auto& play = static_cast<VURN::EventPlayActionCard&>(move);
-    VURN::Civil* card = play.GetAction();
-    if (card && card->IsAction() && card->GetActionType() == VURN::Civil::AT_RESERVES && play.choice > 1)
-        play.choice = 1;
-}
-
-// The controller sends each aggression in the form with a sacrifice, naming
-// no unit where it gives none; the board sends that form only from the
-// castle's dialog, and the plain play otherwise. The rules apply both alike.
-Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
-    if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
-        return move;
-    auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
-    if (!aggression.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1)
-        return move;
-    Brask::Ptr<Brask::BaseEvent> plain(new VURN::EventPlayAggressionOrWar(
-        &seat, VURN::BaseGameEvent::GetPlayerByID(aggression.targetPlayerID),
-        VURN::BaseGameEvent::GetMilitaryByID(aggression.militaryCardID), aggression.handIndex));
-    plain->SetSendingPlayerID(move->GetSendingPlayerID());
-    plain->SetAppId(move->GetAppId());
-    plain->SetUserID(move->GetUserID());
-    return plain;
-}
-
 } // namespace
 
 VURN::GameScene* TableBoard::Scene() const {
@@ -184,9 +155,9 @@ Brask::Ptr<Brask::BaseEvent> TableSeat::ControllerMove() {
     events.capturing = false;
     Brask::Ptr<Brask::BaseEvent> move = events.captured.empty() ? nullptr : events.captured.front();
     events.captured.clear();
-    move = AsTheBoardSendsIt(move, seat);
+    move = PointerTest::AsTheBoardSendsIt(move, seat);
     if (move)
-        ReadAsTheRulesDo(*move);
+        PointerTest::ReadAsTheRulesDo(*move);
     return move;
 }
 
