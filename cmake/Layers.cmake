@@ -5,9 +5,15 @@
 #                  DIRS text data app            # folders below this one
 #                  PUBLIC_INCLUDES text data app # include roots for users
 #                  PRIVATE_INCLUDES ...
-#                  DEPS platform PkgConfig::YAML ...)
+#                  DEPS platform PkgConfig::YAML ...
+#                  COMPILE_ALONE render/Odd.cpp) # kept out of the batches
+#
+# A layer's sources compile in batches, as the test programs' do (see
+# cmake/Unity.cmake for what a batched source must do). COMPILE_ALONE names,
+# relative to the layer's folder, the sources that cannot share a unit with
+# others: each is compiled alone.
 function(vurn_add_layer)
-  cmake_parse_arguments(L "" "NAME" "DIRS;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "NAME" "DIRS;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS;PRIVATE_DEPS;COMPILE_ALONE" ${ARGN})
   set(sources)
   foreach(dir ${L_DIRS})
     file(GLOB dir_sources CONFIGURE_DEPENDS
@@ -22,6 +28,14 @@ function(vurn_add_layer)
       target_include_directories(${L_NAME} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${inc})
     endforeach()
     target_link_libraries(${L_NAME} PRIVATE ${L_PRIVATE_DEPS})
+    set(batched ${sources})
+    foreach(alone ${L_COMPILE_ALONE})
+      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${alone})
+        message(FATAL_ERROR "${L_NAME}: COMPILE_ALONE names ${alone}, which is not a source of the layer")
+      endif()
+      list(REMOVE_ITEM batched ${CMAKE_CURRENT_SOURCE_DIR}/${alone})
+    endforeach()
+    vurn_unity_batches(${L_NAME} ${batched})
   else()
     # A layer with no sources yet still offers its include roots and deps.
     add_library(${L_NAME} INTERFACE)
