@@ -49,13 +49,10 @@ endfunction()
 
 # A test program carries no debug information (nothing reads it; configure
 # a Debug build to step through a test), unless the sanitizers, whose
-# reports name source lines, are on. Its own sources are optimised less than
-# the libraries (-O1): their code is mostly assertions and set-up, run once,
-# and -O2 spends a quarter more compile time on it; the code under test is
-# the libraries', optimised as in the program.
+# reports name source lines, are on.
 function(vurn_lean_test_program target)
   if(NOT VURN_SANITIZE AND NOT VURN_BUILD_FUZZ AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
-    target_compile_options(${target} PRIVATE -g0 -O1)
+    target_compile_options(${target} PRIVATE -g0)
     target_link_options(${target} PRIVATE -Wl,--strip-debug)
   endif()
 endfunction()
