@@ -11,9 +11,10 @@
 # A layer's sources compile in batches, as the test programs' do (see
 # cmake/Unity.cmake for what a batched source must do). COMPILE_ALONE names,
 # relative to the layer's folder, the sources that cannot share a unit with
-# others: each is compiled alone.
+# others: each is compiled alone. A layer marked UNBATCHED compiles every
+# source alone (one whose sources still share many file-local names).
 function(vurn_add_layer)
-  cmake_parse_arguments(L "" "NAME" "DIRS;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS;PRIVATE_DEPS;COMPILE_ALONE" ${ARGN})
+  cmake_parse_arguments(L "UNBATCHED" "NAME" "DIRS;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS;PRIVATE_DEPS;COMPILE_ALONE" ${ARGN})
   set(sources)
   foreach(dir ${L_DIRS})
     file(GLOB dir_sources CONFIGURE_DEPENDS
@@ -35,7 +36,9 @@ function(vurn_add_layer)
       endif()
       list(REMOVE_ITEM batched ${CMAKE_CURRENT_SOURCE_DIR}/${alone})
     endforeach()
-    vurn_unity_batches(${L_NAME} ${batched})
+    if(NOT L_UNBATCHED)
+      vurn_unity_batches(${L_NAME} ${batched})
+    endif()
   else()
     # A layer with no sources yet still offers its include roots and deps.
     add_library(${L_NAME} INTERFACE)
