@@ -1,6 +1,7 @@
 // Real frames: the renderer on the OpenGL back end through Mesa's software
 // renderer under SDL's offscreen driver, read back with glReadPixels.
 #include "../images/GLOffscreen.h"
+#include "BraskImageData.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 #include "BraskTextMarkup.h"
@@ -194,6 +195,60 @@ TEST_F(RendererPixels, ASceneFrameIsSavedForViewing) {
     expectNear({240, 200, 40, 255}, pixel(9, 9), "checker texel");
     Pixel overlap = pixel(50, 50); // the yellow layer-1 quad over the checker
     EXPECT_GT(overlap[0], 200);
+}
+
+// Translucent quads of two pages in two layers, some clipped, side by side
+// and over each other: drawn as the renderer batches them and again with
+// every draw submitted on its own, the frames are the same to the bit. The
+// batched frame is saved as "batched_frame.png" beside the test program.
+TEST_F(RendererPixels, BatchedDrawsGiveThePixelsOfDrawsSubmittedOneByOne) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        std::vector<uint8_t> pixels(4 * 4 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = r;
+            pixels[i + 1] = g;
+            pixels[i + 2] = b;
+            pixels[i + 3] = a;
+        }
+        return Texture::CreateImmutableTextureFromData(ImageData(4, 4, 16, TF_R8G8B8A8, pixels.data()));
+    };
+    Ptr<Texture> pages[2] = {solid(220, 60, 40, 150), solid(40, 90, 230, 110)};
+    auto draw = [&](bool oneByOne, std::vector<uint8_t>* pixels) {
+        begin(CIwColour(20, 20, 20, 255));
+        const RenderState base = renderer->currentState;
+        uint32_t seed = 7;
+        auto next = [&seed](uint32_t range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % range;
+        };
+        for (int i = 0; i < 80; ++i) {
+            RenderState& s = renderer->currentState;
+            s = base;
+            s.SetTexture(pages[next(2)].get(), nullptr);
+            s.sortKey = next(4) == 0 ? 1 : 0;
+            if (next(5) == 0)
+                s.SetCurrentClipRect(RectT<int>{0, 0, kWidth, kHeight}, RectT<int>{16, 8, 64, 48}, false, nullptr);
+            // Tenths of a pixel: edges fall between pixel centres too.
+            float x = float(next(1200)) / 10.0f - 4, y = float(next(900)) / 10.0f - 4;
+            quad(x, y, 3 + float(next(60)) / 10.0f, 3 + float(next(60)) / 10.0f);
+            if (oneByOne)
+                renderer->DrawBatch();
+        }
+        finish();
+        pixels->resize(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        return renderer->lastDrawCalls;
+    };
+    std::vector<uint8_t> single, batched;
+    const uint32_t singleCalls = draw(true, &single);
+    const uint32_t batchedCalls = draw(false, &batched);
+    saveFrame("batched_frame.png");
+    EXPECT_EQ(80u, singleCalls);
+    EXPECT_LT(batchedCalls, singleCalls * 3 / 4);
+    size_t differing = 0;
+    for (size_t i = 0; i < single.size(); ++i)
+        differing += single[i] != batched[i];
+    EXPECT_EQ(0u, differing) << "bytes that differ";
 }
 
 // Outline-font glyphs from their atlas page on a real frame: each glyph's
