@@ -26,6 +26,8 @@ VURN::HeadlessMatch::Options FourSeats(int level) {
 void Report(benchmark::State& state, const VURN::HeadlessMatch::Result& result) {
     state.counters["events"] = result.eventsApplied;
     state.counters["rounds"] = result.rounds;
+    state.counters["updates"] = result.updates;
+    state.counters["game_seconds"] = result.gameSeconds;
     if (!result.IsClean())
         state.SkipWithError(("the game did not end cleanly: " + result.error).c_str());
 }

@@ -6,6 +6,7 @@
 #
 # folder   folders whose headers it must not include
 set(rules_forbidden scene ui)
+set(ai_forbidden scene ui)
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,7 +15,7 @@ if(NOT GAME_DIR)
 endif()
 
 set(violations)
-foreach(folder rules)
+foreach(folder rules ai)
   set(forbidden_headers)
   foreach(hidden ${${folder}_forbidden})
     file(GLOB headers RELATIVE ${GAME_DIR}/${hidden} ${GAME_DIR}/${hidden}/*.h)

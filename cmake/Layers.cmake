@@ -75,10 +75,18 @@ function(vurn_add_test_suites)
     # A suite.cmake that registers its own CTest entries (for example one
     # per gtest filter, to run in parallel) sets suite_own_tests.
     set(suite_own_tests FALSE)
+    # A suite.cmake lists here the file names of its sources that must be
+    # compiled alone rather than in a batch (see cmake/Unity.cmake).
+    set(suite_compile_alone)
     set(suite_test_environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1")
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
       include(${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
     endif()
+    set(batched ${suite_sources})
+    foreach(alone ${suite_compile_alone})
+      list(REMOVE_ITEM batched ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/${alone})
+    endforeach()
+    vurn_unity_batches(${suite_target} ${batched})
     vurn_relocate_path_definitions(${suite_target})
     vurn_lean_test_program(${suite_target})
     if(suite_own_tests)

@@ -135,6 +135,11 @@ void ResourceManager::RemoveGroup(const ResourceGroup& group) {
     keys.clear();
 }
 
+const std::vector<unsigned>& ResourceManager::GetGroupKeys(unsigned char group) const {
+    static const std::vector<unsigned> none;
+    return group < ResourceGroup::kMaxGroups ? groupKeys[group] : none;
+}
+
 void ResourceManager::RemoveAll() {
     table.clear();
     for (std::vector<unsigned>& keys : groupKeys)

@@ -64,6 +64,9 @@ public:
     bool Add(Resource* resource);
     Resource* Get(const unsigned& key, const char* name) const;
     void RemoveGroup(const ResourceGroup& group);
+    // The keys filed under a group id, in filing order; empty for an
+    // invalid id. A key may outlive its resource (Get then answers null).
+    const std::vector<unsigned>& GetGroupKeys(unsigned char group) const;
     void RemoveAll();
     size_t GetCount() const { return table.size(); }
 

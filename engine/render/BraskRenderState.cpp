@@ -18,7 +18,13 @@ bool FloatsDiffer(const float* a, const float* b, int count) {
     return false;
 }
 
-uint16_t HandleOf(TextureRef ref) { return ref.resolve()->handle.idx; }
+// The device handle of a texture, invalid for none. Read without resolve():
+// this runs for every quad drawn, and resolving a reference to no texture
+// resets the shared fallback record each time.
+uint16_t HandleOf(TextureRef ref) {
+    const TextureData* record = ref.resolvePtr();
+    return record ? record->handle.idx : uint16_t(UINT16_MAX);
+}
 
 bool SameRect(const RectT<int>& a, const RectT<int>& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;

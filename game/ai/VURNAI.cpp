@@ -5,10 +5,10 @@
 #include "VURNAIPreparedEvents.h"
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
 #include "VURNSessionConfig.h"
+#include "VURNTableCards.h"
 
 namespace VURN {
 
@@ -77,10 +77,7 @@ void AI::ReleaseRoot() {
 }
 
 Brask::Ptr<CardRowImage> AI::GetCurrentCardRowImage() {
-    GameSession* session = GetVURNGameSession();
-    Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
-    Brask::Ptr<CardRow> row = scene ? scene->GetCardRow() : nullptr;
-    return row ? row->GetCardRowImage() : nullptr;
+    return TableCards::CardRow();
 }
 
 int AI::GetIterationsCount() const {

@@ -10,10 +10,10 @@
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
 #include "VURNGameEventsMilitary.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
+#include "VURNTableCards.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
 
@@ -121,9 +121,7 @@ void AI::WalkChosenLine(TreeNode* move, const std::function<void(TreeNode& node,
 }
 
 void AI::showDecisionProgress(float progress) const {
-    GameSession* session = GetVURNGameSession();
-    if (Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr)
-        scene->ShowAIProgress(player.get(), progress);
+    TableCards::ShowSearchProgress(player.get(), progress);
 }
 
 // ---- event choices ------------------------------------------------------------

@@ -9,9 +9,8 @@
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
-#include "VURNPlayerArea.h"
+#include "VURNTableCards.h"
 #include "VURNTransaction.h"
 
 #include <algorithm>
@@ -128,12 +127,11 @@ bool AI::ResolveColonization(int bid, Military* territory) {
     Brask::Ptr<EventSacrificeUnits> event(new EventSacrificeUnits());
     event->SetPlayer(seat);
     Brask::Ptr<TreeNode> move = search ? search->SelectNextMove(true, true) : nullptr;
-    PlayerArea* area = seat->GetPlayerArea();
     WalkChosenLine(move.get(), [&](TreeNode& node, int value) {
         switch (node.GetActionCode()) {
         case Action::USE_KORDANNE:
             // The leader's bought strength: its identifier once per point.
-            if (Brask::Ptr<CivilCard> leader = area ? area->GetLeader() : nullptr; leader && leader->GetCivil())
+            if (Brask::Ptr<CivilCard> leader = TableCards::LeaderCard(seat); leader && leader->GetCivil())
                 for (int i = 0; i < value; ++i)
                     event->sacrificedCardIDs.push_back(leader->GetCivil()->GetIdentifier());
             break;
@@ -142,8 +140,8 @@ bool AI::ResolveColonization(int bid, Military* territory) {
                 event->sacrificedCardIDs.push_back(unit->GetCivil()->GetIdentifier());
             break;
         case Action::DISCARD:
-            if (MilitaryCard* card = GetPhysicalMilCardOnHand(value); card && card->GetMilitary())
-                event->bonusCardIDs.push_back(card->GetMilitary()->GetIdentifier());
+            if (Military* card = TableCards::MilitaryOf(GetPhysicalMilCardOnHand(value)))
+                event->bonusCardIDs.push_back(card->GetIdentifier());
             break;
         default: break;
         }

@@ -10,16 +10,13 @@
 #include "VURNAISpecialNodes.h"
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
-#include "VURNAvatar.h"
 #include "VURNConcludedPact.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEventsMilitary.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNHandManager.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
-#include "VURNPlayerArea.h"
+#include "VURNTableCards.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -81,11 +78,9 @@ bool AI::HasPactsAllowed() const {
 Brask::Ptr<CivilCard> AI::GetPhysicalTechCard(int techSlot) const {
     Player* seat = player.get();
     PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
-    PlayerArea* area = seat ? seat->GetPlayerArea() : nullptr;
-    if (!image || !area || techSlot < 0 || techSlot >= PlayerImage::kSlotCount)
+    if (!image || techSlot < 0 || techSlot >= PlayerImage::kSlotCount)
         return nullptr;
-    Civil* civil = image->techSlots[(size_t)techSlot].civil;
-    return civil ? area->GetTechnologyByCivil(civil) : nullptr;
+    return TableCards::TechnologyCard(seat, image->techSlots[(size_t)techSlot].civil);
 }
 
 MilitaryCard* AI::GetPhysicalMilCardOnHand(int index) const {
@@ -117,8 +112,8 @@ Player* seatAt(GameSession* session, int seat) {
 }
 
 void showProgress(GameSession* session, Player* seat, float progress) {
-    if (Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr)
-        scene->ShowAIProgress(seat, progress);
+    if (session)
+        TableCards::ShowSearchProgress(seat, progress);
 }
 
 // The search of the root is complete and chose nothing: it will never
@@ -217,9 +212,7 @@ BaseGameEvent* AIMoveEvents::Action(Player* seat, PlayerImage& image, GameSessio
         return tactic ? new EventPlayTactic(seat, tactic, a) : nullptr;
     }
     case Action::ADOPT_TACTIC: {
-        std::vector<Brask::Ptr<MilitaryCard>>& common = session->GetCommonTactics();
-        Military* tactic = a >= 0 && a < (int)common.size() && common[(size_t)a] ? common[(size_t)a]->GetMilitary()
-                                                                                  : nullptr;
+        Military* tactic = TableCards::CommonTactic(a).military;
         return tactic ? new EventChangeTacticNew(seat, tactic, b == 1) : nullptr;
     }
     case Action::END_TURN:
@@ -391,8 +384,7 @@ void AI::EvalResignation() {
         return;
     Player* seat = player.get();
     const float value = 100.0f * EvaluateLeaf(*root, false, true, true, true);
-    if (Brask::Ptr<Avatar> avatar = seat ? seat->GetPlayerAvatar() : nullptr)
-        avatar->SetDebugAiVal(value >= 100.0f, value);
+    TableCards::ShowResignationValue(seat, value);
     if (value > 0.0f && seat) {
         GameSession* session = GetVURNGameSession();
         ConsoleLine("\nAI RESIGNATION VAL (%s, round %d): %.2f\n", seat->GetName().c_str(),

@@ -13,11 +13,11 @@
 
 #include "VURNCivil.h"
 #include "VURNDeck.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNTableCards.h"
 #include "VURNTokenBankTables.h"
 #include "VURNUnresolvedAction.h"
 
@@ -51,8 +51,8 @@ float byDifficulty(int d, float easy, float medium, float hard) { return d == 0 
 
 int roundHalfAway(float value) { return (int)std::lround(value); }
 
-float civilDeckSize(const GameScene* scene, int age) {
-    const Deck* deck = scene && age >= 0 && age <= 3 ? scene->GetCivilDeck(age) : nullptr;
+float civilDeckSize(int age) {
+    const Deck* deck = TableCards::CivilDeck(age);
     return deck ? (float)deck->GetCardsCount() : 0.0f;
 }
 
@@ -145,7 +145,9 @@ private:
 
     AI* ai = nullptr;
     GameSession* session = nullptr;
-    GameScene* scene = nullptr;
+    // The civil decks' sizes by age, read once per evaluation.
+    std::array<float, 4> civilDecks{};
+    float civilDeck(int age) const { return age >= 0 && age <= 3 ? civilDecks[(size_t)age] : 0.0f; }
     Player* evaluatedSeat = nullptr;
     int d = 0;
     int g = 0;
@@ -192,8 +194,8 @@ float PositionValue::Run() {
     session = GetVURNGameSession();
     if (!ai || !session || !collectPositions())
         return 0.0f;
-    Brask::Ptr<GameScene> scenePtr = session->GetVURNGameScene();
-    scene = scenePtr.get();
+    for (int age = 0; age <= 3; ++age)
+        civilDecks[(size_t)age] = civilDeckSize(age);
     d = ai->GetDifficulty();
     g = std::clamp((int)session->GetCurrentAge(), 0, 3);
     lastRound = session->IsLastRound();
@@ -352,7 +354,7 @@ void PositionValue::horizon() {
         A = g;
         ageAdvanced = false;
     }
-    Nd = A < 3 ? civilDeckSize(scene, A + 1) * 0.125f : 1.0f;
+    Nd = A < 3 ? civilDeck(A + 1) * 0.125f : 1.0f;
     milDraw = model(0).GetMilCardsCountToDraw();
 }
 
@@ -793,7 +795,7 @@ void PositionValue::projection() {
 
     E0 = r;
     for (int age = A + 1; age <= 3; ++age)
-        E0 += civilDeckSize(scene, age) * 0.125f;
+        E0 += civilDeck(age) * 0.125f;
     if (A < 4)
         E0 += 1.5f;
     if (turnUnfinished)

@@ -9,9 +9,9 @@
 #include "VURNConcludedPact.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNTableCards.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,17 +77,18 @@ void AI::TreeNode::CalculateTacticGains(GainsState& state) {
 
     GameSession* session = GetVURNGameSession();
     if (session) {
-        for (const Brask::Ptr<MilitaryCard>& card : session->GetCommonTactics())
-            if (card && card->GetMilitary() && card->GetMilitary() != currentTactic)
-                best.Offer(rate(card->GetMilitary(), card->IsImproved()), 2.0f);
+        for (int i = 0; i < TableCards::CommonTacticCount(); ++i)
+            if (const TableCards::Tactic tactic = TableCards::CommonTactic(i);
+                tactic.military && tactic.military != currentTactic)
+                best.Offer(rate(tactic.military, tactic.improved), 2.0f);
         // The playing seats in seat order, read without a list.
         for (int i = 0; i < session->GetPlayersCount(); ++i) {
             Player* seat = SeatAt(*session, i);
             if (!seat || seat == GetPlayer())
                 continue;
-            for (const Brask::Ptr<MilitaryCard>& card : session->GetExclusiveTactics(seat))
-                if (card && card->GetMilitary() && card->GetMilitary() != currentTactic)
-                    best.Offer(rate(card->GetMilitary(), card->IsImproved()), 2.0f);
+            for (const TableCards::Tactic& tactic : TableCards::ExclusiveTactics(seat))
+                if (tactic.military && tactic.military != currentTactic)
+                    best.Offer(rate(tactic.military, tactic.improved), 2.0f);
         }
     }
 

@@ -12,9 +12,9 @@
 #include "VURNCardRow.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNRulesContext.h"
+#include "VURNTableCards.h"
 #include "VURNTransaction.h"
 
 #include <vector>
@@ -599,10 +599,11 @@ void AI::TreeNode::expandTactics(PlayerImage& image) {
     GameSession* session = GetVURNGameSession();
     if (!session || !image.CanPayMilitaryActions(2))
         return;
-    const std::vector<Brask::Ptr<MilitaryCard>>& common = session->GetCommonTactics();
-    for (int index = 0; index < (int)common.size(); ++index) {
-        Military* card = common[(size_t)index] ? common[(size_t)index]->GetMilitary() : nullptr;
-        const bool improved = card && common[(size_t)index]->IsImproved();
+    const int offered = TableCards::CommonTacticCount();
+    for (int index = 0; index < offered; ++index) {
+        const TableCards::Tactic tactic = TableCards::CommonTactic(index);
+        Military* card = tactic.military;
+        const bool improved = card && tactic.improved;
         if (!card || (card == image.tactic && !improved))
             continue;
         if (image.CountStrengthFromTactics(card, improved, UCM_ALL, false) > current)

@@ -9,13 +9,12 @@
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
 #include "VURNDeck.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
+#include "VURNTableCards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +23,6 @@
 namespace VURN {
 
 namespace {
-
-Brask::Ptr<GameScene> currentScene() {
-    GameSession* session = GetVURNGameSession();
-    return session ? session->GetVURNGameScene() : nullptr;
-}
 
 bool isWonderOrLeader(const Civil* card) { return card && (card->IsWonder() || card->IsLeader()); }
 
@@ -208,21 +202,20 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
     // The military cards still to be drawn: the unseen ones of the age now;
     // the whole deck of the age for the turns after.
     // During a search the decks are read once per root.
-    Brask::Ptr<GameScene> scene = currentScene();
     AI::GainsCache* decks = owner && owner->IsSearching() && session ? &owner->GetGainsCache() : nullptr;
     const uint32_t events = session ? (uint32_t)session->GetProcessedEventCount() : 0U;
     if (!state.future) {
         if (Player* seat = player->GetPlayer())
             state.militaryList = seat->GetUnseenMilitaries(state.age);
-    } else if (state.age <= 3 && scene) {
-        if (Deck* deck = scene->GetMilitaryDeck(state.age)) {
+    } else if (state.age <= 3) {
+        if (Deck* deck = TableCards::MilitaryDeck(state.age)) {
             if (decks)
                 state.militaryList = decks->MilitaryDeck(deck, events);
             else
                 ReadDeck(deck, state.militaryList);
         }
     }
-    if (Deck* deck = scene ? scene->GetCivilDeck(std::min(state.age, 3)) : nullptr) {
+    if (Deck* deck = TableCards::CivilDeck(std::min(state.age, 3))) {
         if (decks) {
             state.civilDeck = decks->CivilDeck(deck, events);
             state.civilDeckOrder = decks->CivilDeckOrder(deck, events);
@@ -270,8 +263,8 @@ void AI::TreeNode::ReadDeck(const Deck* deck, std::vector<Civil*>& cards) {
 void AI::TreeNode::ReadDeck(const Deck* deck, std::vector<Military*>& cards) {
     cards.clear();
     for (const Brask::Ptr<MyCard>& card : deck->GetCards())
-        if (auto* military = dynamic_cast<MilitaryCard*>(card.get()); military && military->GetMilitary())
-            cards.push_back(military->GetMilitary());
+        if (Military* military = TableCards::MilitaryOf(card.get()))
+            cards.push_back(military);
 }
 
 void AI::TreeNode::WeighHandCards(GainsState& state) {

@@ -1,12 +1,10 @@
 #include "VURNAIPreparedEvents.h"
 
-#include "VURNEventBoard.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNTableCards.h"
 
 #include <algorithm>
 #include <array>
@@ -23,13 +21,6 @@ struct DeckCount {
     std::array<int, kAges> hidden{};
 };
 
-bool isKnownEvent(const Player& player, const MilitaryCard& card) {
-    for (const Brask::Ptr<MilitaryCard>& known : player.GetKalvirandusList())
-        if (known.get() == &card)
-            return true;
-    return false;
-}
-
 // Walks one deck: known cards get the weight 1, hidden ones are counted
 // per age. The top card is known with the leader "SAVETTE_OF_VELLOR" when
 // `topRule` is set.
@@ -41,12 +32,12 @@ DeckCount readDeck(Deck* deck, Player& player, bool topRule, AI::PreparedEvents:
     const bool topKnown = topRule && image && image->HasALeader("SAVETTE_OF_VELLOR");
     const Brask::Ptr<QOR::Card> top = deck->QOR::CardDeck::GetTopCard();
     for (const Brask::Ptr<QOR::Card>& entry : deck->QOR::CardDeck::GetCards()) {
-        auto* card = dynamic_cast<MilitaryCard*>(entry.get());
-        Military* military = card ? card->GetMilitary() : nullptr;
+        Military* military = TableCards::MilitaryOf(entry.get());
         if (!military)
             continue;
         ++count.total;
-        const bool known = card->GetOwner() == &player || (topKnown && entry == top) || isKnownEvent(player, *card);
+        const bool known = entry->GetOwner() == &player || (topKnown && entry == top) ||
+                           TableCards::IsShownEvent(player, entry.get());
         if (known)
             weights[military] = 1.0f;
         else if (military->GetAge() >= 0 && military->GetAge() < kAges)
@@ -70,14 +61,12 @@ bool AI::PreparedEvents::CardOrder::operator()(const Military* a, const Military
 
 AI::PreparedEvents::PreparedEvents(Brask::WeakPtr<Player> weakPlayer, int difficulty) {
     Player* player = weakPlayer.get();
-    GameSession* session = GetVURNGameSession();
-    Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
-    EventBoard* board = scene ? scene->GetEventBoard() : nullptr;
-    if (!player || !board)
+    if (!player)
         return;
 
-    const DeckCount current = readDeck(board->GetCurrentEvents(), *player, true, currentEvents);
-    const DeckCount future = readDeck(board->GetFutureEvents(), *player, false, futureEvents);
+    // Without a board both decks read empty and nothing is imagined.
+    const DeckCount current = readDeck(TableCards::CurrentEvents(), *player, true, currentEvents);
+    const DeckCount future = readDeck(TableCards::FutureEvents(), *player, false, futureEvents);
     currentCount = current.total;
     futureCount = future.total;
 

@@ -4,10 +4,10 @@
 #include "VURNAI.h"
 #include "VURNCivil.h"
 #include "VURNDeck.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNTableCards.h"
 #include "VURNTechSlot.h"
 
 #include <algorithm>
@@ -251,9 +251,8 @@ float AI::TreeNode::EstimateRoundsUntilEndOfAge(bool next) {
         return 1.0f;
     if (age + e >= 4)
         return session->IsLastRound() ? 0.0f : 1.0f;
-    const Brask::Ptr<GameScene> scene = session->GetVURNGameScene();
-    auto deckSize = [&scene](int deckAge) {
-        const Deck* deck = scene ? scene->GetCivilDeck(deckAge) : nullptr;
+    auto deckSize = [](int deckAge) {
+        const Deck* deck = TableCards::CivilDeck(deckAge);
         return deck ? deck->GetCardsCount() : 0;
     };
     int cards = deckSize(age);

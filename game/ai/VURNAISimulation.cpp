@@ -4,9 +4,9 @@
 #include "VURNAITimer.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImagePool.h"
+#include "VURNTableCards.h"
 #include "VURNTransaction.h"
 
 #include <algorithm>
@@ -381,10 +381,7 @@ bool AI::TreeNode::simulateAction(PlayerImage& im, Transaction& t) {
             im.TacticPlayingTransactionPI(&t, militaryA, a, false);
         return true;
     case TurnDescription::ADOPT_TACTIC: {
-        std::vector<Brask::Ptr<MilitaryCard>>* common = session ? &session->GetCommonTactics() : nullptr;
-        Military* tactic = common && a >= 0 && a < (int)common->size() && (*common)[(size_t)a]
-                               ? (*common)[(size_t)a]->GetMilitary()
-                               : nullptr;
+        Military* tactic = session ? TableCards::CommonTactic(a).military : nullptr;
         if (tactic)
             im.TacticChangingTransactionPI(&t, tactic, b == 1, false);
         return true;

@@ -1,7 +1,6 @@
 #include "VURNAITreeNode.h"
 #include "VURNAISeats.h"
 
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImagePool.h"

@@ -3,9 +3,9 @@
 #include "VURNCardRow.h"
 #include "VURNConcludedPact.h"
 #include "VURNGameSession.h"
-#include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNTableCards.h"
 
 namespace VURN {
 
@@ -250,12 +250,8 @@ std::string AI::TurnDescription::ToTraceLine(const PlayerImage* image, const Car
         break;
     }
     case Action::ADOPT_TACTIC:
-        if (GameSession* session = GetVURNGameSession()) {
-            const auto& tactics = session->GetCommonTactics();
-            if (value1 >= 0 && value1 < (int)tactics.size() && tactics[(size_t)value1] &&
-                tactics[(size_t)value1]->GetMilitary())
-                line += tactics[(size_t)value1]->GetMilitary()->GetIdentifier().c_str();
-        }
+        if (const Military* tactic = TableCards::CommonTactic(value1).military)
+            line += tactic->GetIdentifier().c_str();
         break;
     case Action::USE_HALDECK:
         line += value1 == 0 ? "for ARMY" : "for CULTURE";

@@ -2,8 +2,10 @@
 
 #include "BraskFile.h"
 #include "QORConsole.h"
+#include "QORConsoleData.h"
 #include "VURNBugReport.h"
 #include "VURNComponentTestScene.h"
+#include "VURNComponentsLoader.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
 
@@ -28,6 +30,13 @@ void DrawDeveloperTab(Game& game) {
             menu->ShowLoadWindow();
         if (ImGui::Button("Continue"))
             game.LoadLastGame();
+        ImGui::TextUnformatted("Scale:");
+        ImGui::SameLine();
+        if (ImGui::Button("-0.1"))
+            game.StepUIScaling(-0.1f);
+        ImGui::SameLine();
+        if (ImGui::Button("+0.1"))
+            game.StepUIScaling(0.1f);
         if (ImGui::Button("Parse PSDs"))
             game.ParseAllPsds();
         if (menu && ImGui::Button("Report Bug"))
@@ -42,6 +51,15 @@ void DrawDeveloperTab(Game& game) {
         }
     }
     QOR::Console::EndTab();
+}
+
+void DrawLayoutEditorTab(Game& game) {
+    Brask::Ptr<Brask::BaseScene> current = game.getCurrentScene();
+    if (!current || !current->Is(CreateComponentsScene::CLASS_NAME))
+        return;
+    ComponentsLoader* loader = static_cast<CreateComponentsScene*>(current.get())->GetLoader();
+    if (loader)
+        QOR::ConsoleData::Get().ComponentsLoaderTabContent(game, loader);
 }
 
 } // namespace VURN

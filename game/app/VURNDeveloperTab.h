@@ -7,5 +7,8 @@ namespace VURN {
 class Game;
 
 void DrawDeveloperTab(Game& game);
+// The console's layout editor ("Components Loader") for the layout shown
+// by the layout preview scene, while that scene is the current one.
+void DrawLayoutEditorTab(Game& game);
 
 } // namespace VURN

@@ -112,6 +112,12 @@ public:
     float GetRawUIScaling() const { return uiScaling; }
     // Lays every open screen out again, menus first, the game scene last.
     void ResizeUI();
+    // The developer's scale steps: moves the interface scale by `delta`
+    // (never below kMinUIScaling), stores it as the option "uiScale" and
+    // lays every open screen out again. A later screen change derives the
+    // scale from the canvas height anew.
+    static constexpr float kMinUIScaling = 0.1f;
+    void StepUIScaling(float delta);
     // Parses the layered building pictures of age III into the picture cache.
     void ParseAllPsds();
 

@@ -25,6 +25,7 @@ void Game::DrawImGui() {
     if constexpr (!kDeveloperTools)
         return;
     DrawDeveloperTab(*this);
+    DrawLayoutEditorTab(*this);
 }
 
 } // namespace VURN

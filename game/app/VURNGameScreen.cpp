@@ -1,11 +1,14 @@
 // The virtual canvas of 2048 x 1536 units, the interface scale that follows
 // its height, and laying the open screens out again.
+#include "BraskOptions.h"
 #include "QORMultiArea.h"
 #include "VURNBuildingImageArea.h"
 #include "VURNChallengesScene.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+
+#include <algorithm>
 
 namespace VURN {
 
@@ -19,6 +22,15 @@ void Game::ResizeUI() {
     Brask::BaseScene* board = GetSceneByHash(GameScene::CLASS_NAME);
     if (board && board->Is(GameScene::CLASS_NAME))
         static_cast<GameScene*>(board)->ResizeUI();
+}
+
+void Game::StepUIScaling(float delta) {
+    uiScaling = std::max(kMinUIScaling, uiScaling + delta);
+    if (Brask::Options* options = GetOptions()) {
+        options->SetFloat("uiScale", uiScaling);
+        options->Save();
+    }
+    ResizeUI();
 }
 
 void Game::ParseAllPsds() {

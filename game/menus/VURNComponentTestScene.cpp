@@ -30,9 +30,12 @@ const char* DefaultFont() {
 
 } // namespace
 
+const char* const CreateComponentsScene::CLASS_NAME = "CreateComponentsScene";
+
 CreateComponentsScene::CreateComponentsScene() = default;
 
 CreateComponentsScene::~CreateComponentsScene() {
+    loader.reset();
     confirmButton = nullptr;
     pathBox = nullptr;
     layoutArea = nullptr;
@@ -71,6 +74,9 @@ void CreateComponentsScene::loadResources() {
     root->Add(layoutArea);
     layoutArea->CenterX();
     layoutArea->CenterY();
+    loader = std::make_unique<ComponentsLoader>();
+    loader->SetRootComponent(layoutArea.get());
+    loader->SetUIScale(uiScale);
 
     pathBox = new QOR::UIInputBox("config file path", 200, 200, 200, 255, QOR::UITextArea::TextfitType(0), DefaultFont());
     pathBox->SetSize(800, 100);
@@ -101,14 +107,14 @@ void CreateComponentsScene::UpdateComponents() {
     ++rebuilds;
     if (layoutPath.isEmpty())
         return;
-    VURN::ComponentsLoader loader;
-    loader.SetRootComponent(layoutArea.get());
-    loader.SetUIScale(uiScale);
-    if (!loader.Load(layoutPath)) {
+    loader = std::make_unique<ComponentsLoader>();
+    loader->SetRootComponent(layoutArea.get());
+    loader->SetUIScale(uiScale);
+    if (!loader->Load(layoutPath)) {
         Brask::ConsoleLog::Error("Layouts", Brask::String("the layout cannot be built: ") + layoutPath);
         return;
     }
-    loader.Resize(true);
+    loader->Resize(true);
 }
 
 void CreateComponentsScene::Confirm() {

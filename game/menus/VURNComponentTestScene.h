@@ -8,6 +8,8 @@
 #include "QORScene.h"
 #include "s3eKeyboard.h"
 
+#include <memory>
+
 namespace QOR {
 class Area;
 class UIInputBox;
@@ -16,14 +18,20 @@ class UITextButton;
 
 namespace VURN {
 
+class ComponentsLoader;
+
 class CreateComponentsScene : public QOR::Scene {
 public:
+    static const char* const CLASS_NAME; // "CreateComponentsScene"
     static constexpr float kSizeStep = 20.0f;
     static constexpr float kScaleStep = 0.1f;
     static constexpr float kMinScale = 0.1f;
 
     CreateComponentsScene();
     ~CreateComponentsScene() override;
+
+    bool Is(const char* className) const override { return className == CLASS_NAME || QOR::Scene::Is(className); }
+    const char* GetQORClassName() const override { return CLASS_NAME; }
 
     // Makes the scene the game's scene; false (nothing happens) outside
     // developer mode.
@@ -45,6 +53,9 @@ public:
     QOR::UITextButton* GetConfirmButton() const { return confirmButton.get(); }
     float GetUIScale() const { return uiScale; }
     int GetRebuildCount() const { return rebuilds; }
+    // The loader of the shown layout (made with the scene, so the console's
+    // layout editor can load into it before a path was confirmed).
+    ComponentsLoader* GetLoader() const { return loader.get(); }
 
 private:
     void Confirm();
@@ -54,6 +65,7 @@ private:
     Brask::Ptr<QOR::Area> layoutArea;
     Brask::Ptr<QOR::UIInputBox> pathBox;
     Brask::Ptr<QOR::UITextButton> confirmButton;
+    std::unique_ptr<ComponentsLoader> loader;
     float uiScale = 1.0f;
     int rebuilds = 0;
 };

@@ -43,6 +43,9 @@ constexpr float kFrameBottom = 40;
 // Share of the start button's width and height its caption may fill.
 constexpr float kCaptionWidthShare = 0.8f;
 constexpr float kCaptionHeightShare = 0.6f;
+// Share of the seats' panel height kept between its bottom edge and the
+// start button, which stands inside the panel clear of its rim.
+constexpr float kStartInsetShare = 0.06f;
 constexpr int kRulesBoardGame = 1;
 constexpr int kDefaultCardSet = GameSession::CS_REBALANCED;
 
@@ -143,7 +146,7 @@ void MenuGameSetting::loadResources() {
         label->SetFontSize2Scale(80);
         label->SetPivot(0.5f, 0.5f);
         label->SetColor(CIwColour{65, 44, 33, 255});
-        label->SetPosition(startButton->GetWidth() * 0.5f, startButton->GetHeight() * 0.5f + 20);
+        label->SetPosition(startButton->GetWidth() * 0.5f, startButton->GetHeight() * 0.5f);
         // A caption longer than the button shrinks to stay on it.
         label->SetSize(startButton->GetWidth() * kCaptionWidthShare, startButton->GetHeight() * kCaptionHeightShare);
         label->SetTextAutoresizing(true);
@@ -204,7 +207,8 @@ void MenuGameSetting::PlaceBottomItems() {
     const float width = contentArea->GetWidth();
     const float bottom = contentArea->GetHeight() - kFrameBottom;
     playersArea->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetScaledHeight() / 2);
-    startButton->SetPosition(width * 0.5f, Lift() + bottom - startButton->GetScaledHeight() / 2);
+    startButton->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetScaledHeight() * kStartInsetShare -
+                                               startButton->GetScaledHeight() / 2);
 }
 
 void MenuGameSetting::Resize(float scale) {

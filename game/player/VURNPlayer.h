@@ -142,8 +142,13 @@ public:
     int GetDictatorStrength() const { return dictatorStrength; }
     void SetDictatorStrength(int value) { dictatorStrength = value; }
     // What the seat knows of a military event card: 1 when one of its
-    // prepared events is that card, else 0.
+    // prepared events is that card, plus 2 when it is the event the seat
+    // knows in advance (0 to 3).
     int KnowledgeOfEvent(const Military* card) const;
+    // The event the seat looked at on top of the current events (the leader
+    // "SAVETTE_OF_VELLOR"); forgotten at the start of its next turn.
+    const Military* GetKnownEvent() const { return knownEvent; }
+    void SetKnownEvent(const Military* card) { knownEvent = card; }
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
     // Queues the decision on the image (with `next`, right behind the one
@@ -689,6 +694,7 @@ private:
     bool doesNotDiscardMilitary = false;
     bool skipNextPolitics = false;
     bool skipNextMilitaryDraw = false;
+    const Military* knownEvent = nullptr;
     // Progress of the colonies achievement: resources and culture gained
     // through colonies.
     int32_t colonyResources = 0;

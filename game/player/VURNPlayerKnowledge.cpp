@@ -116,7 +116,11 @@ void Player::AddToKalvirandusList(Brask::Ptr<MilitaryCard> card) {
         kalvirandusList.push_back(card);
 }
 
-int Player::KnowledgeOfEvent(const Military* card) const { return IsMyPreparedEvent(card) ? 1 : 0; }
+int Player::KnowledgeOfEvent(const Military* card) const {
+    const int prepared = IsMyPreparedEvent(card) ? 1 : 0;
+    const int knownInAdvance = card && card == knownEvent ? 2 : 0;
+    return prepared + knownInAdvance;
+}
 
 Brask::Ptr<MilitaryCard> Player::sureEventKnownThrough(const std::vector<Brask::Ptr<MilitaryCard>>& known) const {
     bool onlyOfItsAge = false;

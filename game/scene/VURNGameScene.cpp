@@ -345,11 +345,21 @@ void GameScene::loadResources() {
 
     if (session) {
         session->SetStartingPlayer(session->GetVURNPlayer(0));
-        // Outside an online session the server still learns that this
-        // account is playing.
-        if (game && !session->IsOnline() && game->GetActiveProfileOnlineAccount())
+        Brask::Ptr<Brask::OnlineAccount> account = game ? game->GetActiveProfileOnlineAccount() : nullptr;
+        if (session->IsOnline()) {
+            // Online, this device plays the seat of the signed-in user.
+            Brask::Ptr<QOR::Player> own =
+                account && account->userId >= 0 ? session->GetPlayerByUserID((unsigned)account->userId) : nullptr;
+            if (Player* seat = dynamic_cast<Player*>(own.get()))
+                session->SetThisPlayer(seat);
+        } else if (game && account) {
+            // Outside an online session the server still learns that this
+            // account is playing.
             QOR::SendClientOnlineState(*game, QOR::ClientOnlineState::InGame);
+        }
         session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(this)), true);
+        if (session->IsOnline())
+            SetPlayersOnlineState();
     }
     if (game && session && (session->IsLoading() || !session->GetEventSaver().GetHeldBackEvents().empty()))
         game->SetAbleToHideLoadingScene(false);

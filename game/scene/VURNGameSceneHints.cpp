@@ -2,6 +2,8 @@
 #include "VURNGameScene.h"
 
 #include "VURNAvatar.h"
+#include "VURNGame.h"
+#include "VURNGameConfirmDialog.h"
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -31,6 +33,27 @@ void FadeColourAlpha(QOR::Area& area, uint8_t from, uint8_t to, float duration) 
     colour.a = to;
     area.SetColor(colour);
     area.CommitAnimation(duration, Brask::ANIM_EASE_LINEAR);
+}
+
+// The session's refresh clears every component's taps and lets the current
+// state offer its own. States that lay out no generic interface (the
+// computer's turns, the economy, the round's start) would leave the strip
+// and the open details deaf after the first tap, so they take their taps
+// back here, unless a window that must be answered first is up or the
+// strip is being edited.
+void KeepRatingsTappable(GameScene& scene, QOR::Area* backdrop) {
+    Game* game = GetVURNGame();
+    auto shown = [](GameConfirmDialog* dialog) { return dialog && dialog->IsShown(); };
+    if ((game && game->GetEditMode()) || scene.GetFastHintBackdrop() || shown(scene.GetForfeitWindow()) ||
+        shown(scene.GetAgreementConfirmDialog()))
+        return;
+    if (NationRatingsArea* strip = scene.GetNationRatingsArea())
+        strip->SetAreasClickable();
+    if (QOR::Area* details = scene.GetRatingDetails()) {
+        if (backdrop)
+            backdrop->AcceptTap(false);
+        details->AcceptTap(false);
+    }
 }
 
 } // namespace
@@ -96,6 +119,7 @@ void GameScene::HideFastHint() {
     fastHint = nullptr;
     if (GameSession* session = Session())
         session->SetUI();
+    KeepRatingsTappable(*this, ratingDetailsBackdrop.get());
 }
 
 void GameScene::ShowRatingDetails(char kind) {
@@ -189,6 +213,7 @@ void GameScene::ShowRatingDetails(char kind) {
     ratingDetails->CommitAnimation(kUnroll, Brask::ANIM_EASE_LINEAR);
     if (session)
         session->SetUI();
+    KeepRatingsTappable(*this, ratingDetailsBackdrop.get());
 }
 
 void GameScene::HideRatingDetails() {
@@ -209,6 +234,7 @@ void GameScene::HideRatingDetails() {
     ratingDetails = nullptr;
     if (GameSession* session = Session())
         session->SetUI();
+    KeepRatingsTappable(*this, nullptr);
 }
 
 } // namespace VURN

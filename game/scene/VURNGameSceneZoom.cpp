@@ -2,6 +2,8 @@
 // zoom area with the controls that move with it, and the players overview.
 #include "VURNGameScene.h"
 
+#include "QORLobbyData.h"
+#include "QORUsersData.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNHandManager.h"
@@ -282,12 +284,29 @@ void GameScene::CreatePlayersOverview() {
     SetLayer(*nationRatingsArea, 2);
 }
 
+// The seats' online badges from what the client knows of their users: only
+// in an online session that the lobby has a record of, and only for users
+// the users cache holds. Computer seats keep their badge hidden. Then the
+// turn count-downs follow the lobby's users on turn.
 void GameScene::SetPlayersOnlineState() {
     GameSession* session = Session();
-    if (!session)
+    if (!session || !session->IsOnline())
         return;
-    // The seats' online badges follow the lobby's reports as they come
-    // (GameSession::UpdateOnlinePlayerState); here the count-downs refresh.
+    Brask::BaseGame* game = Brask::GetGame();
+    Brask::Ptr<Brask::DataProvider> lobby = game ? game->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;
+    Brask::Ptr<Brask::DataProvider> users = game ? game->GetDataProvider(QOR::UsersData::CLASS_NAME) : nullptr;
+    if (!lobby || !lobby->Is(QOR::LobbyData_ClassName) ||
+        !static_cast<QOR::LobbyData*>(lobby.get())->GetSession(session->GetSessionId()))
+        return;
+    if (users && users->Is(QOR::UsersData::CLASS_NAME)) {
+        const auto* cache = static_cast<const QOR::UsersData*>(users.get());
+        for (Player* seat : session->GetAllPlayers()) {
+            Brask::Ptr<Brask::OnlineAccount> account = seat ? cache->GetOnlineUser(seat->userId) : nullptr;
+            if (account)
+                session->UpdateOnlinePlayerState(seat, Brask::BraskOnlineState::OnlineState(account->onlineState),
+                                                 Brask::SessionId(account->sessionId), seat->HasAI());
+        }
+    }
     session->UpdatePlayerTimers(nullptr);
 }
 

@@ -538,8 +538,7 @@ void GameSession::EconomyAndUpdate::StepNextPlayer(Player* player) {
 void GameSession::EconomyAndUpdate::SetStateUI(bool) {
     if (!session || !scene)
         return;
-    // The generic interface is not offered here: it takes back the taps
-    // that end this state's wait for the next player.
+    scene->SetGenericUI();
     scene->HandleAIIcons(IsInteractive());
     Brask::Ptr<Player> turn = Turn();
     // While another player's turn replays slowly, a tap anywhere cuts the

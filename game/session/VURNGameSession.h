@@ -170,6 +170,11 @@ public:
     // the tutorial ended. The session holds the only long-lived reference.
     Tutorial* GetTutorial() const { return tutorial.get(); }
     void SetTutorial(Brask::Ptr<Tutorial> value);
+    // A game configured as a tutorial gets its tutorial (and the tutorial's
+    // pictures); any other game is left as it is.
+    void InitTutorialIfNeeded();
+    // Lets the tutorial go; the game plays on without it.
+    void StopTutorial();
     // 0 without a tutorial; otherwise the tutorial's answer to the named
     // action of the interface (1 refuses it: the caller drops the action).
     int TutorialCheckAction(const char* action, QOR::Component* component = nullptr);

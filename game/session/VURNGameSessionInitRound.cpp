@@ -201,6 +201,8 @@ void GameSession::InitPlayerRound::StepPrepareTurn() {
         scene->HideZoomArea();
 
     p->SetAllCardsAsNotNewlyTaken();
+    // The event the seat looked at in its last turn is no longer sure.
+    p->SetKnownEvent(nullptr);
     if (image) {
         image->tradeRoutesUsed = false;
         image->selivorusUsed = false;

@@ -378,11 +378,7 @@ void GameSession::InitGame() {
     gameScene = new GameScene(ShouldBeTutorial());
     if (game)
         game->changeScene(Brask::Ptr<Brask::BaseScene>(gameScene.get()));
-    if (ShouldBeTutorial()) {
-        GameScene::LoadBoardAtlas("Atlases/Tutorial.pack", "Atlases/Tutorial.png", true);
-        tutorial = new Tutorial(gameScene.get(), this);
-        tutorial->InitTutorial();
-    }
+    InitTutorialIfNeeded();
     InitStats();
     originalPlayers.clear();
     for (int i = 0; i < GetPlayersCount(); ++i)

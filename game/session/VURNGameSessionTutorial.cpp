@@ -1,13 +1,27 @@
 // The session's side of a tutorial game: it creates the tutorial with the
-// game scene, runs it every frame, hands it taps and signals, asks it about
-// the player's actions, and lets it go once it has ended.
+// game scene when the game is configured as one, runs it every frame, hands
+// it taps and signals, asks it about the player's actions, and lets it go
+// once it has ended.
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNSessionConfig.h"
 #include "VURNTutorial.h"
 
 namespace VURN {
 
 void GameSession::SetTutorial(Brask::Ptr<Tutorial> value) { tutorial = value; }
+
+void GameSession::InitTutorialIfNeeded() {
+    if (!sessionConfig || !sessionConfig->isTutorial)
+        return;
+    GameScene::LoadBoardAtlas("Atlases/Tutorial.pack", "Atlases/Tutorial.png", true);
+    tutorial = new Tutorial(gameScene.get(), this);
+    // Held: the script may already signal the session while it starts.
+    Brask::Ptr<Tutorial> held = tutorial;
+    held->InitTutorial();
+}
+
+void GameSession::StopTutorial() { tutorial = nullptr; }
 
 int GameSession::TutorialCheckAction(const char* action, QOR::Component* component) {
     if (!tutorial)
@@ -38,7 +52,7 @@ void GameSession::UpdateTutorial(float ms) {
     Brask::Ptr<Tutorial> held = tutorial;
     if (held->QuitRequested()) {
         held->RunQuit();
-        tutorial = nullptr;
+        StopTutorial();
         SetUI();
         return;
     }

@@ -6,13 +6,19 @@
 #include "BraskAnimTimeline.h"
 #include "BraskConfig.h"
 #include "BraskFile.h"
+#include "BraskNetClient.h"
 #include "BraskStringManager.h"
+#include "BraskTimerManager.h"
 #include "BraskUtilsData.h"
 #include "BraskVirtualScreen.h"
+#include "QORArea.h"
 #include "QORProfiles.h"
+#include "QORScene.h"
+#include "QORState.h"
 #include "VURNAI.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNGameStats.h"
 #include "VURNPlayer.h"
@@ -22,7 +28,10 @@
 #include "VURNSessionConfig.h"
 #include "s3eFile.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <sstream>
 
 namespace VURN {
@@ -61,6 +70,8 @@ public:
         OnScreenChanged(*virtualScreen);
         SetHeadless(true);
     }
+    // Something counts on every frame (a count-down timer).
+    bool HasFrameDelegates() const { return !frameDelegates.empty(); }
 };
 
 void keep(std::vector<std::string>& list, std::string text) {
@@ -277,23 +288,119 @@ void HeadlessMatch::Frame() {
     world->game->update(kFrameMs);
 }
 
+namespace {
+
+// The first frame (1 for the next one) at whose end `remainingMs` of game
+// time have run out, the frames counting kFrameMs each.
+int dueFrame(float remainingMs) {
+    if (remainingMs <= HeadlessMatch::kFrameMs)
+        return 1;
+    const double frames = std::ceil(double(remainingMs) / double(HeadlessMatch::kFrameMs));
+    return frames >= double(INT_MAX) ? INT_MAX : int(frames);
+}
+
+} // namespace
+
+// The frames that can pass as one update before the next one must be
+// stepped alone: every frame in between would only count down waits,
+// delays and timers. 0 while anything runs that does its work frame by
+// frame: a loading replay, a queued or held event, a state that steps on
+// its own, an animation or other per-frame work in a scene, a scene change.
+int HeadlessMatch::QuietFrames() const {
+    HeadlessGame& game = *world->game;
+    GameSession* session = Session();
+    if (!session || session->IsLoading() || session->IsPaused() || session->IsTutorial() ||
+        session->GetNotSentEventsNum() != 0 || session->GetEventSaver().IsReplayPending() ||
+        !session->IsEventQueueEmpty() || session->IsHotSeatReloadPending())
+        return 0;
+    if (const Brask::BaseEventManager* events = session->GetEventManager(); events && events->GetEventsCount() > 0)
+        return 0;
+    const Brask::Ptr<QOR::State> state = session->GetCurrentState();
+    // A frame of another length than the merged ones (a scaled state, a
+    // skipped frame time) is stepped as it comes.
+    if (!state || state->GetSpeedFactor() != 1.0f || game.timeScale != 1.0f || game.skipNextFrameTime ||
+        game.GetRemovedScenesCount() > 0 || game.HasFrameDelegates())
+        return 0;
+    // An open connection is polled every frame.
+    if (const Brask::NetClient* client = game.GetNetClient();
+        client && game.AreNetUpdatesEnabled() && client->GetState() != Brask::NetClient::INACTIVE)
+        return 0;
+
+    int due = INT_MAX;
+    // A state with seats to drive drives each once its wait is over and
+    // skips its own step; without seats it steps once its delay is over. A
+    // state that is not interactive is stepped again in the same frame once
+    // its delay is over.
+    const std::vector<QOR::State::PlayerProceedInfo>& seats = state->GetPlayersToProceed();
+    for (const QOR::State::PlayerProceedInfo& seat : seats) {
+        if (seat.wait < 1)
+            return 0;
+        due = std::min(due, dueFrame(float(seat.wait)));
+    }
+    if (seats.empty() || !state->IsInteractive())
+        due = std::min(due, state->GetDelay() > 0 ? dueFrame(state->GetDelay()) : 1);
+    if (state->eventBlockTimer >= 0)
+        due = std::min(due, dueFrame(state->eventBlockTimer));
+
+    // The game's timers are few (a popup's hide timer, a delayed call):
+    // while one is registered the frames are stepped one by one, so it
+    // fires on the frame it always did.
+    if (game.GetTimerManager().GetCount() > 0)
+        return 0;
+
+    for (unsigned i = 0; i < game.GetScenesCount() && due > 1; ++i) {
+        Brask::BaseScene* scene = game.GetScene(i);
+        if (!scene)
+            continue;
+        if (scene->GetRemoveCountdown() > 0)
+            due = std::min(due, dueFrame(scene->GetRemoveCountdown()));
+        auto* view = dynamic_cast<QOR::Scene*>(scene);
+        if (!view)
+            return 0; // a scene whose per-frame work is not known here
+        if (view->GetRootArea() && !view->GetRootArea()->IsUpdateIdle())
+            return 0;
+        if (auto* board = dynamic_cast<GameScene*>(scene))
+            if (board->GetQueuedNotificationsCount() > 0 && !board->GetCurrentNotification())
+                return 0;
+    }
+    return due == INT_MAX ? INT_MAX : due - 1;
+}
+
 void HeadlessMatch::Run(Result& result) {
     const float stallMs = options.stallMinutes * 60000.0f;
     int lastApplied = Session() ? Session()->GetProcessedEventCount() : 0;
     float sinceEventMs = 0;
+    // Game time in whole milliseconds: the sum does not depend on how the
+    // frames were merged.
+    int64_t gameMs = 0;
     for (;;) {
         GameSession* session = Session();
         if (!session) {
             result.error = "the game session ended before the game did";
             result.outcome = Outcome::Failed;
-            return;
+            break;
         }
         if (session->IsGameFinished() && !session->IsLoading()) {
             result.outcome = Outcome::Finished;
-            return;
+            break;
         }
-        Frame();
-        result.gameSeconds += kFrameMs / 1000.0;
+        // Quiet frames pass as one update, but never past the frame at
+        // which the game would count as stalled.
+        int frames = QuietFrames();
+        if (frames > 1) {
+            const float toStall = stallMs - sinceEventMs;
+            frames = std::min(frames, std::max(1, dueFrame(toStall) - 1));
+        } else {
+            frames = 1;
+        }
+        if (frames > 1) {
+            Brask::AnimTimeline::updateRunCount();
+            world->game->update(kFrameMs * float(frames));
+        } else {
+            Frame();
+        }
+        gameMs += int64_t(kFrameMs) * frames;
+        ++result.updates;
         session = Session();
         if (!session)
             continue;
@@ -303,12 +410,12 @@ void HeadlessMatch::Run(Result& result) {
             lastApplied = applied;
             sinceEventMs = 0;
         } else {
-            sinceEventMs += kFrameMs;
+            sinceEventMs += kFrameMs * float(frames);
         }
         if (events > options.maxEvents) {
             result.outcome = Outcome::Runaway;
             result.error = "more than " + std::to_string(options.maxEvents) + " events were applied";
-            return;
+            break;
         }
         if (sinceEventMs > stallMs) {
             const Brask::Ptr<QOR::State> state = session->GetCurrentState();
@@ -319,16 +426,17 @@ void HeadlessMatch::Run(Result& result) {
                 << ", state " << (state ? state->GetQORClassName() : "none") << ")";
             result.outcome = Outcome::Stalled;
             result.error = why.str();
-            return;
+            break;
         }
         if (options.saveAtEvent > 0 && result.reloadedAfterEvent == 0 && events >= options.saveAtEvent &&
             !session->IsLoading() && !SearchesUnderWay()) {
             if (!SaveAndReload(result))
-                return;
+                break;
             lastApplied = Session()->GetProcessedEventCount();
             sinceEventMs = 0;
         }
     }
+    result.gameSeconds += double(gameMs) / 1000.0;
 }
 
 // Whether a computer seat keeps the search of its turn between moves: a

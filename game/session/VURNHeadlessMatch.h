@@ -1,7 +1,11 @@
 #pragma once
 // One whole game between computer opponents, played without a screen: the
 // real game object, session and game scene, with the game's headless switch
-// on, stepped in fixed frames of game time as fast as the machine goes. The
+// on, stepped in fixed frames of game time as fast as the machine goes;
+// stretches in which nothing runs (no animation, queued event, state
+// stepping on its own or loading) pass as one update that ends the frame
+// before the next wait, delay or timer falls due, so every delay keeps its
+// length in game time and the game plays as stepped frame by frame. The
 // runner counts every failed rules check, checks each seat's rules image
 // against its board after every applied event, stops a game in which no
 // event is applied for too long, and can save the game after a chosen event,
@@ -104,6 +108,8 @@ public:
         std::vector<SeatResult> seats;
         double wallSeconds = 0;
         double gameSeconds = 0;
+        // The game's updates: a stretch of quiet frames passes as one.
+        int updates = 0;
         // Failed rules checks of the session (each with its message, the
         // first few kept) and states cut off for never settling.
         int consistencyReports = 0;
@@ -161,6 +167,7 @@ private:
     bool SearchesUnderWay() const;
     bool SaveAndReload(Result& result);
     void Frame();
+    int QuietFrames() const;
     void CheckSeats(Result& result, int eventNumber);
     void TakeCounts(Result& result);
     void Collect(Result& result);

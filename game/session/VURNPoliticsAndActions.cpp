@@ -99,8 +99,9 @@ void PA::SetPhase(Phase value, bool showCaption, bool undoing) {
                 turnPlayer->RegisterFeat("savette");
             }
             image->savetteEventKnown = true;
-            if (scene)
-                scene->TouchTopEvent();
+            // The leader's look at the next event: the seat knows it in advance.
+            Brask::Ptr<MilitaryCard> top = scene ? scene->TouchTopEvent() : nullptr;
+            turnPlayer->SetKnownEvent(top ? top->GetMilitary() : nullptr);
         }
         break;
     case Discard:

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float H = NationRatingsArea::kHeight;
 constexpr const char* kFont = "Fonts/myriadNums.fnt";
+// Free space between a rating's icon and its figures.
+constexpr float kIconMargin = 2;
 
 using Ptr = Brask::Ptr<QOR::Component>;
 
@@ -120,14 +122,19 @@ void NationRatingsArea::AddRating(const RatingLook& look, Brask::Ptr<QOR::BMLabe
         divider->SetSize(5, 0.7f * H);
         stripe->Add(Ptr(divider.get()), look.x0 + c, 0.5f * H);
     }
+    // The icon stands in the gap between the right-aligned amount (ending
+    // at 0.43 c) and the left-aligned gain (starting at 0.6 c): a 0.24 c
+    // wide icon centred at 0.48 c would cover the end of the one and the
+    // start of the other, so it is centred in the gap and made to fit it.
     Brask::Ptr<QOR::Area> icon(new QOR::Area(look.icon, QOR::Area::BgImage));
     icon->SetPivot(0.5f, 0.5f);
-    const float iconWidth = 0.24f * c;
+    const float gapLeft = 0.43f * c + kIconMargin, gapRight = 0.6f * c - kIconMargin;
     float aspect = 1;
     if (Brask::Texture* texture = icon->GetTexture(); texture && texture->getVirtualWidth() > 0)
         aspect = (float)texture->getVirtualHeight() / (float)texture->getVirtualWidth();
+    const float iconWidth = std::min({0.24f * c, gapRight - gapLeft, 0.6f * H / aspect});
     icon->SetSize(iconWidth, iconWidth * aspect);
-    stripe->Add(Ptr(icon.get()), look.x0 + 0.48f * c, 0.55f * H);
+    stripe->Add(Ptr(icon.get()), look.x0 + 0.5f * (gapLeft + gapRight), 0.55f * H);
 
     value = new QOR::BMLabel(kFont, 0, 0, 0.43f * c, H, "0", false);
     value->SetMultiline(Brask::TextStyle::SINGLE_LINE);

@@ -58,6 +58,16 @@ Brask::Ptr<Brask::StringManager> Tooltips() {
 
 PlayerArea* TableauOf(Player* player) { return player ? player->GetPlayerArea() : nullptr; }
 
+// A card on the tableau is drawn through a 3-D camera of its own that tilts
+// it with the board; cards without one are drawn flat.
+Brask::Camera3D* OwnCamera(MyCard* card) {
+    Brask::Camera* camera = card ? card->GetCamera() : nullptr;
+    // The panel's or the board's camera is not the card's to turn.
+    if (camera && card->GetParent() && card->GetParent()->GetCamera() == camera)
+        return nullptr;
+    return camera && camera->Is(Brask::Camera3D::CLASS_NAME) ? static_cast<Brask::Camera3D*>(camera) : nullptr;
+}
+
 } // namespace
 
 ZoomArea::ZoomArea() : QOR::Area(BgColor) {
@@ -126,6 +136,9 @@ void ZoomArea::Show(Player* zoomed, int type) {
     BeginAnimation();
     SetAlpha(255);
     AddAnimationKeyframe(0.7f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+    // The back key closes the panel like the session's other windows.
+    if (GameSession* session = GetVURNGameSession())
+        session->AddHideable(this);
 }
 
 void ZoomArea::Hide() {
@@ -138,6 +151,8 @@ void ZoomArea::Hide() {
     BeginAnimation();
     SetAlpha(0);
     AddAnimationKeyframe(0.2f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
+    if (GameSession* session = GetVURNGameSession())
+        session->RemoveHideable(this);
 }
 
 void ZoomArea::ClearZoomArea() {
@@ -337,6 +352,9 @@ bool ZoomArea::PutPactsToZoomArea() {
 void ZoomArea::PutCardToZoomArea(Brask::Ptr<MyCard> card) {
     if (!card)
         return;
+    // The card straightens from the board's tilt while it flies in.
+    if (player)
+        player->StartCam3DAnimationTo2D(OwnCamera(card.get()));
     card->SetVisible(true);
     if (card->Is(CivilCard::ClassName()))
         card->SetBig();
@@ -382,6 +400,12 @@ void ZoomArea::ReturnCardsFromZoomArea() {
                 card->SetScaleXY(s, s);
             }
             card->BeginAnimation();
+            // ... and tilts back to the board's view on its way home.
+            if (Brask::Camera3D* camera = OwnCamera(card.get())) {
+                camera->BeginAnimation(true);
+                player->Set3DCameraOnBoard(camera);
+                camera->CommitAnimation(0.7f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_LINEAR);
+            }
             tableau->PutCardToRightMapObject(card.get());
         } else {
             // Not this tableau's card (a common or another player's tactic): it fades out.

@@ -166,7 +166,12 @@ void DrawAgeMark(Canvas& c, int age, float cx, float cy, float size, const Colou
 }
 
 // A card picture: the kind's sky, seeded hills and sun, the emblem, age marks.
-void DrawScene(Canvas& c, const Palette& pal, Emblem emblem, int age, const std::string& seedText) {
+// What a scene carries over its landscape: the emblem standing in the middle
+// and the age mark in the top left corner.
+enum ScenePart : unsigned { kFigure = 1, kAgeMark = 2, kWholeScene = kFigure | kAgeMark };
+
+void DrawScene(Canvas& c, const Palette& pal, Emblem emblem, int age, const std::string& seedText,
+               unsigned parts = kWholeScene) {
     Seeded rnd(seedText);
     float w = float(c.Width()), h = float(c.Height()), m = std::min(w, h);
     c.VerticalGradient(Shade(pal.top, rnd.Range(0.85f, 1.15f)), Shade(pal.bottom, rnd.Range(0.9f, 1.1f)));
@@ -178,9 +183,12 @@ void DrawScene(Canvas& c, const Palette& pal, Emblem emblem, int age, const std:
     }
     float size = m * 0.58f * rnd.Range(0.92f, 1.04f);
     float ex = w * 0.5f + m * rnd.Range(-0.03f, 0.03f), ey = h * 0.52f + m * rnd.Range(-0.03f, 0.03f);
-    c.Circle(Colour{1, 1, 1, 0.22f}, ex, ey, size * 0.62f);
-    DrawEmblem(c, emblem, ex, ey, size, pal.ink, pal.accent);
-    DrawAgeMark(c, age, w * 0.12f, h * 0.1f, m * 0.12f, Colour{pal.ink.r, pal.ink.g, pal.ink.b, 0.7f});
+    if (parts & kFigure) {
+        c.Circle(Colour{1, 1, 1, 0.22f}, ex, ey, size * 0.62f);
+        DrawEmblem(c, emblem, ex, ey, size, pal.ink, pal.accent);
+    }
+    if (parts & kAgeMark)
+        DrawAgeMark(c, age, w * 0.12f, h * 0.1f, m * 0.12f, Colour{pal.ink.r, pal.ink.g, pal.ink.b, 0.7f});
     c.Border(Colour{pal.ink.r, pal.ink.g, pal.ink.b, 0.6f}, std::max(1.0f, m * 0.015f), 0);
 }
 
@@ -459,8 +467,11 @@ void WriteTokensAndMarks(Writer& out) {
 void WriteCivilPictures(Writer& out, const std::vector<CivilEntry>& civils) {
     static const char* const kKeepPng[] = {"AGRICULTURE", "BRONZE", "PHILOSOPHY", "RELIGION", "WARRIORS"};
     std::set<std::string> done;
+    // The big leader card lays the leader's portrait over its top right
+    // corner: the landscape behind carries neither the figure nor an age
+    // mark of its own, so the leader is drawn once.
     Canvas background(325, 400);
-    DrawScene(background, KindPalette(5), Emblem::Leader, 0, "Leaders_bg");
+    DrawScene(background, KindPalette(5), Emblem::Leader, 0, "Leaders_bg", 0);
     out.Png("Cards/img/leaders/Leaders_bg.png", background);
     for (const CivilEntry& card : civils) {
         if (card.kind == 5) {
@@ -474,8 +485,9 @@ void WriteCivilPictures(Writer& out, const std::vector<CivilEntry>& civils) {
             continue;
         Palette pal = KindPalette(card.kind);
         if (card.kind == 5) {
+            // The portrait sits beside the card's own age icon: it carries no age mark.
             Canvas portrait(134, 190), avatar(128, 128);
-            DrawScene(portrait, pal, Emblem::Leader, card.age, card.original);
+            DrawScene(portrait, pal, Emblem::Leader, card.age, card.original, kFigure);
             DrawScene(avatar, pal, Emblem::Leader, card.age, card.original);
             out.Png("Cards/img/leaders/" + card.original + ".png", portrait);
             out.Png("avatars/common/" + card.original + ".png", avatar);

@@ -56,7 +56,8 @@ const TablePicture kPictures[] = {
     {"common/pause_menu_button_share_link.png", 120, 120, Style::Token, kBlue, Mark::Right},
     // Game scene panels and dialogs.
     {"gamescene/tokenyellowx.png", 64, 64, Style::Token, kYellow, Mark::Cross},
-    {"gamescene/vurn_kolonie_kolecko.png", 96, 96, Style::Token, kGreen, Mark::Ring},
+    // A plain disc: the card browser and the colony auction write a number on it.
+    {"gamescene/vurn_kolonie_kolecko.png", 96, 96, Style::Token, kGreen, Mark::None},
     {"gamescene/vurn_sipka_leva.png", 80, 80, Style::Symbol, kGold, Mark::Left},
     {"gamescene/vurn_sipka_prava.png", 80, 80, Style::Symbol, kGold, Mark::Right},
     {"gamescene/arrow_events.png", 80, 80, Style::Symbol, kPurple, Mark::Right},

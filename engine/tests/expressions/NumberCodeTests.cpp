@@ -6,7 +6,7 @@
 using namespace Brask;
 
 namespace {
-std::string str(const String& s) {
+std::string numberText(const String& s) {
     return std::string(s.c_str(), (size_t)s.getLength());
 }
 } // namespace
@@ -18,7 +18,7 @@ TEST(NumberCode, KnownCodes) {
         const char* code;
     } cases[] = {{0, "JA"}, {1, "MA"}, {17, "JE"}, {83, "CU"}, {84, "JAMA"}, {85, "MAMA"}, {7057, "MAJAMA"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(str(codes.GetCode(c.number)), c.code) << c.number;
+        EXPECT_EQ(numberText(codes.GetCode(c.number)), c.code) << c.number;
         EXPECT_EQ(codes.GetNumber(c.code), c.number) << c.code;
     }
     EXPECT_EQ(codes.GetCode(4294967295u).getLength(), 12);
@@ -41,7 +41,7 @@ TEST(NumberCode, SyllablesAndValidation) {
     EXPECT_EQ(codes.GetNumber(""), 0u);
     std::vector<String> digits = codes.GetDigitsFromCode("MAJ");
     ASSERT_EQ(digits.size(), 1u);
-    EXPECT_EQ(str(digits[0]), "MA");
+    EXPECT_EQ(numberText(digits[0]), "MA");
     struct Case {
         const char* code;
         bool valid;

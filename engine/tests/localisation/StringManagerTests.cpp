@@ -19,7 +19,7 @@ protected:
     }
 };
 
-std::string str(const String& s) {
+std::string managedText(const String& s) {
     return std::string(s.c_str(), (size_t)s.getLength());
 }
 
@@ -29,7 +29,7 @@ TEST(StringManager, MissingKeyAndFallbackReachOneLevel) {
     Ptr<StringManager> grand(new StringManager());
     Ptr<StringManager> fallback(new StringManager());
     Ptr<StringManager> store(new StringManager());
-    EXPECT_EQ(str(store->GetText("k")), "There is no string with key: k");
+    EXPECT_EQ(managedText(store->GetText("k")), "There is no string with key: k");
 
     grand->SetText("deep", "grand");
     fallback->SetText("both", "fallback");
@@ -38,17 +38,17 @@ TEST(StringManager, MissingKeyAndFallbackReachOneLevel) {
     store->SetText("both", "own");
     store->SetFallback(fallback.get());
 
-    EXPECT_EQ(str(store->GetText("both")), "own");
-    EXPECT_EQ(str(store->GetText("only")), "from fallback");
+    EXPECT_EQ(managedText(store->GetText("both")), "own");
+    EXPECT_EQ(managedText(store->GetText("only")), "from fallback");
     // Only the fallback's own table is searched.
-    EXPECT_EQ(str(store->GetText("deep")), "There is no string with key: deep");
+    EXPECT_EQ(managedText(store->GetText("deep")), "There is no string with key: deep");
 
     // The store holds its fallback alive.
     StringManager* raw = fallback.get();
     fallback = nullptr;
     EXPECT_EQ(raw->GetRefCount(), 1);
     store->SetFallback(nullptr);
-    EXPECT_EQ(str(store->GetText("only")), "There is no string with key: only");
+    EXPECT_EQ(managedText(store->GetText("only")), "There is no string with key: only");
 }
 
 TEST(StringManager, KeysOrderLongerFirst) {
@@ -57,9 +57,9 @@ TEST(StringManager, KeysOrderLongerFirst) {
         store.SetText(key, "x");
     std::vector<String> keys = store.GetKeysList();
     ASSERT_EQ(keys.size(), 3u);
-    EXPECT_EQ(str(keys[0]), "abc");
-    EXPECT_EQ(str(keys[1]), "ab");
-    EXPECT_EQ(str(keys[2]), "b");
+    EXPECT_EQ(managedText(keys[0]), "abc");
+    EXPECT_EQ(managedText(keys[1]), "ab");
+    EXPECT_EQ(managedText(keys[2]), "b");
 }
 
 TEST(StringManager, RandomStringFromEmptyAndFullStore) {
@@ -69,7 +69,7 @@ TEST(StringManager, RandomStringFromEmptyAndFullStore) {
     store.SetText("b", "two");
     std::set<std::string> seen;
     for (int i = 0; i < 50; ++i)
-        seen.insert(str(store.GetRandomString()));
+        seen.insert(managedText(store.GetRandomString()));
     for (const std::string& s : seen)
         EXPECT_TRUE(s == "one" || s == "two") << s;
 }
@@ -97,17 +97,17 @@ TEST(StringManager, WordTablesByLanguage) {
         ASSERT_EQ(store.GetPossessivePronouns().size(), 3u);
         ASSERT_EQ(store.GetCardinals().size(), 21u);
         ASSERT_EQ(store.GetOrdinals().size(), 31u);
-        EXPECT_EQ(str(store.GetSubjectPronouns()[1]), c.subjectFemale);
-        EXPECT_EQ(str(store.GetCardinals()[3]), c.cardinal3);
-        EXPECT_EQ(str(store.GetOrdinals()[30]), c.ordinal30);
+        EXPECT_EQ(managedText(store.GetSubjectPronouns()[1]), c.subjectFemale);
+        EXPECT_EQ(managedText(store.GetCardinals()[3]), c.cardinal3);
+        EXPECT_EQ(managedText(store.GetOrdinals()[30]), c.ordinal30);
         EXPECT_EQ(store.GetFrenchMasculineOrdinals().size(), c.frenchSize);
         EXPECT_EQ(store.GetFrenchFeminineOrdinals().size(), c.frenchSize);
     }
     StringManager french{String("FR")};
-    EXPECT_EQ(str(french.GetFrenchFeminineOrdinals()[1]), "première");
-    EXPECT_EQ(str(french.GetFrenchMasculineOrdinals()[1]), "premier");
-    EXPECT_EQ(str(french.GetOrdinals()[21]), "vingt et unième");
-    EXPECT_EQ(str(french.GetFrenchMasculineOrdinals()[21]), "vingt-et-unième");
+    EXPECT_EQ(managedText(french.GetFrenchFeminineOrdinals()[1]), "première");
+    EXPECT_EQ(managedText(french.GetFrenchMasculineOrdinals()[1]), "premier");
+    EXPECT_EQ(managedText(french.GetOrdinals()[21]), "vingt et unième");
+    EXPECT_EQ(managedText(french.GetFrenchMasculineOrdinals()[21]), "vingt-et-unième");
 }
 
 TEST(StringManager, WordTablesCarryNoStrayBlanks) {
@@ -118,35 +118,35 @@ TEST(StringManager, WordTablesCarryNoStrayBlanks) {
                                   &store.GetFrenchMasculineOrdinals(), &store.GetFrenchFeminineOrdinals()})
             for (const String& word : *table) {
                 EXPECT_FALSE(word.isEmpty()) << code;
-                EXPECT_EQ(str(word), str(word.Trim())) << code << " '" << str(word) << "'";
+                EXPECT_EQ(managedText(word), managedText(word.Trim())) << code << " '" << managedText(word) << "'";
             }
     }
     StringManager german{String("DE")};
-    EXPECT_EQ(str(german.GetOrdinals()[23]), "dreiundzwanzigste");
-    EXPECT_EQ(str(german.GetOrdinals()[13]), "dreizehnte");
+    EXPECT_EQ(managedText(german.GetOrdinals()[23]), "dreiundzwanzigste");
+    EXPECT_EQ(managedText(german.GetOrdinals()[13]), "dreizehnte");
 }
 
 TEST(StringManager, InitAfterChangingTheLanguageReplacesTheLists) {
     StringManager store;
     store.SetLanguage("DE");
     store.Init();
-    EXPECT_EQ(str(store.GetSubjectPronouns()[0]), "er");
-    EXPECT_EQ(str(store.GetObjectPronouns()[0]), "ihn");
-    EXPECT_EQ(str(store.GetPossessivePronouns()[0]), "sein");
-    EXPECT_EQ(str(store.GetCardinals()[1]), "eins");
-    EXPECT_EQ(str(store.GetOrdinals()[1]), "erste");
+    EXPECT_EQ(managedText(store.GetSubjectPronouns()[0]), "er");
+    EXPECT_EQ(managedText(store.GetObjectPronouns()[0]), "ihn");
+    EXPECT_EQ(managedText(store.GetPossessivePronouns()[0]), "sein");
+    EXPECT_EQ(managedText(store.GetCardinals()[1]), "eins");
+    EXPECT_EQ(managedText(store.GetOrdinals()[1]), "erste");
     EXPECT_TRUE(store.GetFrenchMasculineOrdinals().empty());
 }
 
 TEST_F(StringTableTest, YamlTablesMergeLaterFileWins) {
     StringManager store;
     EXPECT_TRUE(store.LoadFromYaml("rom://strings/en.yaml"));
-    EXPECT_EQ(str(store.GetText("shared")), "English shared");
-    EXPECT_EQ(str(store.GetText("nested")), ""); // a mapping reads as the empty text
+    EXPECT_EQ(managedText(store.GetText("shared")), "English shared");
+    EXPECT_EQ(managedText(store.GetText("nested")), ""); // a mapping reads as the empty text
     EXPECT_TRUE(store.LoadFromYaml("rom://strings/second.yaml"));
-    EXPECT_EQ(str(store.GetText("shared")), "Second file");
-    EXPECT_EQ(str(store.GetText("only-en")), "Only in English");
-    EXPECT_EQ(str(store.GetText("extra")), "Extra");
+    EXPECT_EQ(managedText(store.GetText("shared")), "Second file");
+    EXPECT_EQ(managedText(store.GetText("only-en")), "Only in English");
+    EXPECT_EQ(managedText(store.GetText("extra")), "Extra");
 }
 
 TEST_F(StringTableTest, YamlFailuresKeepTheTable) {
@@ -181,14 +181,14 @@ TEST_F(StringTableTest, JsonTables) {
         store.SetText("kept", "yes");
         EXPECT_EQ(store.LoadFromJson((std::string("rom://strings/") + c.file).c_str()), c.loads);
         if (c.loads) {
-            EXPECT_EQ(str(store.GetText(c.key)), c.text);
+            EXPECT_EQ(managedText(store.GetText(c.key)), c.text);
         } else {
             EXPECT_EQ(store.GetKeysList().size(), 1u); // nothing added
         }
     }
     StringManager store;
     ASSERT_TRUE(store.LoadFromJson("rom://strings/trailing.json"));
-    EXPECT_EQ(str(store.GetText("b")), "There is no string with key: b");
+    EXPECT_EQ(managedText(store.GetText("b")), "There is no string with key: b");
 }
 
 TEST_F(StringTableTest, DeeplyNestedJsonIsRefusedWithoutExhaustingTheStack) {
@@ -212,8 +212,8 @@ TEST_F(StringTableTest, LanguageTableWithEnglishFallback) {
     ASSERT_TRUE(german->LoadFromYaml("rom://strings/de.yaml"));
     german->SetFallback(english.get());
 
-    EXPECT_EQ(str(german->GetText("shared")), "Deutsch geteilt");
-    EXPECT_EQ(str(german->GetText("only-en")), "Only in English");
-    EXPECT_EQ(str(german->Msg("cards", 3)), "3 cards");
-    EXPECT_EQ(str(german->Msg("cards", 1)), "one card");
+    EXPECT_EQ(managedText(german->GetText("shared")), "Deutsch geteilt");
+    EXPECT_EQ(managedText(german->GetText("only-en")), "Only in English");
+    EXPECT_EQ(managedText(german->Msg("cards", 3)), "3 cards");
+    EXPECT_EQ(managedText(german->Msg("cards", 1)), "one card");
 }

@@ -14,7 +14,7 @@ using QOR::CardSlot;
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr float kHalfTurn = 3.1415927f;
 
 class Decks : public ComponentTest::Fixture {
 protected:
@@ -85,9 +85,9 @@ TEST_F(Decks, EachDeckTypeLaysItsCardsAroundTheCentre) {
 
 TEST_F(Decks, ATapDirectionTurnsEveryCardExceptInScatteredAndFannedDecks) {
     const std::tuple<CardDeck::DeckType, CardDeck::TapDirection, float> cases[] = {
-        {CardDeck::CASCADE, CardDeck::TAP_1, -kPi},
-        {CardDeck::CASCADE, CardDeck::TAP_2, kPi / 2},
-        {CardDeck::STACKED, CardDeck::TAP_3, -kPi / 2},
+        {CardDeck::CASCADE, CardDeck::TAP_1, -kHalfTurn},
+        {CardDeck::CASCADE, CardDeck::TAP_2, kHalfTurn / 2},
+        {CardDeck::STACKED, CardDeck::TAP_3, -kHalfTurn / 2},
         {CardDeck::SCATTERED, CardDeck::TAP_2, 0.3f},
         {CardDeck::FANNED_CASCADE, CardDeck::TAP_2, 0.018f},
     };

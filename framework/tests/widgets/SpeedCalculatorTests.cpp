@@ -14,21 +14,21 @@ using QOR::FingerSpeedCalculator;
 
 namespace {
 
-int64 g_now = 0;
-int64 TestClock() { return g_now; }
+int64 g_sampleNow = 0;
+int64 SampleClock() { return g_sampleNow; }
 
 class SpeedCalculators : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_now = 10000;
-        s3eTimerSetClockOverride_internal(&TestClock);
+        g_sampleNow = 10000;
+        s3eTimerSetClockOverride_internal(&SampleClock);
     }
     void TearDown() override { s3eTimerSetClockOverride_internal(nullptr); }
 
     // Starts at the first (time, x) and drags through the others.
     static void Feed(FingerSpeedCalculator& calculator, const std::vector<std::pair<int64, float>>& samples) {
         for (size_t i = 0; i < samples.size(); ++i) {
-            g_now = samples[i].first;
+            g_sampleNow = samples[i].first;
             if (i == 0)
                 calculator.OnDragStart(CIwFVec2(samples[i].second, 0));
             else
@@ -56,7 +56,7 @@ TEST_F(SpeedCalculators, FingerSpeedOverTheRecentSamplesUpToTheQuestion) {
     for (const Case& c : cases) {
         FingerSpeedCalculator calculator;
         Feed(calculator, c.samples);
-        g_now = c.askedAt;
+        g_sampleNow = c.askedAt;
         const CIwFVec2 speed = calculator.GetSpeed();
         EXPECT_NEAR(speed.x, c.speed, 1e-5) << c.what;
         EXPECT_EQ(speed.y, 0) << c.what;
@@ -67,10 +67,10 @@ TEST_F(SpeedCalculators, AFullRingNeverUsesItsOldestSample) {
     // 21 samples in 16 slots: the newest 16 stay, the sample of move 5 in
     // the oldest slot only marks where the ring ends.
     FingerSpeedCalculator calculator;
-    g_now = 0;
+    g_sampleNow = 0;
     calculator.OnDragStart(CIwFVec2(0, 0));
     for (int move = 1; move <= 20; ++move) {
-        g_now = move;
+        g_sampleNow = move;
         calculator.OnDrag(CIwFVec2(move == 5 ? 1000.0f : move * 10.0f, move * 2.0f));
     }
     const CIwFVec2 speed = calculator.GetSpeed();

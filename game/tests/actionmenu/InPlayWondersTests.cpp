@@ -13,7 +13,7 @@ using MenuTest::InPlay;
 using MenuTest::KeyOf;
 using MenuTest::MenuWorld;
 
-void UseRulesVersion(MenuWorld& world, int version) {
+void UseWonderRulesVersion(MenuWorld& world, int version) {
     world.session->StartFromConfig(VURNTest::NewSessionConfig(version, 1234, nullptr, false));
 }
 
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const Row& r) {
     return out << "{" << r.id << " " << r.text << " " << r.value << (r.disabled ? " disabled" : "") << "}";
 }
 
-std::vector<Row> Rows(const VURN::ActionMenu& menu) {
+std::vector<Row> WonderRows(const VURN::ActionMenu& menu) {
     std::vector<Row> out;
     for (const auto& b : menu.GetButtons())
         out.push_back({b->id.c_str(), b->text.c_str(), b->value, b->IsDisabled()});
@@ -60,7 +60,7 @@ TEST(InPlayWonders, LouvreOffersOneButtonBefore280AndThreeFrom280) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + " with tokens " + std::to_string(c.tokens));
         MenuWorld world;
-        UseRulesVersion(world, c.version);
+        UseWonderRulesVersion(world, c.version);
         MenuTest::UseEchoTexts(*world.game, {{"ab-wonder-louvre-n", "nn"}});
         VURN::PlayerImage& image = world.Image();
         image.finishedWonders.push_back(world.Civil("LOUVRE"));
@@ -69,7 +69,7 @@ TEST(InPlayWonders, LouvreOffersOneButtonBefore280AndThreeFrom280) {
         for (int i = 0; i < c.tokens; ++i)
             louvre->GetBlueTokens().push_back(Brask::Ptr<QOR::Token>(new QOR::Token()));
         Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(louvre.get(), 0);
-        EXPECT_EQ(Rows(*menu), c.expected);
+        EXPECT_EQ(WonderRows(*menu), c.expected);
         std::vector<std::string> reasons;
         for (const auto& b : menu->GetButtons())
             reasons.emplace_back(b->GetAllDisableReasons().c_str());
@@ -79,7 +79,7 @@ TEST(InPlayWonders, LouvreOffersOneButtonBefore280AndThreeFrom280) {
 
 TEST(InPlayWonders, TheSpentLouvreOfOlderRulesSaysSoWhileTokensRemain) {
     MenuWorld world;
-    UseRulesVersion(world, 279);
+    UseWonderRulesVersion(world, 279);
     VURN::PlayerImage& image = world.Image();
     image.finishedWonders.push_back(world.Civil("LOUVRE"));
     image.louvreTokens = 1;
@@ -104,7 +104,7 @@ TEST(InPlayWonders, StageButtonsNameTheirStagesAndPayOneActionPerTwoStages) {
     image.civilActions = 1;
     image.resources = 30;
     Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(InPlay(world, 0, "GREAT_WALL").get(), 0);
-    EXPECT_EQ(Rows(*menu), (std::vector<Row>{{"wonder", "ab-wonder-1(1|0)", 1, false},
+    EXPECT_EQ(WonderRows(*menu), (std::vector<Row>{{"wonder", "ab-wonder-1(1|0)", 1, false},
                                              {"wonder", "ab-wonder-n(2|0)", 2, false},
                                              {"wonder", "ab-wonder-n-complete(3|0)", 3, true}}));
     ASSERT_EQ(menu->GetButtons().size(), 3u);

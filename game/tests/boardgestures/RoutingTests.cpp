@@ -14,7 +14,7 @@ using Brask::Ptr;
 
 namespace {
 
-CIwFVec2 CentreOf(QOR::Component& component) { return component.GetWorldPosOfCenter2(); }
+CIwFVec2 CentreOfComponent(QOR::Component& component) { return component.GetWorldPosOfCenter2(); }
 
 TEST(BoardRouting, WhileTheTutorialWaitsForATapADragIsSwallowedAndATapMovesItOn) {
     BoardWorld world;
@@ -25,12 +25,12 @@ TEST(BoardRouting, WhileTheTutorialWaitsForATapADragIsSwallowedAndATapMovesItOn)
     tutorial->WaitForTap();
     ASSERT_TRUE(tutorial->WaitsForTap());
 
-    world.Drag(CentreOf(*piece), BoardGesturesTest::Offset(CentreOf(*piece), 300, 0));
+    world.Drag(CentreOfComponent(*piece), BoardGesturesTest::Offset(CentreOfComponent(*piece), 300, 0));
     EXPECT_TRUE(world.state->dragSeen.empty()) << "the piece never saw the drag";
     EXPECT_EQ(0, tutorial->taps) << "a drag does not move the tutorial on";
     EXPECT_TRUE(tutorial->WaitsForTap());
 
-    world.Tap(CentreOf(*piece));
+    world.Tap(CentreOfComponent(*piece));
     EXPECT_EQ(1, tutorial->taps) << "the tap ended the wait";
     EXPECT_FALSE(tutorial->WaitsForTap());
     world.session->SetTutorial(nullptr);
@@ -52,7 +52,7 @@ TEST(BoardRouting, ASpectatorsTapsSendNothingAndOpenNothing) {
         world.Tick();
         const int eventsBefore = world.session->GetEventsNum();
 
-        world.Tap(CentreOf(*resign));
+        world.Tap(CentreOfComponent(*resign));
         EXPECT_EQ(!spectating, world.scene->GetForfeitWindow() != nullptr) << "spectating " << spectating;
         if (!spectating && world.scene->GetForfeitWindow()) {
             EXPECT_EQ(Brask::String("resign"), world.scene->GetForfeitWindow()->name);
@@ -70,9 +70,9 @@ TEST(BoardRouting, TheSpectatePauseButtonPausesAndResumesTheReplay) {
     world.Tick();
     Ptr<VURN::Button> pause = world.scene->GetControlArea()->GetSpPauseButton();
     ASSERT_TRUE(pause);
-    world.Tap(CentreOf(*pause));
+    world.Tap(CentreOfComponent(*pause));
     EXPECT_TRUE(world.session->IsSpectatePaused());
-    world.Tap(CentreOf(*pause));
+    world.Tap(CentreOfComponent(*pause));
     EXPECT_FALSE(world.session->IsSpectatePaused());
 }
 
@@ -84,7 +84,7 @@ TEST(BoardRouting, ADragCutOffByANewStateOrAnArrivingEventPutsItsPieceBack) {
         BoardWorld world;
         Ptr<QOR::Area> piece = world.Piece(600, 600);
         Ptr<BoardGesturesTest::WatchingState> dragging = world.state;
-        const CIwFVec2 from = CentreOf(*piece);
+        const CIwFVec2 from = CentreOfComponent(*piece);
         world.Press(from);
         world.Tick();
         world.MoveTo(from, BoardGesturesTest::Offset(from, 200, 0), 5);
@@ -114,11 +114,11 @@ TEST(BoardRouting, ADragCutOffByANewStateOrAnArrivingEventPutsItsPieceBack) {
 TEST(BoardRouting, AFinishedDragPutsNothingBack) {
     BoardWorld world;
     Ptr<QOR::Area> piece = world.Piece(600, 600);
-    world.Drag(CentreOf(*piece), BoardGesturesTest::Offset(CentreOf(*piece), 300, 0));
+    world.Drag(CentreOfComponent(*piece), BoardGesturesTest::Offset(CentreOfComponent(*piece), 300, 0));
     ASSERT_FALSE(world.state->dragSeen.empty());
     EXPECT_EQ(Brask::String(Brask::DragEndGestureEvent_ClassName), world.state->dragSeen.back().c_str());
     world.session->ProcessEvent(Ptr<Brask::BaseEvent>(new VURN::EventPassPolitic(world.players[1].get())));
-    world.Tap(CentreOf(*piece));
+    world.Tap(CentreOfComponent(*piece));
     EXPECT_EQ(0, world.state->putBack);
 }
 

@@ -121,6 +121,8 @@ TEST(MilitaryCardPlays, WhatADropOnTheBoardDoes) {
         std::function<Brask::Ptr<VURN::BaseGameEvent>(CardPlayWorld&)> expected;
         size_t targetDialogs;
         bool backInHand;
+        // The card's detail opens to let its menu decide.
+        bool detailOpens = false;
     } cases[] = {
         {"a war while wars may not be declared", "WAR_OVER_TERRITORY",
          [](CardPlayWorld& w) { w.session->SetWarsMayBeDeclared(false); }, nullptr, 0, true},
@@ -132,9 +134,10 @@ TEST(MilitaryCardPlays, WhatADropOnTheBoardDoes) {
          [](CardPlayWorld& w) { return OpponentEvent(w, Move::PREPARE_EVENT, 1, -1, true); }, 0, false},
         {"the conquest of the leader's ability", "DEMARIONS_CONQUEST", [](CardPlayWorld&) {},
          [](CardPlayWorld& w) { return OpponentEvent(w, Move::SACRIFICE_DEMARION, 0, -1, true); }, 0, true},
-        {"the expansion against no weaker seat", "NOLVENNES_EXPANSION", [](CardPlayWorld&) {}, nullptr, 0, true},
+        {"the expansion against no weaker seat (its detail says why)", "NOLVENNES_EXPANSION", [](CardPlayWorld&) {},
+         nullptr, 0, true, true},
         {"a tactic with VORPELIUS (its detail decides)", "FIGHTING_BAND",
-         [](CardPlayWorld& w) { w.Image().leader = w.Civil("VORPELIUS"); }, nullptr, 0, false},
+         [](CardPlayWorld& w) { w.Image().leader = w.Civil("VORPELIUS"); }, nullptr, 0, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +154,7 @@ TEST(MilitaryCardPlays, WhatADropOnTheBoardDoes) {
         world.DragFromTo(home, world.Board());
         EXPECT_EQ(world.TakeSent(), world.AsSent({expected}));
         EXPECT_EQ(TargetDialogs(world), c.targetDialogs);
+        EXPECT_EQ(world.scene->IsCardDetailShown(), c.detailOpens);
         EXPECT_FALSE(world.scene->IsDragging());
         if (c.backInHand) {
             world.Ticks(30); // the hand's arrangement animates

@@ -3,6 +3,7 @@
 // news replay and the bug report only while the main menu is current.
 #include "MenuWorld.h"
 
+#include "BraskOptions.h"
 #include "QORBugReportWindow.h"
 #include "QORConsole.h"
 #include "QORConsoleData.h"
@@ -71,8 +72,8 @@ TEST_F(DeveloperTab, OnTheMainMenuUpdateNewsTestShowsTheNewsAgain) {
     OpenMenu();
     Settle();
     ASSERT_FALSE(menu->GetRootArea()->GetChildrenByName("updateNews")) << "the news were seen";
-    // Rows: Load, Continue, Parse PSDs, Report Bug, Component loader, Debug achiev, Update News test.
-    ClickRow(6);
+    // Rows: Load, Continue, Scale, Parse PSDs, Report Bug, Component loader, Debug achiev, Update News test.
+    ClickRow(7);
     Frames(5);
     EXPECT_TRUE(menu->GetRootArea()->GetChildrenByName("updateNews"));
 }
@@ -81,7 +82,7 @@ TEST_F(DeveloperTab, OnTheMainMenuReportBugOpensTheReportWindow) {
     OpenMenu();
     Settle();
     const unsigned before = game->GetScenesCount();
-    ClickRow(3);
+    ClickRow(4);
     Frames(5);
     ASSERT_EQ(before + 1, game->GetScenesCount());
     EXPECT_TRUE(game->GetScene(game->GetScenesCount() - 1)->Is(QOR::UIWindowScene::CLASS_NAME));
@@ -104,16 +105,43 @@ TEST_F(DeveloperTab, OnTheMainMenuLoadShowsTheSavedGamesWindowOnce) {
 }
 
 TEST_F(DeveloperTab, AwayFromTheMainMenuTheMenuButtonsAreAbsent) {
-    // The host scene is current: row 2 is "Component loader" now, row 4 the last.
+    // The host scene is current: Continue, Scale, Parse PSDs, Component
+    // loader, Debug achiev.
     Settle();
     ImGuiWindow* window = ImGui::FindWindowByName("VURN");
     ASSERT_NE(nullptr, window);
     const float step = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemSpacing.y;
     const float rows = (window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y + ImGui::GetStyle().ItemSpacing.y) / step;
-    EXPECT_NEAR(4, rows, 0.1f);
+    EXPECT_NEAR(5, rows, 0.1f);
     const unsigned before = game->GetScenesCount();
-    ClickRow(3); // "Debug achiev": no scene opens
+    ClickRow(4); // "Debug achiev": no scene opens
     EXPECT_EQ(before, game->GetScenesCount());
+}
+
+TEST_F(DeveloperTab, TheScaleButtonsStepTheInterfaceScaleAndStoreIt) {
+    struct Case {
+        const char* button;
+        float step;
+    } const cases[] = {{"+0.1", 0.1f}, {"-0.1", -0.1f}, {"-0.1", -0.1f}};
+    game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    Settle();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ImGuiWindow* window = ImGui::FindWindowByName("VURN");
+        ASSERT_NE(nullptr, window);
+        // Row 1 away from the menu: "Scale:" -0.1 +0.1 on one line.
+        const float step = ImGui::GetFrameHeight() + style.ItemSpacing.y;
+        float x = window->DC.CursorStartPos.x + ImGui::CalcTextSize("Scale:").x + style.ItemSpacing.x;
+        if (c.step > 0)
+            x += ImGui::CalcTextSize("-0.1").x + style.FramePadding.x * 2 + style.ItemSpacing.x;
+        x += ImGui::CalcTextSize(c.button).x / 2 + style.FramePadding.x;
+        const float before = game->GetRawUIScaling();
+        Click(ImVec2(x, window->DC.CursorStartPos.y + step * 1.5f - 2));
+        EXPECT_NEAR(before + c.step, game->GetRawUIScaling(), 1e-4f);
+        EXPECT_NEAR(game->GetRawUIScaling(), game->GetOptions()->GetFloat("uiScale", -1), 1e-4f)
+            << "stored as the option";
+    }
 }
 
 TEST_F(DeveloperTab, TheWindowIsAbsentWhileDeveloperModeIsOff) {

@@ -43,13 +43,15 @@ TEST_F(StateUI, EachStateOffersTheBoardAgainAndShowsWhetherAComputerThinks) {
         const char* state;
         bool waitsForAnAnswer;
     };
-    for (const Case& c : {Case{"pact", true}, Case{"auction", true}, Case{"sacrifice", true}}) {
+    for (const Case& c : {Case{"production", false}, Case{"pact", true}, Case{"auction", true}, Case{"sacrifice", true}}) {
         SCOPED_TRACE(c.state);
         Begin(3);
         ComputerActs(!c.waitsForAnAnswer);
         Brask::Ptr<GameSession::BaseState> state;
         const std::string name = c.state;
-        if (name == "pact") {
+        if (name == "production") {
+            state = new GameSession::EconomyAndUpdate(scene.get());
+        } else if (name == "pact") {
             VURN::Military* pact = Card("OPEN_BORDERS_AGREEMENT");
             Brask::Ptr<VURN::MilitaryCard> card(new VURN::MilitaryCard(pact));
             Brask::Ptr<VURN::UnresolvedAction> offer(new VURN::UnresolvedAction(pact, Turn(), thinker, Turn()));

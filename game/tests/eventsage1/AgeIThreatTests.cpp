@@ -8,7 +8,7 @@ using VURN::UnresolvedAction;
 
 namespace {
 
-constexpr UnresolvedAction::Type kChoice = UnresolvedAction::MilitaryCardDecision;
+constexpr UnresolvedAction::Type kThreatChoice = UnresolvedAction::MilitaryCardDecision;
 constexpr UnresolvedAction::Type kLoss = UnresolvedAction::PopulationLoss;
 
 class AgeIThreats : public AgeIEventWorld {};
@@ -40,7 +40,7 @@ TEST_F(AgeIThreats, RaidersTakeTwoFromTheTwoWeakestOrLetThemChoose) {
 
         EXPECT_EQ(Image(1).food, c.foodAfter);
         EXPECT_EQ(Image(1).resources, c.resourcesAfter);
-        EXPECT_EQ(Queued(1, kChoice), c.line ? 0 : 1);
+        EXPECT_EQ(Queued(1, kThreatChoice), c.line ? 0 : 1);
         if (c.line) {
             char line[128];
             std::snprintf(line, sizeof line, c.line, Name(1).c_str());
@@ -49,9 +49,9 @@ TEST_F(AgeIThreats, RaidersTakeTwoFromTheTwoWeakestOrLetThemChoose) {
         }
         // The second weakest had nothing at all: it loses nothing and is not asked.
         EXPECT_TRUE(Logged("lose-food-res " + Name(2) + " 0 0"));
-        EXPECT_EQ(Queued(2, kChoice), 0);
+        EXPECT_EQ(Queued(2, kThreatChoice), 0);
         EXPECT_EQ(Image(0).food, 2) << "the strongest is spared";
-        EXPECT_EQ(Queued(0, kChoice), 0);
+        EXPECT_EQ(Queued(0, kThreatChoice), 0);
         EXPECT_EQ(Info(), "2weakest " + Name(1) + " " + Name(2));
         Restart();
     }
@@ -72,10 +72,10 @@ TEST_F(AgeIThreats, RaidersHitOneSeatOfTwoAndWaitUnderPostponedResolution) {
     SetFoodAndResources(2, 0, 5);
     Evaluate("RAIDERS");
     for (int seat : {1, 2}) {
-        EXPECT_EQ(Queued(seat, kChoice), 1) << seat;
+        EXPECT_EQ(Queued(seat, kThreatChoice), 1) << seat;
         EXPECT_EQ(Image(seat).food + Image(seat).resources, seat == 1 ? 2 : 5) << "nothing taken yet";
     }
-    EXPECT_EQ(Queued(0, kChoice), 0);
+    EXPECT_EQ(Queued(0, kThreatChoice), 0);
     EXPECT_TRUE(Stats("E1_RAID").empty());
 }
 

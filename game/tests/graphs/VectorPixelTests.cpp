@@ -31,7 +31,7 @@ constexpr int kBackground = 0x20;
 
 using Pixel = std::array<int, 3>;
 
-class Probe : public VURN::Nanovg {
+class PixelProbe : public VURN::Nanovg {
 public:
     void DrawContent(DrawParams) override {}
 };
@@ -95,7 +95,7 @@ protected:
             return;
         GraphWorld::SetUp();
         bgfx::setViewClear(0, BGFX_CLEAR_COLOR, kClear);
-        probe = new Probe();
+        probe = new PixelProbe();
         ctx = probe->GetContext();
         nvgSetViewId(ctx, kView, false);
         nvgBeginFrame(ctx, kWidth, kHeight, 1);
@@ -131,7 +131,7 @@ protected:
     }
 
     ImageFixtures::GLOffscreen frame;
-    Brask::Ptr<Probe> probe;
+    Brask::Ptr<PixelProbe> probe;
     NVGcontext* ctx = nullptr;
 };
 

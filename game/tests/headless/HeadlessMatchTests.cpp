@@ -1,6 +1,7 @@
 // The headless runner's own guards: refused options, a save that is not
 // there, and a game in which no event comes, which must stop with a clear
-// error instead of running on.
+// error instead of running on, on the frame a game stepped frame by frame
+// would stop.
 #include "VURNGameSession.h"
 #include "WholeGameWorld.h"
 
@@ -71,6 +72,9 @@ TEST_F(HeadlessMatchTest, AGameWithoutEventsStopsAsStalled) {
     EXPECT_EQ(eventsSeen, 0);
     EXPECT_EQ(result.seed, 11);
     EXPECT_LT(result.gameSeconds, 2.0);
+    // 0.01 minutes are 600 ms: the stop comes on the first whole frame past
+    // them, however many quiet frames passed as one update before.
+    EXPECT_DOUBLE_EQ(result.gameSeconds, 0.608);
     EXPECT_EQ(finishedWithSeats, 3);
     ASSERT_EQ(result.seats.size(), 3u);
     for (int i = 0; i < 3; ++i) {

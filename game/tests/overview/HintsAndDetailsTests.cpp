@@ -52,37 +52,50 @@ TEST(FastHint, ATapClosesItAndTheWidgetsLeaveAfterRollingUp) {
     EXPECT_EQ(nullptr, backdrop->GetParent());
 }
 
+// The same taps whether the session's state lays out the board's generic
+// interface (the actions step) or offers nothing of its own (a computer's
+// turn, the economy): the strip and the open details keep their taps.
 TEST(RatingDetails, TappingARatingTogglesItsDetailsAndAnotherReplacesThem) {
-    OverviewWorld world;
-    world.scene->CreatePlayersOverview();
-    world.scene->DoZoomInPlayer(&world.Seat(0));
-    world.Frame(700);
-    VURN::NationRatingsArea& ratings = *world.scene->GetNationRatingsArea();
+    for (bool actionsPhase : {false, true}) {
+        SCOPED_TRACE(actionsPhase ? "actions step" : "a state without an interface of its own");
+        OverviewWorld world;
+        world.scene->CreatePlayersOverview();
+        world.scene->DoZoomInPlayer(&world.Seat(0));
+        if (actionsPhase)
+            world.SetActionsPhase();
+        world.Frame(700);
+        VURN::NationRatingsArea& ratings = *world.scene->GetNationRatingsArea();
 
-    world.TapCentreOf(*ratings.GetCultureArea());
-    ASSERT_TRUE(world.scene->IsRatingDetailsShown());
-    EXPECT_EQ('c', world.scene->GetRatingDetailsKind());
-    EXPECT_EQ(7, ratings.GetCultureArea()->GetDrawLayer(-1)) << "the ratings stay tappable above the backdrop";
-    Ptr<QOR::Area> culture(world.scene->GetRatingDetails());
-    // Below the ratings, never over the zoomed player's avatar.
-    EXPECT_GE(culture->GetY(), ratings.GetCultureArea()->GetWorldPos2(CIwFVec2(0, 0)).y);
+        world.TapCentreOf(*ratings.GetCultureArea());
+        ASSERT_TRUE(world.scene->IsRatingDetailsShown());
+        EXPECT_EQ('c', world.scene->GetRatingDetailsKind());
+        EXPECT_EQ(7, ratings.GetCultureArea()->GetDrawLayer(-1)) << "the ratings stay tappable above the backdrop";
+        Ptr<QOR::Area> culture(world.scene->GetRatingDetails());
+        // Below the ratings, never over the zoomed player's avatar.
+        EXPECT_GE(culture->GetY(), ratings.GetCultureArea()->GetWorldPos2(CIwFVec2(0, 0)).y);
 
-    // Later taps on the strip reach the board as the gesture dispatcher hands them over.
-    Brask::TapGestureEvent tap;
-    world.scene->ProcessGesture(ratings.GetCultureArea(), &tap);
-    EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "the same rating again closes them";
-    EXPECT_NE(7, ratings.GetCultureArea()->GetDrawLayer(-1)) << "back on the strip's layer";
+        world.TapCentreOf(*ratings.GetCultureArea());
+        EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "the same rating again closes them";
+        EXPECT_NE(7, ratings.GetCultureArea()->GetDrawLayer(-1)) << "back on the strip's layer";
 
-    world.scene->ProcessGesture(ratings.GetCultureArea(), &tap);
-    world.scene->ProcessGesture(ratings.GetFoodArea(), &tap);
-    ASSERT_TRUE(world.scene->IsRatingDetailsShown());
-    EXPECT_EQ('f', world.scene->GetRatingDetailsKind()) << "food replaces culture";
-    EXPECT_NE(culture.get(), world.scene->GetRatingDetails());
+        world.TapCentreOf(*ratings.GetCultureArea());
+        ASSERT_TRUE(world.scene->IsRatingDetailsShown());
+        culture = Ptr<QOR::Area>(world.scene->GetRatingDetails());
+        world.TapCentreOf(*ratings.GetFoodArea());
+        ASSERT_TRUE(world.scene->IsRatingDetailsShown());
+        EXPECT_EQ('f', world.scene->GetRatingDetailsKind()) << "food replaces culture";
+        EXPECT_NE(culture.get(), world.scene->GetRatingDetails());
 
-    EXPECT_TRUE(world.scene->ClearOpenedWindows(true, nullptr)) << "closing the windows closes the details";
-    EXPECT_FALSE(world.scene->IsRatingDetailsShown());
-    world.scene->ShowRatingDetails('q');
-    EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "an unknown kind shows nothing";
+        world.Tap(700, 1100); // on the backdrop, away from the strip and the box
+        EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "a tap beside them closes them";
+        world.TapCentreOf(*ratings.GetFoodArea());
+        ASSERT_TRUE(world.scene->IsRatingDetailsShown()) << "and the strip opens them again";
+
+        EXPECT_TRUE(world.scene->ClearOpenedWindows(true, nullptr)) << "closing the windows closes the details";
+        EXPECT_FALSE(world.scene->IsRatingDetailsShown());
+        world.scene->ShowRatingDetails('q');
+        EXPECT_FALSE(world.scene->IsRatingDetailsShown()) << "an unknown kind shows nothing";
+    }
 }
 
 TEST(RatingDetails, StrengthDetailsOpenLeftOfTheAvatarAndAboveTheBottom) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 using OverviewTest::OverviewWorld;
@@ -43,6 +44,74 @@ TEST_F(OverviewPixels, TheRatingsStripAndTheOpenOverviewDraw) {
     ASSERT_NE(nullptr, overview);
     ASSERT_FALSE(overview->GetAvatars().empty());
     EXPECT_GT(Drawn(*overview->GetAvatars().front()), 200) << "the first avatar of the column";
+}
+
+// The board as a player sees it after opening the overview by its arrow
+// and tapping the culture figure: the rows of the players beside the
+// avatars and the culture details under the strip.
+TEST_F(OverviewPixels, TheBoardWithTheOverviewOpenAndCultureDetailsShown) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    // The test world's tables answer with their keys; dropped, the shipped
+    // English tables of the rom tree load on first use, as in the game.
+    world->game->ChangeLanguage("");
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->Image(0).culturePoints = 23;
+    world->Image(0).cultureRating = 4;
+    world->scene->CreatePlayersOverview();
+    world->scene->DoZoomInPlayer(&world->Seat(0));
+    world->SetActionsPhase();
+    world->Frame(700);
+    VURN::PlayersOverview& overview = *world->scene->GetPlayersOverview();
+    VURN::NationRatingsArea& strip = *world->scene->GetNationRatingsArea();
+
+    world->TapCentreOf(*overview.GetButton());
+    ASSERT_TRUE(world->scene->IsPlayersOverviewShown());
+    world->TapCentreOf(*strip.GetCultureArea());
+    ASSERT_TRUE(world->scene->IsRatingDetailsShown());
+    EXPECT_EQ('c', world->scene->GetRatingDetailsKind());
+    DrawAndSave("overview_board_details.png");
+    EXPECT_GT(Drawn(*world->scene->GetRatingDetails()), 1000) << "the details box and its text";
+    EXPECT_GT(Drawn(*overview.GetInformationWindow()), 1000) << "the overview's window";
+    const std::string details = world->Image(0).GetCultureRatingDetails().c_str();
+    EXPECT_EQ(std::string::npos, details.find("det-cult")) << details << ": words, not a key";
+}
+
+// Each seat colour draws its own stripe: beside the food icon, where no
+// figure is written, the frame shows the stripe picture of that colour.
+TEST_F(OverviewPixels, TheRatingsStripDrawsInEachSeatColour) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    struct Case {
+        Brask::Color colour;
+        const char* name;
+    };
+    const Case cases[] = {{Brask::COLOR_RED, "red"},
+                          {Brask::COLOR_BLUE, "blue"},
+                          {Brask::COLOR_GREEN, "green"},
+                          {Brask::COLOR_YELLOW, "yellow"}};
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->scene->CreatePlayersOverview();
+    VURN::NationRatingsArea* strip = world->scene->GetNationRatingsArea();
+    ASSERT_NE(nullptr, strip);
+    // A point of the stripe left of the food figure, in the picture's own
+    // pixels (750 x 75, the strip's size) and on the frame.
+    const int px = 12, py = 60;
+    std::vector<ScenePixels::Pixel> seen;
+    for (const Case& c : cases) {
+        world->Seat(0).SetPlayerColor(c.colour);
+        strip->UpdateFromPlayer(&world->Seat(0));
+        DrawAndSave((std::string("overview_strip_") + c.name + ".png").c_str());
+        const CIwFVec2 at = strip->GetStripe()->GetWorldPosCenter2(CIwFVec2((float)px, (float)py));
+        const Pixel drawn = At(at.x, at.y);
+        const Pixel picture =
+            PicturePixel(VURN_ROM_DIR, ("gamescene/stripe_" + std::string(c.name) + ".png").c_str(), px, py);
+        ASSERT_GE(picture[0], 0) << c.name << ": the stripe picture is in the rom tree";
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(picture[k], drawn[k], 24) << c.name << " channel " << k;
+        seen.push_back(drawn);
+    }
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j)
+            EXPECT_NE(seen[i], seen[j]) << cases[i].name << " and " << cases[j].name << " look alike";
 }
 
 } // namespace

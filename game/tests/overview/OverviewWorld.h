@@ -6,7 +6,9 @@
 #include "BraskGestureEngine.h"
 #include "BraskResourceManager.h"
 #include "BraskTimerManager.h"
+#include "s3eKeyboard.h"
 #include "s3ePointer.h"
+#include "VURNGameSessionStates.h"
 #include "VURNPlayerImage.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
@@ -65,6 +67,21 @@ public:
         Button(false, x, y);
         for (int i = 0; i < 40; ++i)
             Frame(50);
+    }
+    // The back key pressed and released, as the device sends it.
+    void BackKey() {
+        for (int pressed : {1, 0}) {
+            s3eKeyboardEvent key{s3eKeyEsc, pressed};
+            game->HandleKeyboardEvent(&key);
+        }
+    }
+    // The actions step of the session's turn with its interface laid out;
+    // the paused session shows the state and never runs it.
+    void SetActionsPhase() {
+        session->SetPaused(true);
+        session->SetState(Brask::Ptr<QOR::State>(new VURN::GameSession::PoliticsAndActions(scene.get())), false);
+        session->SetPoliticsAndActionsPhase(1, false);
+        session->SetUI();
     }
     void TapCentreOf(QOR::Component& component) {
         const CIwFVec2 c = component.GetWorldPosOfCenter2();

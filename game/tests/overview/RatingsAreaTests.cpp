@@ -178,6 +178,45 @@ TEST(RatingsArea, TapAreasCoverTheirFiguresWithTheExtraWidth) {
     EXPECT_FLOAT_EQ(NationRatingsArea::kHeight, area->GetFoodArea()->GetHeight());
 }
 
+// The stripe's child just before a figure's amount label is its icon.
+QOR::Component* IconOf(NationRatingsArea& area, QOR::BMLabel* value) {
+    const auto& children = area.GetStripe()->GetChildren();
+    for (size_t i = 1; i < children.size(); ++i)
+        if (children[i].get() == value)
+            return children[i - 1].get();
+    return nullptr;
+}
+
+// Each icon lies wholly between its amount, right-aligned, and its gain,
+// left-aligned, however wide the figures are.
+TEST(RatingsArea, EachIconStandsClearOfItsAmountAndGain) {
+    SceneWorld world; // the icons' pictures
+    VURN::Player& seat = *world.players[0];
+    VURN::PlayerImage& image = *seat.GetPlayerImage();
+    image.food = image.resources = image.sciencePoints = image.culturePoints = 188;
+    image.resourceProduction = image.scienceRating = image.cultureRating = 18;
+    Ptr<NationRatingsArea> area(new NationRatingsArea(&seat, true, false));
+    struct Figure {
+        const char* name;
+        QOR::BMLabel* value;
+        QOR::BMLabel* gain;
+    };
+    const Figure figures[] = {{"food", area->GetFoodValue(), area->GetFoodGain()},
+                              {"resources", area->GetResourcesValue(), area->GetResourcesGain()},
+                              {"science", area->GetScienceValue(), area->GetScienceGain()},
+                              {"culture", area->GetCultureValue(), area->GetCultureGain()}};
+    for (const Figure& f : figures) {
+        QOR::Component* icon = IconOf(*area, f.value);
+        ASSERT_NE(nullptr, icon) << f.name;
+        const float left = icon->GetX() - icon->GetWidth() / 2, right = icon->GetX() + icon->GetWidth() / 2;
+        EXPECT_GE(left, f.value->GetX() + f.value->GetWidth()) << f.name << ": clear of the amount's end";
+        EXPECT_LE(right, f.gain->GetX()) << f.name << ": clear of the gain's start";
+        EXPECT_LE(f.value->GetTextWidth(), f.value->GetWidth()) << f.name << ": the amount fits its label";
+        EXPECT_GT(icon->GetWidth(), 15.0f) << f.name << ": still an icon";
+        EXPECT_LE(icon->GetHeight(), 0.6f * NationRatingsArea::kHeight + 0.01f) << f.name;
+    }
+}
+
 TEST(RatingsArea, ReplayWithoutAnimationChangesNothing) {
     SceneWorld world;
     VURN::Player& seat = *world.players[0];

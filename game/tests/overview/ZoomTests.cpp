@@ -3,11 +3,17 @@
 // ratings strip's move to the top while the zoom area is open.
 #include "OverviewWorld.h"
 
+#include "BraskCamera3D.h"
 #include "BraskOptions.h"
+#include "VURNCivilCard.h"
+#include "VURNGameSession.h"
+#include "VURNPlayerArea.h"
 #include "VURNGame.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNZoomArea.h"
+
+#include <algorithm>
 
 using Brask::Ptr;
 using OverviewTest::OverviewWorld;
@@ -98,6 +104,49 @@ TEST(Zoom, RatingsStripRisesToTheTopWhileTheZoomAreaIsOpen) {
     EXPECT_FALSE(world.scene->IsZoomAreaShown()) << "the same view again closes it";
     EXPECT_EQ(2, ratings.GetDrawLayer(-1));
     EXPECT_NEAR(bottom, ratings.GetAnimatedPosInTime(0.6f, true).y, 0.5f);
+}
+
+// The card in the panel is seen flat; on its way back to the tableau it
+// tilts with the board again. The open panel is one of the windows the back
+// key closes.
+TEST(Zoom, TheCardsCameraFlattensInThePanelAndTiltsBackHome) {
+    OverviewWorld world;
+    world.session->SetThisPlayer(&world.Seat(0));
+    for (int i = 0; i < 2; ++i)
+        world.Seat(i).CreateComponents(); // tableau, hands, banks and board camera
+    world.scene->CreatePlayersOverview();
+    world.scene->DoZoomInPlayer(&world.Seat(0));
+    ASSERT_NE(nullptr, world.Seat(0).GetPlayerArea());
+    ASSERT_NE(nullptr, world.Seat(0).Get3DCam());
+    Ptr<VURN::CivilCard> government = world.Seat(0).GetPlayerArea()->GetGovernment();
+    ASSERT_TRUE(government);
+    Brask::Camera* own = government->GetCamera();
+    ASSERT_TRUE(own && own->Is(Brask::Camera3D::CLASS_NAME));
+    auto* camera = static_cast<Brask::Camera3D*>(own);
+    const float board = world.Seat(0).Get3DCam()->logical.theta;
+    ASSERT_NE(0.0f, board);
+    ASSERT_FLOAT_EQ(board, camera->current.theta) << "on the tableau the card tilts with the board";
+
+    const auto& hideables = world.session->GetHideables();
+    auto listed = [&] {
+        return std::count(hideables.begin(), hideables.end(), Ptr<QOR::Component>(world.scene->GetZoomArea()));
+    };
+    world.scene->ShowZoomArea(&world.Seat(0), VURN::ZoomArea::VTSpecTechs);
+    ASSERT_EQ(government->GetParent(), world.scene->GetZoomArea());
+    EXPECT_NE(world.scene->GetZoomArea()->GetCamera(), government->GetCamera()) << "the card keeps its own camera";
+    world.Frame(300);
+    EXPECT_GT(camera->current.theta, 0.0f) << "still straightening";
+    EXPECT_LT(camera->current.theta, board);
+    world.Frame(500);
+    EXPECT_FLOAT_EQ(0.0f, camera->current.theta) << "flat in the panel";
+    EXPECT_EQ(1, listed());
+
+    world.BackKey();
+    EXPECT_FALSE(world.scene->IsZoomAreaShown()) << "the back key closes the panel";
+    EXPECT_EQ(0, listed());
+    EXPECT_NE(government->GetParent(), world.scene->GetZoomArea());
+    world.Frame(800);
+    EXPECT_FLOAT_EQ(board, camera->current.theta) << "tilted back with the board";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "VURNEventChoiceDialog.h"
 #include "VURNEventChoice.h"
 #include "VURNZoomArea.h"
+#include "VURNTacticToken.h"
 #include "VURNCivil.h"
 #include "VURNPlayerImage.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
@@ -26,6 +27,7 @@
 #include "VURNUnitSlot.h"
 #include "QORUIScrollList.h"
 #include "VURNGameSessionStates.h"
+#include "VURNAI.h"
 #include "VURNPactNegotiationArea.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "QORPlayerHand.h"
@@ -208,7 +210,7 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
     }
 }
 
-BoardMoves::BoardMoves(PointerGame& game, PointerDelivery& delivery, VURN::Player& seat,
+BoardMoves::BoardMoves(BoardHost& game, PointerDelivery& delivery, VURN::Player& seat,
                        std::function<size_t()> sentCount)
     : game(game), delivery(delivery), seat(seat), sentCount(std::move(sentCount)) {}
 
@@ -219,6 +221,7 @@ bool BoardMoves::Fail(std::string what) {
 
 bool BoardMoves::Make(const BaseGameEvent& move) {
     problem.clear();
+    touched.clear();
     const size_t before = sentCount();
     LetTheBoardSettle();
     // A zoom left open over the board is closed with a tap on it first.
@@ -313,6 +316,7 @@ CIwFVec2 BoardMoves::DropPoint(QOR::Component& target) const {
 bool BoardMoves::Tap(QOR::Component* target, const char* what) {
     if (!target)
         return Fail(std::string("no ") + what + " to tap");
+    touched.push_back(what);
     Perform(delivery, {PointerAction::Kind::Tap, TouchPoint(*target, Brask::TapGestureEvent_ClassName), {}});
     return true;
 }
@@ -320,6 +324,7 @@ bool BoardMoves::Tap(QOR::Component* target, const char* what) {
 bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
     if (!target)
         return Fail(std::string("no ") + what + " to double-tap");
+    touched.push_back(what);
     Perform(delivery,
             {PointerAction::Kind::DoubleTap, TouchPoint(*target, Brask::DoubleTapGestureEvent_ClassName), {}});
     return true;
@@ -328,6 +333,7 @@ bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
 bool BoardMoves::Drag(QOR::Component* piece, QOR::Component* onto, const char* what) {
     if (!piece || !onto)
         return Fail(std::string("no ") + what + " to drag");
+    touched.push_back(what);
     Perform(delivery, {PointerAction::Kind::Drag, TouchPoint(*piece, Brask::DragGestureEvent_ClassName), DropPoint(*onto)});
     return true;
 }
@@ -416,14 +422,27 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventDestroyStuff:
         return Drag(OnBoard(As<VURN::CivilCardEventBase>(move).cardID.c_str()), FreeWorkers(),
                     "worker off the building");
-    case Type::VURNETEventMolvedari:
-        // The unit on the board opens the zoom on the units; there its card
-        // opens the detail whose menu offers the leader's build.
-        return Tap(OnBoard(As<VURN::CardWithTradeRoutesEventBase>(move).cardID.c_str()), "unit on the board");
+    case Type::VURNETEventMolvedari: {
+        const auto& e = As<VURN::CardWithTradeRoutesEventBase>(move);
+        // A yellow token dropped on the unit builds it with the leader's
+        // ability. The trade routes are offered only by the menu of the
+        // unit's card: the unit on the board opens the zoom on the units,
+        // where its card opens the detail with that menu.
+        if (!e.usingTradeRoutes) {
+            VURN::TokenBanks* banks = seat.GetTokenBanks();
+            return Drag(banks ? banks->GetTokenBankYellow() : nullptr, OnBoard(e.cardID.c_str()),
+                        "yellow token onto the unit");
+        }
+        return Tap(OnBoard(e.cardID.c_str()), "unit on the board");
+    }
     case Type::VURNETEventBuildWonder: {
         VURN::TokenBanks* banks = seat.GetTokenBanks();
         VURN::PlayerArea* tableau = seat.GetPlayerArea();
         Brask::Ptr<VURN::MapObject> wonder = tableau ? tableau->GetUnfinishedWonderMapObject() : nullptr;
+        // With every blue token in use the bank has none to drag: the
+        // wonder's card, tapped on the board, offers its stages in its menu.
+        if (banks && banks->GetTokenBankBlue() && banks->GetTokenBankBlue()->GetTokenCount() == 0)
+            return Tap(wonder ? wonder->GetImage() : nullptr, "wonder under construction");
         return Drag(banks ? banks->GetTokenBankBlue() : nullptr, wonder ? wonder->GetImage() : nullptr,
                     "blue token onto the wonder");
     }
@@ -438,6 +457,7 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventConquerWithDemarion: return DoubleTap(AbilityCard("DEMARIONS_CONQUEST"), "leader's ability card");
     case Type::VURNETEventNolvennesExpansion: return DoubleTap(AbilityCard("NOLVENNES_EXPANSION"), "leader's ability card");
     case Type::VURNETEventVitramondOlympic: return DoubleTap(AbilityCard("VITRAMOND_OLYMPIC"), "leader's ability card");
+    case Type::VURNETEventChangeTacticNew: return AdoptTactic(As<VURN::EventChangeTacticNew>(move));
     case Type::VURNETEventSendAnswer: return Answer(As<VURN::EventSendAnswer>(move).answer);
     case Type::VURNETEventAggresionDefense: return Defend(As<VURN::EventAggresionDefense>(move));
     case Type::VURNETEventDiscardMilitaryCards: {
@@ -462,6 +482,65 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventPassPolitic: return TapNamed("pass_politic");
     default: return Fail("no gestures for event type " + std::to_string(move.GetType()));
     }
+}
+
+bool BoardMoves::Takes(QOR::Component& target, const char* gesture) const {
+    float x = 0, y = 0;
+    const CIwFVec2 at = TouchPoint(target, gesture);
+    x = at.x;
+    y = at.y;
+    game.Engine().ScreenToVirtual(x, y);
+    return dynamic_cast<QOR::Component*>(game.Engine().FindAndAssignGestureAccepter(x, y, gesture)) == &target;
+}
+
+bool BoardMoves::OpenArmyZoom() {
+    VURN::GameScene& scene = *game.Scene();
+    VURN::ZoomArea* zoom = scene.GetZoomArea();
+    if (zoom && zoom->IsShown() && zoom->GetViewType() == VURN::ZoomArea::VTArmy)
+        return true;
+    // A unit on the board opens the army's zoom; units lying under the
+    // token banks are passed over for one that shows. With none showing, a
+    // building opens the zoom on the buildings, and sideways swipes turn it
+    // to the army.
+    VURN::PlayerArea* tableau = seat.GetPlayerArea();
+    QOR::Component* opener = nullptr;
+    for (bool units : {true, false})
+        for (const Brask::Ptr<VURN::MapObject>& object :
+             tableau ? tableau->GetMapObjects() : std::vector<Brask::Ptr<VURN::MapObject>>())
+            if (auto* card = object ? dynamic_cast<VURN::CivilCard*>(object->GetStoredCard()) : nullptr;
+                !opener && card && card->GetCivil() && object->GetImage() &&
+                (units ? card->GetCivil()->IsUnit() : card->GetCivil()->IsBuildable()) &&
+                Takes(*object->GetImage(), Brask::TapGestureEvent_ClassName))
+                opener = object->GetImage();
+    if (!Tap(opener, "unit or building on the board"))
+        return false;
+    LetTheBoardSettle();
+    constexpr int kMaxTurns = 6;
+    for (int turn = 0; turn < kMaxTurns && zoom && zoom->IsShown() && zoom->GetViewType() != VURN::ZoomArea::VTArmy;
+         ++turn) {
+        const Brask::RectT<int> r = zoom->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const CIwFVec2 middle = OnScreen(*zoom);
+        touched.push_back("zoom swiped");
+        Perform(delivery, {PointerAction::Kind::Swipe, CIwFVec2(middle.x + r.width / 6.0f, middle.y),
+                           CIwFVec2(middle.x - r.width / 6.0f, middle.y)});
+        LetTheBoardSettle();
+    }
+    return (zoom && zoom->IsShown() && zoom->GetViewType() == VURN::ZoomArea::VTArmy) ||
+           Fail("no army zoom opened from the board");
+}
+
+bool BoardMoves::AdoptTactic(const VURN::EventChangeTacticNew& move) {
+    if (!OpenArmyZoom())
+        return false;
+    // The seat's tactic token dragged from the zoom onto the common tactic.
+    VURN::GameSession* session = game.Session();
+    QOR::Component* common = nullptr;
+    for (const Brask::Ptr<VURN::MilitaryCard>& card : session ? session->GetCommonTactics() : std::vector<Brask::Ptr<VURN::MilitaryCard>>())
+        if (!common && card && card->GetMilitary() && BaseGameEvent::CardID(card->GetMilitary()) == move.militaryCardID &&
+            card->IsImproved() == move.improved)
+            common = card.get();
+    Brask::Ptr<VURN::TacticToken> token = seat.GetTacticToken();
+    return Drag(token.get(), common, "tactic token onto the common tactic");
 }
 
 bool BoardMoves::CloseCardDetail() {
@@ -743,6 +822,69 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
     return Fail(std::string("nothing shown goes on with the move (card detail ") +
                 (detail && detail->IsShown() ? "open" : "closed") + ", " + std::to_string(scene.GetShownDialogs().size()) +
                 " dialogs)");
+}
+
+void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions& turn) {
+    using Phase = VURN::GameSession::PoliticsAndActions::Phase;
+    switch (turn.GetPhase()) {
+    case Phase::WarHimejiSacrifice: controller.ResolveWarHimejiSacrifice(); break;
+    case Phase::WarOverTech: controller.ResolveWarChoice(); break;
+    case Phase::Politics:
+    case Phase::SecondPolitics: controller.PlayPoliticAction(); break;
+    case Phase::Discard: controller.DiscardCards(turn.GetMilitaryToDiscard()); break;
+    case Phase::Actions: controller.PlayCivilOrMilitaryAction(); break;
+    case Phase::EventsEvaluation:
+        if (turn.GetSubStep() == 1)
+            controller.DiscardCards(turn.GetMilitaryToDiscard());
+        else if (turn.GetSubStep() == 2)
+            controller.PlayCivilOrMilitaryAction();
+        else
+            controller.ResolveEventChoice();
+        break;
+    default: controller.ResolveEventChoice(); break;
+    }
+}
+
+// The controller picks the food of a reserves card as choice 1 or 2; the
+// rules read every choice but 0 as food, and the card's food row sends 1.
+void ReadAsTheRulesDo(Brask::BaseEvent& move) {
+    if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
+        return;
+    auto& play = static_cast<VURN::EventPlayActionCard&>(move);
+    VURN::Civil* card = play.GetAction();
+    if (card && card->IsAction() && card->GetActionType() == VURN::Civil::AT_RESERVES && play.choice > 1)
+        play.choice = 1;
+}
+
+// The controller sends each aggression in the form with a sacrifice, naming
+// no unit where it gives none; the board sends that form only from the
+// castle's dialog, and the plain play otherwise. The rules apply both alike.
+// The same holds for the defence: the board sends the plain defence from
+// its dialog unless the castle takes a unit.
+Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
+    if (move && move->GetType() == VURN::VURNGEvent::VURNETEventAggresionDefenseWithSacrifice) {
+        auto& defence = static_cast<VURN::EventAggresionDefenseWithSacrifice&>(*move);
+        if (!defence.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
+            return move;
+        Brask::Ptr<VURN::EventAggresionDefense> plain(new VURN::EventAggresionDefense(&seat, defence.defend));
+        plain->defenceCardIndexes = defence.defenceCardIndexes;
+        plain->SetSendingPlayerID(move->GetSendingPlayerID());
+        plain->SetAppId(move->GetAppId());
+        plain->SetUserID(move->GetUserID());
+        return Brask::Ptr<Brask::BaseEvent>(plain.get());
+    }
+    if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
+        return move;
+    auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
+    if (!aggression.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1)
+        return move;
+    Brask::Ptr<Brask::BaseEvent> plain(new VURN::EventPlayAggressionOrWar(
+        &seat, VURN::BaseGameEvent::GetPlayerByID(aggression.targetPlayerID),
+        VURN::BaseGameEvent::GetMilitaryByID(aggression.militaryCardID), aggression.handIndex));
+    plain->SetSendingPlayerID(move->GetSendingPlayerID());
+    plain->SetAppId(move->GetAppId());
+    plain->SetUserID(move->GetUserID());
+    return plain;
 }
 
 } // namespace PointerTest

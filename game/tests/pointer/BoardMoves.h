@@ -7,38 +7,60 @@
 // controller of the seat would send them; the turn tests and the table
 // driver share this mapping.
 #include "MovePointer.h"
+#include "VURNGameSessionStates.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace VURN {
+class AI;
 class ActionButton;
 class BaseGameEvent;
 class BaseUnitSacrificingDialog;
 class Dialog;
 class DialogWithMilitaryHand;
 class EventAggresionDefense;
+class EventChangeTacticNew;
 class EventColonisationBid;
 class EventSacrificeUnits;
 class HimejiCastleSacrificeDialog;
 class GameScene;
+class GameSession;
 class Player;
 } // namespace VURN
 
+namespace Brask {
+class GestureEngine;
+}
+
 namespace PointerTest {
 
-class PointerGame;
+// The game the moves are made in: its board and session, the gesture
+// engine the pointer reaches, and its frames (a test's own game, or the
+// whole program at the table).
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+    virtual VURN::GameScene* Scene() const = 0;
+    virtual VURN::GameSession* Session() const = 0;
+    virtual Brask::GestureEngine& Engine() = 0;
+    // Frames until `done` holds; false when `maxFrames` ran out first.
+    virtual bool RunUntil(const std::function<bool()>& done, int maxFrames) = 0;
+};
 
 class BoardMoves {
 public:
     // `sentCount` tells how many events the board has sent for the seat so far.
-    BoardMoves(PointerGame& game, PointerDelivery& delivery, VURN::Player& seat, std::function<size_t()> sentCount);
+    BoardMoves(BoardHost& game, PointerDelivery& delivery, VURN::Player& seat, std::function<size_t()> sentCount);
 
     // True when the board sent an event for the move; otherwise `Problem`
     // says which step found nothing to touch.
     bool Make(const VURN::BaseGameEvent& move);
     const std::string& Problem() const { return problem; }
+    // What the last move touched, in order (the names the failures use).
+    const std::vector<std::string>& Touched() const { return touched; }
     // An information dialog that waits for the person closed with its OK or
     // close button; false when it shows neither.
     bool Acknowledge(VURN::Dialog& dialog);
@@ -69,6 +91,12 @@ private:
     // A card of the hand marked to discard from its detail's menu.
     bool MarkToDiscard(int index);
     bool Defend(const VURN::EventAggresionDefense& move);
+    // The seat's tactic token dragged in the army's zoom onto the common tactic.
+    bool AdoptTactic(const VURN::EventChangeTacticNew& move);
+    // The army's zoom opened by a tap on a unit on the board; true when it shows.
+    bool OpenArmyZoom();
+    // Whether some point of `target` takes `gesture` itself.
+    bool Takes(QOR::Component& target, const char* gesture) const;
     // The colonisation winner's units, leader's strength and bonus cards
     // given up in the sacrifice dialog, then its confirm button.
     bool Sacrifice(const VURN::EventSacrificeUnits& move);
@@ -94,15 +122,28 @@ private:
     QOR::Component* FreeWorkers() const;
     bool Fail(std::string what);
 
-    PointerGame& game;
+    BoardHost& game;
     PointerDelivery& delivery;
     VURN::Player& seat;
     std::function<size_t()> sentCount;
     std::string problem;
+    std::vector<std::string> touched;
 };
 
 // Whether tapping `button` goes on with `move` for `seat`: the button's id
 // and fields name the move's action, card, action card and numbers.
 bool ButtonMakes(const VURN::ActionButton& button, const VURN::BaseGameEvent& move, VURN::Player& seat);
+
+// Asks the controller for the move of the turn's current phase (the
+// computer opponent's own question for that phase).
+void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions& turn);
+
+// The controller's move in the form the board sends for it: its aggressions
+// and defences come "with sacrifice" even when none is given, while the
+// board sends the plain form unless a unit is given up or the castle applies.
+Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat);
+// A reserves card's food choice as the rules read it (every choice but 0 is
+// food; the card's food row sends 1).
+void ReadAsTheRulesDo(Brask::BaseEvent& move);
 
 } // namespace PointerTest

@@ -8,6 +8,7 @@
 // queue, the platform's pointer module (pumped by the device's yield) and
 // its callbacks, the gesture engine, the game's gesture dispatcher, the
 // scene, the current state.
+#include "BoardMoves.h"
 #include "BraskGestureEngine.h"
 #include "BraskResourceManager.h"
 #include "VURNGame.h"
@@ -22,7 +23,7 @@
 
 namespace PointerTest {
 
-class PointerGame {
+class PointerGame : public BoardHost {
 public:
     static constexpr int kWindowWidth = 1280;
     static constexpr int kWindowHeight = 960;
@@ -39,17 +40,17 @@ public:
     // then the callbacks they queued), the gesture engine, the game.
     void Frame(float ms = 16);
     // Frames until `done` holds; false when `maxFrames` ran out first.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) override;
 
     // Mouse events in window pixels, queued as the window system sends them.
     static void PushMotion(int x, int y);
     static void PushButton(bool pressed, int x, int y);
 
     VURN::Game& App() const { return *game; }
-    VURN::GameSession* Session() const;
-    VURN::GameScene* Scene() const;
+    VURN::GameSession* Session() const override;
+    VURN::GameScene* Scene() const override;
     VURN::Player* Seat(int index) const;
-    Brask::GestureEngine& Engine() { return engine; }
+    Brask::GestureEngine& Engine() override { return engine; }
     // The game clock the gesture engine measures taps with.
     static uint64_t Now();
 

@@ -37,7 +37,16 @@
 #include "VURNShowInfoDialogState.h"
 #include "VURNMilitaryCard.h"
 
+#include "BraskRenderer.h"
+#include "BraskBaseScene.h"
+#include <bgfx/bgfx.h>
+#include <bx/math.h>
+#include "images/GLOffscreen.h"
+
+#include <algorithm>
 #include <iostream>
+#include <memory>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
@@ -178,7 +187,10 @@ public:
     }
 
     // The game saved, loaded back from its files and its log replayed up to
-    // the same event; the seats then, or "" when the replay did not get there.
+    // the same event, then run on to where it waits for this device's seat,
+    // closing each information on the way as in the played game (a change
+    // of age after the last event shows its dialog again after the load);
+    // the seats then, or "" when the replay did not get there.
     std::string SeatsReplayed() {
         VURN::GameSession& played = *game.Session();
         const int events = played.GetEventsNum();
@@ -187,16 +199,50 @@ public:
             return "";
         // A loaded game holds its whole log first and replays it over the
         // next frames; then it waits for this device's seat again.
-        if (!game.RunUntil(
-                [&] {
-                    VURN::GameSession* loaded = game.Session();
-                    return loaded && loaded != &played && !loaded->IsLoading() &&
-                           !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
-                           loaded->GetVURNPlayer(0) && loaded->GetVURNPlayer(0)->active;
-                },
-                40000))
-            return "";
-        return Seats(*game.Session());
+        for (int closed = 0; closed <= kMaxInformationInARow; ++closed) {
+            if (!game.RunUntil(
+                    [&] {
+                        VURN::GameSession* loaded = game.Session();
+                        return loaded && loaded != &played && !loaded->IsLoading() &&
+                               !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
+                               ((loaded->GetVURNPlayer(0) && loaded->GetVURNPlayer(0)->active) || Informing());
+                    },
+                    40000))
+                return "";
+            VURN::GameSession& loaded = *game.Session();
+            if (!Informing())
+                return Seats(loaded);
+            if (!CloseInformation(*loaded.GetVURNPlayer(0)))
+                return "";
+        }
+        return "";
+    }
+
+    // Frames until the game waits for a decision of seat 0, each information
+    // on the way closed with its OK; false when the game gets nowhere.
+    bool RunUntilAsked() {
+        for (int closed = 0; closed <= kMaxInformationInARow; ++closed) {
+            if (!game.RunUntil([&] { return Asked() || Informing(); }, 20000))
+                return false;
+            if (!Informing())
+                return true;
+            if (!CloseInformation(*seat))
+                return false;
+        }
+        return false;
+    }
+
+    // The information shown now closed with the pointer, as a person closes it.
+    bool CloseInformation(VURN::Player& player) {
+        VURN::Dialog* shown = Informing();
+        if (!shown)
+            return true;
+        PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
+        PointerTest::BoardMoves board(game, delivery, player, [] { return size_t(0); });
+        if (board.Acknowledge(*shown))
+            return true;
+        std::cout << board.Problem() << "\n";
+        return false;
     }
 
     // An information dialog the game waits on until the person closes it,
@@ -279,36 +325,44 @@ public:
             return nullptr;
         }
         for (int step = 0; step < 200000 && events->captured.empty(); ++step)
-            switch (turn->GetPhase()) {
-            case Phase::WarHimejiSacrifice: controller->ResolveWarHimejiSacrifice(); break;
-            case Phase::WarOverTech: controller->ResolveWarChoice(); break;
-            case Phase::Politics:
-            case Phase::SecondPolitics: controller->PlayPoliticAction(); break;
-            case Phase::Discard: controller->DiscardCards(turn->GetMilitaryToDiscard()); break;
-            case Phase::Actions: controller->PlayCivilOrMilitaryAction(); break;
-            case Phase::EventsEvaluation:
-                if (turn->GetSubStep() == 1)
-                    controller->DiscardCards(turn->GetMilitaryToDiscard());
-                else if (turn->GetSubStep() == 2)
-                    controller->PlayCivilOrMilitaryAction();
-                else
-                    controller->ResolveEventChoice();
-                break;
-            default: controller->ResolveEventChoice(); break;
-            }
+            PointerTest::AskForTurnMove(*controller, *turn);
         events->capturing = false;
         return events->captured.empty() ? nullptr : events->captured.front();
     }
 
     // The move made with the pointer; false, with the step that found
     // nothing to touch, for a move the board cannot be driven to.
-    bool MakeWithPointer(Brask::BaseEvent& move, std::string& problem) {
+    // `kind` names the move's event type and, where the board offers more
+    // than one way, the way it took.
+    bool MakeWithPointer(Brask::BaseEvent& move, std::string& problem, std::string* kind = nullptr) {
         PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
         PointerTest::BoardMoves board(game, delivery, *seat, [this] { return events->sent.size(); });
         const bool made = board.Make(static_cast<VURN::BaseGameEvent&>(move));
         problem = board.Problem();
+        if (kind) {
+            *kind = VURN::VURNGEvent::GetTypeName(move.GetType());
+            const std::vector<std::string>& touched = board.Touched();
+            for (const auto& [what, way] : std::vector<std::pair<const char*, const char*>>{
+                     {"warning-end-turn", " after the warning"},
+                     {"destroy-building button", " (building lost on the board)"},
+                     {"offered card", " (planning)"},
+                     {"pass button of the planning choice", " (planning)"},
+                     {"confirm button of the castle", " (castle)"},
+                     {"defence card", " (with cards)"},
+                     {"yellow token onto the unit", " (yellow token)"},
+                     {"unit's card in the zoom", " (zoom)"},
+                     {"wonder under construction", " (card menu)"},
+                     {"zoom swiped", " (zoom turned by swipes)"}})
+                if (std::find(touched.begin(), touched.end(), what) != touched.end() &&
+                    kind->find(way) == std::string::npos)
+                    *kind += way;
+        }
         return made;
     }
+
+    // More information dialogs than this one after another mean a game stuck
+    // on one that does not close.
+    static constexpr int kMaxInformationInARow = 8;
 
     PointerGame game;
     VURN::Player* seat = nullptr;
@@ -316,44 +370,18 @@ public:
     Brask::Ptr<VURN::AI> controller;
 };
 
-// The controller picks the food of a reserves card as choice 1 or 2; the
-// rules read every choice but 0 as food, and the card's food row sends 1.
-void ReadAsTheRulesDo(Brask::BaseEvent& move) {
-    if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
-        return;
-    auto& play = static_cast<VURN::EventPlayActionCard&>(move);
-    VURN::Civil* card = play.GetAction();
-    if (card && card->IsAction() && card->GetActionType() == VURN::Civil::AT_RESERVES && play.choice > 1)
-        play.choice = 1;
-}
-
-// The controller sends each aggression in the form with a sacrifice, naming
-// no unit where it gives none; the board sends that form only from the
-// castle's dialog, and the plain play otherwise. The rules apply both alike.
-Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
-    if (!move || move->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionWithSacrifice)
-        return move;
-    auto& aggression = static_cast<VURN::EventPlayAggressionWithSacrifice&>(*move);
-    if (!aggression.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true) >= 1)
-        return move;
-    Brask::Ptr<Brask::BaseEvent> plain(new VURN::EventPlayAggressionOrWar(
-        &seat, VURN::BaseGameEvent::GetPlayerByID(aggression.targetPlayerID),
-        VURN::BaseGameEvent::GetMilitaryByID(aggression.militaryCardID), aggression.handIndex));
-    plain->SetSendingPlayerID(move->GetSendingPlayerID());
-    plain->SetAppId(move->GetAppId());
-    plain->SetUserID(move->GetUserID());
-    return plain;
-}
-
 // Eight rounds of seat 0, each of its decisions made with the pointer;
 // the run stops at the first move the board cannot be driven to (named in
 // the output). Together the seeds play row takes, leaders and a leader's
 // political ability, technologies, action cards, population rises, workers built, upgraded and destroyed on
-// the board, a wonder stage, events and passes in politics, discards with
-// their marks, answers to event choices, a leader's unit build from the
-// unit's card in the zoom, an aggression with its target,
-// colonisation bids and the units given up for the colony, ends of turn,
-// and close the information dialogs on the way.
+// the board, wonder stages (by a blue token, or from the wonder's card when
+// the blue bank is empty), events, tactics and passes in politics, a common
+// tactic adopted with the tactic token in the army's zoom, discards with
+// their marks, answers to event choices, a building lost on the board,
+// defences with and without cards, a leader's unit build by a yellow
+// token, an aggression with its target, colonisation bids and the units
+// given up for the colony, ends of turn with and without the warning, and
+// close the information dialogs on the way.
 class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
@@ -375,35 +403,42 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
             ASSERT_TRUE(board.Acknowledge(*shown)) << board.Problem();
             continue;
         }
-        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
+        Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
         ASSERT_TRUE(move) << "move " << moves;
-        ReadAsTheRulesDo(*move);
+        PointerTest::ReadAsTheRulesDo(*move);
         const size_t sentBefore = turns.events->sent.size();
         std::string problem;
-        if (!turns.MakeWithPointer(*move, problem)) {
+        std::string kind;
+        if (!turns.MakeWithPointer(*move, problem, &kind)) {
             std::cout << "stopped in round " << session.GetRound() << " at move " << moves << ": event type "
                       << move->GetType() << ": " << problem << "\n";
             break;
         }
         ASSERT_EQ(turns.events->sent.size(), sentBefore + 1) << "event type " << move->GetType() << ", move " << moves;
         EXPECT_EQ(Wire(*turns.events->sent.back()), Wire(*move)) << "move " << moves;
-        ++made[VURN::VURNGEvent::GetTypeName(move->GetType())];
+        ++made[kind];
         ++moves;
     }
     std::cout << "rounds reached " << session.GetRound() << "; moves made with the pointer:";
     for (const auto& [kind, count] : made)
-        std::cout << " " << kind << " " << count;
+        std::cout << " " << kind << " " << count << ";";
     std::cout << "\n";
     EXPECT_GT(session.GetRound(), kRounds) << "all eight rounds are played through";
     EXPECT_EQ(session.GetConsistencyFailureCount(), 0) << "the seats' copies of the game agree";
     // The saved event log replays to the same seats, compared where the
-    // game next waits for this device's seat.
-    ASSERT_TRUE(turns.game.RunUntil([&] { return turns.Asked() || turns.Informing(); }, 20000));
+    // game next waits for a decision of this device's seat.
+    ASSERT_TRUE(turns.RunUntilAsked()) << turns.Situation();
     const std::string seats = PointerTurns::Seats(session);
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed, ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u));
+// Named by their seeds: the suite's CTest entries pick them by name.
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed,
+                         ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u, 66u, 53u, 24u, 67u, 149u, 213u, 476u,
+                                           370u),
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 } // namespace
 
@@ -425,10 +460,10 @@ Brask::Ptr<Brask::BaseEvent> PlayUntilTheControllerPicks(PointerTurns& turns, Br
                 return nullptr;
             continue;
         }
-        Brask::Ptr<Brask::BaseEvent> move = AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
+        Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
         if (!move)
             return nullptr;
-        ReadAsTheRulesDo(*move);
+        PointerTest::ReadAsTheRulesDo(*move);
         if (move->GetType() == type)
             return move;
         std::string problem;
@@ -476,6 +511,96 @@ TEST(AggressionTarget, TheTargetChoiceKeepsItsHintFromTheDoubleTapAndFromTheCard
                     turns.events->sent.back()->GetType() != VURN::VURNGEvent::VURNETEventPlayAggressionOrWar)
             << "nothing is played before the target is chosen";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every scene of the game drawn over black into a window of the given size
+// showing the whole 2048 x 1536 canvas, and the frame ended.
+void DrawWindow(Brask::BaseGame& game, Brask::Renderer& renderer, int width, int height) {
+    renderer.Cleanup();
+    float matrix[16];
+    const bgfx::Caps* caps = bgfx::getCaps();
+    bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
+    renderer.currentState.SetProjViewTransform(matrix);
+    renderer.Begin(nullptr, CIwColour(0, 0, 0, 255));
+    renderer.viewport[2] = width;
+    renderer.viewport[3] = height;
+    Brask::BaseScene::DrawParams params;
+    params.renderer = &renderer;
+    for (unsigned i = 0; i < game.GetScenesCount(); ++i) {
+        params.position = i;
+        game.GetScene(i)->draw(params);
+    }
+    renderer.End();
+    bgfx::frame();
+}
+
+// The same turns drawn on OpenGL (SDL's offscreen driver): the board when
+// seat 0 is first asked in an action phase (the cards it cannot play
+// greyed), a political phase, a discard (the check marks on the hand) and
+// a step that takes a building off the board. The frames are kept as the
+// suite's output for a person to look at, beside the test program.
+TEST(PointerTurnFrames, TheTurnsPhasesAreDrawnAsTheyArePlayed) {
+    ImageFixtures::GLOffscreen frame;
+    // The frame is the program's window, so the pointer lands where it does headless.
+    constexpr int kWidth = PointerGame::kWindowWidth;
+    constexpr int kHeight = PointerGame::kWindowHeight;
+    frame.Open(kWidth, kHeight);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        auto turns = std::make_unique<PointerTurns>(26);
+        ASSERT_TRUE(turns->Start());
+        Brask::Ptr<Brask::Renderer> renderer(new Brask::Renderer());
+        renderer->Initialize();
+        VURN::GameSession& session = *turns->game.Session();
+        std::map<std::string, bool> drawn = {
+            {"actions", false}, {"politics", false}, {"discard", false}, {"building_lost", false}};
+        auto drawAs = [&](const std::string& name) {
+            if (drawn[name])
+                return;
+            // The board stands still before it is drawn.
+            turns->game.RunUntil([] { return false; }, 60);
+            DrawWindow(turns->game.App(), *renderer, kWidth, kHeight);
+            ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pointer_turn_" + name + ".png", kWidth,
+                                       kHeight, true);
+            // The board is drawn, not left black.
+            std::set<std::array<int, 4>> colours;
+            for (int y = 0; y < kHeight; y += 16)
+                for (int x = 0; x < kWidth; x += 16)
+                    colours.insert(ImageFixtures::ReadGLPixel(x, y, kHeight));
+            EXPECT_GT(colours.size(), 50u) << name;
+            drawn[name] = true;
+        };
+        while (session.GetRound() <= 8 && std::count_if(drawn.begin(), drawn.end(), [](auto& d) { return !d.second; })) {
+            ASSERT_TRUE(turns->RunUntilAsked()) << turns->Situation();
+            if (session.GetRound() > 8)
+                break;
+            if (VURN::GameSession::PoliticsAndActions* turn = turns->Turn()) {
+                const int phase = turn->GetPhase();
+                if (phase == Phase::Actions)
+                    drawAs("actions");
+                else if (phase == Phase::Politics)
+                    drawAs("politics");
+                else if (phase == Phase::Discard)
+                    drawAs("discard");
+                else if (turn->IsDestroyBuildingStep())
+                    drawAs("building_lost");
+            }
+            Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns->ControllerMove(), *turns->seat);
+            ASSERT_TRUE(move);
+            PointerTest::ReadAsTheRulesDo(*move);
+            std::string problem;
+            ASSERT_TRUE(turns->MakeWithPointer(*move, problem)) << VURN::VURNGEvent::GetTypeName(move->GetType()) << ", round " << session.GetRound() << ": " << problem;
+        }
+        for (const auto& [name, done] : drawn)
+            EXPECT_TRUE(done) << name << " was not reached";
+        renderer = nullptr;
+        turns.reset();
+    }
+    frame.Close();
 }
 
 } // namespace

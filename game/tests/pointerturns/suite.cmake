@@ -7,3 +7,41 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/c
 target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules)
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+
+# The seeds in groups of a few, each group its own CTest entry, so that
+# ctest -j spreads them; the rest (the other tests and any seed in no
+# group) forms one more entry.
+set(suite_own_tests TRUE)
+set(grouped "")
+set(entries "")
+foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,213,476,370")
+  string(REPLACE ":" ";" parts "${group}")
+  list(GET parts 0 name)
+  list(GET parts 1 seeds)
+  string(REPLACE "," ";" seeds "${seeds}")
+  set(filter "")
+  foreach(seed ${seeds})
+    list(APPEND filter "Seeds/PointerTurnsOfSeed.*/Seed${seed}")
+  endforeach()
+  list(APPEND grouped ${filter})
+  string(REPLACE ";" ":" filter "${filter}")
+  list(APPEND entries "Seeds${name}" "${filter}")
+endforeach()
+string(REPLACE ";" ":" grouped "${grouped}")
+list(APPEND entries "Rest" "*-${grouped}")
+list(LENGTH entries count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET entries ${i} name)
+  list(GET entries ${j} filter)
+  add_test(NAME ${suite_target}_${name} COMMAND ${suite_target} --gtest_filter=${filter}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${suite_target}_${name} PROPERTIES
+    LABELS "${T_LAYER}"
+    TIMEOUT 600
+    ENVIRONMENT "${suite_test_environment}")
+endforeach()
+# The frames of the turns drawn on OpenGL.
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL)

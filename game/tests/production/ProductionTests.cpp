@@ -8,6 +8,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNProfile.h"
+#include "VURNTutorial.h"
 
 namespace {
 
@@ -377,6 +378,53 @@ TEST(Production, ReplayOnTapHoldsAComputerPlayersUpkeepUntilAnyTap) {
     EXPECT_EQ(w.session->GetTurnPlayer(), w.players[0].get()) << "seat order wraps round";
     EXPECT_EQ(w.state->GetInfoBox(), nullptr);
     EXPECT_FALSE(w.scene->GetLogArea()->GetLog()->transcriptEnabled);
+}
+
+} // namespace
+
+namespace {
+
+using namespace ProductionTest;
+
+// A tutorial without a script: the test queues the signals it waits for.
+class SignalTutorial : public VURN::Tutorial {
+public:
+    using VURN::Tutorial::Tutorial;
+    void InitTutorial() override {}
+    void NextPhase() override {}
+    void PerformPhase() override {}
+    int CheckAction(Brask::String, QOR::Component*) override { return 0; }
+};
+
+// The tutorial hears the end of production in every chapter; military cards
+// are drawn, and the drawing is announced to it, only from the chapter on
+// which its script has them drawn.
+TEST(Production, ATutorialHearsTheEndOfProductionAndTheDrawingFromItsMilitaryChapter) {
+    struct Case {
+        int round;
+        bool draws;
+    };
+    for (const Case& c : {Case{3, false}, Case{7, true}}) {
+        SCOPED_TRACE("round " + std::to_string(c.round));
+        ProductionWorld w;
+        w.session->SetRound(c.round);
+        Ptr<SignalTutorial> tutorial(new SignalTutorial(w.scene.get(), w.session.get()));
+        for (const char* signal : {"production-end", "military-drawn", "never sent"})
+            tutorial->AddWaitForSignal(signal);
+        w.session->SetTutorial(Ptr<VURN::Tutorial>(tutorial.get()));
+        ASSERT_EQ(tutorial->DrawsMilitaryCards(), c.draws);
+        w.ImageA().militaryActions = 2; // two unused, so two cards to draw
+        const size_t hand = w.RulesHand(w.A()).size();
+        w.Start();
+        ASSERT_GE(w.RunToEnd(), 0);
+
+        ASSERT_FALSE(tutorial->GetItems().empty());
+        EXPECT_EQ(tutorial->GetItems().size(), c.draws ? 1u : 2u) << "the signals heard, in order";
+        const size_t drawn = w.RulesHand(w.A()).size() - hand;
+        EXPECT_EQ(drawn, c.draws ? 2u : 0u);
+        EXPECT_EQ(w.LogIndex("log-upkeep-card-drawing") >= 0, c.draws);
+        w.session->SetTutorial(nullptr);
+    }
 }
 
 } // namespace

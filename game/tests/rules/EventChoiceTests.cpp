@@ -39,13 +39,13 @@ std::vector<std::string> describeAll(const std::vector<EventChoice>& list) {
 }
 
 // Queues the decision as the image's current one.
-UnresolvedAction* decide(PlayerImage& im, UnresolvedAction* action) {
+UnresolvedAction* decideChoice(PlayerImage& im, UnresolvedAction* action) {
     im.AddUnresolvedActionToFront(action);
     return action;
 }
 
 UnresolvedAction* event(const RulesWorld& world, PlayerImage& im, const char* card) {
-    return decide(im, new UnresolvedAction(UnresolvedAction::MilitaryCardDecision, world.Mil(card)));
+    return decideChoice(im, new UnresolvedAction(UnresolvedAction::MilitaryCardDecision, world.Mil(card)));
 }
 
 // Farms and mines of age A only, so each food or resource is one blue token.
@@ -118,7 +118,7 @@ TEST(EventChoices, AShortageOffersTheLargestFittingSplitsAndStopsAtTheFullResour
         PlayerImage& im = world.Image(0);
         plainEconomy(world, 0, c.bank);
         im.shortageCreated = true;
-        decide(im, new UnresolvedAction(world.Mil("PLUNDER_1"), c.food, c.resources));
+        decideChoice(im, new UnresolvedAction(world.Mil("PLUNDER_1"), c.food, c.resources));
         const std::string before = VURNTest::Describe(im);
         im.CreateEventChoices(nullptr, true);
         EXPECT_EQ(describeAll(im.eventChoices), c.expected) << c.bank;
@@ -136,7 +136,7 @@ TEST(EventChoices, SpoilsAndPaymentsFollowTheVictimAndThePayer) {
     PlayerImage& victim = world.Image(1);
     victim.food = 1;
     victim.resources = 5;
-    decide(attacker, new UnresolvedAction(UnresolvedAction::AggressionLoot, world.Mil("PLUNDER_1"), world.Seat(0),
+    decideChoice(attacker, new UnresolvedAction(UnresolvedAction::AggressionLoot, world.Mil("PLUNDER_1"), world.Seat(0),
                                           world.Seat(1), 0));
     attacker.CreateEventChoices(&victim, true);
     EXPECT_EQ(describeAll(attacker.eventChoices),
@@ -219,7 +219,7 @@ TEST(EventChoices, InfiltrateKeepsBothIndicesWhenTheVictimLacksACard) {
     RulesWorld world;
     PlayerImage& victim = world.Image(1);
     PlayerImage& im = world.Image(0);
-    decide(im, new UnresolvedAction(UnresolvedAction::AggressionLoot, world.Mil("INFILTRATE"), world.Seat(0),
+    decideChoice(im, new UnresolvedAction(UnresolvedAction::AggressionLoot, world.Mil("INFILTRATE"), world.Seat(0),
                                     world.Seat(1), 0));
     victim.StartBuildingWonder(world.Civ("COLOSSUS"));
     im.CreateEventChoices(&victim, true);
@@ -246,7 +246,7 @@ TEST(EventChoices, ZorrickOptionsEscapeSeatNamesAndShowTheirHands) {
     world.Image(1).AddMilToHand(world.Mil("RAID_2"), -1);
     PlayerImage& im = world.Image(0);
     im.zorrickPlayer = world.Seat(2);
-    decide(im, new UnresolvedAction(UnresolvedAction::ZorrickOption, nullptr));
+    decideChoice(im, new UnresolvedAction(UnresolvedAction::ZorrickOption, nullptr));
     im.CreateEventChoices(nullptr, true);
     // The seat viewed last is left out from 272 on; the final choice declines.
     ASSERT_EQ(im.eventChoices.size(), 2u);
@@ -284,7 +284,7 @@ TEST(EventChoices, ACopyWithTextsOffGetsTheSameListButTheLabels) {
         PlayerImage& im = world.Image(0);
         im.AddCivilToHand(world.Civ("MONARCHY"), false, -1);
         im.blueBank = 2;
-        decide(im, new UnresolvedAction(c.type, c.card ? world.Mil(c.card) : nullptr, world.Seat(0), world.Seat(1), 0));
+        decideChoice(im, new UnresolvedAction(c.type, c.card ? world.Mil(c.card) : nullptr, world.Seat(0), world.Seat(1), 0));
         im.CreateEventChoices(&world.Image(1), true);
         Ptr<PlayerImage> copy(new PlayerImage(im));
         copy->CreateEventChoices(&world.Image(1), false);

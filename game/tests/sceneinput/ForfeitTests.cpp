@@ -230,15 +230,15 @@ TEST_F(Forfeit, CancelKeepsTheGameAndTheEndOfAReplayAnswers) {
     EXPECT_FALSE(w.session->IsSpectate());
 }
 
-std::vector<std::string>& LogLines() {
+std::vector<std::string>& ForfeitLogLines() {
     static std::vector<std::string> lines;
     return lines;
 }
-void RecordLine(bool, const Brask::String&, const Brask::String& text) { LogLines().push_back(text.c_str()); }
+void RecordForfeitLine(bool, const Brask::String&, const Brask::String& text) { ForfeitLogLines().push_back(text.c_str()); }
 
 TEST_F(Forfeit, AbandoningAnOnlineGameTellsTheServerTheSeatDroppedIt) {
     const Brask::ConsoleLog::Sink previousSink = Brask::ConsoleLog::GetSink();
-    Brask::ConsoleLog::SetSink(&RecordLine);
+    Brask::ConsoleLog::SetSink(&RecordForfeitLine);
     for (bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         InputWorld& w = Open(VURN::GameSession::GTMultiPlayer);
@@ -247,10 +247,10 @@ TEST_F(Forfeit, AbandoningAnOnlineGameTellsTheServerTheSeatDroppedIt) {
         w.scene->ForfeitMenu();
         ASSERT_NE(nullptr, w.scene->GetForfeitWindow());
         ASSERT_STREQ("abandon", w.scene->GetForfeitWindow()->name.c_str());
-        LogLines().clear();
+        ForfeitLogLines().clear();
         w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
         // Without a connection the net client logs the notice it could not send.
-        const int tried = (int)std::count(LogLines().begin(), LogLines().end(),
+        const int tried = (int)std::count(ForfeitLogLines().begin(), ForfeitLogLines().end(),
                                           std::string("not connected: \"user_dropped_game\" not sent"));
         EXPECT_EQ(online ? 1 : 0, tried);
         EXPECT_EQ(0, capture->Resigns()) << "no game event";

@@ -3,11 +3,13 @@
 // a finished wonder and the united nations' answer offer as attempts.
 #include <gtest/gtest.h>
 
+#include "SceneWorld.h"
 #include "TurnFlowStateWorld.h"
 
 #include "QORAchievements.h"
 #include "VURNCivil.h"
 #include "VURNEventChoice.h"
+#include "VURNGameScene.h"
 #include "VURNPlayerImage.h"
 #include "VURNTutorial.h"
 
@@ -69,6 +71,60 @@ TEST(ScreenWiring, ATutorialConfigurationWithoutItsTutorialLetsTheComputerPlay) 
         // The script plays the computer's moves while a tutorial runs.
         EXPECT_EQ(ai.asked.empty(), attached);
         w.session()->SetTutorial(nullptr);
+    }
+}
+
+namespace {
+
+// A game of one seat on the board, started as the session starts every
+// game: the board, then the tutorial when the configuration asks for one.
+class TutorialStartWorld : public VURNTest::GameWorld<SceneTest::ScreenGame> {
+public:
+    TutorialStartWorld(bool configuredAsTutorial, int gameType) {
+        game = SceneTest::ScreenGame::Headless();
+        LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
+        Brask::Ptr<VURN::SessionConfig> config = VURNTest::NewSessionConfig(300, 77, nullptr, configuredAsTutorial);
+        config->gameType = gameType;
+        Start(new GameSession(game.get()), config);
+        session->SetThisPlayer(Join(new VURN::Player(session.get()), 0));
+        session->InitGame();
+    }
+    ~TutorialStartWorld() {
+        ClearUndoLists();
+        session->ClearStates();
+        session->SetTutorial(nullptr);
+        Close();
+    }
+};
+
+} // namespace
+
+// Only the configuration's tutorial flag brings a tutorial; once stopped,
+// the game runs on without it.
+TEST(ScreenWiring, AGameConfiguredAsATutorialStartsWithItsTutorialUntilItIsStopped) {
+    struct Case {
+        const char* name;
+        bool flag;
+        int type;
+        bool attached;
+    };
+    const Case cases[] = {
+        {"configured as a tutorial", true, GameSession::GTTutorial, true},
+        {"tutorial type without the flag", false, GameSession::GTTutorial, false},
+        {"single-player game", false, GameSession::GTSinglePlayer, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialStartWorld w(c.flag, c.type);
+        ASSERT_EQ(w.session->IsTutorial(), c.attached);
+        EXPECT_EQ(w.session->GetVURNGameScene()->IsBoardPartVisible(VURN::GameScene::BP_LOG_BUTTON), !c.attached)
+            << "a tutorial hides what its first chapter does not show";
+        if (!c.attached)
+            continue;
+        w.session->StopTutorial();
+        EXPECT_FALSE(w.session->IsTutorial());
+        EXPECT_EQ(w.session->TutorialCheckAction("anything"), 0) << "nothing is refused any more";
+        w.session->update(16);
     }
 }
 

@@ -124,14 +124,14 @@ void Prepare(World& w, const std::function<void(World&, Transaction&)>& build, i
     w.Seat(seat).ClearTransactionsForUndoRedo();
 }
 
-VURN::Military* Mil(World& w, const char* id) {
+VURN::Military* MilitaryOf(World& w, const char* id) {
     VURN::Military* military = w.loader->TouchCertainMilitary(Brask::String(id));
     EXPECT_NE(military, nullptr) << id;
     return military;
 }
 
 Ptr<VURN::MilitaryCard> GiveMilitary(World& w, const char* id, int seat = 0) {
-    VURN::Military* military = Mil(w, id);
+    VURN::Military* military = MilitaryOf(w, id);
     Ptr<VURN::MilitaryCard> card = w.loader->CreateMilitaryCard(military);
     w.Hand(seat).AddMilitaryCard(card.get());
     w.Image(seat).AddMilToHand(military, -1);
@@ -152,13 +152,13 @@ void FinishWonder(World& w, const char* id) {
 void PlayTactic(World& w, const char* id) {
     GiveMilitary(w, id);
     Prepare(w, [id](World& w, Transaction& t) {
-        t.AddPlayTactic(Mil(w, id), 0);
-        t.AddAdoptTactic(Mil(w, id), true, false);
+        t.AddPlayTactic(MilitaryOf(w, id), 0);
+        t.AddAdoptTactic(MilitaryOf(w, id), true, false);
     });
 }
 
 // A leader of the seat put into play from its hand.
-void PlayLeader(World& w, const char* id, int seat = 0) {
+void PlayLeaderInSeat(World& w, const char* id, int seat = 0) {
     w.GiveToHand(w.Civ(id), seat);
     Prepare(w, [id](World& w, Transaction& t) { t.AddPlayLeader(w.Civ(id), 0); }, seat);
 }
@@ -167,7 +167,7 @@ void PlayLeader(World& w, const char* id, int seat = 0) {
 void DeclareWar(World& w) {
     GiveMilitary(w, "WAR_OVER_CULTURE");
     Prepare(w, [](World& w, Transaction& t) {
-        VURN::Military* war = Mil(w, "WAR_OVER_CULTURE");
+        VURN::Military* war = MilitaryOf(w, "WAR_OVER_CULTURE");
         t.AddPlayWar(war, 0);
         t.AddCreateUnresolvedAction(war, VURN::UnresolvedAction::War, (int)w.Seat(1).GetID(), true);
     });
@@ -176,7 +176,7 @@ void DeclareWar(World& w) {
 // A decision of seat 0 on the card "RAID_1", waiting in its queue.
 void QueueDecision(World& w) {
     Prepare(w, [](World& w, Transaction& t) {
-        t.AddCreateUnresolvedAction(Mil(w, "RAID_1"), VURN::UnresolvedAction::MilitaryCardDecision, -1, false);
+        t.AddCreateUnresolvedAction(MilitaryOf(w, "RAID_1"), VURN::UnresolvedAction::MilitaryCardDecision, -1, false);
     });
 }
 
@@ -313,49 +313,49 @@ std::vector<Case> Cases() {
          },
          [](World& w, Transaction& t) { t.AddStealTech(w.Civ("IRON"), &w.Seat(1)); }},
         {"8 play a tactic", [](World& w) { GiveMilitary(w, "RAID_1"), GiveMilitary(w, "LEGION"); },
-         [](World& w, Transaction& t) { t.AddPlayTactic(Mil(w, "LEGION"), 1); }},
+         [](World& w, Transaction& t) { t.AddPlayTactic(MilitaryOf(w, "LEGION"), 1); }},
         {"9 a shared tactic joins the common pool", [](World& w) { GiveMilitary(w, "LEGION"); },
-         [](World& w, Transaction& t) { t.AddPlaySharedTactic(Mil(w, "LEGION"), 0); }},
+         [](World& w, Transaction& t) { t.AddPlaySharedTactic(MilitaryOf(w, "LEGION"), 0); }},
         {"9 a shared tactic turned away by the common pool",
          [](World& w) {
-             w.session->PutTacticCardToCommonPool(w.loader->CreateMilitaryCard(Mil(w, "LEGION")));
+             w.session->PutTacticCardToCommonPool(w.loader->CreateMilitaryCard(MilitaryOf(w, "LEGION")));
              GiveMilitary(w, "RAID_1"), GiveMilitary(w, "LEGION");
          },
-         [](World& w, Transaction& t) { t.AddPlaySharedTactic(Mil(w, "LEGION"), 1); }},
+         [](World& w, Transaction& t) { t.AddPlaySharedTactic(MilitaryOf(w, "LEGION"), 1); }},
         {"53 adopt a common tactic",
-         [](World& w) { w.session->PutTacticCardToCommonPool(w.loader->CreateMilitaryCard(Mil(w, "LEGION"))); },
-         [](World& w, Transaction& t) { t.AddAdoptTactic(Mil(w, "LEGION"), false, false); }},
+         [](World& w) { w.session->PutTacticCardToCommonPool(w.loader->CreateMilitaryCard(MilitaryOf(w, "LEGION"))); },
+         [](World& w, Transaction& t) { t.AddAdoptTactic(MilitaryOf(w, "LEGION"), false, false); }},
         {"53 adopt a common tactic over one's own",
          [](World& w) {
-             w.session->PutTacticCardToCommonPool(w.loader->CreateMilitaryCard(Mil(w, "LEGION")));
+             w.session->PutTacticCardToCommonPool(w.loader->CreateMilitaryCard(MilitaryOf(w, "LEGION")));
              PlayTactic(w, "FIGHTING_BAND");
          },
-         [](World& w, Transaction& t) { t.AddAdoptTactic(Mil(w, "LEGION"), false, false); }},
+         [](World& w, Transaction& t) { t.AddAdoptTactic(MilitaryOf(w, "LEGION"), false, false); }},
         {"58 improve the current tactic",
          [](World& w) { PlayTactic(w, "LEGION"); },
          [](World&, Transaction& t) { t.AddSimpleAction(VURN::Atomic::AImproveTactic); }},
         {"8 53 play a tactic of one's own and use it", [](World& w) { GiveMilitary(w, "LEGION"); },
          [](World& w, Transaction& t) {
-             t.AddPlayTactic(Mil(w, "LEGION"), 0);
-             t.AddAdoptTactic(Mil(w, "LEGION"), true, false);
+             t.AddPlayTactic(MilitaryOf(w, "LEGION"), 0);
+             t.AddAdoptTactic(MilitaryOf(w, "LEGION"), true, false);
          }},
         {"36 declare a war", [](World& w) { GiveMilitary(w, "RAID_1"), GiveMilitary(w, "WAR_OVER_CULTURE"); },
-         [](World& w, Transaction& t) { t.AddPlayWar(Mil(w, "WAR_OVER_CULTURE"), 1); }},
+         [](World& w, Transaction& t) { t.AddPlayWar(MilitaryOf(w, "WAR_OVER_CULTURE"), 1); }},
         {"37 play a political card", [](World& w) { GiveMilitary(w, "RAID_1"); },
-         [](World& w, Transaction& t) { t.AddSetPlayedPolitic(Mil(w, "RAID_1"), 0); }},
+         [](World& w, Transaction& t) { t.AddSetPlayedPolitic(MilitaryOf(w, "RAID_1"), 0); }},
         {"59 play a colony", [](World& w) { GiveMilitary(w, "RAID_1"), GiveMilitary(w, "FERTILE_TERRITORY_1"); },
-         [](World& w, Transaction& t) { t.AddPlayColonyFromHand(Mil(w, "FERTILE_TERRITORY_1"), 1); }},
+         [](World& w, Transaction& t) { t.AddPlayColonyFromHand(MilitaryOf(w, "FERTILE_TERRITORY_1"), 1); }},
         {"60 lose a colony",
          [](World& w) {
              GiveMilitary(w, "FERTILE_TERRITORY_1");
-             Prepare(w, [](World& w, Transaction& t) { t.AddPlayColonyFromHand(Mil(w, "FERTILE_TERRITORY_1"), 0); });
+             Prepare(w, [](World& w, Transaction& t) { t.AddPlayColonyFromHand(MilitaryOf(w, "FERTILE_TERRITORY_1"), 0); });
          },
          [](World&, Transaction& t) { t.AddDestroyColony(0); }},
         {"61 annex a colony",
          [](World& w) {
              GiveMilitary(w, "FERTILE_TERRITORY_1", 1);
              Prepare(
-                 w, [](World& w, Transaction& t) { t.AddPlayColonyFromHand(Mil(w, "FERTILE_TERRITORY_1"), 0); }, 1);
+                 w, [](World& w, Transaction& t) { t.AddPlayColonyFromHand(MilitaryOf(w, "FERTILE_TERRITORY_1"), 0); }, 1);
          },
          [](World& w, Transaction& t) { t.AddAnnexColony(0, &w.Seat(1)); }},
         {"62 ravage a wonder", [](World& w) { FinishWonder(w, "PYRAMIDS"); },
@@ -366,20 +366,20 @@ std::vector<Case> Cases() {
              w.GiveToHand(w.Civ("COLOSSUS"));
          },
          [](World& w, Transaction& t) { t.AddPlayWonderFromHand(w.Civ("COLOSSUS")); }},
-        {"83 the science-prize leader leaves", [](World& w) { PlayLeader(w, "VORNESK"); },
+        {"83 the science-prize leader leaves", [](World& w) { PlayLeaderInSeat(w, "VORNESK"); },
          [](World&, Transaction& t) { t.AddVorneskLeaves(); }},
-        {"85 olympic games", [](World& w) { PlayLeader(w, "VITRAMOND"); },
+        {"85 olympic games", [](World& w) { PlayLeaderInSeat(w, "VITRAMOND"); },
          [](World&, Transaction& t) { t.AddUsedVitramond(); }},
         {"64 a war waits at both seats", [](World& w) { GiveMilitary(w, "WAR_OVER_CULTURE"); },
          [](World& w, Transaction& t) {
-             VURN::Military* war = Mil(w, "WAR_OVER_CULTURE");
+             VURN::Military* war = MilitaryOf(w, "WAR_OVER_CULTURE");
              t.AddPlayWar(war, 0);
              t.AddCreateUnresolvedAction(war, VURN::UnresolvedAction::War, (int)w.Seat(1).GetID(), true);
          }},
         {"66 67 spoils and shortage decisions", nullptr,
          [](World& w, Transaction& t) {
-             t.AddCreateAggressionLootUnresolvedAction(Mil(w, "RAID_1"), (int)w.Seat(1).GetID(), 3);
-             t.AddCreateShortageUnresolvedAction(Mil(w, "RATS"), 2, 1);
+             t.AddCreateAggressionLootUnresolvedAction(MilitaryOf(w, "RAID_1"), (int)w.Seat(1).GetID(), 3);
+             t.AddCreateShortageUnresolvedAction(MilitaryOf(w, "RATS"), 2, 1);
          }},
         {"68 resolve a decision", QueueDecision,
          [](World&, Transaction& t) { t.AddSimpleAction(VURN::Atomic::AResolveUnresolvedAction); }},
@@ -393,14 +393,14 @@ std::vector<Case> Cases() {
         {"72 a card shown to the opponents",
          [](World& w) {
              Ptr<VURN::Deck> deck(new VURN::Deck());
-             deck->AddCardToDeck(w.loader->CreateMilitaryCard(Mil(w, "RAID_1")).get(), false);
-             deck->AddCardToDeck(w.loader->CreateMilitaryCard(Mil(w, "RATS")).get(), false);
+             deck->AddCardToDeck(w.loader->CreateMilitaryCard(MilitaryOf(w, "RAID_1")).get(), false);
+             deck->AddCardToDeck(w.loader->CreateMilitaryCard(MilitaryOf(w, "RATS")).get(), false);
              for (int seat = 0; seat < 2; ++seat)
                  w.Seat(seat).InitUnseenMilitaries(1, deck.get());
          },
-         [](World& w, Transaction& t) { t.AddRevealMilitaryToOpponents(Mil(w, "RAID_1")); }},
+         [](World& w, Transaction& t) { t.AddRevealMilitaryToOpponents(MilitaryOf(w, "RAID_1")); }},
         {"72 a card shown to opponents who had seen it already", nullptr,
-         [](World& w, Transaction& t) { t.AddRevealMilitaryToOpponents(Mil(w, "RAID_1")); }},
+         [](World& w, Transaction& t) { t.AddRevealMilitaryToOpponents(MilitaryOf(w, "RAID_1")); }},
         {"73 75 76 achievement counts", nullptr,
          [](World&, Transaction& t) {
              t.AddAchievement("ach_a", "", 2);
@@ -415,7 +415,7 @@ std::vector<Case> Cases() {
              w.Image(0).RemoveMilFromHand(0);
              w.Seat(0).AddMyPact(pact, &w.Seat(0), &w.Seat(1));
          },
-         [](World& w, Transaction& t) { t.AddCancelPact(Mil(w, "OPEN_BORDERS_AGREEMENT"), &w.Seat(1), true); }},
+         [](World& w, Transaction& t) { t.AddCancelPact(MilitaryOf(w, "OPEN_BORDERS_AGREEMENT"), &w.Seat(1), true); }},
         {"88 kidnapped card set and cleared", nullptr,
          [](World& w, Transaction& t) {
              t.AddSetKidnappedCivil(w.Civ("IRON"));
@@ -426,7 +426,7 @@ std::vector<Case> Cases() {
              t.LogZorrickMsg("Hand of P1:");
              t.LogZorrickMsgIndented("Raid");
          }},
-        {"11-13 18-21 41-52 55 57 84 marks and counters of the image", [](World& w) { PlayLeader(w, "VITRAMOND"); },
+        {"11-13 18-21 41-52 55 57 84 marks and counters of the image", [](World& w) { PlayLeaderInSeat(w, "VITRAMOND"); },
          [](World& w, Transaction& t) {
              t.AddSimpleAction(VURN::Atomic::AReserved11);
              t.AddSimpleAction(VURN::Atomic::AReserved12);

@@ -71,6 +71,29 @@ TEST(SeatKnowledge, PreparedEventsGiveTheKnowledgeAndTheLastPrepared) {
     EXPECT_FALSE(w.A().IsMyPreparedEvent(w.Mil("RATS")));
 }
 
+// What the statistics record of a seat's knowledge of an event: 1 for an
+// event it prepared, 2 for the event it knows in advance, both added.
+TEST(SeatKnowledge, KnowledgeAddsAPreparedEventAndTheEventKnownInAdvance) {
+    struct Case {
+        bool prepared;
+        const char* known; // the event the seat knows in advance, or none
+        int knowledge;
+    };
+    const Case cases[] = {
+        {false, nullptr, 0}, {true, nullptr, 1}, {false, "RATS", 2}, {true, "RATS", 3}, {true, "PESTILENCE", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prepared ? "prepared" : "not prepared") + ", known: " + (c.known ? c.known : "none"));
+        SeatMilitaryWorld w;
+        if (c.prepared)
+            w.A().AddToMyMilEventsInPreparedDecks(w.MilCard("RATS"));
+        if (c.known)
+            w.A().SetKnownEvent(w.Mil(c.known));
+        EXPECT_EQ(w.A().KnowledgeOfEvent(w.Mil("RATS")), c.knowledge);
+        EXPECT_EQ(w.B().KnowledgeOfEvent(w.Mil("RATS")), 0) << "the other seat knows nothing";
+    }
+}
+
 TEST(SeatKnowledge, UnseenAndKnownDiscardsKeepTheirArrivalOrder) {
     SeatMilitaryWorld w;
     auto deck = w.Stack(w.scene->GetMilitaryDeck(2), {"SPY", "RAID_2", "SPY", "LEGION"});

@@ -1,7 +1,7 @@
 // The dialogs of the turn flow drawn for real, as the states open them:
 // OpenGL through Mesa's software renderer under SDL's offscreen driver,
-// with the build's pictures and fonts. Frames are saved beside the test
-// program as PNG.
+// with the build's pictures and fonts and the shipped English texts.
+// Frames are saved beside the test program as PNG.
 #include "BraskRenderer.h"
 #include "OpenPoliticsState.h"
 #include "OverviewWorld.h"
@@ -9,6 +9,7 @@
 #include "ScenePixels.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
+#include "VURNKeyTexts.h"
 #include "VURNLabel.h"
 #include "VURNLastRoundDialog.h"
 #include "VURNScoringDialog.h"
@@ -44,6 +45,7 @@ protected:
             return;
         world = std::make_unique<PixelWorld>();
         world->game->LoadDefaultCommonResources();
+        VURNTest::UseEnglishTexts(*world->game);
         world->game->SetHeadless(false);
         world->session->SetThisPlayer(&world->Seat(0));
         world->session->SetTurnPlayer(&world->Seat(0));
@@ -59,14 +61,29 @@ protected:
         world.reset();
         frame.Close();
     }
-    // After the animations, the frame saved; the dialog's centre is drawn.
-    void Save(VURN::Dialog& dialog, const char* name) {
+    // After the animations, the frame saved; the dialog's centre is drawn
+    // and each of the texts is written on one of its labels.
+    void Save(VURN::Dialog& dialog, const char* name, std::initializer_list<std::string> texts) {
         world->Ticks(160, 25);
         Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
         EXPECT_TRUE(dialog.IsShown());
         const CIwFVec2 c = dialog.GetWorldPosOfCenter2();
         EXPECT_GT(Sum(At(c.x, c.y)), 0);
+        for (const std::string& text : texts)
+            EXPECT_TRUE(Writes(dialog, text)) << name << " shows \"" << text << "\"";
+    }
+    // A label in the component's tree shows the text.
+    static bool Writes(const QOR::Component& c, const std::string& text) {
+        if (const auto* label = dynamic_cast<const QOR::Label*>(&c); label && label->GetText() && text == label->GetText())
+            return true;
+        for (const auto& child : c.GetChildren())
+            if (child && Writes(*child, text))
+                return true;
+        return false;
+    }
+    std::string English(const char* table, const char* key) const {
+        return world->game->GetStringManager(table)->GetText(key).c_str();
     }
     template <typename T> T* Shown() const {
         auto* shown =
@@ -89,7 +106,7 @@ TEST_F(StatePixels, TheLastRoundNotice) {
     for (VURN::BasicInfoDialog* dialog : ResultsTest::ChildrenOf<VURN::BasicInfoDialog>(*world->scene->GetRootArea()))
         notice = dialog;
     ASSERT_NE(notice, nullptr);
-    Save(*notice, "last_round.png");
+    Save(*notice, "last_round.png", {"This is the last round of the game.", English("common", "ok")});
     world->session->SetLastRound(false);
 }
 
@@ -109,7 +126,7 @@ TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {
     state->Apply(answer);
     VURN::ScoringDialog* scoring = Shown<VURN::ScoringDialog>();
     ASSERT_NE(scoring, nullptr);
-    Save(*scoring, "impact_scoring.png");
+    Save(*scoring, "impact_scoring.png", {English("milNames", "IMPACT_OF_CULTURE")});
     world->Image(0).unresolvedActions.clear();
 }
 
@@ -121,7 +138,7 @@ TEST_F(StatePixels, TheWarResult) {
     world->scene->GetRootArea()->Add(Ptr<VURN::Dialog>(dialog.get()));
     dialog->CenterDialog();
     dialog->Show();
-    Save(*dialog, "war_result.png");
+    Save(*dialog, "war_result.png", {"Outcome of the war", English("milNames", "WAR_OVER_CULTURE")});
 }
 
 } // namespace

@@ -116,7 +116,8 @@ struct DriverHooks {
     }
 };
 
-TableDriver::TableDriver(std::string runName) : name(std::move(runName)), sync(new Sync()) {
+TableDriver::TableDriver(std::string runName, int windowWidth, int windowHeight)
+    : name(std::move(runName)), width(windowWidth), height(windowHeight), sync(new Sync()) {
     folder = std::filesystem::path(TEST_BINARY_DIR) / "table" / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "ram");
@@ -140,11 +141,11 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     Brask::BaseApp::SetPlatform(DriverHooks::Platform());
     const std::string rom = std::string("--s3e:RomPath=") + VURN_ROM_DIR;
     const std::string ram = "--s3e:RamPath=" + (folder / "ram").string();
-    const std::string width = "--s3e:WinWidth=" + std::to_string(kWidth);
-    const std::string height = "--s3e:WinHeight=" + std::to_string(kHeight);
+    const std::string windowWidth = "--s3e:WinWidth=" + std::to_string(width);
+    const std::string windowHeight = "--s3e:WinHeight=" + std::to_string(height);
     // The program keeps its trace log in its documents folder (the ram
     // drive): the log that is searched for missing resources afterwards.
-    std::vector<std::string> args = {"vurn", rom, ram, width, height, "--s3e:SysTraceToFile=1", "--s3e:SysTrace=1"};
+    std::vector<std::string> args = {"vurn", rom, ram, windowWidth, windowHeight, "--s3e:SysTraceToFile=1", "--s3e:SysTrace=1"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -363,16 +364,15 @@ std::string TableDriver::Screenshot(const std::string& shot) {
 }
 
 void TableDriver::SaveFrame() {
-    std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
+    std::vector<uint8_t> rows(size_t(width) * height * 4);
     std::vector<uint8_t>& flipped = lastFrame;
     flipped.resize(rows.size());
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    for (int y = 0; y < kHeight; ++y)
-        std::memcpy(&flipped[size_t(y) * kWidth * 4], &rows[size_t(kHeight - 1 - y) * kWidth * 4],
-                    size_t(kWidth) * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&flipped[size_t(y) * width * 4], &rows[size_t(height - 1 - y) * width * 4], size_t(width) * 4);
     for (size_t i = 3; i < flipped.size(); i += 4)
         flipped[i] = 255;
-    EXPECT_TRUE(ImageFixtures::WriteRgbaPng(shotRequested, kWidth, kHeight, flipped)) << shotRequested;
+    EXPECT_TRUE(ImageFixtures::WriteRgbaPng(shotRequested, width, height, flipped)) << shotRequested;
 }
 
 std::string TableDriver::Describe() const {

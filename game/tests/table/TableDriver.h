@@ -51,7 +51,7 @@ class TableDriver {
 public:
     // `name` names the run: its "ram://" folder and screenshots live in
     // the test program's folder under "table/<name>".
-    explicit TableDriver(std::string name);
+    explicit TableDriver(std::string name, int windowWidth = kWidth, int windowHeight = kHeight);
     ~TableDriver();
 
     // Runs the program until it exits, with `script` played from its first
@@ -104,8 +104,11 @@ public:
 
     // The last saved frame: RGBA, top row first; empty before one.
     const std::vector<uint8_t>& LastFrame() const { return lastFrame; }
+    // The window the program runs in, unless the run names another.
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 800;
+    int Width() const { return width; }
+    int Height() const { return height; }
 
     // What the screens taking input show, topmost scene first: each
     // scene's class, then the names and texts of its shown components.
@@ -133,6 +136,8 @@ private:
     bool Settle(QOR::Component* component);
 
     std::string name;
+    int width;
+    int height;
     std::filesystem::path folder;
     Brask::BaseApp* app = nullptr;
     VURN::Game* game = nullptr;

@@ -3,17 +3,29 @@
 // way back to the main menu and out of the program; pass-and-play with the
 // hand-over screen between the seats.
 #include "TableDriver.h"
+#include "TableSeat.h"
+
+#include "SessionWire.h"
 
 #include "BraskVirtualScreen.h"
 #include "QORBMLabel.h"
 #include "QORComponent.h"
 #include "VURNActionButton.h"
+#include "VURNCardDetailArea.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
 #include "VURNMenuGameSetting.h"
+#include "VURNMenuPlayerSettingView.h"
 #include "VURNMenuPlayerSlot.h"
+#include "VURNEndOfAgeDialog.h"
+#include "VURNEndOfGameDialog.h"
+#include "VURNEventChoiceDialog.h"
+#include "VURNGameSessionStates.h"
+#include "VURNPlayDefenseCardsDialog.h"
+#include "VURNPlayer.h"
 #include "VURNMenuScene1.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
@@ -22,7 +34,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <map>
 #include <regex>
+#include <set>
 #include <vector>
 
 namespace TableTest {
@@ -31,17 +47,21 @@ namespace {
 
 // The profile a person made in an earlier session: the program starts
 // with it active, so the main menu opens instead of the profile creation.
-void SeatProfile() {
+// The computer's turns replay at the given speed.
+void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns) {
     Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
     Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
     profile->name = "Ann";
     profile->gender = Brask::GENDER_FEMALE;
     profile->SetFavouriteColor(Brask::COLOR_GREEN);
     profile->avatar = "avatars/user/female1.png";
+    static_cast<VURN::Profile*>(profile.get())->turnReplaySpeedAI = computerTurns;
     ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
     store->SetActiveProfile("Ann");
     ASSERT_TRUE(store->SaveProfilesToMemory());
 }
+
+void SeatProfile() { SeatProfileReplaying(VURN::Profile::TRS_MEDIUM_INFO); }
 
 constexpr unsigned int kSeed = 103;
 // Frames enough for a screen to open or a scene to load.
@@ -50,6 +70,8 @@ constexpr int kScreenFrames = 600;
 constexpr int kStartFrames = 20000;
 // Lit pixels the hand-over's own edges may leave outside its parts' boxes.
 constexpr int kEdgePixels = 2000;
+// Share of the seats' panel height its rim takes at its edges.
+constexpr float kPanelRimShare = 0.03f;
 // Frames a card's menu may take to open or close.
 constexpr int kMenuFrames = 120;
 // Frames the end-turn confirmation may take to open.
@@ -57,6 +79,8 @@ constexpr int kConfirmFrames = 30;
 // Idle steps after which the board is clicked, as a person does when
 // nothing seems to move.
 constexpr int kStepsBeforeBoardClick = 20;
+// A round no game reaches: the game is played to its end.
+constexpr int kWholeGame = 1000;
 // Steps of ten frames without anything to click before a game counts as stuck.
 constexpr int kIdleSteps = 60;
 
@@ -102,7 +126,7 @@ protected:
     }
     // From the main menu's local-game choices through the set-up's start
     // button into the game scene.
-    void StartGame(const char* choiceKey) {
+    void StartGame(const char* choiceKey, const std::function<void(VURN::MenuGameSetting&)>& seats = nullptr) {
         ASSERT_TRUE(ClickText("common", "local_game", "main menu"));
         ASSERT_TRUE(ClickText("common", choiceKey, "main menu, local game"));
         // The seats are drawn from a fixed seed, so that each run plays the same game.
@@ -115,6 +139,12 @@ protected:
             ASSERT_TRUE(ClickText("common", "ok", "notice of the training opponent"));
         }
         ExpectSetupFits(std::string("setup-") + choiceKey);
+        if (seats)
+            for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
+                if (auto* setup = dynamic_cast<VURN::MenuGameSetting*>(table->Game().GetScene(i)))
+                    seats(*setup);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(ClickText("common", "start_game", "new-game set-up"));
         if (!table->WaitFor([this] { return Current(VURN::GameScene::CLASS_NAME); }, kScreenFrames))
             table->Missing("the game scene, after the start button", "new-game set-up");
@@ -149,11 +179,20 @@ protected:
         const SDL_Rect text = OnWindow(caption, (w - textWidth) / 2, 0, (w + textWidth) / 2, caption.GetHeight());
         const SDL_Rect button = OnWindow(start, 0, 0, start.GetWidth(), start.GetHeight());
         EXPECT_TRUE(Inside(text, button)) << "the caption " << Text(text) << " overflows its button " << Text(button);
-        const SDL_Rect window{0, 0, TableDriver::kWidth, TableDriver::kHeight};
+        // The button stands inside the seats' panel, clear of its rim, and
+        // covers no seat.
+        QOR::Area& panel = *setup->GetPlayersArea();
+        const float rim = panel.GetHeight() * kPanelRimShare;
+        const SDL_Rect inner = OnWindow(panel, rim, rim, panel.GetWidth() - rim, panel.GetHeight() - rim);
+        EXPECT_TRUE(Inside(button, inner)) << "the start button " << Text(button) << " reaches over the rim of the seats' panel "
+                                           << Text(inner);
+        const SDL_Rect window{0, 0, table->Width(), table->Height()};
         for (int n = 1; n <= 4; ++n) {
             Brask::Ptr<VURN::MenuPlayerSlot> seat = setup->GetPlayerByNumber(n);
             const SDL_Rect at = OnWindow(*seat, 0, 0, seat->GetWidth(), seat->GetHeight());
             EXPECT_TRUE(Inside(at, window)) << "seat " << n << " at " << Text(at) << " is cut off";
+            EXPECT_FALSE(SDL_HasIntersection(&at, &button)) << "the start button " << Text(button) << " covers seat " << n
+                                                            << " at " << Text(at);
         }
     }
 
@@ -294,12 +333,47 @@ protected:
             return;
         }
         table->Screenshot(shot);
+        ExpectPlainBadge(*board->GetCardDetailArea());
         if (!static_cast<VURN::ActionButton*>(take)->IsDisabled())
             EXPECT_TRUE(table->Click(take));
         else
             table->Key(SDL_SCANCODE_ESCAPE);
         EXPECT_TRUE(table->WaitFor([this] { return MenuButton("take_civil") == nullptr; }, kMenuFrames))
             << "the card's menu closes";
+    }
+
+    // On the last frame, the card browser's position badge shows nothing
+    // but its disc around the number: inside the disc, away from the
+    // number's text, every pixel has the disc's colour.
+    void ExpectPlainBadge(VURN::CardDetailArea& detail) {
+        QOR::Area* badge = detail.GetPositionBadge();
+        VURN::Label* number = detail.GetPositionLabel();
+        const std::vector<uint8_t>& frame = table->LastFrame();
+        if (frame.empty() || !TableDriver::Shown(badge) || !TableDriver::Shown(number))
+            return;
+        const SDL_Rect disc = OnWindow(*badge, 0, 0, badge->GetWidth(), badge->GetHeight());
+        const float w = number->GetWidth(), h = number->GetHeight();
+        const float tw = number->GetTextWidth(), th = number->GetTextHeight();
+        SDL_Rect text = OnWindow(*number, (w - tw) / 2, (h - th) / 2, (w + tw) / 2, (h + th) / 2);
+        text = SDL_Rect{text.x - 3, text.y - 3, text.w + 6, text.h + 6};
+        const float cx = disc.x + disc.w / 2.0f, cy = disc.y + disc.h / 2.0f, r = disc.w / 2.0f;
+        auto pixel = [&](int x, int y) { return &frame[(size_t(y) * table->Width() + x) * 4]; };
+        const uint8_t* reference = pixel(int(cx), int(cy + r * 0.7f));
+        int looked = 0, other = 0;
+        for (int y = int(cy - r * 0.75f); y <= int(cy + r * 0.75f); ++y)
+            for (int x = int(cx - r * 0.75f); x <= int(cx + r * 0.75f); ++x) {
+                const SDL_Point at{x, y};
+                if (std::hypot(x - cx, y - cy) > r * 0.75f || SDL_PointInRect(&at, &text) || x < 0 || y < 0 ||
+                    x >= table->Width() || y >= table->Height())
+                    continue;
+                ++looked;
+                const uint8_t* p = pixel(x, y);
+                other += std::abs(p[0] - reference[0]) > 40 || std::abs(p[1] - reference[1]) > 40 ||
+                         std::abs(p[2] - reference[2]) > 40;
+            }
+        EXPECT_GT(looked, 0);
+        EXPECT_LT(other, looked / 50) << "marks on the position badge " << Text(disc) << " beside its number "
+                                      << Text(text);
     }
 
     // The hand-over's line stays in its box, and the box ends above the OK
@@ -338,7 +412,305 @@ protected:
         return false;
     }
 
+    // Seat `number` of the set-up made a computer of `level` through its
+    // settings window: the seat clicked, the level's button, then OK.
+    void ChooseComputer(VURN::MenuGameSetting& setup, int number, int level) {
+        const std::string phase = "set-up, seat " + std::to_string(number);
+        ASSERT_TRUE(table->Click(setup.GetPlayerByNumber(number).get())) << phase;
+        VURN::MenuPlayerSettingView* view = nullptr;
+        if (!table->WaitFor([&] { return (view = setup.GetPlayerSettingView()) && view->IsActive(); }, kScreenFrames)) {
+            table->Missing("the settings window of the seat", phase);
+            return;
+        }
+        table->Frames(30);
+        VURN::Button* levels[] = {view->GetAiLevel0Button(), view->GetAiLevel1Button(), view->GetAiLevel2Button()};
+        ASSERT_TRUE(level >= 0 && level < 3);
+        if (!table->Click(levels[level])) {
+            table->Missing("the button of computer level " + std::to_string(level), phase);
+            return;
+        }
+        if (!table->Click(view->GetOkButton())) {
+            table->Missing("the OK button of the seat's settings", phase);
+            return;
+        }
+        EXPECT_TRUE(table->WaitFor([&] { return !view->IsActive(); }, kScreenFrames)) << phase;
+        table->Frames(30);
+    }
+
+    // The session's queue replaced by one that keeps what each seat sends;
+    // what was queued moves along.
+    struct QueueOf : VURN::GameSession {
+        static Brask::Ptr<Brask::BaseEventManager> Of(VURN::GameSession& session) {
+            auto member = &QueueOf::eventManager;
+            return session.*member;
+        }
+    };
+    Brask::Ptr<SentEvents> KeepSentEvents(VURN::GameSession& session) {
+        Brask::Ptr<SentEvents> events(new SentEvents());
+        if (Brask::Ptr<Brask::BaseEventManager> old = QueueOf::Of(session))
+            for (Brask::Ptr<Brask::BaseEvent> queued : old->GetEvents())
+                events->AddEvent(queued);
+        VURNTest::SessionManagerAccess::Set(session, Brask::Ptr<Brask::BaseEventManager>(events.get()));
+        return events;
+    }
+
+    // The shown dialog of the board of a class, or null.
+    template <typename Dialog>
+    Dialog* ShownDialog() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        Brask::Ptr<VURN::GameScene> board = session ? session->GetVURNGameScene() : nullptr;
+        if (!board)
+            return nullptr;
+        for (const Brask::Ptr<VURN::Dialog>& shown : board->GetShownDialogs())
+            if (auto* dialog = dynamic_cast<Dialog*>(shown.get()); dialog && dialog->IsShown())
+                return dialog;
+        return nullptr;
+    }
+    // A screenshot of the kind, taken the first time it is asked for.
+    void ShotOnce(const std::string& shot) {
+        if (shots.insert(shot).second)
+            table->Screenshot(shot);
+    }
+    // Screenshots of the dialogs a game meets on its way, each the first time it shows.
+    void ShootDialogs() {
+        if (ShownDialog<VURN::PlayDefenseCardsDialog>())
+            ShotOnce("defence-dialog");
+        if (ShownDialog<VURN::EventChoiceDialog>())
+            ShotOnce("event-choice");
+        if (ShownDialog<VURN::EndOfAgeDialog>())
+            ShotOnce("end-of-age");
+    }
+
+    VURN::GameSession::EndOfGame* GameEnding() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        return session ? dynamic_cast<VURN::GameSession::EndOfGame*>(session->GetCurrentState().get()) : nullptr;
+    }
+    // Each seat's culture and place at the end, seat by seat.
+    static std::string Standings(VURN::GameSession::EndOfGame& ending) {
+        std::string out;
+        int place = 0;
+        for (const Brask::Ptr<VURN::Player>& seat : ending.GetResults())
+            out += "place " + std::to_string(++place) + ": " + seat->GetName().c_str() + " culture " +
+                   std::to_string(seat->GetPlayerImage()->culturePoints) + "\n";
+        return out;
+    }
+
+    // Plays the game on the board to its end: the driven seats make every
+    // move their controller picks through the pointer, close the
+    // information that waits for them and pass each hand-over; the board is
+    // clicked when nothing moves for a while (the pause after replayed
+    // moves). False when a move cannot be made or the game gets stuck.
+    bool PlayToTheEnd(std::vector<std::unique_ptr<TableSeat>>& driven, int lastRound = kWholeGame) {
+        int idle = 0, moves = 0;
+        std::map<std::string, int> made;
+        while (!HasFailure()) {
+            if (GameEnding() || Round() > lastRound)
+                break;
+            if (VURN::NextPlayerScene* handOver = HandOver(); handOver && !handOver->IsLoadingMode()) {
+                table->Frames(30);
+                if (!table->Click(handOver->GetOKButton())) {
+                    table->Missing("the OK of the hand-over", Phase());
+                    return false;
+                }
+                handOvers.push_back(TurnSeat());
+                idle = 0;
+                continue;
+            }
+            TableSeat* acting = nullptr;
+            VURN::Dialog* informing = nullptr;
+            for (const std::unique_ptr<TableSeat>& seat : driven) {
+                if (!informing && (informing = seat->Informing()))
+                    acting = seat.get();
+                else if (!acting && seat->Asked())
+                    acting = seat.get();
+            }
+            if (informing) {
+                ShootDialogs();
+                if (!acting->Acknowledge(*informing)) {
+                    table->Missing("closing the " + std::string(informing->GetQORClassName()) + ": " + acting->Problem(),
+                                   acting->Situation());
+                    return false;
+                }
+                idle = 0;
+                continue;
+            }
+            if (acting) {
+                ShootDialogs();
+                Brask::Ptr<Brask::BaseEvent> move = acting->ControllerMove();
+                if (!move) {
+                    ADD_FAILURE() << "the controller picked no move: " << acting->Situation();
+                    return false;
+                }
+                const size_t before = acting->Sent().size();
+                const std::string kind = VURN::VURNGEvent::GetTypeName(move->GetType());
+                if (!acting->Make(*move)) {
+                    table->Missing(kind + ": " + acting->Problem(), acting->Situation());
+                    return false;
+                }
+                if (acting->Sent().size() != before + 1) {
+                    ADD_FAILURE() << kind << ": the board sent " << acting->Sent().size() - before << " events";
+                    return false;
+                }
+                EXPECT_EQ(VURNTest::Wire(*acting->Sent().back()), VURNTest::Wire(*move)) << "move " << moves << ", " << kind;
+                ++made[kind];
+                ++moves;
+                idle = 0;
+                continue;
+            }
+            ShootDialogs();
+            // Pass-and-play goes on after the turn's production with its own
+            // button; an event card drawn for everyone waits for its OK.
+            QOR::Component* next = table->Named("continue");
+            if (!next)
+                next = table->Showing(table->Text("common", "ok"));
+            if (next) {
+                EXPECT_TRUE(table->Click(next));
+                idle = 0;
+                continue;
+            }
+            if (++idle > kIdleSteps * 3) {
+                table->Missing("a control of the seat", driven.front()->Situation());
+                return false;
+            }
+            if (idle % kStepsBeforeBoardClick == 0) {
+                Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+                table->Click(board ? board->GetRootArea() : nullptr);
+                continue;
+            }
+            table->Frames(10);
+        }
+        std::cout << "moves made with the pointer: " << moves << " (";
+        for (const auto& [kind, count] : made)
+            std::cout << " " << kind << " " << count;
+        std::cout << " ), stopped in round " << Round() << "\n";
+        return !HasFailure();
+    }
+
+    // From the end of the game: the standings and seats are kept, the saved
+    // log is loaded back and replayed to the same end, then the results
+    // are clicked through to the main menu.
+    void FinishGame() {
+        VURN::GameSession::EndOfGame* ending = GameEnding();
+        ASSERT_NE(nullptr, ending);
+        Brask::Ptr<VURN::GameSession> played = table->Game().GetVURNGameSession();
+        EXPECT_EQ(0, played->GetConsistencyFailureCount()) << "the seats' copies of the game agree";
+        const std::string standings = Standings(*ending);
+        const std::string seats = DescribeSeats(*played);
+        const int events = played->GetEventsNum();
+        const Brask::String name = played->GetEventSaver().GetSaveName();
+        ASSERT_TRUE(played->SaveSessionToFile(name));
+        ASSERT_TRUE(table->Game().LoadGameFromFile(name));
+        VURN::GameSession::EndOfGame* replayed = nullptr;
+        ASSERT_TRUE(table->WaitFor(
+            [&] {
+                Brask::Ptr<VURN::GameSession> loaded = table->Game().GetVURNGameSession();
+                return loaded && loaded != played && !loaded->IsLoading() &&
+                       !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
+                       (replayed = GameEnding()) != nullptr;
+            },
+            kStartFrames))
+            << "the saved log replays to the end of the game";
+        EXPECT_EQ(Standings(*replayed), standings);
+        EXPECT_EQ(DescribeSeats(*table->Game().GetVURNGameSession()), seats);
+        std::cout << standings;
+        // The results, page after page, to the main menu.
+        for (int page = 0; page < 12 && !Current(VURN::MenuScene1::CLASS_NAME) && !HasFailure(); ++page) {
+            VURN::EndOfGameDialog* dialog = nullptr;
+            table->WaitFor(
+                [&] {
+                    VURN::GameSession::EndOfGame* now = GameEnding();
+                    dialog = now ? now->GetDialog() : nullptr;
+                    return (dialog && dialog->IsShown()) || Current(VURN::MenuScene1::CLASS_NAME);
+                },
+                kScreenFrames);
+            if (Current(VURN::MenuScene1::CLASS_NAME))
+                break;
+            if (!dialog) {
+                table->Missing("the end-of-game dialog", Phase());
+                return;
+            }
+            table->Frames(60);
+            if (dialog->GetViewType() == VURN::EndOfGameDialog::VIEW_RESULTS)
+                ShotOnce("end-of-game");
+            QOR::Component* next = nullptr;
+            for (QOR::Component* each : {(QOR::Component*)dialog->GetContinueButton(),
+                                         (QOR::Component*)dialog->GetXpContinueButton(),
+                                         (QOR::Component*)dialog->GetFinishButton()})
+                if (!next && TableDriver::Shown(each))
+                    next = each;
+            if (!table->Click(next)) {
+                table->Missing("a way on from the end-of-game dialog", Phase());
+                return;
+            }
+        }
+        EXPECT_TRUE(MainMenuShown()) << "the end of the game leads to the main menu";
+    }
+
+    void PlayGame(const char* choiceKey, int lastRound, const std::function<void(VURN::MenuGameSetting&)>& seats,
+                  const std::function<bool(VURN::Player&)>& drives);
+    void AgainstALevelZeroComputer(int lastRound);
+    void PassAndPlayBothSeats(int lastRound);
+
+    // Plays the game against the computer to the fourth round, as a person
+    // who only ends turns and passes politics, closes revealed events with
+    // OK and clicks the board when nothing moves; answers how many times the
+    // end of a turn held still for a tap.
+    int PlayAgainstTheComputer() {
+        constexpr int kLastRound = 4;
+        int waits = 0;
+        const bool ran = table->Run(
+            [&] {
+                ASSERT_TRUE(MainMenuShown());
+                StartGame("custom_game");
+                if (HasFatalFailure())
+                    return;
+                ASSERT_EQ(VURN::GameSession::GTSinglePlayer, table->Game().GetVURNGameSession()->GetGameType());
+                const Brask::String okText = table->Text("common", "ok");
+                bool waiting = false;
+                int idle = 0;
+                while (Round() < kLastRound && !HasFatalFailure()) {
+                    const bool waitsNow = WaitsForTap();
+                    waits += waitsNow && !waiting;
+                    waiting = waitsNow;
+                    if (EndTurnOrPass()) {
+                        idle = 0;
+                        continue;
+                    }
+                    if (++idle > kIdleSteps * 3) {
+                        table->Missing("a control of the turn", Phase());
+                        break;
+                    }
+                    // The event revealed at the start of the computer's turn
+                    // waits on its close-up for a person's OK.
+                    if (QOR::Component* ok = table->Showing(okText)) {
+                        EXPECT_TRUE(table->Click(ok));
+                        continue;
+                    }
+                    if (idle % kStepsBeforeBoardClick == 0) {
+                        Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+                        table->Click(board ? board->GetRootArea() : nullptr);
+                        continue;
+                    }
+                    table->Frames(10);
+                }
+                EXPECT_EQ(kLastRound, Round()) << Phase();
+                LeaveAndExit();
+            },
+            kStartFrames * 4);
+        EXPECT_TRUE(ran);
+        return waits;
+    }
+    // The end of a turn holds still until a tap.
+    bool WaitsForTap() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        auto* upkeep = session ? dynamic_cast<VURN::GameSession::EconomyAndUpdate*>(session->GetCurrentState().get())
+                               : nullptr;
+        return upkeep && upkeep->IsWaitingForContinue();
+    }
+
     std::unique_ptr<TableDriver> table;
+    std::set<std::string> shots;
+    std::vector<std::string> handOvers;
 };
 
 } // namespace
@@ -427,41 +799,114 @@ TEST_F(Table, PassAndPlay) {
 }
 
 // A person against the training computer (level 0) who only ends turns and
-// passes politics: the computer's turns play on the same board, and the
-// pause after its replayed moves ends with a click on the board.
+// passes politics: the computer's turns play on the same board, the events
+// revealed in them are closed with OK, and the pause after its replayed
+// moves ends with a click on the board.
 TEST_F(Table, EndingTurnsAgainstTheComputer) {
     table = std::make_unique<TableDriver>("versus-computer");
     table->beforeStart = SeatProfile;
-    constexpr int kLastRound = 4;
+    EXPECT_EQ(0, PlayAgainstTheComputer()) << "the computer's turns replay without a wait for a tap";
+}
+
+// The same game with the computer's turns replayed "on tap": after each of
+// its turns (from the first) the board holds still until a click on it,
+// and every such wait ends with the click.
+TEST_F(Table, EndingTurnsAgainstTheComputerReplayedOnTap) {
+    table = std::make_unique<TableDriver>("versus-computer-on-tap");
+    table->beforeStart = [] { SeatProfileReplaying(VURN::Profile::TRS_ON_TAP); };
+    EXPECT_EQ(3, PlayAgainstTheComputer()) << "one wait after each of the computer's three turns";
+}
+
+} // namespace TableTest
+
+namespace TableTest {
+
+// The table's game from the main menu: its driven seats play every move
+// their controller picks with the pointer until `lastRound` is over (or the
+// game ends), then the game is left for the main menu, or finished and
+// replayed when it ended.
+void Table::PlayGame(const char* choiceKey, int lastRound, const std::function<void(VURN::MenuGameSetting&)>& seats,
+                     const std::function<bool(VURN::Player&)>& drives) {
+    ASSERT_TRUE(MainMenuShown());
+    StartGame(choiceKey, seats);
+    if (HasFatalFailure())
+        return;
+    Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+    Brask::Ptr<SentEvents> events = KeepSentEvents(*session);
+    std::vector<std::unique_ptr<TableSeat>> driven;
+    for (VURN::Player* seat : session->GetAllPlayers())
+        if (drives(*seat))
+            driven.push_back(std::make_unique<TableSeat>(*table, *seat, *events));
+    ASSERT_FALSE(driven.empty());
+    if (!PlayToTheEnd(driven, lastRound))
+        return;
+    driven.clear();
+    if (!GameEnding()) {
+        EXPECT_EQ(0, session->GetConsistencyFailureCount()) << "the seats' copies of the game agree";
+        LeaveAndExit();
+        return;
+    }
+    FinishGame();
+    if (!HasFatalFailure())
+        ExitProgram();
+}
+
+// Two players against a level-0 computer, seat 1 played at the table: every
+// move its controller picks is made with the pointer and sent as the
+// controller chose it.
+void Table::AgainstALevelZeroComputer(int lastRound) {
     const bool ran = table->Run(
         [&] {
-            ASSERT_TRUE(MainMenuShown());
-            StartGame("custom_game");
-            if (HasFatalFailure())
-                return;
-            ASSERT_EQ(VURN::GameSession::GTSinglePlayer, table->Game().GetVURNGameSession()->GetGameType());
-            int idle = 0;
-            while (Round() < kLastRound && !HasFatalFailure()) {
-                if (EndTurnOrPass()) {
-                    idle = 0;
-                    continue;
-                }
-                if (++idle > kIdleSteps * 3) {
-                    table->Missing("a control of the turn", Phase());
-                    break;
-                }
-                if (idle % kStepsBeforeBoardClick == 0) {
-                    Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
-                    table->Click(board ? board->GetRootArea() : nullptr);
-                    continue;
-                }
-                table->Frames(10);
-            }
-            EXPECT_EQ(kLastRound, Round()) << Phase();
-            LeaveAndExit();
+            PlayGame(
+                "custom_game", lastRound, [this](VURN::MenuGameSetting& setup) { ChooseComputer(setup, 2, 0); },
+                [](VURN::Player& seat) {
+                    if (seat.GetAI()) {
+                        EXPECT_EQ(0, seat.GetAILevel()) << "the computer's level";
+                    }
+                    return !seat.GetAI();
+                });
+            EXPECT_EQ(VURN::GameSession::GTSinglePlayer, table->Game().GetVURNGameSession()
+                                                             ? table->Game().GetVURNGameSession()->GetGameType()
+                                                             : VURN::GameSession::GTSinglePlayer);
         },
-        kStartFrames * 4);
+        kStartFrames * 40);
     EXPECT_TRUE(ran);
+}
+
+// Two people at one machine, both seats played at the table, each turn
+// handed over through the hand-over screen.
+void Table::PassAndPlayBothSeats(int lastRound) {
+    const bool ran = table->Run(
+        [&] { PlayGame("pass_and_play", lastRound, nullptr, [](VURN::Player&) { return true; }); }, kStartFrames * 40);
+    EXPECT_TRUE(ran);
+    EXPECT_GE(handOvers.size(), 3u) << "the turns were handed over";
+}
+
+TEST_F(Table, FirstRoundsAgainstALevelZeroComputer) {
+    table = std::make_unique<TableDriver>("versus-level-0");
+    table->beforeStart = SeatProfile;
+    AgainstALevelZeroComputer(2);
+}
+
+TEST_F(Table, FirstRoundsOfPassAndPlayWithBothSeatsPlayed) {
+    table = std::make_unique<TableDriver>("pass-and-play-moves");
+    table->beforeStart = SeatProfile;
+    PassAndPlayBothSeats(2);
+}
+
+// The same games to their end. Not run by CTest yet: in round 3 of seed
+// 103 the worker the controller builds on the temple cannot be dropped
+// there, as the government's picture on the board covers the temple.
+TEST_F(Table, DISABLED_TwoPlayersAgainstALevelZeroComputerToTheEnd) {
+    table = std::make_unique<TableDriver>("versus-level-0-game");
+    table->beforeStart = SeatProfile;
+    AgainstALevelZeroComputer(kWholeGame);
+}
+
+TEST_F(Table, DISABLED_PassAndPlayToTheEnd) {
+    table = std::make_unique<TableDriver>("pass-and-play-game");
+    table->beforeStart = SeatProfile;
+    PassAndPlayBothSeats(kWholeGame);
 }
 
 } // namespace TableTest

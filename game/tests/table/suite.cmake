@@ -5,17 +5,33 @@
 # program; under SDL's dummy driver the no-op renderer runs the same games.
 # One CTest entry per test, labelled "table"; the video driver comes from the
 # caller's environment.
-add_dependencies(${suite_target} rom_data ui_art_data font_data)
+add_dependencies(${suite_target} rom_data ui_art_data atlas_data card_art font_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/images
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2 game_pointer_support)
+# The seats of a replayed game are compared as the rules tests describe them.
+target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport)
+target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 set(suite_own_tests TRUE)
-foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer)
+foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer EndingTurnsAgainstTheComputerReplayedOnTap)
+  add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Drawn by Mesa's software renderer: minutes on a busy machine.
+  set_tests_properties(${suite_target}_${table_test} PROPERTIES
+    LABELS table
+    TIMEOUT 1500
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+endforeach()
+# Games played move by move: tens of thousands of frames, which the OpenGL
+# back end under Mesa's software driver draws at about ten a second; they
+# run on the no-op renderer whatever the caller's driver.
+foreach(table_test FirstRoundsAgainstALevelZeroComputer FirstRoundsOfPassAndPlayWithBothSeatsPlayed)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${suite_target}_${table_test} PROPERTIES
     LABELS table
     TIMEOUT 600
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()

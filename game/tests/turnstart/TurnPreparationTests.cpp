@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "TurnFlowWorld.h"
+#include "VURNEventBoard.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerImage.h"
 #include "VURNUnresolvedAction.h"
@@ -97,6 +98,31 @@ TEST_F(TurnPreparation, TheTurnSeatsOncePerTurnMarksAreReset) {
     image.leader = Civ("CORVAN_QUARVIN_2");
     RestartTurn();
     EXPECT_FALSE(image.quarvinUsed);
+}
+
+// SAVETTE_OF_VELLOR's look at the next event in the politics phase makes
+// it an event the seat knows in advance, until the seat's next turn starts.
+TEST_F(TurnPreparation, TheLeadersLookAtTheNextEventLastsUntilTheSeatsNextTurn) {
+    StartFirstTurn();
+    VURN::Player* seat = Seat(0);
+    seat->GetPlayerImage()->leader = Civ("SAVETTE_OF_VELLOR");
+    VURN::Deck* current = scene->GetEventBoard()->GetCurrentEvents();
+    std::vector<Brask::Ptr<VURN::MilitaryCard>> events;
+    for (const char* id : {"RATS", "PESTILENCE"}) { // the last is evaluated next
+        events.emplace_back(new VURN::MilitaryCard(Mil(id)));
+        current->AddCardToDeck(events.back().get(), false);
+    }
+    seat->AddToMyMilEventsInPreparedDecks(events.back());
+
+    GameSession::PoliticsAndActions* state = Current<GameSession::PoliticsAndActions>();
+    ASSERT_NE(state, nullptr);
+    state->SetPhase(GameSession::PoliticsAndActions::Politics, false, false);
+    EXPECT_EQ(seat->KnowledgeOfEvent(Mil("PESTILENCE")), 3) << "prepared and looked at";
+    EXPECT_EQ(seat->KnowledgeOfEvent(Mil("RATS")), 0) << "below the top";
+    EXPECT_EQ(Seat(1)->KnowledgeOfEvent(Mil("PESTILENCE")), 0);
+
+    RestartTurn();
+    EXPECT_EQ(seat->KnowledgeOfEvent(Mil("PESTILENCE")), 1) << "only prepared";
 }
 
 TEST_F(TurnPreparation, ADeclaredWarIsWeighedAndResolvedBeforeThePoliticsWithoutACastle) {

@@ -9,28 +9,28 @@
 namespace {
 
 // Every pointer event in arrival order, as text.
-std::vector<std::string> g_Events;
+std::vector<std::string> g_PointerEvents;
 
 int32 onButton(void* data, void*) {
     auto* e = static_cast<s3ePointerEvent*>(data);
-    g_Events.push_back("button " + std::to_string(e->m_Button) + (e->m_Pressed ? " down " : " up ") +
+    g_PointerEvents.push_back("button " + std::to_string(e->m_Button) + (e->m_Pressed ? " down " : " up ") +
                        std::to_string(e->m_x) + "," + std::to_string(e->m_y));
     return 0;
 }
 int32 onMotion(void* data, void*) {
     auto* e = static_cast<s3ePointerMotionEvent*>(data);
-    g_Events.push_back("motion " + std::to_string(e->m_x) + "," + std::to_string(e->m_y));
+    g_PointerEvents.push_back("motion " + std::to_string(e->m_x) + "," + std::to_string(e->m_y));
     return 0;
 }
 int32 onTouch(void* data, void*) {
     auto* e = static_cast<s3ePointerTouchEvent*>(data);
-    g_Events.push_back("touch " + std::to_string(e->m_TouchID) + (e->m_Pressed ? " down " : " up ") +
+    g_PointerEvents.push_back("touch " + std::to_string(e->m_TouchID) + (e->m_Pressed ? " down " : " up ") +
                        std::to_string(e->m_x) + "," + std::to_string(e->m_y));
     return 0;
 }
 int32 onTouchMotion(void* data, void*) {
     auto* e = static_cast<s3ePointerTouchMotionEvent*>(data);
-    g_Events.push_back("touchmotion " + std::to_string(e->m_TouchID) + " " + std::to_string(e->m_x) + "," +
+    g_PointerEvents.push_back("touchmotion " + std::to_string(e->m_TouchID) + " " + std::to_string(e->m_x) + "," +
                        std::to_string(e->m_y));
     return 0;
 }
@@ -39,7 +39,7 @@ class PointerTest : public test::PlatformKernelFixture {
 protected:
     void SetUp() override {
         PlatformKernelFixture::SetUp();
-        g_Events.clear();
+        g_PointerEvents.clear();
         ASSERT_EQ(S3E_RESULT_SUCCESS, s3ePointerInit());
         s3eDeviceMarkInitialised(S3E_DEVICE_INIT_POINTER, true);
         s3ePointerRegister(S3E_POINTER_BUTTON_EVENT, onButton, nullptr);
@@ -83,7 +83,7 @@ TEST_F(PointerTest, MouseEventsBecomeButtonAndMotionEvents) {
         "motion 10,20",      "motion 30,40",    "button 1 down 30,40", "button 1 up 30,40",
         "button 2 down 30,40", "button 4 down 30,40", "button 4 up 30,40",
     };
-    EXPECT_EQ(expected, g_Events);
+    EXPECT_EQ(expected, g_PointerEvents);
     s3ePointerUpdate();
     EXPECT_EQ(30, s3ePointerGetX());
     EXPECT_EQ(40, s3ePointerGetY());
@@ -101,7 +101,7 @@ TEST_F(PointerTest, TapOfTheFirstTouchIsAlsoTheLeftButton) {
     s3eCallbacksDispatch();
     std::vector<std::string> expected = {"touch 0 down 5,6", "button 0 down 5,6", "touch 0 up 5,6",
                                          "button 0 up 5,6"};
-    EXPECT_EQ(expected, g_Events);
+    EXPECT_EQ(expected, g_PointerEvents);
     s3ePointerUpdate();
     EXPECT_EQ(6, s3ePointerGetState(S3E_POINTER_BUTTON_SELECT));
     EXPECT_EQ(6, s3ePointerGetTouchState(0));
@@ -123,7 +123,7 @@ TEST_F(PointerTest, TouchesKeepTheirNumbersAndMoves) {
         "touchmotion 0 2,1", "motion 2,1", "motion 2,1", "touchmotion 0 0,1", "motion 0,1",
         "touch 0 up 0,1", "button 0 up 0,1", "touch 0 down 7,7", "button 0 down 7,7",
     };
-    EXPECT_EQ(expected, g_Events);
+    EXPECT_EQ(expected, g_PointerEvents);
     s3ePointerUpdate();
     EXPECT_EQ(51, s3ePointerGetTouchX(1));
     EXPECT_EQ(60, s3ePointerGetTouchY(1));
@@ -136,18 +136,18 @@ TEST_F(PointerTest, EleventhTouchReleasesTheOthers) {
         s3ePointerSetTouchState(id, true, int32(id), 0, 0);
     }
     s3ePointerUpdate();
-    g_Events.clear();
+    g_PointerEvents.clear();
     s3ePointerSetTouchState(11, true, 99, 0, 0);
     s3eCallbacksDispatch();
     std::vector<std::string> releases;
-    for (const std::string& e : g_Events) {
+    for (const std::string& e : g_PointerEvents) {
         if (e.rfind("touch ", 0) == 0 && e.find(" up ") != std::string::npos) releases.push_back(e);
     }
     ASSERT_EQ(10u, releases.size());
     for (int n = 0; n < 10; ++n) {
         EXPECT_EQ(0u, releases[n].find("touch " + std::to_string(n) + " up")) << releases[n];
     }
-    EXPECT_EQ("touch 0 down 99,0", g_Events[g_Events.size() - 2]);
+    EXPECT_EQ("touch 0 down 99,0", g_PointerEvents[g_PointerEvents.size() - 2]);
     EXPECT_EQ(-1, s3ePointerMapOSTouchID(3, false));
     EXPECT_EQ(0, s3ePointerMapOSTouchID(11, false));
 }
@@ -167,7 +167,7 @@ TEST_F(PointerTest, QueriesOutOfRangeAndProperties) {
     s3ePointerSetTouchState(555, false, 1, 1, 0);
     s3ePointerSetPos(3, 3, 555, 0);
     s3eCallbacksDispatch();
-    EXPECT_TRUE(g_Events.empty());
+    EXPECT_TRUE(g_PointerEvents.empty());
 }
 
 TEST_F(PointerTest, PositionBeforeTheFirstUpdateIsLive) {

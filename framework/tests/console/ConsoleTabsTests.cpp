@@ -1,0 +1,174 @@
+// The console's main window statistics and its "Res" and "Profiles"
+// windows on ImGui frames: what they show is read back through ImGui's
+// log; profiles are chosen, created, renamed and removed by clicks.
+#include "ConsoleWindowFrames.h"
+
+#include "BraskResource.h"
+#include "BraskResourceManager.h"
+#include "QORProfiles.h"
+
+#include <memory>
+
+namespace {
+
+class NamedResource : public Brask::Resource {
+public:
+    explicit NamedResource(const char* text) : name(text) {}
+    Brask::String GetName() const override { return name; }
+    void _Load() override {}
+    void _Unload() override {}
+    Brask::String name;
+};
+
+using ConsoleTabs = ConsoleWindowFrames;
+
+TEST_F(ConsoleTabs, TheMainWindowShowsServerConnectionAndStatistics) {
+    Frames(2);
+    const std::string text = TextOf([&] { QOR::ConsoleData::Get().QORTab(*game); });
+    // The only account server this client knows is the one selected.
+    EXPECT_NE(std::string::npos, text.find("production")) << text;
+    EXPECT_NE(std::string::npos, text.find("Connection: INACTIVE")) << text;
+    for (const char* line : {"Draws: ", "Insets (LTRB) M 0 0 0 0, G: 0 0 0 0, I: 0 0 0 0", "Vert|Ind: ",
+                             "Frame timing (budget at 60 FPS: 16.67 ms):", "Yld ", "String + "})
+        EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
+}
+
+TEST_F(ConsoleTabs, ResListsOnlyGroupsWithResourcesAndTheirNames) {
+    std::unique_ptr<Brask::ResourceManager> own;
+    if (!Brask::ResourceManager::GetInstance())
+        own = std::make_unique<Brask::ResourceManager>();
+    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    const Brask::ResourceGroup filled("console-filled"), empty("console-empty");
+    ASSERT_TRUE(filled.IsValid());
+    for (const char* name : {"pictures/one.png", "pictures/two.png"}) {
+        Brask::Ptr<NamedResource> resource(new NamedResource(name));
+        ASSERT_TRUE(manager->Add(resource.get(), Brask::ResourceManager::Hash(name), filled));
+    }
+    Open("Res");
+    std::string text = TextOf([&] { QOR::ConsoleData::Get().ResTab(); });
+    EXPECT_NE(std::string::npos, text.find("console-filled (2 assets)")) << text;
+    EXPECT_EQ(std::string::npos, text.find("console-empty")) << "no header for a group without resources";
+    EXPECT_EQ(std::string::npos, text.find("pictures/one.png")) << "closed at first";
+
+    // Open the group's header: its resources are listed.
+    draw = [&] {
+        PlaceTab();
+        QOR::ConsoleData::Get().ResTab();
+    };
+    Frames(2);
+    ImGuiWindow* window = Window("Res");
+    ASSERT_NE(nullptr, window);
+    int row = -1;
+    for (int group = 0; group < Brask::ResourceGroup::kMaxGroups; ++group)
+        if (!manager->GetGroupKeys((unsigned char)group).empty()) {
+            ++row;
+            if (group == filled.GetId())
+                break;
+        }
+    Click(Line(window, float(row)));
+    text = TextOf([&] { QOR::ConsoleData::Get().ResTab(); });
+    EXPECT_NE(std::string::npos, text.find("pictures/one.png")) << text;
+    EXPECT_NE(std::string::npos, text.find("pictures/two.png")) << text;
+    manager->RemoveGroup(filled);
+}
+
+class ProfilesTab : public ConsoleWindowFrames {
+protected:
+    void SetUp() override {
+        ConsoleWindowFrames::SetUp();
+        profiles = new QOR::Profiles();
+        profiles->SetProfilesFolder("profiles");
+        game->SetProfiles(profiles);
+        draw = [&] {
+            PlaceTab();
+            QOR::ConsoleData::Get().ProfilesTab(*game);
+        };
+    }
+    void Add(const char* name) {
+        Brask::Ptr<QOR::Profile> profile = profiles->CreateEmptyProfileObject();
+        profile->name = name;
+        profiles->AddProfile(profile.get(), true);
+    }
+    std::string Shown() {
+        return TextOf([&] {
+            PlaceTab();
+            QOR::ConsoleData::Get().ProfilesTab(*game);
+        });
+    }
+    ImGuiWindow* Actions() { return Child(Window("Profiles"), "profiles_actions"); }
+    ImGuiWindow* List() { return Child(Window("Profiles"), "profiles_list"); }
+    // The action buttons' line: "Create", then "Remove..." and "Rename".
+    ImVec2 ActionButton(const char* label) {
+        ImGuiWindow* actions = Actions();
+        const ImGuiStyle& style = ImGui::GetStyle();
+        float x = 0;
+        for (const char* before : {"Create", "Remove...", "Rename"}) {
+            if (std::string(before) == label)
+                break;
+            if (std::string(before) == "Remove..." && profiles->GetProfilesCount() < 2)
+                continue;
+            x += ImGui::CalcTextSize(before).x + style.FramePadding.x * 2 + style.ItemSpacing.x;
+        }
+        const float y = actions->DC.CursorStartPos.y + TextLine() + ImGui::GetFrameHeightWithSpacing() +
+                        ImGui::GetFrameHeight() / 2;
+        return ImVec2(actions->DC.CursorStartPos.x + x + 10, y);
+    }
+
+    Brask::Ptr<QOR::Profiles> profiles;
+};
+
+TEST_F(ProfilesTab, ListsProfilesAndChoosingOneMakesItActive) {
+    Add("Ada");
+    Add("Kit");
+    Open("Profiles");
+    ASSERT_NE(nullptr, List());
+    ASSERT_EQ("Kit", profiles->GetActiveProfile()->name);
+    const std::string text = Shown();
+    EXPECT_NE(std::string::npos, text.find("Ada")) << text;
+    EXPECT_NE(std::string::npos, text.find("[ Remove... ]")) << "two profiles";
+
+    // Most recently used first: Kit, then Ada.
+    Click(Line(List(), 1, 20, TextLine()));
+    EXPECT_EQ("Ada", profiles->GetActiveProfile()->name);
+}
+
+TEST_F(ProfilesTab, CreateRenameAndRemoveWorkOnTheTypedName) {
+    Add("Ada");
+    Open("Profiles");
+    EXPECT_EQ(std::string::npos, Shown().find("Remove...")) << "absent with a single profile";
+
+    // Choosing "Ada" puts its name into the field; typing goes after it.
+    Click(Line(List(), 0, 20, TextLine()));
+    struct Step {
+        const char* typed;
+        const char* button;
+        const char* active; // afterwards
+        size_t count;
+    } const steps[] = {
+        {"Kit", "Create", "AdaKit", 2},    // a new name: created and made active
+        {"", "Create", "AdaKit", 2},       // the same name again: nothing
+        {"Bo", "Rename", "AdaKitBo", 2},   // the active profile takes the field's name
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        Click(Line(Actions(), 1, 60, TextLine()));
+        if (*step.typed)
+            Type(step.typed);
+        Click(ActionButton(step.button));
+        EXPECT_EQ(step.active, profiles->GetActiveProfile()->name);
+        EXPECT_EQ(step.count, profiles->GetProfilesCount());
+    }
+
+    // "Remove..." asks first; "Yes" removes the active profile.
+    Click(ActionButton("Remove..."));
+    Frames(2); // sized to its content
+    ImGuiWindow* modal = Window("Remove?");
+    ASSERT_NE(nullptr, modal);
+    // "Yes" is the first button of the last line.
+    Click(ImVec2(modal->DC.CursorStartPos.x + 60,
+                 modal->Pos.y + modal->Size.y - ImGui::GetStyle().WindowPadding.y - ImGui::GetFrameHeight() / 2));
+    EXPECT_EQ(1u, profiles->GetProfilesCount());
+    EXPECT_FALSE(profiles->GetProfile("AdaKitBo"));
+}
+
+} // namespace
