@@ -99,6 +99,9 @@ bool IsEmpty(uint32_t vertexCount, uint32_t indexCount) { return vertexCount == 
 
 } // namespace
 
+const unsigned Renderer::kOpenBatchLimit = 16;
+const unsigned Renderer::kBatchRectLimit = 8;
+
 const CIwFVec2 Renderer::rectUVs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const CIwFVec2 Renderer::rectUVsRot90[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 const CIwFVec2 Renderer::rectUVsRot180[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
@@ -119,6 +122,8 @@ bool Renderer::Initialize() {
 void Renderer::Terminate() { Cleanup(); }
 
 void Renderer::Cleanup() {
+    if (batches.size() != kOpenBatchLimit)
+        batches.resize(kOpenBatchLimit);
     for (Batch& b : batches) {
         b.state = RenderState();
         b.vertexCount = b.indexCount = 0;
@@ -275,9 +280,15 @@ void Renderer::ScreenBounds::Add(const ScreenBounds& o) {
 }
 
 Renderer::ScreenBounds Renderer::BoundsOf(const VertexSource& src, const RenderState& state) const {
-    const float width = float(viewport[2]), height = float(viewport[3]);
-    if (!(width > 0 && height > 0))
-        return ScreenBounds::Everything();
+    // A view of unknown size (a window that the platform did not open
+    // reports no surface; the view then covers the whole back buffer) gets
+    // its bounds in units of half the view, with a margin far below a pixel
+    // that covers rounding only: triangles that do not overlap share no
+    // sample, and DrawChecked gives lines bounds of everything there. Its
+    // clip rectangle, in pixels, is left out: the bounds only grow.
+    const bool sized = viewport[2] > 0 && viewport[3] > 0;
+    const float width = sized ? float(viewport[2]) : 2.0f, height = sized ? float(viewport[3]) : 2.0f;
+    const float margin = sized ? 1.0f : 1e-4f;
     const glm::mat4x3& m = state.model;
     const glm::mat4& pv = state.projView;
     const bool withZ = state.vertexType != 1;
@@ -306,13 +317,13 @@ Renderer::ScreenBounds Renderer::BoundsOf(const VertexSource& src, const RenderS
     }
     // Normalised device coordinates to the view's pixels, y down; a pixel
     // of margin covers lines, points and multisampling at the edges.
-    ScreenBounds out{viewport[0] + (lowX + 1.0f) * 0.5f * width - 1.0f,
-                     viewport[1] + (1.0f - highY) * 0.5f * height - 1.0f,
-                     viewport[0] + (highX + 1.0f) * 0.5f * width + 1.0f,
-                     viewport[1] + (1.0f - lowY) * 0.5f * height + 1.0f};
+    ScreenBounds out{viewport[0] + (lowX + 1.0f) * 0.5f * width - margin,
+                     viewport[1] + (1.0f - highY) * 0.5f * height - margin,
+                     viewport[0] + (highX + 1.0f) * 0.5f * width + margin,
+                     viewport[1] + (1.0f - lowY) * 0.5f * height + margin};
     if (!std::isfinite(out.x0) || !std::isfinite(out.y0) || !std::isfinite(out.x1) || !std::isfinite(out.y1))
         return ScreenBounds::Everything();
-    if (state.clipEnabled) {
+    if (state.clipEnabled && sized) {
         const RectT<int>& r = state.clipRect;
         out.x0 = std::max(out.x0, float(r.x));
         out.y0 = std::max(out.y0, float(r.y));
@@ -320,6 +331,55 @@ Renderer::ScreenBounds Renderer::BoundsOf(const VertexSource& src, const RenderS
         out.y1 = std::min(out.y1, float(r.y + r.height));
     }
     return out;
+}
+
+namespace {
+
+// Areas in doubles: the bounds of "everything" square past a float.
+double Area(const Renderer::ScreenBounds& b) {
+    return (double(b.x1) - double(b.x0)) * (double(b.y1) - double(b.y0));
+}
+
+Renderer::ScreenBounds Union(Renderer::ScreenBounds a, const Renderer::ScreenBounds& b) {
+    a.Add(b);
+    return a;
+}
+
+} // namespace
+
+bool Renderer::BatchMeets(const Batch& batch, const ScreenBounds& bounds) {
+    if (!batch.box.Meets(bounds))
+        return false;
+    for (const ScreenBounds& r : batch.rects)
+        if (r.Meets(bounds))
+            return true;
+    return false;
+}
+
+// Keeps the batch's rectangles covering every pixel of its draws: a draw
+// inside a rectangle or overlapping it so much that their union wastes no
+// area widens that rectangle; else it gets a rectangle of its own while
+// there is room; else it widens the rectangle whose union with it wastes
+// the least area.
+void Renderer::AddBounds(Batch& batch, const ScreenBounds& bounds) {
+    if (bounds.Empty())
+        return;
+    batch.box.Add(bounds);
+    ScreenBounds* best = nullptr;
+    double bestWaste = 0;
+    const double own = Area(bounds);
+    for (ScreenBounds& r : batch.rects) {
+        const double waste = Area(Union(r, bounds)) - Area(r) - own;
+        if (!best || waste < bestWaste) {
+            best = &r;
+            bestWaste = waste;
+        }
+    }
+    if (best && (bestWaste <= 0 || batch.rects.size() >= kBatchRectLimit)) {
+        best->Add(bounds);
+        return;
+    }
+    batch.rects.push_back(bounds);
 }
 
 bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenBounds& bounds, DrawTarget* target) {
@@ -348,20 +408,23 @@ bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenB
                 chosen = &b;
                 break;
             }
-            if (b.bounds.Meets(bounds))
+            if (BatchMeets(b, bounds))
                 break;
         }
     }
     if (!chosen) {
+        if (batches.size() != kOpenBatchLimit)
+            batches.resize(kOpenBatchLimit);
         if (openCount == kOpenBatchLimit)
             SubmitOldestBatch();
         chosen = &OpenBatch(openCount++);
         chosen->state = currentState;
         chosen->vertexCount = chosen->indexCount = 0;
-        chosen->bounds = ScreenBounds();
+        chosen->box = ScreenBounds();
+        chosen->rects.clear();
         chosen->sealed = alone;
     }
-    chosen->bounds.Add(bounds);
+    AddBounds(*chosen, bounds);
     const size_t stride = GetVertexLayout(chosen->state.vertexType).getStride();
     const size_t vertexBytes = (size_t(chosen->vertexCount) + a) * stride;
     if (chosen->vertices.size() < vertexBytes)
@@ -399,8 +462,12 @@ void Renderer::DrawChecked(PrimitiveType type, const VertexSource& source) {
     }
     unsigned indexCount = unsigned(source.indices ? source.indexCount : source.count);
     DrawTarget target;
-    // Points may be wider than the margin of the bounds: they meet everything.
-    const ScreenBounds bounds = type == PrimPoints ? ScreenBounds::Everything() : BoundsOf(source, currentState);
+    // Points may be wider than the margin of the bounds: they meet
+    // everything; so do lines in a view of unknown size, whose bounds have
+    // no pixel of margin.
+    const bool sized = viewport[2] > 0 && viewport[3] > 0;
+    const bool wide = type == PrimPoints || (!sized && (type == PrimLines || type == PrimLineStrip));
+    const ScreenBounds bounds = wide ? ScreenBounds::Everything() : BoundsOf(source, currentState);
     if (!PreDraw(type, unsigned(source.count), indexCount, bounds, &target))
         return;
     if (currentState.vertexType == 1)
@@ -504,7 +571,7 @@ void Renderer::SubmitOldestBatch() {
     if (openCount == 0)
         return;
     Batch& batch = OpenBatch(0);
-    firstOpen = (firstOpen + 1) % kOpenBatchLimit;
+    firstOpen = (firstOpen + 1) % unsigned(batches.size());
     --openCount;
     const uint32_t vertexCount = batch.vertexCount, indexCount = batch.indexCount;
     batch.vertexCount = batch.indexCount = 0;

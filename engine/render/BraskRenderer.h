@@ -2,8 +2,9 @@
 // The one 2-D renderer through which the program draws. Every draw becomes
 // vertices in one of a few open batches kept on the CPU; a batch becomes
 // one submission. A draw joins the newest open batch of the same render
-// state unless its screen bounds meet a batch of its sort key opened after
-// that one, so draws that overlap keep their order while draws that do not
+// state unless its screen bounds meet one of the few rectangles kept around
+// the draws of a batch of its sort key opened after that one, so draws that
+// overlap keep their order while draws that do not
 // (pictures of different atlas pages side by side, text between them) share
 // submissions. Batches are submitted in the order they were opened; each
 // submission's depth is (sortKey << 24) | submission counter, and the
@@ -42,7 +43,10 @@ public:
     // 16-bit indices address at most this many vertices of one batch.
     static constexpr unsigned kMaxBatchVertices = 65535;
     // Batches open at once; a new one beyond them submits the oldest.
-    static constexpr unsigned kOpenBatchLimit = 16;
+    static const unsigned kOpenBatchLimit;
+    // Rectangles that describe the pixels of one batch; past them, the
+    // closest two are merged.
+    static const unsigned kBatchRectLimit;
 
     // A rectangle in the current view's pixels (y down, as clip rectangles
     // are); empty when x0 >= x1 or y0 >= y1.
@@ -189,14 +193,17 @@ private:
         std::vector<uint8_t> vertices; // grown on demand, kept between frames
         std::vector<uint16_t> indices;
         uint32_t vertexCount = 0, indexCount = 0;
-        ScreenBounds bounds; // the union of its draws' bounds
-        bool sealed = false; // a line strip: nothing joins it
+        ScreenBounds box;                // the union of its draws' bounds
+        std::vector<ScreenBounds> rects; // a few rectangles, together covering them
+        bool sealed = false;             // a line strip: nothing joins it
     };
     // The k-th open batch, oldest first.
-    Batch& OpenBatch(unsigned k) { return batches[(firstOpen + k) % kOpenBatchLimit]; }
+    Batch& OpenBatch(unsigned k) { return batches[(firstOpen + k) % batches.size()]; }
+    static bool BatchMeets(const Batch& batch, const ScreenBounds& bounds);
+    static void AddBounds(Batch& batch, const ScreenBounds& bounds);
     void SubmitOldestBatch();
     void SubmitAllBatches();
-    Batch batches[kOpenBatchLimit];
+    std::vector<Batch> batches;
     unsigned firstOpen = 0, openCount = 0;
     // Whether the current view orders submissions by depth (the views this
     // renderer opens do; a view configured by a caller may not), so that

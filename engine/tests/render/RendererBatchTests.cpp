@@ -272,6 +272,12 @@ TEST_F(RendererBatch, DrawsJoinTheNewestBatchOfTheirStateUnlessALaterBatchMeetsT
         {"a clip change opens a batch of its own",
          {{'A', 0, 0, 10, 10, 0, true}, {'A', 60, 0, 10, 10}, {'A', 0, 20, 10, 10, 0, true}, {'A', 0, 40, 10, 10}},
          {"A2/clip", "A2"}},
+        {"a draw passes between the separate rectangles of a later batch",
+         {{'A', 0, 0, 10, 10}, {'B', 0, 40, 10, 10}, {'B', 80, 0, 10, 10}, {'A', 40, 20, 10, 10}},
+         {"A2", "B2"}},
+        {"a draw that meets any rectangle of a later batch stays after it",
+         {{'A', 0, 0, 10, 10}, {'B', 50, 0, 10, 10}, {'B', 0, 40, 10, 10}, {'A', 5, 45, 10, 10}},
+         {"A1", "B2", "A1"}},
         {"layers interleave over each other without splitting",
          {{'A', 0, 0, 20, 20, 1}, {'B', 0, 0, 20, 20, 2}, {'A', 0, 0, 20, 20, 1}, {'B', 0, 0, 20, 20, 2}},
          {"A2", "B2"}},
@@ -303,6 +309,32 @@ TEST_F(RendererBatch, DrawsJoinTheNewestBatchOfTheirStateUnlessALaterBatchMeetsT
         }
         EXPECT_EQ(c.submissions, submissions);
     }
+}
+
+TEST_F(RendererBatch, PastItsRectangleLimitABatchMergesItsClosestRectangles) {
+    Framebuffer target(200, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
+    Ptr<Texture> a = page(4, 4), b = page(4, 4);
+    auto draw = [&](Texture* t, float x, float y, float w) {
+        renderer->currentState.SetTexture(t, nullptr);
+        quad(x, y, w, 4);
+    };
+    // A row of the second page's quads, 4 wide every 10 pixels, one more
+    // than a batch keeps rectangles for: the last one's rectangle takes in
+    // its neighbour and the gap between them.
+    const unsigned row = Renderer::kBatchRectLimit + 1;
+    const float last = float(row - 1) * 10;
+    draw(a.get(), 6.5f, 30, 1);
+    draw(a.get(), last - 3.5f, 30, 1);
+    for (unsigned i = 0; i < row; ++i)
+        draw(b.get(), float(i) * 10, 0, 4);
+    draw(a.get(), 6.5f, 0, 1);        // in the gap after the first quad: joins the first batch
+    draw(a.get(), last - 3.5f, 0, 1); // in the merged gap: after the row
+    const auto& draws = present();
+    ASSERT_EQ(3u, draws.size());
+    EXPECT_EQ(12u, vertexCount(draws[0]));
+    EXPECT_EQ(size_t(row) * 4, vertexCount(draws[1]));
+    EXPECT_EQ(4u, vertexCount(draws[2]));
 }
 
 TEST_F(RendererBatch, WithAllBatchesOpenTheOldestIsSubmittedFirst) {

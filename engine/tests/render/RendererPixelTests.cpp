@@ -251,6 +251,57 @@ TEST_F(RendererPixels, BatchedDrawsGiveThePixelsOfDrawsSubmittedOneByOne) {
     EXPECT_EQ(0u, differing) << "bytes that differ";
 }
 
+// Opaque quads of two pages where drawing one out of its order would show:
+// a red quad that meets only the far rectangle of a blue batch stays over
+// it, one between the blue batch's rectangles joins the first red batch.
+// Saved as "batch_order.png" beside the test program.
+TEST_F(RendererPixels, ADrawOverAnyRectangleOfALaterBatchStaysOverIt) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> pixels(4 * 4 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = r;
+            pixels[i + 1] = g;
+            pixels[i + 2] = b;
+            pixels[i + 3] = 255;
+        }
+        return Texture::CreateImmutableTextureFromData(ImageData(4, 4, 16, TF_R8G8B8A8, pixels.data()));
+    };
+    Ptr<Texture> red = solid(255, 0, 0), blue = solid(0, 0, 255);
+    struct Draw {
+        Texture* page;
+        float x, y;
+    };
+    const Draw draws[] = {
+        {red.get(), 0, 0},    // under the first blue quad
+        {blue.get(), 10, 10}, // the blue batch's first rectangle
+        {blue.get(), 90, 60}, // its second, far away
+        {red.get(), 100, 70}, // over the second blue quad only
+        {red.get(), 50, 30},  // within the blue batch's outline, over no blue quad
+    };
+    auto draw = [&](bool oneByOne, std::vector<uint8_t>* pixels) {
+        begin(CIwColour(0, 0, 0, 255));
+        for (const Draw& d : draws) {
+            renderer->currentState.SetTexture(d.page, nullptr);
+            quad(d.x, d.y, 20, 20);
+            if (oneByOne)
+                renderer->DrawBatch();
+        }
+        finish();
+        pixels->resize(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        return renderer->lastDrawCalls;
+    };
+    std::vector<uint8_t> single, batched;
+    EXPECT_EQ(5u, draw(true, &single));
+    EXPECT_EQ(3u, draw(false, &batched)) << "red, blue, red";
+    saveFrame("batch_order.png");
+    expectNear({0, 0, 255, 255}, pixel(15, 15), "blue over the first red quad");
+    expectNear({0, 0, 255, 255}, pixel(95, 65), "the far blue quad");
+    expectNear({255, 0, 0, 255}, pixel(105, 75), "red over the far blue quad");
+    expectNear({255, 0, 0, 255}, pixel(55, 35), "the red quad between the blue ones");
+    EXPECT_TRUE(single == batched) << "the frames differ";
+}
+
 // Outline-font glyphs from their atlas page on a real frame: each glyph's
 // ink lies inside its rectangle and the frame around the line stays clear.
 // The frame is saved as "glyph_line.png" beside the test program.
