@@ -466,8 +466,17 @@ void Renderer::DrawChecked(PrimitiveType type, const VertexSource& source) {
     // everything; so do lines in a view of unknown size, whose bounds have
     // no pixel of margin.
     const bool sized = viewport[2] > 0 && viewport[3] > 0;
-    const bool wide = type == PrimPoints || (!sized && (type == PrimLines || type == PrimLineStrip));
+    // A program of the caller's own may place vertices its own way.
+    const bool wide = type == PrimPoints || (!sized && (type == PrimLines || type == PrimLineStrip)) ||
+                      currentState.shader;
     const ScreenBounds bounds = wide ? ScreenBounds::Everything() : BoundsOf(source, currentState);
+    // A draw whose bounds lie outside the view, or that its clip rectangle
+    // cuts away, would colour no pixel: it is dropped and opens no batch.
+    const ScreenBounds view = sized ? ScreenBounds{float(viewport[0]), float(viewport[1]),
+                                                   float(viewport[0] + viewport[2]), float(viewport[1] + viewport[3])}
+                                    : ScreenBounds{0.0f, 0.0f, 2.0f, 2.0f};
+    if (!bounds.Meets(view))
+        return;
     if (!PreDraw(type, unsigned(source.count), indexCount, bounds, &target))
         return;
     if (currentState.vertexType == 1)

@@ -32,6 +32,8 @@ protected:
 };
 
 TEST_F(RendererBatch, RegionsOfOnePageAndColourChangesShareOneSubmission) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
     Ptr<Texture> atlas = page(64, 64);
     Ptr<Texture> left = Texture::CreateTextureRegion(atlas, 0, 0, 32, 32, false, "left");
     Ptr<Texture> right = Texture::CreateTextureRegion(atlas, 32, 0, 32, 32, false, "right");
@@ -57,6 +59,8 @@ TEST_F(RendererBatch, RegionsOfOnePageAndColourChangesShareOneSubmission) {
 }
 
 TEST_F(RendererBatch, ASortKeyChangeUsesTheOtherBatchAndOrdersByDepth) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
     renderer->currentState.sortKey = 5;
     quad(0, 0, 1, 1); // first batch
     renderer->currentState.sortKey = 2;
@@ -132,6 +136,8 @@ TEST_F(RendererBatch, BlendModesRotationsAndPrimitiveBits) {
 }
 
 TEST_F(RendererBatch, VertexColoursFollowTheStateAndTheBlendMode) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
     CIwColour colours[4] = {{200, 100, 50, 128}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     CIwFVec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     renderer->currentState.blendMode = Video::BlendAddPremultiplied;
@@ -335,6 +341,45 @@ TEST_F(RendererBatch, PastItsRectangleLimitABatchMergesItsClosestRectangles) {
     EXPECT_EQ(12u, vertexCount(draws[0]));
     EXPECT_EQ(size_t(row) * 4, vertexCount(draws[1]));
     EXPECT_EQ(4u, vertexCount(draws[2]));
+}
+
+TEST_F(RendererBatch, DrawsThatColourNoPixelOfTheViewAreDropped) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
+    struct Case {
+        const char* name;
+        float x, y;
+        bool clipped; // to the view's left half
+        bool submitted;
+    };
+    const Case cases[] = {
+        {"inside", 40, 30, false, true},
+        {"over the left edge", -5, 30, false, true},
+        {"left of the view", -12, 30, false, false},
+        {"right of the view", 101, 30, false, false},
+        {"above the view", 40, -12, false, false},
+        {"below the view", 40, 81, false, false},
+        {"in the clip rectangle", 10, 30, true, true},
+        {"cut away by the clip rectangle", 70, 30, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->Begin(nullptr);
+        pixelView(target);
+        if (c.clipped)
+            renderer->currentState.SetCurrentClipRect(RectT<int>{0, 0, 100, 80}, RectT<int>{0, 0, 50, 80}, false,
+                                                      nullptr);
+        quad(c.x, c.y, 10, 10);
+        const auto& draws = present();
+        EXPECT_EQ(c.submitted ? 1u : 0u, draws.size());
+        EXPECT_EQ(c.submitted ? 4u : 0u, renderer->lastVertexCount);
+    }
+    // A view of unknown size spans -1 to 1 in both directions.
+    renderer->Begin(nullptr);
+    quad(-1.5f, -0.5f, 1, 1);
+    quad(0.9f, 0.9f, 1, 1);
+    quad(1.01f, 0, 1, 1);
+    EXPECT_EQ(8u, vertexCount(present().at(0)));
 }
 
 TEST_F(RendererBatch, WithAllBatchesOpenTheOldestIsSubmittedFirst) {
