@@ -41,12 +41,16 @@ constexpr int kHeight = 800;
 constexpr float kFrameMs = 1000.0f / 60.0f;
 constexpr int kMidGameRound = 6;
 
+// The virtual screen and the camera that the game's start-up makes, at the
+// frame's size: the components draw through the camera's projection, as
+// they do in the running program.
 class FrameGame : public VURN::Game {
 public:
     FrameGame() {
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
         virtualScreen->update(kWidth, kHeight, s3eScreenInsetsCallbackData{}, true);
+        camera = new Brask::Camera2D(virtualScreen.get());
         OnScreenChanged(*virtualScreen);
     }
 };

@@ -5,7 +5,9 @@
 #include "s3eSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Brask {
 
@@ -97,6 +99,9 @@ bool IsEmpty(uint32_t vertexCount, uint32_t indexCount) { return vertexCount == 
 
 } // namespace
 
+const unsigned Renderer::kOpenBatchLimit = 16;
+const unsigned Renderer::kBatchRectLimit = 8;
+
 const CIwFVec2 Renderer::rectUVs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const CIwFVec2 Renderer::rectUVsRot90[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 const CIwFVec2 Renderer::rectUVsRot180[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
@@ -117,8 +122,13 @@ bool Renderer::Initialize() {
 void Renderer::Terminate() { Cleanup(); }
 
 void Renderer::Cleanup() {
-    primaryState = RenderState();
-    deferredState = RenderState();
+    if (batches.size() != kOpenBatchLimit)
+        batches.resize(kOpenBatchLimit);
+    for (Batch& b : batches) {
+        b.state = RenderState();
+        b.vertexCount = b.indexCount = 0;
+    }
+    firstOpen = openCount = 0;
     currentState = RenderState();
 }
 
@@ -126,18 +136,13 @@ const bgfx::VertexLayout& Renderer::GetVertexLayout(uint32_t vertexType) { retur
 
 // ---- Frames and views ----------------------------------------------------------------
 
-void Renderer::SubmitBoth() {
-    SubmitPrimaryBatch();
-    SubmitDeferredBatch();
-    lastBatchDeferred = false;
-}
-
 void Renderer::Begin(Framebuffer* target) { Begin(target, CIwColour(0, 0, 0, 0)); }
 
 void Renderer::Begin(Framebuffer* target, const CIwColour& color) {
-    SubmitBoth();
+    SubmitAllBatches();
     view = 0;
     viewCount = 0;
+    depthSortedViews.clear();
     AddView(target, &color);
     bgfx::touch(0);
 }
@@ -151,8 +156,12 @@ void Renderer::SetViewport(Framebuffer* target) {
 
 uint16_t Renderer::AddView(Framebuffer* target, const CIwColour* color) {
     uint16_t id = viewCount++;
-    SubmitBoth();
+    SubmitAllBatches();
     view = id;
+    if (depthSortedViews.size() <= id)
+        depthSortedViews.resize(size_t(id) + 1, false);
+    depthSortedViews[id] = true;
+    viewSortsByDepth = true;
     renderTarget = target;
     SetViewport(target);
     bgfx::resetView(id);
@@ -169,28 +178,30 @@ uint16_t Renderer::AddView(Framebuffer* target, const CIwColour* color) {
 }
 
 void Renderer::SetRenderTarget(Framebuffer* target) {
-    SubmitBoth();
+    SubmitAllBatches();
     if (target != renderTarget)
         AddView(target, nullptr);
 }
 
-uint16_t Renderer::AllocView() { return viewCount++; }
+uint16_t Renderer::AllocView() {
+    uint16_t id = viewCount++;
+    if (id < depthSortedViews.size())
+        depthSortedViews[id] = false;
+    return id;
+}
 
 void Renderer::SetExistingView(uint16_t viewId, Framebuffer* target) {
-    SubmitBoth();
+    SubmitAllBatches();
     view = viewId;
+    viewSortsByDepth = viewId < depthSortedViews.size() && depthSortedViews[viewId];
     renderTarget = target;
     SetViewport(target);
 }
 
-void Renderer::DrawBatch() { SubmitBoth(); }
+void Renderer::DrawBatch() { SubmitAllBatches(); }
 
 void Renderer::End() {
-    SubmitBoth();
-    deferredVertexCount = deferredIndexCount = 0;
-    primaryVertexCount = primaryIndexCount = 0;
-    primaryVertexBuffer = bgfx::TransientVertexBuffer();
-    primaryIndexBuffer = bgfx::TransientIndexBuffer();
+    SubmitAllBatches();
     scissorCacheHandle = 0xFFFF;
     lastDrawCalls = frameDrawCalls;
     maxDrawCalls = std::max(maxDrawCalls, lastDrawCalls);
@@ -250,85 +261,183 @@ uint64_t Renderer::GetBgfxBlendMode(uint32_t mode) {
 
 // ---- Accepting a draw ---------------------------------------------------------------------
 
-bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, DrawTarget* target) {
-    if (a == 0 || c == 0)
+Renderer::ScreenBounds Renderer::ScreenBounds::Everything() {
+    const float big = std::numeric_limits<float>::max();
+    return ScreenBounds{-big, -big, big, big};
+}
+
+void Renderer::ScreenBounds::Add(const ScreenBounds& o) {
+    if (o.Empty())
+        return;
+    if (Empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
+Renderer::ScreenBounds Renderer::BoundsOf(const VertexSource& src, const RenderState& state) const {
+    // A view of unknown size (a window that the platform did not open
+    // reports no surface; the view then covers the whole back buffer) gets
+    // its bounds in units of half the view, with a margin far below a pixel
+    // that covers rounding only: triangles that do not overlap share no
+    // sample, and DrawChecked gives lines bounds of everything there. Its
+    // clip rectangle, in pixels, is left out: the bounds only grow.
+    const bool sized = viewport[2] > 0 && viewport[3] > 0;
+    const float width = sized ? float(viewport[2]) : 2.0f, height = sized ? float(viewport[3]) : 2.0f;
+    const float margin = sized ? 1.0f : 1e-4f;
+    const glm::mat4x3& m = state.model;
+    const glm::mat4& pv = state.projView;
+    const bool withZ = state.vertexType != 1;
+    float lowX = std::numeric_limits<float>::max(), lowY = lowX;
+    float highX = -lowX, highY = -lowX;
+    for (size_t i = 0; i < src.count; ++i) {
+        float x = src.xs[i * src.xStride];
+        float y = src.ys[i * src.yStride];
+        float z = src.zs ? src.zs[i * src.zStride] : 0.0f;
+        // Where WriteVertices puts the vertex.
+        glm::vec4 p(m[0][0] * x + m[1][0] * y + m[3][0] + state.offsetX,
+                    m[0][1] * x + m[1][1] * y + m[3][1] + state.offsetY, 0.0f, 1.0f);
+        if (withZ) {
+            p.x += m[2][0] * z;
+            p.y += m[2][1] * z;
+            p.z = m[0][2] * x + m[1][2] * y + m[2][2] * z + m[3][2];
+        }
+        glm::vec4 c = pv * p;
+        if (!(c.w > 1e-6f) || !std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.w))
+            return ScreenBounds::Everything();
+        float nx = c.x / c.w, ny = c.y / c.w;
+        lowX = std::min(lowX, nx);
+        highX = std::max(highX, nx);
+        lowY = std::min(lowY, ny);
+        highY = std::max(highY, ny);
+    }
+    // Normalised device coordinates to the view's pixels, y down; a pixel
+    // of margin covers lines, points and multisampling at the edges.
+    ScreenBounds out{viewport[0] + (lowX + 1.0f) * 0.5f * width - margin,
+                     viewport[1] + (1.0f - highY) * 0.5f * height - margin,
+                     viewport[0] + (highX + 1.0f) * 0.5f * width + margin,
+                     viewport[1] + (1.0f - lowY) * 0.5f * height + margin};
+    if (!std::isfinite(out.x0) || !std::isfinite(out.y0) || !std::isfinite(out.x1) || !std::isfinite(out.y1))
+        return ScreenBounds::Everything();
+    if (state.clipEnabled && sized) {
+        const RectT<int>& r = state.clipRect;
+        out.x0 = std::max(out.x0, float(r.x));
+        out.y0 = std::max(out.y0, float(r.y));
+        out.x1 = std::min(out.x1, float(r.x + r.width));
+        out.y1 = std::min(out.y1, float(r.y + r.height));
+    }
+    return out;
+}
+
+namespace {
+
+// Areas in doubles: the bounds of "everything" square past a float.
+double Area(const Renderer::ScreenBounds& b) {
+    return (double(b.x1) - double(b.x0)) * (double(b.y1) - double(b.y0));
+}
+
+Renderer::ScreenBounds Union(Renderer::ScreenBounds a, const Renderer::ScreenBounds& b) {
+    a.Add(b);
+    return a;
+}
+
+} // namespace
+
+bool Renderer::BatchMeets(const Batch& batch, const ScreenBounds& bounds) {
+    if (!batch.box.Meets(bounds))
+        return false;
+    for (const ScreenBounds& r : batch.rects)
+        if (r.Meets(bounds))
+            return true;
+    return false;
+}
+
+// Keeps the batch's rectangles covering every pixel of its draws: a draw
+// inside a rectangle or overlapping it so much that their union wastes no
+// area widens that rectangle; else it gets a rectangle of its own while
+// there is room; else it widens the rectangle whose union with it wastes
+// the least area.
+void Renderer::AddBounds(Batch& batch, const ScreenBounds& bounds) {
+    if (bounds.Empty())
+        return;
+    batch.box.Add(bounds);
+    ScreenBounds* best = nullptr;
+    double bestWaste = 0;
+    const double own = Area(bounds);
+    for (ScreenBounds& r : batch.rects) {
+        const double waste = Area(Union(r, bounds)) - Area(r) - own;
+        if (!best || waste < bestWaste) {
+            best = &r;
+            bestWaste = waste;
+        }
+    }
+    if (best && (bestWaste <= 0 || batch.rects.size() >= kBatchRectLimit)) {
+        best->Add(bounds);
+        return;
+    }
+    batch.rects.push_back(bounds);
+}
+
+bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenBounds& bounds, DrawTarget* target) {
+    if (a == 0 || c == 0 || a > kMaxBatchVertices)
         return false;
     currentState.bgfxState = (currentState.bgfxState & ~BGFX_STATE_PT_MASK) | PTypeToBGFXMask(type);
+    const bgfx::VertexLayout& layout = GetVertexLayout(currentState.vertexType);
+    // A draw that could never be copied into this frame's transient memory
+    // is refused now rather than dropped later with its batch.
+    if (bgfx::getAvailTransientVertexBuffer(a, layout) < a || bgfx::getAvailTransientIndexBuffer(c) < c)
+        return false;
     // A line strip never shares a batch: joined strips would connect.
     const bool alone = type == PrimLineStrip;
 
-    bool primaryEmpty = IsEmpty(primaryVertexCount, primaryIndexCount);
-    bool deferredEmpty = IsEmpty(deferredVertexCount, deferredIndexCount);
-    auto rate = [this](bool empty, const RenderState& batch) {
-        return empty ? 1 : (batch.sortKey == currentState.sortKey ? 2 : 0);
-    };
-    int p = rate(primaryEmpty, primaryState);
-    int d = rate(deferredEmpty, deferredState);
-    bool useDeferred = d > p || (d == p && (p == 0 ? !lastBatchDeferred : lastBatchDeferred));
-
-    if (useDeferred) {
-        if (deferredEmpty || alone || currentState.NeedsFlush(deferredState)) {
-            SubmitDeferredBatch();
-            deferredState = currentState;
+    Batch* chosen = nullptr;
+    if (alone) {
+        SubmitAllBatches();
+    } else {
+        // Newest first: join the first batch of this state, unless a batch
+        // opened after it (and drawn after it) covers pixels of this draw.
+        for (unsigned k = openCount; k-- > 0;) {
+            Batch& b = OpenBatch(k);
+            if (viewSortsByDepth && b.state.sortKey != currentState.sortKey)
+                continue; // the view orders other layers by their sort key
+            if (!b.sealed && b.vertexCount + a <= kMaxBatchVertices && !currentState.NeedsFlush(b.state)) {
+                chosen = &b;
+                break;
+            }
+            if (BatchMeets(b, bounds))
+                break;
         }
-        const unsigned vertexCapacity = kDeferredVertexBytes / GetVertexLayout(deferredState.vertexType).getStride();
-        auto fits = [&] {
-            return deferredVertexCount + a <= vertexCapacity && deferredIndexCount + c <= kDeferredIndexCapacity;
-        };
-        if (!fits() && c <= kDeferredIndexCapacity - 1 && a <= vertexCapacity)
-            SubmitDeferredBatch();
-        if (fits()) {
-            frameVertexCount += a;
-            frameIndexCount += c;
-            lastBatchDeferred = true;
-            target->vertices = deferredVertices + size_t(deferredVertexCount) * GetVertexLayout(deferredState.vertexType).getStride();
-            target->indices = deferredIndices + deferredIndexCount;
-            target->vertexCount = &deferredVertexCount;
-            target->indexCount = &deferredIndexCount;
-            return true;
-        }
-        SubmitDeferredBatch();
     }
-
-    primaryEmpty = IsEmpty(primaryVertexCount, primaryIndexCount);
-    if (primaryEmpty || alone || currentState.NeedsFlush(primaryState)) {
-        SubmitPrimaryBatch();
-        primaryState = currentState;
+    if (!chosen) {
+        if (batches.size() != kOpenBatchLimit)
+            batches.resize(kOpenBatchLimit);
+        if (openCount == kOpenBatchLimit)
+            SubmitOldestBatch();
+        chosen = &OpenBatch(openCount++);
+        chosen->state = currentState;
+        chosen->vertexCount = chosen->indexCount = 0;
+        chosen->box = ScreenBounds();
+        chosen->rects.clear();
+        chosen->sealed = alone;
     }
-    // 16-bit indices: a batch holds at most 65,535 vertices.
-    if (a > kMaxBatchVertices)
-        return false;
-    if (primaryVertexCount + a > kMaxBatchVertices)
-        SubmitPrimaryBatch();
-    const bgfx::VertexLayout& layout = GetVertexLayout(primaryState.vertexType);
-    if (bgfx::getAvailTransientVertexBuffer(a, layout) < a || bgfx::getAvailTransientIndexBuffer(c) < c)
-        return false;
+    AddBounds(*chosen, bounds);
+    const size_t stride = GetVertexLayout(chosen->state.vertexType).getStride();
+    const size_t vertexBytes = (size_t(chosen->vertexCount) + a) * stride;
+    if (chosen->vertices.size() < vertexBytes)
+        chosen->vertices.resize(std::max(vertexBytes, chosen->vertices.size() * 2));
+    const size_t indexTotal = size_t(chosen->indexCount) + c;
+    if (chosen->indices.size() < indexTotal)
+        chosen->indices.resize(std::max(indexTotal, chosen->indices.size() * 2));
     frameVertexCount += a;
     frameIndexCount += c;
-    lastBatchDeferred = false;
-    if (IsEmpty(primaryVertexCount, primaryIndexCount)) {
-        primaryVertexCount = primaryIndexCount = 0;
-        bgfx::allocTransientVertexBuffer(&primaryVertexBuffer, a, layout);
-        bgfx::allocTransientIndexBuffer(&primaryIndexBuffer, c);
-    } else {
-        bgfx::TransientVertexBuffer vb;
-        bgfx::TransientIndexBuffer ib;
-        bgfx::allocTransientVertexBuffer(&vb, a, layout);
-        bgfx::allocTransientIndexBuffer(&ib, c);
-        if (vb.data == primaryVertexBuffer.data + primaryVertexBuffer.size &&
-            ib.data == primaryIndexBuffer.data + primaryIndexBuffer.size) {
-            primaryVertexBuffer.size += vb.size;
-            primaryIndexBuffer.size += ib.size;
-        } else {
-            SubmitPrimaryBatch();
-            primaryVertexBuffer = vb;
-            primaryIndexBuffer = ib;
-        }
-    }
-    target->vertices = primaryVertexBuffer.data + size_t(primaryVertexCount) * layout.getStride();
-    target->indices = reinterpret_cast<uint16_t*>(primaryIndexBuffer.data) + primaryIndexCount;
-    target->vertexCount = &primaryVertexCount;
-    target->indexCount = &primaryIndexCount;
+    target->vertices = chosen->vertices.data() + size_t(chosen->vertexCount) * stride;
+    target->indices = chosen->indices.data() + chosen->indexCount;
+    target->vertexCount = &chosen->vertexCount;
+    target->indexCount = &chosen->indexCount;
     return true;
 }
 
@@ -353,7 +462,22 @@ void Renderer::DrawChecked(PrimitiveType type, const VertexSource& source) {
     }
     unsigned indexCount = unsigned(source.indices ? source.indexCount : source.count);
     DrawTarget target;
-    if (!PreDraw(type, unsigned(source.count), indexCount, &target))
+    // Points may be wider than the margin of the bounds: they meet
+    // everything; so do lines in a view of unknown size, whose bounds have
+    // no pixel of margin.
+    const bool sized = viewport[2] > 0 && viewport[3] > 0;
+    // A program of the caller's own may place vertices its own way.
+    const bool wide = type == PrimPoints || (!sized && (type == PrimLines || type == PrimLineStrip)) ||
+                      currentState.shader;
+    const ScreenBounds bounds = wide ? ScreenBounds::Everything() : BoundsOf(source, currentState);
+    // A draw whose bounds lie outside the view, or that its clip rectangle
+    // cuts away, would colour no pixel: it is dropped and opens no batch.
+    const ScreenBounds view = sized ? ScreenBounds{float(viewport[0]), float(viewport[1]),
+                                                   float(viewport[0] + viewport[2]), float(viewport[1] + viewport[3])}
+                                    : ScreenBounds{0.0f, 0.0f, 2.0f, 2.0f};
+    if (!bounds.Meets(view))
+        return;
+    if (!PreDraw(type, unsigned(source.count), indexCount, bounds, &target))
         return;
     if (currentState.vertexType == 1)
         SetVerticesP2CT(target, source);
@@ -452,30 +576,36 @@ void Renderer::SubmitBGFXBatch(const RenderState& state, unsigned vertexCount, u
     ++frameDrawCalls;
 }
 
-void Renderer::SubmitPrimaryBatch() {
-    SubmitBGFXBatch(primaryState, primaryVertexCount, primaryIndexCount, primaryVertexBuffer, primaryIndexBuffer);
-    primaryVertexCount = primaryIndexCount = 0;
-}
-
-void Renderer::SubmitDeferredBatch() {
-    if (deferredVertexCount == 0 || deferredIndexCount == 0)
+void Renderer::SubmitOldestBatch() {
+    if (openCount == 0)
         return;
-    const bgfx::VertexLayout& layout = GetVertexLayout(deferredState.vertexType);
-    if (bgfx::getAvailTransientVertexBuffer(deferredVertexCount, layout) < deferredVertexCount ||
-        bgfx::getAvailTransientIndexBuffer(deferredIndexCount) < deferredIndexCount) {
+    Batch& batch = OpenBatch(0);
+    firstOpen = (firstOpen + 1) % unsigned(batches.size());
+    --openCount;
+    const uint32_t vertexCount = batch.vertexCount, indexCount = batch.indexCount;
+    batch.vertexCount = batch.indexCount = 0;
+    if (IsEmpty(vertexCount, indexCount))
+        return;
+    const bgfx::VertexLayout& layout = GetVertexLayout(batch.state.vertexType);
+    if (bgfx::getAvailTransientVertexBuffer(vertexCount, layout) < vertexCount ||
+        bgfx::getAvailTransientIndexBuffer(indexCount) < indexCount) {
         // No room left this frame: the batch is dropped, and counted.
         ++frameDroppedBatches;
-        deferredVertexCount = deferredIndexCount = 0;
         return;
     }
     bgfx::TransientVertexBuffer vb;
     bgfx::TransientIndexBuffer ib;
-    bgfx::allocTransientVertexBuffer(&vb, deferredVertexCount, layout);
-    bgfx::allocTransientIndexBuffer(&ib, deferredIndexCount);
-    std::memcpy(vb.data, deferredVertices, size_t(deferredVertexCount) * layout.getStride());
-    std::memcpy(ib.data, deferredIndices, size_t(deferredIndexCount) * 2);
-    SubmitBGFXBatch(deferredState, deferredVertexCount, deferredIndexCount, vb, ib);
-    deferredVertexCount = deferredIndexCount = 0;
+    bgfx::allocTransientVertexBuffer(&vb, vertexCount, layout);
+    bgfx::allocTransientIndexBuffer(&ib, indexCount);
+    std::memcpy(vb.data, batch.vertices.data(), size_t(vertexCount) * layout.getStride());
+    std::memcpy(ib.data, batch.indices.data(), size_t(indexCount) * sizeof(uint16_t));
+    SubmitBGFXBatch(batch.state, vertexCount, indexCount, vb, ib);
+}
+
+void Renderer::SubmitAllBatches() {
+    while (openCount > 0)
+        SubmitOldestBatch();
+    firstOpen = 0;
 }
 
 } // namespace Brask

@@ -1,11 +1,15 @@
 #pragma once
 // The one 2-D renderer through which the program draws. Every draw becomes
-// vertices in bgfx transient memory; consecutive draws of the same render
-// state share one submission. Two batches are open at a time (a primary
-// one in transient memory and a small deferred one on the CPU) so that
-// draws of two draw layers can interleave without flushing each other;
-// each submission's depth is (sortKey << 24) | submission counter, and the
-// renderer's views sort by depth, so lower layers draw first.
+// vertices in one of a few open batches kept on the CPU; a batch becomes
+// one submission. A draw joins the newest open batch of the same render
+// state unless its screen bounds meet one of the few rectangles kept around
+// the draws of a batch of its sort key opened after that one, so draws that
+// overlap keep their order while draws that do not
+// (pictures of different atlas pages side by side, text between them) share
+// submissions. Batches are submitted in the order they were opened; each
+// submission's depth is (sortKey << 24) | submission counter, and the
+// renderer's own views sort by depth, so lower layers draw first and draws
+// of two layers can interleave without flushing each other.
 // Main thread only.
 #include "BraskFramebuffer.h"
 #include "BraskRefCount.h"
@@ -20,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Brask {
 
@@ -35,10 +40,25 @@ enum RendererUVRotationType { UVRotNone = 0, UVRot90 = 1, UVRot180 = 2, UVRot270
 
 class Renderer : public Video, public RefCount {
 public:
-    static constexpr unsigned kDeferredVertexBytes = 24576;
-    static constexpr unsigned kDeferredIndexCapacity = 1536;
     // 16-bit indices address at most this many vertices of one batch.
     static constexpr unsigned kMaxBatchVertices = 65535;
+    // Batches open at once; a new one beyond them submits the oldest.
+    static const unsigned kOpenBatchLimit;
+    // Rectangles that describe the pixels of one batch; past them, the
+    // closest two are merged.
+    static const unsigned kBatchRectLimit;
+
+    // A rectangle in the current view's pixels (y down, as clip rectangles
+    // are); empty when x0 >= x1 or y0 >= y1.
+    struct ScreenBounds {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return !(x0 < x1 && y0 < y1); }
+        bool Meets(const ScreenBounds& o) const {
+            return !Empty() && !o.Empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+        }
+        void Add(const ScreenBounds& o);
+        static ScreenBounds Everything();
+    };
 
     Renderer() = default;
     ~Renderer() override;
@@ -48,7 +68,7 @@ public:
     // Once bgfx runs: builds the vertex layouts.
     bool Initialize();
     void Terminate();
-    // All three render states back to their defaults.
+    // Drops the open batches and resets the current state.
     void Cleanup();
 
     // Starts a frame on view 0 of the target (null: the display surface),
@@ -66,7 +86,7 @@ public:
     uint16_t GetView() const { return view; }
     Framebuffer* GetRenderTarget() const { return renderTarget; }
     bool IsRenderToTexture() const { return renderTarget != nullptr; }
-    // Submits both pending batches now.
+    // Submits every open batch now.
     void DrawBatch();
     // Finishes the frame: submits, moves the counters to the statistics and
     // resets the current state.
@@ -113,8 +133,10 @@ public:
         uint32_t* indexCount = nullptr;
     };
     // Picks the batch for a draw of `vertexCount` vertices and `indexCount`
-    // indices, flushing as needed; false when the draw is refused.
-    bool PreDraw(PrimitiveType type, unsigned vertexCount, unsigned indexCount, DrawTarget* target);
+    // indices that covers `bounds` of the view, submitting as needed; false
+    // when the draw is refused.
+    bool PreDraw(PrimitiveType type, unsigned vertexCount, unsigned indexCount, const ScreenBounds& bounds,
+                 DrawTarget* target);
     struct VertexSource {
         const float* xs;
         size_t xStride;
@@ -131,10 +153,14 @@ public:
     };
     void SetVerticesPCT(const DrawTarget& target, const VertexSource& source);
     void SetVerticesP2CT(const DrawTarget& target, const VertexSource& source);
+    // The pixels of the view a draw of `source` with `state` can cover:
+    // its vertices through the model transform, offset and projView,
+    // widened by a pixel and cut to the clip rectangle; everything when a
+    // vertex lies at or behind the eye or is not finite.
+    ScreenBounds BoundsOf(const VertexSource& source, const RenderState& state) const;
     void SubmitBGFXBatch(const RenderState& state, unsigned vertexCount, unsigned indexCount,
                          const bgfx::TransientVertexBuffer& vb, const bgfx::TransientIndexBuffer& ib);
-    void SubmitPrimaryBatch();
-    void SubmitDeferredBatch();
+    unsigned OpenBatchCount() const { return openCount; }
 
     // 16 floats, column-major, into the current state.
     void SetProjViewTransform(const float* matrix) { currentState.SetProjViewTransform(matrix); }
@@ -149,20 +175,11 @@ public:
     uint32_t lastDrawCalls = 0, maxDrawCalls = 0;
     uint32_t lastVertexCount = 0, maxVertexCount = 0;
     uint32_t lastIndexCount = 0, maxIndexCount = 0;
-    // Deferred batches dropped for want of transient space.
+    // Batches dropped for want of transient space.
     uint32_t lastDroppedBatches = 0;
     ShaderManager shaderManager;
-    RenderState primaryState;
-    RenderState deferredState;
     RenderState currentState;
-    alignas(16) uint8_t deferredVertices[kDeferredVertexBytes];
-    uint16_t deferredIndices[kDeferredIndexCapacity];
-    uint32_t deferredVertexCount = 0, deferredIndexCount = 0;
-    uint32_t primaryVertexCount = 0, primaryIndexCount = 0;
-    bgfx::TransientVertexBuffer primaryVertexBuffer;
-    bgfx::TransientIndexBuffer primaryIndexBuffer;
     uint32_t frameDrawCalls = 0, frameVertexCount = 0, frameIndexCount = 0, frameDroppedBatches = 0;
-    bool lastBatchDeferred = false;
     uint16_t view = 0, viewCount = 0;
     int viewport[4] = {0, 0, 0, 0};
     CIwColour clearColor;
@@ -171,7 +188,28 @@ public:
     Framebuffer* renderTarget = nullptr;
 
 private:
-    void SubmitBoth();
+    struct Batch {
+        RenderState state;
+        std::vector<uint8_t> vertices; // grown on demand, kept between frames
+        std::vector<uint16_t> indices;
+        uint32_t vertexCount = 0, indexCount = 0;
+        ScreenBounds box;                // the union of its draws' bounds
+        std::vector<ScreenBounds> rects; // a few rectangles, together covering them
+        bool sealed = false;             // a line strip: nothing joins it
+    };
+    // The k-th open batch, oldest first.
+    Batch& OpenBatch(unsigned k) { return batches[(firstOpen + k) % batches.size()]; }
+    static bool BatchMeets(const Batch& batch, const ScreenBounds& bounds);
+    static void AddBounds(Batch& batch, const ScreenBounds& bounds);
+    void SubmitOldestBatch();
+    void SubmitAllBatches();
+    std::vector<Batch> batches;
+    unsigned firstOpen = 0, openCount = 0;
+    // Whether the current view orders submissions by depth (the views this
+    // renderer opens do; a view configured by a caller may not), so that
+    // batches of different sort keys need not keep their order.
+    bool viewSortsByDepth = true;
+    std::vector<bool> depthSortedViews;
     void SetViewport(Framebuffer* target);
     void DrawChecked(PrimitiveType type, const VertexSource& source);
     unsigned long long framesEnded = 0;

@@ -3,6 +3,9 @@
 #include "BraskImageData.h"
 #include "RenderFixture.h"
 
+#include <algorithm>
+#include <string>
+
 using namespace Brask;
 
 namespace {
@@ -19,9 +22,18 @@ protected:
         return Texture::CreateImmutableTextureFromData(ImageData(w, h, w * 4, TF_R8G8B8A8, pixels.data()));
     }
     size_t vertexCount(const bgfx::noop::RecordedDraw& d) const { return d.vertices.size() / d.stride; }
+    // Draws into `target` with pixel coordinates from its top left.
+    void pixelView(Framebuffer& target) {
+        renderer->SetRenderTarget(&target);
+        float matrix[16];
+        bx::mtxOrtho(matrix, 0, float(target.width), float(target.height), 0, -1, 1, 0, true);
+        renderer->currentState.SetProjViewTransform(matrix);
+    }
 };
 
 TEST_F(RendererBatch, RegionsOfOnePageAndColourChangesShareOneSubmission) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
     Ptr<Texture> atlas = page(64, 64);
     Ptr<Texture> left = Texture::CreateTextureRegion(atlas, 0, 0, 32, 32, false, "left");
     Ptr<Texture> right = Texture::CreateTextureRegion(atlas, 32, 0, 32, 32, false, "right");
@@ -47,36 +59,35 @@ TEST_F(RendererBatch, RegionsOfOnePageAndColourChangesShareOneSubmission) {
 }
 
 TEST_F(RendererBatch, ASortKeyChangeUsesTheOtherBatchAndOrdersByDepth) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
     renderer->currentState.sortKey = 5;
-    quad(0, 0, 1, 1); // primary
+    quad(0, 0, 1, 1); // first batch
     renderer->currentState.sortKey = 2;
-    quad(1, 0, 1, 1); // deferred: the primary holds another layer
+    quad(1, 0, 1, 1); // a second batch: another layer
     renderer->currentState.sortKey = 5;
-    quad(2, 0, 1, 1); // joins the primary again
+    quad(2, 0, 1, 1); // joins the first again
     const auto& draws = present();
     ASSERT_EQ(2u, draws.size());
-    // Submitted primary first (counter 0), then deferred (counter 1); the
-    // view sorts them by depth, so layer 2 draws first.
+    // Submitted in the order they were opened (counters 0 and 1); the view
+    // sorts them by depth, so layer 2 draws first.
     EXPECT_EQ((2u << 24) | 1u, draws[0].depth);
     EXPECT_EQ((5u << 24) | 0u, draws[1].depth);
     EXPECT_EQ(4u, vertexCount(draws[0]));
     EXPECT_EQ(8u, vertexCount(draws[1]));
 }
 
-TEST_F(RendererBatch, AFullSizeDrawNeverJoinsANonEmptyDeferredBatch) {
-    std::vector<CIwFVec3> positions(4, CIwFVec3(1, 1, 0));
-    std::vector<unsigned short> indices(1536);
-    for (size_t i = 0; i < indices.size(); ++i)
-        indices[i] = uint16_t(i % 4);
-    quad(0, 0, 1, 1); // primary, layer 0
+TEST_F(RendererBatch, ADrawPastTheVertexLimitOfItsLayersBatchOpensAnother) {
+    std::vector<CIwFVec3> positions(65533, CIwFVec3(1, 1, 0));
+    quad(0, 0, 1, 1); // layer 0
     renderer->currentState.sortKey = 1;
-    quad(0, 0, 1, 1); // deferred, layer 1
-    renderer->DrawTriangles(4, positions.data(), nullptr, nullptr, false, 1536, indices.data());
+    quad(0, 0, 1, 1); // layer 1: 4 vertices
+    renderer->DrawTriangles(65533, positions.data(), nullptr, nullptr, false, 0, nullptr);
     const auto& draws = present();
     ASSERT_EQ(3u, draws.size());
     for (const auto& d : draws)
-        EXPECT_TRUE(d.indices.size() == 6 || (d.indices.size() == 1536 && vertexCount(d) == 4)) << d.indices.size();
-    EXPECT_EQ(1536u, draws.back().indices.size()) << "layer 1, submitted last";
+        EXPECT_TRUE(d.indices.size() == 6 || vertexCount(d) == 65533) << d.indices.size();
+    EXPECT_EQ(65533u, vertexCount(draws.back())) << "layer 1, submitted last";
 }
 
 TEST_F(RendererBatch, BeginClearsViewZeroAndTargetsOpenViewsOnlyWhenTheyChange) {
@@ -125,6 +136,8 @@ TEST_F(RendererBatch, BlendModesRotationsAndPrimitiveBits) {
 }
 
 TEST_F(RendererBatch, VertexColoursFollowTheStateAndTheBlendMode) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
     CIwColour colours[4] = {{200, 100, 50, 128}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     CIwFVec3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     renderer->currentState.blendMode = Video::BlendAddPremultiplied;
@@ -166,9 +179,13 @@ TEST_F(RendererBatch, EndRestoresTheStateDefaultsAndCleanupResetsAllStates) {
     EXPECT_EQ(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_MSAA, defaults.bgfxState);
     EXPECT_EQ(2u, defaults.blendMode);
     EXPECT_EQ(0.5f, defaults.sdfParams[0]);
-    renderer->primaryState.sortKey = 3;
+    s.sortKey = 3;
+    quad(0, 0, 1, 1);
+    EXPECT_EQ(1u, renderer->OpenBatchCount());
     renderer->Cleanup();
-    EXPECT_EQ(0, renderer->primaryState.sortKey);
+    EXPECT_EQ(0u, renderer->OpenBatchCount());
+    EXPECT_EQ(0, s.sortKey);
+    EXPECT_TRUE(present().empty()) << "the open batch was dropped";
 }
 
 TEST_F(RendererBatch, LineStripsAreSubmittedAlone) {
@@ -211,18 +228,208 @@ TEST_F(RendererBatch, ThePrimaryBatchStaysWithinSixteenBitIndices) {
     EXPECT_EQ((std::vector<uint16_t>{0, 1, 2}), draws[1].indices);
 }
 
-TEST_F(RendererBatch, ADeferredBatchWithoutTransientSpaceIsDroppedAndCounted) {
-    // Four full primary batches leave room for 4 more vertices of 24 bytes.
+TEST_F(RendererBatch, ABatchWithoutTransientSpaceIsDroppedAndCounted) {
+    // Four full batches leave room for 4 more vertices of 24 bytes.
     std::vector<CIwFVec3> many(65535, CIwFVec3(0, 0, 0));
     for (int i = 0; i < 4; ++i)
         renderer->DrawTriangles(65535, many.data(), nullptr, nullptr, false, 0, nullptr);
     renderer->currentState.sortKey = 1;
-    quad(0, 0, 1, 1); // deferred: room on the CPU, none left on the device
+    quad(0, 0, 1, 1); // room on the CPU, none left on the device once the others are submitted
     quad(0, 0, 1, 1);
     const auto& draws = present();
     EXPECT_EQ(4u, draws.size());
     EXPECT_EQ(1u, renderer->lastDroppedBatches);
     EXPECT_EQ(4u, renderer->lastDrawCalls);
+}
+
+// Draws of pages A, B, C into a 100 x 80 target, each a quad in pixels;
+// each submission is written as its page, its number of quads and "/clip"
+// when it has a scissor, in the order the view draws them.
+struct BatchDraw {
+    char page;
+    float x, y, w, h;
+    uint8_t sortKey = 0;
+    bool clipLeftHalf = false; // clipped to x < 50
+};
+struct BatchCase {
+    const char* name;
+    std::vector<BatchDraw> draws;
+    std::vector<std::string> submissions;
+};
+
+TEST_F(RendererBatch, DrawsJoinTheNewestBatchOfTheirStateUnlessALaterBatchMeetsThem) {
+    const BatchCase cases[] = {
+        {"two pages side by side, alternating",
+         {{'A', 0, 0, 10, 10}, {'B', 20, 0, 10, 10}, {'A', 40, 0, 10, 10}, {'B', 60, 0, 10, 10}, {'A', 0, 30, 10, 10}},
+         {"A3", "B2"}},
+        {"overlapping draws keep their order",
+         {{'A', 0, 0, 20, 20}, {'B', 10, 10, 20, 20}, {'A', 25, 25, 10, 10}},
+         {"A1", "B1", "A1"}},
+        {"a draw passes later batches it does not meet, and stops at one it meets",
+         {{'A', 0, 0, 10, 10}, {'B', 50, 0, 10, 10}, {'C', 0, 0, 10, 10}, {'B', 50, 20, 10, 10},
+          {'A', 0, 20, 10, 10}, {'A', 5, 5, 10, 10}},
+         {"A2", "B2", "C1", "A1"}},
+        {"edges that touch count as meeting",
+         {{'A', 0, 0, 10, 10}, {'B', 10, 0, 10, 10}, {'A', 20, 0, 10, 10}},
+         {"A1", "B1", "A1"}},
+        {"the clip rectangle cuts a draw's bounds",
+         {{'A', 0, 0, 100, 10, 0, true}, {'B', 60, 0, 10, 10}, {'A', 0, 20, 100, 10, 0, true}},
+         {"A2/clip", "B1"}},
+        {"a clip change opens a batch of its own",
+         {{'A', 0, 0, 10, 10, 0, true}, {'A', 60, 0, 10, 10}, {'A', 0, 20, 10, 10, 0, true}, {'A', 0, 40, 10, 10}},
+         {"A2/clip", "A2"}},
+        {"a draw passes between the separate rectangles of a later batch",
+         {{'A', 0, 0, 10, 10}, {'B', 0, 40, 10, 10}, {'B', 80, 0, 10, 10}, {'A', 40, 20, 10, 10}},
+         {"A2", "B2"}},
+        {"a draw that meets any rectangle of a later batch stays after it",
+         {{'A', 0, 0, 10, 10}, {'B', 50, 0, 10, 10}, {'B', 0, 40, 10, 10}, {'A', 5, 45, 10, 10}},
+         {"A1", "B2", "A1"}},
+        {"layers interleave over each other without splitting",
+         {{'A', 0, 0, 20, 20, 1}, {'B', 0, 0, 20, 20, 2}, {'A', 0, 0, 20, 20, 1}, {'B', 0, 0, 20, 20, 2}},
+         {"A2", "B2"}},
+    };
+    Ptr<Texture> pages[3] = {page(4, 4), page(4, 4), page(4, 4)};
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    for (const BatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->Begin(nullptr);
+        pixelView(target);
+        const RenderState base = renderer->currentState;
+        for (const BatchDraw& d : c.draws) {
+            RenderState& s = renderer->currentState;
+            s = base;
+            s.SetTexture(pages[d.page - 'A'].get(), nullptr);
+            s.sortKey = d.sortKey;
+            if (d.clipLeftHalf)
+                s.SetCurrentClipRect(RectT<int>{0, 0, 100, 80}, RectT<int>{0, 0, 50, 80}, false, nullptr);
+            quad(d.x, d.y, d.w, d.h);
+        }
+        std::vector<std::string> submissions;
+        for (const auto& d : present()) {
+            ASSERT_EQ(1u, d.textures.size());
+            char name = '?';
+            for (int i = 0; i < 3; ++i)
+                if (d.textures[0].handle.idx == pages[i]->ref.resolve()->handle.idx)
+                    name = char('A' + i);
+            submissions.push_back(name + std::to_string(vertexCount(d) / 4) + (d.hasScissor ? "/clip" : ""));
+        }
+        EXPECT_EQ(c.submissions, submissions);
+    }
+}
+
+TEST_F(RendererBatch, PastItsRectangleLimitABatchMergesItsClosestRectangles) {
+    Framebuffer target(200, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
+    Ptr<Texture> a = page(4, 4), b = page(4, 4);
+    auto draw = [&](Texture* t, float x, float y, float w) {
+        renderer->currentState.SetTexture(t, nullptr);
+        quad(x, y, w, 4);
+    };
+    // A row of the second page's quads, 4 wide every 10 pixels, one more
+    // than a batch keeps rectangles for: the last one's rectangle takes in
+    // its neighbour and the gap between them.
+    const unsigned row = Renderer::kBatchRectLimit + 1;
+    const float last = float(row - 1) * 10;
+    draw(a.get(), 6.5f, 30, 1);
+    draw(a.get(), last - 3.5f, 30, 1);
+    for (unsigned i = 0; i < row; ++i)
+        draw(b.get(), float(i) * 10, 0, 4);
+    draw(a.get(), 6.5f, 0, 1);        // in the gap after the first quad: joins the first batch
+    draw(a.get(), last - 3.5f, 0, 1); // in the merged gap: after the row
+    const auto& draws = present();
+    ASSERT_EQ(3u, draws.size());
+    EXPECT_EQ(12u, vertexCount(draws[0]));
+    EXPECT_EQ(size_t(row) * 4, vertexCount(draws[1]));
+    EXPECT_EQ(4u, vertexCount(draws[2]));
+}
+
+TEST_F(RendererBatch, DrawsThatColourNoPixelOfTheViewAreDropped) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
+    struct Case {
+        const char* name;
+        float x, y;
+        bool clipped; // to the view's left half
+        bool submitted;
+    };
+    const Case cases[] = {
+        {"inside", 40, 30, false, true},
+        {"over the left edge", -5, 30, false, true},
+        {"left of the view", -12, 30, false, false},
+        {"right of the view", 101, 30, false, false},
+        {"above the view", 40, -12, false, false},
+        {"below the view", 40, 81, false, false},
+        {"in the clip rectangle", 10, 30, true, true},
+        {"cut away by the clip rectangle", 70, 30, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->Begin(nullptr);
+        pixelView(target);
+        if (c.clipped)
+            renderer->currentState.SetCurrentClipRect(RectT<int>{0, 0, 100, 80}, RectT<int>{0, 0, 50, 80}, false,
+                                                      nullptr);
+        quad(c.x, c.y, 10, 10);
+        const auto& draws = present();
+        EXPECT_EQ(c.submitted ? 1u : 0u, draws.size());
+        EXPECT_EQ(c.submitted ? 4u : 0u, renderer->lastVertexCount);
+    }
+    // A view of unknown size spans -1 to 1 in both directions.
+    renderer->Begin(nullptr);
+    quad(-1.5f, -0.5f, 1, 1);
+    quad(0.9f, 0.9f, 1, 1);
+    quad(1.01f, 0, 1, 1);
+    EXPECT_EQ(8u, vertexCount(present().at(0)));
+}
+
+TEST_F(RendererBatch, WithAllBatchesOpenTheOldestIsSubmittedFirst) {
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    pixelView(target);
+    std::vector<Ptr<Texture>> pages;
+    for (unsigned i = 0; i <= Renderer::kOpenBatchLimit; ++i)
+        pages.push_back(page(4, 4));
+    // One page per column, none meeting: every batch stays open until one
+    // more is needed.
+    for (unsigned i = 0; i <= Renderer::kOpenBatchLimit; ++i) {
+        renderer->currentState.SetTexture(pages[i].get(), nullptr);
+        quad(float(i) * 5, 0, 2, 2);
+        EXPECT_EQ(std::min(i + 1, Renderer::kOpenBatchLimit), renderer->OpenBatchCount());
+    }
+    renderer->currentState.SetTexture(pages[1].get(), nullptr);
+    quad(5, 10, 2, 2); // joins the second page's batch, now the oldest
+    renderer->currentState.SetTexture(pages[0].get(), nullptr);
+    quad(0, 10, 2, 2); // its batch is gone: a new one, submitting the second page's
+    const auto& draws = present();
+    ASSERT_EQ(Renderer::kOpenBatchLimit + 2, draws.size());
+    EXPECT_EQ(pages[0]->ref.resolve()->handle.idx, draws.front().textures[0].handle.idx);
+    EXPECT_EQ(8u, vertexCount(draws[1]));
+    EXPECT_EQ(pages[0]->ref.resolve()->handle.idx, draws.back().textures[0].handle.idx);
+    EXPECT_EQ(4u, vertexCount(draws.back()));
+}
+
+TEST_F(RendererBatch, InACallersOwnViewOverlappingLayersKeepTheirOrder) {
+    // A view the renderer did not open may draw in submission order: other
+    // layers' batches then count when a draw looks for its batch.
+    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
+    const uint16_t own = renderer->AllocView();
+    bgfx::setViewMode(own, bgfx::ViewMode::Sequential);
+    bgfx::setViewFrameBuffer(own, target.frameBuffer);
+    bgfx::setViewRect(own, 0, 0, 100, 80);
+    renderer->SetExistingView(own, &target);
+    float matrix[16];
+    bx::mtxOrtho(matrix, 0, 100, 80, 0, -1, 1, 0, true);
+    renderer->currentState.SetProjViewTransform(matrix);
+    const uint8_t keys[] = {1, 2, 1, 1};
+    const float xs[] = {0, 10, 10, 70};
+    for (int i = 0; i < 4; ++i) {
+        renderer->currentState.sortKey = keys[i];
+        quad(xs[i], 0, 20, 20);
+    }
+    const auto& draws = present();
+    ASSERT_EQ(3u, draws.size());
+    EXPECT_EQ(4u, vertexCount(draws[0]));
+    EXPECT_EQ(2u, draws[1].depth >> 24);
+    EXPECT_EQ(8u, vertexCount(draws[2])) << "the last draw meets nothing after the third";
 }
 
 TEST_F(RendererBatch, ClipRectanglesBecomeScissorsInTheViewsPixels) {

@@ -1,6 +1,7 @@
 // Real frames: the renderer on the OpenGL back end through Mesa's software
 // renderer under SDL's offscreen driver, read back with glReadPixels.
 #include "../images/GLOffscreen.h"
+#include "BraskImageData.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 #include "BraskTextMarkup.h"
@@ -194,6 +195,111 @@ TEST_F(RendererPixels, ASceneFrameIsSavedForViewing) {
     expectNear({240, 200, 40, 255}, pixel(9, 9), "checker texel");
     Pixel overlap = pixel(50, 50); // the yellow layer-1 quad over the checker
     EXPECT_GT(overlap[0], 200);
+}
+
+// Translucent quads of two pages in two layers, some clipped, side by side
+// and over each other: drawn as the renderer batches them and again with
+// every draw submitted on its own, the frames are the same to the bit. The
+// batched frame is saved as "batched_frame.png" beside the test program.
+TEST_F(RendererPixels, BatchedDrawsGiveThePixelsOfDrawsSubmittedOneByOne) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        std::vector<uint8_t> pixels(4 * 4 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = r;
+            pixels[i + 1] = g;
+            pixels[i + 2] = b;
+            pixels[i + 3] = a;
+        }
+        return Texture::CreateImmutableTextureFromData(ImageData(4, 4, 16, TF_R8G8B8A8, pixels.data()));
+    };
+    Ptr<Texture> pages[2] = {solid(220, 60, 40, 150), solid(40, 90, 230, 110)};
+    auto draw = [&](bool oneByOne, std::vector<uint8_t>* pixels) {
+        begin(CIwColour(20, 20, 20, 255));
+        const RenderState base = renderer->currentState;
+        uint32_t seed = 7;
+        auto next = [&seed](uint32_t range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % range;
+        };
+        for (int i = 0; i < 80; ++i) {
+            RenderState& s = renderer->currentState;
+            s = base;
+            s.SetTexture(pages[next(2)].get(), nullptr);
+            s.sortKey = next(4) == 0 ? 1 : 0;
+            if (next(5) == 0)
+                s.SetCurrentClipRect(RectT<int>{0, 0, kWidth, kHeight}, RectT<int>{16, 8, 64, 48}, false, nullptr);
+            // Tenths of a pixel: edges fall between pixel centres too.
+            float x = float(next(1200)) / 10.0f - 4, y = float(next(900)) / 10.0f - 4;
+            quad(x, y, 3 + float(next(60)) / 10.0f, 3 + float(next(60)) / 10.0f);
+            if (oneByOne)
+                renderer->DrawBatch();
+        }
+        finish();
+        pixels->resize(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        return renderer->lastDrawCalls;
+    };
+    std::vector<uint8_t> single, batched;
+    const uint32_t singleCalls = draw(true, &single);
+    const uint32_t batchedCalls = draw(false, &batched);
+    saveFrame("batched_frame.png");
+    EXPECT_EQ(80u, singleCalls);
+    EXPECT_LT(batchedCalls, singleCalls * 3 / 4);
+    size_t differing = 0;
+    for (size_t i = 0; i < single.size(); ++i)
+        differing += single[i] != batched[i];
+    EXPECT_EQ(0u, differing) << "bytes that differ";
+}
+
+// Opaque quads of two pages where drawing one out of its order would show:
+// a red quad that meets only the far rectangle of a blue batch stays over
+// it, one between the blue batch's rectangles joins the first red batch.
+// Saved as "batch_order.png" beside the test program.
+TEST_F(RendererPixels, ADrawOverAnyRectangleOfALaterBatchStaysOverIt) {
+    auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> pixels(4 * 4 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = r;
+            pixels[i + 1] = g;
+            pixels[i + 2] = b;
+            pixels[i + 3] = 255;
+        }
+        return Texture::CreateImmutableTextureFromData(ImageData(4, 4, 16, TF_R8G8B8A8, pixels.data()));
+    };
+    Ptr<Texture> red = solid(255, 0, 0), blue = solid(0, 0, 255);
+    struct Draw {
+        Texture* page;
+        float x, y;
+    };
+    const Draw draws[] = {
+        {red.get(), 0, 0},    // under the first blue quad
+        {blue.get(), 10, 10}, // the blue batch's first rectangle
+        {blue.get(), 90, 60}, // its second, far away
+        {red.get(), 100, 70}, // over the second blue quad only
+        {red.get(), 50, 30},  // within the blue batch's outline, over no blue quad
+    };
+    auto draw = [&](bool oneByOne, std::vector<uint8_t>* pixels) {
+        begin(CIwColour(0, 0, 0, 255));
+        for (const Draw& d : draws) {
+            renderer->currentState.SetTexture(d.page, nullptr);
+            quad(d.x, d.y, 20, 20);
+            if (oneByOne)
+                renderer->DrawBatch();
+        }
+        finish();
+        pixels->resize(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        return renderer->lastDrawCalls;
+    };
+    std::vector<uint8_t> single, batched;
+    EXPECT_EQ(5u, draw(true, &single));
+    EXPECT_EQ(3u, draw(false, &batched)) << "red, blue, red";
+    saveFrame("batch_order.png");
+    expectNear({0, 0, 255, 255}, pixel(15, 15), "blue over the first red quad");
+    expectNear({0, 0, 255, 255}, pixel(95, 65), "the far blue quad");
+    expectNear({255, 0, 0, 255}, pixel(105, 75), "red over the far blue quad");
+    expectNear({255, 0, 0, 255}, pixel(55, 35), "the red quad between the blue ones");
+    EXPECT_TRUE(single == batched) << "the frames differ";
 }
 
 // Outline-font glyphs from their atlas page on a real frame: each glyph's
