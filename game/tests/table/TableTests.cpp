@@ -15,6 +15,7 @@
 #include "QORBMLabel.h"
 #include "QORTokenBank.h"
 #include "QORComponent.h"
+#include "VURNAI.h"
 #include "VURNActionButton.h"
 #include "VURNCardDetailArea.h"
 #include "VURNCivilCard.h"
@@ -505,6 +506,17 @@ protected:
         return out;
     }
 
+    // Whether a computer seat is searching for its move now.
+    bool ComputerThinking() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        if (!session)
+            return false;
+        for (VURN::Player* seat : session->GetAllPlayers())
+            if (seat->GetAI() && seat->GetAI()->IsSearching())
+                return true;
+        return false;
+    }
+
     // Plays the game on the board to its end: the driven seats make every
     // move their controller picks through the pointer, close the
     // information that waits for them and pass each hand-over; the board is
@@ -578,6 +590,13 @@ protected:
                 idle = 0;
                 continue;
             }
+            // A computer seat's search runs on its own thread in real time,
+            // while the table's frames run unpaced: its turn is not idleness.
+            if (ComputerThinking()) {
+                idle = 0;
+                table->Frames(10);
+                continue;
+            }
             if (++idle > kIdleSteps * 3) {
                 table->Missing("a control of the seat", driven.front()->Situation());
                 return false;
@@ -596,12 +615,36 @@ protected:
         return !HasFailure();
     }
 
+    static bool ScoringDone(VURN::GameSession::EndOfGame* ending) {
+        return ending && ending->GetStep() >= VURN::GameSession::EndOfGame::kResults;
+    }
+    // Lets the end of the game score, each final event shown closed with
+    // its OK; false when the results never come.
+    bool FinishScoring() {
+        const Brask::String okText = table->Text("common", "ok");
+        for (int step = 0; step < kStartFrames / 10; ++step) {
+            if (ScoringDone(GameEnding()))
+                return true;
+            ShootDialogs();
+            if (QOR::Component* ok = table->Showing(okText)) {
+                table->Click(ok);
+                continue;
+            }
+            if (!table->Frames(10))
+                return false;
+        }
+        return false;
+    }
     // From the end of the game: the standings and seats are kept, the saved
     // log is loaded back and replayed to the same end, then the results
     // are clicked through to the main menu.
     void FinishGame() {
         VURN::GameSession::EndOfGame* ending = GameEnding();
         ASSERT_NE(nullptr, ending);
+        // The last age's impact events and the leaders' bonus score over
+        // the end's first steps; the seats are compared once they are done.
+        ASSERT_TRUE(FinishScoring()) << "the final scoring ends, " << Phase();
+        ending = GameEnding();
         Brask::Ptr<VURN::GameSession> played = table->Game().GetVURNGameSession();
         EXPECT_EQ(0, played->GetConsistencyFailureCount()) << "the seats' copies of the game agree";
         const std::string standings = Standings(*ending);
@@ -620,6 +663,9 @@ protected:
             },
             kStartFrames))
             << "the saved log replays to the end of the game";
+        ASSERT_TRUE(FinishScoring()) << "the replayed game's final scoring ends, " << Phase();
+        replayed = GameEnding();
+        ASSERT_NE(nullptr, replayed);
         EXPECT_EQ(Standings(*replayed), standings);
         EXPECT_EQ(DescribeSeats(*table->Game().GetVURNGameSession()), seats);
         std::cout << standings;
@@ -659,6 +705,7 @@ protected:
     void PlayGame(const char* choiceKey, int lastRound, const std::function<void(VURN::MenuGameSetting&)>& seats,
                   const std::function<bool(VURN::Player&)>& drives);
     void AgainstALevelZeroComputer(int lastRound);
+    void AgainstThreeLevelOneComputers(int lastRound);
     void PassAndPlayBothSeats(int lastRound);
 
     // Plays the game against the computer to the fourth round, as a person
@@ -1012,6 +1059,31 @@ void Table::AgainstALevelZeroComputer(int lastRound) {
     EXPECT_TRUE(ran);
 }
 
+// Four players, seats 2 to 4 computers of level 1, seat 1 played at the
+// table.
+void Table::AgainstThreeLevelOneComputers(int lastRound) {
+    int seats = 0;
+    const bool ran = table->Run(
+        [&] {
+            PlayGame(
+                "custom_game", lastRound,
+                [this](VURN::MenuGameSetting& setup) {
+                    for (int number = 2; number <= 4 && !HasFatalFailure(); ++number)
+                        ChooseComputer(setup, number, 1);
+                },
+                [&seats](VURN::Player& seat) {
+                    ++seats;
+                    if (seat.GetAI()) {
+                        EXPECT_EQ(1, seat.GetAILevel()) << "the computer's level";
+                    }
+                    return !seat.GetAI();
+                });
+        },
+        kStartFrames * 80);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(4, seats) << "four seats";
+}
+
 // Two people at one machine, both seats played at the table, each turn
 // handed over through the hand-over screen.
 void Table::PassAndPlayBothSeats(int lastRound) {
@@ -1040,6 +1112,15 @@ TEST_F(Table, DISABLED_TwoPlayersAgainstALevelZeroComputerToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-0-game");
     table->beforeStart = SeatProfile;
     AgainstALevelZeroComputer(kWholeGame);
+}
+
+// Not run by CTest yet: in round 2 of seed 103 the production of a
+// computer's turn waits for the tap that ends its replay, and the board's
+// middle, where the table taps, does not take it.
+TEST_F(Table, DISABLED_FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
+    table = std::make_unique<TableDriver>("versus-level-1-four");
+    table->beforeStart = SeatProfile;
+    AgainstThreeLevelOneComputers(kWholeGame);
 }
 
 TEST_F(Table, DISABLED_PassAndPlayToTheEnd) {
