@@ -506,6 +506,30 @@ protected:
         return out;
     }
 
+    // A click on a bare spot of the board, as a person clicks to go on:
+    // the first point of a grid over the screen whose tap the board itself
+    // takes (the middle may hold a building or a window).
+    bool ClickBoard() {
+        Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+        QOR::Component* root = board ? board->GetRootArea() : nullptr;
+        Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine();
+        if (!root || !engine)
+            return false;
+        const Brask::RectT<int> r = root->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        constexpr int kGrid = 8;
+        for (int j = kGrid / 2; j < kGrid + kGrid / 2; ++j)
+            for (int i = 1; i < kGrid; ++i) {
+                const CIwFVec2 at(float(r.x) + float(r.width) * float(i) / kGrid,
+                                  float(r.y) + float(r.height) * float(j % kGrid) / kGrid);
+                float x = at.x, y = at.y;
+                engine->ScreenToVirtual(x, y);
+                if (dynamic_cast<QOR::Component*>(engine->FindAndAssignGestureAccepter(
+                        x, y, Brask::TapGestureEvent_ClassName)) == root)
+                    return table->Perform(root, {PointerTest::PointerAction::Kind::Tap, at, {}});
+            }
+        return table->Click(root);
+    }
+
     // Whether a computer seat is searching for its move now.
     bool ComputerThinking() const {
         Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
@@ -602,8 +626,7 @@ protected:
                 return false;
             }
             if (idle % kStepsBeforeBoardClick == 0) {
-                Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
-                table->Click(board ? board->GetRootArea() : nullptr);
+                ClickBoard();
                 continue;
             }
             table->Frames(10);
@@ -618,16 +641,20 @@ protected:
     static bool ScoringDone(VURN::GameSession::EndOfGame* ending) {
         return ending && ending->GetStep() >= VURN::GameSession::EndOfGame::kResults;
     }
-    // Lets the end of the game score, each final event shown closed with
-    // its OK; false when the results never come.
+    // Lets the end of the game score, each final event shown passed with
+    // the end-of-game dialog's continue button; false when the results
+    // never come.
     bool FinishScoring() {
-        const Brask::String okText = table->Text("common", "ok");
         for (int step = 0; step < kStartFrames / 10; ++step) {
-            if (ScoringDone(GameEnding()))
+            VURN::GameSession::EndOfGame* ending = GameEnding();
+            if (ScoringDone(ending))
                 return true;
-            ShootDialogs();
-            if (QOR::Component* ok = table->Showing(okText)) {
-                table->Click(ok);
+            VURN::EndOfGameDialog* dialog = ending ? ending->GetDialog() : nullptr;
+            if (dialog && dialog->IsShown() && TableDriver::Shown(dialog->GetContinueButton()) &&
+                ending->GetStep() == VURN::GameSession::EndOfGame::kFinalEventShown) {
+                table->Frames(60);
+                ShotOnce("final-event");
+                table->Click(dialog->GetContinueButton());
                 continue;
             }
             if (!table->Frames(10))
@@ -1105,24 +1132,27 @@ TEST_F(Table, FirstRoundsOfPassAndPlayWithBothSeatsPlayed) {
     PassAndPlayBothSeats(2);
 }
 
-// The same games to their end. Not run by CTest yet: in round 3 of seed
-// 103 the worker the controller builds on the temple cannot be dropped
-// there, as the government's picture on the board covers the temple.
-TEST_F(Table, DISABLED_TwoPlayersAgainstALevelZeroComputerToTheEnd) {
+// The same games to their end: every move sent as the controller chose it,
+// no consistency report, and the saved log replays to the same standings
+// and seats.
+TEST_F(Table, TwoPlayersAgainstALevelZeroComputerToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-0-game");
     table->beforeStart = SeatProfile;
     AgainstALevelZeroComputer(kWholeGame);
 }
 
-// Not run by CTest yet: in round 2 of seed 103 the production of a
-// computer's turn waits for the tap that ends its replay, and the board's
-// middle, where the table taps, does not take it.
+// Not run by CTest yet: in round 2 of seed 103 the game stays in the
+// production of a turn (EconomyAndUpdate) with no control shown and no
+// computer searching; the cause is not found yet.
 TEST_F(Table, DISABLED_FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-1-four");
     table->beforeStart = SeatProfile;
     AgainstThreeLevelOneComputers(kWholeGame);
 }
 
+// Not run by CTest yet: in round 17 of seed 103 the controller raises
+// population with the ocean liner, a move the board's pointer actions do
+// not reach yet.
 TEST_F(Table, DISABLED_PassAndPlayToTheEnd) {
     table = std::make_unique<TableDriver>("pass-and-play-game");
     table->beforeStart = SeatProfile;
