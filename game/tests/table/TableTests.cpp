@@ -1150,9 +1150,9 @@ TEST_F(Table, DISABLED_FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
     AgainstThreeLevelOneComputers(kWholeGame);
 }
 
-// Not run by CTest yet: in round 17 of seed 103 the controller raises
-// population with the ocean liner, a move the board's pointer actions do
-// not reach yet.
+// Not run by CTest yet: in round 19 of seed 103 the card of the row that
+// the controller takes is double-clicked and nothing follows (no card
+// detail, no dialog); the cause is not found yet.
 TEST_F(Table, DISABLED_PassAndPlayToTheEnd) {
     table = std::make_unique<TableDriver>("pass-and-play-game");
     table->beforeStart = SeatProfile;
