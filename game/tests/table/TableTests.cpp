@@ -1151,8 +1151,9 @@ TEST_F(Table, DISABLED_FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
 }
 
 // Not run by CTest yet: in round 19 of seed 103 the card of the row that
-// the controller takes is double-clicked and nothing follows (no card
-// detail, no dialog); the cause is not found yet.
+// the controller takes stands above the window's top edge (its slot drawn
+// at y -44 of a 768-high window), so its double click reaches nothing; the
+// cause is not found yet.
 TEST_F(Table, DISABLED_PassAndPlayToTheEnd) {
     table = std::make_unique<TableDriver>("pass-and-play-game");
     table->beforeStart = SeatProfile;
