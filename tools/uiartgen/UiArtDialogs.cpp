@@ -1,5 +1,7 @@
 // The in-game dialogs' pictures, under gamescene/dialogs/end_of_age/:
-//   eoa-age-{1..3}.png   the numerals I, II and III (150 high, 60 wide per stroke)
+//   eoa-age-{1..4}.png   the numerals I, II and III (150 high, 60 wide per stroke);
+//                        4, shown when the last age has run out, repeats III
+//                        (the age that ended; its caption tells the end)
 //   eoa-age_<xx>.png     the word "age" of each shipped language (150 high)
 // Letters are built from straight and round strokes: gold with a dark rim,
 // over a soft shadow, so that they read on the header's wooden plate.
@@ -128,8 +130,8 @@ constexpr Word kWords[] = {{"en", "AGE"}};
 
 bool WriteDialogPictures(const std::filesystem::path& rom) {
     const std::string folder = "gamescene/dialogs/end_of_age/";
-    static const char* const kNumerals[] = {"I", "II", "III"};
-    for (int age = 1; age <= 3; ++age)
+    static const char* const kNumerals[] = {"I", "II", "III", "III"};
+    for (int age = 1; age <= 4; ++age)
         if (!WriteLowerCase(rom, folder + "eoa-age-" + std::to_string(age) + ".png", Lettering(kNumerals[age - 1])))
             return false;
     for (const Word& word : kWords)

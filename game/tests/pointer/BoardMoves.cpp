@@ -413,6 +413,9 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         return Fail("the card " + std::string(id.c_str()) + " is not in the hand:" + held);
     }
     case Type::VURNETEventIncreasePopulation: return TapNamed("raise_pop");
+    // With a liner wonder the population button opens the choice of the
+    // liner's way or the plain one.
+    case Type::VURNETEventLiner: return TapNamed("raise_pop");
     case Type::VURNETEventBuildStuff:
         return Drag(FreeWorkers(), OnBoard(As<VURN::BuildEventBase>(move).cardID.c_str()), "worker onto the building");
     case Type::VURNETEventUpgradeStuff: {

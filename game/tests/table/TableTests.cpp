@@ -7,9 +7,15 @@
 
 #include "SessionWire.h"
 
+#include "BraskBaseApp.h"
+#include "BraskGestureEngine.h"
+#include "BraskGestureEvent.h"
 #include "BraskVirtualScreen.h"
+#include "MovePointer.h"
 #include "QORBMLabel.h"
+#include "QORTokenBank.h"
 #include "QORComponent.h"
+#include "VURNAI.h"
 #include "VURNActionButton.h"
 #include "VURNCardDetailArea.h"
 #include "VURNCivilCard.h"
@@ -26,6 +32,9 @@
 #include "VURNGameSessionStates.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
+#include "VURNTokenBanks.h"
+#include "VURNMapObject.h"
 #include "VURNMenuScene1.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
@@ -83,6 +92,8 @@ constexpr int kStepsBeforeBoardClick = 20;
 constexpr int kWholeGame = 1000;
 // Steps of ten frames without anything to click before a game counts as stuck.
 constexpr int kIdleSteps = 60;
+// Frames the landscape takes to glide into its fitted zoom (three seconds).
+constexpr int kFitFrames = 200;
 
 class Table : public ::testing::Test {
 protected:
@@ -495,6 +506,41 @@ protected:
         return out;
     }
 
+    // A click on a bare spot of the board, as a person clicks to go on:
+    // the first point of a grid over the screen whose tap the board itself
+    // takes (the middle may hold a building or a window).
+    bool ClickBoard() {
+        Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+        QOR::Component* root = board ? board->GetRootArea() : nullptr;
+        Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine();
+        if (!root || !engine)
+            return false;
+        const Brask::RectT<int> r = root->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        constexpr int kGrid = 8;
+        for (int j = kGrid / 2; j < kGrid + kGrid / 2; ++j)
+            for (int i = 1; i < kGrid; ++i) {
+                const CIwFVec2 at(float(r.x) + float(r.width) * float(i) / kGrid,
+                                  float(r.y) + float(r.height) * float(j % kGrid) / kGrid);
+                float x = at.x, y = at.y;
+                engine->ScreenToVirtual(x, y);
+                if (dynamic_cast<QOR::Component*>(engine->FindAndAssignGestureAccepter(
+                        x, y, Brask::TapGestureEvent_ClassName)) == root)
+                    return table->Perform(root, {PointerTest::PointerAction::Kind::Tap, at, {}});
+            }
+        return table->Click(root);
+    }
+
+    // Whether a computer seat is searching for its move now.
+    bool ComputerThinking() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        if (!session)
+            return false;
+        for (VURN::Player* seat : session->GetAllPlayers())
+            if (seat->GetAI() && seat->GetAI()->IsSearching())
+                return true;
+        return false;
+    }
+
     // Plays the game on the board to its end: the driven seats make every
     // move their controller picks through the pointer, close the
     // information that waits for them and pass each hand-over; the board is
@@ -568,13 +614,19 @@ protected:
                 idle = 0;
                 continue;
             }
+            // A computer seat's search runs on its own thread in real time,
+            // while the table's frames run unpaced: its turn is not idleness.
+            if (ComputerThinking()) {
+                idle = 0;
+                table->Frames(10);
+                continue;
+            }
             if (++idle > kIdleSteps * 3) {
                 table->Missing("a control of the seat", driven.front()->Situation());
                 return false;
             }
             if (idle % kStepsBeforeBoardClick == 0) {
-                Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
-                table->Click(board ? board->GetRootArea() : nullptr);
+                ClickBoard();
                 continue;
             }
             table->Frames(10);
@@ -586,12 +638,40 @@ protected:
         return !HasFailure();
     }
 
+    static bool ScoringDone(VURN::GameSession::EndOfGame* ending) {
+        return ending && ending->GetStep() >= VURN::GameSession::EndOfGame::kResults;
+    }
+    // Lets the end of the game score, each final event shown passed with
+    // the end-of-game dialog's continue button; false when the results
+    // never come.
+    bool FinishScoring() {
+        for (int step = 0; step < kStartFrames / 10; ++step) {
+            VURN::GameSession::EndOfGame* ending = GameEnding();
+            if (ScoringDone(ending))
+                return true;
+            VURN::EndOfGameDialog* dialog = ending ? ending->GetDialog() : nullptr;
+            if (dialog && dialog->IsShown() && TableDriver::Shown(dialog->GetContinueButton()) &&
+                ending->GetStep() == VURN::GameSession::EndOfGame::kFinalEventShown) {
+                table->Frames(60);
+                ShotOnce("final-event");
+                table->Click(dialog->GetContinueButton());
+                continue;
+            }
+            if (!table->Frames(10))
+                return false;
+        }
+        return false;
+    }
     // From the end of the game: the standings and seats are kept, the saved
     // log is loaded back and replayed to the same end, then the results
     // are clicked through to the main menu.
     void FinishGame() {
         VURN::GameSession::EndOfGame* ending = GameEnding();
         ASSERT_NE(nullptr, ending);
+        // The last age's impact events and the leaders' bonus score over
+        // the end's first steps; the seats are compared once they are done.
+        ASSERT_TRUE(FinishScoring()) << "the final scoring ends, " << Phase();
+        ending = GameEnding();
         Brask::Ptr<VURN::GameSession> played = table->Game().GetVURNGameSession();
         EXPECT_EQ(0, played->GetConsistencyFailureCount()) << "the seats' copies of the game agree";
         const std::string standings = Standings(*ending);
@@ -610,6 +690,9 @@ protected:
             },
             kStartFrames))
             << "the saved log replays to the end of the game";
+        ASSERT_TRUE(FinishScoring()) << "the replayed game's final scoring ends, " << Phase();
+        replayed = GameEnding();
+        ASSERT_NE(nullptr, replayed);
         EXPECT_EQ(Standings(*replayed), standings);
         EXPECT_EQ(DescribeSeats(*table->Game().GetVURNGameSession()), seats);
         std::cout << standings;
@@ -649,6 +732,7 @@ protected:
     void PlayGame(const char* choiceKey, int lastRound, const std::function<void(VURN::MenuGameSetting&)>& seats,
                   const std::function<bool(VURN::Player&)>& drives);
     void AgainstALevelZeroComputer(int lastRound);
+    void AgainstThreeLevelOneComputers(int lastRound);
     void PassAndPlayBothSeats(int lastRound);
 
     // Plays the game against the computer to the fourth round, as a person
@@ -714,6 +798,135 @@ protected:
 };
 
 } // namespace
+
+namespace {
+
+// The window shapes the board is laid out for: 16:10 (as 1280 x 800), 4:3
+// (as 1280 x 960, the tall canvas), 16:9, an ultra-wide 2:1 and a 5:4
+// narrower than 4:3. The board's canvas is 2048 units wide whatever the
+// window, so the shape alone decides the layout; the windows stay under
+// 1024 x 768, the display of SDL's offscreen driver, which fills the
+// display with any window as large as it.
+struct WindowSize {
+    int width;
+    int height;
+};
+
+class BoardAtSize : public Table, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    // The component the gesture engine gives a tap at a window point.
+    static QOR::Component* TapTakerAt(CIwFVec2 at) {
+        Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine();
+        if (!engine)
+            return nullptr;
+        float x = at.x, y = at.y;
+        engine->ScreenToVirtual(x, y);
+        return dynamic_cast<QOR::Component*>(engine->FindAndAssignGestureAccepter(x, y, Brask::TapGestureEvent_ClassName));
+    }
+    static bool Within(const QOR::Component* c, const QOR::Component* ancestor) {
+        for (; c; c = c->GetParent())
+            if (c == ancestor)
+                return true;
+        return false;
+    }
+    static std::string Describe(const QOR::Component* c) {
+        if (!c)
+            return "nothing";
+        std::string text = c->GetQORClassName();
+        if (!c->GetName().isEmpty())
+            text += std::string(" \"") + c->GetName().c_str() + "\"";
+        if (c->GetParent())
+            text += " in " + std::string(c->GetParent()->GetQORClassName());
+        return text;
+    }
+    bool OnWindow(CIwFVec2 at) const {
+        return at.x >= 0 && at.y >= 0 && at.x < float(table->Width()) && at.y < float(table->Height());
+    }
+    // Each building and unit of the seat's tableau takes a tap where a
+    // person sees it: at the middle of the ground it stands on (the lower
+    // part of its picture); the blue and the yellow bank and the worker pool
+    // take one at their middles.
+    void ExpectHitWhereDrawn(VURN::Player& seat) {
+        VURN::PlayerArea* tableau = seat.GetPlayerArea();
+        ASSERT_NE(nullptr, tableau);
+        int pictures = 0;
+        for (const Brask::Ptr<VURN::MapObject>& place : tableau->GetMapObjects()) {
+            VURN::Civil* civil = place->GetCivil();
+            QOR::Component* picture = place->GetImage();
+            if (!civil || !picture || !place->HasStoredCard() || !civil->IsBuildable())
+                continue;
+            ++pictures;
+            EXPECT_TRUE(TableDriver::Shown(picture)) << civil->GetIdentifier().c_str() << " is not shown";
+            const Brask::RectT<int> r = picture->GetRectInSurfacePixels(0, 0, 0, 0, false);
+            const CIwFVec2 ground(float(r.x) + float(r.width) * 0.5f, float(r.y) + float(r.height) * kGroundMiddle);
+            EXPECT_TRUE(OnWindow(ground)) << civil->GetIdentifier().c_str() << " stands outside the window at "
+                                          << ground.x << ", " << ground.y;
+            QOR::Component* taker = TapTakerAt(ground);
+            EXPECT_TRUE(Within(taker, place.get()))
+                << civil->GetIdentifier().c_str() << " drawn at " << ground.x << ", " << ground.y << " (picture "
+                << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ") but a tap there goes to "
+                << Describe(taker);
+        }
+        EXPECT_GE(pictures, 5) << "the starting buildings and unit stand on the tableau";
+        VURN::TokenBanks* banks = seat.GetTokenBanks();
+        ASSERT_NE(nullptr, banks);
+        const std::pair<QOR::Component*, const char*> parts[] = {{banks->GetTokenBankBlue(), "blue bank"},
+                                                                 {banks->GetTokenBankYellow(), "yellow bank"},
+                                                                 {banks->GetTokenBankFreeWorkers(), "worker pool"}};
+        for (const auto& [part, what] : parts) {
+            ASSERT_NE(nullptr, part);
+            EXPECT_TRUE(TableDriver::Shown(part)) << what << " is not shown";
+            const CIwFVec2 middle = PointerTest::OnScreen(*part);
+            EXPECT_TRUE(OnWindow(middle)) << what << " lies outside the window at " << middle.x << ", " << middle.y;
+            // The pool takes no tap of its own: the banks' widget does, around it.
+            QOR::Component* taker = TapTakerAt(middle);
+            QOR::Component* owner = part == banks->GetTokenBankFreeWorkers() ? (QOR::Component*)banks : part;
+            EXPECT_TRUE(Within(taker, owner)) << what << " drawn at " << middle.x << ", " << middle.y
+                                              << " but a tap there goes to " << Describe(taker);
+        }
+    }
+    // The ground of a building picture fills its lower part, from 55% of
+    // its height down; this is the middle of it.
+    static constexpr float kGroundMiddle = 0.78f;
+};
+
+} // namespace
+
+// At each window size, from the main menu into a game: the seat's own
+// buildings, unit, banks and worker pool are on the screen and hit where
+// they are drawn (the board at rest after its opening zoom).
+TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
+    const WindowSize size = GetParam();
+    const std::string name = "board-" + std::to_string(size.width) + "x" + std::to_string(size.height);
+    table = std::make_unique<TableDriver>(name, size.width, size.height);
+    table->beforeStart = SeatProfile;
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(MainMenuShown());
+            StartGame("custom_game");
+            if (HasFatalFailure())
+                return;
+            Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+            VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
+            ASSERT_NE(nullptr, seat);
+            if (!table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
+                table->Missing("the seat's own tableau", "game start");
+            // The landscape's fitting glides for three seconds.
+            table->Frames(kFitFrames);
+            table->Screenshot(name);
+            ExpectHitWhereDrawn(*seat);
+            LeaveAndExit();
+        },
+        kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
+                         ::testing::Values(WindowSize{1000, 625}, WindowSize{1000, 750}, WindowSize{1008, 567},
+                                           WindowSize{1000, 500}, WindowSize{940, 752}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(Table, MenuPath) {
     table = std::make_unique<TableDriver>("menu-path");
@@ -873,6 +1086,31 @@ void Table::AgainstALevelZeroComputer(int lastRound) {
     EXPECT_TRUE(ran);
 }
 
+// Four players, seats 2 to 4 computers of level 1, seat 1 played at the
+// table.
+void Table::AgainstThreeLevelOneComputers(int lastRound) {
+    int seats = 0;
+    const bool ran = table->Run(
+        [&] {
+            PlayGame(
+                "custom_game", lastRound,
+                [this](VURN::MenuGameSetting& setup) {
+                    for (int number = 2; number <= 4 && !HasFatalFailure(); ++number)
+                        ChooseComputer(setup, number, 1);
+                },
+                [&seats](VURN::Player& seat) {
+                    ++seats;
+                    if (seat.GetAI()) {
+                        EXPECT_EQ(1, seat.GetAILevel()) << "the computer's level";
+                    }
+                    return !seat.GetAI();
+                });
+        },
+        kStartFrames * 80);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(4, seats) << "four seats";
+}
+
 // Two people at one machine, both seats played at the table, each turn
 // handed over through the hand-over screen.
 void Table::PassAndPlayBothSeats(int lastRound) {
@@ -894,15 +1132,28 @@ TEST_F(Table, FirstRoundsOfPassAndPlayWithBothSeatsPlayed) {
     PassAndPlayBothSeats(2);
 }
 
-// The same games to their end. Not run by CTest yet: in round 3 of seed
-// 103 the worker the controller builds on the temple cannot be dropped
-// there, as the government's picture on the board covers the temple.
-TEST_F(Table, DISABLED_TwoPlayersAgainstALevelZeroComputerToTheEnd) {
+// The same games to their end: every move sent as the controller chose it,
+// no consistency report, and the saved log replays to the same standings
+// and seats.
+TEST_F(Table, TwoPlayersAgainstALevelZeroComputerToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-0-game");
     table->beforeStart = SeatProfile;
     AgainstALevelZeroComputer(kWholeGame);
 }
 
+// Not run by CTest yet: in round 2 of seed 103 the game stays in the
+// production of a turn (EconomyAndUpdate) with no control shown and no
+// computer searching; the cause is not found yet.
+TEST_F(Table, DISABLED_FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
+    table = std::make_unique<TableDriver>("versus-level-1-four");
+    table->beforeStart = SeatProfile;
+    AgainstThreeLevelOneComputers(kWholeGame);
+}
+
+// Not run by CTest yet: in round 19 of seed 103 the card of the row that
+// the controller takes stands above the window's top edge (its slot drawn
+// at y -44 of a 768-high window), so its double click reaches nothing; the
+// cause is not found yet.
 TEST_F(Table, DISABLED_PassAndPlayToTheEnd) {
     table = std::make_unique<TableDriver>("pass-and-play-game");
     table->beforeStart = SeatProfile;
