@@ -3,12 +3,18 @@
 //   gamescene/landscapes/<colour>.psd (2600 x 1536), bottom layer first:
 //     "6" the sky (2600 x 428 at the top), "5" the far hills the skies tint,
 //     "4" the wonders' hills from y 420, then the card rows' grounds "3" (age
-//     III, from y 530), "2" (from 740), "1" (from 950) and "0" (age A, from
-//     1150); each ground reaches 600 below its top (age A's to the bottom),
+//     III, from y 530), "2" (from 635), "1" (from 740) and "0" (age A, from
+//     850); each ground reaches 600 below its top (age A's to the bottom),
 //     well under the ground in front, so no gap opens when the layers move
-//     apart. Every colour has its own season: red autumn, blue coast,
-//     green forest, yellow plains.
-//   gamescene/landscapes/bottom_<colour>.png   the stone plinth below (2258 x 960)
+//     apart. The front row stands at 850 so that, at every zoom the board
+//     takes, its buildings stay above the token banks and the hands at the
+//     foot of the screen. Every colour has its own season: red autumn, blue
+//     coast, green forest, yellow plains.
+//   gamescene/landscapes/bottom_<colour>.png   the stone plinth below (2258 x 960):
+//     transparent left of x 600, where the front row's buildings reach down,
+//     and above its upper edge (y 300 at its left end, rising to 217 at its
+//     right); the special technologies, the government and the pacts stand
+//     on its face
 //   gamescene/final_scoring_panel.psd (1000 x 260): "base", "circle" (the
 //     score disc, 232 x 232), "avatar_1" to "avatar_4" (the leader slots, the
 //     first at the right) and one ribbon per seat colour, named by the colour,
@@ -74,8 +80,8 @@ Colour Mix(const Colour& a, const Colour& b, float t) {
 // A ground from `top`, 600 high or to the bottom: a rolling ridge (`wave`
 // high, `phase` shifting it), coloured by depth, darker towards its foot.
 // The ground in front overlaps it by far more than the layers move apart.
-PsdPack::Layer Ground(const char* name, int top, const Colour& colour, float wave, float phase) {
-    PsdPack::Layer layer = NewLayer(name, 0, top, kWidth, std::min(600, kHeight - top));
+PsdPack::Layer Ground(const char* name, int top, const Colour& colour, float wave, float phase, bool toBottom = false) {
+    PsdPack::Layer layer = NewLayer(name, 0, top, kWidth, toBottom ? kHeight - top : std::min(600, kHeight - top));
     std::vector<float> ridge(kWidth);
     for (int x = 0; x < kWidth; ++x)
         ridge[size_t(x)] = wave * (1 + 0.6f * std::sin(float(x) * 0.0023f + phase) + 0.4f * std::sin(float(x) * 0.0061f + phase * 2));
@@ -102,11 +108,11 @@ std::vector<PsdPack::Layer> Landscape(const Season& s) {
     layers.push_back(std::move(sky));
     layers.push_back(Ground("5", 300, s.far, 50, 0.5f)); // the ridge stays above the sky's foot
     layers.push_back(Ground("4", 420, Mix(s.far, s.ground, 0.5f), 70, 1.7f));
-    const int tops[4] = {1150, 950, 740, 530};
+    const int tops[4] = {850, 740, 635, 530};
     for (int age = 3; age >= 0; --age) {
         const float nearness = float(3 - age) / 3.0f;
         const Colour ground = Mix(Mix(s.ground, s.far, 0.35f), s.ground, nearness);
-        layers.push_back(Ground(std::to_string(age).c_str(), tops[age], ground, 40, float(age) * 1.3f));
+        layers.push_back(Ground(std::to_string(age).c_str(), tops[age], ground, 40, float(age) * 1.3f, age == 0));
     }
     return layers;
 }
@@ -114,17 +120,19 @@ std::vector<PsdPack::Layer> Landscape(const Season& s) {
 // The plinth under the special technologies, the government and the pacts.
 Image BottomPanel(const Colour& trim) {
     constexpr int kPanelW = 2258, kPanelH = 960;
+    constexpr float kPlinthLeft = 600;
     Image image(kPanelW, kPanelH);
     const Colour stone{0.62f, 0.58f, 0.52f, 1}, dark{0.40f, 0.36f, 0.32f, 1};
     for (int y = 0; y < kPanelH; ++y)
         for (int x = 0; x < kPanelW; ++x) {
-            // A slab whose upper edge slopes up to the right, with a trim band.
-            const float edge = 260 - float(x) * 0.08f;
-            if (float(y) < edge)
+            // A slab from x 600 to the right whose upper edge slopes up to
+            // the right, with a trim band along its top and its left side.
+            const float edge = 300 - (float(x) - kPlinthLeft) * 0.05f;
+            const float inside = std::min(float(y) - edge, float(x) - kPlinthLeft);
+            if (inside < 0)
                 continue;
-            const float from = float(y) - edge;
-            const Colour c = from < 18 ? trim : Mix(stone, dark, std::min(1.0f, from / 700.0f));
-            image.set(x, y, c.r, c.g, c.b, std::clamp(float(y) - edge + 0.5f, 0.0f, 1.0f));
+            const Colour c = inside < 18 ? trim : Mix(stone, dark, std::min(1.0f, (float(y) - edge) / 700.0f));
+            image.set(x, y, c.r, c.g, c.b, std::clamp(inside + 0.5f, 0.0f, 1.0f));
         }
     return image;
 }

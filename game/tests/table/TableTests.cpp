@@ -7,8 +7,13 @@
 
 #include "SessionWire.h"
 
+#include "BraskBaseApp.h"
+#include "BraskGestureEngine.h"
+#include "BraskGestureEvent.h"
 #include "BraskVirtualScreen.h"
+#include "MovePointer.h"
 #include "QORBMLabel.h"
+#include "QORTokenBank.h"
 #include "QORComponent.h"
 #include "VURNActionButton.h"
 #include "VURNCardDetailArea.h"
@@ -26,6 +31,9 @@
 #include "VURNGameSessionStates.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
+#include "VURNTokenBanks.h"
+#include "VURNMapObject.h"
 #include "VURNMenuScene1.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
@@ -83,6 +91,8 @@ constexpr int kStepsBeforeBoardClick = 20;
 constexpr int kWholeGame = 1000;
 // Steps of ten frames without anything to click before a game counts as stuck.
 constexpr int kIdleSteps = 60;
+// Frames the landscape takes to glide into its fitted zoom (three seconds).
+constexpr int kFitFrames = 200;
 
 class Table : public ::testing::Test {
 protected:
@@ -714,6 +724,135 @@ protected:
 };
 
 } // namespace
+
+namespace {
+
+// The window shapes the board is laid out for: 16:10 (as 1280 x 800), 4:3
+// (as 1280 x 960, the tall canvas), 16:9, an ultra-wide 2:1 and a 5:4
+// narrower than 4:3. The board's canvas is 2048 units wide whatever the
+// window, so the shape alone decides the layout; the windows stay under
+// 1024 x 768, the display of SDL's offscreen driver, which fills the
+// display with any window as large as it.
+struct WindowSize {
+    int width;
+    int height;
+};
+
+class BoardAtSize : public Table, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    // The component the gesture engine gives a tap at a window point.
+    static QOR::Component* TapTakerAt(CIwFVec2 at) {
+        Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine();
+        if (!engine)
+            return nullptr;
+        float x = at.x, y = at.y;
+        engine->ScreenToVirtual(x, y);
+        return dynamic_cast<QOR::Component*>(engine->FindAndAssignGestureAccepter(x, y, Brask::TapGestureEvent_ClassName));
+    }
+    static bool Within(const QOR::Component* c, const QOR::Component* ancestor) {
+        for (; c; c = c->GetParent())
+            if (c == ancestor)
+                return true;
+        return false;
+    }
+    static std::string Describe(const QOR::Component* c) {
+        if (!c)
+            return "nothing";
+        std::string text = c->GetQORClassName();
+        if (!c->GetName().isEmpty())
+            text += std::string(" \"") + c->GetName().c_str() + "\"";
+        if (c->GetParent())
+            text += " in " + std::string(c->GetParent()->GetQORClassName());
+        return text;
+    }
+    bool OnWindow(CIwFVec2 at) const {
+        return at.x >= 0 && at.y >= 0 && at.x < float(table->Width()) && at.y < float(table->Height());
+    }
+    // Each building and unit of the seat's tableau takes a tap where a
+    // person sees it: at the middle of the ground it stands on (the lower
+    // part of its picture); the blue and the yellow bank and the worker pool
+    // take one at their middles.
+    void ExpectHitWhereDrawn(VURN::Player& seat) {
+        VURN::PlayerArea* tableau = seat.GetPlayerArea();
+        ASSERT_NE(nullptr, tableau);
+        int pictures = 0;
+        for (const Brask::Ptr<VURN::MapObject>& place : tableau->GetMapObjects()) {
+            VURN::Civil* civil = place->GetCivil();
+            QOR::Component* picture = place->GetImage();
+            if (!civil || !picture || !place->HasStoredCard() || !civil->IsBuildable())
+                continue;
+            ++pictures;
+            EXPECT_TRUE(TableDriver::Shown(picture)) << civil->GetIdentifier().c_str() << " is not shown";
+            const Brask::RectT<int> r = picture->GetRectInSurfacePixels(0, 0, 0, 0, false);
+            const CIwFVec2 ground(float(r.x) + float(r.width) * 0.5f, float(r.y) + float(r.height) * kGroundMiddle);
+            EXPECT_TRUE(OnWindow(ground)) << civil->GetIdentifier().c_str() << " stands outside the window at "
+                                          << ground.x << ", " << ground.y;
+            QOR::Component* taker = TapTakerAt(ground);
+            EXPECT_TRUE(Within(taker, place.get()))
+                << civil->GetIdentifier().c_str() << " drawn at " << ground.x << ", " << ground.y << " (picture "
+                << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ") but a tap there goes to "
+                << Describe(taker);
+        }
+        EXPECT_GE(pictures, 5) << "the starting buildings and unit stand on the tableau";
+        VURN::TokenBanks* banks = seat.GetTokenBanks();
+        ASSERT_NE(nullptr, banks);
+        const std::pair<QOR::Component*, const char*> parts[] = {{banks->GetTokenBankBlue(), "blue bank"},
+                                                                 {banks->GetTokenBankYellow(), "yellow bank"},
+                                                                 {banks->GetTokenBankFreeWorkers(), "worker pool"}};
+        for (const auto& [part, what] : parts) {
+            ASSERT_NE(nullptr, part);
+            EXPECT_TRUE(TableDriver::Shown(part)) << what << " is not shown";
+            const CIwFVec2 middle = PointerTest::OnScreen(*part);
+            EXPECT_TRUE(OnWindow(middle)) << what << " lies outside the window at " << middle.x << ", " << middle.y;
+            // The pool takes no tap of its own: the banks' widget does, around it.
+            QOR::Component* taker = TapTakerAt(middle);
+            QOR::Component* owner = part == banks->GetTokenBankFreeWorkers() ? (QOR::Component*)banks : part;
+            EXPECT_TRUE(Within(taker, owner)) << what << " drawn at " << middle.x << ", " << middle.y
+                                              << " but a tap there goes to " << Describe(taker);
+        }
+    }
+    // The ground of a building picture fills its lower part, from 55% of
+    // its height down; this is the middle of it.
+    static constexpr float kGroundMiddle = 0.78f;
+};
+
+} // namespace
+
+// At each window size, from the main menu into a game: the seat's own
+// buildings, unit, banks and worker pool are on the screen and hit where
+// they are drawn (the board at rest after its opening zoom).
+TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
+    const WindowSize size = GetParam();
+    const std::string name = "board-" + std::to_string(size.width) + "x" + std::to_string(size.height);
+    table = std::make_unique<TableDriver>(name, size.width, size.height);
+    table->beforeStart = SeatProfile;
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(MainMenuShown());
+            StartGame("custom_game");
+            if (HasFatalFailure())
+                return;
+            Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+            VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
+            ASSERT_NE(nullptr, seat);
+            if (!table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
+                table->Missing("the seat's own tableau", "game start");
+            // The landscape's fitting glides for three seconds.
+            table->Frames(kFitFrames);
+            table->Screenshot(name);
+            ExpectHitWhereDrawn(*seat);
+            LeaveAndExit();
+        },
+        kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
+                         ::testing::Values(WindowSize{1000, 625}, WindowSize{1000, 750}, WindowSize{1008, 567},
+                                           WindowSize{1000, 500}, WindowSize{940, 752}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(Table, MenuPath) {
     table = std::make_unique<TableDriver>("menu-path");

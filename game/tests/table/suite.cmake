@@ -35,3 +35,15 @@ foreach(table_test FirstRoundsAgainstALevelZeroComputer FirstRoundsOfPassAndPlay
     TIMEOUT 600
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
+# The board at each window shape it is laid out for, drawn on OpenGL in
+# SDL's offscreen driver (whatever the X screen), its frame kept beside the
+# test program.
+foreach(board_size 1000x625 1000x750 1008x567 1000x500 940x752)
+  add_test(NAME ${suite_target}_Board${board_size} COMMAND ${suite_target}
+           --gtest_filter=Sizes/BoardAtSize.EveryBuildingUnitAndBankIsHitWhereItIsDrawn/${board_size}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${suite_target}_Board${board_size} PROPERTIES
+    LABELS table
+    TIMEOUT 600
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+endforeach()
