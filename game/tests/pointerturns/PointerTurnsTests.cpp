@@ -103,7 +103,7 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
 // Named by their seeds: the suite's CTest entries pick them by name.
 INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed,
                          ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u, 66u, 53u, 24u, 67u, 149u, 213u, 476u,
-                                           370u, 934u),
+                                           370u, 934u, 117u, 814u),
                          [](const ::testing::TestParamInfo<uint32_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
@@ -242,5 +242,33 @@ TEST(PointerTurnFrames, TheTurnsPhasesAreDrawnAsTheyArePlayed) {
     }
     frame.Close();
 }
+
+// The same turns with the board drawn on OpenGL (SDL's offscreen driver)
+// in the program's window before each move: the pictures have their real
+// sizes, and each move is still found and made where the board shows it.
+class PointerTurnsOnOpenGL : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(PointerTurnsOnOpenGL, SeatZerosMovesAreMadeWithThePointerOnTheDrawnBoard) {
+    ImageFixtures::GLOffscreen frame;
+    constexpr int kWidth = PointerGame::kWindowWidth;
+    constexpr int kHeight = PointerGame::kWindowHeight;
+    frame.Open(kWidth, kHeight);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        auto turns = std::make_unique<PointerTurns>(GetParam());
+        ASSERT_TRUE(turns->Start());
+        Brask::Ptr<Brask::Renderer> renderer(new Brask::Renderer());
+        renderer->Initialize();
+        PlayEightRounds(*turns, [&] { DrawWindow(turns->game.App(), *renderer, kWidth, kHeight); });
+        renderer = nullptr;
+        turns.reset();
+    }
+    frame.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOnOpenGL, ::testing::Values(67u, 117u, 814u),
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -15,7 +15,7 @@ target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_D
 set(suite_own_tests TRUE)
 set(grouped "")
 set(entries "")
-foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,213,476,370" "F:934")
+foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,213,476,370" "F:934,117,814")
   string(REPLACE ":" ";" parts "${group}")
   list(GET parts 0 name)
   list(GET parts 1 seeds)
@@ -28,9 +28,10 @@ foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,2
   string(REPLACE ";" ":" filter "${filter}")
   list(APPEND entries "Seeds${name}" "${filter}")
 endforeach()
-# The moves made from set-up positions, in two entries of their own.
+# The moves made from set-up positions, in two entries of their own, and the
+# seeds played on the drawn board.
 foreach(group "SetUpsPactsAndPlanning:SetUpPositions/PactOffer.*,SetUpPositions/PactAnswer.*,SetUpPositions/PlanningChoice.*"
-              "SetUpsCastle:SetUpPositions/Castle*")
+              "SetUpsCastle:SetUpPositions/Castle*" "OpenGL:Seeds/PointerTurnsOnOpenGL.*")
   string(REPLACE ":" ";" parts "${group}")
   list(GET parts 0 name)
   list(GET parts 1 filter)
