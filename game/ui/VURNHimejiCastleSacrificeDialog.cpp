@@ -144,10 +144,12 @@ void HimejiCastleSacrificeDialog::OnSacrificedStateChanged() {
             if (found)
                 break;
         }
+    // The cards count as the rules count them when the defence is applied:
+    // a defence card twice its age, any other military card 1.
     for (const Brask::Ptr<QOR::Card>& chosen : chosenHand->GetCards()) {
         const Military* m = static_cast<MilitaryCard*>(chosen.get())->GetMilitary();
-        if (m && m->IsBonus())
-            total += 2 * m->GetAge();
+        if (m)
+            total += m->IsBonus() ? 2 * m->GetAge() : 1;
     }
     myStrengthLabel->SetText(Brask::String::Format("%d", total), Brask::TEXT_MODE_PLAIN);
     remainingLabel->SetText(Brask::String::Format("%d", remainingStrength), Brask::TEXT_MODE_PLAIN);

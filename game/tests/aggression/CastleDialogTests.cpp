@@ -139,6 +139,30 @@ TEST_F(CastleDialog, TheAttackerNeedsOneMoreThanTheDefenceAndOneUnitAtMost) {
     EXPECT_EQ(world.Image(0).GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).markedWorkers, 0);
 }
 
+// The defender's chosen cards count as the rules count them when the
+// defence is applied: a defence card twice its age, any other card 1.
+TEST_F(CastleDialog, TheDefendersCardsCountAsTheRulesCountThem) {
+    // Seat 1 defends against seat 0.
+    world.Image(1).militaryActions = 2;
+    world.Image(1).militaryActionsSpent = 0;
+    world.DealAny(1, "RAID_I");
+    world.DealAny(1, "BONUS_I");
+    Ptr<VURN::HimejiCastleSacrificeDialog> dialog = Open("RAID_I", false, -1);
+    ASSERT_NE(dialog->GetMyHand(), nullptr);
+    EXPECT_EQ(AggressionWorld::Row(dialog->GetMyHand()), (std::vector<std::string>{"RAID_I", "BONUS_I"}));
+    const int before = dialog->GetTotal();
+    const struct {
+        const char* id;
+        int adds;
+    } steps[] = {{"RAID_I", 1}, {"BONUS_I", 3}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.id);
+        ASSERT_TRUE(world.DragBy(dialog->GetMyHand(), step.id, 0, -400));
+        EXPECT_EQ(AggressionWorld::Row(dialog->GetChosenHand()).back(), step.id);
+        EXPECT_EQ(dialog->GetTotal(), before + step.adds);
+    }
+}
+
 TEST_F(CastleDialog, TheButtonsReadByTheSideAndTheKindOfConflict) {
     const struct {
         const char* card;

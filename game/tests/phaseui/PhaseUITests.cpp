@@ -3,6 +3,7 @@
 // big button of the control bar, which cards take drags and which are
 // greyed, the discard's check marks, and the waiting player's message.
 #include "PhaseWorld.h"
+#include "VURNUnresolvedAction.h"
 
 #include "VURNAvatar.h"
 #include "VURNPlayerImage.h"
@@ -201,6 +202,39 @@ TEST(PhaseUI, AWaitingPlayerIsToldWhomTheGameWaitsFor) {
         const std::string info = world.Info();
         EXPECT_EQ(0u, info.find(std::string(c.key) + "(")) << info;
         EXPECT_FALSE(world.Controls().GetEndTurnButton()->IsVisible());
+    }
+}
+
+// The war phases name the war's sides only from the war being resolved:
+// without one, the acting seat and the waiting one both see the generic
+// waiting line; with one, the waiting seat is told who fights whom.
+TEST(PhaseUI, TheWarPhasesWithoutAWarBeingResolvedShowTheGenericWaitingLine) {
+    struct Case {
+        PA::Phase phase;
+        int acting;
+        bool war;
+        const char* key;
+    } cases[] = {
+        {PA::WarHimejiSacrifice, 0, false, "hint-na-round-generic"},
+        {PA::WarHimejiSacrifice, 1, false, "hint-na-round-generic"},
+        {PA::WarOverTech, 0, false, "hint-na-round-generic"},
+        {PA::WarOverTech, 1, false, "hint-na-round-generic"},
+        {PA::WarOverTech, 1, true, "hint-war-resolution-others"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.phase) + " acting " + std::to_string(c.acting) + (c.war ? " war" : ""));
+        PhaseWorld world;
+        Brask::Ptr<PhaseTest::PhaseState> state = world.Enter(c.phase, 2, 0, c.acting);
+        Brask::Ptr<VURN::UnresolvedAction> war;
+        if (c.war) {
+            war = new VURN::UnresolvedAction(VURN::UnresolvedAction::War, world.Military("WAR_OVER_TECHNOLOGY"),
+                                             world.players[1].get(), world.players[0].get(), 0);
+            state->Resolve(war.get());
+        }
+        world.Refresh();
+        const std::string info = world.Info();
+        EXPECT_EQ(0u, info.find(std::string(c.key) + "(")) << info;
+        state->Resolve(nullptr);
     }
 }
 

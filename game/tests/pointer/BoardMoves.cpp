@@ -29,6 +29,7 @@
 #include "VURNGameSessionStates.h"
 #include "VURNAI.h"
 #include "VURNPactNegotiationArea.h"
+#include "VURNPactSwitch.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "QORPlayerHand.h"
 #include "VURNGameEventsCivil.h"
@@ -41,10 +42,12 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 #include "VURNTokenBanks.h"
+#include "SessionWire.h"
 
 #include <algorithm>
 #include <vector>
 #include <cstdlib>
+#include <cstring>
 
 namespace PointerTest {
 
@@ -462,7 +465,8 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
     case Type::VURNETEventVitramondOlympic: return DoubleTap(AbilityCard("VITRAMOND_OLYMPIC"), "leader's ability card");
     case Type::VURNETEventChangeTacticNew: return AdoptTactic(As<VURN::EventChangeTacticNew>(move));
     case Type::VURNETEventSendAnswer: return Answer(As<VURN::EventSendAnswer>(move).answer);
-    case Type::VURNETEventAggresionDefense: return Defend(As<VURN::EventAggresionDefense>(move));
+    case Type::VURNETEventAggresionDefense:
+    case Type::VURNETEventAggresionDefenseWithSacrifice: return Defend(As<VURN::EventAggresionDefense>(move));
     case Type::VURNETEventDiscardMilitaryCards: {
         // Each card to discard is tapped and marked from its detail's menu;
         // then the confirm button, shown once enough are marked.
@@ -652,6 +656,22 @@ bool BoardMoves::Answer(int answer) {
 
 bool BoardMoves::Defend(const VURN::EventAggresionDefense& move) {
     LetTheBoardSettle();
+    // The castle's owner answers in the castle's dialog: the unit given up,
+    // the defence cards, then defend (confirm) or concede (cancel).
+    if (auto* castle = dynamic_cast<VURN::HimejiCastleSacrificeDialog*>(
+            game.Scene()->GetDialogForCurrentUnresolvedAction().get());
+        castle && !castle->IsAttackerSide()) {
+        if (move.GetType() == Type::VURNETEventAggresionDefenseWithSacrifice) {
+            const Brask::String& unit = As<VURN::EventAggresionDefenseWithSacrifice>(move).sacrificedCardID;
+            if (!unit.isEmpty() && !GiveUpUnit(*castle, unit.c_str()))
+                return false;
+        }
+        for (int index : move.defenceCardIndexes)
+            if (!ChooseCard(*castle, index, "defence card"))
+                return false;
+        return move.defend ? Tap(castle->GetConfirmButton(), "confirm button of the castle")
+                           : Tap(castle->GetCancelButton(), "concede button of the castle");
+    }
     auto* dialog =
         dynamic_cast<VURN::PlayDefenseCardsDialog*>(game.Scene()->GetDialogForCurrentUnresolvedAction().get());
     if (!dialog)
@@ -819,6 +839,10 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
             VURN::Player* partner = BaseGameEvent::GetPlayerByID(offer.targetPlayerID);
             if (pact->GetPartner() != partner)
                 return Tap(partner ? pact->GetPartnerRow(partner) : nullptr, "partner's row");
+            // The switch of a pact with two sides puts the offerer on the side the move names.
+            if (VURN::PactSwitch* sides = pact->GetPactSwitch();
+                sides && sides->IsVisible() && (sides->GetSideAPlayer() == &seat) != offer.offererIsSideA)
+                return Tap(sides, "pact's side switch");
             return Tap(pact->GetConfirmButton(), "pact dialog's confirm button");
         }
     }
@@ -863,11 +887,13 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move) {
 // no unit where it gives none; the board sends that form only from the
 // castle's dialog, and the plain play otherwise. The rules apply both alike.
 // The same holds for the defence: the board sends the plain defence from
-// its dialog unless the castle takes a unit.
+// its dialog unless the castle takes a unit, and the castle's dialog
+// concedes with the plain form too.
 Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
     if (move && move->GetType() == VURN::VURNGEvent::VURNETEventAggresionDefenseWithSacrifice) {
         auto& defence = static_cast<VURN::EventAggresionDefenseWithSacrifice&>(*move);
-        if (!defence.sacrificedCardID.isEmpty() || seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
+        if (!defence.sacrificedCardID.isEmpty() ||
+            (defence.defend && seat.GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) >= 1))
             return move;
         Brask::Ptr<VURN::EventAggresionDefense> plain(new VURN::EventAggresionDefense(&seat, defence.defend));
         plain->defenceCardIndexes = defence.defenceCardIndexes;
@@ -888,6 +914,23 @@ Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move
     plain->SetAppId(move->GetAppId());
     plain->SetUserID(move->GetUserID());
     return plain;
+}
+
+} // namespace PointerTest
+
+namespace PointerTest {
+
+std::string WireAsTheRulesReadIt(Brask::BaseEvent& event) {
+    if (event.GetType() != VURN::VURNGEvent::VURNETEventSacrificeUnits)
+        return VURNTest::Wire(event);
+    // The units are sorted for the wire form and put back as sent.
+    auto& sacrifice = static_cast<VURN::EventSacrificeUnits&>(event);
+    const std::vector<Brask::String> given = sacrifice.sacrificedCardIDs;
+    std::sort(sacrifice.sacrificedCardIDs.begin(), sacrifice.sacrificedCardIDs.end(),
+              [](const Brask::String& a, const Brask::String& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
+    const std::string wire = VURNTest::Wire(event);
+    sacrifice.sacrificedCardIDs = given;
+    return wire;
 }
 
 } // namespace PointerTest

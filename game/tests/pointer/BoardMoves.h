@@ -146,4 +146,10 @@ Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move
 // food; the card's food row sends 1).
 void ReadAsTheRulesDo(Brask::BaseEvent& move);
 
+// The event's wire form as the rules read it: the units given up for a
+// colony count per unit card (the sacrifice dialog lists them in its
+// display's order, the controller in its own), so they are compared
+// sorted; every other event as it stands.
+std::string WireAsTheRulesReadIt(Brask::BaseEvent& event);
+
 } // namespace PointerTest

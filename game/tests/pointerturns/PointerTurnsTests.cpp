@@ -3,39 +3,14 @@
 // each move, the move is found on the board by the components that show it
 // (BoardMoves) and made with the pointer, and the event the board sends
 // must be the one the controller would have sent.
-#include <gtest/gtest.h>
+#include "PointerTurns.h"
 
-#include "SessionWire.h"
-#include "BraskConfig.h"
-#include "BraskEventManagers.h"
-#include "BraskSerializer.h"
-#include "BoardMoves.h"
-#include "MovePointer.h"
-#include "PointerGame.h"
-#include "VURNAI.h"
-#include "VURNCardRow.h"
-#include "VURNCivil.h"
-#include "VURNCivilCard.h"
-#include "VURNBasicInfoDialog.h"
-#include "VURNColonisationDialog.h"
-#include "VURNColonisationSacrificeUnitsDialog.h"
-#include "VURNNotificationDialog.h"
-#include "VURNConfirmEndTurnDialog.h"
-#include "VURNGameEventsCivil.h"
-#include "VURNGameEvent.h"
-#include "VURNGameEventsMilitary.h"
-#include "VURNGameSessionStates.h"
 #include "VURNActionButton.h"
 #include "VURNActionButtonIds.h"
 #include "VURNActionMenu.h"
 #include "VURNCardDetailArea.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNRulesText.h"
-#include "VURNHandManager.h"
-#include "VURNSessionConfig.h"
-#include "VURNPlayerImage.h"
-#include "VURNShowInfoDialogState.h"
-#include "VURNMilitaryCard.h"
 
 #include "BraskRenderer.h"
 #include "BraskBaseScene.h"
@@ -43,332 +18,17 @@
 #include <bx/math.h>
 #include "images/GLOffscreen.h"
 
-#include <algorithm>
-#include <iostream>
+#include <array>
+#include <map>
 #include <memory>
 #include <set>
-#include <map>
-#include <string>
-#include <vector>
-
-namespace VURNTest {
-// Every field of a seat's rules image as text (the rules tests' description).
-std::string Describe(const VURN::PlayerImage& image);
-} // namespace VURNTest
 
 namespace {
 
 using PointerTest::PointerGame;
-using Phase = VURN::GameSession::PoliticsAndActions::Phase;
-
-// The session's queue, which also keeps what this device's seat sends; in
-// capture mode what it is given is kept aside and never applied.
-class SeatEvents : public Brask::SinglePlayerEventManager {
-public:
-    explicit SeatEvents(Brask::PlayerID seat) : seat(seat) {}
-    void ProcessEvent(Brask::Ptr<Brask::BaseEvent> event) override {
-        if (capturing) {
-            captured.push_back(event);
-            return;
-        }
-        if (event && event->GetSendingPlayerID().id == seat.id)
-            sent.push_back(event);
-        SinglePlayerEventManager::ProcessEvent(event);
-    }
-    Brask::PlayerID seat;
-    bool capturing = false;
-    std::vector<Brask::Ptr<Brask::BaseEvent>> captured;
-    std::vector<Brask::Ptr<Brask::BaseEvent>> sent;
-};
-
-using ManagerAccess = VURNTest::SessionManagerAccess;
-
-using VURNTest::Wire;
-
-class PointerTurns {
-public:
-    explicit PointerTurns(uint32_t seed) : game(seed) {}
-
-    bool Start() {
-        if (!game.Started() || !game.Session())
-            return false;
-        // The whole game of three ages: its first eight rounds reach into age II.
-        game.Session()->GetSessionConfig()->agesToPlay = 3;
-        // Saves go to a folder of the test's own drive.
-        Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
-        settings->Set("savePath", "ram://");
-        game.App().SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
-        game.Session()->GetEventSaver().SetSaveName("pointer_turns");
-        seat = game.Seat(0);
-        events = new SeatEvents(seat->GetID());
-        ManagerAccess::Set(*game.Session(), Brask::Ptr<Brask::BaseEventManager>(events.get()));
-        controller = new VURN::AI(seat, 0);
-        return true;
-    }
-    ~PointerTurns() {
-        controller = nullptr;
-        if (game.Session())
-            ManagerAccess::Set(*game.Session(), Brask::Ptr<Brask::BaseEventManager>(new Brask::SinglePlayerEventManager()));
-    }
-
-    VURN::GameSession::PactProposalState* Offer() const {
-        VURN::GameSession* session = game.Session();
-        return session ? dynamic_cast<VURN::GameSession::PactProposalState*>(session->GetCurrentState().get())
-                       : nullptr;
-    }
-    VURN::GameSession::ColonisationState* Auction() const {
-        VURN::GameSession* session = game.Session();
-        return session ? dynamic_cast<VURN::GameSession::ColonisationState*>(session->GetCurrentState().get())
-                       : nullptr;
-    }
-    VURN::GameSession::ColonisationUnitSacrificingState* Sacrifice() const {
-        VURN::GameSession* session = game.Session();
-        return session ? dynamic_cast<VURN::GameSession::ColonisationUnitSacrificingState*>(
-                             session->GetCurrentState().get())
-                       : nullptr;
-    }
-    VURN::GameSession::PoliticsAndActions* Turn() const {
-        VURN::GameSession* session = game.Session();
-        return session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
-                       : nullptr;
-    }
-
-    // Seat 0 is asked for a decision and the board shows what asks it: in
-    // its action and political phases the phase's control button (no dialog
-    // in the way), in a discard the check marks on the hand, for a choice its dialog
-    // or the buildings to lose, for an aggression the defence dialog.
-    bool Asked() {
-        VURN::GameScene* scene = game.Scene();
-        if (!scene || !seat->active || events->GetEventsCount() > 0)
-            return false;
-        if (VURN::GameSession::PactProposalState* offer = Offer())
-            return offer->GetPactAcceptor() == seat && !scene->GetShownDialogs().empty();
-        if (VURN::GameSession::ColonisationState* auction = Auction()) {
-            Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
-            // The seat's turn to bid: the pass button is offered (bids too, when it can bid).
-            return auction->IsPlayerBidding(seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
-                   dialog->GetPassButton()->IsVisible();
-        }
-        if (VURN::GameSession::ColonisationUnitSacrificingState* sacrifice = Sacrifice())
-            // The colony won: its sacrifice dialog waits for the units.
-            return sacrifice->GetPlayer() == seat && sacrifice->GetDialog() && sacrifice->GetDialog()->IsShown();
-        VURN::GameSession::PoliticsAndActions* turn = Turn();
-        if (!turn || turn->IsEventBlocked())
-            return false;
-        const int phase = turn->GetPhase();
-        const int step = turn->GetSubStep();
-        if (phase == Phase::Discard || (phase == Phase::EventsEvaluation && step == 1)) {
-            // The hand's cards carry the check marks to tap.
-            VURN::MilitaryCard* first = seat->GetHandManager()->GetMilitaryCardOnIndex(0);
-            return scene->GetShownDialogs().empty() && first && first->GetCheckMark() &&
-                   first->GetCheckMark()->IsVisible();
-        }
-        const char* button = nullptr;
-        if (phase == Phase::Actions || (phase == Phase::EventsEvaluation && step == 2))
-            button = "end_turn";
-        else if (phase == Phase::Politics || phase == Phase::SecondPolitics)
-            button = "pass_politic";
-        if (button) {
-            QOR::Component* shown = PointerTest::FindByName(*scene->GetRootArea(), button);
-            return scene->GetShownDialogs().empty() && shown &&
-                   shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
-        }
-        Brask::Ptr<VURN::Dialog> dialog = scene->GetDialogForCurrentUnresolvedAction();
-        return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
-    }
-
-    // Every seat's rules state as text, seat by seat.
-    static std::string Seats(VURN::GameSession& session) {
-        std::string out;
-        for (int i = 0; i < session.GetPlayersCount(); ++i)
-            if (VURN::Player* each = session.GetVURNPlayer(i))
-                out += "seat " + std::to_string(i) + "\n" + VURNTest::Describe(*each->GetPlayerImage()) + "\n";
-        return out;
-    }
-
-    // The game saved, loaded back from its files and its log replayed up to
-    // the same event, then run on to where it waits for this device's seat,
-    // closing each information on the way as in the played game (a change
-    // of age after the last event shows its dialog again after the load);
-    // the seats then, or "" when the replay did not get there.
-    std::string SeatsReplayed() {
-        VURN::GameSession& played = *game.Session();
-        const int events = played.GetEventsNum();
-        const Brask::String name = played.GetEventSaver().GetSaveName();
-        if (!played.SaveSessionToFile(name) || !game.App().LoadGameFromFile(name))
-            return "";
-        // A loaded game holds its whole log first and replays it over the
-        // next frames; then it waits for this device's seat again.
-        for (int closed = 0; closed <= kMaxInformationInARow; ++closed) {
-            if (!game.RunUntil(
-                    [&] {
-                        VURN::GameSession* loaded = game.Session();
-                        return loaded && loaded != &played && !loaded->IsLoading() &&
-                               !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
-                               ((loaded->GetVURNPlayer(0) && loaded->GetVURNPlayer(0)->active) || Informing());
-                    },
-                    40000))
-                return "";
-            VURN::GameSession& loaded = *game.Session();
-            if (!Informing())
-                return Seats(loaded);
-            if (!CloseInformation(*loaded.GetVURNPlayer(0)))
-                return "";
-        }
-        return "";
-    }
-
-    // Frames until the game waits for a decision of seat 0, each information
-    // on the way closed with its OK; false when the game gets nowhere.
-    bool RunUntilAsked() {
-        for (int closed = 0; closed <= kMaxInformationInARow; ++closed) {
-            if (!game.RunUntil([&] { return Asked() || Informing(); }, 20000))
-                return false;
-            if (!Informing())
-                return true;
-            if (!CloseInformation(*seat))
-                return false;
-        }
-        return false;
-    }
-
-    // The information shown now closed with the pointer, as a person closes it.
-    bool CloseInformation(VURN::Player& player) {
-        VURN::Dialog* shown = Informing();
-        if (!shown)
-            return true;
-        PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
-        PointerTest::BoardMoves board(game, delivery, player, [] { return size_t(0); });
-        if (board.Acknowledge(*shown))
-            return true;
-        std::cout << board.Problem() << "\n";
-        return false;
-    }
-
-    // An information dialog the game waits on until the person closes it,
-    // or an information or notice shown over the board.
-    VURN::Dialog* Informing() const {
-        VURN::GameSession* session = game.Session();
-        auto* info = session ? dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(session->GetCurrentState().get())
-                             : nullptr;
-        VURN::Dialog* dialog = info ? info->GetDialog() : nullptr;
-        if (dialog && dialog->IsShown())
-            return dialog;
-        // An information or notice over the board waits for its OK too.
-        VURN::GameScene* scene = game.Scene();
-        if (!scene || scene->GetShownDialogs().empty())
-            return nullptr;
-        VURN::Dialog* top = scene->GetShownDialogs().back().get();
-        return top && top->IsShown() &&
-                       (dynamic_cast<VURN::BasicInfoDialog*>(top) || dynamic_cast<VURN::NotificationDialog*>(top))
-                   ? top
-                   : nullptr;
-    }
-
-    // What the game waits for, for a failure message.
-    std::string Situation() const {
-        VURN::GameSession* session = game.Session();
-        Brask::Ptr<QOR::State> state = session ? session->GetCurrentState() : nullptr;
-        std::string out = std::string("state ") + (state ? state->GetQORClassName() : "none");
-        if (VURN::GameSession::PoliticsAndActions* turn = Turn())
-            out += " phase " + std::to_string(turn->GetPhase()) + " step " + std::to_string(turn->GetSubStep()) +
-                   (turn->IsEventBlocked() ? " blocked" : "");
-        if (VURN::GameSession::ColonisationState* auction = Auction()) {
-            Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
-            out += std::string(" bidding ") + (auction->IsPlayerBidding(seat) ? "yes" : "no") + " dialog " +
-                   (dialog && dialog->IsShown() ? "shown" : "hidden") + " bids " +
-                   (dialog && dialog->IsBiddingEnabled() ? "on" : "off");
-        }
-        out += std::string(", seat 0 ") + (seat->active ? "active" : "waiting") + ", queued " +
-               std::to_string(events->GetEventsCount());
-        if (VURN::GameScene* scene = game.Scene()) {
-            for (const char* button : {"end_turn", "pass_politic", "confirm", "cancel"})
-                if (PointerTest::FindByName(*scene->GetRootArea(), button))
-                    out += std::string(", shows ") + button;
-            for (const Brask::Ptr<VURN::Dialog>& dialog : scene->GetShownDialogs())
-                out += std::string(", dialog ") + (dialog ? dialog->GetQORClassName() : "?");
-        }
-        return out;
-    }
-
-    // The move the controller picks now for the seat's decision, asked as
-    // the session asks a computer seat, as the event it would send.
-    Brask::Ptr<Brask::BaseEvent> ControllerMove() {
-        events->capturing = true;
-        events->captured.clear();
-        if (VURN::GameSession::PactProposalState* offer = Offer()) {
-            controller->RespondToPactOffer(offer->GetPactCard()->GetMilitary(), offer->GetOfferer(),
-                                           offer->GetSideA() == seat);
-            events->capturing = false;
-            return events->captured.empty() ? nullptr : events->captured.front();
-        }
-        if (VURN::GameSession::ColonisationState* auction = Auction()) {
-            std::vector<VURN::Player*> bidders;
-            for (const Brask::Ptr<VURN::Player>& bidder :
-                 auction->IsSingleRound() ? auction->GetInitialBidders() : auction->GetBidders())
-                bidders.push_back(bidder.get());
-            for (int step = 0; step < 200000 && events->captured.empty(); ++step)
-                controller->BidForAColony(auction->GetTerritoryCard()->GetMilitary(), auction->GetHighestBid(),
-                                          auction->IsSingleRound(), bidders);
-            events->capturing = false;
-            return events->captured.empty() ? nullptr : events->captured.front();
-        }
-        if (VURN::GameSession::ColonisationUnitSacrificingState* sacrifice = Sacrifice()) {
-            for (int step = 0; step < 200000 && events->captured.empty(); ++step)
-                controller->ResolveColonization(sacrifice->GetBid(), sacrifice->GetTerritoryCard()->GetMilitary());
-            events->capturing = false;
-            return events->captured.empty() ? nullptr : events->captured.front();
-        }
-        VURN::GameSession::PoliticsAndActions* turn = Turn();
-        if (!turn) {
-            events->capturing = false;
-            return nullptr;
-        }
-        for (int step = 0; step < 200000 && events->captured.empty(); ++step)
-            PointerTest::AskForTurnMove(*controller, *turn);
-        events->capturing = false;
-        return events->captured.empty() ? nullptr : events->captured.front();
-    }
-
-    // The move made with the pointer; false, with the step that found
-    // nothing to touch, for a move the board cannot be driven to.
-    // `kind` names the move's event type and, where the board offers more
-    // than one way, the way it took.
-    bool MakeWithPointer(Brask::BaseEvent& move, std::string& problem, std::string* kind = nullptr) {
-        PointerTest::EngineDelivery delivery(game.Engine(), [this](float ms) { game.Frame(ms); });
-        PointerTest::BoardMoves board(game, delivery, *seat, [this] { return events->sent.size(); });
-        const bool made = board.Make(static_cast<VURN::BaseGameEvent&>(move));
-        problem = board.Problem();
-        if (kind) {
-            *kind = VURN::VURNGEvent::GetTypeName(move.GetType());
-            const std::vector<std::string>& touched = board.Touched();
-            for (const auto& [what, way] : std::vector<std::pair<const char*, const char*>>{
-                     {"warning-end-turn", " after the warning"},
-                     {"destroy-building button", " (building lost on the board)"},
-                     {"offered card", " (planning)"},
-                     {"pass button of the planning choice", " (planning)"},
-                     {"confirm button of the castle", " (castle)"},
-                     {"defence card", " (with cards)"},
-                     {"yellow token onto the unit", " (yellow token)"},
-                     {"unit's card in the zoom", " (zoom)"},
-                     {"wonder under construction", " (card menu)"},
-                     {"zoom swiped", " (zoom turned by swipes)"}})
-                if (std::find(touched.begin(), touched.end(), what) != touched.end() &&
-                    kind->find(way) == std::string::npos)
-                    *kind += way;
-        }
-        return made;
-    }
-
-    // More information dialogs than this one after another mean a game stuck
-    // on one that does not close.
-    static constexpr int kMaxInformationInARow = 8;
-
-    PointerGame game;
-    VURN::Player* seat = nullptr;
-    Brask::Ptr<SeatEvents> events;
-    Brask::Ptr<VURN::AI> controller;
-};
+using PointerTurnsTest::Phase;
+using PointerTurnsTest::PointerTurns;
+using PointerTurnsTest::PlayUntilTheControllerPicks;
 
 // Eight rounds of seat 0, each of its decisions made with the pointer;
 // the run stops at the first move the board cannot be driven to (named in
@@ -382,12 +42,9 @@ public:
 // token, an aggression with its target, colonisation bids and the units
 // given up for the colony, ends of turn with and without the warning, and
 // close the information dialogs on the way.
-class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
-
-TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
+// `beforeMove` runs each time before a move is looked for on the board.
+void PlayEightRounds(PointerTurns& turns, const std::function<void()>& beforeMove) {
     constexpr int kRounds = 8;
-    PointerTurns turns(GetParam());
-    ASSERT_TRUE(turns.Start());
     VURN::GameSession& session = *turns.game.Session();
     int moves = 0;
     std::map<std::string, int> made;
@@ -403,6 +60,8 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
             ASSERT_TRUE(board.Acknowledge(*shown)) << board.Problem();
             continue;
         }
+        if (beforeMove)
+            beforeMove();
         Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
         ASSERT_TRUE(move) << "move " << moves;
         PointerTest::ReadAsTheRulesDo(*move);
@@ -415,7 +74,8 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
             break;
         }
         ASSERT_EQ(turns.events->sent.size(), sentBefore + 1) << "event type " << move->GetType() << ", move " << moves;
-        EXPECT_EQ(Wire(*turns.events->sent.back()), Wire(*move)) << "move " << moves;
+        EXPECT_EQ(PointerTest::WireAsTheRulesReadIt(*turns.events->sent.back()), PointerTest::WireAsTheRulesReadIt(*move))
+            << "move " << moves;
         ++made[kind];
         ++moves;
     }
@@ -432,10 +92,18 @@ TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerCho
     EXPECT_EQ(turns.SeatsReplayed(), seats);
 }
 
+class PointerTurnsOfSeed : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(PointerTurnsOfSeed, SeatZerosMovesAreMadeWithThePointerAsTheControllerChoseThem) {
+    PointerTurns turns(GetParam());
+    ASSERT_TRUE(turns.Start());
+    PlayEightRounds(turns, {});
+}
+
 // Named by their seeds: the suite's CTest entries pick them by name.
 INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed,
                          ::testing::Values(7u, 4u, 8u, 9u, 15u, 3u, 10u, 6u, 11u, 23u, 38u, 27u, 66u, 53u, 24u, 67u, 149u, 213u, 476u,
-                                           370u),
+                                           370u, 934u, 117u, 814u),
                          [](const ::testing::TestParamInfo<uint32_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
@@ -444,34 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOfSeed,
 
 namespace {
 
-// Seat 0's moves made with the pointer until the controller picks one of
-// `type` for it, which is returned unmade; null when the game gets
-// nowhere or a move cannot be made.
-Brask::Ptr<Brask::BaseEvent> PlayUntilTheControllerPicks(PointerTurns& turns, Brask::EventType type) {
-    VURN::GameSession& session = *turns.game.Session();
-    constexpr int kRounds = 8;
-    while (session.GetRound() <= kRounds) {
-        if (!turns.game.RunUntil([&] { return turns.Asked() || turns.Informing(); }, 20000))
-            return nullptr;
-        PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
-        if (VURN::Dialog* shown = turns.Informing()) {
-            PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [] { return size_t(0); });
-            if (!board.Acknowledge(*shown))
-                return nullptr;
-            continue;
-        }
-        Brask::Ptr<Brask::BaseEvent> move = PointerTest::AsTheBoardSendsIt(turns.ControllerMove(), *turns.seat);
-        if (!move)
-            return nullptr;
-        PointerTest::ReadAsTheRulesDo(*move);
-        if (move->GetType() == type)
-            return move;
-        std::string problem;
-        if (!turns.MakeWithPointer(*move, problem))
-            return nullptr;
-    }
-    return nullptr;
-}
 
 // The choice of the aggression's target names itself in the hint line,
 // whether the card is double-tapped or its detail's aggression row is
@@ -602,5 +242,33 @@ TEST(PointerTurnFrames, TheTurnsPhasesAreDrawnAsTheyArePlayed) {
     }
     frame.Close();
 }
+
+// The same turns with the board drawn on OpenGL (SDL's offscreen driver)
+// in the program's window before each move: the pictures have their real
+// sizes, and each move is still found and made where the board shows it.
+class PointerTurnsOnOpenGL : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(PointerTurnsOnOpenGL, SeatZerosMovesAreMadeWithThePointerOnTheDrawnBoard) {
+    ImageFixtures::GLOffscreen frame;
+    constexpr int kWidth = PointerGame::kWindowWidth;
+    constexpr int kHeight = PointerGame::kWindowHeight;
+    frame.Open(kWidth, kHeight);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        auto turns = std::make_unique<PointerTurns>(GetParam());
+        ASSERT_TRUE(turns->Start());
+        Brask::Ptr<Brask::Renderer> renderer(new Brask::Renderer());
+        renderer->Initialize();
+        PlayEightRounds(*turns, [&] { DrawWindow(turns->game.App(), *renderer, kWidth, kHeight); });
+        renderer = nullptr;
+        turns.reset();
+    }
+    frame.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PointerTurnsOnOpenGL, ::testing::Values(67u, 117u, 814u),
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -2,7 +2,8 @@
 # pointer actions only (the pointer test library), the moves chosen by a
 # level-0 controller for the seat this device plays.
 target_link_libraries(${suite_target} PRIVATE game_pointer_support)
-target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport)
+target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
+                           ${CMAKE_CURRENT_SOURCE_DIR}/pointerturns)
 # The seats of a replayed game are compared as the rules tests describe them.
 target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules)
@@ -14,7 +15,7 @@ target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_D
 set(suite_own_tests TRUE)
 set(grouped "")
 set(entries "")
-foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,213,476,370")
+foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,213,476,370" "F:934,117,814")
   string(REPLACE ":" ";" parts "${group}")
   list(GET parts 0 name)
   list(GET parts 1 seeds)
@@ -26,6 +27,18 @@ foreach(group "A:7,4,8,9" "B:15,3,10,6" "C:11,23,38,27" "D:66,53,24,67" "E:149,2
   list(APPEND grouped ${filter})
   string(REPLACE ";" ":" filter "${filter}")
   list(APPEND entries "Seeds${name}" "${filter}")
+endforeach()
+# The moves made from set-up positions, in two entries of their own, and the
+# seeds played on the drawn board.
+foreach(group "SetUpsPactsAndPlanning:SetUpPositions/PactOffer.*,SetUpPositions/PactAnswer.*,SetUpPositions/PlanningChoice.*"
+              "SetUpsCastle:SetUpPositions/Castle*" "OpenGL:Seeds/PointerTurnsOnOpenGL.*")
+  string(REPLACE ":" ";" parts "${group}")
+  list(GET parts 0 name)
+  list(GET parts 1 filter)
+  string(REPLACE "," ";" filter "${filter}")
+  list(APPEND grouped ${filter})
+  string(REPLACE ";" ":" filter "${filter}")
+  list(APPEND entries "${name}" "${filter}")
 endforeach()
 string(REPLACE ";" ":" grouped "${grouped}")
 list(APPEND entries "Rest" "*-${grouped}")
