@@ -65,14 +65,15 @@ TEST(TutorialEmphasis, FramesAreAddressedByIndexAndBadIndicesDoNothing) {
     auto tutorial = world.Scripted({[](ScriptedTutorial&) {}});
     for (int kind = 0; kind < 3; ++kind)
         tutorial->DoCreateEmphasize(0, target.get(), kind, 0, 0);
-    QOR::Area* second = tutorial->GetEmphasisFrames()[1].get();
+    // Held, so that its parent can still be read once the tutorial let it go.
+    Brask::Ptr<QOR::Area> second = tutorial->GetEmphasisFrames()[1];
     tutorial->DoDeleteEmphasize(3);
     tutorial->DoDeleteEmphasize(-1);
     tutorial->DoChangeEmphasize(7, target.get(), 3, 0, 0);
     EXPECT_EQ(tutorial->GetEmphasisFrames().size(), 3u);
     tutorial->DoDeleteEmphasize(0);
     ASSERT_EQ(tutorial->GetEmphasisFrames().size(), 2u);
-    EXPECT_EQ(tutorial->GetEmphasisFrames()[0].get(), second) << "the later frames move down";
+    EXPECT_EQ(tutorial->GetEmphasisFrames()[0].get(), second.get()) << "the later frames move down";
     tutorial->DoDeleteAllEmphasizings();
     EXPECT_TRUE(tutorial->GetEmphasisFrames().empty());
     EXPECT_EQ(second->GetParent(), nullptr);

@@ -27,12 +27,22 @@ constexpr int kConfigVersion = 4100;
 
 class WindowsGame : public VURN::Game {
 public:
+    // The game keeps one screen and one camera for its whole life, as the
+    // running program does: a new size is laid onto the same screen, so the
+    // game's camera and every camera a board or test made on that screen
+    // stay valid and see the change, and components holding the camera
+    // never hold a freed one. The camera is marked before the scenes hear
+    // of the change, so their layouts read the new size.
     void UseSurface(int width, int height) {
-        virtualScreen = new Brask::VirtualScreen();
-        InitVirtualScreen(*virtualScreen);
+        if (!virtualScreen) {
+            virtualScreen = new Brask::VirtualScreen();
+            InitVirtualScreen(*virtualScreen);
+        }
         virtualScreen->update(width, height, s3eScreenInsetsCallbackData{}, true);
+        if (!camera)
+            camera = new Brask::Camera2D(virtualScreen.get());
+        camera->SetDirty();
         OnScreenChanged(*virtualScreen);
-        camera = new Brask::Camera2D(virtualScreen.get());
     }
 };
 
