@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -28,6 +29,14 @@ void Report(benchmark::State& state, const VURN::HeadlessMatch::Result& result) 
     state.counters["rounds"] = result.rounds;
     state.counters["updates"] = result.updates;
     state.counters["game_seconds"] = result.gameSeconds;
+    // The updates by what kept each to one frame, and the frames passed
+    // inside merged ones.
+    state.counters["merged_frames"] = result.mergedFrames;
+    for (size_t i = 0; i < result.updatesBy.size(); ++i) {
+        std::string name = std::string("by_") + VURN::HeadlessMatch::HoldName(VURN::HeadlessMatch::Hold(i));
+        std::replace(name.begin(), name.end(), ' ', '_');
+        state.counters[name] = result.updatesBy[i];
+    }
     if (!result.IsClean())
         state.SkipWithError(("the game did not end cleanly: " + result.error).c_str());
 }

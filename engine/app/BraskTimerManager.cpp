@@ -50,6 +50,18 @@ size_t TimerManager::GetCount() const {
     return (size_t)std::count_if(timers.begin(), timers.end(), [](Timer* t) { return t != nullptr; });
 }
 
+float TimerManager::GetTimeToNextDue() const {
+    float next = -1;
+    for (const Timer* timer : timers) {
+        if (!timer || !timer->running)
+            continue;
+        const float left = std::max(0.0f, timer->duration - timer->elapsed);
+        if (next < 0 || left < next)
+            next = left;
+    }
+    return next;
+}
+
 void TimerManager::compact() {
     timers.erase(std::remove(timers.begin(), timers.end(), nullptr), timers.end());
 }

@@ -21,6 +21,10 @@ public:
     void ReleaseTimer(Timer* timer);
     bool HasTimer(const Timer* timer) const;
     size_t GetCount() const;
+    // Milliseconds of update time until the next running timer fires (0
+    // for one due in the next update whatever its length); negative when
+    // no timer runs. Stopped timers wait for a call, not for time.
+    float GetTimeToNextDue() const;
 
     // Timers due in the same update fire in their creation order.
     void Update(float ms);

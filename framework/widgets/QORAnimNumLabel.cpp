@@ -21,6 +21,7 @@ void AnimNumLabel::SetValWithAnimationTime(int value, float seconds) {
     const float distance = std::fabs(float(value) - currentValue);
     if (distance > 0)
         millisecondsPerUnit = seconds * 1000.0f / distance;
+    MarkForUpdate();
 }
 
 void AnimNumLabel::SetValNoAnim(int value) {
@@ -37,6 +38,10 @@ Brask::String AnimNumLabel::NumToStr(int value) const {
     out.AppendFormat("%d", value);
     out.Append(suffix.c_str(), suffix.getLength());
     return out;
+}
+
+bool AnimNumLabel::HasFrameWork() const {
+    return delay > 0 || currentValue != float(targetValue) || (style == STYLE_PULSE && GetScaleX() != 1.0f);
 }
 
 bool AnimNumLabel::Update(float dt) {

@@ -1,7 +1,9 @@
 #pragma once
 // A label showing an integer that counts to a new value one whole number
 // at a time, optionally after a delay and with a pulse of its scale on
-// every change. Users set the delay, target, prefix and suffix directly.
+// every change. Users set the delay, target, prefix and suffix directly;
+// one that sets the delay or target of a label at rest marks it for the
+// next update (MarkForUpdate), as SetValWithAnimationTime does.
 #include "QORBMLabel.h"
 
 namespace QOR {
@@ -19,8 +21,9 @@ public:
     void SetValNoAnim(int value);
     Brask::String NumToStr(int value) const;
     bool Update(float dt) override;
-    // Updated every frame: users set its delay and target directly.
-    bool HasFrameWork() const override { return true; }
+    // Updated every frame while a delay runs, the shown value differs from
+    // the target or a pulse shrinks back.
+    bool HasFrameWork() const override;
 
     bool showPlusSign;
     AnimNumLabelStyle style;

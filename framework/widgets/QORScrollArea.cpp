@@ -262,6 +262,8 @@ bool ScrollArea::StartDragging(float x, float y) {
         }
     if (!draggedItem)
         return false;
+    // Following the finger is per-frame work from now on.
+    MarkForUpdate();
     const CIwFVec2 model = ScreenToModel(x, y);
     grabOffset = CIwFVec2(model.x - draggedItem->GetX(), model.y - draggedItem->GetY());
     fingerSpeed.OnDragStart(CIwFVec2(x, y));
@@ -469,6 +471,26 @@ bool ScrollArea::Update(float dt) {
     return true;
 }
 
+bool ScrollArea::HasFrameWork() const {
+    if (draggedItem || flingItem)
+        return true;
+    if (items.empty() || (orientation != 0 && orientation != 1))
+        return false;
+    const bool horizontal = orientation == 1;
+    const ScrollItem* first = items.front().get();
+    const ScrollItem* last = items.back().get();
+    return (first->IsVisible() && (horizontal ? first->GetX() : first->GetY()) > 0) ||
+           (last->IsVisible() && (horizontal ? last->GetX() : last->GetY()) < SpringLimit());
+}
+
+float ScrollArea::SpringLimit() const {
+    const bool horizontal = orientation == 1;
+    const ScrollItem* last = items.back().get();
+    const float content = horizontal ? CountWidthOfAllScrollItems() : CountHeightOfAllScrollItems();
+    const float lastSize = horizontal ? last->GetWidth() : last->GetHeight();
+    return std::min(VisibleExtent(), content) - lastSize;
+}
+
 void ScrollArea::FlingStep(float dt) {
     const bool horizontal = orientation == 1;
     auto along = [horizontal](const Component* c) { return horizontal ? c->GetX() : c->GetY(); };
@@ -476,9 +498,7 @@ void ScrollArea::FlingStep(float dt) {
     auto point = [horizontal](float a, float b) { return horizontal ? CIwFVec2(a, b) : CIwFVec2(b, a); };
     ScrollItem* first = items.front().get();
     ScrollItem* last = items.back().get();
-    const float content = horizontal ? CountWidthOfAllScrollItems() : CountHeightOfAllScrollItems();
-    const float lastSize = horizontal ? last->GetWidth() : last->GetHeight();
-    const float limit = std::min(VisibleExtent(), content) - lastSize;
+    const float limit = SpringLimit();
     const float spring = std::exp2(-dt / kSpringHalfLife);
 
     if (first->IsVisible() && along(first) > 0) {

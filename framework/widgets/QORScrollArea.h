@@ -38,8 +38,9 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     // Follows the dragged entry, or runs the fling and spring-back step.
     bool Update(float dt) override;
-    // Updated every frame: scrolling follows every frame.
-    bool HasFrameWork() const override { return true; }
+    // Updated every frame while an entry is dragged, a fling runs or the
+    // list springs back from past its first or last entry.
+    bool HasFrameWork() const override;
 
     // ---- Entries ----
     // Wraps `component` in a new item at the end; the list is not laid out.
@@ -108,6 +109,8 @@ public:
     float ItemExtent(const Component* item) const;
 
     // ---- Fields users set directly ----
+    // (A fling set on a list at rest starts once the list is marked for the
+    // next update: MarkForUpdate.)
     int orientation = 0;
     float indentWidth = 20;
     float bottomInset = 0;
@@ -126,6 +129,9 @@ protected:
     void ArrangeFromReference(int reference, float position, float visible);
     void ArrangeFromBottom(float visible);
     void FlingStep(float dt);
+    // The spring-back step's limit: where the last entry ends up when the
+    // list ends at the bottom (or right).
+    float SpringLimit() const;
 
     std::vector<Brask::Ptr<ScrollItem>> items;
     Brask::Ptr<ScrollItem> draggedItem;

@@ -74,6 +74,7 @@ int GameScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
     // as one frame each, so the list glides on at that finger's speed.
     logArea->flingItem = item;
     logArea->flingVelocity = CIwFVec2(0, (y - startY) / (kKeyStepMs * (float)scroll.moves));
+    logArea->MarkForUpdate();
     return Brask::KEY_HANDLED_REPEAT;
 }
 

@@ -283,6 +283,20 @@ void HeadlessMatch::WatchEvents(Result& result) {
 
 // ---- running ---------------------------------------------------------------
 
+const char* HeadlessMatch::HoldName(Hold hold) {
+    switch (hold) {
+    case Hold::None: return "merged";
+    case Hold::Session: return "session";
+    case Hold::QueuedEvents: return "queued events";
+    case Hold::GameOrState: return "game or state";
+    case Hold::DueNextFrame: return "due next frame";
+    case Hold::SceneTree: return "scene tree";
+    case Hold::StallGuard: return "stall guard";
+    case Hold::Count: break;
+    }
+    return "?";
+}
+
 void HeadlessMatch::Frame() {
     Brask::AnimTimeline::updateRunCount();
     world->game->update(kFrameMs);
@@ -306,18 +320,24 @@ int dueFrame(float remainingMs) {
 // delays and timers. 0 while anything runs that does its work frame by
 // frame: a loading replay, a queued or held event, a state that steps on
 // its own, an animation or other per-frame work in a scene, a scene change.
-int HeadlessMatch::QuietFrames() const {
+// `held` names what keeps the next frame alone.
+int HeadlessMatch::QuietFrames(Hold& held) const {
     HeadlessGame& game = *world->game;
     GameSession* session = Session();
+    held = Hold::Session;
     if (!session || session->IsLoading() || session->IsPaused() || session->IsTutorial() ||
         session->GetNotSentEventsNum() != 0 || session->GetEventSaver().IsReplayPending() ||
-        !session->IsEventQueueEmpty() || session->IsHotSeatReloadPending())
+        session->IsHotSeatReloadPending())
+        return 0;
+    held = Hold::QueuedEvents;
+    if (!session->IsEventQueueEmpty())
         return 0;
     if (const Brask::BaseEventManager* events = session->GetEventManager(); events && events->GetEventsCount() > 0)
         return 0;
     const Brask::Ptr<QOR::State> state = session->GetCurrentState();
     // A frame of another length than the merged ones (a scaled state, a
     // skipped frame time) is stepped as it comes.
+    held = Hold::GameOrState;
     if (!state || state->GetSpeedFactor() != 1.0f || game.timeScale != 1.0f || game.skipNextFrameTime ||
         game.GetRemovedScenesCount() > 0 || game.HasFrameDelegates())
         return 0;
@@ -331,6 +351,7 @@ int HeadlessMatch::QuietFrames() const {
     // skips its own step; without seats it steps once its delay is over. A
     // state that is not interactive is stepped again in the same frame once
     // its delay is over.
+    held = Hold::DueNextFrame;
     const std::vector<QOR::State::PlayerProceedInfo>& seats = state->GetPlayersToProceed();
     for (const QOR::State::PlayerProceedInfo& seat : seats) {
         if (seat.wait < 1)
@@ -341,12 +362,10 @@ int HeadlessMatch::QuietFrames() const {
         due = std::min(due, state->GetDelay() > 0 ? dueFrame(state->GetDelay()) : 1);
     if (state->eventBlockTimer >= 0)
         due = std::min(due, dueFrame(state->eventBlockTimer));
-
-    // The game's timers are few (a popup's hide timer, a delayed call):
-    // while one is registered the frames are stepped one by one, so it
-    // fires on the frame it always did.
-    if (game.GetTimerManager().GetCount() > 0)
-        return 0;
+    // A running timer fires in the update that reaches its time: that frame
+    // is stepped alone, the merged stretch ends before it.
+    if (const float timerMs = game.GetTimerManager().GetTimeToNextDue(); timerMs >= 0)
+        due = std::min(due, dueFrame(timerMs));
 
     for (unsigned i = 0; i < game.GetScenesCount() && due > 1; ++i) {
         Brask::BaseScene* scene = game.GetScene(i);
@@ -355,6 +374,7 @@ int HeadlessMatch::QuietFrames() const {
         if (scene->GetRemoveCountdown() > 0)
             due = std::min(due, dueFrame(scene->GetRemoveCountdown()));
         auto* view = dynamic_cast<QOR::Scene*>(scene);
+        held = Hold::SceneTree;
         if (!view)
             return 0; // a scene whose per-frame work is not known here
         if (view->GetRootArea() && !view->GetRootArea()->IsUpdateIdle())
@@ -362,7 +382,9 @@ int HeadlessMatch::QuietFrames() const {
         if (auto* board = dynamic_cast<GameScene*>(scene))
             if (board->GetQueuedNotificationsCount() > 0 && !board->GetCurrentNotification())
                 return 0;
+        held = Hold::DueNextFrame;
     }
+    held = due > 2 ? Hold::None : Hold::DueNextFrame;
     return due == INT_MAX ? INT_MAX : due - 1;
 }
 
@@ -386,13 +408,23 @@ void HeadlessMatch::Run(Result& result) {
         }
         // Quiet frames pass as one update, but never past the frame at
         // which the game would count as stalled.
-        int frames = QuietFrames();
+        Hold held = Hold::None;
+        int frames = QuietFrames(held);
         if (frames > 1) {
             const float toStall = stallMs - sinceEventMs;
             frames = std::min(frames, std::max(1, dueFrame(toStall) - 1));
+            if (frames <= 1)
+                held = Hold::StallGuard;
         } else {
             frames = 1;
         }
+        if (frames > 1) {
+            held = Hold::None;
+            result.mergedFrames += frames;
+        } else if (held == Hold::None) {
+            held = Hold::DueNextFrame;
+        }
+        ++result.updatesBy[size_t(held)];
         if (frames > 1) {
             Brask::AnimTimeline::updateRunCount();
             world->game->update(kFrameMs * float(frames));

@@ -24,6 +24,7 @@
 //   options.seed = 7;
 //   VURN::HeadlessMatch::Result result = VURN::HeadlessMatch(options).Play();
 //   if (result.outcome != VURN::HeadlessMatch::Outcome::Finished || !result.IsClean()) ...
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +98,11 @@ public:
         bool resigned = false;
     };
 
+    // What kept an update to a single frame; None for an update that passed
+    // several quiet frames.
+    enum class Hold { None, Session, QueuedEvents, GameOrState, DueNextFrame, SceneTree, StallGuard, Count };
+    static const char* HoldName(Hold hold);
+
     struct Result {
         Outcome outcome = Outcome::Failed;
         // Why a game did not finish; empty when it did.
@@ -110,6 +116,10 @@ public:
         double gameSeconds = 0;
         // The game's updates: a stretch of quiet frames passes as one.
         int updates = 0;
+        // The updates by what held them to one frame (index: Hold), and the
+        // frames passed inside the merged updates.
+        std::array<int, size_t(Hold::Count)> updatesBy{};
+        int mergedFrames = 0;
         // Failed rules checks of the session (each with its message, the
         // first few kept) and states cut off for never settling.
         int consistencyReports = 0;
@@ -167,7 +177,7 @@ private:
     bool SearchesUnderWay() const;
     bool SaveAndReload(Result& result);
     void Frame();
-    int QuietFrames() const;
+    int QuietFrames(Hold& held) const;
     void CheckSeats(Result& result, int eventNumber);
     void TakeCounts(Result& result);
     void Collect(Result& result);

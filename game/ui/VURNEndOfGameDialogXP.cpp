@@ -155,8 +155,10 @@ void EndOfGameDialog::CreateEvalXpNumLabel(int value, float y) {
     Label* figure = LineLabel(Brask::String::Format("+%d", value), pageWidth + GetWidth() - 200, y + 50, 200, 100);
     figure->SetSize(200, 100);
     container->Add(figure, pageWidth + GetWidth() - 200, y + 50);
-    if (headerNumber)
+    if (headerNumber) {
         headerNumber->targetValue = int(std::min<int64_t>(int64_t(headerNumber->targetValue) + value, INT_MAX));
+        headerNumber->MarkForUpdate();
+    }
     pauseMs = std::clamp(value, 0, kMaxGainedXp) * countingSpeed + kLinePauseMs;
 }
 
@@ -339,6 +341,7 @@ void EndOfGameDialog::countTowards(int next) {
         const int goal = capped ? std::clamp(next, target, total) : total;
         pauseMs = float(goal - target) * countingSpeed;
         xpNumber->targetValue = goal;
+        xpNumber->MarkForUpdate();
         progressBar->SetNewProgressAnimated(goal, pauseMs / 1000, Brask::ANIM_EASE_LINEAR);
     } else if (!rankButtonsMade) {
         makeRankButtons();

@@ -207,6 +207,7 @@ void EndOfGameDialog::PlayerScoringPanel::AddScore(int points, float delaySecond
         return;
     scoreCounter->delay = delaySeconds * 1000;
     scoreCounter->targetValue += points;
+    scoreCounter->MarkForUpdate();
     gainsLabel->RemoveAnimation(nullptr);
     gainsLabel->SetAlpha(0);
     gainsLabel->SetText(points >= 0 ? Brask::String::Format("+%d", points) : Brask::String::Format("%d", points),

@@ -79,6 +79,38 @@ TEST_F(Timers, PausedDelayedCallsKeepTheirTime) {
     EXPECT_EQ(manager().GetCount(), 0u);
 }
 
+// The time to the next due timer is the longest update after which no
+// timer has fired yet: one more millisecond fires the first.
+TEST_F(Timers, TheTimeToTheNextDueTimerIsExactlyWhenTheFirstFires) {
+    EXPECT_LT(manager().GetTimeToNextDue(), 0) << "no timer";
+    Timer stopped;
+    stopped.duration = 50;
+    EXPECT_LT(manager().GetTimeToNextDue(), 0) << "a stopped timer waits for a call, not for time";
+    int first = 0, second = 0;
+    CallWithDelay([&] { ++first; }, 0.3f, "a");
+    CallWithDelay([&] { ++second; }, 0.5f, "b");
+    manager().Update(100);
+    struct Case {
+        float expectedMs;
+        int firstFired, secondFired;
+    };
+    for (const Case& c : {Case{200, 1, 0}, Case{200, 1, 1}}) {
+        const float due = manager().GetTimeToNextDue();
+        EXPECT_FLOAT_EQ(due, c.expectedMs);
+        manager().Update(due - 1);
+        EXPECT_EQ(first + second, c.firstFired + c.secondFired - 1) << "nothing fires before the due time";
+        manager().Update(1);
+        EXPECT_EQ(first, c.firstFired);
+        EXPECT_EQ(second, c.secondFired);
+    }
+    EXPECT_LT(manager().GetTimeToNextDue(), 0) << "both calls are done";
+    Timer late;
+    late.duration = 100;
+    late.elapsed = 250;
+    late.running = true;
+    EXPECT_FLOAT_EQ(manager().GetTimeToNextDue(), 0) << "overdue: the next update fires it";
+}
+
 TEST_F(Timers, FireByTagRunsNowAndStillFiresLater) {
     int fired = 0;
     CallWithDelay([&] { ++fired; }, 0.2f, "x");

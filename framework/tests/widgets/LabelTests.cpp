@@ -4,6 +4,8 @@
 
 #include "QORAnimNumLabel.h"
 
+#include <string>
+
 using Brask::Ptr;
 using QOR::AnimNumLabel;
 using QOR::BMLabel;
@@ -116,6 +118,44 @@ TEST_F(Labels, CountingLabelWritesSignsAndCountsOneNumberAtATime) {
     // Counting to the current value keeps the speed.
     label->SetValWithAnimationTime(3, 1.0f);
     EXPECT_FLOAT_EQ(label->millisecondsPerUnit, 100.0f);
+}
+
+// A counting label at rest lets its tree rest; a new target set directly
+// and marked, a delay or a pulse keeps it updated until the count is shown.
+TEST_F(Labels, ACountingLabelIsUpdatedOnlyWhileItCounts) {
+    struct Case {
+        const char* name;
+        AnimNumLabel::AnimNumLabelStyle style;
+        float delayMs;
+        int target;
+        int framesAwake; // 100 ms frames until the tree rests
+    };
+    const Case cases[] = {
+        {"count of three", AnimNumLabel::STYLE_PLAIN, 0, 3, 3},
+        {"delay, then three", AnimNumLabel::STYLE_PLAIN, 250, 3, 6},
+        {"pulse shrinking back after the last step", AnimNumLabel::STYLE_PULSE, 0, 2, 4},
+        {"delay alone", AnimNumLabel::STYLE_PLAIN, 250, 0, 3},
+    };
+    for (const Case& c : cases) {
+        Ptr<QOR::Area> root = Root();
+        Ptr<AnimNumLabel> label(new AnimNumLabel(nullptr, 0, 0, 100, 30, 100, false, 0, c.style));
+        root->Add(Ptr<QOR::Component>(label.get()), 10, 10);
+        Frame(root, 100);
+        EXPECT_TRUE(root->IsUpdateIdle()) << c.name << ": a label showing its value rests";
+
+        label->delay = c.delayMs;
+        label->targetValue = c.target;
+        label->MarkForUpdate();
+        int awake = 0;
+        for (; awake < 20; ++awake) {
+            Frame(root, 100);
+            if (root->IsUpdateIdle())
+                break;
+        }
+        EXPECT_EQ(awake + 1, c.framesAwake) << c.name;
+        EXPECT_STREQ(label->GetText(), std::to_string(c.target).c_str()) << c.name;
+        EXPECT_FLOAT_EQ(label->GetScaleX(), 1.0f) << c.name;
+    }
 }
 
 TEST_F(Labels, CountingWaitsForItsDelayAndPulses) {

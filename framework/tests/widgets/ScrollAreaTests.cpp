@@ -126,6 +126,52 @@ TEST_F(ScrollAreas, AFlingHalvesItsVelocityEvery400msAndStops) {
     EXPECT_FALSE(list->flingItem);
 }
 
+// A list in a tree lets the tree rest while nothing moves in it: after a
+// spring back, a fling or a drag the tree rests once the list is still,
+// and not a frame before.
+TEST_F(ScrollAreas, AListLetsItsTreeRestOnlyWhileNothingMoves) {
+    Ptr<Area> root = Root();
+    root->Add(Ptr<Component>(list.get()), 50, 100);
+    Fill(400, 10);
+    list->ArrangeComponentsToFirst();
+    auto framesUntilRest = [&](float ms) {
+        for (int frame = 1; frame <= 100; ++frame) {
+            Frame(root, ms);
+            if (root->IsUpdateIdle())
+                return frame;
+        }
+        return -1;
+    };
+    // A new tree settles over its first frames; a list at its first entry
+    // then rests.
+    ASSERT_GT(framesUntilRest(16), 0);
+    Frame(root, 16);
+    EXPECT_TRUE(root->IsUpdateIdle()) << "a list at its first entry rests";
+
+    // Pulled 40 down: 20, 10, 5, 2.5, 1.25, then 0 in 10 ms frames.
+    list->ArrangeComponents(Item(0), CIwFVec2(0, 40));
+    EXPECT_EQ(framesUntilRest(10), 6);
+    EXPECT_FLOAT_EQ(Item(0)->GetY(), 0);
+
+    // A fling set on the resting list: it moves until below 0.001 and is
+    // forgotten on the frame after (see the fling test above).
+    list->flingItem = Item(0);
+    list->flingVelocity = CIwFVec2(0, -2);
+    list->MarkForUpdate();
+    EXPECT_EQ(framesUntilRest(400), 12);
+    EXPECT_FALSE(list->flingItem);
+    const float restingY = Item(200)->GetY();
+    Frame(root, 400);
+    EXPECT_FLOAT_EQ(Item(200)->GetY(), restingY) << "a resting list does not move";
+
+    // Held by a finger that does not move: awake until let go.
+    ASSERT_TRUE(list->StartDragging(60, 145));
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame(root, 16);
+        EXPECT_FALSE(root->IsUpdateIdle()) << "while dragged";
+    }
+}
+
 TEST_F(ScrollAreas, SelectionMarksOneEntryAndRestoresTheOther) {
     Fill(3, 30);
     list->SetColorOfSelected(10, 20, 30, 255);

@@ -1,10 +1,13 @@
 // The headless runner's own guards: refused options, a save that is not
 // there, and a game in which no event comes, which must stop with a clear
 // error instead of running on, on the frame a game stepped frame by frame
-// would stop.
+// would stop. Quiet frames pass as one update, yet a timer fires on the
+// frame it would have.
+#include "BraskTimer.h"
 #include "VURNGameSession.h"
 #include "WholeGameWorld.h"
 
+#include <memory>
 #include <string>
 
 using VURN::HeadlessMatch;
@@ -82,6 +85,43 @@ TEST_F(HeadlessMatchTest, AGameWithoutEventsStopsAsStalled) {
         EXPECT_EQ(result.seats[(size_t)i].place, 0) << "no places before the end of the game";
     }
     EXPECT_FALSE(result.IsClean());
+}
+
+// A one-second call set after an early event fires exactly when frames of
+// 16 ms would have fired it (the 63rd, 1,008 ms in), although the game
+// passes stretches of quiet frames as one update: a clock timer started
+// beside it has counted exactly that much when it fires.
+TEST_F(HeadlessMatchTest, ATimerFiresOnTheFrameItWouldHaveWhileQuietFramesPassAsOne) {
+    HeadlessMatch::Options options;
+    options.players = 2;
+    options.seed = 5;
+    options.agesToPlay = 1;
+    std::unique_ptr<Brask::Timer> call, clock;
+    int fired = 0;
+    float clockAtFiring = -1;
+    options.onEventApplied = [&](VURN::GameSession&, int eventNumber) {
+        if (eventNumber != 20 || call)
+            return;
+        // The clock first: timers due in one update fire in creation
+        // order, so the clock has counted the firing update too.
+        clock = std::make_unique<Brask::Timer>();
+        clock->duration = 1e9f;
+        clock->running = true;
+        call = std::make_unique<Brask::Timer>();
+        call->duration = 1000;
+        call->running = true;
+        call->function = [&] {
+            ++fired;
+            clockAtFiring = clock->elapsed;
+        };
+    };
+    const HeadlessMatch::Result result = HeadlessMatch(options).Play();
+    ASSERT_EQ(result.outcome, HeadlessMatch::Outcome::Finished) << WholeGameTest::Account(result);
+    ASSERT_TRUE(call) << "event 20 was applied";
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(clockAtFiring, 1008.0f);
+    EXPECT_GT(result.mergedFrames, 0) << "quiet frames passed as one update";
+    EXPECT_LT(result.updates, int(result.gameSeconds * 1000 / HeadlessMatch::kFrameMs));
 }
 
 } // namespace
