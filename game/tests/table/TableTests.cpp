@@ -597,7 +597,9 @@ protected:
                     ADD_FAILURE() << kind << ": the board sent " << acting->Sent().size() - before << " events";
                     return false;
                 }
-                EXPECT_EQ(VURNTest::Wire(*acting->Sent().back()), VURNTest::Wire(*move)) << "move " << moves << ", " << kind;
+                EXPECT_EQ(PointerTest::WireAsTheRulesReadIt(*acting->Sent().back()),
+                          PointerTest::WireAsTheRulesReadIt(*move))
+                    << "move " << moves << ", " << kind;
                 ++made[kind];
                 ++moves;
                 idle = 0;
