@@ -101,6 +101,16 @@ TutorialTools::SpeakingBubble::Layout TutorialTools::SpeakingBubble::ComputeLayo
     return out;
 }
 
+void TutorialTools::SpeakingBubble::KeepOnScreen(Layout& layout, float y, float screenWidth, float screenHeight) {
+    if (!layout.valid)
+        return;
+    // Only the body with the text counts: an arrow may point past the edge.
+    const float left = layout.x + layout.bodyX, top = layout.y + layout.bodyY;
+    layout.x += std::clamp(left, 0.0f, std::max(0.0f, screenWidth - layout.bodyWidth)) - left;
+    if (y < 0 || y > screenHeight)
+        layout.y += std::clamp(top, kBubbleTopMost, std::max(kBubbleTopMost, screenHeight - layout.bodyHeight)) - top;
+}
+
 TutorialTools::SpeakingBubble::Typed TutorialTools::SpeakingBubble::TypeText(const Brask::String& text, int budget) {
     const char* s = text.c_str();
     const size_t n = (size_t)text.getLength();
@@ -168,7 +178,9 @@ void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, 
     const float textWidth = label->GetTextWidth();
 
     arrow = new QOR::Area(ArrowImage(kind, CardDetailShown()).c_str(), QOR::Area::BgImage);
-    const Layout layout = ComputeLayout(x, y, kind, limit, textWidth, textHeight, arrow->GetWidth());
+    Layout layout = ComputeLayout(x, y, kind, limit, textWidth, textHeight, arrow->GetWidth());
+    if (QOR::Area* root = scene ? scene->GetRootArea() : nullptr)
+        KeepOnScreen(layout, y, root->GetWidth(), root->GetHeight());
 
     background = QOR::Area::Create9Patch("GameScene/Tutorial/Bubble.png", 0.3f, 0.7f, 0.3f, 0.7f);
     background->SetSize(layout.bodyWidth, layout.bodyHeight);

@@ -40,6 +40,12 @@ public:
     // text and the arrow's width; invalid for a kind outside 0-5.
     static Layout ComputeLayout(float x, float y, int kind, float limit, float textWidth, float textHeight,
                                 float arrowWidth);
+    // A body with the text that would leave the screen sideways (a card
+    // the board's zoom moved to the edge or past it) moves in until it is
+    // whole on the screen; for a point at height y above or below the
+    // screen it moves up or down as well, its top as high as every bubble
+    // may be. The arrow moves with the body and may point past the edge.
+    static void KeepOnScreen(Layout& layout, float y, float screenWidth, float screenHeight);
     static Typed TypeText(const Brask::String& text, int budget);
     // The arrow picture of a kind; the dark one while the card detail shows.
     static Brask::String ArrowImage(int kind, bool cardDetailShown);

@@ -76,6 +76,42 @@ TEST(TutorialBubble, LayoutPlacesBodyAndArrowByKind) {
     EXPECT_FALSE(Bubble::ComputeLayout(0, 0, 6, 920, 10, 10, 0).valid);
 }
 
+// A card the board's zoom moved to the screen's edge or past it (the tutor
+// card left of the opponent's board) takes its bubble's body onto the
+// screen; a body on the screen keeps the layout its kind gives, even when
+// its arrow points past the edge, and so does one below a point on it.
+TEST(TutorialBubble, ABubbleOfAPointOffTheScreenStaysOnTheScreen) {
+    struct Case {
+        int kind;
+        float x, y;
+        float bx, by; // the bubble's top left afterwards
+    } cases[] = {
+        {5, -580, 700, 0, 700},     // far left of the screen
+        {5, 0.5f, 48, 0, 48},       // the step-90 line: a point on the left edge
+        {0, -100, 1500, 0, 1500},   // left, the body below a point on the screen: sideways only
+        {0, 300, 1700, 240, 1306},  // below the screen
+        {3, 2400, -300, 1648, -40}, // right and above, as high as a bubble may be
+        {0, 300, 900, 240, 900},    // on the screen: as laid out
+        {0, 300, 1500, 240, 1500},  // on the screen, the body below it: as laid out
+        {1, 300, 100, 240, -40},    // on the screen: the top margin stays
+        {5, 2068, 460, 1578, 460},  // the card list's point past the right edge
+    };
+    for (const Case& c : cases) {
+        Bubble::Layout l = Bubble::ComputeLayout(c.x, c.y, c.kind, 920, 200, 50, 80);
+        Bubble::KeepOnScreen(l, c.y, 2048, 1536);
+        EXPECT_EQ(l.x, c.bx) << c.kind << " at " << c.x << "," << c.y;
+        EXPECT_EQ(l.y, c.by) << c.kind << " at " << c.x << "," << c.y;
+    }
+    // Made on a board, the bubble lies inside its root.
+    TutorialSceneWorld world;
+    Brask::Ptr<Bubble> bubble(new Bubble());
+    bubble->Create(world.scene.get(), -580, 700, 5, "Your opponent's turn.");
+    QOR::Area* root = world.scene->GetRootArea();
+    EXPECT_GE(bubble->GetX(), 0);
+    EXPECT_LE(bubble->GetX() + bubble->GetWidth(), root->GetWidth());
+    bubble->RemoveFromParent();
+}
+
 TEST(TutorialBubble, NarrowKindsLoseTenAndTakeTheNarrowLimit) {
     struct Case {
         int kind;
