@@ -472,10 +472,11 @@ void Renderer::DrawChecked(PrimitiveType type, const VertexSource& source) {
     const ScreenBounds bounds = wide ? ScreenBounds::Everything() : BoundsOf(source, currentState);
     // A draw whose bounds lie outside the view, or that its clip rectangle
     // cuts away, would colour no pixel: it is dropped and opens no batch.
-    const ScreenBounds view = sized ? ScreenBounds{float(viewport[0]), float(viewport[1]),
-                                                   float(viewport[0] + viewport[2]), float(viewport[1] + viewport[3])}
-                                    : ScreenBounds{0.0f, 0.0f, 2.0f, 2.0f};
-    if (!bounds.Meets(view))
+    // Only a view of known size drops anything: without one, what covers
+    // the back buffer is not known, and a caller reading back what it drew
+    // must get every draw.
+    if (sized && !bounds.Meets(ScreenBounds{float(viewport[0]), float(viewport[1]),
+                                            float(viewport[0] + viewport[2]), float(viewport[1] + viewport[3])}))
         return;
     if (!PreDraw(type, unsigned(source.count), indexCount, bounds, &target))
         return;

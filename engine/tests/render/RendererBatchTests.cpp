@@ -374,12 +374,12 @@ TEST_F(RendererBatch, DrawsThatColourNoPixelOfTheViewAreDropped) {
         EXPECT_EQ(c.submitted ? 1u : 0u, draws.size());
         EXPECT_EQ(c.submitted ? 4u : 0u, renderer->lastVertexCount);
     }
-    // A view of unknown size spans -1 to 1 in both directions.
+    // A view of unknown size drops nothing, even past its -1 to 1 span.
     renderer->Begin(nullptr);
     quad(-1.5f, -0.5f, 1, 1);
     quad(0.9f, 0.9f, 1, 1);
     quad(1.01f, 0, 1, 1);
-    EXPECT_EQ(8u, vertexCount(present().at(0)));
+    EXPECT_EQ(12u, vertexCount(present().at(0)));
 }
 
 TEST_F(RendererBatch, WithAllBatchesOpenTheOldestIsSubmittedFirst) {

@@ -2,6 +2,8 @@
 // in its run's colour, and the distance-field settings of the font.
 #include "TextFixture.h"
 
+#include <algorithm>
+
 #include "BraskResFontFT.h"
 #include "s3eSurface.h"
 
@@ -21,7 +23,9 @@ protected:
         copyShaders();
         writePicture("GameScene/token.png", 100, 50, CIwColour(255, 255, 255, 255));
     }
-    // Draws the box in a frame; the quads in drawing order.
+    // Draws the box in a frame; the quads from left to right (the renderer
+    // may submit draws of different textures that do not overlap in another
+    // order than they were made).
     std::vector<Quad> draw(TextSimple* b) {
         renderer->Cleanup();
         renderer->Begin(nullptr);
@@ -33,6 +37,7 @@ protected:
             for (size_t i = 0; i + 3 < vertices.size(); i += 4)
                 quads.push_back({vertices[i].x, vertices[i].y, vertices[i].color});
         }
+        std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) { return a.x < b.x; });
         return quads;
     }
     static const bgfx::noop::RecordedUniform* uniform(const bgfx::noop::RecordedDraw& draw, const char* name) {

@@ -63,8 +63,8 @@ protected:
 TEST_F(BubbleTest, TheBubbleCornersAreNotStretched) {
     const Rgba picture = ReadPng(fs::path(VURN_ROM_DIR) / "gamescene/tutorial/bubble.png");
     ASSERT_GT(picture.width, 0);
-    const std::vector<Piece> small = BubblePieces(400, 160);
-    const std::vector<Piece> large = BubblePieces(1000, 400);
+    const std::vector<Piece> small = BubblePieces(240, 140);
+    const std::vector<Piece> large = BubblePieces(400, 300); // the whole view: every piece is drawn
     ASSERT_EQ(small.size(), 9u);
     ASSERT_EQ(large.size(), 9u);
     // The corners (pieces 0, 2, 6, 8) show the same texels at one pixel per
