@@ -50,6 +50,13 @@ protected:
         renderer->End();
         bgfx::frame();
     }
+    // Ends the frame, reads all of it back; the frame's draw submissions.
+    uint32_t finishAndRead(std::vector<uint8_t>* pixels) {
+        finish();
+        pixels->resize(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        return renderer->lastDrawCalls;
+    }
     static Pixel pixel(int x, int y) {
         return ImageFixtures::ReadGLPixel(x, y, kHeight);
     }
@@ -234,10 +241,7 @@ TEST_F(RendererPixels, BatchedDrawsGiveThePixelsOfDrawsSubmittedOneByOne) {
             if (oneByOne)
                 renderer->DrawBatch();
         }
-        finish();
-        pixels->resize(size_t(kWidth) * kHeight * 4);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
-        return renderer->lastDrawCalls;
+        return finishAndRead(pixels);
     };
     std::vector<uint8_t> single, batched;
     const uint32_t singleCalls = draw(true, &single);
@@ -286,10 +290,7 @@ TEST_F(RendererPixels, ADrawOverAnyRectangleOfALaterBatchStaysOverIt) {
             if (oneByOne)
                 renderer->DrawBatch();
         }
-        finish();
-        pixels->resize(size_t(kWidth) * kHeight * 4);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
-        return renderer->lastDrawCalls;
+        return finishAndRead(pixels);
     };
     std::vector<uint8_t> single, batched;
     EXPECT_EQ(5u, draw(true, &single));

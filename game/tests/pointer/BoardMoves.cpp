@@ -933,4 +933,42 @@ std::string WireAsTheRulesReadIt(Brask::BaseEvent& event) {
     return wire;
 }
 
+bool SeatIsAsked(VURN::GameSession& session, VURN::GameScene& scene, VURN::Player& seat) {
+    using Phase = VURN::GameSession::PoliticsAndActions::Phase;
+    Brask::Ptr<QOR::State> state = session.GetCurrentState();
+    if (auto* offer = dynamic_cast<VURN::GameSession::PactProposalState*>(state.get()))
+        return offer->GetPactAcceptor() == &seat && !scene.GetShownDialogs().empty();
+    if (auto* auction = dynamic_cast<VURN::GameSession::ColonisationState*>(state.get())) {
+        Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
+        // The seat's turn to bid: the pass button is offered (bids too, when it can bid).
+        return auction->IsPlayerBidding(&seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
+               dialog->GetPassButton()->IsVisible();
+    }
+    if (auto* sacrifice = dynamic_cast<VURN::GameSession::ColonisationUnitSacrificingState*>(state.get()))
+        // The colony won: its sacrifice dialog waits for the units.
+        return sacrifice->GetPlayer() == &seat && sacrifice->GetDialog() && sacrifice->GetDialog()->IsShown();
+    auto* turn = dynamic_cast<VURN::GameSession::PoliticsAndActions*>(state.get());
+    if (!turn || turn->IsEventBlocked())
+        return false;
+    const int phase = turn->GetPhase();
+    const int step = turn->GetSubStep();
+    if (phase == Phase::Discard || (phase == Phase::EventsEvaluation && step == 1)) {
+        // The hand's cards carry the check marks to tap.
+        VURN::MilitaryCard* first = seat.GetHandManager()->GetMilitaryCardOnIndex(0);
+        return scene.GetShownDialogs().empty() && first && first->GetCheckMark() && first->GetCheckMark()->IsVisible();
+    }
+    const char* button = nullptr;
+    if (phase == Phase::Actions || (phase == Phase::EventsEvaluation && step == 2))
+        button = "end_turn";
+    else if (phase == Phase::Politics || phase == Phase::SecondPolitics)
+        button = "pass_politic";
+    if (button) {
+        QOR::Component* shown = FindByName(*scene.GetRootArea(), button);
+        return scene.GetShownDialogs().empty() && shown &&
+               shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
+    }
+    Brask::Ptr<VURN::Dialog> dialog = scene.GetDialogForCurrentUnresolvedAction();
+    return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
+}
+
 } // namespace PointerTest

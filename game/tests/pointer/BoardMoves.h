@@ -152,4 +152,12 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move);
 // sorted; every other event as it stands.
 std::string WireAsTheRulesReadIt(Brask::BaseEvent& event);
 
+// Whether the board shows `seat` something it must answer now: an offered
+// pact, its turn to bid or give up units for a colony, in its action and
+// political phases the phase's control button (no dialog in the way), in a
+// discard the check marks on the hand, for a choice its dialog or the
+// buildings to lose, for an aggression the defence dialog. The caller checks
+// first that the seat is active and no event waits to be delivered.
+bool SeatIsAsked(VURN::GameSession& session, VURN::GameScene& scene, VURN::Player& seat);
+
 } // namespace PointerTest

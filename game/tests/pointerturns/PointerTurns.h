@@ -122,42 +122,10 @@ public:
     // or the buildings to lose, for an aggression the defence dialog.
     bool Asked() {
         VURN::GameScene* scene = game.Scene();
-        if (!scene || !seat->active || events->GetEventsCount() > 0)
+        VURN::GameSession* session = game.Session();
+        if (!scene || !session || !seat->active || events->GetEventsCount() > 0)
             return false;
-        if (VURN::GameSession::PactProposalState* offer = Offer())
-            return offer->GetPactAcceptor() == seat && !scene->GetShownDialogs().empty();
-        if (VURN::GameSession::ColonisationState* auction = Auction()) {
-            Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
-            // The seat's turn to bid: the pass button is offered (bids too, when it can bid).
-            return auction->IsPlayerBidding(seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
-                   dialog->GetPassButton()->IsVisible();
-        }
-        if (VURN::GameSession::ColonisationUnitSacrificingState* sacrifice = Sacrifice())
-            // The colony won: its sacrifice dialog waits for the units.
-            return sacrifice->GetPlayer() == seat && sacrifice->GetDialog() && sacrifice->GetDialog()->IsShown();
-        VURN::GameSession::PoliticsAndActions* turn = Turn();
-        if (!turn || turn->IsEventBlocked())
-            return false;
-        const int phase = turn->GetPhase();
-        const int step = turn->GetSubStep();
-        if (phase == Phase::Discard || (phase == Phase::EventsEvaluation && step == 1)) {
-            // The hand's cards carry the check marks to tap.
-            VURN::MilitaryCard* first = seat->GetHandManager()->GetMilitaryCardOnIndex(0);
-            return scene->GetShownDialogs().empty() && first && first->GetCheckMark() &&
-                   first->GetCheckMark()->IsVisible();
-        }
-        const char* button = nullptr;
-        if (phase == Phase::Actions || (phase == Phase::EventsEvaluation && step == 2))
-            button = "end_turn";
-        else if (phase == Phase::Politics || phase == Phase::SecondPolitics)
-            button = "pass_politic";
-        if (button) {
-            QOR::Component* shown = PointerTest::FindByName(*scene->GetRootArea(), button);
-            return scene->GetShownDialogs().empty() && shown &&
-                   shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
-        }
-        Brask::Ptr<VURN::Dialog> dialog = scene->GetDialogForCurrentUnresolvedAction();
-        return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
+        return PointerTest::SeatIsAsked(*session, *scene, *seat);
     }
 
     // Every seat's rules state as text, seat by seat.

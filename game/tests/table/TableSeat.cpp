@@ -31,7 +31,6 @@ namespace TableTest {
 
 namespace {
 
-using Phase = VURN::GameSession::PoliticsAndActions::Phase;
 // Steps the controller may take before it sends its move.
 constexpr int kControllerSteps = 200000;
 
@@ -75,39 +74,7 @@ bool TableSeat::Asked() const {
     VURN::GameScene* scene = board.Scene();
     if (!session || !scene || !seat.active || events.GetEventsCount() > 0)
         return false;
-    if (auto* offer = Current<VURN::GameSession::PactProposalState>(session))
-        return offer->GetPactAcceptor() == &seat && !scene->GetShownDialogs().empty();
-    if (auto* auction = Current<VURN::GameSession::ColonisationState>(session)) {
-        Brask::Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
-        // The seat's turn to bid: the pass button is offered (bids too, when it can bid).
-        return auction->IsPlayerBidding(&seat) && dialog && dialog->IsShown() && dialog->GetPassButton() &&
-               dialog->GetPassButton()->IsVisible();
-    }
-    if (auto* sacrifice = Current<VURN::GameSession::ColonisationUnitSacrificingState>(session))
-        // The colony won: its sacrifice dialog waits for the units.
-        return sacrifice->GetPlayer() == &seat && sacrifice->GetDialog() && sacrifice->GetDialog()->IsShown();
-    auto* turn = Current<VURN::GameSession::PoliticsAndActions>(session);
-    if (!turn || turn->IsEventBlocked())
-        return false;
-    const int phase = turn->GetPhase();
-    const int step = turn->GetSubStep();
-    if (phase == Phase::Discard || (phase == Phase::EventsEvaluation && step == 1)) {
-        // The hand's cards carry the check marks to tap.
-        VURN::MilitaryCard* first = seat.GetHandManager()->GetMilitaryCardOnIndex(0);
-        return scene->GetShownDialogs().empty() && first && first->GetCheckMark() && first->GetCheckMark()->IsVisible();
-    }
-    const char* button = nullptr;
-    if (phase == Phase::Actions || (phase == Phase::EventsEvaluation && step == 2))
-        button = "end_turn";
-    else if (phase == Phase::Politics || phase == Phase::SecondPolitics)
-        button = "pass_politic";
-    if (button) {
-        QOR::Component* shown = PointerTest::FindByName(*scene->GetRootArea(), button);
-        return scene->GetShownDialogs().empty() && shown &&
-               shown->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0);
-    }
-    Brask::Ptr<VURN::Dialog> dialog = scene->GetDialogForCurrentUnresolvedAction();
-    return turn->IsDestroyBuildingStep() || (dialog && dialog->IsShown());
+    return PointerTest::SeatIsAsked(*session, *scene, seat);
 }
 
 VURN::Dialog* TableSeat::Informing() const {
