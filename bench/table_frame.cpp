@@ -1,10 +1,12 @@
 // One frame of a four-player board in the middle of a game (level-1
 // computer seats played from a fixed seed to the start of round 6) at
 // 1280 x 800, drawn by the OpenGL back end through Mesa's software renderer
-// under SDL's offscreen driver: the game object's update and draw and the
+// in a window the platform opens (SDL's offscreen driver by default, which
+// makes it 1024 x 768; `SDL_VIDEODRIVER=x11 xvfb-run -s "-screen 0
+// 1280x800x24"` gives 1280 x 800): the game object's update and draw and the
 // back end's frame. Counters: milliseconds per frame against the 16.7 ms of
-// 60 frames a second, draw submissions per frame and the board's
-// components. Beside it, a bare framework scene holding as many plain
+// 60 frames a second, draw submissions per frame, the board's components
+// and the surface's size. Beside it, a bare framework scene holding as many plain
 // areas, each showing one small picture, goes through the same frame.
 #include "BraskAnimTimeline.h"
 #include "BraskCamera2D.h"
@@ -23,6 +25,8 @@
 #include "VURNSessionConfig.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
+#include "s3eSurface.h"
+#include "s3eWindow.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -49,7 +53,12 @@ public:
     FrameGame() {
         virtualScreen = new Brask::VirtualScreen();
         InitVirtualScreen(*virtualScreen);
-        virtualScreen->update(kWidth, kHeight, s3eScreenInsetsCallbackData{}, true);
+        // The surface the platform gave (SDL's offscreen driver makes any
+        // window of 1024 x 768 or more a 1024 x 768 screen; under an X
+        // server of room enough the window keeps its size).
+        const int width = s3eSurfaceGetInt(S3E_SURFACE_WIDTH), height = s3eSurfaceGetInt(S3E_SURFACE_HEIGHT);
+        virtualScreen->update(width > 0 ? width : kWidth, height > 0 ? height : kHeight, s3eScreenInsetsCallbackData{},
+                              true);
         camera = new Brask::Camera2D(virtualScreen.get());
         OnScreenChanged(*virtualScreen);
     }
@@ -79,19 +88,16 @@ struct Stage {
         s3eFileSetDrivePrefix("ram://", root.c_str());
         Brask::Config::Init2F();
         VURN::VURNGEvent::RegisterAllEvents();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The window and surface come from the platform, as in the program:
+        // the renderer then knows the view's size and leaves out draws that
+        // colour none of its pixels.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return;
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow(nullptr, 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-        if (!window)
+        if (s3eCreateWindow(kWidth, kHeight) != S3E_RESULT_SUCCESS)
             return;
-        bgfx::Init init;
-        init.type = bgfx::RendererType::OpenGL;
-        init.platformData.nwh = window;
-        init.resolution.width = kWidth;
-        init.resolution.height = kHeight;
-        if (!bgfx::init(init))
+        window = true;
+        if (s3eSurfaceInit() != S3E_RESULT_SUCCESS || bgfx::getRendererType() != bgfx::RendererType::OpenGL)
             return;
         drawing = true;
         resources = std::make_unique<Brask::ResourceManager>();
@@ -105,16 +111,16 @@ struct Stage {
         loader = nullptr;
         resources.reset();
         if (drawing)
-            bgfx::shutdown();
+            s3eSurfaceTerminate();
         if (window)
-            SDL_DestroyWindow(window);
+            s3eDestroyWindow();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         s3eFileTerminate();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
     std::filesystem::path root;
-    SDL_Window* window = nullptr;
+    bool window = false;
     bool drawing = false;
     bool catalogue = false;
     std::unique_ptr<Brask::ResourceManager> resources;
@@ -214,6 +220,8 @@ void MeasureFrames(benchmark::State& state, World& world, int components, FrameF
     state.counters["vs_16.7ms"] = frames ? seconds * 1000.0 / double(frames) / (1000.0 / 60.0) : 0;
     state.counters["draws_per_frame"] = frames ? submissions / double(frames) : 0;
     state.counters["components"] = components;
+    state.counters["surface_width"] = s3eSurfaceGetInt(S3E_SURFACE_WIDTH);
+    state.counters["surface_height"] = s3eSurfaceGetInt(S3E_SURFACE_HEIGHT);
 }
 
 int g_boardComponents = 0;
