@@ -146,8 +146,10 @@ void EndOfAgeDialog::Show() {
     if (scene)
         scene->SetCurrentlyShownDialog(this);
     SetAcceptingEvents();
-    if (scene && scene->GetZoomArea() && scene->GetZoomArea()->IsShown())
-        scene->GetZoomArea()->Hide();
+    // Through the scene, so the card row and the controls the zoom moved
+    // aside come back with it.
+    if (scene)
+        scene->HideZoomArea();
     if (scene && scene->GetCardDetailArea())
         scene->GetCardDetailArea()->Hide(true);
 }

@@ -6,6 +6,8 @@
 #include "BraskGestureEvent.h"
 #include "VURNEndOfAgeDialog.h"
 #include "VURNShowInfoDialogState.h"
+#include "VURNZoomArea.h"
+#include "VURNCardRow.h"
 
 #include "VURNGameStats.h"
 
@@ -91,6 +93,30 @@ TEST(ChangeOfAge, TheEndOfAgeDialogClosesByItselfOnlyWithoutALog) {
     Brask::TapGestureEvent tap;
     EXPECT_TRUE(told->ProcessGesture(told.get(), &tap));
     EXPECT_FALSE(told->IsShown());
+}
+
+// A zoom open when the age ends closes with the card row back on the
+// board: the row, moved up out of sight while the zoom is open, stands
+// where it stood, so its cards can be taken again.
+TEST(ChangeOfAge, TheEndOfAgeDialogClosesAnOpenZoomWithTheCardRowBack) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    Brask::Ptr<VURN::CardRow> row = scene.GetCardRow();
+    ASSERT_NE(nullptr, row);
+    world.Frame(1000);
+    const float rowY = row->GetY();
+    scene.ShowZoomArea(world.players[0].get(), VURN::ZoomArea::VTBuildings);
+    world.Frame(2000);
+    ASSERT_TRUE(scene.IsZoomAreaShown());
+    ASSERT_LT(row->GetY(), rowY) << "the zoom moves the row up";
+
+    Brask::Ptr<VURN::EndOfAgeDialog> told(new VURN::EndOfAgeDialog(2, "Leaders of age A leave play."));
+    scene.GetRootArea()->Add(told);
+    told->Show();
+    world.Frame(2000);
+    EXPECT_FALSE(scene.IsZoomAreaShown());
+    EXPECT_FLOAT_EQ(rowY, row->GetY());
+    EXPECT_TRUE(row->IsVisible());
 }
 
 TEST(ChangeOfAge, AtTheEndOfAgeOneYellowTokensLeaveOrTheShortageIsRecorded) {
