@@ -1152,11 +1152,9 @@ TEST_F(Table, DISABLED_FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
     AgainstThreeLevelOneComputers(kWholeGame);
 }
 
-// Not run by CTest yet: in round 19 of seed 103 the card of the row that
-// the controller takes stands above the window's top edge (its slot drawn
-// at y -44 of a 768-high window), so its double click reaches nothing; the
-// cause is not found yet.
-TEST_F(Table, DISABLED_PassAndPlayToTheEnd) {
+// Both seats of a pass-and-play game played to its end, each hand-over
+// shown and passed (seed 103 crosses an end of age with a zoom open).
+TEST_F(Table, PassAndPlayToTheEnd) {
     table = std::make_unique<TableDriver>("pass-and-play-game");
     table->beforeStart = SeatProfile;
     PassAndPlayBothSeats(kWholeGame);
