@@ -90,7 +90,8 @@ constexpr int kConfirmFrames = 30;
 constexpr int kStepsBeforeBoardClick = 20;
 // A round no game reaches: the game is played to its end.
 constexpr int kWholeGame = 1000;
-// Steps of ten frames without anything to click before a game counts as stuck.
+// Steps of ten frames without anything to click, while the game stands
+// still, before it counts as stuck.
 constexpr int kIdleSteps = 60;
 // Frames the landscape takes to glide into its fitted zoom (three seconds).
 constexpr int kFitFrames = 200;
@@ -541,6 +542,27 @@ protected:
         return false;
     }
 
+    // Where the game stands: the events applied, the state and its step.
+    struct Progress {
+        int events = -1;
+        const QOR::State* state = nullptr;
+        int step = -1;
+        bool operator==(const Progress&) const = default;
+    };
+    // Whether the game went on since `last`, which becomes where it is now.
+    bool GameMoved(Progress& last) const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        Progress now;
+        if (session) {
+            now.events = session->GetEventsNum();
+            now.state = session->GetCurrentState().get();
+            now.step = now.state ? now.state->step : -1;
+        }
+        const bool moved = !(now == last);
+        last = now;
+        return moved;
+    }
+
     // Plays the game on the board to its end: the driven seats make every
     // move their controller picks through the pointer, close the
     // information that waits for them and pass each hand-over; the board is
@@ -549,6 +571,7 @@ protected:
     bool PlayToTheEnd(std::vector<std::unique_ptr<TableSeat>>& driven, int lastRound = kWholeGame) {
         int idle = 0, moves = 0;
         std::map<std::string, int> made;
+        Progress progress;
         while (!HasFailure()) {
             if (GameEnding() || Round() > lastRound)
                 break;
@@ -617,8 +640,10 @@ protected:
                 continue;
             }
             // A computer seat's search runs on its own thread in real time,
-            // while the table's frames run unpaced: its turn is not idleness.
-            if (ComputerThinking()) {
+            // while the table's frames run unpaced: its turn is not idleness,
+            // nor are the computers' turns played on the board, which take
+            // longer than the wait for a stuck game when three play in a row.
+            if (ComputerThinking() || GameMoved(progress)) {
                 idle = 0;
                 table->Frames(10);
                 continue;
@@ -1108,7 +1133,9 @@ void Table::AgainstThreeLevelOneComputers(int lastRound) {
                     return !seat.GetAI();
                 });
         },
-        kStartFrames * 80);
+        // The game of seed 103 takes about 155 000 frames; a game that keeps
+        // moving without ending is stopped well inside CTest's time limit.
+        kStartFrames * 20);
     EXPECT_TRUE(ran);
     EXPECT_EQ(4, seats) << "four seats";
 }
@@ -1143,10 +1170,11 @@ TEST_F(Table, TwoPlayersAgainstALevelZeroComputerToTheEnd) {
     AgainstALevelZeroComputer(kWholeGame);
 }
 
-// Not run by CTest yet: in round 2 of seed 103 the game stays in the
-// production of a turn (EconomyAndUpdate) with no control shown and no
-// computer searching; the cause is not found yet.
-TEST_F(Table, DISABLED_FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
+// Four players, three of them level-1 computers, to the end of the game:
+// from round 2 the three computers' turns played on the board in a row take
+// longer than a stuck game may wait, so only a game that stops moving counts
+// as stuck.
+TEST_F(Table, FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-1-four");
     table->beforeStart = SeatProfile;
     AgainstThreeLevelOneComputers(kWholeGame);

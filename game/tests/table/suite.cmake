@@ -28,7 +28,7 @@ endforeach()
 # back end under Mesa's software driver draws at about ten a second; they
 # run on the no-op renderer whatever the caller's driver.
 foreach(table_test FirstRoundsAgainstALevelZeroComputer FirstRoundsOfPassAndPlayWithBothSeatsPlayed
-        TwoPlayersAgainstALevelZeroComputerToTheEnd PassAndPlayToTheEnd)
+        TwoPlayersAgainstALevelZeroComputerToTheEnd PassAndPlayToTheEnd FourPlayersAgainstThreeLevelOneComputersToTheEnd)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${suite_target}_${table_test} PROPERTIES
