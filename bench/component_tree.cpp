@@ -164,6 +164,7 @@ void BM_ComponentTreeFrame(benchmark::State& state) {
     state.counters["update_vs_bare_walk"] = bare > 0 ? update / bare : 0;
     state.counters["components"] = double(trees.root->GetSubcomponentsCount(false));
     state.counters["submissions"] = device.renderer->lastDrawCalls;
+    state.counters["repeated_draws"] = device.renderer->lastReplayedDraws;
     if (animating) {
         Trees still = MakeTrees();
         ComponentFrames(device, still, 2);

@@ -131,4 +131,22 @@ bool RenderState::NeedsFlush(const RenderState& batch) const {
     return blendMode != batch.blendMode || shader != batch.shader || alphaThreshold != batch.alphaThreshold;
 }
 
+namespace {
+
+template <typename T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+} // namespace
+
+bool RenderState::Same(const RenderState& o) const {
+    return SameBits(offsetX, o.offsetX) && SameBits(offsetY, o.offsetY) && color.r == o.color.r &&
+           color.g == o.color.g && color.b == o.color.b && color.a == o.color.a && vertexType == o.vertexType &&
+           bgfxState == o.bgfxState && sortKey == o.sortKey && SameBits(projView, o.projView) &&
+           SameBits(model, o.model) && baseTexture == o.baseTexture && alphaTexture == o.alphaTexture &&
+           maskTexture == o.maskTexture && SameBits(maskUVRect, o.maskUVRect) && SameBits(maskMatrix, o.maskMatrix) &&
+           maskFlag == o.maskFlag && clipEnabled == o.clipEnabled && SameRect(clipRect, o.clipRect) &&
+           blendMode == o.blendMode && shader == o.shader && SameBits(alphaThreshold, o.alphaThreshold) &&
+           sdfEnabled == o.sdfEnabled && SameBits(sdfOutlineColor, o.sdfOutlineColor) &&
+           SameBits(sdfParams, o.sdfParams);
+}
+
 } // namespace Brask

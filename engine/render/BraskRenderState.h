@@ -53,6 +53,9 @@ public:
     // Whether a non-empty batch drawn with `batchState` must be submitted
     // before a draw with this state.
     bool NeedsFlush(const RenderState& batchState) const;
+    // Every field equal, floats bit for bit: draws with either state come
+    // out the same.
+    bool Same(const RenderState& other) const;
 
     float offsetX = 0;
     float offsetY = 0;

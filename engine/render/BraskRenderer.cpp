@@ -122,6 +122,7 @@ bool Renderer::Initialize() {
 void Renderer::Terminate() { Cleanup(); }
 
 void Renderer::Cleanup() {
+    BreakRecordings();
     if (batches.size() != kOpenBatchLimit)
         batches.resize(kOpenBatchLimit);
     for (Batch& b : batches) {
@@ -139,6 +140,7 @@ const bgfx::VertexLayout& Renderer::GetVertexLayout(uint32_t vertexType) { retur
 void Renderer::Begin(Framebuffer* target) { Begin(target, CIwColour(0, 0, 0, 0)); }
 
 void Renderer::Begin(Framebuffer* target, const CIwColour& color) {
+    BreakRecordings();
     SubmitAllBatches();
     view = 0;
     viewCount = 0;
@@ -155,6 +157,7 @@ void Renderer::SetViewport(Framebuffer* target) {
 }
 
 uint16_t Renderer::AddView(Framebuffer* target, const CIwColour* color) {
+    BreakRecordings();
     uint16_t id = viewCount++;
     SubmitAllBatches();
     view = id;
@@ -178,12 +181,14 @@ uint16_t Renderer::AddView(Framebuffer* target, const CIwColour* color) {
 }
 
 void Renderer::SetRenderTarget(Framebuffer* target) {
+    BreakRecordings();
     SubmitAllBatches();
     if (target != renderTarget)
         AddView(target, nullptr);
 }
 
 uint16_t Renderer::AllocView() {
+    BreakRecordings();
     uint16_t id = viewCount++;
     if (id < depthSortedViews.size())
         depthSortedViews[id] = false;
@@ -191,6 +196,7 @@ uint16_t Renderer::AllocView() {
 }
 
 void Renderer::SetExistingView(uint16_t viewId, Framebuffer* target) {
+    BreakRecordings();
     SubmitAllBatches();
     view = viewId;
     viewSortsByDepth = viewId < depthSortedViews.size() && depthSortedViews[viewId];
@@ -198,9 +204,13 @@ void Renderer::SetExistingView(uint16_t viewId, Framebuffer* target) {
     SetViewport(target);
 }
 
-void Renderer::DrawBatch() { SubmitAllBatches(); }
+void Renderer::DrawBatch() {
+    BreakRecordings();
+    SubmitAllBatches();
+}
 
 void Renderer::End() {
+    BreakRecordings();
     SubmitAllBatches();
     scissorCacheHandle = 0xFFFF;
     lastDrawCalls = frameDrawCalls;
@@ -210,7 +220,8 @@ void Renderer::End() {
     lastIndexCount = frameIndexCount;
     maxIndexCount = std::max(maxIndexCount, lastIndexCount);
     lastDroppedBatches = frameDroppedBatches;
-    frameDrawCalls = frameVertexCount = frameIndexCount = frameDroppedBatches = 0;
+    lastReplayedDraws = frameReplayedDraws;
+    frameDrawCalls = frameVertexCount = frameIndexCount = frameDroppedBatches = frameReplayedDraws = 0;
     currentState = RenderState();
     ++framesEnded;
 }
@@ -364,6 +375,11 @@ bool Renderer::BatchMeets(const Batch& batch, const ScreenBounds& bounds) {
 void Renderer::AddBounds(Batch& batch, const ScreenBounds& bounds) {
     if (bounds.Empty())
         return;
+    // Inside a rectangle already: that rectangle (or an earlier one that
+    // also holds it) wastes the least and stays as it is.
+    for (const ScreenBounds& r : batch.rects)
+        if (r.x0 <= bounds.x0 && r.y0 <= bounds.y0 && bounds.x1 <= r.x1 && bounds.y1 <= r.y1)
+            return;
     batch.box.Add(bounds);
     ScreenBounds* best = nullptr;
     double bestWaste = 0;
@@ -382,15 +398,36 @@ void Renderer::AddBounds(Batch& batch, const ScreenBounds& bounds) {
     batch.rects.push_back(bounds);
 }
 
+bool Renderer::TransientRoom(const RenderState& state, unsigned a, unsigned c) const {
+    const bgfx::VertexLayout& layout = GetVertexLayout(state.vertexType);
+    return bgfx::getAvailTransientVertexBuffer(a, layout) >= a && bgfx::getAvailTransientIndexBuffer(c) >= c;
+}
+
 bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenBounds& bounds, DrawTarget* target) {
+    // The caller writes the vertices itself: no recording sees them.
+    BreakRecordings();
+    return Accept(type, a, c, bounds, target);
+}
+
+bool Renderer::Accept(PrimitiveType type, unsigned a, unsigned c, const ScreenBounds& bounds, DrawTarget* target) {
     if (a == 0 || c == 0 || a > kMaxBatchVertices)
         return false;
     currentState.bgfxState = (currentState.bgfxState & ~BGFX_STATE_PT_MASK) | PTypeToBGFXMask(type);
-    const bgfx::VertexLayout& layout = GetVertexLayout(currentState.vertexType);
     // A draw that could never be copied into this frame's transient memory
     // is refused now rather than dropped later with its batch.
-    if (bgfx::getAvailTransientVertexBuffer(a, layout) < a || bgfx::getAvailTransientIndexBuffer(c) < c)
+    if (!TransientRoom(currentState, a, c))
         return false;
+    Batch& chosen = ChooseBatch(currentState, type, a, c, bounds);
+    const size_t stride = GetVertexLayout(chosen.state.vertexType).getStride();
+    target->vertices = chosen.vertices.data() + size_t(chosen.vertexCount) * stride;
+    target->indices = chosen.indices.data() + chosen.indexCount;
+    target->vertexCount = &chosen.vertexCount;
+    target->indexCount = &chosen.indexCount;
+    return true;
+}
+
+Renderer::Batch& Renderer::ChooseBatch(const RenderState& state, PrimitiveType type, unsigned a, unsigned c,
+                                       const ScreenBounds& bounds) {
     // A line strip never shares a batch: joined strips would connect.
     const bool alone = type == PrimLineStrip;
 
@@ -402,9 +439,9 @@ bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenB
         // opened after it (and drawn after it) covers pixels of this draw.
         for (unsigned k = openCount; k-- > 0;) {
             Batch& b = OpenBatch(k);
-            if (viewSortsByDepth && b.state.sortKey != currentState.sortKey)
+            if (viewSortsByDepth && b.state.sortKey != state.sortKey)
                 continue; // the view orders other layers by their sort key
-            if (!b.sealed && b.vertexCount + a <= kMaxBatchVertices && !currentState.NeedsFlush(b.state)) {
+            if (!b.sealed && b.vertexCount + a <= kMaxBatchVertices && !state.NeedsFlush(b.state)) {
                 chosen = &b;
                 break;
             }
@@ -418,7 +455,7 @@ bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenB
         if (openCount == kOpenBatchLimit)
             SubmitOldestBatch();
         chosen = &OpenBatch(openCount++);
-        chosen->state = currentState;
+        chosen->state = state;
         chosen->vertexCount = chosen->indexCount = 0;
         chosen->box = ScreenBounds();
         chosen->rects.clear();
@@ -434,10 +471,232 @@ bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenB
         chosen->indices.resize(std::max(indexTotal, chosen->indices.size() * 2));
     frameVertexCount += a;
     frameIndexCount += c;
-    target->vertices = chosen->vertices.data() + size_t(chosen->vertexCount) * stride;
-    target->indices = chosen->indices.data() + chosen->indexCount;
-    target->vertexCount = &chosen->vertexCount;
-    target->indexCount = &chosen->indexCount;
+    return *chosen;
+}
+
+// ---- Recorded draws ---------------------------------------------------------------------
+
+void Renderer::DrawRecord::Clear() {
+    states.clear();
+    draws.clear();
+    vertices.clear();
+    indices.clear();
+    textures.clear();
+    runBounds.clear();
+    complete = true;
+}
+
+void Renderer::BeginRecording(DrawRecord* record) {
+    if (!record)
+        return;
+    record->Clear();
+    recordings.push_back(record);
+}
+
+bool Renderer::EndRecording() {
+    if (recordings.empty())
+        return false;
+    DrawRecord* record = recordings.back();
+    recordings.pop_back();
+    return record->complete;
+}
+
+void Renderer::BreakRecordings() {
+    for (DrawRecord* record : recordings)
+        record->complete = false;
+}
+
+void Renderer::Capture(const RenderState& state, PrimitiveType type, const ScreenBounds& bounds,
+                       const uint8_t* vertices, uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
+                       uint32_t base) {
+    const size_t stride = GetVertexLayout(state.vertexType).getStride();
+    const size_t bytes = size_t(vertexCount) * stride;
+    for (DrawRecord* record : recordings) {
+        // Draws whose states would share a batch share one state: a
+        // submission reads nothing that tells them apart. Their pictures
+        // are told apart, for the check of their coordinates.
+        if (record->states.empty() || state.NeedsFlush(record->states.back()) ||
+            !(state.baseTexture == record->states.back().baseTexture)) {
+            record->states.push_back(state);
+            if (const TextureData* texture = state.baseTexture.resolvePtr()) {
+                DrawRecord::TextureUse use{state.baseTexture, texture->flags, {}};
+                std::copy(texture->uvs, texture->uvs + 4, use.uvs);
+                record->textures.push_back(use);
+            }
+        }
+        DrawRecord::Draw draw{uint32_t(record->states.size() - 1), type, bounds, uint32_t(record->vertices.size()),
+                              vertexCount, uint32_t(record->indices.size()), indexCount};
+        record->draws.push_back(draw);
+        record->vertices.insert(record->vertices.end(), vertices, vertices + bytes);
+        // Kept as if the record's vertices of this size were one array
+        // (modulo 2^16, as a batch never holds more): the draws of a run
+        // then move into a batch by one offset.
+        const uint16_t offset = uint16_t(draw.vertexByte / stride - base);
+        const size_t first = record->indices.size();
+        record->indices.resize(first + indexCount);
+        for (uint32_t i = 0; i < indexCount; ++i)
+            record->indices[first + i] = uint16_t(indices[i] + offset);
+    }
+}
+
+namespace {
+
+bool SameRects(const Renderer::ScreenBounds& boxA, const std::vector<Renderer::ScreenBounds>& a,
+               const Renderer::ScreenBounds& boxB, const std::vector<Renderer::ScreenBounds>& b) {
+    return std::memcmp(&boxA, &boxB, sizeof boxA) == 0 && a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+}
+
+} // namespace
+
+void Renderer::AddRunBounds(Batch& batch, const DrawRecord& record, size_t from, size_t to, size_t& memoAt) {
+    // A short run is cheaper to add than to look up.
+    constexpr size_t kShortRun = 4;
+    if (to - from < kShortRun) {
+        for (size_t i = from; i < to; ++i)
+            AddBounds(batch, record.draws[i].bounds);
+        return;
+    }
+    std::vector<DrawRecord::RunBounds>& memo = record.runBounds;
+    while (memoAt < memo.size() && memo[memoAt].firstDraw < from)
+        ++memoAt;
+    const bool known = memoAt < memo.size() && memo[memoAt].firstDraw == from;
+    if (known) {
+        DrawRecord::RunBounds& run = memo[memoAt];
+        if (run.drawCount == to - from && SameRects(run.boxBefore, run.before, batch.box, batch.rects)) {
+            batch.box = run.boxAfter;
+            batch.rects = run.after;
+            return;
+        }
+    }
+    DrawRecord::RunBounds run;
+    run.firstDraw = uint32_t(from);
+    run.drawCount = uint32_t(to - from);
+    run.boxBefore = batch.box;
+    run.before = batch.rects;
+    for (size_t i = from; i < to; ++i)
+        AddBounds(batch, record.draws[i].bounds);
+    run.boxAfter = batch.box;
+    run.after = batch.rects;
+    // Replays that split the draws otherwise leave entries behind: a list
+    // longer than the draws starts again.
+    if (memo.size() > record.draws.size()) {
+        memo.clear();
+        memoAt = 0;
+    }
+    if (known)
+        memo[memoAt] = std::move(run);
+    else
+        memo.insert(memo.begin() + long(std::min(memoAt, memo.size())), std::move(run));
+}
+
+void Renderer::AppendRecorded(Batch& batch, const DrawRecord& record, size_t from, size_t to) {
+    const RenderState& state = record.states[record.draws[from].state];
+    const size_t stride = GetVertexLayout(batch.state.vertexType).getStride();
+    const DrawRecord::Draw& first = record.draws[from];
+    const DrawRecord::Draw& final = record.draws[to - 1];
+    const uint32_t vertexCount = uint32_t((final.vertexByte - first.vertexByte) / stride) + final.vertexCount;
+    const uint32_t indexCount = final.index + final.indexCount - first.index;
+    const uint32_t base = batch.vertexCount;
+    uint8_t* vertices = batch.vertices.data() + size_t(base) * stride;
+    uint16_t* indices = batch.indices.data() + batch.indexCount;
+    std::memcpy(vertices, record.vertices.data() + first.vertexByte, size_t(vertexCount) * stride);
+    // The run's vertices are one array in the record: one offset moves
+    // all its indices (modulo 2^16; every result lies in the batch).
+    const uint16_t offset = uint16_t(base - first.vertexByte / stride);
+    const uint16_t* in = record.indices.data() + first.index;
+    for (uint32_t k = 0; k < indexCount; ++k)
+        indices[k] = uint16_t(in[k] + offset);
+    if (!recordings.empty()) {
+        for (size_t i = from; i < to; ++i) {
+            const DrawRecord::Draw& draw = record.draws[i];
+            const uint32_t drawBase = base + uint32_t((draw.vertexByte - first.vertexByte) / stride);
+            Capture(state, draw.type, draw.bounds, vertices + (draw.vertexByte - first.vertexByte), draw.vertexCount,
+                    indices + (draw.index - first.index), draw.indexCount, drawBase);
+        }
+    }
+    batch.vertexCount += vertexCount;
+    batch.indexCount += indexCount;
+    frameReplayedDraws += uint32_t(to - from);
+}
+
+bool Renderer::Replay(const DrawRecord& record) {
+    if (!record.complete)
+        return false;
+    for (const DrawRecord::TextureUse& use : record.textures) {
+        const TextureData* texture = use.ref.resolvePtr();
+        if (!texture || texture->flags != use.flags)
+            return false;
+        for (int i = 0; i < 4; ++i)
+            if (std::memcmp(&texture->uvs[i], &use.uvs[i], sizeof use.uvs[i]) != 0)
+                return false;
+    }
+    // Consecutive draws of one state that land in the newest open batch
+    // keep landing there: nothing newer can lie between. Such a run is
+    // appended at once.
+    Batch* last = nullptr;
+    uint32_t lastState = UINT32_MAX;
+    // The largest draw known to fit in the transient space left: only a
+    // submission takes space, and joining the newest batch submits nothing.
+    uint32_t fitVertices = 0, fitIndices = 0;
+    size_t memoAt = 0;
+    const size_t count = record.draws.size();
+    for (size_t i = 0; i < count;) {
+        const DrawRecord::Draw& draw = record.draws[i];
+        const RenderState& state = record.states[draw.state];
+        const bool joinsNewest = draw.state == lastState && last && openCount > 0 &&
+                                 last == &OpenBatch(openCount - 1) && !last->sealed;
+        if (!joinsNewest) {
+            if (!TransientRoom(state, draw.vertexCount, draw.indexCount)) {
+                // Refused, as the draw itself would be.
+                BreakRecordings();
+                last = nullptr;
+                ++i;
+                continue;
+            }
+            last = &ChooseBatch(state, draw.type, draw.vertexCount, draw.indexCount, draw.bounds);
+            lastState = draw.state;
+            fitVertices = fitIndices = 0; // it may have submitted
+            AppendRecorded(*last, record, i, i + 1);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        uint32_t vertexTotal = last->vertexCount, indexTotal = last->indexCount;
+        while (end < count && record.draws[end].state == draw.state &&
+               vertexTotal + record.draws[end].vertexCount <= kMaxBatchVertices) {
+            const DrawRecord::Draw& next = record.draws[end];
+            if (next.vertexCount > fitVertices || next.indexCount > fitIndices) {
+                if (!TransientRoom(state, next.vertexCount, next.indexCount))
+                    break;
+                fitVertices = std::max(fitVertices, next.vertexCount);
+                fitIndices = std::max(fitIndices, next.indexCount);
+            }
+            vertexTotal += next.vertexCount;
+            indexTotal += next.indexCount;
+            ++end;
+        }
+        if (end == i) {
+            if (vertexTotal + draw.vertexCount > kMaxBatchVertices) {
+                last = nullptr; // the batch is full: the draw chooses anew
+                continue;
+            }
+            BreakRecordings();
+            last = nullptr;
+            ++i;
+            continue;
+        }
+        AddRunBounds(*last, record, i, end, memoAt);
+        const size_t stride = GetVertexLayout(last->state.vertexType).getStride();
+        if (last->vertices.size() < size_t(vertexTotal) * stride)
+            last->vertices.resize(std::max(size_t(vertexTotal) * stride, last->vertices.size() * 2));
+        if (last->indices.size() < indexTotal)
+            last->indices.resize(std::max(size_t(indexTotal), last->indices.size() * 2));
+        frameVertexCount += vertexTotal - last->vertexCount;
+        frameIndexCount += indexTotal - last->indexCount;
+        AppendRecorded(*last, record, i, end);
+        i = end;
+    }
     return true;
 }
 
@@ -478,12 +737,18 @@ void Renderer::DrawChecked(PrimitiveType type, const VertexSource& source) {
     if (sized && !bounds.Meets(ScreenBounds{float(viewport[0]), float(viewport[1]),
                                             float(viewport[0] + viewport[2]), float(viewport[1] + viewport[3])}))
         return;
-    if (!PreDraw(type, unsigned(source.count), indexCount, bounds, &target))
+    if (!Accept(type, unsigned(source.count), indexCount, bounds, &target)) {
+        BreakRecordings();
         return;
+    }
+    const uint32_t base = *target.vertexCount;
     if (currentState.vertexType == 1)
         SetVerticesP2CT(target, source);
     else
         SetVerticesPCT(target, source);
+    if (!recordings.empty())
+        Capture(currentState, type, bounds, target.vertices, uint32_t(source.count), target.indices, indexCount,
+                base);
 }
 
 void Renderer::DrawPrimitive(PrimitiveType type, int vertexCount, const CIwFVec3* positions, const CIwFVec2* uvs,

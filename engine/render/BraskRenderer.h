@@ -91,7 +91,10 @@ public:
     // Finishes the frame: submits, moves the counters to the statistics and
     // resets the current state.
     void End();
-    void InjectExternalDrawCalls(unsigned n) { frameDrawCalls += n; }
+    void InjectExternalDrawCalls(unsigned n) {
+        BreakRecordings();
+        frameDrawCalls += n;
+    }
 
     int GetSurfaceWidth() const;
     int GetSurfaceHeight() const;
@@ -162,6 +165,63 @@ public:
                          const bgfx::TransientVertexBuffer& vb, const bgfx::TransientIndexBuffer& ib);
     unsigned OpenBatchCount() const { return openCount; }
 
+    // ---- Recorded draws ----
+    // The draws a stretch of drawing left in the batches, kept so that the
+    // same stretch can be drawn again without recomputing it: each draw's
+    // render state, kind, screen bounds, finished vertices and indices.
+    class DrawRecord {
+    public:
+        size_t DrawCount() const { return draws.size(); }
+
+    private:
+        friend class Renderer;
+        struct Draw {
+            uint32_t state; // into states
+            PrimitiveType type;
+            ScreenBounds bounds;
+            uint32_t vertexByte, vertexCount; // into vertices
+            uint32_t index, indexCount;       // into indices, from the draw's first vertex
+        };
+        // What the texture coordinates were mapped through.
+        struct TextureUse {
+            TextureRef ref;
+            uint8_t flags;
+            CIwFVec2 uvs[4];
+        };
+        // A run of draws that joined one batch when last replayed, and that
+        // batch's rectangles before and after them: a replay that finds
+        // the same rectangles before the same run sets the ones after at
+        // once.
+        struct RunBounds {
+            uint32_t firstDraw = 0, drawCount = 0;
+            ScreenBounds boxBefore, boxAfter;
+            std::vector<ScreenBounds> before, after;
+        };
+        void Clear();
+        mutable std::vector<RunBounds> runBounds;
+        std::vector<RenderState> states;
+        std::vector<Draw> draws;
+        std::vector<uint8_t> vertices;
+        std::vector<uint16_t> indices;
+        std::vector<TextureUse> textures;
+        bool complete = true;
+    };
+    // Every draw accepted from now on is also kept in `record` (cleared
+    // first), until the matching EndRecording; recordings nest.
+    void BeginRecording(DrawRecord* record);
+    // Stops the newest recording; false when its record cannot be replayed:
+    // a draw was refused, or the batches were submitted or the view changed
+    // other than by the draws themselves.
+    bool EndRecording();
+    // The open recordings cannot be replayed: something is drawn that a
+    // record does not repeat.
+    void BreakRecordings();
+    // Accepts the recorded draws again as they were accepted when recorded
+    // (the same batch choices from the same open batches, the same vertices
+    // and indices), and into the open recordings. False, drawing nothing,
+    // when the record is incomplete or a texture it mapped through changed.
+    bool Replay(const DrawRecord& record);
+
     // 16 floats, column-major, into the current state.
     void SetProjViewTransform(const float* matrix) { currentState.SetProjViewTransform(matrix); }
     unsigned long long GetFramesEnded() const { return framesEnded; }
@@ -177,9 +237,12 @@ public:
     uint32_t lastIndexCount = 0, maxIndexCount = 0;
     // Batches dropped for want of transient space.
     uint32_t lastDroppedBatches = 0;
+    // Draws of the last frame that were repeated from records.
+    uint32_t lastReplayedDraws = 0;
     ShaderManager shaderManager;
     RenderState currentState;
     uint32_t frameDrawCalls = 0, frameVertexCount = 0, frameIndexCount = 0, frameDroppedBatches = 0;
+    uint32_t frameReplayedDraws = 0;
     uint16_t view = 0, viewCount = 0;
     int viewport[4] = {0, 0, 0, 0};
     CIwColour clearColor;
@@ -197,6 +260,22 @@ private:
         std::vector<ScreenBounds> rects; // a few rectangles, together covering them
         bool sealed = false;             // a line strip: nothing joins it
     };
+    // PreDraw for the renderer's own draws, whose vertices it records.
+    bool Accept(PrimitiveType type, unsigned vertexCount, unsigned indexCount, const ScreenBounds& bounds,
+                DrawTarget* target);
+    // Picks (or opens) the batch of `state` for a draw and reserves room.
+    Batch& ChooseBatch(const RenderState& state, PrimitiveType type, unsigned vertexCount, unsigned indexCount,
+                       const ScreenBounds& bounds);
+    bool TransientRoom(const RenderState& state, unsigned vertexCount, unsigned indexCount) const;
+    // Adds an accepted draw to every open recording.
+    void Capture(const RenderState& state, PrimitiveType type, const ScreenBounds& bounds, const uint8_t* vertices,
+                 uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount, uint32_t base);
+    // Adds the bounds of recorded draws [from, to) to the batch they join,
+    // by the run's entry when it matches; `memoAt` walks the entries.
+    void AddRunBounds(Batch& batch, const DrawRecord& record, size_t from, size_t to, size_t& memoAt);
+    // Copies recorded draws [from, to), which have room, into the batch.
+    void AppendRecorded(Batch& batch, const DrawRecord& record, size_t from, size_t to);
+    std::vector<DrawRecord*> recordings;
     // The k-th open batch, oldest first.
     Batch& OpenBatch(unsigned k) { return batches[(firstOpen + k) % batches.size()]; }
     static bool BatchMeets(const Batch& batch, const ScreenBounds& bounds);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -67,11 +68,15 @@ Area* Area::CreateTransparent() { return new Area(BgNone); }
 
 bool Area::Is(const char* className) const { return className == CLASS_NAME || Component::Is(className); }
 
-void Area::SetTexture(const char* image) { texture = NamedTexture(image); }
+void Area::SetTexture(const char* image) {
+    texture = NamedTexture(image);
+    MarkDrawChanged();
+}
 
 void Area::Set3PatchU(float u0, float u1) {
     patchCuts[0] = u0;
     patchCuts[1] = u1;
+    MarkDrawChanged();
 }
 
 void Area::Set9PatchUV(float u0, float u1, float v0, float v1) {
@@ -79,6 +84,7 @@ void Area::Set9PatchUV(float u0, float u1, float v0, float v1) {
     patchCuts[1] = u1;
     patchCuts[2] = v0;
     patchCuts[3] = v1;
+    MarkDrawChanged();
 }
 
 void Area::SetImageUVs(float u0, float u1, float v0, float v1) {
@@ -86,12 +92,14 @@ void Area::SetImageUVs(float u0, float u1, float v0, float v1) {
     imageUVs[1] = CIwFVec2(u1, v0);
     imageUVs[2] = CIwFVec2(u1, v1);
     imageUVs[3] = CIwFVec2(u0, v1);
+    MarkDrawChanged();
 }
 
 void Area::ResetImageUVs() { SetImageUVs(0, 1, 0, 1); }
 
 void Area::SetMask(Area* maskArea) {
     mask = maskArea;
+    MarkDrawChanged();
     if (mask)
         mask->SetVisible(false);
 }
@@ -101,6 +109,7 @@ void Area::SetBg(const BgSetting& setting) {
     if (!setting.image.isEmpty())
         texture = NamedTexture(setting.image.c_str());
     bgColor = setting.color;
+    MarkDrawChanged();
     Set9PatchUV(setting.u0, setting.u1, setting.v0, setting.v1);
 }
 
@@ -162,6 +171,10 @@ void Area::PlaceCard(Brask::RefCountedPtr<Card> card, float x, float y, float an
 }
 
 // ---- Drawing ----
+
+bool Area::DrawIsRepeatable() const {
+    return typeid(*this) == typeid(Area) && DrawStateRepeatable() && !(maskingEnabled && mask);
+}
 
 void Area::DrawContent(DrawParams params) {
     Brask::Renderer* renderer = params.renderer;

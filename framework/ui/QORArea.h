@@ -3,7 +3,9 @@
 // image cut into three stretchable columns) or a 9-patch (a 3 x 3 grid whose
 // corners keep their size), optionally masked by the alpha of another
 // area's image. The base of most widgets and the root of every scene. The
-// background fields are read at every draw; setting them rebuilds nothing.
+// background fields are read at every draw; setting them rebuilds nothing
+// but marks the draw changed (code that writes a field directly calls
+// MarkDrawChanged itself).
 // The mask applies to the background only, never to the children.
 #include "QORComponent.h"
 
@@ -47,13 +49,22 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
     // The size stays.
-    void SetTexture(Brask::Texture* value) { texture = value; }
+    void SetTexture(Brask::Texture* value) {
+        texture = value;
+        MarkDrawChanged();
+    }
     void SetTexture(const char* image);
     Brask::Texture* GetTexture() const { return texture.get(); }
-    void SetBgType(BgType type) { bgType = type; }
+    void SetBgType(BgType type) {
+        bgType = type;
+        MarkDrawChanged();
+    }
     BgType GetBgType() const { return bgType; }
-    void SetBgColor(const CIwColour& colour) { bgColor = colour; }
-    void SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { bgColor = CIwColour(r, g, b, a); }
+    void SetBgColor(const CIwColour& colour) {
+        bgColor = colour;
+        MarkDrawChanged();
+    }
+    void SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { SetBgColor(CIwColour(r, g, b, a)); }
     CIwColour GetBgColor() const { return bgColor; }
     void Set3PatchU(float u0, float u1);
     void Set9PatchUV(float u0, float u1, float v0, float v1);
@@ -61,12 +72,21 @@ public:
     float GetPatchU1() const { return patchCuts[1]; }
     float GetPatchV0() const { return patchCuts[2]; }
     float GetPatchV1() const { return patchCuts[3]; }
-    void SetPatchScale(float x, float y) { patchScale = CIwFVec2(x, y); }
+    void SetPatchScale(float x, float y) {
+        patchScale = CIwFVec2(x, y);
+        MarkDrawChanged();
+    }
     // 0 or less: the caps are not bounded.
-    void SetPatchCornerMax(float value) { patchCornerMax = value; }
+    void SetPatchCornerMax(float value) {
+        patchCornerMax = value;
+        MarkDrawChanged();
+    }
     void SetImageUVs(float u0, float u1, float v0, float v1);
     void ResetImageUVs();
-    void SetMaskingEnabled(bool value) { maskingEnabled = value; }
+    void SetMaskingEnabled(bool value) {
+        maskingEnabled = value;
+        MarkDrawChanged();
+    }
     // The mask area is hidden, so that it is not drawn itself.
     void SetMask(Area* maskArea);
     Area* GetMask() const { return mask.get(); }
@@ -85,6 +105,8 @@ public:
     void PlaceCard(Brask::RefCountedPtr<Card> card, float x, float y, float angle);
 
     void DrawContent(DrawParams params) override;
+    // Not while masked: the mask's own changes do not mark this area.
+    bool DrawIsRepeatable() const override;
     // Hands the mask to the render state; false when it is refused.
     bool PrepareMasking(Brask::RenderState& state);
     void Draw9Patch(Brask::Renderer* renderer, CIwColour colour, uint8_t highlight);

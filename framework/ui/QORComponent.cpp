@@ -211,6 +211,7 @@ void Component::RemoveChild(Brask::RefCountedPtr<Component> child) {
     auto it = std::find(children.begin(), children.end(), child);
     if (it != children.end())
         children.erase(it);
+    MarkDrawChanged();
     child->parent = nullptr;
     child->OnParentChange();
     OnRemoveChild(child);
@@ -238,6 +239,8 @@ void Component::SafeRemoveFromParent() {
 void Component::RemoveAllChildren() {
     std::vector<Brask::RefCountedPtr<Component>> dropped;
     dropped.swap(children);
+    if (!dropped.empty())
+        MarkDrawChanged();
     for (auto& child : dropped)
         if (child && child->parent == this) {
             child->parent = nullptr;
@@ -277,6 +280,7 @@ bool Component::MoveSubcomponentUp(const Brask::RefCountedPtr<Component>& child)
     if (index <= 0)
         return false;
     std::swap(children[size_t(index)], children[size_t(index) - 1]);
+    MarkDrawChanged();
     return true;
 }
 
@@ -285,6 +289,7 @@ bool Component::MoveSubcomponentDown(const Brask::RefCountedPtr<Component>& chil
     if (index < 0 || size_t(index) + 1 >= children.size())
         return false;
     std::swap(children[size_t(index)], children[size_t(index) + 1]);
+    MarkDrawChanged();
     return true;
 }
 
@@ -304,6 +309,7 @@ bool Component::MoveChildToIndex(const Component* child, int index) {
         std::swap(children[size_t(from)], children[size_t(from) + 1]);
     for (; from > to; --from)
         std::swap(children[size_t(from)], children[size_t(from) - 1]);
+    MarkDrawChanged();
     return true;
 }
 
@@ -443,6 +449,7 @@ void Component::OnParentChange() {
 }
 
 void Component::MarkForUpdate() {
+    MarkDrawChanged();
     changedSinceUpdate = true;
     updateIdle = false;
     // An idle component's children are all idle, so the walk stops at the
@@ -491,6 +498,7 @@ float CurrentSpeedFactor() {
 bool Component::UpdateComponent(float dt) {
     // A handler may drop the last other reference meanwhile.
     Brask::RefCountedPtr<Component> keepAlive(GetRefCount() > 0 ? this : nullptr);
+    const bool wasIdle = updateIdle;
     changedSinceUpdate = false;
     const bool result = Update(dt);
     if (camera)
@@ -530,6 +538,8 @@ bool Component::UpdateComponent(float dt) {
         }
     }
     children.resize(kept);
+    if (!removed.empty())
+        MarkDrawChanged();
     for (auto& child : removed) {
         OnRemoveChild(child);
         child->OnParentChange();
@@ -537,6 +547,9 @@ bool Component::UpdateComponent(float dt) {
     if (particleManager)
         particleManager->Update(dt / 1000.0f);
     updateIdle = !HasPendingUpdate() && ChildrenIdle();
+    // What was pending or running may have changed what the subtree draws.
+    if (!wasIdle || !updateIdle)
+        MarkDrawChanged();
     return result;
 }
 

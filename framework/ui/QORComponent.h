@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Brask {
@@ -349,7 +350,17 @@ public:
     int GetLayer(int fallback) const;
 
     // ---- Drawing ----
+    // A component whose subtree draws exactly what it drew on an earlier
+    // frame (nothing marked it changed, and it is entered with the same
+    // render state, parameters, view and world transform) submits the
+    // record of that output again instead of drawing.
     virtual void DrawStatic(DrawParams params);
+    // On by default; off, every subtree draws every frame.
+    static void SetDrawCacheEnabled(bool on);
+    static bool IsDrawCacheEnabled();
+    // Something the draw reads changed here: the records of the component
+    // and its ancestors are not used again. Every change mark implies it.
+    void MarkDrawChanged();
     virtual void DrawContent(DrawParams params);
     virtual void DrawChildren(DrawParams params);
     // Sets the renderer's state for this component; false when it is not
@@ -583,6 +594,12 @@ protected:
     // `colour`; the render state's colour and blend mode are kept.
     void DrawOverlayPasses(Brask::Renderer* renderer, const CIwFVec3* corners, const CIwFVec2* uvs,
                            CIwColour colour, uint8_t highlight) const;
+    // Whether what the component itself draws follows only from what marks
+    // it changed and from what the record checks on entry. True for a
+    // plain component without visual states, particles, camera or clip.
+    virtual bool DrawIsRepeatable() const;
+    // The checks on the component's own state that DrawIsRepeatable makes.
+    bool DrawStateRepeatable() const;
     // Glow quad behind the content.
     void DrawGlow(Brask::Renderer* renderer);
     // Marks this component and its ancestors as holding UI state, so that
@@ -625,6 +642,20 @@ private:
     // reset is never skipped.
     bool uiStateInSubtree = false;
     bool keepsUIStateReset = false;
+
+    // The subtree's last draw output and what it was drawn from.
+    struct DrawCache {
+        Brask::Renderer::DrawRecord record;
+        Brask::RenderState entryState;
+        DrawParams params;
+        int viewport[4] = {0, 0, 0, 0};
+        uint32_t stamp = 0;
+        bool valid = false; // the record repeats the last draw from this entry
+    };
+    std::unique_ptr<DrawCache> drawCache;
+    // Changed since its last draw (or never drawn).
+    bool drawChanged = true;
+    bool CanRepeatDraw(const DrawParams& params) const;
 
     Brask::RefCountedPtr<Component> InsertChild(Brask::RefCountedPtr<Component> child, size_t index);
     template <typename Match>

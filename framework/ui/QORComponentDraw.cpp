@@ -10,6 +10,7 @@
 #include "s3eSurface.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -32,8 +33,15 @@ glm::mat4 ToMat4(const CIwFMat& m) {
 
 // ---- Layers ----
 
-void Component::SetDrawLayer(int layer) { drawLayer = ClampLayer(layer); }
-void Component::SetAnimLayer(int layer) { animLayer = ClampLayer(layer); }
+void Component::SetDrawLayer(int layer) {
+    drawLayer = ClampLayer(layer);
+    MarkDrawChanged();
+}
+
+void Component::SetAnimLayer(int layer) {
+    animLayer = ClampLayer(layer);
+    MarkDrawChanged();
+}
 
 void Component::SetDrawLayerToAll(int layer) {
     SetDrawLayer(layer);
@@ -60,6 +68,7 @@ void Component::ShiftLayer(bool anim, int n) {
         own = parent ? (anim ? parent->GetAnimLayer(LAYER_INHERIT) : parent->GetDrawLayer(LAYER_INHERIT))
                      : (anim ? 1 : 0);
     own = ClampLayer(own + n);
+    MarkDrawChanged();
     for (auto& child : children)
         if (child)
             child->ShiftLayer(anim, n);
@@ -154,6 +163,7 @@ void Component::SetDefaultScissorRect() {
 void Component::SetClip(bool enabled, bool followsSize) {
     clipEnabled = enabled;
     clipFollowsSize = followsSize;
+    MarkDrawChanged();
     if (enabled && followsSize)
         SetDefaultScissorRect();
 }
@@ -193,10 +203,70 @@ Brask::Camera* Component::GetCamera() const {
 
 // ---- Drawing ----
 
+namespace {
+
+bool s_drawCacheEnabled = true;
+// Counts change marks, so that a record made while something changed is
+// not trusted.
+uint64_t s_drawChanges = 0;
+
+bool SameParams(const Component::DrawParams& a, const Component::DrawParams& b) {
+    return a.renderer == b.renderer && a.depth == b.depth && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a && a.highlight == b.highlight && a.layer == b.layer;
+}
+
+} // namespace
+
+void Component::SetDrawCacheEnabled(bool on) { s_drawCacheEnabled = on; }
+bool Component::IsDrawCacheEnabled() { return s_drawCacheEnabled; }
+
+void Component::MarkDrawChanged() {
+    ++s_drawChanges;
+    for (Component* c = this; c; c = c->parent)
+        c->drawChanged = true;
+}
+
+bool Component::DrawStateRepeatable() const { return visualStates == 0 && !particleManager && !camera && !clipEnabled; }
+
+bool Component::DrawIsRepeatable() const { return typeid(*this) == typeid(Component) && DrawStateRepeatable(); }
+
+bool Component::CanRepeatDraw(const DrawParams& params) const {
+    const DrawCache& cache = *drawCache;
+    const int* vp = params.renderer->viewport;
+    return SameParams(cache.params, params) && vp[0] == cache.viewport[0] && vp[1] == cache.viewport[1] &&
+           vp[2] == cache.viewport[2] && vp[3] == cache.viewport[3] && cache.stamp == CurrentStamp(true) &&
+           cache.entryState.Same(params.renderer->currentState);
+}
+
 void Component::DrawStatic(DrawParams params) {
     if (!params.renderer)
         return;
     Brask::Renderer* renderer = params.renderer;
+    const bool repeatable = s_drawCacheEnabled && DrawIsRepeatable();
+    if (!repeatable)
+        renderer->BreakRecordings();
+    // Subtree roots keep their output; a leaf draws as fast as it repeats.
+    // A subtree is recorded on the second frame it draws unchanged from the
+    // same entry, so that one that changes every frame never pays for it.
+    bool record = false;
+    if (repeatable && !children.empty()) {
+        const bool sameEntry = drawCache && CanRepeatDraw(params);
+        if (sameEntry && !drawChanged && drawCache->valid && renderer->Replay(drawCache->record))
+            return;
+        record = sameEntry && !drawChanged;
+        if (!sameEntry) {
+            if (!drawCache)
+                drawCache = std::make_unique<DrawCache>();
+            drawCache->params = params;
+            std::copy(renderer->viewport, renderer->viewport + 4, drawCache->viewport);
+            drawCache->stamp = CurrentStamp(true);
+            drawCache->entryState = renderer->currentState;
+        }
+        drawCache->valid = false;
+    }
+    const uint64_t changesBefore = s_drawChanges;
+    if (record)
+        renderer->BeginRecording(&drawCache->record);
     const Brask::RenderState saved = renderer->currentState;
     if (PrepareRenderState(params)) {
         if (visualStates & Highlighted)
@@ -218,6 +288,12 @@ void Component::DrawStatic(DrawParams params) {
         }
     }
     renderer->currentState = saved;
+    const bool unchanged = s_drawChanges == changesBefore;
+    if (record)
+        drawCache->valid = renderer->EndRecording() && unchanged;
+    // With the cache off, the marks are kept for when it is on again.
+    if (s_drawCacheEnabled)
+        drawChanged = !unchanged;
 }
 
 void Component::DrawContent(DrawParams) {}

@@ -11,8 +11,10 @@ void Component::SetVisualState(uint8_t state, bool remove) {
     visualStates = remove ? uint8_t(visualStates & ~state) : uint8_t(visualStates | state);
     if (visualStates)
         MarkUIState();
-    if (visualStates != before)
+    if (visualStates != before) {
+        MarkDrawChanged();
         ApplyVisualState(state);
+    }
 }
 
 void Component::ApplyVisualState(uint8_t state) {
@@ -33,6 +35,7 @@ void Component::ClearVisualState() {
     if (!visualStates)
         return;
     visualStates = 0;
+    MarkDrawChanged();
     ApplyPulsingAnim();
     ApplyFlashingAnim();
 }
