@@ -15,12 +15,11 @@ float MilitaryMargin() {
     return margin;
 }
 
-// A hidden row waits where the scene's setter slides it out to (down by its
-// width), so that showing it slides it in.
-void HideRowUnlessShown(QOR::Area& row, bool shown) {
+// A shown row stands at the top; a hidden one waits where the scene's setter
+// slides it out to (down by its width), so that showing it slides it in.
+void PlaceRow(QOR::Area& row, bool shown) {
     row.SetVisible(shown);
-    if (!shown)
-        row.SetPosition(row.GetX(), row.GetWidth());
+    row.SetPosition(row.GetX(), shown ? 0 : row.GetWidth());
 }
 
 } // namespace
@@ -30,6 +29,10 @@ InGameActionSlots::InGameActionSlots(float x, float y, float width, float height
     SetSize(width, height);
     GameSession* session = GetVURNGameSession();
     civilVisible = militaryVisible = !(session && session->ShouldBeTutorial());
+    militarySlots = NewRow();
+    civilSlots = NewRow();
+    PlaceRow(*militarySlots, militaryVisible);
+    PlaceRow(*civilSlots, civilVisible);
 }
 
 InGameActionSlots::~InGameActionSlots() = default;
@@ -64,12 +67,11 @@ void InGameActionSlots::UpdateUI() {
     GameSession* session = GetVURNGameSession();
     if (session && session->IsLoading())
         return;
-    RemoveAllChildren();
     const RowLook military = {MilitaryMargin(), 75, 75, 83, 76, 83, 83, 62,
                               "GameScene/action_slot_military_right.png", "GameScene/action_slot_military_left.png",
                               0, "GameScene/action_ball_military.png"};
-    militarySlots = MakeSlots(militaryOverall, militaryUnused, military);
-    HideRowUnlessShown(*militarySlots, militaryVisible);
+    FillSlots(*militarySlots, militaryOverall, militaryUnused, military);
+    PlaceRow(*militarySlots, militaryVisible);
 
     const bool ultraWide = Brask::Utils::IsUltraWideScreen();
     const RowLook civil = ultraWide
@@ -77,16 +79,25 @@ void InGameActionSlots::UpdateUI() {
                                         "GameScene/action_slot_civil_left.png", 0, "GameScene/action_ball_civil.png"}
                               : RowLook{0, 8, 0, 94, 72, 83, 107, 61, "GameScene/action_slot_civil_right.png",
                                         "GameScene/action_slot_civil_left.png", 9, "GameScene/action_ball_civil.png"};
-    civilSlots = MakeSlots(civilOverall, civilUnused, civil);
-    HideRowUnlessShown(*civilSlots, civilVisible);
+    FillSlots(*civilSlots, civilOverall, civilUnused, civil);
+    PlaceRow(*civilSlots, civilVisible);
 
-    if (ulmaridToken)
+    if (ulmaridToken) {
+        // Above both rows, as the last child.
+        ulmaridToken->RemoveFromParent();
         Add(ulmaridToken, civilSlots->GetRight() - civil.margin - 10, 10);
+    }
 }
 
-Brask::Ptr<QOR::Area> InGameActionSlots::MakeSlots(unsigned overall, unsigned unused, const RowLook& look) {
+Brask::Ptr<QOR::Area> InGameActionSlots::NewRow() {
     Brask::Ptr<QOR::Area> row(new QOR::Area(BgNone));
     row->SetSize(GetWidth(), GetHeight());
+    Add(row, 0, 0);
+    return row;
+}
+
+void InGameActionSlots::FillSlots(QOR::Area& row, unsigned overall, unsigned unused, const RowLook& look) {
+    row.RemoveAllChildren();
     // Counts come from the rules; a broken one must not build thousands of slots.
     overall = std::min(overall, kMaxSlots);
     unused = std::min(unused, kMaxSlots);
@@ -96,16 +107,14 @@ Brask::Ptr<QOR::Area> InGameActionSlots::MakeSlots(unsigned overall, unsigned un
         Brask::Ptr<QOR::Area> slot(i < overall ? new QOR::Area(first ? look.imageFirst : look.imageOther, BgImage)
                                                : new QOR::Area(BgNone));
         slot->SetSize(first ? look.widthFirst : look.widthOther, first ? look.heightFirst : look.heightOther);
-        row->Add(slot, GetWidth() - look.widthFirst - look.margin - look.step * (float)i,
-                 first ? look.yFirst : look.yOther);
+        row.Add(slot, GetWidth() - look.widthFirst - look.margin - look.step * (float)i,
+                first ? look.yFirst : look.yOther);
         if (i < unused) {
             Brask::Ptr<QOR::Area> ball(new QOR::Area(look.ballImage, BgImage));
             ball->SetSize(56, 56);
             slot->Add(ball, 13, 13 + (first ? look.ballOffsetFirst : 0));
         }
     }
-    Add(row, 0, 0);
-    return row;
 }
 
 } // namespace VURN

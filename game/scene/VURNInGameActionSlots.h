@@ -16,7 +16,9 @@ public:
     void SetCivilActions(unsigned overall, unsigned unused);
     void SetMilitaryActions(unsigned overall, unsigned unused);
     void SetUlmaridReminderVisible(bool visible);
-    // Rebuilds both rows from the stored counts.
+    // Rebuilds the slots of both rows from the stored counts. The two rows
+    // themselves live as long as this area, so a row handed out once (to a
+    // visibility setter, to the tutorial's emphasis) stays the shown one.
     void UpdateUI();
 
     struct RowLook {
@@ -30,8 +32,8 @@ public:
         float ballOffsetFirst;
         const char* ballImage;
     };
-    // One row: slot 0 is the rightmost; slots past `overall` show only a ball.
-    Brask::Ptr<QOR::Area> MakeSlots(unsigned overall, unsigned unused, const RowLook& look);
+    // Fills a row anew: slot 0 is the rightmost; slots past `overall` show only a ball.
+    void FillSlots(QOR::Area& row, unsigned overall, unsigned unused, const RowLook& look);
 
     QOR::Area* GetCivilSlots() const { return civilSlots.get(); }
     QOR::Area* GetMilitarySlots() const { return militarySlots.get(); }
@@ -42,6 +44,9 @@ public:
     bool militaryVisible = true;
 
 private:
+    // An empty row over the whole area, added as a child.
+    Brask::Ptr<QOR::Area> NewRow();
+
     unsigned civilOverall = 0;
     unsigned civilUnused = 0;
     unsigned militaryOverall = 0;

@@ -196,7 +196,7 @@ Tutorial::LoadedBoard Tutorial::ReadLoadedBoard() const {
         b.hand = hands->GetCivilCardsCount();
         b.militaryHand = hands->GetMilitaryHand() ? hands->GetMilitaryHand()->GetHandSize() : 0;
     }
-    auto workers = [image](int type, int age) { return image->GetSlot(type, age).GetNPeople(0); };
+    auto workers = [image](int type, int age) { return image->GetSlot(type, age).GetNPeople(UCM_ALL); };
     b.farmA = workers(CivilConsts::TT_FARM, 0);
     b.mineA = workers(CivilConsts::TT_MINE, 0);
     b.labA = workers(CivilConsts::TT_LAB, 0);

@@ -525,7 +525,7 @@ const char* Tutorial::ResumedSpendingHint() const {
         return "tut-hint-pop-warrior";
     if (free >= 2)
         return "tut-hint-warrior";
-    const int warriors = image ? image->GetSlot(CC::TT_INFANTRY, kAgeA).GetNPeople(0) : 0;
+    const int warriors = image ? image->GetSlot(CC::TT_INFANTRY, kAgeA).GetNPeople(UCM_ALL) : 0;
     return warriors > 2 ? "tut-hint-pop" : "tut-hint-pop-pop-warrior";
 }
 

@@ -43,6 +43,50 @@ TEST(ActionSlots, OneSlotPerActionAndABallPerUnusedOne) {
     EXPECT_FLOAT_EQ(slots.GetWidth() - 94, row.GetChildren()[0]->GetX());
 }
 
+// A change of the counts refills the two rows in place: a row handed out
+// before (to a visibility setter, to a tutorial frame) is still the one
+// shown, with the new slots, where its visibility puts it; the reminder
+// token stays a single child above the rows.
+TEST(ActionSlots, ARebuildKeepsBothRowsAndTheirPlace) {
+    struct Case {
+        unsigned civil, military;
+        bool civilShown, militaryShown;
+    };
+    const Case cases[] = {
+        {3, 2, true, true},
+        {5, 0, false, true},
+        {0, 4, true, false},
+        {2, 2, false, false},
+    };
+    SceneWorld world;
+    VURN::InGameActionSlots& slots = *world.scene->GetActionSlots();
+    slots.SetUlmaridReminderVisible(true);
+    const Brask::Ptr<QOR::Area> civil(slots.GetCivilSlots());
+    const Brask::Ptr<QOR::Area> military(slots.GetMilitarySlots());
+    ASSERT_TRUE(civil && military);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.civil << "/" << c.military << " " << c.civilShown << c.militaryShown);
+        slots.civilVisible = c.civilShown;
+        slots.militaryVisible = c.militaryShown;
+        slots.SetCivilActions(c.civil, c.civil);
+        slots.SetMilitaryActions(c.military, c.military);
+        EXPECT_EQ(slots.GetCivilSlots(), civil.get());
+        EXPECT_EQ(slots.GetMilitarySlots(), military.get());
+        EXPECT_EQ(civil->GetParent(), &slots);
+        EXPECT_EQ(military->GetParent(), &slots);
+        EXPECT_EQ(civil->GetChildren().size(), (size_t)c.civil);
+        EXPECT_EQ(military->GetChildren().size(), (size_t)c.military);
+        EXPECT_EQ(civil->IsVisible(), c.civilShown);
+        EXPECT_EQ(military->IsVisible(), c.militaryShown);
+        EXPECT_FLOAT_EQ(civil->GetY(), c.civilShown ? 0 : civil->GetWidth());
+        EXPECT_FLOAT_EQ(military->GetY(), c.militaryShown ? 0 : military->GetWidth());
+        ASSERT_EQ(slots.GetChildren().size(), 3u) << "two rows and the token";
+        EXPECT_EQ(slots.GetChildren().back()->GetParent(), &slots);
+        EXPECT_NE(slots.GetChildren().back().get(), (QOR::Component*)civil.get());
+        EXPECT_NE(slots.GetChildren().back().get(), (QOR::Component*)military.get());
+    }
+}
+
 TEST(ActionSlots, ABrokenCountBuildsNoMoreThanTheCap) {
     SceneWorld world;
     VURN::InGameActionSlots& slots = *world.scene->GetActionSlots();

@@ -12,6 +12,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 
+#include <algorithm>
 #include <vector>
 
 using TutorialTest::StepProbe;
@@ -100,6 +101,17 @@ TEST(TutorialLaterChapters, TheOpponentsTurnsStartAtTheFirstMoveItsActionsAllow)
         world.probe->Run(c.step);
         EXPECT_EQ(world.probe->Events(), c.events) << c.step << ": " << c.civil << " civil, " << c.military
                                                     << " military";
+        // The ninth round's turn ends and waits for the opponent's military cards.
+        if (c.step == 138) {
+            const auto& items = world.probe->GetItems();
+            auto end = std::find_if(items.begin(), items.end(), [](const auto& item) {
+                return item->type == Tutorial::TIEvent && item->event && item->event->GetType() == kEndTurn;
+            });
+            ASSERT_NE(end, items.end());
+            auto wait = std::find_if(end, items.end(), [](const auto& item) { return item->type == Tutorial::TIWaitForSignal; });
+            ASSERT_NE(wait, items.end());
+            EXPECT_EQ(std::string((*wait)->name.c_str()), "military-drawn");
+        }
     }
 }
 
@@ -116,6 +128,44 @@ TEST(TutorialLaterChapters, StepsBetweenDialogsOnlyWait) {
         EXPECT_EQ(items.front()->type, Tutorial::TIDelay) << c.step;
         EXPECT_FLOAT_EQ(items.front()->value, c.ms) << c.step;
     }
+}
+
+// The resumed spending step names what the player still has to do, read
+// off every worker of the warriors (none of them marked for a choice).
+TEST(TutorialLaterChapters, TheResumedSpendingStepCountsEveryWarrior) {
+    struct Case {
+        int free, warriors;
+        const char* hint;
+    } cases[] = {
+        {1, 2, "tut-hint-pop-warrior"},
+        {2, 2, "tut-hint-warrior"},
+        {0, 3, "tut-hint-pop"},
+        {0, 2, "tut-hint-pop-pop-warrior"},
+    };
+    for (const Case& c : cases) {
+        StepWorld world;
+        ASSERT_TRUE(world.dealt);
+        VURN::TechSlot& infantry = world.Me().GetSlot(VURN::CivilConsts::TT_INFANTRY, 0);
+        infantry.developed = true;
+        infantry.workers = c.warriors;
+        infantry.markedWorkers = 0;
+        world.Me().freeWorkers = c.free;
+        world.probe->Run(129, true);
+        EXPECT_EQ(world.probe->Last().type, Tutorial::TIHint) << c.free << " free, " << c.warriors << " warriors";
+        EXPECT_EQ(std::string(world.probe->Last().hint.c_str()), c.hint) << c.free << " free, " << c.warriors
+                                                                          << " warriors";
+    }
+}
+
+// A loaded board is read with every worker of a slot, marked or not.
+TEST(TutorialLaterChapters, TheLoadedBoardCountsEveryWorkerOfASlot) {
+    StepWorld world;
+    ASSERT_TRUE(world.dealt);
+    VURN::TechSlot& infantry = world.Me().GetSlot(VURN::CivilConsts::TT_INFANTRY, 0);
+    infantry.developed = true;
+    infantry.workers = 2;
+    infantry.markedWorkers = 1;
+    EXPECT_EQ(world.probe->ReadLoadedBoard().infantryA, 2);
 }
 
 // Steps that save their chapter write into a test folder.

@@ -4,128 +4,18 @@
 // are saved as they start.
 #include "EngineDriveFixture.h"
 #include "ProfileSaves.h"
+#include "ChapterTables.h"
 #include "TutorialDriver.h"
 #include "s3eFile.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
-using TutorialTest::Act;
-using TutorialTest::DriverStep;
-using CC = VURN::CivilConsts;
+using namespace TutorialTest;
 
 namespace {
 
-// What the player does in each step that waits for him, chapter by chapter.
-const std::vector<DriverStep> kChapter1 = {
-    {2, Act::Report, "zoom-buildings"},
-    {3, Act::Report, "unzoom"},
-    {5, Act::ReportCard, "zoom-card", 4},
-    {6, Act::ReportCard, "unzoom-card", 4},
-    {7, Act::TakeRow, nullptr, 0},
-    {8, Act::EndTurn},
-};
-const std::vector<DriverStep> kChapter2 = {
-    {10, Act::PlayLeader},
-    {11, Act::Report, "zoom-buildings"},
-    {12, Act::ReportCard, "zoom-card", -1, CC::TT_FARM},
-    {12, Act::BuildButton, nullptr, -1, CC::TT_FARM},
-    {13, Act::Report, "unzoom"},
-    {14, Act::Undo},
-    {15, Act::Report, "free-worker-start"},
-    {15, Act::Build, nullptr, -1, CC::TT_MINE},
-    {16, Act::Report, "start-card-row"},
-    {16, Act::TakeRow, nullptr, 0},
-    {17, Act::TakeRow, nullptr, 2},
-    {18, Act::ReportCard, "zoom-card", -1, -1, -1, "PYRAMIDS"},
-    {20, Act::ReportCard, "unzoom-card", -1, -1, -1, "PYRAMIDS"},
-    {21, Act::Report, "log-open"},
-    {22, Act::Report, "log-close"},
-    {23, Act::EndTurn},
-};
-const std::vector<DriverStep> kChapter3 = {
-    {25, Act::ReportCard, "zoom-card", -1, -1, 0},
-    {26, Act::DisabledButton, "build"},
-    {28, Act::ReportCard, "unzoom-card", -1, -1, 0},
-    {29, Act::Population},
-    {30, Act::Report, "zoom-buildings"},
-    {31, Act::Report, "free-worker-start"},
-    {31, Act::ReportCard, "build", -1, CC::TT_LAB},
-    {32, Act::BuildButton, nullptr, -1, CC::TT_LAB, 0},
-    {34, Act::Report, "unzoom"},
-    {35, Act::TakeOffered},
-    {36, Act::EndTurn},
-};
-const std::vector<DriverStep> kChapter4 = {
-    {38, Act::Report, "blue-token-start"},
-    {38, Act::BuildWonder},
-    {39, Act::TakeOffered},
-    {40, Act::Undo},
-    {40, Act::Undo},
-    {40, Act::Undo},
-    {41, Act::Population},
-    {42, Act::Report, "free-worker-start"},
-    {42, Act::Build, nullptr, -1, CC::TT_FARM},
-    {43, Act::Undo},
-    {44, Act::Report, "free-worker-start"},
-    {44, Act::Build, nullptr, -1, CC::TT_TEMPLE},
-    {45, Act::Report, "zoom-buildings"},
-    {47, Act::TakeOffered},
-    {48, Act::EndTurn},
-};
-
-const std::vector<DriverStep> kChapter5 = {
-    {50, Act::Report, "blue-token-start"},
-    {50, Act::Report, "build-wonder"},
-    {50, Act::WonderWithCard},
-    {51, Act::Report, "blue-token-start"},
-    {51, Act::BuildWonder},
-    {51, Act::Report, "blue-token-start"},
-    {51, Act::BuildWonder},
-    {55, Act::TakeOffered},
-    {56, Act::EndTurn},
-};
-const std::vector<DriverStep> kChapter6 = {
-    {58, Act::PlayTech, nullptr, -1, CC::TT_MINE, -1, nullptr, 1},
-    {59, Act::Zoom, "zoom-buildings", 1},
-    {60, Act::Upgrade, "start-token-card", -1, CC::TT_MINE, -1, nullptr, 1},
-    {62, Act::PlayActions},
-    {63, Act::Upgrade, "start-token-card", -1, CC::TT_MINE, -1, nullptr, 1},
-    {64, Act::EndTurn},
-};
-const std::vector<DriverStep> kChapter7 = {
-    {69, Act::Zoom, "zoom-units", 0},
-    {70, Act::Report, "unzoom"},
-    {71, Act::ZoomNation, nullptr, -1, -1, -1, "opp"},
-    {72, Act::Zoom, "zoom-buildings", 1, -1, -1, "opp"},
-    {73, Act::Swipe},
-    {75, Act::ReportPart, "zoom-card", -1, -1, -1, "opp-government"},
-    {77, Act::ZoomNation},
-    {78, Act::ReportPart, "zoom-card", -1, -1, -1, "my-government"},
-    {80, Act::Report, "free-worker-start"},
-    {80, Act::Build, nullptr, -1, CC::TT_INFANTRY},
-    {81, Act::TakeRow, nullptr, 2},
-    {81, Act::PlayTechId, nullptr, -1, -1, -1, "WARFARE"},
-    {82, Act::Zoom, "zoom-special", 2},
-    {83, Act::Swipe},
-    {84, Act::Upgrade, nullptr, -1, CC::TT_MINE, -1, nullptr, 1},
-    {86, Act::TakeOffered},
-    {87, Act::EndTurn},
-};
-const std::vector<DriverStep> kChapter8 = {
-    {91, Act::ZoomEvent},
-    {92, Act::PlayEvent, nullptr, -1, -1, -1, "NEW_DEPOSITS"},
-    {93, Act::CloseEvent},
-    {96, Act::ReportCard, "zoom-card", -1, -1, -1, "MONARCHY"},
-    {97, Act::Revolution, nullptr, -1, -1, -1, "MONARCHY"},
-    {98, Act::Undo},
-    {99, Act::TakeRow, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
-    {99, Act::PlayTech, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
-    {99, Act::Upgrade, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
-    {99, Act::Upgrade, nullptr, -1, CC::TT_LAB, -1, nullptr, 1},
-    {100, Act::TakeOffered},
-    {101, Act::EndTurn},
-};
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
     std::vector<int> steps((size_t)(last - first + 1));
@@ -179,15 +69,61 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
     }
 }
 
-// Played on from the deal into chapter 5: the steps still run in order
-// with nothing refused and each chapter is saved as it starts.
-TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 104;
+// The warriors the player builds in the seventh round take a military
+// action, so the player ends the round with two unspent (the third comes
+// with Warfare) and draws two cards; the opponent then draws the next two,
+// and its politics in the eighth round opens with the event on top of them.
+// A build reported without a free worker is refused by the rules, and the
+// player then draws a card too many, which leaves the opponent a tactic
+// where the script plays an event.
+TEST_F(TutorialPlay, TheWarriorsOfTheSeventhRoundLeaveTheOpponentAnEvent) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
     for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7, &kChapter8})
         driver.Add(*table);
+    VURN::PlayerImage& me = *driver.Me()->GetPlayerImage();
+    int warriors = -1, spent = -1;
+    driver.At(81, [&] {
+        // The build is sent in the frame the step ends; it is applied by the next one.
+        world.Frame(TutorialTest::TutorialDriver::kFrameMs);
+        warriors = me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL);
+        spent = me.militaryActionsSpent;
+    });
+    std::vector<std::string> mine, theirs;
+    driver.At(104, [&] {
+        mine = TutorialTest::TutorialDriver::MilitaryIds(driver.Me());
+        theirs = TutorialTest::TutorialDriver::MilitaryIds(world.session->GetVURNPlayer(1));
+    });
+    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(driver.PlayUntil(105, 120000)) << driver.Head() << "; refused: " << Joined(driver.refused);
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_EQ(warriors, 2) << "the warriors given in step 69 and the ones built";
+    EXPECT_EQ(spent, 1);
+    // The player's round-7 draw less the event played in round 8, then the round-8 draw.
+    ASSERT_GE(mine.size(), 1u);
+    EXPECT_EQ(mine.front(), "REIGN_OF_TERROR");
+    EXPECT_EQ(theirs, (std::vector<std::string>{"CRUSADES", "FIGHTING_BAND"}));
+}
+
+// Played on from the deal into chapter 5: the steps still run in order
+// with nothing refused and each chapter is saved as it starts.
+TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
+    constexpr int kReached = 136;
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    // Played as a person plays, on the screen's path: dialogs stay until they are answered
+    // and the defender is asked for his defence (a game without a screen closes and answers
+    // them itself, and the game flow would run ahead of the script).
+    world.game->SetHeadless(false);
+    // The production of the sixth round is explained with the game flow held from the
+    // signal of step 65 to the end of step 67.
+    std::map<int, bool> paused;
+    for (int step : {65, 66, 67, 68})
+        driver.At(step, [&paused, &world, step] { paused[step] = world.session->IsPaused(); });
     ASSERT_TRUE(world.Deal());
     const bool reached = driver.PlayUntil(kReached, 120000);
     const std::vector<int> visited = driver.Visited();
@@ -197,10 +133,97 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + kReached), Steps(1, kReached)) << Path(visited);
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
+    EXPECT_EQ(paused, (std::map<int, bool>{{65, false}, {66, true}, {67, true}, {68, false}}));
     for (int chapter = 2; chapter <= VURN::Tutorial::ChapterOfStep(kReached); ++chapter) {
         const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
         EXPECT_TRUE(s3eFileCheckExists(world.session->GetEventSaver().GetEventsFilePath(stem).c_str())) << chapter;
     }
+}
+
+// What the opponent has built and holds: the workers of every developed
+// technology slot (-1 for one not developed), then its hands and actions.
+std::vector<int> OpponentTableau(VURN::GameSession& session) {
+    std::vector<int> tableau;
+    VURN::Player* opp = session.GetVURNPlayer(1);
+    if (!opp)
+        return tableau;
+    const VURN::PlayerImage& image = *opp->GetPlayerImage();
+    for (int type = 0; type < 11; ++type)
+        for (int age = 0; age < 4; ++age) {
+            const VURN::TechSlot& slot = image.GetSlot(type, age);
+            tableau.push_back(slot.developed ? slot.workers : -1);
+        }
+    tableau.push_back((int)image.civilHand.size());
+    tableau.push_back((int)image.militaryHand.size());
+    tableau.push_back((int)image.freeWorkers);
+    return tableau;
+}
+
+// A game left in the middle of the opponent's scripted moves of the eighth
+// round and loaded again (as "continue" loads the running log) resumes the
+// script where the board is: the moves already made are not made again,
+// and the opponent's tableau after its turn equals that of a game played
+// without the break.
+TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
+    std::vector<int> uninterrupted;
+    {
+        TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+        TutorialTest::SignIn(*world.game, {"Player"});
+        TutorialTest::TutorialDriver driver(world);
+        for (const auto* table : AllChapters())
+            driver.Add(*table);
+        world.game->SetHeadless(false);
+        ASSERT_TRUE(world.Deal());
+        ASSERT_TRUE(driver.PlayUntil(108, 120000)) << driver.Head();
+        uninterrupted = OpponentTableau(*world.session);
+    }
+
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    world.session->GetSessionConfig()->AddConfigPlayer("Player", false, Brask::GENDER_MALE, "", Brask::COLOR_YELLOW,
+                                                       true, false, false, false, false, 1, nullptr);
+    const Brask::String stem = "autosavetutorial";
+    world.session->GetEventSaver().SetSaveName(stem);
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(driver.PlayUntil(105, 120000)) << driver.Head();
+    // The opponent's temple is its second move of the step; the game is left once it stands.
+    VURN::PlayerImage& opp = *world.session->GetVURNPlayer(1)->GetPlayerImage();
+    const int temples = opp.GetSlot(CC::TT_TEMPLE, 0).workers;
+    ASSERT_TRUE(driver.PlayUntil([&] { return opp.GetSlot(CC::TT_TEMPLE, 0).workers != temples; }, 5000))
+        << driver.Head();
+    ASSERT_EQ((int)opp.GetSlot(CC::TT_TEMPLE, 0).workers, temples + 1);
+    ASSERT_EQ(world.tutorial()->GetPhase(), 105);
+    const int saved = world.session->GetEventsNum();
+
+    ASSERT_TRUE(world.game->LoadGameFromFile(stem));
+    Brask::Ptr<VURN::GameSession> loaded = world.game->GetVURNGameSession();
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(loaded.get(), world.session.get());
+    Brask::Ptr<VURN::GameScene> board = loaded->GetVURNGameScene();
+    ASSERT_TRUE(board);
+    world.game->SetMainScene(board.get());
+    world.game->AddScene(board.get());
+    driver.Follow(loaded.get());
+    for (int i = 0; i < 20000 && loaded->IsLoading(); ++i)
+        driver.Frame();
+    ASSERT_FALSE(loaded->IsLoading());
+    EXPECT_EQ(loaded->GetEventsNum(), saved);
+    ASSERT_NE(loaded->GetTutorial(), nullptr);
+    EXPECT_EQ(VURN::Tutorial::ChapterOfStep(loaded->GetTutorial()->GetPhase()), 8) << loaded->GetTutorial()->GetPhase();
+    const bool reached = driver.PlayUntil(108, 120000);
+    const std::string head = driver.Head();
+    const std::vector<int> resumed = OpponentTableau(*loaded);
+    loaded->ClearStates();
+    loaded->SetTutorial(nullptr);
+    loaded->CleanUp();
+    ASSERT_TRUE(reached) << head;
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_EQ(resumed, uninterrupted);
 }
 
 } // namespace

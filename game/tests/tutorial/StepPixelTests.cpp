@@ -9,6 +9,10 @@
 #include "BraskResourceManager.h"
 #include "ScenePixels.h"
 #include "ShippedTutorial.h"
+#include "ChapterTables.h"
+#include "ProfileSaves.h"
+#include "VURNGameScene.h"
+#include "VURNPlayer.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 
@@ -94,6 +98,33 @@ TEST_F(TutorialStepPixels, TheCardCostsLineMarksThreeCardsOfTheRow) {
             }
         EXPECT_GT(lit, 10) << "something is drawn where slot " << marked << " is marked";
     }
+}
+
+// The opponent's first scripted turn (step 90) reached by the tutorial
+// player from the deal: the board is zoomed in on the opponent and the
+// first line of the turn has its bubble. Saved as tutorial_step90.png.
+TEST_F(TutorialStepPixels, TheOpponentsFirstTurnIsPlayedOnItsOwnBoard) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    TutorialTest::SignIn(*world->game, {"Player"});
+    TutorialTest::TutorialDriver driver(*world);
+    for (const auto* table : TutorialTest::AllChapters())
+        driver.Add(*table);
+    world->game->SetHeadless(false);
+    ASSERT_TRUE(world->Deal());
+    ASSERT_TRUE(driver.PlayUntil(90, 120000)) << driver.Head();
+    VURN::Tutorial* tutorial = world->tutorial();
+    const std::string turn = tutorial->FormatText("tut-round7-opp-turn").c_str();
+    ASSERT_TRUE(driver.PlayUntil([&] { return tutorial->GetItems().front()->text.c_str() == turn; }, 600))
+        << driver.Head();
+    for (int i = 0; i < 90; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world->Frame();
+    }
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step90.png", kWidth, kHeight, true);
+    EXPECT_EQ(world->scene->GetZoomedPlayer(), world->session->GetVURNPlayer(1));
+    ASSERT_NE(tutorial->GetBubble(), nullptr);
+    EXPECT_TRUE(driver.refused.empty());
 }
 
 } // namespace

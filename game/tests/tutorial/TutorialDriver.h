@@ -1,7 +1,7 @@
 #pragma once
 // A headless player of the tutorial. Every frame (a fixed frame time) it
 // reads the head item of the tutorial's queue and acts as a person would:
-// it taps a line that waits for a tap, and when the head waits for an
+// it taps a line that waits for a tap (and lets a delay run out), and when the head waits for an
 // action it performs the next action the chapter's table gives for the
 // current step. An action is reported to the tutorial the way its handler
 // reports it (GameSession::TutorialCheckAction) and, when the tutorial
@@ -12,11 +12,16 @@
 #include "ShippedTutorial.h"
 #include "VURNActionButton.h"
 #include "VURNActionButtonIds.h"
+#include "VURNBasicInfoDialog.h"
+#include "VURNButtonRound.h"
 #include "VURNCardRow.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "BraskGestureEvent.h"
+#include "VURNDeck.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNMilitary.h"
@@ -45,7 +50,8 @@ enum class Act {
     Revolution,  // the government card `id` of the hand played by revolution: "ab", then the rules event
     TakeOffered, // every offered slot in turn until the offer ends
     PlayLeader,  // the leader of the hand played: "play-card", then the rules event
-    Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event
+    Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event; only
+                 // when the rules allow the build, as the board reports it (else noted as refused)
     BuildButton, // the build button for the tableau card of `tech`, with the hand card `hand` (none
                  // when negative): "ab", then the rules event
     BuildWonder, // a blue token dropped on the wonder: "build-wonder", then one stage
@@ -66,10 +72,13 @@ enum class Act {
                  // "opp-tactic", "my-leader")
     PlayTechId,  // the hand card of the technology `id` played: "play-card", then the rules event
     ZoomEvent,   // "zoom-card" on the first event card of the military hand
-    PlayEvent,   // the first event card of the military hand (the card `id` when given) played: "play-event",
+    PlayEvent,   // the first event card of the military hand (the card `id`, a territory too, when given) played: "play-event",
                  // then the rules event
     CloseEvent,  // the revealed event confirmed by its OK button once it shows: "close-event", then the
                  // evaluation closes its view
+    Tap,         // a tap on the board part `id` through the current state's gesture router, as the
+                 // board hands it over: the state reports it and carries it out
+    TapUntil,    // the same tap, again every frame until the step ends
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
                  // "ab" on the card's play button (resources where the card offers a choice), then the rules event
 };
@@ -103,21 +112,56 @@ public:
             script[entry.step].push_back(entry);
     }
 
+    // From now on plays the game of `session` (a game loaded in place of
+    // the world's), on its own board.
+    void Follow(VURN::GameSession* session) { followed = session; }
+    VURN::GameSession* Session() const { return followed ? followed.get() : world.session.get(); }
+    VURN::GameScene* Scene() const {
+        return followed ? followed->GetVURNGameScene().get() : world.scene.get();
+    }
+    // One frame of the game played, at the fixed frame time.
+    void Frame() {
+        if (!followed) {
+            world.Frame(kFrameMs);
+            return;
+        }
+        followed->ProcessEvents(kFrameMs);
+        followed->update(kFrameMs);
+        if (VURN::GameScene* board = Scene())
+            board->update(kFrameMs);
+    }
+
+    // Runs `look` once, in the first frame of step `step` (before the
+    // player acts in it).
+    void At(int step, std::function<void()> look) { looks[step] = std::move(look); }
+
     // Plays frame by frame until step `until` has started; false when the
     // frame budget ran out first.
     bool PlayUntil(int until, int maxFrames = 200000) {
+        return PlayUntil([this, until] { return Session()->GetTutorial()->GetPhase() >= until; }, maxFrames);
+    }
+    // The same, until `done` answers true (asked before each frame).
+    bool PlayUntil(const std::function<bool()>& done, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
-            VURN::Tutorial* t = world.tutorial();
+            VURN::Tutorial* t = Session()->GetTutorial();
             if (!t)
                 return false;
-            if (t->GetPhase() >= until)
+            if (auto look = looks.find(t->GetPhase()); look != looks.end()) {
+                auto run = std::move(look->second);
+                looks.erase(look);
+                run();
+            }
+            if (done())
                 return true;
 
-            if (t->WaitsForTap())
-                world.session->TutorialTakesTap();
+            // A person taps the lines on and lets the pauses between them run: a
+            // tap would end a delay at once, and the game flow the delay waits
+            // for (an event being revealed) would be left behind.
+            if (t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine)
+                Session()->TutorialTakesTap();
             else if (t->WaitsForAction())
                 ActOnce(*t);
-            world.Frame(kFrameMs);
+            Frame();
         }
         return false;
     }
@@ -134,7 +178,7 @@ public:
         return steps;
     }
 
-    VURN::Player* Me() const { return world.players[0].get(); }
+    VURN::Player* Me() const { return Session()->GetVURNPlayer(0); }
 
     // The civil hand's identifiers, for failure messages.
     std::string HandNames() const {
@@ -144,24 +188,44 @@ public:
         return names + ")";
     }
 
+    // The identifiers of a seat's military hand, first card first.
+    static std::vector<std::string> MilitaryIds(VURN::Player* seat) {
+        std::vector<std::string> ids;
+        if (seat)
+            for (const auto& card : seat->GetPlayerImage()->militaryHand)
+                ids.push_back(card.military ? card.military->GetIdentifier().c_str() : "?");
+        return ids;
+    }
+    // The same, for failure messages.
+    static std::string MilitaryNames(VURN::Player* seat) {
+        std::string names = "(";
+        for (const std::string& id : MilitaryIds(seat))
+            names += id + " ";
+        return names + ")";
+    }
+
     // The head item as "type name", for failure messages.
     std::string Head() const {
-        VURN::Tutorial* t = world.tutorial();
+        VURN::Tutorial* t = Session()->GetTutorial();
         if (!t || t->GetItems().empty())
             return "none";
         const auto& head = *t->GetItems().front();
-        QOR::State* state = world.session->GetCurrentState().get();
+        QOR::State* state = Session()->GetCurrentState().get();
         return std::to_string(head.type) + " " + head.name.c_str() + " " + head.text.c_str() + " in " +
                (state ? state->GetQORClassName() : "no state") + ", round " +
-               std::to_string(world.session->GetRound()) + ", hand " +
+               std::to_string(Session()->GetRound()) + ", hand " +
                std::to_string(Me()->GetPlayerImage()->civilHand.size()) + HandNames() +
                ", stages " + std::to_string(Me()->GetPlayerImage()->wonderStagesBuilt) + ", resources " +
                std::to_string(Me()->GetPlayerImage()->resources) + ", science " +
                std::to_string(Me()->GetPlayerImage()->sciencePoints) + ", civil actions " +
                std::to_string(Me()->GetPlayerImage()->GetCivilActions()) +
-               (world.session->IsActionPhase(false) ? ", action phase" : "") +
-               (world.session->IsPoliticsPhase() ? ", politics phase" : "") +
-               (world.session->IsPaused() ? ", paused" : "");
+               (Session()->IsActionPhase(false) ? ", action phase" : "") +
+               (Session()->IsPoliticsPhase() ? ", politics phase" : "") +
+               (Session()->IsPaused() ? ", paused" : "") + ", military hands " + MilitaryNames(Me()) + " " +
+               MilitaryNames(Session()->GetVURNPlayer(1)) +
+               (Scene()->GetShownDialogs().empty() || !Scene()->GetShownDialogs().back()
+                    ? std::string()
+                    : std::string(", dialog ") + Scene()->GetShownDialogs().back()->GetQORClassName());
     }
 
     std::vector<std::string> refused; // "step: action" of every refused report
@@ -170,9 +234,9 @@ public:
 
 private:
     int Check(const char* action, QOR::Component* component) {
-        VURN::Tutorial* t = world.tutorial();
+        VURN::Tutorial* t = Session()->GetTutorial();
         const int step = t ? t->GetPhase() : -1;
-        const int answer = world.session->TutorialCheckAction(action, component);
+        const int answer = Session()->TutorialCheckAction(action, component);
         if (answer)
             refused.push_back(std::to_string(step) + ": " + action);
         return answer;
@@ -180,7 +244,7 @@ private:
 
     void Send(VURN::BaseGameEvent* event) {
         Brask::Ptr<VURN::BaseGameEvent> held(event);
-        VURN::GameSession::BaseState* state = VURN::GameSession::BaseState::Of(world.session->GetCurrentState().get());
+        VURN::GameSession::BaseState* state = VURN::GameSession::BaseState::Of(Session()->GetCurrentState().get());
         if (state)
             state->TestAndSendEvent(held);
     }
@@ -188,7 +252,7 @@ private:
     VURN::Civil* Tech(int tech, int age = 0) const {
         return world.loader->TouchCertainCivil(VURN::CivilConsts::TechType(tech), age);
     }
-    QOR::Component* RowCard(int slot) const { return world.scene->GetCardRow()->GetCardBySlotIndex(slot).get(); }
+    QOR::Component* RowCard(int slot) const { return Scene()->GetCardRow()->GetCardBySlotIndex(slot).get(); }
     QOR::Component* TableauCard(int tech, int age = 0) const {
         return Me()->GetPlayerArea()->GetCardByCivil(Tech(tech, age)).get();
     }
@@ -205,12 +269,13 @@ private:
         return index >= 0 && index < (int)hand.size() ? hand[(size_t)index].civil : nullptr;
     }
     QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
-    // The position of the first event card of the military hand (of the card `id` when given); -1 when none.
+    // The position of the first event card of the military hand (of the card `id`, an event or a
+    // territory, when given); -1 when none.
     int EventIndex(const char* id = nullptr) const {
         const auto& hand = Me()->GetPlayerImage()->militaryHand;
         for (size_t i = 0; i < hand.size(); ++i)
-            if (hand[i].military && hand[i].military->IsEvent() &&
-                (!id || std::string(hand[i].military->GetIdentifier().c_str()) == id))
+            if (hand[i].military && (id ? std::string(hand[i].military->GetIdentifier().c_str()) == id
+                                        : hand[i].military->IsEvent()))
                 return (int)i;
         return -1;
     }
@@ -233,10 +298,10 @@ private:
     }
 
     VURN::Player* Seat(const char* name) const {
-        return name && std::string(name) == "opp" ? world.session->GetVURNPlayer(1) : Me();
+        return name && std::string(name) == "opp" ? Session()->GetVURNPlayer(1) : Me();
     }
     QOR::Component* Part(const std::string& name) const {
-        VURN::Player* opp = world.session->GetVURNPlayer(1);
+        VURN::Player* opp = Session()->GetVURNPlayer(1);
         if (name == "opp-government")
             return opp ? opp->GetPlayerArea()->GetGovernment().get() : nullptr;
         if (name == "my-government")
@@ -245,6 +310,21 @@ private:
             return opp ? (QOR::Component*)opp->GetTactic().get() : nullptr;
         if (name == "my-leader")
             return Me()->GetPlayerArea()->GetLeader().get();
+        if (name == "events-deck")
+            return Scene()->GetOnScreenDeck(VURN::GameScene::DT_CURRENT_EVENTS);
+        // The OK button of the information dialog on top.
+        if (name == "dialog-ok") {
+            const auto& shown = Scene()->GetShownDialogs();
+            auto* info = shown.empty() ? nullptr : dynamic_cast<VURN::BasicInfoDialog*>(shown.back().get());
+            return info ? (QOR::Component*)info->GetOkButton() : nullptr;
+        }
+        if (name == "confirm")
+            return Scene()->GetConfirmButton().get();
+        // "mark:N": the discard mark of the military hand's card N.
+        if (name.rfind("mark:", 0) == 0) {
+            VURN::MilitaryCard* card = Me()->GetHandManager()->GetMilitaryCardOnIndex(std::stoi(name.substr(5)));
+            return card ? card->GetCheckMark() : nullptr;
+        }
         return nullptr;
     }
 
@@ -315,6 +395,12 @@ private:
             break;
         }
         case Act::Build:
+            // The drag reports the build only when the rules allow it, as on the board: a
+            // worker dropped without the means to build is put back unreported.
+            if (!image->CanBuildTechWithAnyAction(Tech(entry.tech), false)) {
+                refused.push_back(std::to_string(step) + ": build (the rules do not allow it)");
+                break;
+            }
             if (!Check("build", TableauCard(entry.tech)))
                 Send(new VURN::EventBuildStuff(Me(), Tech(entry.tech), nullptr, -1, false));
             break;
@@ -338,7 +424,7 @@ private:
             break;
         case Act::Undo:
             if (!Check("undo", nullptr))
-                world.session->SendUndoEvent(Me());
+                Session()->SendUndoEvent(Me());
             break;
         case Act::EndTurn:
             if (!Check("endturn", nullptr))
@@ -374,15 +460,15 @@ private:
             break;
         case Act::Zoom:
             if (!Check(entry.action, nullptr))
-                if (VURN::ZoomArea* zoom = world.scene->GetZoomArea())
+                if (VURN::ZoomArea* zoom = Scene()->GetZoomArea())
                     zoom->Show(Seat(entry.id), entry.slot);
             break;
         case Act::ZoomNation:
             if (!Check("zoom-nation", nullptr))
-                world.scene->ZoomInPlayer(Seat(entry.id), true);
+                Scene()->ZoomInPlayer(Seat(entry.id), true);
             break;
         case Act::Swipe: {
-            VURN::ZoomArea* zoom = world.scene->GetZoomArea();
+            VURN::ZoomArea* zoom = Scene()->GetZoomArea();
             --next;
             if (zoom && !Check("zoom-swipe-right", nullptr))
                 zoom->ZoomSwiped(zoom->GetViewType(), false);
@@ -419,13 +505,13 @@ private:
         case Act::PlayEvent: {
             const int index = EventIndex(entry.id);
             if (index >= 0 && !Check("play-event", MilitaryHandCard(index)))
-                world.session->CustomSendEvent(
+                Session()->CustomSendEvent(
                     new VURN::EventPlayEvent(Me(), image->militaryHand[(size_t)index].military, index), Me(), true);
             break;
         }
         case Act::CloseEvent: {
             // The OK button is there only once the event is revealed: until then the player waits.
-            QOR::State* state = world.session->GetCurrentState().get();
+            QOR::State* state = Session()->GetCurrentState().get();
             auto* evaluation = state && state->Is(VURN::GameSession::EventEvaluation::CLASS_NAME)
                                    ? static_cast<VURN::GameSession::EventEvaluation*>(state)
                                    : nullptr;
@@ -435,6 +521,20 @@ private:
             }
             if (!Check("close-event", nullptr))
                 evaluation->UnViewCard();
+            break;
+        }
+        case Act::Tap:
+        case Act::TapUntil: {
+            QOR::Component* target = Part(entry.id);
+            VURN::GameSession::BaseState* state =
+                VURN::GameSession::BaseState::Of(Session()->GetCurrentState().get());
+            Brask::TapGestureEvent tap;
+            // A state that shows something of its own (an event being evaluated) swallows the
+            // tap; the player taps again until the step moves on.
+            if (entry.act == Act::TapUntil)
+                --next;
+            if (target && state)
+                state->ProcessEvent(Brask::Ptr<QOR::Component>(target), &tap);
             break;
         }
         case Act::DisabledButton:
@@ -447,8 +547,10 @@ private:
     }
 
     ShippedTutorialWorld& world;
+    Brask::Ptr<VURN::GameSession> followed;
     std::map<int, std::vector<DriverStep>> script;
     std::map<int, size_t> done;
+    std::map<int, std::function<void()>> looks;
     int stuckAt = -1;
     Brask::Ptr<VURN::CivilCard> loose;
     Brask::Ptr<VURN::ActionButton> button;
