@@ -136,6 +136,8 @@ bool GameSession::ColonisationUnitSacrificingState::ProcessStateSpecificGestures
             sounds->DisabledBtn();
         return true;
     }
+    if (session && session->TutorialCheckAction("colonize-confirm", component.get()) != 0)
+        return true;
     confirm->SetDisabled();
     if (Sounds* sounds = Sounds::GetInstance())
         sounds->Click();

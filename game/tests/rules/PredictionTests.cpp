@@ -112,7 +112,9 @@ TEST(Predictions, BetterTacticWithinReach) {
         SCOPED_TRACE(c.name);
         RulesWorld world;
         PlayerImage& im = world.Image(0);
+        // Three infantry and a horseman: one army of either tactic.
         world.Develop(0, "WARRIORS", 3, 0);
+        world.Develop(0, "MOUNTED_KNIGHTS", 1, 0);
         im.PlayTactic(world.Mil("FIGHTING_BAND"), false);
         im.tacticAdopted = false;
         im.militaryActions = c.militaryActions;
@@ -132,6 +134,7 @@ TEST(Predictions, BetterTacticWithinReach) {
     RulesWorld world;
     PlayerImage& im = world.Image(0);
     world.Develop(0, "WARRIORS", 3, 0);
+    world.Develop(0, "MOUNTED_KNIGHTS", 1, 0);
     im.militaryActions = 2;
     addCommonTactic(world, "FIGHTING_BAND", true);
     VURN::Military* best = nullptr;
@@ -197,9 +200,9 @@ TEST(Predictions, EndTurnWarnings) {
          false},
         {"stronger tactic in hand", 300,
          [](RulesWorld& w, PlayerImage& im) {
-             w.Develop(0, "WARRIORS", 2, 0);
+             w.Develop(0, "WARRIORS", 3, 0);
              im.militaryActions = 1;
-             im.AddMilToHand(w.Mil("FIGHTING_BAND"), -1);
+             im.AddMilToHand(w.Mil("LEGION"), -1);
          },
          true},
         {"liner unused", 300,

@@ -1,6 +1,7 @@
 // The application object's deferred scene changes and the sessions it
 // makes: a game of the shipped catalogue stepped headless on the Noop
 // renderer, for the profile "ann" whose saves live in "profiles/ann/saves/".
+#include "QORAchievements.h"
 #include "TurnFlowWorld.h"
 
 #include "QOREventSaver.h"
@@ -401,6 +402,45 @@ TEST_F(SceneChanges, TheTutorialsQuitLeavesForTheMainMenuThroughTheGame) {
     EXPECT_FALSE(game->GetVURNGameSession());
     EXPECT_EQ(tutorial->GetPlayersCount(), 0);
     EXPECT_EQ(SceneName(), "MenuScene1");
+}
+
+// The script's last step played to its end by taps: the tap that brings
+// the quit to the head of the queue only asks for it; the tutorial is
+// released with its achievement on the session's next frame (once), and
+// the game then opens the main menu.
+TEST_F(SceneChanges, TheTutorialsLastStepEndsInTheMainMenu) {
+    Start({.seats = 2});
+    Brask::Ptr<QOR::Achievements> achievements(new QOR::Achievements());
+    achievements->AddAchievement(Brask::Ptr<QOR::Achievement>(new QOR::Achievement("first_tutorial", 5)));
+    game->AddDataProvider(achievements.get());
+    game->StartTutorial(1);
+    Brask::Ptr<GameSession> running = game->GetVURNGameSession();
+    ASSERT_TRUE(running && running->GetTutorial());
+    Brask::Ptr<VURN::Tutorial> script = running->GetTutorial();
+    script->SetPhase(158);
+    script->NextPhase();
+    ASSERT_EQ(script->GetPhase(), 159);
+    // The last line's tap reaches the quit.
+    for (int i = 0; i < 3000 && !script->QuitRequested(); ++i) {
+        if (script->WaitsForTap())
+            running->TutorialTakesTap();
+        if (!script->QuitRequested())
+            Frame();
+    }
+    ASSERT_TRUE(script->QuitRequested());
+    QOR::Achievement* first = achievements->GetAchievement("first_tutorial");
+    EXPECT_EQ(running->GetTutorial(), script.get()) << "kept through the tap that reached the quit";
+    EXPECT_EQ(first->GetProgress(), 0);
+    Frame();
+    EXPECT_EQ(running->GetTutorial(), nullptr);
+    EXPECT_EQ(first->GetProgress(), 1);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(SceneName(), "MenuScene1");
+    EXPECT_FALSE(game->GetVURNGameSession());
+    EXPECT_EQ(script->GetPhase(), 159);
+    EXPECT_EQ(first->GetProgress(), 1) << "recorded once";
+    game->EraseDataProvider(achievements.get());
 }
 
 TEST_F(SceneChanges, TheProfileStoreIsTheGamesOwnAndThereIsNoFriendListOffline) {

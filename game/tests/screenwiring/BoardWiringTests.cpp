@@ -134,7 +134,7 @@ TEST(ScreenWiring, TheTacticsTentShowsOneUnitIconPerRequirementInOrder) {
         std::vector<const char*> icons;
     };
     const Case cases[] = {
-        {"FIGHTING_BAND", {"Cards/img/Infantry_icon.png", "Cards/img/Infantry_icon.png"}},
+        {"FIGHTING_BAND", {"Cards/img/Infantry_icon.png", "Cards/img/Infantry_icon.png", "Cards/img/Cavalry_icon.png"}},
         {"CONQUISTADORS", {"Cards/img/Infantry_icon.png", "Cards/img/Cavalry_icon.png", "Cards/img/Artilery_icon.png"}},
         {"FLANKING_CAVALRY", {"Cards/img/Cavalry_icon.png", "Cards/img/Cavalry_icon.png", "Cards/img/Artilery_icon.png"}},
     };

@@ -151,11 +151,34 @@ inline const std::vector<DriverStep> kChapter9 = {
     {132, Act::Tap, nullptr, -1, -1, -1, "confirm"},
     // The end-of-age dialog of a game without a screen closes itself; the player's close is reported.
     {134, Act::Tap, nullptr, -1, -1, -1, "dialog-ok"},
+    // Two of the three defence cards hold the raid; the third is not needed.
+    {137, Act::DragCard, nullptr, -1, -1, -1, "DEFENCE_COLONISATION_1"},
+    {137, Act::DragCard, nullptr, -1, -1, -1, "DEFENCE_COLONISATION_1"},
+    {137, Act::Tap, nullptr, -1, -1, -1, "defend"},
+};
+inline const std::vector<DriverStep> kChapter10 = {
+    // The event played reveals the territory played in the ninth round, and its auction opens.
+    {139, Act::PlayEvent},
+    // A warrior offered sets the bid to the strength; it is lowered twice and confirmed.
+    {141, Act::DragUnit, nullptr, -1, CC::TT_INFANTRY, -1, nullptr, 0},
+    {142, Act::Tap, nullptr, -1, -1, -1, "bid-down"},
+    {143, Act::Tap, nullptr, -1, -1, -1, "bid-down"},
+    {144, Act::Tap, nullptr, -1, -1, -1, "bid-confirm"},
+    {145, Act::Tap, nullptr, -1, -1, -1, "bid-opp"},
+    // Over the opponent's three: four, with the defence card.
+    {148, Act::BidTo, nullptr, 4},
+    {148, Act::Tap, nullptr, -1, -1, -1, "bid-confirm"},
+    {149, Act::Tap, nullptr, -1, -1, -1, "bid-ok"},
+    // The auction won: the defence card and a warrior are sent.
+    {151, Act::DragCard, nullptr, -1, -1, -1, "DEFENCE_COLONISATION_1"},
+    {152, Act::DragUnit, nullptr, -1, CC::TT_INFANTRY, -1, nullptr, 0},
+    {153, Act::Tap, nullptr, -1, -1, -1, "colonize"},
+    {154, Act::Tap, nullptr, -1, -1, -1, "dialog-ok"},
 };
 
 // Every chapter's table, in order.
 inline std::vector<const std::vector<DriverStep>*> AllChapters() {
-    return {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7, &kChapter8, &kChapter9};
+    return {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7, &kChapter8, &kChapter9, &kChapter10};
 }
 
 } // namespace TutorialTest

@@ -106,10 +106,12 @@ TEST_F(TutorialPlay, TheWarriorsOfTheSeventhRoundLeaveTheOpponentAnEvent) {
     EXPECT_EQ(theirs, (std::vector<std::string>{"CRUSADES", "FIGHTING_BAND"}));
 }
 
-// Played on from the deal into chapter 5: the steps still run in order
-// with nothing refused and each chapter is saved as it starts.
+// Played on from the deal to the war of the last round: the steps still run
+// in order with nothing refused, each chapter is saved as it starts, the
+// raid of the ninth round is held with two defence cards, and the auction
+// of the last round is won and the territory colonised.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 136;
+    constexpr int kReached = 155;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
@@ -124,7 +126,18 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     std::map<int, bool> paused;
     for (int step : {65, 66, 67, 68})
         driver.At(step, [&paused, &world, step] { paused[step] = world.session->IsPaused(); });
+    VURN::PlayerImage& me = *driver.Me()->GetPlayerImage();
+    int warriorsAfterRaid = -1;
+    std::vector<std::string> handAfterRaid, oppHandAfterRaid;
+    driver.At(138, [&] {
+        warriorsAfterRaid = me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL);
+        handAfterRaid = TutorialDriver::MilitaryIds(driver.Me());
+        oppHandAfterRaid = TutorialDriver::MilitaryIds(world.session->GetVURNPlayer(1));
+    });
+    bool savingAfterLastChapter = true;
+    driver.At(140, [&] { savingAfterLastChapter = world.session->GetEventSaver().IsSavingEnabled(); });
     ASSERT_TRUE(world.Deal());
+    world.session->GetEventSaver().SetSavingEnabled(true);
     const bool reached = driver.PlayUntil(kReached, 120000);
     const std::vector<int> visited = driver.Visited();
     ASSERT_TRUE(reached) << "stopped at " << world.tutorial()->GetPhase() << " on " << driver.Head() << " after "
@@ -138,6 +151,17 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
         const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
         EXPECT_TRUE(s3eFileCheckExists(world.session->GetEventSaver().GetEventsFilePath(stem).c_str())) << chapter;
     }
+    EXPECT_FALSE(savingAfterLastChapter) << "the last chapter's save is the last write";
+    // The raid held: no warrior lost, two defence cards spent, the raid played.
+    EXPECT_EQ(warriorsAfterRaid, 3);
+    EXPECT_EQ(handAfterRaid,
+              (std::vector<std::string>{"MEDIEVAL_ARMY", "SCIENTIFIC_BREAKTHROUGH", "DEFENCE_COLONISATION_1"}));
+    EXPECT_EQ(std::count(oppHandAfterRaid.begin(), oppHandAfterRaid.end(), "RAID_1"), 0);
+    // The territory is colonised with the defence card and one warrior.
+    ASSERT_EQ(me.colonies.size(), 1u);
+    EXPECT_EQ(std::string(me.colonies.front()->GetIdentifier().c_str()), "INHABITED_TERRITORY_1");
+    EXPECT_EQ(me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL), 2);
+    EXPECT_TRUE(TutorialDriver::MilitaryIds(driver.Me()) == std::vector<std::string>{"MEDIEVAL_ARMY"});
 }
 
 // What the opponent has built and holds: the workers of every developed

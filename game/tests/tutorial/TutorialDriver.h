@@ -17,6 +17,11 @@
 #include "VURNCardRow.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
+#include "VURNColonisationDialog.h"
+#include "VURNColonisationSacrificeUnitsDialog.h"
+#include "VURNPlayDefenseCardsDialog.h"
+#include "VURNPlayerMilitaryVis.h"
+#include "VURNUnitSlot.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -81,6 +86,11 @@ enum class Act {
     TapUntil,    // the same tap, again every frame until the step ends
     PlayActions, // every action card of the hand but the cultural heritage, in turn, until the step ends:
                  // "ab" on the card's play button (resources where the card offers a choice), then the rules event
+    DragCard,    // the first card `id` of the shown dialog's own hand dragged up into its chosen row, through
+                 // the current state's gesture router (once the dialog shows; the player waits until then)
+    BidTo,       // the bid of the shown auction dialog brought to `slot` by its arrows, one tap a frame
+    DragUnit,    // a unit of the technology `tech` of age `age` dragged from the shown dialog's own units up
+                 // into the units offered, through the gesture router
 };
 
 struct DriverStep {
@@ -320,12 +330,63 @@ private:
         }
         if (name == "confirm")
             return Scene()->GetConfirmButton().get();
+        // The controls of the dialog on top.
+        if (name == "defend")
+            if (auto* defence = TopDialog<VURN::PlayDefenseCardsDialog>())
+                return defence->GetDefendButton();
+        if (auto* auction = TopDialog<VURN::ColonisationDialog>()) {
+            if (name == "bid-up")
+                return auction->GetUpButton();
+            if (name == "bid-down")
+                return auction->GetDownButton();
+            if (name == "bid-confirm")
+                return auction->GetConfirmButton().get();
+            if (name == "bid-ok")
+                return auction->GetOkButton();
+            if (name == "bid-opp")
+                return auction->GetBidderAvatar(Session()->GetVURNPlayer(1));
+        }
+        if (name == "colonize")
+            if (auto* sending = TopDialog<VURN::ColonisationSacrificeUnitsDialog>())
+                return sending->GetConfirmButton();
         // "mark:N": the discard mark of the military hand's card N.
         if (name.rfind("mark:", 0) == 0) {
             VURN::MilitaryCard* card = Me()->GetHandManager()->GetMilitaryCardOnIndex(std::stoi(name.substr(5)));
             return card ? card->GetCheckMark() : nullptr;
         }
         return nullptr;
+    }
+
+    // The dialog on top of the board when it is of the class T; null otherwise.
+    template <typename T> T* TopDialog() const {
+        const auto& shown = Scene()->GetShownDialogs();
+        if (shown.empty() || !shown.back() || !shown.back()->Is(T::CLASS_NAME))
+            return nullptr;
+        return static_cast<T*>(shown.back().get());
+    }
+
+    // A drag from the middle of `from` to a point well above it, by the
+    // pointer: start, one move and the end, each through the current
+    // state's gesture router to whatever the finger is on.
+    void DragUp(QOR::Component* from) {
+        VURN::GameSession::BaseState* state = VURN::GameSession::BaseState::Of(Session()->GetCurrentState().get());
+        if (!from || !state)
+            return;
+        const CIwFVec2 at = from->GetWorldPosOfCenter2();
+        Brask::Ptr<QOR::Component> target(from);
+        Brask::DragStartGestureEvent start;
+        start.x = at.x;
+        start.y = at.y;
+        state->ProcessEvent(target, &start);
+        Brask::DragMoveGestureEvent move;
+        move.x = at.x;
+        move.y = at.y - 300;
+        move.dy = -300;
+        state->ProcessEvent(target, &move);
+        Brask::DragEndGestureEvent end;
+        end.x = move.x;
+        end.y = move.y;
+        state->ProcessEvent(target, &end);
     }
 
     void TakeRow(int slot) {
@@ -535,6 +596,57 @@ private:
                 --next;
             if (target && state)
                 state->ProcessEvent(Brask::Ptr<QOR::Component>(target), &tap);
+            break;
+        }
+        case Act::DragCard: {
+            // The card of the dialog's own row whose definition is `id`.
+            const auto& shown = Scene()->GetShownDialogs();
+            auto* dialog = shown.empty() ? nullptr : dynamic_cast<VURN::DialogWithMilitaryHand*>(shown.back().get());
+            QOR::Component* card = nullptr;
+            if (dialog && dialog->GetMyHand())
+                for (const auto& held : dialog->GetMyHand()->GetCards()) {
+                    auto* military = static_cast<VURN::MilitaryCard*>(held.get());
+                    if (military && military->GetMilitary() &&
+                        std::string(military->GetMilitary()->GetIdentifier().c_str()) == entry.id) {
+                        card = military;
+                        break;
+                    }
+                }
+            if (!card) {
+                --next;
+                break;
+            }
+            DragUp(card);
+            break;
+        }
+        case Act::BidTo: {
+            auto* auction = TopDialog<VURN::ColonisationDialog>();
+            if (!auction || auction->GetSelectedBid() == entry.slot) {
+                if (!auction)
+                    --next;
+                break;
+            }
+            --next;
+            QOR::Component* arrow = auction->GetSelectedBid() < entry.slot ? (QOR::Component*)auction->GetUpButton()
+                                                                             : (QOR::Component*)auction->GetDownButton();
+            VURN::GameSession::BaseState* state =
+                VURN::GameSession::BaseState::Of(Session()->GetCurrentState().get());
+            Brask::TapGestureEvent tap;
+            if (state)
+                state->ProcessEvent(Brask::Ptr<QOR::Component>(arrow), &tap);
+            break;
+        }
+        case Act::DragUnit: {
+            const auto& shown = Scene()->GetShownDialogs();
+            auto* dialog =
+                shown.empty() ? nullptr : dynamic_cast<VURN::BaseUnitSacrificingDialog*>(shown.back().get());
+            VURN::PlayerMilitaryVis* units = dialog ? dialog->GetRemainingDisplay() : nullptr;
+            QOR::Component* slot = units ? (QOR::Component*)units->GetSlotByCivil(Tech(entry.tech, entry.age)) : nullptr;
+            if (!slot) {
+                --next;
+                break;
+            }
+            DragUp(slot);
             break;
         }
         case Act::DisabledButton:
