@@ -1,5 +1,7 @@
 #include "VURNAggressionResultDialog.h"
 
+#include "VURNPaperInk.h"
+
 #include "VURNAvatar.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -58,6 +60,7 @@ Brask::Ptr<QOR::BMLabel> MakeResultNumberLabel(const Brask::String& text, float 
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetFontSize2Scale(80);
     label->SetTextAutoresizing(true);
+    label->SetColor(FiguresOnPaper());
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BraskTexture.h"
 #include "QORArea.h"
+#include "VURNPaperInk.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,12 @@ constexpr float kHeight = 100;
 constexpr float kIconWidth = 100;
 constexpr int kFontSize = 80;
 constexpr float kCountSeconds = 1;
+// With an arrow, the amount stands above it in the upper part of the row
+// and the arrow in the lower part, so that neither covers the other.
+constexpr float kAmountHeight = 46;
+constexpr float kArrowWidth = 87;
+constexpr float kArrowHeight = 50;
+constexpr float kArrowMiddle = 74;
 
 Brask::Ptr<QOR::AnimNumLabel> StockLabel(float x, int value) {
     Brask::Ptr<QOR::AnimNumLabel> label(
@@ -24,6 +31,7 @@ Brask::Ptr<QOR::AnimNumLabel> StockLabel(float x, int value) {
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetFontSize2Scale(kFontSize);
     label->SetTextAutoresizing(true);
+    label->SetColor(FiguresOnPaper());
     return label;
 }
 
@@ -64,20 +72,22 @@ LootAnimation::LootAnimation(const char* icon, int attackerValue, int defenderVa
     if (moved != 0) {
         arrow = new QOR::Area(kArrow, QOR::Area::BgImage);
         arrow->SetPivot(0.5f, 0.5f);
-        arrow->SetSize(120, 69);
+        arrow->SetSize(kArrowWidth, kArrowHeight);
         if (amount > 0)
             arrow->SetScaleXY(-1, 1);
-        Add(arrow, width / 2, kHeight / 2);
+        Add(arrow, width / 2, kArrowMiddle);
     }
-    amountLabel = new QOR::BMLabel(kNumberFont, 0, 0, 100, 100, "", false);
+    const float amountHeight = arrow ? kAmountHeight : kHeight;
+    amountLabel = new QOR::BMLabel(kNumberFont, 0, 0, 100, amountHeight, "", false);
     amountLabel->SetPivot(0.5f, 0.5f);
     amountLabel->SetHAlign(Brask::TextStyle::H_CENTER);
     amountLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
     amountLabel->SetFontSize2Scale(kFontSize);
     amountLabel->SetTextAutoresizing(true);
+    amountLabel->SetColor(FiguresOnPaper());
     amountLabel->SetText(moved != 0 ? Brask::String::Format("%d", std::abs(moved)) : Brask::String("-"),
                          Brask::TEXT_MODE_PLAIN);
-    Add(amountLabel, width / 2, kHeight / 2);
+    Add(amountLabel, width / 2, amountHeight / 2);
 }
 
 LootAnimation::~LootAnimation() = default;

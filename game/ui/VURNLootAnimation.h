@@ -1,7 +1,8 @@
 #pragma once
 // One kind of goods moving between the two sides of a conflict: the
 // attacker's stock on the left, the defender's on the right, each with its
-// icon, and between them an arrow with the amount moved. The numbers count
+// icon, and between them the amount moved above an arrow. The figures are
+// written in the ink of figures on paper. The numbers count
 // to their new values after a delay; with a negative delay they stay.
 #include "QORAnimNumLabel.h"
 #include "QORBMLabel.h"

@@ -61,6 +61,10 @@ EndOfGameDialog::PlayerScoringPanel::PlayerScoringPanel(Player* shown) : player(
     BuildWonderStrip();
     BuildNamePlate();
     BuildLeaderAvatars();
+    // The leaders' pictures fan out leftwards under the score disc: the
+    // disc and its score are drawn over them, never covered by them.
+    if (circle)
+        MoveChildToIndex(circle.get(), int(GetChildren().size()));
     BuildScoreTexts();
 }
 

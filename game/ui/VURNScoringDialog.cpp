@@ -5,6 +5,7 @@
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
+#include "VURNPaperInk.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
 #include "VURNMyCard.h"
@@ -27,7 +28,6 @@ constexpr float kTop = 80;
 constexpr float kMaxRowStep = 256;
 constexpr float kMsPerPoint = 100;
 const char* const kNumbersFont = "fonts/myriadNums.fnt";
-const CIwColour kNumberColour(255, 244, 222, 255);
 
 float RightOf(const QOR::Component& c) { return c.GetX() + c.GetWidth() * c.GetScaleX(); }
 
@@ -49,21 +49,22 @@ Brask::Ptr<QOR::AnimNumLabel> Number(float x, float y, float size, bool plus, in
     label->SetHAlign(align);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetTextAutoresizing(true);
-    label->SetColor(kNumberColour);
+    label->SetColor(FiguresOnPaper());
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
     return label;
 }
 
 } // namespace
 
+// Titled with the card's name: the scoring tells which card scored.
 ScoringDialog::ScoringDialog(Military* card, const std::vector<std::pair<Player*, int>>& scored, bool count)
-    : BasicInfoDialog("", kWidth, kHeight), military(card) {
+    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kWidth, kHeight), military(card) {
     PlaceMilitaryCard(card, -100, 80, 720);
     Init(scored, count);
 }
 
 ScoringDialog::ScoringDialog(Civil* card, const std::vector<std::pair<Player*, int>>& scored, bool count)
-    : BasicInfoDialog("", kWidth, kHeight), civil(card) {
+    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kWidth, kHeight), civil(card) {
     PlaceCivilCard(card, -100, 80, 720);
     Init(scored, count);
     SetAcceptingEvents();

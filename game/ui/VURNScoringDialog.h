@@ -1,10 +1,11 @@
 #pragma once
 // The culture one card scores for several players (an age III event, or a
-// finished wonder of age III): the card, then one row per seated player
-// with points, in seating order: avatar, culture total, culture icon and
-// the points gained. The rows reveal themselves one after another and each
-// total counts to its new value. For the Red Cross a paragraph tells how
-// its points were shared. OK closes it and finishes the waiting state.
+// finished wonder of age III), titled with the card's name: the card, then
+// one row per seated player with points, in seating order: avatar, culture
+// total, culture icon and the points gained, in the ink of figures on
+// paper. The rows reveal themselves one after another and each total counts
+// to its new value. For the Red Cross a paragraph tells how its points were
+// shared. OK closes it and finishes the waiting state.
 #include "QORAnimNumLabel.h"
 #include "VURNBasicInfoDialog.h"
 

@@ -12,6 +12,7 @@
 #include "VURNKeyTexts.h"
 #include "VURNLabel.h"
 #include "VURNLastRoundDialog.h"
+#include "VURNLootAnimation.h"
 #include "VURNScoringDialog.h"
 #include "VURNShowInfoDialogState.h"
 #include "VURNWarResultDialog.h"
@@ -19,6 +20,9 @@
 
 #include <bgfx/bgfx.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,6 +95,52 @@ protected:
         return shown ? dynamic_cast<T*>(shown->GetDialog()) : nullptr;
     }
     static int Sum(const Pixel& p) { return int(p[0]) + p[1] + p[2]; }
+    // A component's box on the frame, in world units.
+    struct Box {
+        float x0, y0, x1, y1;
+        bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    static Box BoxOf(QOR::Component& c) {
+        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
+        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    // The box of a label's text (centred in the label, as the number labels align it).
+    static Box TextBoxOf(QOR::BMLabel& label) {
+        const float w = label.GetWidth(), h = label.GetHeight();
+        const float tw = label.GetTextWidth(), th = label.GetTextHeight();
+        const CIwFVec2 a = label.GetWorldPosCenter2(CIwFVec2((w - tw) / 2, (h - th) / 2));
+        const CIwFVec2 b = label.GetWorldPosCenter2(CIwFVec2((w + tw) / 2, (h + th) / 2));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    static double Luminance(const Pixel& p) {
+        auto linear = [](int c) {
+            const double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
+    }
+    // How a label's figures stand out from the paper under them on the
+    // frame: the contrast ratio (as the web's accessibility rules count it)
+    // of the pixel of the text's box farthest in luminance from the box's
+    // median, which is the paper, against that median.
+    static double FigureContrast(QOR::BMLabel& label) {
+        const Box box = TextBoxOf(label);
+        std::vector<double> lum;
+        for (float y = box.y0; y < box.y1; y += kUnitsPerPixel)
+            for (float x = box.x0; x < box.x1; x += kUnitsPerPixel)
+                lum.push_back(Luminance(At(x, y)));
+        if (lum.empty())
+            return 0;
+        std::vector<double> sorted = lum;
+        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+        const double paper = sorted[sorted.size() / 2];
+        double ink = paper;
+        for (double l : lum)
+            if (std::abs(l - paper) > std::abs(ink - paper))
+                ink = l;
+        return (std::max(ink, paper) + 0.05) / (std::min(ink, paper) + 0.05);
+    }
 
     ImageFixtures::GLOffscreen frame;
     std::unique_ptr<PixelWorld> world;
@@ -127,6 +177,20 @@ TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {
     VURN::ScoringDialog* scoring = Shown<VURN::ScoringDialog>();
     ASSERT_NE(scoring, nullptr);
     Save(*scoring, "impact_scoring.png", {English("milNames", "IMPACT_OF_CULTURE")});
+    // The scoring is titled with the card's name, and its figures read
+    // clearly on the paper (3:1 is the least contrast for large figures).
+    EXPECT_EQ(English("milNames", "IMPACT_OF_CULTURE"), scoring->GetTitle().c_str());
+    int figures = 0;
+    std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+        if (auto* number = dynamic_cast<QOR::AnimNumLabel*>(&c); number && number->IsVisible()) {
+            ++figures;
+            EXPECT_GE(FigureContrast(*number), 3.0) << "the figure " << number->GetText();
+        }
+        for (const auto& child : c.GetChildren())
+            look(*child);
+    };
+    look(*scoring);
+    EXPECT_GE(figures, 4) << "two totals and two gains";
     world->Image(0).unresolvedActions.clear();
 }
 
@@ -139,6 +203,29 @@ TEST_F(StatePixels, TheWarResult) {
     dialog->CenterDialog();
     dialog->Show();
     Save(*dialog, "war_result.png", {"Outcome of the war", English("milNames", "WAR_OVER_CULTURE")});
+    // The amount moved stands clear of the arrow and of both culture icons,
+    // and every figure reads clearly on the paper.
+    VURN::LootAnimation* loot = nullptr;
+    for (const auto& child : dialog->GetChildren())
+        if (auto* found = dynamic_cast<VURN::LootAnimation*>(child.get()))
+            loot = found;
+    ASSERT_NE(nullptr, loot);
+    const Box amount = TextBoxOf(*loot->GetAmountLabel());
+    ASSERT_NE(nullptr, loot->GetArrow());
+    EXPECT_FALSE(amount.Overlaps(BoxOf(*loot->GetArrow()))) << "the arrow covers the amount";
+    int icons = 0;
+    for (const auto& child : loot->GetChildren())
+        if (auto* icon = dynamic_cast<QOR::Area*>(child.get());
+            icon && icon != loot->GetArrow() && !dynamic_cast<QOR::BMLabel*>(icon)) {
+            ++icons;
+            EXPECT_FALSE(amount.Overlaps(BoxOf(*icon))) << "an icon covers the amount";
+            EXPECT_FALSE(TextBoxOf(*loot->GetAttackerLabel()).Overlaps(BoxOf(*icon))) << "an icon covers a stock";
+            EXPECT_FALSE(TextBoxOf(*loot->GetDefenderLabel()).Overlaps(BoxOf(*icon))) << "an icon covers a stock";
+        }
+    EXPECT_EQ(2, icons);
+    for (QOR::BMLabel* figure : {(QOR::BMLabel*)loot->GetAmountLabel(), (QOR::BMLabel*)loot->GetAttackerLabel(),
+                                 (QOR::BMLabel*)loot->GetDefenderLabel()})
+        EXPECT_GE(FigureContrast(*figure), 3.0) << "the figure " << figure->GetText();
 }
 
 } // namespace

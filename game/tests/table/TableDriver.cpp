@@ -424,8 +424,10 @@ std::vector<std::string> TableDriver::LogLines() const {
 std::vector<std::string> TableDriver::MissingResources() const {
     // The resource manager's "missing texture/font/atlas/resource", the
     // card pictures', the string tables' "missing string key" and the
-    // interface fonts' "font file ... is missing".
-    static const char* const kMarks[] = {"missing ", " is missing", "There is no string with key"};
+    // interface fonts' "font file ... is missing"; particle libraries' and
+    // skeletons' "not found: <path>" and a string table that cannot load.
+    static const char* const kMarks[] = {"missing ", " is missing", "There is no string with key", "not found: ",
+                                         "cannot load string table"};
     std::vector<std::string> found;
     for (const std::string& line : LogLines())
         for (const char* mark : kMarks)

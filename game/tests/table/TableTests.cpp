@@ -478,10 +478,16 @@ protected:
                 return dialog;
         return nullptr;
     }
-    // A screenshot of the kind, taken the first time it is asked for.
+    // A screenshot of the kind, taken the first time it is asked for. On
+    // the no-op renderer the game is saved there instead, as
+    // "moment-<run>-<kind>", for a drawn run to load and draw
+    // (TableScreens.cpp).
     void ShotOnce(const std::string& shot) {
-        if (shots.insert(shot).second)
-            table->Screenshot(shot);
+        if (!shots.insert(shot).second || !table->Screenshot(shot).empty())
+            return;
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        const std::string save = "moment-" + table->Folder().filename().string() + "-" + shot;
+        EXPECT_TRUE(session && session->SaveSessionToFile(save.c_str())) << "the game saved as " << save;
     }
     // Screenshots of the dialogs a game meets on its way, each the first time it shows.
     void ShootDialogs() {

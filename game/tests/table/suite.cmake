@@ -48,3 +48,15 @@ foreach(board_size 1000x625 1000x750 1008x567 1000x500 940x752)
     TIMEOUT 600
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
+# The dialogs of the whole games above, loaded from the moments those games
+# saved and drawn on OpenGL under the caller's driver (xvfb-run with x11).
+add_test(NAME ${suite_target}_DialogsOfWholeGames COMMAND ${suite_target}
+         --gtest_filter=Screens.DialogsOfWholeGamesDrawnAt1280x800
+         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(${suite_target}_DialogsOfWholeGames PROPERTIES
+  LABELS table
+  TIMEOUT 1500
+  FIXTURES_REQUIRED table_moments
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+set_tests_properties(${suite_target}_TwoPlayersAgainstALevelZeroComputerToTheEnd ${suite_target}_PassAndPlayToTheEnd
+                     PROPERTIES FIXTURES_SETUP table_moments)

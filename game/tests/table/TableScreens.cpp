@@ -1,0 +1,385 @@
+// The dialogs of whole games drawn by OpenGL in the program's 1280 x 800
+// window. A whole game is tens of thousands of frames, too many for Mesa's
+// software renderer, so the whole-game tables on the no-op renderer save
+// their game where each dialog first shows ("moment-<run>-<dialog>", see
+// Table::ShotOnce); here the program loads each save, which replays to that
+// moment, and the dialog is drawn, saved beside the test as PNG and checked:
+// every picture it names is loaded, no text shows a string key, and every
+// text lies within its box.
+#include "TableDriver.h"
+
+#include "BraskBaseScene.h"
+#include "QORArea.h"
+#include "QORBMLabel.h"
+#include "QORComponent.h"
+#include "VURNDialog.h"
+#include "VURNEndOfAgeDialog.h"
+#include "VURNEndOfGameDialog.h"
+#include "VURNEventChoiceDialog.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
+#include "VURNMenuScene1.h"
+#include "VURNNextPlayerScene.h"
+#include "VURNPlayDefenseCardsDialog.h"
+#include "VURNProfile.h"
+#include "VURNProfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+// Named after the file, not anonymous: the table's sources are compiled in
+// batches, and the other sources have helpers of the same names.
+namespace TableTest::Shots {
+
+namespace fs = std::filesystem;
+
+// Frames enough for a screen to open or a saved game to load and replay.
+constexpr int kScreenFrames = 600;
+// The start-up: the splash holds for two seconds of the real clock.
+constexpr int kStartFrames = 20000;
+// Frames a dialog takes to slide in and come to rest.
+constexpr int kSettleFrames = 60;
+// Slack of a text's measured size over its box, in the box's units.
+constexpr float kTextSlack = 2;
+
+// The whole-game tables that save their moments, by their run names.
+const char* const kSavingRuns[] = {"pass-and-play-game", "versus-level-0-game"};
+
+// Ann's profile, as the table's games have it: the saves lie in her folder.
+void SeatProfile() {
+    Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
+    Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
+    profile->name = "Ann";
+    profile->gender = Brask::GENDER_FEMALE;
+    profile->SetFavouriteColor(Brask::COLOR_GREEN);
+    profile->avatar = "avatars/user/female1.png";
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
+    store->SetActiveProfile("Ann");
+    ASSERT_TRUE(store->SaveProfilesToMemory());
+}
+
+// A text that is a string key rather than words: lower-case parts joined by
+// "_" or "-", at least one "_" or two "-".
+bool LooksLikeKey(const std::string& text) {
+    static const std::regex key("[a-z][a-z0-9]*([_-][a-z0-9]+)+");
+    if (!std::regex_match(text, key))
+        return false;
+    return text.find('_') != std::string::npos || std::count(text.begin(), text.end(), '-') >= 2;
+}
+
+class Screens : public ::testing::Test {
+protected:
+    // One dialog to be drawn: the shot's name (as the whole games name it)
+    // and how to find the dialog once the save has replayed.
+    struct Moment {
+        const char* shot;
+        std::function<QOR::Component*()> dialog;
+        // The seeded whole games reach it: its save must be there.
+        bool reached = true;
+    };
+
+    // The moment saves of the whole-game tables, copied into this run's
+    // ram drive at the same place in Ann's folder; their names without the
+    // suffix.
+    std::vector<std::string> CopyMomentSaves() {
+        std::vector<std::string> names;
+        const fs::path runs = fs::path(TEST_BINARY_DIR) / "table";
+        for (const char* run : kSavingRuns) {
+            const fs::path ram = runs / run / "ram";
+            std::error_code error;
+            if (!fs::is_directory(ram, error))
+                continue;
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ram, error)) {
+                const std::string file = entry.path().filename().string();
+                if (!entry.is_regular_file() || file.rfind("moment-", 0) != 0)
+                    continue;
+                const fs::path to = table->Folder() / "ram" / fs::relative(entry.path(), ram);
+                fs::create_directories(to.parent_path());
+                fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+                if (entry.path().extension() == ".events")
+                    names.push_back(entry.path().stem().string());
+            }
+        }
+        return names;
+    }
+    // The first save of a shot among the copied ones, empty when none.
+    static std::string SaveOf(const std::vector<std::string>& saves, const std::string& shot) {
+        for (const std::string& name : saves)
+            if (name.size() > shot.size() && name.compare(name.size() - shot.size(), shot.size(), shot) == 0 &&
+                name[name.size() - shot.size() - 1] == '-')
+                return name;
+        return "";
+    }
+
+    bool Current(const char* className) const {
+        Brask::BaseScene* scene = table->Game().getCurrentScene().get();
+        return scene && scene->Is(className);
+    }
+    bool MainMenuShown() {
+        const bool shown = table->WaitFor([this] { return Current(VURN::MenuScene1::CLASS_NAME) &&
+                                                          table->Showing(table->Text("common", "local_game")); },
+                                          kStartFrames);
+        if (QOR::Component* news = table->Named("updateNews")) {
+            if (!table->Click(TableDriver::Named("closeButton", news)))
+                table->Missing("close the news window", "main menu");
+        }
+        return shown;
+    }
+    bool ClickText(const char* stringTable, const char* key, const char* phase) {
+        const Brask::String text = table->Text(stringTable, key);
+        QOR::Component* found = nullptr;
+        table->WaitFor([&] { return (found = table->Showing(text)) != nullptr; }, kScreenFrames);
+        if (!table->Click(found)) {
+            table->Missing(std::string("click \"") + text.c_str() + "\" (" + key + ")", phase);
+            return false;
+        }
+        return true;
+    }
+    // Back to the main menu: through the pages of the end-of-game dialog
+    // when the game has ended, else through the pause menu; then out of the
+    // program by the back key's exit question, answered yes.
+    void LeaveAndExit() {
+        if (GameEnding()) {
+            for (int page = 0; page < 12 && !Current(VURN::MenuScene1::CLASS_NAME); ++page) {
+                VURN::EndOfGameDialog* dialog = nullptr;
+                table->WaitFor(
+                    [&] {
+                        VURN::GameSession::EndOfGame* ending = GameEnding();
+                        dialog = ending ? ending->GetDialog() : nullptr;
+                        return (dialog && dialog->IsShown()) || Current(VURN::MenuScene1::CLASS_NAME);
+                    },
+                    kScreenFrames);
+                if (Current(VURN::MenuScene1::CLASS_NAME))
+                    break;
+                ASSERT_NE(nullptr, dialog) << "the end-of-game dialog";
+                table->Frames(kSettleFrames);
+                QOR::Component* next = nullptr;
+                for (QOR::Component* each : {(QOR::Component*)dialog->GetContinueButton(),
+                                             (QOR::Component*)dialog->GetXpContinueButton(),
+                                             (QOR::Component*)dialog->GetFinishButton()})
+                    if (!next && TableDriver::Shown(each))
+                        next = each;
+                ASSERT_TRUE(table->Click(next)) << "a way on from the end-of-game dialog";
+            }
+        } else {
+            QOR::Component* pause = nullptr;
+            table->WaitFor([&] { return (pause = table->Named("pause")) != nullptr; }, kScreenFrames);
+            ASSERT_TRUE(table->Click(pause)) << "the pause button";
+            ASSERT_TRUE(ClickText("gameStrings", "pausemenu-to-menu", "pause menu"));
+        }
+        ASSERT_TRUE(MainMenuShown()) << "leaving the game opens the main menu";
+        table->Key(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(ClickText("common", "yes", "exit question"));
+        table->Frames(30);
+        EXPECT_TRUE(table->Ended()) << "the program exits from the main menu";
+    }
+
+    Brask::Ptr<VURN::GameSession> Session() const { return table->Game().GetVURNGameSession(); }
+    // The shown dialog of the board of a class, or null.
+    template <typename Dialog>
+    QOR::Component* ShownDialog() const {
+        Brask::Ptr<VURN::GameSession> session = Session();
+        Brask::Ptr<VURN::GameScene> board = session ? session->GetVURNGameScene() : nullptr;
+        if (!board)
+            return nullptr;
+        for (const Brask::Ptr<VURN::Dialog>& shown : board->GetShownDialogs())
+            if (auto* dialog = dynamic_cast<Dialog*>(shown.get()); dialog && dialog->IsShown())
+                return dialog;
+        return nullptr;
+    }
+    VURN::GameSession::EndOfGame* GameEnding() const {
+        Brask::Ptr<VURN::GameSession> session = Session();
+        return session ? dynamic_cast<VURN::GameSession::EndOfGame*>(session->GetCurrentState().get()) : nullptr;
+    }
+    // The end-of-game dialog showing the view, or null.
+    QOR::Component* EndOfGameView(int view) const {
+        VURN::GameSession::EndOfGame* ending = GameEnding();
+        VURN::EndOfGameDialog* dialog = ending ? ending->GetDialog() : nullptr;
+        return dialog && dialog->IsShown() && dialog->GetViewType() == view ? dialog : nullptr;
+    }
+    // The hand-over of pass-and-play, when it waits for its OK.
+    VURN::NextPlayerScene* HandOver() const {
+        for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
+            if (auto* scene = dynamic_cast<VURN::NextPlayerScene*>(table->Game().GetScene(i));
+                scene && scene->IsShown() && !scene->IsLoadingMode())
+                return scene;
+        return nullptr;
+    }
+
+    // Loads the save, lets it replay and waits for the moment's dialog,
+    // passing a hand-over and the final events on the way; null when it
+    // never shows.
+    QOR::Component* Replay(const std::string& save, const Moment& moment) {
+        Brask::Ptr<VURN::GameSession> before = Session();
+        if (!table->Game().LoadGameFromFile(save.c_str())) {
+            ADD_FAILURE() << "the save " << save << " does not load";
+            return nullptr;
+        }
+        QOR::Component* dialog = nullptr;
+        table->WaitFor(
+            [&] {
+                Brask::Ptr<VURN::GameSession> loaded = Session();
+                if (!loaded || loaded == before || loaded->IsLoading() || loaded->GetEventSaver().IsReplayPending())
+                    return false;
+                // The hand-over covers the board and its dialogs until OK.
+                if (VURN::NextPlayerScene* handOver = HandOver()) {
+                    table->Click(handOver->GetOKButton());
+                    return false;
+                }
+                if ((dialog = moment.dialog()) != nullptr)
+                    return true;
+                if (QOR::Component* next = EndOfGameView(VURN::EndOfGameDialog::VIEW_FINAL_EVENTS);
+                         next && TableDriver::Shown(static_cast<VURN::EndOfGameDialog*>(next)->GetContinueButton()))
+                    table->Click(static_cast<VURN::EndOfGameDialog*>(next)->GetContinueButton());
+                return false;
+            },
+            kStartFrames / 4);
+        return dialog;
+    }
+
+    // Where a label's text lies, in window pixels, as its alignment puts it.
+    SDL_Rect TextOnWindow(QOR::BMLabel& label) const {
+        const float w = label.GetWidth(), h = label.GetHeight();
+        const float tw = label.GetTextWidth(), th = label.GetTextHeight();
+        const float x = label.GetHAlign() == Brask::TextStyle::H_LEFT     ? 0
+                        : label.GetHAlign() == Brask::TextStyle::H_RIGHT ? w - tw
+                                                                          : (w - tw) / 2;
+        const float y = label.GetVAlign() == Brask::TextStyle::V_TOP      ? 0
+                        : label.GetVAlign() == Brask::TextStyle::V_BOTTOM ? h - th
+                                                                          : (h - th) / 2;
+        return OnWindow(label, x, y, x + tw, y + th);
+    }
+    SDL_Rect OnWindow(QOR::Component& c, float x0, float y0, float x1, float y1) const {
+        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(x0, y0));
+        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(x1, y1));
+        const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
+        return SDL_Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                        std::abs(to.y - from.y)};
+    }
+    static std::string Text(const SDL_Rect& r) {
+        return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+               std::to_string(r.h) + ")";
+    }
+
+    // Every picture the dialog's shown parts draw is loaded, no text of
+    // them is a string key, each text lies within its box, and no picture
+    // drawn after a text covers a third of it or more.
+    void ExpectDrawnWhole(QOR::Component& dialog, const std::string& shot) {
+        // The shown parts in the order they are drawn: a parent before its
+        // children, children in their order.
+        std::vector<QOR::Component*> drawn;
+        std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+            if (!c.IsVisible())
+                return;
+            drawn.push_back(&c);
+            if (auto* area = dynamic_cast<QOR::Area*>(&c)) {
+                const QOR::Area::BgType type = area->GetBgType();
+                if (type == QOR::Area::BgImage || type == QOR::Area::Bg3Patch || type == QOR::Area::Bg9Patch) {
+                    EXPECT_NE(nullptr, area->GetTexture())
+                        << shot << ": a " << c.GetQORClassName() << " \"" << c.GetName().c_str()
+                        << "\" draws a picture that is not loaded";
+                }
+            }
+            if (auto* label = dynamic_cast<QOR::BMLabel*>(&c); label && label->GetText() && *label->GetText()) {
+                const std::string text = label->GetText();
+                EXPECT_FALSE(LooksLikeKey(text)) << shot << ": a key shows instead of its text: " << text;
+                if (label->GetWidth() > 0 && label->GetHeight() > 0) {
+                    EXPECT_LE(label->GetTextWidth(), label->GetWidth() + kTextSlack)
+                        << shot << ": \"" << text << "\" is wider than its box";
+                    EXPECT_LE(label->GetTextHeight(), label->GetHeight() + kTextSlack)
+                        << shot << ": \"" << text << "\" is taller than its box";
+                }
+            }
+            for (const auto& child : c.GetChildren())
+                look(*child);
+        };
+        look(dialog);
+        auto within = [](const QOR::Component* c, const QOR::Component* ancestor) {
+            for (; c; c = c->GetParent())
+                if (c == ancestor)
+                    return true;
+            return false;
+        };
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            auto* label = dynamic_cast<QOR::BMLabel*>(drawn[i]);
+            if (!label || !label->GetText() || !*label->GetText() || label->GetColor().a == 0)
+                continue;
+            const SDL_Rect text = TextOnWindow(*label);
+            if (text.w <= 0 || text.h <= 0)
+                continue;
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                auto* picture = dynamic_cast<QOR::Area*>(drawn[j]);
+                if (!picture || within(picture, label) || dynamic_cast<QOR::BMLabel*>(picture) ||
+                    picture->GetBgType() != QOR::Area::BgImage || !picture->GetTexture() || picture->GetColor().a == 0)
+                    continue;
+                const SDL_Rect over = OnWindow(*picture, 0, 0, picture->GetWidth(), picture->GetHeight());
+                SDL_Rect covered;
+                if (SDL_IntersectRect(&text, &over, &covered) && covered.w * covered.h * 3 >= text.w * text.h)
+                    ADD_FAILURE() << shot << ": \"" << label->GetText() << "\" at " << Text(text)
+                                  << " is covered by a picture at " << Text(over);
+            }
+        }
+    }
+
+    std::unique_ptr<TableDriver> table;
+};
+
+// The defence dialog, an event choice, the end of an age, the final events
+// and the end of the game, each loaded from the moment the whole games saved
+// and drawn; no moment may be missing.
+TEST_F(Screens, DialogsOfWholeGamesDrawnAt1280x800) {
+    table = std::make_unique<TableDriver>("screens");
+    table->beforeStart = SeatProfile;
+    const std::vector<std::string> saves = CopyMomentSaves();
+    const std::vector<Moment> moments = {
+        // No seat of the seeded two-seat games is attacked: drawn when a
+        // whole game saves it.
+        {"defence-dialog", [this] { return ShownDialog<VURN::PlayDefenseCardsDialog>(); }, false},
+        {"event-choice", [this] { return ShownDialog<VURN::EventChoiceDialog>(); }},
+        {"end-of-age", [this] { return ShownDialog<VURN::EndOfAgeDialog>(); }},
+        {"final-event", [this] { return EndOfGameView(VURN::EndOfGameDialog::VIEW_FINAL_EVENTS); }},
+        {"end-of-game", [this] { return EndOfGameView(VURN::EndOfGameDialog::VIEW_RESULTS); }},
+    };
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            ASSERT_TRUE(table->DrawsForReal()) << "the screens are drawn by OpenGL (run under xvfb-run with x11)";
+            for (const Moment& moment : moments) {
+                const std::string save = SaveOf(saves, moment.shot);
+                if (save.empty()) {
+                    if (moment.reached)
+                        ADD_FAILURE() << "no whole game saved the moment " << moment.shot;
+                    else
+                        std::cout << "no whole game saved the moment " << moment.shot << ": not drawn\n";
+                    continue;
+                }
+                QOR::Component* dialog = Replay(save, moment);
+                if (!dialog) {
+                    table->Missing(std::string("the dialog of ") + moment.shot, "replay of " + save);
+                    continue;
+                }
+                table->Frames(kSettleFrames);
+                if (!(dialog = moment.dialog())) {
+                    table->Missing(std::string("the dialog of ") + moment.shot + " after it came to rest",
+                                   "replay of " + save);
+                    continue;
+                }
+                table->Screenshot(moment.shot);
+                ExpectDrawnWhole(*dialog, moment.shot);
+            }
+            LeaveAndExit();
+        },
+        kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace TableTest::Shots
