@@ -96,6 +96,11 @@ function(vurn_add_test_suites)
     # compiled alone rather than in a batch (see cmake/Unity.cmake).
     set(suite_compile_alone)
     set(suite_test_environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1")
+    # A suite.cmake of a long suite sets its rough run time in seconds: CTest
+    # starts the costliest tests first when it has no timings of an earlier
+    # run (a fresh clone), so that a long test does not start last and hold
+    # up the end of a parallel run.
+    set(suite_cost)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
       include(${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
     endif()
@@ -115,5 +120,8 @@ function(vurn_add_test_suites)
       LABELS ${T_LAYER}
       TIMEOUT 600
       ENVIRONMENT "${suite_test_environment}")
+    if(suite_cost)
+      set_tests_properties(${suite_target} PROPERTIES COST ${suite_cost})
+    endif()
   endforeach()
 endfunction()

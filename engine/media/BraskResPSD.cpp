@@ -7,6 +7,7 @@
 #include "BraskResTexture.h"
 #include "BraskResourceManager.h"
 #include "BraskUtilsData.h"
+#include "s3eDebug.h"
 
 #include <algorithm>
 #include <climits>
@@ -427,6 +428,20 @@ bool ResPSD::_CreatePSD(const std::vector<unsigned char>& document) {
 
 void ResPSD::_SaveToCache(const String& cachePath) {
     Utils::CreateDirectories(cachePath.c_str());
+    // Encoding the layers' images is most of the work: none is done when
+    // the cache cannot be written (no writable drive, a folder in the way).
+    {
+        String probe(cachePath);
+        probe.Append(".tmp");
+        File file;
+        if (!file.open(probe.c_str(), "wb", false)) {
+            IwTraceChannel("PSD", "cache %s cannot be written; the document is decoded at every start",
+                           cachePath.c_str());
+            return;
+        }
+        file.close();
+        File::fileDelete(probe.c_str());
+    }
     std::string out;
     Put<uint8_t>(out, kCacheVersion);
     Put<uint32_t>(out, uint32_t(name.getLength()));

@@ -8,6 +8,7 @@
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMenuScene1.h"
 #include "VURNProfile.h"
 #include "VURNSounds.h"
@@ -44,16 +45,6 @@ Brask::Ptr<QOR::Area> Patch9(const char* image, float w, float h) {
 void PlaySound(const char* name) {
     if (Sounds* sounds = Sounds::GetInstance())
         sounds->Play(name, Sounds::Volume());
-}
-
-void Click() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
-
-float UiScale() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
 }
 
 // The table of a card set's challenge texts.
@@ -148,7 +139,7 @@ void ChallengesScene::loadResources() {
     tabHighlight->SetBgType(QOR::Area::BgImage);
     tabHighlight->SetSize(baseTab->GetWidth(), baseTab->GetHeight());
     ArrangeFlags(false);
-    Resize(UiScale());
+    Resize(GameUIScaling());
 }
 
 void ChallengesScene::BuildPages(float w, float h) {
@@ -267,7 +258,7 @@ void ChallengesScene::LoadScenariosToScrollArea(bool reload) {
 
     listArea->ClearCanvas();
     listContainer = new QOR::Component();
-    const float scale = UiScale();
+    const float scale = GameUIScaling();
     const float gap = std::max(30.0f, 30.0f / scale);
     const Challenges::Groups groups = catalogue->GetChallsByCardSet(cardSet);
     size_t columns = 1;
@@ -330,7 +321,7 @@ void ChallengesScene::ShowDomination() {
         dominationPlate->Add(dominationLabel.get(), dominationPlate->GetWidth() / 2,
                                   dominationPlate->GetHeight() / 2 - 5);
     }
-    dominationLabel->SetText(DominationText(total, UiScale()).c_str());
+    dominationLabel->SetText(DominationText(total, GameUIScaling()).c_str());
     dominationSlot->SetVisible(true);
 }
 
@@ -364,7 +355,7 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
         largePicture->RemoveFromParent();
     largePicture = selected->CreateImageInList(false);
     largePicture->SetPivot(0.5f, 0.5f);
-    const float scale = UiScale();
+    const float scale = GameUIScaling();
     largePicture->SetScaleXY(scale, scale);
     contentArea->Add(largePicture.get(), 0.75f * width, largePicture->GetScaledHeight() / 2 + 250);
 
@@ -693,7 +684,7 @@ bool ChallengesScene::ProcessGesture(Brask::GestureAccepter* accepter, const Bra
     }
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && accepter && accepter == static_cast<Brask::GestureAccepter*>(playButton.get())) {
-        Click();
+        PlayClick();
         if (selected) {
             catalogue->SetActChall(cardSet, selected->id);
             catalogue->SaveChallState(cardSet);
@@ -720,7 +711,7 @@ bool ChallengesScene::ProcessGesture(Brask::GestureAccepter* accepter, const Bra
     }
     if (tap) {
         if (Brask::Ptr<Challenge> challenge = GetChallengeByImage(accepter)) {
-            Click();
+            PlayClick();
             if (challenge != selected)
                 Select(challenge);
             return true;
@@ -759,7 +750,7 @@ void ChallengesScene::DialogLoadLastGame() {
     continueDialog->answer = ConfirmDialog::Closed;
     continueDialog->open = true;
     continueDialog->SetVisible(true);
-    const float scale = UiScale();
+    const float scale = GameUIScaling();
     continueDialog->SetScaleXY(scale, scale);
     if (game)
         game->GetAnalytics().ChallengeDialogOpened();

@@ -2,6 +2,7 @@
 
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 
 namespace VURN {
 
@@ -18,11 +19,6 @@ Brask::Ptr<QOR::UITextArea> TextArea(const char* text, QOR::UITextArea::TextfitT
     area->SetTextColor(255, 255, 255, 255);
     area->GetTextLabel()->SetFontSize2Scale(fontSize);
     return area;
-}
-
-float UiScale() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
 }
 
 } // namespace
@@ -63,7 +59,7 @@ SettingsDetailArea::~SettingsDetailArea() {
 
 void SettingsDetailArea::SetCommonVisual(float width, bool selected, bool withIcon) {
     const float x = width - 320;
-    const float s = UiScale();
+    const float s = GameUIScaling();
     background->SetScaleXY(s, s);
     background->SetSize(x, 280);
     background->SetPosition((GetWidth() - x * s) / 2, 10);

@@ -14,6 +14,7 @@
 #include "VURNConfirmDialog.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNMenuPlayerSettingView.h"
 #include "VURNMenuPlayerSlot.h"
@@ -52,11 +53,6 @@ constexpr int kDefaultCardSet = GameSession::CS_REBALANCED;
 // The order in which seats take free colours.
 const Brask::Color kFreeColourOrder[] = {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_RED,
                                          Brask::COLOR_BLUE};
-
-void PlayClick() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
 
 float Lift() { return Brask::Utils::IsUltraWideScreen() ? -30.0f : 0.0f; }
 

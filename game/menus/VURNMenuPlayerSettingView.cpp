@@ -12,6 +12,7 @@
 #include "VURNButton.h"
 #include "VURNButtonRound.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNLabelInput.h"
 #include "VURNMenuPlayerSlot.h"
@@ -34,11 +35,6 @@ constexpr int kTrainingLevel = 3;
 
 const Brask::Color kNamedColours[] = {Brask::COLOR_RED, Brask::COLOR_BLUE, Brask::COLOR_GREEN, Brask::COLOR_YELLOW};
 
-void PlayClick() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
-
 Brask::Ptr<QOR::StringManager> CommonTexts() {
     Game* game = GetVURNGame();
     return game ? game->GetCommonTexts() : nullptr;
@@ -47,11 +43,6 @@ Brask::Ptr<QOR::StringManager> CommonTexts() {
 Brask::String Common(const Brask::String& key) {
     Brask::Ptr<QOR::StringManager> common = CommonTexts();
     return common ? common->GetText(key) : key;
-}
-
-float UiScale() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
 }
 
 CIwFVec2 HalfCanvas() {
@@ -119,7 +110,7 @@ void MenuPlayerSettingView::loadResources() {
     const float column = custom ? width / 4 : width / 2;
     SetWindowSize(width, kWindowHeight);
     if (Window* shown = window.get())
-        shown->SetScaleXY(UiScale(), UiScale());
+        shown->SetScaleXY(GameUIScaling(), GameUIScaling());
     SetWindowByCenter(true);
     const CIwFVec2 centre = HalfCanvas();
     SetWindowPosition(centre.x, centre.y);

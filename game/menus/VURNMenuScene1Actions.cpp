@@ -3,6 +3,7 @@
 // over a saved game, the set-up, the tutorial), the exit question, and the
 // notices for what needs a server or another screen.
 #include "VURNMenuScene1.h"
+#include "VURNGameShortcuts.h"
 #include "VURNProfile.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
@@ -57,11 +58,6 @@ bool IsAccepter(Brask::GestureAccepter* accepter, const Brask::Ptr<T>& field) {
 bool IsTap(const Brask::GestureEvent* event) { return event->Is(Brask::TapGestureEvent_ClassName); }
 bool IsButtonEvent(const Brask::GestureEvent* event) { return event->Is(QOR::UIButtonEvent::CLASS_NAME); }
 
-void Click() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
-
 Analytics* Tags() {
     Game* game = GetVURNGame();
     return game ? &game->GetAnalytics() : nullptr;
@@ -74,7 +70,7 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return QOR::Scene::ProcessGesture(accepter, event);
     const bool tap = IsTap(event);
     if ((tap && accepter && accepter->Is(Button::CLASS_NAME)) || IsButtonEvent(event))
-        Click();
+        PlayClick();
     if (popupMessage && popupMessage->ProcessGesture(accepter, event))
         return true;
     if (ProcessDialogAnswers(accepter, event))
@@ -272,7 +268,7 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
     Analytics* tags = Tags();
     Game* game = GetVURNGame();
     if (IsAccepter(accepter, accountLogo)) {
-        Click();
+        PlayClick();
         if (tags)
             tags->GoToQORAccWeb();
         OpenConfiguredLink("accountProfileUrl");

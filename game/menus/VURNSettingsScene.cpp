@@ -10,6 +10,7 @@
 #include "QORUIDropdown.h"
 #include "VURNButtonRound.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNLanguagesAdapter.h"
 #include "VURNProfile.h"
@@ -30,11 +31,6 @@ constexpr float kMinimumWindowSide = 1200;
 
 const char* const kTabTitles[] = {"setting_tab_sounds", "setting_tab_language", "setting_tab_speed",
                                   "setting_tab_grahics"};
-
-void PlayClick() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
 
 bool Accepts(Brask::GestureAccepter* accepter, QOR::Component* component) {
     return component && accepter == static_cast<Brask::GestureAccepter*>(component);

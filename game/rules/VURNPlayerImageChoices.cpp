@@ -4,6 +4,7 @@
 // the list built on a computer opponent's copy with the texts off differs
 // from the live one only in its labels.
 #include "VURNPlayerImage.h"
+#include "VURNGameShortcuts.h"
 #include "VURNPlayerImageAnswers.h"
 
 #include "QORGame.h"
@@ -80,8 +81,6 @@ Brask::String commonText(const char* key) {
     Brask::Ptr<Brask::StringManager> texts = game ? game->GetStringManager("common") : nullptr;
     return texts ? texts->Msg(Brask::String(key)) : Brask::String(key);
 }
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 } // namespace
 
@@ -169,7 +168,7 @@ void PlayerImage::CreateEventChoices(PlayerImage* other, bool texts) {
             EventChoice choice(seat, nullptr);
             if (texts) {
                 // The seat's name is escaped by the texts before it meets the markup.
-                choice.text = GameText("ab-zorrick-option", who(seat));
+                choice.text = GameText("ab-zorrick-option", Named(seat));
                 for (const MilInHand& entry : seat->GetPlayerImage()->militaryHand)
                     choice.text.Append(Brask::String::Format("<img src='Cards/images/ageMil%d_small.png' h='f'/>",
                                                              entry.military ? entry.military->GetAge() : 0));
@@ -445,8 +444,8 @@ void PlayerImage::createNegotiationChoices(const Military& card, bool texts) {
         if (payer == GetPlayer())
             return GameText(own, amount);
         if (receiver == GetPlayer())
-            return GameText(mine, who(payer), amount);
-        return GameText(others, who(payer), who(receiver), amount);
+            return GameText(mine, Named(payer), amount);
+        return GameText(others, Named(payer), Named(receiver), amount);
     };
     AddEventChoice(amounts(a0, 0, payerImage && a0 <= payerImage->food,
                            text("ab-pay-food", "ab-p-pays-you-food", "log-p-pays-food", a0)));

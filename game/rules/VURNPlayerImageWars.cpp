@@ -3,6 +3,7 @@
 // that a war card turns into gains, the spoils of a war over technology
 // and the castle sacrifice during a war.
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -29,8 +30,6 @@ bool gainFits(PlayerImage& image, int food, int resources) {
     return fits;
 }
 
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
-
 } // namespace
 
 bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, PlayerImage* defender, bool forced,
@@ -44,7 +43,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
 
     if (log) {
         t->LogIndent();
-        t->LogMsg(GameText(forced ? "log-aggr-concede-forced" : "log-aggr-concede", who(defenderSeat)));
+        t->LogMsg(GameText(forced ? "log-aggr-concede-forced" : "log-aggr-concede", Named(defenderSeat)));
         t->LogIndent();
         Rules::AddAchievementIfRegistered(t, attackerSeat, "n_aggressions", 1);
         Rules::AchieveNow("first_aggression", attackerSeat, true);
@@ -137,7 +136,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
         }
         t->ResetTargetPlayer();
         if (log)
-            t->LogMsg(GameText(future ? "aggresion_enslave_future" : "aggresion_enslave", Who(), who(defenderSeat), 2, 2));
+            t->LogMsg(GameText(future ? "aggresion_enslave_future" : "aggresion_enslave", Who(), Named(defenderSeat), 2, 2));
         return gain(2, 2, false, "AGGR_ENS") ? done() : pending();
     }
     if (c == "SPY" || c == "ARMED_INTERVENTION") {
@@ -154,7 +153,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
         else
             t->AddChangeCulture(n);
         if (log) {
-            t->LogMsg(GameText(spy ? "aggression_science" : "aggression_culture", Who(), who(defenderSeat), n));
+            t->LogMsg(GameText(spy ? "aggression_science" : "aggression_culture", Who(), Named(defenderSeat), n));
             Rules::AddStat(t, spy ? "AGGR_SPY" : "AGGR_ARM", card, n);
         }
         return done();
@@ -181,7 +180,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             fitted = false;
         }
         if (log) {
-            t->LogMsg(GameText("log-exploiting", Who(), who(defenderSeat), r, f, s, k));
+            t->LogMsg(GameText("log-exploiting", Who(), Named(defenderSeat), r, f, s, k));
             Rules::AddStat(t, "AGGR_EXP", card, r, f, s, k);
         }
         return fitted ? done() : pending();
@@ -197,7 +196,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             t->ResetTargetPlayer();
             AddChangeOfTokensByGainingColony(t, colony, log);
             if (log) {
-                t->LogMsg(GameText("aggression_colony", Who(), who(defenderSeat), colony->GetMsgAccusative(),
+                t->LogMsg(GameText("aggression_colony", Who(), Named(defenderSeat), colony->GetMsgAccusative(),
                                    colony->GetColonyBonusString(false)));
                 Rules::AddStat(t, "AGGR_ANEX", colony, 1);
             }
@@ -216,13 +215,13 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             const int value = 3 * wonder->GetAge();
             t->AddChangeCulture(value);
             if (log) {
-                t->LogMsg(GameText("aggression_wonder", Who(), who(defenderSeat), value, wonder->GetMsgAccusative()));
+                t->LogMsg(GameText("aggression_wonder", Who(), Named(defenderSeat), value, wonder->GetMsgAccusative()));
                 Rules::AddStat(t, "AGGR_INF", (int)wonder->GetStatId(), 0, 1, value);
             }
         } else if (person) {
             const int value = 3 * person->GetAge();
             if (log) {
-                t->LogMsg(GameText("aggression_person", Who(), who(defenderSeat), value, person->GetMsgAccusative()));
+                t->LogMsg(GameText("aggression_person", Who(), Named(defenderSeat), value, person->GetMsgAccusative()));
                 Rules::AddStat(t, "AGGR_INF", (int)person->GetStatId(), 0, 0, value);
             }
             t->SetTargetPlayer(defenderSeat);
@@ -282,7 +281,7 @@ Transaction* PlayerImage::ResolveWarOverTechnologyTransaction(Transaction* t, Un
             t->SetTargetPlayer(loserSeat);
             t->AddRemoveTechFromPlay(taken);
             if (log) {
-                t->LogMsgIndented(GameText("log-war-technology-tech-discard", who(winnerSeat), who(loserSeat),
+                t->LogMsgIndented(GameText("log-war-technology-tech-discard", Named(winnerSeat), Named(loserSeat),
                                            taken->GetMsgName(), own->GetMsgName()));
                 Rules::RecordStatFor(t, winnerSeat, "WAR_TECH", loserNumber, (int)taken->GetStatId(),
                                   (int)own->GetStatId(), 2, cost);
@@ -296,13 +295,13 @@ Transaction* PlayerImage::ResolveWarOverTechnologyTransaction(Transaction* t, Un
             t->AddStealTech(taken, loserSeat);
             if (log) {
                 if (own) {
-                    t->LogMsgIndented(GameText("log-war-technology-tech-replace", who(winnerSeat), who(loserSeat),
+                    t->LogMsgIndented(GameText("log-war-technology-tech-replace", Named(winnerSeat), Named(loserSeat),
                                                taken->GetMsgName(), own->GetMsgName()));
                     Rules::AddStat(t, "WAR_TECH", loserNumber, (int)taken->GetStatId(), (int)own->GetStatId(), 1,
                                    cost);
                 } else {
                     t->LogMsgIndented(
-                        GameText("log-war-technology-tech", who(winnerSeat), who(loserSeat), taken->GetMsgName()));
+                        GameText("log-war-technology-tech", Named(winnerSeat), Named(loserSeat), taken->GetMsgName()));
                     Rules::AddStat(t, "WAR_TECH", loserNumber, (int)taken->GetStatId(), 0, 0, cost);
                 }
                 if (taken->GetSpecTechType() == 0 && taken->GetAge() == 1)
@@ -324,7 +323,7 @@ Transaction* PlayerImage::ResolveWarOverTechnologyTransaction(Transaction* t, Un
         if (log)
             t->LogMsgIndented(GameText(science == loser->sciencePoints ? "log-war-technology-sci-all"
                                                                        : "log-war-technology-sci",
-                                       who(winnerSeat), who(loserSeat), science));
+                                       Named(winnerSeat), Named(loserSeat), science));
     }
     Rules::RecordStatFor(t, winnerSeat, "WAR_SCI", loserNumber, left, std::max(science, 0));
     t->AddSimpleAction(Atomic::AResolveWar);

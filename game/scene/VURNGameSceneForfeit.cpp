@@ -13,6 +13,7 @@
 #include "VURNGameConfirmDialog.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNPlayer.h"
 #include "VURNStatsUploader.h"
 
@@ -44,11 +45,6 @@ ConfirmTexts ResignTexts(const char* text) {
 Brask::Ptr<GameConfirmDialog> MakeConfirm(const ConfirmTexts& texts) {
     return Brask::Ptr<GameConfirmDialog>(
         new GameConfirmDialog(texts.name, texts.title, texts.text, texts.confirm, texts.cancel));
-}
-
-Analytics* GameAnalytics() {
-    Game* game = GetVURNGame();
-    return game ? &game->GetAnalytics() : nullptr;
 }
 
 // An autosave path may be deleted only when it names a file inside the

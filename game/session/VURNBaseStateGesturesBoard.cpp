@@ -19,6 +19,7 @@
 #include "VURNEditValues.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -43,16 +44,6 @@ constexpr float kLogWheelStep = 10;
 
 bool IsTap(const Brask::GestureEvent* g) { return g->Is(Brask::TapGestureEvent_ClassName); }
 
-void Click() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
-
-Analytics* GameAnalytics() {
-    Game* game = GetVURNGame();
-    return game ? &game->GetAnalytics() : nullptr;
-}
-
 // The hand drops its emphasised card and lays itself out over `seconds`.
 void DropEmphasis(QOR::PlayerHand* hand, float seconds) {
     if (!hand)
@@ -67,7 +58,7 @@ void DropEmphasis(QOR::PlayerHand* hand, float seconds) {
 // ---- the log ------------------------------------------------------------------
 
 void GameSession::BaseState::LogTapped() {
-    Click();
+    PlayClick();
     if (!scene)
         return;
     QOR::LogArea* log = scene->GetLogArea();
@@ -164,7 +155,7 @@ bool GameSession::BaseState::ProcessGestureZoomArea(Target c, Gesture g) {
         return false;
     QOR::Component* tacticsFrame = zoom->GetTacticsFrame();
     if (IsTap(g) && tacticsFrame && c->GetParent() == tacticsFrame && c->Is(Button::CLASS_NAME)) {
-        Click();
+        PlayClick();
         static_cast<Button*>(c.get())->SetPushedWithReturnToState(Button::Normal, 400);
         ShowCommonTacticsHelp();
         return true;
@@ -344,7 +335,7 @@ bool GameSession::BaseState::ProcessGestureActionButton(Target c, Gesture g) {
     }
     if (TutorialRefuses("ab", button))
         return true;
-    Click();
+    PlayClick();
     return BaseActionButtonTapped(*button, *local);
 }
 

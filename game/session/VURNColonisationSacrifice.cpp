@@ -10,6 +10,7 @@
 #include "VURNColonisationSacrificeUnitsDialog.h"
 #include "VURNEvents.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNGameStats.h"
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
@@ -36,8 +37,6 @@ constexpr const char* kLeaderWithBoughtStrength = "KORDANNE";
 constexpr const char* kLeaderWithAnyCard = "TRAVO_VOSKER";
 constexpr int kMostLeaderUses = 3;
 constexpr int kDecidingMs = 10;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 // What a sacrifice names exists in the winner's civilisation: no more units
 // of a kind than he has on its slot, the leader's bought strength only with
@@ -113,7 +112,7 @@ void GameSession::ColonisationUnitSacrificingState::SetStateUI(bool) {
     if (!player)
         return;
     if (!IsThisPlayer(player) || !dialog)
-        SetInfo(GameText("hint-colonization-sacrifice-other", who(player.get())));
+        SetInfo(GameText("hint-colonization-sacrifice-other", Named(player.get())));
     else if (!dialog->IsShown())
         SetInfo(GameText("hint-back-to-colonization-finish"));
     else if (dialog->GetSacrificedStrength() < bid)
@@ -215,7 +214,7 @@ void GameSession::ColonisationUnitSacrificingState::ApplySacrifice(EventSacrific
             const int n = slot.markedWorkers;
             if (!slot.developed || !slot.civil || n < 1)
                 continue;
-            session->AddLogEntry(GameText("log-colonization-units", who(player.get()), n,
+            session->AddLogEntry(GameText("log-colonization-units", Named(player.get()), n,
                                           n * slot.civil->GetStrength(), slot.civil->GetMsgGenitive(n)));
             addStat(stats ? stats->Get("SEND_U", territory, slot.civil->GetStatId(), n) : nullptr);
         }
@@ -266,7 +265,7 @@ void GameSession::ColonisationUnitSacrificingState::ApplySacrifice(EventSacrific
 
     LogBonusCards(ageTexts, cardNames, firstAge, secondAge);
     if (strength.bonus > 0)
-        session->AddLogEntry(GameText("log-colonization-bonus", who(player.get()), strength.bonus));
+        session->AddLogEntry(GameText("log-colonization-bonus", Named(player.get()), strength.bonus));
     Brask::String leaderLine;
     if (leaderUses > 0) {
         Brask::Ptr<Transaction> transaction(new Transaction());
@@ -279,7 +278,7 @@ void GameSession::ColonisationUnitSacrificingState::ApplySacrifice(EventSacrific
         Brask::String name("<div color='40A010'>");
         name.Append(leader ? leader->GetMsgName() : Brask::String(kLeaderWithBoughtStrength));
         name.Append("</div>");
-        leaderLine = GameText("log-kordanne-colonisation-bonus", who(player.get()), cost, leaderUses, name);
+        leaderLine = GameText("log-kordanne-colonisation-bonus", Named(player.get()), cost, leaderUses, name);
         session->AddLogEntry(leaderLine);
     }
     session->UnIndent();
@@ -312,9 +311,9 @@ void GameSession::ColonisationUnitSacrificingState::LogBonusCards(const std::vec
                                                                   int firstAge, int secondAge) {
     const bool revealLog = player->HasZorrickLog();
     if (!ageTexts.empty()) {
-        session->AddLogEntry(GameText("log-colonization-bonus-cards", who(player.get()), ageTexts));
+        session->AddLogEntry(GameText("log-colonization-bonus-cards", Named(player.get()), ageTexts));
         if (revealLog)
-            player->AddZorrickLogEntry(GameText("log-colonization-bonus-cards-zorrick", who(player.get()), cardNames));
+            player->AddZorrickLogEntry(GameText("log-colonization-bonus-cards-zorrick", Named(player.get()), cardNames));
     }
     if (firstAge <= 0)
         return;
@@ -324,17 +323,17 @@ void GameSession::ColonisationUnitSacrificingState::LogBonusCards(const std::vec
     Brask::String line;
     if (secondAge > 0 && secondAge != firstAge) {
         key = "log-colonization-vosker-different";
-        line = GameText(key.c_str(), who(player.get()), GetAgeString(firstAge), GetAgeString(secondAge), leaderName);
+        line = GameText(key.c_str(), Named(player.get()), GetAgeString(firstAge), GetAgeString(secondAge), leaderName);
     } else {
         key = "log-colonization-vosker-same";
-        line = GameText(key.c_str(), who(player.get()), secondAge > 0 ? 2 : 1, GetAgeString(firstAge), leaderName);
+        line = GameText(key.c_str(), Named(player.get()), secondAge > 0 ? 2 : 1, GetAgeString(firstAge), leaderName);
     }
     session->AddLogEntry(line);
     if (!revealLog)
         return;
     if (ageTexts.empty())
         key.Append("-zorrick");
-    player->AddZorrickLogEntry(GameText(key.c_str(), who(player.get()), GetAgeString(firstAge),
+    player->AddZorrickLogEntry(GameText(key.c_str(), Named(player.get()), GetAgeString(firstAge),
                                         secondAge > 0 && secondAge != firstAge ? GetAgeString(secondAge) : "",
                                         leaderName));
 }

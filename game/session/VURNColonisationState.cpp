@@ -6,6 +6,7 @@
 #include "VURNColonisationDialog.h"
 #include "VURNEvents.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 #include "VURNProfile.h"
 #include "VURNGameScene.h"
 #include "VURNGameStats.h"
@@ -34,8 +35,6 @@ namespace {
 // and while he still decides.
 constexpr int kNotAskedMs = 500;
 constexpr int kDecidingMs = 10;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 std::vector<Player*> Raw(const std::vector<Brask::Ptr<Player>>& list) {
     std::vector<Player*> out;
@@ -366,7 +365,7 @@ void GameSession::ColonisationState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEv
     if (pass) {
         Erase(bidders, bidder);
         if (!singleRound)
-            session->AddLogEntry(GameText("log-auction-pass", who(bidder)));
+            session->AddLogEntry(GameText("log-auction-pass", Named(bidder)));
     } else {
         StoreBid(bidder, bid);
         if (!singleRound) {
@@ -374,7 +373,7 @@ void GameSession::ColonisationState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEv
                 highestBid = bid;
             else
                 Erase(bidders, bidder);
-            session->AddLogEntry(GameText("log-auction-bid", who(bidder), bid));
+            session->AddLogEntry(GameText("log-auction-bid", Named(bidder), bid));
         }
     }
     bidder->SetActive(false);
@@ -392,7 +391,7 @@ void GameSession::ColonisationState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEv
     }
     if (winner) {
         session->UnIndent();
-        session->AddLogEntry(GameText("log-auction-winner", who(winner.get()), highestBid));
+        session->AddLogEntry(GameText("log-auction-winner", Named(winner.get()), highestBid));
         if (stats) {
             stats->SetPlayerForNext(winner.get());
             stats->AddItem(singleRound ? stats->Get("COL_FWIN", territory, highestBid, GetBid(winner.get()))
@@ -432,7 +431,7 @@ void GameSession::ColonisationState::ChooseNextBidder(Player* bidder, int bid) {
         }
         // He cannot raise the bid: he drops out without being asked.
         Erase(bidders, seat);
-        session->AddLogEntry(GameText("log-auction-pass", who(seat)));
+        session->AddLogEntry(GameText("log-auction-pass", Named(seat)));
     }
 }
 
@@ -474,20 +473,20 @@ Brask::Ptr<Player> GameSession::ColonisationState::ResolveWinnerOfSingleRoundedB
         const int bid = GetBid(seat);
         if (seat == winner) {
             if (!ownWin)
-                session->AddLogEntry(GameText("log-auction-sr-winbid", who(seat), price));
+                session->AddLogEntry(GameText("log-auction-sr-winbid", Named(seat), price));
             else if (bid > price)
-                session->AddLogEntry(GameText("log-auction-sr-winbid-you-higher", who(seat), price, bid));
+                session->AddLogEntry(GameText("log-auction-sr-winbid-you-higher", Named(seat), price, bid));
             else
-                session->AddLogEntry(GameText("log-auction-sr-winbid-you-same", who(seat), price));
+                session->AddLogEntry(GameText("log-auction-sr-winbid-you-same", Named(seat), price));
             if (dialog) {
                 dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSBid);
                 dialog->SetPlayerBid(seat, price);
             }
         } else if (HasBid(seat)) {
-            session->AddLogEntry(GameText(bid < price ? "log-auction-sr-stepout" : "log-auction-sr-tiebid", who(seat), bid));
+            session->AddLogEntry(GameText(bid < price ? "log-auction-sr-stepout" : "log-auction-sr-tiebid", Named(seat), bid));
         } else {
             const bool hasUnits = seat->GetPlayerImage()->GetAllUnitsCount() > 0;
-            session->AddLogEntry(GameText(hasUnits ? "log-auction-sr-pass" : "log-auction-sr-forced-pass", who(seat)));
+            session->AddLogEntry(GameText(hasUnits ? "log-auction-sr-pass" : "log-auction-sr-forced-pass", Named(seat)));
             if (dialog)
                 dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSPassed);
         }

@@ -13,6 +13,7 @@
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -28,8 +29,6 @@
 namespace VURN {
 
 namespace {
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 // The text of "age" followed by the age as a decimal number.
 Brask::String AgeName(int age) { return GameText(Brask::String::Format("age%d", age).c_str()); }
@@ -120,8 +119,8 @@ void GameSession::EconomyAndUpdate::Init() {
         SetInfo(GameText("hint-upkeep-you"));
         hintPrefix = GameText("hint-upkeep-you-prefix") + " ";
     } else {
-        SetInfo(GameText("hint-upkeep-others", who(turn.get())));
-        hintPrefix = GameText("hint-upkeep-others-prefix", who(turn.get())) + " ";
+        SetInfo(GameText("hint-upkeep-others", Named(turn.get())));
+        hintPrefix = GameText("hint-upkeep-others-prefix", Named(turn.get())) + " ";
     }
     waitingForContinue = false;
     turn->UpdateInfo(false, false);
@@ -220,7 +219,7 @@ void GameSession::EconomyAndUpdate::StepLeaderCulture(Player* player) {
     if (im.HasALeader("TAVIN_DUMARESK")) {
         const int n = im.GetCountBonusCultureFromDumaresk();
         if (n >= 1) {
-            Log(GameText("log-ingame-vornesk", who(player), n, im.leader->GetMsgName()));
+            Log(GameText("log-ingame-vornesk", Named(player), n, im.leader->GetMsgName()));
             player->DoChangeCulture(n);
         }
         AddStat(stats->Get("DUMARESK_CULT", n));
@@ -230,7 +229,7 @@ void GameSession::EconomyAndUpdate::StepLeaderCulture(Player* player) {
         if (techs >= 2) {
             player->DoChangeCulture(4);
             Civil* card = prize->Is("CivilCard") ? static_cast<CivilCard*>(prize)->GetCivil() : nullptr;
-            Log(GameText("log-ingame-vornesk", who(player), 4, card ? card->GetMsgName() : Brask::String()));
+            Log(GameText("log-ingame-vornesk", Named(player), 4, card ? card->GetMsgName() : Brask::String()));
             AddStat(stats->Get("VORNESK", 4, techs));
         } else {
             AddStat(stats->Get("VORNESK", 0, techs));
@@ -241,7 +240,7 @@ void GameSession::EconomyAndUpdate::StepLeaderCulture(Player* player) {
 
 void GameSession::EconomyAndUpdate::StepUprising(Player* player) {
     PlayerImage& im = *player->GetPlayerImage();
-    Log(GameText("log-phase-production", who(player)));
+    Log(GameText("log-phase-production", Named(player)));
     Indent();
     int u = im.PredictUprising();
     bool tolerated = false;
@@ -317,7 +316,7 @@ void GameSession::EconomyAndUpdate::StepFood(Player* player) {
     if (consumption < 1) {
         foodConsumed = 0;
         famine = 0;
-        Log(GameText("log-upkeep-food-prod", who(player), (int)im.food, GetBonusNumber(foodHarvested)));
+        Log(GameText("log-upkeep-food-prod", Named(player), (int)im.food, GetBonusNumber(foodHarvested)));
         if (foodHarvested < foodProduction) {
             LogIndented(scene, GameText("log-upkeep-food-blue-problem", foodProduction, foodHarvested));
         }
@@ -336,7 +335,7 @@ void GameSession::EconomyAndUpdate::StepConsumption(Player* player) {
     const int change = foodHarvested - foodConsumed;
     const char* key = change > 0 ? "log-upkeep-food-gained" : change == 0 ? "log-upkeep-food-unchanged"
                                                                           : "log-upkeep-food-lost";
-    Brask::String line = GameText(key, who(player), (int)im.food, GetBonusNumber(change));
+    Brask::String line = GameText(key, Named(player), (int)im.food, GetBonusNumber(change));
     if (famine < 1)
         line.Append(GameText("log-upkeep-food-details", foodHarvested, foodConsumed));
     else
@@ -363,7 +362,7 @@ void GameSession::EconomyAndUpdate::StepResources(Player* player) {
     if (PlaySoundsOfActions(player))
         if (Sounds* sounds = Sounds::GetInstance())
             sounds->ProduceResources(player);
-    Log(GameText("log-upkeep-res-prod", who(player), (int)im.resources, GetBonusNumber(resourcesProduced)));
+    Log(GameText("log-upkeep-res-prod", Named(player), (int)im.resources, GetBonusNumber(resourcesProduced)));
     if (resourcesProduced < resourceProduction) {
         LogIndented(scene, GameText("log-upkeep-res-blue-problem", resourceProduction, resourcesProduced));
     }
@@ -384,7 +383,7 @@ void GameSession::EconomyAndUpdate::StepScience(Player* player) {
     PlayerImage& im = *player->GetPlayerImage();
     const int science = im.CountScienceRating(false);
     player->DoScoreScience(science);
-    Log(GameText(science < 1 ? "log-upkeep-science0" : "log-upkeep-science", who(player), (int)im.sciencePoints,
+    Log(GameText(science < 1 ? "log-upkeep-science0" : "log-upkeep-science", Named(player), (int)im.sciencePoints,
                  GetBonusNumber(science)));
     UpdateInfoBox(player);
     Delay(PauseFor(player, 400, 150));
@@ -396,7 +395,7 @@ void GameSession::EconomyAndUpdate::StepCulture(Player* player) {
     ShowHint(GameText("hint-upkeep-science+culture"));
     const int culture = im.CountCultureRating(false);
     player->DoChangeCulture(culture);
-    Log(GameText(culture < 1 ? "log-upkeep-culture0" : "log-upkeep-culture", who(player), (int)im.culturePoints,
+    Log(GameText(culture < 1 ? "log-upkeep-culture0" : "log-upkeep-culture", Named(player), (int)im.culturePoints,
                  GetBonusNumber(culture)));
     if (player->HasFlag("cultureThirded")) {
         // One key per value of the flag; the key is looked up, never formatted.
@@ -421,7 +420,7 @@ void GameSession::EconomyAndUpdate::StepCulture(Player* player) {
 void GameSession::EconomyAndUpdate::StepMilitaryCards(Player* player) {
     PlayerImage& im = *player->GetPlayerImage();
     ShowHint(GameText("hint-upkeep-military-cards"));
-    Log(GameText("log-upkeep-card-drawing", who(player)));
+    Log(GameText("log-upkeep-card-drawing", Named(player)));
     Indent();
     const int age = session->GetCurrentAge();
     Military* skipEvent = Rules::MilitaryCard(kSkipDrawEvent);

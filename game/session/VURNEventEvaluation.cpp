@@ -8,6 +8,7 @@
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -26,8 +27,6 @@ using EE = GameSession::EventEvaluation;
 
 // How often a tutorial's card close-up looks again for its OK tap.
 constexpr int kTutorialCloseWaitMs = 1000;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 Brask::String commonText(const char* key) {
     Game* game = GetVURNGame();
@@ -139,7 +138,7 @@ void EE::StepPlayedCard() {
         playedCard->SetBig();
         scene->DoCloseUpView(playedCard.get());
         CreateOKButton(playedCard.get());
-        ShowInfoArea(GameText("hint-kalvirandus-reveal", who(turn), leaderName("KALVIRANDUS")), playedCard.get());
+        ShowInfoArea(GameText("hint-kalvirandus-reveal", Named(turn), leaderName("KALVIRANDUS")), playedCard.get());
         Delay(kPersonWaitMs);
         step = STEP_CLOSE_UP_END;
     } else if (EventBoard* board = scene->GetEventBoard()) {
@@ -153,7 +152,7 @@ void EE::StepPlayedCard() {
             continue;
         if (seat != turn) {
             Indent();
-            Log(GameText("log-kalvirandus-preview", who(seat), seat->GetPlayerImage()->leader->GetMsgName()));
+            Log(GameText("log-kalvirandus-preview", Named(seat), seat->GetPlayerImage()->leader->GetMsgName()));
             UnIndent();
             GameStats* stats = session->GetStats();
             stats->SetPlayerForNext(seat);
@@ -414,7 +413,7 @@ void EE::LogPostponedEventAdd(Player* player) {
 
 void EE::LogPostponedEventForPlayer(Player* player) {
     if (session && session->AreEventsResolvedBeforePlayerTurn())
-        Log(GameText("log-event-postponed-one", who(player)));
+        Log(GameText("log-event-postponed-one", Named(player)));
 }
 
 void EE::LogPostponedEventForAll() {
@@ -426,7 +425,7 @@ void EE::LogPostponedEventFinish() {
     if (!session || !session->AreEventsResolvedBeforePlayerTurn())
         return;
     if (postponedPlayers.size() == 1) {
-        Log(GameText("log-event-postponed-one", who(postponedPlayers.front().get())));
+        Log(GameText("log-event-postponed-one", Named(postponedPlayers.front().get())));
     } else if (postponedPlayers.empty()) {
         Log(GameText("log-event-noone-affected"));
     } else {

@@ -6,6 +6,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
+#include "VURNGameShortcuts.h"
 #include "VURNGraphStats.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
@@ -25,8 +26,6 @@ constexpr int kTacticShowMs = 1000;
 constexpr int kTacticMovedMs = 2000;
 // From this rules version PELO_RUVO keeps an exclusive tactic.
 constexpr int kRuvoKeepsTacticAfter = 285;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 Civil* rowCivil(const CardRow* row, int slot) {
     Brask::Ptr<CivilCard> card = row ? row->GetCardBySlotIndex(slot) : nullptr;
@@ -169,7 +168,7 @@ void GameSession::InitPlayerRound::StepTacticsCommon() {
         ++moved;
         const Brask::String name = tactic->GetMilitary() ? tactic->GetMilitary()->GetMsgName() : Brask::String();
         Brask::String line =
-            GameText(answer == TPR_BECAME_COMMON ? "log-tactic-becomes-common" : "log-tactic-merge", who(p), name);
+            GameText(answer == TPR_BECAME_COMMON ? "log-tactic-becomes-common" : "log-tactic-merge", Named(p), name);
         if (answer == TPR_MERGED_IMPROVED_OWN) {
             line.Append(" ");
             line.Append(GameText("log-tactic-merge-improve-orig", name));
@@ -245,7 +244,7 @@ void GameSession::InitPlayerRound::PrepareDeclaredWar(Player* p) {
     PlayerImage* targetImage = target->GetPlayerImage();
     const Brask::String card = war->GetMilitary() ? war->GetMilitary()->GetMsgName() : Brask::String();
     session->UnIndent();
-    session->AddLogEntry(GameText("log-war", who(p), who(target), card));
+    session->AddLogEntry(GameText("log-war", Named(p), Named(target), card));
     session->Indent();
     war->firstNumber = image->GetWarStrengthRatingAttacker(target);
     war->secondNumber = targetImage->GetWarStrengthRatingDefender(p);
@@ -253,7 +252,7 @@ void GameSession::InitPlayerRound::PrepareDeclaredWar(Player* p) {
         PlayerImage* otherImage = other && other != p ? other->GetPlayerImage() : nullptr;
         if (otherImage && otherImage->HasALeader("TANNERLY")) {
             const Brask::String leader = otherImage->leader ? otherImage->leader->GetMsgName() : Brask::String();
-            session->AddLogEntry(GameText("log-war-bonus-tannrly", who(target), leader));
+            session->AddLogEntry(GameText("log-war-bonus-tannrly", Named(target), leader));
             break;
         }
     }

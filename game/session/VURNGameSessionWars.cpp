@@ -6,6 +6,7 @@
 #include "VURNGameSession.h"
 
 #include "QORAchievements.h"
+#include "VURNGameShortcuts.h"
 #include "VURNGraphStats.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
@@ -48,8 +49,6 @@ bool GameSession::CanStealInWarOverTechnology(int amount, PlayerImage* winner, P
 }
 
 namespace {
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 QOR::Achievement* achievementNamed(const char* name) {
     Brask::Ptr<QOR::Achievements> all = Rules::GameAchievements();
@@ -112,9 +111,9 @@ void applyWarCard(GameSession& session, Transaction* t, const Brask::String& id,
         t->SetTargetPlayer(winner);
         t->AddChangeYellowTokensTotal(n);
         if (amount >= 1 && lost.yellowBank == 0)
-            line = GameText("log-no-yellow-tokens-to-take", who(winner), who(loser));
+            line = GameText("log-no-yellow-tokens-to-take", Named(winner), Named(loser));
         else
-            line = GameText(n < lost.yellowBank ? "log-war-territory" : "log-war-territory-all", who(winner), who(loser), n);
+            line = GameText(n < lost.yellowBank ? "log-war-territory" : "log-war-territory-all", Named(winner), Named(loser), n);
         code = "WAR_TER";
     } else if (id == "WAR_OVER_TECHNOLOGY") {
         n = std::min(amount, (int)lost.sciencePoints);
@@ -122,8 +121,8 @@ void applyWarCard(GameSession& session, Transaction* t, const Brask::String& id,
         t->AddChangeScience(-n, false);
         t->SetTargetPlayer(winner);
         t->AddChangeScience(n, false);
-        line = GameText(n < lost.sciencePoints ? "log-war-technology-sci" : "log-war-technology-sci-all", who(winner),
-                        who(loser), n);
+        line = GameText(n < lost.sciencePoints ? "log-war-technology-sci" : "log-war-technology-sci-all", Named(winner),
+                        Named(loser), n);
         code = "WAR_SCI";
     } else if (id == "WAR_OVER_CULTURE" || id == "WAR_HYBRID") {
         const bool hybrid = id == "WAR_HYBRID";
@@ -139,7 +138,7 @@ void applyWarCard(GameSession& session, Transaction* t, const Brask::String& id,
         t->AddChangeCulture(-n);
         t->SetTargetPlayer(winner);
         t->AddChangeCulture(n);
-        line = GameText(n < lost.culturePoints ? "log-war-culture" : "log-war-culture-all", who(winner), who(loser), n);
+        line = GameText(n < lost.culturePoints ? "log-war-culture" : "log-war-culture-all", Named(winner), Named(loser), n);
         code = hybrid ? "WAR_HYB" : "WAR_CULT";
     } else {
         return;
@@ -180,7 +179,7 @@ bool GameSession::ResolveCurrentWar(Transaction* t) {
     if (difference == 0)
         t->LogMsg(GameText("log-war-draw", sA, sD));
     else
-        t->LogMsg(GameText("log-war-victory", who(winner), difference, sA, sD));
+        t->LogMsg(GameText("log-war-victory", Named(winner), difference, sA, sD));
     if (stats)
         stats->AddItem(stats->Get("WAR", card, Rules::StatNumber(defender), sA - sD));
     if (attackerImage->HasOpenBordersAgainst(defender)) {

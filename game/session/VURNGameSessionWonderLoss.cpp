@@ -4,6 +4,7 @@
 #include "VURNGameSession.h"
 
 #include "VURNCivil.h"
+#include "VURNGameShortcuts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
@@ -13,8 +14,6 @@
 namespace VURN {
 
 namespace {
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 // The rewards a flagged player simply gains, in the order they are tested.
 struct Gain {
@@ -53,14 +52,14 @@ void GameSession::WonderWasDiscarded(Civil* wonder) {
             if (p->HasFlag(gain.flag)) {
                 const int v = p->GetFlagIntValue(gain.flag);
                 gain.apply(*p, v);
-                log(GameText(gain.key, who(p), v, name));
+                log(GameText(gain.key, Named(p), v, name));
             }
         if (p->HasFlag("wonderDiscStealStr")) {
             // Not limited: the local player's bonus may go below 0.
             const int v = p->GetFlagIntValue("wonderDiscStealStr");
             p->SetStrengthBonus(p->GetStrengthBonus() + v);
             local->SetStrengthBonus(local->GetStrengthBonus() - v);
-            log(GameText("log-wdisc-steal-str", who(p), who(local), v, name));
+            log(GameText("log-wdisc-steal-str", Named(p), Named(local), v, name));
         }
         if (p->HasFlag("wonderDiscStealSci")) {
             // Never more than the local player holds.
@@ -72,7 +71,7 @@ void GameSession::WonderWasDiscarded(Civil* wonder) {
             p->DoChangeCulture(culture);
             local->DoChangeScience(-science, false);
             local->DoChangeCulture(-culture);
-            log(GameText("log-wdisc-steal-sc", who(p), who(local), science, culture, name));
+            log(GameText("log-wdisc-steal-sc", Named(p), Named(local), science, culture, name));
         }
     }
     if (!logged)

@@ -6,6 +6,7 @@
 #include "VURNEvents.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNGameStats.h"
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
@@ -27,8 +28,6 @@ namespace {
 // From this rules version an accepted pact leaves the hand straight away
 // instead of passing through the offerer's discard.
 constexpr int kFirstVersionTakingPactFromHand = 221;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 void RaiseAchievement(const char* name) {
     Game* game = GetVURNGame();
@@ -77,7 +76,7 @@ void GameSession::PactProposalState::Init() {
     Military* pact = Pact();
     if (!session || !pact || !offerer || !partner)
         return;
-    session->AddLogEntry(GameText(OfferKey(), who(offerer.get()), who(partner.get()), pact->GetMsgName()));
+    session->AddLogEntry(GameText(OfferKey(), Named(offerer.get()), Named(partner.get()), pact->GetMsgName()));
     if (!scene || !IsThisPlayer(partner) || partner->HasAI() || session->ShouldSkipIfaceUpdates())
         return;
     Brask::Ptr<PactNegotiationArea> window(
@@ -93,9 +92,9 @@ void GameSession::PactProposalState::SetStateUI(bool) {
     if (!offerer || !partner)
         return;
     if (IsThisPlayer(partner))
-        SetInfo(GameText("hint-pact-accept", who(offerer.get())));
+        SetInfo(GameText("hint-pact-accept", Named(offerer.get())));
     else
-        SetInfo(GameText("hint-pact-in-progress", who(offerer.get()), who(partner.get())));
+        SetInfo(GameText("hint-pact-in-progress", Named(offerer.get()), Named(partner.get())));
     if (scene) {
         scene->SetGenericUI();
         scene->HandleAIIcons(IsInteractive());
@@ -148,7 +147,7 @@ void GameSession::PactProposalState::ApplyAnswer(bool accepted) {
     PlayerImage* offererImage = offerer->GetPlayerImage();
     session->UpdateGameSituation(1, offerer.get());
     session->SetMainPlayerAndOtherInactive(offerer.get());
-    Brask::String revealLine = GameText("log-pact-offer", who(offerer.get()), who(partner.get()), pact->GetMsgName());
+    Brask::String revealLine = GameText("log-pact-offer", Named(offerer.get()), Named(partner.get()), pact->GetMsgName());
     revealLine.Append(" ");
     const int sideCode = SideCode();
     GameStats* stats = session->GetStats();
@@ -168,7 +167,7 @@ void GameSession::PactProposalState::ApplyAnswer(bool accepted) {
         Brask::String cancelledLine;
         if (ConcludedPact* old = offererImage->GetOwnedPact()) {
             Player* other = old->GetOtherPlayer(offerer.get());
-            cancelledLine = GameText("log-resign-pact-canceled", who(offerer.get()), who(other),
+            cancelledLine = GameText("log-resign-pact-canceled", Named(offerer.get()), Named(other),
                                      old->military ? old->military->GetMsgName() : Brask::String());
             offerer->CancelMyPact();
         }
@@ -182,7 +181,7 @@ void GameSession::PactProposalState::ApplyAnswer(bool accepted) {
             sideA->PerformTransaction(transaction.get());
         }
         title = "tit-pact-concluded";
-        const Brask::String concluded = GameText("log-pact-concluded", who(partner.get()));
+        const Brask::String concluded = GameText("log-pact-concluded", Named(partner.get()));
         session->Indent();
         session->AddLogEntry(concluded);
         if (!cancelledLine.isEmpty())
@@ -197,7 +196,7 @@ void GameSession::PactProposalState::ApplyAnswer(bool accepted) {
             RaiseAchievement("n_pacts");
     } else {
         title = "tit-pact-rejected";
-        const Brask::String rejected = GameText("log-pact-rejected", who(partner.get()));
+        const Brask::String rejected = GameText("log-pact-rejected", Named(partner.get()));
         session->Indent();
         session->AddLogEntry(rejected);
         session->UnIndent();

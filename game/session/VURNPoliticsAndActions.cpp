@@ -12,6 +12,7 @@
 #include "VURNCivil.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNGameStats.h"
 #include "VURNHandManager.h"
 #include "VURNMilitaryCard.h"
@@ -40,8 +41,6 @@ constexpr int32_t kRulesVitramond = 286;
 const char* const kAgreement = "INTERNATIONAL_AGREEMENT";
 
 Brask::Ptr<Transaction> newTransaction() { return Brask::Ptr<Transaction>(new Transaction()); }
-
-const Brask::BraskPlayerI* who(const Player* player) { return player; }
 
 // The war the turn player declared and has still to resolve; null when none.
 UnresolvedAction* declaredWar(const GameSession* session) {
@@ -205,7 +204,7 @@ void PA::Init() {
                 Brask::Ptr<Transaction> t = newTransaction();
                 t->AddPlayWonderFromHand(wonder);
                 t->LogUnindent();
-                t->LogMsg(GameText("scenario-log-wonder-from-hand", who(player), wonder->GetName()));
+                t->LogMsg(GameText("scenario-log-wonder-from-hand", Named(player), wonder->GetName()));
                 t->LogIndent();
                 player->PerformTransaction(t.get());
             }
@@ -232,7 +231,7 @@ void PA::Init() {
         if (version >= kRulesZorrickTwoPlayers && session->GetPlayersCount() == 2 && alreadyViewed) {
             nextPhase = Politics;
             image->zorrickPlayer = nullptr;
-            session->AddLogEntry(GameText("log-zorrick-no-use", who(player), leaderName(image)));
+            session->AddLogEntry(GameText("log-zorrick-no-use", Named(player), leaderName(image)));
         } else {
             nextPhase = ZorrickAbility;
             player->AddUnresolvedAction(new UnresolvedAction(UnresolvedAction::ZorrickOption, nullptr), false);
@@ -404,7 +403,7 @@ void GameSession::EvaluateDictator() {
         if (seat->GetPlayerImage() && seat->GetPlayerImage()->strengthRating >= strength)
             strongNames = strongNames.isEmpty() ? seat->GetMsgName() : strongNames + ", " + seat->GetMsgName();
     if (strongNames.isEmpty()) {
-        AddLogEntry(GameText("scenario-dictator-all-weaker", who(dictator)));
+        AddLogEntry(GameText("scenario-dictator-all-weaker", Named(dictator)));
         Indent();
         for (Player* seat : others) {
             PlayerImage* weaker = seat->GetPlayerImage();
@@ -431,12 +430,12 @@ void GameSession::EvaluateDictator() {
                     seat->DoChangeYellowBank(-1);
                 suffix = "scenario-dictator-yellow";
             }
-            AddLogEntry(GameText("scenario-dictator-weaker", who(seat), d) + " " + GameText(suffix, who(seat)));
+            AddLogEntry(GameText("scenario-dictator-weaker", Named(seat), d) + " " + GameText(suffix, Named(seat)));
         }
         UnIndent();
     } else {
         dictator->SetDictatorStrength(dictator->GetDictatorStrength() + GetCurrentAge());
-        AddLogEntry(GameText("scenario-dictator-some-strong", who(dictator), strongNames));
+        AddLogEntry(GameText("scenario-dictator-some-strong", Named(dictator), strongNames));
         Indent();
         AddLogEntry(GameText("scenario-dictator-strength", GetCurrentAge(), dictator->GetDictatorStrength(),
                              leaderName(image)));

@@ -17,6 +17,7 @@
 #include "VURNGameEventsCivil.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNHandManager.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
@@ -39,11 +40,6 @@ constexpr int kDraggedLayer = 7;
 constexpr int kInheritLayer = -999;
 // Adopting a common tactic costs two military actions, whichever the card's mark.
 constexpr int kAdoptTacticMilitaryActions = 2;
-
-void Click() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
 
 void Push(Button* button) {
     if (button)
@@ -109,7 +105,7 @@ bool PA::ProcessDestroyBuildingTap(const Target& component) {
 bool PA::ProcessRaisePopulationTap(Player& local) {
     if (session->TutorialCheckAction("population"))
         return true;
-    Click();
+    PlayClick();
     scene->ClearOpenedWindows(true, nullptr);
     Brask::Ptr<QOR::Area> button = local.GetTokenBanks()->GetRaisePopulationButton();
     if (button->HasVisualState(QOR::Component::Faded)) {
@@ -132,7 +128,7 @@ bool PA::ProcessControlTap(const Target& component, Player& local) {
         const bool undo = Same(tapped, scene->GetUndoButton());
         if (session->TutorialCheckAction(undo ? "undo" : "redo"))
             return true;
-        Click();
+        PlayClick();
         scene->ClearOpenedWindows(true, nullptr);
         if (undo)
             session->SendUndoEvent(acting);
@@ -159,7 +155,7 @@ bool PA::ProcessControlTap(const Target& component, Player& local) {
     }
     if (ConfirmEndTurnDialog* confirm = scene->GetConfirmEndTurnDialog()) {
         if (confirm->IsThisConfirmButon(component)) {
-            Click();
+            PlayClick();
             Push(confirm->GetConfirmButton().get());
             confirm->Hide(false);
             if (Brask::Ptr<ButtonRound> endTurn = scene->GetEndTurnButton())
@@ -168,13 +164,13 @@ bool PA::ProcessControlTap(const Target& component, Player& local) {
             return true;
         }
         if (confirm->IsThisCancelButon(component)) {
-            Click();
+            PlayClick();
             Push(confirm->GetCancelButton().get());
             confirm->Hide(false);
             return true;
         }
         if (confirm->IsThisDetailButton(component)) {
-            Click();
+            PlayClick();
             Push(dynamic_cast<Button*>(tapped));
             confirm->SwitchContent(confirm->GetDetailButtonTopic(component));
             return true;
@@ -182,14 +178,14 @@ bool PA::ProcessControlTap(const Target& component, Player& local) {
     }
     if (Same(tapped, scene->GetCancelButton())) {
         SetUI();
-        Click();
+        PlayClick();
         Push(scene->GetCancelButton().get());
         return true;
     }
     if (Same(tapped, scene->GetPassPoliticButton())) {
         if (session->TutorialCheckAction("pass-politics"))
             return true;
-        Click();
+        PlayClick();
         scene->ClearOpenedWindows(true, nullptr);
         scene->GetPassPoliticButton()->SetVisible(false);
         if (acting)
@@ -202,7 +198,7 @@ bool PA::ProcessControlTap(const Target& component, Player& local) {
 }
 
 bool PA::ConfirmTapped(const Target& component, Player& local) {
-    Click();
+    PlayClick();
     scene->ClearOpenedWindows(true, nullptr);
     if (!IsDiscardPhase()) {
         SetUI();
@@ -249,7 +245,7 @@ bool PA::EndTurnTapped(Player& local) {
     if (session->TutorialCheckAction("endturn"))
         return true;
     scene->ClearOpenedWindows(true, nullptr);
-    Click();
+    PlayClick();
     Brask::Ptr<ButtonRound> endTurn = scene->GetEndTurnButton();
     Push(endTurn.get());
     PlayerImage* image = local.GetPlayerImage();

@@ -16,6 +16,7 @@
 #include "VURNEvents.h"
 #include "VURNGameScene.h"
 #include "VURNGameSessionStates.h"
+#include "VURNGameShortcuts.h"
 #include "VURNGameStats.h"
 #include "VURNGraphStats.h"
 #include "VURNHandManager.h"
@@ -94,8 +95,6 @@ Brask::Ptr<Dialog> chosenLootResult(const UnresolvedAction& action, const EventC
     return Brask::Ptr<Dialog>(new AggressionResultDialog(card, attacker, defender, action.GetFirstNumber(), false,
                                                          resources, food, civils, nullptr));
 }
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 // A seat still playing that is not `self`.
 bool isOtherPlayingSeat(GameSession* session, Player* seat, Player* self) {
@@ -517,27 +516,27 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
 
     Transaction* t = transaction.get();
     t->LogIndent();
-    t->LogMsg(GameText("log-aggr-defend", who(defender)));
-    t->LogZorrickMsg(GameText("log-aggr-def-zorrick", who(defender), who(attacker)));
+    t->LogMsg(GameText("log-aggr-defend", Named(defender)));
+    t->LogZorrickMsg(GameText("log-aggr-def-zorrick", Named(defender), Named(attacker)));
     t->LogIndent();
     const Brask::String castle = Rules::CardName("HIMEJI_CASTLE");
     const Brask::String unitName = unit ? unit->GetMsgName() : Brask::String();
     if (answer->defenceCardIndexes.empty() && unit) {
-        t->LogMsg(GameText("log-aggression-himeji-defense", who(defender), unitValue, unitName, castle));
+        t->LogMsg(GameText("log-aggression-himeji-defense", Named(defender), unitValue, unitName, castle));
     } else {
         const Brask::String bonus = joined(bonusTexts);
         Brask::String line;
         if (others == 0)
-            line = GameText("log-aggr-defcards", who(defender), bonus);
+            line = GameText("log-aggr-defcards", Named(defender), bonus);
         else if (bonusTexts.empty())
-            line = GameText("log-aggr-discard", who(defender), others);
+            line = GameText("log-aggr-discard", Named(defender), others);
         else
-            line = GameText("log-aggr-defcards-and-discard", who(defender), others, bonus);
+            line = GameText("log-aggr-defcards-and-discard", Named(defender), others, bonus);
         t->LogMsg(line);
         if (others > 0)
             t->LogZorrickMsgIndented(line + " " + joined(otherAges));
         if (unit)
-            t->LogMsg(GameText("log-aggression-himeji-defense-add", who(defender), unitValue, unitName, castle));
+            t->LogMsg(GameText("log-aggression-himeji-defense-add", Named(defender), unitValue, unitName, castle));
     }
     t->LogUnindent();
     t->LogUnindent();
@@ -612,7 +611,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     t->SetTargetPlayer(owner);
     owner->GetPlayerImage()->PactCancelingTransactionPI(t.get(), true);
     t->LogIndent();
-    t->LogMsg(GameText("log-pact-canceled", who(player), who(named), pact->GetMsgName()));
+    t->LogMsg(GameText("log-pact-canceled", Named(player), Named(named), pact->GetMsgName()));
     t->LogUnindent();
     t->ResetTargetPlayer();
     if (phase == SecondPolitics) {
@@ -690,7 +689,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         GameStats* stats = session->GetStats();
         if (revealed) {
             transaction->LogUnindent();
-            transaction->LogMsg(GameText("log-zorrick-reveal", who(player), who(revealed), Rules::LeaderName(*image)));
+            transaction->LogMsg(GameText("log-zorrick-reveal", Named(player), Named(revealed), Rules::LeaderName(*image)));
             player->RegisterFeat(
                 Brask::String::Format("zorrick%d-%d", (int)session->GetRound(), revealed->GetOrder()).c_str());
             if (IsThisPlayer(Brask::Ptr<Player>(player))) {
@@ -701,7 +700,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
                     hands->GetMilitaryHand()->SetCardsFacing(QOR::Card::FACE_UP);
                 if (!revealed->HasZorrickLog())
                     revealed->CreateZorrickLog();
-                const Brask::String title = GameText("log-zorrick-reveal-list", who(revealed));
+                const Brask::String title = GameText("log-zorrick-reveal-list", Named(revealed));
                 transaction->LogMsg(title);
                 revealed->AddZorrickLogEntry(title);
                 for (const MilInHand& entry : revealed->GetPlayerImage()->militaryHand) {

@@ -14,6 +14,7 @@
 #include "VURNCivilCard.h"
 #include "VURNDataLoader.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNHandManager.h"
 #include "VURNMapObject.h"
 #include "VURNMilitary.h"
@@ -43,8 +44,6 @@ constexpr uint8_t kPulsing = QOR::Component::Pulsing;
 constexpr int32_t kLastVirtualOlympicsVersion = 285;
 // The float parameter the user-interface manager takes with a tooltip.
 constexpr float kTooltipParameter = 1000;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 void Grey(QOR::Component* component) {
     if (component)
@@ -142,7 +141,7 @@ void PA::SetStateUI(bool) {
             return;
         if (Brask::Ptr<Avatar> avatar = shown->GetPlayerAvatar())
             Pulse(avatar.get());
-        SetInfo(IsThisPlayer(shown) ? GameText("hint-back-to-you") : GameText("hint-back-to-player", who(shown.get())));
+        SetInfo(IsThisPlayer(shown) ? GameText("hint-back-to-you") : GameText("hint-back-to-player", Named(shown.get())));
         return;
     }
     UpdateVirtualLeaderCards(me.get());
@@ -256,17 +255,17 @@ void PA::SetMessageForOthers() {
     // The war phases and another player's event name what the resolved
     // action holds; without one the generic line stands.
     if (phase == WarHimejiSacrifice && action)
-        SetInfo(GameText("hint-war-himeji-others", who(acting), who(other), HimejiName()));
+        SetInfo(GameText("hint-war-himeji-others", Named(acting), Named(other), HimejiName()));
     else if (phase == WarOverTech && action)
-        SetInfo(GameText("hint-war-resolution-others", who(acting), who(other)));
+        SetInfo(GameText("hint-war-resolution-others", Named(acting), Named(other)));
     else if (phase == EventsEvaluation && acting != session->GetTurnPlayer() && card)
-        SetInfo(GameText("hint-other-resolve-event", who(acting), card->GetMsgName()));
+        SetInfo(GameText("hint-other-resolve-event", Named(acting), card->GetMsgName()));
     else if (phase == PoliticsResolution && action && action->GetType() == UnresolvedAction::Aggression)
-        SetInfo(GameText("hint-other-resolve-defense", who(acting)));
+        SetInfo(GameText("hint-other-resolve-defense", Named(acting)));
     else if (phase == Actions)
-        SetInfo(GameText(session->GetRound() == 1 ? "hint-na-first-round" : "hint-na-round-actions", who(acting)));
+        SetInfo(GameText(session->GetRound() == 1 ? "hint-na-first-round" : "hint-na-round-actions", Named(acting)));
     else
-        SetInfo(GameText("hint-na-round-generic", who(acting)));
+        SetInfo(GameText("hint-na-round-generic", Named(acting)));
 }
 
 void PA::HandleCaptions() {
@@ -298,7 +297,7 @@ void PA::HandleCaptions() {
 void PA::SetStateUIWarResolution() {
     // Without the war being resolved there is nothing to name.
     if (!resolvedAction) {
-        SetInfo(GameText("hint-na-round-generic", who(actingPlayer.get())));
+        SetInfo(GameText("hint-na-round-generic", Named(actingPlayer.get())));
         return;
     }
     Brask::Ptr<Dialog> dialog = scene->GetDialogForCurrentUnresolvedAction();

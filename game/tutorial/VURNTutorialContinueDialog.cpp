@@ -4,6 +4,7 @@
 #include "BraskGestureEvent.h"
 #include "QORScene.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 #include "VURNSounds.h"
 
 namespace VURN {
@@ -19,16 +20,6 @@ constexpr float kBottomMargin = 50;
 constexpr float kListWidth = 1700;
 constexpr float kListHeight = 1000;
 constexpr const char* kTutorialAutosave = "autosavetutorial";
-
-void PlayClick() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
-
-Analytics* GameAnalytics() {
-    Game* game = GetVURNGame();
-    return game ? &game->GetAnalytics() : nullptr;
-}
 
 Brask::Ptr<ButtonRound> NewButton(const char* key) {
     Brask::Ptr<ButtonRound> button(

@@ -8,6 +8,7 @@
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
@@ -18,8 +19,6 @@ using MenuParts::ScopedModelValue;
 using MenuParts::Text;
 
 namespace {
-
-const Brask::BraskPlayerI* Named(const Player* player) { return player; }
 
 // The own "when" text: why this player cannot act on the card yet.
 Brask::String OwnWhen(const GameSession* session, bool onTurn, bool ownActionPhase) {

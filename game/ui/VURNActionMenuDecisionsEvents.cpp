@@ -14,6 +14,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
@@ -24,8 +25,6 @@ namespace VURN {
 using MenuParts::Text;
 
 namespace {
-
-const Brask::BraskPlayerI* Named(const Player* player) { return player; }
 
 template <typename Card>
 Brask::String NameOf(const Card* card) {

@@ -9,13 +9,13 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
 
 namespace VURN {
 
-using InPlay::Named;
 using MenuParts::Text;
 
 namespace {

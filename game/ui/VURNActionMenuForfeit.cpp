@@ -7,6 +7,7 @@
 #include "VURNCivil.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr int kUlmaridCivilActionVersion = 266;
 // The age number of the session after the last age.
 constexpr int kAfterLastAge = 4;
-
-const Brask::BraskPlayerI* Named(Player* player) { return player; }
 
 bool WideScreen() {
     Game* game = GetVURNGame();

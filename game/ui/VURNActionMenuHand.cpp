@@ -7,6 +7,7 @@
 #include "VURNActionMenuInPlay.h"
 #include "VURNCivilCard.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNHandManager.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -18,8 +19,6 @@ using MenuParts::JoinCost;
 using MenuParts::Text;
 
 namespace {
-
-const Brask::BraskPlayerI* Named(const Player* player) { return player; }
 
 Brask::String NameOf(const Civil* card) { return card ? card->GetMsgName() : Brask::String(); }
 

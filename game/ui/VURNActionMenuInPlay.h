@@ -1,7 +1,7 @@
 #pragma once
 // What the civil card menu's branches for cards in play share: the keys
-// made of the in-play prefix and a suffix, the seat as a text argument and
-// card names escaped before they enter rich text.
+// made of the in-play prefix and a suffix and card names escaped before
+// they enter rich text.
 #include "VURNActionMenuParts.h"
 
 #include "VURNCivil.h"
@@ -9,9 +9,6 @@
 #include "VURNPlayer.h"
 
 namespace VURN::InPlay {
-
-// The seat as a message argument: the texts table escapes its name.
-inline const Brask::BraskPlayerI* Named(const Player* player) { return player; }
 
 // The card's name in its colour, escaped so that a name never reads as markup.
 template <typename Card>

@@ -5,6 +5,7 @@
 #include "VURNActionMenu.h"
 #include "VURNActionMenuInPlay.h"
 
+#include "VURNGameShortcuts.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
 
@@ -14,7 +15,6 @@
 
 namespace VURN {
 
-using InPlay::Named;
 using MenuParts::JoinCost;
 using MenuParts::Text;
 

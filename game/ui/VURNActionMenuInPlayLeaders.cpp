@@ -7,12 +7,12 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
 
 namespace VURN {
 
-using InPlay::Named;
 using MenuParts::Text;
 
 void ActionMenu::PrepareGovernmentInPlayMenu(const CivilRoles& roles, Civil* civil) {

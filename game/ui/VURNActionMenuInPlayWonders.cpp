@@ -6,12 +6,12 @@
 #include "VURNActionMenuInPlay.h"
 
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
 
 namespace VURN {
 
-using InPlay::Named;
 using MenuParts::JoinCost;
 using MenuParts::Text;
 

@@ -9,6 +9,7 @@
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
+#include "VURNGameShortcuts.h"
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -22,8 +23,6 @@ namespace VURN {
 using MenuParts::Text;
 
 namespace {
-
-const Brask::BraskPlayerI* Named(const Player* player) { return player; }
 
 // The name of a civil card definition, empty when the catalogue lacks it.
 Brask::String CivilName(const char* identifier) {

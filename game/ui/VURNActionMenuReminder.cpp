@@ -8,6 +8,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
 #include "VURNUnresolvedAction.h"
@@ -19,8 +20,6 @@ namespace VURN {
 using MenuParts::Text;
 
 namespace {
-
-const Brask::BraskPlayerI* Named(const Player* player) { return player; }
 
 // The four texts of a pending action of one player: for the local player
 // and for others, each in the form for events resolved before the player's

@@ -2,6 +2,7 @@
 
 #include "VURNAvatar.h"
 #include "VURNCivil.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
@@ -12,12 +13,6 @@
 namespace VURN {
 
 const char* const AggressionDefendedResultDialog::CLASS_NAME = "AggressionDefendedResultDialog";
-
-namespace {
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
-
-} // namespace
 
 AggressionDefendedResultDialog::AggressionDefendedResultDialog(UnresolvedAction* aggression,
                                                                const std::vector<Military*>& defenceCards,
@@ -36,7 +31,7 @@ AggressionDefendedResultDialog::AggressionDefendedResultDialog(UnresolvedAction*
 
     if (sacrificedUnit) {
         defenceText = AddInfoText(contentTop,
-                                  GameText("dt-aggression-himeji-defense", who(defender), (int)defenceCards.size(),
+                                  GameText("dt-aggression-himeji-defense", Named(defender), (int)defenceCards.size(),
                                            Rules::CardName("HIMEJI_CASTLE")),
                                   false);
         std::vector<Brask::String> units{sacrificedUnit->GetIdentifier()};
@@ -50,7 +45,7 @@ AggressionDefendedResultDialog::AggressionDefendedResultDialog(UnresolvedAction*
         return;
     }
 
-    defenceText = AddInfoText(contentTop, GameText("dt_aggression_cards", who(defender)), false);
+    defenceText = AddInfoText(contentTop, GameText("dt_aggression_cards", Named(defender)), false);
     const float below = defenceText->GetBottom() + 20;
     cardsHand = new QOR::PlayerHand(QOR::PlayerHand::ROW, QOR::PlayerHand::ALIGN_CENTER);
     cardsHand->SetKeepCardFacing(true);

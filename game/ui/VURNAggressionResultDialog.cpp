@@ -5,6 +5,7 @@
 #include "VURNAvatar.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLootAnimation.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -29,8 +30,6 @@ constexpr const char* kCultureIcon = "Cards/img/culture.png";
 constexpr float kRaidSpread = 80;
 constexpr float kRaidSecondLine = 140;
 constexpr float kTakenCardWidth = 200;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 Brask::String iconMarkup(const char* icon) { return Brask::String::Format("<img src='%s' h='f'/>", icon); }
 
@@ -115,7 +114,7 @@ AggressionResultDialog::AggressionResultDialog(Military* card, Player* attacker,
         ShowLoot(kCultureIcon, stock(attacker, Goods::Culture), stock(defender, Goods::Culture), 7, y0, 1);
     } else if (id == "INFILTRATE") {
         if (choicePending) {
-            explain(GameText("dt_choice_infiltrate", who(defender)));
+            explain(GameText("dt_choice_infiltrate", Named(defender)));
             return;
         }
         ShowInfiltration(civils);

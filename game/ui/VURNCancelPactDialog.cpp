@@ -1,6 +1,7 @@
 #include "VURNCancelPactDialog.h"
 
 #include "VURNAvatar.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -16,8 +17,6 @@ constexpr float kWidth = 1400;
 constexpr float kHeight = 880;
 constexpr float kCardHeight = 720;
 
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
-
 } // namespace
 
 CancelPactDialog::CancelPactDialog(Military* pact, Player* canceller, Player* partner)
@@ -30,7 +29,7 @@ CancelPactDialog::CancelPactDialog(Military* pact, Player* canceller, Player* pa
     Add(cancellerAvatar, left + span / 6, y);
     partnerAvatar = MakePactAvatar(partner, false);
     Add(partnerAvatar, left + 5 * span / 6, y);
-    PutTextLabel(GameText("log-pact-canceled", who(canceller), who(partner), pact ? pact->GetMsgName() : ""));
+    PutTextLabel(GameText("log-pact-canceled", Named(canceller), Named(partner), pact ? pact->GetMsgName() : ""));
     if (Label* label = GetTextLabel()) {
         label->SetPosition(left, cancellerAvatar->GetBottom() + 40);
         label->SetSize(kWidth - label->GetX() - 80, kHeight - label->GetY() - 80);

@@ -6,6 +6,7 @@
 #include "VURNAvatar.h"
 #include "VURNColonisationHelpDialog.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr int kBidFontStep = 120;
 // Above this the circle's text keeps the size it was shrunk to.
 constexpr int kLargestUnshrunkBid = 19;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
-
-void Click() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
 
 } // namespace
 
@@ -147,7 +141,7 @@ bool ColonisationDialog::refused(const char* action, QOR::Component* component) 
 void ColonisationDialog::onStepTap(Button* button, int step, const char* action) {
     if (refused(action, button))
         return;
-    Click();
+    PlayClick();
     SetMyBid(selectedBid + step);
     button->SetPushedWithReturnToState(Button::Normal, 200);
     ResetSacrificedUnitsAndCards();
@@ -168,14 +162,14 @@ bool ColonisationDialog::ProcessGesture(QOR::Component* target, const Brask::Ges
     }
     if (tap && target && target->Is(AvatarWithBid::CLASS_NAME)) {
         if (!refused("col-zoom", target)) {
-            Click();
+            PlayClick();
             SwitchViewToPlayer(static_cast<AvatarWithBid*>(target)->GetPlayer());
         }
         return true;
     }
     if (tap && target == helpButton.get()) {
         if (!refused("col-help", target)) {
-            Click();
+            PlayClick();
             helpButton->SetPushedWithReturnToState(Button::Normal, 400);
             ShowHelp();
         }
@@ -185,7 +179,7 @@ bool ColonisationDialog::ProcessGesture(QOR::Component* target, const Brask::Ges
         if (!refused("close-dialog", nullptr)) {
             FinishOwnerState();
             okButton->SetPushedWithReturnToState(okButton->GetState(), 400);
-            Click();
+            PlayClick();
             Hide(true);
         }
         return true;
@@ -216,7 +210,7 @@ void ColonisationDialog::SwitchToShowResultsMode(Player* winner) {
         helpDialog->Hide(true);
     helpDialog = nullptr;
     RefreshPlayerUIs(true);
-    CreateTitle((winner ? GameText("dt_colonization_result", who(winner))
+    CreateTitle((winner ? GameText("dt_colonization_result", Named(winner))
                         : GameText("dt_colonization_result_pass"))
                     .c_str(),
                 true);

@@ -1,6 +1,7 @@
 #include "VURNColonisationResultDialog.h"
 
 #include "VURNGameEventsMilitary.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr float kWidth = 1400;
 constexpr float kHeight = 880;
 
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
-
 Brask::Ptr<Label> ResultLine(const Brask::String& text, float x, float y, float width) {
     return Brask::Ptr<Label>(new Label(text.c_str(), x, y, Label::STYLE_BASIC_SMALLER, width, 50));
 }
@@ -31,7 +30,7 @@ ColonisationResultDialog::ColonisationResultDialog(EventSacrificeUnits* event, P
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
     const float x = cardRight + 80;
     const float width = kWidth - 160 - cardRight;
-    Brask::String info = GameText("dt_colonization_result_info", who(winner), bid);
+    Brask::String info = GameText("dt_colonization_result_info", Named(winner), bid);
     Player::DarkenPlayerColors(info);
     infoLabel = ResultLine(info, x, 80, width);
     infoLabel->SetLinesOffset(17);

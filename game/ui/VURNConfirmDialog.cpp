@@ -4,6 +4,7 @@
 #include "BraskGestureEvent.h"
 #include "BraskVirtualScreen.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 #include "VURNSounds.h"
 
 namespace VURN {
@@ -19,11 +20,6 @@ float HalfCanvasWidth() {
     Brask::BaseGame* game = Brask::GetGame();
     const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
     return screen ? float(int(screen->canvasWidth)) / 2 : 1024.0f;
-}
-
-void PlayClick() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
 }
 
 } // namespace

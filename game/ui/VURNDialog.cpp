@@ -5,6 +5,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNCivilCard.h"
 #include "VURNMilitaryCard.h"
@@ -39,11 +40,6 @@ bool SurfaceSize(float& width, float& height) {
     width = (float)s3eSurfaceGetWidth();
     height = (float)s3eSurfaceGetHeight();
     return width > 0 && height > 0;
-}
-
-float InterfaceScale() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
 }
 
 } // namespace
@@ -176,7 +172,7 @@ float Dialog::CalculateScaleByScreenHeight() {
     const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
     const float canvas = screen && screen->canvasHeight > 0 ? (float)(int)screen->canvasHeight : surfaceHeight;
     const float available = std::max((float)pixels / surfaceHeight * canvas - 160, 0.7f * canvas);
-    const float u = InterfaceScale();
+    const float u = GameUIScaling();
     const float scale = content * u > available ? available / content : u;
     return std::clamp(scale, 0.5f, 2.0f);
 }

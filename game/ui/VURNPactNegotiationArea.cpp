@@ -7,6 +7,7 @@
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNLabel.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
@@ -27,8 +28,6 @@ constexpr float kCardY = 50;
 constexpr float kCardHeight = 720;
 constexpr float kAvatarY = 200;
 constexpr float kButtonGap = 190;
-
-const Brask::BraskPlayerI* who(const Player* seat) { return seat; }
 
 } // namespace
 
@@ -82,8 +81,8 @@ PactNegotiationArea::~PactNegotiationArea() = default;
 // line naming both of its players. Returns the card's scaled height.
 float PactNegotiationArea::addOldPact(float left, float span, float y) {
     const ConcludedPact* old = offerer->GetPlayerImage()->GetOwnedPact();
-    const Brask::String text = GameText("dialog-pact-cancel-other", who(offerer.get()),
-                                        who(old->GetOtherPlayer(offerer.get())), old->military->GetMsgName());
+    const Brask::String text = GameText("dialog-pact-cancel-other", Named(offerer.get()),
+                                        Named(old->GetOtherPlayer(offerer.get())), old->military->GetMsgName());
     return AddPactInForce(*this, *old, text, left, y, span, 0);
 }
 

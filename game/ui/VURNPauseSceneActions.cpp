@@ -1,6 +1,7 @@
 // The pause menu's behaviour: opening and closing, the taps on its buttons,
 // the version line and the back key.
 #include "VURNPauseScene.h"
+#include "VURNGameShortcuts.h"
 #include "VURNSettingsScene.h"
 
 #include "BraskGestureEvent.h"
@@ -23,16 +24,6 @@ namespace {
 constexpr float kReturnMs = 400;
 constexpr uint8_t kClosingAlpha = 150;
 constexpr int kNoticeLayer = 5;
-
-void Click() {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Click();
-}
-
-Analytics* GameAnalytics() {
-    Game* game = GetVURNGame();
-    return game ? &game->GetAnalytics() : nullptr;
-}
 
 Brask::BaseScene* MainScene() {
     Brask::BaseGame* game = Brask::GetGame();
@@ -119,13 +110,13 @@ bool PauseScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return notice->ProcessGesture(accepter, event);
     const bool tap = event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && IsFrom(accepter, pauseButton.get()) && !IsPauseMenuShown()) {
-        Click();
+        PlayClick();
         pauseButton->SetPushedWithReturnToState(Button::Normal, kReturnMs);
         ShowPauseMenu();
         return true;
     }
     if (event->Is(QOR::UIButtonEvent::CLASS_NAME)) {
-        Click();
+        PlayClick();
         if (OnMenuButton(accepter))
             return true;
         return QOR::Scene::ProcessGesture(accepter, event);
@@ -220,7 +211,7 @@ void PauseScene::Resign() {
 bool PauseScene::OnDeveloperTap(Brask::GestureAccepter* accepter) {
     Game* game = GetVURNGame();
     if (IsFrom(accepter, editModeButton.get())) {
-        Click();
+        PlayClick();
         // Online sessions have no edit-mode button; the check stays in
         // case one is ever built there.
         if (!game || IsOnlineGame())
@@ -235,7 +226,7 @@ bool PauseScene::OnDeveloperTap(Brask::GestureAccepter* accepter) {
         return true;
     }
     if (IsFrom(accepter, switchPlayerButton.get())) {
-        Click();
+        PlayClick();
         const bool pushed = switchPlayerButton->GetState() != Button::Pushed;
         if (pushed)
             switchPlayerButton->SetPushed();

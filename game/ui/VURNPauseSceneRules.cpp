@@ -3,6 +3,7 @@
 #include "VURNPauseScene.h"
 #include "VURNChallenge.h"
 #include "VURNChallenges.h"
+#include "VURNGameShortcuts.h"
 #include "VURNSettingsScene.h"
 
 #include "BraskConsoleLog.h"
@@ -29,11 +30,6 @@ constexpr float kTextMargin = 100;
 constexpr float kPictureWidth = 300;
 constexpr float kPictureTop = 120;
 constexpr int kRulesFontSize = 40;
-
-Analytics* GameAnalytics() {
-    Game* game = GetVURNGame();
-    return game ? &game->GetAnalytics() : nullptr;
-}
 
 // The numbered paragraphs of a challenge key, from 0 up to the first gap.
 Brask::String Paragraphs(const Brask::String& scenario, const char* kind) {

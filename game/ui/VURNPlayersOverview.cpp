@@ -6,6 +6,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -30,11 +31,6 @@ void SetLayer(QOR::Component& c, int layer) {
     c.SetAnimLayer(layer);
 }
 
-float UIScaling() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
-}
-
 bool TallLayout() {
     Game* game = GetVURNGame();
     return game && !game->IsWideScreen();
@@ -55,7 +51,7 @@ PlayersOverview::PlayersOverview() : QOR::Area(QOR::Area::BgNone) {
     GameSession* session = GetVURNGameSession();
     const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
     const bool tall = TallLayout();
-    const float u = UIScaling();
+    const float u = GameUIScaling();
     float vw = 0, vh = 0;
     ScreenSize(vw, vh);
     const int n = session ? (int)session->GetAllPlayers().size() : 0;
@@ -139,7 +135,7 @@ bool PlayersOverview::Is(const char* className) const {
 void PlayersOverview::CreateAvatarsAndInfos() {
     GameSession* session = GetVURNGameSession();
     const std::vector<Player*> players = session ? session->GetAllPlayers() : std::vector<Player*>{};
-    const float u = UIScaling();
+    const float u = GameUIScaling();
     const float S = avatarScale;
     for (const Brask::Ptr<Avatar>& avatar : avatars)
         avatar->RemoveFromParent();

@@ -2,6 +2,7 @@
 
 #include "BraskGestureEvent.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 #include "VURNSounds.h"
 
 namespace VURN {
@@ -9,11 +10,6 @@ namespace VURN {
 namespace {
 
 constexpr float kAnimationSeconds = 0.3f;
-
-float InterfaceScale() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
-}
 
 } // namespace
 
@@ -41,7 +37,7 @@ void SimplePopupMessage::SetText(const Brask::String& text) { messageLabel->SetT
 void SimplePopupMessage::Show() {
     shown = true;
     BeginAnimation();
-    const float scale = InterfaceScale();
+    const float scale = GameUIScaling();
     SetScaleXY(scale, scale);
     SetVisible(true);
     AddAnimationKeyframe(kAnimationSeconds, Brask::AnimEaseType(0), Brask::AnimEaseType(2));

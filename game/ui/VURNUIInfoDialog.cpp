@@ -2,6 +2,7 @@
 
 #include "QORStringManager.h"
 #include "VURNGame.h"
+#include "VURNGameShortcuts.h"
 #include "VURNWindow.h"
 
 namespace VURN {
@@ -12,11 +13,6 @@ namespace {
 
 constexpr float kButtonWidth = 300;
 constexpr float kButtonHeight = 100;
-
-float InterfaceScale() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
-}
 
 } // namespace
 
@@ -64,7 +60,7 @@ void UIInfoDialog::SetSize(float width, float height) {
     QOR::UIWindow::SetSize(width, buttonBottom - 50);
     // The button hangs 50 below the frame: its lower half takes taps too.
     panel->touchExtension[3] = 50;
-    const float u = InterfaceScale();
+    const float u = GameUIScaling();
     panel->SetPatchScale(u, u);
 }
 

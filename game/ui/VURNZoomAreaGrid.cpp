@@ -8,6 +8,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameShortcuts.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
@@ -29,11 +30,6 @@ const char* const kPeloRuvo = "PELO_RUVO";
 float ScreenRatio() {
     Game* game = GetVURNGame();
     return game ? game->GetScreenRatio() : 1.0f;
-}
-
-float UIScaling() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
 }
 
 MilitaryCard* AsMilitary(QOR::Component* c) {
@@ -127,7 +123,7 @@ void ZoomArea::PlaceToGrid(QOR::Component* c, float column, float row, float f) 
     }
     c->SetScaleXY(s, s);
     c->SetPosition(x, y);
-    const float cap = 0.6f * GetHeight() * UIScaling();
+    const float cap = 0.6f * GetHeight() * GameUIScaling();
     if (h * s > cap)
         c->SetScaleXY(cap / h, cap / h);
 }

@@ -135,6 +135,35 @@ TEST_F(ResPSDTest, ASecondStartReadsTheCache) {
     EXPECT_EQ(4, y);
 }
 
+TEST_F(ResPSDTest, WithoutAWritableCacheTheDocumentIsDecodedAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        bool removeDrive; // else the drive's folder lies below a plain file
+    };
+    for (const Case& c : {Case{"no writable drive", true}, Case{"a file where the folder should be", false}}) {
+        SCOPED_TRACE(c.what);
+        writeDocument("ui/menu.psd", {Solid("Play Button", 3, 4, 5, 2, {200, 100, 50, 128})});
+        if (c.removeDrive) {
+            ASSERT_EQ(S3E_RESULT_SUCCESS, s3eFileSetDrivePrefix("ram://", nullptr));
+        } else {
+            writeHost("blocker", "not a folder");
+            ASSERT_EQ(S3E_RESULT_SUCCESS, s3eFileSetDrivePrefix("ram://", host("blocker/ram").c_str()));
+        }
+        for (int start = 0; start < 2; ++start) {
+            Ptr<ResPSD> psd(ResPSD::Create("rom://ui/menu.psd"));
+            ASSERT_NE(nullptr, psd.get());
+            ASSERT_EQ(1u, psd->layers.size());
+            EXPECT_EQ((std::array<int, 4>{200, 100, 50, 128}), PixelOf(*psd->layers[0], 4, 1)) << "start " << start;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "menu.psd" || name == "blocker" || entry.is_directory()) << entry.path();
+        }
+        std::filesystem::remove(root / "blocker");
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eFileSetDrivePrefix("ram://", host("ram").c_str()));
+    }
+}
+
 TEST_F(ResPSDTest, LayerTexturesAreMadeOnceFromRedFirstPixels) {
     writeDocument("art/board.psd", {Solid("Title", 2, 3, 4, 4, {11, 22, 33, 44})});
     Ptr<ResPSD> psd(ResPSD::Create("rom://art/board.psd"));

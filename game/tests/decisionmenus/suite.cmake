@@ -11,3 +11,5 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/d
                            ${CMAKE_CURRENT_SOURCE_DIR}/pause ${CMAKE_CURRENT_SOURCE_DIR}/kit
                            ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/engine/tests ${PROJECT_SOURCE_DIR}/platform/source/generic)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)
+# Among the longest suites: started first in a parallel run.
+set(suite_cost 100)

@@ -18,3 +18,5 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/c
                            ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/netlib/tests)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2 Boost::boost OpenSSL::SSL
                       OpenSSL::Crypto)
+# Among the longest suites: started first in a parallel run.
+set(suite_cost 80)

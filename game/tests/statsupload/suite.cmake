@@ -12,3 +12,5 @@ target_link_libraries(${suite_target} PRIVATE Boost::boost OpenSSL::SSL OpenSSL:
 # Whole headless games on the shipped card catalogue.
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/game/tests/wholegame)
+# Among the longest suites: started first in a parallel run.
+set(suite_cost 80)

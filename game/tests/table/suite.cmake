@@ -18,10 +18,13 @@ set(suite_own_tests TRUE)
 foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer EndingTurnsAgainstTheComputerReplayedOnTap)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # Drawn by Mesa's software renderer: minutes on a busy machine.
+  # Drawn by Mesa's software renderer: minutes on a busy machine. The COST
+# values (rough seconds) make CTest start the longest tests first when it
+# has no timings of an earlier run.
   set_tests_properties(${suite_target}_${table_test} PROPERTIES
     LABELS table
     TIMEOUT 1500
+    COST 300
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
 # Games played move by move: tens of thousands of frames, which the OpenGL
@@ -34,6 +37,7 @@ foreach(table_test FirstRoundsAgainstALevelZeroComputer FirstRoundsOfPassAndPlay
   set_tests_properties(${suite_target}_${table_test} PROPERTIES
     LABELS table
     TIMEOUT 600
+    COST 200
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
 # The board at each window shape it is laid out for, drawn on OpenGL in
