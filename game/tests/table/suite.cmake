@@ -19,8 +19,8 @@ foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer EndingTurn
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # Drawn by Mesa's software renderer: minutes on a busy machine. The COST
-# values (rough seconds) make CTest start the longest tests first when it
-# has no timings of an earlier run.
+  # values (rough seconds) make CTest start the longest tests first when it
+  # has no timings of an earlier run.
   set_tests_properties(${suite_target}_${table_test} PROPERTIES
     LABELS table
     TIMEOUT 1500
