@@ -208,7 +208,7 @@ private:
     void MovePages(float direction);
     void StartNewGameOver();
     void LoadAutosave();
-    // Closes the tutorial's question and loads the save of the chapter chosen in its list.
+    // Closes the tutorial's question and starts the chapter chosen in its list.
     void LoadTutorialChapter(int chapter);
     void DeleteAutosave(int type) const;
     void CentreOnScreen(QOR::Component& dialog) const;

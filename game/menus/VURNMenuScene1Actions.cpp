@@ -243,10 +243,8 @@ void MenuScene1::LoadTutorialChapter(int chapter) {
         loadGameDialog->open = false;
         loadGameDialog->SetVisible(false);
     }
-    Game* game = GetVURNGame();
-    const Brask::String name = Game::GetTutorialChapterSaveFile(chapter);
-    if (game && !game->LoadGameFromFile(name))
-        Brask::ConsoleLog::Error("MenuScene1", Brask::String("the tutorial chapter ") + name + " cannot be loaded");
+    if (Game* game = GetVURNGame())
+        game->StartTutorial(chapter);
 }
 
 void MenuScene1::DeleteAutosave(int type) const {
