@@ -359,7 +359,13 @@ void CardRow::RememberCard(int index, const Player* player) {
     if (!card)
         return;
     // The taken card's picture stays in the slot, dimmed under the taker's colour.
-    Brask::Texture* picture = card->GetPictureArea() ? card->GetPictureArea()->GetTexture() : nullptr;
+    // A leader's picture is the background all leaders share: its portrait
+    // says which leader was taken.
+    Brask::Texture* picture = nullptr;
+    if (card->GetCivil() && card->GetCivil()->IsLeader() && card->GetPieces().leaderPortrait)
+        picture = card->GetPieces().leaderPortrait->GetTexture();
+    if (!picture && card->GetPictureArea())
+        picture = card->GetPictureArea()->GetTexture();
     slot->SetSlotImage(picture ? picture : card->GetFrontArea()->GetTexture());
     slot->SetPlayerImage(player);
 }

@@ -39,6 +39,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace VURN {
 
@@ -150,8 +151,15 @@ bool MenuScene1::ProcessDialogAnswers(Brask::GestureAccepter* accepter, const Br
     }
     if (!loadGameDialog || !loadGameDialog->open || !loadGameDialog->ProcessGesture(accepter, event))
         return false;
+    if (const int chapter = std::exchange(chosenChapter, 0)) {
+        LoadTutorialChapter(chapter);
+        return true;
+    }
     switch (loadGameDialog->answer) {
     case ConfirmDialog::Closed:
+        // The tutorial's question turned into its chapter list: it stays open.
+        if (loadGameDialog->IsVisible())
+            return true;
         if (tags && loadGameType == GameSession::GTHotSeat)
             tags->PaPDialogClosed();
         if (tags && loadGameType == GameSession::GTTutorial)
@@ -224,6 +232,15 @@ void MenuScene1::LoadAutosave() {
     const Brask::String name = Brask::String("autosave") + savedGameName;
     if (game && !game->LoadGameFromFile(name))
         Brask::ConsoleLog::Error("MenuScene1", Brask::String("the saved game ") + name + " cannot be loaded");
+}
+
+void MenuScene1::LoadTutorialChapter(int chapter) {
+    if (loadGameDialog) {
+        loadGameDialog->open = false;
+        loadGameDialog->SetVisible(false);
+    }
+    if (Game* game = GetVURNGame())
+        game->StartTutorial(chapter);
 }
 
 void MenuScene1::DeleteAutosave(int type) const {
@@ -568,7 +585,9 @@ void MenuScene1::DialogLoadLastGame(int type) {
     if (loadGameDialog)
         loadGameDialog->RemoveFromParent();
     if (type == GameSession::GTTutorial) {
-        loadGameDialog = new TutorialContinueDialog(this, 1800, 480, "continue_", true);
+        Brask::Ptr<TutorialContinueDialog> question(new TutorialContinueDialog(this, 1800, 480, "continue_", true));
+        question->SetChapterStarter([this](int chapter) { chosenChapter = chapter; });
+        loadGameDialog = question.get();
     } else {
         loadGameDialog = new ConfirmDialog(this, 1400, 480, "continue_", true);
         loadGameDialog->SetTextIdentifier(Brask::String("continue_last_game_") + savedGameName);

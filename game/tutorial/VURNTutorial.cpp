@@ -11,6 +11,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 
+#include <algorithm>
 #include <array>
 
 namespace VURN {
@@ -148,20 +149,60 @@ void Tutorial::DoWelcomeBack() {
 
 namespace {
 float DisplayWidth(const QOR::Area* display) { return display ? display->GetWidth() * display->GetScaleX() : 0; }
+
+// The world x of the middle of the slots a row of the action panel shows;
+// false when it shows none.
+bool ShownSlotsMiddle(QOR::Area* row, float& middle) {
+    if (!row)
+        return false;
+    bool any = false;
+    float left = 0, right = 0;
+    for (const auto& slot : row->GetChildren()) {
+        if (!slot || !slot->IsVisible())
+            continue;
+        const float x = slot->GetWorldPos2(CIwFVec2(0, 0)).x;
+        const float w = slot->GetWidth() * slot->GetWorldScaleX();
+        left = any ? std::min(left, x) : x;
+        right = any ? std::max(right, x + w) : x + w;
+        any = true;
+    }
+    middle = (left + right) / 2;
+    return any;
+}
+
+// The offset that puts a frame at the left of the action panel (kind 2)
+// over the middle of the row's shown slots. The slots lie partly over the
+// panel and partly left of it, so an offset by the row's width alone would
+// frame empty board left of them; without shown slots it is that offset.
+float PanelOffset(InGameActionSlots* panel, QOR::Area* row) {
+    float middle = 0;
+    if (!panel || !ShownSlotsMiddle(row, middle))
+        return -DisplayWidth(row);
+    for (QOR::Component* c = panel; c; c = c->GetParent())
+        ++c->values.changeCounter;
+    CIwFVec2 left = panel->GetWorldPos2(CIwFVec2(0, 0));
+    if (panel->GetPivot().x == 0.5f && panel->GetPivot().y == 0.5f)
+        left.x -= panel->GetWidth() * panel->GetWorldScaleX() / 2;
+    return middle - (left.x - TutorialTools::kEmphasisGap);
+}
 } // namespace
 
 float Tutorial::GetCivilActionsOffset(int n) const {
     GameScene* gameScene = scene.get();
     InGameActionSlots* slots = gameScene ? gameScene->GetActionSlots() : nullptr;
-    const float w = DisplayWidth(slots ? slots->GetCivilSlots() : nullptr);
-    return n == 2 ? -w : -1.5f * w - 15;
+    QOR::Area* row = slots ? slots->GetCivilSlots() : nullptr;
+    if (n == 2)
+        return PanelOffset(slots, row);
+    return -1.5f * DisplayWidth(row) - 15;
 }
 
 float Tutorial::GetMilitaryActionsOffset(int n) const {
     GameScene* gameScene = scene.get();
     InGameActionSlots* slots = gameScene ? gameScene->GetActionSlots() : nullptr;
-    const float w = DisplayWidth(slots ? slots->GetMilitarySlots() : nullptr);
-    return n == 2 ? -w : -1.5f * w - 20;
+    QOR::Area* row = slots ? slots->GetMilitarySlots() : nullptr;
+    if (n == 2)
+        return PanelOffset(slots, row);
+    return -1.5f * DisplayWidth(row) - 20;
 }
 
 Player* Tutorial::Opp() const {

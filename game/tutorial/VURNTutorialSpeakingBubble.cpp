@@ -25,6 +25,7 @@ constexpr float kNarrowLimitSmall = 640;
 constexpr float kNarrowLimit = 680;
 constexpr float kArrowSpace = 90;
 constexpr float kBubbleTopMost = -40;
+constexpr float kBarGap = 10; // between the instruction bar and a body moved below it
 constexpr uint8_t kTextColour[4] = {78, 55, 29, 255};
 constexpr int kBubbleLayer = 7;
 constexpr float kSmallScreenScaling = 0.89f;
@@ -111,6 +112,19 @@ void TutorialTools::SpeakingBubble::KeepOnScreen(Layout& layout, float y, float 
         layout.y += std::clamp(top, kBubbleTopMost, std::max(kBubbleTopMost, screenHeight - layout.bodyHeight)) - top;
 }
 
+void TutorialTools::SpeakingBubble::KeepClearOfBar(Layout& layout, float barLeft, float barTop, float barRight,
+                                                   float barBottom, float screenHeight) {
+    if (!layout.valid || layout.bodyY <= 0)
+        return;
+    const float left = layout.x + layout.bodyX, top = layout.y + layout.bodyY;
+    const bool across = left < barRight && left + layout.bodyWidth > barLeft;
+    if (!across || top >= barBottom + kBarGap || top + layout.bodyHeight <= barTop)
+        return;
+    const float shift = barBottom + kBarGap - top;
+    if (top + shift + layout.bodyHeight <= screenHeight)
+        layout.y += shift;
+}
+
 TutorialTools::SpeakingBubble::Typed TutorialTools::SpeakingBubble::TypeText(const Brask::String& text, int budget) {
     const char* s = text.c_str();
     const size_t n = (size_t)text.getLength();
@@ -179,8 +193,15 @@ void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, 
 
     arrow = new QOR::Area(ArrowImage(kind, CardDetailShown()).c_str(), QOR::Area::BgImage);
     Layout layout = ComputeLayout(x, y, kind, limit, textWidth, textHeight, arrow->GetWidth());
-    if (QOR::Area* root = scene ? scene->GetRootArea() : nullptr)
+    if (QOR::Area* root = scene ? scene->GetRootArea() : nullptr) {
         KeepOnScreen(layout, y, root->GetWidth(), root->GetHeight());
+        // The instruction bar under the card row says what to do next: a
+        // line spoken from the row must not cover it.
+        auto* board = dynamic_cast<GameScene*>(scene);
+        if (QOR::Area* bar = board ? board->GetHintBar() : nullptr)
+            KeepClearOfBar(layout, bar->GetX(), bar->GetY(), bar->GetX() + bar->GetWidth(),
+                           bar->GetY() + bar->GetHeight(), root->GetHeight());
+    }
 
     background = QOR::Area::Create9Patch("GameScene/Tutorial/Bubble.png", 0.3f, 0.7f, 0.3f, 0.7f);
     background->SetSize(layout.bodyWidth, layout.bodyHeight);

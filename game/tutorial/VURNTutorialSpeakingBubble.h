@@ -46,6 +46,13 @@ public:
     // screen it moves up or down as well, its top as high as every bubble
     // may be. The arrow moves with the body and may point past the edge.
     static void KeepOnScreen(Layout& layout, float y, float screenWidth, float screenHeight);
+    // A body hanging below its point (arrow on top) that would cover the
+    // instruction bar between `barTop` and `barBottom` (across `barLeft` to
+    // `barRight`) moves down, arrow and all, until it starts just below the
+    // bar, unless that would take it past the screen's bottom. Other kinds
+    // keep their place: moving them would part the arrow from its speaker.
+    static void KeepClearOfBar(Layout& layout, float barLeft, float barTop, float barRight, float barBottom,
+                               float screenHeight);
     static Typed TypeText(const Brask::String& text, int budget);
     // The arrow picture of a kind; the dark one while the card detail shows.
     static Brask::String ArrowImage(int kind, bool cardDetailShown);

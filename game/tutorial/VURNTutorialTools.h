@@ -255,6 +255,9 @@ public:
     Brask::Ptr<CivilCard> AddCardOf(Civil* civil, const char* what);
     Brask::Ptr<MilitaryCard> AddMilit(const char* id);
 
+    // How far a frame at a side of its target stands off the target's edge.
+    static constexpr float kEmphasisGap = 60;
+
     // ---- read by tests and the session ----
     const std::vector<Brask::Ptr<TutItem>>& GetItems() const { return items; }
     SpeakingBubble* GetBubble() const { return bubble.get(); }

@@ -12,7 +12,6 @@ namespace VURN {
 namespace {
 constexpr int kFrameLayer = 7;
 constexpr int kCursorLayer = 6;
-constexpr float kFrameGap = 60;
 constexpr float kBounce = 20;
 constexpr float kBounceSeconds = 0.5f;
 constexpr float kFadeInSeconds = 0.15f;
@@ -80,26 +79,26 @@ void TutorialTools::DoPositionEmphasize(QOR::Area* frame, QOR::Component* target
     case 0:
         p.y += centred ? sh / 2 : sh;
         p.x += centred ? 0 : sw / 2;
-        p.y += kFrameGap;
+        p.y += kEmphasisGap;
         break;
     case 1:
         if (centred)
             p.y -= sh / 2;
         else
             p.x += sw / 2;
-        p.y -= kFrameGap;
+        p.y -= kEmphasisGap;
         break;
     case 2:
         if (centred)
             p.x -= sw / 2;
         else
             p.y += sh / 2;
-        p.x -= kFrameGap;
+        p.x -= kEmphasisGap;
         break;
     case 3:
         p.x += centred ? sw / 2 : sw;
         p.y += centred ? 0 : sh / 2;
-        p.x += kFrameGap;
+        p.x += kEmphasisGap;
         break;
     default:
         break;

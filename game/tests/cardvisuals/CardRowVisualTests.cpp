@@ -299,4 +299,21 @@ TEST_F(CardRowVisualTest, TakenCardLeavesItsPictureAndTakersColour) {
     EXPECT_EQ(slot->GetTint(), nullptr);
 }
 
+// A taken leader leaves its portrait, not the background every leader
+// shares: the slot would otherwise show a blank card of the taker's colour.
+TEST_F(CardRowVisualTest, TakenLeaderLeavesItsPortrait) {
+    Ptr<CardRow> row = Row({0});
+    Ptr<CivilCard> leader = Card("TOSSIVERNO");
+    row->PutCardToSlotByIndex(leader, 0);
+    ASSERT_NE(leader->GetPieces().leaderPortrait, nullptr);
+    Brask::Texture* portrait = leader->GetPieces().leaderPortrait->GetTexture();
+    ASSERT_NE(portrait, nullptr);
+    row->RememberCard(0, players[0].get());
+    row->RemoveCardFromSlot(leader);
+    Ptr<CardRowSlot> slot = row->GetSlotbyIndex(0);
+    EXPECT_EQ(slot->GetSlotImage(), portrait);
+    EXPECT_NE(slot->GetSlotImage(), leader->GetPictureArea()->GetTexture());
+    EXPECT_NE(slot->GetTint(), nullptr);
+}
+
 } // namespace

@@ -1,0 +1,59 @@
+// The speaking bubble and the instruction bar under the card row: a line
+// spoken from the row stands below the bar, so both can be read.
+#include "EngineDriveFixture.h"
+#include "ShippedTutorial.h"
+#include "VURNTutorialSpeakingBubble.h"
+
+#include <string>
+
+using Bubble = VURN::TutorialTools::SpeakingBubble;
+
+namespace {
+
+// A bar from x 400 to 1600 and y 300 to 370 on a 2048 x 1280 board.
+TEST(TutorialBubbleBar, ABodyBelowItsPointMovesBelowTheBar) {
+    struct Case {
+        const char* what;
+        int kind;
+        float x, y;   // the arrow's point
+        float height; // of the text
+        float top;    // of the body afterwards
+    } cases[] = {
+        {"below a row card: under the bar", 0, 100, 230, 50, 380},
+        {"pointing right, below a row card: under the bar", 2, 1500, 230, 50, 380},
+        {"already below the bar", 0, 100, 400, 50, 490},
+        {"beside the bar, not across it", 0, 1700, 230, 50, 320},
+        {"above its point: left where it is", 1, 100, 700, 50, 470},
+        {"a side arrow: left where it is", 4, 100, 280, 50, 280},
+        {"would leave the screen at the bottom: left where it is", 0, 100, 230, 1000, 320},
+    };
+    for (const Case& c : cases) {
+        Bubble::Layout l = Bubble::ComputeLayout(c.x, c.y, c.kind, 920, 200, c.height, 80);
+        Bubble::KeepClearOfBar(l, 400, 300, 1600, 370, 1280);
+        EXPECT_EQ(l.y + l.bodyY, c.top) << c.what;
+    }
+}
+
+// The tutor's first words, spoken from his card in the row with the
+// instruction bar just below the row: the body lies wholly below the bar.
+class TutorialBubbleBarOnBoard : public EngineDriveTest {};
+
+TEST_F(TutorialBubbleBarOnBoard, TheTutorsFirstLineLeavesTheBarUncovered) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    ASSERT_TRUE(world.Deal());
+    VURN::Tutorial* tutorial = world.tutorial();
+    for (int i = 0; i < 30 && !tutorial->GetBubble(); ++i)
+        world.Frame();
+    Bubble* bubble = tutorial->GetBubble();
+    ASSERT_NE(bubble, nullptr);
+    QOR::Area* bar = world.scene->GetHintBar();
+    ASSERT_NE(bar, nullptr);
+    const float bodyTop = bubble->GetY() + bubble->GetBody()->GetY();
+    const float bodyLeft = bubble->GetX() + bubble->GetBody()->GetX();
+    ASSERT_LT(bodyLeft, bar->GetX() + bar->GetWidth()) << "the body lies across the bar";
+    EXPECT_GE(bodyTop, bar->GetY() + bar->GetHeight()) << tutorial->GetPhase();
+    // The arrow still reaches up to the card row.
+    EXPECT_LE(bubble->GetY(), world.scene->GetCardRowBottom() + 20);
+}
+
+} // namespace
