@@ -23,8 +23,9 @@ Brask::String TutorialTools::FormatText(const Brask::String& key) const {
     if (!texts)
         return key;
     Player* me = Me();
-    // The name goes in through a string slot: escaped so it carries no markup.
-    Brask::String name = me ? me->GetMsgName() : Brask::String();
+    // The name goes in through a plain string slot: the bare name, escaped so
+    // that it carries no markup (the coloured name would show its tags).
+    Brask::String name = me ? me->GetName() : Brask::String();
     name.escapeHTML();
     return texts->Msg(key, (const Brask::BraskPlayerI*)me, name);
 }

@@ -151,6 +151,9 @@ TEST(TutorialBubble, PlayerNamesEnterTextsEscaped) {
     const std::string text = tutorial->FormatText("tut-test-name").c_str();
     EXPECT_EQ(text.find("<b>"), std::string::npos) << text;
     EXPECT_NE(text.find("Eve"), std::string::npos) << text;
+    // Shown as rich text, the line reads the name as it was typed, with no
+    // colour tags of the name's own markup.
+    EXPECT_EQ(text, "Hello &lt;b&gt;Eve&lt;/b&gt;!");
 }
 
 TEST(TutorialBubble, TheInfoPanelFadesOutWaitsForTheBubbleAndFadesIn) {
