@@ -11,6 +11,7 @@
 #include "QORComponent.h"
 #include "QORScene.h"
 #include "QORStringManager.h"
+#include "VURNEndOfGameDialog.h"
 #include "VURNGame.h"
 #include "VURNProgram.h"
 #include "s3eDevice_internal.h"
@@ -236,6 +237,14 @@ bool TableDriver::Shown(const QOR::Component* component) {
         if (!c->IsVisible())
             return false;
     return component != nullptr;
+}
+
+QOR::Component* TableDriver::EndOfGameWayOn(VURN::EndOfGameDialog& dialog) {
+    for (QOR::Component* each : {(QOR::Component*)dialog.GetContinueButton(),
+                                 (QOR::Component*)dialog.GetXpContinueButton(), (QOR::Component*)dialog.GetFinishButton()})
+        if (Shown(each))
+            return each;
+    return nullptr;
 }
 
 namespace {

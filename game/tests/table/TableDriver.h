@@ -26,6 +26,7 @@ namespace Brask {
 class BaseApp;
 }
 namespace VURN {
+class EndOfGameDialog;
 class Game;
 }
 
@@ -94,6 +95,9 @@ public:
     SDL_Point ToWindow(float x, float y) const;
     // Whether a component and all its parents are visible.
     static bool Shown(const QOR::Component* component);
+    // The first way on from a page of the end-of-game dialog that shows:
+    // its continue button, the experience page's, or the finish button.
+    static QOR::Component* EndOfGameWayOn(VURN::EndOfGameDialog& dialog);
 
     // Saves the frame drawn next as "<name>.png" beside the test's output
     // and answers its path; empty on the no-op renderer.

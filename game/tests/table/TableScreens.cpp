@@ -162,12 +162,7 @@ protected:
                     break;
                 ASSERT_NE(nullptr, dialog) << "the end-of-game dialog";
                 table->Frames(kSettleFrames);
-                QOR::Component* next = nullptr;
-                for (QOR::Component* each : {(QOR::Component*)dialog->GetContinueButton(),
-                                             (QOR::Component*)dialog->GetXpContinueButton(),
-                                             (QOR::Component*)dialog->GetFinishButton()})
-                    if (!next && TableDriver::Shown(each))
-                        next = each;
+                QOR::Component* next = TableDriver::EndOfGameWayOn(*dialog);
                 ASSERT_TRUE(table->Click(next)) << "a way on from the end-of-game dialog";
             }
         } else {

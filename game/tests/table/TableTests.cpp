@@ -748,12 +748,7 @@ protected:
             table->Frames(60);
             if (dialog->GetViewType() == VURN::EndOfGameDialog::VIEW_RESULTS)
                 ShotOnce("end-of-game");
-            QOR::Component* next = nullptr;
-            for (QOR::Component* each : {(QOR::Component*)dialog->GetContinueButton(),
-                                         (QOR::Component*)dialog->GetXpContinueButton(),
-                                         (QOR::Component*)dialog->GetFinishButton()})
-                if (!next && TableDriver::Shown(each))
-                    next = each;
+            QOR::Component* next = TableDriver::EndOfGameWayOn(*dialog);
             if (!table->Click(next)) {
                 table->Missing("a way on from the end-of-game dialog", Phase());
                 return;
