@@ -23,6 +23,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
@@ -221,8 +222,10 @@ bool TableDriver::Frames(int count) {
     return !programEnded;
 }
 
-bool TableDriver::WaitFor(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i <= maxFrames; ++i) {
+bool TableDriver::WaitFor(const std::function<bool()>& done, int maxFrames, double minSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    for (int i = 0; i <= maxFrames || waited() < minSeconds; ++i) {
         if (programEnded)
             return false;
         if (done())

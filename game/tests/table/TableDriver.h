@@ -68,8 +68,11 @@ public:
     // Lets `count` frames run; false once the program has ended.
     bool Frames(int count);
     // Lets frames run until `done` holds, at most `maxFrames`; false when
-    // it never did.
-    bool WaitFor(const std::function<bool()>& done, int maxFrames);
+    // it never did. With `minSeconds`, it does not give up before that much
+    // real time has passed either: on the no-op renderer frames are not paced,
+    // and what the program loads on its own threads takes real time, longer
+    // on a busy machine with few cores.
+    bool WaitFor(const std::function<bool()>& done, int maxFrames, double minSeconds = 0);
     bool Ended() const { return programEnded; }
 
     // The topmost visible component of a scene taking input, found by its

@@ -46,6 +46,8 @@ namespace fs = std::filesystem;
 constexpr int kScreenFrames = 600;
 // The start-up: the splash holds for two seconds of the real clock.
 constexpr int kStartFrames = 20000;
+// The program's start loads on threads of its own: at least this long.
+constexpr double kStartSeconds = 120;
 // Frames a dialog takes to slide in and come to rest.
 constexpr int kSettleFrames = 60;
 // Slack of a text's measured size over its box, in the box's units.
@@ -127,7 +129,7 @@ protected:
     bool MainMenuShown() {
         const bool shown = table->WaitFor([this] { return Current(VURN::MenuScene1::CLASS_NAME) &&
                                                           table->Showing(table->Text("common", "local_game")); },
-                                          kStartFrames);
+                                          kStartFrames, kStartSeconds);
         if (QOR::Component* news = table->Named("updateNews")) {
             if (!table->Click(TableDriver::Named("closeButton", news)))
                 table->Missing("close the news window", "main menu");

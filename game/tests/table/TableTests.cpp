@@ -77,6 +77,8 @@ constexpr unsigned int kSeed = 103;
 constexpr int kScreenFrames = 600;
 // The start-up: the splash holds for two seconds of the real clock.
 constexpr int kStartFrames = 20000;
+// The program's start loads on threads of its own: at least this long.
+constexpr double kStartSeconds = 120;
 // Lit pixels the hand-over's own edges may leave outside its parts' boxes.
 constexpr int kEdgePixels = 2000;
 // Share of the seats' panel height its rim takes at its edges.
@@ -129,7 +131,7 @@ protected:
     bool MainMenuShown() {
         const bool shown = table->WaitFor([this] { return Current(VURN::MenuScene1::CLASS_NAME) &&
                                                           table->Showing(table->Text("common", "local_game")); },
-                                          kStartFrames);
+                                          kStartFrames, kStartSeconds);
         if (QOR::Component* news = table->Named("updateNews")) {
             if (!table->Click(TableDriver::Named("closeButton", news)))
                 table->Missing("close the news window", "main menu");
