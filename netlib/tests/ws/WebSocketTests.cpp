@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace netlibtest;
 
 namespace {
@@ -371,41 +373,59 @@ TEST_F(WebSocket, CloseDoesNotWaitForAnAnswerForEver)
 
 TEST_F(WebSocket, StalePollsAreReportedOncePerStamp)
 {
+    // The connection checks the poll stamp after it has handled a command, on
+    // its own thread: the server may see a frame before that check has run.
+    // So the test never reads the log at once; it waits for a line that can
+    // only come after the checks it counts.
     auto saved = httpclient::netTimeouts();
     auto shorter = saved;
-    shorter.stalePoll = std::chrono::milliseconds(300);
+    shorter.stalePoll = std::chrono::milliseconds(600);
     httpclient::setNetTimeouts(shorter);
+    const auto stale = std::chrono::milliseconds(800);
     WsClient* c = websocket_connect(m_server.url("/hold").c_str());
     ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
-    auto warnings = [] {
-        auto lines = drainLog();
-        return std::count_if(lines.begin(), lines.end(),
-                             [](const std::string& l) { return l.find(" No poll for at least 0 seconds!") != std::string::npos; });
+    std::vector<std::string> lines;
+    auto isWarning = [](const std::string& l) { return l.find(" No poll for at least 0 seconds!") != std::string::npos; };
+    auto waitForLine = [&](auto&& wanted) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            for (auto& l : drainLog())
+                lines.push_back(std::move(l));
+            if (std::any_of(lines.begin(), lines.end(), wanted))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
     };
     auto send = [&](const char* text) {
         websocket_send_text(c, text);
         websocket_flush(c);
         ASSERT_TRUE(m_server.waitForNote(std::string("text ") + text));
     };
-    // A first command makes sure the connection has started and checked the
-    // stamps so far; the poll after it leaves a stamp nothing has checked yet.
+    // The stamp of the last poll of the handshake goes stale; the first
+    // command reports it. Once that line is out, that check is done.
+    std::this_thread::sleep_for(stale);
     send("zero");
+    ASSERT_TRUE(waitForLine(isWarning));
+    lines.clear();
+    // A new stamp left unchecked until it is stale: the next command reports
+    // it once, the one after does not.
     take(websocket_poll(c));
-    drainLog();
-    // The caller stops polling: the next command reports it, the one after does not.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(stale);
     send("one");
-    EXPECT_EQ(warnings(), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_TRUE(waitForLine(isWarning));
+    std::this_thread::sleep_for(stale);
     send("two");
-    EXPECT_EQ(warnings(), 0);
     // A poll seen in time is never reported, however long the caller then waits.
     take(websocket_poll(c));
     send("three");
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(stale);
     send("four");
-    EXPECT_EQ(warnings(), 0);
+    // Freeing the client ends the command loop with its own warning, written
+    // after every check above: only then is the count final.
     websocket_free(c);
+    ASSERT_TRUE(waitForLine([](const std::string& l) { return l.find("closing connection: from_caller closed") != std::string::npos; }));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isWarning), 1);
     httpclient::setNetTimeouts(saved);
 }
 
