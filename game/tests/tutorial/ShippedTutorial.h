@@ -16,7 +16,11 @@ public:
     explicit ShippedTutorialWorld(Brask::Color colour) {
         game = SceneTest::ScreenGame::Headless();
         LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
-        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, 77, nullptr, true));
+        // Three ages to play, as the program's tutorial is configured: the military
+        // cards of age II are drawn once age I has run out.
+        Brask::Ptr<VURN::SessionConfig> config = VURNTest::NewSessionConfig(300, 77, nullptr, true);
+        config->agesToPlay = 3;
+        Start(new VURN::GameSession(game.get()), config);
         VURN::Player* me = Join(new VURN::Player(session.get()), 0, true,
                                 [colour](VURN::Player& seat) { seat.SetPlayerColor(colour); });
         session->SetThisPlayer(me);
