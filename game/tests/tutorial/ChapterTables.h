@@ -174,6 +174,16 @@ inline const std::vector<DriverStep> kChapter10 = {
     {152, Act::DragUnit, nullptr, -1, CC::TT_INFANTRY, -1, nullptr, 0},
     {153, Act::Tap, nullptr, -1, -1, -1, "colonize"},
     {154, Act::Tap, nullptr, -1, -1, -1, "dialog-ok"},
+    // The war: dragoons taken from the row and discovered, one built and a warrior beside it,
+    // and the two formed into an army by the tactic in hand, which makes the player the
+    // stronger; then the turn ends.
+    {155, Act::TakeRow, nullptr, -1, CC::TT_CAVALRY, -1, nullptr, 2},
+    {155, Act::PlayTech, nullptr, -1, CC::TT_CAVALRY, -1, nullptr, 2},
+    {155, Act::Build, nullptr, -1, CC::TT_CAVALRY, -1, nullptr, 2},
+    {155, Act::Build, nullptr, -1, CC::TT_INFANTRY},
+    {155, Act::PlayTactic, nullptr, -1, -1, -1, "MEDIEVAL_ARMY"},
+    {155, Act::EndTurn},
+    // The victory and the opponent's retreat are only read.
 };
 
 // Every chapter's table, in order.

@@ -7,6 +7,7 @@
 #include "ChapterTables.h"
 #include "TutorialDriver.h"
 #include "s3eFile.h"
+#include "QORAchievements.h"
 
 #include <algorithm>
 #include <map>
@@ -106,12 +107,15 @@ TEST_F(TutorialPlay, TheWarriorsOfTheSeventhRoundLeaveTheOpponentAnEvent) {
     EXPECT_EQ(theirs, (std::vector<std::string>{"CRUSADES", "FIGHTING_BAND"}));
 }
 
-// Played on from the deal to the war of the last round: the steps still run
-// in order with nothing refused, each chapter is saved as it starts, the
-// raid of the ninth round is held with two defence cards, and the auction
-// of the last round is won and the territory colonised.
+// Played on from the deal to the tutorial's end: the steps still run in
+// order with nothing refused, each chapter is saved as it starts, the raid
+// of the ninth round is held with two defence cards, the opponent's turn
+// ends with the war card drawn, the auction of the last round is won and
+// the territory colonised, and the war declared after it is won by the
+// army the player builds in that turn.
 TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
-    constexpr int kReached = 155;
+    // The last step with a name; 158 and 159 follow without one.
+    constexpr int kReached = 157;
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
@@ -129,13 +133,41 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     VURN::PlayerImage& me = *driver.Me()->GetPlayerImage();
     int warriorsAfterRaid = -1;
     std::vector<std::string> handAfterRaid, oppHandAfterRaid;
+    // The opponent's scripted turn of the ninth round starts with all its moves still to make.
+    int oppCivilAt138 = -1, oppMilitaryAt138 = -1;
     driver.At(138, [&] {
         warriorsAfterRaid = me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL);
         handAfterRaid = TutorialDriver::MilitaryIds(driver.Me());
         oppHandAfterRaid = TutorialDriver::MilitaryIds(world.session->GetVURNPlayer(1));
+        oppCivilAt138 = world.session->GetVURNPlayer(1)->GetPlayerImage()->GetCivilActions();
+        oppMilitaryAt138 = world.session->GetVURNPlayer(1)->GetPlayerImage()->GetMilitaryActions();
     });
     bool savingAfterLastChapter = true;
     driver.At(140, [&] { savingAfterLastChapter = world.session->GetEventSaver().IsSavingEnabled(); });
+    // The colony and what was sent for it, before the war's turn builds on.
+    std::vector<std::string> coloniesAt155, handAt155;
+    int warriorsAt155 = -1;
+    driver.At(155, [&] {
+        for (const auto* colony : me.colonies)
+            coloniesAt155.push_back(colony->GetIdentifier().c_str());
+        handAt155 = TutorialDriver::MilitaryIds(driver.Me());
+        warriorsAt155 = me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL);
+    });
+    std::vector<std::string> oppHandAt139;
+    driver.At(139, [&] { oppHandAt139 = TutorialDriver::MilitaryIds(world.session->GetVURNPlayer(1)); });
+    // The strengths as the player ends the turn of the war, and as the war is over.
+    int myStrengthAtWar = -1, oppStrengthAtWar = -1, myYellowBeforeWar = -1, oppYellowBeforeWar = -1;
+    driver.At(156, [&] {
+        myStrengthAtWar = me.strengthRating;
+        oppStrengthAtWar = world.session->GetVURNPlayer(1)->GetPlayerImage()->strengthRating;
+        myYellowBeforeWar = me.yellowBank;
+        oppYellowBeforeWar = world.session->GetVURNPlayer(1)->GetPlayerImage()->yellowBank;
+    });
+    int myYellowAfterWar = -1, oppYellowAfterWar = -1;
+    driver.At(157, [&] {
+        myYellowAfterWar = me.yellowBank;
+        oppYellowAfterWar = world.session->GetVURNPlayer(1)->GetPlayerImage()->yellowBank;
+    });
     ASSERT_TRUE(world.Deal());
     world.session->GetEventSaver().SetSavingEnabled(true);
     const bool reached = driver.PlayUntil(kReached, 120000);
@@ -158,10 +190,105 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
               (std::vector<std::string>{"MEDIEVAL_ARMY", "SCIENTIFIC_BREAKTHROUGH", "DEFENCE_COLONISATION_1"}));
     EXPECT_EQ(std::count(oppHandAfterRaid.begin(), oppHandAfterRaid.end(), "RAID_1"), 0);
     // The territory is colonised with the defence card and one warrior.
-    ASSERT_EQ(me.colonies.size(), 1u);
-    EXPECT_EQ(std::string(me.colonies.front()->GetIdentifier().c_str()), "INHABITED_TERRITORY_1");
-    EXPECT_EQ(me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL), 2);
-    EXPECT_TRUE(TutorialDriver::MilitaryIds(driver.Me()) == std::vector<std::string>{"MEDIEVAL_ARMY"});
+    EXPECT_EQ(coloniesAt155, std::vector<std::string>{"INHABITED_TERRITORY_1"});
+    EXPECT_EQ(warriorsAt155, 2);
+    EXPECT_EQ(handAt155, std::vector<std::string>{"MEDIEVAL_ARMY"});
+    // The opponent's turn of the ninth round: four civil and two military actions, one
+    // military action left at its end, so it draws the war card of the new age.
+    EXPECT_EQ(oppCivilAt138, 4);
+    EXPECT_EQ(oppMilitaryAt138, 2);
+    ASSERT_GE(oppHandAt139.size(), 4u);
+    EXPECT_EQ(oppHandAt139[3], "WAR_OVER_TERRITORY") << "the card the opponent declares the war with";
+    // The war: the player's army outgrows the opponent's in the one turn it has.
+    EXPECT_GT(myStrengthAtWar, oppStrengthAtWar);
+    EXPECT_GT(myYellowAfterWar, myYellowBeforeWar) << "the winner takes workers from the loser's yellow bank";
+    EXPECT_LT(oppYellowAfterWar, oppYellowBeforeWar);
+    // The victory is read, the opponent retires and takes its new leader, and the last step quits.
+    ASSERT_TRUE(driver.PlayToTheQuit(20000)) << driver.Head();
+    EXPECT_EQ(world.tutorial()->GetPhase(), VURN::Tutorial::kLastPhase);
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_TRUE(driver.stuck.empty()) << Joined(driver.stuck);
+    const VURN::Civil* oppLeader = world.session->GetVURNPlayer(1)->GetPlayerImage()->leader;
+    ASSERT_NE(oppLeader, nullptr);
+    EXPECT_EQ(std::string(oppLeader->GetIdentifier().c_str()), "VELTRIN_MORIANDO_TULMER");
+}
+
+// The tutorial continued from the save of its fifth chapter, as the chapter
+// list starts it, and played to its end: the steps from the chapter's first
+// run in order, the later chapters are saved as they start, the tutorial's
+// achievement is recorded once, the tutorial is let go on the frame after
+// its quit, and the game opens the main menu.
+TEST_F(TutorialPlay, FromTheFifthChaptersSaveTheTutorialPlaysToTheMainMenu) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    // The save's configuration seats the player as a tutorial started from the menu does.
+    world.session->GetSessionConfig()->AddConfigPlayer("Player", false, Brask::GENDER_MALE, "", Brask::COLOR_YELLOW,
+                                                       true, false, false, false, false, 1, nullptr);
+    Brask::Ptr<QOR::Achievements> achievements(new QOR::Achievements());
+    achievements->AddAchievement(Brask::Ptr<QOR::Achievement>(new QOR::Achievement("first_tutorial", 5)));
+    world.game->AddDataProvider(achievements.get());
+    QOR::Achievement* first = achievements->GetAchievement("first_tutorial");
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    ASSERT_TRUE(driver.PlayUntil(50, 60000)) << driver.Head();
+    auto saved = [&world](int chapter) {
+        const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
+        return s3eFileCheckExists(world.session->GetEventSaver().GetEventsFilePath(stem).c_str()) != 0;
+    };
+    ASSERT_TRUE(saved(5));
+    for (int chapter = 6; chapter <= 10; ++chapter)
+        ASSERT_FALSE(saved(chapter)) << chapter;
+
+    world.game->StartTutorial(5);
+    Brask::Ptr<VURN::GameSession> loaded = world.game->GetVURNGameSession();
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(loaded.get(), world.session.get());
+    Brask::Ptr<VURN::GameScene> board = loaded->GetVURNGameScene();
+    ASSERT_TRUE(board);
+    world.game->SetMainScene(board.get());
+    world.game->AddScene(board.get());
+    driver.Follow(loaded.get());
+    driver.recording.events.clear();
+    for (int i = 0; i < 20000 && loaded->IsLoading(); ++i)
+        driver.Frame();
+    ASSERT_FALSE(loaded->IsLoading());
+    Brask::Ptr<VURN::Tutorial> script(loaded->GetTutorial());
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->GetPhase(), 50);
+
+    const bool quit = driver.PlayToTheQuit(200000);
+    const std::vector<int> visited = driver.Visited();
+    ASSERT_TRUE(quit) << "stopped at " << script->GetPhase() << " on " << driver.Head() << " after " << Path(visited)
+                      << "; refused: " << Joined(driver.refused);
+    // Steps 158 and 159 have no name to report.
+    EXPECT_EQ(visited, Steps(50, 157)) << Path(visited);
+    EXPECT_EQ(script->GetPhase(), VURN::Tutorial::kLastPhase);
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_TRUE(driver.stuck.empty()) << Joined(driver.stuck);
+    for (int chapter = 6; chapter <= 10; ++chapter)
+        EXPECT_TRUE(saved(chapter)) << chapter;
+
+    // The tap that reached the quit only asked for it.
+    EXPECT_EQ(loaded->GetTutorial(), script.get());
+    EXPECT_EQ(first->GetProgress(), 0);
+    driver.Frame();
+    EXPECT_EQ(loaded->GetTutorial(), nullptr);
+    EXPECT_EQ(first->GetProgress(), 1);
+    EXPECT_EQ(world.game->GetPendingSceneChange(), VURN::Game::CST_MAIN_MENU);
+    for (int i = 0; i < 5; ++i)
+        world.game->update(TutorialDriver::kFrameMs);
+    Brask::Ptr<Brask::BaseScene> current = world.game->getCurrentScene();
+    EXPECT_EQ(std::string(current ? current->GetQORClassName() : ""), "MenuScene1");
+    EXPECT_FALSE(world.game->GetVURNGameSession());
+    EXPECT_EQ(first->GetProgress(), 1) << "recorded once";
+    EXPECT_EQ(script->GetPhase(), VURN::Tutorial::kLastPhase);
+    world.game->EraseDataProvider(achievements.get());
+    loaded->ClearStates();
+    loaded->CleanUp();
 }
 
 // What the opponent has built and holds: the workers of every developed

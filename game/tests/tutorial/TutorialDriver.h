@@ -55,7 +55,7 @@ enum class Act {
     Revolution,  // the government card `id` of the hand played by revolution: "ab", then the rules event
     TakeOffered, // every offered slot in turn until the offer ends
     PlayLeader,  // the leader of the hand played: "play-card", then the rules event
-    Build,       // a worker dragged onto the tableau card of `tech`: "build", then the rules event; only
+    Build,       // a worker dragged onto the tableau card of `tech` of age `age`: "build", then the rules event; only
                  // when the rules allow the build, as the board reports it (else noted as refused)
     BuildButton, // the build button for the tableau card of `tech`, with the hand card `hand` (none
                  // when negative): "ab", then the rules event
@@ -79,6 +79,7 @@ enum class Act {
     ZoomEvent,   // "zoom-card" on the first event card of the military hand
     PlayEvent,   // the first event card of the military hand (the card `id`, a territory too, when given) played: "play-event",
                  // then the rules event
+    PlayTactic,  // the tactic `id` of the military hand played: "play-tactic", then the rules event
     CloseEvent,  // the revealed event confirmed by its OK button once it shows: "close-event", then the
                  // evaluation closes its view
     Tap,         // a tap on the board part `id` through the current state's gesture router, as the
@@ -150,8 +151,20 @@ public:
     bool PlayUntil(int until, int maxFrames = 200000) {
         return PlayUntil([this, until] { return Session()->GetTutorial()->GetPhase() >= until; }, maxFrames);
     }
-    // The same, until `done` answers true (asked before each frame).
-    bool PlayUntil(const std::function<bool()>& done, int maxFrames) {
+    // Plays until the script has asked to quit: stops right after the tap or
+    // action that reached the quit, before the frame in which the session
+    // lets the tutorial go.
+    bool PlayToTheQuit(int maxFrames) {
+        return PlayUntil(
+            [this] {
+                VURN::Tutorial* t = Session()->GetTutorial();
+                return t && t->QuitRequested();
+            },
+            maxFrames, true);
+    }
+    // The same, until `done` answers true (asked before each frame, and also
+    // right after the player's tap or action when `afterActing` is set).
+    bool PlayUntil(const std::function<bool()>& done, int maxFrames, bool afterActing = false) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             VURN::Tutorial* t = Session()->GetTutorial();
             if (!t)
@@ -171,6 +184,8 @@ public:
                 Session()->TutorialTakesTap();
             else if (t->WaitsForAction())
                 ActOnce(*t);
+            if (afterActing && done())
+                return true;
             Frame();
         }
         return false;
@@ -458,12 +473,12 @@ private:
         case Act::Build:
             // The drag reports the build only when the rules allow it, as on the board: a
             // worker dropped without the means to build is put back unreported.
-            if (!image->CanBuildTechWithAnyAction(Tech(entry.tech), false)) {
+            if (!image->CanBuildTechWithAnyAction(Tech(entry.tech, entry.age), false)) {
                 refused.push_back(std::to_string(step) + ": build (the rules do not allow it)");
                 break;
             }
-            if (!Check("build", TableauCard(entry.tech)))
-                Send(new VURN::EventBuildStuff(Me(), Tech(entry.tech), nullptr, -1, false));
+            if (!Check("build", TableauCard(entry.tech, entry.age)))
+                Send(new VURN::EventBuildStuff(Me(), Tech(entry.tech, entry.age), nullptr, -1, false));
             break;
         case Act::BuildButton: {
             button = new VURN::ActionButton();
@@ -568,6 +583,12 @@ private:
             if (index >= 0 && !Check("play-event", MilitaryHandCard(index)))
                 Session()->CustomSendEvent(
                     new VURN::EventPlayEvent(Me(), image->militaryHand[(size_t)index].military, index), Me(), true);
+            break;
+        }
+        case Act::PlayTactic: {
+            const int index = EventIndex(entry.id);
+            if (index >= 0 && !Check("play-tactic", MilitaryHandCard(index)))
+                Send(new VURN::EventPlayTactic(Me(), image->militaryHand[(size_t)index].military, index));
             break;
         }
         case Act::CloseEvent: {
