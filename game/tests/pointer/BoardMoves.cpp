@@ -398,15 +398,19 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         return DoubleTap(row ? row->GetCardBySlotIndex(slot).get() : nullptr, "card in the row");
     }
     case Type::VURNETEventPlayTechnology:
+    case Type::VURNETEventPlayTechnologyWennick:
     case Type::VURNETEventPlayLeader: {
         VURN::HandManager* hand = seat.GetHandManager();
-        const Brask::String& id = move.GetType() == Type::VURNETEventPlayLeader ? As<VURN::EventPlayLeader>(move).cardID
-                                                                               : As<VURN::TechnologyEventBase>(move).cardID;
+        const bool leader = move.GetType() == Type::VURNETEventPlayLeader;
+        const Brask::String& id = leader ? As<VURN::EventPlayLeader>(move).cardID
+                                         : As<VURN::TechnologyEventBase>(move).cardID;
         for (int i = 0; hand && i < hand->GetCivilCardsCount(); ++i)
             if (VURN::CivilCard* card = hand->GetCivilCardOnIndex(i);
                 card && BaseGameEvent::CardID(card->GetCivil()) == id) {
-                // A revolution is chosen in the card's detail; a double tap develops.
-                if (move.GetType() == Type::VURNETEventPlayTechnology && As<VURN::TechnologyEventBase>(move).revolution)
+                // A revolution, or a development by the leader's ability, is chosen in the
+                // card's detail; a double tap develops the plain way.
+                if (!leader && (move.GetType() == Type::VURNETEventPlayTechnologyWennick ||
+                                As<VURN::TechnologyEventBase>(move).revolution))
                     return Tap(card, "card in the hand");
                 return DoubleTap(card, "card in the hand");
             }
