@@ -97,6 +97,7 @@ Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> c
         return child;
     child->RemoveFromParent();
     child->parent = this;
+    ForgetMarkWalks();
     children.push_back(child);
     child->MarkForUpdate();
     if (child->uiStateInSubtree)
@@ -159,6 +160,7 @@ Brask::RefCountedPtr<Component> Component::InsertChild(Brask::RefCountedPtr<Comp
         return child;
     child->RemoveFromParent();
     child->parent = this;
+    ForgetMarkWalks();
     children.insert(children.begin() + long(std::min(index, children.size())), child);
     child->MarkForUpdate();
     if (child->uiStateInSubtree)
@@ -213,6 +215,7 @@ void Component::RemoveChild(Brask::RefCountedPtr<Component> child) {
         children.erase(it);
     MarkDrawChanged();
     child->parent = nullptr;
+    ForgetMarkWalks();
     child->OnParentChange();
     OnRemoveChild(child);
 }
@@ -223,6 +226,7 @@ void Component::RemoveFromParent() {
     Brask::RefCountedPtr<Component> self(this);
     parent->RemoveChild(self);
     parent = nullptr;
+    ForgetMarkWalks();
     OnParentChange();
 }
 
@@ -244,6 +248,7 @@ void Component::RemoveAllChildren() {
     for (auto& child : dropped)
         if (child && child->parent == this) {
             child->parent = nullptr;
+            ForgetMarkWalks();
             child->OnParentChange();
         }
 }
@@ -530,6 +535,7 @@ bool Component::UpdateComponent(float dt) {
         if (child && (child->flags & FLAG_REMOVE_REQUESTED)) {
             child->flags &= uint8_t(~FLAG_REMOVE_REQUESTED);
             child->parent = nullptr;
+            ForgetMarkWalks();
             removed.push_back(std::move(child));
         } else {
             if (kept != i)

@@ -651,11 +651,35 @@ private:
         int viewport[4] = {0, 0, 0, 0};
         uint32_t stamp = 0;
         bool valid = false; // the record repeats the last draw from this entry
+        // Runs of unchanged children recorded while the component itself
+        // draws live, by first child.
+        struct ChildRun {
+            Brask::Renderer::DrawRecord record;
+            std::vector<const Component*> members;
+            Brask::RenderState entryState;
+            DrawParams params;
+            int viewport[4] = {0, 0, 0, 0};
+            uint32_t stamp = 0;
+            size_t first = 0;
+            bool valid = false;  // the record repeats the run's last draw
+            bool failed = false; // recording it failed with this key
+        };
+        std::vector<ChildRun> runs;
     };
+    using ChildRun = DrawCache::ChildRun;
     std::unique_ptr<DrawCache> drawCache;
-    // Changed since its last draw (or never drawn).
+    // Changed since its last draw (or never drawn), and the epoch of the
+    // walk that marked it (see MarkDrawChanged).
     bool drawChanged = true;
+    bool recordingSubtree = false; // its draw is being recorded whole
+    uint64_t markEpoch = 0;
     bool CanRepeatDraw(const DrawParams& params) const;
+    // Drawn unchanged since its last draw, by a draw a record repeats.
+    bool SteadyDraw() const;
+    void DrawChild(size_t index, const DrawParams& params);
+    void DrawChildRuns(const DrawParams& params);
+    // Marks met by later walks no longer vouch for their ancestors.
+    static void ForgetMarkWalks();
 
     Brask::RefCountedPtr<Component> InsertChild(Brask::RefCountedPtr<Component> child, size_t index);
     template <typename Match>

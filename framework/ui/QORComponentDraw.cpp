@@ -209,6 +209,11 @@ bool s_drawCacheEnabled = true;
 // Counts change marks, so that a record made while something changed is
 // not trusted.
 uint64_t s_drawChanges = 0;
+// Advances whenever a mark is cleared or a component changes parent, so
+// that a walk meets only marks whose ancestors it can trust.
+uint64_t s_markEpoch = 1;
+// Fewer steady children in a row draw one by one.
+constexpr size_t kMinChildRun = 2;
 
 bool SameParams(const Component::DrawParams& a, const Component::DrawParams& b) {
     return a.renderer == b.renderer && a.depth == b.depth && a.color.r == b.color.r && a.color.g == b.color.g &&
@@ -222,9 +227,18 @@ bool Component::IsDrawCacheEnabled() { return s_drawCacheEnabled; }
 
 void Component::MarkDrawChanged() {
     ++s_drawChanges;
-    for (Component* c = this; c; c = c->parent)
+    // The walk stops at a component marked by a walk of the same epoch:
+    // that walk marked every ancestor of it, and since then no mark was
+    // cleared and no component changed parent.
+    for (Component* c = this; c; c = c->parent) {
+        if (c->drawChanged && c->markEpoch == s_markEpoch)
+            break;
         c->drawChanged = true;
+        c->markEpoch = s_markEpoch;
+    }
 }
+
+void Component::ForgetMarkWalks() { ++s_markEpoch; }
 
 bool Component::DrawStateRepeatable() const { return visualStates == 0 && !particleManager && !camera && !clipEnabled; }
 
@@ -267,6 +281,8 @@ void Component::DrawStatic(DrawParams params) {
     const uint64_t changesBefore = s_drawChanges;
     if (record)
         renderer->BeginRecording(&drawCache->record);
+    const bool wasRecordingSubtree = recordingSubtree;
+    recordingSubtree = record;
     const Brask::RenderState saved = renderer->currentState;
     if (PrepareRenderState(params)) {
         if (visualStates & Highlighted)
@@ -288,21 +304,108 @@ void Component::DrawStatic(DrawParams params) {
         }
     }
     renderer->currentState = saved;
+    recordingSubtree = wasRecordingSubtree;
     const bool unchanged = s_drawChanges == changesBefore;
     if (record)
         drawCache->valid = renderer->EndRecording() && unchanged;
     // With the cache off, the marks are kept for when it is on again.
-    if (s_drawCacheEnabled)
+    if (s_drawCacheEnabled) {
+        if (drawChanged && unchanged)
+            ForgetMarkWalks();
         drawChanged = !unchanged;
+    }
 }
 
 void Component::DrawContent(DrawParams) {}
 
 void Component::DrawChildren(DrawParams params) {
-    for (size_t i = 0; i < children.size(); ++i) {
-        Component* child = children[i].get();
-        if (child && child->IsVisible())
-            child->DrawStatic(params);
+    // While the component records its whole subtree the children draw one
+    // by one: a record of theirs would only repeat part of that one.
+    if (!s_drawCacheEnabled || recordingSubtree || children.size() < kMinChildRun) {
+        for (size_t i = 0; i < children.size(); ++i)
+            DrawChild(i, params);
+        return;
+    }
+    DrawChildRuns(params);
+}
+
+void Component::DrawChild(size_t index, const DrawParams& params) {
+    Component* child = children[index].get();
+    if (child && child->IsVisible())
+        child->DrawStatic(params);
+}
+
+bool Component::SteadyDraw() const { return !drawChanged && DrawIsRepeatable(); }
+
+// A component that draws again because one child changed keeps the output
+// of each run of unchanged siblings as one record: only the path down to
+// the change draws live. A run is recorded on the second frame it is drawn
+// the same way, as a subtree is.
+void Component::DrawChildRuns(const DrawParams& params) {
+    Brask::Renderer* renderer = params.renderer;
+    if (!drawCache)
+        drawCache = std::make_unique<DrawCache>();
+    std::vector<ChildRun> previous;
+    previous.swap(drawCache->runs);
+    std::vector<ChildRun>& runs = drawCache->runs;
+    runs.reserve(previous.size());
+    const uint32_t parentStamp = CurrentStamp(true);
+    const int* vp = renderer->viewport;
+    size_t i = 0;
+    while (i < children.size()) {
+        size_t end = i;
+        while (end < children.size() && children[end] && children[end]->SteadyDraw())
+            ++end;
+        if (end - i < kMinChildRun) {
+            for (const size_t stop = std::max(end, i + 1); i < stop && i < children.size(); ++i)
+                DrawChild(i, params);
+            continue;
+        }
+        // What the run's output follows from: its members, what it is drawn
+        // into, and a stamp that grows with any transform change in or
+        // above them.
+        uint32_t stamp = parentStamp;
+        for (size_t k = i; k < end; ++k)
+            stamp += children[k]->animValues.changeCounter;
+        ChildRun run;
+        auto found = std::find_if(previous.begin(), previous.end(),
+                                  [i](const ChildRun& r) { return r.first == i; });
+        const bool known = found != previous.end();
+        if (known)
+            run = std::move(*found);
+        const bool same =
+            known && run.members.size() == end - i &&
+            std::equal(run.members.begin(), run.members.end(), children.begin() + long(i),
+                       [](const Component* a, const Brask::RefCountedPtr<Component>& b) { return a == b.get(); }) &&
+            run.stamp == stamp && SameParams(run.params, params) && std::equal(vp, vp + 4, run.viewport) &&
+            run.entryState.Same(renderer->currentState);
+        if (!same) {
+            run.first = i;
+            run.members.clear();
+            for (size_t k = i; k < end; ++k)
+                run.members.push_back(children[k].get());
+            run.stamp = stamp;
+            run.params = params;
+            std::copy(vp, vp + 4, run.viewport);
+            run.entryState = renderer->currentState;
+            run.valid = run.failed = false;
+        }
+        if (same && run.valid && renderer->Replay(run.record)) {
+            runs.push_back(std::move(run));
+            i = end;
+            continue;
+        }
+        // A run that could not be recorded is not tried again until
+        // something in its key changes.
+        const bool record = same && !run.failed;
+        const uint64_t changesBefore = s_drawChanges;
+        if (record)
+            renderer->BeginRecording(&run.record);
+        for (; i < end && i < children.size(); ++i)
+            DrawChild(i, params);
+        run.valid = record && renderer->EndRecording() && s_drawChanges == changesBefore;
+        run.failed = record && !run.valid;
+        runs.push_back(std::move(run));
     }
 }
 

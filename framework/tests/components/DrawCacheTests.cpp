@@ -136,15 +136,14 @@ TEST_F(DrawCache, AnUnchangedTreeRepeatsItsRecordAndGivesTheSameFrame) {
     EXPECT_TRUE(DrawOnly(false) == full);
 }
 
-// Each change in or above the cached subtree shows on the frame after it,
-// exactly as a full draw shows it, and the records made again after it
-// repeat the new frame.
-TEST_F(DrawCache, EveryChangeShowsOnTheNextFrameAsAFullDrawShowsIt) {
-    struct Case {
-        const char* name;
-        std::function<void(DrawCache&)> change;
-    };
-    const Case cases[] = {
+struct ChangeCase {
+    const char* name;
+    std::function<void(DrawCache&)> change;
+};
+
+// Changes in and above the cached subtrees.
+std::vector<ChangeCase> ChangeCases() {
+    return {
         {"leaf colour", [](DrawCache& t) { t.leaf1->SetColor(CIwColour(255, 0, 0, 128)); }},
         {"leaf background", [](DrawCache& t) { t.leaf1->SetBgColor(1, 2, 3, 255); }},
         {"field written and marked",
@@ -176,8 +175,29 @@ TEST_F(DrawCache, EveryChangeShowsOnTheNextFrameAsAFullDrawShowsIt) {
         {"grandparent turned", [](DrawCache& t) { t.panelA->SetAngle(0.3f); }},
         {"root colour", [](DrawCache& t) { t.root->SetColor(CIwColour(128, 128, 128, 200)); }},
         {"root moved", [](DrawCache& t) { t.root->SetPosition(7, 3); }},
+        // A mark on a component already marked still reaches the ancestors
+        // whose marks a draw cleared meanwhile (the hidden leaf was not drawn),
+        // and a marked component's new parent.
+        {"hidden leaf changed and shown",
+         [](DrawCache& t) {
+             t.leaf1->SetVisible(false);
+             t.Settle();
+             t.leaf1->SetColor(CIwColour(255, 0, 0, 200));
+             t.leaf1->SetVisible(true);
+         }},
+        {"marked leaf moved to another panel",
+         [](DrawCache& t) {
+             t.leaf2->SetColor(CIwColour(0, 255, 0, 200));
+             t.leaf2->AddTo(Ptr<Component>(t.panelB), 5, 5);
+         }},
     };
-    for (const Case& c : cases) {
+}
+
+// Each change in or above the cached subtree shows on the frame after it,
+// exactly as a full draw shows it, and the records made again after it
+// repeat the new frame.
+TEST_F(DrawCache, EveryChangeShowsOnTheNextFrameAsAFullDrawShowsIt) {
+    for (const ChangeCase& c : ChangeCases()) {
         SCOPED_TRACE(c.name);
         Build();
         Settle();
@@ -195,6 +215,66 @@ TEST_F(DrawCache, EveryChangeShowsOnTheNextFrameAsAFullDrawShowsIt) {
             EXPECT_TRUE(again == DrawOnly(false)) << "frame " << i << " after the change";
         }
         EXPECT_GT(repeated, 0u) << "the changed tree repeats again";
+    }
+}
+
+// A change made after the update draws as a full draw does on the draw that
+// follows, with no update to mark anything on its way (some changes only
+// show once the update has taken them in).
+TEST_F(DrawCache, AChangeMadeAfterTheUpdateDrawsAsAFullDrawDoes) {
+    for (const ChangeCase& c : ChangeCases()) {
+        SCOPED_TRACE(c.name);
+        Build();
+        Settle();
+        DrawFrame(true);
+        c.change(*this);
+        const Submissions changed = DrawOnly(true);
+        EXPECT_TRUE(changed == DrawOnly(false));
+    }
+}
+
+// While one leaf animates, the unchanged siblings on its path repeat their
+// output as records, so that only the path down to the leaf draws live;
+// every frame, and every other change made meanwhile, is exactly what a
+// full draw gives.
+TEST_F(DrawCache, OnlyThePathToAnAnimatingLeafDrawsLive) {
+    auto animateOneLeaf = [this] {
+        Ptr<Area> pulsing(Area::CreateColor(250, 120, 0, 255));
+        pulsing->SetSize(12, 12);
+        group->Add(Ptr<Component>(pulsing), 120, 70);
+        pulsing->SetVisualState(Component::Pulsing, false);
+        // A third panel, so that the root's unchanged panels form a run too.
+        Ptr<Area> panelC(Area::CreateColor(30, 90, 30, 255));
+        panelC->SetSize(60, 40);
+        root->Add(Ptr<Component>(panelC), 10, 150);
+        for (int i = 0; i < 2; ++i)
+            panelC->Add(Ptr<Component>(Area::CreateImage(i ? red.get() : blue.get())), float(20 * i), 5)
+                ->SetSize(15, 15);
+    };
+    animateOneLeaf();
+    Settle();
+    Submissions last;
+    int moved = 0;
+    for (int i = 0; i < 6; ++i) {
+        const Submissions frame = DrawFrame(true);
+        const uint32_t live = renderer->lastVertexCount - renderer->lastReplayedDraws * 4;
+        EXPECT_LE(live, 8u) << "frame " << i << ": only panelA's own quad and the animating leaf draw live";
+        EXPECT_TRUE(frame == DrawOnly(false)) << "frame " << i;
+        moved += frame == last ? 0 : 1;
+        last = frame;
+    }
+    EXPECT_GT(moved, 3) << "the leaf keeps animating";
+    for (const ChangeCase& c : ChangeCases()) {
+        SCOPED_TRACE(c.name);
+        Build();
+        animateOneLeaf();
+        Settle();
+        DrawFrame(true);
+        c.change(*this);
+        for (int i = 0; i < 3; ++i) {
+            const Submissions frame = DrawFrame(true);
+            EXPECT_TRUE(frame == DrawOnly(false)) << "frame " << i << " after the change";
+        }
     }
 }
 
