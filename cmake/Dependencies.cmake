@@ -8,6 +8,12 @@ find_package(Boost 1.74 REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL.h includes every x86 intrinsics header (AVX-512 and all, some 60,000
+# lines: a third of what a typical source of the game parses) unless told
+# not to; nothing here reaches intrinsics through SDL (the one source that
+# uses them includes <emmintrin.h> itself).
+set_property(TARGET PkgConfig::SDL2 APPEND PROPERTY
+             INTERFACE_COMPILE_DEFINITIONS SDL_DISABLE_IMMINTRIN_H)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(VORBISENC IMPORTED_TARGET vorbisenc)

@@ -52,10 +52,13 @@ endfunction()
 
 # A test program carries no debug information (nothing reads it; configure
 # a Debug build to step through a test), unless the sanitizers, whose
-# reports name source lines, are on.
+# reports name source lines, are on. Its own sources are optimised less
+# (-O1): the work a test does runs in the layers' libraries, which keep -O2,
+# while GCC's -O2 passes over the many small functions that GoogleTest's
+# macros generate are a fifth of a test source's compile time.
 function(vurn_lean_test_program target)
   if(NOT VURN_SANITIZE AND NOT VURN_BUILD_FUZZ AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
-    target_compile_options(${target} PRIVATE -g0)
+    target_compile_options(${target} PRIVATE -g0 -O1)
     target_link_options(${target} PRIVATE -Wl,--strip-debug)
   endif()
 endfunction()

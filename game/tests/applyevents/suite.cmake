@@ -5,4 +5,4 @@ target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_D
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/scene ${CMAKE_CURRENT_SOURCE_DIR}/rules
                            ${CMAKE_CURRENT_SOURCE_DIR}/seatcivil ${CMAKE_CURRENT_SOURCE_DIR}/tableau)
-target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
+target_link_libraries(${suite_target} PRIVATE game_rules_describe)

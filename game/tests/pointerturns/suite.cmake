@@ -5,7 +5,7 @@ target_link_libraries(${suite_target} PRIVATE game_pointer_support)
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/pointerturns)
 # The seats of a replayed game are compared as the rules tests describe them.
-target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
+target_link_libraries(${suite_target} PRIVATE game_rules_describe)
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules)
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 

@@ -13,5 +13,5 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/p
                            ${CMAKE_CURRENT_SOURCE_DIR}/overview ${PROJECT_SOURCE_DIR}/engine/tests
                            ${PROJECT_SOURCE_DIR}/engine/tests/drives
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
-target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
+target_link_libraries(${suite_target} PRIVATE game_rules_describe)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)

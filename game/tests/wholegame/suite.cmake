@@ -7,7 +7,7 @@ target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_D
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/rules ${PROJECT_SOURCE_DIR}/engine/tests/drives
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
-target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
+target_link_libraries(${suite_target} PRIVATE game_rules_describe)
 
 set(suite_own_tests TRUE)
 foreach(entry
