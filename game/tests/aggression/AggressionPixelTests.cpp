@@ -76,6 +76,26 @@ TEST_F(AggressionPixels, TwoChosenCardsLieOnTheSlotsAboveTheHand) {
     EXPECT_FALSE(Dark(At(button.x, button.y)));
 }
 
+// The two strengths facing each other on the top panel are measured in the
+// build's score font and stay inside their boxes, short and long numbers alike.
+TEST_F(AggressionPixels, TheStrengthsOnTheTopPanelStayInsideTheirBoxes) {
+    const struct {
+        int attack, defence;
+    } cases[] = {{3, 1}, {33, 21}, {188, 107}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attack);
+        VURN::UnresolvedAction* action = world->Aggression("RAID_I", 1, 0, c.attack, c.defence, 0, {"BONUS_I"});
+        Ptr<VURN::PlayDefenseCardsDialog> dialog(new VURN::PlayDefenseCardsDialog(action, world->scene.get()));
+        for (QOR::BMLabel* label : {dialog->GetAttackLabel(), dialog->GetDefenceLabel()}) {
+            ASSERT_NE(label, nullptr);
+            EXPECT_GT(label->GetTextHeight(), 0.0f) << "the number is measured";
+            EXPECT_LE(label->GetTextHeight(), label->GetHeight()) << label->GetText();
+            EXPECT_LE(label->GetTextWidth(), label->GetWidth()) << label->GetText();
+        }
+        world->Image(0).unresolvedActions.clear();
+    }
+}
+
 TEST_F(AggressionPixels, TheTargetDialogOfFourSeatsShowsThreeSlotsTheSelectedOneHighlighted) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     for (int i = 0; i < 4; ++i) {
