@@ -5,6 +5,7 @@
 #include "AggressionWorld.h"
 #include "BraskRenderer.h"
 #include "OverviewWorld.h"
+#include "QORCard.h"
 #include "ScenePixels.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNHandManager.h"
@@ -13,6 +14,7 @@
 
 #include <bgfx/bgfx.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -94,6 +96,35 @@ TEST_F(AggressionPixels, TheStrengthsOnTheTopPanelStayInsideTheirBoxes) {
         }
         world->Image(0).unresolvedActions.clear();
     }
+}
+
+// Every plain picture of the defence dialog is drawn in its own picture's
+// proportions: none is squeezed into a box of another shape.
+TEST_F(AggressionPixels, TheDefencePicturesAreDrawnInTheirOwnProportions) {
+    VURN::UnresolvedAction* action = world->Aggression("RAID_I", 1, 0, 7, 3, 3, {"BONUS_I", "RAIDERS"});
+    Ptr<VURN::PlayDefenseCardsDialog> dialog(new VURN::PlayDefenseCardsDialog(action, world->scene.get()));
+    world->scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->Show();
+    world->Settle();
+    int pictures = 0;
+    std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+        auto* area = dynamic_cast<QOR::Area*>(&c);
+        if (area && area->GetBgType() == QOR::Area::BgImage && area->GetTexture() && area->GetHeight() > 0) {
+            ++pictures;
+            const float drawn = area->GetWidth() / area->GetHeight(), own = area->GetImageRatio();
+            EXPECT_NEAR(drawn / own, 1.0f, 0.15f)
+                << c.GetQORClassName() << " \"" << c.GetName().c_str() << "\" in "
+                << (c.GetParent() ? c.GetParent()->GetQORClassName() : "nothing") << " drawn " << area->GetWidth() << " x "
+                << area->GetHeight() << ", its picture " << own << " : 1";
+        }
+        // The cards' own faces are the cards' look, not the dialog's.
+        if (!dynamic_cast<QOR::Card*>(&c))
+            for (const auto& child : c.GetChildren())
+                look(*child);
+    };
+    look(*dialog);
+    EXPECT_GE(pictures, 3) << "the shield, the arrow and the top panel at least";
 }
 
 TEST_F(AggressionPixels, TheTargetDialogOfFourSeatsShowsThreeSlotsTheSelectedOneHighlighted) {
