@@ -115,8 +115,8 @@ TEST_F(AggressionPixels, TheDefencePicturesAreDrawnInTheirOwnProportions) {
             const float drawn = area->GetWidth() / area->GetHeight(), own = area->GetImageRatio();
             EXPECT_NEAR(drawn / own, 1.0f, 0.15f)
                 << c.GetQORClassName() << " \"" << c.GetName().c_str() << "\" in "
-                << (c.GetParent() ? c.GetParent()->GetQORClassName() : "nothing") << " drawn " << area->GetWidth() << " x "
-                << area->GetHeight() << ", its picture " << own << " : 1";
+                << (c.GetParent() ? c.GetParent()->GetQORClassName() : "nothing") << " drawn " << area->GetWidth()
+                << " x " << area->GetHeight() << ", its picture " << own << " : 1";
         }
         // The cards' own faces are the cards' look, not the dialog's.
         if (!dynamic_cast<QOR::Card*>(&c))
