@@ -136,6 +136,16 @@ void Card::UpdateFromAnimation(Brask::AnimInstance* instance) {
     animValues.Set(ANGLEY, v <= kHalfPi ? v : kPi - v);
 }
 
+void Card::clearAnimations() {
+    const bool turning = GetAnimTimeline() && GetAnimTimeline()->GetAnimation(ANIM_FACING_HASH);
+    Component::clearAnimations();
+    if (!turning)
+        return;
+    startFacing = facing;
+    SetAnimFacing(facing);
+    animValues.Set(ANGLEY, values.Get(ANGLEY));
+}
+
 // ---- Two-sided card ----
 
 CompositeCard::CompositeCard() : frontArea(new Area(Area::BgImage)), backArea(new Area(Area::BgImage)) {

@@ -63,6 +63,9 @@ public:
     void BeginAnimation() override;
     void CommitAnimation(float duration, Brask::AnimEaseType ease) override;
     void UpdateFromAnimation(Brask::AnimInstance* instance) override;
+    // A turn cut off with the animations ends at once: the card lies flat
+    // with the side it now has.
+    void clearAnimations() override;
 
 protected:
     Brask::Ptr<Brask::Texture> frontTexture;

@@ -353,6 +353,9 @@ public:
     // A sub-state popped (or Init finished): the next phase after an event
     // card or a pact offer, then the resolution of a queued choice.
     void OnResume() override;
+    // A loaded game's replay asked no person: a defence still awaited from
+    // this device's person is asked again, then the interface is refreshed.
+    void OnLoadingFinished() override;
     void OnThisPlayerSwitch() override;
     // After the acting player's last transaction was undone or redone.
     void OnUndoRedo();

@@ -316,6 +316,12 @@ void PA::OnResume() {
         }
 }
 
+void PA::OnLoadingFinished() {
+    if (phase == PoliticsResolution && subStep == SubStepNone)
+        CreateDefenseCardsDialog();
+    BaseState::OnLoadingFinished();
+}
+
 void PA::OnUndoRedo() {
     DestroyUnresolvedActionDialog();
     if (!IsInternationalAgreementPhase())

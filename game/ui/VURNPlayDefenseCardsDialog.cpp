@@ -47,9 +47,11 @@ Brask::Ptr<Avatar> PanelAvatar(Player* player) {
     return avatar;
 }
 
+// A strength on the top panel. The box is 120 high, centred where a box of
+// 100 from y 40 would be: the score font's line at size 90 is 105 high.
 Brask::Ptr<QOR::BMLabel> PanelLabel(float x, int value, bool right) {
     Brask::Ptr<QOR::BMLabel> label(
-        new QOR::BMLabel(FontKeys::kScore, x, 40, 200, 100, Brask::String::Format("%d", value).c_str(), false));
+        new QOR::BMLabel(FontKeys::kScore, x, 30, 200, 120, Brask::String::Format("%d", value).c_str(), false));
     label->SetHAlign(right ? Brask::TextStyle::H_RIGHT : Brask::TextStyle::H_LEFT);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetColor(255, 255, 255, 255);

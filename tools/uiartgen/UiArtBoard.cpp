@@ -40,6 +40,11 @@ float MarkDistance(Mark mark, float x, float y, float r) {
     case Mark::Up:
         return std::min({Segment(x, y, 0, r * 0.7f, 0, -r * 0.7f), Segment(x, y, 0, -r * 0.7f, -r * 0.5f, -r * 0.2f),
                          Segment(x, y, 0, -r * 0.7f, r * 0.5f, -r * 0.2f)}) - w;
+    case Mark::TallUp: {
+        const float top = -r * 3.3f, head = r * 0.9f;
+        return std::min({Segment(x, y, 0, r * 3.3f, 0, top), Segment(x, y, 0, top, -head, top + head),
+                         Segment(x, y, 0, top, head, top + head)}) - r * 0.3f;
+    }
     case Mark::Pause:
         return std::min(RoundedBox(x - r * 0.3f, y, r * 0.15f, r * 0.6f, 2), RoundedBox(x + r * 0.3f, y, r * 0.15f, r * 0.6f, 2));
     case Mark::Play:

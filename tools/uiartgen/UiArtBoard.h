@@ -25,7 +25,9 @@ inline const Colour kPurple{0.55f, 0.25f, 0.62f, 1};
 } // namespace Palette
 
 enum class Style { Button, Pushed, Disabled, Slot, Token, Reminder, Bar, Symbol, Plate, Frame, Shade };
-enum class Mark { None, Left, Right, Up, Pause, Play, Forward, Cross, Star, Clock, Lines, Minus, Dot, Ring, Check, Question, Plus };
+// TallUp: an up arrow whose shaft runs the height of a picture about 2.3
+// times as tall as it is wide.
+enum class Mark { None, Left, Right, Up, Pause, Play, Forward, Cross, Star, Clock, Lines, Minus, Dot, Ring, Check, Question, Plus, TallUp };
 
 struct TablePicture {
     const char* path;

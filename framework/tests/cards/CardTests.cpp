@@ -130,6 +130,24 @@ TEST_F(Cards, SettingTheFacingOutsideATransactionShowsItAtOnce) {
     EXPECT_EQ(Card::FACE_DOWN, card->GetAnimFacing());
 }
 
+// A turn cut off half-way (its animations cleared, as a card taken into a
+// close-up is) leaves the card flat with its new side shown, not squeezed
+// edge-on for good.
+TEST_F(Cards, ATurnCutOffHalfWayLeavesTheCardFlat) {
+    for (int ms : {100, 200}) {
+        SCOPED_TRACE(ms);
+        Ptr<Card> card = NewCard(Card::FACE_DOWN, nullptr);
+        card->FlipAnimated();
+        Frame(root, float(ms));
+        ASSERT_GT(card->animValues.Get(QOR::Component::ANGLEY), 0.1f) << "half-way through the turn";
+        card->clearAnimations();
+        Frame(root, 100);
+        EXPECT_EQ(nullptr, Turn(*card));
+        EXPECT_EQ(0.0f, card->animValues.Get(QOR::Component::ANGLEY));
+        EXPECT_EQ(Card::FACE_UP, card->GetDisplayedFacing());
+    }
+}
+
 TEST_F(Cards, ACompositeCardShowsExactlyTheSideThisPlayerMaySee) {
     Ptr<CompositeCard> fresh(new CompositeCard());
     fresh->UpdateSidesVisibility();

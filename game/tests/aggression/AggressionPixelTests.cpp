@@ -5,6 +5,7 @@
 #include "AggressionWorld.h"
 #include "BraskRenderer.h"
 #include "OverviewWorld.h"
+#include "QORCard.h"
 #include "ScenePixels.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNHandManager.h"
@@ -13,6 +14,7 @@
 
 #include <bgfx/bgfx.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,6 +76,55 @@ TEST_F(AggressionPixels, TwoChosenCardsLieOnTheSlotsAboveTheHand) {
     }
     const CIwFVec2 button = dialog->GetConcedeButton()->GetWorldPosOfCenter2();
     EXPECT_FALSE(Dark(At(button.x, button.y)));
+}
+
+// The two strengths facing each other on the top panel are measured in the
+// build's score font and stay inside their boxes, short and long numbers alike.
+TEST_F(AggressionPixels, TheStrengthsOnTheTopPanelStayInsideTheirBoxes) {
+    const struct {
+        int attack, defence;
+    } cases[] = {{3, 1}, {33, 21}, {188, 107}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attack);
+        VURN::UnresolvedAction* action = world->Aggression("RAID_I", 1, 0, c.attack, c.defence, 0, {"BONUS_I"});
+        Ptr<VURN::PlayDefenseCardsDialog> dialog(new VURN::PlayDefenseCardsDialog(action, world->scene.get()));
+        for (QOR::BMLabel* label : {dialog->GetAttackLabel(), dialog->GetDefenceLabel()}) {
+            ASSERT_NE(label, nullptr);
+            EXPECT_GT(label->GetTextHeight(), 0.0f) << "the number is measured";
+            EXPECT_LE(label->GetTextHeight(), label->GetHeight()) << label->GetText();
+            EXPECT_LE(label->GetTextWidth(), label->GetWidth()) << label->GetText();
+        }
+        world->Image(0).unresolvedActions.clear();
+    }
+}
+
+// Every plain picture of the defence dialog is drawn in its own picture's
+// proportions: none is squeezed into a box of another shape.
+TEST_F(AggressionPixels, TheDefencePicturesAreDrawnInTheirOwnProportions) {
+    VURN::UnresolvedAction* action = world->Aggression("RAID_I", 1, 0, 7, 3, 3, {"BONUS_I", "RAIDERS"});
+    Ptr<VURN::PlayDefenseCardsDialog> dialog(new VURN::PlayDefenseCardsDialog(action, world->scene.get()));
+    world->scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->Show();
+    world->Settle();
+    int pictures = 0;
+    std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+        auto* area = dynamic_cast<QOR::Area*>(&c);
+        if (area && area->GetBgType() == QOR::Area::BgImage && area->GetTexture() && area->GetHeight() > 0) {
+            ++pictures;
+            const float drawn = area->GetWidth() / area->GetHeight(), own = area->GetImageRatio();
+            EXPECT_NEAR(drawn / own, 1.0f, 0.15f)
+                << c.GetQORClassName() << " \"" << c.GetName().c_str() << "\" in "
+                << (c.GetParent() ? c.GetParent()->GetQORClassName() : "nothing") << " drawn " << area->GetWidth()
+                << " x " << area->GetHeight() << ", its picture " << own << " : 1";
+        }
+        // The cards' own faces are the cards' look, not the dialog's.
+        if (!dynamic_cast<QOR::Card*>(&c))
+            for (const auto& child : c.GetChildren())
+                look(*child);
+    };
+    look(*dialog);
+    EXPECT_GE(pictures, 3) << "the shield, the arrow and the top panel at least";
 }
 
 TEST_F(AggressionPixels, TheTargetDialogOfFourSeatsShowsThreeSlotsTheSelectedOneHighlighted) {

@@ -369,6 +369,50 @@ TEST_F(AttackedTable, TheCastleDefenceSentIsTheComputersAnswerForTheSameUnit) {
     EXPECT_EQ(defender->GetPlayerImage()->GetTechSlotForTech(warriors)->markedWorkers, 0);
 }
 
+// A game loaded while its defender here is still to answer an aggression:
+// the replay asks nobody, so the end of the loading asks him again (in the
+// castle dialog when his castle can add strength); his concession, a tap,
+// settles the aggression.
+TEST_F(AttackedTable, ADefenceAwaitedWhenTheReplayEndsIsAskedAgain) {
+    const struct {
+        const char* name;
+        bool castle;
+    } cases[] = {{"defence cards", false}, {"castle sacrifice", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin();
+        if (c.castle)
+            GiveCastle(*session->GetNextPlayer(session->GetTurnPlayer()));
+        session->SetIsLoading(true);
+        Attack("RAID_1", c.castle ? 4 : 3, c.castle ? 2 : 1, c.castle ? nullptr : "DEFENCE_COLONISATION_1");
+        ASSERT_EQ(State()->GetActingPlayer(), defender);
+        EXPECT_EQ(scene->GetDialogForCurrentUnresolvedAction(), nullptr) << "the replay shows no dialog";
+        session->SetIsLoading(false);
+        Settle();
+        if (c.castle) {
+            VURN::HimejiCastleSacrificeDialog* dialog = Shown<VURN::HimejiCastleSacrificeDialog>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dialog->IsAttackerSide());
+            EXPECT_EQ(dialog->GetPlayer(), defender);
+            Tap(*dialog->GetCancelButton());
+        } else {
+            VURN::PlayDefenseCardsDialog* dialog = Shown<VURN::PlayDefenseCardsDialog>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetDefender(), defender);
+            Tap(*dialog->GetConcedeButton());
+        }
+        ASSERT_EQ(Sent<VURN::EventAggresionDefense>().size(), 1u);
+        EXPECT_FALSE(Sent<VURN::EventAggresionDefense>()[0]->defend);
+        Ticks(20);
+        // The aggression is settled: nothing is left for the defender to answer.
+        EXPECT_FALSE(defender->GetPlayerImage()->HasUnresolvedActions());
+        EXPECT_EQ(scene->GetDialogForCurrentUnresolvedAction(), nullptr);
+        EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
 // A seat without units passes in the war's castle step, as the computer does.
 TEST_F(Answers, TheWarPassIsTheComputersAnswerWithoutAUnit) {
     Begin();

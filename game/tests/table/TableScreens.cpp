@@ -7,11 +7,13 @@
 // every picture it names is loaded, no text shows a string key, and every
 // text lies within its box.
 #include "TableDriver.h"
+#include "TableSteps.h"
 
 #include "BraskBaseScene.h"
 #include "QORArea.h"
 #include "QORBMLabel.h"
 #include "QORComponent.h"
+#include "QORPopupScene.h"
 #include "VURNDialog.h"
 #include "VURNEndOfAgeDialog.h"
 #include "VURNEndOfGameDialog.h"
@@ -42,32 +44,15 @@ namespace TableTest::Shots {
 
 namespace fs = std::filesystem;
 
-// Frames enough for a screen to open or a saved game to load and replay.
-constexpr int kScreenFrames = 600;
-// The start-up: the splash holds for two seconds of the real clock.
-constexpr int kStartFrames = 20000;
-// The program's start loads on threads of its own: at least this long.
-constexpr double kStartSeconds = 120;
-// Frames a dialog takes to slide in and come to rest.
-constexpr int kSettleFrames = 60;
+using Steps::kSettleFrames;
+using Steps::kStartFrames;
+// Frames a notice may stay: five seconds shown, one to go.
+constexpr int kNoticeFrames = 400;
 // Slack of a text's measured size over its box, in the box's units.
 constexpr float kTextSlack = 2;
 
 // The whole-game tables that save their moments, by their run names.
-const char* const kSavingRuns[] = {"pass-and-play-game", "versus-level-0-game"};
-
-// Ann's profile, as the table's games have it: the saves lie in her folder.
-void SeatProfile() {
-    Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
-    Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
-    profile->name = "Ann";
-    profile->gender = Brask::GENDER_FEMALE;
-    profile->SetFavouriteColor(Brask::COLOR_GREEN);
-    profile->avatar = "avatars/user/female1.png";
-    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
-    store->SetActiveProfile("Ann");
-    ASSERT_TRUE(store->SaveProfilesToMemory());
-}
+const char* const kSavingRuns[] = {"pass-and-play-game", "versus-level-0-game", "versus-level-1-four"};
 
 // A text that is a string key rather than words: lower-case parts joined by
 // "_" or "-", at least one "_" or two "-".
@@ -85,8 +70,6 @@ protected:
     struct Moment {
         const char* shot;
         std::function<QOR::Component*()> dialog;
-        // The seeded whole games reach it: its save must be there.
-        bool reached = true;
     };
 
     // The moment saves of the whole-game tables, copied into this run's
@@ -122,96 +105,22 @@ protected:
         return "";
     }
 
-    bool Current(const char* className) const {
-        Brask::BaseScene* scene = table->Game().getCurrentScene().get();
-        return scene && scene->Is(className);
-    }
-    bool MainMenuShown() {
-        const bool shown = table->WaitFor([this] { return Current(VURN::MenuScene1::CLASS_NAME) &&
-                                                          table->Showing(table->Text("common", "local_game")); },
-                                          kStartFrames, kStartSeconds);
-        if (QOR::Component* news = table->Named("updateNews")) {
-            if (!table->Click(TableDriver::Named("closeButton", news)))
-                table->Missing("close the news window", "main menu");
-        }
-        return shown;
-    }
-    bool ClickText(const char* stringTable, const char* key, const char* phase) {
-        const Brask::String text = table->Text(stringTable, key);
-        QOR::Component* found = nullptr;
-        table->WaitFor([&] { return (found = table->Showing(text)) != nullptr; }, kScreenFrames);
-        if (!table->Click(found)) {
-            table->Missing(std::string("click \"") + text.c_str() + "\" (" + key + ")", phase);
-            return false;
-        }
-        return true;
-    }
-    // Back to the main menu: through the pages of the end-of-game dialog
+    // Back to the main menu, through the pages of the end-of-game dialog
     // when the game has ended, else through the pause menu; then out of the
-    // program by the back key's exit question, answered yes.
+    // program.
     void LeaveAndExit() {
-        if (GameEnding()) {
-            for (int page = 0; page < 12 && !Current(VURN::MenuScene1::CLASS_NAME); ++page) {
-                VURN::EndOfGameDialog* dialog = nullptr;
-                table->WaitFor(
-                    [&] {
-                        VURN::GameSession::EndOfGame* ending = GameEnding();
-                        dialog = ending ? ending->GetDialog() : nullptr;
-                        return (dialog && dialog->IsShown()) || Current(VURN::MenuScene1::CLASS_NAME);
-                    },
-                    kScreenFrames);
-                if (Current(VURN::MenuScene1::CLASS_NAME))
-                    break;
-                ASSERT_NE(nullptr, dialog) << "the end-of-game dialog";
-                table->Frames(kSettleFrames);
-                QOR::Component* next = TableDriver::EndOfGameWayOn(*dialog);
-                ASSERT_TRUE(table->Click(next)) << "a way on from the end-of-game dialog";
-            }
-        } else {
-            QOR::Component* pause = nullptr;
-            table->WaitFor([&] { return (pause = table->Named("pause")) != nullptr; }, kScreenFrames);
-            ASSERT_TRUE(table->Click(pause)) << "the pause button";
-            ASSERT_TRUE(ClickText("gameStrings", "pausemenu-to-menu", "pause menu"));
-        }
-        ASSERT_TRUE(MainMenuShown()) << "leaving the game opens the main menu";
-        table->Key(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(ClickText("common", "yes", "exit question"));
-        table->Frames(30);
-        EXPECT_TRUE(table->Ended()) << "the program exits from the main menu";
+        const bool left = Steps::GameEnding(*table) ? Steps::EndOfGameToMainMenu(*table) : Steps::LeaveGame(*table);
+        ASSERT_TRUE(left);
+        Steps::ExitProgram(*table);
     }
 
     Brask::Ptr<VURN::GameSession> Session() const { return table->Game().GetVURNGameSession(); }
-    // The shown dialog of the board of a class, or null.
-    template <typename Dialog>
-    QOR::Component* ShownDialog() const {
-        Brask::Ptr<VURN::GameSession> session = Session();
-        Brask::Ptr<VURN::GameScene> board = session ? session->GetVURNGameScene() : nullptr;
-        if (!board)
-            return nullptr;
-        for (const Brask::Ptr<VURN::Dialog>& shown : board->GetShownDialogs())
-            if (auto* dialog = dynamic_cast<Dialog*>(shown.get()); dialog && dialog->IsShown())
-                return dialog;
-        return nullptr;
-    }
-    VURN::GameSession::EndOfGame* GameEnding() const {
-        Brask::Ptr<VURN::GameSession> session = Session();
-        return session ? dynamic_cast<VURN::GameSession::EndOfGame*>(session->GetCurrentState().get()) : nullptr;
-    }
     // The end-of-game dialog showing the view, or null.
     QOR::Component* EndOfGameView(int view) const {
-        VURN::GameSession::EndOfGame* ending = GameEnding();
+        VURN::GameSession::EndOfGame* ending = Steps::GameEnding(*table);
         VURN::EndOfGameDialog* dialog = ending ? ending->GetDialog() : nullptr;
         return dialog && dialog->IsShown() && dialog->GetViewType() == view ? dialog : nullptr;
     }
-    // The hand-over of pass-and-play, when it waits for its OK.
-    VURN::NextPlayerScene* HandOver() const {
-        for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
-            if (auto* scene = dynamic_cast<VURN::NextPlayerScene*>(table->Game().GetScene(i));
-                scene && scene->IsShown() && !scene->IsLoadingMode())
-                return scene;
-        return nullptr;
-    }
-
     // Loads the save, lets it replay and waits for the moment's dialog,
     // passing a hand-over and the final events on the way; null when it
     // never shows.
@@ -228,7 +137,7 @@ protected:
                 if (!loaded || loaded == before || loaded->IsLoading() || loaded->GetEventSaver().IsReplayPending())
                     return false;
                 // The hand-over covers the board and its dialogs until OK.
-                if (VURN::NextPlayerScene* handOver = HandOver()) {
+                if (VURN::NextPlayerScene* handOver = Steps::HandOver(*table)) {
                     table->Click(handOver->GetOKButton());
                     return false;
                 }
@@ -253,20 +162,8 @@ protected:
         const float y = label.GetVAlign() == Brask::TextStyle::V_TOP      ? 0
                         : label.GetVAlign() == Brask::TextStyle::V_BOTTOM ? h - th
                                                                           : (h - th) / 2;
-        return OnWindow(label, x, y, x + tw, y + th);
+        return Steps::OnWindow(*table, label, x, y, x + tw, y + th);
     }
-    SDL_Rect OnWindow(QOR::Component& c, float x0, float y0, float x1, float y1) const {
-        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(x0, y0));
-        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(x1, y1));
-        const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
-        return SDL_Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
-                        std::abs(to.y - from.y)};
-    }
-    static std::string Text(const SDL_Rect& r) {
-        return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
-               std::to_string(r.h) + ")";
-    }
-
     // Every picture the dialog's shown parts draw is loaded, no text of
     // them is a string key, each text lies within its box, and no picture
     // drawn after a text covers a third of it or more.
@@ -318,11 +215,12 @@ protected:
                 if (!picture || within(picture, label) || dynamic_cast<QOR::BMLabel*>(picture) ||
                     picture->GetBgType() != QOR::Area::BgImage || !picture->GetTexture() || picture->GetColor().a == 0)
                     continue;
-                const SDL_Rect over = OnWindow(*picture, 0, 0, picture->GetWidth(), picture->GetHeight());
+                const SDL_Rect over =
+                    Steps::OnWindow(*table, *picture, 0, 0, picture->GetWidth(), picture->GetHeight());
                 SDL_Rect covered;
                 if (SDL_IntersectRect(&text, &over, &covered) && covered.w * covered.h * 3 >= text.w * text.h)
-                    ADD_FAILURE() << shot << ": \"" << label->GetText() << "\" at " << Text(text)
-                                  << " is covered by a picture at " << Text(over);
+                    ADD_FAILURE() << shot << ": \"" << label->GetText() << "\" at " << Steps::Text(text)
+                                  << " is covered by a picture at " << Steps::Text(over);
             }
         }
     }
@@ -335,28 +233,24 @@ protected:
 // and drawn; no moment may be missing.
 TEST_F(Screens, DialogsOfWholeGamesDrawnAt1280x800) {
     table = std::make_unique<TableDriver>("screens");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     const std::vector<std::string> saves = CopyMomentSaves();
     const std::vector<Moment> moments = {
-        // No seat of the seeded two-seat games is attacked: drawn when a
-        // whole game saves it.
-        {"defence-dialog", [this] { return ShownDialog<VURN::PlayDefenseCardsDialog>(); }, false},
-        {"event-choice", [this] { return ShownDialog<VURN::EventChoiceDialog>(); }},
-        {"end-of-age", [this] { return ShownDialog<VURN::EndOfAgeDialog>(); }},
+        // Only the four-seat game attacks the seat played at the table.
+        {"defence-dialog", [this] { return Steps::ShownDialog<VURN::PlayDefenseCardsDialog>(*table); }},
+        {"event-choice", [this] { return Steps::ShownDialog<VURN::EventChoiceDialog>(*table); }},
+        {"end-of-age", [this] { return Steps::ShownDialog<VURN::EndOfAgeDialog>(*table); }},
         {"final-event", [this] { return EndOfGameView(VURN::EndOfGameDialog::VIEW_FINAL_EVENTS); }},
         {"end-of-game", [this] { return EndOfGameView(VURN::EndOfGameDialog::VIEW_RESULTS); }},
     };
     const bool ran = table->Run(
         [&] {
-            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            ASSERT_TRUE(Steps::MainMenuShown(*table)) << "the program opens the main menu";
             ASSERT_TRUE(table->DrawsForReal()) << "the screens are drawn by OpenGL (run under xvfb-run with x11)";
             for (const Moment& moment : moments) {
                 const std::string save = SaveOf(saves, moment.shot);
                 if (save.empty()) {
-                    if (moment.reached)
-                        ADD_FAILURE() << "no whole game saved the moment " << moment.shot;
-                    else
-                        std::cout << "no whole game saved the moment " << moment.shot << ": not drawn\n";
+                    ADD_FAILURE() << "no whole game saved the moment " << moment.shot;
                     continue;
                 }
                 QOR::Component* dialog = Replay(save, moment);
@@ -365,6 +259,15 @@ TEST_F(Screens, DialogsOfWholeGamesDrawnAt1280x800) {
                     continue;
                 }
                 table->Frames(kSettleFrames);
+                // A notice (an achievement the replay completed) passes over
+                // the top of every screen for a few seconds: the dialog is
+                // drawn once it has gone.
+                table->WaitFor(
+                    [this] {
+                        QOR::PopupScene* notices = table->Game().GetPopupScene();
+                        return !notices || !notices->GetCurrentPopup();
+                    },
+                    kNoticeFrames);
                 if (!(dialog = moment.dialog())) {
                     table->Missing(std::string("the dialog of ") + moment.shot + " after it came to rest",
                                    "replay of " + save);

@@ -4,6 +4,7 @@
 // hand-over screen between the seats.
 #include "TableDriver.h"
 #include "TableSeat.h"
+#include "TableSteps.h"
 
 #include "SessionWire.h"
 
@@ -54,31 +55,9 @@ namespace TableTest {
 
 namespace {
 
-// The profile a person made in an earlier session: the program starts
-// with it active, so the main menu opens instead of the profile creation.
-// The computer's turns replay at the given speed.
-void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns) {
-    Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
-    Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
-    profile->name = "Ann";
-    profile->gender = Brask::GENDER_FEMALE;
-    profile->SetFavouriteColor(Brask::COLOR_GREEN);
-    profile->avatar = "avatars/user/female1.png";
-    static_cast<VURN::Profile*>(profile.get())->turnReplaySpeedAI = computerTurns;
-    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
-    store->SetActiveProfile("Ann");
-    ASSERT_TRUE(store->SaveProfilesToMemory());
-}
-
-void SeatProfile() { SeatProfileReplaying(VURN::Profile::TRS_MEDIUM_INFO); }
-
 constexpr unsigned int kSeed = 103;
-// Frames enough for a screen to open or a scene to load.
-constexpr int kScreenFrames = 600;
-// The start-up: the splash holds for two seconds of the real clock.
-constexpr int kStartFrames = 20000;
-// The program's start loads on threads of its own: at least this long.
-constexpr double kStartSeconds = 120;
+using Steps::kScreenFrames;
+using Steps::kStartFrames;
 // Lit pixels the hand-over's own edges may leave outside its parts' boxes.
 constexpr int kEdgePixels = 2000;
 // Share of the seats' panel height its rim takes at its edges.
@@ -100,49 +79,11 @@ constexpr int kFitFrames = 200;
 
 class Table : public ::testing::Test {
 protected:
-    // The current scene is of the class.
-    bool Current(const char* className) const {
-        Brask::BaseScene* scene = table->Game().getCurrentScene().get();
-        return scene && scene->Is(className);
-    }
-    // Waits for a text of a string table to show, then clicks it; a move
-    // that never shows fails with the screen saved.
-    bool ClickText(const char* stringTable, const char* key, const char* phase) {
-        const Brask::String text = table->Text(stringTable, key);
-        QOR::Component* found = nullptr;
-        table->WaitFor([&] { return (found = table->Showing(text)) != nullptr; }, kScreenFrames);
-        if (!table->Click(found)) {
-            table->Missing(std::string("click \"") + text.c_str() + "\" (" + key + ")", phase);
-            return false;
-        }
-        return true;
-    }
-    bool ClickNamed(const char* name, const char* phase) {
-        QOR::Component* found = nullptr;
-        table->WaitFor([&] { return (found = table->Named(name)) != nullptr; }, kScreenFrames);
-        if (!table->Click(found)) {
-            table->Missing(std::string("click the component named ") + name, phase);
-            return false;
-        }
-        return true;
-    }
-    // The main menu, once the loading screen has gone; the news of this
-    // version, shown over it on the first opening, is closed.
-    bool MainMenuShown() {
-        const bool shown = table->WaitFor([this] { return Current(VURN::MenuScene1::CLASS_NAME) &&
-                                                          table->Showing(table->Text("common", "local_game")); },
-                                          kStartFrames, kStartSeconds);
-        if (QOR::Component* news = table->Named("updateNews")) {
-            if (!table->Click(TableDriver::Named("closeButton", news)))
-                table->Missing("close the news window", "main menu");
-        }
-        return shown;
-    }
     // From the main menu's local-game choices through the set-up's start
     // button into the game scene.
     void StartGame(const char* choiceKey, const std::function<void(VURN::MenuGameSetting&)>& seats = nullptr) {
-        ASSERT_TRUE(ClickText("common", "local_game", "main menu"));
-        ASSERT_TRUE(ClickText("common", choiceKey, "main menu, local game"));
+        ASSERT_TRUE(Steps::ClickText(*table, "common", "local_game", "main menu"));
+        ASSERT_TRUE(Steps::ClickText(*table, "common", choiceKey, "main menu, local game"));
         // The seats are drawn from a fixed seed, so that each run plays the same game.
         for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
             if (auto* setup = dynamic_cast<VURN::MenuGameSetting*>(table->Game().GetScene(i)))
@@ -150,7 +91,7 @@ protected:
         // The first game against the computer explains the training opponent.
         table->Frames(30);
         if (table->Showing(table->Text("common", "training_ai_info"))) {
-            ASSERT_TRUE(ClickText("common", "ok", "notice of the training opponent"));
+            ASSERT_TRUE(Steps::ClickText(*table, "common", "ok", "notice of the training opponent"));
         }
         ExpectSetupFits(std::string("setup-") + choiceKey);
         if (seats)
@@ -159,24 +100,13 @@ protected:
                     seats(*setup);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(ClickText("common", "start_game", "new-game set-up"));
-        if (!table->WaitFor([this] { return Current(VURN::GameScene::CLASS_NAME); }, kScreenFrames))
+        ASSERT_TRUE(Steps::ClickText(*table, "common", "start_game", "new-game set-up"));
+        if (!table->WaitFor([this] { return Steps::Current(*table, VURN::GameScene::CLASS_NAME); }, kScreenFrames))
             table->Missing("the game scene, after the start button", "new-game set-up");
-    }
-    // Where a rectangle of a component's own coordinates lies in the window.
-    SDL_Rect OnWindow(QOR::Component& c, float x0, float y0, float x1, float y1) const {
-        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(x0, y0));
-        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(x1, y1));
-        const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
-        return SDL_Rect{from.x, from.y, to.x - from.x, to.y - from.y};
     }
     static bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
         return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
                inner.y + inner.h <= outer.y + outer.h;
-    }
-    static std::string Text(const SDL_Rect& r) {
-        return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
-               std::to_string(r.h) + ")";
     }
     // The set-up fits the window: the start button's caption lies within
     // the button, and the four seats lie within the window.
@@ -190,44 +120,33 @@ protected:
         VURN::Button& start = *setup->GetStartButton();
         QOR::BMLabel& caption = *start.GetLabel();
         const float w = caption.GetWidth(), textWidth = caption.GetTextWidth();
-        const SDL_Rect text = OnWindow(caption, (w - textWidth) / 2, 0, (w + textWidth) / 2, caption.GetHeight());
-        const SDL_Rect button = OnWindow(start, 0, 0, start.GetWidth(), start.GetHeight());
-        EXPECT_TRUE(Inside(text, button)) << "the caption " << Text(text) << " overflows its button " << Text(button);
+        const SDL_Rect text =
+            Steps::OnWindow(*table, caption, (w - textWidth) / 2, 0, (w + textWidth) / 2, caption.GetHeight());
+        const SDL_Rect button = Steps::OnWindow(*table, start, 0, 0, start.GetWidth(), start.GetHeight());
+        EXPECT_TRUE(Inside(text, button)) << "the caption " << Steps::Text(text) << " overflows its button "
+                                          << Steps::Text(button);
         // The button stands inside the seats' panel, clear of its rim, and
         // covers no seat.
         QOR::Area& panel = *setup->GetPlayersArea();
         const float rim = panel.GetHeight() * kPanelRimShare;
-        const SDL_Rect inner = OnWindow(panel, rim, rim, panel.GetWidth() - rim, panel.GetHeight() - rim);
-        EXPECT_TRUE(Inside(button, inner)) << "the start button " << Text(button) << " reaches over the rim of the seats' panel "
-                                           << Text(inner);
+        const SDL_Rect inner =
+            Steps::OnWindow(*table, panel, rim, rim, panel.GetWidth() - rim, panel.GetHeight() - rim);
+        EXPECT_TRUE(Inside(button, inner)) << "the start button " << Steps::Text(button)
+                                           << " reaches over the rim of the seats' panel " << Steps::Text(inner);
         const SDL_Rect window{0, 0, table->Width(), table->Height()};
         for (int n = 1; n <= 4; ++n) {
             Brask::Ptr<VURN::MenuPlayerSlot> seat = setup->GetPlayerByNumber(n);
-            const SDL_Rect at = OnWindow(*seat, 0, 0, seat->GetWidth(), seat->GetHeight());
-            EXPECT_TRUE(Inside(at, window)) << "seat " << n << " at " << Text(at) << " is cut off";
-            EXPECT_FALSE(SDL_HasIntersection(&at, &button)) << "the start button " << Text(button) << " covers seat " << n
-                                                            << " at " << Text(at);
+            const SDL_Rect at = Steps::OnWindow(*table, *seat, 0, 0, seat->GetWidth(), seat->GetHeight());
+            EXPECT_TRUE(Inside(at, window)) << "seat " << n << " at " << Steps::Text(at) << " is cut off";
+            EXPECT_FALSE(SDL_HasIntersection(&at, &button))
+                << "the start button " << Steps::Text(button) << " covers seat " << n << " at " << Steps::Text(at);
         }
     }
 
-    // The pause menu's way back to the main menu.
-    void LeaveGame() {
-        ASSERT_TRUE(ClickNamed("pause", "game"));
-        ASSERT_TRUE(ClickText("gameStrings", "pausemenu-to-menu", "pause menu"));
-        ASSERT_TRUE(MainMenuShown()) << "leaving the game opens the main menu";
-    }
     // Back to the main menu, then out of the program.
     void LeaveAndExit() {
-        LeaveGame();
-        if (!HasFatalFailure())
-            ExitProgram();
-    }
-    // The back key's exit question, answered yes.
-    void ExitProgram() {
-        table->Key(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(ClickText("common", "yes", "exit question"));
-        table->Frames(30);
-        EXPECT_TRUE(table->Ended()) << "the program exits from the main menu";
+        ASSERT_TRUE(Steps::LeaveGame(*table));
+        Steps::ExitProgram(*table);
     }
 
     // The main menu's version line names the platform, the program's
@@ -249,14 +168,6 @@ protected:
             << text;
     }
 
-    // The hand-over screen when it shows.
-    VURN::NextPlayerScene* HandOver() const {
-        VURN::Game& game = table->Game();
-        for (unsigned i = 0; i < game.GetScenesCount(); ++i)
-            if (auto* scene = dynamic_cast<VURN::NextPlayerScene*>(game.GetScene(i)); scene && scene->IsShown())
-                return scene;
-        return nullptr;
-    }
     // The name of the seat whose turn it is; empty outside a game.
     std::string TurnSeat() const {
         Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
@@ -365,10 +276,10 @@ protected:
         const std::vector<uint8_t>& frame = table->LastFrame();
         if (frame.empty() || !TableDriver::Shown(badge) || !TableDriver::Shown(number))
             return;
-        const SDL_Rect disc = OnWindow(*badge, 0, 0, badge->GetWidth(), badge->GetHeight());
+        const SDL_Rect disc = Steps::OnWindow(*table, *badge, 0, 0, badge->GetWidth(), badge->GetHeight());
         const float w = number->GetWidth(), h = number->GetHeight();
         const float tw = number->GetTextWidth(), th = number->GetTextHeight();
-        SDL_Rect text = OnWindow(*number, (w - tw) / 2, (h - th) / 2, (w + tw) / 2, (h + th) / 2);
+        SDL_Rect text = Steps::OnWindow(*table, *number, (w - tw) / 2, (h - th) / 2, (w + tw) / 2, (h + th) / 2);
         text = SDL_Rect{text.x - 3, text.y - 3, text.w + 6, text.h + 6};
         const float cx = disc.x + disc.w / 2.0f, cy = disc.y + disc.h / 2.0f, r = disc.w / 2.0f;
         auto pixel = [&](int x, int y) { return &frame[(size_t(y) * table->Width() + x) * 4]; };
@@ -386,8 +297,8 @@ protected:
                          std::abs(p[2] - reference[2]) > 40;
             }
         EXPECT_GT(looked, 0);
-        EXPECT_LT(other, looked / 50) << "marks on the position badge " << Text(disc) << " beside its number "
-                                      << Text(text);
+        EXPECT_LT(other, looked / 50) << "marks on the position badge " << Steps::Text(disc) << " beside its number "
+                                      << Steps::Text(text);
     }
 
     // The hand-over's line stays in its box, and the box ends above the OK
@@ -397,9 +308,10 @@ protected:
         EXPECT_LE(line.GetTextHeight(), line.GetHeight()) << line.GetText();
         EXPECT_LE(line.GetTextWidth(), line.GetWidth()) << line.GetText();
         VURN::ButtonRound& ok = *handOver.GetOKButton();
-        const SDL_Rect box = OnWindow(line, 0, 0, line.GetWidth(), line.GetHeight());
-        const SDL_Rect button = OnWindow(ok, 0, 0, ok.GetWidth(), ok.GetHeight());
-        EXPECT_LT(box.y + box.h, button.y) << "the line " << Text(box) << " reaches the OK button " << Text(button);
+        const SDL_Rect box = Steps::OnWindow(*table, line, 0, 0, line.GetWidth(), line.GetHeight());
+        const SDL_Rect button = Steps::OnWindow(*table, ok, 0, 0, ok.GetWidth(), ok.GetHeight());
+        EXPECT_LT(box.y + box.h, button.y)
+            << "the line " << Steps::Text(box) << " reaches the OK button " << Steps::Text(button);
     }
 
     // Ends the turn (with the confirmation that unused actions ask for),
@@ -468,18 +380,6 @@ protected:
         return events;
     }
 
-    // The shown dialog of the board of a class, or null.
-    template <typename Dialog>
-    Dialog* ShownDialog() const {
-        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
-        Brask::Ptr<VURN::GameScene> board = session ? session->GetVURNGameScene() : nullptr;
-        if (!board)
-            return nullptr;
-        for (const Brask::Ptr<VURN::Dialog>& shown : board->GetShownDialogs())
-            if (auto* dialog = dynamic_cast<Dialog*>(shown.get()); dialog && dialog->IsShown())
-                return dialog;
-        return nullptr;
-    }
     // A screenshot of the kind, taken the first time it is asked for. On
     // the no-op renderer the game is saved there instead, as
     // "moment-<run>-<kind>", for a drawn run to load and draw
@@ -493,18 +393,14 @@ protected:
     }
     // Screenshots of the dialogs a game meets on its way, each the first time it shows.
     void ShootDialogs() {
-        if (ShownDialog<VURN::PlayDefenseCardsDialog>())
+        if (Steps::ShownDialog<VURN::PlayDefenseCardsDialog>(*table))
             ShotOnce("defence-dialog");
-        if (ShownDialog<VURN::EventChoiceDialog>())
+        if (Steps::ShownDialog<VURN::EventChoiceDialog>(*table))
             ShotOnce("event-choice");
-        if (ShownDialog<VURN::EndOfAgeDialog>())
+        if (Steps::ShownDialog<VURN::EndOfAgeDialog>(*table))
             ShotOnce("end-of-age");
     }
 
-    VURN::GameSession::EndOfGame* GameEnding() const {
-        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
-        return session ? dynamic_cast<VURN::GameSession::EndOfGame*>(session->GetCurrentState().get()) : nullptr;
-    }
     // Each seat's culture and place at the end, seat by seat.
     static std::string Standings(VURN::GameSession::EndOfGame& ending) {
         std::string out;
@@ -581,9 +477,9 @@ protected:
         std::map<std::string, int> made;
         Progress progress;
         while (!HasFailure()) {
-            if (GameEnding() || Round() > lastRound)
+            if (Steps::GameEnding(*table) || Round() > lastRound)
                 break;
-            if (VURN::NextPlayerScene* handOver = HandOver(); handOver && !handOver->IsLoadingMode()) {
+            if (VURN::NextPlayerScene* handOver = Steps::HandOver(*table)) {
                 table->Frames(30);
                 if (!table->Click(handOver->GetOKButton())) {
                     table->Missing("the OK of the hand-over", Phase());
@@ -681,7 +577,7 @@ protected:
     // never come.
     bool FinishScoring() {
         for (int step = 0; step < kStartFrames / 10; ++step) {
-            VURN::GameSession::EndOfGame* ending = GameEnding();
+            VURN::GameSession::EndOfGame* ending = Steps::GameEnding(*table);
             if (ScoringDone(ending))
                 return true;
             VURN::EndOfGameDialog* dialog = ending ? ending->GetDialog() : nullptr;
@@ -701,12 +597,12 @@ protected:
     // log is loaded back and replayed to the same end, then the results
     // are clicked through to the main menu.
     void FinishGame() {
-        VURN::GameSession::EndOfGame* ending = GameEnding();
+        VURN::GameSession::EndOfGame* ending = Steps::GameEnding(*table);
         ASSERT_NE(nullptr, ending);
         // The last age's impact events and the leaders' bonus score over
         // the end's first steps; the seats are compared once they are done.
         ASSERT_TRUE(FinishScoring()) << "the final scoring ends, " << Phase();
-        ending = GameEnding();
+        ending = Steps::GameEnding(*table);
         Brask::Ptr<VURN::GameSession> played = table->Game().GetVURNGameSession();
         EXPECT_EQ(0, played->GetConsistencyFailureCount()) << "the seats' copies of the game agree";
         const std::string standings = Standings(*ending);
@@ -721,42 +617,21 @@ protected:
                 Brask::Ptr<VURN::GameSession> loaded = table->Game().GetVURNGameSession();
                 return loaded && loaded != played && !loaded->IsLoading() &&
                        !loaded->GetEventSaver().IsReplayPending() && loaded->GetEventsNum() == events &&
-                       (replayed = GameEnding()) != nullptr;
+                       (replayed = Steps::GameEnding(*table)) != nullptr;
             },
             kStartFrames))
             << "the saved log replays to the end of the game";
         ASSERT_TRUE(FinishScoring()) << "the replayed game's final scoring ends, " << Phase();
-        replayed = GameEnding();
+        replayed = Steps::GameEnding(*table);
         ASSERT_NE(nullptr, replayed);
         EXPECT_EQ(Standings(*replayed), standings);
         EXPECT_EQ(DescribeSeats(*table->Game().GetVURNGameSession()), seats);
         std::cout << standings;
         // The results, page after page, to the main menu.
-        for (int page = 0; page < 12 && !Current(VURN::MenuScene1::CLASS_NAME) && !HasFailure(); ++page) {
-            VURN::EndOfGameDialog* dialog = nullptr;
-            table->WaitFor(
-                [&] {
-                    VURN::GameSession::EndOfGame* now = GameEnding();
-                    dialog = now ? now->GetDialog() : nullptr;
-                    return (dialog && dialog->IsShown()) || Current(VURN::MenuScene1::CLASS_NAME);
-                },
-                kScreenFrames);
-            if (Current(VURN::MenuScene1::CLASS_NAME))
-                break;
-            if (!dialog) {
-                table->Missing("the end-of-game dialog", Phase());
-                return;
-            }
-            table->Frames(60);
-            if (dialog->GetViewType() == VURN::EndOfGameDialog::VIEW_RESULTS)
+        Steps::EndOfGameToMainMenu(*table, [this](VURN::EndOfGameDialog& dialog) {
+            if (dialog.GetViewType() == VURN::EndOfGameDialog::VIEW_RESULTS)
                 ShotOnce("end-of-game");
-            QOR::Component* next = TableDriver::EndOfGameWayOn(*dialog);
-            if (!table->Click(next)) {
-                table->Missing("a way on from the end-of-game dialog", Phase());
-                return;
-            }
-        }
-        EXPECT_TRUE(MainMenuShown()) << "the end of the game leads to the main menu";
+        });
     }
 
     void PlayGame(const char* choiceKey, int lastRound, const std::function<void(VURN::MenuGameSetting&)>& seats,
@@ -774,7 +649,7 @@ protected:
         int waits = 0;
         const bool ran = table->Run(
             [&] {
-                ASSERT_TRUE(MainMenuShown());
+                ASSERT_TRUE(Steps::MainMenuShown(*table));
                 StartGame("custom_game");
                 if (HasFatalFailure())
                     return;
@@ -929,10 +804,10 @@ TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
     const WindowSize size = GetParam();
     const std::string name = "board-" + std::to_string(size.width) + "x" + std::to_string(size.height);
     table = std::make_unique<TableDriver>(name, size.width, size.height);
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     const bool ran = table->Run(
         [&] {
-            ASSERT_TRUE(MainMenuShown());
+            ASSERT_TRUE(Steps::MainMenuShown(*table));
             StartGame("custom_game");
             if (HasFatalFailure())
                 return;
@@ -960,10 +835,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
 
 TEST_F(Table, MenuPath) {
     table = std::make_unique<TableDriver>("menu-path");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     const bool ran = table->Run(
         [this] {
-            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            ASSERT_TRUE(Steps::MainMenuShown(*table)) << "the program opens the main menu";
             table->Screenshot("main-menu");
             ExpectVersionLine();
             StartGame("custom_game");
@@ -982,12 +857,12 @@ TEST_F(Table, MenuPath) {
 // covered board, passed by a click on OK.
 TEST_F(Table, PassAndPlay) {
     table = std::make_unique<TableDriver>("pass-and-play");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     constexpr int kLastRound = 3;
     std::vector<std::string> turns, handedTo;
     const bool ran = table->Run(
         [&] {
-            ASSERT_TRUE(MainMenuShown()) << "the program opens the main menu";
+            ASSERT_TRUE(Steps::MainMenuShown(*table)) << "the program opens the main menu";
             StartGame("pass_and_play");
             if (HasFatalFailure())
                 return;
@@ -1002,7 +877,7 @@ TEST_F(Table, PassAndPlay) {
             while (Round() < kLastRound && !HasFatalFailure()) {
                 if (const std::string seat = TurnSeat(); !seat.empty() && (turns.empty() || turns.back() != seat))
                     turns.push_back(seat);
-                if (VURN::NextPlayerScene* handOver = HandOver(); handOver && !handOver->IsLoadingMode()) {
+                if (VURN::NextPlayerScene* handOver = Steps::HandOver(*table)) {
                     table->Frames(30); // the black fades in
                     ExpectBoardHidden(*handOver, "hand-over-" + std::to_string(handedTo.size()));
                     const std::string named = handOver->GetTextLabel()->GetText();
@@ -1047,7 +922,7 @@ TEST_F(Table, PassAndPlay) {
 // moves ends with a click on the board.
 TEST_F(Table, EndingTurnsAgainstTheComputer) {
     table = std::make_unique<TableDriver>("versus-computer");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     EXPECT_EQ(0, PlayAgainstTheComputer()) << "the computer's turns replay without a wait for a tap";
 }
 
@@ -1056,7 +931,7 @@ TEST_F(Table, EndingTurnsAgainstTheComputer) {
 // and every such wait ends with the click.
 TEST_F(Table, EndingTurnsAgainstTheComputerReplayedOnTap) {
     table = std::make_unique<TableDriver>("versus-computer-on-tap");
-    table->beforeStart = [] { SeatProfileReplaying(VURN::Profile::TRS_ON_TAP); };
+    table->beforeStart = [] { Steps::SeatProfileReplaying(VURN::Profile::TRS_ON_TAP); };
     EXPECT_EQ(3, PlayAgainstTheComputer()) << "one wait after each of the computer's three turns";
 }
 
@@ -1070,7 +945,7 @@ namespace TableTest {
 // replayed when it ended.
 void Table::PlayGame(const char* choiceKey, int lastRound, const std::function<void(VURN::MenuGameSetting&)>& seats,
                      const std::function<bool(VURN::Player&)>& drives) {
-    ASSERT_TRUE(MainMenuShown());
+    ASSERT_TRUE(Steps::MainMenuShown(*table));
     StartGame(choiceKey, seats);
     if (HasFatalFailure())
         return;
@@ -1084,14 +959,14 @@ void Table::PlayGame(const char* choiceKey, int lastRound, const std::function<v
     if (!PlayToTheEnd(driven, lastRound))
         return;
     driven.clear();
-    if (!GameEnding()) {
+    if (!Steps::GameEnding(*table)) {
         EXPECT_EQ(0, session->GetConsistencyFailureCount()) << "the seats' copies of the game agree";
         LeaveAndExit();
         return;
     }
     FinishGame();
     if (!HasFatalFailure())
-        ExitProgram();
+        Steps::ExitProgram(*table);
 }
 
 // Two players against a level-0 computer, seat 1 played at the table: every
@@ -1154,13 +1029,13 @@ void Table::PassAndPlayBothSeats(int lastRound) {
 
 TEST_F(Table, FirstRoundsAgainstALevelZeroComputer) {
     table = std::make_unique<TableDriver>("versus-level-0");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     AgainstALevelZeroComputer(2);
 }
 
 TEST_F(Table, FirstRoundsOfPassAndPlayWithBothSeatsPlayed) {
     table = std::make_unique<TableDriver>("pass-and-play-moves");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     PassAndPlayBothSeats(2);
 }
 
@@ -1169,7 +1044,7 @@ TEST_F(Table, FirstRoundsOfPassAndPlayWithBothSeatsPlayed) {
 // and seats.
 TEST_F(Table, TwoPlayersAgainstALevelZeroComputerToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-0-game");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     AgainstALevelZeroComputer(kWholeGame);
 }
 
@@ -1179,7 +1054,7 @@ TEST_F(Table, TwoPlayersAgainstALevelZeroComputerToTheEnd) {
 // as stuck.
 TEST_F(Table, FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-1-four");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     AgainstThreeLevelOneComputers(kWholeGame);
 }
 
@@ -1187,7 +1062,7 @@ TEST_F(Table, FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
 // shown and passed (seed 103 crosses an end of age with a zoom open).
 TEST_F(Table, PassAndPlayToTheEnd) {
     table = std::make_unique<TableDriver>("pass-and-play-game");
-    table->beforeStart = SeatProfile;
+    table->beforeStart = Steps::SeatProfile;
     PassAndPlayBothSeats(kWholeGame);
 }
 

@@ -63,4 +63,5 @@ set_tests_properties(${suite_target}_DialogsOfWholeGames PROPERTIES
   FIXTURES_REQUIRED table_moments
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 set_tests_properties(${suite_target}_TwoPlayersAgainstALevelZeroComputerToTheEnd ${suite_target}_PassAndPlayToTheEnd
+                     ${suite_target}_FourPlayersAgainstThreeLevelOneComputersToTheEnd
                      PROPERTIES FIXTURES_SETUP table_moments)

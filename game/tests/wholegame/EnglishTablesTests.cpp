@@ -17,6 +17,8 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -127,6 +129,25 @@ TEST_F(EnglishTables, TheTutorialHintNamesThePlayer) {
     EXPECT_LT(text.find("???", true), 0) << text.c_str();
     EXPECT_LT(text.find(kMissingText, true), 0) << text.c_str();
     EXPECT_GE(text.find("Ana", true), 0) << text.c_str();
+}
+
+// The caption under the end of age's big "AGE I" (II, III; III again when
+// the last age runs out) tells something of its own: it does not say the
+// age drawn above it again.
+TEST_F(EnglishTables, TheEndOfAgeCaptionsDoNotRepeatTheAgeAboveThem) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    const char* const kDrawn[] = {"I", "II", "III", "III"};
+    std::set<std::string> captions;
+    for (int age = 1; age <= 4; ++age) {
+        const std::string key = "label-age-" + std::to_string(age);
+        ASSERT_TRUE(Has(tables["gameStrings"], key.c_str())) << key;
+        const std::string caption = tables["gameStrings"]->GetText(key.c_str()).c_str();
+        EXPECT_FALSE(caption.empty()) << key;
+        const std::regex drawn(std::string("\\bage ") + kDrawn[age - 1] + "\\b", std::regex::icase);
+        EXPECT_FALSE(std::regex_search(caption, drawn)) << key << " repeats the age drawn above it: " << caption;
+        captions.insert(caption);
+    }
+    EXPECT_EQ(captions.size(), 4u) << "each age has its own caption";
 }
 
 // The rules suite's two-seat game: the game object reads the shipped

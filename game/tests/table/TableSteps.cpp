@@ -1,0 +1,146 @@
+#include "TableSteps.h"
+
+#include "BraskBaseScene.h"
+#include "QORComponent.h"
+#include "VURNEndOfGameDialog.h"
+#include "VURNGame.h"
+#include "VURNMenuScene1.h"
+#include "VURNNextPlayerScene.h"
+#include "VURNProfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace TableTest::Steps {
+
+void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns) {
+    Brask::Ptr<VURN::Profiles> store(new VURN::Profiles());
+    Brask::Ptr<QOR::Profile> profile = store->CreateEmptyProfileObject();
+    profile->name = "Ann";
+    profile->gender = Brask::GENDER_FEMALE;
+    profile->SetFavouriteColor(Brask::COLOR_GREEN);
+    profile->avatar = "avatars/user/female1.png";
+    static_cast<VURN::Profile*>(profile.get())->turnReplaySpeedAI = computerTurns;
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
+    store->SetActiveProfile("Ann");
+    ASSERT_TRUE(store->SaveProfilesToMemory());
+}
+
+void SeatProfile() { SeatProfileReplaying(VURN::Profile::TRS_MEDIUM_INFO); }
+
+bool Current(const TableDriver& table, const char* className) {
+    Brask::BaseScene* scene = table.Game().getCurrentScene().get();
+    return scene && scene->Is(className);
+}
+
+bool MainMenuShown(TableDriver& table) {
+    const bool shown = table.WaitFor(
+        [&table] {
+            return Current(table, VURN::MenuScene1::CLASS_NAME) && table.Showing(table.Text("common", "local_game"));
+        },
+        kStartFrames, kStartSeconds);
+    if (QOR::Component* news = table.Named("updateNews")) {
+        if (!table.Click(TableDriver::Named("closeButton", news)))
+            table.Missing("close the news window", "main menu");
+    }
+    return shown;
+}
+
+bool ClickText(TableDriver& table, const char* stringTable, const char* key, const char* phase) {
+    const Brask::String text = table.Text(stringTable, key);
+    QOR::Component* found = nullptr;
+    table.WaitFor([&] { return (found = table.Showing(text)) != nullptr; }, kScreenFrames);
+    if (!table.Click(found)) {
+        table.Missing(std::string("click \"") + text.c_str() + "\" (" + key + ")", phase);
+        return false;
+    }
+    return true;
+}
+
+bool ClickNamed(TableDriver& table, const char* name, const char* phase) {
+    QOR::Component* found = nullptr;
+    table.WaitFor([&] { return (found = table.Named(name)) != nullptr; }, kScreenFrames);
+    if (!table.Click(found)) {
+        table.Missing(std::string("click the component named ") + name, phase);
+        return false;
+    }
+    return true;
+}
+
+bool LeaveGame(TableDriver& table) {
+    if (!ClickNamed(table, "pause", "game") || !ClickText(table, "gameStrings", "pausemenu-to-menu", "pause menu"))
+        return false;
+    const bool shown = MainMenuShown(table);
+    EXPECT_TRUE(shown) << "leaving the game opens the main menu";
+    return shown;
+}
+
+bool ExitProgram(TableDriver& table) {
+    table.Key(SDL_SCANCODE_ESCAPE);
+    if (!ClickText(table, "common", "yes", "exit question"))
+        return false;
+    table.Frames(30);
+    EXPECT_TRUE(table.Ended()) << "the program exits from the main menu";
+    return table.Ended();
+}
+
+VURN::NextPlayerScene* HandOver(const TableDriver& table) {
+    VURN::Game& game = table.Game();
+    for (unsigned i = 0; i < game.GetScenesCount(); ++i)
+        if (auto* scene = dynamic_cast<VURN::NextPlayerScene*>(game.GetScene(i));
+            scene && scene->IsShown() && !scene->IsLoadingMode())
+            return scene;
+    return nullptr;
+}
+
+VURN::GameSession::EndOfGame* GameEnding(const TableDriver& table) {
+    Brask::Ptr<VURN::GameSession> session = table.Game().GetVURNGameSession();
+    return session ? dynamic_cast<VURN::GameSession::EndOfGame*>(session->GetCurrentState().get()) : nullptr;
+}
+
+bool EndOfGameToMainMenu(TableDriver& table, const std::function<void(VURN::EndOfGameDialog&)>& onPage) {
+    // More pages than the dialog has: results, experience, rank.
+    constexpr int kPages = 12;
+    for (int page = 0; page < kPages && !Current(table, VURN::MenuScene1::CLASS_NAME); ++page) {
+        VURN::EndOfGameDialog* dialog = nullptr;
+        table.WaitFor(
+            [&] {
+                VURN::GameSession::EndOfGame* ending = GameEnding(table);
+                dialog = ending ? ending->GetDialog() : nullptr;
+                return (dialog && dialog->IsShown()) || Current(table, VURN::MenuScene1::CLASS_NAME);
+            },
+            kScreenFrames);
+        if (Current(table, VURN::MenuScene1::CLASS_NAME))
+            break;
+        if (!dialog) {
+            table.Missing("the end-of-game dialog", "end of the game, page " + std::to_string(page));
+            return false;
+        }
+        table.Frames(kSettleFrames);
+        if (onPage)
+            onPage(*dialog);
+        if (!table.Click(TableDriver::EndOfGameWayOn(*dialog))) {
+            table.Missing("a way on from the end-of-game dialog", "end of the game, page " + std::to_string(page));
+            return false;
+        }
+    }
+    const bool shown = MainMenuShown(table);
+    EXPECT_TRUE(shown) << "the end of the game leads to the main menu";
+    return shown;
+}
+
+SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y0, float x1, float y1) {
+    const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(x0, y0));
+    const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(x1, y1));
+    const SDL_Point from = table.ToWindow(a.x, a.y), to = table.ToWindow(b.x, b.y);
+    return SDL_Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+}
+
+std::string Text(const SDL_Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+           std::to_string(r.h) + ")";
+}
+
+} // namespace TableTest::Steps

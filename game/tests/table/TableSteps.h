@@ -1,0 +1,86 @@
+#pragma once
+// The steps of a person at the table that the whole games and the pictures
+// of their dialogs take alike: the profile an earlier session left, the
+// main menu, clicks on a text or a named control, the way out of a game and
+// out of the program, and the pages of the end-of-game dialog. A step that
+// cannot be taken fails the test with the screen saved and answers false.
+#include "TableDriver.h"
+
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
+#include "VURNProfile.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+namespace QOR {
+class Component;
+}
+namespace VURN {
+class Dialog;
+class EndOfGameDialog;
+class NextPlayerScene;
+} // namespace VURN
+
+namespace TableTest::Steps {
+
+// Frames enough for a screen to open or a scene to load.
+inline constexpr int kScreenFrames = 600;
+// The start-up: the splash holds for two seconds of the real clock.
+inline constexpr int kStartFrames = 20000;
+// The program's start loads on threads of its own: at least this long.
+inline constexpr double kStartSeconds = 120;
+// Frames a dialog takes to slide in and come to rest.
+inline constexpr int kSettleFrames = 60;
+
+// Ann's profile, made in an earlier session and active: the program opens
+// the main menu instead of the profile creation, and the saves lie in her
+// folder. The computer's turns replay at the given speed.
+void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns);
+void SeatProfile();
+
+// The current scene is of the class.
+bool Current(const TableDriver& table, const char* className);
+// The main menu, once the loading screen has gone; the news of this
+// version, shown over it on the first opening, is closed.
+bool MainMenuShown(TableDriver& table);
+// Waits for a text of a string table, or a component of the name, to show,
+// then clicks it.
+bool ClickText(TableDriver& table, const char* stringTable, const char* key, const char* phase);
+bool ClickNamed(TableDriver& table, const char* name, const char* phase);
+// The pause menu's way back to the main menu.
+bool LeaveGame(TableDriver& table);
+// The back key's exit question, answered yes, from the main menu.
+bool ExitProgram(TableDriver& table);
+
+// The hand-over of pass-and-play when it shows and waits for its OK; null
+// while it only covers a reload.
+VURN::NextPlayerScene* HandOver(const TableDriver& table);
+
+VURN::GameSession::EndOfGame* GameEnding(const TableDriver& table);
+// Page after page of the end-of-game dialog to the main menu: `onPage`
+// sees each page once it has come to rest, before its way on is clicked.
+bool EndOfGameToMainMenu(TableDriver& table, const std::function<void(VURN::EndOfGameDialog&)>& onPage = nullptr);
+
+// The shown dialog of the board of a class, or null.
+template <typename Dialog>
+Dialog* ShownDialog(const TableDriver& table) {
+    Brask::Ptr<VURN::GameSession> session = table.Game().GetVURNGameSession();
+    Brask::Ptr<VURN::GameScene> board = session ? session->GetVURNGameScene() : nullptr;
+    if (!board)
+        return nullptr;
+    for (const Brask::Ptr<VURN::Dialog>& shown : board->GetShownDialogs())
+        if (auto* dialog = dynamic_cast<Dialog*>(shown.get()); dialog && dialog->IsShown())
+            return dialog;
+    return nullptr;
+}
+
+// Where a rectangle of a component's own coordinates lies in the window.
+SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y0, float x1, float y1);
+// "(x, y, w x h)", for failure messages.
+std::string Text(const SDL_Rect& r);
+
+} // namespace TableTest::Steps
