@@ -16,7 +16,17 @@ public:
     explicit ShippedTutorialWorld(Brask::Color colour) {
         game = SceneTest::ScreenGame::Headless();
         LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
-        Start(new VURN::GameSession(game.get()), VURNTest::NewSessionConfig(300, 77, nullptr, true));
+        // The configuration the program starts a tutorial from (its seat
+        // configured, so that the chapter saves written here are ones the
+        // program can load), on the rules version, seed and single age this
+        // play is tuned to (with the program's three ages the long play
+        // stops at step 154).
+        Brask::Ptr<VURN::SessionConfig> config =
+            VURN::GameSession::NewTutorialConfig("P0", Brask::GENDER_MALE, "avatars/common/01.png", colour);
+        config->version = 300;
+        config->seed = 77;
+        config->agesToPlay = 1;
+        Start(new VURN::GameSession(game.get()), config);
         VURN::Player* me = Join(new VURN::Player(session.get()), 0, true,
                                 [colour](VURN::Player& seat) { seat.SetPlayerColor(colour); });
         session->SetThisPlayer(me);
