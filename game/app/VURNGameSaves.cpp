@@ -9,6 +9,7 @@
 #include "VURNGameSession.h"
 #include "VURNProfile.h"
 #include "VURNSessionConfig.h"
+#include "VURNTutorialConfig.h"
 
 namespace VURN {
 
@@ -96,7 +97,7 @@ void Game::StartTutorial(int chapter) {
         Brask::ConsoleLog::Error("Game", "a tutorial needs an active profile");
         return;
     }
-    Brask::Ptr<SessionConfig> config = GameSession::NewTutorialConfig(
+    Brask::Ptr<SessionConfig> config = NewTutorialConfig(
         profile->name, (Brask::Gender)profile->gender, profile->avatar, profile->favouriteColor);
     Brask::Ptr<GameSession> session(new GameSession(this));
     changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);

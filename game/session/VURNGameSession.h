@@ -204,10 +204,6 @@ public:
     // The save name a configuration gives: "autosave" and the game type's
     // name, or a campaign's scenario when it is a plain name.
     static Brask::String GetSaveNameForConfig(const SessionConfig& config);
-    // The configuration a tutorial starts from: this device's player alone
-    // (the script seats the opponent), three ages, the tutorial's type.
-    static Brask::Ptr<SessionConfig> NewTutorialConfig(const Brask::String& name, Brask::Gender gender,
-                                                       const Brask::String& avatar, Brask::Color colour);
 
     // Takes the configuration the game starts from: copies its rules
     // version and seeds the game object's first random generator with it.

@@ -148,18 +148,6 @@ Brask::String GameSession::GetSaveNameForConfig(const SessionConfig& config) {
     return name;
 }
 
-Brask::Ptr<SessionConfig> GameSession::NewTutorialConfig(const Brask::String& name, Brask::Gender gender,
-                                                         const Brask::String& avatar, Brask::Color colour) {
-    Brask::Ptr<SessionConfig> config(new SessionConfig());
-    config->AddConfigPlayer(name, false, gender, avatar, colour, true, false, false, false, false, 1, nullptr);
-    config->gameType = GTTutorial;
-    config->isTutorial = true;
-    config->agesToPlay = 3;
-    config->areEventsResolvedBeforePlayerTurn = false;
-    config->seed = 0;
-    return config;
-}
-
 bool GameSession::ReloadInPassAndPlay() const { return sessionConfig && sessionConfig->hotseatType == 1; }
 
 bool GameSession::ShouldBeTutorial() const {

@@ -8,6 +8,7 @@
 #include "VURNInitGameState.h"
 #include "VURNTransaction.h"
 #include "VURNTutorial.h"
+#include "VURNTutorialConfig.h"
 
 namespace TutorialTest {
 
@@ -22,7 +23,7 @@ public:
         // play is tuned to (with the program's three ages the long play
         // stops at step 154).
         Brask::Ptr<VURN::SessionConfig> config =
-            VURN::GameSession::NewTutorialConfig("P0", Brask::GENDER_MALE, "avatars/common/01.png", colour);
+            VURN::NewTutorialConfig("P0", Brask::GENDER_MALE, "avatars/common/01.png", colour);
         config->version = 300;
         config->seed = 77;
         config->agesToPlay = 1;
