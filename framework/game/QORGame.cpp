@@ -22,6 +22,11 @@
 
 namespace QOR {
 
+namespace {
+// A notice about a save that cannot be loaded stays long enough to be read.
+constexpr int kUnreadableSaveNoticeMs = 6000;
+} // namespace
+
 // The engine's gesture engine asks the game through this.
 class Game::Dispatcher : public Brask::GestureDispatcher {
 public:
@@ -246,8 +251,12 @@ bool Game::LoadGameFromFileWithEventsCnt(const Brask::String& name, int n) {
     // game as it was.
     EventSaver& log = loaded->GetEventSaver();
     EventSaver::LoadResult result = log.LoadEvents(name);
-    if (result == EventSaver::LOAD_NO_FILE || result == EventSaver::LOAD_BAD_HEADER)
+    if (result == EventSaver::LOAD_NO_FILE || result == EventSaver::LOAD_BAD_HEADER) {
+        // The saver has logged why; the player is told as well.
+        if (Brask::Ptr<StringManager> texts = GetStringManager("common"))
+            ShowPopupNotification(texts->GetText("save_unreadable"), kUnreadableSaveNoticeMs);
         return false;
+    }
     changeGameSession(Brask::Ptr<Brask::GameSession>(loaded.get()), true);
     if (n >= 0)
         log.EraseEventsFromIndex(n);

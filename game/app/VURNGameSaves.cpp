@@ -9,12 +9,14 @@
 #include "VURNGameSession.h"
 #include "VURNProfile.h"
 #include "VURNSessionConfig.h"
+#include "VURNTutorialConfig.h"
 
 namespace VURN {
 
 namespace {
 
-constexpr int kUnreadableSaveNoticeMs = 3000;
+// Long enough to be read when it comes up over the screen the player is looking at.
+constexpr int kUnreadableSaveNoticeMs = 6000;
 // Events per player above which an autosave counts as far advanced.
 constexpr double kAdvancedEventsPerPlayer = 50.0;
 
@@ -78,7 +80,16 @@ void Game::StartTutorial(int chapter) {
         const char* info = ChapterInfoExtension(chap);
         Brask::Utils::CopyFileTo((chap + info).c_str(), (tut + info).c_str());
         Brask::Utils::CopyFileTo((chap + ".events").c_str(), (tut + ".events").c_str());
-        LoadGameFromFile(chapterName);
+        if (LoadGameFromFile(chapterName))
+            return;
+        // The notice is up; the copy would come back as a game to continue
+        // that cannot load either, and a game already cleaned up for the
+        // chapter gives way to the main menu.
+        Brask::ConsoleLog::Error("Game", Brask::String::Format("chapter %d of the tutorial cannot be started from %s",
+                                                               chapter, chapterName.c_str()));
+        DeleteTutorialAutosave(tut);
+        if (GetVURNScene())
+            QuitGame();
         return;
     }
     Brask::Ptr<Profile> profile = GetActiveVURNProfile();
@@ -86,14 +97,8 @@ void Game::StartTutorial(int chapter) {
         Brask::ConsoleLog::Error("Game", "a tutorial needs an active profile");
         return;
     }
-    Brask::Ptr<SessionConfig> config(new SessionConfig());
-    config->AddConfigPlayer(profile->name, false, (Brask::Gender)profile->gender, profile->avatar,
-                            profile->favouriteColor, true, false, false, false, false, 1, nullptr);
-    config->gameType = GameSession::GTTutorial;
-    config->isTutorial = true;
-    config->agesToPlay = 3;
-    config->areEventsResolvedBeforePlayerTurn = false;
-    config->seed = 0;
+    Brask::Ptr<SessionConfig> config = NewTutorialConfig(
+        profile->name, (Brask::Gender)profile->gender, profile->avatar, profile->favouriteColor);
     Brask::Ptr<GameSession> session(new GameSession(this));
     changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
     session->StartGameFromSessionConfig(config);

@@ -176,7 +176,8 @@ Brask::String TutorialTools::SpeakingBubble::ArrowImage(int kind, bool cardDetai
     return kArrows[kind];
 }
 
-void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, int kind, Brask::String lineText) {
+void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, int kind, Brask::String lineText,
+                                           bool withArrow) {
     const float limit = WidthLimit(kind, SmallScreen());
     text = lineText;
     label = new QOR::BMLabel();
@@ -212,6 +213,7 @@ void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, 
         SetPosition(layout.x, layout.y);
         background->SetPosition(layout.bodyX, layout.bodyY);
         Add(Brask::Ptr<QOR::Component>(arrow.get()), layout.arrowX, layout.arrowY);
+        arrow->SetVisible(withArrow);
     }
     for (QOR::Component* part : {(QOR::Component*)this, (QOR::Component*)background.get(),
                                  (QOR::Component*)label.get(), (QOR::Component*)arrow.get()}) {
@@ -299,6 +301,19 @@ int PlaceInDefenceDialog(float x, float rootWidth, bool smallScreen) {
     return smallScreen ? 0 : 1;
 }
 
+// The zoom view covers the board with its own cards: a card outside it (the
+// tutor's, in the card row that slides away or among the leaders under the
+// backdrop) is not there to be pointed at.
+bool HiddenByZoom(GameScene* scene, QOR::Component* target) {
+    QOR::Component* zoom = scene->IsZoomAreaShown() ? (QOR::Component*)scene->GetZoomArea() : nullptr;
+    if (!zoom || !dynamic_cast<CivilCard*>(target))
+        return false;
+    for (QOR::Component* c = target; c; c = c->GetParent())
+        if (c == zoom)
+            return false;
+    return true;
+}
+
 int PlacementKind(const Brask::String& placement, CIwFVec2& p) {
     if (placement == "up" || placement == "library" || placement == "event")
         return 3;
@@ -359,7 +374,7 @@ void TutorialTools::SpeakingBubble::Create(TutorialTools* tools, QOR::Component*
         }
         kind = 1;
     }
-    Create(scene, p.x, p.y, kind, lineText);
+    Create(scene, p.x, p.y, kind, lineText, !HiddenByZoom(scene, target));
 }
 
 void TutorialTools::SpeakingBubble::Animate(float ms) {

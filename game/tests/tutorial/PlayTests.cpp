@@ -221,9 +221,6 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
 TEST_F(TutorialPlay, FromTheFifthChaptersSaveTheTutorialPlaysToTheMainMenu) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
-    // The save's configuration seats the player as a tutorial started from the menu does.
-    world.session->GetSessionConfig()->AddConfigPlayer("Player", false, Brask::GENDER_MALE, "", Brask::COLOR_YELLOW,
-                                                       true, false, false, false, false, 1, nullptr);
     Brask::Ptr<QOR::Achievements> achievements(new QOR::Achievements());
     achievements->AddAchievement(Brask::Ptr<QOR::Achievement>(new QOR::Achievement("first_tutorial", 5)));
     world.game->AddDataProvider(achievements.get());
@@ -331,8 +328,6 @@ TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
 
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
-    world.session->GetSessionConfig()->AddConfigPlayer("Player", false, Brask::GENDER_MALE, "", Brask::COLOR_YELLOW,
-                                                       true, false, false, false, false, 1, nullptr);
     const Brask::String stem = "autosavetutorial";
     world.session->GetEventSaver().SetSaveName(stem);
     world.session->GetEventSaver().SetSavingEnabled(true);
@@ -388,9 +383,6 @@ namespace {
 TEST_F(TutorialPlay, ALoadedChapterResumesInItsChapterWithOneGreeting) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
-    // The save's configuration seats the player as a tutorial started from the menu does.
-    world.session->GetSessionConfig()->AddConfigPlayer("Player", false, Brask::GENDER_MALE, "", Brask::COLOR_YELLOW,
-                                                       true, false, false, false, false, 1, nullptr);
     TutorialTest::TutorialDriver driver(world);
     for (const auto* table : {&kChapter1, &kChapter2, &kChapter3})
         driver.Add(*table);

@@ -8,6 +8,7 @@
 #include "VURNInitGameState.h"
 #include "VURNTransaction.h"
 #include "VURNTutorial.h"
+#include "VURNTutorialConfig.h"
 
 namespace TutorialTest {
 
@@ -16,9 +17,15 @@ public:
     explicit ShippedTutorialWorld(Brask::Color colour) {
         game = SceneTest::ScreenGame::Headless();
         LoadCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"), VURNTest::ReadCatalogue("MilitaryCards.yaml"));
-        // Three ages to play, as the program's tutorial is configured: the military
-        // cards of age II are drawn once age I has run out.
-        Brask::Ptr<VURN::SessionConfig> config = VURNTest::NewSessionConfig(300, 77, nullptr, true);
+        // The configuration the program starts a tutorial from (its seat
+        // configured, so that the chapter saves written here are ones the
+        // program can load), on the rules version and seed this play is tuned
+        // to, with the program's three ages: the military cards of age II are
+        // drawn once age I has run out.
+        Brask::Ptr<VURN::SessionConfig> config =
+            VURN::NewTutorialConfig("P0", Brask::GENDER_MALE, "avatars/common/01.png", colour);
+        config->version = 300;
+        config->seed = 77;
         config->agesToPlay = 3;
         Start(new VURN::GameSession(game.get()), config);
         VURN::Player* me = Join(new VURN::Player(session.get()), 0, true,
