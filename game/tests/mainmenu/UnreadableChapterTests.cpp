@@ -9,6 +9,7 @@
 #include "QORPopupScene.h"
 #include "VURNButtonRound.h"
 #include "VURNConfirmDialog.h"
+#include "VURNShownPopup.h"
 #include "VURNTutorialContinueDialog.h"
 
 #include <string>
@@ -57,16 +58,7 @@ protected:
         ASSERT_TRUE(saver.SaveEvents(stem));
     }
     // The text of the notice shown now; empty when none shows.
-    std::string Notice() const {
-        QOR::PopupScene* popups = game->GetPopupScene();
-        QOR::Component* popup = popups ? popups->GetCurrentPopup() : nullptr;
-        if (!popup)
-            return "";
-        for (const auto& child : popup->GetChildren())
-            if (child->Is(QOR::BMLabel::CLASS_NAME))
-                return static_cast<QOR::BMLabel*>(child.get())->GetText();
-        return "?";
-    }
+    std::string Notice() const { return VURNTest::ShownPopupText(game->GetPopupScene()); }
     bool Logged(const std::string& part) const {
         for (const std::string& line : g_Errors)
             if (line.find(part) != std::string::npos)

@@ -40,6 +40,27 @@ std::string Joined(const std::vector<std::string>& list) {
 
 class TutorialPlay : public EngineDriveTest {};
 
+// Shows the board of the session the game has just loaded, as the program
+// does, lets the driver follow it and runs frames until its log is replayed.
+// Null (with a test failure) when nothing was loaded or the load never ends.
+Brask::Ptr<VURN::GameSession> ShowLoadedGame(ShippedTutorialWorld& world, TutorialDriver& driver) {
+    Brask::Ptr<VURN::GameSession> loaded = world.game->GetVURNGameSession();
+    EXPECT_TRUE(loaded && loaded.get() != world.session.get());
+    if (!loaded || loaded.get() == world.session.get())
+        return nullptr;
+    Brask::Ptr<VURN::GameScene> board = loaded->GetVURNGameScene();
+    EXPECT_TRUE(board);
+    if (!board)
+        return nullptr;
+    world.game->SetMainScene(board.get());
+    world.game->AddScene(board.get());
+    driver.Follow(loaded.get());
+    for (int i = 0; i < 20000 && loaded->IsLoading(); ++i)
+        driver.Frame();
+    EXPECT_FALSE(loaded->IsLoading());
+    return loaded->IsLoading() ? nullptr : loaded;
+}
+
 // Played from the deal to the first step of chapter 5 (which saves it): every step runs in
 // order, the tutorial refuses nothing the player does, and each chapter
 // reached is saved as it starts.
@@ -241,18 +262,9 @@ TEST_F(TutorialPlay, FromTheFifthChaptersSaveTheTutorialPlaysToTheMainMenu) {
         ASSERT_FALSE(saved(chapter)) << chapter;
 
     world.game->StartTutorial(5);
-    Brask::Ptr<VURN::GameSession> loaded = world.game->GetVURNGameSession();
-    ASSERT_TRUE(loaded);
-    ASSERT_NE(loaded.get(), world.session.get());
-    Brask::Ptr<VURN::GameScene> board = loaded->GetVURNGameScene();
-    ASSERT_TRUE(board);
-    world.game->SetMainScene(board.get());
-    world.game->AddScene(board.get());
-    driver.Follow(loaded.get());
     driver.recording.events.clear();
-    for (int i = 0; i < 20000 && loaded->IsLoading(); ++i)
-        driver.Frame();
-    ASSERT_FALSE(loaded->IsLoading());
+    Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+    ASSERT_TRUE(loaded);
     Brask::Ptr<VURN::Tutorial> script(loaded->GetTutorial());
     ASSERT_TRUE(script);
     EXPECT_EQ(script->GetPhase(), 50);
@@ -347,17 +359,8 @@ TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
     const int saved = world.session->GetEventsNum();
 
     ASSERT_TRUE(world.game->LoadGameFromFile(stem));
-    Brask::Ptr<VURN::GameSession> loaded = world.game->GetVURNGameSession();
+    Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
     ASSERT_TRUE(loaded);
-    ASSERT_NE(loaded.get(), world.session.get());
-    Brask::Ptr<VURN::GameScene> board = loaded->GetVURNGameScene();
-    ASSERT_TRUE(board);
-    world.game->SetMainScene(board.get());
-    world.game->AddScene(board.get());
-    driver.Follow(loaded.get());
-    for (int i = 0; i < 20000 && loaded->IsLoading(); ++i)
-        driver.Frame();
-    ASSERT_FALSE(loaded->IsLoading());
     EXPECT_EQ(loaded->GetEventsNum(), saved);
     ASSERT_NE(loaded->GetTutorial(), nullptr);
     EXPECT_EQ(VURN::Tutorial::ChapterOfStep(loaded->GetTutorial()->GetPhase()), 8) << loaded->GetTutorial()->GetPhase();

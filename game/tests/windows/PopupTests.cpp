@@ -6,6 +6,7 @@
 #include "BraskUtils.h"
 #include "QORBMLabel.h"
 #include "QORPopupScene.h"
+#include "../cardsupport/VURNShownPopup.h"
 
 using Brask::Ptr;
 using WindowsTest::World;
@@ -34,15 +35,7 @@ protected:
     }
     QOR::PopupScene* PopupScene() const { return game->GetPopupScene(); }
     // The text of the popup shown now; empty when none shows.
-    std::string ShownText() const {
-        QOR::Component* popup = PopupScene() ? PopupScene()->GetCurrentPopup() : nullptr;
-        if (!popup)
-            return "";
-        for (const auto& child : popup->GetChildren())
-            if (child->Is(QOR::BMLabel::CLASS_NAME))
-                return static_cast<QOR::BMLabel*>(child.get())->GetText();
-        return "?";
-    }
+    std::string ShownText() const { return VURNTest::ShownPopupText(PopupScene()); }
     std::string Text(const char* key, const char* s) const { return game->GetCommonTexts()->Msg(key, Brask::String(s)).c_str(); }
 };
 
