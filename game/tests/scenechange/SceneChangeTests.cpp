@@ -336,7 +336,9 @@ TEST_F(SceneChanges, ASavedChapterIsCopiedOverTheTutorialAutosaveAndLoaded) {
     EXPECT_NE(loaded, session);
     EXPECT_EQ(loaded->GetEventSaver().GetSaveName(), "tut_chap4");
 
-    // An older chapter keeps its older information form.
+    // A chapter that cannot be loaded (here: in the older information form,
+    // unreadable) leaves no copy behind, and no stale autosave of another
+    // form: it would come back as a game to continue that cannot load.
     TearDown();
     SetUp();
     Start({.seats = 2});
@@ -344,9 +346,8 @@ TEST_F(SceneChanges, ASavedChapterIsCopiedOverTheTutorialAutosaveAndLoaded) {
     SaveEvents("tut_chap4", 2);
     Write("autosavetutorial.v2", "stale");
     game->StartTutorial(4);
-    EXPECT_EQ(Bytes("autosavetutorial.info2"), "older information");
-    EXPECT_EQ(Bytes("autosavetutorial.events"), Bytes("tut_chap4.events"));
-    EXPECT_FALSE(Saved("autosavetutorial.v2"));
+    for (const char* file : {"autosavetutorial.v2", "autosavetutorial.info2", "autosavetutorial.events"})
+        EXPECT_FALSE(Saved(file)) << file;
 }
 
 TEST_F(SceneChanges, ANewTutorialSeatsTheProfileAlone) {
