@@ -56,6 +56,9 @@ namespace TableTest {
 namespace {
 
 constexpr unsigned int kSeed = 103;
+// The four-seat whole game: with the shipped cards this seed has a computer
+// attack the seat played at the table, so the defence dialog is met.
+constexpr unsigned int kFourSeatSeed = 107;
 using Steps::kScreenFrames;
 using Steps::kStartFrames;
 // Lit pixels the hand-over's own edges may leave outside its parts' boxes.
@@ -79,6 +82,9 @@ constexpr int kFitFrames = 200;
 
 class Table : public ::testing::Test {
 protected:
+    // The seed the game set-up draws the seats and decks from.
+    unsigned int seed = kSeed;
+
     // From the main menu's local-game choices through the set-up's start
     // button into the game scene.
     void StartGame(const char* choiceKey, const std::function<void(VURN::MenuGameSetting&)>& seats = nullptr) {
@@ -87,7 +93,7 @@ protected:
         // The seats are drawn from a fixed seed, so that each run plays the same game.
         for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
             if (auto* setup = dynamic_cast<VURN::MenuGameSetting*>(table->Game().GetScene(i)))
-                setup->SetSeedClock([] { return kSeed; });
+                setup->SetSeedClock([this] { return seed; });
         // The first game against the computer explains the training opponent.
         table->Frames(30);
         if (table->Showing(table->Text("common", "training_ai_info"))) {
@@ -1011,7 +1017,7 @@ void Table::AgainstThreeLevelOneComputers(int lastRound) {
                     return !seat.GetAI();
                 });
         },
-        // The game of seed 103 takes about 155 000 frames; a game that keeps
+        // A whole game takes about 155 000 frames; a game that keeps
         // moving without ending is stopped well inside CTest's time limit.
         kStartFrames * 20);
     EXPECT_TRUE(ran);
@@ -1055,6 +1061,7 @@ TEST_F(Table, TwoPlayersAgainstALevelZeroComputerToTheEnd) {
 TEST_F(Table, FourPlayersAgainstThreeLevelOneComputersToTheEnd) {
     table = std::make_unique<TableDriver>("versus-level-1-four");
     table->beforeStart = Steps::SeatProfile;
+    seed = kFourSeatSeed;
     AgainstThreeLevelOneComputers(kWholeGame);
 }
 
