@@ -353,7 +353,8 @@ public:
     // A sub-state popped (or Init finished): the next phase after an event
     // card or a pact offer, then the resolution of a queued choice.
     void OnResume() override;
-    // A loaded game's replay asked no person: a defence still awaited from
+    // A loaded game's replay asked no person: a defence, a war's castle
+    // sacrifice or the choice of a war over technology still awaited from
     // this device's person is asked again, then the interface is refreshed.
     void OnLoadingFinished() override;
     void OnThisPlayerSwitch() override;

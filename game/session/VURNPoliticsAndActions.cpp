@@ -317,8 +317,13 @@ void PA::OnResume() {
 }
 
 void PA::OnLoadingFinished() {
+    // Each asks only this device's person and keeps a dialog already open.
     if (phase == PoliticsResolution && subStep == SubStepNone)
         CreateDefenseCardsDialog();
+    else if (phase == WarHimejiSacrifice)
+        CreateWarCastleDialog();
+    else if (phase == WarOverTech)
+        CreateWarOverTechDialog();
     BaseState::OnLoadingFinished();
 }
 

@@ -204,6 +204,27 @@ TEST_F(ResultState, TheWarOverTechnologyChoiceOpensForThisDevicesPersonAndItsEve
     }
 }
 
+// A game saved while this device's winner chose his technologies: the
+// replay opens no dialog, the end of the loading asks him again.
+TEST_F(ResultState, TheWarOverTechnologyChoiceAwaitedWhenTheReplayEndsIsAskedAgain) {
+    world.session->SetTurnPlayer(&world.Seat(0));
+    world.session->SetThisPlayer(&world.Seat(0));
+    world.SpecialTech(1, "CIVIC_LAW", "civil", 1, 4);
+    world.Image(0).wars.clear();
+    world.Image(1).wars.clear();
+    world.War("WAR_OVER_TECHNOLOGY", 9, 4);
+    world.session->SetIsLoading(true);
+    state->StartWarChoice();
+    EXPECT_TRUE(state->IsWarOverTechPhase());
+    EXPECT_EQ(world.scene->GetDialogForCurrentUnresolvedAction(), nullptr) << "the replay shows no dialog";
+    world.session->SetIsLoading(false);
+    Ptr<VURN::Dialog> open = world.scene->GetDialogForCurrentUnresolvedAction();
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->Is(VURN::WarOverTechnologyDialog::CLASS_NAME));
+    EXPECT_EQ(static_cast<VURN::WarOverTechnologyDialog*>(open.get())->GetWinner(), &world.Seat(0));
+    state->DestroyUnresolvedActionDialog();
+}
+
 TEST_F(ResultState, TheOtherDevicesSeeTheTechnologiesTakenCountedFromBefore) {
     world.session->SetTurnPlayer(&world.Seat(0));
     world.session->SetThisPlayer(&world.Seat(1));
