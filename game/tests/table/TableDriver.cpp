@@ -18,6 +18,7 @@
 #include "s3eSurface.h"
 
 #include <bgfx/bgfx.h>
+#include <bgfx/frames.h>
 #include <gtest/gtest.h>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -25,6 +26,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -155,6 +157,8 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     sync->script = std::thread([this, script] { ScriptThread(script); });
     const int result = s3ePlatformRun(int(args.size()), argv.data(), &DriverHooks::Entry, g_s3eModules,
                                       g_s3eModuleCount);
+    std::printf("%s: %d frames, %u drawn, %u left as the window showed them\n", name.c_str(), frame,
+                unsigned(framesDrawn), unsigned(framesUnchanged));
     // The program has ended: a script still waiting for frames is told so.
     {
         std::unique_lock<std::mutex> lock(sync->mutex);
@@ -179,6 +183,9 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
 
 void TableDriver::OnFrame() {
     ++frame;
+    const bgfx::FrameCounts counts = bgfx::getFrameCounts();
+    framesDrawn = counts.drawn;
+    framesUnchanged = counts.unchanged;
     if (!shotRequested.empty()) {
         SaveFrame();
         shotRequested.clear();

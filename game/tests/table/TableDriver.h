@@ -149,6 +149,9 @@ private:
     Brask::BaseApp* app = nullptr;
     VURN::Game* game = nullptr;
     int frame = 0;
+    // The back end's frames, drawn and left unchanged, as last seen.
+    uint32_t framesDrawn = 0;
+    uint32_t framesUnchanged = 0;
     int frameLimit = 0;
     int framesToRun = 0;
     int framesAfterScript = 0;

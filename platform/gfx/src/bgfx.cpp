@@ -29,6 +29,7 @@ struct Context {
   PlatformData platformData;
   Frame frame;
   uint32_t frameNumber = 0;
+  FrameCounts counts;
 };
 
 Context* s_ctx = nullptr;
@@ -131,10 +132,16 @@ uint32_t frame(bool /*capture*/) {
     return 0;
   }
   sortDraws(s_ctx->frame);
-  s_ctx->renderer->submit(s_ctx->frame);
+  if (s_ctx->renderer->submit(s_ctx->frame)) {
+    ++s_ctx->counts.drawn;
+  } else {
+    ++s_ctx->counts.unchanged;
+  }
   drawFrameDone();
   return ++s_ctx->frameNumber;
 }
+
+FrameCounts getFrameCounts() { return s_ctx ? s_ctx->counts : FrameCounts{}; }
 
 void setViewClear(ViewId id, uint16_t flags, uint32_t rgba, float depth, uint8_t stencil) {
   if (!s_ctx || id >= kMaxViews) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bgfx/bgfx.h>
+#include <bgfx/frames.h>
 
 #include <array>
 #include <memory>
@@ -133,7 +134,9 @@ class RendererContextI {
   virtual void reset(const Resolution& resolution) = 0;
   // Replaces the window; answers false when the back end cannot draw into it.
   virtual bool setPlatformData(const PlatformData& data) = 0;
-  virtual void submit(const Frame& frame) = 0;
+  // Draws and presents the frame; false when the window already showed
+  // exactly this picture and it was left as it was.
+  virtual bool submit(const Frame& frame) = 0;
   // Makes the texture of `handle` (a free slot); false when the back end
   // cannot make it (the reason is traced).
   virtual bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,

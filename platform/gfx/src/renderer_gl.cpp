@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <type_traits>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -175,9 +177,82 @@ void applySampler(uint32_t sampler, bool hasMips) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (sampler & BGFX_SAMPLER_MAG_POINT) ? GL_NEAREST : GL_LINEAR);
 }
 
+// Everything of a frame that decides its picture, field by field (no
+// padding bytes), so that two frames can be compared with one memcmp.
+class FrameSignature {
+ public:
+  void clear() { bytes_.clear(); }
+  template <typename T>
+  void add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* p = reinterpret_cast<const uint8_t*>(&value);
+    bytes_.insert(bytes_.end(), p, p + sizeof value);
+  }
+  void addBytes(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes_.insert(bytes_.end(), p, p + size);
+  }
+  bool operator==(const FrameSignature& other) const { return bytes_ == other.bytes_; }
+  void swap(FrameSignature& other) { bytes_.swap(other.bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+void addView(FrameSignature& s, const View& view) {
+  s.add(view.clearFlags);
+  s.add(view.clearRgba);
+  s.add(view.clearDepth);
+  s.add(view.clearStencil);
+  s.add(view.rect.x);
+  s.add(view.rect.y);
+  s.add(view.rect.width);
+  s.add(view.rect.height);
+  s.add(view.frameBuffer.idx);
+}
+
+void addDraw(FrameSignature& s, const Draw& d) {
+  s.add(d.view);
+  s.add(d.program.idx);
+  s.add(d.state);
+  s.addBytes(d.transform, sizeof d.transform);
+  s.add(d.hasScissor);
+  if (d.hasScissor) {
+    s.add(d.scissor.x);
+    s.add(d.scissor.y);
+    s.add(d.scissor.width);
+    s.add(d.scissor.height);
+  }
+  for (const VertexLayout::Attribute& a : d.layout.attributes) {
+    s.add(a.num);
+    s.add(a.type);
+    s.add(a.normalized);
+    s.add(a.offset);
+  }
+  s.add(d.layout.stride);
+  s.add(d.vertexByteOffset);
+  s.add(d.numVertices);
+  s.add(d.hasIndices);
+  s.add(d.firstIndex);
+  s.add(d.numIndices);
+  for (const TextureBinding& t : d.textures) {
+    s.add(t.sampler.idx);
+    s.add(t.handle.idx);
+    s.add(t.flags);
+  }
+  s.add(d.uniformBegin);
+  s.add(d.uniformEnd);
+  s.add(d.stencil.enabled);
+  s.add(d.stencil.func);
+  s.add(d.stencil.ref);
+  s.add(d.stencil.frontPass);
+  s.add(d.stencil.backPass);
+}
+
 class RendererContextGL final : public RendererContextI {
  public:
   ~RendererContextGL() override {
+    SDL_DelEventWatch(&RendererContextGL::watchWindow, this);
     if (context_) {
       SDL_GL_MakeCurrent(window_, context_);
       destroyMsaaTarget();
@@ -236,6 +311,7 @@ class RendererContextGL final : public RendererContextI {
     glBindVertexArray(vertexArray_);
     glGenBuffers(2, buffers_);
     reset(init.resolution);
+    SDL_AddEventWatch(&RendererContextGL::watchWindow, this);
     return true;
   }
 
@@ -243,6 +319,7 @@ class RendererContextGL final : public RendererContextI {
 
   void reset(const Resolution& resolution) override {
     makeCurrent();
+    resourcesChanged();
     width_ = resolution.width;
     height_ = resolution.height;
     if (SDL_GL_SetSwapInterval((resolution.reset & BGFX_RESET_VSYNC) ? 1 : 0) != 0) {
@@ -265,11 +342,17 @@ class RendererContextGL final : public RendererContextI {
       return false;
     }
     window_ = window;
+    resourcesChanged();
     return true;
   }
 
-  void submit(const Frame& frame) override {
+  bool submit(const Frame& frame) override {
     makeCurrent();
+    if (showsAlready(frame)) {
+      // The window keeps the picture; reads of the back buffer still find it.
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      return false;
+    }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.vertexBytes), frame.vertexBytes ? frame.vertexMemory : nullptr,
@@ -313,10 +396,13 @@ class RendererContextGL final : public RendererContextI {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(window_);
+    keepShown(frame);
+    return true;
   }
 
   void updateTexture(TextureHandle handle, const TextureInfo& info, uint8_t mip, const Rect& rect,
                      const uint8_t* data, uint32_t pitch) override {
+    resourcesChanged();
     const GLFormat& f = s_glFormats[info.format];
     if (handle.idx >= textures_.size() || !textures_[handle.idx] || isCompressed(info.format)) {
       BGFX_TRACE("OpenGL: texture %u cannot be updated", handle.idx);
@@ -332,6 +418,7 @@ class RendererContextGL final : public RendererContextI {
   }
 
   bool createShader(ShaderHandle handle, ShaderStage stage, const std::string& source) override {
+    resourcesChanged();
     makeCurrent();
     GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
     const char* text = source.c_str();
@@ -351,6 +438,7 @@ class RendererContextGL final : public RendererContextI {
   }
 
   void destroyShader(ShaderHandle handle) override {
+    resourcesChanged();
     if (handle.idx < shaders_.size() && shaders_[handle.idx]) {
       makeCurrent();
       glDeleteShader(shaders_[handle.idx]);
@@ -359,6 +447,7 @@ class RendererContextGL final : public RendererContextI {
   }
 
   bool createProgram(ProgramHandle handle, ShaderHandle vsh, ShaderHandle fsh) override {
+    resourcesChanged();
     makeCurrent();
     GLuint program = glCreateProgram();
     glAttachShader(program, shaders_[vsh.idx]);
@@ -383,6 +472,7 @@ class RendererContextGL final : public RendererContextI {
   }
 
   void destroyProgram(ProgramHandle handle) override {
+    resourcesChanged();
     if (handle.idx < programs_.size() && programs_[handle.idx].id) {
       makeCurrent();
       glDeleteProgram(programs_[handle.idx].id);
@@ -391,6 +481,7 @@ class RendererContextGL final : public RendererContextI {
   }
 
   bool createFrameBuffer(FrameBufferHandle handle, uint8_t num, const TextureHandle* textures) override {
+    resourcesChanged();
     TextureInfo info;
     if (!textureInfo(textures[0], &info, nullptr)) {
       return false;
@@ -414,6 +505,7 @@ class RendererContextGL final : public RendererContextI {
   }
 
   void destroyFrameBuffer(FrameBufferHandle handle) override {
+    resourcesChanged();
     if (handle.idx < frameBuffers_.size() && frameBuffers_[handle.idx].id) {
       makeCurrent();
       glDeleteFramebuffers(1, &frameBuffers_[handle.idx].id);
@@ -423,6 +515,7 @@ class RendererContextGL final : public RendererContextI {
 
   bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,
                      const TextureUpload& upload) override {
+    resourcesChanged();
     const GLFormat& f = s_glFormats[info.format];
     if (f.internalFormat == 0) {
       BGFX_TRACE("OpenGL: texture format %d is not available", int(info.format));
@@ -474,6 +567,7 @@ class RendererContextGL final : public RendererContextI {
   }
 
   void destroyTexture(TextureHandle handle) override {
+    resourcesChanged();
     if (handle.idx < textures_.size() && textures_[handle.idx]) {
       makeCurrent();
       glDeleteTextures(1, &textures_[handle.idx]);
@@ -482,6 +576,113 @@ class RendererContextGL final : public RendererContextI {
   }
 
  private:
+  // A texture, shader, program or target made, changed or gone, a new size
+  // or window, or the window's picture lost: the next frame is drawn.
+  void resourcesChanged() { shownValid_ = false; }
+
+  // A window uncovered or shown again may have lost its picture.
+  static int watchWindow(void* self, SDL_Event* event) {
+    auto* gl = static_cast<RendererContextGL*>(self);
+    if (event->type == SDL_WINDOWEVENT && gl->window_ && event->window.windowID == SDL_GetWindowID(gl->window_)) {
+      switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          gl->windowDamaged_.store(true);
+          break;
+        default:
+          break;
+      }
+    }
+    return 0;
+  }
+
+  // Whether the frame draws only into the window, starting with a full
+  // clear of its colour: then its picture depends on nothing but the
+  // frame and the resources, and an equal frame draws an equal picture.
+  bool drawsWholeWindow(const Frame& frame) const {
+    bool first = true;
+    size_t next = 0;
+    for (uint16_t id = 0; id < kMaxViews; ++id) {
+      const View& view = frame.views[id];
+      size_t end = next;
+      while (end < frame.draws.size() && frame.draws[end].view == id) {
+        ++end;
+      }
+      const bool active = view.clearFlags != BGFX_CLEAR_NONE || end != next;
+      next = end;
+      if (!active) {
+        continue;
+      }
+      if (isValid(view.frameBuffer)) {
+        return false;
+      }
+      if (first) {
+        const Rect& r = view.rect;
+        const bool whole = r.width == 0 || r.height == 0 ||
+                           (r.x == 0 && r.y == 0 && r.width >= width_ && r.height >= height_);
+        if (!(view.clearFlags & BGFX_CLEAR_COLOR) || !whole) {
+          return false;
+        }
+        first = false;
+      }
+    }
+    return !first;
+  }
+
+  // Whether the window already shows exactly what the frame would draw.
+  // Builds the frame's signature for keepShown.
+  bool showsAlready(const Frame& frame) {
+    const bool damaged = windowDamaged_.exchange(false);
+    signature_.clear();
+    signatureComplete_ = false;
+    if (!drawsWholeWindow(frame)) {
+      return false;
+    }
+    for (uint16_t id = 0; id < kMaxViews; ++id) {
+      addView(signature_, frame.views[id]);
+    }
+    signature_.add(frame.draws.size());
+    for (const Draw& d : frame.draws) {
+      addDraw(signature_, d);
+    }
+    signature_.add(frame.uniformValues.size());
+    for (const UniformValue& v : frame.uniformValues) {
+      signature_.add(v.handle.idx);
+      signature_.add(v.offset);
+      signature_.add(v.num);
+    }
+    signature_.add(frame.uniformData.size());
+    signature_.addBytes(frame.uniformData.data(), frame.uniformData.size() * sizeof(float));
+    signature_.add(frame.vertexBytes);
+    signature_.add(frame.indexCount);
+    signatureComplete_ = true;
+    return shownValid_ && !damaged && signature_ == shown_ &&
+           (frame.vertexBytes == 0 || std::memcmp(shownVertices_.data(), frame.vertexMemory, frame.vertexBytes) == 0) &&
+           (frame.indexCount == 0 ||
+            std::memcmp(shownIndices_.data(), frame.indexMemory, size_t(frame.indexCount) * 2) == 0);
+  }
+
+  // Remembers the frame just drawn as the window's picture.
+  void keepShown(const Frame& frame) {
+    if (!signatureComplete_) {
+      shownValid_ = false;
+      return;
+    }
+    signatureComplete_ = false;
+    shown_.swap(signature_);
+    if (frame.vertexBytes) {
+      shownVertices_.assign(frame.vertexMemory, frame.vertexMemory + frame.vertexBytes);
+    }
+    if (frame.indexCount) {
+      shownIndices_.assign(frame.indexMemory, frame.indexMemory + frame.indexCount);
+    }
+    shownValid_ = true;
+  }
+
   void makeCurrent() {
     if (SDL_GL_GetCurrentContext() != context_) {
       SDL_GL_MakeCurrent(window_, context_);
@@ -681,6 +882,14 @@ class RendererContextGL final : public RendererContextI {
   GLuint buffers_[2] = {0, 0};  // the frame's vertices and indices
   uint32_t targetWidth_ = 0;
   uint32_t targetHeight_ = 0;
+  // The frame the window shows, while it can be told again.
+  FrameSignature signature_;
+  bool signatureComplete_ = false;
+  FrameSignature shown_;
+  std::vector<uint8_t> shownVertices_;
+  std::vector<uint16_t> shownIndices_;
+  bool shownValid_ = false;
+  std::atomic<bool> windowDamaged_{false};
 };
 
 }  // namespace

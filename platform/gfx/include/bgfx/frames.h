@@ -1,0 +1,18 @@
+// What became of the frames given to frame(), for measurements and tests.
+#pragma once
+
+#include <cstdint>
+
+namespace bgfx {
+
+// Since init: frames the back end drew and swapped, and frames it left as
+// they were because they would have drawn exactly the picture the window
+// already shows (same draws, vertices, uniforms, views and resources).
+// Both count in frame()'s number.
+struct FrameCounts {
+  uint32_t drawn = 0;
+  uint32_t unchanged = 0;
+};
+FrameCounts getFrameCounts();
+
+}  // namespace bgfx

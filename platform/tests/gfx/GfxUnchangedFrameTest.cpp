@@ -1,0 +1,243 @@
+// The OpenGL back end leaves a frame that would draw exactly the picture the
+// window shows as it is (no drawing, no swap), and draws every frame that
+// differs in anything that decides its pixels. Real frames through Mesa's
+// software renderer in SDL's offscreen driver, read back with glReadPixels.
+#include <bgfx/bgfx.h>
+#include <bgfx/frames.h>
+
+#include "OffscreenWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+
+namespace {
+
+constexpr int kWindowWidth = 64;
+constexpr int kWindowHeight = 48;
+
+const bgfx::Memory* shaderText(const std::string& source) { return bgfx::copy(source.c_str(), uint32_t(source.size() + 1)); }
+
+const char* const kQuadVertex =
+    "#version 330 core\n#define BGFX_SHADER_TYPE_VERTEX 1\nin vec2 a_position;\nin vec2 a_texcoord0;\n"
+    "out vec2 uv;\nuniform mat4 u_modelViewProj;\n"
+    "void main() { uv = a_texcoord0; gl_Position = u_modelViewProj * vec4(a_position, 0.0, 1.0); }\n";
+const char* const kQuadFragment =
+    "#version 330 core\n#define BGFX_SHADER_TYPE_FRAGMENT 1\nin vec2 uv;\nout vec4 c;\n"
+    "uniform sampler2D s_tex;\nuniform vec4 u_tint;\nvoid main() { c = texture(s_tex, uv) * u_tint; }\n";
+
+// What one frame draws: a clear, then rectangles (pixels, top-left origin).
+struct Quad {
+  int x = 8, y = 8, width = 16, height = 12;
+  float tint[4] = {1, 1, 1, 1};
+  uint64_t state = BGFX_STATE_DEFAULT;
+  bool scissor = false;
+};
+struct Scene {
+  uint32_t clear = 0x000080ff;
+  std::vector<Quad> quads = {Quad{}};
+  bgfx::FrameBufferHandle target = BGFX_INVALID_HANDLE;
+};
+
+class GfxUnchangedFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(offscreen_.open(kWindowWidth, kWindowHeight));
+    bgfx::Init init;
+    init.type = bgfx::RendererType::OpenGL;
+    init.platformData.nwh = offscreen_.get();
+    init.resolution.width = kWindowWidth;
+    init.resolution.height = kWindowHeight;
+    ASSERT_TRUE(bgfx::init(init));
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    layout_.begin()
+        .add(bgfx::Attrib::Position, 2, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::TexCoord0, 2, bgfx::AttribType::Float)
+        .end();
+    program_ = bgfx::createProgram(bgfx::createShader(shaderText(kQuadVertex)), bgfx::createShader(shaderText(kQuadFragment)), true);
+    ASSERT_TRUE(bgfx::isValid(program_));
+    sampler_ = bgfx::createUniform("s_tex", bgfx::UniformType::Sampler);
+    tint_ = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    texture_ = bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_SAMPLER_POINT,
+                                     bgfx::copy(white, 4));
+    ASSERT_TRUE(bgfx::isValid(texture_));
+  }
+  void TearDown() override { bgfx::shutdown(); }
+
+  // Draws a frame of the scene; answers whether the back end drew it.
+  bool frame(const Scene& scene) {
+    const bgfx::FrameCounts before = bgfx::getFrameCounts();
+    const bgfx::ViewId view = bgfx::isValid(scene.target) ? 1 : 0;
+    bgfx::setViewFrameBuffer(1, scene.target);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, scene.clear);
+    for (const Quad& q : scene.quads) {
+      bgfx::TransientVertexBuffer tvb;
+      bgfx::allocTransientVertexBuffer(&tvb, 6, layout_);
+      const float l = 2.0f * float(q.x) / kWindowWidth - 1, r = 2.0f * float(q.x + q.width) / kWindowWidth - 1;
+      const float t = 1 - 2.0f * float(q.y) / kWindowHeight, b = 1 - 2.0f * float(q.y + q.height) / kWindowHeight;
+      const float v[6][4] = {{l, t, 0, 0}, {r, t, 1, 0}, {r, b, 1, 1}, {l, t, 0, 0}, {r, b, 1, 1}, {l, b, 0, 1}};
+      std::memcpy(tvb.data, v, sizeof v);
+      bgfx::setVertexBuffer(0, &tvb, 0, 6);
+      bgfx::setTexture(0, sampler_, texture_);
+      bgfx::setUniform(tint_, q.tint);
+      bgfx::setState(q.state);
+      if (q.scissor) {
+        bgfx::setScissor(uint16_t(q.x), uint16_t(q.y), uint16_t(q.width / 2), uint16_t(q.height));
+      }
+      bgfx::submit(view, program_);
+    }
+    bgfx::frame();
+    const bgfx::FrameCounts after = bgfx::getFrameCounts();
+    EXPECT_EQ(before.drawn + before.unchanged + 1, after.drawn + after.unchanged);
+    return after.drawn == before.drawn + 1;
+  }
+
+  // The window's picture, as a screenshot reads it after the frame.
+  static std::vector<uint8_t> picture() {
+    std::vector<uint8_t> rgba(size_t(kWindowWidth) * kWindowHeight * 4);
+    glReadPixels(0, 0, kWindowWidth, kWindowHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  }
+  // Pixel at (x, y) counted from the top, as RGBA.
+  static uint32_t pixel(int x, int y) {
+    unsigned char p[4] = {0, 0, 0, 0};
+    glReadPixels(x, kWindowHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  }
+
+  OffscreenWindow offscreen_;
+  bgfx::VertexLayout layout_;
+  bgfx::ProgramHandle program_ = BGFX_INVALID_HANDLE;
+  bgfx::UniformHandle sampler_ = BGFX_INVALID_HANDLE;
+  bgfx::UniformHandle tint_ = BGFX_INVALID_HANDLE;
+  bgfx::TextureHandle texture_ = BGFX_INVALID_HANDLE;
+};
+
+TEST_F(GfxUnchangedFrames, ARepeatedFrameKeepsThePictureItDrew) {
+  const Scene scene;
+  ASSERT_TRUE(frame(scene));
+  const std::vector<uint8_t> drawn = picture();
+  EXPECT_EQ(0xffffffffu, pixel(10, 10));
+  EXPECT_EQ(0x000080ffu, pixel(40, 30));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(frame(scene)) << "repeat " << i << " is drawn again";
+    EXPECT_EQ(drawn, picture()) << "repeat " << i << " reads another picture";
+  }
+  EXPECT_EQ(1u, bgfx::getFrameCounts().drawn);
+  EXPECT_EQ(3u, bgfx::getFrameCounts().unchanged);
+}
+
+// Each change to the frame is drawn and shows where it should; going back
+// to the first frame draws that again.
+TEST_F(GfxUnchangedFrames, EveryChangeOfAFrameIsDrawn) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    int x, y;           // a pixel the change colours
+    uint32_t expected;  // its colour after the change
+  } cases[] = {
+      {"one vertex further", [](Scene& s) { s.quads[0].width += 1; }, 24, 10, 0xffffffffu},
+      {"another tint", [](Scene& s) { s.quads[0].tint[1] = 0; }, 10, 10, 0xff00ffffu},
+      {"another clear colour", [](Scene& s) { s.clear = 0x00ff00ff; }, 40, 30, 0x00ff00ffu},
+      {"one more draw", [](Scene& s) { s.quads.push_back(Quad{40, 30, 4, 4}); }, 41, 31, 0xffffffffu},
+      {"a scissor", [](Scene& s) { s.quads[0].scissor = true; }, 20, 10, 0x000080ffu},
+      {"writing no colour", [](Scene& s) { s.quads[0].state = BGFX_STATE_WRITE_A; }, 10, 10, 0x000080ffu},
+  };
+  const Scene base;
+  ASSERT_TRUE(frame(base));
+  const std::vector<uint8_t> basePicture = picture();
+  for (const Case& c : cases) {
+    Scene changed = base;
+    c.change(changed);
+    EXPECT_FALSE(frame(base)) << c.what;
+    EXPECT_TRUE(frame(changed)) << c.what;
+    EXPECT_EQ(c.expected, pixel(c.x, c.y)) << c.what;
+    EXPECT_FALSE(frame(changed)) << c.what;
+    EXPECT_EQ(c.expected, pixel(c.x, c.y)) << c.what;
+    EXPECT_TRUE(frame(base)) << c.what;
+    EXPECT_EQ(basePicture, picture()) << c.what;
+  }
+}
+
+TEST_F(GfxUnchangedFrames, ATextureChangedSinceIsDrawnAgain) {
+  const Scene scene;
+  ASSERT_TRUE(frame(scene));
+  ASSERT_FALSE(frame(scene));
+  const uint8_t red[4] = {255, 0, 0, 255};
+  bgfx::updateTexture2D(texture_, 0, 0, 0, 0, 1, 1, bgfx::copy(red, 4));
+  EXPECT_TRUE(frame(scene)) << "the same draws with a changed texture";
+  EXPECT_EQ(0xff0000ffu, pixel(10, 10));
+  EXPECT_FALSE(frame(scene));
+
+  // A texture made in the freed slot of another, under the same handle.
+  bgfx::destroy(texture_);
+  const uint8_t green[4] = {0, 255, 0, 255};
+  texture_ = bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_SAMPLER_POINT,
+                                   bgfx::copy(green, 4));
+  EXPECT_TRUE(frame(scene)) << "a new texture under the old handle";
+  EXPECT_EQ(0x00ff00ffu, pixel(10, 10));
+}
+
+// The window may have lost its picture, or the frame's picture depends on
+// more than the frame: then it is drawn every time.
+TEST_F(GfxUnchangedFrames, WhatMayNotShowTheSamePictureIsDrawnAgain) {
+  const Scene scene;
+  ASSERT_TRUE(frame(scene));
+  ASSERT_FALSE(frame(scene));
+
+  SDL_Event exposed = {};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(offscreen_.get());
+  SDL_PushEvent(&exposed);
+  EXPECT_TRUE(frame(scene)) << "after the window was uncovered";
+  EXPECT_FALSE(frame(scene));
+
+  bgfx::reset(kWindowWidth, kWindowHeight, BGFX_RESET_NONE);
+  EXPECT_TRUE(frame(scene)) << "after a reset";
+  EXPECT_EQ(0xffffffffu, pixel(10, 10));
+
+  // Without a clear the picture builds on what the window held (a
+  // translucent layer over the last one).
+  Scene layered = scene;
+  layered.quads[0].state = BGFX_STATE_DEFAULT | BGFX_STATE_BLEND_FUNC(BGFX_STATE_BLEND_SRC_ALPHA,
+                                                                      BGFX_STATE_BLEND_INV_SRC_ALPHA);
+  layered.quads[0].tint[3] = 0.5f;
+  auto unclearedFrame = [&] {
+    bgfx::setViewClear(0, BGFX_CLEAR_NONE);
+    bgfx::TransientVertexBuffer tvb;
+    bgfx::allocTransientVertexBuffer(&tvb, 3, layout_);
+    const float v[3][4] = {{-1, 1, 0, 0}, {1, 1, 1, 0}, {-1, -1, 0, 1}};
+    std::memcpy(tvb.data, v, sizeof v);
+    bgfx::setVertexBuffer(0, &tvb, 0, 3);
+    bgfx::setTexture(0, sampler_, texture_);
+    bgfx::setUniform(tint_, layered.quads[0].tint);
+    bgfx::setState(layered.quads[0].state);
+    bgfx::submit(0, program_);
+    const uint32_t drawn = bgfx::getFrameCounts().drawn;
+    bgfx::frame();
+    return bgfx::getFrameCounts().drawn == drawn + 1;
+  };
+  EXPECT_TRUE(unclearedFrame());
+  EXPECT_TRUE(unclearedFrame()) << "a frame without a clear";
+
+  // A frame drawing into a target other than the window.
+  const bgfx::TextureHandle rt =
+      bgfx::createTexture2D(16, 16, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+  Scene offscreen = scene;
+  offscreen.target = bgfx::createFrameBuffer(1, &rt, true);
+  ASSERT_TRUE(bgfx::isValid(offscreen.target));
+  EXPECT_TRUE(frame(offscreen));
+  EXPECT_TRUE(frame(offscreen)) << "a frame drawing into a frame buffer";
+  bgfx::destroy(offscreen.target);
+}
+
+}  // namespace
