@@ -13,6 +13,9 @@
 # relative to the layer's folder, the sources that cannot share a unit with
 # others: each is compiled alone. A layer marked UNBATCHED compiles every
 # source alone (one whose sources still share many file-local names).
+set(VURN_LAYER_BATCH_SIZE 16 CACHE STRING
+    "Sources of a layer's library compiled together as one unit")
+
 function(vurn_add_layer)
   cmake_parse_arguments(L "UNBATCHED" "NAME" "DIRS;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS;PRIVATE_DEPS;COMPILE_ALONE" ${ARGN})
   set(sources)
@@ -37,6 +40,11 @@ function(vurn_add_layer)
       list(REMOVE_ITEM batched ${CMAKE_CURRENT_SOURCE_DIR}/${alone})
     endforeach()
     if(NOT L_UNBATCHED)
+      # Twice the test programs' batches: a layer has hundreds of sources,
+      # each parsing most of the layers below it.
+      if(VURN_UNITY_BATCH_SIZE GREATER 1)
+        set(VURN_UNITY_BATCH_SIZE ${VURN_LAYER_BATCH_SIZE})
+      endif()
       vurn_unity_batches(${L_NAME} ${batched})
     endif()
   else()

@@ -94,7 +94,7 @@ function(vurn_unity_batches target)
   # (external linkage); GCC says nothing of it in the source that is
   # compiled, but warns when the source is included, as in a batch.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
   endif()
   list(REMOVE_ITEM target_sources ${batchable})
   set_property(TARGET ${target} PROPERTY SOURCES ${target_sources} ${generated})

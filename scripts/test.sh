@@ -4,7 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+# The benchmark programs are left out of a new build folder: no test runs
+# them, and they are a tenth of a build from scratch.
+VURN_BUILD_BENCH=${VURN_BUILD_BENCH:-OFF} "$root/scripts/build.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null S3E_QUIET=1
 cd "${BUILD_DIR:-$root/build}"
 # The programs played at the table (label "table") draw for real in a

@@ -14,6 +14,7 @@ target_compile_definitions(game_pointer_support PRIVATE VURN_ROM_DIR="${CMAKE_BI
                            CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards"
                            TABLES_DIR="${PROJECT_SOURCE_DIR}/data/Localization_strings")
 add_dependencies(game_pointer_support rom_data ui_art_data font_data)
+vurn_relocate_path_definitions(game_pointer_support)
 
 file(GLOB pointer_suite_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pointer/*Tests.cpp)
 set_property(TARGET ${suite_target} PROPERTY SOURCES ${pointer_suite_tests})

@@ -91,7 +91,7 @@ TEST(KeyscanLint, TextProblemsFollowTheSlotsOfTheEntry) {
 }
 
 TEST(KeyscanTables, ATableWithAKeyTwiceNamesTheKey) {
-    Keyscan::Table table = Keyscan::ReadTable("gameStrings", FIXTURE_DIR "/duplicate_key.yaml");
+    Keyscan::Table table = Keyscan::ReadTable("gameStrings", std::string(FIXTURE_DIR) + "/duplicate_key.yaml");
     EXPECT_TRUE(table.error.empty()) << table.error;
     ASSERT_EQ(table.duplicates.size(), 1u);
     EXPECT_EQ(table.duplicates[0], "twice-key");
@@ -101,13 +101,13 @@ TEST(KeyscanTables, ATableWithAKeyTwiceNamesTheKey) {
 TEST(KeyscanTables, RefusesFilesThatAreNotFlatMappings) {
     const char* const kBroken[] = {"nested.yaml", "list.yaml", "unterminated.yaml", "missing.yaml"};
     for (const char* name : kBroken) {
-        Keyscan::Table table = Keyscan::ReadTable("common", std::string(FIXTURE_DIR "/") + name);
+        Keyscan::Table table = Keyscan::ReadTable("common", std::string(FIXTURE_DIR) + "/" + name);
         EXPECT_FALSE(table.error.empty()) << name;
     }
 }
 
 TEST(KeyscanLint, ReportsMissingKeysWithFileAndLineAndUnusedKeysAsWarnings) {
-    std::vector<Keyscan::Table> tables = Keyscan::ReadTables(FIXTURE_DIR "/no_such_folder");
+    std::vector<Keyscan::Table> tables = Keyscan::ReadTables(std::string(FIXTURE_DIR) + "/no_such_folder");
     for (Keyscan::Table& table : tables)
         table.error.clear();
     tables[1].texts["used-key"] = "Used";
