@@ -120,6 +120,10 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
     const Brask::String card = BaseGameEvent::CardID(button.card);
     const Brask::String second = BaseGameEvent::CardID(button.secondCard);
     const Brask::String military = BaseGameEvent::CardID(button.military);
+    // The trade-routes question follows the row that named the action card.
+    bool tradeRoutes = false;
+    if (id == Id::kTradeRoutes)
+        return TradeRoutesOf(move, tradeRoutes) && button.option == tradeRoutes;
     Brask::String actionCard;
     int actionIndex = -1;
     // A move without an action card matches only a button without one.
@@ -127,9 +131,6 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
         (BaseGameEvent::CardID(button.GetAction(&seat)) != actionCard ||
          (!actionCard.isEmpty() && button.actionHandIndex != actionIndex)))
         return false;
-    bool tradeRoutes = false;
-    if (id == Id::kTradeRoutes)
-        return TradeRoutesOf(move, tradeRoutes) && button.option == tradeRoutes;
     switch (move.GetType()) {
     case Type::VURNETEventTakeCard:
     case Type::VURNETEventUskavelTake: {
@@ -240,7 +241,12 @@ bool BoardMoves::Make(const BaseGameEvent& move) {
     for (int step = 0; step < kMaxFollowUps && sentCount() == before; ++step)
         if (!Continue(move))
             return false;
-    return sentCount() > before || Fail("the board sent nothing");
+    if (sentCount() > before)
+        return true;
+    std::string steps;
+    for (const std::string& step : touched)
+        steps += (steps.empty() ? "" : ", ") + step;
+    return Fail("the board sent nothing after: " + steps);
 }
 
 bool BoardMoves::Acknowledge(VURN::Dialog& dialog) {
@@ -456,8 +462,11 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         return Drag(banks ? banks->GetTokenBankBlue() : nullptr, wonder ? wonder->GetImage() : nullptr,
                     "blue token onto the wonder");
     }
+    // A territory settled by the leader's ability: the card's double tap
+    // asks whether to settle it so or play it as an event.
     case Type::VURNETEventPlayTactic:
     case Type::VURNETEventPlayEvent:
+    case Type::VURNETEventColonizeWithFarnwick:
         return DoubleTap(HandMilitary(As<VURN::MilitaryCardEventBase>(move).handIndex), "military card in the hand");
     case Type::VURNETEventPlayAggressionOrWar:
     case Type::VURNETEventPlayAggressionWithSacrifice:
@@ -598,6 +607,18 @@ bool BoardMoves::Shows(QOR::Component& list, QOR::Component& row) const {
     return at.x >= r.x && at.x < r.x + r.width && at.y >= r.y && at.y < r.y + r.height;
 }
 
+void BoardMoves::ScrollIntoView(QOR::UIScrollList* list, QOR::Component& row) {
+    // A row below the list's visible part is scrolled up into it.
+    constexpr int kMaxScrolls = 6;
+    for (int scroll = 0; list && scroll < kMaxScrolls && !Shows(*list, row); ++scroll) {
+        const Brask::RectT<int> r = list->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const CIwFVec2 middle = OnScreen(*list);
+        touched.push_back("list scrolled");
+        Perform(delivery, {PointerAction::Kind::Drag, CIwFVec2(middle.x, middle.y + r.height / 4.0f),
+                           CIwFVec2(middle.x, middle.y - r.height / 4.0f)});
+    }
+}
+
 bool BoardMoves::Answer(int answer) {
     LetTheBoardSettle();
     VURN::GameSession* session = game.Session();
@@ -642,15 +663,7 @@ bool BoardMoves::Answer(int answer) {
     QOR::Component* row = answer < (int)rows.size() ? rows[(size_t)answer].get() : nullptr;
     if (!row)
         return Fail("no choice row " + std::to_string(answer));
-    // A row below the list's visible part is scrolled up into it first.
-    QOR::UIScrollList* list = dialog->GetChoiceList();
-    constexpr int kMaxScrolls = 6;
-    for (int scroll = 0; list && scroll < kMaxScrolls && !Shows(*list, *row); ++scroll) {
-        const Brask::RectT<int> r = list->GetRectInSurfacePixels(0, 0, 0, 0, false);
-        const CIwFVec2 middle = OnScreen(*list);
-        Perform(delivery, {PointerAction::Kind::Drag, CIwFVec2(middle.x, middle.y + r.height / 4.0f),
-                           CIwFVec2(middle.x, middle.y - r.height / 4.0f)});
-    }
+    ScrollIntoView(dialog->GetChoiceList(), *row);
     if (!Tap(row, "choice row"))
         return false;
     return dialog->IsAnswered() ||
@@ -790,8 +803,10 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
         menu = detail->GetActionMenu();
     if (menu) {
         for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
-            if (button && ButtonMakes(*button, move, seat))
+            if (button && ButtonMakes(*button, move, seat)) {
+                ScrollIntoView(menu->GetList(), *button);
                 return Tap(button.get(), "menu row");
+            }
         std::string rows;
         for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
             if (button)
@@ -876,9 +891,28 @@ void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions&
     }
 }
 
-// The controller picks the food of a reserves card as choice 1 or 2; the
-// rules read every choice but 0 as food, and the card's food row sends 1.
+// A build or upgrade that costs no resources pays nothing the trade routes
+// could exchange: the rules read its trade-routes flag as unset, and the
+// board asks about the routes only when there is a payment. The controller
+// picks the food of a reserves card as choice 1 or 2; the rules read every
+// choice but 0 as food, and the card's food row sends 1.
 void ReadAsTheRulesDo(Brask::BaseEvent& move) {
+    auto* game = dynamic_cast<BaseGameEvent*>(&move);
+    VURN::Player* player = game ? game->GetPlayer() : nullptr;
+    VURN::PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    if (image && move.GetType() == VURN::VURNGEvent::VURNETEventUpgradeStuff) {
+        auto& upgrade = static_cast<VURN::UpgradeEventBase&>(move);
+        if (upgrade.GetCivil() && upgrade.GetTargetCivil() &&
+            image->GetUpgradeTechCost(upgrade.GetCivil(), upgrade.GetTargetCivil(), upgrade.GetAction()) == 0)
+            upgrade.usingTradeRoutes = false;
+        return;
+    }
+    if (image && move.GetType() == VURN::VURNGEvent::VURNETEventBuildStuff) {
+        auto& build = static_cast<VURN::BuildEventBase&>(move);
+        if (build.GetCivil() && image->GetBuildingCost(build.GetCivil(), build.GetAction()) == 0)
+            build.usingTradeRoutes = false;
+        return;
+    }
     if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
         return;
     auto& play = static_cast<VURN::EventPlayActionCard&>(move);
