@@ -891,11 +891,11 @@ void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions&
     }
 }
 
-// A build or upgrade that costs no resources pays nothing the trade routes
-// could exchange: the rules read its trade-routes flag as unset, and the
-// board asks about the routes only when there is a payment. The controller
-// picks the food of a reserves card as choice 1 or 2; the rules read every
-// choice but 0 as food, and the card's food row sends 1.
+// A build, upgrade or wonder stage that costs nothing pays nothing the
+// trade routes could exchange: the rules read its trade-routes flag as
+// unset, and the board asks about the routes only when there is a payment.
+// The controller picks the food of a reserves card as choice 1 or 2; the
+// rules read every choice but 0 as food, and the card's food row sends 1.
 void ReadAsTheRulesDo(Brask::BaseEvent& move) {
     auto* game = dynamic_cast<BaseGameEvent*>(&move);
     VURN::Player* player = game ? game->GetPlayer() : nullptr;
@@ -911,6 +911,12 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move) {
         auto& build = static_cast<VURN::BuildEventBase&>(move);
         if (build.GetCivil() && image->GetBuildingCost(build.GetCivil(), build.GetAction()) == 0)
             build.usingTradeRoutes = false;
+        return;
+    }
+    if (image && move.GetType() == VURN::VURNGEvent::VURNETEventBuildWonder) {
+        auto& stages = static_cast<VURN::EventBuildWonder&>(move);
+        if (image->GetWonderBuildingCost(stages.stages, stages.GetAction()) == 0)
+            stages.usingTradeRoutes = false;
         return;
     }
     if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
@@ -961,13 +967,16 @@ namespace PointerTest {
 std::string WireAsTheRulesReadIt(Brask::BaseEvent& event) {
     if (event.GetType() != VURN::VURNGEvent::VURNETEventSacrificeUnits)
         return VURNTest::Wire(event);
-    // The units are sorted for the wire form and put back as sent.
+    // The units and bonus cards are sorted for the wire form and put back as sent.
     auto& sacrifice = static_cast<VURN::EventSacrificeUnits&>(event);
     const std::vector<Brask::String> given = sacrifice.sacrificedCardIDs;
-    std::sort(sacrifice.sacrificedCardIDs.begin(), sacrifice.sacrificedCardIDs.end(),
-              [](const Brask::String& a, const Brask::String& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
+    const std::vector<Brask::String> bonus = sacrifice.bonusCardIDs;
+    const auto byName = [](const Brask::String& a, const Brask::String& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; };
+    std::sort(sacrifice.sacrificedCardIDs.begin(), sacrifice.sacrificedCardIDs.end(), byName);
+    std::sort(sacrifice.bonusCardIDs.begin(), sacrifice.bonusCardIDs.end(), byName);
     const std::string wire = VURNTest::Wire(event);
     sacrifice.sacrificedCardIDs = given;
+    sacrifice.bonusCardIDs = bonus;
     return wire;
 }
 

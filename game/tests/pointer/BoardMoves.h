@@ -148,14 +148,14 @@ void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions&
 // board sends the plain form unless a unit is given up or the castle applies.
 Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat);
 // A reserves card's food choice as the rules read it (every choice but 0 is
-// food; the card's food row sends 1), and the trade-routes flag of a build
-// or upgrade that costs no resources as unset.
+// food; the card's food row sends 1), and the trade-routes flag of a build,
+// upgrade or wonder stage that costs nothing as unset.
 void ReadAsTheRulesDo(Brask::BaseEvent& move);
 
-// The event's wire form as the rules read it: the units given up for a
-// colony count per unit card (the sacrifice dialog lists them in its
-// display's order, the controller in its own), so they are compared
-// sorted; every other event as it stands.
+// The event's wire form as the rules read it: the units and bonus cards
+// given up for a colony count per card (the sacrifice dialog lists them in
+// its own order, the controller in its own), so they are compared sorted;
+// every other event as it stands.
 std::string WireAsTheRulesReadIt(Brask::BaseEvent& event);
 
 // Whether the board shows `seat` something it must answer now: an offered
