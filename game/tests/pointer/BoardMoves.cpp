@@ -15,6 +15,7 @@
 #include "VURNColonisationDialog.h"
 #include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
+#include "VURNGameConfirmDialog.h"
 #include "VURNEventChoiceDialog.h"
 #include "VURNEventChoice.h"
 #include "VURNZoomArea.h"
@@ -473,6 +474,17 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         return DoubleTap(HandMilitary(As<VURN::EventPlayAggressionOrWar>(move).handIndex), "military card in the hand");
     case Type::VURNETEventOfferPact:
         return DoubleTap(HandMilitary(As<VURN::EventOfferPact>(move).handIndex), "pact in the hand");
+    case Type::VURNETEventCancelPact: {
+        // The pact in force stands on the seat's board; its tap opens the
+        // zoom on it, whose card opens the detail with the cancel row.
+        VURN::PlayerArea* tableau = seat.GetPlayerArea();
+        const Brask::String& pact = As<VURN::EventCancelPact>(move).militaryCardID;
+        for (const Brask::Ptr<VURN::MapObject>& place :
+             tableau ? tableau->GetPactsMapObjects() : std::vector<Brask::Ptr<VURN::MapObject>>())
+            if (place && place->GetMilitary() && place->GetMilitary()->GetIdentifier() == pact)
+                return Tap(place->GetImage(), "pact on the board");
+        return Fail("no pact " + std::string(pact.c_str()) + " on the board");
+    }
     case Type::VURNETEventConquerWithDemarion: return DoubleTap(AbilityCard("DEMARIONS_CONQUEST"), "leader's ability card");
     case Type::VURNETEventNolvennesExpansion: return DoubleTap(AbilityCard("NOLVENNES_EXPANSION"), "leader's ability card");
     case Type::VURNETEventVitramondOlympic: return DoubleTap(AbilityCard("VITRAMOND_OLYMPIC"), "leader's ability card");
@@ -837,6 +849,25 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
     }
     if (VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog(); confirm && confirm->IsShown())
         return TapNamed("warning-end-turn");
+    // Ending the actions an agreement gave while some are left asks first.
+    for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
+        if (auto* question = dynamic_cast<VURN::GameConfirmDialog*>(dialog.get());
+            question && question->IsShown() && move.GetType() == Type::VURNETEventEndTurn) {
+            LetTheBoardSettle();
+            return Tap(question->confirmButton.get(), "confirm button of the question");
+        }
+    if (VURN::ZoomArea* zoom = scene.GetZoomArea();
+        zoom && zoom->IsVisible() && zoom->GetParent() && move.GetType() == Type::VURNETEventCancelPact) {
+        const Brask::String& pact = As<VURN::EventCancelPact>(move).militaryCardID;
+        for (const Brask::Ptr<VURN::MyCard>& card : zoom->GetCards())
+            if (auto* shown = dynamic_cast<VURN::MilitaryCard*>(card.get());
+                shown && shown->GetMilitary() && shown->GetMilitary()->GetIdentifier() == pact) {
+                LetTheBoardSettle();
+                return Tap(shown, "pact's card in the zoom");
+            }
+        return Fail("the zoom (view " + std::to_string(zoom->GetViewType()) + ") shows no card of the pact " +
+                    std::string(pact.c_str()));
+    }
     // The castle's sacrifice follows the target's choice, over its dialog.
     for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
         if (auto* castle = dynamic_cast<VURN::HimejiCastleSacrificeDialog*>(dialog.get());
