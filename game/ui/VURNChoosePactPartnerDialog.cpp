@@ -186,8 +186,10 @@ QOR::Area* ChoosePactPartnerDialog::GetPartnerRow(Player* p) const {
     return nullptr;
 }
 
+// The offerer stands on side A unless the switch puts the partner there; a
+// pact without sides names the offerer first, as the partner's window does.
 bool ChoosePactPartnerDialog::offererIsSideA() const {
-    return pactSwitch && offerer && pactSwitch->GetSideAPlayer() == offerer.get();
+    return !pactSwitch || (offerer && pactSwitch->GetSideAPlayer() == offerer.get());
 }
 
 void ChoosePactPartnerDialog::SelectPlayer(Player* p) {

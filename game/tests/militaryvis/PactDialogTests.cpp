@@ -121,6 +121,24 @@ TEST(PactOffer, ThePartnerTheSwitchAndConfirmMakeOneOffer) {
     EXPECT_FALSE(dialog->IsVisible());
 }
 
+// Without a switch the offerer is side A: the offer names the offerer first,
+// as the partner's window on it does, and the rules put him on side A.
+TEST(PactOffer, APactWithoutSidesIsOfferedWithTheOffererOnSideA) {
+    PactWorld world(2, "INTERNATIONAL_TOURISM");
+    Ptr<VURN::ChoosePactPartnerDialog> dialog = world.Offer();
+    ASSERT_EQ(dialog->GetPactSwitch(), nullptr);
+    world.Tap(*dialog->GetPartnerRow(&world.Seat(1)));
+    const std::string offered = world.CardText();
+    EXPECT_TRUE(world.Before("Ann", "Bob")) << offered;
+    world.Tap(*dialog->GetConfirmButton());
+    const auto offers = world.Sent<VURN::EventOfferPact>();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_TRUE(offers[0]->offererIsSideA);
+    Ptr<VURN::PactNegotiationArea> answer(new VURN::PactNegotiationArea(
+        world.card.get(), &world.Seat(0), &world.Seat(1), !offers[0]->offererIsSideA));
+    EXPECT_EQ(world.CardText(), offered);
+}
+
 TEST(PactOffer, CancellingTakesTheTextAndMarksOffTheCardAndSendsNothing) {
     PactWorld world;
     Ptr<VURN::ChoosePactPartnerDialog> dialog = world.Offer();

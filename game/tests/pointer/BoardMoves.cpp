@@ -15,6 +15,7 @@
 #include "VURNColonisationDialog.h"
 #include "VURNNotificationDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
+#include "VURNGameConfirmDialog.h"
 #include "VURNEventChoiceDialog.h"
 #include "VURNEventChoice.h"
 #include "VURNZoomArea.h"
@@ -120,6 +121,10 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
     const Brask::String card = BaseGameEvent::CardID(button.card);
     const Brask::String second = BaseGameEvent::CardID(button.secondCard);
     const Brask::String military = BaseGameEvent::CardID(button.military);
+    // The trade-routes question follows the row that named the action card.
+    bool tradeRoutes = false;
+    if (id == Id::kTradeRoutes)
+        return TradeRoutesOf(move, tradeRoutes) && button.option == tradeRoutes;
     Brask::String actionCard;
     int actionIndex = -1;
     // A move without an action card matches only a button without one.
@@ -127,9 +132,6 @@ bool ButtonMakes(const VURN::ActionButton& button, const BaseGameEvent& move, VU
         (BaseGameEvent::CardID(button.GetAction(&seat)) != actionCard ||
          (!actionCard.isEmpty() && button.actionHandIndex != actionIndex)))
         return false;
-    bool tradeRoutes = false;
-    if (id == Id::kTradeRoutes)
-        return TradeRoutesOf(move, tradeRoutes) && button.option == tradeRoutes;
     switch (move.GetType()) {
     case Type::VURNETEventTakeCard:
     case Type::VURNETEventUskavelTake: {
@@ -240,7 +242,12 @@ bool BoardMoves::Make(const BaseGameEvent& move) {
     for (int step = 0; step < kMaxFollowUps && sentCount() == before; ++step)
         if (!Continue(move))
             return false;
-    return sentCount() > before || Fail("the board sent nothing");
+    if (sentCount() > before)
+        return true;
+    std::string steps;
+    for (const std::string& step : touched)
+        steps += (steps.empty() ? "" : ", ") + step;
+    return Fail("the board sent nothing after: " + steps);
 }
 
 bool BoardMoves::Acknowledge(VURN::Dialog& dialog) {
@@ -456,14 +463,28 @@ bool BoardMoves::Start(const BaseGameEvent& move) {
         return Drag(banks ? banks->GetTokenBankBlue() : nullptr, wonder ? wonder->GetImage() : nullptr,
                     "blue token onto the wonder");
     }
+    // A territory settled by the leader's ability: the card's double tap
+    // asks whether to settle it so or play it as an event.
     case Type::VURNETEventPlayTactic:
     case Type::VURNETEventPlayEvent:
+    case Type::VURNETEventColonizeWithFarnwick:
         return DoubleTap(HandMilitary(As<VURN::MilitaryCardEventBase>(move).handIndex), "military card in the hand");
     case Type::VURNETEventPlayAggressionOrWar:
     case Type::VURNETEventPlayAggressionWithSacrifice:
         return DoubleTap(HandMilitary(As<VURN::EventPlayAggressionOrWar>(move).handIndex), "military card in the hand");
     case Type::VURNETEventOfferPact:
         return DoubleTap(HandMilitary(As<VURN::EventOfferPact>(move).handIndex), "pact in the hand");
+    case Type::VURNETEventCancelPact: {
+        // The pact in force stands on the seat's board; its tap opens the
+        // zoom on it, whose card opens the detail with the cancel row.
+        VURN::PlayerArea* tableau = seat.GetPlayerArea();
+        const Brask::String& pact = As<VURN::EventCancelPact>(move).militaryCardID;
+        for (const Brask::Ptr<VURN::MapObject>& place :
+             tableau ? tableau->GetPactsMapObjects() : std::vector<Brask::Ptr<VURN::MapObject>>())
+            if (place && place->GetMilitary() && place->GetMilitary()->GetIdentifier() == pact)
+                return Tap(place->GetImage(), "pact on the board");
+        return Fail("no pact " + std::string(pact.c_str()) + " on the board");
+    }
     case Type::VURNETEventConquerWithDemarion: return DoubleTap(AbilityCard("DEMARIONS_CONQUEST"), "leader's ability card");
     case Type::VURNETEventNolvennesExpansion: return DoubleTap(AbilityCard("NOLVENNES_EXPANSION"), "leader's ability card");
     case Type::VURNETEventVitramondOlympic: return DoubleTap(AbilityCard("VITRAMOND_OLYMPIC"), "leader's ability card");
@@ -598,6 +619,18 @@ bool BoardMoves::Shows(QOR::Component& list, QOR::Component& row) const {
     return at.x >= r.x && at.x < r.x + r.width && at.y >= r.y && at.y < r.y + r.height;
 }
 
+void BoardMoves::ScrollIntoView(QOR::UIScrollList* list, QOR::Component& row) {
+    // A row below the list's visible part is scrolled up into it.
+    constexpr int kMaxScrolls = 6;
+    for (int scroll = 0; list && scroll < kMaxScrolls && !Shows(*list, row); ++scroll) {
+        const Brask::RectT<int> r = list->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const CIwFVec2 middle = OnScreen(*list);
+        touched.push_back("list scrolled");
+        Perform(delivery, {PointerAction::Kind::Drag, CIwFVec2(middle.x, middle.y + r.height / 4.0f),
+                           CIwFVec2(middle.x, middle.y - r.height / 4.0f)});
+    }
+}
+
 bool BoardMoves::Answer(int answer) {
     LetTheBoardSettle();
     VURN::GameSession* session = game.Session();
@@ -642,15 +675,7 @@ bool BoardMoves::Answer(int answer) {
     QOR::Component* row = answer < (int)rows.size() ? rows[(size_t)answer].get() : nullptr;
     if (!row)
         return Fail("no choice row " + std::to_string(answer));
-    // A row below the list's visible part is scrolled up into it first.
-    QOR::UIScrollList* list = dialog->GetChoiceList();
-    constexpr int kMaxScrolls = 6;
-    for (int scroll = 0; list && scroll < kMaxScrolls && !Shows(*list, *row); ++scroll) {
-        const Brask::RectT<int> r = list->GetRectInSurfacePixels(0, 0, 0, 0, false);
-        const CIwFVec2 middle = OnScreen(*list);
-        Perform(delivery, {PointerAction::Kind::Drag, CIwFVec2(middle.x, middle.y + r.height / 4.0f),
-                           CIwFVec2(middle.x, middle.y - r.height / 4.0f)});
-    }
+    ScrollIntoView(dialog->GetChoiceList(), *row);
     if (!Tap(row, "choice row"))
         return false;
     return dialog->IsAnswered() ||
@@ -790,8 +815,10 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
         menu = detail->GetActionMenu();
     if (menu) {
         for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
-            if (button && ButtonMakes(*button, move, seat))
+            if (button && ButtonMakes(*button, move, seat)) {
+                ScrollIntoView(menu->GetList(), *button);
                 return Tap(button.get(), "menu row");
+            }
         std::string rows;
         for (const Brask::Ptr<VURN::ActionButton>& button : menu->GetButtons())
             if (button)
@@ -822,6 +849,25 @@ bool BoardMoves::Continue(const BaseGameEvent& move) {
     }
     if (VURN::ConfirmEndTurnDialog* confirm = scene.GetConfirmEndTurnDialog(); confirm && confirm->IsShown())
         return TapNamed("warning-end-turn");
+    // Ending the actions an agreement gave while some are left asks first.
+    for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
+        if (auto* question = dynamic_cast<VURN::GameConfirmDialog*>(dialog.get());
+            question && question->IsShown() && move.GetType() == Type::VURNETEventEndTurn) {
+            LetTheBoardSettle();
+            return Tap(question->confirmButton.get(), "confirm button of the question");
+        }
+    if (VURN::ZoomArea* zoom = scene.GetZoomArea();
+        zoom && zoom->IsVisible() && zoom->GetParent() && move.GetType() == Type::VURNETEventCancelPact) {
+        const Brask::String& pact = As<VURN::EventCancelPact>(move).militaryCardID;
+        for (const Brask::Ptr<VURN::MyCard>& card : zoom->GetCards())
+            if (auto* shown = dynamic_cast<VURN::MilitaryCard*>(card.get());
+                shown && shown->GetMilitary() && shown->GetMilitary()->GetIdentifier() == pact) {
+                LetTheBoardSettle();
+                return Tap(shown, "pact's card in the zoom");
+            }
+        return Fail("the zoom (view " + std::to_string(zoom->GetViewType()) + ") shows no card of the pact " +
+                    std::string(pact.c_str()));
+    }
     // The castle's sacrifice follows the target's choice, over its dialog.
     for (const Brask::Ptr<VURN::Dialog>& dialog : scene.GetShownDialogs())
         if (auto* castle = dynamic_cast<VURN::HimejiCastleSacrificeDialog*>(dialog.get());
@@ -876,9 +922,34 @@ void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions&
     }
 }
 
+// A build, upgrade or wonder stage that costs nothing pays nothing the
+// trade routes could exchange: the rules read its trade-routes flag as
+// unset, and the board asks about the routes only when there is a payment.
 // The controller picks the food of a reserves card as choice 1 or 2; the
 // rules read every choice but 0 as food, and the card's food row sends 1.
 void ReadAsTheRulesDo(Brask::BaseEvent& move) {
+    auto* game = dynamic_cast<BaseGameEvent*>(&move);
+    VURN::Player* player = game ? game->GetPlayer() : nullptr;
+    VURN::PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
+    if (image && move.GetType() == VURN::VURNGEvent::VURNETEventUpgradeStuff) {
+        auto& upgrade = static_cast<VURN::UpgradeEventBase&>(move);
+        if (upgrade.GetCivil() && upgrade.GetTargetCivil() &&
+            image->GetUpgradeTechCost(upgrade.GetCivil(), upgrade.GetTargetCivil(), upgrade.GetAction()) == 0)
+            upgrade.usingTradeRoutes = false;
+        return;
+    }
+    if (image && move.GetType() == VURN::VURNGEvent::VURNETEventBuildStuff) {
+        auto& build = static_cast<VURN::BuildEventBase&>(move);
+        if (build.GetCivil() && image->GetBuildingCost(build.GetCivil(), build.GetAction()) == 0)
+            build.usingTradeRoutes = false;
+        return;
+    }
+    if (image && move.GetType() == VURN::VURNGEvent::VURNETEventBuildWonder) {
+        auto& stages = static_cast<VURN::EventBuildWonder&>(move);
+        if (image->GetWonderBuildingCost(stages.stages, stages.GetAction()) == 0)
+            stages.usingTradeRoutes = false;
+        return;
+    }
     if (move.GetType() != VURN::VURNGEvent::VURNETEventPlayActionCard)
         return;
     auto& play = static_cast<VURN::EventPlayActionCard&>(move);
@@ -927,13 +998,16 @@ namespace PointerTest {
 std::string WireAsTheRulesReadIt(Brask::BaseEvent& event) {
     if (event.GetType() != VURN::VURNGEvent::VURNETEventSacrificeUnits)
         return VURNTest::Wire(event);
-    // The units are sorted for the wire form and put back as sent.
+    // The units and bonus cards are sorted for the wire form and put back as sent.
     auto& sacrifice = static_cast<VURN::EventSacrificeUnits&>(event);
     const std::vector<Brask::String> given = sacrifice.sacrificedCardIDs;
-    std::sort(sacrifice.sacrificedCardIDs.begin(), sacrifice.sacrificedCardIDs.end(),
-              [](const Brask::String& a, const Brask::String& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
+    const std::vector<Brask::String> bonus = sacrifice.bonusCardIDs;
+    const auto byName = [](const Brask::String& a, const Brask::String& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; };
+    std::sort(sacrifice.sacrificedCardIDs.begin(), sacrifice.sacrificedCardIDs.end(), byName);
+    std::sort(sacrifice.bonusCardIDs.begin(), sacrifice.bonusCardIDs.end(), byName);
     const std::string wire = VURNTest::Wire(event);
     sacrifice.sacrificedCardIDs = given;
+    sacrifice.bonusCardIDs = bonus;
     return wire;
 }
 

@@ -34,6 +34,9 @@ class Player;
 namespace Brask {
 class GestureEngine;
 }
+namespace QOR {
+class UIScrollList;
+}
 
 namespace PointerTest {
 
@@ -84,6 +87,8 @@ private:
     void LetTheBoardSettle();
     // Whether the row of a scrolled list shows inside the list.
     bool Shows(QOR::Component& list, QOR::Component& row) const;
+    // The list dragged up until the row shows in it (a few drags at most).
+    void ScrollIntoView(QOR::UIScrollList* list, QOR::Component& row);
     // The bid stepped to with the auction's arrows and confirmed, or a pass.
     bool Bid(const VURN::EventColonisationBid& move);
     // A tap on the open card detail closes it; true when none is open after.
@@ -143,13 +148,14 @@ void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions&
 // board sends the plain form unless a unit is given up or the castle applies.
 Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat);
 // A reserves card's food choice as the rules read it (every choice but 0 is
-// food; the card's food row sends 1).
+// food; the card's food row sends 1), and the trade-routes flag of a build,
+// upgrade or wonder stage that costs nothing as unset.
 void ReadAsTheRulesDo(Brask::BaseEvent& move);
 
-// The event's wire form as the rules read it: the units given up for a
-// colony count per unit card (the sacrifice dialog lists them in its
-// display's order, the controller in its own), so they are compared
-// sorted; every other event as it stands.
+// The event's wire form as the rules read it: the units and bonus cards
+// given up for a colony count per card (the sacrifice dialog lists them in
+// its own order, the controller in its own), so they are compared sorted;
+// every other event as it stands.
 std::string WireAsTheRulesReadIt(Brask::BaseEvent& event);
 
 // Whether the board shows `seat` something it must answer now: an offered

@@ -522,6 +522,7 @@ protected:
                 }
                 const size_t before = acting->Sent().size();
                 const std::string kind = VURN::VURNGEvent::GetTypeName(move->GetType());
+                const std::string counted = kind + Answering();
                 if (!acting->Make(*move)) {
                     table->Missing(kind + ": " + acting->Problem(), acting->Situation());
                     return false;
@@ -533,7 +534,7 @@ protected:
                 EXPECT_EQ(PointerTest::WireAsTheRulesReadIt(*acting->Sent().back()),
                           PointerTest::WireAsTheRulesReadIt(*move))
                     << "move " << moves << ", " << kind;
-                ++made[kind];
+                ++made[counted];
                 ++moves;
                 idle = 0;
                 continue;
@@ -573,6 +574,20 @@ protected:
             std::cout << " " << kind << " " << count;
         std::cout << " ), stopped in round " << Round() << "\n";
         return !HasFailure();
+    }
+
+    // The war decision a move answers now, for the count of moves made:
+    // the castle's sacrifice or the choice of a war over technology.
+    std::string Answering() const {
+        using Phase = VURN::GameSession::PoliticsAndActions::Phase;
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        auto* turn = session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
+                             : nullptr;
+        if (turn && turn->GetPhase() == Phase::WarHimejiSacrifice)
+            return "(castle)";
+        if (turn && turn->GetPhase() == Phase::WarOverTech)
+            return "(war over technology)";
+        return "";
     }
 
     static bool ScoringDone(VURN::GameSession::EndOfGame* ending) {
