@@ -5,6 +5,7 @@
 
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
+#include "VURNAvatar.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -115,7 +116,14 @@ void PlayerArea::PositionMapObject(Brask::Ptr<MapObject> place) {
         place->SetScaleXY(2.9f, 2.9f);
         return;
     case GCT_LEADER: {
-        // The leader stands on the avatar (none before the avatar exists).
+        // The leader stands on the avatar (none before the avatar exists):
+        // its place lives in the screen area, so the avatar's world centre
+        // is its position.
+        Player* owner = GetPlayer();
+        if (Brask::Ptr<Avatar> avatar = owner ? owner->GetPlayerAvatar() : nullptr) {
+            const CIwFVec2 centre = avatar->GetWorldPosOfCenter2();
+            place->SetPosition(centre.x, centre.y);
+        }
         return;
     }
     case GCT_WONDER:

@@ -149,6 +149,15 @@ void GameSession::BaseState::ShowCommonTacticsHelp() {
     dialog->Show();
 }
 
+namespace {
+bool IsInside(QOR::Component* c, QOR::Component* ancestor) {
+    for (QOR::Component* p = c ? c->GetParent() : nullptr; p; p = p->GetParent())
+        if (p == ancestor)
+            return true;
+    return false;
+}
+} // namespace
+
 bool GameSession::BaseState::ProcessGestureZoomArea(Target c, Gesture g) {
     ZoomArea* zoom = scene ? scene->GetZoomArea() : nullptr;
     if (!zoom || !c)
@@ -160,7 +169,11 @@ bool GameSession::BaseState::ProcessGestureZoomArea(Target c, Gesture g) {
         ShowCommonTacticsHelp();
         return true;
     }
-    if (c.get() != zoom)
+    // The token banks' own panel, laid in the zoom under its cards, takes the
+    // taps between and around the banks; for the person it is the zoom's
+    // dark backdrop, and a tap there goes back like one on the backdrop.
+    const bool onBanksPanel = IsTap(g) && dynamic_cast<TokenBanks*>(c.get()) && IsInside(c.get(), zoom);
+    if (c.get() != zoom && !onBanksPanel)
         return false;
     if (IsTap(g)) {
         if (TutorialRefuses("unzoom"))

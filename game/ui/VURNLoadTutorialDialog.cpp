@@ -11,6 +11,7 @@ namespace {
 constexpr float kButtonWidth = 300;
 constexpr float kButtonHeight = 120;
 constexpr int kButtonFontSize = 40;
+constexpr float kCaptionPadding = 30;
 
 // The plain three-patch button look with the caption of a common key.
 void StyleButton(QOR::UITextButton* button, const char* key) {
@@ -49,9 +50,13 @@ void LoadTutorialDialog::SetSize(float width, float height) {
     for (int i = 0; i < 2; ++i) {
         if (!buttons[i])
             continue;
-        buttons[i]->SetSize(kButtonWidth, kButtonHeight);
+        // The caption's size first: the button's layout then shrinks a
+        // caption too wide for it, inside the frame's ends.
         if (QOR::BMLabel* caption = buttons[i]->GetTextLabel())
             caption->SetFontSize2Scale(kButtonFontSize);
+        buttons[i]->SetPaddingLeft(QOR::LayoutSize(kCaptionPadding, false));
+        buttons[i]->SetPaddingRight(QOR::LayoutSize(kCaptionPadding, false));
+        buttons[i]->SetSize(kButtonWidth, kButtonHeight);
         buttons[i]->SetPosition(width * (i + 1) / 3 - kButtonWidth / 2, height - 200);
     }
 }

@@ -30,6 +30,7 @@ constexpr float kTextMargin = 100;
 constexpr float kPictureWidth = 300;
 constexpr float kPictureTop = 120;
 constexpr int kRulesFontSize = 40;
+const CIwColour kChapterPanel = {44, 30, 22, 255};
 
 // The numbered paragraphs of a challenge key, from 0 up to the first gap.
 Brask::String Paragraphs(const Brask::String& scenario, const char* kind) {
@@ -163,8 +164,11 @@ void PauseScene::ShowMoreRules() {
 }
 
 void PauseScene::CreateTutorialChapters() {
-    tutorialChaptersList = new QOR::UIScrollList(255, 255, 255, 0, QOR::UIScrollList::LIST_SQUEEZED, true, false);
-    tutorialChaptersList->SetBgType(QOR::Area::BgNone);
+    // The rows' plates are see-through: the list lies on a panel of the
+    // band's dark wood, so the board does not show through the chapters.
+    tutorialChaptersList = new QOR::UIScrollList(kChapterPanel.r, kChapterPanel.g, kChapterPanel.b, kChapterPanel.a,
+                                                 QOR::UIScrollList::LIST_SQUEEZED, true, false);
+    tutorialChaptersList->SetBgType(QOR::Area::BgColor);
     const float width = 0.8f * rootArea->GetWidth();
     tutorialChaptersList->SetSize(width, darkLayer->GetTop() + separator->GetTop() + 30);
     tutorialChaptersList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);

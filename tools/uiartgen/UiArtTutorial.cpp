@@ -6,7 +6,8 @@
 //                                  or below it 90 x 120, beside it 120 x 120 (they
 //                                  overlap the body by 30); "-dark" ones for use over
 //                                  the dark card detail
-//   emph-{bottom,top,left,right}.png   a glowing frame with a pointer on that side (256 x 256)
+//   emph-{bottom,top,left,right}.png   a glowing arrow standing on that side of its target,
+//                                  pointing at it (256 x 256)
 //   dragcursor.png, dragcursor-shadow.png   the demonstrating hand and its shadow (450 x 450)
 #include "UiArtTutorial.h"
 
@@ -82,19 +83,29 @@ struct ArrowSpec {
     bool dark;
 };
 
-// An emphasis frame: a glowing ring around the emphasised component with a
-// pointer on one side.
+// An emphasis frame: a glowing arrow that stands on one side of the
+// emphasised component and points at it. The tutorial places the picture's
+// centre 60 units beyond the component's edge (and bounces it 20 further
+// out), so the tip lies kEmphasisTip from the centre, towards the component:
+// at the near end of the bounce it all but touches the edge.
+constexpr float kEmphasisTip = 56;
+
 Image Emphasis(int side) {
     constexpr int kSize = 256;
     return Draw(kSize, kSize, [side](float x, float y, Colour& c) {
-        const float frame = std::fabs(RoundedBox(x, y, 96, 96, 28)) - 6;
-        Over(c, Colour{kGlow.r, kGlow.g, kGlow.b, 0.35f}, Cover(frame - 8));
-        Over(c, kGlow, Cover(frame));
-        // The pointer: a small wedge beyond the frame, pointing at it.
-        const float along = side < 2 ? x : y, across = side == 0 ? y : side == 1 ? -y : side == 2 ? -x : x;
-        const float wedge = std::max(std::fabs(along) * 1.2f - (124 - across) * 0.9f, across - 124);
-        if (across > 100)
-            Over(c, kGlow, Cover(std::max(wedge, 104 - across)));
+        // (u, v): the arrow drawn pointing towards -v. Below the component it
+        // points up, above it down, on the left right, on the right left.
+        const float u = side < 2 ? x : y;
+        const float v = side == 0 ? y : side == 1 ? -y : side == 2 ? -x : x;
+        const float tip[2] = {0, -kEmphasisTip}, baseA[2] = {-46, -8}, baseB[2] = {46, -8};
+        float head = Triangle(u, v, tip, baseA, baseB);
+        if (head > 0)
+            head = std::min(head, Triangle(u, v, tip, baseB, baseA));
+        const float shaft = RoundedBox(u, v - 30, 17, 52, 8);
+        const float arrow = std::min(head, shaft);
+        Over(c, Colour{kGlow.r, kGlow.g, kGlow.b, 0.35f}, Cover(arrow - 8));
+        Over(c, kInk, Cover(arrow));
+        Over(c, kGlow, Cover(arrow + 4));
     });
 }
 

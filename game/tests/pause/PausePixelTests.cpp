@@ -1,12 +1,18 @@
 // The open pause menu and the pass-and-play hand-over drawn for real over
 // the board: the OpenGL back end through Mesa's software renderer under
 // SDL's offscreen driver, read back and saved beside the test program as
-// pause_menu.png and hand_over.png for a person to look at.
+// pause_menu.png, hand_over.png, pause_chapters.png and
+// pause_load_chapter.png for a person to look at.
 #include "GameScenePixels.h"
+#include "QORUIScrollList.h"
+#include "VURNKeyTexts.h"
+#include "VURNLoadTutorialDialog.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPauseScene.h"
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 
@@ -89,6 +95,102 @@ TEST_F(PausePixels, TheHandOverHidesTheBoardBehindBlack) {
               1000)
         << "the light window";
     game->RemoveScene(handOver.get(), false);
+}
+
+} // namespace
+
+namespace {
+
+// The tutorial's pause menu with its chapter list, over a tutorial board
+// with the shipped English texts.
+class TutorialPausePixels : public ScenePixels::GameScenePixels {
+protected:
+    bool IsTutorialBoard() const override { return true; }
+    void Settle(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Brask::AnimTimeline::updateRunCount();
+            for (unsigned s = 0; s < game->GetScenesCount(); ++s)
+                game->GetScene(s)->update(16);
+        }
+    }
+    Ptr<VURN::PauseScene> OpenMenu() {
+        VURNTest::UseEnglishTexts(*game);
+        game->RemoveScene(scene->GetPauseScene(), false);
+        Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
+        game->AddScene(pause.get());
+        pause->ShowPauseMenu();
+        Settle(60);
+        return pause;
+    }
+};
+
+// The chapters hide the board: what is drawn over the list's rectangle is
+// the same whether the board under it is drawn or not, and the rows' titles
+// stand out from their plates.
+TEST_F(TutorialPausePixels, TheChapterListHidesTheBoardAndItsTitlesRead) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<VURN::PauseScene> pause = OpenMenu();
+    QOR::UIScrollList* list = pause->GetTutorialChaptersList();
+    ASSERT_NE(list, nullptr);
+    const CIwFVec2 topLeft = list->GetWorldPos2(CIwFVec2(0, 0));
+    const float x0 = topLeft.x, y0 = topLeft.y;
+    const float x1 = x0 + list->GetWidth(), y1 = y0 + list->GetHeight();
+    std::vector<Pixel> withBoard;
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_chapters.png", kWidth, kHeight, true);
+    for (float y = y0 + 20; y < y1 - 20; y += 40)
+        for (float x = x0 + 20; x < x1 - 20; x += 40)
+            withBoard.push_back(At(x, y));
+    // A bright board under the list.
+    scene->GetRootArea()->SetBgType(QOR::Area::BgColor);
+    scene->GetRootArea()->SetBgColor(255, 40, 40, 255);
+    Draw(*game, *renderer, CIwColour(255, 255, 255, 255));
+    size_t i = 0;
+    int differ = 0;
+    for (float y = y0 + 20; y < y1 - 20; y += 40)
+        for (float x = x0 + 20; x < x1 - 20; x += 40) {
+            const Pixel p = At(x, y);
+            const Pixel& q = withBoard[i++];
+            differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 12 ? 1 : 0;
+        }
+    EXPECT_EQ(differ, 0) << "of " << i << " points of the list, these show the board";
+    // Every row's title: light letters on the row's dark plate (dimmer for a
+    // locked chapter).
+    for (const auto& [index, row] : list->GetViews()) {
+        const CIwFVec2 r = row->GetWorldPos2(CIwFVec2(0, 0));
+        if (r.y < y0 || r.y + row->GetHeight() > y1)
+            continue;
+        const float cy = r.y + row->GetHeight() / 2;
+        const int light = Count(r.x + 200, cy - 20, r.x + 900, cy + 20,
+                                [](const Pixel& p) { return p[0] + p[1] + p[2] > 180; });
+        EXPECT_GT(light, 40) << "the title of row " << index;
+    }
+}
+
+// "Start the chapter" stays inside its button in the dialog that asks
+// whether to load the chosen chapter.
+TEST_F(TutorialPausePixels, TheLoadDialogsCaptionsStayInsideTheirButtons) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<VURN::PauseScene> pause = OpenMenu();
+    pause->ShowLoadTutorialDialog();
+    Settle(60);
+    VURN::LoadTutorialDialog* dialog = pause->GetLoadDialog();
+    ASSERT_NE(dialog, nullptr);
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_load_chapter.png", kWidth, kHeight, true);
+    for (QOR::UITextButton* button : {dialog->GetYesButton(), dialog->GetNoButton()}) {
+        QOR::BMLabel* caption = button->GetTextLabel();
+        ASSERT_NE(caption, nullptr);
+        SCOPED_TRACE(caption->GetText());
+        const float scale = button->GetWorldScaleX();
+        const float textWidth = caption->GetTextWidth() * caption->GetWorldScaleX();
+        const float buttonLeft = button->GetWorldPos2(CIwFVec2(0, 0)).x;
+        const float buttonWidth = button->GetWidth() * scale;
+        const float textLeft = caption->GetWorldPos2(CIwFVec2(0, 0)).x +
+                               (caption->GetWidth() * caption->GetWorldScaleX() - textWidth) / 2;
+        EXPECT_GE(textLeft, buttonLeft + 20 * scale);
+        EXPECT_LE(textLeft + textWidth, buttonLeft + buttonWidth - 20 * scale);
+    }
 }
 
 } // namespace

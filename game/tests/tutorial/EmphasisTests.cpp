@@ -1,7 +1,12 @@
 // Emphasis frames, the pulsing list and the hand demonstrations.
 #include "TutorialWorld.h"
 
+#include <png.h>
+
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using TutorialTest::ScriptedTutorial;
 using TutorialTest::TutorialSceneWorld;
@@ -56,6 +61,56 @@ TEST(TutorialEmphasis, FramesBounceTwentyUnitsAwayFromTheirSide) {
         EXPECT_NEAR(farPoint.y, 600 + c.farY, 0.5f) << c.kind << c.centred;
         EXPECT_NEAR(again.x, nearPoint.x, 1.0f) << c.kind << c.centred;
         EXPECT_NEAR(again.y, nearPoint.y, 1.0f) << c.kind << c.centred;
+    }
+}
+
+// The shipped picture of each kind, drawn where its frame stands beside a
+// target: nothing of it covers the target, and at the near end of the
+// bounce its tip reaches the middle of the target's edge on that side.
+TEST(TutorialEmphasis, EachPictureStandsBesideItsTargetAndPointsAtIt) {
+    const char* const files[] = {"emph-bottom.png", "emph-top.png", "emph-left.png", "emph-right.png"};
+    const float left = 500, top = 600, right = 700, bottom = 680; // the target
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(files[kind]);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        const std::string path = std::string(VURN_ROM_DIR) + "/gamescene/tutorial/" + files[kind];
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
+
+        TutorialSceneWorld world;
+        auto target = Target(world, left, top, right - left, bottom - top, false);
+        auto tutorial = world.Scripted({[](ScriptedTutorial&) {}});
+        tutorial->DoCreateEmphasize(0, target.get(), kind, 0, 0);
+        ASSERT_EQ(tutorial->GetEmphasisFrames().size(), 1u);
+        QOR::Area* frame = tutorial->GetEmphasisFrames()[0].get();
+        for (float seconds : {0.5f, 1.0f}) {
+            // The picture is drawn at its own size around the frame's position.
+            const CIwFVec2 centre = frame->GetAnimatedPosInTime(seconds, false);
+            int covering = 0;
+            float gap = 1e9f, tipAlong = 0;
+            for (png_uint_32 py = 0; py < image.height; ++py)
+                for (png_uint_32 px = 0; px < image.width; ++px) {
+                    if (rgba[(py * image.width + px) * 4 + 3] < 128)
+                        continue;
+                    const float x = centre.x - image.width / 2.0f + px + 0.5f;
+                    const float y = centre.y - image.height / 2.0f + py + 0.5f;
+                    covering += x > left && x < right && y > top && y < bottom ? 1 : 0;
+                    const float d = kind == 0 ? y - bottom : kind == 1 ? top - y : kind == 2 ? left - x : x - right;
+                    if (d < gap) {
+                        gap = d;
+                        tipAlong = kind < 2 ? x : y;
+                    }
+                }
+            EXPECT_EQ(covering, 0) << "pixels over the target at " << seconds << " s";
+            if (seconds == 0.5f) {
+                EXPECT_GE(gap, 0.0f);
+                EXPECT_LE(gap, 12.0f) << "the tip stops short of the target";
+                EXPECT_NEAR(tipAlong, kind < 2 ? (left + right) / 2 : (top + bottom) / 2, 4.0f);
+            }
+        }
     }
 }
 
