@@ -7,7 +7,10 @@
 #include "ChapterTables.h"
 #include "TutorialDriver.h"
 #include "s3eFile.h"
+#include "BraskGestureEvent.h"
 #include "QORAchievements.h"
+#include "VURNMapObject.h"
+#include "VURNZoomArea.h"
 
 #include <algorithm>
 #include <map>
@@ -373,6 +376,71 @@ TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
     ASSERT_TRUE(reached) << head;
     EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
     EXPECT_EQ(resumed, uninterrupted);
+}
+
+// Plays on until the line of step 69 that asks for the warriors waits for
+// the player, then taps the warriors' picture: the picture takes taps (the
+// gesture engine hands a tap only to a part that does), and the tap handed
+// to the board opens the units' zoom view and moves the tutorial on. Empty
+// when all of that holds, else what went wrong.
+std::string TapTheWarriors(VURN::GameSession& session, TutorialDriver& driver) {
+    const bool waiting = driver.PlayUntil(
+        [&session] {
+            VURN::Tutorial* t = session.GetTutorial();
+            return t && t->GetPhase() == 69 && t->WaitsForAction();
+        },
+        120000);
+    if (!waiting)
+        return "step 69 never waited: " + driver.Head();
+    VURN::Player* me = session.GetVURNPlayer(0);
+    VURN::DataLoader* loader = VURN::DataLoader::GetInstance();
+    VURN::PlayerArea* area = me ? me->GetPlayerArea() : nullptr;
+    VURN::Civil* warriors = loader ? loader->TouchCertainCivil(CC::TT_INFANTRY, 0) : nullptr;
+    Brask::Ptr<VURN::MapObject> place = area && warriors ? area->GetMapObjectByCivil(warriors) : nullptr;
+    VURN::BuildingImageArea* picture = place ? place->GetImage() : nullptr;
+    VURN::GameScene* board = session.GetVURNGameScene().get();
+    if (!picture || !picture->IsVisible() || !board)
+        return "no warriors' picture shows";
+    const CIwFVec2 at = picture->GetWorldPosOfCenter2();
+    if (!picture->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, at.x, at.y))
+        return "the warriors' picture takes no tap";
+    Brask::TapGestureEvent tap;
+    tap.x = at.x;
+    tap.y = at.y;
+    board->ProcessGesture(picture, &tap);
+    for (int i = 0; i < 30; ++i)
+        driver.Frame();
+    const bool zoomed = board->IsZoomAreaShown() && board->GetZoomArea() &&
+                        board->GetZoomArea()->GetViewType() == VURN::ZoomArea::VTArmy;
+    if (!zoomed)
+        return "the units' zoom view did not open";
+    if (session.GetTutorial()->GetPhase() != 70)
+        return "the tutorial stayed at step " + std::to_string(session.GetTutorial()->GetPhase());
+    return "";
+}
+
+// The warriors given to the player in the seventh round answer a tap on
+// their picture, in the game played on and in the game loaded from the
+// chapter's save: the picture the scripted command built takes taps as the
+// board's other pictures do.
+TEST_F(TutorialPlay, TheWarriorsGivenInTheSeventhRoundAnswerATapOnTheirPicture) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6})
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    EXPECT_EQ(TapTheWarriors(*world.session, driver), "") << "played on";
+
+    world.game->StartTutorial(7);
+    Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(TapTheWarriors(*loaded, driver), "") << "loaded";
+    loaded->ClearStates();
+    loaded->SetTutorial(nullptr);
+    loaded->CleanUp();
 }
 
 } // namespace
