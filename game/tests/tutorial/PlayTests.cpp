@@ -7,6 +7,7 @@
 #include "ChapterTables.h"
 #include "TutorialDriver.h"
 #include "s3eFile.h"
+#include "BraskFile.h"
 #include "BraskGestureEvent.h"
 #include "QORAchievements.h"
 #include "VURNMapObject.h"
@@ -497,6 +498,69 @@ TEST_F(TutorialPlay, ALoadedChapterResumesInItsChapterWithOneGreeting) {
     loaded->ClearStates();
     loaded->SetTutorial(nullptr);
     loaded->CleanUp();
+}
+
+} // namespace
+
+namespace {
+
+std::string FileBytes(const Brask::String& path) {
+    Brask::File file;
+    if (!file.open(path.c_str(), "rb", true))
+        return "";
+    std::string bytes((size_t)std::max(file.getFileSize(), 0), '\0');
+    if (!bytes.empty() && !file.read(bytes.data(), (int)bytes.size()))
+        bytes.clear();
+    file.close();
+    return bytes;
+}
+
+// A chapter started from its save and played on: the moves go to the
+// tutorial's own autosave, and the chapter's files keep the chapter's start,
+// so choosing the chapter again starts it at the same step.
+TEST_F(TutorialPlay, AChapterPlayedOnKeepsItsSaveAndTheMovesGoToTheAutosave) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3})
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    ASSERT_TRUE(driver.PlayUntil(25, 60000)) << driver.Head();
+    const QOR::EventSaver& paths = world.session->GetEventSaver();
+    const Brask::String chapter = VURN::Game::GetTutorialChapterSaveFile(3);
+    const Brask::String events = paths.GetEventsFilePath(chapter);
+    const Brask::String info = paths.GetFilePath(chapter) + ".v2";
+    const Brask::String autosave = paths.GetEventsFilePath("autosavetutorial");
+    const std::string savedEvents = FileBytes(events);
+    const std::string savedInfo = FileBytes(info);
+    ASSERT_FALSE(savedEvents.empty());
+    ASSERT_FALSE(savedInfo.empty());
+
+    int start = -1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // Each start plays the chapter's moves afresh.
+        TutorialTest::TutorialDriver player(world);
+        player.Add(kChapter3);
+        world.game->StartTutorial(3);
+        Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, player);
+        ASSERT_TRUE(loaded);
+        const int step = loaded->GetTutorial()->GetPhase();
+        EXPECT_EQ(VURN::Tutorial::ChapterOfStep(step), 3) << step;
+        if (start < 0)
+            start = step;
+        EXPECT_EQ(step, start) << "the chapter starts where it did the first time";
+        ASSERT_TRUE(player.PlayUntil(30, 60000)) << player.Head();
+        EXPECT_EQ(loaded->GetEventSaver().GetSaveName(), Brask::String("autosavetutorial"));
+        EXPECT_EQ(FileBytes(events), savedEvents) << "the chapter's log was written over";
+        EXPECT_EQ(FileBytes(info), savedInfo) << "the chapter's information was written over";
+        EXPECT_GT(FileBytes(autosave).size(), savedEvents.size()) << "the moves made were not saved";
+        loaded->ClearStates();
+        loaded->SetTutorial(nullptr);
+        loaded->CleanUp();
+    }
 }
 
 } // namespace
