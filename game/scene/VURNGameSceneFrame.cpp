@@ -8,6 +8,7 @@
 #include "VURNMyCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNTutorial.h"
 
 #include <algorithm>
 
@@ -98,14 +99,20 @@ bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Ge
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && ProcessOverlayTap(accepter))
         return true;
-    // The enlarged card takes what lands on it first: nothing falls through to the board.
-    if (cardDetailArea && cardDetailArea->IsShown() && accepter && accepter->Is(QOR::Component::CLASS_NAME) &&
+    // The enlarged card takes what lands on it first: nothing falls through to
+    // the board. While the tutorial waits for a tap to go on, the tap is the
+    // tutorial's: the state's routing hands it over, the card stays up.
+    GameSession* session = Session();
+    Tutorial* tutorial = session ? session->GetTutorial() : nullptr;
+    const bool tutorialTap = tutorial && tutorial->WaitsForTap();
+    if (!tutorialTap && cardDetailArea && cardDetailArea->IsShown() && accepter &&
+        accepter->Is(QOR::Component::CLASS_NAME) &&
         cardDetailArea->ProcessGesture(Brask::Ptr<QOR::Component>(static_cast<QOR::Component*>(accepter)), event))
         return true;
     if (vorneskMedal && vorneskMedalCard && tap && accepter == vorneskMedal.get()) {
         ResetUIState();
         ShowCardDetail(vorneskMedalCard);
-        if (GameSession* session = Session())
+        if (session)
             session->SetUI(true);
     }
     // The dialog on top of the shown ones answers first: its buttons, the

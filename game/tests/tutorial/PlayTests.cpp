@@ -8,6 +8,7 @@
 #include "TutorialDriver.h"
 #include "s3eFile.h"
 #include "BraskFile.h"
+#include "VURNCardDetailArea.h"
 #include "BraskGestureEvent.h"
 #include "QORAchievements.h"
 #include "VURNMapObject.h"
@@ -561,6 +562,57 @@ TEST_F(TutorialPlay, AChapterPlayedOnKeepsItsSaveAndTheMovesGoToTheAutosave) {
         loaded->SetTutorial(nullptr);
         loaded->CleanUp();
     }
+}
+
+} // namespace
+
+namespace {
+
+// While a card is shown enlarged and the tutorial waits for a tap on one of
+// its lines, a tap on the enlarged card moves the tutorial on: the card
+// does not keep the tap for itself (it would ask to be closed, which the
+// tutorial refuses, and the line would never go).
+TEST_F(TutorialPlay, ATapOnTheEnlargedCardMovesOnALineThatWaitsForATap) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    VURN::GameScene* board = world.scene.get();
+    VURN::CardDetailArea* detail = board->GetCardDetailArea();
+    ASSERT_NE(detail, nullptr);
+    // The opponent's government, shown as the tap on it shows it; its first
+    // line waits for a tap.
+    ASSERT_TRUE(driver.PlayUntil(76, 120000)) << driver.Head();
+    VURN::Player* opp = world.session->GetVURNPlayer(1);
+    ASSERT_NE(opp, nullptr);
+    board->ShowCardDetail(Brask::Ptr<VURN::MyCard>(opp->GetPlayerArea()->GetGovernment().get()));
+    auto waitsOnTheCard = [&world, detail] {
+        VURN::Tutorial* t = world.tutorial();
+        return t && detail->IsShown() && t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine;
+    };
+    for (int i = 0; i < 600 && !waitsOnTheCard(); ++i)
+        driver.Frame();
+    // The line has been typed out, so one tap ends it.
+    for (int i = 0; i < 300; ++i)
+        driver.Frame();
+    ASSERT_TRUE(waitsOnTheCard()) << driver.Head();
+    VURN::Tutorial* tutorial = world.tutorial();
+    const int step = tutorial->GetPhase();
+    const VURN::Tutorial::TutItem* line = tutorial->GetItems().front().get();
+    const Brask::String text = line->text;
+
+    Brask::TapGestureEvent tap;
+    const CIwFVec2 at = detail->GetWorldPosOfCenter2();
+    tap.x = at.x;
+    tap.y = at.y;
+    EXPECT_TRUE(board->ProcessGesture(detail, &tap));
+    const bool movedOn = tutorial->GetPhase() != step || tutorial->GetItems().empty() ||
+                         tutorial->GetItems().front().get() != line;
+    EXPECT_TRUE(movedOn) << "step " << step << " still shows " << text.c_str();
+    EXPECT_TRUE(detail->IsShown()) << "the tap closed the card";
 }
 
 } // namespace
