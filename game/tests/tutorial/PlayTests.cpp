@@ -8,6 +8,7 @@
 #include "TutorialDriver.h"
 #include "s3eFile.h"
 #include "BraskFile.h"
+#include "VURNActionMenu.h"
 #include "VURNCardDetailArea.h"
 #include "BraskGestureEvent.h"
 #include "QORAchievements.h"
@@ -593,26 +594,43 @@ TEST_F(TutorialPlay, ATapOnTheEnlargedCardMovesOnALineThatWaitsForATap) {
         VURN::Tutorial* t = world.tutorial();
         return t && detail->IsShown() && t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine;
     };
-    for (int i = 0; i < 600 && !waitsOnTheCard(); ++i)
-        driver.Frame();
-    // The line has been typed out, so one tap ends it.
-    for (int i = 0; i < 300; ++i)
-        driver.Frame();
-    ASSERT_TRUE(waitsOnTheCard()) << driver.Head();
-    VURN::Tutorial* tutorial = world.tutorial();
-    const int step = tutorial->GetPhase();
-    const VURN::Tutorial::TutItem* line = tutorial->GetItems().front().get();
-    const Brask::String text = line->text;
+    // Taps where a person taps: on the card, and on the text beside it (what
+    // the scene finds there takes the tap, as in the program).
+    ASSERT_NE(detail->GetCard(), nullptr);
+    const CIwFVec2 cardAt = detail->GetCard()->GetWorldPosOfCenter2();
+    ASSERT_NE(detail->GetActionMenu(), nullptr);
+    const CIwFVec2 textAt = detail->GetActionMenu()->GetWorldPosOfCenter2();
+    const struct {
+        const char* where;
+        CIwFVec2 at;
+    } kTaps[] = {{"the card", cardAt}, {"the text", textAt}};
+    for (const auto& c : kTaps) {
+        SCOPED_TRACE(c.where);
+        for (int i = 0; i < 600 && !waitsOnTheCard(); ++i)
+            driver.Frame();
+        // The line has been typed out, so one tap ends it.
+        for (int i = 0; i < 300; ++i)
+            driver.Frame();
+        ASSERT_TRUE(waitsOnTheCard()) << driver.Head();
+        VURN::Tutorial* tutorial = world.tutorial();
+        const int step = tutorial->GetPhase();
+        const VURN::Tutorial::TutItem* line = tutorial->GetItems().front().get();
+        const Brask::String text = line->text;
 
-    Brask::TapGestureEvent tap;
-    const CIwFVec2 at = detail->GetWorldPosOfCenter2();
-    tap.x = at.x;
-    tap.y = at.y;
-    EXPECT_TRUE(board->ProcessGesture(detail, &tap));
-    const bool movedOn = tutorial->GetPhase() != step || tutorial->GetItems().empty() ||
-                         tutorial->GetItems().front().get() != line;
-    EXPECT_TRUE(movedOn) << "step " << step << " still shows " << text.c_str();
-    EXPECT_TRUE(detail->IsShown()) << "the tap closed the card";
+        Brask::GestureAccepter* accepter = board->GetGestureAccepter(c.at.x, c.at.y, Brask::TapGestureEvent_ClassName);
+        ASSERT_NE(accepter, nullptr);
+        // The gesture engine hands a tap only to a part that takes taps.
+        ASSERT_TRUE(static_cast<QOR::Component*>(accepter)->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, c.at.x, c.at.y))
+            << static_cast<QOR::Component*>(accepter)->GetQORClassName() << " takes no tap";
+        Brask::TapGestureEvent tap;
+        tap.x = c.at.x;
+        tap.y = c.at.y;
+        EXPECT_TRUE(board->ProcessGesture(accepter, &tap));
+        const bool movedOn = tutorial->GetPhase() != step || tutorial->GetItems().empty() ||
+                             tutorial->GetItems().front().get() != line;
+        EXPECT_TRUE(movedOn) << "step " << step << " still shows " << text.c_str();
+        EXPECT_TRUE(detail->IsShown()) << "the tap closed the card";
+    }
 }
 
 } // namespace
