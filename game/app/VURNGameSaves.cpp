@@ -55,8 +55,12 @@ Brask::Ptr<QOR::EventSession> Game::CreateSessionFromFile(const Brask::String& n
         ShowCommonNotice("save_unreadable", name, kUnreadableSaveNoticeMs);
         return nullptr;
     }
-    // The log about to be read goes back to the save it came from.
-    session->GetEventSaver().SetSaveName(name);
+    // The log about to be read goes back to the save it came from, except a
+    // tutorial's: a chapter save is where that chapter starts again, so the
+    // game played on from it goes to the tutorial's own autosave.
+    session->GetEventSaver().SetSaveName(config->isTutorial || config->gameType == GameSession::GTTutorial
+                                             ? GameSession::GetSaveNameForConfig(*config)
+                                             : name);
     return Brask::Ptr<QOR::EventSession>(session.get());
 }
 

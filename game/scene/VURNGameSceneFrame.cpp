@@ -8,6 +8,7 @@
 #include "VURNMyCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNTutorial.h"
 
 #include <algorithm>
 
@@ -18,7 +19,14 @@ constexpr float kAwakeSeconds = 300;
 constexpr const char* kMedal = "GameScene/vornesk-medal.png";
 constexpr const char* kMedalShine = "GameScene/vornesk-medal-shine.png";
 constexpr const char* kOlympicGames = "GameScene/olympic_games_token.png";
+
+bool IsPartOf(const QOR::Component* part, const QOR::Component* whole) {
+    for (; part; part = part->GetParent())
+        if (part == whole)
+            return true;
+    return false;
 }
+} // namespace
 
 bool GameScene::update(float dt) {
     UpdateCardCountLabels(true);
@@ -98,14 +106,27 @@ bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Ge
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && ProcessOverlayTap(accepter))
         return true;
-    // The enlarged card takes what lands on it first: nothing falls through to the board.
-    if (cardDetailArea && cardDetailArea->IsShown() && accepter && accepter->Is(QOR::Component::CLASS_NAME) &&
+    // The enlarged card takes what lands on it first: nothing falls through to
+    // the board. While the tutorial waits for a tap to go on, a tap anywhere
+    // on the card, its menu and its text included, is the tutorial's, and the
+    // card stays up.
+    GameSession* session = Session();
+    Tutorial* tutorial = session ? session->GetTutorial() : nullptr;
+    const bool detailShown =
+        cardDetailArea && cardDetailArea->IsShown() && accepter && accepter->Is(QOR::Component::CLASS_NAME);
+    if (detailShown && tutorial && tutorial->WaitsForTap() &&
+        IsPartOf(static_cast<QOR::Component*>(accepter), cardDetailArea.get())) {
+        if (tap)
+            session->TutorialTakesTap();
+        return true;
+    }
+    if (detailShown &&
         cardDetailArea->ProcessGesture(Brask::Ptr<QOR::Component>(static_cast<QOR::Component*>(accepter)), event))
         return true;
     if (vorneskMedal && vorneskMedalCard && tap && accepter == vorneskMedal.get()) {
         ResetUIState();
         ShowCardDetail(vorneskMedalCard);
-        if (GameSession* session = Session())
+        if (session)
             session->SetUI(true);
     }
     // The dialog on top of the shown ones answers first: its buttons, the

@@ -150,6 +150,9 @@ void Tutorial::AddWarriors() {
     Brask::Ptr<MapObject> building = warriors && area ? area->GetMapObjectByCivil(warriors->GetCivil()) : nullptr;
     if (!building)
         return;
+    // The board's parts take taps as the state's interface is set; the new
+    // building's picture did not exist when it last was.
+    RefreshSessionUI();
     // The building flies in from the upper left.
     const float x = building->GetX(), y = building->GetY(), k = building->GetScaleX();
     building->SetPosition(x - 500, y - 200);

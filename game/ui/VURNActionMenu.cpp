@@ -109,6 +109,9 @@ Brask::Ptr<ActionButton> ActionMenu::AddCancelDecisionButton() {
 void ActionMenu::SetGenericUI() {
     for (Brask::Ptr<ActionButton>& button : buttons)
         button->AcceptTap(false);
+    // The menu takes a tap itself: a tap on its text reaches the scene (the
+    // tutorial goes on with it) instead of vanishing at the blocked frame.
+    AcceptTap(false);
     SetBlockAllEvents(true);
 }
 

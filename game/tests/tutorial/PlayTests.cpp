@@ -7,7 +7,13 @@
 #include "ChapterTables.h"
 #include "TutorialDriver.h"
 #include "s3eFile.h"
+#include "BraskFile.h"
+#include "VURNActionMenu.h"
+#include "VURNCardDetailArea.h"
+#include "BraskGestureEvent.h"
 #include "QORAchievements.h"
+#include "VURNMapObject.h"
+#include "VURNZoomArea.h"
 
 #include <algorithm>
 #include <map>
@@ -375,6 +381,71 @@ TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
     EXPECT_EQ(resumed, uninterrupted);
 }
 
+// Plays on until the line of step 69 that asks for the warriors waits for
+// the player, then taps the warriors' picture: the picture takes taps (the
+// gesture engine hands a tap only to a part that does), and the tap handed
+// to the board opens the units' zoom view and moves the tutorial on. Empty
+// when all of that holds, else what went wrong.
+std::string TapTheWarriors(VURN::GameSession& session, TutorialDriver& driver) {
+    const bool waiting = driver.PlayUntil(
+        [&session] {
+            VURN::Tutorial* t = session.GetTutorial();
+            return t && t->GetPhase() == 69 && t->WaitsForAction();
+        },
+        120000);
+    if (!waiting)
+        return "step 69 never waited: " + driver.Head();
+    VURN::Player* me = session.GetVURNPlayer(0);
+    VURN::DataLoader* loader = VURN::DataLoader::GetInstance();
+    VURN::PlayerArea* area = me ? me->GetPlayerArea() : nullptr;
+    VURN::Civil* warriors = loader ? loader->TouchCertainCivil(CC::TT_INFANTRY, 0) : nullptr;
+    Brask::Ptr<VURN::MapObject> place = area && warriors ? area->GetMapObjectByCivil(warriors) : nullptr;
+    VURN::BuildingImageArea* picture = place ? place->GetImage() : nullptr;
+    VURN::GameScene* board = session.GetVURNGameScene().get();
+    if (!picture || !picture->IsVisible() || !board)
+        return "no warriors' picture shows";
+    const CIwFVec2 at = picture->GetWorldPosOfCenter2();
+    if (!picture->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, at.x, at.y))
+        return "the warriors' picture takes no tap";
+    Brask::TapGestureEvent tap;
+    tap.x = at.x;
+    tap.y = at.y;
+    board->ProcessGesture(picture, &tap);
+    for (int i = 0; i < 30; ++i)
+        driver.Frame();
+    const bool zoomed = board->IsZoomAreaShown() && board->GetZoomArea() &&
+                        board->GetZoomArea()->GetViewType() == VURN::ZoomArea::VTArmy;
+    if (!zoomed)
+        return "the units' zoom view did not open";
+    if (session.GetTutorial()->GetPhase() != 70)
+        return "the tutorial stayed at step " + std::to_string(session.GetTutorial()->GetPhase());
+    return "";
+}
+
+// The warriors given to the player in the seventh round answer a tap on
+// their picture, in the game played on and in the game loaded from the
+// chapter's save: the picture the scripted command built takes taps as the
+// board's other pictures do.
+TEST_F(TutorialPlay, TheWarriorsGivenInTheSeventhRoundAnswerATapOnTheirPicture) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6})
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    EXPECT_EQ(TapTheWarriors(*world.session, driver), "") << "played on";
+
+    world.game->StartTutorial(7);
+    Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(TapTheWarriors(*loaded, driver), "") << "loaded";
+    loaded->ClearStates();
+    loaded->SetTutorial(nullptr);
+    loaded->CleanUp();
+}
+
 } // namespace
 
 
@@ -429,6 +500,137 @@ TEST_F(TutorialPlay, ALoadedChapterResumesInItsChapterWithOneGreeting) {
     loaded->ClearStates();
     loaded->SetTutorial(nullptr);
     loaded->CleanUp();
+}
+
+} // namespace
+
+namespace {
+
+std::string FileBytes(const Brask::String& path) {
+    Brask::File file;
+    if (!file.open(path.c_str(), "rb", true))
+        return "";
+    std::string bytes((size_t)std::max(file.getFileSize(), 0), '\0');
+    if (!bytes.empty() && !file.read(bytes.data(), (int)bytes.size()))
+        bytes.clear();
+    file.close();
+    return bytes;
+}
+
+// A chapter started from its save and played on: the moves go to the
+// tutorial's own autosave, and the chapter's files keep the chapter's start,
+// so choosing the chapter again starts it at the same step.
+TEST_F(TutorialPlay, AChapterPlayedOnKeepsItsSaveAndTheMovesGoToTheAutosave) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3})
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    ASSERT_TRUE(driver.PlayUntil(25, 60000)) << driver.Head();
+    const QOR::EventSaver& paths = world.session->GetEventSaver();
+    const Brask::String chapter = VURN::Game::GetTutorialChapterSaveFile(3);
+    const Brask::String events = paths.GetEventsFilePath(chapter);
+    const Brask::String info = paths.GetFilePath(chapter) + ".v2";
+    const Brask::String autosave = paths.GetEventsFilePath("autosavetutorial");
+    const std::string savedEvents = FileBytes(events);
+    const std::string savedInfo = FileBytes(info);
+    ASSERT_FALSE(savedEvents.empty());
+    ASSERT_FALSE(savedInfo.empty());
+
+    int start = -1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // Each start plays the chapter's moves afresh.
+        TutorialTest::TutorialDriver player(world);
+        player.Add(kChapter3);
+        world.game->StartTutorial(3);
+        Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, player);
+        ASSERT_TRUE(loaded);
+        const int step = loaded->GetTutorial()->GetPhase();
+        EXPECT_EQ(VURN::Tutorial::ChapterOfStep(step), 3) << step;
+        if (start < 0)
+            start = step;
+        EXPECT_EQ(step, start) << "the chapter starts where it did the first time";
+        ASSERT_TRUE(player.PlayUntil(30, 60000)) << player.Head();
+        EXPECT_EQ(loaded->GetEventSaver().GetSaveName(), Brask::String("autosavetutorial"));
+        EXPECT_EQ(FileBytes(events), savedEvents) << "the chapter's log was written over";
+        EXPECT_EQ(FileBytes(info), savedInfo) << "the chapter's information was written over";
+        EXPECT_GT(FileBytes(autosave).size(), savedEvents.size()) << "the moves made were not saved";
+        loaded->ClearStates();
+        loaded->SetTutorial(nullptr);
+        loaded->CleanUp();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// While a card is shown enlarged and the tutorial waits for a tap on one of
+// its lines, a tap on the enlarged card moves the tutorial on: the card
+// does not keep the tap for itself (it would ask to be closed, which the
+// tutorial refuses, and the line would never go).
+TEST_F(TutorialPlay, ATapOnTheEnlargedCardMovesOnALineThatWaitsForATap) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    VURN::GameScene* board = world.scene.get();
+    VURN::CardDetailArea* detail = board->GetCardDetailArea();
+    ASSERT_NE(detail, nullptr);
+    // The opponent's government, shown as the tap on it shows it; its first
+    // line waits for a tap.
+    ASSERT_TRUE(driver.PlayUntil(76, 120000)) << driver.Head();
+    VURN::Player* opp = world.session->GetVURNPlayer(1);
+    ASSERT_NE(opp, nullptr);
+    board->ShowCardDetail(Brask::Ptr<VURN::MyCard>(opp->GetPlayerArea()->GetGovernment().get()));
+    auto waitsOnTheCard = [&world, detail] {
+        VURN::Tutorial* t = world.tutorial();
+        return t && detail->IsShown() && t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine;
+    };
+    // Taps where a person taps: on the card, and on the text beside it (what
+    // the scene finds there takes the tap, as in the program).
+    ASSERT_NE(detail->GetCard(), nullptr);
+    const CIwFVec2 cardAt = detail->GetCard()->GetWorldPosOfCenter2();
+    ASSERT_NE(detail->GetActionMenu(), nullptr);
+    const CIwFVec2 textAt = detail->GetActionMenu()->GetWorldPosOfCenter2();
+    const struct {
+        const char* where;
+        CIwFVec2 at;
+    } kTaps[] = {{"the card", cardAt}, {"the text", textAt}};
+    for (const auto& c : kTaps) {
+        SCOPED_TRACE(c.where);
+        for (int i = 0; i < 600 && !waitsOnTheCard(); ++i)
+            driver.Frame();
+        // The line has been typed out, so one tap ends it.
+        for (int i = 0; i < 300; ++i)
+            driver.Frame();
+        ASSERT_TRUE(waitsOnTheCard()) << driver.Head();
+        VURN::Tutorial* tutorial = world.tutorial();
+        const int step = tutorial->GetPhase();
+        const VURN::Tutorial::TutItem* line = tutorial->GetItems().front().get();
+        const Brask::String text = line->text;
+
+        Brask::GestureAccepter* accepter = board->GetGestureAccepter(c.at.x, c.at.y, Brask::TapGestureEvent_ClassName);
+        ASSERT_NE(accepter, nullptr);
+        // The gesture engine hands a tap only to a part that takes taps.
+        ASSERT_TRUE(static_cast<QOR::Component*>(accepter)->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, c.at.x, c.at.y))
+            << static_cast<QOR::Component*>(accepter)->GetQORClassName() << " takes no tap";
+        Brask::TapGestureEvent tap;
+        tap.x = c.at.x;
+        tap.y = c.at.y;
+        EXPECT_TRUE(board->ProcessGesture(accepter, &tap));
+        const bool movedOn = tutorial->GetPhase() != step || tutorial->GetItems().empty() ||
+                             tutorial->GetItems().front().get() != line;
+        EXPECT_TRUE(movedOn) << "step " << step << " still shows " << text.c_str();
+        EXPECT_TRUE(detail->IsShown()) << "the tap closed the card";
+    }
 }
 
 } // namespace
