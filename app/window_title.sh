@@ -20,15 +20,19 @@ for tool in xvfb-run xwininfo xprop xauth; do
 done
 
 # Runs on the virtual server: the program in the background, its top-level
-# windows polled until one carries a title (or the program ends), then the
-# program stopped.
+# windows polled until one carries a title (or the program ends, or a minute
+# passes: a busy two-core machine may take long to open the window), then
+# the program stopped.
 probe() {
   local expected=$1
   shift
-  "$@" >/dev/null 2>&1 &
+  local log
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 &
   local pid=$! title="" window
-  for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || break
+  local deadline=$((SECONDS + 60)) ended=""
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$pid" 2>/dev/null || { ended=1; break; }
     for window in $(xwininfo -root -children 2>/dev/null | sed -nE 's/^ +(0x[0-9a-f]+) .*/\1/p'); do
       title=$(xprop -id "$window" WM_NAME 2>/dev/null | sed -nE 's/^WM_NAME\([^)]*\) = "(.*)"$/\1/p')
       [ -n "$title" ] && break 2
@@ -39,9 +43,13 @@ probe() {
   wait "$pid" 2>/dev/null
   if [ "$title" = "$expected" ]; then
     echo "window title: $title"
+    rm -f "$log"
     return 0
   fi
-  echo "window title: '${title}' (expected '$expected')"
+  echo "window title: '${title}' (expected '$expected')${ended:+; the program ended first}"
+  echo "the program's last lines:"
+  tail -n 20 "$log"
+  rm -f "$log"
   return 1
 }
 if [ -n "${on_server-}" ]; then
