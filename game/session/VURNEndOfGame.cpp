@@ -76,7 +76,7 @@ void HandStatsOver(GameSession& session, bool online, bool challenge) {
     uploader->StoreStat(&session, players, session.GetStats()->GetAsStr());
 }
 
-Brask::String commonText(const char* key) {
+Brask::String endOfGameCommonText(const char* key) {
     Game* game = GetVURNGame();
     Brask::Ptr<Brask::StringManager> common = game ? game->GetCommonTexts() : nullptr;
     return common ? common->Msg(Brask::String(key)) : Brask::String(key);
@@ -405,7 +405,7 @@ void GameSession::EndOfGame::StepResults() {
     sessionName.escapeHTML();
     dialog->SetTitle(sessionName);
     if (!online && scenario.isEmpty()) {
-        dialog->SetTitle(commonText(session->GetGameType() == GTHotSeat ? "pass_and_play" : "custom_game"));
+        dialog->SetTitle(endOfGameCommonText(session->GetGameType() == GTHotSeat ? "pass_and_play" : "custom_game"));
         dialog->SetSubtitle(GameText("label-final-results"));
     } else if (!online) {
         Game* game = GetVURNGame();
@@ -433,7 +433,7 @@ void GameSession::EndOfGame::StepResults() {
             step = kOfflineResults;
         } else {
             CheckChallengeResult(challengeResult, previousBest);
-            dialog->SetContinueText(commonText("finish_btn"));
+            dialog->SetContinueText(endOfGameCommonText("finish_btn"));
             step = kChallengeResults;
         }
         session->SetGameFinished(true);
