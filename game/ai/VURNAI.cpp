@@ -42,7 +42,7 @@ void AI::SendEvent(Brask::BaseEvent* event) {
 namespace {
 
 // The session's current age, 0 (A) to 3 (III); 0 without a game.
-int currentAge() {
+int aiCurrentAge() {
     GameSession* session = GetVURNGameSession();
     return session ? session->GetCurrentAge() : 0;
 }
@@ -82,7 +82,7 @@ Brask::Ptr<CardRowImage> AI::GetCurrentCardRowImage() {
 
 int AI::GetIterationsCount() const {
     static constexpr int kBudget[2][3] = {{60, 225, 1000}, {120, 450, 1500}};
-    const int late = currentAge() >= 2 ? 1 : 0;
+    const int late = aiCurrentAge() >= 2 ? 1 : 0;
     const int d = difficulty < 0 ? 0 : (difficulty > 2 ? 2 : difficulty);
     return kBudget[late][d];
 }

@@ -174,7 +174,7 @@ float rawShare(float difference, float unit, float high) {
 // A share over a sum; nothing when the sum is 0.
 float normalised(float share, float sum) { return sum > 0.0f ? share / sum : 0.0f; }
 
-float strengthOf(const Ratings& r) {
+float aiEventGainsStrengthOf(const Ratings& r) {
     return r[Ratings::kUnitStrength] + r[Ratings::kTacticStrength] + r[Ratings::kOtherStrength];
 }
 
@@ -232,7 +232,7 @@ std::vector<AI::TreeNode::Ratings> AI::TreeNode::CalculateAllEventsGain(const Pr
     PerPosition strength{}, culture{}, colony{}, boosted{};
     for (unsigned i = 0; i < n; ++i) {
         const PlayerImage* model = models[i];
-        strength[i] = strengthOf(R[i]);
+        strength[i] = aiEventGainsStrengthOf(R[i]);
         culture[i] = cultureRounds * (float)model->cultureRating + (float)model->culturePoints;
         colony[i] = R[i][Ratings::kUnitStrength] * 0.5f + R[i][Ratings::kExploration];
         float bonusCards = 0.0f;

@@ -34,13 +34,13 @@ struct Spending {
     std::array<float, 3> workers{};
 };
 
-int sessionRound() {
+int aiGainsBuildingsSessionRound() {
     GameSession* session = GetVURNGameSession();
     return session ? session->GetRound() : 0;
 }
 
 // Round to the nearest integer, halves away from zero.
-int roundHalfAway(float value) { return (int)std::lround(value); }
+int aiGainsBuildingsRoundHalfAway(float value) { return (int)std::lround(value); }
 
 // Wonder stages one civil action builds: one more per age of the player's
 // construction technology.
@@ -118,8 +118,8 @@ int playersAhead(const Others& others, const PlayerImage& player, Measure measur
                               [&](const PlayerImage* other) { return measure(*other) > measure(player); });
 }
 
-int strengthOf(const PlayerImage& image) { return image.strengthRating; }
-int cultureOf(const PlayerImage& image) { return image.culturePoints; }
+int aiGainsBuildingsStrengthOf(const PlayerImage& image) { return image.strengthRating; }
+int aiGainsBuildingsCultureOf(const PlayerImage& image) { return image.culturePoints; }
 
 // Shares the expected resources and the workers among the kinds of
 // spending, scales each kind's gains by the share of its demand that is
@@ -172,7 +172,7 @@ void allocate(AI::TreeNode::GainsState& state, Spending& spending, float toShare
             if (need[kUnits] + need[kUnits + kUpgradeOffset] > 0.0f) {
                 // Its amount per table size counts once per stronger player.
                 const float v = (float)player.ActionCardBonus() +
-                                (float)(Rules::TableSizeEffect(card) * playersAhead(others, player, strengthOf));
+                                (float)(Rules::TableSizeEffect(card) * playersAhead(others, player, aiGainsBuildingsStrengthOf));
                 split(need, kUnits, kUnits + kUpgradeOffset, p * v);
             }
             break;
@@ -224,7 +224,7 @@ void allocate(AI::TreeNode::GainsState& state, Spending& spending, float toShare
             break;
         case CivilConsts::AT_CULT_BOOST:
             result.culturePoints() += (float)player.ActionCardBonus() +
-                                      (float)(Rules::TableSizeEffect(card) * playersAhead(others, player, cultureOf));
+                                      (float)(Rules::TableSizeEffect(card) * playersAhead(others, player, aiGainsBuildingsCultureOf));
             break;
         default: break;
         }
@@ -244,7 +244,7 @@ void AI::TreeNode::CalculateBuildingGains(GainsState& state) {
     Ratings& current = state.current;
     Ratings& result = state.result;
     const float u = state.uskavelWeight;
-    const int round = sessionRound();
+    const int round = aiGainsBuildingsSessionRound();
 
     // Civil actions of taking leaders and wonders and of playing boosters.
     float wonders = (float)player.GetTotalWondersCount();
@@ -307,7 +307,7 @@ void AI::TreeNode::CalculateBuildingGains(GainsState& state) {
             if (!(k == 1 && state.skipFirstProduction))
                 blue -= producers;
             blue += 6.0f;
-            const float lost = (float)TokenBankTables::GetCorruption(roundHalfAway(blue));
+            const float lost = (float)TokenBankTables::GetCorruption(aiGainsBuildingsRoundHalfAway(blue));
             toShare -= lost;
             blue += lost;
             if (!((float)k < state.rem))

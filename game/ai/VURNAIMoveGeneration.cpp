@@ -52,7 +52,7 @@ private:
     PlayerImage& image;
 };
 
-bool labOrLibrary(const Civil* card) { return card && (card->IsLab() || card->IsLibrary()); }
+bool aiMoveGenerationLabOrLibrary(const Civil* card) { return card && (card->IsLab() || card->IsLibrary()); }
 
 // "USKAVEL" is in play and his ability is still unused this turn.
 bool uskavelReady(const PlayerImage& image) { return image.HasALeader("USKAVEL") && !image.uskavelUsed; }
@@ -173,7 +173,7 @@ bool AI::TreeNode::CanPlayTech(Civil* card, bool revolution, bool withUskavel) {
     if (!image || !card)
         return false;
     bool playable;
-    if (withUskavel && uskavelReady(*image) && labOrLibrary(card)) {
+    if (withUskavel && uskavelReady(*image) && aiMoveGenerationLabOrLibrary(card)) {
         image->civilActionDiscount = 1;
         playable = image->CanPlayTech(card, revolution, false, true);
         image->civilActionDiscount = 0;
@@ -189,7 +189,7 @@ void AI::TreeNode::ExpandPlayingTech(Civil* card, int handIndex, int booster) {
     PlayerImage* image = GetActingImage();
     if (!image || !card)
         return;
-    if (uskavelReady(*image) && labOrLibrary(card))
+    if (uskavelReady(*image) && aiMoveGenerationLabOrLibrary(card))
         AddChildAction(level, Turn::USKAVEL_PLAY_TECH, handIndex, booster, false);
     if (!image->CanPlayTech(card, false, false, true) || cooperationBlocks(*this, *image))
         return;
@@ -226,7 +226,7 @@ void AI::TreeNode::ExpandBuilding(PlayerImage* image, bool tradeRoutes, int excl
         if (excluded && card->GetGeneralCivilCardType() == excluded->GetGeneralCivilCardType() &&
             card->GetTechType() == excluded->GetTechType())
             continue;
-        if (uskavel && !(labOrLibrary(card) && uskavelReady(*image)))
+        if (uskavel && !(aiMoveGenerationLabOrLibrary(card) && uskavelReady(*image)))
             continue;
         if (!image->CanBuildTech(card, true))
             continue;
@@ -261,7 +261,7 @@ void AI::TreeNode::ExpandUpgrading(PlayerImage* image, bool tradeRoutes, bool us
         Civil* to = place.civil;
         if (!place.developed || !to || to->GetAge() <= 0 || to->GetAge() >= PlayerImage::kAges)
             continue;
-        if (uskavel && !(labOrLibrary(to) && uskavelReady(*image)))
+        if (uskavel && !(aiMoveGenerationLabOrLibrary(to) && uskavelReady(*image)))
             continue;
         if (!image->CanUpgradeToTech(to, true))
             continue;
@@ -428,7 +428,7 @@ void AI::TreeNode::expandCardRow(PlayerImage& image) {
         if (!card || !image.CanTakeCivilFromCardRow(card, slotCost) || CheckCardRowForDuplicates(position))
             continue;
         const int cost = image.GetCivilTakingCost(card, slotCost);
-        if (uskavelReady(image) && labOrLibrary(card) && !BetterTechAvailable(card) &&
+        if (uskavelReady(image) && aiMoveGenerationLabOrLibrary(card) && !BetterTechAvailable(card) &&
             image.CanPayCivilActions(cost - 1))
             AddChildAction(level, Turn::USKAVEL_TAKE_CARD, position, -1, false);
         if (!image.CanPayCivilActions(cost))

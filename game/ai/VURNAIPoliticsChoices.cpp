@@ -19,7 +19,7 @@ namespace VURN {
 
 namespace {
 
-using Action = AI::TurnDescription::Action;
+using AIPoliticsChoicesAction = AI::TurnDescription::Action;
 
 // Unit technologies: types 7 to 10, four ages each.
 constexpr int kFirstUnitSlot = 28;
@@ -57,9 +57,9 @@ void AI::TreeNode::ExpandPoliticsChoices() {
                 continue;
             const Military::MilitaryCardType kind = card->GetType();
             if (kind == Military::MCT_EVENT || kind == Military::MCT_COLONY || anyAsEvent)
-                AddChildAction(level, Action::PREPARE_EVENT, i, -1, false);
+                AddChildAction(level, AIPoliticsChoicesAction::PREPARE_EVENT, i, -1, false);
             if (kind == Military::MCT_COLONY && live->HasALeader("BALTHEMAR_FARNWICK"))
-                AddChildAction(level, Action::COLONIZE, i, -1, false);
+                AddChildAction(level, AIPoliticsChoicesAction::COLONIZE, i, -1, false);
 
             if (kind == Military::MCT_AGGRESSION) {
                 for (Player* other : others) {
@@ -76,7 +76,7 @@ void AI::TreeNode::ExpandPoliticsChoices() {
                     const int guarded = defence + theirLive->GetMaxStrengthBonusForHimejiCastle(false);
                     const float chance = owner->GetProbabilityOfSuccesfulAggression(attack, guarded, own, them, 0);
                     AddChild(Brask::Ptr<TreeNode>(
-                        new AggressionTreeNode(owner, description, 0, Action::TRY_AGGRESION, i, j, chance, nullptr)));
+                        new AggressionTreeNode(owner, description, 0, AIPoliticsChoicesAction::TRY_AGGRESION, i, j, chance, nullptr)));
                     if (!castle)
                         continue;
                     // The castle's bonus: one more try for each manned unit line.
@@ -87,7 +87,7 @@ void AI::TreeNode::ExpandPoliticsChoices() {
                         const float withUnit = owner->GetProbabilityOfSuccesfulAggression(
                             attack + line.civil->GetStrength(), guarded, own, them, 0);
                         AddChild(Brask::Ptr<TreeNode>(new AggressionTreeNode(
-                            owner, description, 0, Action::TRY_AGGRESION, i, j, withUnit, line.civil)));
+                            owner, description, 0, AIPoliticsChoicesAction::TRY_AGGRESION, i, j, withUnit, line.civil)));
                     }
                 }
             }
@@ -95,7 +95,7 @@ void AI::TreeNode::ExpandPoliticsChoices() {
             if (kind == Military::MCT_WAR && !session->IsLastRound())
                 for (Player* other : others)
                     if (own->CanDeclareWarTo(card, other->GetPlayerImage(), false))
-                        AddChildAction(level, Action::PLAY_AGGRESSION, i, other->GetSeatIndex(), false);
+                        AddChildAction(level, AIPoliticsChoicesAction::PLAY_AGGRESSION, i, other->GetSeatIndex(), false);
 
             if (kind == Military::MCT_PACT && owner->HasPactsAllowed())
                 for (Player* other : others) {
@@ -108,21 +108,21 @@ void AI::TreeNode::ExpandPoliticsChoices() {
         }
 
         for (int i = 0; i < (int)own->pacts.size(); ++i)
-            AddChildAction(level, Action::CANCEL_PACT, i, -1, false);
+            AddChildAction(level, AIPoliticsChoicesAction::CANCEL_PACT, i, -1, false);
         if (own->HasALeader("DEMARION_THE_GREAT") && !own->HasFlag("oneLeader"))
-            AddChildAction(level, Action::SACRIFICE_DEMARION, 0, -1, false);
+            AddChildAction(level, AIPoliticsChoicesAction::SACRIFICE_DEMARION, 0, -1, false);
         if (own->HasALeader("NOLVENNE") && !own->nolvenneUsed) {
             const bool someoneWeaker = std::any_of(others.begin(), others.end(), [live](Player* other) {
                 return other->GetPlayerImage()->strengthRating < live->strengthRating;
             });
             if (someoneWeaker)
-                AddChildAction(level, Action::CONQUER_WITH_NOLVENNE, 0, -1, false);
+                AddChildAction(level, AIPoliticsChoicesAction::CONQUER_WITH_NOLVENNE, 0, -1, false);
         }
         if (own->HasALeader("VITRAMOND") && !own->vitramondUsed)
-            AddChildAction(level, Action::VITRAMOND_OLYMPICS, 0, -1, false);
+            AddChildAction(level, AIPoliticsChoicesAction::VITRAMOND_OLYMPICS, 0, -1, false);
     }
     // Passing is always possible, so the node never stays without a move.
-    AddChildAction(level, Action::PASS_POLITIC, 0, -1, false);
+    AddChildAction(level, AIPoliticsChoicesAction::PASS_POLITIC, 0, -1, false);
 }
 
 void AI::TreeNode::ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pact, int handIndex,
@@ -135,7 +135,7 @@ void AI::TreeNode::ExpandPactOffer(AI* partnerAI, int partnerSeat, Military* pac
     if (value <= threshold)
         return;
     const float weight = std::min((value - threshold) / 1.5f, 1.0f);
-    AddChild(Brask::Ptr<TreeNode>(new WeightedTreeNode(owner, description, level, Action::OFFER_PACT, handIndex,
+    AddChild(Brask::Ptr<TreeNode>(new WeightedTreeNode(owner, description, level, AIPoliticsChoicesAction::OFFER_PACT, handIndex,
                                                        partnerSeat, offererIsSideA, weight)));
 }
 
@@ -148,9 +148,9 @@ void AI::TreeNode::ExpandEventChoices() {
     // the list must not change under this loop.
     const std::vector<EventChoice> choices = own->GetEventChoices();
     const UnresolvedAction* decision = own->GetCurrentUnresolvedAction();
-    const Action code = decision && decision->GetMilitaryIdentifier() == "INTERNATIONAL_AGREEMENT"
-                            ? Action::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION
-                            : Action::RESOLVE_EVENT;
+    const AIPoliticsChoicesAction code = decision && decision->GetMilitaryIdentifier() == "INTERNATIONAL_AGREEMENT"
+                            ? AIPoliticsChoicesAction::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION
+                            : AIPoliticsChoicesAction::RESOLVE_EVENT;
     const bool losingAWorker = decision && decision->GetType() == UnresolvedAction::PopulationLoss;
     for (int i = 0; i < (int)choices.size(); ++i) {
         const EventChoice& choice = choices[(size_t)i];

@@ -29,7 +29,7 @@ private:
     const bool was;
 };
 
-using Action = AI::TurnDescription::Action;
+using SearchAction = AI::TurnDescription::Action;
 
 // A value by difficulty 0, 1, 2.
 float byDifficulty(int difficulty, float easy, float medium, float hard) {
@@ -37,15 +37,15 @@ float byDifficulty(int difficulty, float easy, float medium, float hard) {
 }
 
 bool isCardTaking(int code) {
-    return code == Action::TAKE_AND_PLAY_LEADER || code == Action::TAKE_CARD || code == Action::TAKE_CARD_2 ||
-           code == Action::TAKE_AND_PLAY_TECH || code == Action::TAKE_AND_EXCHANGE_LEADER ||
-           code == Action::TAKE_WONDER || code == Action::TAKE_CARD_3;
+    return code == SearchAction::TAKE_AND_PLAY_LEADER || code == SearchAction::TAKE_CARD || code == SearchAction::TAKE_CARD_2 ||
+           code == SearchAction::TAKE_AND_PLAY_TECH || code == SearchAction::TAKE_AND_EXCHANGE_LEADER ||
+           code == SearchAction::TAKE_WONDER || code == SearchAction::TAKE_CARD_3;
 }
 
 // The taking codes that also weigh the card against what the player has.
 bool weighsTakenCard(int code) {
-    return code == Action::TAKE_CARD_2 || code == Action::TAKE_AND_PLAY_TECH || code == Action::USKAVEL_TAKE_CARD ||
-           code == Action::TAKE_CARD_3;
+    return code == SearchAction::TAKE_CARD_2 || code == SearchAction::TAKE_AND_PLAY_TECH || code == SearchAction::USKAVEL_TAKE_CARD ||
+           code == SearchAction::TAKE_CARD_3;
 }
 
 bool leaderIs(const PlayerImage* image, const char* identifier) {
@@ -126,32 +126,32 @@ float AI::TreeNode::GetActionCost(const TreeNode& child, const CardRowImage* roo
         cost += takenCardCost(rootRow->GetCivil(value1), image, d);
 
     switch (code) {
-    case Action::DESTROY:
-    case Action::REBUILD:
+    case SearchAction::DESTROY:
+    case SearchAction::REBUILD:
         cost += byDifficulty(d, 1.0f, 1.2f, 2.0f);
         break;
-    case Action::PLAY_LEADER:
+    case SearchAction::PLAY_LEADER:
         if (leaderIs(image, "DEMARION_THE_GREAT"))
             cost += 2.0f;
         break;
-    case Action::EXCHANGE_LEADER:
+    case SearchAction::EXCHANGE_LEADER:
         if (leaderIs(image, "PANDRO") && value2 < 0)
             cost += 2.0f;
         else if (leaderIs(image, "PELO_RUVO") && image && !image->tactic)
             cost += 1.0f;
         break;
-    case Action::BUILD_WONDER:
-    case Action::BUILD_WONDER_2:
+    case SearchAction::BUILD_WONDER:
+    case SearchAction::BUILD_WONDER_2:
         if (value2 < 0 && image) {
             const int most = image->MaxStagesOfWonderToBuildPerAction(true);
             if (value1 < most)
                 cost += 0.4f * (float)(most - value1);
         }
         break;
-    case Action::OFFER_PACT:
+    case SearchAction::OFFER_PACT:
         cost += DrawRandom() * byDifficulty(d, 0.1f, 0.084f, 0.02f);
         break;
-    case Action::CANCEL_PACT:
+    case SearchAction::CANCEL_PACT:
         cost += byDifficulty(d, 1.0f, 0.9f, 0.5f);
         break;
     default:
@@ -265,7 +265,7 @@ bool AI::TreeNode::runIteration(float rootEvaluation, bool evaluationFlag, Trans
                          IsWarEvaluation() || IsDiscardPhase();
 
     for (;;) {
-        if ((current->GetActionCode() == Action::END_TURN && current->visitCount == 0) || current->level > 0)
+        if ((current->GetActionCode() == SearchAction::END_TURN && current->visitCount == 0) || current->level > 0)
             break;
         if ((int)path.size() >= kMaxDescent)
             break;
@@ -275,10 +275,10 @@ bool AI::TreeNode::runIteration(float rootEvaluation, bool evaluationFlag, Trans
                 current->ExpandEventChoices();
             else if ((!politicsDone || politicsLeader) && !agreementDone && ownTurn)
                 current->Expand();
-            else if ((image && image->useEventCivilActions) || current->GetActionCode() == Action::TRY_AGGRESION)
+            else if ((image && image->useEventCivilActions) || current->GetActionCode() == SearchAction::TRY_AGGRESION)
                 current->Expand();
             else
-                current->AddChildAction(1, Action::END_TURN, -999, -1, false);
+                current->AddChildAction(1, SearchAction::END_TURN, -999, -1, false);
 
             // A dead end leaves the tree, and so does every ancestor it
             // leaves without children; a root without children is done.
@@ -302,10 +302,10 @@ bool AI::TreeNode::runIteration(float rootEvaluation, bool evaluationFlag, Trans
             break;
         }
         const int code = child->GetActionCode();
-        if (code >= Action::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION && code <= Action::PREPARE_EVENT &&
-            code != Action::TRY_AGGRESION)
+        if (code >= SearchAction::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION && code <= SearchAction::PREPARE_EVENT &&
+            code != SearchAction::TRY_AGGRESION)
             politicsDone = true;
-        if (code == Action::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION)
+        if (code == SearchAction::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION)
             agreementDone = true;
         if (politicsEndedByDecision(current->GetActingImage()))
             politicsDone = true;

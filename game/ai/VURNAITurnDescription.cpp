@@ -11,7 +11,7 @@ namespace VURN {
 
 namespace {
 
-using Action = AI::TurnDescription::Action;
+using TurnDescriptionAction = AI::TurnDescription::Action;
 
 // The names of the trace line, by action code.
 constexpr const char* kActionNames[AI::TurnDescription::kActionCount] = {
@@ -68,10 +68,10 @@ constexpr const char* kActionNames[AI::TurnDescription::kActionCount] = {
 };
 
 bool isTechAfterTakeAndPlay(int k) {
-    return k == Action::USKAVEL_PLAY_TECH || k == Action::WENNICK_PLAY_TECH || k == Action::PLAY_TECH;
+    return k == TurnDescriptionAction::USKAVEL_PLAY_TECH || k == TurnDescriptionAction::WENNICK_PLAY_TECH || k == TurnDescriptionAction::PLAY_TECH;
 }
 
-bool isWonderBuilding(int k) { return k == Action::BUILD_WONDER || k == Action::BUILD_WONDER_2; }
+bool isWonderBuilding(int k) { return k == TurnDescriptionAction::BUILD_WONDER || k == TurnDescriptionAction::BUILD_WONDER_2; }
 
 void appendName(std::string& line, const Brask::String* name) {
     if (name)
@@ -111,7 +111,7 @@ std::string seatName(int seat) {
 
 } // namespace
 
-AI::TurnDescription::TurnDescription(Brask::Ptr<TurnDescription> previous, Action action, int value1, int value2,
+AI::TurnDescription::TurnDescription(Brask::Ptr<TurnDescription> previous, TurnDescriptionAction action, int value1, int value2,
                                      bool flag)
     : previous(std::move(previous)), action(action), value1(value1), value2(value2), flag(flag) {
     orderCorrect = IsOrderCorrect();
@@ -122,17 +122,17 @@ bool AI::TurnDescription::IsOrderCorrect() const {
     if (!p)
         return true;
     const int k = action, q = p->action;
-    if (q == Action::TAKE_AND_PLAY_TECH && isTechAfterTakeAndPlay(k))
+    if (q == TurnDescriptionAction::TAKE_AND_PLAY_TECH && isTechAfterTakeAndPlay(k))
         return true;
-    if (q == Action::TAKE_WONDER && isWonderBuilding(k))
+    if (q == TurnDescriptionAction::TAKE_WONDER && isWonderBuilding(k))
         return true;
-    if (k == Action::RESOLVE_EVENT || q == Action::EXCHANGE_LEADER || q == Action::END_TURN)
+    if (k == TurnDescriptionAction::RESOLVE_EVENT || q == TurnDescriptionAction::EXCHANGE_LEADER || q == TurnDescriptionAction::END_TURN)
         return true;
 
     // A building is never torn down in the turn it was built, nor built
     // again after it was torn down.
-    if (k == Action::DESTROY || k == Action::BUILD) {
-        const int opposite = k == Action::DESTROY ? Action::BUILD : Action::DESTROY;
+    if (k == TurnDescriptionAction::DESTROY || k == TurnDescriptionAction::BUILD) {
+        const int opposite = k == TurnDescriptionAction::DESTROY ? TurnDescriptionAction::BUILD : TurnDescriptionAction::DESTROY;
         for (const TurnDescription* d = p; d; d = d->previous.get())
             if (d->action == opposite && d->value1 == value1)
                 return false;
@@ -156,16 +156,16 @@ bool AI::TurnDescription::IsOrderCorrect() const {
 }
 
 bool AI::TurnDescription::IsPolitic() const {
-    return action <= Action::PREPARE_EVENT && action != Action::TRY_AGGRESION;
+    return action <= TurnDescriptionAction::PREPARE_EVENT && action != TurnDescriptionAction::TRY_AGGRESION;
 }
 
 bool AI::TurnDescription::SpendsResources() const {
-    return action == Action::BUILD_WONDER_2 || action == Action::MOLVEDARI_BUILD || action == Action::UPGRADE ||
-           action == Action::BUILD;
+    return action == TurnDescriptionAction::BUILD_WONDER_2 || action == TurnDescriptionAction::MOLVEDARI_BUILD || action == TurnDescriptionAction::UPGRADE ||
+           action == TurnDescriptionAction::BUILD;
 }
 
 bool AI::TurnDescription::SpendsFood() const {
-    return action == Action::MOLVEDARI_BUILD || action == Action::RAISE_POPULATION;
+    return action == TurnDescriptionAction::MOLVEDARI_BUILD || action == TurnDescriptionAction::RAISE_POPULATION;
 }
 
 const char* AI::TurnDescription::GetActionName(int code) {
@@ -177,34 +177,34 @@ std::string AI::TurnDescription::ToTraceLine(const PlayerImage* image, const Car
     std::string line;
     std::string name = GetActionName(action);
     switch (action) {
-    case Action::COLONIZE:
+    case TurnDescriptionAction::COLONIZE:
         name = "COLONIZE with FARNWICK";
         appendName(line, militaryInHand(image, value1));
         break;
-    case Action::TRY_AGGRESION:
-    case Action::PLAY_AGGRESSION:
-    case Action::FAIL_AGGRESSION:
-    case Action::OFFER_PACT:
-    case Action::PREPARE_EVENT:
-    case Action::PLAY_TACTIC:
+    case TurnDescriptionAction::TRY_AGGRESION:
+    case TurnDescriptionAction::PLAY_AGGRESSION:
+    case TurnDescriptionAction::FAIL_AGGRESSION:
+    case TurnDescriptionAction::OFFER_PACT:
+    case TurnDescriptionAction::PREPARE_EVENT:
+    case TurnDescriptionAction::PLAY_TACTIC:
         appendName(line, militaryInHand(image, value1));
         break;
-    case Action::DISCARD:
+    case TurnDescriptionAction::DISCARD:
         appendName(line, militaryInHand(image, value1));
         line += " (" + std::to_string(value1) + ")";
         break;
-    case Action::CANCEL_PACT:
+    case TurnDescriptionAction::CANCEL_PACT:
         if (image && value1 >= 0 && value1 < (int)image->pacts.size() && image->pacts[(size_t)value1])
             line += image->pacts[(size_t)value1]->GetMilitaryIdent().c_str();
         break;
-    case Action::TAKE_AND_PLAY_LEADER:
-    case Action::TAKE_CARD:
-    case Action::TAKE_CARD_2:
-    case Action::TAKE_AND_PLAY_TECH:
-    case Action::TAKE_AND_EXCHANGE_LEADER:
-    case Action::TAKE_WONDER:
-    case Action::USKAVEL_TAKE_CARD:
-    case Action::TAKE_CARD_3:
+    case TurnDescriptionAction::TAKE_AND_PLAY_LEADER:
+    case TurnDescriptionAction::TAKE_CARD:
+    case TurnDescriptionAction::TAKE_CARD_2:
+    case TurnDescriptionAction::TAKE_AND_PLAY_TECH:
+    case TurnDescriptionAction::TAKE_AND_EXCHANGE_LEADER:
+    case TurnDescriptionAction::TAKE_WONDER:
+    case TurnDescriptionAction::USKAVEL_TAKE_CARD:
+    case TurnDescriptionAction::TAKE_CARD_3:
         if (const Civil* card = rowCard(cardRow, value1)) {
             line += card->GetIdentifier().c_str();
             if (image)
@@ -212,36 +212,36 @@ std::string AI::TurnDescription::ToTraceLine(const PlayerImage* image, const Car
                         "]";
         }
         break;
-    case Action::PLAY_LEADER:
-    case Action::DO_REVOLUTION:
-    case Action::WENNICK_DO_REVOLUTION:
-    case Action::USKAVEL_PLAY_TECH:
-    case Action::WENNICK_PLAY_TECH:
-    case Action::PLAY_TECH:
-    case Action::EXCHANGE_LEADER:
+    case TurnDescriptionAction::PLAY_LEADER:
+    case TurnDescriptionAction::DO_REVOLUTION:
+    case TurnDescriptionAction::WENNICK_DO_REVOLUTION:
+    case TurnDescriptionAction::USKAVEL_PLAY_TECH:
+    case TurnDescriptionAction::WENNICK_PLAY_TECH:
+    case TurnDescriptionAction::PLAY_TECH:
+    case TurnDescriptionAction::EXCHANGE_LEADER:
         appendName(line, civilInHand(image, value1));
         break;
-    case Action::PLAY_BOOSTER_CARD:
+    case TurnDescriptionAction::PLAY_BOOSTER_CARD:
         appendName(line, civilInHand(image, value2));
         break;
-    case Action::BUILD_WONDER:
-    case Action::BUILD_WONDER_2:
+    case TurnDescriptionAction::BUILD_WONDER:
+    case TurnDescriptionAction::BUILD_WONDER_2:
         if (image && image->wonderUnderConstruction)
             line += image->wonderUnderConstruction->GetIdentifier().c_str();
         break;
-    case Action::MOLVEDARI_BUILD:
+    case TurnDescriptionAction::MOLVEDARI_BUILD:
         name = "BUILD using MOLVEDARI";
         appendName(line, civilNameInSlot(image, value1));
         break;
-    case Action::DESTROY:
-    case Action::DESTROY_2:
-    case Action::REBUILD:
-    case Action::USKAVEL_BUILD:
-    case Action::BUILD:
+    case TurnDescriptionAction::DESTROY:
+    case TurnDescriptionAction::DESTROY_2:
+    case TurnDescriptionAction::REBUILD:
+    case TurnDescriptionAction::USKAVEL_BUILD:
+    case TurnDescriptionAction::BUILD:
         appendName(line, civilNameInSlot(image, value1));
         break;
-    case Action::USKAVEL_UPGRADE:
-    case Action::UPGRADE: {
+    case TurnDescriptionAction::USKAVEL_UPGRADE:
+    case TurnDescriptionAction::UPGRADE: {
         // value 1 = 3 × target slot + the source's age within the target's line.
         const int target = value1 / 3, sourceAge = value1 % 3;
         appendName(line, civilNameInSlot(image, (target / PlayerImage::kAges) * PlayerImage::kAges + sourceAge));
@@ -249,23 +249,23 @@ std::string AI::TurnDescription::ToTraceLine(const PlayerImage* image, const Car
         appendName(line, civilNameInSlot(image, target));
         break;
     }
-    case Action::ADOPT_TACTIC:
+    case TurnDescriptionAction::ADOPT_TACTIC:
         if (const Military* tactic = TableCards::CommonTactic(value1).military)
             line += tactic->GetIdentifier().c_str();
         break;
-    case Action::USE_HALDECK:
+    case TurnDescriptionAction::USE_HALDECK:
         line += value1 == 0 ? "for ARMY" : "for CULTURE";
         break;
-    case Action::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION:
-    case Action::RESOLVE_EVENT:
+    case TurnDescriptionAction::RESOLVE_INTERNATIONAL_AGREEMENT_DECISION:
+    case TurnDescriptionAction::RESOLVE_EVENT:
         line += std::to_string(value1);
         break;
-    case Action::USE_KORDANNE:
-    case Action::STEAL_BLUE_TECH:
+    case TurnDescriptionAction::USE_KORDANNE:
+    case TurnDescriptionAction::STEAL_BLUE_TECH:
         // The number follows the name without a blank.
         name += std::to_string(value1);
         break;
-    case Action::END_TURN:
+    case TurnDescriptionAction::END_TURN:
         if (value1 == 1)
             name += " +2 strength";
         else if (value1 == 2)
@@ -278,19 +278,19 @@ std::string AI::TurnDescription::ToTraceLine(const PlayerImage* image, const Car
 
     if (value2 >= 0) {
         switch (action) {
-        case Action::TRY_AGGRESION:
-        case Action::PLAY_AGGRESSION:
-        case Action::FAIL_AGGRESSION:
+        case TurnDescriptionAction::TRY_AGGRESION:
+        case TurnDescriptionAction::PLAY_AGGRESSION:
+        case TurnDescriptionAction::FAIL_AGGRESSION:
             line += " to " + seatName(value2);
             break;
-        case Action::OFFER_PACT:
+        case TurnDescriptionAction::OFFER_PACT:
             line += " to " + seatName(value2) + " as " + (flag ? "A" : "B");
             break;
-        case Action::ADOPT_TACTIC:
+        case TurnDescriptionAction::ADOPT_TACTIC:
             line += " [improved]";
             break;
-        case Action::PLAY_LEADER:
-        case Action::EXCHANGE_LEADER:
+        case TurnDescriptionAction::PLAY_LEADER:
+        case TurnDescriptionAction::EXCHANGE_LEADER:
             // The finished wonder the leader "PANDRO" goes with.
             line += " with ";
             if (image && value2 < (int)image->finishedWonders.size() && image->finishedWonders[(size_t)value2])
@@ -302,7 +302,7 @@ std::string AI::TurnDescription::ToTraceLine(const PlayerImage* image, const Car
             break;
         }
     }
-    if (flag && action != Action::OFFER_PACT)
+    if (flag && action != TurnDescriptionAction::OFFER_PACT)
         line += " using TRADE ROUTES";
     return line;
 }

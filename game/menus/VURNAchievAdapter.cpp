@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFrameGap = 33;
 
-const char* DefaultFont() {
+const char* AchievAdapterDefaultFont() {
     QOR::UIManager* manager = QOR::UIManager::GetInstance();
     return manager && manager->GetDefaultFont() ? manager->GetDefaultFont() : FontKeys::kTitle;
 }
@@ -25,7 +25,7 @@ Brask::String CommonText(const char* key) {
 }
 
 Brask::Ptr<QOR::BMLabel> AutoLabel(const Brask::String& text, float width, float height, int scale) {
-    Brask::Ptr<QOR::BMLabel> label = CentredLabel(DefaultFont(), text, width, height, scale);
+    Brask::Ptr<QOR::BMLabel> label = CentredLabel(AchievAdapterDefaultFont(), text, width, height, scale);
     label->SetTextAutoresizing(true);
     return label;
 }

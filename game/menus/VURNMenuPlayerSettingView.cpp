@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kWideWidth = 1833.33f;
 constexpr float kNarrowWidth = 1100;
-constexpr float kWindowHeight = 1100;
+constexpr float kMenuPlayerSettingViewWindowHeight = 1100;
 constexpr float kNarrowHeight = 850;
 constexpr float kTypeButtonSide = 100;
 constexpr float kWideButtonScale = 1.42f;
@@ -108,7 +108,7 @@ void MenuPlayerSettingView::loadResources() {
     const bool custom = vizStyle == SVSCustomGame;
     const float width = custom ? kWideWidth : kNarrowWidth;
     const float column = custom ? width / 4 : width / 2;
-    SetWindowSize(width, kWindowHeight);
+    SetWindowSize(width, kMenuPlayerSettingViewWindowHeight);
     if (Window* shown = window.get())
         shown->SetScaleXY(GameUIScaling(), GameUIScaling());
     SetWindowByCenter(true);
@@ -411,7 +411,7 @@ void MenuPlayerSettingView::SetSceneActive(bool value) {
     const bool wide = (value && vizStyle == SVSCustomGame) || slotNumber >= 3;
     const bool big = vizStyle == SVSCustomGame || slotNumber >= 3;
     const float width = big ? kWideWidth : kNarrowWidth;
-    const float height = big ? kWindowHeight : kNarrowHeight;
+    const float height = big ? kMenuPlayerSettingViewWindowHeight : kNarrowHeight;
     SetWindowSize(width, height);
     if (wide)
         LayoutWide(width);

@@ -11,10 +11,10 @@ namespace VURN {
 namespace {
 
 constexpr float kWindowWidth = 1200;
-constexpr float kWindowHeight = 320;
+constexpr float kNextPlayerSceneWindowHeight = 320;
 constexpr float kAvatarY = -75;
 constexpr float kTextMargin = 75;
-constexpr float kTextHeight = 150;
+constexpr float kNextPlayerSceneTextHeight = 150;
 constexpr int kTextFontScale = 80;
 constexpr float kButtonReturnMs = 400;
 
@@ -58,11 +58,11 @@ void NextPlayerScene::loadResources() {
         cover->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
         rootArea->Add(cover, 0, 0);
         window = new Window(false);
-        window->SetSize(kWindowWidth, kWindowHeight);
+        window->SetSize(kWindowWidth, kNextPlayerSceneWindowHeight);
         window->SetScaleXY(scale, scale);
         rootArea->Add(window);
         window->SetPosition((rootArea->GetWidth() - kWindowWidth * scale) / 2,
-                            (rootArea->GetHeight() - kWindowHeight * scale) / 2);
+                            (rootArea->GetHeight() - kNextPlayerSceneWindowHeight * scale) / 2);
 
         avatar = new Avatar();
         avatar->SetPivot(0.5f, 0.5f);
@@ -71,7 +71,7 @@ void NextPlayerScene::loadResources() {
         window->Add(avatar, kWindowWidth / 2, kAvatarY);
 
         text = new Label("", kTextMargin, kTextMargin, Label::STYLE_BASIC, kWindowWidth - 2 * kTextMargin,
-                         kTextHeight);
+                         kNextPlayerSceneTextHeight);
         text->SetFontSize2Scale(kTextFontScale);
         // A long name shrinks the line to its box, which ends above the OK button.
         text->SetTextAutoresizing(true);
@@ -84,7 +84,7 @@ void NextPlayerScene::loadResources() {
 
         okButton = new ButtonRound(ButtonRound::Standard);
         okButton->SetPivot(0.5f, 0.5f);
-        window->Add(okButton, kWindowWidth * 0.5f, kWindowHeight - 20);
+        window->Add(okButton, kWindowWidth * 0.5f, kNextPlayerSceneWindowHeight - 20);
         window->SetVisible(false);
     }
     if (Brask::Ptr<Player> player = pendingPlayer) {

@@ -25,16 +25,16 @@ const char* const ProfileScene::LINE_PICTURE = "common/line.png";
 
 namespace {
 
-constexpr float kWindowWidth = 1400;
-constexpr float kWindowHeight = 1196;
+constexpr float kProfileSceneWindowWidth = 1400;
+constexpr float kProfileSceneWindowHeight = 1196;
 constexpr float kTop = 60;
 constexpr float kGap = 80;      // between the blocks of a style
 constexpr float kSmallGap = 30; // between a caption and what it names
 constexpr float kInputWidth = 800, kInputHeight = 110;
-constexpr float kConfirmWidth = 510, kButtonHeight = 123, kWideButtonWidth = 800;
+constexpr float kConfirmWidth = 510, kProfileSceneButtonHeight = 123, kWideButtonWidth = 800;
 constexpr float kLineHeight = 9;
-constexpr float kListWidth = 800, kListSpacing = 10;
-constexpr float kLabelWidth = 1200, kTextHeight = 70;
+constexpr float kProfileSceneListWidth = 800, kListSpacing = 10;
+constexpr float kLabelWidth = 1200, kProfileSceneTextHeight = 70;
 
 bool IsCreateStyle(int style) { return style == PVS_CREATE || style == PVS_CREATE_NO_CANCEL; }
 
@@ -94,7 +94,7 @@ void ProfileScene::loadResources() {
         sceneHeight = float(int(game->GetVirtualScreen()->canvasHeight));
     }
     BuildComponents();
-    SetWindowSize(kWindowWidth, kWindowHeight);
+    SetWindowSize(kProfileSceneWindowWidth, kProfileSceneWindowHeight);
     SetWindowByCenter(true);
     SetWindowPosition(sceneWidth * 0.5f, sceneHeight * 0.5f);
     Resize();
@@ -108,17 +108,17 @@ void ProfileScene::BuildComponents() {
     for (Brask::Ptr<QOR::Area>& line : lines) {
         line = QOR::Area::CreateImage(LINE_PICTURE);
         line->SetBgType(QOR::Area::BgImage);
-        line->SetSize(kWindowWidth * 0.9f, kLineHeight);
+        line->SetSize(kProfileSceneWindowWidth * 0.9f, kLineHeight);
     }
     avatarChooser = new AvatarChooser(nullptr, {});
     titleLabel = MakeLabel(Label::STYLE_BASIC, 100);
-    nameCaption = MakeLabel(Label::STYLE_BASIC_SMALLER, kTextHeight);
+    nameCaption = MakeLabel(Label::STYLE_BASIC_SMALLER, kProfileSceneTextHeight);
     nameInput = new LabelInput(Text("prof_profile_name"), 0, 0, kInputWidth, kInputHeight);
-    errorLabel = MakeLabel(Label::STYLE_BASIC_SMALLER, kTextHeight);
+    errorLabel = MakeLabel(Label::STYLE_BASIC_SMALLER, kProfileSceneTextHeight);
     errorLabel->SetColor(240, 50, 50, 255);
     noticeLabel = MakeLabel(Label::STYLE_BASIC, 200);
     confirmButton = new ButtonRound("", kConfirmWidth, ButtonRound::Standard);
-    secondButton = new ButtonRound("", kWideButtonWidth, kButtonHeight, ButtonRound::Secondary);
+    secondButton = new ButtonRound("", kWideButtonWidth, kProfileSceneButtonHeight, ButtonRound::Secondary);
     profileList = new QOR::UIScrollList(QOR::UIScrollList::LIST_PLAIN, true, false);
     profileList->itemSpacing = kListSpacing;
     listAdapter = new ProfileListAdapter(this);
@@ -158,7 +158,7 @@ void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
 }
 
 float ProfileScene::PlaceCentred(const Brask::Ptr<QOR::Component>& component, float y) {
-    contentArea->Add(component, (kWindowWidth - component->GetWidth()) * 0.5f, y);
+    contentArea->Add(component, (kProfileSceneWindowWidth - component->GetWidth()) * 0.5f, y);
     return y + component->GetHeight();
 }
 
@@ -187,15 +187,15 @@ void ProfileScene::LayOut() {
         }
         y = PlaceCentred(confirmButton, y + kGap);
     } else if (style == PVS_LIST) {
-        const float height = std::min(sceneHeight - 100, kWindowHeight);
-        const float listHeight = height - y - 2 * (kButtonHeight + kGap) - kGap - kSmallGap;
-        profileList->SetSize(kListWidth, std::max(listHeight, 105.0f));
+        const float height = std::min(sceneHeight - 100, kProfileSceneWindowHeight);
+        const float listHeight = height - y - 2 * (kProfileSceneButtonHeight + kGap) - kGap - kSmallGap;
+        profileList->SetSize(kProfileSceneListWidth, std::max(listHeight, 105.0f));
         y = PlaceCentred(profileList, y);
         secondButton->SetText(Text("prof_add_profile").c_str());
         y = PlaceCentred(secondButton, y + kSmallGap + kGap * 0.5f);
         y = PlaceCentred(confirmButton, y + kGap * 0.5f);
     }
-    SetWindowSize(kWindowWidth, style == PVS_LIST ? std::min(sceneHeight - 100, kWindowHeight) : y + kGap);
+    SetWindowSize(kProfileSceneWindowWidth, style == PVS_LIST ? std::min(sceneHeight - 100, kProfileSceneWindowHeight) : y + kGap);
     Resize();
 }
 

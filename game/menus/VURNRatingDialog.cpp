@@ -22,7 +22,7 @@ const char* const RatingDialog::CLASS_NAME = "RatingDialog";
 namespace {
 
 constexpr float kButtonWidth = 200;
-constexpr float kButtonHeight = 100;
+constexpr float kRatingDialogButtonHeight = 100;
 
 void StyleButton(QOR::UITextButton& button, const char* key) {
     StyleDialogButton(button);
@@ -105,11 +105,11 @@ void RatingDialog::SetSize(float width, float) {
     message->SetPosition(80, title->GetBottom() + 20);
     message->SetSize(width - 160, 200);
     const float buttonsY = message->GetBottom() + 20;
-    submitButton->SetSize(kButtonWidth, kButtonHeight);
+    submitButton->SetSize(kButtonWidth, kRatingDialogButtonHeight);
     submitButton->SetPosition(80, buttonsY);
-    neverButton->SetSize(kButtonWidth, kButtonHeight);
+    neverButton->SetSize(kButtonWidth, kRatingDialogButtonHeight);
     neverButton->SetPosition(width / 2 - 100, buttonsY);
-    noButton->SetSize(kButtonWidth, kButtonHeight);
+    noButton->SetSize(kButtonWidth, kRatingDialogButtonHeight);
     noButton->SetPosition(width - 280, buttonsY);
     QOR::UIConfirmDialog::SetSize(width, noButton->GetBottom() + 80);
 }

@@ -24,15 +24,15 @@ namespace {
 
 using A = Atomic::AtomicType;
 
-GameSession* gameSession() { return GetVURNGameSession(); }
+GameSession* playerAtomicCardsGameSession() { return GetVURNGameSession(); }
 
-void report(const Brask::String& text) {
-    if (GameSession* s = gameSession())
+void playerAtomicCardsReport(const Brask::String& text) {
+    if (GameSession* s = playerAtomicCardsGameSession())
         s->ConsistencyCheck(false, text.c_str());
 }
 
-int rulesVersion() {
-    GameSession* s = gameSession();
+int playerAtomicCardsRulesVersion() {
+    GameSession* s = playerAtomicCardsGameSession();
     return s ? s->GetVersion() : 0;
 }
 
@@ -44,7 +44,7 @@ int techTypeOf(int type) {
 
 // A card shown to every opponent of the seat is no longer unseen by them.
 void revealToOpponents(Atomic& a, Player& seat, bool forward) {
-    GameSession* game = gameSession();
+    GameSession* game = playerAtomicCardsGameSession();
     if (!game || !a.military)
         return;
     if (!forward) {
@@ -82,14 +82,14 @@ Brask::Ptr<MilitaryCard> Player::boardMilitaryCardAt(int index) const {
 
 void Player::boardCardChange(Atomic& a, Player& seat, bool forward, bool) {
     const int32_t n = forward ? a.value1 : -a.value1;
-    GameSession* game = gameSession();
+    GameSession* game = playerAtomicCardsGameSession();
     PlayerArea* area = seat.GetPlayerArea();
     auto civilAt = [&](int index) -> Brask::Ptr<CivilCard> {
         const std::vector<Brask::Ptr<CivilCard>> hand = seat.boardCivilHand();
         return index >= 0 && index < (int)hand.size() ? hand[(size_t)index] : nullptr;
     };
     auto missing = [&](const char* what, int index) {
-        report(Brask::String::Format("Atomic %d of %s: no %s at %d", (int)a.type, seat.GetName().c_str(), what, index));
+        playerAtomicCardsReport(Brask::String::Format("Atomic %d of %s: no %s at %d", (int)a.type, seat.GetName().c_str(), what, index));
     };
 
     switch (a.type) {
@@ -138,7 +138,7 @@ void Player::boardCardChange(Atomic& a, Player& seat, bool forward, bool) {
     case A::AVorneskLeaves:
         if (!forward)
             seat.DoReturnVorneskToPlay();
-        else if (rulesVersion() < 286)
+        else if (playerAtomicCardsRulesVersion() < 286)
             seat.DoRemoveLeaderFromPlay();
         else
             seat.DoLeaveVornesk();
@@ -429,7 +429,7 @@ void Player::boardCardChange(Atomic& a, Player& seat, bool forward, bool) {
 }
 
 void Player::adoptTactic(Atomic& a, Player& seat, bool forward) {
-    GameSession* game = gameSession();
+    GameSession* game = playerAtomicCardsGameSession();
     if (!game)
         return;
     if (!forward) {
@@ -449,7 +449,7 @@ void Player::adoptTactic(Atomic& a, Player& seat, bool forward) {
                 tactic = common;
     }
     if (!tactic) {
-        report(Brask::String::Format("Atomic %d of %s: no tactic %s to adopt", (int)a.type, seat.GetName().c_str(),
+        playerAtomicCardsReport(Brask::String::Format("Atomic %d of %s: no tactic %s to adopt", (int)a.type, seat.GetName().c_str(),
                                      a.military ? a.military->GetIdentifier().c_str() : "-"));
         return;
     }
@@ -459,11 +459,11 @@ void Player::adoptTactic(Atomic& a, Player& seat, bool forward) {
 void Player::improveTactic(Player& seat, bool forward) {
     Brask::Ptr<MilitaryCard> tactic = seat.GetTactic();
     if (!tactic)
-        return report(Brask::String::Format("Player %s has no tactic to improve", seat.GetName().c_str()));
+        return playerAtomicCardsReport(Brask::String::Format("Player %s has no tactic to improve", seat.GetName().c_str()));
     tactic->SetImproved(forward);
     // Every other holder of the tactic counts it improved too (the images
     // are the executor's); their shown values follow.
-    GameSession* game = gameSession();
+    GameSession* game = playerAtomicCardsGameSession();
     if (!game || game->GetVersion() <= 259)
         return;
     for (const auto& token : tactic->GetTacticTokens())
@@ -476,14 +476,14 @@ void Player::playWar(Atomic& a, Player& seat, bool forward) {
     if (forward) {
         Brask::Ptr<MilitaryCard> card(hand->GetMilitaryCardOnIndex(a.value1));
         if (!card)
-            return report(Brask::String::Format("Atomic %d of %s: no war card at %d", (int)a.type,
+            return playerAtomicCardsReport(Brask::String::Format("Atomic %d of %s: no war card at %d", (int)a.type,
                                                 seat.GetName().c_str(), a.value1));
         seat.SetDeclaredWarCard(card);
         hand->RemoveCardFromHand(card.get());
     } else {
         Brask::Ptr<MilitaryCard> card(seat.GetDeclaredWarCard());
         if (!card)
-            return report(Brask::String::Format("Player %s has no declared war to take back", seat.GetName().c_str()));
+            return playerAtomicCardsReport(Brask::String::Format("Player %s has no declared war to take back", seat.GetName().c_str()));
         hand->AddMilitaryCardOnIndex(card.get(), a.value1);
         seat.SetDeclaredWarCard(nullptr);
     }
@@ -494,11 +494,11 @@ void Player::stealCivilCard(Atomic& a, Player& seat, bool forward) {
     HandManager* own = seat.GetHandManager();
     HandManager* theirs = victim ? victim->GetHandManager() : nullptr;
     if (!theirs)
-        return report(Brask::String::Format("Atomic %d: player %d has no hand", (int)a.type, a.value2));
+        return playerAtomicCardsReport(Brask::String::Format("Atomic %d: player %d has no hand", (int)a.type, a.value2));
     HandManager& from = forward ? *theirs : *own;
     const int index = forward ? a.value1 : boardHandIndex(a, seat, false);
     if (!from.GetCivilCardOnIndex(index))
-        return report(Brask::String::Format("Atomic %d: no civil card at %d", (int)a.type, index));
+        return playerAtomicCardsReport(Brask::String::Format("Atomic %d: no civil card at %d", (int)a.type, index));
     Brask::Ptr<CivilCard> card(from.TakeCivilCardOnIndex(index));
     if (forward)
         own->AddCivilCard(card.get());

@@ -30,28 +30,28 @@ constexpr float kWonderMoveTime = 0.7f;
 constexpr int kHandLayer = -999;
 constexpr int kRowTakeLayer = 4;
 
-void report(const Brask::String& text) { ReportInconsistency(text.c_str()); }
+void playerCivilReport(const Brask::String& text) { ReportInconsistency(text.c_str()); }
 
-void report(const char* what, const Civil* civil) {
+void playerCivilReport(const char* what, const Civil* civil) {
     Brask::String text(what);
     if (civil) {
         text.Append(": ");
         text.Append(civil->GetIdentifier());
     }
-    report(text);
+    playerCivilReport(text);
 }
 
-GameScene* scene() {
+GameScene* playerCivilScene() {
     GameSession* session = GetVURNGameSession();
     return session ? session->GetVURNGameScene().get() : nullptr;
 }
 
 InvisibleDeck* civilDiscard() {
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     return s ? s->GetCivilDiscard() : nullptr;
 }
 
-int rulesVersion() {
+int playerCivilRulesVersion() {
     GameSession* session = GetVURNGameSession();
     return session ? session->GetVersion() : 0;
 }
@@ -85,7 +85,7 @@ template <typename Accept> static Brask::Ptr<CivilCard> takeFromCivilDiscard(con
         text.Append(card ? ": the civil discard shows " : ": the civil discard is empty");
         if (card)
             text.Append(card->GetIdentifier());
-        report(text);
+        playerCivilReport(text);
         return nullptr;
     }
     Brask::Ptr<CivilCard> held(card);
@@ -140,11 +140,11 @@ Brask::Ptr<Brask::Camera3D> Player::CreatePrototype3DCamera() {
 // ---- the card row -----------------------------------------------------------------
 
 int Player::DoTakeCivilCard(int row) {
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     CardRow* cardRow = s ? s->GetCardRow().get() : nullptr;
     HandManager* hand = GetHandManager();
     if (!cardRow || !hand || !CardRow::validIndex(row)) {
-        report(Brask::String::Format("Taking a civil card: no card row slot %d", row));
+        playerCivilReport(Brask::String::Format("Taking a civil card: no card row slot %d", row));
         return 0;
     }
     cardRow->RememberCard(row, this);
@@ -167,7 +167,7 @@ int Player::DoTakeCivilCard(int row) {
 }
 
 void Player::DoReturnCivilCard(int handIndex, int row, Civil* civil) {
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     CardRow* cardRow = s ? s->GetCardRow().get() : nullptr;
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card(hand ? hand->GetCivilCardOnIndex(handIndex) : nullptr);
@@ -175,7 +175,7 @@ void Player::DoReturnCivilCard(int handIndex, int row, Civil* civil) {
         card = hand->GetCivilCardByCivil(civil);
     Brask::Ptr<CardRowSlot> slot = cardRow && CardRow::validIndex(row) ? cardRow->GetSlotbyIndex(row) : nullptr;
     if (!card || !slot) {
-        report("Returning a civil card to the card row: the card or the slot is missing", civil);
+        playerCivilReport("Returning a civil card to the card row: the card or the slot is missing", civil);
         return;
     }
     hand->BeginCardsAnimation(card.get());
@@ -197,7 +197,7 @@ void Player::DoReturnCivilCard(int handIndex, int row, Civil* civil) {
 void Player::DoDiscardCivilCardFromHand(CivilCard* card, int handIndex) {
     HandManager* hand = GetHandManager();
     if (!card || !hand || hand->GetCardIndex(card) < 0) {
-        report("Discarding a civil card: the card is not in the hand", card ? card->GetCivil() : nullptr);
+        playerCivilReport("Discarding a civil card: the card is not in the hand", card ? card->GetCivil() : nullptr);
         return;
     }
     hand->DiscardCivilCard(card);
@@ -208,7 +208,7 @@ void Player::DoDiscardCivilCardFromHand(CivilCard* card, int handIndex) {
 void Player::DoPlayActionCard(CivilCard* card, int handIndex) {
     HandManager* hand = GetHandManager();
     if (!card || !hand || hand->GetCardIndex(card) < 0) {
-        report("Playing an action card: the card is not in the hand", card ? card->GetCivil() : nullptr);
+        playerCivilReport("Playing an action card: the card is not in the hand", card ? card->GetCivil() : nullptr);
         return;
     }
     if (rulesHere())
@@ -260,7 +260,7 @@ void Player::DoPlayTech(Civil* civil) {
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card(hand && civil ? hand->GetCivilCardByCivil(civil) : nullptr);
     if (!card || !playerArea) {
-        report("Playing a technology: the card is not in the hand", civil);
+        playerCivilReport("Playing a technology: the card is not in the hand", civil);
         return;
     }
     const int index = hand->GetCardIndex(card.get());
@@ -280,7 +280,7 @@ void Player::DoReturnTechToHand(Civil* civil, int handIndex) {
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card = playerArea && civil ? playerArea->GetCardByCivil(civil) : nullptr;
     if (!card || !hand) {
-        report("Returning a technology to the hand: the card is not in play", civil);
+        playerCivilReport("Returning a technology to the hand: the card is not in play", civil);
         return;
     }
     StartCam3DAnimationTo2D(cameraOf(card.get()));
@@ -293,7 +293,7 @@ void Player::DoReturnTechToHand(Civil* civil, int handIndex) {
     hand->BeginCardsAnimation(card.get());
     playerArea->RemoveCivilCard(card);
     // Tokens still on the card go back to the common pools, not to the seat's banks.
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     while (Brask::Ptr<QOR::Token> token = card->TakeBlueToken())
         if (s && s->GetBlueTokenPool())
             s->GetBlueTokenPool()->PutToken(token);
@@ -307,7 +307,7 @@ void Player::DoReturnTechToHand(Civil* civil, int handIndex) {
 Brask::Ptr<CivilCard> Player::DoRemoveTechFromPlay(Civil* civil, bool toDiscard) {
     Brask::Ptr<CivilCard> card = playerArea && civil ? playerArea->GetCardByCivil(civil) : nullptr;
     if (!card) {
-        report("Removing a technology from play: the card is not in play", civil);
+        playerCivilReport("Removing a technology from play: the card is not in play", civil);
         return nullptr;
     }
     StartCam3DAnimationTo2D(cameraOf(card.get()));
@@ -344,12 +344,12 @@ void Player::DoReturnTechToPlay(Civil* civil) {
 
 void Player::DoPlayLeader(CivilCard* card) {
     if (!card) {
-        report(Brask::String("Attempting to play leader with null card"));
+        playerCivilReport(Brask::String("Attempting to play leader with null card"));
         return;
     }
     HandManager* hand = GetHandManager();
     if (!hand || !playerArea || hand->GetCardIndex(card) < 0) {
-        report("Attempting to play leader, but the card is not in the hand", card->GetCivil());
+        playerCivilReport("Attempting to play leader, but the card is not in the hand", card->GetCivil());
         return;
     }
     Brask::Ptr<CivilCard> held(card);
@@ -371,7 +371,7 @@ void Player::DoReturnLeaderToHand(int handIndex) {
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card = playerArea ? playerArea->GetLeader() : nullptr;
     if (!card || !hand) {
-        report(Brask::String("Returning the leader to the hand: no leader in play"));
+        playerCivilReport(Brask::String("Returning the leader to the hand: no leader in play"));
         return;
     }
     card->SetDrawLayer(kHandLayer);
@@ -391,18 +391,18 @@ void Player::DoReturnLeaderToHand(int handIndex) {
 void Player::DoRemoveLeaderFromPlay() {
     Brask::Ptr<CivilCard> card = playerArea ? playerArea->GetLeader() : nullptr;
     if (!card) {
-        report(Brask::String("Removing the leader from play: no leader in play"));
+        playerCivilReport(Brask::String("Removing the leader from play: no leader in play"));
         return;
     }
     playerArea->RemoveCivilCard(card);
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     const Brask::String id = card->GetIdentifier();
     if (id == "ULMARID") {
         if (s && s->GetActionSlots())
             s->GetActionSlots()->SetUlmaridReminderVisible(false);
         if (Brask::Ptr<Avatar> avatar = GetPlayerAvatar())
             avatar->SetUlmaridReminderVisible(false);
-    } else if (id == "VORNESK" && rulesVersion() <= 285 && s) {
+    } else if (id == "VORNESK" && playerCivilRulesVersion() <= 285 && s) {
         s->CreateVorneskMedal(card.get());
     }
     if (InvisibleDeck* pile = civilDiscard())
@@ -427,23 +427,23 @@ void Player::DoReturnLeaderToPlay() {
 void Player::DoLeaveVornesk() {
     Brask::Ptr<CivilCard> card = playerArea ? playerArea->GetLeader() : nullptr;
     if (!card) {
-        report(Brask::String("The science prize's leader leaves: no leader in play"));
+        playerCivilReport(Brask::String("The science prize's leader leaves: no leader in play"));
         return;
     }
     playerArea->RemoveCivilCard(card);
     if (card->GetIdentifier() == "VORNESK")
-        if (GameScene* s = scene())
+        if (GameScene* s = playerCivilScene())
             s->CreateVorneskMedal(card.get());
     if (rulesHere())
         GetPlayerImage()->RemoveLeader();
 }
 
 void Player::DoReturnVorneskToPlay() {
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     MyCard* held = s ? s->GetVorneskMedalCard() : nullptr;
     Brask::Ptr<CivilCard> card(held && held->Is(CivilCard::CLASS_NAME) ? static_cast<CivilCard*>(held) : nullptr);
     if (!card || !playerArea) {
-        report(Brask::String("Returning the science prize's leader: no medal holds a card"));
+        playerCivilReport(Brask::String("Returning the science prize's leader: no medal holds a card"));
         return;
     }
     s->RemoveVorneskMedal();
@@ -455,11 +455,11 @@ void Player::DoReturnVorneskToPlay() {
 // ---- wonders ----------------------------------------------------------------------
 
 void Player::DoStartWonder(int row) {
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     CardRow* cardRow = s ? s->GetCardRow().get() : nullptr;
     Brask::Ptr<CivilCard> card = cardRow && CardRow::validIndex(row) ? cardRow->GetCardBySlotIndex(row) : nullptr;
     if (!card || !playerArea) {
-        report(Brask::String::Format("Starting a wonder: no card in card row slot %d", row));
+        playerCivilReport(Brask::String::Format("Starting a wonder: no card in card row slot %d", row));
         return;
     }
     cardRow->RememberCard(row, this);
@@ -475,11 +475,11 @@ void Player::DoStartWonder(int row) {
 }
 
 void Player::DoReturnWonder(int row, Civil* civil) {
-    GameScene* s = scene();
+    GameScene* s = playerCivilScene();
     CardRow* cardRow = s ? s->GetCardRow().get() : nullptr;
     Brask::Ptr<CivilCard> card = playerArea ? playerArea->GetUnfinishedWonder() : nullptr;
     if (!card || !cardRow || !CardRow::validIndex(row) || (civil && card->GetCivil() != civil)) {
-        report("Returning a wonder to the card row: the wonder under construction is missing", civil);
+        playerCivilReport("Returning a wonder to the card row: the wonder under construction is missing", civil);
         return;
     }
     StartCam3DAnimationTo2D(cameraOf(card.get()));
@@ -498,7 +498,7 @@ void Player::DoStartWonderFromHand(Civil* civil, int handIndex) {
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card(hand && civil ? hand->GetCivilCardByCivil(civil) : nullptr);
     if (!card || !playerArea) {
-        report("Starting a wonder from the hand: the card is not in the hand", civil);
+        playerCivilReport("Starting a wonder from the hand: the card is not in the hand", civil);
         return;
     }
     if (rulesHere())
@@ -517,7 +517,7 @@ void Player::DoReturnWonderToHand(Civil*, int handIndex) {
     HandManager* hand = GetHandManager();
     Brask::Ptr<CivilCard> card = playerArea ? playerArea->GetUnfinishedWonder() : nullptr;
     if (!card || !hand) {
-        report(Brask::String("Returning a wonder to the hand: no wonder under construction"));
+        playerCivilReport(Brask::String("Returning a wonder to the hand: no wonder under construction"));
         return;
     }
     StartCam3DAnimationTo2D(cameraOf(card.get()));
@@ -536,7 +536,7 @@ void Player::DoBuildWonderPhases(int stages) {
     Brask::Ptr<CivilCard> wonder = playerArea ? playerArea->GetUnfinishedWonder() : nullptr;
     TokenBanks* banks = playerArea ? playerArea->GetTokenBanks() : nullptr;
     if (!wonder || !banks) {
-        report(Brask::String("Building wonder stages: no wonder under construction"));
+        playerCivilReport(Brask::String("Building wonder stages: no wonder under construction"));
         return;
     }
     if (rulesHere())
@@ -544,7 +544,7 @@ void Player::DoBuildWonderPhases(int stages) {
     for (int i = 0; i < stages; ++i) {
         Brask::Ptr<QOR::Token> token = banks->TakeBlueToken();
         if (!token) {
-            report(Brask::String("Building wonder stages: the blue bank is empty"));
+            playerCivilReport(Brask::String("Building wonder stages: the blue bank is empty"));
             break;
         }
         moveToken(token, [&](const Brask::Ptr<QOR::Token>& t) { wonder->PutBlueToken(t); });
@@ -557,7 +557,7 @@ void Player::DoUnbuildWonderPhases(int stages) {
     Brask::Ptr<CivilCard> wonder = playerArea ? playerArea->GetUnfinishedWonder() : nullptr;
     TokenBanks* banks = playerArea ? playerArea->GetTokenBanks() : nullptr;
     if (!wonder || !banks) {
-        report(Brask::String("Taking wonder stages back: no wonder under construction"));
+        playerCivilReport(Brask::String("Taking wonder stages back: no wonder under construction"));
         return;
     }
     if (rulesHere())
@@ -565,7 +565,7 @@ void Player::DoUnbuildWonderPhases(int stages) {
     for (int i = 0; i < stages; ++i) {
         Brask::Ptr<QOR::Token> token = wonder->TakeBlueToken();
         if (!token) {
-            report(Brask::String("Taking wonder stages back: the wonder holds no more tokens"));
+            playerCivilReport(Brask::String("Taking wonder stages back: the wonder holds no more tokens"));
             break;
         }
         moveToken(token, [&](const Brask::Ptr<QOR::Token>& t) { banks->PutBlueToken(t); });
@@ -578,7 +578,7 @@ void Player::DoFinishWonder() {
     Brask::Ptr<CivilCard> wonder = playerArea ? playerArea->GetUnfinishedWonder() : nullptr;
     TokenBanks* banks = playerArea ? playerArea->GetTokenBanks() : nullptr;
     if (!wonder || !banks) {
-        report(Brask::String("Finishing a wonder: no wonder under construction"));
+        playerCivilReport(Brask::String("Finishing a wonder: no wonder under construction"));
         return;
     }
     if (rulesHere())
@@ -610,7 +610,7 @@ void Player::DoFinishWonder() {
 void Player::DoUnfinishWonder() {
     TokenBanks* banks = playerArea ? playerArea->GetTokenBanks() : nullptr;
     if (!banks || !playerArea->DoUnfinishLastWonder()) {
-        report(Brask::String("Unfinishing a wonder: no wonder was finished"));
+        playerCivilReport(Brask::String("Unfinishing a wonder: no wonder was finished"));
         return;
     }
     if (rulesHere())
@@ -623,7 +623,7 @@ void Player::DoUnfinishWonder() {
         for (int i = 0; i < stages; ++i) {
             Brask::Ptr<QOR::Token> token = banks->TakeBlueToken();
             if (!token) {
-                report(Brask::String("Unfinishing a wonder: the blue bank is empty"));
+                playerCivilReport(Brask::String("Unfinishing a wonder: the blue bank is empty"));
                 break;
             }
             moveToken(token, [&](const Brask::Ptr<QOR::Token>& t) { wonder->PutBlueToken(t); });
@@ -651,7 +651,7 @@ void Player::DoDiscardUnfinishedWonder() {
                                         Brask::ANIM_EASE_LINEAR);
         }
     };
-    if (rulesVersion() >= 279) {
+    if (playerCivilRulesVersion() >= 279) {
         const int count = wonder->GetBlueTokensCount();
         for (int i = 0; i < count; ++i)
             returnOne();
@@ -694,7 +694,7 @@ void Player::DoUseLouvre() {
     TokenBanks* banks = playerArea ? playerArea->GetTokenBanks() : nullptr;
     Brask::Ptr<QOR::Token> token = card ? card->TakeBlueToken() : nullptr;
     if (!token || !banks) {
-        report(Brask::String("Using a stored token of LOUVRE: the card holds none"));
+        playerCivilReport(Brask::String("Using a stored token of LOUVRE: the card holds none"));
         return;
     }
     if (rulesHere())
@@ -711,7 +711,7 @@ void Player::UndoUseLouvre() {
     TokenBanks* banks = playerArea ? playerArea->GetTokenBanks() : nullptr;
     Brask::Ptr<QOR::Token> token = card && banks ? banks->TakeBlueToken() : nullptr;
     if (!token) {
-        report(Brask::String("Giving a stored token back to LOUVRE: the card or a blue token is missing"));
+        playerCivilReport(Brask::String("Giving a stored token back to LOUVRE: the card or a blue token is missing"));
         return;
     }
     if (rulesHere())

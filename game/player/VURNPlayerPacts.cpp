@@ -22,20 +22,20 @@ namespace {
 constexpr float kOffBoardX = 2148;
 constexpr float kOffBoardY = 0;
 
-GameSession* gameSession() { return GetVURNGameSession(); }
+GameSession* playerPactsGameSession() { return GetVURNGameSession(); }
 
-GameScene* scene() {
-    GameSession* s = gameSession();
+GameScene* playerPactsScene() {
+    GameSession* s = playerPactsGameSession();
     return s ? s->GetVURNGameScene().get() : nullptr;
 }
 
 QOR::Area* sceneRoot() {
-    GameScene* s = scene();
+    GameScene* s = playerPactsScene();
     return s ? s->GetRootArea() : nullptr;
 }
 
 void refreshCosts(Player& seat) {
-    if (GameScene* s = scene())
+    if (GameScene* s = playerPactsScene())
         if (CardRow* row = s->GetCardRow().get())
             row->UpdateCardsTechCosts();
     if (HandManager* hand = seat.GetHandManager())
@@ -73,7 +73,7 @@ void Player::cancelPact(Military* military, Player* partner) {
 
 void Player::recountAfterPactChange(Player* partner) {
     // Ratings follow the pacts from this rules version on.
-    GameSession* s = gameSession();
+    GameSession* s = playerPactsGameSession();
     if (!s || s->GetVersion() < 249)
         return;
     image->RecountStats(false, false);
@@ -84,7 +84,7 @@ void Player::recountAfterPactChange(Player* partner) {
 void Player::UndoCancelMyPact(Military* military, Player* partner, bool first) {
     if (!military)
         return;
-    GameSession* s = gameSession();
+    GameSession* s = playerPactsGameSession();
     // The card went to its age's military discard (older rules: past it) and
     // into the removed cards; it comes back from both.
     Brask::Ptr<MilitaryCard> card;
@@ -101,7 +101,7 @@ void Player::UndoCancelMyPact(Military* military, Player* partner, bool first) {
                                            .c_str());
         return;
     }
-    if (GameScene* sc = scene())
+    if (GameScene* sc = playerPactsScene())
         if (InvisibleDeck* discard = sc->GetMilitaryDiscard(military->GetAge()))
             if (discard->GetTopCard() == card.get())
                 discard->TakeTopCard();

@@ -46,7 +46,7 @@ float sceneScale() {
     return scene ? scene->GetUIScaling() : 1.0f;
 }
 
-void setLayers(QOR::Component& c, int layer) {
+void playerRevealLogSetLayers(QOR::Component& c, int layer) {
     c.SetDrawLayer(layer);
     c.SetAnimLayer(layer);
 }
@@ -84,7 +84,7 @@ void Player::buildZorrickButton() {
     InGameControlArea* controls = scene ? scene->GetControlArea() : nullptr;
     if (controls && hands && hands->GetMilitaryHand() && zorrickPicture->GetRight() > controls->GetX())
         zorrickPicture->SetPosition(hands->GetMilitaryHand()->GetX(), y);
-    setLayers(*zorrickPicture, kLayerPicture);
+    playerRevealLogSetLayers(*zorrickPicture, kLayerPicture);
     if (QOR::Component* root = zorrickRoot())
         root->Add(Brask::Ptr<QOR::Component>(zorrickPicture.get()));
 
@@ -130,7 +130,7 @@ void Player::CreateZorrickLog() {
     zorrickLogWindow = new QOR::Area(0, 0, 0, 128);
     if (root)
         zorrickLogWindow->SetSize(root->GetWidth(), root->GetHeight());
-    setLayers(*zorrickLogWindow, kLayerWindow);
+    playerRevealLogSetLayers(*zorrickLogWindow, kLayerWindow);
     if (root)
         root->Add(Brask::Ptr<QOR::Component>(zorrickLogWindow.get()));
 

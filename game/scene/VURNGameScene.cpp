@@ -58,7 +58,7 @@ Brask::Ptr<QOR::Area> MakePicture(const char* image, QOR::Area::BgType kind) {
     return Brask::Ptr<QOR::Area>(new QOR::Area(image, kind));
 }
 
-void SetLayers(QOR::Component* component, int layer) {
+void GameSceneSetLayers(QOR::Component* component, int layer) {
     component->SetDrawLayer(layer);
     component->SetAnimLayer(layer);
 }
@@ -177,7 +177,7 @@ void GameScene::loadResources() {
     screenWidth = w;
     screenHeight = h;
     rootArea->SetSize((float)w, (float)h);
-    SetLayers(rootArea.get(), 1);
+    GameSceneSetLayers(rootArea.get(), 1);
 
     // The rules' containers are the session's own, so both read the same cards.
     if (session) {
@@ -226,7 +226,7 @@ void GameScene::loadResources() {
         const float scale = cutouts ? 0.8203125f : 0.90234375f;
         cardRow->SetScaleXY(scale, scale);
     }
-    SetLayers(cardRow.get(), 3);
+    GameSceneSetLayers(cardRow.get(), 3);
     rootArea->Add(cardRow);
 
     civilDiscard = MakeDiscard(QOR::Card::FACE_UP);
@@ -246,11 +246,11 @@ void GameScene::loadResources() {
 
     topBar = new QOR::Area(221, 198, 167, 255);
     topBar->SetSize(2048, 83);
-    SetLayers(topBar.get(), 7);
+    GameSceneSetLayers(topBar.get(), 7);
     rootArea->Add(topBar, 0, 0);
     topBarLine = new QOR::Area(47, 30, 22, 255);
     topBarLine->SetSize(topBar->GetWidth(), 2);
-    SetLayers(topBarLine.get(), 7);
+    GameSceneSetLayers(topBarLine.get(), 7);
     topBar->Add(topBarLine, 0, 83);
     topBarHolder = new QOR::Component();
     topBarHolder->SetSize(topBar->GetWidth(), topBar->GetHeight());
@@ -267,7 +267,7 @@ void GameScene::loadResources() {
         LOG_BUT_X += 148;
     logButton = MakePicture("GameScene/log_button.png", QOR::Area::BgImage);
     logButton->SetSize(75, 75);
-    SetLayers(logButton.get(), 7);
+    GameSceneSetLayers(logButton.get(), 7);
     logButton->SetPivot(0.5f, 0.5f);
     for (float& margin : logButton->touchExtension)
         margin = 20;
@@ -275,7 +275,7 @@ void GameScene::loadResources() {
 
     logBackground = MakePicture("GameScene/logBg.png", QOR::Area::Bg9Patch);
     logBackground->SetSize(2.0f * (float)w / 3.0f, (float)h - 230);
-    SetLayers(logBackground.get(), 7);
+    GameSceneSetLayers(logBackground.get(), 7);
     logBackground->SetVisible(false);
     rootArea->Add(logBackground, topBar->GetX() + (cutouts ? 90.0f : 0.0f),
                        topBar->GetY() + topBar->GetHeight() * topBar->GetScaleY());
@@ -288,16 +288,16 @@ void GameScene::loadResources() {
     zoomArea = new ZoomArea();
     zoomArea->SetSize((float)w, (float)h);
     zoomArea->SetAlpha(0);
-    SetLayers(zoomArea.get(), 3);
+    GameSceneSetLayers(zoomArea.get(), 3);
     rootArea->Add(zoomArea);
     cardDetailArea = new CardDetailArea();
     cardDetailArea->SetSize((float)w, (float)h);
-    SetLayers(cardDetailArea.get(), 7);
+    GameSceneSetLayers(cardDetailArea.get(), 7);
     cardDetailArea->SetVisiblePrevNextButts(detailArrowsVisible, false);
     rootArea->AddBefore(cardDetailArea, topBar);
 
     controlArea = new InGameControlArea();
-    SetLayers(controlArea.get(), 7);
+    GameSceneSetLayers(controlArea.get(), 7);
     PlaceControlArea();
 
     controlsOffset = wide ? -10.0f : 10.0f;
@@ -305,7 +305,7 @@ void GameScene::loadResources() {
     actionSlots = new InGameActionSlots(GetControlAreaRight() - 200 * t, GetControlAreaTop() - 150 * t - controlsOffset,
                                         200, 150);
     actionSlots->SetScaleXY(t, t);
-    SetLayers(actionSlots.get(), 3);
+    GameSceneSetLayers(actionSlots.get(), 3);
     rootArea->AddBefore(actionSlots, zoomArea);
     rootArea->AddBefore(controlArea, cardDetailArea);
 
@@ -317,7 +317,7 @@ void GameScene::loadResources() {
 
     tacticsHelpDialog = new Dialog();
     tacticsHelpDialog->SetSize(1500, 1000);
-    SetLayers(tacticsHelpDialog.get(), 7);
+    GameSceneSetLayers(tacticsHelpDialog.get(), 7);
     tacticsHelpDialog->CreateTitle(game ? game->GetGText("dt-tactics-help").c_str() : "dt-tactics-help", false);
     tacticsHelpDialog->closesZoomArea = false;
     tacticsHelpDialog->ChangeCloseButtonImageToX();
@@ -385,7 +385,7 @@ void GameScene::MakeLogList(float w, float h) {
     log->touchExtension[2] = 2000;
     log->touchExtension[3] = 2000;
     log->InflateByLogEntries();
-    SetLayers(log, 7);
+    GameSceneSetLayers(log, 7);
     log->SetTextColor(236, 221, 192, 255);
     log->SetVisible(false);
     log->lineHeight = 40;

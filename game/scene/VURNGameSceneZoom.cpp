@@ -17,7 +17,7 @@ namespace VURN {
 
 namespace {
 
-void SetLayer(QOR::Component& c, int layer) {
+void GameSceneZoomSetLayer(QOR::Component& c, int layer) {
     c.SetDrawLayer(layer);
     c.SetAnimLayer(layer);
 }
@@ -163,7 +163,7 @@ void GameScene::ControlsInZoom() {
         seat->RemindersInZoomArea();
     if (!actionSlots)
         return;
-    SetLayer(*actionSlots, 4);
+    GameSceneZoomSetLayer(*actionSlots, 4);
     if (IsWideScreen())
         return;
     // The action slots slide beside the control bar on its left.
@@ -205,7 +205,7 @@ void GameScene::ControlsOutZoom() {
         actionSlots->AddAnimationKeyframe(0.34f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_LINEAR);
         actionSlots->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
     }
-    SetLayer(*actionSlots, 3);
+    GameSceneZoomSetLayer(*actionSlots, 3);
 }
 
 // The current player's ratings strip stands at the top while a tableau is
@@ -213,7 +213,7 @@ void GameScene::ControlsOutZoom() {
 void GameScene::MoveRatings(bool toTop) {
     if (!nationRatingsArea || !nationRatingsArea->IsEnabled())
         return;
-    SetLayer(*nationRatingsArea, toTop ? 3 : 2);
+    GameSceneZoomSetLayer(*nationRatingsArea, toTop ? 3 : 2);
     nationRatingsArea->clearAnimations();
     nationRatingsArea->BeginAnimation();
     if (toTop)
@@ -235,7 +235,7 @@ void GameScene::ShowOrHidePlayerOverviews() {
         if (playersOverview)
             playersOverview->Hide();
         if (nationRatingsArea) {
-            SetLayer(*nationRatingsArea, 2);
+            GameSceneZoomSetLayer(*nationRatingsArea, 2);
             nationRatingsArea->BeginAnimation();
             nationRatingsArea->SetY(nationRatingsArea->GetY() + ratingsShift);
             nationRatingsArea->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
@@ -245,7 +245,7 @@ void GameScene::ShowOrHidePlayerOverviews() {
         if (playersOverview)
             playersOverview->Show();
         if (nationRatingsArea) {
-            SetLayer(*nationRatingsArea, 1);
+            GameSceneZoomSetLayer(*nationRatingsArea, 1);
             nationRatingsArea->BeginAnimation();
             nationRatingsArea->SetY(nationRatingsArea->GetY() - ratingsShift);
             nationRatingsArea->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
@@ -281,7 +281,7 @@ void GameScene::CreatePlayersOverview() {
     nationRatingsArea->SetPosToBottom();
     nationRatingsArea->SetAreasClickable();
     rootArea->Add(Brask::Ptr<QOR::Component>(nationRatingsArea.get()));
-    SetLayer(*nationRatingsArea, 2);
+    GameSceneZoomSetLayer(*nationRatingsArea, 2);
 }
 
 // The seats' online badges from what the client knows of their users: only

@@ -42,7 +42,7 @@ constexpr float kZoomSwipeThreshold = 80;
 // How far one wheel notch moves the log.
 constexpr float kLogWheelStep = 10;
 
-bool IsTap(const Brask::GestureEvent* g) { return g->Is(Brask::TapGestureEvent_ClassName); }
+bool BaseStateGesturesBoardIsTap(const Brask::GestureEvent* g) { return g->Is(Brask::TapGestureEvent_ClassName); }
 
 // The hand drops its emphasised card and lays itself out over `seconds`.
 void DropEmphasis(QOR::PlayerHand* hand, float seconds) {
@@ -86,9 +86,9 @@ bool GameSession::BaseState::ProcessGestureLog(Target c, Gesture g) {
         return false;
     const bool swipeOrDrag = g->Is(Brask::SwipeGestureEvent_ClassName) || g->Is(Brask::DragGestureEvent_ClassName);
     if (c.get() == scene->GetLogButton()) {
-        if (IsTap(g))
+        if (BaseStateGesturesBoardIsTap(g))
             LogTapped();
-        return IsTap(g) || swipeOrDrag;
+        return BaseStateGesturesBoardIsTap(g) || swipeOrDrag;
     }
     if (!c->Is(QOR::LogArea::CLASS_NAME))
         return false;
@@ -119,7 +119,7 @@ bool GameSession::BaseState::ProcessGestureLog(Target c, Gesture g) {
         }
         return true;
     }
-    if (log == scene->GetLogArea() && (IsTap(g) || g->Is(Brask::SwipeGestureEvent_ClassName))) {
+    if (log == scene->GetLogArea() && (BaseStateGesturesBoardIsTap(g) || g->Is(Brask::SwipeGestureEvent_ClassName))) {
         LogTapped();
         return true;
     }
@@ -163,7 +163,7 @@ bool GameSession::BaseState::ProcessGestureZoomArea(Target c, Gesture g) {
     if (!zoom || !c)
         return false;
     QOR::Component* tacticsFrame = zoom->GetTacticsFrame();
-    if (IsTap(g) && tacticsFrame && c->GetParent() == tacticsFrame && c->Is(Button::CLASS_NAME)) {
+    if (BaseStateGesturesBoardIsTap(g) && tacticsFrame && c->GetParent() == tacticsFrame && c->Is(Button::CLASS_NAME)) {
         PlayClick();
         static_cast<Button*>(c.get())->SetPushedWithReturnToState(Button::Normal, 400);
         ShowCommonTacticsHelp();
@@ -175,7 +175,7 @@ bool GameSession::BaseState::ProcessGestureZoomArea(Target c, Gesture g) {
     const bool onBanksPanel = IsTap(g) && dynamic_cast<TokenBanks*>(c.get()) && IsInside(c.get(), zoom);
     if (c.get() != zoom && !onBanksPanel)
         return false;
-    if (IsTap(g)) {
+    if (BaseStateGesturesBoardIsTap(g)) {
         if (TutorialRefuses("unzoom"))
             return true;
         scene->HideZoomArea();
@@ -231,7 +231,7 @@ bool GameSession::BaseState::ProcessGestureActuallyZoomedPlayer(Target c, Gestur
     if (!zoomed || !c)
         return false;
     NationRatingsArea* ratings = scene->GetNationRatingsArea();
-    const bool tap = IsTap(g);
+    const bool tap = BaseStateGesturesBoardIsTap(g);
     if (tap && ratings && c.get() == ratings->GetLouvreToken()) {
         PlayerArea* area = zoomed->GetPlayerArea();
         if (area)
@@ -305,7 +305,7 @@ bool GameSession::BaseState::ProcessGestureAvatars(Target c, Gesture g) {
 }
 
 bool GameSession::BaseState::ProcessGestureReminder(Target c, Gesture g) {
-    if (!c || !scene || !c->Is(Reminder::CLASS_NAME) || !IsTap(g))
+    if (!c || !scene || !c->Is(Reminder::CLASS_NAME) || !BaseStateGesturesBoardIsTap(g))
         return false;
     if (TutorialRefuses("reminder-tap", c.get()))
         return true;
@@ -330,7 +330,7 @@ Brask::Ptr<GameConfirmDialog> LeaveConfirmation(bool resign, const char* text) {
 
 bool GameSession::BaseState::ProcessGestureActionButton(Target c, Gesture g) {
     Player* local = scene ? scene->GetThisPlayer() : nullptr;
-    if (!c || !local || !c->Is(ActionButton::CLASS_NAME) || !IsTap(g))
+    if (!c || !local || !c->Is(ActionButton::CLASS_NAME) || !BaseStateGesturesBoardIsTap(g))
         return false;
     auto* button = static_cast<ActionButton*>(c.get());
     if (button->IsDisabled()) {

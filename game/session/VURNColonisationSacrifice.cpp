@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kLeaderWithBoughtStrength = "KORDANNE";
 constexpr const char* kLeaderWithAnyCard = "TRAVO_VOSKER";
 constexpr int kMostLeaderUses = 3;
-constexpr int kDecidingMs = 10;
+constexpr int kColonisationSacrificeDecidingMs = 10;
 
 // What a sacrifice names exists in the winner's civilisation: no more units
 // of a kind than he has on its slot, the leader's bought strength only with
@@ -162,7 +162,7 @@ int GameSession::ColonisationUnitSacrificingState::ProcessPlayer(Brask::Ptr<QOR:
     if (session->IsTutorial() && player->HasAI())
         return 0;
     if (AI* ai = player->GetAI())
-        return ai->ResolveColonization(bid, Territory()) ? 0 : kDecidingMs;
+        return ai->ResolveColonization(bid, Territory()) ? 0 : kColonisationSacrificeDecidingMs;
     session->ProcessHotSeat();
     return 0;
 }

@@ -76,11 +76,17 @@ void HandStatsOver(GameSession& session, bool online, bool challenge) {
     uploader->StoreStat(&session, players, session.GetStats()->GetAsStr());
 }
 
+// Named apart from the other sources' helpers of the same name; the keys
+// list finds the keys of its calls by that name.
+namespace endOfGame {
+
 Brask::String commonText(const char* key) {
     Game* game = GetVURNGame();
     Brask::Ptr<Brask::StringManager> common = game ? game->GetCommonTexts() : nullptr;
     return common ? common->Msg(Brask::String(key)) : Brask::String(key);
 }
+
+} // namespace endOfGame
 
 } // namespace
 
@@ -405,7 +411,7 @@ void GameSession::EndOfGame::StepResults() {
     sessionName.escapeHTML();
     dialog->SetTitle(sessionName);
     if (!online && scenario.isEmpty()) {
-        dialog->SetTitle(commonText(session->GetGameType() == GTHotSeat ? "pass_and_play" : "custom_game"));
+        dialog->SetTitle(endOfGame::commonText(session->GetGameType() == GTHotSeat ? "pass_and_play" : "custom_game"));
         dialog->SetSubtitle(GameText("label-final-results"));
     } else if (!online) {
         Game* game = GetVURNGame();
@@ -433,7 +439,7 @@ void GameSession::EndOfGame::StepResults() {
             step = kOfflineResults;
         } else {
             CheckChallengeResult(challengeResult, previousBest);
-            dialog->SetContinueText(commonText("finish_btn"));
+            dialog->SetContinueText(endOfGame::commonText("finish_btn"));
             step = kChallengeResults;
         }
         session->SetGameFinished(true);

@@ -166,12 +166,12 @@ void darkAges(E& e) {
     }
 }
 
-struct Threat {
+struct EventsAgeIThreatsThreat {
     const char* id;
     void (*apply)(E&);
 };
 
-const Threat kThreats[] = {
+const EventsAgeIThreatsThreat kEventsAgeIThreats[] = {
     {"RATS", rats},
     {"PESTILENCE", pestilence},
     {"RAIDERS", raiders},
@@ -184,7 +184,7 @@ const Threat kThreats[] = {
 } // namespace
 
 bool ApplyAgeIThreat(EventEffects& effects) {
-    for (const Threat& threat : kThreats) {
+    for (const EventsAgeIThreatsThreat& threat : kEventsAgeIThreats) {
         if (effects.id == threat.id) {
             threat.apply(effects);
             return true;

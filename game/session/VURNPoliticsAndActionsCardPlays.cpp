@@ -43,7 +43,7 @@ namespace {
 constexpr int kDragLayer = 7;
 constexpr int kWorkerDragLayer = 6;
 // The parent's layer.
-constexpr int kInheritLayer = -999;
+constexpr int kPoliticsAndActionsCardPlaysInheritLayer = -999;
 constexpr float kReplayBoxFadeSeconds = 0.5f;
 
 enum class Kind { Other, DragStart, DragMove, DragEnd, DoubleTap };
@@ -74,7 +74,7 @@ CIwFVec2 PointOf(const Brask::GestureEvent* gesture) {
     return CIwFVec2(0, 0);
 }
 
-void SetLayers(QOR::Component* component, int layer) {
+void PoliticsAndActionsCardPlaysSetLayers(QOR::Component* component, int layer) {
     if (!component)
         return;
     component->SetDrawLayer(layer);
@@ -137,14 +137,14 @@ bool DriveHandCard(GameScene& scene, Kind kind, QOR::Component* card, CIwFVec2 a
         if (scene.IsDragging()) {
             Brask::Ptr<QOR::Component> dragged(scene.GetDraggedComponent() ? scene.GetDraggedComponent() : card);
             scene.EndDrag(nullptr);
-            SetLayers(dragged.get(), kInheritLayer);
+            PoliticsAndActionsCardPlaysSetLayers(dragged.get(), kPoliticsAndActionsCardPlaysInheritLayer);
             back(dragged.get());
         }
         return true;
     }
     switch (kind) {
     case Kind::DragStart:
-        SetLayers(card, kDragLayer);
+        PoliticsAndActionsCardPlaysSetLayers(card, kDragLayer);
         scene.StartDrag(Brask::Ptr<QOR::Component>(card), at.x, at.y);
         refresh();
         return true;
@@ -158,7 +158,7 @@ bool DriveHandCard(GameScene& scene, Kind kind, QOR::Component* card, CIwFVec2 a
             return false;
         Brask::Ptr<QOR::Component> dragged(scene.GetDraggedComponent() ? scene.GetDraggedComponent() : card);
         scene.EndDrag(nullptr);
-        SetLayers(dragged.get(), kInheritLayer);
+        PoliticsAndActionsCardPlaysSetLayers(dragged.get(), kPoliticsAndActionsCardPlaysInheritLayer);
         if (IsOn(hand, at) || !play(dragged.get()))
             back(dragged.get());
         return true;
@@ -186,7 +186,7 @@ void GameSession::PoliticsAndActions::ShowChoosePactPartnerDialog(MilitaryCard* 
     root->Add(dialog);
     dialog->Show();
     ArrangeHand(MilitaryHandOf(local.get()));
-    SetLayers(card, kInheritLayer);
+    PoliticsAndActionsCardPlaysSetLayers(card, kPoliticsAndActionsCardPlaysInheritLayer);
     // The interface first: refreshing it writes the phase's own hint.
     SetUI();
     SetInfo(GameText("hint-pact-offer"));
@@ -245,7 +245,7 @@ bool GameSession::PoliticsAndActions::WorkerGesture(Player* local, CivilCard* ca
         CIwColour opaque = worker->GetColor();
         opaque.a = 255;
         worker->SetColor(opaque);
-        SetLayers(worker.get(), kWorkerDragLayer);
+        PoliticsAndActionsCardPlaysSetLayers(worker.get(), kWorkerDragLayer);
         session->workerDrag.buildingWorker = true;
         session->workerDrag.building = Brask::Ptr<CivilCard>(card);
         SetUI();
@@ -253,7 +253,7 @@ bool GameSession::PoliticsAndActions::WorkerGesture(Player* local, CivilCard* ca
     }
     if (kind == Kind::DragMove && scene->IsDragging()) {
         scene->Drag(at.x, at.y);
-        SetLayers(scene->GetDraggedComponent(), kDragLayer);
+        PoliticsAndActionsCardPlaysSetLayers(scene->GetDraggedComponent(), kDragLayer);
         return true;
     }
     if (kind == Kind::DragEnd && scene->IsDragging()) {
@@ -299,7 +299,7 @@ void GameSession::PoliticsAndActions::DropWorker(Player* player, float x, float 
 void GameSession::PoliticsAndActions::EndWorkerDrag(QOR::Component* dragged) {
     session->workerDrag.buildingWorker = false;
     session->workerDrag.building = nullptr;
-    SetLayers(dragged, kInheritLayer);
+    PoliticsAndActionsCardPlaysSetLayers(dragged, kPoliticsAndActionsCardPlaysInheritLayer);
     dragSourceCard = nullptr;
     scene->EndDrag(nullptr);
     SetUI();
@@ -311,7 +311,7 @@ bool GameSession::PoliticsAndActions::RowCardGesture(CivilCard* card, int kindVa
         if (scene->IsDragging()) {
             PutBackIntoRow(*scene, card);
             session->TutorialCheckAction("drag-cancel");
-            card->SetDrawLayer(kInheritLayer);
+            card->SetDrawLayer(kPoliticsAndActionsCardPlaysInheritLayer);
             scene->EndDrag(nullptr);
         }
         return true;
@@ -333,7 +333,7 @@ bool GameSession::PoliticsAndActions::RowCardGesture(CivilCard* card, int kindVa
         if (!scene->IsDragging())
             return false;
         scene->Drag(at.x, at.y);
-        SetLayers(scene->GetDraggedComponent(), kDragLayer);
+        PoliticsAndActionsCardPlaysSetLayers(scene->GetDraggedComponent(), kDragLayer);
         return true;
     case Kind::DragEnd: {
         if (!scene->IsDragging())
@@ -350,7 +350,7 @@ bool GameSession::PoliticsAndActions::RowCardGesture(CivilCard* card, int kindVa
         } else {
             CheckAndTakeCardFromRow(held.get());
         }
-        held->SetDrawLayer(kInheritLayer);
+        held->SetDrawLayer(kPoliticsAndActionsCardPlaysInheritLayer);
         scene->EndDrag(nullptr);
         return true;
     }
@@ -359,7 +359,7 @@ bool GameSession::PoliticsAndActions::RowCardGesture(CivilCard* card, int kindVa
             PutBackIntoRow(*scene, card);
         else
             CheckAndTakeCardFromRow(card);
-        card->SetDrawLayer(kInheritLayer);
+        card->SetDrawLayer(kPoliticsAndActionsCardPlaysInheritLayer);
         return true;
     default: return false;
     }
@@ -406,7 +406,7 @@ bool GameSession::PoliticsAndActions::PlayCivilCard(Player* player, CivilCard* c
         return false;
     HandManager* hands = player->GetHandManager();
     const int index = hands ? hands->GetCardIndex(card) : -1;
-    SetLayers(card, kInheritLayer);
+    PoliticsAndActionsCardPlaysSetLayers(card, kPoliticsAndActionsCardPlaysInheritLayer);
     if (!player->GetPlayerImage()->CanPlayCivil(civil, index, false))
         return false;
     if (session->TutorialCheckAction("play-card", card))
@@ -438,7 +438,7 @@ bool GameSession::PoliticsAndActions::PlayCivilCard(Player* player, CivilCard* c
     case Civil::AT_RESERVES:
         // The card needs a further choice: its detail's menu asks it.
         ArrangeHand(CivilHandOf(player));
-        SetLayers(card, kInheritLayer);
+        PoliticsAndActionsCardPlaysSetLayers(card, kPoliticsAndActionsCardPlaysInheritLayer);
         CivilCardTapped(Brask::Ptr<CivilCard>(card));
         return true;
     case Civil::AT_WONDER_DISCOUNT: TestAndSendEvent(new EventBuildWonder(player, 1, civil, index, false)); break;
@@ -488,7 +488,7 @@ bool GameSession::PoliticsAndActions::PlayMilitaryCard(Player* player, MilitaryC
     if (IsPoliticsPhase() && image->HasALeader("VORPELIUS") && kind > Military::MCT_COLONY) {
         // The detail's menu also offers to play the card as an event.
         ArrangeHand(MilitaryHandOf(player));
-        SetLayers(card, kInheritLayer);
+        PoliticsAndActionsCardPlaysSetLayers(card, kPoliticsAndActionsCardPlaysInheritLayer);
         MilitaryCardTapped(Brask::Ptr<MilitaryCard>(card));
         return true;
     }
@@ -563,7 +563,7 @@ void GameSession::PoliticsAndActions::CancelDrag() {
         return;
     }
     scene->EndDrag(nullptr);
-    SetLayers(dragged.get(), kInheritLayer);
+    PoliticsAndActionsCardPlaysSetLayers(dragged.get(), kPoliticsAndActionsCardPlaysInheritLayer);
     if (dragged->Is(CivilCard::CLASS_NAME)) {
         auto* card = static_cast<CivilCard*>(dragged.get());
         if (card->GetStatus() == MyCard::CSInCardRow)

@@ -32,10 +32,10 @@ using PA = GameSession::PoliticsAndActions;
 
 namespace {
 
-constexpr int kDraggedLayer = 7;
-constexpr int kInheritLayer = -999;
+constexpr int kPoliticsAndActionsTokensDraggedLayer = 7;
+constexpr int kPoliticsAndActionsTokensInheritLayer = -999;
 
-void SetLayers(QOR::Component* component, int layer) {
+void PoliticsAndActionsTokensSetLayers(QOR::Component* component, int layer) {
     if (!component)
         return;
     component->SetDrawLayer(layer);
@@ -72,7 +72,7 @@ void PA::LiftToken(Brask::Ptr<QOR::Component> token, LiftedKind kind, Player* ow
         return;
     token->ChangeParent(Brask::Ptr<QOR::Component>(root), true);
     token->SetPosition(x - token->GetWidth() / 2, y - token->GetHeight() / 2);
-    SetLayers(token.get(), kDraggedLayer);
+    PoliticsAndActionsTokensSetLayers(token.get(), kPoliticsAndActionsTokensDraggedLayer);
     liftedToken = token;
     liftedFrom = Brask::Ptr<Player>(owner);
     liftedKind = kind;
@@ -88,7 +88,7 @@ void PA::PutLiftedTokenBack() {
     liftedToken = nullptr;
     liftedFrom = nullptr;
     liftedKind = LiftedNone;
-    SetLayers(token.get(), kInheritLayer);
+    PoliticsAndActionsTokensSetLayers(token.get(), kPoliticsAndActionsTokensInheritLayer);
     if (scene && scene->GetDraggedComponent() == token.get())
         scene->EndDrag(nullptr);
     TokenBanks* banks = owner ? owner->GetTokenBanks() : nullptr;
@@ -188,7 +188,7 @@ int PA::DragFromBank(const char* tutorialKey, LiftedKind kind, Player& local, Ge
     auto* drag = static_cast<const Brask::DragGestureEvent*>(gesture);
     if (IsDragMove(gesture)) {
         scene->Drag(drag->x, drag->y);
-        SetLayers(scene->GetDraggedComponent(), kDraggedLayer);
+        PoliticsAndActionsTokensSetLayers(scene->GetDraggedComponent(), kPoliticsAndActionsTokensDraggedLayer);
         return 1;
     }
     if (!IsDragStart(gesture))

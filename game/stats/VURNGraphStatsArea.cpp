@@ -31,7 +31,7 @@ constexpr const char* kCheckIcon = "GameScene/statsGraph/icons/vurn_graphs_icon_
 constexpr float kStackMargin = 150;
 constexpr uint8_t kDimmed = 178;
 
-bool IsPhone() { return Brask::Utils::IsAndroid() || Brask::Utils::IsIPhone(); }
+bool GraphStatsAreaIsPhone() { return Brask::Utils::IsAndroid() || Brask::Utils::IsIPhone(); }
 
 template <typename T>
 Brask::RefCountedPtr<QOR::Component> AsComponent(const Brask::Ptr<T>& component) {
@@ -101,7 +101,7 @@ void GraphStatsArea::BuildFrameAndCloseButton() {
 }
 
 float GraphStatsArea::BuildPlayerBoxes(float& columnX) {
-    const bool phone = IsPhone();
+    const bool phone = GraphStatsAreaIsPhone();
     const float width = phone ? playerBoxSizePhone : playerBoxWidthTablet;
     const float height = phone ? playerBoxSizePhone : playerBoxHeightTablet;
     const float spacing = phone ? playerBoxSpacingPhone : playerBoxSpacingTablet;
@@ -132,7 +132,7 @@ void GraphStatsArea::BuildGraphTypeBoxes(float columnX, float top) {
         {"science", &scienceBox, 0, 1, false},    {"strength", &strengthBox, 1, 1, false},
         {"culture", &cultureBox, 0, 2, true},     {"leaders_wonders_govs", &leadersBox, 1, 2, true},
     };
-    const float x1 = columnX + (IsPhone() ? typeBoxOffsetPhone : typeBoxOffsetTablet);
+    const float x1 = columnX + (GraphStatsAreaIsPhone() ? typeBoxOffsetPhone : typeBoxOffsetTablet);
     const float step = buttonSize + typeBoxGap;
     const float y1 = top + typeBoxGap;
     for (const Type& type : types) {

@@ -25,7 +25,7 @@ const char* OutlineWord(Brask::Color colour) {
     }
 }
 
-bool IsPhone() { return Brask::Utils::IsAndroid() || Brask::Utils::IsIPhone(); }
+bool GraphStatsCanvasLeadersIsPhone() { return Brask::Utils::IsAndroid() || Brask::Utils::IsIPhone(); }
 
 } // namespace
 
@@ -252,7 +252,7 @@ float GraphStatsCanvasLeaders::AvatarScale(const AvatarGraph& avatar) const {
     const float half = h * leaderBarRatio / 2;
     float target = h;
     if (playerCount == 4)
-        target = IsPhone() ? half + h / 2 : h * 0.85f;
+        target = GraphStatsCanvasLeadersIsPhone() ? half + h / 2 : h * 0.85f;
     const float height = avatar.GetHeight();
     const float scale = height > 0 ? target / height : maxAvatarScale;
     return std::min(scale, maxAvatarScale);

@@ -26,7 +26,7 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
+constexpr int kTutorialChapter10AgeA = 0;
 constexpr int kAgeI = 1;
 constexpr int kOppBid = 3;
 constexpr int kWarCard = 3;
@@ -34,7 +34,7 @@ constexpr const char* kOppNewLeader = "VELTRIN_MORIANDO_TULMER";
 constexpr int kOppNewLeaderSlot = 10;
 constexpr int kEndSong = 6;
 
-Civil* TechOf(CC::TechType type, int age) {
+Civil* TutorialChapter10TechOf(CC::TechType type, int age) {
     DataLoader* loader = DataLoader::GetInstance();
     return loader ? loader->TouchCertainCivil(type, age) : nullptr;
 }
@@ -51,7 +51,7 @@ template <typename T> T* ShownDialog(GameScene* scene) {
 }
 
 QOR::Component* UnitSlotOf(PlayerMilitaryVis* display, CC::TechType type, int age) {
-    return display ? (QOR::Component*)display->GetSlotByCivil(TechOf(type, age)) : nullptr;
+    return display ? (QOR::Component*)display->GetSlotByCivil(TutorialChapter10TechOf(type, age)) : nullptr;
 }
 
 QOR::Component* CardOfHand(QOR::PlayerHand* hand, int index) {
@@ -124,7 +124,7 @@ void Tutorial::PerformChapter10() {
         AddLine("tut-round10-bid-methods");
         AddDelEmphasizing();
         AddLine("tut-round10-bid-methods1");
-        AddShowDrag(1000, UnitSlotOf(myUnits, CC::TT_INFANTRY, kAgeA), 0, 0, bidUnits, 0, 0);
+        AddShowDrag(1000, UnitSlotOf(myUnits, CC::TT_INFANTRY, kTutorialChapter10AgeA), 0, 0, bidUnits, 0, 0);
         AddLine("tut-round10-bid-methods2");
         LastItemWaitsWithHint("tut-hint-drag-warrior");
         break;
@@ -137,7 +137,7 @@ void Tutorial::PerformChapter10() {
         AddEmphasizingRel(0, dialog ? dialog->GetBidLabel() : nullptr, 1, 0, 0.15f);
         AddLine("tut-round10-bid-autoset");
         AddDelEmphasizing();
-        AddEmphasizingRel(400, UnitSlotOf(bidUnits, CC::TT_INFANTRY, kAgeA), 0, 0, -0.15f);
+        AddEmphasizingRel(400, UnitSlotOf(bidUnits, CC::TT_INFANTRY, kTutorialChapter10AgeA), 0, 0, -0.15f);
         AddLine("tut-round10-bid-autoset1");
         AddDelEmphasizing();
         AddEmphasizingRel(400, myAvatarInDialog, 2, 0.2f, -0.3f);
@@ -224,7 +224,7 @@ void Tutorial::PerformChapter10() {
         speaker = myAvatarInDialog;
         if (dialog)
             dialog->SwitchViewToPlayer(me);
-        QOR::Component* infantry = UnitSlotOf(myUnits, CC::TT_INFANTRY, kAgeA);
+        QOR::Component* infantry = UnitSlotOf(myUnits, CC::TT_INFANTRY, kTutorialChapter10AgeA);
         QOR::Component* firstCard = CardOfHand(dialog ? dialog->GetMyHand() : nullptr, 0);
         AddDelay(300);
         AddLine("tut-round10-opp-return");

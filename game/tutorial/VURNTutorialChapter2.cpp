@@ -11,7 +11,7 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
+constexpr int kTutorialChapter2AgeA = 0;
 } // namespace
 
 void Tutorial::PerformChapter2() {
@@ -42,10 +42,10 @@ void Tutorial::PerformChapter2() {
     case 12: { // R2_check_production
         AddShowUIElement("free_workers");
         AddDelay(2000);
-        MyCard* farm = MyTechCard(CC::TT_FARM, kAgeA);
-        MyCard* mine = MyTechCard(CC::TT_MINE, kAgeA);
-        MyCard* lab = MyTechCard(CC::TT_LAB, kAgeA);
-        MyCard* temple = MyTechCard(CC::TT_TEMPLE, kAgeA);
+        MyCard* farm = MyTechCard(CC::TT_FARM, kTutorialChapter2AgeA);
+        MyCard* mine = MyTechCard(CC::TT_MINE, kTutorialChapter2AgeA);
+        MyCard* lab = MyTechCard(CC::TT_LAB, kTutorialChapter2AgeA);
+        MyCard* temple = MyTechCard(CC::TT_TEMPLE, kTutorialChapter2AgeA);
         AddEmphasizing(300, WorkerOf(mine, 0), 1);
         AddEmphasizing(300, WorkerOf(mine, 1), 1, 0, 5);
         AddLine("tut-round2-resources");
@@ -103,7 +103,7 @@ void Tutorial::PerformChapter2() {
             DoWelcomeBack();
             break;
         }
-        MyCard* farm = MyTechCard(CC::TT_FARM, kAgeA);
+        MyCard* farm = MyTechCard(CC::TT_FARM, kTutorialChapter2AgeA);
         QOR::Component* first = WorkerOf(farm, 0);
         QOR::Component* second = WorkerOf(farm, 1);
         // The mark lands where the next worker goes.
@@ -126,7 +126,7 @@ void Tutorial::PerformChapter2() {
     case 14: { // R2_unzoomed
         AddDelay(1000);
         QOR::Component* leader = RowCard(1);
-        QOR::Component* farm = MyTechMapObject(CC::TT_FARM, kAgeA);
+        QOR::Component* farm = MyTechMapObject(CC::TT_FARM, kTutorialChapter2AgeA);
         QOR::Component* food = RatingLabel(kFoodRating);
         AddEmphasizing(400, farm, 1, -110, 240);
         AddEmphasizing(600, farm, 1, 0, 220);
@@ -164,7 +164,7 @@ void Tutorial::PerformChapter2() {
         }
         AddLine("tut-round2-build-mine-again");
         AddLine("tut-round2-build-mine-again1");
-        AddShowDrag(1000, FreeWorker(false), 0, 0, MyTechMapObject(CC::TT_MINE, kAgeA), 0, 0);
+        AddShowDrag(1000, FreeWorker(false), 0, 0, MyTechMapObject(CC::TT_MINE, kTutorialChapter2AgeA), 0, 0);
         AddLine("tut-round2-build-mine-again2");
         LastItemWaitsWithHint("tut-hint-build-mine");
         break;

@@ -13,7 +13,7 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
+constexpr int kTutorialChapter3AgeA = 0;
 } // namespace
 
 void Tutorial::PerformChapter3() {
@@ -68,8 +68,8 @@ void Tutorial::PerformChapter3() {
         LastItemWaitsWithHint("tut-hint-zoom-buildings2");
         break;
     case 31: { // R3_buildings_zoomed
-        MyCard* lab = MyTechCard(CC::TT_LAB, kAgeA);
-        MyCard* temple = MyTechCard(CC::TT_TEMPLE, kAgeA);
+        MyCard* lab = MyTechCard(CC::TT_LAB, kTutorialChapter3AgeA);
+        MyCard* temple = MyTechCard(CC::TT_TEMPLE, kTutorialChapter3AgeA);
         TokenBanks* banks = MyBanks();
         AddDelay(1000);
         AddEmphasizingRel(400, lab, 0, 0.35f, -0.05f);
@@ -101,7 +101,7 @@ void Tutorial::PerformChapter3() {
         AddDelay(500);
         break;
     case 34: // R3_decision_made2
-        speaker = WorkerOf(MyTechCard(CC::TT_LAB, kAgeA), 1);
+        speaker = WorkerOf(MyTechCard(CC::TT_LAB, kTutorialChapter3AgeA), 1);
         AddLine("tut-round3-new-lab-worker");
         speaker = defaultSpeaker.get();
         AddLine("tut-round3-new-lab");

@@ -17,7 +17,7 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
+constexpr int kTutorialChapter4AgeA = 0;
 constexpr int kHandLimitCards = 4;
 // The hints of a resumed step 40 by the undos already made; from three on
 // the line only waits for a tap.
@@ -151,7 +151,7 @@ void Tutorial::PerformChapter4() {
         AddLine("tut-round4-w-demands1");
         speaker = defaultSpeaker.get();
         AddLine("tut-round4-discontent");
-        AddShowDrag(1000, FreeWorker(false), 0, 0, MyTechMapObject(CC::TT_FARM, kAgeA), 0, 0);
+        AddShowDrag(1000, FreeWorker(false), 0, 0, MyTechMapObject(CC::TT_FARM, kTutorialChapter4AgeA), 0, 0);
         AddLine("tut-round4-build-farm");
         LastItemWaitsWithHint("tut-hint-build-orange-farm");
         break;
@@ -161,13 +161,13 @@ void Tutorial::PerformChapter4() {
             DoWelcomeBack();
         } else {
             AddDelay(800);
-            speaker = MyTechMapObject(CC::TT_FARM, kAgeA);
+            speaker = MyTechMapObject(CC::TT_FARM, kTutorialChapter4AgeA);
             AddLine("tut-round4-w-farmer");
-            speaker = MyTechMapObject(CC::TT_MINE, kAgeA);
+            speaker = MyTechMapObject(CC::TT_MINE, kTutorialChapter4AgeA);
             AddLine("tut-round4-w-miner");
-            speaker = MyTechMapObject(CC::TT_LAB, kAgeA);
+            speaker = MyTechMapObject(CC::TT_LAB, kTutorialChapter4AgeA);
             AddLine("tut-round4-w-scientist");
-            speaker = MyTechMapObject(CC::TT_FARM, kAgeA);
+            speaker = MyTechMapObject(CC::TT_FARM, kTutorialChapter4AgeA);
             AddLine("tut-round4-w-farmer1");
             speaker = defaultSpeaker.get();
         }
@@ -189,7 +189,7 @@ void Tutorial::PerformChapter4() {
             AddDelEmphasizing();
             AddLine("tut-round4-undone1");
         }
-        AddShowDrag(1000, FreeWorker(false), 0, 0, MyTechMapObject(CC::TT_TEMPLE, kAgeA), 0, 0);
+        AddShowDrag(1000, FreeWorker(false), 0, 0, MyTechMapObject(CC::TT_TEMPLE, kTutorialChapter4AgeA), 0, 0);
         AddLine("tut-round4-build-temple");
         LastItemWaitsWithHint("tut-hint-build-orange-temple");
         break;
@@ -202,10 +202,10 @@ void Tutorial::PerformChapter4() {
     case 46: // R4_buildings_zoomed
         AddDelEmphasizing();
         AddDelay(800);
-        AddEmphasizingRel(300, MyTechCard(CC::TT_TEMPLE, kAgeA), 0, 0, -0.05f);
+        AddEmphasizingRel(300, MyTechCard(CC::TT_TEMPLE, kTutorialChapter4AgeA), 0, 0, -0.05f);
         AddLine("tut-round4-happy");
         AddDelEmphasizing();
-        speaker = WorkerOf(MyTechCard(CC::TT_MINE, kAgeA), 1);
+        speaker = WorkerOf(MyTechCard(CC::TT_MINE, kTutorialChapter4AgeA), 1);
         AddLine("tut-round4-w-happy");
         speaker = defaultSpeaker.get();
         AddLine("tut-round4-happy1");

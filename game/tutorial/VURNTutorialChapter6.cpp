@@ -14,8 +14,8 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
-constexpr int kAgeI = 1;
+constexpr int kTutorialChapter6AgeA = 0;
+constexpr int kTutorialChapter6AgeI = 1;
 constexpr float kRatingDx = 23;
 // The slot of the card row whose leader comments the iron mine.
 constexpr int kCommentingSlot = 12;
@@ -32,7 +32,7 @@ void Tutorial::PerformChapter6() {
             Player* me = Me();
             HandManager* hand = me ? me->GetHandManager() : nullptr;
             DataLoader* loader = DataLoader::GetInstance();
-            Civil* mineI = loader ? loader->TouchCertainCivil(CC::TT_MINE, kAgeI) : nullptr;
+            Civil* mineI = loader ? loader->TouchCertainCivil(CC::TT_MINE, kTutorialChapter6AgeI) : nullptr;
             AddWaitForTurn();
             AddDelay(1000);
             AddCaption("Actions");
@@ -56,7 +56,7 @@ void Tutorial::PerformChapter6() {
             AddLine(lastActionVariant != 0 ? "tut-round6-iron-menu" : "tut-round6-iron-flick");
             AddLine("tut-round6-iron");
         }
-        AddEmphasizing(400, MyTechMapObject(CC::TT_MINE, kAgeI), 2, 150, 50);
+        AddEmphasizing(400, MyTechMapObject(CC::TT_MINE, kTutorialChapter6AgeI), 2, 150, 50);
         AddLine("tut-round6-iron1");
         AddDelEmphasizing();
         AddLine("tut-round6-zoom-cards");
@@ -66,8 +66,8 @@ void Tutorial::PerformChapter6() {
         // The cards of the two mine technologies of the player's rules state.
         PlayerImage* image = MyImage();
         PlayerArea* area = MyArea();
-        MyCard* bronze = image && area ? area->GetCardByCivil(image->GetSlot(CC::TT_MINE, kAgeA).civil).get() : nullptr;
-        MyCard* iron = image && area ? area->GetCardByCivil(image->GetSlot(CC::TT_MINE, kAgeI).civil).get() : nullptr;
+        MyCard* bronze = image && area ? area->GetCardByCivil(image->GetSlot(CC::TT_MINE, kTutorialChapter6AgeA).civil).get() : nullptr;
+        MyCard* iron = image && area ? area->GetCardByCivil(image->GetSlot(CC::TT_MINE, kTutorialChapter6AgeI).civil).get() : nullptr;
         AddDelay(1000);
         AddLine("tut-round6-mine-techs");
         AddEmphasizingRel(300, bronze, 0, 0.35f, -0.88f);
@@ -130,7 +130,7 @@ void Tutorial::PerformChapter6() {
             AddLine("tut-round6-actions-played-gdm");
             speaker = defaultSpeaker.get();
         }
-        AddShowDrag(1000, MyTechMapObject(CC::TT_MINE, kAgeA), 0, 0.4f, MyTechMapObject(CC::TT_MINE, kAgeI), 0, 0);
+        AddShowDrag(1000, MyTechMapObject(CC::TT_MINE, kTutorialChapter6AgeA), 0, 0.4f, MyTechMapObject(CC::TT_MINE, kTutorialChapter6AgeI), 0, 0);
         AddLine("tut-round6-upgrade-second");
         LastItemWaitsWithHint("tut-hint-upgrade-mine-drag2");
         break;
@@ -157,7 +157,7 @@ void Tutorial::PerformChapter6() {
         break;
     case 66: { // R6_production1
         if (GameScene* gameScene = scene.get())
-            if (MyCard* iron = MyTechCard(CC::TT_MINE, kAgeI))
+            if (MyCard* iron = MyTechCard(CC::TT_MINE, kTutorialChapter6AgeI))
                 gameScene->ShowCardDetail(Brask::Ptr<MyCard>(iron));
         AddDelay(700);
         AddEmphasizingRel(0, CardDetailCard(), 0, 0, -0.05f);

@@ -19,8 +19,8 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
-constexpr int kAgeI = 1;
+constexpr int kTutorialChapter7AgeA = 0;
+constexpr int kTutorialChapter7AgeI = 1;
 constexpr int kAddSecondPlayer = 1;
 constexpr int kAddWarriors = 2;
 // The card-row slots of the military technology and of the government.
@@ -30,7 +30,7 @@ constexpr int kMonarchySlot = 4;
 constexpr int kOppCardSlot = 8;
 constexpr float kMilitaryActionsDy = 37;
 
-Civil* TechOf(CC::TechType type, int age) {
+Civil* TutorialChapter7TechOf(CC::TechType type, int age) {
     DataLoader* loader = DataLoader::GetInstance();
     return loader ? loader->TouchCertainCivil(type, age) : nullptr;
 }
@@ -71,13 +71,13 @@ void Tutorial::PerformChapter7() {
         AddDelay(1500);
         // The warriors' building exists only once the command has run; when
         // it is missing now the line is spoken without pointing.
-        AddLine("tut-round7-conf-w", MyTechMapObject(CC::TT_INFANTRY, kAgeA));
+        AddLine("tut-round7-conf-w", MyTechMapObject(CC::TT_INFANTRY, kTutorialChapter7AgeA));
         AddLine("tut-round7-warriors1");
         AddLine("tut-round7-warriors2");
         LastItemWaitsWithHint("tut-hint-zoom-military");
         break;
     case 70: { // R7_units_zoomed
-        MyCard* warriors = MyTechCard(CC::TT_INFANTRY, kAgeA);
+        MyCard* warriors = MyTechCard(CC::TT_INFANTRY, kTutorialChapter7AgeA);
         AddDelay(800);
         AddEmphasizing(300, WorkerOf(warriors, 0), 1);
         AddLine("tut-round7-warriors-card");
@@ -94,7 +94,7 @@ void Tutorial::PerformChapter7() {
             DoWelcomeBack();
         } else {
             AddDelay(800);
-            AddEmphasizingRel(500, MyTechMapObject(CC::TT_INFANTRY, kAgeA), 1, 0.16f, 0.3f);
+            AddEmphasizingRel(500, MyTechMapObject(CC::TT_INFANTRY, kTutorialChapter7AgeA), 1, 0.16f, 0.3f);
             AddLine("tut-round7-warriors-on-map");
             AddDelEmphasizing();
             AddShowUIElement("strength");
@@ -124,10 +124,10 @@ void Tutorial::PerformChapter7() {
         break;
     case 73: { // R7_opp_buildings_zoomed
         bubblePlacementHint = "";
-        MyCard* farm = OppTechCard(CC::TT_FARM, kAgeI);
-        MyCard* mine = OppTechCard(CC::TT_MINE, kAgeA);
-        MyCard* lab = OppTechCard(CC::TT_LAB, kAgeA);
-        MyCard* library = OppTechCard(CC::TT_LIBRARY, kAgeI);
+        MyCard* farm = OppTechCard(CC::TT_FARM, kTutorialChapter7AgeI);
+        MyCard* mine = OppTechCard(CC::TT_MINE, kTutorialChapter7AgeA);
+        MyCard* lab = OppTechCard(CC::TT_LAB, kTutorialChapter7AgeA);
+        MyCard* library = OppTechCard(CC::TT_LIBRARY, kTutorialChapter7AgeI);
         AddDelay(800);
         const int blue = farm ? (int)farm->GetBlueTokens().size() : 0;
         for (int k = 0; k < blue; ++k)
@@ -158,8 +158,8 @@ void Tutorial::PerformChapter7() {
         bubblePlacementHint = "";
         AddDelay(800);
         AddLine("tut-round7-opp-units");
-        AddEmphasizingRel(300, OppTechCard(CC::TT_INFANTRY, kAgeA), 0, 0.35f, -0.88f);
-        AddEmphasizingRel(600, OppTechCard(CC::TT_INFANTRY, kAgeI), 0, 0.35f, -0.88f);
+        AddEmphasizingRel(300, OppTechCard(CC::TT_INFANTRY, kTutorialChapter7AgeA), 0, 0.35f, -0.88f);
+        AddEmphasizingRel(600, OppTechCard(CC::TT_INFANTRY, kTutorialChapter7AgeI), 0, 0.35f, -0.88f);
         AddLine("tut-round7-opp-units1");
         AddDelEmphasizing();
         break;
@@ -274,7 +274,7 @@ void Tutorial::PerformChapter7() {
     case 82: { // R7_warfare_developed
         DataLoader* loader = DataLoader::GetInstance();
         PlayerArea* area = MyArea();
-        Civil* warfare = loader ? loader->TouchCertainCivil(CC::STT_MILITARY, kAgeI) : nullptr;
+        Civil* warfare = loader ? loader->TouchCertainCivil(CC::STT_MILITARY, kTutorialChapter7AgeI) : nullptr;
         AddDelay(1000);
         AddEmphasizingRel(300, area && warfare ? area->GetMapObjectByCivil(warfare).get() : nullptr, 1, -0.05f, 0.1f);
         AddLine("tut-round7-warfare-developed");
@@ -405,19 +405,19 @@ void Tutorial::QueueOpponentTurn7() {
     }
     if (opp && n >= 6) {
         AddDelay(1000);
-        AddEvent(opp, new EventBuildStuff(opp, TechOf(CC::TT_MINE, kAgeA), nullptr, -1, false));
+        AddEvent(opp, new EventBuildStuff(opp, TutorialChapter7TechOf(CC::TT_MINE, kTutorialChapter7AgeA), nullptr, -1, false));
         AddDelay(1000);
         AddLine("tut-round7-opp-turn-mine");
     }
     if (opp && n >= 5) {
         AddDelay(1000);
-        AddEvent(opp, new EventUpgradeStuff(opp, TechOf(CC::TT_INFANTRY, kAgeA), TechOf(CC::TT_INFANTRY, kAgeI),
+        AddEvent(opp, new EventUpgradeStuff(opp, TutorialChapter7TechOf(CC::TT_INFANTRY, kTutorialChapter7AgeA), TutorialChapter7TechOf(CC::TT_INFANTRY, kTutorialChapter7AgeI),
                                             nullptr, -1, false));
         AddDelay(1000);
         AddLine("tut-round7-opp-turn-upgrade");
     }
     if (opp && n >= 4) {
-        Civil* patriotism = loader ? loader->TouchCertainCivil(CC::AT_MIL_DISCOUNT, kAgeI) : nullptr;
+        Civil* patriotism = loader ? loader->TouchCertainCivil(CC::AT_MIL_DISCOUNT, kTutorialChapter7AgeI) : nullptr;
         AddDelay(1000);
         AddEvent(opp, new EventTakeCard(opp, patriotism, kOppCardSlot));
         AddDelay(1000);

@@ -22,7 +22,7 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
+constexpr int kTutorialChapter8AgeA = 0;
 constexpr const char* kLeader = "GORVADEL_DA_MELVASI";
 // The leader lies in this card-row slot until the player takes it.
 constexpr int kLeaderSlot = 2;
@@ -31,7 +31,7 @@ constexpr int kUniversitySlot = 7;
 constexpr int kOppCivilActionsAtEvent = 4;
 constexpr int kCivilActionsAfterRevolution = 5;
 
-Civil* CivilById(const char* id) {
+Civil* TutorialChapter8CivilById(const char* id) {
     DataLoader* loader = DataLoader::GetInstance();
     return loader ? loader->TouchCertainCivil(Brask::String(id)) : nullptr;
 }
@@ -351,7 +351,7 @@ void Tutorial::QueueOpponentTurn8() {
     Player* opp = Opp();
     QOR::Component* guest = guestSpeakerCard.get();
     DataLoader* loader = DataLoader::GetInstance();
-    Civil* infantry = loader ? loader->TouchCertainCivil(CC::TT_INFANTRY, kAgeA) : nullptr;
+    Civil* infantry = loader ? loader->TouchCertainCivil(CC::TT_INFANTRY, kTutorialChapter8AgeA) : nullptr;
     const int n = OppActionsLeft(1);
     if (opp && n >= 7) {
         AddDelay(1000);
@@ -365,14 +365,14 @@ void Tutorial::QueueOpponentTurn8() {
     }
     if (opp && n >= 6) {
         AddDelay(1000);
-        AddEvent(opp, new EventBuildStuff(opp, loader ? loader->TouchCertainCivil(CC::TT_TEMPLE, kAgeA) : nullptr,
+        AddEvent(opp, new EventBuildStuff(opp, loader ? loader->TouchCertainCivil(CC::TT_TEMPLE, kTutorialChapter8AgeA) : nullptr,
                                           nullptr, -1, false));
         AddDelay(1000);
         AddLine("tut-round8-opp-temple");
     }
     if (opp && n >= 5) {
         AddDelay(1000);
-        AddEvent(opp, new EventTakeCard(opp, CivilById("UNIVERSITAS_CAROLINA"), kUniversitySlot));
+        AddEvent(opp, new EventTakeCard(opp, TutorialChapter8CivilById("UNIVERSITAS_CAROLINA"), kUniversitySlot));
         AddDelay(1000);
         AddLine("tut-round8-opp-university");
         AddDelay(1000);

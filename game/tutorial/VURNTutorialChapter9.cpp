@@ -26,8 +26,8 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0;
-constexpr int kAgeI = 1;
+constexpr int kTutorialChapter9AgeA = 0;
+constexpr int kTutorialChapter9AgeI = 1;
 constexpr int kTerritoryCard = 1;
 constexpr int kNewMilitaryCard = 5;
 constexpr int kCartographySlot = 2;
@@ -36,7 +36,7 @@ constexpr int kCavalrySlot = 6;
 constexpr float kTokenSpacing = 61;
 constexpr float kEventDy = 50;
 
-Civil* TechOf(CC::TechType type, int age) {
+Civil* TutorialChapter9TechOf(CC::TechType type, int age) {
     DataLoader* loader = DataLoader::GetInstance();
     return loader ? loader->TouchCertainCivil(type, age) : nullptr;
 }
@@ -219,8 +219,8 @@ void Tutorial::PerformChapter9() {
             gameScene->HideCardDetail();
         QOR::Component* guest = guestSpeakerCard.get();
         Player* opp = Opp();
-        MyCard* swordsmen = OppTechCard(CC::TT_INFANTRY, kAgeI);
-        MyCard* warriors = OppTechCard(CC::TT_INFANTRY, kAgeA);
+        MyCard* swordsmen = OppTechCard(CC::TT_INFANTRY, kTutorialChapter9AgeI);
+        MyCard* warriors = OppTechCard(CC::TT_INFANTRY, kTutorialChapter9AgeA);
         AddEmphasizing(300, WorkerOf(swordsmen, 0), 1);
         AddEmphasizing(500, WorkerOf(swordsmen, 1), 1);
         AddEmphasizing(700, WorkerOf(warriors, 0), 1);
@@ -525,7 +525,7 @@ const char* Tutorial::ResumedSpendingHint() const {
         return "tut-hint-pop-warrior";
     if (free >= 2)
         return "tut-hint-warrior";
-    const int warriors = image ? image->GetSlot(CC::TT_INFANTRY, kAgeA).GetNPeople(UCM_ALL) : 0;
+    const int warriors = image ? image->GetSlot(CC::TT_INFANTRY, kTutorialChapter9AgeA).GetNPeople(UCM_ALL) : 0;
     return warriors > 2 ? "tut-hint-pop" : "tut-hint-pop-pop-warrior";
 }
 
@@ -611,16 +611,16 @@ void Tutorial::QueueOpponentTurn9() {
     }
     if (opp && n >= 33) {
         AddDelay(1000);
-        AddEvent(opp, new EventUpgradeStuff(opp, TechOf(CC::TT_INFANTRY, kAgeA), TechOf(CC::TT_INFANTRY, kAgeI),
+        AddEvent(opp, new EventUpgradeStuff(opp, TutorialChapter9TechOf(CC::TT_INFANTRY, kTutorialChapter9AgeA), TutorialChapter9TechOf(CC::TT_INFANTRY, kTutorialChapter9AgeI),
                                             nullptr, -1, false));
     }
     if (opp && n >= 32) {
         AddDelay(1000);
-        AddEvent(opp, new EventDestroyStuff(opp, TechOf(CC::TT_MINE, kAgeA)));
+        AddEvent(opp, new EventDestroyStuff(opp, TutorialChapter9TechOf(CC::TT_MINE, kTutorialChapter9AgeA)));
     }
     if (opp && n >= 22) {
         AddDelay(1000);
-        AddEvent(opp, new EventMolvedari(opp, TechOf(CC::TT_INFANTRY, kAgeI), false));
+        AddEvent(opp, new EventMolvedari(opp, TutorialChapter9TechOf(CC::TT_INFANTRY, kTutorialChapter9AgeI), false));
     }
     if (opp && n >= 21) {
         AddDelay(1000);
@@ -628,7 +628,7 @@ void Tutorial::QueueOpponentTurn9() {
         AddLine("tut-round9-opp-something1");
         AddDelay(500);
         AddLine("tut-round9-opp-knights-o", OppAvatar());
-        AddEvent(opp, new EventTakeCard(opp, TechOf(CC::TT_CAVALRY, kAgeI), kCavalrySlot));
+        AddEvent(opp, new EventTakeCard(opp, TutorialChapter9TechOf(CC::TT_CAVALRY, kTutorialChapter9AgeI), kCavalrySlot));
         AddDelay(500);
         AddLine("tut-round9-opp-knights");
         AddAnim("card_peek");

@@ -155,7 +155,7 @@ constexpr Rule kBidDown[] = {{.action = "col-bid-down", .effects = kFinish}};
 constexpr Rule kBidDownAgain[] = {{.action = "col-bid-down", .effects = kClearFinish}};
 constexpr Rule kConfirmBid[] = {{.action = "col-confirm", .effects = kClearFinish}};
 constexpr Rule kZoomOppBid[] = {{.action = "col-zoom", .test = OppBidAvatar, .effects = kClearFinish}};
-constexpr Rule kCloseDialog[] = {{.action = "close-dialog", .effects = kFinish}};
+constexpr Rule kTutorialFilterDialogsCloseDialog[] = {{.action = "close-dialog", .effects = kFinish}};
 constexpr Rule kDragDialogCard[] = {
     {.action = "dialog-card-start"},
     {.action = "dialog-card-dragged", .effects = kFinish},
@@ -167,7 +167,7 @@ constexpr Rule kSacrificeUnit[] = {
 };
 constexpr Rule kColonize[] = {{.action = "colonize-confirm", .effects = kClearFinish}};
 
-const StepRules kTable[] = {
+const StepRules kTutorialFilterDialogsTable[] = {
     {.steps = {132}, .fallback = Fallback::Refuse, .browsing = true, .custom = DiscardTwo},
     {.steps = {137}, .custom = DefendWithFewCards},
     {.steps = {139}, .rules = kPlayEventCard, .browsing = true},
@@ -178,7 +178,7 @@ const StepRules kTable[] = {
     {.steps = {145}, .rules = kZoomOppBid},
     {.steps = {146, 147, 150}, .fallback = Fallback::Refuse},
     {.steps = {148}, .custom = BidFour},
-    {.steps = {149, 154}, .rules = kCloseDialog},
+    {.steps = {149, 154}, .rules = kTutorialFilterDialogsCloseDialog},
     {.steps = {151}, .rules = kDragDialogCard},
     {.steps = {152}, .rules = kSacrificeUnit},
     {.steps = {153}, .rules = kColonize},
@@ -187,6 +187,6 @@ const StepRules kTable[] = {
 
 } // namespace
 
-std::span<const StepRules> TableBDialogs() { return kTable; }
+std::span<const StepRules> TableBDialogs() { return kTutorialFilterDialogsTable; }
 
 } // namespace VURN::TutorialFilter

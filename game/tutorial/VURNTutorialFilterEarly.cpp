@@ -53,7 +53,7 @@ constexpr Rule kFirstEndTurn[] = {
     {.action = "endturn", .effects = kFinish},
     {.action = "undo", .effects = kCorrectRefuse, .key = "tut-round1-error-undo"},
 };
-constexpr Rule kPlayLeader[] = {
+constexpr Rule kTutorialFilterEarlyPlayLeader[] = {
     {.action = "zoom-card"},
     {.action = "unzoom-card"},
     {.action = "start-card-hand"},
@@ -66,7 +66,7 @@ constexpr Rule kBuildFarm[] = {
     {.action = "ab", .test = ButtonIs, .id = ButtonIds::kBuild, .kind = &Civil::IsFarm, .effects = kClearFinish},
     {.action = "ab", .test = ButtonIs, .id = ButtonIds::kDestroy, .effects = kCorrectBlink, .key = "tut-round2-error-destroy"},
 };
-constexpr Rule kUndo[] = {{.action = "undo", .effects = kClearFinish}};
+constexpr Rule kTutorialFilterEarlyUndo[] = {{.action = "undo", .effects = kClearFinish}};
 constexpr Rule kBuildMine[] = {
     {.action = "undo", .effects = kCorrectBlink, .key = "tut-round2-error-undo-more"},
     {.action = "redo", .effects = kCorrectBlink, .key = "tut-round2-error-redo"},
@@ -94,7 +94,7 @@ constexpr Rule kZoomPyramids[] = {
     {.action = "zoom-card", .test = CivilCardIs, .id = "PYRAMIDS", .effects = kFinish},
 };
 constexpr Rule kUnzoomCard[] = {{.action = "unzoom-card", .effects = kFinish}};
-constexpr Rule kEndTurn[] = {{.action = "endturn", .effects = kFinish}};
+constexpr Rule kTutorialFilterEarlyEndTurn[] = {{.action = "endturn", .effects = kFinish}};
 constexpr Rule kZoomFirstHandCard[] = {
     {.action = "zoom-card", .test = HandCardAt, .number = 0, .effects = kClearFinish},
 };
@@ -130,20 +130,20 @@ constexpr Rule kBuildOrangeTemple[] = {
     {.action = "build", .test = CivilCardIs, .kind = &Civil::IsTemple, .effects = kDragBegunFinish},
 };
 
-const StepRules kTable[] = {
+const StepRules kTutorialFilterEarlyTable[] = {
     {.steps = {5}, .rules = kMenistral},
     {.steps = {6}, .rules = kMenistralZoomed},
     {.steps = {7}, .rules = kTakeTutor},
     {.steps = {8}, .rules = kFirstEndTurn},
-    {.steps = {10}, .rules = kPlayLeader},
+    {.steps = {10}, .rules = kTutorialFilterEarlyPlayLeader},
     {.steps = {12}, .rules = kBuildFarm},
-    {.steps = {14, 43}, .rules = kUndo},
+    {.steps = {14, 43}, .rules = kTutorialFilterEarlyUndo},
     {.steps = {15}, .rules = kBuildMine},
     {.steps = {16}, .rules = kSwipeUrbanGrowth},
     {.steps = {17}, .rules = kTakePyramids},
     {.steps = {18}, .rules = kZoomPyramids},
     {.steps = {20}, .rules = kUnzoomCard},
-    {.steps = {23, 36, 48, 56}, .rules = kEndTurn},
+    {.steps = {23, 36, 48, 56}, .rules = kTutorialFilterEarlyEndTurn},
     {.steps = {25}, .rules = kZoomFirstHandCard},
     {.steps = {26}, .rules = kDisabledButton},
     {.steps = {28}, .rules = kCloseCard},
@@ -158,6 +158,6 @@ const StepRules kTable[] = {
 
 } // namespace
 
-std::span<const StepRules> TableBEarly() { return kTable; }
+std::span<const StepRules> TableBEarly() { return kTutorialFilterEarlyTable; }
 
 } // namespace VURN::TutorialFilter

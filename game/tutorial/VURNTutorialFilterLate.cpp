@@ -152,7 +152,7 @@ constexpr Rule kUpgradeMine[] = {
     {.action = "drag-cancel", .effects = kDragCancelled},
     {.action = "upgrade", .effects = kDragBegunFinish},
 };
-constexpr Rule kEndTurn[] = {{.action = "endturn", .effects = kFinish}};
+constexpr Rule kTutorialFilterLateEndTurn[] = {{.action = "endturn", .effects = kFinish}};
 constexpr Rule kZoomNation[] = {{.action = "zoom-nation", .effects = kClearFinish}};
 constexpr Rule kSwipeRight[] = {{.action = "zoom-swipe-right", .effects = kDragBegunFinish}};
 constexpr Rule kOppGovernment[] = {{.action = "zoom-card", .test = OppGovernment, .effects = kFinish}};
@@ -191,7 +191,7 @@ constexpr Rule kRevolution[] = {
     {.action = "ab-disabled"},
     {.action = "ab", .effects = kFinish},
 };
-constexpr Rule kUndo[] = {{.action = "undo", .effects = kClearFinish}};
+constexpr Rule kTutorialFilterLateUndo[] = {{.action = "undo", .effects = kClearFinish}};
 constexpr Rule kEventsDeck[] = {{.action = "deck-events", .effects = kClearFinish}};
 constexpr Rule kPlayColony[] = {
     {.action = "play-event", .test = MilitaryCardOfKind, .number = Military::MCT_COLONY, .effects = kClearFinish},
@@ -199,23 +199,23 @@ constexpr Rule kPlayColony[] = {
      .effects = kClearFinish},
 };
 constexpr Rule kOppTactic[] = {{.action = "zoom-card", .test = OppTactic, .effects = kClearFinish}};
-constexpr Rule kPlayLeader[] = {
+constexpr Rule kTutorialFilterLatePlayLeader[] = {
     {.action = "ab", .test = ButtonIs, .id = ButtonIds::kPlayLeader, .effects = kFinish},
     {.action = "play-card", .test = CivilCardIs, .kind = &Civil::IsLeader, .effects = kFinish},
 };
 constexpr Rule kLeaderInPlay[] = {
     {.action = "zoom-card", .test = LeaderInPlay, .kind = &Civil::IsLeader, .effects = kClearFinish},
 };
-constexpr Rule kCloseDialog[] = {{.action = "close-dialog", .effects = kFinish}};
+constexpr Rule kTutorialFilterLateCloseDialog[] = {{.action = "close-dialog", .effects = kFinish}};
 
-const StepRules kTable[] = {
+const StepRules kTutorialFilterLateTable[] = {
     {.steps = {50}, .rules = kFirstStage},
     {.steps = {51}, .rules = kLastStages},
     {.steps = {54}, .rules = kCloseWonder},
     {.steps = {58}, .rules = kIron, .browsing = true},
     {.steps = {60, 63}, .rules = kUpgradeMine},
     {.steps = {62}, .browsing = true, .custom = PlayActionCards},
-    {.steps = {64, 87, 101, 131}, .rules = kEndTurn},
+    {.steps = {64, 87, 101, 131}, .rules = kTutorialFilterLateEndTurn},
     {.steps = {71, 115, 122}, .rules = kZoomNation},
     {.steps = {73}, .rules = kSwipeRight},
     {.steps = {75}, .rules = kOppGovernment},
@@ -229,18 +229,18 @@ const StepRules kTable[] = {
     {.steps = {93, 104}, .rules = kCloseEvent},
     {.steps = {96}, .rules = kZoomMonarchy},
     {.steps = {97}, .rules = kRevolution},
-    {.steps = {98}, .rules = kUndo},
+    {.steps = {98}, .rules = kTutorialFilterLateUndo},
     {.steps = {108, 112}, .rules = kEventsDeck},
     {.steps = {110}, .rules = kPlayColony, .browsing = true},
     {.steps = {117}, .rules = kOppTactic},
-    {.steps = {123}, .rules = kPlayLeader, .browsing = true},
+    {.steps = {123}, .rules = kTutorialFilterLatePlayLeader, .browsing = true},
     {.steps = {124}, .rules = kLeaderInPlay},
     {.steps = {126}, .rules = kCartography, .browsing = true},
-    {.steps = {134}, .rules = kCloseDialog},
+    {.steps = {134}, .rules = kTutorialFilterLateCloseDialog},
 };
 
 } // namespace
 
-std::span<const StepRules> TableBLate() { return kTable; }
+std::span<const StepRules> TableBLate() { return kTutorialFilterLateTable; }
 
 } // namespace VURN::TutorialFilter

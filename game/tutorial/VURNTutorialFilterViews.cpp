@@ -18,7 +18,7 @@ constexpr Rule kCloseLog[] = {{.action = "log-close", .effects = kClearFinish}};
 constexpr Rule kZoomUnits[] = {{.action = "zoom-units", .effects = kFinish}};
 constexpr Rule kZoomSpecial[] = {{.action = "zoom-special", .effects = kFinish}};
 
-const StepRules kTable[] = {
+const StepRules kTutorialFilterViewsTable[] = {
     {.steps = {2, 11, 30}, .rules = kZoomBuildings},
     {.steps = {45, 59, 72}, .rules = kZoomBuildings},
     {.steps = {3, 13, 34}, .rules = kUnzoom},
@@ -31,6 +31,6 @@ const StepRules kTable[] = {
 
 } // namespace
 
-std::span<const StepRules> TableA() { return kTable; }
+std::span<const StepRules> TableA() { return kTutorialFilterViewsTable; }
 
 } // namespace VURN::TutorialFilter

@@ -22,7 +22,7 @@ namespace VURN {
 
 namespace {
 using CC = CivilConsts;
-constexpr int kAgeA = 0, kAgeI = 1, kAgeII = 2;
+constexpr int kTutorialSetupAgeA = 0, kTutorialSetupAgeI = 1, kAgeII = 2;
 constexpr int kFillerCopies = 40;
 constexpr int kPoliticsFromRound = 8;
 constexpr int kMilitaryCardsFromRound = 7;
@@ -45,66 +45,66 @@ QOR::CardDeck* Tutorial::NewMilitaryDeck(int age) {
 }
 
 void Tutorial::PrepareCivilDeckA() {
-    QOR::CardDeck* deck = NewCivilDeck(kAgeA);
+    QOR::CardDeck* deck = NewCivilDeck(kTutorialSetupAgeA);
     AddCard("TUTOR_A");
     // The tutor card on top speaks the lines.
     QOR::Component* tutor = deck ? deck->GetTopCard().get() : nullptr;
     speaker = tutor;
     defaultSpeaker = tutor;
     AddCard("LIBRARY_OF_ALEXANDRIA");
-    AddCard(CC::AT_STOCK_PILE, kAgeA);
-    AddCard(CC::AT_URBAN_GROWTH, kAgeA);
+    AddCard(CC::AT_STOCK_PILE, kTutorialSetupAgeA);
+    AddCard(CC::AT_URBAN_GROWTH, kTutorialSetupAgeA);
     AddCard("MENISTRAL");
     AddCard("PYRAMIDS");
     AddCard("ELDOVAN");
-    AddCard(CC::AT_STOCK_PILE, kAgeA);
+    AddCard(CC::AT_STOCK_PILE, kTutorialSetupAgeA);
     AddCard("COLOSSUS");
-    AddCard(CC::AT_CULTURAL_HERITAGE, kAgeA);
+    AddCard(CC::AT_CULTURAL_HERITAGE, kTutorialSetupAgeA);
     AddCard("HANGING_GARDENS");
-    AddCard(CC::AT_POP_KEEP, kAgeA);
-    AddCard(CC::AT_PROD_DISCOUNT, kAgeA);
-    AddCard(CC::AT_URBAN_GROWTH, kAgeA);
+    AddCard(CC::AT_POP_KEEP, kTutorialSetupAgeA);
+    AddCard(CC::AT_PROD_DISCOUNT, kTutorialSetupAgeA);
+    AddCard(CC::AT_URBAN_GROWTH, kTutorialSetupAgeA);
     AddCard("CORVAN_QUARVIN");
-    AddCard(CC::AT_WONDER_DISCOUNT, kAgeA);
+    AddCard(CC::AT_WONDER_DISCOUNT, kTutorialSetupAgeA);
 }
 
 void Tutorial::PrepareCivilDeckI() {
-    NewCivilDeck(kAgeI);
-    AddCard(CC::AT_RESERVES, kAgeI);
+    NewCivilDeck(kTutorialSetupAgeI);
+    AddCard(CC::AT_RESERVES, kTutorialSetupAgeI);
     AddCard("GREAT_WALL");
-    AddCard(CC::TT_MINE, kAgeI);
-    AddCard(CC::AT_URBAN_GROWTH, kAgeI);
-    AddCard(CC::TT_CAVALRY, kAgeI);
-    AddCard(CC::TT_ARENA, kAgeI);
-    AddCard(CC::AT_PROD_DISCOUNT, kAgeI);
-    AddCard(CC::STT_MILITARY, kAgeI);
-    AddCard(CC::AT_ADV_KEEP, kAgeI);
+    AddCard(CC::TT_MINE, kTutorialSetupAgeI);
+    AddCard(CC::AT_URBAN_GROWTH, kTutorialSetupAgeI);
+    AddCard(CC::TT_CAVALRY, kTutorialSetupAgeI);
+    AddCard(CC::TT_ARENA, kTutorialSetupAgeI);
+    AddCard(CC::AT_PROD_DISCOUNT, kTutorialSetupAgeI);
+    AddCard(CC::STT_MILITARY, kTutorialSetupAgeI);
+    AddCard(CC::AT_ADV_KEEP, kTutorialSetupAgeI);
     AddCard("MONARCHY");
-    AddCard(CC::AT_POP_KEEP, kAgeI);
-    AddCard(CC::AT_MIL_DISCOUNT, kAgeI);
-    AddCard(CC::TT_LAB, kAgeI);
-    AddCard(CC::AT_RESERVES, kAgeI);
+    AddCard(CC::AT_POP_KEEP, kTutorialSetupAgeI);
+    AddCard(CC::AT_MIL_DISCOUNT, kTutorialSetupAgeI);
+    AddCard(CC::TT_LAB, kTutorialSetupAgeI);
+    AddCard(CC::AT_RESERVES, kTutorialSetupAgeI);
     AddCard("GORVADEL_DA_MELVASI");
     AddCard("ST_PETERS_BASILICA");
-    AddCard(CC::TT_THEATER, kAgeI);
-    AddCard(CC::AT_MIL_DISCOUNT, kAgeI);
-    AddCard(CC::AT_URBAN_GROWTH, kAgeI);
-    AddCard(CC::AT_CULTURAL_HERITAGE, kAgeI);
-    AddCard(CC::TT_FARM, kAgeI);
-    AddCard(CC::STT_EXPLORATION, kAgeI);
+    AddCard(CC::TT_THEATER, kTutorialSetupAgeI);
+    AddCard(CC::AT_MIL_DISCOUNT, kTutorialSetupAgeI);
+    AddCard(CC::AT_URBAN_GROWTH, kTutorialSetupAgeI);
+    AddCard(CC::AT_CULTURAL_HERITAGE, kTutorialSetupAgeI);
+    AddCard(CC::TT_FARM, kTutorialSetupAgeI);
+    AddCard(CC::STT_EXPLORATION, kTutorialSetupAgeI);
     AddCard("SAVETTE_OF_VELLOR");
     AddCard("UNIVERSITAS_CAROLINA");
-    AddCard(CC::TT_MINE, kAgeI);
-    AddCard(CC::AT_PROD_DISCOUNT, kAgeI);
-    AddCard(CC::TT_INFANTRY, kAgeI);
-    AddCard(CC::AT_WONDER_DISCOUNT, kAgeI);
+    AddCard(CC::TT_MINE, kTutorialSetupAgeI);
+    AddCard(CC::AT_PROD_DISCOUNT, kTutorialSetupAgeI);
+    AddCard(CC::TT_INFANTRY, kTutorialSetupAgeI);
+    AddCard(CC::AT_WONDER_DISCOUNT, kTutorialSetupAgeI);
     AddCard("WELMAR_TEMRIC");
-    AddCard(CC::TT_CAVALRY, kAgeI);
-    AddCard(CC::TT_LAB, kAgeI);
+    AddCard(CC::TT_CAVALRY, kTutorialSetupAgeI);
+    AddCard(CC::TT_LAB, kTutorialSetupAgeI);
     AddCard("TAJ_MAHAL");
-    AddCard(CC::TT_FARM, kAgeI);
-    AddCard(CC::STT_CIVIL, kAgeI);
-    AddCard(CC::AT_ADV_KEEP, kAgeI);
+    AddCard(CC::TT_FARM, kTutorialSetupAgeI);
+    AddCard(CC::STT_CIVIL, kTutorialSetupAgeI);
+    AddCard(CC::AT_ADV_KEEP, kTutorialSetupAgeI);
 }
 
 void Tutorial::PrepareCivilDeckII() {
@@ -122,13 +122,13 @@ void Tutorial::PrepareCivilDeckII() {
 }
 
 void Tutorial::PrepareMilDeckA() {
-    NewMilitaryDeck(kAgeA);
+    NewMilitaryDeck(kTutorialSetupAgeA);
     for (const char* id : {"DEVELOPMENT_OF_POLITICS", "DEVELOPMENT_OF_AGRICULTURE", "DEVELOPMENT_OF_SCIENCE"})
         AddMilit(id);
 }
 
 void Tutorial::PrepareMilDeckI() {
-    NewMilitaryDeck(kAgeI);
+    NewMilitaryDeck(kTutorialSetupAgeI);
     for (const char* id : {"REIGN_OF_TERROR", "NEW_DEPOSITS", "CRUSADES", "FIGHTING_BAND", "INHABITED_TERRITORY_1",
                            "ENSLAVE_1", "DEFENCE_COLONISATION_1", "DEFENCE_COLONISATION_1", "REBELLION",
                            "DEFENCE_COLONISATION_1", "MEDIEVAL_ARMY", "RAID_1", "DEFENCE_COLONISATION_1",

@@ -25,7 +25,7 @@ const char* AgeName(int age) {
     return age >= 0 && age < 4 ? kAges[age] : "";
 }
 
-Military* DefinitionOf(const Brask::Ptr<MilitaryCard>& card) { return card ? card->GetMilitary() : nullptr; }
+Military* ActionMenuEventButtonsDefinitionOf(const Brask::Ptr<MilitaryCard>& card) { return card ? card->GetMilitary() : nullptr; }
 
 Deck* CurrentEvents() {
     GameScene* scene = GetVURNScene();
@@ -47,11 +47,11 @@ Brask::String ActionMenu::EventForesight(Player* seat, PlayerImage* image) {
         return Text("desc-hand-event-savette", InPlay::Name(image->leader), InPlay::Name(next));
     }
     const char* suffix = "";
-    Military* foreseen = DefinitionOf(seat->GetSureEventKalvirandus());
+    Military* foreseen = ActionMenuEventButtonsDefinitionOf(seat->GetSureEventKalvirandus());
     if (foreseen)
         suffix = "-kalvirandus";
     else
-        foreseen = DefinitionOf(seat->GetSureEvent());
+        foreseen = ActionMenuEventButtonsDefinitionOf(seat->GetSureEvent());
     if (!foreseen)
         return "";
     if (count == 1)

@@ -53,7 +53,7 @@ Civil* DevelopedCard(PlayerImage* own, int type, int age) {
     return slot.developed ? slot.civil : nullptr;
 }
 
-Brask::String LeaderName(const PlayerImage* own) { return InPlay::Name(own->leader); }
+Brask::String ActionMenuInPlayBuildingsLeaderName(const PlayerImage* own) { return InPlay::Name(own->leader); }
 
 // The upgrades through the tableau card `civil`: from each developed card of
 // its type that holds workers to a later one, `civil` on one side, oldest
@@ -125,13 +125,13 @@ void ActionMenu::AddBuildButtons(const CivilRoles& roles, Civil* civil) {
     const bool uskavel = own->CanUseUskavelFor(civil);
     build(nullptr, Text("ab-build", target));
     if (uskavel)
-        ButtonBuildWithUskavel(own, civil, nullptr, Text("ab-build-uskavel", target, LeaderName(own)));
+        ButtonBuildWithUskavel(own, civil, nullptr, Text("ab-build-uskavel", target, ActionMenuInPlayBuildingsLeaderName(own)));
     for (const HandAction& with : HandActions(own, {BuildKind(civil)})) {
         const Brask::String actionName = InPlay::Name(with.card);
         build(&with, Text("ab-build-action", target, actionName));
         if (uskavel)
             ButtonBuildWithUskavel(own, civil, with.card,
-                                   Text("ab-build-uskavel-with-action", target, LeaderName(own), actionName));
+                                   Text("ab-build-uskavel-with-action", target, ActionMenuInPlayBuildingsLeaderName(own), actionName));
     }
 }
 
@@ -156,14 +156,14 @@ void ActionMenu::AddUpgradeButtons(const CivilRoles& roles, Civil* civil) {
         upgrade(nullptr, Text("ab-upgrade", fromText, toAge));
         if (uskavel)
             ButtonUpgradeWithUskavel(own, from, to, nullptr,
-                                     Text("ab-upgrade-uskavel", fromText, toAge, LeaderName(own)));
+                                     Text("ab-upgrade-uskavel", fromText, toAge, ActionMenuInPlayBuildingsLeaderName(own)));
         for (const HandAction& with : HandActions(own, {BuildKind(civil), Civil::AT_UPGRADE_DISCOUNT})) {
             const Brask::String actionName = InPlay::Name(with.card);
             upgrade(&with, Text("ab-upgrade-action", fromText, toAge, actionName));
             if (uskavel)
                 ButtonUpgradeWithUskavel(
                     own, from, to, with.card,
-                    Text("ab-upgrade-uskavel-with-action", fromText, toAge, LeaderName(own), actionName));
+                    Text("ab-upgrade-uskavel-with-action", fromText, toAge, ActionMenuInPlayBuildingsLeaderName(own), actionName));
         }
     }
 }
@@ -247,7 +247,7 @@ void ActionMenu::AddUnitButtons(const CivilRoles& roles, Civil* civil) {
     CheckResourceCost(own, build.get(), amount, civil);
 
     if (own->HasALeader("BRANNOC_MOLVEDARI") && own->yellowBank > 0)
-        AddMolvedariButton(own, civil, Text("ab-build-molvedari", civil->GetMsgAccusativeNew(), LeaderName(own)));
+        AddMolvedariButton(own, civil, Text("ab-build-molvedari", civil->GetMsgAccusativeNew(), ActionMenuInPlayBuildingsLeaderName(own)));
 
     for (const auto& [from, to] : UpgradePairs(own, civil)) {
         const int cost = own->GetUpgradeTechCost(from, to, nullptr);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kBigDigits = "Cards/img/big_";
 constexpr const char* kCostDigits = "Cards/img/cost_";
-constexpr float kTokenSize = 105.0f;
+constexpr float kAreaDecoratorTokenSize = 105.0f;
 
 struct TokenKind {
     const char* detailPicture;
@@ -137,22 +137,22 @@ Brask::Ptr<QOR::Area> AreaDecorator::MakeActionsArea(int count, TokenType kind, 
         picture = "GameScene/smile_discontent.png";
         count = -count;
     }
-    const float stride = kTokenSize * step;
+    const float stride = kAreaDecoratorTokenSize * step;
     const int n = std::abs(count);
     Brask::Ptr<QOR::Area> area(new QOR::Area(QOR::Area::BgNone));
-    area->SetSize((kTokenSize + stride * float(n - 1)) * scale, kTokenSize * scale);
+    area->SetSize((kAreaDecoratorTokenSize + stride * float(n - 1)) * scale, kAreaDecoratorTokenSize * scale);
 
     Brask::Ptr<QOR::Area> minus;
     if (count < 0) {
         minus = Picture("Cards/img/minus.png");
-        const float width = 0.5f * kTokenSize * scale;
+        const float width = 0.5f * kAreaDecoratorTokenSize * scale;
         minus->SetSize(width, width / 3.0f);
         minus->SetPivot(0.5f, 0.5f);
         minus->SetPosition(0, area->GetHeight() / 2);
     }
     for (int i = 0; picture && i < n; ++i) {
         Brask::Ptr<QOR::Area> token = Picture(picture);
-        token->SetSize(kTokenSize * scale, kTokenSize * scale);
+        token->SetSize(kAreaDecoratorTokenSize * scale, kAreaDecoratorTokenSize * scale);
         if (rotation != 0)
             token->SetAngle(rotation);
         if (kind == TT_YELLOW_TINTED || kind == TT_YELLOW_DETAIL_TINTED)

@@ -12,13 +12,13 @@ const char* const AvatarWithBid::CLASS_NAME = "AvatarWithBid";
 namespace {
 
 constexpr float kWidth = 450;
-constexpr float kHeight = 200;
+constexpr float kAvatarWithBidHeight = 200;
 constexpr const char* kCross = "<img src='GameScene/card_row_cross.png' h='70%'/>";
 
 } // namespace
 
 AvatarWithBid::AvatarWithBid() {
-    SetSize(kWidth, kHeight);
+    SetSize(kWidth, kAvatarWithBidHeight);
     background = new QOR::Area(0, 0, 0, 50);
     background->SetSize(400, 120);
     Add(background);

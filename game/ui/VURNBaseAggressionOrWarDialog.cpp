@@ -20,8 +20,8 @@ const char* const BaseAggressionOrWarDialog::CLASS_NAME = "BaseAggressionOrWarDi
 
 namespace {
 
-constexpr float kWidth = 1400;
-constexpr float kHeight = 880;
+constexpr float kBaseAggressionOrWarDialogWidth = 1400;
+constexpr float kBaseAggressionOrWarDialogHeight = 880;
 constexpr float kCardX = -100;
 constexpr float kCardY = 80;
 constexpr float kCardHeight = 720;
@@ -80,7 +80,7 @@ void DarkenColourAttributes(Brask::String& text) {
 
 BaseAggressionOrWarDialog::BaseAggressionOrWarDialog(Military* card, Player* attacker, Player* defender,
                                                      const Brask::String& title)
-    : BasicInfoDialog(title, kWidth, kHeight) {
+    : BasicInfoDialog(title, kBaseAggressionOrWarDialogWidth, kBaseAggressionOrWarDialogHeight) {
     PlaceMilitaryCard(card, kCardX, kCardY, kCardHeight);
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
     const float cardTop = GetCardImage() ? GetCardImage()->GetTop() : kCardY;

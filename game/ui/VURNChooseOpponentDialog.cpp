@@ -37,7 +37,7 @@ const char* const ChooseOpponentDialog::CLASS_NAME = "ChooseOpponentDialog";
 
 namespace {
 
-constexpr float kWidth = 1600;
+constexpr float kChooseOpponentDialogWidth = 1600;
 constexpr float kMinHeight = 820;
 constexpr float kSlotStep = 250;
 constexpr float kSlotX = 375;
@@ -57,7 +57,7 @@ std::vector<Player*> PlayingPlayers() {
     return players;
 }
 
-bool IsTap(const Brask::GestureEvent* event) { return event && event->Is(Brask::TapGestureEvent_ClassName); }
+bool ChooseOpponentDialogIsTap(const Brask::GestureEvent* event) { return event && event->Is(Brask::TapGestureEvent_ClassName); }
 
 Brask::String Number(int value) { return Brask::String::Format("%d", value); }
 
@@ -160,7 +160,7 @@ ChooseOpponentDialog::ChooseOpponentDialog(MilitaryCard* playedCard, Player* fro
     const std::vector<Player*> players = PlayingPlayers();
     const int count = int(players.size());
     float height = std::max(kMinHeight, float(count - 1) * kSlotStep + 100);
-    SetSize(kWidth, height);
+    SetSize(kChooseOpponentDialogWidth, height);
     SetDrawLayer(7);
     SetAnimLayer(7);
     if (playedCard)
@@ -179,7 +179,7 @@ ChooseOpponentDialog::ChooseOpponentDialog(MilitaryCard* playedCard, Player* fro
     Military* military = playedCard ? playedCard->GetMilitary() : nullptr;
     if (olympics) {
         height += kOlympicsNote;
-        SetSize(kWidth, height);
+        SetSize(kChooseOpponentDialogWidth, height);
         Civil* leader = BaseGameEvent::GetCivilByID("VITRAMOND");
         const std::vector<int32_t>* effects = leader ? &leader->GetGenericEffects() : nullptr;
         const int n = effects && effects->size() > 1 ? (*effects)[1] : 0;
@@ -191,10 +191,10 @@ ChooseOpponentDialog::ChooseOpponentDialog(MilitaryCard* playedCard, Player* fro
     okButton = new ButtonRound(GameText("confirm"), ButtonRound::Standard);
     okButton->SetPivot(0.5f, 0.5f);
     okButton->SetDisabled();
-    Add(okButton, kWidth * 0.5f + kButtonGap, height);
+    Add(okButton, kChooseOpponentDialogWidth * 0.5f + kButtonGap, height);
     cancelButton = new ButtonRound(GameText("cancel"), ButtonRound::Standard);
     cancelButton->SetPivot(0.5f, 0.5f);
-    Add(cancelButton, kWidth * 0.5f - kButtonGap, height);
+    Add(cancelButton, kChooseOpponentDialogWidth * 0.5f - kButtonGap, height);
     if (slots.size() == 1 && IsValidTarget(slots.begin()->first))
         SelectPlayer(slots.begin()->first);
 }
@@ -412,7 +412,7 @@ void ChooseOpponentDialog::SetAcceptingEvents() {
 void ChooseOpponentDialog::Hide(bool) { Dialog::Hide(true); }
 
 bool ChooseOpponentDialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
-    if (!IsTap(event) || !target)
+    if (!ChooseOpponentDialogIsTap(event) || !target)
         return Dialog::ProcessGesture(target, event);
     Sounds* sounds = Sounds::GetInstance();
     if (target == cancelButton.get()) {

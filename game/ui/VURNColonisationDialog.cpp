@@ -27,15 +27,15 @@ const char* const ColonisationDialog::CLASS_NAME = "ColonisationDialog";
 
 namespace {
 
-constexpr float kHeight = 1396;
+constexpr float kColonisationDialogHeight = 1396;
 constexpr float kPanelTop = 150;
 constexpr float kPanelHeight = 1140;
 constexpr float kShipWidth = 512;
 constexpr float kShipHeight = 449;
 constexpr float kAvatarStep = 200 + 20;
-constexpr int kBidFontStep = 120;
-constexpr const char* kLeaderWithBoughtStrength = "KORDANNE";
-constexpr const char* kLeaderWithAnyCard = "TRAVO_VOSKER";
+constexpr int kColonisationDialogBidFontStep = 120;
+constexpr const char* kColonisationDialogLeaderWithBoughtStrength = "KORDANNE";
+constexpr const char* kColonisationDialogLeaderWithAnyCard = "TRAVO_VOSKER";
 
 bool HasLeader(Player* seat, const char* leader) {
     PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
@@ -54,7 +54,7 @@ float VirtualWidth() {
     return float(int(screen ? float(screen->virtualWidth) : 2048.0f));
 }
 
-Brask::String CommonText(const char* key) {
+Brask::String ColonisationDialogCommonText(const char* key) {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
     return texts ? texts->Msg(key) : Brask::String(key);
@@ -99,7 +99,7 @@ void ColonisationDialog::Init() {
     SetClosedWithEsc(true);
     const bool wide = WideScreen();
     const float width = VirtualWidth() - 20 - (wide ? 0 : 200);
-    SetSize(width, kHeight);
+    SetSize(width, kColonisationDialogHeight);
 
     helpButton = new Button("common/help.png", "common/help_pushed.png");
     helpButton->SetSize(100, 100);
@@ -118,7 +118,7 @@ void ColonisationDialog::Init() {
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
     ship = new QOR::Area("GameScene/dialogs/colonization/ship_shade.png", QOR::Area::BgImage);
     ship->SetSize(kShipWidth, kShipHeight);
-    const float s = (kHeight - cardBottom - 180) / kShipHeight;
+    const float s = (kColonisationDialogHeight - cardBottom - 180) / kShipHeight;
     ship->SetScaleXY(s, s);
     Add(ship, (panelX - kShipWidth * s) / 2, cardBottom + 100);
 
@@ -136,18 +136,18 @@ void ColonisationDialog::Init() {
     Add(circle);
     bidLabel = new Label("", 26, 24, Label::STYLE_LIGHT_TEXT, 159, 142);
     bidLabel->SetFont(FontKeys::kScore);
-    bidLabel->SetFontSize2Scale(kBidFontStep);
+    bidLabel->SetFontSize2Scale(kColonisationDialogBidFontStep);
     bidLabel->SetTextAutoresizing(true);
     circle->Add(bidLabel);
 
     confirmButton = new ButtonRound(Brask::String(), 400, ButtonRound::Standard);
     passButton = new ButtonRound(GameText("pass"), 400, ButtonRound::Standard);
-    Brask::Ptr<ButtonRound> ok(new ButtonRound(CommonText("ok"), ButtonRound::Standard));
+    Brask::Ptr<ButtonRound> ok(new ButtonRound(ColonisationDialogCommonText("ok"), ButtonRound::Standard));
     okButton = ok.get();
     for (auto& [button, x] : {std::pair{confirmButton, width * 2 / 3}, std::pair{passButton, width / 3},
                               std::pair{ok, width / 2}}) {
         button->SetPivot(0.5f, 0.5f);
-        Add(button, x, kHeight - 20);
+        Add(button, x, kColonisationDialogHeight - 20);
     }
     okButton->SetVisible(false);
 
@@ -171,7 +171,7 @@ void ColonisationDialog::Init() {
     const bool digitalInForce = session && session->IsColonizationSingleRounded();
     Brask::String rules(digitalInForce ? "<img src='settings/rules_digital.png' h='f' />"
                                        : "<img src='settings/rules_boardgame.png' h='f' />");
-    rules.Append(CommonText(digitalInForce ? "digital_rules" : "tabletop_rules"));
+    rules.Append(ColonisationDialogCommonText(digitalInForce ? "digital_rules" : "tabletop_rules"));
     rulesLabel = new QOR::BMLabel(FontKeys::kTitle, helpButton->GetX() - 540, helpButton->GetY(), 500,
                                   helpButton->GetHeight(), "", true);
     rulesLabel->SetText(rules, Brask::TEXT_MODE_RICH);
@@ -209,9 +209,9 @@ void ColonisationDialog::RefreshPlayerUIs(bool resultsMode) {
 
 void ColonisationDialog::buildLocalPanel(Player* seat, QOR::Component* panel) {
     player = seat;
-    const bool kordanne = HasLeader(seat, kLeaderWithBoughtStrength);
+    const bool kordanne = HasLeader(seat, kColonisationDialogLeaderWithBoughtStrength);
     PrepareUnitSacrificingUI(panel, 0, 0, bidLayoutValue, kPanelHeight, true,
-                             !HasLeader(seat, kLeaderWithAnyCard), kordanne);
+                             !HasLeader(seat, kColonisationDialogLeaderWithAnyCard), kordanne);
     if (!testUnitsLabel && sacrificedDisplay) {
         const float height = sacrificedDisplay->GetHeight();
         testUnitsLabel = new Label(GameText("dt_colonization_test_units").c_str(), 100, sacrificedDisplay->GetTop(),
@@ -245,7 +245,7 @@ void ColonisationDialog::CopyPlayersMilitaryHand(QOR::PlayerHand* hand, Player* 
     while (!hand->GetCards().empty())
         hand->RemoveCardFromHand(hand->GetCards().front());
     HandManager* hands = seat ? seat->GetHandManager() : nullptr;
-    const bool onlyDefence = seat && seat->IsThisPlayerWithSpectate() && !HasLeader(seat, kLeaderWithAnyCard);
+    const bool onlyDefence = seat && seat->IsThisPlayerWithSpectate() && !HasLeader(seat, kColonisationDialogLeaderWithAnyCard);
     for (int i = 0; hands && i < hands->GetMilitaryCardsCount(); ++i) {
         MilitaryCard* original = hands->GetMilitaryCardOnIndex(i);
         Military* military = original ? original->GetMilitary() : nullptr;

@@ -14,8 +14,8 @@ const char* const ColonisationResultDialog::CLASS_NAME = "ColonisationResultDial
 
 namespace {
 
-constexpr float kWidth = 1400;
-constexpr float kHeight = 880;
+constexpr float kColonisationResultDialogWidth = 1400;
+constexpr float kColonisationResultDialogHeight = 880;
 
 Brask::Ptr<Label> ResultLine(const Brask::String& text, float x, float y, float width) {
     return Brask::Ptr<Label>(new Label(text.c_str(), x, y, Label::STYLE_BASIC_SMALLER, width, 50));
@@ -25,11 +25,11 @@ Brask::Ptr<Label> ResultLine(const Brask::String& text, float x, float y, float 
 
 ColonisationResultDialog::ColonisationResultDialog(EventSacrificeUnits* event, Player* winner, Military* colony,
                                                    int bid, const Brask::String& extraText)
-    : BasicInfoDialog(GameText("dt_colonists_sent"), kWidth, kHeight) {
+    : BasicInfoDialog(GameText("dt_colonists_sent"), kColonisationResultDialogWidth, kColonisationResultDialogHeight) {
     PlaceMilitaryCard(colony, -100, 80, 720);
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
     const float x = cardRight + 80;
-    const float width = kWidth - 160 - cardRight;
+    const float width = kColonisationResultDialogWidth - 160 - cardRight;
     Brask::String info = GameText("dt_colonization_result_info", Named(winner), bid);
     Player::DarkenPlayerColors(info);
     infoLabel = ResultLine(info, x, 80, width);
@@ -38,10 +38,10 @@ ColonisationResultDialog::ColonisationResultDialog(EventSacrificeUnits* event, P
     if (event) {
         const float top = infoLabel->GetBottom();
         strip = PlaceUnitsAndCards(event->sacrificedCardIDs, event->bonusCardIDs, infoLabel->GetX(), top,
-                                   infoLabel->GetWidth(), (kHeight - 80 - top) * 0.75f);
+                                   infoLabel->GetWidth(), (kColonisationResultDialogHeight - 80 - top) * 0.75f);
     }
     if (!extraText.isEmpty()) {
-        extraLabel = ResultLine(extraText, x, kHeight - 250, width);
+        extraLabel = ResultLine(extraText, x, kColonisationResultDialogHeight - 250, width);
         Add(extraLabel);
     }
 }

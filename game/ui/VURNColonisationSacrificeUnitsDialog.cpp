@@ -25,11 +25,11 @@ const char* const ColonisationSacrificeUnitsDialog::CLASS_NAME = "ColonisationSa
 
 namespace {
 
-constexpr float kHeight = 1376;
+constexpr float kColonisationSacrificeUnitsDialogHeight = 1376;
 constexpr const char* kStrengthIcon = "Cards/img/strength.png";
 constexpr const char* kBonusIcon = "avatars/colonization_bonus.png";
-constexpr const char* kLeaderWithBoughtStrength = "KORDANNE";
-constexpr const char* kLeaderWithAnyCard = "TRAVO_VOSKER";
+constexpr const char* kColonisationSacrificeUnitsDialogLeaderWithBoughtStrength = "KORDANNE";
+constexpr const char* kColonisationSacrificeUnitsDialogLeaderWithAnyCard = "TRAVO_VOSKER";
 
 float DialogWidth() {
     Brask::BaseGame* game = Brask::GetGame();
@@ -94,7 +94,7 @@ ColonisationSacrificeUnitsDialog::ColonisationSacrificeUnitsDialog(GameScene* ga
     player = seat;
     PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
     const float width = DialogWidth();
-    SetSize(width, kHeight);
+    SetSize(width, kColonisationSacrificeUnitsDialogHeight);
     PlaceMilitaryCard(card, -100, 80, 720);
     SetClosedWithEsc(true);
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
@@ -109,14 +109,14 @@ ColonisationSacrificeUnitsDialog::ColonisationSacrificeUnitsDialog(GameScene* ga
     sacrificedStrengthLabel = StrengthLabel(*sacrificedStrengthIcon, 31, 50,
                                             Brask::String::Format("0/%d", requiredStrength).c_str(), 50);
     Brask::Ptr<QOR::Area> remainingIcon = StrengthIcon();
-    remainingIcon->SetPosition(x, kHeight - 400);
+    remainingIcon->SetPosition(x, kColonisationSacrificeUnitsDialogHeight - 400);
     remainingStrengthLabel = StrengthLabel(
         *remainingIcon, 8, 90, Brask::String::Format("%d", image ? image->strengthRating : 0).c_str(), 80);
 
-    const bool anyCard = image && image->HasALeader(kLeaderWithAnyCard);
-    const bool boughtStrength = image && image->HasALeader(kLeaderWithBoughtStrength);
-    PrepareUnitSacrificingUI(this, x, 40, contentWidth, kHeight - 40 - 60, true, !anyCard, boughtStrength);
-    Add(confirmButton, width * 0.5f, kHeight);
+    const bool anyCard = image && image->HasALeader(kColonisationSacrificeUnitsDialogLeaderWithAnyCard);
+    const bool boughtStrength = image && image->HasALeader(kColonisationSacrificeUnitsDialogLeaderWithBoughtStrength);
+    PrepareUnitSacrificingUI(this, x, 40, contentWidth, kColonisationSacrificeUnitsDialogHeight - 40 - 60, true, !anyCard, boughtStrength);
+    Add(confirmButton, width * 0.5f, kColonisationSacrificeUnitsDialogHeight);
     Add(sacrificedStrengthIcon);
     Add(remainingIcon);
 
@@ -146,7 +146,7 @@ bool ColonisationSacrificeUnitsDialog::CanCardBeChosen(Military* card) {
 void ColonisationSacrificeUnitsDialog::OnSacrificedStateChanged() {
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
     sacrificedStrength = image ? image->GetStrengthForColonisation(false, false) : 0;
-    if (image && image->HasALeader(kLeaderWithBoughtStrength) && sacrificedStrength >= 1)
+    if (image && image->HasALeader(kColonisationSacrificeUnitsDialogLeaderWithBoughtStrength) && sacrificedStrength >= 1)
         sacrificedStrength += GetSelectedKordaneButton();
     sacrificedStrengthLabel->SetText(Brask::String::Format("%d/%d", sacrificedStrength, requiredStrength),
                                      Brask::TEXT_MODE_PLAIN);

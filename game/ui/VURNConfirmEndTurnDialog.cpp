@@ -22,10 +22,10 @@ const char* const ConfirmEndTurnDialog::CLASS_NAME = "ConfirmEndTurnDialog";
 
 namespace {
 
-constexpr float kWidth = 1400;
-constexpr float kHeight = 600;
+constexpr float kConfirmEndTurnDialogWidth = 1400;
+constexpr float kConfirmEndTurnDialogHeight = 600;
 constexpr float kMinHeight = 200;
-constexpr float kTouchMargin = 1000;
+constexpr float kConfirmEndTurnDialogTouchMargin = 1000;
 constexpr int kLayer = 7;
 const char* const kSep = "<br /><br />";
 const char* const kBr = "<br />";
@@ -69,9 +69,9 @@ bool ConfirmEndTurnDialog::Is(const char* className) const {
 void ConfirmEndTurnDialog::Init() {
     player = nullptr;
     topic = TopicNone;
-    SetSize(kWidth, kHeight);
+    SetSize(kConfirmEndTurnDialogWidth, kConfirmEndTurnDialogHeight);
     for (float& margin : touchExtension)
-        margin = kTouchMargin;
+        margin = kConfirmEndTurnDialogTouchMargin;
     SetDrawLayer(kLayer);
     SetAnimLayer(kLayer);
 

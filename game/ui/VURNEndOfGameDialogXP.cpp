@@ -34,7 +34,7 @@ constexpr float kBarWidth = 1000;
 constexpr float kBarHeight = 100;
 constexpr const char* kFlareLibrary = "GameScene/particles/flare.xml";
 
-Brask::String CommonText(const char* key) {
+Brask::String EndOfGameDialogXPCommonText(const char* key) {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
     return texts ? texts->GetText(key) : Brask::String(key);
@@ -211,8 +211,8 @@ void EndOfGameDialog::RunExperienceStep() {
 void EndOfGameDialog::makeXpButtons() {
     QOR::Component& container = *pageContainer;
     const float middle = pageWidth + GetWidth() / 2;
-    xpContinueButton = PageButton(xpContinueButton, CommonText("continue"), container, middle + kButtonOffset);
-    xpBackButton = PageButton(xpBackButton, CommonText("back"), container, middle - kButtonOffset);
+    xpContinueButton = PageButton(xpContinueButton, EndOfGameDialogXPCommonText("continue"), container, middle + kButtonOffset);
+    xpBackButton = PageButton(xpBackButton, EndOfGameDialogXPCommonText("back"), container, middle - kButtonOffset);
     xpButtonsMade = true;
 }
 
@@ -352,7 +352,7 @@ void EndOfGameDialog::makeRankButtons() {
     QOR::Component& container = *pageContainer;
     const float centre = GetWidth() / 2 + 2 * pageWidth;
     finishButton = PageButton(finishButton, GameText("finish_btn"), container, centre + kButtonOffset);
-    rankBackButton = PageButton(rankBackButton, CommonText("back"), container, centre - kButtonOffset);
+    rankBackButton = PageButton(rankBackButton, EndOfGameDialogXPCommonText("back"), container, centre - kButtonOffset);
     rankButtonsMade = true;
 }
 

@@ -23,8 +23,8 @@ namespace VURN {
 
 namespace {
 
-constexpr float kWidth = 1200;
-constexpr float kHeight = 880;
+constexpr float kEventChoiceDialogWidth = 1200;
+constexpr float kEventChoiceDialogHeight = 880;
 constexpr float kListY = 140;
 constexpr float kShortageListY = 210;
 constexpr float kRowHeight = 135;
@@ -59,7 +59,7 @@ void PlaySound(bool click) {
 } // namespace
 
 EventChoiceDialog::EventChoiceDialog(UnresolvedAction* action, Player* player, QOR::Scene* scene) : owner(player) {
-    SetSize(kWidth, kHeight);
+    SetSize(kEventChoiceDialogWidth, kEventChoiceDialogHeight);
     SetClosedWithEsc(true);
     const int kind = action ? (int)action->GetType() : -1;
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;

@@ -9,11 +9,11 @@ const char* const GameConfirmDialog::CLASS_NAME = "GameConfirmDialog";
 
 namespace {
 
-constexpr float kWidth = 1400;
-constexpr float kHeight = 1000;
+constexpr float kGameConfirmDialogWidth = 1400;
+constexpr float kGameConfirmDialogHeight = 1000;
 constexpr float kMargin = 80;
 constexpr float kButtonRoom = 100;
-constexpr float kButtonWidth = 500;
+constexpr float kGameConfirmDialogButtonWidth = 500;
 
 Brask::String GameTextOf(const Brask::String& key) {
     Game* game = GetVURNGame();
@@ -21,7 +21,7 @@ Brask::String GameTextOf(const Brask::String& key) {
 }
 
 Brask::Ptr<ButtonRound> AnswerButton(const Brask::String& key) {
-    Brask::Ptr<ButtonRound> button(new ButtonRound(GameTextOf(key), kButtonWidth, ButtonRound::Standard));
+    Brask::Ptr<ButtonRound> button(new ButtonRound(GameTextOf(key), kGameConfirmDialogButtonWidth, ButtonRound::Standard));
     button->SetPivot(0.5f, 0.5f);
     return button;
 }
@@ -32,10 +32,10 @@ GameConfirmDialog::GameConfirmDialog(const Brask::String& questionName, const Br
                                      const Brask::String& textKey, const Brask::String& confirmKey,
                                      const Brask::String& cancelKey)
     : name(questionName), titleKey(title) {
-    SetSize(kWidth, kHeight);
+    SetSize(kGameConfirmDialogWidth, kGameConfirmDialogHeight);
     Brask::Ptr<Label> text(
-        new Label(GameTextOf(textKey).c_str(), kMargin, kMargin, Label::STYLE_BASIC, kWidth - 2 * kMargin, 50));
-    text->SetSize(text->GetWidth(), kHeight - 2 * kMargin);
+        new Label(GameTextOf(textKey).c_str(), kMargin, kMargin, Label::STYLE_BASIC, kGameConfirmDialogWidth - 2 * kMargin, 50));
+    text->SetSize(text->GetWidth(), kGameConfirmDialogHeight - 2 * kMargin);
     text->SetTextAutoresizing(true);
     Add(text, kMargin, kMargin);
 
@@ -43,12 +43,12 @@ GameConfirmDialog::GameConfirmDialog(const Brask::String& questionName, const Br
     text->CheckMinimalRealHeight();
     text->SetSize(text->GetWidth(), text->GetTextHeight());
     text->CheckMinimalRealHeight();
-    SetSize(kWidth, text->GetTextHeight() + kMargin + kButtonRoom);
+    SetSize(kGameConfirmDialogWidth, text->GetTextHeight() + kMargin + kButtonRoom);
 
     cancelButton = AnswerButton(cancelKey);
-    Add(cancelButton, kWidth * 0.25f, GetHeight());
+    Add(cancelButton, kGameConfirmDialogWidth * 0.25f, GetHeight());
     confirmButton = AnswerButton(confirmKey);
-    Add(confirmButton, kWidth * 0.75f, GetHeight());
+    Add(confirmButton, kGameConfirmDialogWidth * 0.75f, GetHeight());
     minimizeButton->SetVisible(false);
     SetAcceptingEvents();
 }

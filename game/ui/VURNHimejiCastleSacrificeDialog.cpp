@@ -26,8 +26,8 @@ const char* const HimejiCastleSacrificeDialog::CLASS_NAME = "HimejiCastleSacrifi
 
 namespace {
 
-constexpr float kHeight = 1376;
-constexpr float kButtonGap = 190;
+constexpr float kHimejiCastleSacrificeDialogHeight = 1376;
+constexpr float kHimejiCastleSacrificeDialogButtonGap = 190;
 
 float DialogWidth() {
     Brask::BaseGame* game = Brask::GetGame();
@@ -44,7 +44,7 @@ HimejiCastleSacrificeDialog::HimejiCastleSacrificeDialog(GameScene* gameScene, P
     opponent = isAttackerSide ? defender : attacker;
     war = card && card->GetType() == Military::MCT_WAR;
     const float width = DialogWidth();
-    SetSize(width, kHeight);
+    SetSize(width, kHimejiCastleSacrificeDialogHeight);
     SetDrawLayer(7);
     SetAnimLayer(7);
     PlaceMilitaryCard(card, -100, 80, 720);
@@ -90,13 +90,13 @@ HimejiCastleSacrificeDialog::HimejiCastleSacrificeDialog(GameScene* gameScene, P
     cancelButton->SetPivot(0.5f, 0.5f);
 
     PrepareUnitSacrificingUI(this, cardRight + 80, 150, width - (cardRight + 80) - 50 - minimizeWidth,
-                             kHeight - 150 - 60, defenderOfAggression, false, false);
+                             kHimejiCastleSacrificeDialogHeight - 150 - 60, defenderOfAggression, false, false);
     if (sacrificedArmySlot)
         sacrificedArmySlot->SetVisible(false);
-    Add(strengthIcon, cardRight + 80, kHeight - 400);
+    Add(strengthIcon, cardRight + 80, kHimejiCastleSacrificeDialogHeight - 400);
     strengthIcon->Add(remainingLabel);
-    Add(confirmButton, width * 0.5f + kButtonGap, kHeight);
-    Add(cancelButton, width * 0.5f - kButtonGap, kHeight);
+    Add(confirmButton, width * 0.5f + kHimejiCastleSacrificeDialogButtonGap, kHimejiCastleSacrificeDialogHeight);
+    Add(cancelButton, width * 0.5f - kHimejiCastleSacrificeDialogButtonGap, kHimejiCastleSacrificeDialogHeight);
     choiceComplete = war || total >= required;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kNumberFont = "fonts/myriadNums.fnt";
 constexpr const char* kArrow = "GameScene/arrow_events.png";
-constexpr float kHeight = 100;
+constexpr float kLootAnimationHeight = 100;
 constexpr float kIconWidth = 100;
 constexpr int kFontSize = 80;
 constexpr float kCountSeconds = 1;
@@ -26,7 +26,7 @@ constexpr float kArrowMiddle = 74;
 
 Brask::Ptr<QOR::AnimNumLabel> StockLabel(float x, int value) {
     Brask::Ptr<QOR::AnimNumLabel> label(
-        new QOR::AnimNumLabel(kNumberFont, x, 0, 100, kHeight, 0, false, value, QOR::AnimNumLabel::STYLE_PLAIN));
+        new QOR::AnimNumLabel(kNumberFont, x, 0, 100, kLootAnimationHeight, 0, false, value, QOR::AnimNumLabel::STYLE_PLAIN));
     label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetFontSize2Scale(kFontSize);
@@ -55,7 +55,7 @@ int LootAnimation::MovedAmount(int attackerValue, int defenderValue, int amount)
 
 LootAnimation::LootAnimation(const char* icon, int attackerValue, int defenderValue, int amount, float width,
                              float delay) {
-    SetSize(width, kHeight);
+    SetSize(width, kLootAnimationHeight);
     const int moved = MovedAmount(attackerValue, defenderValue, amount);
     attackerLabel = StockLabel(width / 6 - 100, attackerValue);
     defenderLabel = StockLabel(5 * width / 6 - 100, defenderValue);
@@ -67,8 +67,8 @@ LootAnimation::LootAnimation(const char* icon, int attackerValue, int defenderVa
         attackerLabel->SetValWithAnimationTime(attackerValue + moved, kCountSeconds);
         defenderLabel->SetValWithAnimationTime(defenderValue - moved, kCountSeconds);
     }
-    Add(Icon(icon), width / 6 + 50, kHeight / 2);
-    Add(Icon(icon), 5 * width / 6 + 50, kHeight / 2);
+    Add(Icon(icon), width / 6 + 50, kLootAnimationHeight / 2);
+    Add(Icon(icon), 5 * width / 6 + 50, kLootAnimationHeight / 2);
     if (moved != 0) {
         arrow = new QOR::Area(kArrow, QOR::Area::BgImage);
         arrow->SetPivot(0.5f, 0.5f);
@@ -77,7 +77,7 @@ LootAnimation::LootAnimation(const char* icon, int attackerValue, int defenderVa
             arrow->SetScaleXY(-1, 1);
         Add(arrow, width / 2, kArrowMiddle);
     }
-    const float amountHeight = arrow ? kAmountHeight : kHeight;
+    const float amountHeight = arrow ? kAmountHeight : kLootAnimationHeight;
     amountLabel = new QOR::BMLabel(kNumberFont, 0, 0, 100, amountHeight, "", false);
     amountLabel->SetPivot(0.5f, 0.5f);
     amountLabel->SetHAlign(Brask::TextStyle::H_CENTER);

@@ -13,16 +13,16 @@ const char* const PactResultDialog::CLASS_NAME = "PactResultDialog";
 
 namespace {
 
-constexpr float kWidth = 1400;
-constexpr float kHeight = 880;
-constexpr float kCardHeight = 720;
+constexpr float kPactResultDialogWidth = 1400;
+constexpr float kPactResultDialogHeight = 880;
+constexpr float kPactResultDialogCardHeight = 720;
 
 } // namespace
 
 PactResultDialog::PactResultDialog(Military* card, Player* offerer, Player* partner, Player* sideA,
                                    const Brask::String& title, bool concluded)
-    : BasicInfoDialog(GameText(title.c_str()), kWidth, kHeight), pact(card), accepted(concluded) {
-    PlaceMilitaryCard(card, -100, 80, kCardHeight);
+    : BasicInfoDialog(GameText(title.c_str()), kPactResultDialogWidth, kPactResultDialogHeight), pact(card), accepted(concluded) {
+    PlaceMilitaryCard(card, -100, 80, kPactResultDialogCardHeight);
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
     const float cardTop = GetCardImage() ? GetCardImage()->GetTop() : 80;
     contentLeft = cardRight + 80;
@@ -49,7 +49,7 @@ PactResultDialog::PactResultDialog(Military* card, Player* offerer, Player* part
     Brask::Ptr<MilitaryCard> marked(new MilitaryCard(card));
     marked->SetExtraText(PactText(card, sideA, sideB));
     marked->SetPactProperties(offerer, sideA, sideB);
-    UpdateCardImageByMilitryCard(marked.get(), -100, (GetHeight() - kCardHeight) / 2, kCardHeight);
+    UpdateCardImageByMilitryCard(marked.get(), -100, (GetHeight() - kPactResultDialogCardHeight) / 2, kPactResultDialogCardHeight);
 }
 
 PactResultDialog::~PactResultDialog() = default;

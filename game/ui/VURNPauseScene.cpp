@@ -35,7 +35,7 @@ constexpr float kLabelHeight = 110;
 constexpr float kWideButton = 850;
 constexpr float kNarrowButton = 435;
 constexpr float kShareWidth = 743.75f;
-constexpr float kButtonHeight = 150;
+constexpr float kPauseSceneButtonHeight = 150;
 constexpr int kSmallCaption = 35;
 constexpr uint8_t kDimAlpha = 120;
 constexpr int kMenuLayer = 4;
@@ -46,7 +46,7 @@ const char* const kSwallowed[] = {Brask::DragGestureEvent_ClassName, Brask::TapG
 Brask::Ptr<SettingsButton> MakeButton(const Brask::String& caption, const char* icon, float width,
                                       PauseScene* listener) {
     Brask::Ptr<SettingsButton> button(new SettingsButton(caption.c_str(), icon));
-    button->SetSize(width, kButtonHeight);
+    button->SetSize(width, kPauseSceneButtonHeight);
     button->SetPivot(0.5f, 0.5f);
     if (listener)
         button->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, listener);
@@ -377,7 +377,7 @@ void PauseScene::ArrangeButtons() {
         shareButton->SetPosition(x, y);
         if (replayShown) {
             for (SettingsButton* button : {shareButton.get(), replayButton.get()}) {
-                button->SetSize(kNarrowButton, kButtonHeight);
+                button->SetSize(kNarrowButton, kPauseSceneButtonHeight);
                 SetCaptionSize(button, kSmallCaption);
             }
             replayButton->SetPosition(x - kNarrowButton / 2, y);

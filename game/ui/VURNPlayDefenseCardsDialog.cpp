@@ -25,8 +25,8 @@ const char* const PlayDefenseCardsDialog::CLASS_NAME = "PlayDefenseCardsDialog";
 
 namespace {
 
-constexpr float kWidth = 1600;
-constexpr float kHeight = 880;
+constexpr float kPlayDefenseCardsDialogWidth = 1600;
+constexpr float kPlayDefenseCardsDialogHeight = 880;
 constexpr int kLayer = 7;
 constexpr float kCardAspect = 650.0f / 746.0f;
 constexpr uint8_t kPulsing = 4;
@@ -104,7 +104,7 @@ int PlayDefenseCardsDialog::CardValue(const Military* card) {
 
 PlayDefenseCardsDialog::PlayDefenseCardsDialog(UnresolvedAction* aggression, GameScene* gameScene)
     : DialogWithMilitaryHand(gameScene), defender(aggression ? aggression->GetTargetPlayer() : nullptr) {
-    SetSize(kWidth, kHeight);
+    SetSize(kPlayDefenseCardsDialogWidth, kPlayDefenseCardsDialogHeight);
     SetDrawLayer(kLayer);
     SetAnimLayer(kLayer);
     if (aggression)
@@ -142,7 +142,7 @@ void PlayDefenseCardsDialog::build(UnresolvedAction* aggression) {
     Brask::Ptr<QOR::Area> panel = Picture("GameScene/dialogs/agression/dark_panel.png", QOR::Area::Bg9Patch);
     const float panelX = cardRight + 150;
     panel->SetPosition(panelX, 150);
-    panel->SetSize(kWidth - 150 - panelX, kHeight * 0.25f);
+    panel->SetSize(kPlayDefenseCardsDialogWidth - 150 - panelX, kPlayDefenseCardsDialogHeight * 0.25f);
     AddBefore(panel, chosenHand);
     const float cardH = panel->GetHeight() - 60;
     const float cardW = cardH * kCardAspect;
@@ -173,7 +173,7 @@ void PlayDefenseCardsDialog::build(UnresolvedAction* aggression) {
     chosenHand->SetAlignType(QOR::PlayerHand::ALIGN_LEFT);
     chosenHand->SetTouchExtension(30, 30, 30, 30);
     myHand->SetPosition(panelX, panel->GetBottom() + 30);
-    myHand->SetSize(panel->GetWidth(), kHeight - 140 - myHand->GetY());
+    myHand->SetSize(panel->GetWidth(), kPlayDefenseCardsDialogHeight - 140 - myHand->GetY());
     myHand->SetGaps(-0.5f, 0.2f);
 
     Brask::Ptr<QOR::Area> arrow = Picture("GameScene/dialogs/agression/arrow.png");
@@ -182,10 +182,10 @@ void PlayDefenseCardsDialog::build(UnresolvedAction* aggression) {
     Add(arrow, panel->GetRight() + 50, panel->GetBottom() + 30);
     defendButton = new ButtonRound(GameText("defend"), 400, ButtonRound::Standard);
     defendButton->SetPivot(0.5f, 0.5f);
-    Add(defendButton, kWidth * 2 / 3, kHeight);
+    Add(defendButton, kPlayDefenseCardsDialogWidth * 2 / 3, kPlayDefenseCardsDialogHeight);
     concedeButton = new ButtonRound(GameText("concede"), 400, ButtonRound::Standard);
     concedeButton->SetPivot(0.5f, 0.5f);
-    Add(concedeButton, kWidth / 3, kHeight);
+    Add(concedeButton, kPlayDefenseCardsDialogWidth / 3, kPlayDefenseCardsDialogHeight);
     // The own row goes on top of everything.
     Brask::Ptr<QOR::PlayerHand> mine = myHand;
     mine->RemoveFromParent();

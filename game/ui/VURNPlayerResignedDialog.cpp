@@ -8,14 +8,14 @@ namespace VURN {
 const char* const PlayerResignedDialog::CLASS_NAME = "PlayerResignedDialog";
 
 namespace {
-Brask::String Title(Player* player) {
+Brask::String PlayerResignedDialogTitle(Player* player) {
     const Brask::BraskPlayerI* who = player;
     return GameText("log-player-resigned", who);
 }
 } // namespace
 
 PlayerResignedDialog::PlayerResignedDialog(Player* player, const Brask::String& log)
-    : PlayerNoticeDialog(Title(player), player, log) {}
+    : PlayerNoticeDialog(PlayerResignedDialogTitle(player), player, log) {}
 
 PlayerResignedDialog::~PlayerResignedDialog() = default;
 

@@ -22,8 +22,8 @@ const char* const ScoringDialog::CLASS_NAME = "ScoringDialog";
 
 namespace {
 
-constexpr float kWidth = 1400;
-constexpr float kHeight = 880;
+constexpr float kScoringDialogWidth = 1400;
+constexpr float kScoringDialogHeight = 880;
 constexpr float kTop = 80;
 constexpr float kMaxRowStep = 256;
 constexpr float kMsPerPoint = 100;
@@ -58,13 +58,13 @@ Brask::Ptr<QOR::AnimNumLabel> Number(float x, float y, float size, bool plus, in
 
 // Titled with the card's name: the scoring tells which card scored.
 ScoringDialog::ScoringDialog(Military* card, const std::vector<std::pair<Player*, int>>& scored, bool count)
-    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kWidth, kHeight), military(card) {
+    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kScoringDialogWidth, kScoringDialogHeight), military(card) {
     PlaceMilitaryCard(card, -100, 80, 720);
     Init(scored, count);
 }
 
 ScoringDialog::ScoringDialog(Civil* card, const std::vector<std::pair<Player*, int>>& scored, bool count)
-    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kWidth, kHeight), civil(card) {
+    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kScoringDialogWidth, kScoringDialogHeight), civil(card) {
     PlaceCivilCard(card, -100, 80, 720);
     Init(scored, count);
     SetAcceptingEvents();

@@ -15,20 +15,20 @@ const char* const Slider::CLASS_NAME = "Slider";
 
 namespace {
 
-constexpr float kHeight = 115;
+constexpr float kSliderHeight = 115;
 constexpr float kTrackLeft = 260;
 
 Brask::String Number(int value) { return Brask::String::Format("%d", value); }
 
 Brask::Ptr<QOR::Area> Piece(const char* picture, float x, float width) {
     Brask::Ptr<QOR::Area> piece(new QOR::Area(picture, QOR::Area::BgImage));
-    piece->SetSize(width, kHeight);
+    piece->SetSize(width, kSliderHeight);
     piece->SetPosition(x, 0);
     return piece;
 }
 
 Brask::Ptr<Label> BoundLabel(int value, float x) {
-    Brask::Ptr<Label> label(new Label(Number(value).c_str(), x, kHeight * 0.5f, Label::STYLE_BASIC, 200, 50));
+    Brask::Ptr<Label> label(new Label(Number(value).c_str(), x, kSliderHeight * 0.5f, Label::STYLE_BASIC, 200, 50));
     label->SetPivot(0.5f, 0.5f);
     return label;
 }
@@ -37,7 +37,7 @@ Brask::Ptr<Label> BoundLabel(int value, float x) {
 
 Slider::Slider(float width, int minimum, int maximum, int step, int value, bool bubbleShown)
     : minimum(minimum), maximum(maximum), step(step), progress(value), bubbleShown(bubbleShown) {
-    SetSize(width, kHeight);
+    SetSize(width, kSliderHeight);
     leftCap = Piece("common/slider_left1.png", 200, 60);
     track = Piece("common/slider_center1.png", kTrackLeft, width - 400 - 120);
     rightCap = Piece("common/slider_right1.png", width - 260, 60);
@@ -48,7 +48,7 @@ Slider::Slider(float width, int minimum, int maximum, int step, int value, bool 
     slidingPoint = new Button("common/slidingPoint.png");
     slidingPoint->SetSize(148, 148);
     slidingPoint->SetPivot(0.5f, 0.5f);
-    slidingPoint->SetPosition(kTrackLeft, kHeight * 0.5f);
+    slidingPoint->SetPosition(kTrackLeft, kSliderHeight * 0.5f);
     slidingPoint->AcceptTouch(false);
     Add(slidingPoint);
 

@@ -33,7 +33,7 @@ constexpr const char* kSmileOutline = "GameScene/smile_outline.png";
 constexpr float kBankX = 360;
 constexpr float kDarkeningSeconds = 0.4f;
 
-Brask::Texture* Picture(const char* name) {
+Brask::Texture* TokenBanksDetailDialogPicture(const char* name) {
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
     return resources ? resources->GetTexture(name, true) : nullptr;
 }
@@ -68,7 +68,7 @@ Brask::Ptr<QOR::Area> Shade(const CIwColour& colour, float width, float height) 
 void Refill(QOR::TokenBank& bank, int count, const char* picture) {
     bank.DeleteTokens(bank.GetTokenCount());
     for (int i = 0; i < count; ++i)
-        bank.PutToken(Brask::Ptr<QOR::Token>(new QOR::Token(Picture(picture))));
+        bank.PutToken(Brask::Ptr<QOR::Token>(new QOR::Token(TokenBanksDetailDialogPicture(picture))));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ const char* const WarOverTechnologyDialog::CLASS_NAME = "WarOverTechnologyDialog
 namespace {
 
 constexpr const char* kScienceIcon = "Cards/img/science.png";
-constexpr float kFirstRow = 232.5f;
+constexpr float kWarOverTechnologyDialogFirstRow = 232.5f;
 constexpr float kRowHeight = 205;
 constexpr float kCardHeight = 185;
 constexpr float kMoveSeconds = 0.5f;
@@ -58,7 +58,7 @@ WarOverTechnologyDialog::WarOverTechnologyDialog(UnresolvedAction* war) : BaseWa
 
     PlayerImage* winnerImage = winner->GetPlayerImage();
     PlayerImage* loserImage = loser->GetPlayerImage();
-    float y = contentTop + kFirstRow;
+    float y = contentTop + kWarOverTechnologyDialogFirstRow;
     for (size_t k = 0; k < loserImage->specialTechs.size(); ++k) {
         Civil* offered = loserImage->specialTechs[k];
         if (!offered || winnerImage->HasThisTechInPlayOrHand(offered))

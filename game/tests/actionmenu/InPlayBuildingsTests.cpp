@@ -13,7 +13,7 @@ using MenuTest::InPlay;
 using MenuTest::KeyOf;
 using MenuTest::MenuWorld;
 
-using Rows = std::vector<ButtonFields>;
+using BuildingRows = std::vector<ButtonFields>;
 
 TEST(InPlayBuildings, TextsByViewerPhaseAndRound) {
     struct Case {
@@ -101,7 +101,7 @@ TEST(InPlayBuildings, UpgradesOnlyFromMannedSlotsToDevelopedLaterOnes) {
         Develop(world, 0, "ORGANISED_FAITH", c.workersI);
         Develop(world, 0, "SCHOLASTIC_THEOLOGY", 0, c.secondDeveloped);
         VURN::Civil* temple = world.Civil("ORGANISED_FAITH");
-        Rows expected = {{"build", "ab-build", temple, nullptr, -1}};
+        BuildingRows expected = {{"build", "ab-build", temple, nullptr, -1}};
         for (const auto& [from, to] : c.upgrades)
             expected.push_back({"upgrade", "ab-upgrade", world.Civil(from), world.Civil(to), -1});
         if (c.destroy)
@@ -199,7 +199,7 @@ TEST(InPlayBuildings, TulmerUpgradesIntoAndFromTheaters) {
 TEST(InPlayBuildings, UnitWithoutWorkerIsBuiltAndUpgradedToButNotDisbanded) {
     struct Case {
         int workers;
-        Rows expected;
+        BuildingRows expected;
     };
     MenuWorld world;
     VURN::Civil* warriors = world.Civil("WARRIORS");

@@ -43,7 +43,7 @@ Rows IdsAndKeys(const VURN::ActionMenu& menu) {
     return out;
 }
 
-std::vector<int> HandIndices(const VURN::ActionMenu& menu) {
+std::vector<int> TechnologyHandIndices(const VURN::ActionMenu& menu) {
     std::vector<int> out;
     for (const auto& button : menu.GetButtons())
         out.push_back(button->actionHandIndex);
@@ -154,7 +154,7 @@ TEST(TechnologyDecision, WaysOfferedByCardsInHandTheGovernmentAndTheLeader) {
         EXPECT_EQ(Str(menu->GetDescription()),
                   std::string(c.description) + "(" + Str(world.Civil(c.card)->GetMsgName()) + ")");
         EXPECT_EQ(IdsAndKeys(*menu), c.buttons);
-        EXPECT_EQ(HandIndices(*menu), c.handIndices);
+        EXPECT_EQ(TechnologyHandIndices(*menu), c.handIndices);
         for (const auto& button : menu->GetButtons()) {
             if (button->id != "cancel" && button->id != "develop_uskavel") {
                 EXPECT_EQ(button->card, world.Civil(c.card)) << button->id.c_str();

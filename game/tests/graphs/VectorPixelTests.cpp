@@ -23,8 +23,8 @@ using namespace GraphTest;
 
 namespace {
 
-constexpr int kWidth = 1600;
-constexpr int kHeight = 900;
+constexpr int kVectorFrameWidth = 1600;
+constexpr int kVectorFrameHeight = 900;
 constexpr uint8_t kView = 1;
 constexpr uint32_t kClear = 0x202020ff;
 constexpr int kBackground = 0x20;
@@ -37,7 +37,7 @@ public:
 };
 
 Pixel At(int x, int y) {
-    const std::array<int, 4> p = ImageFixtures::ReadGLPixel(x, y, kHeight);
+    const std::array<int, 4> p = ImageFixtures::ReadGLPixel(x, y, kVectorFrameHeight);
     return {p[0], p[1], p[2]};
 }
 
@@ -90,7 +90,7 @@ void ExpectSamples(std::initializer_list<Sample> samples, int tolerance) {
 class VectorPixels : public GraphWorld {
 protected:
     void SetUp() override {
-        frame.Open(kWidth, kHeight);
+        frame.Open(kVectorFrameWidth, kVectorFrameHeight);
         if (HasFatalFailure())
             return;
         GraphWorld::SetUp();
@@ -98,7 +98,7 @@ protected:
         probe = new PixelProbe();
         ctx = probe->GetContext();
         nvgSetViewId(ctx, kView, false);
-        nvgBeginFrame(ctx, kWidth, kHeight, 1);
+        nvgBeginFrame(ctx, kVectorFrameWidth, kVectorFrameHeight, 1);
     }
     void TearDown() override {
         probe = nullptr;
@@ -110,7 +110,7 @@ protected:
         nvgEndFrame(ctx);
         bgfx::touch(0);
         bgfx::frame();
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kVectorFrameWidth, kVectorFrameHeight, true);
     }
     void FillRect(float x, float y, float w, float h, NVGcolor colour) {
         nvgBeginPath(ctx);
