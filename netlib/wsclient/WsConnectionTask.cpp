@@ -75,7 +75,6 @@ public:
             finish(std::string("Relaying Open to caller"));
             co_return;
         }
-        m_lastSeen = m_shared->lastPoll.load();
         asio::co_spawn(m_shared->io, readLoop(this->shared_from_this()), asio::detached);
         co_await commandLoop();
     }
