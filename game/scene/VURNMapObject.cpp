@@ -272,10 +272,6 @@ bool MapObject::IsOwnersNewestTechnology() const {
 }
 
 float MapObject::GetTapCut() const {
-    // The government's crown fills its whole picture: no sky above it to
-    // leave to the board.
-    if (civilType == Civil::GCT_GOVERNMENT)
-        return 0;
     const Civil* def = civil.get();
     if (def && (def->GetAge() == 3 || !HasNewerTechnology()))
         return 0.4f;

@@ -4,14 +4,8 @@
 
 #include "BraskAnimTimeline.h"
 #include "ShippedTutorial.h"
-#include "BraskGestureEvent.h"
-#include "VURNBuildingImageArea.h"
-#include "VURNCivilCard.h"
 #include "VURNEventBoard.h"
 #include "VURNInGameActionSlots.h"
-#include "VURNMapObject.h"
-#include "VURNPlayer.h"
-#include "VURNPlayerArea.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNTokenBanks.h"
@@ -113,39 +107,6 @@ TEST_F(TutorialBoardParts, TheBanksComeBackAtOnceAndAnUnknownNameChangesNothing)
         EXPECT_EQ(Shown(*shown[i]).y, now[i].y) << i << " stood in place at once";
     }
     EXPECT_FALSE(scene.IsBoardPartVisible(GameScene::BP_LOG_BUTTON)) << "only the banks";
-}
-
-} // namespace
-
-namespace {
-
-// The seat's own government stands on its landscape as a crown drawn over
-// the whole picture: a tap anywhere on it, its upper part included, finds
-// the picture, not the board below it. The picture takes the size the
-// program's picture has (no textures load here).
-TEST_F(TutorialBoardParts, TheOwnGovernmentPictureTakesATapAllOverIt) {
-    VURN::Player* me = world.session->GetVURNPlayer(0);
-    ASSERT_NE(me, nullptr);
-    VURN::PlayerArea* area = me->GetPlayerArea();
-    ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(area->GetGovernment());
-    Brask::Ptr<VURN::MapObject> place = area->GetMapObjectByCivil(area->GetGovernment()->GetCivil());
-    ASSERT_TRUE(place);
-    VURN::BuildingImageArea* picture = place->GetImage();
-    ASSERT_NE(picture, nullptr);
-    picture->SetSize(270, 200);
-    place->UpdateImage();
-    Play(world, 0.5f);
-    ASSERT_TRUE(picture->IsVisible());
-    QOR::Component* root = world.scene->GetRootArea();
-    ASSERT_NE(root, nullptr);
-    for (const float down : {0.2f, 0.35f, 0.5f, 0.8f}) {
-        SCOPED_TRACE(down);
-        const CIwFVec2 at = picture->GetAnimWorldPos2(CIwFVec2(picture->GetWidth() * 0.5f, picture->GetHeight() * down));
-        QOR::Component::EventAccepterQueryResult found;
-        root->GetEventAccepter(at.x, at.y, Brask::TapGestureEvent_ClassName, found);
-        EXPECT_EQ(found.accepter, static_cast<Brask::GestureAccepter*>(picture));
-    }
 }
 
 } // namespace
