@@ -349,7 +349,9 @@ class RendererContextGL final : public RendererContextI {
   bool submit(const Frame& frame) override {
     makeCurrent();
     if (showsAlready(frame)) {
-      // The window keeps the picture; reads of the back buffer still find it.
+      // The window keeps the picture. Reads of the back buffer find it only
+      // where a swap keeps that buffer (Mesa's software driver does: the
+      // tests' screenshots rely on it); no code of the program reads it.
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       return false;
     }
