@@ -157,8 +157,8 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     sync->script = std::thread([this, script] { ScriptThread(script); });
     const int result = s3ePlatformRun(int(args.size()), argv.data(), &DriverHooks::Entry, g_s3eModules,
                                       g_s3eModuleCount);
-    std::printf("%s: %d frames, %u drawn, %u left as the window showed them\n", name.c_str(), frame,
-                unsigned(framesDrawn), unsigned(framesUnchanged));
+    std::printf("%s: %d frames, %u drawn (%u of them only where they changed), %u left as the window showed them\n",
+                name.c_str(), frame, unsigned(framesDrawn), unsigned(framesInPart), unsigned(framesUnchanged));
     // The program has ended: a script still waiting for frames is told so.
     {
         std::unique_lock<std::mutex> lock(sync->mutex);
@@ -186,6 +186,7 @@ void TableDriver::OnFrame() {
     const bgfx::FrameCounts counts = bgfx::getFrameCounts();
     framesDrawn = counts.drawn;
     framesUnchanged = counts.unchanged;
+    framesInPart = counts.inPart;
     if (!shotRequested.empty()) {
         SaveFrame();
         shotRequested.clear();

@@ -152,6 +152,7 @@ private:
     // The back end's frames, drawn and left unchanged, as last seen.
     uint32_t framesDrawn = 0;
     uint32_t framesUnchanged = 0;
+    uint32_t framesInPart = 0;
     int frameLimit = 0;
     int framesToRun = 0;
     int framesAfterScript = 0;

@@ -132,10 +132,17 @@ uint32_t frame(bool /*capture*/) {
     return 0;
   }
   sortDraws(s_ctx->frame);
-  if (s_ctx->renderer->submit(s_ctx->frame)) {
-    ++s_ctx->counts.drawn;
-  } else {
-    ++s_ctx->counts.unchanged;
+  switch (s_ctx->renderer->submit(s_ctx->frame)) {
+    case RendererContextI::Presented::Unchanged:
+      ++s_ctx->counts.unchanged;
+      break;
+    case RendererContextI::Presented::InPart:
+      ++s_ctx->counts.inPart;
+      ++s_ctx->counts.drawn;
+      break;
+    case RendererContextI::Presented::Whole:
+      ++s_ctx->counts.drawn;
+      break;
   }
   drawFrameDone();
   return ++s_ctx->frameNumber;

@@ -102,19 +102,6 @@ void resetPending() {
   s_draw->pending.uniformBegin = uint32_t(frame->uniformValues.size());
 }
 
-uint16_t uniformFloats(UniformType::Enum type) {
-  switch (type) {
-    case UniformType::Mat3:
-      return 9;
-    case UniformType::Mat4:
-      return 16;
-    case UniformType::Vec4:
-      return 4;
-    default:
-      return 1;
-  }
-}
-
 bool uniformTypeOf(const std::string& glslType, UniformType::Enum* type) {
   static const struct {
     const char* glsl;
@@ -795,6 +782,19 @@ void destroy(FrameBufferHandle handle) {
     for (TextureHandle texture : copy.textures) {
       destroy(texture);
     }
+  }
+}
+
+uint16_t uniformFloats(UniformType::Enum type) {
+  switch (type) {
+    case UniformType::Mat3:
+      return 9;
+    case UniformType::Mat4:
+      return 16;
+    case UniformType::Vec4:
+      return 4;
+    default:
+      return 1;
   }
 }
 

@@ -103,6 +103,8 @@ struct UniformDesc {
   uint16_t num = 0;
 };
 const UniformDesc* uniformDesc(UniformHandle handle);
+// Floats of one element of a uniform of `type`.
+uint16_t uniformFloats(UniformType::Enum type);
 
 enum class ShaderStage { Vertex, Fragment };
 
@@ -134,9 +136,11 @@ class RendererContextI {
   virtual void reset(const Resolution& resolution) = 0;
   // Replaces the window; answers false when the back end cannot draw into it.
   virtual bool setPlatformData(const PlatformData& data) = 0;
-  // Draws and presents the frame; false when the window already showed
-  // exactly this picture and it was left as it was.
-  virtual bool submit(const Frame& frame) = 0;
+  // Draws and presents the frame, wholly or where it differs from the
+  // picture the window shows; or leaves the window as it was when it
+  // already showed exactly this picture.
+  enum class Presented { Unchanged, Whole, InPart };
+  virtual Presented submit(const Frame& frame) = 0;
   // Makes the texture of `handle` (a free slot); false when the back end
   // cannot make it (the reason is traced).
   virtual bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,

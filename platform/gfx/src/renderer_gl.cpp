@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <type_traits>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -177,41 +179,115 @@ void applySampler(uint32_t sampler, bool hasMips) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (sampler & BGFX_SAMPLER_MAG_POINT) ? GL_NEAREST : GL_LINEAR);
 }
 
-// Everything of a frame that decides its picture, field by field (no
-// padding bytes), so that two frames can be compared with one memcmp.
-class FrameSignature {
+// A rectangle of window pixels counted from the top left; empty when it
+// has no width or no height.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  void add(const PixelBox& o) {
+    if (o.empty()) {
+      return;
+    }
+    if (empty()) {
+      *this = o;
+      return;
+    }
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+  }
+  PixelBox clipped(const PixelBox& o) const {
+    return PixelBox{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+  bool operator==(const PixelBox& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+};
+
+PixelBox boxOf(const Rect& r) { return PixelBox{r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+// What decides the picture of a frame drawn into the window: its views, and
+// draw by draw its fields with its vertices, indices and uniform values by
+// content (not by where they lie in the frame's memory, which moves when an
+// earlier draw grows), field by field with no padding bytes, so that a draw
+// of two frames is compared with one memcmp. Beside each draw, the window
+// pixels it can touch.
+class FrameRecord {
  public:
-  void clear() { bytes_.clear(); }
+  void clear() {
+    views_.clear();
+    draws_.clear();
+    drawEnds_.clear();
+    boxes.clear();
+  }
   template <typename T>
   void add(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
     const auto* p = reinterpret_cast<const uint8_t*>(&value);
-    bytes_.insert(bytes_.end(), p, p + sizeof value);
+    draws_.insert(draws_.end(), p, p + sizeof value);
   }
   void addBytes(const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + size);
+    draws_.insert(draws_.end(), p, p + size);
   }
-  bool operator==(const FrameSignature& other) const { return bytes_ == other.bytes_; }
-  void swap(FrameSignature& other) { bytes_.swap(other.bytes_); }
+  void endDraw(const PixelBox& box) {
+    drawEnds_.push_back(draws_.size());
+    boxes.push_back(box);
+  }
+  void addView(const View& view) {
+    const auto put = [this](const auto& value) {
+      const auto* p = reinterpret_cast<const uint8_t*>(&value);
+      views_.insert(views_.end(), p, p + sizeof value);
+    };
+    put(view.clearFlags);
+    put(view.clearRgba);
+    put(view.clearDepth);
+    put(view.clearStencil);
+    put(view.rect.x);
+    put(view.rect.y);
+    put(view.rect.width);
+    put(view.rect.height);
+    put(view.frameBuffer.idx);
+  }
+  size_t drawCount() const { return drawEnds_.size(); }
+  bool sameViews(const FrameRecord& other) const { return views_ == other.views_; }
+  // Whether draw `i` of both records draws the same.
+  bool sameDraw(const FrameRecord& other, size_t i) const {
+    const size_t begin = i ? drawEnds_[i - 1] : 0, otherBegin = i ? other.drawEnds_[i - 1] : 0;
+    const size_t size = drawEnds_[i] - begin;
+    return size == other.drawEnds_[i] - otherBegin &&
+           std::memcmp(draws_.data() + begin, other.draws_.data() + otherBegin, size) == 0;
+  }
+  void swap(FrameRecord& other) {
+    views_.swap(other.views_);
+    draws_.swap(other.draws_);
+    drawEnds_.swap(other.drawEnds_);
+    boxes.swap(other.boxes);
+  }
+
+  std::vector<PixelBox> boxes;  // by draw: where it can touch the window
 
  private:
-  std::vector<uint8_t> bytes_;
+  std::vector<uint8_t> views_;
+  std::vector<uint8_t> draws_;
+  std::vector<size_t> drawEnds_;
 };
 
-void addView(FrameSignature& s, const View& view) {
-  s.add(view.clearFlags);
-  s.add(view.clearRgba);
-  s.add(view.clearDepth);
-  s.add(view.clearStencil);
-  s.add(view.rect.x);
-  s.add(view.rect.y);
-  s.add(view.rect.width);
-  s.add(view.rect.height);
-  s.add(view.frameBuffer.idx);
+// Vertices a draw reads from its first: its count, or as far as its
+// indices reach beyond it.
+uint32_t usedVertices(const Frame& frame, const Draw& d) {
+  uint32_t used = d.numVertices;
+  if (d.hasIndices && d.numVertices) {
+    const size_t begin = std::min<size_t>(d.firstIndex, frame.indexCount);
+    const size_t end = std::min<size_t>(begin + d.numIndices, frame.indexCount);
+    for (size_t i = begin; i < end; ++i) {
+      used = std::max<uint32_t>(used, uint32_t(frame.indexMemory[i]) + 1);
+    }
+  }
+  return used;
 }
 
-void addDraw(FrameSignature& s, const Draw& d) {
+void addDraw(FrameRecord& s, const Frame& frame, const Draw& d) {
   s.add(d.view);
   s.add(d.program.idx);
   s.add(d.state);
@@ -230,18 +306,33 @@ void addDraw(FrameSignature& s, const Draw& d) {
     s.add(a.offset);
   }
   s.add(d.layout.stride);
-  s.add(d.vertexByteOffset);
   s.add(d.numVertices);
+  const size_t vertexBegin = std::min<size_t>(d.vertexByteOffset, frame.vertexBytes);
+  const size_t vertexEnd =
+      std::min<size_t>(vertexBegin + size_t(usedVertices(frame, d)) * d.layout.stride, frame.vertexBytes);
+  s.addBytes(frame.vertexMemory + vertexBegin, vertexEnd - vertexBegin);
   s.add(d.hasIndices);
-  s.add(d.firstIndex);
-  s.add(d.numIndices);
+  if (d.hasIndices) {
+    const size_t indexBegin = std::min<size_t>(d.firstIndex, frame.indexCount);
+    const size_t indexEnd = std::min<size_t>(indexBegin + d.numIndices, frame.indexCount);
+    s.add(d.numIndices);
+    s.addBytes(frame.indexMemory + indexBegin, (indexEnd - indexBegin) * sizeof(uint16_t));
+  }
   for (const TextureBinding& t : d.textures) {
     s.add(t.sampler.idx);
     s.add(t.handle.idx);
     s.add(t.flags);
   }
-  s.add(d.uniformBegin);
-  s.add(d.uniformEnd);
+  for (uint32_t i = d.uniformBegin; i < d.uniformEnd && i < frame.uniformValues.size(); ++i) {
+    const UniformValue& v = frame.uniformValues[i];
+    const UniformDesc* desc = uniformDesc(v.handle);
+    s.add(v.handle.idx);
+    s.add(v.num);
+    const size_t begin = std::min<size_t>(v.offset, frame.uniformData.size());
+    const size_t end = std::min<size_t>(begin + size_t(v.num) * (desc ? uniformFloats(desc->type) : 0),
+                                        frame.uniformData.size());
+    s.addBytes(frame.uniformData.data() + begin, (end - begin) * sizeof(float));
+  }
   s.add(d.stencil.enabled);
   s.add(d.stencil.func);
   s.add(d.stencil.ref);
@@ -255,7 +346,7 @@ class RendererContextGL final : public RendererContextI {
     SDL_DelEventWatch(&RendererContextGL::watchWindow, this);
     if (context_) {
       SDL_GL_MakeCurrent(window_, context_);
-      destroyMsaaTarget();
+      destroyPictureTarget();
       for (GLProgram& program : programs_) {
         if (program.id) {
           glDeleteProgram(program.id);
@@ -325,11 +416,8 @@ class RendererContextGL final : public RendererContextI {
     if (SDL_GL_SetSwapInterval((resolution.reset & BGFX_RESET_VSYNC) ? 1 : 0) != 0) {
       BGFX_TRACE("OpenGL: swap interval not set: %s", SDL_GetError());
     }
-    destroyMsaaTarget();
-    uint32_t samples = msaaSamples(resolution.reset);
-    if (samples > 0) {
-      createMsaaTarget(samples);
-    }
+    destroyPictureTarget();
+    createPictureTarget(msaaSamples(resolution.reset));
   }
 
   bool setPlatformData(const PlatformData& data) override {
@@ -346,14 +434,21 @@ class RendererContextGL final : public RendererContextI {
     return true;
   }
 
-  bool submit(const Frame& frame) override {
+  Presented submit(const Frame& frame) override {
     makeCurrent();
-    if (showsAlready(frame)) {
+    PixelBox part;
+    const Presented plan = planFrame(frame, &part);
+    if (plan == Presented::Unchanged) {
       // The window keeps the picture. Reads of the back buffer find it only
       // where a swap keeps that buffer (Mesa's software driver does: the
       // tests' screenshots rely on it); no code of the program reads it.
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      return false;
+      return plan;
+    }
+    if (plan == Presented::InPart) {
+      part_ = part;
+    } else {
+      part_.reset();
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
@@ -384,22 +479,27 @@ class RendererContextGL final : public RendererContextI {
                    view.rect.height);
       }
       for (; next < end; ++next) {
+        // In part, draws that cannot touch the part are left out.
+        if (part_ && part_->clipped(record_.boxes[next]).empty()) {
+          continue;
+        }
         drawOne(frame, frame.draws[next], targetHeight);
       }
     }
+    part_.reset();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glUseProgram(0);
-    if (msaaFramebuffer_) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer_);
+    if (pictureFramebuffer_) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, GLint(width_), GLint(height_), 0, 0, GLint(width_), GLint(height_),
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(window_);
-    keepShown(frame);
-    return true;
+    keepShown();
+    return plan;
   }
 
   void updateTexture(TextureHandle handle, const TextureInfo& info, uint8_t mip, const Rect& rect,
@@ -635,53 +735,125 @@ class RendererContextGL final : public RendererContextI {
     return !first;
   }
 
-  // Whether the window already shows exactly what the frame would draw.
-  // Builds the frame's signature for keepShown.
-  bool showsAlready(const Frame& frame) {
+  // The window pixels a draw into a window view can touch: its vertices'
+  // positions through the model-view-projection matrix (the back end's
+  // shaders place `a_position` by `u_modelViewProj` and nothing else), a
+  // pixel wider on each side, within the viewport and its scissor. The
+  // whole viewport when the draw's shape cannot be told (lines, points, a
+  // vertex behind the eye, positions not in floats).
+  PixelBox drawBox(const Frame& frame, const Draw& d, const View& view) const {
+    const PixelBox window{0, 0, int(width_), int(height_)};
+    const PixelBox viewport = view.rect.width && view.rect.height ? boxOf(view.rect) : window;
+    PixelBox limit = viewport.clipped(window);
+    if (d.hasScissor) {
+      limit = limit.clipped(boxOf(d.scissor));
+    }
+    if (limit.empty() || d.numVertices == 0) {
+      return PixelBox{};
+    }
+    const GLenum mode = primitiveMode(d.state);
+    const VertexLayout::Attribute& position = d.layout.attributes[Attrib::Position];
+    if ((mode != GL_TRIANGLES && mode != GL_TRIANGLE_STRIP) || d.program.idx >= programs_.size() ||
+        programs_[d.program.idx].modelViewProj < 0 || position.type != AttribType::Float || position.num < 2 ||
+        position.num > 3 || d.layout.stride == 0) {
+      return limit;
+    }
+    const uint32_t vertices = usedVertices(frame, d);
+    const size_t first = size_t(d.vertexByteOffset) + position.offset;
+    const size_t last = first + size_t(vertices - 1) * d.layout.stride;
+    if (last + position.num * sizeof(float) > frame.vertexBytes) {
+      return limit;
+    }
+    const float* m = d.transform;  // column-major, as GL takes it
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (uint32_t v = 0; v < vertices; ++v) {
+      float p[3] = {0, 0, 0};
+      std::memcpy(p, frame.vertexMemory + first + size_t(v) * d.layout.stride, position.num * sizeof(float));
+      const float w = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+      if (!(w > 1e-6f)) {
+        return limit;
+      }
+      const float x = (m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12]) / w;
+      const float y = (m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13]) / w;
+      if (!std::isfinite(x) || !std::isfinite(y)) {
+        return limit;
+      }
+      if (v == 0) {
+        minX = maxX = x;
+        minY = maxY = y;
+      } else {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+    }
+    // Normalised device coordinates to window pixels (y grows downwards).
+    const float vx = float(viewport.x0), vy = float(viewport.y0);
+    const float vw = float(viewport.x1 - viewport.x0), vh = float(viewport.y1 - viewport.y0);
+    const auto pixel = [](float value) { return int(std::clamp(value, -1e6f, 1e6f)); };
+    const PixelBox box{pixel(std::floor(vx + (minX + 1) * 0.5f * vw)) - 1,
+                       pixel(std::floor(vy + (1 - maxY) * 0.5f * vh)) - 1,
+                       pixel(std::ceil(vx + (maxX + 1) * 0.5f * vw)) + 1,
+                       pixel(std::ceil(vy + (1 - minY) * 0.5f * vh)) + 1};
+    return box.clipped(limit);
+  }
+
+  // How the frame is to be presented: left as the window shows it, drawn
+  // only within `part` (where its draws differ from the shown frame's:
+  // elsewhere the same draws touch the same pixels in the same order), or
+  // drawn whole. Records the frame for keepShown.
+  Presented planFrame(const Frame& frame, PixelBox* part) {
     const bool damaged = windowDamaged_.exchange(false);
-    signature_.clear();
-    signatureComplete_ = false;
+    record_.clear();
+    recordComplete_ = false;
     if (!drawsWholeWindow(frame)) {
-      return false;
+      return Presented::Whole;
     }
     for (uint16_t id = 0; id < kMaxViews; ++id) {
-      addView(signature_, frame.views[id]);
+      record_.addView(frame.views[id]);
     }
-    signature_.add(frame.draws.size());
     for (const Draw& d : frame.draws) {
-      addDraw(signature_, d);
+      addDraw(record_, frame, d);
+      record_.endDraw(drawBox(frame, d, frame.views[d.view]));
     }
-    signature_.add(frame.uniformValues.size());
-    for (const UniformValue& v : frame.uniformValues) {
-      signature_.add(v.handle.idx);
-      signature_.add(v.offset);
-      signature_.add(v.num);
+    recordComplete_ = true;
+    if (!shownValid_ || damaged || !record_.sameViews(shown_)) {
+      return Presented::Whole;
     }
-    signature_.add(frame.uniformData.size());
-    signature_.addBytes(frame.uniformData.data(), frame.uniformData.size() * sizeof(float));
-    signature_.add(frame.vertexBytes);
-    signature_.add(frame.indexCount);
-    signatureComplete_ = true;
-    return shownValid_ && !damaged && signature_ == shown_ &&
-           (frame.vertexBytes == 0 || std::memcmp(shownVertices_.data(), frame.vertexMemory, frame.vertexBytes) == 0) &&
-           (frame.indexCount == 0 ||
-            std::memcmp(shownIndices_.data(), frame.indexMemory, size_t(frame.indexCount) * 2) == 0);
+    PixelBox changed;
+    const size_t count = std::max(record_.drawCount(), shown_.drawCount());
+    for (size_t i = 0; i < count; ++i) {
+      if (i < record_.drawCount() && i < shown_.drawCount() && record_.sameDraw(shown_, i)) {
+        continue;
+      }
+      if (i < record_.drawCount()) {
+        changed.add(record_.boxes[i]);
+      }
+      if (i < shown_.drawCount()) {
+        changed.add(shown_.boxes[i]);
+      }
+    }
+    if (changed.empty()) {
+      return Presented::Unchanged;
+    }
+    // Drawing in part keeps the rest of the picture: only a picture of our
+    // own keeps it (a swapped back buffer need not).
+    if (!pictureFramebuffer_ || changed == PixelBox{0, 0, int(width_), int(height_)}) {
+      return Presented::Whole;
+    }
+    *part = changed;
+    return Presented::InPart;
   }
 
   // Remembers the frame just drawn as the window's picture.
-  void keepShown(const Frame& frame) {
-    if (!signatureComplete_) {
+  void keepShown() {
+    if (!recordComplete_) {
       shownValid_ = false;
       return;
     }
-    signatureComplete_ = false;
-    shown_.swap(signature_);
-    if (frame.vertexBytes) {
-      shownVertices_.assign(frame.vertexMemory, frame.vertexMemory + frame.vertexBytes);
-    }
-    if (frame.indexCount) {
-      shownIndices_.assign(frame.indexMemory, frame.indexMemory + frame.indexCount);
-    }
+    recordComplete_ = false;
+    shown_.swap(record_);
     shownValid_ = true;
   }
 
@@ -708,7 +880,7 @@ class RendererContextGL final : public RendererContextI {
       targetWidth_ = fb.width;
       targetHeight_ = fb.height;
     } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
+      glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
       targetWidth_ = width_;
       targetHeight_ = height_;
     }
@@ -776,7 +948,15 @@ class RendererContextGL final : public RendererContextI {
     } else {
       glDisable(GL_BLEND);
     }
-    if (d.hasScissor) {
+    if (part_) {
+      // Drawn in part: within the part, and within the draw's own scissor.
+      const PixelBox box = d.hasScissor ? part_->clipped(boxOf(d.scissor)) : *part_;
+      if (box.empty()) {
+        return;
+      }
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x0, GLint(targetHeight) - box.y1, box.x1 - box.x0, box.y1 - box.y0);
+    } else if (d.hasScissor) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(d.scissor.x, GLint(targetHeight) - d.scissor.y - d.scissor.height, d.scissor.width, d.scissor.height);
     } else {
@@ -808,9 +988,15 @@ class RendererContextGL final : public RendererContextI {
     GLint w = view.rect.width ? view.rect.width : GLint(targetWidth_);
     GLint h = view.rect.height ? view.rect.height : GLint(targetHeight);
     // View rectangles count from the top; GL counts from the bottom.
-    GLint y = GLint(targetHeight) - view.rect.y - h;
+    PixelBox box{view.rect.x, view.rect.y, view.rect.x + w, view.rect.y + h};
+    if (part_) {
+      box = box.clipped(*part_);
+      if (box.empty()) {
+        return;
+      }
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(view.rect.x, y, w, h);
+    glScissor(box.x0, GLint(targetHeight) - box.y1, box.x1 - box.x0, box.y1 - box.y0);
     GLbitfield mask = 0;
     if (view.clearFlags & BGFX_CLEAR_COLOR) {
       uint32_t c = view.clearRgba;
@@ -833,48 +1019,62 @@ class RendererContextGL final : public RendererContextI {
     glDisable(GL_SCISSOR_TEST);
   }
 
-  // Multisampling renders into an off-screen target that each frame
-  // resolves into the window's back buffer.
-  void createMsaaTarget(uint32_t samples) {
+  // Frames are drawn into a picture of our own that each frame copies (or,
+  // multisampled, resolves) into the window's back buffer: it keeps the
+  // picture between frames, so that a frame can be drawn only where it
+  // differs. Without it, frames are drawn straight into the back buffer.
+  void createPictureTarget(uint32_t samples) {
+    if (width_ == 0 || height_ == 0) {
+      return;
+    }
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     GLsizei count = GLsizei(samples) < maxSamples ? GLsizei(samples) : maxSamples;
-    if (count < 2 || width_ == 0 || height_ == 0) {
-      return;
+    if (count < 2) {
+      count = 0;
     }
-    glGenRenderbuffers(2, msaaRenderbuffers_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaRenderbuffers_[0]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_RGBA8, GLsizei(width_), GLsizei(height_));
-    glBindRenderbuffer(GL_RENDERBUFFER, msaaRenderbuffers_[1]);
+    // The same channels as the window: a blend that reads the target's
+    // alpha finds what it would find in the window.
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alphaBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGenRenderbuffers(2, pictureRenderbuffers_);
+    glBindRenderbuffer(GL_RENDERBUFFER, pictureRenderbuffers_[0]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, GLsizei(width_),
+                                     GLsizei(height_));
+    glBindRenderbuffer(GL_RENDERBUFFER, pictureRenderbuffers_[1]);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_DEPTH24_STENCIL8, GLsizei(width_),
                                      GLsizei(height_));
-    glGenFramebuffers(1, &msaaFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaRenderbuffers_[0]);
+    glGenFramebuffers(1, &pictureFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureRenderbuffers_[0]);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              msaaRenderbuffers_[1]);
+                              pictureRenderbuffers_[1]);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-      BGFX_TRACE("OpenGL: multisampled target incomplete (%#x), drawing without", status);
-      destroyMsaaTarget();
+    if (status != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR) {
+      BGFX_TRACE("OpenGL: picture target incomplete (%#x), drawing into the window", status);
+      destroyPictureTarget();
     }
   }
 
-  void destroyMsaaTarget() {
-    if (msaaFramebuffer_) {
-      glDeleteFramebuffers(1, &msaaFramebuffer_);
-      glDeleteRenderbuffers(2, msaaRenderbuffers_);
-      msaaFramebuffer_ = 0;
-      msaaRenderbuffers_[0] = msaaRenderbuffers_[1] = 0;
+  void destroyPictureTarget() {
+    if (pictureFramebuffer_) {
+      glDeleteFramebuffers(1, &pictureFramebuffer_);
+      glDeleteRenderbuffers(2, pictureRenderbuffers_);
+      pictureFramebuffer_ = 0;
+      pictureRenderbuffers_[0] = pictureRenderbuffers_[1] = 0;
     }
   }
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   GLuint vertexArray_ = 0;
-  GLuint msaaFramebuffer_ = 0;
-  GLuint msaaRenderbuffers_[2] = {0, 0};
+  GLuint pictureFramebuffer_ = 0;
+  GLuint pictureRenderbuffers_[2] = {0, 0};
   uint32_t width_ = 0;
   uint32_t height_ = 0;
   std::vector<GLuint> textures_;  // by texture handle; 0 when none
@@ -885,12 +1085,12 @@ class RendererContextGL final : public RendererContextI {
   uint32_t targetWidth_ = 0;
   uint32_t targetHeight_ = 0;
   // The frame the window shows, while it can be told again.
-  FrameSignature signature_;
-  bool signatureComplete_ = false;
-  FrameSignature shown_;
-  std::vector<uint8_t> shownVertices_;
-  std::vector<uint16_t> shownIndices_;
+  FrameRecord record_;
+  bool recordComplete_ = false;
+  FrameRecord shown_;
   bool shownValid_ = false;
+  // While a frame is drawn in part: the part.
+  std::optional<PixelBox> part_;
   std::atomic<bool> windowDamaged_{false};
 };
 

@@ -60,10 +60,10 @@ class RendererContextNoop final : public RendererContextI {
   RendererType::Enum getRendererType() const override { return RendererType::Noop; }
   void reset(const Resolution&) override {}
   bool setPlatformData(const PlatformData&) override { return true; }
-  bool submit(const Frame& frame) override {
+  Presented submit(const Frame& frame) override {
     Recording& r = recording();
     if (!r.on) {
-      return true;
+      return Presented::Whole;
     }
     r.draws.clear();
     r.views.clear();
@@ -77,7 +77,7 @@ class RendererContextNoop final : public RendererContextI {
                            {v.rect.x, v.rect.y, v.rect.width, v.rect.height}});
       }
     }
-    return true;
+    return Presented::Whole;
   }
   // Any texture, shader, program or frame buffer can be "made": nothing is
   // kept but its handle.

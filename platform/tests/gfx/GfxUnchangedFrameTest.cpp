@@ -1,7 +1,9 @@
 // The OpenGL back end leaves a frame that would draw exactly the picture the
-// window shows as it is (no drawing, no swap), and draws every frame that
-// differs in anything that decides its pixels. Real frames through Mesa's
-// software renderer in SDL's offscreen driver, read back with glReadPixels.
+// window shows as it is (no drawing, no swap), draws every frame that
+// differs in anything that decides its pixels, and draws a frame that
+// differs in a few draws only where those draws touch. Real frames through
+// Mesa's software renderer in SDL's offscreen driver, read back with
+// glReadPixels.
 #include <bgfx/bgfx.h>
 #include <bgfx/frames.h>
 
@@ -39,6 +41,7 @@ struct Quad {
   float tint[4] = {1, 1, 1, 1};
   uint64_t state = BGFX_STATE_DEFAULT;
   bool scissor = false;
+  float shift = 0;  // moved right by the transform, in pixels
 };
 struct Scene {
   uint32_t clear = 0x000080ff;
@@ -89,6 +92,10 @@ class GfxUnchangedFrames : public ::testing::Test {
       bgfx::setTexture(0, sampler_, texture_);
       bgfx::setUniform(tint_, q.tint);
       bgfx::setState(q.state);
+      if (q.shift != 0) {
+        float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2.0f * q.shift / kWindowWidth, 0, 0, 1};
+        bgfx::setTransform(m);
+      }
       if (q.scissor) {
         bgfx::setScissor(uint16_t(q.x), uint16_t(q.y), uint16_t(q.width / 2), uint16_t(q.height));
       }
@@ -98,6 +105,12 @@ class GfxUnchangedFrames : public ::testing::Test {
     const bgfx::FrameCounts after = bgfx::getFrameCounts();
     EXPECT_EQ(before.drawn + before.unchanged + 1, after.drawn + after.unchanged);
     return after.drawn == before.drawn + 1;
+  }
+  // Draws a frame of the scene; answers whether the back end drew it only
+  // where it differs from the shown picture.
+  bool frameInPart(const Scene& scene) {
+    const uint32_t before = bgfx::getFrameCounts().inPart;
+    return frame(scene) && bgfx::getFrameCounts().inPart == before + 1;
   }
 
   // The window's picture, as a screenshot reads it after the frame.
@@ -238,6 +251,51 @@ TEST_F(GfxUnchangedFrames, WhatMayNotShowTheSamePictureIsDrawnAgain) {
   EXPECT_TRUE(frame(offscreen));
   EXPECT_TRUE(frame(offscreen)) << "a frame drawing into a frame buffer";
   bgfx::destroy(offscreen.target);
+}
+
+// A frame that differs from the shown one in some draws is drawn only where
+// those draws touch, in it or in the shown frame; the rest of the picture
+// stays. Its picture is the one the whole frame draws.
+TEST_F(GfxUnchangedFrames, AFrameThatDiffersInPartIsDrawnThereAndShowsTheWholeFrame) {
+  const uint64_t blended = BGFX_STATE_DEFAULT | BGFX_STATE_BLEND_FUNC(BGFX_STATE_BLEND_SRC_ALPHA,
+                                                                      BGFX_STATE_BLEND_INV_SRC_ALPHA);
+  Scene base;
+  base.quads = {Quad{4, 4, 20, 16, {1, 0.2f, 0.2f, 0.6f}, blended},
+                Quad{16, 10, 20, 20, {0.2f, 0.2f, 1, 0.5f}, blended},
+                Quad{40, 30, 10, 10},
+                Quad{30, 4, 16, 8, {0, 1, 0, 1}, BGFX_STATE_DEFAULT, true}};
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool inPart;
+  } cases[] = {
+      {"a quad a pixel further", [](Scene& s) { s.quads[2].x += 1; }, true},
+      {"a translucent quad under another recoloured", [](Scene& s) { s.quads[0].tint[1] = 1; }, true},
+      {"a quad moved by its transform", [](Scene& s) { s.quads[2].shift = 9; }, true},
+      {"a quad added on top", [](Scene& s) { s.quads.push_back(Quad{2, 36, 6, 6}); }, true},
+      {"a quad taken away from under later ones", [](Scene& s) { s.quads.erase(s.quads.begin() + 1); }, true},
+      {"a scissored quad moved", [](Scene& s) { s.quads[3].x -= 3; }, true},
+      {"a quad over the whole window", [](Scene& s) { s.quads.push_back(Quad{0, 0, kWindowWidth, kWindowHeight}); },
+       false},
+  };
+  // A reset loses what the window showed: the next frame is drawn whole.
+  const auto wholePicture = [this](const Scene& scene) {
+    bgfx::reset(kWindowWidth, kWindowHeight, BGFX_RESET_NONE);
+    EXPECT_TRUE(frame(scene));
+    return picture();
+  };
+  const std::vector<uint8_t> basePicture = wholePicture(base);
+  for (const Case& c : cases) {
+    Scene changed = base;
+    c.change(changed);
+    EXPECT_EQ(c.inPart, frameInPart(changed)) << c.what;
+    const std::vector<uint8_t> inPart = picture();
+    EXPECT_EQ(c.inPart, frameInPart(base)) << c.what << ", back";
+    EXPECT_EQ(basePicture, picture()) << c.what << ", back";
+    EXPECT_EQ(wholePicture(changed), inPart) << c.what;
+    EXPECT_NE(basePicture, inPart) << c.what;
+    wholePicture(base);
+  }
 }
 
 }  // namespace

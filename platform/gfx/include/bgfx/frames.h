@@ -8,10 +8,12 @@ namespace bgfx {
 // Since init: frames the back end drew and swapped, and frames it left as
 // they were because they would have drawn exactly the picture the window
 // already shows (same draws, vertices, uniforms, views and resources).
-// Both count in frame()'s number.
+// Both count in frame()'s number. Of the drawn frames, `inPart` were drawn
+// only over the part of the window where they differ from the shown one.
 struct FrameCounts {
   uint32_t drawn = 0;
   uint32_t unchanged = 0;
+  uint32_t inPart = 0;
 };
 FrameCounts getFrameCounts();
 
