@@ -66,6 +66,20 @@ float MarkDistance(Mark mark, float x, float y, float r) {
     case Mark::Lines:
         return std::min({RoundedBox(x, y - r * 0.45f, r * 0.65f, w, w), RoundedBox(x, y, r * 0.65f, w, w),
                          RoundedBox(x, y + r * 0.45f, r * 0.65f, w, w)});
+    case Mark::Scroll: {
+        // A parchment sheet with its written lines cut out, of unequal
+        // lengths so that it reads as text rather than as the menu's bars,
+        // between two rolls that stand out past the sheet's sides.
+        const float sheet = RoundedBox(x, y, r * 0.52f, r * 0.6f, w * 0.5f);
+        const float text = std::min({RoundedBox(x, y + r * 0.3f, r * 0.32f, w * 0.42f, w * 0.42f),
+                                     RoundedBox(x, y, r * 0.32f, w * 0.42f, w * 0.42f),
+                                     RoundedBox(x + r * 0.12f, y - r * 0.3f, r * 0.2f, w * 0.42f, w * 0.42f)});
+        const float rolls = std::min(RoundedBox(x, y - r * 0.72f, r * 0.72f, r * 0.16f, r * 0.16f),
+                                     RoundedBox(x, y + r * 0.72f, r * 0.72f, r * 0.16f, r * 0.16f));
+        // A thin gap between each roll and the sheet shows the roll's edge.
+        const float gap = std::fabs(std::fabs(y) - r * 0.56f) - w * 0.28f;
+        return std::min(std::max({sheet, -text, -gap}), rolls);
+    }
     case Mark::Minus:
         return RoundedBox(x, y, r * 0.6f, w, w);
     case Mark::Plus:
@@ -185,7 +199,7 @@ const TablePicture kPictures[] = {
     {"gamescene/minimize.png", 90, 90, Style::Button, kWood, Mark::Minus},
     {"gamescene/minimize_pushed.png", 90, 90, Style::Pushed, kWood, Mark::Minus},
     {"gamescene/menu_button.png", 110, 110, Style::Button, kWood, Mark::Lines},
-    {"gamescene/log_button.png", 110, 110, Style::Button, kWood, Mark::Lines},
+    {"gamescene/log_button.png", 110, 110, Style::Button, kWood, Mark::Scroll},
     {"common/radio_checked.png", 64, 64, Style::Button, kWood, Mark::Dot},
     {"common/radio_unchecked.png", 64, 64, Style::Button, kWood, Mark::None},
     // Tokens, markers and icons.
