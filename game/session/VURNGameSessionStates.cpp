@@ -3,6 +3,7 @@
 #include "BraskBaseGame.h"
 #include "BraskGestureEvent.h"
 #include "QOREvents.h"
+#include "QORBMLabel.h"
 #include "QORLobbyData.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -96,6 +97,13 @@ void GameSession::BaseState::SetInfo(const Brask::String& text) {
     if (session && session->IsTutorial())
         return;
     info = text;
+    QOR::BMLabel* label = scene ? scene->GetInfoLabel() : nullptr;
+    if (!label)
+        return;
+    // The bright player colours would not read on the light top bar.
+    Brask::String darkened = text;
+    Player::DarkenPlayerColors(darkened);
+    label->SetText(darkened, Brask::TEXT_MODE_RICH);
 }
 
 void GameSession::BaseState::SetCurrentlyResolvedAction(UnresolvedAction* action) {

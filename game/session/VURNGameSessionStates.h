@@ -152,8 +152,8 @@ public:
     // ---- user interface ----
     void SetUI();
     void Cancel() { SetUI(); }
-    // The info line (kept for the scene's info label); unchanged while a
-    // tutorial runs.
+    // The info line: kept, and written into the scene's info label with the
+    // player colours darkened; unchanged while a tutorial runs.
     void SetInfo(const char* text);
     void SetInfo(const Brask::String& text);
     const Brask::String& GetInfo() const { return info; }

@@ -1,6 +1,7 @@
-// The game board's own pictures, one table line each: its rom path, size,
-// style (round button in its normal, pushed and disabled states, slot
-// plate, token, reminder, bar, plain symbol, sky, glow), colour and symbol.
+// The game board's own pictures, most one table line each: its rom path,
+// size, style (round button in its normal, pushed and disabled states, slot
+// plate, token, reminder, bar, plain symbol, sky, glow), colour and symbol;
+// the turn controls' wooden console is drawn by its own functions.
 // The skies: "gamescene/landscapes/war_sky.jpg" (a red evening) and
 // "night_sky.png" (a starry night, half transparent at the horizon).
 #include "UiArtBoard.h"
@@ -66,6 +67,20 @@ float MarkDistance(Mark mark, float x, float y, float r) {
     case Mark::Lines:
         return std::min({RoundedBox(x, y - r * 0.45f, r * 0.65f, w, w), RoundedBox(x, y, r * 0.65f, w, w),
                          RoundedBox(x, y + r * 0.45f, r * 0.65f, w, w)});
+    case Mark::Scroll: {
+        // A parchment sheet with its written lines cut out, of unequal
+        // lengths so that it reads as text rather than as the menu's bars,
+        // between two rolls that stand out past the sheet's sides.
+        const float sheet = RoundedBox(x, y, r * 0.52f, r * 0.6f, w * 0.5f);
+        const float text = std::min({RoundedBox(x, y + r * 0.3f, r * 0.32f, w * 0.42f, w * 0.42f),
+                                     RoundedBox(x, y, r * 0.32f, w * 0.42f, w * 0.42f),
+                                     RoundedBox(x + r * 0.12f, y - r * 0.3f, r * 0.2f, w * 0.42f, w * 0.42f)});
+        const float rolls = std::min(RoundedBox(x, y - r * 0.72f, r * 0.72f, r * 0.16f, r * 0.16f),
+                                     RoundedBox(x, y + r * 0.72f, r * 0.72f, r * 0.16f, r * 0.16f));
+        // A thin gap between each roll and the sheet shows the roll's edge.
+        const float gap = std::fabs(std::fabs(y) - r * 0.56f) - w * 0.28f;
+        return std::min(std::max({sheet, -text, -gap}), rolls);
+    }
     case Mark::Minus:
         return RoundedBox(x, y, r * 0.6f, w, w);
     case Mark::Plus:
@@ -153,12 +168,6 @@ const TablePicture kPictures[] = {
     {"gamescene/action_slot_civil_right_iphonex.png", 200, 120, Style::Slot, kLight, Mark::None},
     {"gamescene/action_slot_military_left.png", 160, 120, Style::Slot, kRed, Mark::None},
     {"gamescene/action_slot_military_right.png", 160, 120, Style::Slot, kRed, Mark::None},
-    {"gamescene/endturn_slot.png", 300, 140, Style::Slot, kGold, Mark::None},
-    {"gamescene/endturn_slot_iphonex.png", 360, 140, Style::Slot, kGold, Mark::None},
-    {"gamescene/undo_slot.png", 140, 140, Style::Slot, kGold, Mark::None},
-    {"gamescene/redo_slot.png", 140, 140, Style::Slot, kGold, Mark::None},
-    {"gamescene/undoredo_slot2.png", 280, 140, Style::Slot, kGold, Mark::None},
-    {"gamescene/undoredo_slot2_wide.png", 360, 140, Style::Slot, kGold, Mark::None},
     {"gamescene/workerpool.png", 220, 120, Style::Slot, kYellow, Mark::None},
     {"gamescene/logbg.png", 256, 256, Style::Slot, kGold, Mark::None},
     {"gamescene/cardrow.png", 256, 128, Style::Slot, kGold, Mark::None},
@@ -185,7 +194,7 @@ const TablePicture kPictures[] = {
     {"gamescene/minimize.png", 90, 90, Style::Button, kWood, Mark::Minus},
     {"gamescene/minimize_pushed.png", 90, 90, Style::Pushed, kWood, Mark::Minus},
     {"gamescene/menu_button.png", 110, 110, Style::Button, kWood, Mark::Lines},
-    {"gamescene/log_button.png", 110, 110, Style::Button, kWood, Mark::Lines},
+    {"gamescene/log_button.png", 110, 110, Style::Button, kWood, Mark::Scroll},
     {"common/radio_checked.png", 64, 64, Style::Button, kWood, Mark::Dot},
     {"common/radio_unchecked.png", 64, 64, Style::Button, kWood, Mark::None},
     // Tokens, markers and icons.
@@ -228,6 +237,69 @@ const TablePicture kPictures[] = {
     {"common/progressbar/green_bar.png", 64, 32, Style::Bar, kGreen, Mark::None},
 };
 
+// The turn controls' wooden console in the bottom right corner: the planks
+// and the sunken sockets the round undo and redo buttons and the big turn
+// button sit in. The buttons are hidden while another player is on turn, so
+// the empty console must read as a piece of the board, not as a frame
+// waiting for a picture: solid grained wood, and in the turn button's socket
+// a carved hourglass for the wait.
+Colour BoardWood(float x, float y, float shade) {
+    const float grain =
+        0.9f + 0.06f * std::sin(y * 0.21f + std::sin(x * 0.013f) * 3) + 0.04f * std::sin(y * 0.05f + x * 0.004f);
+    return Colour{kWood.r * grain * shade, kWood.g * grain * shade, kWood.b * grain * shade, 1};
+}
+
+void BoardPlank(Colour& c, float x, float y, float hw, float hh) {
+    const float d = RoundedBox(x, y, hw - 1, hh - 1, 22);
+    Over(c, kDark, Cover(d));
+    Over(c, BoardWood(x, y, 1.0f), Cover(d + 4));
+    Over(c, Colour{kGold.r, kGold.g, kGold.b, 0.55f}, Cover(std::fabs(d + 9) - 1));
+}
+
+// A socket sunk into the plank: a gold lip, a shadow cast by its upper edge
+// and a darker floor. `d` is the socket's signed distance.
+void BoardSocket(Colour& c, float x, float y, float d) {
+    Over(c, kGold, Cover(d - 3));
+    Over(c, kDark, Cover(d));
+    Over(c, BoardWood(x, y, 0.55f), Cover(d + 3));
+    Over(c, Colour{0, 0, 0, 0.35f}, Cover(d + 3) * std::clamp(1 + (d + 3) / 10, 0.0f, 1.0f));
+}
+
+// An hourglass cut into the wood: two glass bulbs between a top and a
+// bottom board, sand in the lower one.
+float BoardHourglass(float x, float y, float s) {
+    const float boards = std::min(RoundedBox(x, y - s, s * 0.62f, s * 0.1f, s * 0.05f),
+                                  RoundedBox(x, y + s, s * 0.62f, s * 0.1f, s * 0.05f));
+    const float ay = std::fabs(y);
+    const float halfWidth = s * (0.07f + 0.45f * std::clamp(ay / (s * 0.85f), 0.0f, 1.0f));
+    const float glass = std::max(std::fabs(std::fabs(x) - halfWidth) - s * 0.05f, ay - s * 0.9f);
+    const float sand = std::max({std::fabs(x) - halfWidth, s * 0.45f - y, y - s * 0.9f});
+    return std::min({boards, glass, sand});
+}
+
+Image ControlPlank(int width, int height) {
+    return Draw(width, height, [&](float x, float y, Colour& c) { BoardPlank(c, x, y, width / 2.0f, height / 2.0f); });
+}
+
+// A round socket at (cx, cy) from the picture's centre.
+Image ControlRoundSocket(int width, int height, float cx, float cy, float radius) {
+    return Draw(width, height, [&](float x, float y, Colour& c) {
+        BoardSocket(c, x - cx, y - cy, std::hypot(x - cx, y - cy) - radius);
+    });
+}
+
+// The turn button's plank with its socket at (cx, cy) and the hourglass.
+Image ControlTurnPlank(int width, int height, float cx, float cy) {
+    return Draw(width, height, [&](float x, float y, Colour& c) {
+        BoardPlank(c, x, y, width / 2.0f, height / 2.0f);
+        const float px = x - cx, py = y - cy;
+        BoardSocket(c, px, py, RoundedBox(px, py, 153, 68, 34));
+        const float glass = BoardHourglass(px, py, 40);
+        Over(c, Colour{0, 0, 0, 0.45f}, Cover(glass - 1.5f));
+        Over(c, Colour{kGold.r, kGold.g, kGold.b, 0.6f}, Cover(glass));
+    });
+}
+
 Image Sky(bool war) {
     constexpr int kWidth = 2000, kHeight = 750;
     return Draw(kWidth, kHeight, [war](float x, float y, Colour& c) {
@@ -263,7 +335,15 @@ bool WriteBoardPictures(const std::filesystem::path& rom) {
         ok = ok && ToolImage::writePng(rom / p.path, RenderTablePicture(p));
     return ok && ToolImage::writeJpeg(rom / "gamescene/landscapes/war_sky.jpg", Sky(true), 85) &&
            ToolImage::writePng(rom / "gamescene/landscapes/night_sky.png", Sky(false)) &&
-           ToolImage::writePng(rom / "parts/glow.png", Glow());
+           ToolImage::writePng(rom / "parts/glow.png", Glow()) &&
+           // Drawn at the sizes the control area shows them, each socket
+           // centred under its button.
+           ToolImage::writePng(rom / "gamescene/undoredo_slot2.png", ControlPlank(306, 159)) &&
+           ToolImage::writePng(rom / "gamescene/undoredo_slot2_wide.png", ControlPlank(320, 159)) &&
+           ToolImage::writePng(rom / "gamescene/undo_slot.png", ControlRoundSocket(160, 132, 94 - 80, 66 - 66, 56)) &&
+           ToolImage::writePng(rom / "gamescene/redo_slot.png", ControlRoundSocket(150, 147, 67 - 75, 80 - 73.5f, 56)) &&
+           ToolImage::writePng(rom / "gamescene/endturn_slot.png", ControlTurnPlank(350, 147, 166.5f - 175, 75 - 73.5f)) &&
+           ToolImage::writePng(rom / "gamescene/endturn_slot_iphonex.png", ControlTurnPlank(350, 147, 166.5f - 175, 75 - 73.5f));
 }
 
 } // namespace UiArt

@@ -26,8 +26,9 @@ inline const Colour kPurple{0.55f, 0.25f, 0.62f, 1};
 
 enum class Style { Button, Pushed, Disabled, Slot, Token, Reminder, Bar, Symbol, Plate, Frame, Shade };
 // TallUp: an up arrow whose shaft runs the height of a picture about 2.3
-// times as tall as it is wide.
-enum class Mark { None, Left, Right, Up, Pause, Play, Forward, Cross, Star, Clock, Lines, Minus, Dot, Ring, Check, Question, Plus, TallUp };
+// times as tall as it is wide. Scroll: a written scroll rolled at both ends,
+// the same when turned half round (the game log's button turns while open).
+enum class Mark { None, Left, Right, Up, Pause, Play, Forward, Cross, Star, Clock, Lines, Minus, Dot, Ring, Check, Question, Plus, TallUp, Scroll };
 
 struct TablePicture {
     const char* path;

@@ -8,6 +8,7 @@
 #include "VURNTutorial.h"
 
 #include <cstring>
+#include <string>
 
 using SceneTest::SceneWorld;
 using VURN::GameSession;
@@ -103,12 +104,32 @@ TEST(StateBase, OpponentsMovesSlowDownUnlessInstantOrReplayedPlainly) {
     EXPECT_TRUE(state->PlaySoundsOfActions(mine));
 }
 
+// The info line is what the top bar shows: whose turn it is, what to do
+// or whom the game waits for. The bright seat colours of a message turn to
+// their dark variants there, every one of them.
+TEST(StateBase, SetInfoWritesTheTopBarLineWithDarkSeatColours) {
+    SceneWorld world;
+    ASSERT_NE(world.scene->GetInfoLabel(), nullptr);
+    Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(world.scene.get()));
+    const Brask::String text = "<div color='f06040'>Ann</div> and <div color='f06040'>Bob</div> wait for "
+                               "<div color='f0e060'>Cid</div>";
+    state->SetInfo(text);
+    EXPECT_EQ(state->GetInfo(), text) << "the state keeps the line as given";
+    EXPECT_STREQ(world.scene->GetInfoLabel()->GetText(),
+                 "<div color='a02010'>Ann</div> and <div color='a02010'>Bob</div> wait for "
+                 "<div color='907000'>Cid</div>");
+    state->SetInfo("");
+    EXPECT_STREQ(world.scene->GetInfoLabel()->GetText(), "") << "an empty line clears the bar";
+}
+
 TEST(StateBase, SetInfoLeavesTheLineAloneDuringATutorial) {
     SceneWorld world(SceneTest::Surface{}, true);
     world.session->SetTutorial(new VURN::Tutorial(world.scene.get(), world.session.get()));
     Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(world.scene.get()));
+    const std::string before = world.scene->GetInfoLabel()->GetText();
     state->SetInfo("Take a card");
     EXPECT_EQ(state->GetInfo(), "");
+    EXPECT_EQ(world.scene->GetInfoLabel()->GetText(), before) << "the tutorial writes its own instructions";
     world.session->SetTutorial(nullptr);
 }
 

@@ -677,8 +677,11 @@ protected:
                 ASSERT_EQ(VURN::GameSession::GTSinglePlayer, table->Game().GetVURNGameSession()->GetGameType());
                 const Brask::String okText = table->Text("common", "ok");
                 bool waiting = false;
+                bool sawComputerActing = false;
                 int idle = 0;
                 while (Round() < kLastRound && !HasFatalFailure()) {
+                    if (!sawComputerActing && (sawComputerActing = ComputerActing()))
+                        ExpectWaitingForTheComputer();
                     const bool waitsNow = WaitsForTap();
                     waits += waitsNow && !waiting;
                     waiting = waitsNow;
@@ -704,11 +707,50 @@ protected:
                     table->Frames(10);
                 }
                 EXPECT_EQ(kLastRound, Round()) << Phase();
+                EXPECT_TRUE(sawComputerActing) << "the computer's actions were met";
                 LeaveAndExit();
             },
             kStartFrames * 4);
         EXPECT_TRUE(ran);
         return waits;
+    }
+    // The computer is taking its actions (its turn's state has set up the
+    // board for them).
+    bool ComputerActing() const {
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        auto* turn = session ? dynamic_cast<VURN::GameSession::PoliticsAndActions*>(session->GetCurrentState().get())
+                             : nullptr;
+        VURN::Player* seat = session ? session->GetTurnPlayer() : nullptr;
+        return turn && seat && seat->GetAI() && turn->GetPhase() == VURN::GameSession::PoliticsAndActions::Actions;
+    }
+    // While the computer takes its actions this device has no turn control
+    // to offer: the big turn button and undo and redo are hidden, their
+    // wooden console stays, and the top bar's line says what the game waits
+    // for, drawn as dark text on the bar.
+    void ExpectWaitingForTheComputer() {
+        Brask::Ptr<VURN::GameScene> board = table->Game().GetVURNGameSession()->GetVURNGameScene();
+        ASSERT_TRUE(board);
+        for (const char* control : {"end_turn", "pass_politic", "confirm", "cancel", "undo", "redo"})
+            EXPECT_EQ(nullptr, table->Named(control)) << control << " shows in the computer's turn, " << Phase();
+        EXPECT_NE(nullptr, table->Named("endturn_slot")) << "the console of the turn controls stays";
+        QOR::BMLabel* line = board->GetInfoLabel();
+        ASSERT_NE(nullptr, line);
+        const Brask::String waiting =
+            table->Text("gameStrings", Round() == 1 ? "hint-na-first-round" : "hint-na-round-actions");
+        EXPECT_STREQ(waiting.c_str(), line->GetText()) << Phase();
+        if (table->Screenshot("computer-acting").empty())
+            return;
+        // The text starts at the line's left: its left half holds dark
+        // letters on the light bar.
+        const SDL_Rect at = Steps::OnWindow(*table, *line, 0, 0, line->GetWidth() / 2, line->GetHeight());
+        const std::vector<uint8_t>& frame = table->LastFrame();
+        int dark = 0;
+        for (int y = std::max(at.y, 0); y < std::min(at.y + at.h, table->Height()); ++y)
+            for (int x = std::max(at.x, 0); x < std::min(at.x + at.w, table->Width()); ++x) {
+                const uint8_t* p = &frame[(size_t(y) * table->Width() + x) * 4];
+                dark += p[0] < 90 && p[1] < 90 && p[2] < 90;
+            }
+        EXPECT_GT(dark, 200) << "the waiting line is drawn in " << Steps::Text(at);
     }
     // The end of a turn holds still until a tap.
     bool WaitsForTap() const {
