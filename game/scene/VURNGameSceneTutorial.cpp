@@ -49,8 +49,12 @@ QOR::Area* GameScene::GetHintBar() {
         const float width = root->GetWidth() * kHintBarWidthShare;
         hintBar->SetSize(width, kHintBarHeight);
         hintBar->SetDrawLayer(kHintLayer);
-        root->Add(Brask::Ptr<QOR::Component>(hintBar.get()), (root->GetWidth() - width) / 2,
-                  GetCardRowBottom() + 10);
+        // Below the strip of national ratings, which lies under the card row
+        // from the tutorial's second round on: the bar never covers it.
+        float top = GetCardRowBottom() + 10;
+        if (nationRatingsArea)
+            top += nationRatingsArea->GetHeight() * nationRatingsArea->GetScaleY() + 10;
+        root->Add(Brask::Ptr<QOR::Component>(hintBar.get()), (root->GetWidth() - width) / 2, top);
     }
     return hintBar.get();
 }
