@@ -8,6 +8,8 @@ namespace {
 constexpr float kHintBarHeight = 70;
 constexpr float kHintBarWidthShare = 0.6f;
 constexpr int kHintLayer = 5;
+// The layer of the card detail area: the bar drawn after it stays readable.
+constexpr int kHintLayerOverDetail = 7;
 } // namespace
 
 bool GameScene::IsBoardPartVisible(BoardPart part) const {
@@ -70,6 +72,13 @@ QOR::BMLabel* GameScene::GetHintLabel() {
         bar->Add(Brask::Ptr<QOR::Component>(hintLabel.get()), 20, 0);
     }
     return hintLabel.get();
+}
+
+void GameScene::SetHintBarOverCardDetail(bool over) {
+    const int layer = over ? kHintLayerOverDetail : kHintLayer;
+    for (QOR::Component* part : {(QOR::Component*)hintBar.get(), (QOR::Component*)hintLabel.get()})
+        if (part && part->GetDrawLayer(layer) != layer)
+            part->SetDrawLayer(layer);
 }
 
 } // namespace VURN

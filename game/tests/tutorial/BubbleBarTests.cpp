@@ -5,6 +5,7 @@
 #include "ShippedTutorial.h"
 #include "VURNTutorialSpeakingBubble.h"
 
+#include <algorithm>
 #include <string>
 
 using Bubble = VURN::TutorialTools::SpeakingBubble;
@@ -75,6 +76,40 @@ TEST_F(TutorialBubbleBarOnBoard, TheBarStandsBelowTheNationalRatings) {
     const float ratingsBottom = ratings->GetY() + ratings->GetHeight() * ratings->GetScaleY();
     EXPECT_GE(bar->GetY(), ratingsBottom) << "ratings from " << ratings->GetY();
     EXPECT_GT(ratings->GetY(), world.scene->GetCardRowBottom()) << "the strip itself stays under the row";
+}
+
+// An enlarged card darkens and covers the board: the instruction bar is
+// drawn over it while it shows (on its layer, after it in the root's
+// children), and goes back under the board's overlays once it is closed.
+TEST_F(TutorialBubbleBarOnBoard, TheBarStaysReadableOverAnEnlargedCard) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    ASSERT_TRUE(world.Deal());
+    VURN::GameScene& board = *world.scene;
+    QOR::Area* bar = board.GetHintBar();
+    QOR::Component* detail = board.GetCardDetailArea();
+    ASSERT_TRUE(bar && detail);
+    const int detailLayer = detail->GetDrawLayer(0);
+    EXPECT_LT(bar->GetDrawLayer(0), detailLayer) << "no card shown";
+
+    Brask::Ptr<VURN::CivilCard> card = board.GetCardRow()->GetCardBySlotIndex(0);
+    ASSERT_TRUE(card);
+    board.ShowCardDetail(card.get());
+    world.Frame();
+    ASSERT_TRUE(board.IsCardDetailShown());
+    EXPECT_GE(bar->GetDrawLayer(0), detailLayer);
+    EXPECT_GE(board.GetHintLabel()->GetDrawLayer(0), detailLayer);
+    const auto& children = board.GetRootArea()->GetChildren();
+    const auto at = [&children](const QOR::Component* c) {
+        return std::find_if(children.begin(), children.end(), [c](const auto& child) { return child.get() == c; }) -
+               children.begin();
+    };
+    EXPECT_GT(at(bar), at(detail)) << "drawn after the card detail";
+
+    board.HideCardDetail();
+    for (int i = 0; i < 60 && board.IsCardDetailShown(); ++i)
+        world.Frame();
+    world.Frame();
+    EXPECT_LT(bar->GetDrawLayer(0), detailLayer) << "the card closed";
 }
 
 } // namespace
