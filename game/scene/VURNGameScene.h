@@ -453,6 +453,10 @@ public:
     // it; made on first use.
     QOR::BMLabel* GetHintLabel();
     QOR::Area* GetHintBar();
+    // Lifts the instruction bar to the layer of the card detail area (made
+    // after that area, the bar is then drawn over an enlarged card), or lays
+    // it back under the board's overlays.
+    void SetHintBarOverCardDetail(bool over);
 
     // ---- layout ----
     bool IsTutorialScene() const { return tutorial; }

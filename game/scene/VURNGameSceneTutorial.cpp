@@ -8,6 +8,8 @@ namespace {
 constexpr float kHintBarHeight = 70;
 constexpr float kHintBarWidthShare = 0.6f;
 constexpr int kHintLayer = 5;
+// The layer of the card detail area: the bar drawn after it stays readable.
+constexpr int kHintLayerOverDetail = 7;
 } // namespace
 
 bool GameScene::IsBoardPartVisible(BoardPart part) const {
@@ -49,8 +51,12 @@ QOR::Area* GameScene::GetHintBar() {
         const float width = root->GetWidth() * kHintBarWidthShare;
         hintBar->SetSize(width, kHintBarHeight);
         hintBar->SetDrawLayer(kHintLayer);
-        root->Add(Brask::Ptr<QOR::Component>(hintBar.get()), (root->GetWidth() - width) / 2,
-                  GetCardRowBottom() + 10);
+        // Below the strip of national ratings, which lies under the card row
+        // from the tutorial's second round on: the bar never covers it.
+        float top = GetCardRowBottom() + 10;
+        if (nationRatingsArea)
+            top += nationRatingsArea->GetHeight() * nationRatingsArea->GetScaleY() + 10;
+        root->Add(Brask::Ptr<QOR::Component>(hintBar.get()), (root->GetWidth() - width) / 2, top);
     }
     return hintBar.get();
 }
@@ -66,6 +72,13 @@ QOR::BMLabel* GameScene::GetHintLabel() {
         bar->Add(Brask::Ptr<QOR::Component>(hintLabel.get()), 20, 0);
     }
     return hintLabel.get();
+}
+
+void GameScene::SetHintBarOverCardDetail(bool over) {
+    const int layer = over ? kHintLayerOverDetail : kHintLayer;
+    for (QOR::Component* part : {(QOR::Component*)hintBar.get(), (QOR::Component*)hintLabel.get()})
+        if (part && part->GetDrawLayer(layer) != layer)
+            part->SetDrawLayer(layer);
 }
 
 } // namespace VURN

@@ -271,7 +271,20 @@ bool MapObject::IsOwnersNewestTechnology() const {
     return false;
 }
 
+namespace {
+// A government's picture is a crown standing in the middle of its ground:
+// from 22% of the picture's height down, between 34% and 66% of its width.
+// Its tap area follows the crown, spikes included, and leaves the sky on
+// either side to the buildings standing there.
+constexpr float kMapObjectCrownTop = 0.2f;
+constexpr float kMapObjectCrownSides = 0.3f;
+} // namespace
+
+float MapObject::GetTapSideCut() const { return civilType == Civil::GCT_GOVERNMENT ? kMapObjectCrownSides : 0; }
+
 float MapObject::GetTapCut() const {
+    if (civilType == Civil::GCT_GOVERNMENT)
+        return kMapObjectCrownTop;
     const Civil* def = civil.get();
     if (def && (def->GetAge() == 3 || !HasNewerTechnology()))
         return 0.4f;
@@ -309,7 +322,8 @@ void MapObject::UpdateImage() {
         CreateTypeSign();
     }
     const float cut = GetTapCut();
-    image->SetTouchExtension(0, -cut * image->GetHeight(), 0, 0);
+    const float sides = -GetTapSideCut() * image->GetWidth();
+    image->SetTouchExtension(sides, -cut * image->GetHeight(), sides, 0);
     image->CenterX();
     if (militaryType == Military::MCT_COLONY)
         image->CenterY();

@@ -96,6 +96,8 @@ public:
     void CreateTypeSign();
     // The part of the picture's height at its top that takes no touches.
     float GetTapCut() const;
+    // The share of the picture's width left to the board on each side.
+    float GetTapSideCut() const;
 
     // ---- control elements ----
     void AddControlElement(QOR::Component* element);

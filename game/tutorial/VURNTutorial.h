@@ -14,6 +14,7 @@ namespace VURN {
 class Civil;
 class Military;
 class MyCard;
+class PlayDefenseCardsDialog;
 class PlayerArea;
 class TokenBanks;
 class PlayerImage;
@@ -184,6 +185,8 @@ protected:
     void QueueOpponentTurn9();
     // Step 137: the lines and emphases over the defence dialog.
     void PerformDefenceStep();
+    // The defence dialog the scene shows, or null.
+    PlayDefenseCardsDialog* ShownDefenceDialog() const;
     // Step 154: the colony, the opponent's complaints and its war.
     void PerformColonisedStep();
     // Step 129 resumed: the hint of what is left to spend.

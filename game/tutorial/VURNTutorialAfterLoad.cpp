@@ -15,6 +15,11 @@ namespace VURN {
 
 namespace {
 
+// The defence step, and the wait before it once its dialog shows (as after
+// the aggression played in the step before).
+constexpr Tutorial::TutPhase kAfterLoadDefenceStep = 137;
+constexpr float kAfterLoadDefenceSettleMs = 1000;
+
 using Board = Tutorial::LoadedBoard;
 
 int StepInChapter1(const Board& b) { return b.hand == 0 ? 1 : 8; }
@@ -242,6 +247,18 @@ void Tutorial::AfterLoad() {
     if (phase > 123)
         if (PlayerArea* area = MyArea())
             speaker = area->GetLeader().get();
+    // The defence step points at the parts of the defence dialog, which a
+    // loaded game shows only after the replay, once the defender is asked:
+    // the tutorial waits for it as the step before does, and the defence
+    // step then starts (still greeting the player) with the dialog on screen.
+    if (phase == kAfterLoadDefenceStep && !ShownDefenceDialog()) {
+        phase = kAfterLoadDefenceStep - 1;
+        items.clear();
+        AddWaitForSignal(TutorialSignals::kDefenseShown);
+        AddDelay(kAfterLoadDefenceSettleMs);
+        Proceed();
+        return;
+    }
     PerformPhase();
 }
 

@@ -529,15 +529,18 @@ const char* Tutorial::ResumedSpendingHint() const {
     return warriors > 2 ? "tut-hint-pop" : "tut-hint-pop-pop-warrior";
 }
 
-void Tutorial::PerformDefenceStep() {
+PlayDefenseCardsDialog* Tutorial::ShownDefenceDialog() const {
     GameScene* gameScene = scene.get();
-    PlayDefenseCardsDialog* dialog = nullptr;
     if (gameScene)
         for (auto it = gameScene->GetShownDialogs().rbegin(); it != gameScene->GetShownDialogs().rend(); ++it)
-            if (*it && (*it)->Is(PlayDefenseCardsDialog::CLASS_NAME)) {
-                dialog = static_cast<PlayDefenseCardsDialog*>(it->get());
-                break;
-            }
+            if (*it && (*it)->Is(PlayDefenseCardsDialog::CLASS_NAME))
+                return static_cast<PlayDefenseCardsDialog*>(it->get());
+    return nullptr;
+}
+
+void Tutorial::PerformDefenceStep() {
+    GameScene* gameScene = scene.get();
+    PlayDefenseCardsDialog* dialog = ShownDefenceDialog();
     Avatar* attacker = dialog ? dialog->GetAttackerAvatar() : nullptr;
     Avatar* defender = dialog ? dialog->GetDefenderAvatar() : nullptr;
     QOR::PlayerHand* hand = dialog ? dialog->GetMyHand() : nullptr;

@@ -121,8 +121,13 @@ void TutorialTools::SpeakingBubble::KeepClearOfBar(Layout& layout, float barLeft
     if (!across || top >= barBottom + kBarGap || top + layout.bodyHeight <= barTop)
         return;
     const float shift = barBottom + kBarGap - top;
-    if (top + shift + layout.bodyHeight <= screenHeight)
-        layout.y += shift;
+    if (top + shift + layout.bodyHeight > screenHeight)
+        return;
+    // The body hangs below the arrow's point: it moves down and the arrow
+    // grows, so that the point stays on what is spoken about.
+    layout.bodyY += shift;
+    layout.height += shift;
+    layout.arrowStretch += shift;
 }
 
 TutorialTools::SpeakingBubble::Typed TutorialTools::SpeakingBubble::TypeText(const Brask::String& text, int budget) {
@@ -212,6 +217,8 @@ void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, 
         SetSize(layout.width, layout.height);
         SetPosition(layout.x, layout.y);
         background->SetPosition(layout.bodyX, layout.bodyY);
+        if (layout.arrowStretch > 0)
+            arrow->SetSize(arrow->GetWidth(), arrow->GetHeight() + layout.arrowStretch);
         Add(Brask::Ptr<QOR::Component>(arrow.get()), layout.arrowX, layout.arrowY);
         arrow->SetVisible(withArrow);
     }

@@ -22,6 +22,8 @@ public:
         float x = 0, y = 0, width = 0, height = 0;
         float bodyX = 0, bodyY = 0;
         float arrowX = 0, arrowY = 0;
+        // How much longer than its picture the arrow is drawn.
+        float arrowStretch = 0;
         float labelX = 0, labelY = 0;
     };
     // How much of a text typing shows for a budget of units.

@@ -95,6 +95,10 @@ void TutorialTools::SetHint(Brask::String text, int kind) {
 }
 
 void TutorialTools::ProcessHints(float ms) {
+    // An enlarged card darkens and covers the board; what to do next stays
+    // readable over it.
+    if (GameScene* gameScene = scene.get())
+        gameScene->SetHintBarOverCardDetail(gameScene->IsCardDetailShown());
     QOR::BMLabel* label = HintLabel();
     switch (hintState) {
     case 1:

@@ -4,8 +4,14 @@
 
 #include "BraskAnimTimeline.h"
 #include "ShippedTutorial.h"
+#include "BraskGestureEvent.h"
+#include "VURNBuildingImageArea.h"
+#include "VURNCivilCard.h"
 #include "VURNEventBoard.h"
 #include "VURNInGameActionSlots.h"
+#include "VURNMapObject.h"
+#include "VURNPlayer.h"
+#include "VURNPlayerArea.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNTokenBanks.h"
@@ -107,6 +113,53 @@ TEST_F(TutorialBoardParts, TheBanksComeBackAtOnceAndAnUnknownNameChangesNothing)
         EXPECT_EQ(Shown(*shown[i]).y, now[i].y) << i << " stood in place at once";
     }
     EXPECT_FALSE(scene.IsBoardPartVisible(GameScene::BP_LOG_BUTTON)) << "only the banks";
+}
+
+} // namespace
+
+namespace {
+
+// The seat's own government stands on its ground as a crown in the middle
+// of its picture: a tap anywhere on the crown, its spikes included, or on
+// the ground below finds the picture; the sky on either side of the crown
+// is left to the board (a building beside the government stands there on
+// some boards). The picture takes the size of the program's picture (no
+// textures load here).
+TEST_F(TutorialBoardParts, TheOwnGovernmentTakesATapOnItsWholeCrown) {
+    VURN::Player* me = world.session->GetVURNPlayer(0);
+    ASSERT_NE(me, nullptr);
+    VURN::PlayerArea* area = me->GetPlayerArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(area->GetGovernment());
+    Brask::Ptr<VURN::MapObject> place = area->GetMapObjectByCivil(area->GetGovernment()->GetCivil());
+    ASSERT_TRUE(place);
+    VURN::BuildingImageArea* picture = place->GetImage();
+    ASSERT_NE(picture, nullptr);
+    picture->SetSize(270, 200);
+    place->UpdateImage();
+    Play(world, 0.5f);
+    ASSERT_TRUE(picture->IsVisible());
+    QOR::Component* root = world.scene->GetRootArea();
+    ASSERT_NE(root, nullptr);
+    const struct {
+        const char* what;
+        float x, y; // shares of the picture's size
+        bool taken;
+    } cases[] = {
+        {"the middle spike's point", 0.5f, 0.25f, true},
+        {"a side spike", 0.38f, 0.33f, true},
+        {"the crown's jewel", 0.5f, 0.52f, true},
+        {"the ground below the crown", 0.5f, 0.8f, true},
+        {"the sky above the crown", 0.5f, 0.1f, false},
+        {"the sky left of the crown", 0.15f, 0.3f, false},
+        {"the sky right of the crown", 0.85f, 0.3f, false},
+    };
+    for (const auto& c : cases) {
+        const CIwFVec2 at = picture->GetAnimWorldPos2(CIwFVec2(picture->GetWidth() * c.x, picture->GetHeight() * c.y));
+        QOR::Component::EventAccepterQueryResult found;
+        root->GetEventAccepter(at.x, at.y, Brask::TapGestureEvent_ClassName, found);
+        EXPECT_EQ(found.accepter == static_cast<Brask::GestureAccepter*>(picture), c.taken) << c.what;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "EngineDriveFixture.h"
 #include "ProfileSaves.h"
 #include "ChapterTables.h"
+#include "VURNPlayDefenseCardsDialog.h"
 #include "TutorialDriver.h"
 #include "s3eFile.h"
 #include "BraskFile.h"
@@ -631,6 +632,70 @@ TEST_F(TutorialPlay, ATapOnTheEnlargedCardMovesOnALineThatWaitsForATap) {
         EXPECT_TRUE(movedOn) << "step " << step << " still shows " << text.c_str();
         EXPECT_TRUE(detail->IsShown()) << "the tap closed the card";
     }
+}
+
+} // namespace
+
+
+namespace {
+
+// Plays on until the head of the loaded game's queue is the line `key`
+// waiting for a tap; false when it never gets there.
+bool PlayToLine(TutorialDriver& driver, VURN::GameSession& session, const char* key) {
+    return driver.PlayUntil(
+        [&session, key] {
+            VURN::Tutorial* t = session.GetTutorial();
+            return t && t->WaitsForTap() && t->GetItems().front()->text == key;
+        },
+        20000);
+}
+
+// A tutorial left at the defence and continued: the loaded game asks the
+// defender only after its replay, and the defence step speaks from the
+// defender's avatar and points at the slots of the dialog then on screen
+// (not at nothing, in the corner of the screen, as a step run before the
+// dialog showed did).
+TEST_F(TutorialPlay, TheDefenceContinuedFromTheAutosavePointsAtTheDefenceDialog) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    const Brask::String stem = "autosavetutorial";
+    world.session->GetEventSaver().SetSaveName(stem);
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(driver.PlayUntil(137, 200000)) << driver.Head();
+
+    ASSERT_TRUE(world.game->LoadGameFromFile(stem));
+    Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+    ASSERT_TRUE(loaded);
+    VURN::Tutorial* t = loaded->GetTutorial();
+    ASSERT_NE(t, nullptr);
+    VURN::GameScene& board = *loaded->GetVURNGameScene();
+    ASSERT_TRUE(PlayToLine(driver, *loaded, "tut-round9-opp-defense")) << driver.Head();
+    EXPECT_EQ(t->GetPhase(), 137);
+    ASSERT_FALSE(board.GetShownDialogs().empty());
+    auto* dialog = dynamic_cast<VURN::PlayDefenseCardsDialog*>(board.GetShownDialogs().back().get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(t->GetItems().front()->component.get(), (QOR::Component*)dialog->GetDefenderAvatar());
+    EXPECT_EQ(t->GetEmphasisFrames().size(), 2u) << "the two avatars";
+
+    // Three frames over the three slots, then three over the military actions.
+    ASSERT_TRUE(PlayToLine(driver, *loaded, "tut-round9-opp-defense2")) << driver.Head();
+    ASSERT_EQ(t->GetEmphasisFrames().size(), 6u);
+    for (int i = 0; i < 3; ++i) {
+        QOR::Component* slot = dialog->GetSlot(i);
+        ASSERT_NE(slot, nullptr);
+        const float left = slot->GetWorldPos2(CIwFVec2(0, 0)).x;
+        const float right = left + slot->GetWidth() * slot->GetWorldScaleX();
+        const float x = t->GetEmphasisFrames()[(size_t)i]->GetX();
+        EXPECT_TRUE(x >= left && x <= right) << "slot " << i << ": frame at " << x << ", slot " << left << "-" << right;
+    }
+    loaded->ClearStates();
+    loaded->SetTutorial(nullptr);
+    loaded->CleanUp();
 }
 
 } // namespace
