@@ -313,7 +313,8 @@ public:
     QOR::Area* GetFastHintBackdrop() const { return fastHintBackdrop.get(); }
     // 'c', 'f', 'h', 'r', 's', 'x': details of the zoomed player's ratings;
     // the kind shown again closes them.
-    void ShowRatingDetails(char kind);
+    // The details of a rating of the zoomed player, or of `of` when given.
+    void ShowRatingDetails(char kind, Player* of = nullptr);
     void HideRatingDetails();
     bool IsRatingDetailsShown() const { return ratingDetails != nullptr; }
     QOR::Area* GetRatingDetails() const { return ratingDetails.get(); }

@@ -122,7 +122,7 @@ void GameScene::HideFastHint() {
     KeepRatingsTappable(*this, ratingDetailsBackdrop.get());
 }
 
-void GameScene::ShowRatingDetails(char kind) {
+void GameScene::ShowRatingDetails(char kind, Player* of) {
     if (ratingDetails) {
         HideRatingDetails();
         if (ratingDetailsKind == kind)
@@ -130,7 +130,7 @@ void GameScene::ShowRatingDetails(char kind) {
     }
     ratingDetailsKind = kind;
     GameSession* session = Session();
-    Player* player = session ? session->GetZoomedPlayer() : nullptr;
+    Player* player = of ? of : session ? session->GetZoomedPlayer() : nullptr;
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
     if (!image || !nationRatingsArea || !rootArea)
         return;

@@ -105,6 +105,17 @@ int Tutorial::CheckAction(Brask::String action, QOR::Component* component) {
     }
     if (action == "details-hide")
         return phase == kOpponentTacticClosed || phase == kOpponentMilitaryClosed ? 1 : 0;
+    // Step 119 asks for the player's own strength while the opponent's board
+    // shows, pulsing the strength on the player's own avatar. The avatar
+    // takes that tap (it would go back to the player's board): it shows the
+    // player's strength instead, as the step's lines expect, and finishes
+    // the step.
+    if (phase == kOpponentTacticClosed && action == "zoom-nation" && component && component == MyArea()) {
+        if (GameScene* gameScene = scene.get())
+            gameScene->ShowRatingDetails('x', Me());
+        StepFinished();
+        return 1;
+    }
     if (const TutorialFilter::StepRules* rules = FindStep(TutorialFilter::TableA(), phase))
         return Decide(*this, *rules, action, component);
     if (phase > kLastStepWithoutLog && (action == "log-open" || action == "log-close"))

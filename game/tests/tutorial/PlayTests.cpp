@@ -15,8 +15,13 @@
 #include "QORAchievements.h"
 #include "VURNMapObject.h"
 #include "VURNZoomArea.h"
+#include "VURNAvatar.h"
+#include "BraskGestureEngine.h"
+#include "BraskVirtualScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <numeric>
 
@@ -696,6 +701,80 @@ TEST_F(TutorialPlay, TheDefenceContinuedFromTheAutosavePointsAtTheDefenceDialog)
     loaded->ClearStates();
     loaded->SetTutorial(nullptr);
     loaded->CleanUp();
+}
+
+} // namespace
+
+namespace {
+
+uint64_t g_ownStrengthTapClock = 1000;
+uint64_t OwnStrengthTapClock() { return g_ownStrengthTapClock; }
+
+// Step 119 asks for the player's own strength while the opponent's board
+// shows, and pulses it on the player's avatar. A tap there, found and
+// delivered as the gesture engine does, shows the player's strength (not
+// the opponent's, and without leaving the opponent's board) and moves the
+// tutorial on.
+TEST_F(TutorialPlay, ATapOnTheOwnStrengthAskedForInTheNinthChapterShowsItAndMovesOn) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : {&kChapter1, &kChapter2, &kChapter3, &kChapter4, &kChapter5, &kChapter6, &kChapter7,
+                              &kChapter8})
+        driver.Add(*table);
+    std::vector<DriverStep> untilTheTap;
+    std::copy_if(kChapter9.begin(), kChapter9.end(), std::back_inserter(untilTheTap),
+                 [](const DriverStep& entry) { return entry.step < 119; });
+    driver.Add(untilTheTap);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    VURN::GameSession& session = *world.session;
+    ASSERT_TRUE(driver.PlayUntil(
+        [&session] {
+            VURN::Tutorial* t = session.GetTutorial();
+            return t && t->GetPhase() == 119 && t->WaitsForAction();
+        },
+        400000))
+        << driver.Head();
+    VURN::Player* me = session.GetVURNPlayer(0);
+    VURN::Player* opponent = session.GetVURNPlayer(1);
+    ASSERT_TRUE(me && opponent);
+    ASSERT_EQ(opponent, session.GetZoomedPlayer()) << "the opponent's board shows";
+    VURN::GameScene* board = world.scene.get();
+    VURN::Avatar* mine = me->GetPlayerAvatar().get();
+    QOR::Area* badge = mine ? mine->GetStrengthBadge() : nullptr;
+    ASSERT_TRUE(badge && board);
+    // A press and a release on the badge, through the gesture engine and
+    // the game's dispatcher as the platform's pointer feeds them.
+    Brask::GestureEngine engine;
+    engine.init(false);
+    engine.SetClock(&OwnStrengthTapClock);
+    engine.SetDpi((int)Brask::VirtualScreen::GetScreenDPI());
+    engine.addDispatcher(world.game->GetGestureDispatcher());
+    const auto frame = [&] {
+        g_ownStrengthTapClock += uint64_t(TutorialDriver::kFrameMs);
+        engine.update(TutorialDriver::kFrameMs);
+        driver.Frame();
+    };
+    const CIwFVec2 at = badge->GetWorldPosOfCenter2();
+    engine.processTouchPoint(0, int(at.x), int(at.y), Brask::TouchPoint::TOUCH_PRESSED);
+    frame();
+    frame();
+    engine.processTouchPoint(0, int(at.x), int(at.y), Brask::TouchPoint::TOUCH_RELEASED);
+    for (int i = 0; i < 20; ++i)
+        frame();
+    engine.removeDispatcher(world.game->GetGestureDispatcher());
+    engine.release();
+    EXPECT_GE(session.GetTutorial()->GetPhase(), 120) << "the tutorial stayed at its step";
+    EXPECT_EQ(opponent, session.GetZoomedPlayer()) << "the opponent's board still shows";
+    ASSERT_TRUE(board->IsRatingDetailsShown());
+    EXPECT_EQ('x', board->GetRatingDetailsKind());
+    // The details stand beside the avatar they belong to.
+    const float detailsMiddle = board->GetRatingDetails()->GetWorldPosOfCenter2().y;
+    const float mineY = mine->GetWorldPosOfCenter2().y;
+    const float theirsY = opponent->GetPlayerAvatar()->GetWorldPosOfCenter2().y;
+    EXPECT_LT(std::abs(detailsMiddle - mineY), std::abs(detailsMiddle - theirsY))
+        << "details at " << detailsMiddle << ", own avatar at " << mineY << ", the opponent's at " << theirsY;
 }
 
 } // namespace
