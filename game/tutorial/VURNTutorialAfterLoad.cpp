@@ -185,7 +185,12 @@ Tutorial::LoadedBoard Tutorial::ReadLoadedBoard() const {
     b.actionPhase = gameSession->IsActionPhase(false);
     b.politicsPhase = gameSession->IsPoliticsPhase();
     b.eventEvaluation = gameSession->IsEventEvaluationPhase();
-    b.discardPhase = gameSession->IsDiscardPhase(true);
+    // The discard phase is a phase of the politics-and-actions state: the
+    // session's flag of it outlives that state into the production that
+    // follows the discard (where the end of an age may come), which is not
+    // the discard any more.
+    b.discardPhase = gameSession->IsDiscardPhase(true) &&
+                     dynamic_cast<GameSession::PoliticsAndActions*>(gameSession->GetCurrentState().get()) != nullptr;
     b.hasLeader = image->leader != nullptr;
     b.leaderIsTutor = image->leader && image->leader->GetIdentifier() == "TUTOR_A";
     b.governmentOfAgeI = image->government && image->government->GetAge() == 1;

@@ -703,6 +703,36 @@ TEST_F(TutorialPlay, TheDefenceContinuedFromTheAutosavePointsAtTheDefenceDialog)
     loaded->CleanUp();
 }
 
+// A tutorial left while the end of the first age is read and continued:
+// the loaded game shows the end-of-age dialog again, the tutorial speaks its
+// lines over it and takes the dialog's OK, and play goes on to the
+// opponent's defence.
+TEST_F(TutorialPlay, TheEndOfAgeContinuedFromTheAutosaveIsReadAndClosed) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    const Brask::String stem = "autosavetutorial";
+    world.session->GetEventSaver().SetSaveName(stem);
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(PlayToLine(driver, *world.session, "tut-round9-eoa")) << driver.Head();
+
+    ASSERT_TRUE(world.game->LoadGameFromFile(stem));
+    Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+    ASSERT_TRUE(loaded);
+    VURN::Tutorial* t = loaded->GetTutorial();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(PlayToLine(driver, *loaded, "tut-round9-eoa6")) << driver.Head();
+    EXPECT_EQ(t->GetPhase(), 134);
+    EXPECT_TRUE(driver.PlayUntil(136, 60000)) << driver.Head();
+    loaded->ClearStates();
+    loaded->SetTutorial(nullptr);
+    loaded->CleanUp();
+}
+
 } // namespace
 
 namespace {
