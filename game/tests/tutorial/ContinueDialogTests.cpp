@@ -373,7 +373,10 @@ TEST_F(ChapterSaves, RowsAreRecycledAndLookTheirState) {
     const Case cases[] = {
         {false, 1, false, TutorialChapterItem::BUTTON, black, 255, "tut_chap2"},
         {false, 2, false, TutorialChapterItem::BUTTON_LOCKED, grey, 130, "tut_chap3"},
-        {false, 1, true, TutorialChapterItem::PLATE_SELECTED, black, 255, "tut_chap2"},
+        // The selected plate is dark in both styles: light text on it, also
+        // when the row was a dark-lettered unselected one before.
+        {false, 1, true, TutorialChapterItem::PLATE_SELECTED, light, 255, "tut_chap2"},
+        {false, 0, false, TutorialChapterItem::BUTTON, black, 255, "tut_chap1"},
         {true, 0, false, TutorialChapterItem::PLATE, light, 255, "tut_chap1"},
         {true, 9, false, TutorialChapterItem::PLATE_LOCKED, dimLight, 130, "tut_chap10"},
         {true, 0, true, TutorialChapterItem::PLATE_SELECTED, light, 255, "tut_chap1"},
@@ -392,6 +395,8 @@ TEST_F(ChapterSaves, RowsAreRecycledAndLookTheirState) {
         EXPECT_FLOAT_EQ(0.6f, item->GetPatchU1());
         const CIwColour text = item->GetChapterLabel()->GetTextColor();
         EXPECT_EQ(c.text.r, text.r) << c.picture;
+        EXPECT_EQ(c.text.g, text.g) << c.picture;
+        EXPECT_EQ(c.text.b, text.b) << c.picture;
         EXPECT_EQ(c.text.a, text.a) << c.picture;
         EXPECT_EQ(c.alpha, item->GetChapterLabel()->GetColor().a) << c.picture;
         EXPECT_STREQ(c.title, item->GetChapterLabel()->GetText().c_str());
