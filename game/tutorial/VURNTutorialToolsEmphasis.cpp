@@ -1,5 +1,6 @@
 // Emphasis frames, pulsing, the blink of the hint bar and the drag and
 // swipe demonstrations of the hand cursor.
+#include "VURNCardListScene.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNTutorialTools.h"
@@ -33,6 +34,13 @@ DemoPhases PhasesOf(int kind, float distance) {
     if (kind == 2)
         return {500, 700, 1500, 200};
     return {200, 1000, 1000, 200};
+}
+
+// The open card list covers the board: a frame over one of its cards goes
+// into the list's own root, else the list would hide it.
+QOR::Component* EmphasisCardListRoot(GameSession* session) {
+    CardListScene* list = session ? session->GetCardListScene().get() : nullptr;
+    return list && list->IsActive() ? list->GetRootArea() : nullptr;
 }
 
 uint8_t AlphaByte(float value) { return (uint8_t)std::clamp((int)(value * 255), 0, 255); }
@@ -111,7 +119,10 @@ void TutorialTools::DoPositionEmphasize(QOR::Area* frame, QOR::Component* target
     const CIwFVec2 farPoint(nearPoint.x + kBounce * dirX, nearPoint.y + kBounce * dirY);
     frame->SetPivot(0.5f, 0.5f);
     frame->SetPosition(farPoint.x, farPoint.y);
-    if (QOR::Component* root = SceneRoot(); root && frame->GetParent() != root) {
+    QOR::Component* root = EmphasisCardListRoot(GetSession());
+    if (!root)
+        root = SceneRoot();
+    if (root && frame->GetParent() != root) {
         frame->RemoveFromParent();
         root->Add(Brask::Ptr<QOR::Component>(frame));
     }

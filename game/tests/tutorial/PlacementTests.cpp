@@ -147,4 +147,24 @@ TEST_F(BubblePlacement, AnOpenCardListTakesTheBubbleWhateverItPointsAt) {
     world.game->RemoveScene(list.get(), false);
 }
 
+// The open card list covers the board: a mark over one of its cards goes
+// into the list (the list would hide it on the board's root), and back to
+// the board once the list is closed.
+TEST_F(BubblePlacement, AMarkMadeOverTheOpenCardListLiesInTheList) {
+    Ptr<VURN::CardListScene> list(new VURN::CardListScene(world.scene.get()));
+    world.game->AddScene(list.get());
+    world.session->SetCardListScene(list);
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        list->SetSceneActive(open);
+        tools->DoCreateEmphasize(0, &HandCard(), 0, 0, 0);
+        ASSERT_FALSE(tools->GetEmphasisFrames().empty());
+        EXPECT_EQ(tools->GetEmphasisFrames().back()->GetParent(),
+                  open ? list->GetRootArea() : world.scene->GetRootArea());
+        tools->DoDeleteAllEmphasizings();
+    }
+    world.session->SetCardListScene(nullptr);
+    world.game->RemoveScene(list.get(), false);
+}
+
 } // namespace
