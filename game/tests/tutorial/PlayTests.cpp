@@ -29,6 +29,21 @@ using namespace TutorialTest;
 
 namespace {
 
+// The tutorial's own autosave, which "Continue" loads.
+const char* const kAutosaveStem = "autosavetutorial";
+
+// A signed-in player's tutorial dealt on a board that builds its pictures,
+// saving every move to the autosave, with every chapter's moves to play.
+bool DealAutosavedOnScreen(TutorialTest::ShippedTutorialWorld& world, TutorialDriver& driver) {
+    TutorialTest::SignIn(*world.game, {"Player"});
+    world.session->GetEventSaver().SetSaveName(kAutosaveStem);
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    return world.Deal();
+}
+
 // The steps from the first to the last, in order.
 std::vector<int> Steps(int first, int last) {
     std::vector<int> steps((size_t)(last - first + 1));
@@ -351,15 +366,9 @@ TEST_F(TutorialPlay, AGameLoadedInTheOpponentsTurnMakesNoMoveTwice) {
     }
 
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
-    TutorialTest::SignIn(*world.game, {"Player"});
-    const Brask::String stem = "autosavetutorial";
-    world.session->GetEventSaver().SetSaveName(stem);
-    world.session->GetEventSaver().SetSavingEnabled(true);
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : AllChapters())
-        driver.Add(*table);
-    world.game->SetHeadless(false);
-    ASSERT_TRUE(world.Deal());
+    const Brask::String stem = kAutosaveStem;
+    ASSERT_TRUE(DealAutosavedOnScreen(world, driver));
     ASSERT_TRUE(driver.PlayUntil(105, 120000)) << driver.Head();
     // The opponent's temple is its second move of the step; the game is left once it stands.
     VURN::PlayerImage& opp = *world.session->GetVURNPlayer(1)->GetPlayerImage();
@@ -662,15 +671,9 @@ bool PlayToLine(TutorialDriver& driver, VURN::GameSession& session, const char* 
 // dialog showed did).
 TEST_F(TutorialPlay, TheDefenceContinuedFromTheAutosavePointsAtTheDefenceDialog) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
-    TutorialTest::SignIn(*world.game, {"Player"});
-    const Brask::String stem = "autosavetutorial";
-    world.session->GetEventSaver().SetSaveName(stem);
-    world.session->GetEventSaver().SetSavingEnabled(true);
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : AllChapters())
-        driver.Add(*table);
-    world.game->SetHeadless(false);
-    ASSERT_TRUE(world.Deal());
+    const Brask::String stem = kAutosaveStem;
+    ASSERT_TRUE(DealAutosavedOnScreen(world, driver));
     ASSERT_TRUE(driver.PlayUntil(137, 200000)) << driver.Head();
 
     ASSERT_TRUE(world.game->LoadGameFromFile(stem));
@@ -709,15 +712,9 @@ TEST_F(TutorialPlay, TheDefenceContinuedFromTheAutosavePointsAtTheDefenceDialog)
 // opponent's defence.
 TEST_F(TutorialPlay, TheEndOfAgeContinuedFromTheAutosaveIsReadAndClosed) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
-    TutorialTest::SignIn(*world.game, {"Player"});
-    const Brask::String stem = "autosavetutorial";
-    world.session->GetEventSaver().SetSaveName(stem);
-    world.session->GetEventSaver().SetSavingEnabled(true);
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : AllChapters())
-        driver.Add(*table);
-    world.game->SetHeadless(false);
-    ASSERT_TRUE(world.Deal());
+    const Brask::String stem = kAutosaveStem;
+    ASSERT_TRUE(DealAutosavedOnScreen(world, driver));
     ASSERT_TRUE(PlayToLine(driver, *world.session, "tut-round9-eoa")) << driver.Head();
 
     ASSERT_TRUE(world.game->LoadGameFromFile(stem));
