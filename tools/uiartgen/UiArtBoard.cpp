@@ -337,7 +337,9 @@ bool WriteBoardPictures(const std::filesystem::path& rom) {
            ToolImage::writePng(rom / "gamescene/landscapes/night_sky.png", Sky(false)) &&
            ToolImage::writePng(rom / "parts/glow.png", Glow()) &&
            // Drawn at the sizes the control area shows them, each socket
-           // centred under its button.
+           // centred under its button: a socket's offset from the picture's
+           // centre is the button's centre less the plate's, in the control
+           // area's units.
            ToolImage::writePng(rom / "gamescene/undoredo_slot2.png", ControlPlank(306, 159)) &&
            ToolImage::writePng(rom / "gamescene/undoredo_slot2_wide.png", ControlPlank(320, 159)) &&
            ToolImage::writePng(rom / "gamescene/undo_slot.png", ControlRoundSocket(160, 132, 94 - 80, 66 - 66, 56)) &&

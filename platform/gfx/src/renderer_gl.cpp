@@ -223,22 +223,15 @@ class FrameRecord {
   template <typename T>
   void add(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
-    const auto* p = reinterpret_cast<const uint8_t*>(&value);
-    draws_.insert(draws_.end(), p, p + sizeof value);
+    append(draws_, &value, sizeof value);
   }
-  void addBytes(const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    draws_.insert(draws_.end(), p, p + size);
-  }
+  void addBytes(const void* data, size_t size) { append(draws_, data, size); }
   void endDraw(const PixelBox& box) {
     drawEnds_.push_back(draws_.size());
     boxes.push_back(box);
   }
   void addView(const View& view) {
-    const auto put = [this](const auto& value) {
-      const auto* p = reinterpret_cast<const uint8_t*>(&value);
-      views_.insert(views_.end(), p, p + sizeof value);
-    };
+    const auto put = [this](const auto& value) { append(views_, &value, sizeof value); };
     put(view.clearFlags);
     put(view.clearRgba);
     put(view.clearDepth);
@@ -268,6 +261,11 @@ class FrameRecord {
   std::vector<PixelBox> boxes;  // by draw: where it can touch the window
 
  private:
+  static void append(std::vector<uint8_t>& bytes, const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size);
+  }
+
   std::vector<uint8_t> views_;
   std::vector<uint8_t> draws_;
   std::vector<size_t> drawEnds_;
@@ -287,7 +285,8 @@ uint32_t usedVertices(const Frame& frame, const Draw& d) {
   return used;
 }
 
-void addDraw(FrameRecord& s, const Frame& frame, const Draw& d) {
+// `vertices`: the draw's used vertices (usedVertices).
+void addDraw(FrameRecord& s, const Frame& frame, const Draw& d, uint32_t vertices) {
   s.add(d.view);
   s.add(d.program.idx);
   s.add(d.state);
@@ -309,7 +308,7 @@ void addDraw(FrameRecord& s, const Frame& frame, const Draw& d) {
   s.add(d.numVertices);
   const size_t vertexBegin = std::min<size_t>(d.vertexByteOffset, frame.vertexBytes);
   const size_t vertexEnd =
-      std::min<size_t>(vertexBegin + size_t(usedVertices(frame, d)) * d.layout.stride, frame.vertexBytes);
+      std::min<size_t>(vertexBegin + size_t(vertices) * d.layout.stride, frame.vertexBytes);
   s.addBytes(frame.vertexMemory + vertexBegin, vertexEnd - vertexBegin);
   s.add(d.hasIndices);
   if (d.hasIndices) {
@@ -740,8 +739,9 @@ class RendererContextGL final : public RendererContextI {
   // shaders place `a_position` by `u_modelViewProj` and nothing else), a
   // pixel wider on each side, within the viewport and its scissor. The
   // whole viewport when the draw's shape cannot be told (lines, points, a
-  // vertex behind the eye, positions not in floats).
-  PixelBox drawBox(const Frame& frame, const Draw& d, const View& view) const {
+  // vertex behind the eye, positions not in floats). `vertices`: the
+  // draw's used vertices (usedVertices).
+  PixelBox drawBox(const Frame& frame, const Draw& d, uint32_t vertices, const View& view) const {
     const PixelBox window{0, 0, int(width_), int(height_)};
     const PixelBox viewport = view.rect.width && view.rect.height ? boxOf(view.rect) : window;
     PixelBox limit = viewport.clipped(window);
@@ -758,7 +758,6 @@ class RendererContextGL final : public RendererContextI {
         position.num > 3 || d.layout.stride == 0) {
       return limit;
     }
-    const uint32_t vertices = usedVertices(frame, d);
     const size_t first = size_t(d.vertexByteOffset) + position.offset;
     const size_t last = first + size_t(vertices - 1) * d.layout.stride;
     if (last + position.num * sizeof(float) > frame.vertexBytes) {
@@ -814,8 +813,9 @@ class RendererContextGL final : public RendererContextI {
       record_.addView(frame.views[id]);
     }
     for (const Draw& d : frame.draws) {
-      addDraw(record_, frame, d);
-      record_.endDraw(drawBox(frame, d, frame.views[d.view]));
+      const uint32_t vertices = usedVertices(frame, d);
+      addDraw(record_, frame, d, vertices);
+      record_.endDraw(drawBox(frame, d, vertices, frame.views[d.view]));
     }
     recordComplete_ = true;
     if (!shownValid_ || damaged || !record_.sameViews(shown_)) {
