@@ -15,6 +15,8 @@
 #include "VURNPlayer.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
+#include "VURNCardListScene.h"
+#include "TutorialDriver.h"
 
 #include <bgfx/bgfx.h>
 
@@ -125,6 +127,56 @@ TEST_F(TutorialStepPixels, TheOpponentsFirstTurnIsPlayedOnItsOwnBoard) {
     EXPECT_EQ(world->scene->GetZoomedPlayer(), world->session->GetVURNPlayer(1));
     ASSERT_NE(tutorial->GetBubble(), nullptr);
     EXPECT_TRUE(driver.refused.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The events overview of the ninth chapter (step 109) reached by the
+// tutorial player: the card list covers the board, and the marks of the
+// first line stand over the list, drawn where they are. Saved as
+// tutorial_step109.png.
+TEST_F(TutorialStepPixels, TheMarksOverTheEventsOverviewAreDrawnOverTheList) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    TutorialTest::SignIn(*world->game, {"Player"});
+    TutorialTest::TutorialDriver driver(*world);
+    for (const auto* table : TutorialTest::AllChapters())
+        driver.Add(*table);
+    world->game->SetHeadless(false);
+    ASSERT_TRUE(world->Deal());
+    ASSERT_TRUE(driver.PlayUntil(109, 400000)) << driver.Head();
+    VURN::Tutorial* tutorial = world->tutorial();
+    Ptr<VURN::CardListScene> list = world->session->GetCardListScene();
+    ASSERT_TRUE(list && list->IsActive());
+    const std::string first = tutorial->FormatText("tut-round9-events").c_str();
+    ASSERT_TRUE(driver.PlayUntil(
+        [&] { return !tutorial->GetItems().empty() && tutorial->GetItems().front()->text.c_str() == first; }, 2000))
+        << driver.Head();
+    for (int i = 0; i < 90; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world->Frame();
+        list->update(16);
+    }
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step109.png", kWidth, kHeight, true);
+
+    const auto& marks = tutorial->GetEmphasisFrames();
+    ASSERT_EQ(marks.size(), 3u) << "two past events and the current one";
+    for (size_t i = 0; i < marks.size(); ++i) {
+        QOR::Area& mark = *marks[i];
+        EXPECT_EQ(mark.GetParent(), list->GetRootArea()) << i;
+        // The mark's picture is a yellow arrow: yellow where it stands.
+        const CIwFVec2 centre = mark.GetWorldPosOfCenter2();
+        const float w = mark.GetWidth() / 2, h = mark.GetHeight() / 2;
+        int yellow = 0;
+        for (float y = centre.y - h; y < centre.y + h; y += kUnitsPerPixel)
+            for (float x = centre.x - w; x < centre.x + w; x += kUnitsPerPixel) {
+                const Pixel p = At(x, y);
+                yellow += p[0] > 180 && p[1] > 140 && p[2] < 110 ? 1 : 0;
+            }
+        EXPECT_GT(yellow, 10) << "mark " << i << " is not drawn where it stands";
+    }
 }
 
 } // namespace
