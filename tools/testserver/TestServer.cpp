@@ -288,6 +288,7 @@ void Server::Impl::stop()
     acceptor.close(ec);
     // A second SIGTERM then ends the process at once.
     signals.clear(ec);
+    signals.cancel(ec);
     for (auto& [name, connections] : live)
         for (auto& connection : connections)
             connection->cut();

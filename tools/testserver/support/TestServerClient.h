@@ -14,6 +14,9 @@
 //       of its own.
 //   std::string token = TestServerClient::IssueToken(user); // "" on failure
 //   std::string url = server.GameUrl(token);  // "wss://127.0.0.1:PORT/game?token=..."
+//   TestServerClient::OwnServer own({"--protocol", "218"});
+//       A server of the test's own with more options; own.endpoint() is
+//       its Endpoint, which Control and IssueToken also take first.
 //   TestServerClient::Reply reply = TestServerClient::Control(
 //       "{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(user) + ",\"fault\":\"stall\"}");
 //       reply.status: the HTTP status, 0 when the server could not be
@@ -58,9 +61,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -184,71 +189,98 @@ inline Reply post(const Endpoint& server, const std::string& path, const std::st
     return reply;
 }
 
-struct PrivateServer {
-    pid_t pid = 0;
-    std::string folder;
-    ~PrivateServer()
-    {
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-        }
-    }
-};
-
-inline bool startPrivate(Endpoint& out, PrivateServer& running)
-{
-#ifdef VURN_TESTSERVER_EXE
-    const char* program = VURN_TESTSERVER_EXE;
-#else
-    const char* program = std::getenv("VURN_TESTSERVER_EXE");
-#endif
-    if (!program) {
-        out.error = "no vurn-testserver to start";
-        return false;
-    }
-    char folder[] = "/tmp/vurn-testserver-XXXXXX";
-    if (!::mkdtemp(folder)) {
-        out.error = "no temporary folder";
-        return false;
-    }
-    running.folder = folder;
-    std::string ready = running.folder + "/ready.txt", log = running.folder + "/server.log";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    const char* argv[] = {program, "--port", "0", "--ready-file", ready.c_str(), nullptr};
-    int spawned = posix_spawn(&running.pid, program, &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        running.pid = 0;
-        out.error = std::string("cannot start ") + program;
-        return false;
-    }
-    for (int i = 0; i < 200; ++i) {
-        if (readReadyFile(ready, out))
-            return true;
-        int status = 0;
-        if (::waitpid(running.pid, &status, WNOHANG) == running.pid) {
-            running.pid = 0;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    out.error = "the private vurn-testserver did not start; see " + log;
-    return false;
-}
-
 } // namespace detail
 
-inline Reply Control(const std::string& command);
+// A server of the test's own, with more options ({"--protocol", "218"},
+// {"--identity", "otherhost"}), on a port of its own; stopped with SIGTERM
+// when the object goes.
+class OwnServer {
+public:
+    explicit OwnServer(const std::vector<std::string>& options = {})
+    {
+#ifdef VURN_TESTSERVER_EXE
+        const char* program = VURN_TESTSERVER_EXE;
+#else
+        const char* program = std::getenv("VURN_TESTSERVER_EXE");
+#endif
+        char folder[] = "/tmp/vurn-testserver-XXXXXX";
+        if (!program || !::mkdtemp(folder)) {
+            server.error = "no vurn-testserver to start, or no temporary folder";
+            return;
+        }
+        readyFile = std::string(folder) + "/ready.txt";
+        logFile = std::string(folder) + "/server.log";
+        std::vector<std::string> words = {program, "--port", "0", "--ready-file", readyFile};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            pid = 0;
+            server.error = std::string("cannot start ") + program;
+            return;
+        }
+        for (int i = 0; i < 200 && pid > 0; ++i) {
+            if (detail::readReadyFile(readyFile, server)) {
+                server.ok = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            WaitForExit(0);
+        }
+        server.error = "vurn-testserver did not start; see " + logFile;
+    }
+    ~OwnServer() { Stop(); }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    const Endpoint& endpoint() const { return server; }
+    const std::string& ReadyFile() const { return readyFile; }
+    const std::string& LogFile() const { return logFile; }
+
+    // SIGTERM, then the exit status as WaitForExit gives it.
+    int Stop(int ms = 5000)
+    {
+        if (pid > 0)
+            ::kill(pid, SIGTERM);
+        return WaitForExit(ms);
+    }
+    // The exit code once the process has ended within the time; -1 while
+    // it runs, -2 when it ended by a signal.
+    int WaitForExit(int ms)
+    {
+        for (int waited = 0; pid > 0; waited += 10) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = 0;
+                exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+                break;
+            }
+            if (waited >= ms)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return exitCode;
+    }
+
+private:
+    Endpoint server;
+    std::string readyFile, logFile;
+    pid_t pid = 0;
+    int exitCode = -1;
+};
 
 inline const Endpoint& Server()
 {
-    static detail::PrivateServer running;
+    static std::unique_ptr<OwnServer> own;
     static Endpoint endpoint = [] {
         Endpoint found;
         const char* ready = std::getenv("VURN_TESTSERVER_READY");
@@ -257,20 +289,20 @@ inline const Endpoint& Server()
             found.ok = true;
             return found;
         }
-        Endpoint own;
-        own.ok = detail::startPrivate(own, running);
-        return own;
+        own = std::make_unique<OwnServer>();
+        return own->endpoint();
     }();
     return endpoint;
 }
 
-inline Reply Control(const std::string& command)
+inline Reply Control(const Endpoint& server, const std::string& command)
 {
-    const Endpoint& server = Server();
     if (!server.ok)
         return Reply{};
     return detail::post(server, "/control", command);
 }
+
+inline Reply Control(const std::string& command) { return Control(Server(), command); }
 
 inline std::string UniqueUser(const char* prefix)
 {
@@ -278,9 +310,9 @@ inline std::string UniqueUser(const char* prefix)
     return std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-inline std::string IssueToken(const std::string& user, const std::string& login = "")
+inline std::string IssueToken(const Endpoint& server, const std::string& user, const std::string& login = "")
 {
-    Reply reply = Control("{\"command\":\"issue_token\",\"user\":" + Quoted(user) +
+    Reply reply = Control(server, "{\"command\":\"issue_token\",\"user\":" + Quoted(user) +
                           ",\"login\":" + Quoted(login.empty() ? user : login) + "}");
     const std::string key = "\"token\":\"";
     size_t at = reply.body.find(key);
@@ -288,6 +320,11 @@ inline std::string IssueToken(const std::string& user, const std::string& login 
         return {};
     at += key.size();
     return reply.body.substr(at, reply.body.find('"', at) - at);
+}
+
+inline std::string IssueToken(const std::string& user, const std::string& login = "")
+{
+    return IssueToken(Server(), user, login);
 }
 
 } // namespace TestServerClient
