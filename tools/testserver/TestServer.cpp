@@ -263,13 +263,12 @@ bool Server::Impl::start()
 bool Server::Impl::writeReadyFile()
 {
     char real[4096];
-    std::string ca = AuthorityPath(options.certFolder);
-    if (::realpath(ca.c_str(), real))
-        ca = real;
+    std::string folder = ::realpath(options.certFolder.c_str(), real) ? std::string(real) : options.certFolder;
     std::string base = "127.0.0.1:" + std::to_string(port);
     std::string text = "port=" + std::to_string(port) + "\npid=" + std::to_string(::getpid()) +
                        "\nprotocol=" + std::to_string(options.protocol) + "\nbase_url=https://" + base +
-                       "\ngame_url=wss://" + base + "/game\ncontrol_url=https://" + base + "/control\nca=" + ca + "\n";
+                       "\ngame_url=wss://" + base + "/game\ncontrol_url=https://" + base +
+                       "/control\nca=" + AuthorityPath(folder) + "\ncerts=" + folder + "\n";
     std::string temporary = options.readyFile + ".part";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)

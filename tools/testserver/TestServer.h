@@ -21,7 +21,10 @@ namespace TestServer {
 
 struct Options {
     uint16_t port = 0;          // 0: any free port
-    std::string readyFile;      // written once listening (see WriteReadyFile)
+    // Written once listening, removed at the end: lines "key=value" with
+    // port, pid, protocol, base_url, game_url, control_url, ca (the
+    // authority's file) and certs (its folder).
+    std::string readyFile;
     int protocol = 350;         // the version the server writes its frames in
     std::string certFolder;     // what MakeCertificates made
     std::string identity = "server"; // the certificate presented

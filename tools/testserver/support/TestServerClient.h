@@ -81,6 +81,7 @@ struct Endpoint {
     std::string controlUrl; // "https://127.0.0.1:PORT/control"
     std::string caPath;
     std::string caPem;
+    std::string certFolder; // also "other-ca.pem", the authority of no server
 
     std::string GameUrl(const std::string& token) const { return gameUrl + "?token=" + token; }
 };
@@ -132,6 +133,8 @@ inline bool readReadyFile(const std::string& path, Endpoint& out)
             out.controlUrl = value;
         else if (key == "ca")
             out.caPath = value;
+        else if (key == "certs")
+            out.certFolder = value;
     }
     std::ifstream ca(out.caPath);
     std::stringstream pem;

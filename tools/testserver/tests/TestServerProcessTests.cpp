@@ -55,6 +55,21 @@ TEST_F(ServerProcess, ClientsVerifyItsCertificate)
             EXPECT_EQ(e.data.find("[[[HTTP:"), std::string::npos) << e.data;
         }
     }
+    // Trusting the other authority alone, the server's own certificate fails.
+    const auto& shared = TestServerClient::Server();
+    std::string otherPem;
+    {
+        std::ifstream file(shared.certFolder + "/other-ca.pem");
+        std::stringstream text;
+        text << file.rdbuf();
+        otherPem = text.str();
+    }
+    ASSERT_EQ(qorhttp_set_extra_root_certificates(otherPem.c_str()), 0);
+    GameClient client(shared.GameUrl(TestServerClient::IssueToken(TestServerClient::UniqueUser("other-ca"))));
+    WireEvent e = client.next();
+    ASSERT_EQ(qorhttp_set_extra_root_certificates(shared.caPem.c_str()), 0);
+    EXPECT_EQ(e.type, WS_EVENT_ERROR) << e.data;
+    EXPECT_EQ(e.data.find("[[[HTTP:"), std::string::npos) << e.data;
 }
 
 TEST_F(ServerProcess, StopsCleanlyAndTakesItsReadyFileAlong)
