@@ -30,14 +30,18 @@ std::string textOf(Brask::ConfigMapping& command, const char* key)
     return command.GetValueAsString(key, "").c_str();
 }
 
-// The user a command names, or null with the answer to give.
-User* namedUser(Server& server, Brask::ConfigMapping& command, HttpAnswer& refusal)
+// A command about one known user, named by "user".
+using UserCommand = HttpAnswer (*)(Server& server, User& user, Brask::ConfigMapping& command);
+
+Server::ControlHandler forUser(Server& server, UserCommand run)
 {
-    std::string name = textOf(command, "user");
-    User* user = name.empty() ? nullptr : server.FindUser(name);
-    if (!user)
-        refusal = ErrorAnswer(name.empty() ? 400 : 404, name.empty() ? "no user named" : "unknown user " + name);
-    return user;
+    return [&server, run](Brask::ConfigMapping& command) {
+        std::string name = textOf(command, "user");
+        if (name.empty())
+            return ErrorAnswer(400, "no user named");
+        User* user = server.FindUser(name);
+        return user ? run(server, *user, command) : ErrorAnswer(404, "unknown user " + name);
+    };
 }
 
 // ---- Malformed frames ---------------------------------------------------------
@@ -113,14 +117,10 @@ std::string oversizedFrame(int version, uint16_t ack)
     return frame.size() > kMaxBodyBytes ? frame : std::string();
 }
 
-HttpAnswer scriptFault(Server& server, Brask::ConfigMapping& command)
+HttpAnswer scriptFault(Server& server, User& user, Brask::ConfigMapping& command)
 {
-    HttpAnswer refusal;
-    User* user = namedUser(server, command, refusal);
-    if (!user)
-        return refusal;
     std::string fault = textOf(command, "fault");
-    UserFaults& faults = user->faults;
+    UserFaults& faults = user.faults;
     bool on = command.GetValueAsBool("on", true);
     if (fault == "drop_after") {
         int frames = command.GetValueAsInt("frames", -1);
@@ -128,10 +128,10 @@ HttpAnswer scriptFault(Server& server, Brask::ConfigMapping& command)
             return ErrorAnswer(400, "drop_after takes frames >= 0");
         faults.dropAfterFrames = frames == 0 ? -1 : frames;
         if (frames == 0)
-            server.DropConnections(*user);
+            server.DropConnections(user);
     } else if (fault == "hold_acks") {
         if (on && !faults.holdAcks)
-            faults.heldAckId = user->lastReceivedId;
+            faults.heldAckId = user.lastReceivedId;
         faults.holdAcks = on;
     } else if (fault == "handshake") {
         int status = command.GetValueAsInt("status", 0);
@@ -142,24 +142,25 @@ HttpAnswer scriptFault(Server& server, Brask::ConfigMapping& command)
         faults.stall = on;
     } else if (fault == "clear") {
         faults = UserFaults{};
-    } else if (user->connections == 0) {
-        return ErrorAnswer(409, fault + ": " + user->name + " is not connected");
+    } else if (fault != "malformed" && fault != "oversized" && fault != "unknown_type") {
+        return ErrorAnswer(400, "unknown fault '" + fault + "'");
+    } else if (user.connections == 0) {
+        // Frames are sent at once, never kept for a later connection.
+        return ErrorAnswer(409, fault + ": " + user.name + " is not connected");
     } else if (fault == "malformed") {
         std::string frame;
-        if (!malformedFrame(textOf(command, "form"), server.Protocol(), server.AckIdFor(*user), frame))
+        if (!malformedFrame(textOf(command, "form"), server.Protocol(), server.AckIdFor(user), frame))
             return ErrorAnswer(400, "malformed takes form unknown_kind, short_head, bad_zlib, count_above or no_tree");
-        server.SendRawFrame(*user, std::move(frame));
+        server.SendRawFrame(user, std::move(frame));
     } else if (fault == "oversized") {
-        std::string frame = oversizedFrame(server.Protocol(), server.AckIdFor(*user));
+        std::string frame = oversizedFrame(server.Protocol(), server.AckIdFor(user));
         if (frame.empty())
             return ErrorAnswer(500, "the oversized message cannot be written");
-        server.SendRawFrame(*user, std::move(frame));
-    } else if (fault == "unknown_type") {
-        server.SendTyped(*user, kUnknownType, nullptr);
+        server.SendRawFrame(user, std::move(frame));
     } else {
-        return ErrorAnswer(400, "unknown fault '" + fault + "'");
+        server.SendTyped(user, kUnknownType, nullptr);
     }
-    Log("fault " + fault + " scripted for " + user->name);
+    Log("fault " + fault + " scripted for " + user.name);
     return JsonAnswer(*okTree());
 }
 
@@ -181,20 +182,16 @@ HttpAnswer issueToken(Server& server, Brask::ConfigMapping& command)
     return JsonAnswer(*answer);
 }
 
-HttpAnswer userState(Server& server, Brask::ConfigMapping& command)
+HttpAnswer userState(Server&, User& user, Brask::ConfigMapping&)
 {
-    HttpAnswer refusal;
-    User* user = namedUser(server, command, refusal);
-    if (!user)
-        return refusal;
     Brask::Ptr<Brask::ConfigMapping> answer = okTree();
-    answer->Set("login", user->login.c_str());
-    answer->Set("lastReceivedId", int(user->lastReceivedId));
-    answer->Set("connections", user->connections);
-    answer->Set("framesReceived", user->framesReceived);
-    answer->Set("messagesReceived", user->messagesReceived);
+    answer->Set("login", user.login.c_str());
+    answer->Set("lastReceivedId", int(user.lastReceivedId));
+    answer->Set("connections", user.connections);
+    answer->Set("framesReceived", user.framesReceived);
+    answer->Set("messagesReceived", user.messagesReceived);
     Brask::Ptr<Brask::ConfigSequence> received = new Brask::ConfigSequence();
-    for (const std::string& name : user->received)
+    for (const std::string& name : user.received)
         received->AddScalar(name.c_str());
     answer->Add("received", received.get());
     return JsonAnswer(*answer);
@@ -202,21 +199,17 @@ HttpAnswer userState(Server& server, Brask::ConfigMapping& command)
 
 // {"message": tree} as it is, {"type": name, "data": tree} as a typed
 // message, or {"query": name, "data": tree} as a plain query.
-HttpAnswer sendToUser(Server& server, Brask::ConfigMapping& command)
+HttpAnswer sendToUser(Server& server, User& user, Brask::ConfigMapping& command)
 {
-    HttpAnswer refusal;
-    User* user = namedUser(server, command, refusal);
-    if (!user)
-        return refusal;
-    if (user->connections == 0)
-        return ErrorAnswer(409, user->name + " is not connected");
+    if (user.connections == 0)
+        return ErrorAnswer(409, user.name + " is not connected");
     Brask::Ptr<Brask::Config> data = command.GetValue("data");
     if (Brask::Ptr<Brask::Config> message = command.GetValue("message"); message && message->IsMap())
-        server.Send(*user, message);
+        server.Send(user, message);
     else if (std::string type = textOf(command, "type"); !type.empty())
-        server.SendTyped(*user, type, data);
+        server.SendTyped(user, type, data);
     else if (std::string query = textOf(command, "query"); !query.empty())
-        server.SendQuery(*user, query, data);
+        server.SendQuery(user, query, data);
     else
         return ErrorAnswer(400, "send takes message, type or query");
     return JsonAnswer(*okTree());
@@ -227,9 +220,9 @@ HttpAnswer sendToUser(Server& server, Brask::ConfigMapping& command)
 void InstallGameFeatures(Server& server)
 {
     server.OnControl("issue_token", [&server](Brask::ConfigMapping& command) { return issueToken(server, command); });
-    server.OnControl("state", [&server](Brask::ConfigMapping& command) { return userState(server, command); });
-    server.OnControl("send", [&server](Brask::ConfigMapping& command) { return sendToUser(server, command); });
-    server.OnControl("fault", [&server](Brask::ConfigMapping& command) { return scriptFault(server, command); });
+    server.OnControl("state", forUser(server, userState));
+    server.OnControl("send", forUser(server, sendToUser));
+    server.OnControl("fault", forUser(server, scriptFault));
 
     server.OnConnected([&server](User& user) {
         Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();

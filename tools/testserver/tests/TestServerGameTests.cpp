@@ -313,6 +313,7 @@ TEST_F(GameEndpoint, FaultsOfFramesNeedAConnectedUser)
     ASSERT_FALSE(TestServerClient::IssueToken(user).empty());
     for (const char* rest : {"\"oversized\"", "\"unknown_type\"", "\"malformed\",\"form\":\"short_head\""})
         EXPECT_EQ(fault(user, rest).status, 409) << rest;
+    EXPECT_EQ(fault(user, "\"no_such_fault\"").status, 400);
 }
 
 } // namespace
