@@ -102,15 +102,14 @@ std::string queryValue(const std::string& query, const std::string& name)
     return {};
 }
 
-std::string nameOfMessage(Brask::ConfigMapping& tree)
+// A message's type name as the client's registry finds it: "messageID" of
+// the envelope, else of "data"; a plain configuration message has none.
+std::string typeOfMessage(Brask::ConfigMapping& tree)
 {
     std::string id = tree.GetValueAsString("messageID", "").c_str();
-    if (id.empty() || id == "BRASK_NetMessageConfig") {
-        std::string query = tree.GetValueAsString("query", "").c_str();
-        if (!query.empty() || id.empty())
-            return query;
-    }
-    return id;
+    if (id.empty() && tree.HasMap("data"))
+        id = tree["data"]["messageID"].AsString().c_str();
+    return id == "BRASK_NetMessageConfig" ? std::string() : id;
 }
 
 struct Outgoing {
@@ -585,20 +584,26 @@ void Server::Impl::takeFrame(GameConnection& connection, const std::string& byte
         if (!present)
             continue;
         ++user.messagesReceived;
-        std::string name = tree ? nameOfMessage(static_cast<Brask::ConfigMapping&>(*tree))
-                                : "event:" + std::to_string(event.event->GetType());
-        user.received.push_back(name);
+        auto* message = static_cast<Brask::ConfigMapping*>(tree.get());
+        std::string type = message ? typeOfMessage(*message) : std::string();
+        std::string query = message ? message->GetValueAsString("query", "").c_str() : "";
+        user.received.push_back(!message        ? "event:" + std::to_string(event.event->GetType())
+                                : type.empty() ? query
+                                               : type);
         if (user.received.size() > size_t(kMaxReceivedNames))
             user.received.erase(user.received.begin());
-        if (!tree) {
+        if (!message) {
             events.push_back(event);
             continue;
         }
-        auto handler = messageHandlers.find(name);
+        // By type first, then by query.
+        auto handler = type.empty() ? messageHandlers.end() : messageHandlers.find(type);
+        if (handler == messageHandlers.end() && !query.empty())
+            handler = messageHandlers.find(query);
         if (handler == messageHandlers.end())
-            Log("no handler for '" + name + "' from " + user.name);
+            Log("no handler for '" + user.received.back() + "' from " + user.name);
         else
-            handler->second(user, static_cast<Brask::ConfigMapping&>(*tree));
+            handler->second(user, *message);
     }
     if (duplicates > 0)
         Log(std::to_string(duplicates) + " message(s) from " + user.name + " taken before, skipped");

@@ -106,6 +106,21 @@ TEST_F(GameEndpoint, EchoesComeBackInOneFrameAcknowledgingTheLastId)
     EXPECT_EQ(answer.id, 4);
 }
 
+TEST_F(GameEndpoint, HandlersAreFoundByTypeThenByQuery)
+{
+    std::string user = TestServerClient::UniqueUser("dispatch");
+    auto client = connect(user);
+    auto typed = queryMessage("echo", R"({"x":1})");
+    typed->Set("messageID", "QOR_NoHandlerMsg");
+    client->sendConfigs(0, {typed.get(), queryMessage("no_handler", "{}").get()});
+    DecodedFrame answer;
+    ASSERT_TRUE(client->nextFrame(answer));
+    EXPECT_EQ(answer.id, 1);
+    ASSERT_EQ(answer.configs.size(), 1u);
+    EXPECT_EQ((*answer.configs[0])["data"]["x"].AsInt(), 1);
+    EXPECT_EQ(receivedBy(user), (std::vector<std::string>{"QOR_NoHandlerMsg", "no_handler"}));
+}
+
 TEST_F(GameEndpoint, WrongTokensAreRefusedWith403)
 {
     for (const std::string token : {"", "not-a-token", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}) {
@@ -137,9 +152,9 @@ TEST_F(GameEndpoint, GameEventsAreReadWithTheGamesFactory)
     ASSERT_TRUE(state);
     EXPECT_EQ((*state)["lastReceivedId"].AsInt(), 2);
     EXPECT_EQ((*state)["messagesReceived"].AsInt(), 3);
-    auto& received = (*state)["received"];
-    EXPECT_EQ(std::string(received[0].AsString().c_str()), "event:" + std::to_string(VURN::VURNGEvent::kFirstType));
-    EXPECT_EQ(std::string(received[2].AsString().c_str()), "echo");
+    std::string first = "event:" + std::to_string(VURN::VURNGEvent::kFirstType);
+    std::string second = "event:" + std::to_string(VURN::VURNGEvent::kFirstType + 1);
+    EXPECT_EQ(receivedBy(user), (std::vector<std::string>{first, second, "echo"}));
 }
 
 TEST_F(GameEndpoint, ControlCommandsAnswerAndRefuse)

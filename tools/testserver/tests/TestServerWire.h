@@ -1,6 +1,7 @@
 #pragma once
 // The tests' end of a game connection: netlib's WebSocket client polled on
 // the test's thread, frames read and written with the server's codec.
+#include "TestServerClient.h"
 #include "TestServerCodec.h"
 
 #include "netlib.h"
@@ -30,6 +31,18 @@ inline Brask::Ptr<Brask::ConfigMapping> jsonTree(const std::string& json)
 }
 
 inline std::string textAt(Brask::Config& tree, const char* key) { return tree[key].AsString().c_str(); }
+
+// The names of the messages the server took from a user, oldest first.
+inline std::vector<std::string> receivedBy(const std::string& user)
+{
+    auto state = jsonTree(
+        TestServerClient::Control("{\"command\":\"state\",\"user\":" + TestServerClient::Quoted(user) + "}").body);
+    std::vector<std::string> names;
+    if (state)
+        for (int i = 0; i < (*state)["received"].GetSize(); ++i)
+            names.push_back((*state)["received"][i].AsString().c_str());
+    return names;
+}
 
 inline Brask::Ptr<Brask::ConfigMapping> queryMessage(const std::string& query, const std::string& dataJson)
 {
