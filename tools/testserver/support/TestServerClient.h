@@ -206,13 +206,14 @@ public:
 #else
         const char* program = std::getenv("VURN_TESTSERVER_EXE");
 #endif
-        char folder[] = "/tmp/vurn-testserver-XXXXXX";
-        if (!program || !::mkdtemp(folder)) {
+        char made[] = "/tmp/vurn-testserver-XXXXXX";
+        if (!program || !::mkdtemp(made)) {
             server.error = "no vurn-testserver to start, or no temporary folder";
             return;
         }
-        readyFile = std::string(folder) + "/ready.txt";
-        logFile = std::string(folder) + "/server.log";
+        folder = made;
+        readyFile = folder + "/ready.txt";
+        logFile = folder + "/server.log";
         std::vector<std::string> words = {program, "--port", "0", "--ready-file", readyFile};
         words.insert(words.end(), options.begin(), options.end());
         std::vector<char*> argv;
@@ -241,7 +242,16 @@ public:
         }
         server.error = "vurn-testserver did not start; see " + logFile;
     }
-    ~OwnServer() { Stop(); }
+    // The folder with the log stays when the server failed: neither a clean
+    // stop nor a refusal of its options (status 2).
+    ~OwnServer()
+    {
+        int code = Stop();
+        if ((code == 0 || code == 2) && !folder.empty()) {
+            ::unlink(logFile.c_str());
+            ::rmdir(folder.c_str());
+        }
+    }
     OwnServer(const OwnServer&) = delete;
     OwnServer& operator=(const OwnServer&) = delete;
 
@@ -276,7 +286,7 @@ public:
 
 private:
     Endpoint server;
-    std::string readyFile, logFile;
+    std::string folder, readyFile, logFile;
     pid_t pid = 0;
     int exitCode = -1;
 };
