@@ -6,11 +6,10 @@
 #include "BraskUtilsData.h"
 #include "TestServerLog.h"
 
-#include <openssl/rand.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <map>
 
 namespace TestServer {
 
@@ -85,35 +84,34 @@ bool malformedFrame(const std::string& form, int version, uint16_t ack, std::str
     return true;
 }
 
-std::string oversizedMessages(int version, int count)
-{
-    std::string messages;
-    for (int i = 0; i < count; ++i) {
-        std::string blob(kMaxBodyBytes / 2, '\0');
-        RAND_bytes(reinterpret_cast<unsigned char*>(blob.data()), int(blob.size()));
-        for (char& c : blob)
-            c = char('!' + (unsigned char)c % 94);
-        Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
-        data->Set("blob", blob.c_str());
-        if (!EncodeConfigMessage(version, *Server::Envelope("oversized", "BRASK_NetMessageConfig", data.get()), messages))
-            return {};
-    }
-    return messages;
-}
-
-// A well-formed frame of three configuration messages whose random text
-// (which zlib shrinks by a sixth at most) takes the whole message to some
-// 20 MiB. The messages take seconds to make: they are made once a version.
+// A well-formed frame of two configuration messages of 9 MiB each. From
+// version 219 a tree travels as a zlib stream of its plain binary form;
+// stored blocks (level 0) keep its size and cost nothing to make.
 std::string oversizedFrame(int version, uint16_t ack)
 {
-    constexpr int kMessages = 3;
-    static std::map<int, std::string> messagesOfVersion;
-    std::string& messages = messagesOfVersion[version];
-    if (messages.empty())
-        messages = oversizedMessages(version, kMessages);
-    if (messages.empty())
-        return {};
-    std::string frame = std::string(1, char(FRAME_CONFIGS)) + EncodeHead(version, ack, kMessages) + messages;
+    constexpr int kMessages = 2;
+    Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
+    data->Set("blob", std::string(9u << 20, 'x').c_str());
+    Brask::Ptr<Brask::ConfigMapping> tree = Server::Envelope("oversized", "BRASK_NetMessageConfig", data.get());
+    std::string message;
+    if (version < kVersionTreeAsString) {
+        if (!EncodeConfigMessage(version, *tree, message))
+            return {};
+    } else {
+        Brask::String plain;
+        if (!tree->SaveAsBinaryString(plain, Brask::Config::COMPRESSION_NONE))
+            return {};
+        uLongf size = compressBound(uLong(plain.getLength()));
+        std::string stored(size, '\0');
+        if (compress2(reinterpret_cast<Bytef*>(stored.data()), &size, reinterpret_cast<const Bytef*>(plain.c_str()),
+                      uLong(plain.getLength()), Z_NO_COMPRESSION) != Z_OK)
+            return {};
+        AppendInt32(message, int32_t(size));
+        message.append(stored, 0, size);
+    }
+    std::string frame = std::string(1, char(FRAME_CONFIGS)) + EncodeHead(version, ack, kMessages);
+    for (int i = 0; i < kMessages; ++i)
+        frame += message;
     return frame.size() > kMaxBodyBytes ? frame : std::string();
 }
 

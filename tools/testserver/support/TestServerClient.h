@@ -39,7 +39,7 @@
 //     malformed {form}         send now a frame with: unknown_kind (kind 3), short_head (3 bytes),
 //                              bad_zlib (kind 8, body not zlib), count_above (count 3, one message),
 //                              no_tree (a configuration string that holds no tree)
-//     oversized                send now a well-formed message of some 20 MiB
+//     oversized                send now a well-formed message of some 18 MiB
 //     unknown_type             send now a message of type "TestServer_UnknownMsg"
 //   ping -> {"ok": true}; shutdown
 //
