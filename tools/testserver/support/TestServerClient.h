@@ -23,11 +23,17 @@
 //       reached; reply.body: the JSON answer ({"ok": true, ...} or
 //       {"ok": false, "error": text}).
 //
+// The game endpoint: after the opening the server sends
+// "Brask_ClientConnectedMsg"; it answers the query "echo" with an "echo"
+// holding the same "data". Each frame it sends carries as id the last
+// client message id it took from that user (65535 before the first); a
+// message whose id it took already (sent again) is skipped.
+//
 // Control commands, a JSON object each, {"command": NAME, ...}:
 //   issue_token {user, login}  -> {"token", "lastReceivedId"}
 //   state {user}               -> {"login", "lastReceivedId", "connections", "framesReceived",
-//                                  "messagesReceived", "received": [query, else messageID, or "event:TYPE",
-//                                  of each message taken, the last 256]}
+//                                  "messagesReceived", "received": ["messageID" of a typed message, else
+//                                  "query", or "event:TYPE", for each message taken, the last 256]}
 //   send {user, message: tree} | {user, type, data} | {user, query, data}  (the user must be connected)
 //   fault {user, fault, ...}, with fault one of:
 //     drop_after {frames: N}   the Nth frame from now is not taken: its connection is cut
