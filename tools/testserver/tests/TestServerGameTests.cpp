@@ -51,6 +51,14 @@ protected:
         client.sendConfigs(id, {queryMessage("echo", "{\"n\":" + std::to_string(id) + "}").get()});
         return client.nextFrame(answer, ms);
     }
+
+    // One echo, whose answer must acknowledge `ack`.
+    void expectEchoAcknowledging(GameClient& client, uint16_t id, uint16_t ack)
+    {
+        DecodedFrame answer;
+        ASSERT_TRUE(echo(client, id, answer)) << "echo " << id;
+        EXPECT_EQ(answer.id, ack) << "echo " << id;
+    }
 };
 
 TEST_F(GameEndpoint, IssuedTokenOpensWithTheConnectionNotice)
@@ -102,8 +110,7 @@ TEST_F(GameEndpoint, EchoesComeBackInOneFrameAcknowledgingTheLastId)
     EXPECT_EQ((*answer.configs[0])["data"]["d"].AsInt(), 4);
     client.reset();
     auto again = connect(user);
-    ASSERT_TRUE(echo(*again, 4, answer));
-    EXPECT_EQ(answer.id, 4);
+    expectEchoAcknowledging(*again, 4, 4);
 }
 
 TEST_F(GameEndpoint, HandlersAreFoundByTypeThenByQuery)
@@ -203,32 +210,25 @@ TEST_F(GameEndpoint, DropAfterCutsTheConnectionOnTheNthFrameWithoutTakingIt)
     std::string user = TestServerClient::UniqueUser("drop");
     auto client = connect(user);
     ASSERT_EQ(fault(user, "\"drop_after\",\"frames\":2").status, 200);
-    DecodedFrame answer;
-    ASSERT_TRUE(echo(*client, 0, answer));
-    EXPECT_EQ(answer.id, 0);
+    expectEchoAcknowledging(*client, 0, 0);
     client->sendConfigs(1, {queryMessage("echo", "{}").get()});
     WireEvent end = client->next();
     EXPECT_TRUE(end.type == WS_EVENT_CLOSED || end.type == WS_EVENT_ERROR) << end.type;
     // Message 1 was not taken: sent again on a new connection it is answered.
     auto again = connect(user);
-    ASSERT_TRUE(echo(*again, 1, answer));
-    EXPECT_EQ(answer.id, 1);
+    expectEchoAcknowledging(*again, 1, 1);
 }
 
 TEST_F(GameEndpoint, HeldAcknowledgementsStayUntilReleased)
 {
     std::string user = TestServerClient::UniqueUser("hold");
     auto client = connect(user);
-    DecodedFrame answer;
-    ASSERT_TRUE(echo(*client, 0, answer));
+    expectEchoAcknowledging(*client, 0, 0);
     ASSERT_EQ(fault(user, "\"hold_acks\",\"on\":true").status, 200);
-    ASSERT_TRUE(echo(*client, 1, answer));
-    EXPECT_EQ(answer.id, 0);
-    ASSERT_TRUE(echo(*client, 2, answer));
-    EXPECT_EQ(answer.id, 0);
+    expectEchoAcknowledging(*client, 1, 0);
+    expectEchoAcknowledging(*client, 2, 0);
     ASSERT_EQ(fault(user, "\"hold_acks\",\"on\":false").status, 200);
-    ASSERT_TRUE(echo(*client, 3, answer));
-    EXPECT_EQ(answer.id, 3);
+    expectEchoAcknowledging(*client, 3, 3);
 }
 
 TEST_F(GameEndpoint, ScriptedHandshakeAnswersHoldForOneOpening)
@@ -282,9 +282,8 @@ TEST_F(GameEndpoint, MalformedFramesBreakOneRuleEachAndTheConnectionGoesOn)
             EXPECT_EQ(frame.count, 1);
             EXPECT_TRUE(frame.configs.empty()); // no message form for that kind
         }
-        DecodedFrame answer;
-        ASSERT_TRUE(echo(*client, id, answer)) << "after " << c.form;
-        EXPECT_EQ(answer.id, id++);
+        expectEchoAcknowledging(*client, id, id);
+        ++id;
     }
 }
 
