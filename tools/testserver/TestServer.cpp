@@ -190,6 +190,8 @@ struct Server::Impl {
     awaitable<void> writeGame(std::shared_ptr<GameConnection> connection);
     awaitable<void> waitWhileStalled(GameConnection& connection);
     void takeFrame(GameConnection& connection, const std::string& frame);
+    void takeConfig(User& user, Brask::ConfigMapping& message);
+    void remember(User& user, std::string name);
     HttpAnswer answerHttp(const http::request<http::string_body>& request, bool& stopAfter);
     HttpAnswer control(const std::string& body, bool& stopAfter);
     bool stalled(const GameConnection& connection)
@@ -584,32 +586,40 @@ void Server::Impl::takeFrame(GameConnection& connection, const std::string& byte
         if (!present)
             continue;
         ++user.messagesReceived;
-        auto* message = static_cast<Brask::ConfigMapping*>(tree.get());
-        std::string type = message ? typeOfMessage(*message) : std::string();
-        std::string query = message ? message->GetValueAsString("query", "").c_str() : "";
-        user.received.push_back(!message        ? "event:" + std::to_string(event.event->GetType())
-                                : type.empty() ? query
-                                               : type);
-        if (user.received.size() > size_t(kMaxReceivedNames))
-            user.received.erase(user.received.begin());
-        if (!message) {
+        if (tree) {
+            takeConfig(user, static_cast<Brask::ConfigMapping&>(*tree));
+        } else {
+            remember(user, "event:" + std::to_string(event.event->GetType()));
             events.push_back(event);
-            continue;
         }
-        // By type first, then by query.
-        auto handler = type.empty() ? messageHandlers.end() : messageHandlers.find(type);
-        if (handler == messageHandlers.end() && !query.empty())
-            handler = messageHandlers.find(query);
-        if (handler == messageHandlers.end())
-            Log("no handler for '" + user.received.back() + "' from " + user.name);
-        else
-            handler->second(user, *message);
     }
     if (duplicates > 0)
         Log(std::to_string(duplicates) + " message(s) from " + user.name + " taken before, skipped");
     if (!events.empty())
         for (auto& handler : eventHandlers)
             handler(user, events);
+}
+
+void Server::Impl::remember(User& user, std::string name)
+{
+    user.received.push_back(std::move(name));
+    if (user.received.size() > size_t(kMaxReceivedNames))
+        user.received.erase(user.received.begin());
+}
+
+// The handler of the message's type, else of its query.
+void Server::Impl::takeConfig(User& user, Brask::ConfigMapping& message)
+{
+    std::string type = typeOfMessage(message);
+    std::string query = message.GetValueAsString("query", "").c_str();
+    remember(user, type.empty() ? query : type);
+    auto handler = type.empty() ? messageHandlers.end() : messageHandlers.find(type);
+    if (handler == messageHandlers.end() && !query.empty())
+        handler = messageHandlers.find(query);
+    if (handler == messageHandlers.end())
+        Log("no handler for '" + user.received.back() + "' from " + user.name);
+    else
+        handler->second(user, message);
 }
 
 // ---- Sending ----------------------------------------------------------------
