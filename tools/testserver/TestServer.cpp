@@ -26,6 +26,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -46,7 +47,7 @@ namespace {
 
 // Above the client's cap, so that the client, not the server, refuses.
 constexpr size_t kMaxIncomingMessage = kMaxBodyBytes + 4096;
-// Large messages leave in frames of this size.
+// Messages leave in WebSocket frames of at most this size.
 constexpr size_t kOutgoingFrameBytes = 4096;
 constexpr int kMaxReceivedNames = 256;
 
@@ -456,8 +457,7 @@ awaitable<void> Server::Impl::serveGame(TlsStream& stream, beast::flat_buffer& b
     auto connection = std::make_shared<GameConnection>(GameStream(std::move(stream)), user->name);
     GameStream& ws = connection->ws;
     ws.read_message_max(kMaxIncomingMessage);
-    ws.auto_fragment(true);
-    ws.write_buffer_bytes(kOutgoingFrameBytes);
+    ws.auto_fragment(false);
     if (buffer.size() > 0) {
         Log("game opening from " + user->name + " sent bytes before the upgrade: refused");
         co_return;
@@ -533,12 +533,22 @@ awaitable<void> Server::Impl::writeGame(std::shared_ptr<GameConnection> connecti
             co_await connection->signal.async_wait(asio::redirect_error(use_awaitable, ec));
             continue;
         }
-        std::string frame = std::move(connection->outbox.front());
+        std::string message = std::move(connection->outbox.front());
         connection->outbox.pop_front();
+        // In WebSocket frames of their own, so that a close from the client
+        // (of a message it refuses) is answered and the rest not sent.
         boost::system::error_code ec;
         connection->ws.binary(true);
-        co_await connection->ws.async_write(asio::buffer(frame), asio::redirect_error(use_awaitable, ec));
-        if (ec) {
+        for (size_t at = 0; !ec && connection->open;) {
+            size_t size = std::min(kOutgoingFrameBytes, message.size() - at);
+            bool last = at + size == message.size();
+            co_await connection->ws.async_write_some(last, asio::buffer(message.data() + at, size),
+                                                     asio::redirect_error(use_awaitable, ec));
+            at += size;
+            if (last)
+                break;
+        }
+        if (ec && connection->open) {
             Log("write to " + connection->userName + " failed: " + ec.message());
             connection->cut();
         }
