@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,9 @@ TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
         {"a year and a day after", 365, 366 * Profile::kDayMs, true, 365},
         {"doubling stops at a year", 300, 301 * Profile::kDayMs, true, 365},
         {"already rated", 1, 2 * Profile::kDayMs, false, 1},
+        // Damaged or hostile records: bounded, not overflowed.
+        {"a wait of 2^62 days counts as a year", 1LL << 62, 366 * Profile::kDayMs, true, 365},
+        {"a prompt far in the future counts as one just now", 1, -(1LL << 62), false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,6 +210,18 @@ TEST_F(GameProfile, TheTutorialSeatsAGenderOutsideTheEnumerationAsMale) {
         EXPECT_EQ(c.lines, gTutorialLogLines.size());
     }
     Brask::ConsoleLog::SetSink(previous);
+}
+
+TEST_F(GameProfile, AGameCountAtItsCapStaysThere) {
+    Profile profile;
+    profile.SetCustomDataItem("games_won", std::numeric_limits<long long>::max());
+    profile.SetCustomDataItem("rate_attempt_limit", std::numeric_limits<long long>::max());
+    profile.LogEndGame(true);
+    const long long cap = profile.GetGamesWon();
+    EXPECT_GT(cap, 1000000);
+    EXPECT_TRUE(profile.ShouldAskForRating());
+    profile.LogEndGame(true);
+    EXPECT_EQ(cap, profile.GetGamesWon());
 }
 
 TEST_F(GameProfile, TheShownMarksFlipOnceAndDoNotSave) {
