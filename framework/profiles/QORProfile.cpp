@@ -27,6 +27,18 @@ Brask::Ptr<Brask::Config> KeptCustomData(const Brask::Ptr<Brask::Config>& node) 
     return text.toUpper() == Brask::String("NONE") ? nullptr : node;
 }
 
+// An enumeration value of the record: a number outside first..last would
+// make an enumerator that does not exist, so it reads as the record's
+// default (0) and the record is reported.
+int EnumFromRecord(const Brask::ConfigMapping& map, const char* key, int last) {
+    const int value = map.GetValueAsInt(key, 0);
+    if (value >= 0 && value <= last)
+        return value;
+    Brask::ConsoleLog::Error("Profiles", Brask::String::Format("a profile record's \"%s\" %d is out of range; 0 is taken",
+                                                              key, value));
+    return 0;
+}
+
 } // namespace
 
 void Profile::LoadFromConfig(Brask::Config* record) {
@@ -35,8 +47,8 @@ void Profile::LoadFromConfig(Brask::Config* record) {
     const Brask::ConfigMapping& map = record->AsMapping();
     name = map.GetValueAsString("name", "");
     avatar = map.GetValueAsString("avatar", "");
-    gender = map.GetValueAsInt("gender", 0);
-    SetFavouriteColor((Brask::Color)map.GetValueAsInt("favourite_color", 0));
+    gender = EnumFromRecord(map, "gender", Brask::GENDER_UNKNOWN);
+    SetFavouriteColor((Brask::Color)EnumFromRecord(map, "favourite_color", Brask::COLOR_CYAN));
     rightHanded = ReadTrueUnlessFalse(map, "is_right_handed");
     chatEnabled = ReadTrueUnlessFalse(map, "chat_enabled");
     if (map.HasKey("useTime"))

@@ -88,8 +88,8 @@ public:
     // Once a frame: the pending scene change, the statistics uploader's
     // re-creation, then the splash's hold and the framework's update.
     bool update(float ms) override;
-    // Developer builds (VURN_DEVELOPER_TOOLS): the window "VURN" with the
-    // developer shortcuts; nothing in a player build.
+    // The developer console with the window "VURN" of developer shortcuts
+    // and the layout editor, drawn while developer mode is on.
     void DrawImGui() override;
     // Set by init when the first-launch marker was missing.
     bool IsFirstLaunch() const { return firstLaunch; }

@@ -1,6 +1,6 @@
-// The developer overlay of this game: the framework console follows the
-// developer-mode flag in every build; the game's own window "VURN" is
-// added only in developer builds.
+// The developer overlay of this game: the framework console and the game's
+// own window "VURN" follow the developer-mode flag in every build, so a
+// tester can switch them on in the build players get.
 #include "VURNGame.h"
 
 #include "QORConsoleData.h"
@@ -8,22 +8,10 @@
 
 namespace VURN {
 
-namespace {
-
-#ifdef VURN_DEVELOPER_TOOLS
-constexpr bool kDeveloperTools = true;
-#else
-constexpr bool kDeveloperTools = false;
-#endif
-
-} // namespace
-
 void Game::DrawImGui() {
     QOR::Game::DrawImGui();
-    // The console follows the developer-mode flag in every build.
+    // Each window draws only while the console shows (developer mode on).
     QOR::ConsoleData::Get().Draw(*this);
-    if constexpr (!kDeveloperTools)
-        return;
     DrawDeveloperTab(*this);
     DrawLayoutEditorTab(*this);
 }

@@ -102,7 +102,7 @@ void Game::StartTutorial(int chapter) {
         return;
     }
     Brask::Ptr<SessionConfig> config = NewTutorialConfig(
-        profile->name, (Brask::Gender)profile->gender, profile->avatar, profile->favouriteColor);
+        profile->name, profile->gender, profile->avatar, profile->favouriteColor);
     Brask::Ptr<GameSession> session(new GameSession(this));
     changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
     session->StartGameFromSessionConfig(config);

@@ -10,6 +10,14 @@ namespace VURN {
 
 const char* const Profile_ClassName = "VURNProfile";
 
+namespace {
+
+// The counters come from the profile record, which may be damaged or
+// hostile: each is bounded before it is summed or multiplied.
+constexpr long long kProfileCountCap = 1000000000;
+
+} // namespace
+
 bool Profile::Is(const char* className) const {
     return className == Profile_ClassName || QOR::Profile::Is(className);
 }
@@ -56,7 +64,7 @@ void Profile::SetScenarioType(ScenarioType type) { scenarioType = type; SaveStor
 
 void Profile::LogEndGame(bool won) {
     const char* key = won ? "games_won" : "games_lost";
-    const long long count = GetCustomDataInt(key, 0) + 1;
+    const long long count = std::clamp<long long>(GetCustomDataInt(key, 0), 0LL, kProfileCountCap - 1) + 1;
     SetCustomDataItem(key, count);
     lastGameWon = won;
     SaveStore();
@@ -69,9 +77,10 @@ bool Profile::ShouldAskForRating() {
     const int64_t now = s3eTimerGetUTC();
     CustomDataMapping(true);
     const long long won = GetCustomDataInt("games_won", 0);
-    const long long days = GetCustomDataInt("rate_days_limit", 1);
-    const long long attempts = GetCustomDataInt("rate_attempt_limit", 1);
-    const long long last = GetCustomDataInt("rate_attempt_timestamp", 0);
+    const long long days = std::clamp<long long>(GetCustomDataInt("rate_days_limit", 1), 1LL, kMaxRateDays);
+    const long long attempts = std::clamp<long long>(GetCustomDataInt("rate_attempt_limit", 1), 1LL, kProfileCountCap);
+    // A prompt in the future counts as one just now.
+    const long long last = std::clamp<long long>(GetCustomDataInt("rate_attempt_timestamp", 0), 0LL, (long long)now);
     if (won < attempts || last + days * kDayMs >= now)
         return false;
     SetCustomDataItem("rate_days_limit", std::min<long long>(days * 2, kMaxRateDays));

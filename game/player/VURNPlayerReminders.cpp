@@ -21,21 +21,6 @@ namespace {
 
 constexpr float kReminderGap = 20;
 
-// The action's place in the image's combined order: its place among the
-// wars, or the number of wars plus its place in the first queue; -1 when
-// neither queue holds it.
-int combinedIndex(const PlayerImage& image, const UnresolvedAction* action) {
-    auto placeIn = [action](const std::vector<Brask::Ptr<UnresolvedAction>>& list) {
-        auto found = std::find_if(list.begin(), list.end(), [action](const auto& entry) { return entry.get() == action; });
-        return found == list.end() ? -1 : int(found - list.begin());
-    };
-    const int war = placeIn(image.wars);
-    if (war >= 0)
-        return war;
-    const int place = placeIn(image.unresolvedActions);
-    return place < 0 ? -1 : int(image.wars.size()) + place;
-}
-
 // The music follows the reminders: war music while a war waits.
 void restartMusic() {
     if (GameSession* session = GetVURNGameSession())
@@ -131,9 +116,9 @@ void Player::UndoResolveCurrentAction() {
     Brask::Ptr<UnresolvedAction> action = resolvedActions.back();
     resolvedActions.pop_back();
     image->AddUnresolvedActionToFront(action.get());
-    // The reminder goes where the action now stands in the queues, so a
-    // decision brought back while wars wait is shown behind the wars.
-    insertReminder(action.get(), combinedIndex(*image, action.get()));
+    // The decision brought back is the one the player was just dealing with,
+    // so its reminder leads the bar, even while wars wait behind it.
+    insertReminder(action.get(), 0);
 }
 
 void Player::SyncRemindersWithImage() {

@@ -531,12 +531,13 @@ void GameSession::PoliticsAndActions::PlayLeaderAbilityCard(Player* player, Mili
         session->CustomSendEvent(new EventVitramondOlympic(player), player, false);
     } else if (id == "NOLVENNES_EXPANSION") {
         // Usable against enough strictly weaker seats: two of three others, else one.
-        const int own = player->GetPlayerImage()->CountStrengthRating(false, 0);
+        // Strength counts every unit, as the shown rating does, not only marked ones.
+        const int own = player->GetPlayerImage()->CountStrengthRating(false, UCM_ALL);
         const int seats = session->GetPlayersCount();
         int weaker = 0;
         for (int i = 0; i < seats; ++i) {
             Player* other = session->GetVURNPlayer(i);
-            if (other && other != player && other->GetPlayerImage()->CountStrengthRating(false, 0) < own)
+            if (other && other != player && other->GetPlayerImage()->CountStrengthRating(false, UCM_ALL) < own)
                 ++weaker;
         }
         if ((seats == 4 && weaker >= 2) || (seats <= 3 && weaker >= 1))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BraskConfigLoader.h"
+#include "BraskConsoleLog.h"
 #include "TempRamDrive.h"
 #include "QORProfiles.h"
 #include "QORTestGame.h"
@@ -314,6 +315,45 @@ TEST_F(ProfilesTest, ReadingARecordFollowsItsAccountAndCustomDataForms) {
         Brask::Ptr<Brask::Config> written = profile.CreateConfig();
         EXPECT_STREQ(c.written, written->AsMapping().GetValueAsString("custom_data", "").c_str());
     }
+}
+
+std::vector<std::string> gProfileLogLines;
+void KeepProfileLogLine(bool, const Brask::String& category, const Brask::String& text) {
+    gProfileLogLines.push_back(std::string(category.c_str()) + ": " + text.c_str());
+}
+
+// A colour or gender outside its enumeration would load an enumerator that
+// does not exist: the record's default (0) is taken and each is reported.
+TEST_F(ProfilesTest, OutOfRangeColourAndGenderTakeTheDefaultAndAreReported) {
+    struct Case {
+        const char* record;
+        int colour, gender;
+        size_t lines;
+    } cases[] = {
+        {"{name: a, favourite_color: 99, gender: -4}", Brask::COLOR_NONE, Brask::GENDER_MALE, 2},
+        {"{name: a, favourite_color: 12, gender: 3}", Brask::COLOR_NONE, Brask::GENDER_MALE, 2},
+        {"{name: a, favourite_color: -1, gender: 2147483647}", Brask::COLOR_NONE, Brask::GENDER_MALE, 2},
+        {"{name: a, favourite_color: 11, gender: 2}", Brask::COLOR_CYAN, Brask::GENDER_UNKNOWN, 0},
+        {"{name: a, favourite_color: 4, gender: 1}", Brask::COLOR_YELLOW, Brask::GENDER_FEMALE, 0},
+    };
+    const Brask::ConsoleLog::Sink previous = Brask::ConsoleLog::GetSink();
+    Brask::ConsoleLog::SetSink(&KeepProfileLogLine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        gProfileLogLines.clear();
+        QOR::Profile profile;
+        profile.gender = 1;
+        profile.favouriteColor = Brask::COLOR_RED;
+        profile.LoadFromConfig(Brask::Config::LoadFromYamlString(Brask::String(c.record)).get());
+        EXPECT_EQ(c.colour, profile.favouriteColor);
+        EXPECT_EQ(c.gender, profile.gender);
+        ASSERT_EQ(c.lines, gProfileLogLines.size());
+        if (c.lines == 2) {
+            EXPECT_NE(std::string::npos, gProfileLogLines[0].find("\"gender\"")) << gProfileLogLines[0];
+            EXPECT_NE(std::string::npos, gProfileLogLines[1].find("\"favourite_color\"")) << gProfileLogLines[1];
+        }
+    }
+    Brask::ConsoleLog::SetSink(previous);
 }
 
 TEST_F(ProfilesTest, OfflineModeTakesTheAccountOfflineAndRatingMarksSave) {

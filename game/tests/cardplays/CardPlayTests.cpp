@@ -123,6 +123,7 @@ TEST(MilitaryCardPlays, WhatADropOnTheBoardDoes) {
         bool backInHand;
         // The card's detail opens to let its menu decide.
         bool detailOpens = false;
+        int seats = 2;
     } cases[] = {
         {"a war while wars may not be declared", "WAR_OVER_TERRITORY",
          [](CardPlayWorld& w) { w.session->SetWarsMayBeDeclared(false); }, nullptr, 0, true},
@@ -136,12 +137,20 @@ TEST(MilitaryCardPlays, WhatADropOnTheBoardDoes) {
          [](CardPlayWorld& w) { return OpponentEvent(w, Move::SACRIFICE_DEMARION, 0, -1, true); }, 0, true},
         {"the expansion against no weaker seat (its detail says why)", "NOLVENNES_EXPANSION", [](CardPlayWorld&) {},
          nullptr, 0, true, true},
+        {"the expansion with strengths 2, 1, 2 counted over all units", "NOLVENNES_EXPANSION",
+         [](CardPlayWorld& w) {
+             const int units[] = {2, 1, 2};
+             for (int seat = 0; seat < 3; ++seat)
+                 w.Image(seat).GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).workers = (int8_t)units[seat];
+         },
+         [](CardPlayWorld& w) { return OpponentEvent(w, Move::CONQUER_WITH_NOLVENNE, 0, -1, true); }, 0, true, false,
+         3},
         {"a tactic with VORPELIUS (its detail decides)", "FIGHTING_BAND",
          [](CardPlayWorld& w) { w.Image().leader = w.Civil("VORPELIUS"); }, nullptr, 0, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CardPlayWorld world;
+        CardPlayWorld world(c.seats);
         world.PoliticsPhase();
         c.arrange(world);
         world.Deal(0, "PEACE_TREATY");

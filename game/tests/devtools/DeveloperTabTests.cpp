@@ -1,6 +1,7 @@
 // The game's window "VURN" of the developer console on real ImGui frames
-// over the main menu, its buttons clicked with synthetic mouse input: the
-// news replay and the bug report only while the main menu is current.
+// over the main menu, drawn by the game's own overlay in the build players
+// get, its buttons clicked with synthetic mouse input: the news replay and
+// the bug report only while the main menu is current.
 #include "MenuWorld.h"
 
 #include "BraskOptions.h"
@@ -9,7 +10,7 @@
 #include "QORConsoleData.h"
 #include "QORLoadScene.h"
 #include "QORUIWindowScene.h"
-#include "VURNDeveloperTab.h"
+#include "VURNComponentTestScene.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -39,10 +40,10 @@ protected:
     }
     void ImFrame() {
         ImGui::NewFrame();
-        QOR::ConsoleData::Get().Draw(*game);
-        ImGui::SetNextWindowPos(ImVec2(500, 100));
-        ImGui::SetNextWindowSize(ImVec2(300, 400));
-        VURN::DrawDeveloperTab(*game);
+        // Away from the console's main window (the window exists from its first frame).
+        ImGui::SetWindowPos("VURN", ImVec2(500, 100));
+        ImGui::SetWindowSize("VURN", ImVec2(300, 400));
+        game->DrawImGui();
         ImGui::Render();
     }
     // A few frames, then a click away from every window that closes the
@@ -116,6 +117,15 @@ TEST_F(DeveloperTab, AwayFromTheMainMenuTheMenuButtonsAreAbsent) {
     const unsigned before = game->GetScenesCount();
     ClickRow(4); // "Debug achiev": no scene opens
     EXPECT_EQ(before, game->GetScenesCount());
+}
+
+TEST_F(DeveloperTab, ComponentLoaderOpensTheLayoutPreview) {
+    Settle();
+    ClickRow(3); // away from the main menu: Continue, Scale, Parse PSDs, Component loader
+    game->update(16); // the scene change asked for is made on the game's next frame
+    Brask::Ptr<Brask::BaseScene> current = game->getCurrentScene();
+    ASSERT_TRUE(current);
+    EXPECT_TRUE(current->Is(VURN::CreateComponentsScene::CLASS_NAME)) << current->GetQORClassName();
 }
 
 TEST_F(DeveloperTab, TheScaleButtonsStepTheInterfaceScaleAndStoreIt) {

@@ -6,16 +6,20 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "BraskConfig.h"
 #include "BraskConfigLoader.h"
 #include "BraskOptions.h"
+#include "BraskConsoleLog.h"
 #include "RecordingAnalytics.h"
+#include "VURNConfigPlayer.h"
 #include "VURNGame.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
+#include "VURNTutorialConfig.h"
 #include "s3eDevice.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
@@ -158,6 +162,9 @@ TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
         {"a year and a day after", 365, 366 * Profile::kDayMs, true, 365},
         {"doubling stops at a year", 300, 301 * Profile::kDayMs, true, 365},
         {"already rated", 1, 2 * Profile::kDayMs, false, 1},
+        // Damaged or hostile records: bounded, not overflowed.
+        {"a wait of 2^62 days counts as a year", 1LL << 62, 366 * Profile::kDayMs, true, 365},
+        {"a prompt far in the future counts as one just now", 1, -(1LL << 62), false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +177,51 @@ TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
         EXPECT_EQ(c.asks, profile.ShouldAskForRating());
         EXPECT_EQ(c.nextDays, profile.GetCustomDataInt("rate_days_limit", 0));
     }
+}
+
+std::vector<std::string> gTutorialLogLines;
+void KeepTutorialLogLine(bool, const Brask::String& category, const Brask::String& text) {
+    gTutorialLogLines.push_back(std::string(category.c_str()) + ": " + text.c_str());
+}
+
+// The tutorial's seat takes the profile's gender as the profile holds it: a
+// number outside the enumeration seats a male player and is reported.
+TEST_F(GameProfile, TheTutorialSeatsAGenderOutsideTheEnumerationAsMale) {
+    struct Case {
+        int32_t gender;
+        Brask::Gender seated;
+        size_t lines;
+    } cases[] = {
+        {-4, Brask::GENDER_MALE, 1},
+        {3, Brask::GENDER_MALE, 1},
+        {2113929216, Brask::GENDER_MALE, 1},
+        {1, Brask::GENDER_FEMALE, 0},
+        {2, Brask::GENDER_UNKNOWN, 0},
+    };
+    const Brask::ConsoleLog::Sink previous = Brask::ConsoleLog::GetSink();
+    Brask::ConsoleLog::SetSink(&KeepTutorialLogLine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gender);
+        gTutorialLogLines.clear();
+        Brask::Ptr<VURN::SessionConfig> config =
+            VURN::NewTutorialConfig("Eva", c.gender, "avatars/common/01.png", Brask::COLOR_RED);
+        ASSERT_EQ(1u, config->configPlayers.size());
+        EXPECT_EQ(c.seated, config->configPlayers[0]->gender);
+        EXPECT_EQ(c.lines, gTutorialLogLines.size());
+    }
+    Brask::ConsoleLog::SetSink(previous);
+}
+
+TEST_F(GameProfile, AGameCountAtItsCapStaysThere) {
+    Profile profile;
+    profile.SetCustomDataItem("games_won", std::numeric_limits<long long>::max());
+    profile.SetCustomDataItem("rate_attempt_limit", std::numeric_limits<long long>::max());
+    profile.LogEndGame(true);
+    const long long cap = profile.GetGamesWon();
+    EXPECT_GT(cap, 1000000);
+    EXPECT_TRUE(profile.ShouldAskForRating());
+    profile.LogEndGame(true);
+    EXPECT_EQ(cap, profile.GetGamesWon());
 }
 
 TEST_F(GameProfile, TheShownMarksFlipOnceAndDoNotSave) {

@@ -1,6 +1,6 @@
 // The seat's reminders of owed decisions: they follow the rules image's
 // queues (wars first, then by priority), wait while arrangement is held,
-// come back in queue order when a resolution is undone, and carry the
+// lead the bar when a resolution is undone, and carry the
 // declared war card to the discard and back. Seats built as the game's
 // set-up builds them, on the tableau's headless world.
 #include <gtest/gtest.h>
@@ -126,7 +126,7 @@ TEST_F(SeatReminderTest, ResolvingStepsTheIndexBackButNotBelowZero) {
     }
 }
 
-TEST_F(SeatReminderTest, UndoneResolutionComesBackInQueueOrder) {
+TEST_F(SeatReminderTest, UndoneResolutionLeadsTheBarWhateverItsKind) {
     Ptr<UnresolvedAction> aggression = Action(UnresolvedAction::Aggression, "RAID_1");
     Ptr<UnresolvedAction> loss = Action(UnresolvedAction::PopulationLoss);
     Ptr<UnresolvedAction> war = War("WAR_OVER_CULTURE", other, seat);
@@ -137,8 +137,9 @@ TEST_F(SeatReminderTest, UndoneResolutionComesBackInQueueOrder) {
     seat.ResolveCurrentAction();
     EXPECT_EQ(Shown(), (std::vector<UnresolvedAction*>{war.get(), loss.get()}));
     seat.UndoResolveCurrentAction();
-    // Behind the waiting war, not in front of it.
-    EXPECT_EQ(Shown(), (std::vector<UnresolvedAction*>{war.get(), aggression.get(), loss.get()}));
+    // In front of the waiting war, though the war stays first in the queues.
+    EXPECT_EQ(Shown(), (std::vector<UnresolvedAction*>{aggression.get(), war.get(), loss.get()}));
+    EXPECT_EQ(seat.GetPlayerImage()->GetNextWarToBeResolved(), war.get());
     EXPECT_EQ(seat.GetPlayerImage()->GetCurrentUnresolvedAction(), aggression.get());
     EXPECT_TRUE(seat.GetResolvedActions().empty());
 
