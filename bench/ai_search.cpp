@@ -1,9 +1,11 @@
-// The computer opponent's search on a four-player game in ages II and III
-// at difficulty 2: one whole decision (its 1,500 iterations from a new
-// root, moves generated and simulated on copies of the rules images),
-// reported with the iterations per second (counted as the root's visits:
-// the iterations that reached a leaf), beside 1,500 bare leaf evaluations
-// of the same position.
+// The computer opponent's decision as the game makes it, on a four-player
+// game in ages II and III at difficulty 2: a new root searched call after
+// call, 50 iterations a call as the action step runs it once a frame, until
+// the root has the hardest budget's 1,500 visits (or the search is complete
+// earlier) and a move comes back. Reported with the root's visits per
+// processor second, the game's count of iterations (goal: 20,000 a second,
+// 100 ms a decision on one core; run it under `taskset -c N`), and the calls
+// (frames) a decision takes.
 //
 // Each decision runs twice: with the opponent's real evaluation, what a
 // person waits for at the table, and with a fixed scoring of the acting
@@ -11,6 +13,8 @@
 // measures the tree, move generation and simulation alone. The real
 // variant also reports its time as a multiple of the scripted one, and the
 // share of the opponents' gains estimates its leaves found kept.
+// BM_LeafEvaluations scores the leaves of a searched tree with the real
+// evaluation, as the search does.
 #include "AIMidGame.h"
 #include "BenchDealtGame.h"
 #include "VURNAI.h"
@@ -20,13 +24,12 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <vector>
 
 using Brask::Ptr;
 using TreeNode = VURN::AI::TreeNode;
 
 namespace {
-
-constexpr int kLeafEvaluations = 1500;
 
 BenchSupport::GameFiles& Env() {
     static BenchSupport::GameFiles files("aisearch");
@@ -46,6 +49,12 @@ float ScriptedScore(TreeNode& node, bool, bool, bool, bool) {
 
 void MidGame(VURN::PlayerImage& image) { BenchSupport::MidGame(image, Env().catalogue); }
 
+// What one decision took.
+struct Decision {
+    int visits = 0;
+    int calls = 0;
+};
+
 // Four seats dealt as the program deals them, at the first seat's turn of
 // the second round, in the given age, with an opponent of difficulty 2 on
 // that seat, scoring leaves with its real evaluation or the scripted one.
@@ -62,16 +71,34 @@ struct Table : BenchSupport::DealtGame {
 
     void UseRealEvaluation(bool real) { ai->SetLeafEvaluation(real ? VURN::AI::LeafEvaluation() : ScriptedScore); }
 
-    // A new root for the live position, searched with its whole budget.
-    int Decide() {
+    // A new root for the live position in mid game.
+    TreeNode* NewRoot() {
         ai->ReleaseRoot();
         ai->CheckAndCreateRootNode();
         TreeNode* root = ai->GetRoot();
         if (root)
             MidGame(*root->GetActingImage());
-        Ptr<TreeNode> move = root ? root->SelectNextMove(false, true) : nullptr;
-        benchmark::DoNotOptimize(move);
-        return root ? root->GetAllVisitsCount() : 0;
+        return root;
+    }
+
+    // The action step's search, call by call, as the controller runs it:
+    // a move once the root has the budget's visits, none before; a complete
+    // search without a move ends the decision too.
+    Decision Decide() {
+        Decision decision;
+        TreeNode* root = NewRoot();
+        if (!root)
+            return decision;
+        const int budget = ai->GetIterationsCount();
+        for (;;) {
+            ++decision.calls;
+            Ptr<TreeNode> move = root->SelectNextMove(false, false);
+            benchmark::DoNotOptimize(move);
+            if (move || root->IsExhausted() || root->GetAllVisitsCount() >= budget)
+                break;
+        }
+        decision.visits = root->GetAllVisitsCount();
+        return decision;
     }
 
     VURN::Player* seat = nullptr;
@@ -83,7 +110,7 @@ struct Table : BenchSupport::DealtGame {
 double SecondsOfDecisions(Table& table, int count) {
     const std::clock_t start = std::clock();
     for (int i = 0; i < count; ++i)
-        benchmark::DoNotOptimize(table.Decide());
+        benchmark::DoNotOptimize(table.Decide().visits);
     return (double)(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
@@ -92,11 +119,15 @@ void BM_SearchDecision(benchmark::State& state) {
     Env();
     const bool real = state.range(1) != 0;
     Table table((int)state.range(0), real);
-    int64_t iterations = 0;
-    for (auto _ : state)
-        iterations += table.Decide();
-    state.counters["iterations_per_second"] = benchmark::Counter((double)iterations, benchmark::Counter::kIsRate);
-    state.counters["iterations_per_decision"] = (double)iterations / (double)state.iterations();
+    int64_t visits = 0, calls = 0;
+    for (auto _ : state) {
+        const Decision decision = table.Decide();
+        visits += decision.visits;
+        calls += decision.calls;
+    }
+    state.counters["iterations_per_second"] = benchmark::Counter((double)visits, benchmark::Counter::kIsRate);
+    state.counters["iterations_per_decision"] = (double)visits / (double)state.iterations();
+    state.counters["calls_per_decision"] = (double)calls / (double)state.iterations();
     if (real) {
         // The share of the opponents' gains estimates found kept.
         const VURN::AI::GainsCache& kept = table.ai->GetGainsCache();
@@ -116,20 +147,35 @@ BENCHMARK(BM_SearchDecision)
     ->Args({3, 0})
     ->Unit(benchmark::kMillisecond);
 
+// The real evaluation of every leaf a decision's search simulated, in age
+// II, with the opponents' gains kept as during a search.
 void BM_LeafEvaluations(benchmark::State& state) {
     Env();
     Table table(2, false);
-    table.ai->CheckAndCreateRootNode();
-    TreeNode* root = table.ai->GetRoot();
-    MidGame(*root->GetActingImage());
+    TreeNode* root = table.NewRoot();
+    root->SelectNextMove(false, true);
+    std::vector<TreeNode*> leaves, open = {root};
+    while (!open.empty()) {
+        TreeNode* node = open.back();
+        open.pop_back();
+        for (const Ptr<TreeNode>& child : node->GetChildren())
+            if (child->IsSimulated()) {
+                leaves.push_back(child.get());
+                open.push_back(child.get());
+            }
+    }
+    table.UseRealEvaluation(true);
+    table.ai->SetSearching(true);
     for (auto _ : state) {
         float sum = 0;
-        for (int i = 0; i < kLeafEvaluations; ++i)
-            sum += table.ai->EvaluateLeaf(*root, false, false, false, false);
+        for (TreeNode* leaf : leaves)
+            sum += table.ai->EvaluateLeaf(*leaf, false, false, false, false);
         benchmark::DoNotOptimize(sum);
     }
+    table.ai->SetSearching(false);
+    state.counters["leaves"] = (double)leaves.size();
     state.counters["evaluations_per_second"] =
-        benchmark::Counter((double)kLeafEvaluations * (double)state.iterations(), benchmark::Counter::kIsRate);
+        benchmark::Counter((double)leaves.size() * (double)state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LeafEvaluations)->Unit(benchmark::kMillisecond);
 

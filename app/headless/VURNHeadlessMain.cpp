@@ -35,9 +35,10 @@ int g_exitCode = 0;
 std::string g_savesFolder;
 
 void printUsage(std::FILE* to) {
-    std::fputs("usage: vurn-headless --players 2..4 --level 0..3 --seed N --games K\n"
+    std::fputs("usage: vurn-headless --players 2..4 (--level 0..3 | --levels L1,L2[,L3[,L4]]) --seed N --games K\n"
                "                     [--single-round-colonisation] [--save-at E] [--group:key=value ...]\n"
                "Plays K games between computer opponents without a screen (game i with seed N+i),\n"
+               "every seat at one level or each seat at its own (seat by seat, one per player),\n"
                "optionally saving after event E and going on from the loaded save.\n",
                to);
 }
@@ -55,6 +56,27 @@ bool parseNumber(const char* text, long long low, long long high, long long& val
     return true;
 }
 
+// "3,1": two to four levels from 0 to 3, one per seat; the whole text.
+bool parseLevels(const char* text, std::vector<int>& levels) {
+    levels.clear();
+    if (!text)
+        return false;
+    const std::string list = text;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        long long level = 0;
+        if (levels.size() == 4 || !parseNumber(item.c_str(), 0, 3, level))
+            return false;
+        levels.push_back((int)level);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return levels.size() >= 2;
+}
+
 // One numeric option: its name, range and where its value goes.
 struct NumberOption {
     const char* name;
@@ -66,7 +88,7 @@ struct NumberOption {
 const std::vector<NumberOption>& numberOptions() {
     static const std::vector<NumberOption> options = {
         {"--players", 2, 4, [](Run& run, long long v) { run.match.players = (int)v; }, true},
-        {"--level", 0, 3, [](Run& run, long long v) { run.match.level = (int)v; }, true},
+        {"--level", 0, 3, [](Run& run, long long v) { run.match.level = (int)v; }, false},
         {"--seed", INT32_MIN, INT32_MAX, [](Run& run, long long v) { run.match.seed = (int32_t)v; }, true},
         {"--games", 1, 100000, [](Run& run, long long v) { run.games = (int)v; }, true},
         {"--save-at", 1, INT32_MAX, [](Run& run, long long v) { run.match.saveAtEvent = (int)v; }, false},
@@ -86,6 +108,15 @@ Parsed parseArguments(int argc, char** argv, Run& run, std::vector<std::string>&
             return Parsed::Help;
         if (arg == "--single-round-colonisation") {
             run.match.singleRoundColonisation = true;
+            continue;
+        }
+        if (arg == "--levels") {
+            if (!parseLevels(i + 1 < argc ? argv[i + 1] : nullptr, run.match.seatLevels)) {
+                why = "--levels takes 2 to 4 levels from 0 to 3 separated by commas, as in 3,1";
+                return Parsed::Bad;
+            }
+            given.insert(arg);
+            ++i; // the option's value
             continue;
         }
         if (arg.rfind("--", 0) == 0 && arg.find(':') != std::string::npos && arg.find('=') != std::string::npos) {
@@ -115,6 +146,15 @@ Parsed parseArguments(int argc, char** argv, Run& run, std::vector<std::string>&
             return Parsed::Bad;
         }
     }
+    if (given.count("--level") == given.count("--levels")) {
+        why = given.count("--level") ? "--level and --levels exclude each other" : "--level or --levels is missing";
+        return Parsed::Bad;
+    }
+    if (!run.match.seatLevels.empty() && (int)run.match.seatLevels.size() != run.match.players) {
+        why = "--levels names " + std::to_string(run.match.seatLevels.size()) + " levels for " +
+              std::to_string(run.match.players) + " players";
+        return Parsed::Bad;
+    }
     return Parsed::Run;
 }
 
@@ -131,8 +171,8 @@ bool hasSetting(const std::vector<std::string>& passed, const char* prefix) {
     return settingValue(passed, prefix) != nullptr;
 }
 
-void printResult(int index, const VURN::HeadlessMatch::Result& result) {
-    std::string cultures, places;
+void printResult(int index, const VURN::HeadlessMatch::Options& options, const VURN::HeadlessMatch::Result& result) {
+    std::string cultures, places, levels;
     for (const auto& seat : result.seats) {
         if (!cultures.empty()) {
             cultures += ',';
@@ -141,10 +181,13 @@ void printResult(int index, const VURN::HeadlessMatch::Result& result) {
         cultures += std::to_string(seat.culture);
         places += seat.resigned ? std::string("r") : std::to_string(seat.place);
     }
-    std::printf("game %d seed=%d result=%s rounds=%d events=%d culture=%s place=%s consistency=%d "
+    for (int i = 0; i < options.players; ++i)
+        levels += (i ? "," : "") +
+                  std::to_string(options.seatLevels.empty() ? options.level : options.seatLevels[(size_t)i]);
+    std::printf("game %d seed=%d result=%s rounds=%d events=%d culture=%s place=%s levels=%s consistency=%d "
                 "seat-checks=%d seconds=%.2f%s\n",
                 index + 1, (int)result.seed, VURN::HeadlessMatch::OutcomeName(result.outcome), result.rounds,
-                result.eventsApplied, cultures.c_str(), places.c_str(),
+                result.eventsApplied, cultures.c_str(), places.c_str(), levels.c_str(),
                 result.consistencyReports + result.stateInconsistencies, result.seatCheckFailures,
                 result.wallSeconds, result.savesOff ? " saves=off" : "");
     if (result.reloadedAfterEvent > 0)
@@ -169,7 +212,7 @@ int s3eMain() {
         VURN::HeadlessMatch::Options options = g_run.match;
         options.seed = (int32_t)((uint32_t)g_run.match.seed + (uint32_t)i);
         const VURN::HeadlessMatch::Result result = VURN::HeadlessMatch(options).Play();
-        printResult(i, result);
+        printResult(i, options, result);
         if (!result.IsClean())
             g_exitCode = 1;
     }

@@ -20,6 +20,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace VURN {
 
@@ -120,6 +121,17 @@ void showProgress(GameSession* session, Player* seat, float progress) {
 // answer, so the caller ends the phase itself.
 bool searchFoundNoMove(AI& ai, AI::TreeNode& root) {
     return root.IsExhausted() || root.GetAllVisitsCount() >= ai.GetIterationsCount();
+}
+
+// A step that had to make up a move the search did not give: the seat
+// loses its phase, so the game counts it as a failed check (headless games
+// and tests see it) besides the console line.
+void reportMadeUpMove(GameSession* session, const char* format, int code) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, code);
+    AI::ConsoleLine("AI: %s\n", line);
+    if (session)
+        session->ConsistencyCheck(false, (std::string("computer opponent: ") + line).c_str());
 }
 
 void traceMove(const AI::TreeNode& move, const PlayerImage* image) {
@@ -240,6 +252,8 @@ bool AI::PlayCivilOrMilitaryAction() {
             if (searchFoundNoMove(*this, *root)) {
                 // Nothing to play: the turn ends rather than waiting for ever.
                 showProgress(session, seat, -1.0f);
+                reportMadeUpMove(session, "search without a move (%d children), the turn ends",
+                                 (int)root->GetChildren().size());
                 endTurn(new EventEndTurn(seat));
                 return true;
             }
@@ -264,7 +278,7 @@ bool AI::PlayCivilOrMilitaryAction() {
     if (!event) {
         // A move the live game cannot take as an event would leave the
         // phase waiting for ever: the turn ends instead.
-        ConsoleLine("AI: move without an event (code %d), the turn ends\n", move->GetActionCode());
+        reportMadeUpMove(session, "move without an event (code %d), the turn ends", move->GetActionCode());
         event = new EventEndTurn(seat);
     }
     const bool turnEnds = event->GetType() == VURNGEvent::VURNETEventEndTurn ||
@@ -343,6 +357,8 @@ bool AI::PlayPoliticAction() {
     if (!move) {
         if (searchFoundNoMove(*this, *root)) {
             showProgress(session, seat, -1.0f);
+            reportMadeUpMove(session, "political search without a move (%d children), passing",
+                             (int)root->GetChildren().size());
             SendEvent(new EventPassPolitic(seat));
             ReleaseRoot();
             return true;
@@ -365,7 +381,7 @@ bool AI::PlayPoliticAction() {
     if (!event) {
         // A move the live game cannot take as an event would leave the
         // phase waiting for ever: the player passes instead.
-        ConsoleLine("AI: political move without an event (code %d), passing\n", move->GetActionCode());
+        reportMadeUpMove(session, "political move without an event (code %d), passing", move->GetActionCode());
         event = new EventPassPolitic(seat);
         keepTree = false;
     }

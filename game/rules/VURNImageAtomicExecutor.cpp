@@ -673,6 +673,9 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         a.memo1 = im.nextUnresolvedIndex;
         im.unresolvedActions.erase(im.unresolvedActions.begin());
         im.nextUnresolvedIndex = std::max(0, im.nextUnresolvedIndex - 1);
+        // The answers offered went with the decision; left behind, they
+        // would read as a decision still waiting.
+        im.ClearEventChoices();
         return true;
     }
     case A::AResolveWar:
@@ -680,6 +683,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
             return fail(a, "no war to resolve");
         a.savedObject = im.wars.front().get();
         im.wars.erase(im.wars.begin());
+        im.ClearEventChoices();
         return true;
     case A::ANextStepUnresolvedAction:
         if (!im.GetCurrentUnresolvedAction())

@@ -56,6 +56,8 @@ public:
 namespace {
 
 constexpr size_t kKeptMessages = 64;
+
+bool isComputerLevel(int level) { return level >= 0 && level <= 3; }
 constexpr const char* kCivilCardsPath = "rom://Cards/CivilCards";
 constexpr const char* kMilitaryCardsPath = "rom://Cards/MilitaryCards";
 
@@ -204,7 +206,9 @@ HeadlessMatch::Result HeadlessMatch::RunGame(const std::string& saveName) {
 bool HeadlessMatch::BuildWorld(Result& result) {
     if (options.players < 2 || options.players > 4)
         result.error = "a game seats 2 to 4 computer players";
-    else if (options.level < 0 || options.level > 3)
+    else if (!options.seatLevels.empty() && (int)options.seatLevels.size() != options.players)
+        result.error = "the seats' levels name one level per seat";
+    else if (!isComputerLevel(options.level) || !std::all_of(options.seatLevels.begin(), options.seatLevels.end(), isComputerLevel))
         result.error = "the computer level is 0 to 3";
     else if (options.savePath.empty() || options.savePath.back() != '/')
         result.error = "the save folder must end with '/'";
@@ -249,9 +253,9 @@ bool HeadlessMatch::StartNewGame(Result& result) {
                                             Brask::COLOR_BLUE};
     for (int i = 0; i < options.players; ++i) {
         // Seat 0 stands for this device; every seat is a computer opponent.
+        const int level = options.seatLevels.empty() ? options.level : options.seatLevels[(size_t)i];
         config->AddConfigPlayer(Brask::String::Format("Computer %d", i + 1), false, Brask::GENDER_MALE, "",
-                                kColours[i], i == 0, options.level == 3, options.level == 0, options.level == 1,
-                                options.level == 2, i + 1, nullptr);
+                                kColours[i], i == 0, level == 3, level == 0, level == 1, level == 2, i + 1, nullptr);
     }
     Brask::Ptr<GameSession> session(new GameSession(world->game.get()));
     world->game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);

@@ -45,6 +45,9 @@ public:
         int players = 4;
         // The seats' level, 0 to 3 (3 is the training opponent, which plays as 0).
         int level = 0;
+        // Each seat's own level, seat by seat, one per seat; empty: every
+        // seat plays at `level`.
+        std::vector<int> seatLevels;
         int32_t seed = 1;
         // The colonisation auction runs a single round of bids.
         bool singleRoundColonisation = false;

@@ -266,8 +266,55 @@ TEST_F(ControllerTest, TheActionsOfTheTurnBecomeTheirEvents) {
     EXPECT_EQ(haldeck->choice, 1);
 }
 
+// A decision answered on the live game takes the answers it offered with
+// it, for a decision every seat shares as for a war: left behind, they read
+// as a decision still waiting, and the action step's search answered them
+// with moves that have no event, losing the whole turn.
+TEST_F(ControllerTest, AnAnsweredDecisionLeavesNoAnswersForTheTurnsSearch) {
+    const VURN::Atomic::AtomicType resolutions[] = {VURN::Atomic::AResolveUnresolvedAction, VURN::Atomic::AResolveWar};
+    for (VURN::Atomic::AtomicType resolution : resolutions) {
+        StartPosition();
+        ScriptEvaluation([](TreeNode& node) { return node.GetDescription() ? 1.0f : 0.0f; });
+        WideTurn();
+        VURN::PlayerImage* live = aiSeat->GetPlayerImage();
+        // The decision is the seat's own; the war one the other seat declared on it.
+        Brask::Ptr<VURN::Transaction> queue(new VURN::Transaction());
+        VURN::Player* queuing = aiSeat;
+        if (resolution == VURN::Atomic::AResolveWar) {
+            queuing = Seat(1);
+            queue->AddCreateUnresolvedAction(MilitaryDefinition("WAR_OVER_CULTURE"), VURN::UnresolvedAction::War,
+                                             (int)aiSeat->GetID(), true);
+        } else {
+            queue->AddCreateUnresolvedAction(MilitaryDefinition("DEVELOPMENT_OF_RELIGION"),
+                                             VURN::UnresolvedAction::MilitaryCardDecision, -1, false);
+        }
+        queuing->PerformTransaction(queue.get());
+        // Two answers offered, as the session offers them when asking.
+        for (bool positive : {true, false})
+            live->AddEventChoice(VURN::EventChoice(positive, true, nullptr));
+
+        Brask::Ptr<VURN::Transaction> answer(new VURN::Transaction());
+        answer->AddSimpleAction(resolution);
+        aiSeat->PerformTransaction(answer.get());
+        EXPECT_TRUE(live->GetEventChoices().empty()) << resolution;
+
+        // The step's root is new, as after the seat's political move.
+        ai->ReleaseRoot();
+        const size_t before = Sent().size();
+        bool sent = false;
+        for (int call = 0; call < 40 && !sent; ++call)
+            sent = ai->PlayCivilOrMilitaryAction();
+        ASSERT_TRUE(sent) << resolution;
+        EXPECT_EQ(session->GetConsistencyFailureCount(), 0) << resolution << ": the move has its event";
+        EXPECT_NE(OnlySentSince<VURN::BaseGameEvent>(before), nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
 // A search that yields nothing, or a move the live game cannot take as an
-// event, would leave the phase waiting for ever: the turn ends instead.
+// event, would leave the phase waiting for ever: the turn ends instead, and
+// the game counts the lost turn as a failed check.
 TEST_F(ControllerTest, NoMoveOrAMoveWithoutEventEndsTheTurn) {
     StartPosition();
     ScriptEvaluation([](TreeNode&) { return 0.0f; });
@@ -275,9 +322,11 @@ TEST_F(ControllerTest, NoMoveOrAMoveWithoutEventEndsTheTurn) {
     root->SetExhausted(true);
     ASSERT_TRUE(root->GetChildren().empty());
     size_t before = Sent().size();
+    int failures = session->GetConsistencyFailureCount();
     EXPECT_TRUE(ai->PlayCivilOrMilitaryAction()) << "a root without moves";
     EXPECT_NE(OnlySentSince<VURN::EventEndTurn>(before), nullptr);
     EXPECT_EQ(ai->GetRoot(), nullptr);
+    EXPECT_EQ(session->GetConsistencyFailureCount(), ++failures);
 
     struct Case {
         Action action;
@@ -295,7 +344,12 @@ TEST_F(ControllerTest, NoMoveOrAMoveWithoutEventEndsTheTurn) {
         EXPECT_TRUE(ai->PlayCivilOrMilitaryAction()) << (int)c.action;
         EXPECT_NE(OnlySentSince<VURN::EventEndTurn>(before), nullptr) << (int)c.action;
         EXPECT_EQ(ai->GetRoot(), nullptr);
+        EXPECT_EQ(session->GetConsistencyFailureCount(), ++failures) << (int)c.action;
     }
+    std::vector<std::string> reported;
+    for (const Brask::String& message : session->GetConsistencyMessages())
+        reported.emplace_back(message.c_str());
+    EXPECT_TRUE(Contains(reported, "computer opponent: move without an event (code 12)"));
 }
 
 TEST_F(ControllerTest, LevelsAndTheirDifficulty) {
@@ -553,6 +607,7 @@ TEST_F(PoliticsStepTest, NoMoveOrAMoveWithoutEventPasses) {
     // The step expands a childless root first: passing is always there.
     EXPECT_NE(OnlySentSince<VURN::EventPassPolitic>(before), nullptr);
     EXPECT_EQ(ai->GetRoot(), nullptr);
+    EXPECT_EQ(session->GetConsistencyFailureCount(), 0) << "a chosen pass is no fault";
 
     const Action broken[] = {Action::PREPARE_EVENT, Action::OFFER_PACT, Action::CANCEL_PACT, Action::RESOLVE_EVENT,
                              Action::PLAY_AGGRESSION};
@@ -563,6 +618,7 @@ TEST_F(PoliticsStepTest, NoMoveOrAMoveWithoutEventPasses) {
         ASSERT_TRUE(ai->PlayPoliticAction()) << (int)action;
         EXPECT_NE(OnlySentSince<VURN::EventPassPolitic>(before), nullptr) << (int)action;
         EXPECT_EQ(ai->GetRoot(), nullptr);
+        EXPECT_EQ(session->GetConsistencyFailureCount(), 1) << (int)action;
         TearDown();
         SetUp();
     }

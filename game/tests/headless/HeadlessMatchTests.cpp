@@ -4,11 +4,14 @@
 // would stop. Quiet frames pass as one update, yet a timer fires on the
 // frame it would have.
 #include "BraskTimer.h"
+#include "VURNAI.h"
 #include "VURNGameSession.h"
+#include "VURNPlayer.h"
 #include "WholeGameWorld.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using VURN::HeadlessMatch;
 
@@ -22,19 +25,23 @@ TEST_F(HeadlessMatchTest, RefusesOptionsOutsideTheirRanges) {
     struct Case {
         int players;
         int level;
+        std::vector<int> seatLevels;
         const char* savePath;
         const char* error;
     } cases[] = {
-        {1, 0, "ram://headless/", "2 to 4"},
-        {5, 0, "ram://headless/", "2 to 4"},
-        {2, -1, "ram://headless/", "level"},
-        {2, 4, "ram://headless/", "level"},
-        {2, 0, "ram://headless", "'/'"},
+        {1, 0, {}, "ram://headless/", "2 to 4"},
+        {5, 0, {}, "ram://headless/", "2 to 4"},
+        {2, -1, {}, "ram://headless/", "level"},
+        {2, 4, {}, "ram://headless/", "level"},
+        {2, 0, {3, 4}, "ram://headless/", "level is 0 to 3"},
+        {3, 0, {3, 1}, "ram://headless/", "one level per seat"},
+        {2, 0, {}, "ram://headless", "'/'"},
     };
     for (const Case& c : cases) {
         HeadlessMatch::Options options;
         options.players = c.players;
         options.level = c.level;
+        options.seatLevels = c.seatLevels;
         options.savePath = c.savePath;
         const HeadlessMatch::Result result = HeadlessMatch(options).Play();
         EXPECT_EQ(result.outcome, HeadlessMatch::Outcome::Failed) << c.players << " " << c.level;
@@ -85,6 +92,27 @@ TEST_F(HeadlessMatchTest, AGameWithoutEventsStopsAsStalled) {
         EXPECT_EQ(result.seats[(size_t)i].place, 0) << "no places before the end of the game";
     }
     EXPECT_FALSE(result.IsClean());
+}
+
+// Each seat plays at its own level when the run names one per seat; level
+// 3, the training opponent, searches as the weakest.
+TEST_F(HeadlessMatchTest, EachSeatPlaysAtItsOwnLevel) {
+    HeadlessMatch::Options options;
+    options.players = 3;
+    options.level = 0;
+    options.seatLevels = {3, 1, 2};
+    options.stallMinutes = 0.01f;
+    std::vector<int> levels, difficulties;
+    options.onFinished = [&](VURN::GameSession& session) {
+        for (int i = 0; i < session.GetPlayersCount(); ++i) {
+            VURN::Player* seat = session.GetVURNPlayer(i);
+            levels.push_back(seat->GetAILevel());
+            difficulties.push_back(seat->GetAI() ? seat->GetAI()->GetDifficulty() : -1);
+        }
+    };
+    HeadlessMatch(options).Play();
+    EXPECT_EQ(levels, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(difficulties, (std::vector<int>{0, 1, 2}));
 }
 
 // A one-second call set after an early event fires exactly when frames of
