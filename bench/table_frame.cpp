@@ -7,7 +7,11 @@
 // back end's frame. Counters: milliseconds per frame against the 16.7 ms of
 // 60 frames a second, draw submissions per frame, the board's components
 // and the surface's size. Beside it, a bare framework scene holding as many plain
-// areas, each showing one small picture, goes through the same frame.
+// areas, each showing one small picture, goes through the same frame, and so
+// does a single picture over the whole surface drawn anew each frame: the
+// least a frame the back end draws costs on this machine. The board's
+// counter `board_vs_bare_quad` (on the bare quad's line) is its time per frame over that one's, measured in
+// the same run, so that it can be compared across machines and loads.
 #include "BraskAnimTimeline.h"
 #include "BraskCamera2D.h"
 #include "BraskRenderer.h"
@@ -225,6 +229,7 @@ void MeasureFrames(benchmark::State& state, World& world, int components, FrameF
 }
 
 int g_boardComponents = 0;
+double g_boardFrameMs = 0;
 
 void BM_MidGameBoardFrame(benchmark::State& state) {
     Stage& stage = TheStage();
@@ -242,6 +247,7 @@ void BM_MidGameBoardFrame(benchmark::State& state) {
     g_boardComponents = root ? root->GetSubcomponentsCount(false) : 0;
     state.counters["round"] = world.session->GetRound();
     MeasureFrames(state, world, g_boardComponents, [&world] { world.Frame(); });
+    g_boardFrameMs = state.counters["ms_per_frame"];
 }
 BENCHMARK(BM_MidGameBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -291,5 +297,48 @@ void BM_BareTreeFrame(benchmark::State& state) {
     scene->releaseResources();
 }
 BENCHMARK(BM_BareTreeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One picture stretched over the whole surface, a little lighter or darker
+// every other frame so that the back end draws each frame whole; with the
+// board's time per frame of this run, their ratio.
+void BM_BareQuadFrame(benchmark::State& state) {
+    Stage& stage = TheStage();
+    if (!stage.drawing) {
+        state.SkipWithError("no OpenGL back end");
+        return;
+    }
+    World world;
+    Brask::Ptr<QOR::Scene> scene(new QOR::Scene());
+    scene->SetGame(world.game.get());
+    scene->loadResources();
+    scene->OnScreenSizeChanged(*world.game->GetVirtualScreen());
+    QOR::Area* root = scene->GetRootArea();
+    Brask::Ptr<QOR::Area> picture(new QOR::Area("common/playBut_basic.png", QOR::Area::BgImage));
+    picture->SetSize(root->GetWidth(), root->GetHeight());
+    root->Add(picture, 0, 0);
+    Brask::Renderer* renderer = world.renderer.get();
+    Brask::Camera2D* camera = world.game->GetCamera();
+    int64_t frame = 0;
+    auto frameOnce = [&] {
+        picture->SetAlpha(++frame % 2 ? 255 : 254);
+        Brask::AnimTimeline::updateRunCount();
+        scene->update(kFrameMs);
+        renderer->Cleanup();
+        if (camera) {
+            camera->RecalcIfDirty();
+            renderer->SetProjViewTransform(camera->GetProjView());
+        }
+        renderer->Begin(nullptr);
+        scene->draw(Brask::BaseScene::DrawParams{renderer, 0});
+        renderer->End();
+        bgfx::frame(false);
+    };
+    MeasureFrames(state, world, 1, frameOnce);
+    const double quadMs = state.counters["ms_per_frame"];
+    if (g_boardFrameMs > 0 && quadMs > 0)
+        state.counters["board_vs_bare_quad"] = g_boardFrameMs / quadMs;
+    scene->releaseResources();
+}
+BENCHMARK(BM_BareQuadFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
