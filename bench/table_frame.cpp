@@ -251,36 +251,18 @@ void BM_MidGameBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MidGameBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// As many plain areas as the board has components, in rows of twenty under
-// the root, each showing the same small picture.
-void BM_BareTreeFrame(benchmark::State& state) {
-    Stage& stage = TheStage();
-    if (!stage.drawing) {
-        state.SkipWithError("no OpenGL back end");
-        return;
+// A framework scene drawn on its own, the way the game object draws each of
+// its scenes, without a session or the game's other scenes.
+struct BareScene {
+    explicit BareScene(World& world) : world(world), scene(new QOR::Scene()) {
+        scene->SetGame(world.game.get());
+        scene->loadResources();
+        scene->OnScreenSizeChanged(*world.game->GetVirtualScreen());
     }
-    const int count = g_boardComponents > 0 ? g_boardComponents : 1000;
-    World world;
-    // The scene is drawn on its own, the way the game object draws each of
-    // its scenes, without a session or the game's other scenes.
-    Brask::Ptr<QOR::Scene> scene(new QOR::Scene());
-    scene->SetGame(world.game.get());
-    scene->loadResources();
-    scene->OnScreenSizeChanged(*world.game->GetVirtualScreen());
-    Brask::Ptr<QOR::Area> row;
-    for (int i = 0; i < count; ++i) {
-        if (i % 20 == 0) {
-            row = new QOR::Area();
-            row->SetSize(2048, 40);
-            scene->GetRootArea()->Add(row, 0, float(i / 20 % 30) * 40);
-        }
-        Brask::Ptr<QOR::Area> area(new QOR::Area("common/playBut_basic.png", QOR::Area::BgImage));
-        area->SetSize(90, 30);
-        row->Add(area, float(i % 20) * 100, 5);
-    }
-    Brask::Renderer* renderer = world.renderer.get();
-    Brask::Camera2D* camera = world.game->GetCamera();
-    auto frameOnce = [&] {
+    ~BareScene() { scene->releaseResources(); }
+    void Frame() {
+        Brask::Renderer* renderer = world.renderer.get();
+        Brask::Camera2D* camera = world.game->GetCamera();
         Brask::AnimTimeline::updateRunCount();
         scene->update(kFrameMs);
         renderer->Cleanup();
@@ -292,9 +274,36 @@ void BM_BareTreeFrame(benchmark::State& state) {
         scene->draw(Brask::BaseScene::DrawParams{renderer, 0});
         renderer->End();
         bgfx::frame(false);
-    };
-    MeasureFrames(state, world, scene->GetRootArea()->GetSubcomponentsCount(false), frameOnce);
-    scene->releaseResources();
+    }
+    QOR::Area* Root() const { return scene->GetRootArea(); }
+
+    World& world;
+    Brask::Ptr<QOR::Scene> scene;
+};
+
+// As many plain areas as the board has components, in rows of twenty under
+// the root, each showing the same small picture.
+void BM_BareTreeFrame(benchmark::State& state) {
+    Stage& stage = TheStage();
+    if (!stage.drawing) {
+        state.SkipWithError("no OpenGL back end");
+        return;
+    }
+    const int count = g_boardComponents > 0 ? g_boardComponents : 1000;
+    World world;
+    BareScene bare(world);
+    Brask::Ptr<QOR::Area> row;
+    for (int i = 0; i < count; ++i) {
+        if (i % 20 == 0) {
+            row = new QOR::Area();
+            row->SetSize(2048, 40);
+            bare.Root()->Add(row, 0, float(i / 20 % 30) * 40);
+        }
+        Brask::Ptr<QOR::Area> area(new QOR::Area("common/playBut_basic.png", QOR::Area::BgImage));
+        area->SetSize(90, 30);
+        row->Add(area, float(i % 20) * 100, 5);
+    }
+    MeasureFrames(state, world, bare.Root()->GetSubcomponentsCount(false), [&bare] { bare.Frame(); });
 }
 BENCHMARK(BM_BareTreeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -308,36 +317,18 @@ void BM_BareQuadFrame(benchmark::State& state) {
         return;
     }
     World world;
-    Brask::Ptr<QOR::Scene> scene(new QOR::Scene());
-    scene->SetGame(world.game.get());
-    scene->loadResources();
-    scene->OnScreenSizeChanged(*world.game->GetVirtualScreen());
-    QOR::Area* root = scene->GetRootArea();
+    BareScene bare(world);
     Brask::Ptr<QOR::Area> picture(new QOR::Area("common/playBut_basic.png", QOR::Area::BgImage));
-    picture->SetSize(root->GetWidth(), root->GetHeight());
-    root->Add(picture, 0, 0);
-    Brask::Renderer* renderer = world.renderer.get();
-    Brask::Camera2D* camera = world.game->GetCamera();
+    picture->SetSize(bare.Root()->GetWidth(), bare.Root()->GetHeight());
+    bare.Root()->Add(picture, 0, 0);
     int64_t frame = 0;
-    auto frameOnce = [&] {
+    MeasureFrames(state, world, 1, [&] {
         picture->SetAlpha(++frame % 2 ? 255 : 254);
-        Brask::AnimTimeline::updateRunCount();
-        scene->update(kFrameMs);
-        renderer->Cleanup();
-        if (camera) {
-            camera->RecalcIfDirty();
-            renderer->SetProjViewTransform(camera->GetProjView());
-        }
-        renderer->Begin(nullptr);
-        scene->draw(Brask::BaseScene::DrawParams{renderer, 0});
-        renderer->End();
-        bgfx::frame(false);
-    };
-    MeasureFrames(state, world, 1, frameOnce);
+        bare.Frame();
+    });
     const double quadMs = state.counters["ms_per_frame"];
     if (g_boardFrameMs > 0 && quadMs > 0)
         state.counters["board_vs_bare_quad"] = g_boardFrameMs / quadMs;
-    scene->releaseResources();
 }
 BENCHMARK(BM_BareQuadFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
