@@ -216,9 +216,19 @@ constexpr size_t kMaxParts = 4;
 // they overlap), and so are boxes whose union costs hardly more than they do
 // apart (each rectangle draws every draw it meets once more): at most a
 // 64 x 64 tile more, or a 64th of the window when that is less.
+// Past kMaxBoxesApart changed boxes (the joining takes time growing with the
+// cube of their number) they make one part.
 std::vector<PixelBox> disjointParts(std::vector<PixelBox> boxes, int64_t windowPixels) {
+  constexpr size_t kMaxBoxesApart = 32;
   const int64_t joinSlack = std::min<int64_t>(64 * 64, windowPixels / 64);
   boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const PixelBox& b) { return b.empty(); }), boxes.end());
+  if (boxes.size() > kMaxBoxesApart) {
+    PixelBox all;
+    for (const PixelBox& b : boxes) {
+      all.add(b);
+    }
+    return {all};
+  }
   for (bool joined = true; joined;) {
     joined = false;
     size_t bestA = 0, bestB = 0;
@@ -351,7 +361,7 @@ void pairDraws(const FrameRecord& now, const FrameRecord& shown, std::vector<boo
   // Between them, a longest common subsequence while the table stays small;
   // past that, the draws between are left unpaired (drawn again).
   const size_t rows = n - head - tail, cols = m - head - tail;
-  constexpr size_t kMaxCells = size_t(1) << 20;
+  constexpr size_t kMaxCells = size_t(1) << 18;
   if (rows == 0 || cols == 0 || (rows + 1) * (cols + 1) > kMaxCells) {
     return;
   }
