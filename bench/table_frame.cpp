@@ -7,7 +7,11 @@
 // back end's frame. Counters: milliseconds per frame against the 16.7 ms of
 // 60 frames a second, draw submissions per frame, the board's components
 // and the surface's size. Beside it, a bare framework scene holding as many plain
-// areas, each showing one small picture, goes through the same frame.
+// areas, each showing one small picture, goes through the same frame, and so
+// does a single picture over the whole surface drawn anew each frame: the
+// least a frame the back end draws costs on this machine. The board's
+// counter `board_vs_bare_quad` (on the bare quad's line) is its time per frame over that one's, measured in
+// the same run, so that it can be compared across machines and loads.
 #include "BraskAnimTimeline.h"
 #include "BraskCamera2D.h"
 #include "BraskRenderer.h"
@@ -225,6 +229,7 @@ void MeasureFrames(benchmark::State& state, World& world, int components, FrameF
 }
 
 int g_boardComponents = 0;
+double g_boardFrameMs = 0;
 
 void BM_MidGameBoardFrame(benchmark::State& state) {
     Stage& stage = TheStage();
@@ -242,39 +247,22 @@ void BM_MidGameBoardFrame(benchmark::State& state) {
     g_boardComponents = root ? root->GetSubcomponentsCount(false) : 0;
     state.counters["round"] = world.session->GetRound();
     MeasureFrames(state, world, g_boardComponents, [&world] { world.Frame(); });
+    g_boardFrameMs = state.counters["ms_per_frame"];
 }
 BENCHMARK(BM_MidGameBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// As many plain areas as the board has components, in rows of twenty under
-// the root, each showing the same small picture.
-void BM_BareTreeFrame(benchmark::State& state) {
-    Stage& stage = TheStage();
-    if (!stage.drawing) {
-        state.SkipWithError("no OpenGL back end");
-        return;
+// A framework scene drawn on its own, the way the game object draws each of
+// its scenes, without a session or the game's other scenes.
+struct BareScene {
+    explicit BareScene(World& world) : world(world), scene(new QOR::Scene()) {
+        scene->SetGame(world.game.get());
+        scene->loadResources();
+        scene->OnScreenSizeChanged(*world.game->GetVirtualScreen());
     }
-    const int count = g_boardComponents > 0 ? g_boardComponents : 1000;
-    World world;
-    // The scene is drawn on its own, the way the game object draws each of
-    // its scenes, without a session or the game's other scenes.
-    Brask::Ptr<QOR::Scene> scene(new QOR::Scene());
-    scene->SetGame(world.game.get());
-    scene->loadResources();
-    scene->OnScreenSizeChanged(*world.game->GetVirtualScreen());
-    Brask::Ptr<QOR::Area> row;
-    for (int i = 0; i < count; ++i) {
-        if (i % 20 == 0) {
-            row = new QOR::Area();
-            row->SetSize(2048, 40);
-            scene->GetRootArea()->Add(row, 0, float(i / 20 % 30) * 40);
-        }
-        Brask::Ptr<QOR::Area> area(new QOR::Area("common/playBut_basic.png", QOR::Area::BgImage));
-        area->SetSize(90, 30);
-        row->Add(area, float(i % 20) * 100, 5);
-    }
-    Brask::Renderer* renderer = world.renderer.get();
-    Brask::Camera2D* camera = world.game->GetCamera();
-    auto frameOnce = [&] {
+    ~BareScene() { scene->releaseResources(); }
+    void Frame() {
+        Brask::Renderer* renderer = world.renderer.get();
+        Brask::Camera2D* camera = world.game->GetCamera();
         Brask::AnimTimeline::updateRunCount();
         scene->update(kFrameMs);
         renderer->Cleanup();
@@ -286,10 +274,62 @@ void BM_BareTreeFrame(benchmark::State& state) {
         scene->draw(Brask::BaseScene::DrawParams{renderer, 0});
         renderer->End();
         bgfx::frame(false);
-    };
-    MeasureFrames(state, world, scene->GetRootArea()->GetSubcomponentsCount(false), frameOnce);
-    scene->releaseResources();
+    }
+    QOR::Area* Root() const { return scene->GetRootArea(); }
+
+    World& world;
+    Brask::Ptr<QOR::Scene> scene;
+};
+
+// As many plain areas as the board has components, in rows of twenty under
+// the root, each showing the same small picture.
+void BM_BareTreeFrame(benchmark::State& state) {
+    Stage& stage = TheStage();
+    if (!stage.drawing) {
+        state.SkipWithError("no OpenGL back end");
+        return;
+    }
+    const int count = g_boardComponents > 0 ? g_boardComponents : 1000;
+    World world;
+    BareScene bare(world);
+    Brask::Ptr<QOR::Area> row;
+    for (int i = 0; i < count; ++i) {
+        if (i % 20 == 0) {
+            row = new QOR::Area();
+            row->SetSize(2048, 40);
+            bare.Root()->Add(row, 0, float(i / 20 % 30) * 40);
+        }
+        Brask::Ptr<QOR::Area> area(new QOR::Area("common/playBut_basic.png", QOR::Area::BgImage));
+        area->SetSize(90, 30);
+        row->Add(area, float(i % 20) * 100, 5);
+    }
+    MeasureFrames(state, world, bare.Root()->GetSubcomponentsCount(false), [&bare] { bare.Frame(); });
 }
 BENCHMARK(BM_BareTreeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One picture stretched over the whole surface, a little lighter or darker
+// every other frame so that the back end draws each frame whole; with the
+// board's time per frame of this run, their ratio.
+void BM_BareQuadFrame(benchmark::State& state) {
+    Stage& stage = TheStage();
+    if (!stage.drawing) {
+        state.SkipWithError("no OpenGL back end");
+        return;
+    }
+    World world;
+    BareScene bare(world);
+    Brask::Ptr<QOR::Area> picture(new QOR::Area("common/playBut_basic.png", QOR::Area::BgImage));
+    picture->SetSize(bare.Root()->GetWidth(), bare.Root()->GetHeight());
+    bare.Root()->Add(picture, 0, 0);
+    int64_t frame = 0;
+    MeasureFrames(state, world, 1, [&] {
+        picture->SetAlpha(++frame % 2 ? 255 : 254);
+        bare.Frame();
+    });
+    const double quadMs = state.counters["ms_per_frame"];
+    if (g_boardFrameMs > 0 && quadMs > 0)
+        state.counters["board_vs_bare_quad"] = g_boardFrameMs / quadMs;
+}
+BENCHMARK(BM_BareQuadFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

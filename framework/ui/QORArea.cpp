@@ -192,9 +192,17 @@ void Area::DrawContent(DrawParams params) {
         if (!texture)
             break;
         [[fallthrough]];
-    case BgColor:
-        DrawComponentTexture(renderer, texture.get(), Tint(params.color, bgColor), params.highlight, imageUVs);
+    case BgColor: {
+        const CIwColour colour = Tint(params.color, bgColor);
+        // A plain colour without alpha is all zero once premultiplied: under
+        // every blend the default shaders offer it leaves each pixel as it
+        // was, and a full-screen one still costs a screen of pixels.
+        uint8_t flash = 0;
+        if (!texture && colour.a == 0 && !renderer->currentState.shader && !params.highlight && !FlashingAlpha(flash))
+            break;
+        DrawComponentTexture(renderer, texture.get(), colour, params.highlight, imageUVs);
         break;
+    }
     case BgNone: break;
     }
     renderer->currentState = saved;

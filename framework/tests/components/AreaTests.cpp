@@ -136,3 +136,25 @@ TEST_F(AreaDraw, TheMaskCoversTheBackgroundOnly) {
     EXPECT_TRUE(masked->PrepareMasking(state));
     EXPECT_TRUE(state.maskTexture.isValid()) << "the background is drawn through the mask";
 }
+
+// A plain colour whose alpha is zero once tinted leaves every pixel as it
+// was: it is not drawn at all (a full-screen one would cost a screen of
+// pixels for nothing); the least alpha that shows is drawn.
+TEST_F(AreaDraw, AColourWithoutAlphaIsNotDrawn) {
+    const struct Case {
+        CIwColour colour;
+        size_t quads;
+    } cases[] = {
+        {CIwColour(0, 0, 0, 0), 0},
+        {CIwColour(255, 255, 255, 0), 0},
+        {CIwColour(255, 255, 255, 1), 0}, // 255 x 1 shifted down by 8 bits
+        {CIwColour(0, 0, 0, 2), 1},
+    };
+    for (const Case& c : cases) {
+        Ptr<Area> root = Root();
+        Ptr<Area> plain(Area::CreateColor(c.colour.r, c.colour.g, c.colour.b, c.colour.a));
+        plain->SetSize(100, 100);
+        root->Add(Ptr<Component>(plain));
+        EXPECT_EQ(c.quads, Draw(root).size()) << "alpha " << int(c.colour.a);
+    }
+}

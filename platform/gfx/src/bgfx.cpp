@@ -132,13 +132,15 @@ uint32_t frame(bool /*capture*/) {
     return 0;
   }
   sortDraws(s_ctx->frame);
-  switch (s_ctx->renderer->submit(s_ctx->frame)) {
+  uint64_t partPixels = 0;
+  switch (s_ctx->renderer->submit(s_ctx->frame, &partPixels)) {
     case RendererContextI::Presented::Unchanged:
       ++s_ctx->counts.unchanged;
       break;
     case RendererContextI::Presented::InPart:
       ++s_ctx->counts.inPart;
       ++s_ctx->counts.drawn;
+      s_ctx->counts.partPixels += partPixels;
       break;
     case RendererContextI::Presented::Whole:
       ++s_ctx->counts.drawn;

@@ -138,9 +138,10 @@ class RendererContextI {
   virtual bool setPlatformData(const PlatformData& data) = 0;
   // Draws and presents the frame, wholly or where it differs from the
   // picture the window shows; or leaves the window as it was when it
-  // already showed exactly this picture.
+  // already showed exactly this picture. Drawn in part, `partPixels` is
+  // the number of window pixels the part covers.
   enum class Presented { Unchanged, Whole, InPart };
-  virtual Presented submit(const Frame& frame) = 0;
+  virtual Presented submit(const Frame& frame, uint64_t* partPixels) = 0;
   // Makes the texture of `handle` (a free slot); false when the back end
   // cannot make it (the reason is traced).
   virtual bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,

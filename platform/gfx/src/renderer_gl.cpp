@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -202,7 +203,65 @@ struct PixelBox {
     return PixelBox{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
   }
   bool operator==(const PixelBox& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+  int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
+  bool meets(const PixelBox& o) const { return !clipped(o).empty(); }
 };
+
+// At most this many separate rectangles make up the part of a frame drawn
+// again; past them the two whose union grows least are joined.
+constexpr size_t kMaxParts = 4;
+
+// Disjoint rectangles covering `boxes`, at most kMaxParts of them: boxes
+// that meet are joined (a draw drawn in two of them would blend twice where
+// they overlap), and so are boxes whose union costs hardly more than they do
+// apart (each rectangle draws every draw it meets once more): at most a
+// 64 x 64 tile more, or a 64th of the window when that is less.
+// Past kMaxBoxesApart changed boxes (the joining takes time growing with the
+// cube of their number) they make one part.
+std::vector<PixelBox> disjointParts(std::vector<PixelBox> boxes, int64_t windowPixels) {
+  constexpr size_t kMaxBoxesApart = 32;
+  const int64_t joinSlack = std::min<int64_t>(64 * 64, windowPixels / 64);
+  boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const PixelBox& b) { return b.empty(); }), boxes.end());
+  if (boxes.size() > kMaxBoxesApart) {
+    PixelBox all;
+    for (const PixelBox& b : boxes) {
+      all.add(b);
+    }
+    return {all};
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    size_t bestA = 0, bestB = 0;
+    int64_t bestGrowth = INT64_MAX;
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        PixelBox both = boxes[a];
+        both.add(boxes[b]);
+        const int64_t growth = both.area() - boxes[a].area() - boxes[b].area();
+        if (boxes[a].meets(boxes[b]) || growth <= joinSlack) {
+          boxes[a] = both;
+          boxes.erase(boxes.begin() + long(b));
+          joined = true;
+          break;
+        }
+        if (growth < bestGrowth) {
+          bestGrowth = growth;
+          bestA = a;
+          bestB = b;
+        }
+      }
+      if (joined) {
+        break;
+      }
+    }
+    if (!joined && boxes.size() > kMaxParts) {
+      boxes[bestA].add(boxes[bestB]);
+      boxes.erase(boxes.begin() + long(bestB));
+      joined = true;
+    }
+  }
+  return boxes;
+}
 
 PixelBox boxOf(const Rect& r) { return PixelBox{r.x, r.y, r.x + r.width, r.y + r.height}; }
 
@@ -218,6 +277,7 @@ class FrameRecord {
     views_.clear();
     draws_.clear();
     drawEnds_.clear();
+    hashes_.clear();
     boxes.clear();
   }
   template <typename T>
@@ -227,6 +287,9 @@ class FrameRecord {
   }
   void addBytes(const void* data, size_t size) { append(draws_, data, size); }
   void endDraw(const PixelBox& box) {
+    const size_t begin = drawEnds_.empty() ? 0 : drawEnds_.back();
+    hashes_.push_back(std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(draws_.data()) + begin, draws_.size() - begin)));
     drawEnds_.push_back(draws_.size());
     boxes.push_back(box);
   }
@@ -244,17 +307,21 @@ class FrameRecord {
   }
   size_t drawCount() const { return drawEnds_.size(); }
   bool sameViews(const FrameRecord& other) const { return views_ == other.views_; }
-  // Whether draw `i` of both records draws the same.
-  bool sameDraw(const FrameRecord& other, size_t i) const {
-    const size_t begin = i ? drawEnds_[i - 1] : 0, otherBegin = i ? other.drawEnds_[i - 1] : 0;
+  // Whether draw `i` of this record draws the same as draw `j` of the other.
+  bool sameDraw(size_t i, const FrameRecord& other, size_t j) const {
+    if (hashes_[i] != other.hashes_[j]) {
+      return false;
+    }
+    const size_t begin = i ? drawEnds_[i - 1] : 0, otherBegin = j ? other.drawEnds_[j - 1] : 0;
     const size_t size = drawEnds_[i] - begin;
-    return size == other.drawEnds_[i] - otherBegin &&
+    return size == other.drawEnds_[j] - otherBegin &&
            std::memcmp(draws_.data() + begin, other.draws_.data() + otherBegin, size) == 0;
   }
   void swap(FrameRecord& other) {
     views_.swap(other.views_);
     draws_.swap(other.draws_);
     drawEnds_.swap(other.drawEnds_);
+    hashes_.swap(other.hashes_);
     boxes.swap(other.boxes);
   }
 
@@ -269,7 +336,57 @@ class FrameRecord {
   std::vector<uint8_t> views_;
   std::vector<uint8_t> draws_;
   std::vector<size_t> drawEnds_;
+  std::vector<size_t> hashes_;  // by draw: of its bytes, to tell most differing draws apart at once
 };
+
+// Pairs the draws of two frames that draw the same, in the order both draw
+// them (a longest common run, after the common start and end): a draw
+// added or taken away then leaves the draws after it paired. Answers, by
+// draw of each record, whether it is paired.
+void pairDraws(const FrameRecord& now, const FrameRecord& shown, std::vector<bool>* nowPaired,
+               std::vector<bool>* shownPaired) {
+  const size_t n = now.drawCount(), m = shown.drawCount();
+  nowPaired->assign(n, false);
+  shownPaired->assign(m, false);
+  size_t head = 0;
+  while (head < n && head < m && now.sameDraw(head, shown, head)) {
+    (*nowPaired)[head] = (*shownPaired)[head] = true;
+    ++head;
+  }
+  size_t tail = 0;
+  while (tail < n - head && tail < m - head && now.sameDraw(n - 1 - tail, shown, m - 1 - tail)) {
+    (*nowPaired)[n - 1 - tail] = (*shownPaired)[m - 1 - tail] = true;
+    ++tail;
+  }
+  // Between them, a longest common subsequence while the table stays small;
+  // past that, the draws between are left unpaired (drawn again).
+  const size_t rows = n - head - tail, cols = m - head - tail;
+  constexpr size_t kMaxCells = size_t(1) << 18;
+  if (rows == 0 || cols == 0 || (rows + 1) * (cols + 1) > kMaxCells) {
+    return;
+  }
+  // lengths[r][c]: the longest common run of now's draws from head + r and
+  // shown's from head + c.
+  std::vector<uint32_t> lengths((rows + 1) * (cols + 1), 0);
+  const auto at = [&](size_t r, size_t c) -> uint32_t& { return lengths[r * (cols + 1) + c]; };
+  for (size_t r = rows; r-- > 0;) {
+    for (size_t c = cols; c-- > 0;) {
+      at(r, c) = now.sameDraw(head + r, shown, head + c) ? at(r + 1, c + 1) + 1
+                                                         : std::max(at(r + 1, c), at(r, c + 1));
+    }
+  }
+  for (size_t r = 0, c = 0; r < rows && c < cols;) {
+    if (at(r, c) == at(r + 1, c + 1) + 1 && now.sameDraw(head + r, shown, head + c)) {
+      (*nowPaired)[head + r] = (*shownPaired)[head + c] = true;
+      ++r;
+      ++c;
+    } else if (at(r + 1, c) >= at(r, c + 1)) {
+      ++r;
+    } else {
+      ++c;
+    }
+  }
+}
 
 // Vertices a draw reads from its first: its count, or as far as its
 // indices reach beyond it.
@@ -433,21 +550,16 @@ class RendererContextGL final : public RendererContextI {
     return true;
   }
 
-  Presented submit(const Frame& frame) override {
+  Presented submit(const Frame& frame, uint64_t* partPixels) override {
     makeCurrent();
-    PixelBox part;
-    const Presented plan = planFrame(frame, &part);
+    std::vector<PixelBox> parts;
+    const Presented plan = planFrame(frame, &parts);
     if (plan == Presented::Unchanged) {
       // The window keeps the picture. Reads of the back buffer find it only
       // where a swap keeps that buffer (Mesa's software driver does: the
       // tests' screenshots rely on it); no code of the program reads it.
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       return plan;
-    }
-    if (plan == Presented::InPart) {
-      part_ = part;
-    } else {
-      part_.reset();
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
@@ -458,32 +570,17 @@ class RendererContextGL final : public RendererContextI {
                  frame.indexCount ? frame.indexMemory : nullptr, GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    // The parts are disjoint: each is drawn on its own, and no pixel twice.
     clearBackBufferStencil();
-    size_t next = 0;
-    for (uint16_t id = 0; id < kMaxViews; ++id) {
-      const View& view = frame.views[id];
-      size_t end = next;
-      while (end < frame.draws.size() && frame.draws[end].view == id) {
-        ++end;
+    if (plan == Presented::InPart) {
+      for (const PixelBox& part : parts) {
+        part_ = part;
+        drawViews(frame);
+        *partPixels += uint64_t(part.area());
       }
-      if (view.clearFlags == BGFX_CLEAR_NONE && end == next) {
-        continue;
-      }
-      uint32_t targetHeight = bindTarget(view.frameBuffer);
-      if (view.clearFlags != BGFX_CLEAR_NONE) {
-        clearView(view, targetHeight);
-      }
-      if (view.rect.width && view.rect.height) {
-        glViewport(view.rect.x, GLint(targetHeight) - view.rect.y - view.rect.height, view.rect.width,
-                   view.rect.height);
-      }
-      for (; next < end; ++next) {
-        // In part, draws that cannot touch the part are left out.
-        if (part_ && part_->clipped(record_.boxes[next]).empty()) {
-          continue;
-        }
-        drawOne(frame, frame.draws[next], targetHeight);
-      }
+    } else {
+      part_.reset();
+      drawViews(frame);
     }
     part_.reset();
     glDisable(GL_SCISSOR_TEST);
@@ -799,10 +896,10 @@ class RendererContextGL final : public RendererContextI {
   }
 
   // How the frame is to be presented: left as the window shows it, drawn
-  // only within `part` (where its draws differ from the shown frame's:
-  // elsewhere the same draws touch the same pixels in the same order), or
-  // drawn whole. Records the frame for keepShown.
-  Presented planFrame(const Frame& frame, PixelBox* part) {
+  // only within `parts` (disjoint rectangles where its draws differ from the
+  // shown frame's: elsewhere the same draws touch the same pixels in the
+  // same order), or drawn whole. Records the frame for keepShown.
+  Presented planFrame(const Frame& frame, std::vector<PixelBox>* parts) {
     const bool damaged = windowDamaged_.exchange(false);
     record_.clear();
     recordComplete_ = false;
@@ -821,29 +918,63 @@ class RendererContextGL final : public RendererContextI {
     if (!shownValid_ || damaged || !record_.sameViews(shown_)) {
       return Presented::Whole;
     }
-    PixelBox changed;
-    const size_t count = std::max(record_.drawCount(), shown_.drawCount());
-    for (size_t i = 0; i < count; ++i) {
-      if (i < record_.drawCount() && i < shown_.drawCount() && record_.sameDraw(shown_, i)) {
-        continue;
-      }
-      if (i < record_.drawCount()) {
-        changed.add(record_.boxes[i]);
-      }
-      if (i < shown_.drawCount()) {
-        changed.add(shown_.boxes[i]);
+    // Where a draw of either frame has no partner in the other, the
+    // pixels it touches change.
+    pairDraws(record_, shown_, &nowPaired_, &shownPaired_);
+    std::vector<PixelBox> changed;
+    for (size_t i = 0; i < record_.drawCount(); ++i) {
+      if (!nowPaired_[i]) {
+        changed.push_back(record_.boxes[i]);
       }
     }
-    if (changed.empty()) {
+    for (size_t i = 0; i < shown_.drawCount(); ++i) {
+      if (!shownPaired_[i]) {
+        changed.push_back(shown_.boxes[i]);
+      }
+    }
+    *parts = disjointParts(std::move(changed), int64_t(width_) * height_);
+    if (parts->empty()) {
       return Presented::Unchanged;
     }
     // Drawing in part keeps the rest of the picture: only a picture of our
     // own keeps it (a swapped back buffer need not).
-    if (!pictureFramebuffer_ || changed == PixelBox{0, 0, int(width_), int(height_)}) {
+    const PixelBox window{0, 0, int(width_), int(height_)};
+    if (!pictureFramebuffer_ || std::any_of(parts->begin(), parts->end(),
+                                            [&window](const PixelBox& p) { return p.clipped(window) == window; })) {
       return Presented::Whole;
     }
-    *part = changed;
     return Presented::InPart;
+  }
+
+  // The frame's views and their draws in order, within the part while one
+  // is set.
+  void drawViews(const Frame& frame) {
+    size_t next = 0;
+    for (uint16_t id = 0; id < kMaxViews; ++id) {
+      const View& view = frame.views[id];
+      size_t end = next;
+      while (end < frame.draws.size() && frame.draws[end].view == id) {
+        ++end;
+      }
+      if (view.clearFlags == BGFX_CLEAR_NONE && end == next) {
+        continue;
+      }
+      uint32_t targetHeight = bindTarget(view.frameBuffer);
+      if (view.clearFlags != BGFX_CLEAR_NONE) {
+        clearView(view, targetHeight);
+      }
+      if (view.rect.width && view.rect.height) {
+        glViewport(view.rect.x, GLint(targetHeight) - view.rect.y - view.rect.height, view.rect.width,
+                   view.rect.height);
+      }
+      for (; next < end; ++next) {
+        // In part, draws that cannot touch the part are left out.
+        if (part_ && part_->clipped(record_.boxes[next]).empty()) {
+          continue;
+        }
+        drawOne(frame, frame.draws[next], targetHeight);
+      }
+    }
   }
 
   // Remembers the frame just drawn as the window's picture.
@@ -1089,6 +1220,7 @@ class RendererContextGL final : public RendererContextI {
   bool recordComplete_ = false;
   FrameRecord shown_;
   bool shownValid_ = false;
+  std::vector<bool> nowPaired_, shownPaired_;  // by draw, kept for their room
   // While a frame is drawn in part: the part.
   std::optional<PixelBox> part_;
   std::atomic<bool> windowDamaged_{false};

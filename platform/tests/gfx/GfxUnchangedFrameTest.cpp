@@ -298,4 +298,64 @@ TEST_F(GfxUnchangedFrames, AFrameThatDiffersInPartIsDrawnThereAndShowsTheWholeFr
   }
 }
 
+// Draws added or taken away between others leave the draws after them
+// paired with their old selves, and changes far apart are drawn as separate
+// parts: the part covers little more than the changed quads (a quad's box
+// is a pixel wider on each side, and may round out by one more), never the
+// unchanged ones between them,
+// and the picture is the one the whole frame draws.
+TEST_F(GfxUnchangedFrames, ChangesBetweenAndApartAreDrawnOnlyWhereTheyTouch) {
+  const uint64_t blended = BGFX_STATE_DEFAULT | BGFX_STATE_BLEND_FUNC(BGFX_STATE_BLEND_SRC_ALPHA,
+                                                                      BGFX_STATE_BLEND_INV_SRC_ALPHA);
+  Scene base;
+  base.quads = {Quad{2, 2, 10, 8, {1, 0.2f, 0.2f, 0.6f}, blended}, Quad{20, 4, 8, 8},
+                Quad{30, 20, 12, 10, {0.2f, 0.2f, 1, 0.5f}, blended}, Quad{50, 36, 10, 10, {0, 1, 0, 1}},
+                Quad{4, 30, 8, 8, {1, 1, 0, 1}}};
+  const auto boxPixels = [](const Quad& q) { return uint64_t(q.width + 4) * uint64_t(q.height + 4); };
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    uint64_t mostPixels;  // the part's pixels, both ways, at most
+  } cases[] = {
+      {"a quad added in the middle", [](Scene& s) { s.quads.insert(s.quads.begin() + 2, Quad{6, 14, 4, 4}); },
+       boxPixels(Quad{6, 14, 4, 4})},
+      {"a quad taken out of the middle", [](Scene& s) { s.quads.erase(s.quads.begin() + 1); },
+       boxPixels(base.quads[1])},
+      // The old and new places of each quad overlap: one part each.
+      {"two quads far apart moved",
+       [](Scene& s) {
+         s.quads[0].x += 1;
+         s.quads[3].y -= 1;
+       },
+       boxPixels(Quad{2, 2, 11, 8}) + boxPixels(Quad{50, 35, 10, 11})},
+      {"a quad added and one far away recoloured",
+       [](Scene& s) {
+         s.quads.insert(s.quads.begin() + 1, Quad{2, 40, 4, 4});
+         s.quads[4].tint[0] = 0.5f;
+       },
+       boxPixels(Quad{2, 40, 4, 4}) + boxPixels(base.quads[3])},
+  };
+  const auto wholePicture = [this](const Scene& scene) {
+    bgfx::reset(kWindowWidth, kWindowHeight, BGFX_RESET_NONE);
+    EXPECT_TRUE(frame(scene));
+    return picture();
+  };
+  const std::vector<uint8_t> basePicture = wholePicture(base);
+  for (const Case& c : cases) {
+    Scene changed = base;
+    c.change(changed);
+    const uint64_t pixelsBefore = bgfx::getFrameCounts().partPixels;
+    EXPECT_TRUE(frameInPart(changed)) << c.what;
+    const std::vector<uint8_t> inPart = picture();
+    EXPECT_TRUE(frameInPart(base)) << c.what << ", back";
+    EXPECT_EQ(basePicture, picture()) << c.what << ", back";
+    const uint64_t pixels = bgfx::getFrameCounts().partPixels - pixelsBefore;
+    EXPECT_GT(pixels, 0u) << c.what;
+    EXPECT_LE(pixels, 2 * c.mostPixels) << c.what;
+    EXPECT_EQ(wholePicture(changed), inPart) << c.what;
+    EXPECT_NE(basePicture, inPart) << c.what;
+    wholePicture(base);
+  }
+}
+
 }  // namespace

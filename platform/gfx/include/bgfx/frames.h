@@ -9,11 +9,13 @@ namespace bgfx {
 // they were because they would have drawn exactly the picture the window
 // already shows (same draws, vertices, uniforms, views and resources).
 // Both count in frame()'s number. Of the drawn frames, `inPart` were drawn
-// only over the part of the window where they differ from the shown one.
+// only over the part of the window where they differ from the shown one,
+// which covered `partPixels` window pixels in all.
 struct FrameCounts {
   uint32_t drawn = 0;
   uint32_t unchanged = 0;
   uint32_t inPart = 0;
+  uint64_t partPixels = 0;
 };
 FrameCounts getFrameCounts();
 
