@@ -142,7 +142,7 @@ void printResult(int index, const VURN::HeadlessMatch::Result& result) {
         places += seat.resigned ? std::string("r") : std::to_string(seat.place);
     }
     std::printf("game %d seed=%d result=%s rounds=%d events=%d culture=%s place=%s consistency=%d "
-                "seat-checks=%d seconds=%.2f%s\n",
+                "seat-check-failures=%d seconds=%.2f%s\n",
                 index + 1, (int)result.seed, VURN::HeadlessMatch::OutcomeName(result.outcome), result.rounds,
                 result.eventsApplied, cultures.c_str(), places.c_str(),
                 result.consistencyReports + result.stateInconsistencies, result.seatCheckFailures,
