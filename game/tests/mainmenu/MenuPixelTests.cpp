@@ -58,11 +58,18 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
     Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_main_page.png", kWidth, kHeight, true);
 
-    // The title's centre is the centre of its picture (900 x 200).
-    const Pixel expected = PicturePixel("menuscene/title.png", 450, 100);
+    // The banner (1080 x 260, drawn 1620 x 390 about (1024, 245)): its plate
+    // left of the lettering, and the game's title in light gold across its middle.
+    const Pixel expected = PicturePixel("menuscene/title.png", 100, 130);
     ASSERT_NE(-1, expected[0]);
-    const Pixel shown = At(1024, 245);
+    const Pixel shown = At(1024 - 810 + 150, 245);
     EXPECT_TRUE(Near(expected, shown)) << shown[0] << "," << shown[1] << "," << shown[2];
+    int lettering = 0;
+    for (int x = 1024 - 300; x < 1024 + 300; ++x) {
+        const Pixel p = At(x, 245);
+        lettering += p[0] > 200 && p[1] > 150 && p[2] < 170 ? 1 : 0; // gold, not cream
+    }
+    EXPECT_GT(lettering, 60) << "the title is written on the banner";
     // The sky of the far layer shows beside the title, not the clear colour.
     const Pixel sky = At(20, 300);
     EXPECT_GT(sky[0] + sky[1] + sky[2], 60);
