@@ -154,6 +154,8 @@ void MenuScene1::BuildMainPage() {
     const Brask::String version = Brask::String("Version: ") + (game ? game->GetBuildVersion() : Brask::String());
     versionLabel = new QOR::UITextArea(version, QOR::UITextArea::FIT_ADJUST_WIDTH, nullptr);
     versionLabel->SetAlpha(200);
+    // Light, as the other texts on the dark ground at the foot of the page.
+    versionLabel->SetTextColor(236, 221, 192, 255);
     if (QOR::BMLabel* label = versionLabel->GetTextLabel())
         label->SetFontSize2Scale(16);
     pageStrip->Add(versionLabel, 0, 0);

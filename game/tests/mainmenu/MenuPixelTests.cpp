@@ -10,6 +10,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,6 +41,16 @@ protected:
     // A pixel of a picture of the rom tree.
     static Pixel PicturePixel(const char* picture, int x, int y) {
         return ScenePixels::PicturePixel(VURN_ROM_DIR, picture, x, y);
+    }
+    // Relative luminance of a colour on the screen (sRGB).
+    static double Luminance(const Pixel& p) {
+        double sum = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = p[i] / 255.0;
+            sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
     }
     static bool Near(const Pixel& a, const Pixel& b) {
         for (int i = 0; i < 3; ++i)
@@ -73,6 +85,19 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
     // The sky of the far layer shows beside the title, not the clear colour.
     const Pixel sky = At(20, 300);
     EXPECT_GT(sky[0] + sky[1] + sky[2], 60);
+    // The version line reads against the ground under it: its lightest and
+    // darkest pixels differ by a contrast ratio of at least 4.5.
+    QOR::UITextArea* version = menu->GetVersionLabel();
+    const CIwFVec2 centre = CentreOf(*version);
+    const float left = centre.x - version->GetWidth() / 2, top = centre.y - version->GetHeight() / 2;
+    double lightest = 0, darkest = 1;
+    for (float y = top; y < top + version->GetHeight(); y += kUnitsPerPixel)
+        for (float x = left; x < left + version->GetWidth(); x += kUnitsPerPixel) {
+            const double l = Luminance(At(x, y));
+            lightest = std::max(lightest, l);
+            darkest = std::min(darkest, l);
+        }
+    EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 4.5) << "the version line";
     // The local game button is drawn where it stands.
     const CIwFVec2 button = CentreOf(*menu->GetLocalGameButton());
     const Pixel face = At(button.x, button.y - 40);
