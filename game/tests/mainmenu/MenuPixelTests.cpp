@@ -104,4 +104,47 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
     EXPECT_GT(face[0] + face[1] + face[2], 60);
 }
 
+// A window taller than wide: the landscape leaves no black above or below
+// it, the whole window is drawn.
+class PortraitMenuPixels : public MenuWorld {
+protected:
+    static constexpr int kPortraitWidth = 700, kPortraitHeight = 780;
+    void SetUp() override {
+        frame.Open(kPortraitWidth, kPortraitHeight);
+        if (HasFatalFailure())
+            return;
+        MenuWorld::SetUp();
+        UseSurface(kPortraitWidth, kPortraitHeight);
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        MenuWorld::TearDown();
+        frame.Close();
+    }
+    ImageFixtures::GLOffscreen frame;
+    Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(PortraitMenuPixels, TheWholeWindowIsDrawn) {
+    OpenMenu();
+    Frames(30);
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_portrait.png", kPortraitWidth,
+                               kPortraitHeight, true);
+    // Rows of the window's height, each sampled across: no black row.
+    int blackRows = 0;
+    for (int y = 0; y < kPortraitHeight; y += 4) {
+        int black = 0;
+        for (int x = 0; x < kPortraitWidth; x += 10) {
+            const std::array<int, 4> p = ImageFixtures::ReadGLPixel(x, y, kPortraitHeight);
+            black += p[0] + p[1] + p[2] < 15 ? 1 : 0;
+        }
+        blackRows += black > kPortraitWidth / 10 / 2 ? 1 : 0;
+    }
+    EXPECT_EQ(0, blackRows);
+}
+
 } // namespace MenuTest
