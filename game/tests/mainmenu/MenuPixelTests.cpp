@@ -21,14 +21,16 @@ using namespace ScenePixels;
 
 namespace MenuTest {
 
-class MenuPixels : public MenuWorld {
+// The menu drawn by OpenGL into a window of the given size.
+class MenuDrawnAtSize : public MenuWorld {
 protected:
+    MenuDrawnAtSize(int width, int height) : surfaceWidth(width), surfaceHeight(height) {}
     void SetUp() override {
-        frame.Open(kWidth, kHeight);
+        frame.Open(surfaceWidth, surfaceHeight);
         if (HasFatalFailure())
             return;
         MenuWorld::SetUp();
-        UseSurface(kWidth, kHeight);
+        UseSurface(surfaceWidth, surfaceHeight);
         renderer = new Brask::Renderer();
         renderer->Initialize();
         game->LoadDefaultCommonResources();
@@ -38,6 +40,15 @@ protected:
         MenuWorld::TearDown();
         frame.Close();
     }
+
+    const int surfaceWidth, surfaceHeight;
+    ImageFixtures::GLOffscreen frame;
+    Ptr<Brask::Renderer> renderer;
+};
+
+class MenuPixels : public MenuDrawnAtSize {
+protected:
+    MenuPixels() : MenuDrawnAtSize(kWidth, kHeight) {}
     // A pixel of a picture of the rom tree.
     static Pixel PicturePixel(const char* picture, int x, int y) {
         return ScenePixels::PicturePixel(VURN_ROM_DIR, picture, x, y);
@@ -58,9 +69,6 @@ protected:
                 return false;
         return true;
     }
-
-    ImageFixtures::GLOffscreen frame;
-    Ptr<Brask::Renderer> renderer;
 };
 
 TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
@@ -106,26 +114,10 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
 
 // A window taller than wide: the landscape leaves no black above or below
 // it, the whole window is drawn.
-class PortraitMenuPixels : public MenuWorld {
+class PortraitMenuPixels : public MenuDrawnAtSize {
 protected:
     static constexpr int kPortraitWidth = 700, kPortraitHeight = 780;
-    void SetUp() override {
-        frame.Open(kPortraitWidth, kPortraitHeight);
-        if (HasFatalFailure())
-            return;
-        MenuWorld::SetUp();
-        UseSurface(kPortraitWidth, kPortraitHeight);
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        MenuWorld::TearDown();
-        frame.Close();
-    }
-    ImageFixtures::GLOffscreen frame;
-    Ptr<Brask::Renderer> renderer;
+    PortraitMenuPixels() : MenuDrawnAtSize(kPortraitWidth, kPortraitHeight) {}
 };
 
 TEST_F(PortraitMenuPixels, TheWholeWindowIsDrawn) {
