@@ -185,7 +185,7 @@ void printResult(int index, const VURN::HeadlessMatch::Options& options, const V
         levels += (i ? "," : "") +
                   std::to_string(options.seatLevels.empty() ? options.level : options.seatLevels[(size_t)i]);
     std::printf("game %d seed=%d result=%s rounds=%d events=%d culture=%s place=%s levels=%s consistency=%d "
-                "seat-checks=%d seconds=%.2f%s\n",
+                "seat-check-failures=%d seconds=%.2f%s\n",
                 index + 1, (int)result.seed, VURN::HeadlessMatch::OutcomeName(result.outcome), result.rounds,
                 result.eventsApplied, cultures.c_str(), places.c_str(), levels.c_str(),
                 result.consistencyReports + result.stateInconsistencies, result.seatCheckFailures,

@@ -84,6 +84,7 @@ BugReportWindow::BugReportWindow(ComponentsLoader* componentsLoader, StringManag
     loading = Part<Area>(*loader, "loading");
     dialogText = Part<UITextArea>(*loader, "dialog_text");
     emailErrorLabel = Part<UITextArea>(*loader, "emailErrorLabel");
+    sendNote = Part<UITextArea>(*loader, "sendNote");
     for (UITextButton* button : {okButton.get(), sendButton.get()})
         if (button)
             button->RegisterListener(UIButtonEvent::CLASS_NAME, this);
@@ -94,9 +95,13 @@ BugReportWindow::BugReportWindow(ComponentsLoader* componentsLoader, StringManag
     // The profiles go along only when the player asks for it.
     if (localFiles)
         localFiles->SetChecked(false);
-    // Without a report address the report can still be copied, not sent.
-    if (sendButton && !GetUploader())
+    // Without a report address the report can still be copied, not sent;
+    // the note says so beside the grey button.
+    const bool canSend = GetUploader() != nullptr;
+    if (sendButton && !canSend)
         sendButton->Disable();
+    if (sendNote)
+        sendNote->SetVisible(!canSend);
     if (loading)
         loading->SetVisible(false);
     if (infoDialog)

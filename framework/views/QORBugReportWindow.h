@@ -79,6 +79,8 @@ private:
     Brask::Ptr<Area> loading;
     Brask::Ptr<UITextArea> dialogText;
     Brask::Ptr<UITextArea> emailErrorLabel;
+    // Shown only while nothing can be sent: says why Send is grey.
+    Brask::Ptr<UITextArea> sendNote;
     CIwColour emailLabelColour{255, 255, 255, 255};
     CIwColour reportLabelColour{255, 255, 255, 255};
     bool sent = false;

@@ -260,6 +260,8 @@ public:
     // ---- popups and notices ----
     // A notice on the message-window frame in "#merri" at size 50.
     void ShowPopupNotification(const Brask::String& text, int durationMs) override;
+    // A notice of the "common" table with the outside strings escaped.
+    void ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs);
     void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId) override;
     void CreateAndShowFriendReqPopup(const Brask::String& login) override;
     void CreateAndShowRemoveFriendPopup(const Brask::String& login) override;
@@ -279,8 +281,9 @@ public:
     // "win_game_modes", "n_pacts", "triplet_britain", "feat_game_wonders"
     // not completed yet, on this device only.
     void DebugAchievementStep();
-    // No store page for this system: nothing.
-    void RateUsExecLink() {}
+    // Opens the game's page in the system's store; false (nothing opened)
+    // on a system without a store for the game, as this one.
+    bool RateUsExecLink() { return false; }
 
     bool IsAbleToHideLoadingScene() override { return loadingSceneMayHide; }
     void SetAbleToHideLoadingScene(bool value) { loadingSceneMayHide = value; }
@@ -328,8 +331,6 @@ private:
     int pushSessionId = -1;
     bool pushLaunchPending = false;
 
-    // A notice of the "common" table with the outside strings escaped.
-    void ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs);
 
     std::vector<Brask::String> chatInfoLines;
     std::vector<int> chatInfoTimes;

@@ -154,6 +154,8 @@ void MenuScene1::BuildMainPage() {
     const Brask::String version = Brask::String("Version: ") + (game ? game->GetBuildVersion() : Brask::String());
     versionLabel = new QOR::UITextArea(version, QOR::UITextArea::FIT_ADJUST_WIDTH, nullptr);
     versionLabel->SetAlpha(200);
+    // Light, as the other texts on the dark ground at the foot of the page.
+    versionLabel->SetTextColor(236, 221, 192, 255);
     if (QOR::BMLabel* label = versionLabel->GetTextLabel())
         label->SetFontSize2Scale(16);
     pageStrip->Add(versionLabel, 0, 0);
@@ -183,9 +185,11 @@ void MenuScene1::BuildMainPage() {
     profilesButton = new ButtonProfiles(commonText("profiles"));
     profilesButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
     pageStrip->Add(profilesButton, 0, 0);
-    // No platform game service on this system: no service icon.
+    // No platform game service on this system: no service icon. A link
+    // with no address set up would lead nowhere: its logo is not drawn.
     accountLogo = NewPicture("common/qor_account_logo.png");
     accountLogo->AcceptTap(false);
+    accountLogo->SetVisible(!ConfiguredLink("accountProfileUrl").isEmpty());
     pageStrip->Add(accountLogo, 0, 0);
 }
 
@@ -267,16 +271,19 @@ void MenuScene1::BuildPageArrows() {
 }
 
 void MenuScene1::BuildExtrasPage() {
-    auto icon = [this](const char* picture) {
+    // Only links with an address set up are drawn: an icon that opens
+    // nothing is a dead control.
+    auto icon = [this](const char* picture, const char* linkKey) {
         Brask::Ptr<QOR::Area> area = NewPicture(picture);
         area->AcceptTap(false);
+        area->SetVisible(!ConfiguredLink(linkKey).isEmpty());
         pageStrip->Add(area, 0, 0);
         return area;
     };
-    discordIcon = icon("common/dc.png");
-    facebookIcon = icon("common/fb.png");
-    twitterIcon = icon("common/twitter.png");
-    makerIcon = icon("common/qor.png");
+    discordIcon = icon("common/dc.png", "discordUrl");
+    facebookIcon = icon("common/fb.png", "facebookUrl");
+    twitterIcon = icon("common/twitter.png", "twitterUrl");
+    makerIcon = icon("common/qor.png", "webSiteUrl");
 
     extrasWindow = new Window(800, 880, false);
     extrasWindow->SetPivot(0.5f, 0.5f);
@@ -297,6 +304,9 @@ void MenuScene1::BuildExtrasPage() {
     bugReportButton->SetAcceptingEvent(Brask::HoldGestureEvent_ClassName, false);
 
     moreGamesBox = NewPicture("MenuScene/extras_boxes_new.png");
+    // The makers' cross-promotion list is not served to this edition: its
+    // box would stand as an empty panel with a button to nothing.
+    moreGamesBox->SetVisible(false);
     pageStrip->Add(moreGamesBox, 0, 0);
     moreGamesImage = NewPicture("MenuScene/box.png");
     moreGamesImage->AcceptTap(false);

@@ -15,6 +15,7 @@
 #include "VURNProfileSceneRules.h"
 
 #include <map>
+#include <vector>
 
 namespace Brask {
 class ResParticleLib;
@@ -117,6 +118,8 @@ public:
     void ToOnline();
     bool IsOffline() const;
     void ShowNotImplementedMessage(NotImplMsgType type);
+    // The menu's message window with the "common" text of `key`.
+    void ShowNotice(const char* key);
     bool ShouldShowOnlineInfoNotif() const;
     static void SetOnlineInfoNotifAsSeen();
     void SetSettingsNotif(int count);
@@ -164,6 +167,12 @@ public:
     ButtonRound* GetRulesButton() const { return rulesButton.get(); }
     ButtonRound* GetCreditsButton() const { return creditsButton.get(); }
     ButtonRound* GetNewsButton() const { return newsButton.get(); }
+    ButtonRound* GetRateUsButton() const { return rateUsButton.get(); }
+    ButtonRound* GetPrivacyButton() const { return privacyButton.get(); }
+    // The links to the makers' pages: chat, social pages, web site, account.
+    std::vector<QOR::Area*> GetLinkIcons() const {
+        return {discordIcon.get(), facebookIcon.get(), twitterIcon.get(), makerIcon.get(), accountLogo.get()};
+    }
     // developer tools
     ButtonRound* GetBugReportButton() const { return bugReportButton.get(); }
     SimplePopupMessage* GetPopupMessage() const { return popupMessage.get(); }
@@ -214,8 +223,12 @@ private:
     void CentreOnScreen(QOR::Component& dialog) const;
     void PushButton(Button& button) const;
     void CloseExitDialog();
-    // Opens an address from the engine configuration; an empty one opens nothing.
-    static void OpenConfiguredLink(const char* configKey);
+    // The address of a link of the engine configuration; empty when none
+    // is set up or when it is no web address.
+    static Brask::String ConfiguredLink(const char* configKey);
+    // Opens the configured address in the system browser and says so (or
+    // that no browser started); false when there is no address.
+    bool OpenConfiguredLink(const char* configKey);
 
     Brask::Ptr<QOR::StringManager> commonStrings;
     std::map<QOR::Component*, float> parallaxFactors;

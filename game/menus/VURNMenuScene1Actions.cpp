@@ -374,14 +374,15 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         if (tags)
             tags->MRRateUs();
         PushButton(*rateUsButton);
-        if (game)
-            game->RateUsExecLink();
+        if (game && !game->RateUsExecLink())
+            ShowNotice("rate_us_no_store");
         return true;
     }
     if (IsAccepter(accepter, privacyButton)) {
         if (tags)
             tags->PrivacyPolicy();
-        OpenConfiguredLink("privacyUrl");
+        if (!OpenConfiguredLink("privacyUrl"))
+            ShowNotice("privacy_no_page");
         return true;
     }
     if (IsAccepter(accepter, leaderboardButton)) {
@@ -687,9 +688,14 @@ void MenuScene1::OnProfileChanged() {
 void MenuScene1::ShowNotImplementedMessage(NotImplMsgType type) {
     static const char* const keys[] = {"warn_message_internet", "warn_message_soon", "warn_message_not_in_version",
                                        "warn_message_no_acc", "err_connection_old_version"};
-    if (!popupMessage || type < 0 || type > NIM_OLD_VERSION)
+    if (type >= 0 && type <= NIM_OLD_VERSION)
+        ShowNotice(keys[type]);
+}
+
+void MenuScene1::ShowNotice(const char* key) {
+    if (!popupMessage)
         return;
-    popupMessage->SetText(commonText(keys[type]));
+    popupMessage->SetText(commonText(key));
     popupMessage->Show();
 }
 
@@ -814,20 +820,29 @@ void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Bra
 
 // Addresses come from the engine configuration; the repository ships them
 // empty, and only http and https addresses are opened.
-void MenuScene1::OpenConfiguredLink(const char* configKey) {
+Brask::String MenuScene1::ConfiguredLink(const char* configKey) {
     Game* game = GetVURNGame();
     const Brask::Config* config = game ? game->GetConfig() : nullptr;
     const Brask::String url =
         config && config->IsMap() ? config->AsMapping().GetValueAsString(configKey, "") : Brask::String();
     if (url.isEmpty())
-        return;
+        return url;
     const char* text = url.c_str();
     if (std::strncmp(text, "https://", 8) != 0 && std::strncmp(text, "http://", 7) != 0) {
         Brask::ConsoleLog::Error("MenuScene1", Brask::String("a link that is not http or https is not opened: ") +
                                                    configKey);
-        return;
+        return Brask::String();
     }
-    s3eOSExecExecute(text, S3E_FALSE);
+    return url;
+}
+
+bool MenuScene1::OpenConfiguredLink(const char* configKey) {
+    const Brask::String url = ConfiguredLink(configKey);
+    if (url.isEmpty())
+        return false;
+    const bool opened = s3eOSExecExecute(url.c_str(), S3E_FALSE) == S3E_RESULT_SUCCESS;
+    ShowNotice(opened ? "web_opened_in_browser" : "web_no_browser");
+    return true;
 }
 
 void MenuScene1::CheckUpdateNews() {

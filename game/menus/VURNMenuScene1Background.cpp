@@ -13,6 +13,8 @@
 #include "VURNGame.h"
 #include "VURNMaskedParticle.h"
 
+#include <utility>
+
 namespace VURN {
 
 namespace {
@@ -99,6 +101,18 @@ void MenuScene1::BuildBackground() {
     if (!lib)
         Brask::ConsoleLog::Error("MenuScene1", "the menu's particle library cannot be read");
 
+    // The sky's colour above the far hills and the ground's below the lake:
+    // a window taller than the landscape (a portrait one) shows them, not
+    // black. They stand still, behind every layer.
+    const std::pair<float, CIwColour> fills[] = {{0.0f, CIwColour{94, 117, 177, 255}},
+                                                  {screenHeight / 2, CIwColour{57, 88, 44, 255}}};
+    for (const auto& [top, colour] : fills) {
+        Brask::Ptr<QOR::Area> fill(QOR::Area::CreateColor(colour.r, colour.g, colour.b, colour.a));
+        fill->SetSize(screenWidth, screenHeight - screenHeight / 2);
+        fill->SetDrawLayer(-1);
+        fill->SetAnimLayer(-1);
+        GetRootArea()->Add(fill, 0, top);
+    }
     AddBgPicture("m0", 1839, R, 2467, 937, 0.02f);
     AddBgPicture("m1", 1363, R + 633, 2940, 376, 0.04f);
     AddBgPicture("m2", 3645, R + 387, 42, 49, 0.06f);

@@ -147,8 +147,11 @@ void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
         profileList->Enable();
     else
         profileList->Disable();
-    if (style == PVS_UPDATE && sceneProfile)
+    if (style == PVS_UPDATE && sceneProfile) {
         avatarChooser->SetByProfile(sceneProfile);
+        // The name is changed here too: it starts as the profile's own.
+        nameInput->SetText(sceneProfile->name.c_str());
+    }
     LayOut();
     ReportOpening();
     SetNoCancel(style == PVS_CREATE_NO_CANCEL);
@@ -176,7 +179,7 @@ void ProfileScene::LayOut() {
         // The chooser's buttons hang below its own height.
         y = PlaceCentred(avatarChooser, y) + avatarChooser->GetGenderButton()->GetHeight();
         y = PlaceCentred(lines[0], y + kSmallGap) + kSmallGap;
-        if (IsCreateStyle(style)) {
+        {
             nameCaption->SetText(Text("prof_your_name").c_str());
             y = PlaceCentred(nameCaption, y) + kSmallGap;
             y = PlaceCentred(nameInput, y);
@@ -342,6 +345,17 @@ void ProfileScene::UpdateProfile() {
     Profiles* store = GetStore();
     if (!store || !sceneProfile)
         return;
+    const Brask::String name = nameInput->GetText().Trim();
+    if (name != sceneProfile->name) {
+        // The store checks the new name as for a new profile (another
+        // spelling of the profile's own name is no clash) and moves its folder.
+        const int renamed = store->RenameProfile(sceneProfile->name, name);
+        if (renamed != QOR::Profiles::RESULT_OK) {
+            const bool malformed = renamed == QOR::Profiles::RESULT_BAD_NAME && name.getLength() > 0;
+            SetProfileErrorMsg(Text(malformed ? "prof_profile_name_err2" : "prof_profile_name_err1"));
+            return;
+        }
+    }
     sceneProfile->avatar = avatarChooser->GetAvatar()->GetAvatarFile().Trim();
     sceneProfile->SetFavouriteColor(avatarChooser->GetColor());
     sceneProfile->gender = avatarChooser->GetGender();

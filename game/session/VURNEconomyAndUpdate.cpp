@@ -66,7 +66,12 @@ int GameSession::EconomyAndUpdate::PauseFor(Player* player, int ownMs, int other
 
 Brask::Ptr<Player> GameSession::EconomyAndUpdate::Turn() const { return GetTurnPlayer(); }
 
-void GameSession::EconomyAndUpdate::ShowHint(const Brask::String& text) { SetInfo(hintPrefix + text); }
+void GameSession::EconomyAndUpdate::ShowHint(const char* key) {
+    if (hintSubject)
+        SetInfo(GameText((Brask::String(key) + "-others").c_str(), Named(hintSubject.get())));
+    else
+        SetInfo(hintPrefix + GameText(key));
+}
 
 QOR::Log* GameSession::EconomyAndUpdate::GameLog() const {
     QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
@@ -117,10 +122,11 @@ void GameSession::EconomyAndUpdate::Init() {
     }
     if (scene && scene->GetThisPlayer() == turn.get()) {
         SetInfo(GameText("hint-upkeep-you"));
-        hintPrefix = GameText("hint-upkeep-you-prefix") + " ";
+        hintPrefix = GameText("hint-upkeep-you-prefix").Trim() + " ";
+        hintSubject = nullptr;
     } else {
         SetInfo(GameText("hint-upkeep-others", Named(turn.get())));
-        hintPrefix = GameText("hint-upkeep-others-prefix", Named(turn.get())) + " ";
+        hintSubject = turn;
     }
     waitingForContinue = false;
     turn->UpdateInfo(false, false);
@@ -286,7 +292,7 @@ void GameSession::EconomyAndUpdate::StepCorruption(Player* player) {
     step = kFood;
     if (player->DoCorruption() < 1)
         return;
-    ShowHint(GameText("hint-upkeep-corruption"));
+    ShowHint("hint-upkeep-corruption");
     const int r = im.resourcesLostToCorruption, f = im.foodLostToCorruption;
     if (r >= 1 && f >= 1)
         Log(GameText("log-upkeep-corruption-res+food", r, f));
@@ -306,7 +312,7 @@ void GameSession::EconomyAndUpdate::StepCorruption(Player* player) {
 void GameSession::EconomyAndUpdate::StepFood(Player* player) {
     PlayerImage& im = *player->GetPlayerImage();
     const int consumption = im.GetCurrentConsumption();
-    ShowHint(GameText(consumption < 1 ? "hint-upkeep-food" : "hint-upkeep-food+cons"));
+    ShowHint(consumption < 1 ? "hint-upkeep-food" : "hint-upkeep-food+cons");
     if (PlaySoundsOfActions(player))
         if (Sounds* sounds = Sounds::GetInstance())
             sounds->ProduceFood();
@@ -356,7 +362,7 @@ void GameSession::EconomyAndUpdate::StepConsumption(Player* player) {
 
 void GameSession::EconomyAndUpdate::StepResources(Player* player) {
     PlayerImage& im = *player->GetPlayerImage();
-    ShowHint(GameText("hint-upkeep-resources"));
+    ShowHint("hint-upkeep-resources");
     resourceProduction = im.CountResourceProduction(false);
     resourcesProduced = player->DoProduction();
     if (PlaySoundsOfActions(player))
@@ -392,7 +398,7 @@ void GameSession::EconomyAndUpdate::StepScience(Player* player) {
 
 void GameSession::EconomyAndUpdate::StepCulture(Player* player) {
     PlayerImage& im = *player->GetPlayerImage();
-    ShowHint(GameText("hint-upkeep-science+culture"));
+    ShowHint("hint-upkeep-science+culture");
     const int culture = im.CountCultureRating(false);
     player->DoChangeCulture(culture);
     Log(GameText(culture < 1 ? "log-upkeep-culture0" : "log-upkeep-culture", Named(player), (int)im.culturePoints,
@@ -419,7 +425,7 @@ void GameSession::EconomyAndUpdate::StepCulture(Player* player) {
 
 void GameSession::EconomyAndUpdate::StepMilitaryCards(Player* player) {
     PlayerImage& im = *player->GetPlayerImage();
-    ShowHint(GameText("hint-upkeep-military-cards"));
+    ShowHint("hint-upkeep-military-cards");
     Log(GameText("log-upkeep-card-drawing", Named(player)));
     Indent();
     const int age = session->GetCurrentAge();

@@ -587,7 +587,12 @@ void PA::ActionsHint(Player* me, bool offered) {
     const int military = image.GetMilitaryActions();
     InGameControlArea* controls = scene->GetControlArea();
     bool pulse = true;
-    if (civil > 0 || military > 0) {
+    // With nothing left to do, a revolt waiting at the end of the turn is
+    // what the player must hear, not only that the turn may end.
+    const int uprising = offered ? 0 : image.PredictUprising();
+    if (uprising >= 1) {
+        SetInfo(GameText("hint-round-actions-uprising", uprising));
+    } else if (civil > 0 || military > 0) {
         pulse = !offered;
         SetInfo(GameText(offered ? "hint-round-actions" : "hint-round-actions-nothing", civil, military));
     } else {

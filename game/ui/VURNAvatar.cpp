@@ -1,6 +1,7 @@
 #include "VURNAvatar.h"
 
 #include "BraskOnlineAccount.h"
+#include "BraskTextureAtlasHelper.h"
 #include "QORProfiles.h"
 #include "VURNAreaDecorator.h"
 #include "VURNCivil.h"
@@ -46,6 +47,10 @@ Brask::Ptr<QOR::StringManager> CommonTexts() {
 }
 
 } // namespace
+
+bool Avatar::IsOwnPicture(const Brask::String& path) {
+    return path.StartsWith("avatars/") && path != kVoidPicture && Brask::TextureAtlasHelper::IsAllowedPath(path.c_str());
+}
 
 Avatar::Avatar() {
     labelHandling = false;
@@ -414,7 +419,10 @@ void Avatar::SetFromPlayer(Player* player, bool respectSkip) {
         if (PlayerArea* area = player->GetPlayerArea())
             if (Brask::Ptr<CivilCard> card = area->GetLeader(); card && card->GetCivil())
                 leader = card->GetCivil()->GetOriginalIdentifier();
-        SetAvatarFile(GetAvatarFileForLeader(leader));
+        // The seat's own picture (the profile's or the computer's) wherever
+        // the seat is drawn; a seat without one shows its leader.
+        const Brask::String& own = player->GetAvatar();
+        SetAvatarFile(IsOwnPicture(own) ? own : GetAvatarFileForLeader(leader));
         SetAvatarColor(player->GetPlayerColor());
         if (PlayerImage* image = player->GetPlayerImage()) {
             SetStrengthValue(image->strengthRating);
@@ -445,6 +453,9 @@ void Avatar::LoadFromProfile(Brask::Ptr<QOR::Profile> profile) {
     }
     nameLabel->SetText(Brask::String::escapeHTML(profile->name.c_str()).c_str());
     SetByRankAndGender(Brask::Gender(profile->gender));
+    // The picture chosen for the profile, when it chose one.
+    if (IsOwnPicture(profile->avatar))
+        SetAvatarFile(profile->avatar);
     SetOnlineStatusColor();
     SetNamePosition();
 }

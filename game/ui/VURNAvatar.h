@@ -82,6 +82,9 @@ public:
     // for "NONE", an unknown card or an identifier that is no plain
     // upper-case word.
     static Brask::String GetAvatarFileForLeader(const Brask::String& leaderId);
+    // A picture a profile or a seat chose for itself: a path into the
+    // avatar pictures, not the empty picture.
+    static bool IsOwnPicture(const Brask::String& path);
     void ClearAvatarImage();
 
     // ---- name ----
@@ -115,10 +118,11 @@ public:
     void ClearAvatar() override;
 
     // ---- filling ----
-    // Nothing while the running game replays without animation and
+    // A seat shows its own picture, else its leader's. Nothing while the running game replays without animation and
     // `respectSkip` is set. Null only places the name plate.
     void SetFromPlayer(Player* player, bool respectSkip);
     // Null gives the default look: empty picture, green, the word for green.
+    // A profile's own picture wins over its rank-and-gender picture.
     void LoadFromProfile(Brask::Ptr<QOR::Profile> profile);
     // "#AI", a digit and "M" or "F" is a computer opponent's login.
     void LoadFromOnlineAccount(Brask::OnlineAccount* account, const Brask::SessionId& sessionId) override;

@@ -142,7 +142,7 @@ void EndOfGameDialog::PlayerScoringPanel::BuildNamePlate() {
 }
 
 // One avatar per leader played, the last at the right; a player without a
-// leader shows the empty leader's picture there.
+// leader shows their own picture there (the empty picture without one).
 void EndOfGameDialog::PlayerScoringPanel::BuildLeaderAvatars() {
     std::vector<Civil*> leaders;
     if (player)
@@ -152,7 +152,9 @@ void EndOfGameDialog::PlayerScoringPanel::BuildLeaderAvatars() {
         const Brask::String id = leaders.empty() || !leaders[(size_t)i] ? Brask::String()
                                                                          : leaders[(size_t)i]->GetOriginalIdentifier();
         Brask::Ptr<Avatar> avatar(new Avatar());
-        avatar->SetAvatarFile(Avatar::GetAvatarFileForLeader(id));
+        // A player who never had a leader shows their own picture there.
+        const bool own = leaders.empty() && player && Avatar::IsOwnPicture(player->GetAvatar());
+        avatar->SetAvatarFile(own ? player->GetAvatar() : Avatar::GetAvatarFileForLeader(id));
         if (player)
             avatar->SetAvatarColor(player->GetPlayerColor());
         avatar->SetVisibleName(false);

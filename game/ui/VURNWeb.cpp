@@ -4,6 +4,7 @@
 #include "BraskGestureEvent.h"
 #include "BraskVirtualScreen.h"
 #include "QORGame.h"
+#include "VURNGame.h"
 #include "VURNSounds.h"
 #include "VURNWindow.h"
 #include "s3eDebug.h"
@@ -41,6 +42,8 @@ bool StaysInDrive(const char* path) {
     }
     return true;
 }
+
+constexpr int kNoticeMs = 4000;
 
 float InterfaceScale() {
     QOR::Game* game = QOR::GetQORGame();
@@ -146,6 +149,10 @@ bool Web::OpenInBrowser() {
     if (!opened)
         IwTrace(GAME, ("web: the browser did not open %s", ForLog(address).c_str()));
     Close();
+    // The page shows outside the window, or nowhere: either way the player
+    // is told, or the tap would seem to do nothing.
+    if (Game* game = GetVURNGame())
+        game->ShowCommonNotice(opened ? "web_opened_in_browser" : "web_no_browser", Brask::String(), kNoticeMs);
     return opened;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A page over the scene that opened it: a dark shade, a framed panel with
 // a close button and the platform's web view. Where the platform has no
-// embedded web view (Linux) the page opens in the system browser instead
-// and the scene closes at once. Only web addresses and pages of the data
+// embedded web view (Linux) the page opens in the system browser instead,
+// the scene closes at once and a notice says where the page went (or that
+// no browser could be started). Only web addresses and pages of the data
 // drives ("rom://", "ram://") are opened.
 #include "QORScene.h"
 #include "QORWebView.h"

@@ -3,6 +3,7 @@
 // The board scales them in and out as a phase begins.
 #include "UiArtCaptions.h"
 
+#include "UiArtBoard.h"
 #include "UiArtDraw.h"
 
 #include <ft2build.h>
@@ -116,6 +117,37 @@ Image Lettering(FT_Face face, const std::string& text, bool& ok) {
     });
 }
 
+// `top` laid over `base` with its centre at the base's centre.
+void LayCentred(Image& base, const Image& top) {
+    const int left = (base.width - top.width) / 2, upper = (base.height - top.height) / 2;
+    for (int y = 0; y < top.height; ++y)
+        for (int x = 0; x < top.width; ++x) {
+            const int bx = x + left, by = y + upper;
+            if (bx < 0 || by < 0 || bx >= base.width || by >= base.height)
+                continue;
+            const unsigned char* t = &top.rgba[(size_t(y) * top.width + x) * 4];
+            unsigned char* b = &base.rgba[(size_t(by) * base.width + bx) * 4];
+            Colour c{b[0] / 255.0f, b[1] / 255.0f, b[2] / 255.0f, b[3] / 255.0f};
+            Over(c, Colour{t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, 1}, t[3] / 255.0f);
+            b[0] = (unsigned char)std::lround(c.r * 255);
+            b[1] = (unsigned char)std::lround(c.g * 255);
+            b[2] = (unsigned char)std::lround(c.b * 255);
+            b[3] = (unsigned char)std::lround(c.a * 255);
+        }
+}
+
+// The main menu's banner: the game's title in the captions' gold on a
+// wooden plate of the proportions the menu draws it at (1620 x 390).
+bool WriteTitleBanner(const std::filesystem::path& rom, FT_Face face) {
+    Image banner = RenderTablePicture({"menuscene/title.png", 1080, 260, Style::Plate, Palette::kWood, Mark::None});
+    bool ok = true;
+    const Image title = Lettering(face, "VURN", ok);
+    if (!ok)
+        return false;
+    LayCentred(banner, title);
+    return WriteLowerCase(rom, "menuscene/title.png", banner);
+}
+
 } // namespace
 
 bool WriteCaptionPictures(const std::filesystem::path& rom, const std::filesystem::path& fontPath) {
@@ -133,6 +165,7 @@ bool WriteCaptionPictures(const std::filesystem::path& rom, const std::filesyste
         const Image picture = Lettering(face, caption.text, ok);
         ok = ok && WriteLowerCase(rom, std::string("captions_en/") + caption.name + ".png", picture);
     }
+    ok = ok && WriteTitleBanner(rom, face);
     if (face)
         FT_Done_Face(face);
     FT_Done_FreeType(library);

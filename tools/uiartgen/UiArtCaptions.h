@@ -1,6 +1,6 @@
 // The phase captions that the board shows as a new phase begins, one
 // picture per caption name under captions_en/ (other languages fall back
-// to these).
+// to these), and the main menu's title banner in the same lettering.
 #pragma once
 
 #include <filesystem>

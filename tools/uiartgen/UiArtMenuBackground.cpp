@@ -163,8 +163,21 @@ bool WriteMenuBackground(const std::filesystem::path& rom) {
               ToolImage::writePng(menu / "m4-0.png", Hills(655, 304, 120, 50, 2.0f, {0.45f, 0.52f, 0.32f, 1},
                                                            {0.30f, 0.36f, 0.22f, 1}, false)) &&
               ToolImage::writePng(menu / "m5-mask.png", Lake()) &&
-              ToolImage::writePng(menu / "m2.png", RenderTablePicture({"", 42, 49, Style::Reminder, kWood, Mark::Up})) &&
-              ToolImage::writePng(menu / "m3.png", RenderTablePicture({"", 68, 83, Style::Plate, kGrey, Mark::Lines}));
+              // A hut (walls under a pointed roof) and a tower (a shaft under
+              // battlements), far away on the hills: shapes, not button-like icons.
+              ToolImage::writePng(menu / "m2.png", Shape(42, 49, [](float x, float y, Colour& c) {
+                  const float roof = std::max(std::fabs(x) * 0.9f - (y + 22), y + 2);
+                  Over(c, Colour{0.42f, 0.28f, 0.16f, 1}, Cover(RoundedBox(x, y - 10, 14, 13, 1)));
+                  Over(c, Colour{0.55f, 0.22f, 0.14f, 1}, Cover(roof));
+                  Over(c, Colour{0.22f, 0.14f, 0.08f, 1}, Cover(RoundedBox(x, y - 16, 4, 7, 1)));
+              })) &&
+              ToolImage::writePng(menu / "m3.png", Shape(68, 83, [](float x, float y, Colour& c) {
+                  const Colour stone{0.58f, 0.56f, 0.52f, 1};
+                  Over(c, stone, Cover(RoundedBox(x, y - 8, 18, 33, 1)));
+                  for (float bx : {-14.0f, -4.7f, 4.7f, 14.0f})
+                      Over(c, stone, Cover(RoundedBox(x - bx, y + 30, 3.5f, 6, 0.5f)));
+                  Over(c, Colour{0.25f, 0.22f, 0.20f, 1}, Cover(RoundedBox(x, y + 5, 3, 6, 1)));
+              }));
 
     // Skeleton images.
     ok = ok &&

@@ -13,8 +13,6 @@ using namespace Palette;
 
 const TablePicture kPictures[] = {
     // Menu scene.
-    {"menuscene/arrow_left.png", 120, 120, Style::Symbol, kGold, Mark::Left},
-    {"menuscene/arrow_right.png", 120, 120, Style::Symbol, kGold, Mark::Right},
     {"menuscene/box.png", 400, 300, Style::Plate, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::None},
     {"menuscene/edit.png", 90, 90, Style::Button, kWood, Mark::Lines},
     {"menuscene/edit_pushed.png", 90, 90, Style::Pushed, kWood, Mark::Lines},
@@ -28,7 +26,6 @@ const TablePicture kPictures[] = {
     {"menuscene/profile_holder.png", 500, 180, Style::Plate, kWood, Mark::None},
     {"menuscene/switchplayer.png", 110, 110, Style::Button, kWood, Mark::Forward},
     {"menuscene/switchplayer_pushed.png", 110, 110, Style::Pushed, kWood, Mark::Forward},
-    {"menuscene/title.png", 900, 200, Style::Plate, kWood, Mark::Star},
     {"menuscene/who_play_bg.png", 600, 300, Style::Slot, kGold, Mark::None},
     {"moregames/images/title_bg.png", 800, 140, Style::Plate, kWood, Mark::None},
     // Settings and pause menu.
@@ -216,13 +213,31 @@ const TablePicture kPictures[] = {
     {"statistics/images/vurn_statistics_icon_ai_medium-hard.png", 96, 96, Style::Token, kRed, Mark::Ring},
 };
 
+// The main menu's page arrows, 350 x 194 as the menu draws them: a dark
+// plate whose caption (light, in the other three quarters) reads on it,
+// the gold arrow alone in the quarter at its end.
+Image PageArrow(bool left) {
+    constexpr int kWidth = 350, kHeight = 194;
+    const float hw = kWidth / 2.0f, hh = kHeight / 2.0f;
+    const float reach = kHeight * 0.17f;
+    const float arrowX = (left ? -1 : 1) * (hw - 20 - reach);
+    return Draw(kWidth, kHeight, [&](float x, float y, Colour& c) {
+        const float plate = RoundedBox(x, y, hw - 1, hh - 1, hh * 0.4f);
+        Over(c, kGold, Cover(plate));
+        Over(c, Colour{0.22f, 0.13f, 0.06f, 1}, Cover(plate + 4));
+        const float arrow = MarkDistance(left ? Mark::Left : Mark::Right, x - arrowX, y, reach);
+        Over(c, kGold, Cover(arrow));
+    });
+}
+
 } // namespace
 
 bool WriteScreenPictures(const std::filesystem::path& rom) {
     for (const TablePicture& p : kPictures)
         if (!ToolImage::writePng(rom / p.path, RenderTablePicture(p)))
             return false;
-    return true;
+    return ToolImage::writePng(rom / "menuscene/arrow_left.png", PageArrow(true)) &&
+           ToolImage::writePng(rom / "menuscene/arrow_right.png", PageArrow(false));
 }
 
 } // namespace UiArt

@@ -48,4 +48,29 @@ TEST_F(SeatAvatarTests, ASeatFillsItsAvatarExceptDuringAReplayWithoutAnimation) 
     EXPECT_STREQ(avatar->GetLoginName(), "Bo");
 }
 
+// A seat shows the picture it was given (a profile's or a computer's); the
+// leader's picture (or the empty one) only when it has none that may be used.
+TEST_F(SeatAvatarTests, ASeatShowsItsOwnPictureElseItsLeaders) {
+    struct Row {
+        const char* own;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"avatars/user/female3.png", "avatars/user/female3.png"},
+        {"avatars/ai/aif2.png", "avatars/ai/aif2.png"},
+        {"", "avatars/void_avatar.png"},
+        {"avatars/void_avatar.png", "avatars/void_avatar.png"},
+        {"avatars/../../secret.png", "avatars/void_avatar.png"},
+        {"cards/back.png", "avatars/void_avatar.png"},
+    };
+    VURN::Player& seat = *seats[0];
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.own);
+        seat.SetAvatar(row.own);
+        Ptr<VURN::Avatar> avatar(new VURN::Avatar());
+        avatar->SetFromPlayer(&seat, false);
+        EXPECT_STREQ(row.shown, avatar->GetAvatarFile().c_str());
+    }
+}
+
 } // namespace

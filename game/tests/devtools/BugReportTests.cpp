@@ -160,13 +160,15 @@ TEST_F(BugReportWorld, AFailedUploadShowsTheFailureInsteadOfSending) {
     EXPECT_EQ(Tags(), (std::vector<std::string>{"BR", "BRXC"}));
 }
 
-TEST_F(BugReportWorld, WithoutAnHttpsAddressSendIsDisabled) {
+TEST_F(BugReportWorld, WithoutAnHttpsAddressSendIsDisabledAndTheWindowSaysWhy) {
     for (const char* url : {"", "http://127.0.0.1:1/report", "ftp://example.org/"}) {
         SCOPED_TRACE(url);
         ReportTo(url);
         EXPECT_EQ(BugReportWindow::GetUploader(), nullptr);
         Open("kit@example.org", "it froze", false);
         EXPECT_FALSE(static_cast<QOR::UITextButton*>(window->GetPart("sendBtn"))->IsEnabled());
+        EXPECT_TRUE(Shown("sendNote"));
+        EXPECT_EQ(std::string(Text("sendNote")->GetText().c_str()), "bug_report_cannot_send");
         window->Send();
         EXPECT_FALSE(window->IsSending()) << "never stuck in sending";
         EXPECT_TRUE(Shown("infoDialog"));
@@ -174,6 +176,9 @@ TEST_F(BugReportWorld, WithoutAnHttpsAddressSendIsDisabled) {
     }
     ReportTo("https://127.0.0.1:1/report");
     EXPECT_NE(BugReportWindow::GetUploader(), nullptr);
+    Open("kit@example.org", "it froze", false);
+    EXPECT_FALSE(Shown("sendNote")) << "nothing to explain when Send works";
+    Close(false);
 }
 
 TEST_F(BugReportWorld, TheExtrasButtonOpensTheWindowInAScene) {

@@ -77,6 +77,24 @@ TEST_F(ScoringPanel, LeadersStandLeftOfTheLastSlotWhateverTheirNumber) {
     }
 }
 
+// A player who never had a leader shows their own picture in the leaders'
+// place, not the empty one; with a leader the leader stands there.
+TEST_F(ScoringPanel, APlayerWithoutALeaderShowsTheirOwnPicture) {
+    for (const bool withLeader : {false, true}) {
+        SCOPED_TRACE(withLeader ? "with a leader" : "without a leader");
+        StartGame({.seats = 2});
+        Seat(1)->SetAvatar("avatars/user/female3.png");
+        if (withLeader)
+            PlayLeader(1, "ELDOVAN");
+        Brask::Ptr<Panel> panel(new Panel(Seat(1)));
+        ASSERT_EQ(panel->GetLeaderAvatars().size(), 1u);
+        EXPECT_STREQ(panel->GetLeaderAvatars()[0]->GetAvatarFile().c_str(),
+                     withLeader ? VURN::Avatar::GetAvatarFileForLeader("ELDOVAN").c_str() : "avatars/user/female3.png");
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(ScoringPanel, WondersTakeAHundredFortyEachUpToThreeAndShareFourHundredTwentyBeyond) {
     struct Case {
         std::vector<const char*> wonders;

@@ -5,7 +5,10 @@
 
 #include "BraskConfigLoader.h"
 #include "RecordingAnalytics.h"
+#include "VURNAvatar.h"
 #include "VURNGameScene.h"
+#include "VURNNextPlayerScene.h"
+#include "VURNPlayer.h"
 #include "s3eFile.h"
 
 #include <gtest/gtest.h>
@@ -454,6 +457,32 @@ TEST_F(StartGame, OneSeedSeatsThePlayersTheSameWayEveryTime) {
     }
     EXPECT_EQ(4u, seatings[0].size());
     EXPECT_EQ(seatings[0], seatings[1]);
+}
+
+// The picture chosen for the profile goes with the player into the game:
+// on the seat of the board and on the hand-over screen.
+TEST_F(StartGame, TheProfilesPictureIsDrawnOnItsSeatAndOnTheHandOver) {
+    profile->avatar = "avatars/user/female3.png";
+    Show(VURN::SVSPassAndPlay);
+    EXPECT_EQ("avatars/user/female3.png", PictureOf(SeatOf(1))) << "the set-up's seat";
+    Start();
+    VURN::GameSession* session = Running();
+    ASSERT_NE(nullptr, session);
+    VURN::Player* ann = nullptr;
+    for (int i = 0; i < session->GetPlayersCount(); ++i)
+        if (session->GetVURNPlayer(i)->GetName() == "Ann")
+            ann = session->GetVURNPlayer(i);
+    ASSERT_NE(nullptr, ann);
+    ASSERT_NE(nullptr, ann->GetPlayerAvatar());
+    EXPECT_STREQ("avatars/user/female3.png", ann->GetPlayerAvatar()->GetAvatarFile().c_str()) << "the board";
+
+    session->ShowVisualsForHotSeatPlayerChange(ann);
+    VURN::NextPlayerScene* handOver = session->GetNextPlayerScene();
+    ASSERT_NE(nullptr, handOver);
+    EXPECT_STREQ("avatars/user/female3.png", handOver->GetAvatar()->GetAvatarFile().c_str()) << "the hand-over";
+    session->ClearStates();
+    session->CleanUp();
+    game->changeGameSession(nullptr, true);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,14 +21,16 @@ using namespace ScenePixels;
 
 namespace MenuTest {
 
-class MenuPixels : public MenuWorld {
+// The menu drawn by OpenGL into a window of the given size.
+class MenuDrawnAtSize : public MenuWorld {
 protected:
+    MenuDrawnAtSize(int width, int height) : surfaceWidth(width), surfaceHeight(height) {}
     void SetUp() override {
-        frame.Open(kWidth, kHeight);
+        frame.Open(surfaceWidth, surfaceHeight);
         if (HasFatalFailure())
             return;
         MenuWorld::SetUp();
-        UseSurface(kWidth, kHeight);
+        UseSurface(surfaceWidth, surfaceHeight);
         renderer = new Brask::Renderer();
         renderer->Initialize();
         game->LoadDefaultCommonResources();
@@ -36,9 +40,28 @@ protected:
         MenuWorld::TearDown();
         frame.Close();
     }
+
+    const int surfaceWidth, surfaceHeight;
+    ImageFixtures::GLOffscreen frame;
+    Ptr<Brask::Renderer> renderer;
+};
+
+class MenuPixels : public MenuDrawnAtSize {
+protected:
+    MenuPixels() : MenuDrawnAtSize(kWidth, kHeight) {}
     // A pixel of a picture of the rom tree.
     static Pixel PicturePixel(const char* picture, int x, int y) {
         return ScenePixels::PicturePixel(VURN_ROM_DIR, picture, x, y);
+    }
+    // Relative luminance of a colour on the screen (sRGB).
+    static double Luminance(const Pixel& p) {
+        double sum = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = p[i] / 255.0;
+            sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
     }
     static bool Near(const Pixel& a, const Pixel& b) {
         for (int i = 0; i < 3; ++i)
@@ -46,9 +69,6 @@ protected:
                 return false;
         return true;
     }
-
-    ImageFixtures::GLOffscreen frame;
-    Ptr<Brask::Renderer> renderer;
 };
 
 TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
@@ -58,18 +78,65 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
     Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_main_page.png", kWidth, kHeight, true);
 
-    // The title's centre is the centre of its picture (900 x 200).
-    const Pixel expected = PicturePixel("menuscene/title.png", 450, 100);
+    // The banner (1080 x 260, drawn 1620 x 390 about (1024, 245)): its plate
+    // left of the lettering, and the game's title in light gold across its middle.
+    const Pixel expected = PicturePixel("menuscene/title.png", 100, 130);
     ASSERT_NE(-1, expected[0]);
-    const Pixel shown = At(1024, 245);
+    const Pixel shown = At(1024 - 810 + 150, 245);
     EXPECT_TRUE(Near(expected, shown)) << shown[0] << "," << shown[1] << "," << shown[2];
+    int lettering = 0;
+    for (int x = 1024 - 300; x < 1024 + 300; ++x) {
+        const Pixel p = At(x, 245);
+        lettering += p[0] > 200 && p[1] > 150 && p[2] < 170 ? 1 : 0; // gold, not cream
+    }
+    EXPECT_GT(lettering, 60) << "the title is written on the banner";
     // The sky of the far layer shows beside the title, not the clear colour.
     const Pixel sky = At(20, 300);
     EXPECT_GT(sky[0] + sky[1] + sky[2], 60);
+    // The version line reads against the ground under it: its lightest and
+    // darkest pixels differ by a contrast ratio of at least 4.5.
+    QOR::UITextArea* version = menu->GetVersionLabel();
+    const CIwFVec2 centre = CentreOf(*version);
+    const float left = centre.x - version->GetWidth() / 2, top = centre.y - version->GetHeight() / 2;
+    double lightest = 0, darkest = 1;
+    for (float y = top; y < top + version->GetHeight(); y += kUnitsPerPixel)
+        for (float x = left; x < left + version->GetWidth(); x += kUnitsPerPixel) {
+            const double l = Luminance(At(x, y));
+            lightest = std::max(lightest, l);
+            darkest = std::min(darkest, l);
+        }
+    EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 4.5) << "the version line";
     // The local game button is drawn where it stands.
     const CIwFVec2 button = CentreOf(*menu->GetLocalGameButton());
     const Pixel face = At(button.x, button.y - 40);
     EXPECT_GT(face[0] + face[1] + face[2], 60);
+}
+
+// A window taller than wide: the landscape leaves no black above or below
+// it, the whole window is drawn.
+class PortraitMenuPixels : public MenuDrawnAtSize {
+protected:
+    static constexpr int kPortraitWidth = 700, kPortraitHeight = 780;
+    PortraitMenuPixels() : MenuDrawnAtSize(kPortraitWidth, kPortraitHeight) {}
+};
+
+TEST_F(PortraitMenuPixels, TheWholeWindowIsDrawn) {
+    OpenMenu();
+    Frames(30);
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_portrait.png", kPortraitWidth,
+                               kPortraitHeight, true);
+    // Rows of the window's height, each sampled across: no black row.
+    int blackRows = 0;
+    for (int y = 0; y < kPortraitHeight; y += 4) {
+        int black = 0;
+        for (int x = 0; x < kPortraitWidth; x += 10) {
+            const std::array<int, 4> p = ImageFixtures::ReadGLPixel(x, y, kPortraitHeight);
+            black += p[0] + p[1] + p[2] < 15 ? 1 : 0;
+        }
+        blackRows += black > kPortraitWidth / 10 / 2 ? 1 : 0;
+    }
+    EXPECT_EQ(0, blackRows);
 }
 
 } // namespace MenuTest

@@ -8,6 +8,8 @@
 #include "VURNAvatar.h"
 #include "VURNPlayerImage.h"
 
+#include <algorithm>
+
 using PhaseTest::Drags;
 using PhaseTest::Greyed;
 using PhaseTest::PhaseWorld;
@@ -258,6 +260,34 @@ TEST(PhaseUI, ATapHotKeyTapsOnlyARegisteredShownButtonThatTakesTaps) {
     button->SetVisible(true);
     world.Refresh();
     EXPECT_EQ(nullptr, world.scene->GetTapHotKeyTarget("raise_pop")) << "every refresh registers anew";
+}
+
+} // namespace
+
+namespace {
+
+// With no action left the hint bar says that the people will revolt when
+// an uprising waits at the end of the turn, not only that the turn may end.
+TEST(PhaseUI, AWaitingUprisingIsSaidWhenNothingIsLeftToDo) {
+    struct Case {
+        int missingFaces;
+        const char* hint;
+    } cases[] = {{0, "hint-round-actions-0()"}, {2, "hint-round-actions-uprising(2)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missingFaces);
+        PhaseWorld world;
+        world.Enter(PA::Actions, 3);
+        VURN::PlayerImage& image = world.Image();
+        image.civilActions = 0;
+        image.militaryActions = 0;
+        // An empty yellow bank asks for the most happy faces.
+        image.yellowBank = 0;
+        world.players[0]->UpdateInfo(false, false);
+        image.freeWorkers = std::max(0, image.GetSmilesNeededByPopulation() - image.happyFaces - c.missingFaces);
+        ASSERT_EQ(c.missingFaces, image.PredictUprising());
+        world.Refresh();
+        EXPECT_EQ(c.hint, world.Info());
+    }
 }
 
 } // namespace

@@ -50,6 +50,7 @@ public:
                                        {"hint-round-actions", "nn"},
                                        {"hint-round-actions-nothing", "nn"},
                                        {"hint-round-actions-0", ""},
+                                       {"hint-round-actions-uprising", "n"},
                                        {"hint-round-politics", ""},
                                        {"hint-round-politics-0", ""},
                                        {"hint-round-politics2", ""},

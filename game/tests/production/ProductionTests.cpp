@@ -428,3 +428,30 @@ TEST(Production, ATutorialHearsTheEndOfProductionAndTheDrawingFromItsMilitaryCha
 }
 
 } // namespace
+
+// A step's hint speaks to the person whose turn ends and of any other
+// player in the third person: the computer is never given an order.
+TEST(Production, TheHintsSpeakToThePersonAndOfTheOtherPlayers) {
+    for (const bool mine : {true, false}) {
+        SCOPED_TRACE(mine ? "the person's turn" : "another player's turn");
+        ProductionWorld w;
+        SetGameText(*w.game, "hint-upkeep-you-prefix", "You:");
+        SetGameText(*w.game, "hint-upkeep-military-cards", "Draw your military cards.");
+        SetGameText(*w.game, "hint-upkeep-military-cards-others", "[P] draws military cards.");
+        w.A().SetName("Ada");
+        if (!mine)
+            w.session->SetThisPlayer(&w.B());
+        w.Start();
+        w.RunUntil(Upkeep::kMilitaryCards);
+        // The step's hint replaces the one of the step before.
+        const std::string before = w.state->GetInfo().c_str();
+        for (int i = 0; i < 50 && before == w.state->GetInfo().c_str(); ++i)
+            w.session->update(100);
+        const std::string info = w.state->GetInfo().c_str();
+        if (mine)
+            EXPECT_EQ("You: Draw your military cards.", info);
+        else
+            EXPECT_NE(std::string::npos, info.find("Ada</div> draws military cards.")) << info;
+        EXPECT_EQ(mine, info.find("Draw your") != std::string::npos) << info;
+    }
+}

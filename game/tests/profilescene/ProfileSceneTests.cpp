@@ -161,6 +161,42 @@ TEST_F(ProfileScreen, UpdateWritesTheChooserIntoTheActiveProfile) {
     EXPECT_TRUE(Logged("UPXO"));
 }
 
+// The editor is titled as an editor and renames the profile: a taken name
+// is refused with its error, a free one renames the stored, active profile.
+TEST_F(ProfileScreen, TheEditorRenamesTheActiveProfile) {
+    AddStored("Kim", 1);
+    AddStored("Ann", 2);
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->SetActiveProfile("Kim"));
+    Brask::Ptr<QOR::Profile> kim = store->GetProfile("Kim");
+    Open(VURN::PVS_UPDATE);
+    EXPECT_EQ(Common("prof_update_profile"), std::string(screen->GetTitleLabel()->GetText()));
+    ASSERT_EQ(screen->GetNameInput()->GetParent() != nullptr, true) << "the name is offered for change";
+    EXPECT_STREQ("Kim", screen->GetNameInput()->GetText().c_str());
+
+    auto retype = [this](const char* name) {
+        TapOn(screen->GetNameInput());
+        for (int i = 0; i < 8; ++i) {
+            SDL_Event key = {};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_BACKSPACE;
+            s3eTextInputHandleSDLEvent(key);
+        }
+        TypeInto(screen->GetNameInput(), name);
+    };
+    retype("ann");
+    TapOn(screen->GetConfirmButton());
+    EXPECT_TRUE(screen->IsActive());
+    EXPECT_EQ(Common("prof_profile_name_err1"), std::string(screen->GetErrorLabel()->GetText()));
+    EXPECT_EQ("Kim", std::string(kim->name.c_str())) << "a taken name leaves the profile as it was";
+
+    retype("Kira");
+    TapOn(screen->GetConfirmButton());
+    EXPECT_FALSE(screen->IsActive());
+    EXPECT_EQ(kim, store->GetProfile("Kira"));
+    EXPECT_EQ(nullptr, store->GetProfile("Kim"));
+    EXPECT_EQ(kim, store->GetActiveProfile());
+}
+
 TEST_F(ProfileScreen, RemovingAsksFirstAndNeverOffersTheLastProfile) {
     AddStored("Ann", 5);
     AddStored("Bob", 9);

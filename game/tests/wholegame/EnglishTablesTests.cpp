@@ -173,3 +173,34 @@ TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
 }
 
 } // namespace
+
+namespace {
+
+// Texts that take a count agree with it in number, as a person reads them.
+TEST_F(EnglishTables, CountedTextsAgreeWithTheirCount) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    const Brask::Ptr<Brask::StringManager>& game = tables["gameStrings"];
+    ASSERT_TRUE(game);
+    struct Row {
+        const char* key;
+        int count;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"warning-details-uprising-nofree1", 1, "So 1 discontent worker means an uprising."},
+        {"warning-details-uprising-nofree1", 2, "So 2 discontent workers mean an uprising."},
+        {"ab-politics-aggression-show-no", 1, "Attack (your opponent cannot be attacked)"},
+        {"ab-politics-aggression-show-no", 3, "Attack (none of your 3 opponents can be attacked)"},
+    };
+    for (const Row& row : rows)
+        EXPECT_STREQ(row.text, game->Msg(row.key, row.count).c_str()) << row.key << " " << row.count;
+}
+
+// The profile editor is titled as such and its button says what it does.
+TEST_F(EnglishTables, TheProfileEditorSaysWhatItIs) {
+    std::map<std::string, Brask::Ptr<Brask::StringManager>> tables = Load();
+    EXPECT_STREQ("Edit profile", tables["common"]->GetText("prof_update_profile").c_str());
+    EXPECT_STREQ("Save changes", tables["common"]->GetText("prof_update_profile_confirm").c_str());
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <mutex>
+#include <string>
 
 #include "s3eDebug_internal.h"
 
@@ -25,6 +26,16 @@ bool s_WritingFile = false;      // a line being written to the trace file
 
 const size_t kTraceFileLimit = 750000;
 const size_t kTraceFileKeep = 375000;
+
+// Where trace lines go in the program's life: before the debug settings are
+// read nobody knows yet (the lines wait in memory), then the settings
+// decide, and after the debug module ends they are dropped. No line reaches
+// the console unless the settings ask for it: standard output belongs to
+// the program.
+enum class TracePhase { Early, Configured, Ended };
+TracePhase s_Phase = TracePhase::Early;
+std::string s_EarlyLines;
+const size_t kEarlyLinesLimit = 65536;
 
 bool Quiet()
 {
@@ -129,13 +140,19 @@ bool IsNameChar(char c)
 
 bool ConsoleTakesTraceLines()
 {
-    const bool debugStarted = s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG);
-    return debugStarted ? g_s3eDebugGlobals.m_TraceToConsole != 0 : !Quiet();
+    const bool known = s_Phase == TracePhase::Configured || s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG);
+    return known && g_s3eDebugGlobals.m_TraceToConsole != 0;
 }
 
 bool FileTakesTraceLines()
 {
     return g_s3eDebugGlobals.m_TraceEnabled && s_TraceFile && !s_WritingFile;
+}
+
+bool EarlyLinesTakeTraceLines()
+{
+    return s_Phase == TracePhase::Early && !s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG) &&
+           s_EarlyLines.size() < kEarlyLinesLimit;
 }
 
 // Whether a trace line written now would reach an output. Asked before a
@@ -144,7 +161,23 @@ bool FileTakesTraceLines()
 bool TraceHasOutput()
 {
     std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
-    return FileTakesTraceLines() || ConsoleTakesTraceLines();
+    return FileTakesTraceLines() || ConsoleTakesTraceLines() || EarlyLinesTakeTraceLines();
+}
+
+// The lines kept from before the settings were known go where the settings
+// send trace lines, in their order, ahead of every later line.
+void ReleaseEarlyLines()
+{
+    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
+    s_Phase = TracePhase::Configured;
+    const std::string lines = std::move(s_EarlyLines);
+    s_EarlyLines.clear();
+    if (lines.empty())
+        return;
+    if (FileTakesTraceLines())
+        WriteFile(lines.c_str());
+    if (ConsoleTakesTraceLines())
+        s3eDebugOutputString_platform(lines.c_str());
 }
 
 void TraceOpen()
@@ -190,7 +223,7 @@ void ApplyTraceToFile(bool want)
         g.m_TraceFileOpen = 1;
         TraceOpen();
         s3eDebugTraceLine("-- START TRACE TO FILE --");
-        s3eDebugOutputPrintf("tracing to: '%s'", g.m_TraceFilePath);
+        s3eDebugTraceLinef("tracing to: '%s'", g.m_TraceFilePath);
         TraceVersionInfo(false);
     } else if (!want && g.m_TraceFileOpen) {
         s3eDebugTraceLine("-- TRACING TO FILE STOPPED --");
@@ -375,10 +408,16 @@ void s3eDebugTraceLine(const char* text)
     std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     const bool toFile = FileTakesTraceLines();
     const bool toConsole = ConsoleTakesTraceLines();
-    if (!toFile && !toConsole)
+    const bool toEarly = !toFile && !toConsole && EarlyLinesTakeTraceLines();
+    if (!toFile && !toConsole && !toEarly)
         return;
     char safe[1024];
     text = Redacted(text, safe, sizeof safe);
+    if (toEarly) {
+        s_EarlyLines += text;
+        if (s_EarlyLines.empty() || s_EarlyLines.back() != '\n')
+            s_EarlyLines += '\n';
+    }
     if (toFile)
         WriteFile(text);
     if (toConsole)
@@ -621,10 +660,11 @@ void s3eDebugReadConfig(bool onlyAssertSettings)
     g.m_TraceToFileDefault = 0;
     s3eInternalCallBegin();
     if (!onlyAssertSettings) {
-        g.m_TraceToConsole = s3eConfigGetBool("SysTraceToConsole", g.m_TraceToConsole);
-        const bool wantFile = s3eConfigGetBool("SysTraceToFile", 0);
-        ApplyTraceToFile(wantFile);
+        // S3E_QUIET keeps the console free whatever the settings say.
+        g.m_TraceToConsole = s3eConfigGetBool("SysTraceToConsole", g.m_TraceToConsole) && !Quiet();
         g.m_TraceEnabled = s3eConfigGetBool("SysTrace", 0);
+        ApplyTraceToFile(s3eConfigGetBool("SysTraceToFile", 0));
+        ReleaseEarlyLines();
     }
     if (s3eConfigGetBool("SysAssertDontStop", 0) || s3eConfigGetBool("AssertDontStop", 0))
         g.m_AssertMode = 1;
@@ -650,23 +690,28 @@ s3eResult s3eDebugInit()
 {
     s3eDebugGlobals& g = g_s3eDebugGlobals;
     g.m_AssertEnabled = 1;
+    if (s_Phase != TracePhase::Configured)
+        ReleaseEarlyLines();
     if (!g.m_TraceEnabled)
         return S3E_RESULT_SUCCESS;
-    g.m_TraceToConsole = !Quiet();
     s3eDebugTraceLine("-- START TRACE --");
     if (!g.m_TraceFileOpen) {
         g.m_TraceFileOpen = 1;
         TraceOpen();
         s3eDebugTraceLine("-- START TRACE TO FILE --");
-        s3eDebugOutputPrintf("tracing to: '%s'", g.m_TraceFilePath);
+        s3eDebugTraceLinef("tracing to: '%s'", g.m_TraceFilePath);
     }
-    TraceVersionInfo(true);
+    TraceVersionInfo(false);
     return S3E_RESULT_SUCCESS;
 }
 
 void s3eDebugTerminate()
 {
     s3eDebugTraceLine("-- END TRACE --");
+    {
+        std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
+        s_Phase = TracePhase::Ended;
+    }
     s3eDebugTraceClose();
     s3eFreeGlobals(S3E_GLOBALS_DEBUG, &g_s3eDebugGlobals, sizeof g_s3eDebugGlobals);
 }
