@@ -142,6 +142,10 @@ uint32_t Adler32(uint32_t adler, const void* data, size_t length) {
 // the checksum is computed by Adler32 above, several times faster than
 // zlib's own; the results and the refusals are zlib's.
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
+    return UncompressString(data, size, out, outSize, kMaxUncompressedSize);
+}
+
+bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize, unsigned int limit) {
     auto input = reinterpret_cast<const unsigned char*>(data);
     *outSize = 0;
     if (!data || !IsZlibHeader(input, size))
@@ -155,9 +159,9 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
     stream.next_in = const_cast<Bytef*>(input + 2);
     stream.avail_in = size - 2;
     int status = Z_OK;
-    bool ok = grow(&buffer, &capacity, (unsigned int)FirstInflateCapacity(size));
+    bool ok = grow(&buffer, &capacity, (unsigned int)std::min<size_t>(FirstInflateCapacity(size), limit));
     while (ok && status != Z_STREAM_END) {
-        if (stream.total_out >= kMaxUncompressedSize) {
+        if (stream.total_out >= limit) {
             ok = false;
             break;
         }
@@ -178,6 +182,8 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
         }
     }
     unsigned int produced = (unsigned int)stream.total_out;
+    if (produced > limit)
+        ok = false;
     // The stored checksum follows the deflate data, most significant byte first.
     if (ok) {
         const unsigned char* check = stream.next_in;

@@ -104,11 +104,11 @@ Brask::Ptr<QOR::Area> MilitaryCard::CreatePactSeal() const {
 
 namespace {
 
-struct Rgb {
+struct PactRgb {
     int r, g, b;
 };
 
-Rgb PlayerRgb(Brask::Color colour) {
+PactRgb PlayerRgb(Brask::Color colour) {
     switch (colour) {
     case Brask::COLOR_RED:
         return {255, 0, 0};

@@ -3,6 +3,7 @@
 namespace VURN {
 
 const char* const VURNFinalizeGameSessionMessage_ClassName = "VURN_VURNFinalizeGameSessionMessage";
+bool VURNFinalizeGameSessionMessage::_registeredInMessageFactory = false;
 
 bool VURNFinalizeGameSessionMessage::Is(const char* className) const {
     return className == VURNFinalizeGameSessionMessage_ClassName || Brask::NetMessageObject::Is(className);
