@@ -44,12 +44,13 @@ NetMessageObject* CreateMessage() {
     return new T();
 }
 
-// Registers T under its class name and keeps the answer in its
-// _registeredInMessageFactory.
+// Registers T under its class name; T's _registeredInMessageFactory says
+// whether T's creator is the one registered (a second call leaves it set).
 template <typename T>
 bool RegisterMessageClass(const char* typeName) {
-    T::_registeredInMessageFactory = MessageFactory::GetInstance()->RegisterMessage(typeName, &CreateMessage<T>);
-    return T::_registeredInMessageFactory;
+    bool added = MessageFactory::GetInstance()->RegisterMessage(typeName, &CreateMessage<T>);
+    T::_registeredInMessageFactory = T::_registeredInMessageFactory || added;
+    return added;
 }
 
 } // namespace Brask

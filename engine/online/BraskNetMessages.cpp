@@ -162,8 +162,9 @@ NetMessageGameEvent* NetMessages::QueueMessageGameEvent(MessageList& list, NetMe
                                                         bool clone) {
     if (!message)
         return nullptr;
-    Ptr<NetMessage> queued(message);
-    if (clone && !(queued = CloneMessage(*message, version)))
+    // The caller's message is not held here when a clone goes instead.
+    Ptr<NetMessage> queued = clone ? CloneMessage(*message, version) : Ptr<NetMessage>(message);
+    if (!queued)
         return nullptr;
     list.push_back(queued);
     return static_cast<NetMessageGameEvent*>(queued.get());
@@ -173,8 +174,8 @@ NetMessageGameEvent* NetMessages::QueueGameEvent(MessageList& list, BaseEvent* e
                                                  bool clone) {
     if (!event)
         return nullptr;
-    Ptr<BaseEvent> held(event);
-    if (clone && !(held = CloneGameEvent(*event, version)))
+    Ptr<BaseEvent> held = clone ? CloneGameEvent(*event, version) : Ptr<BaseEvent>(event);
+    if (!held)
         return nullptr;
     Ptr<NetMessageGameEvent> message(new NetMessageGameEvent(held));
     message->SetSessionId(session);

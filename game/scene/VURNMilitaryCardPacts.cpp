@@ -104,11 +104,11 @@ Brask::Ptr<QOR::Area> MilitaryCard::CreatePactSeal() const {
 
 namespace {
 
-struct PactRgb {
+struct Rgb {
     int r, g, b;
 };
 
-PactRgb PlayerRgb(Brask::Color colour) {
+Rgb PlayerRgb(Brask::Color colour) {
     switch (colour) {
     case Brask::COLOR_RED:
         return {255, 0, 0};

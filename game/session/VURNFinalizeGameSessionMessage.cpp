@@ -1,5 +1,8 @@
 #include "VURNFinalizeGameSessionMessage.h"
 
+#include "BraskMessageFactory.h"
+#include "VURNGameMessages.h"
+
 namespace VURN {
 
 const char* const VURNFinalizeGameSessionMessage_ClassName = "VURN_VURNFinalizeGameSessionMessage";
@@ -10,5 +13,10 @@ bool VURNFinalizeGameSessionMessage::Is(const char* className) const {
 }
 
 const char* VURNFinalizeGameSessionMessage::GetQORClassName() const { return VURNFinalizeGameSessionMessage_ClassName; }
+
+// The game's one typed message so far; its registration lives beside it.
+void RegisterGameMessages() {
+    Brask::RegisterMessageClass<VURNFinalizeGameSessionMessage>(VURNFinalizeGameSessionMessage_ClassName);
+}
 
 } // namespace VURN

@@ -307,8 +307,6 @@ TEST_F(NetFrames, VerboseLinesNameMessagesAndHideSecrets) {
     EXPECT_TRUE(log.Has("\"name\":\"Ada\""));
     EXPECT_TRUE(log.Has("\"token\":\"***\""));
     EXPECT_TRUE(log.Has("[IncomingEvent] "));
-    for (const std::string& line : log.Lines()) {
-        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
-        EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
-    }
+    EXPECT_FALSE(log.Has("s3cr3t"));
+    EXPECT_FALSE(log.Has("hunter2"));
 }

@@ -18,25 +18,6 @@ using namespace NetTest;
 
 namespace {
 
-const char* const Ping_ClassName = "TEST_PingMsg";
-
-class PingMsg : public NetMessageObject {
-public:
-    bool Is(const char* name) const override { return name == Ping_ClassName || NetMessageObject::Is(name); }
-    const char* GetQORClassName() const override { return Ping_ClassName; }
-    void Init(Config* tree) override {
-        NetMessageObject::Init(tree);
-        if (tree && tree->IsMap())
-            count = tree->AsMapping().GetValueAsInt("count", 0);
-    }
-    Ptr<Config> CreateDataConfig(int version) override {
-        Ptr<Config> tree = NetMessageObject::CreateDataConfig(version);
-        tree->AsMapping().Set("count", count);
-        return tree;
-    }
-    int count = 0;
-};
-
 // Records its calls as "name:class" in a shared list.
 class Recorder : public NetMessagesListener {
 public:
@@ -44,8 +25,8 @@ public:
         : name(std::move(name)), calls(calls), consumes(consumes) {}
     bool ProcessNetMessage(const NetMessage& message) override {
         calls->push_back(name + ":" + message.GetQORClassName());
-        if (message.Is(Ping_ClassName))
-            lastCount = static_cast<const PingMsg&>(message).count;
+        if (message.Is(kSampleMsgName))
+            lastCount = static_cast<const SampleMsg&>(message).count;
         return consumes;
     }
     std::string name;
@@ -67,7 +48,7 @@ NetMessageConfig Typed(const char* typeName, int count) {
 class NetListeners : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        MessageFactory::GetInstance()->RegisterMessage(Ping_ClassName, &CreateMessage<PingMsg>);
+        RegisterMessageClass<SampleMsg>(kSampleMsgName);
         BraskBaseEvent::RegisterAllEvents();
     }
     NetMessages registry;
@@ -99,14 +80,14 @@ TEST_F(NetListeners, HigherPriorityFirstUntilOneConsumes) {
 
 TEST_F(NetListeners, TypedMessagesAreBuiltFromData) {
     Recorder ping("P", &calls), plain("Q", &calls), nobody("N", &calls);
-    registry.RegisterListener(Ping_ClassName, &ping, 0);
+    registry.RegisterListener(kSampleMsgName, &ping, 0);
     registry.RegisterListener("TEST_NotRegistered", &plain, 0);
     registry.RegisterListener("NULL", &nobody, 0);
     struct Case {
         const char* typeName;
         std::string expected;
     } cases[] = {
-        {Ping_ClassName, "P:TEST_PingMsg"},
+        {kSampleMsgName, "P:TEST_SampleMsg"},
         {"TEST_NotRegistered", "Q:BRASK_NetMessageConfig"},
         {nullptr, "N:BRASK_NetMessageConfig"},
         {"TEST_NoListener", ""},
@@ -119,7 +100,7 @@ TEST_F(NetListeners, TypedMessagesAreBuiltFromData) {
             << (c.typeName ? c.typeName : "none");
     }
     EXPECT_EQ(ping.lastCount, 5);
-    EXPECT_TRUE(NetMessages::IsRegisteredNetMessage(Ping_ClassName));
+    EXPECT_TRUE(NetMessages::IsRegisteredNetMessage(kSampleMsgName));
     EXPECT_FALSE(NetMessages::IsRegisteredNetMessage("TEST_NotRegistered")) << "listeners do not count";
 }
 
@@ -182,11 +163,11 @@ TEST_F(NetListeners, ClonesOfTheThreeKinds) {
     ASSERT_TRUE(configClone && configClone->Is(NetMessageConfig_ClassName));
     EXPECT_EQ(static_cast<NetMessageConfig&>(*configClone).GetConfig(), config.GetConfig()) << "shared tree";
 
-    PingMsg ping;
+    SampleMsg ping;
     ping.count = 8;
     Ptr<NetMessage> pingClone = NetMessages::CloneMessage(ping, 350);
-    ASSERT_TRUE(pingClone && pingClone->Is(Ping_ClassName));
-    EXPECT_EQ(static_cast<PingMsg&>(*pingClone).count, 8);
+    ASSERT_TRUE(pingClone && pingClone->Is(kSampleMsgName));
+    EXPECT_EQ(static_cast<SampleMsg&>(*pingClone).count, 8);
     NetMessageObject unregistered;
     EXPECT_FALSE(NetMessages::CloneMessage(unregistered, 350));
 

@@ -11,28 +11,9 @@ using namespace Brask;
 
 namespace {
 
-const char* const Greeting_ClassName = "TEST_Greeting";
 const char* const QueryProbe_ClassName = "TEST_QueryProbe";
-
-// A typed message with one field, "text".
-class Greeting : public NetMessageObject {
-public:
-    bool Is(const char* name) const override { return name == Greeting_ClassName || NetMessageObject::Is(name); }
-    const char* GetQORClassName() const override { return Greeting_ClassName; }
-    void Init(Config* tree) override {
-        NetMessageObject::Init(tree);
-        if (tree && tree->IsMap())
-            text = tree->AsMapping().GetValueAsString("text", "");
-    }
-    Ptr<Config> CreateDataConfig(int version) override {
-        Ptr<Config> tree = NetMessageObject::CreateDataConfig(version);
-        tree->AsMapping().Set("text", text.c_str());
-        return tree;
-    }
-    String text;
-    static bool _registeredInMessageFactory;
-};
-bool Greeting::_registeredInMessageFactory = false;
+using NetTest::SampleMsg;
+using NetTest::kSampleMsgName;
 
 // Stands for every plain query: keeps the tree it was given.
 class QueryProbe : public NetMessageObject {
@@ -42,8 +23,8 @@ public:
     Ptr<Config> given;
 };
 
-NetMessageObject* MakeOtherGreeting() {
-    Greeting* g = new Greeting();
+NetMessageObject* MakeOtherSample() {
+    SampleMsg* g = new SampleMsg();
     g->text = "second creator";
     return g;
 }
@@ -51,7 +32,7 @@ NetMessageObject* MakeOtherGreeting() {
 class NetMessageClasses : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RegisterMessageClass<Greeting>(Greeting_ClassName);
+        RegisterMessageClass<SampleMsg>(kSampleMsgName);
         MessageFactory::GetInstance()->RegisterMessage(QueryProbe_ClassName, &CreateMessage<QueryProbe>);
         MessageFactory::GetInstance()->SetQueryMessageType(QueryProbe_ClassName);
     }
@@ -63,7 +44,7 @@ TEST_F(NetMessageClasses, ClassNamesAndIsAnswers) {
     NetMessageConfig config;
     NetMessageGameEvent event;
     NetMessageObject object;
-    Greeting greeting;
+    SampleMsg sample;
     struct Case {
         const NetMessage* message;
         const char* name;
@@ -74,11 +55,11 @@ TEST_F(NetMessageClasses, ClassNamesAndIsAnswers) {
         {&event, "BRASK_NetMessageGameObject", {NetMessageGameEvent_ClassName, NetMessage_ClassName},
          MESSAGE_TYPE_GAME_EVENT},
         {&object, "BRASK_NetMessageObject", {NetMessageObject_ClassName, NetMessage_ClassName}, MESSAGE_TYPE_CONFIG},
-        {&greeting, "TEST_Greeting", {Greeting_ClassName, NetMessageObject_ClassName, NetMessage_ClassName},
+        {&sample, "TEST_SampleMsg", {kSampleMsgName, NetMessageObject_ClassName, NetMessage_ClassName},
          MESSAGE_TYPE_CONFIG},
     };
     const char* all[] = {NetMessage_ClassName, NetMessageConfig_ClassName, NetMessageGameEvent_ClassName,
-                         NetMessageObject_ClassName, Greeting_ClassName};
+                         NetMessageObject_ClassName, kSampleMsgName};
     for (const Case& c : cases) {
         EXPECT_STREQ(c.message->GetQORClassName(), c.name);
         EXPECT_EQ(c.message->GetMessageType(), c.kind) << c.name;
@@ -119,30 +100,30 @@ TEST_F(NetMessageClasses, TheEnvelopeAndItsTypeName) {
 }
 
 TEST_F(NetMessageClasses, AttachedObjectsTravelInTheirTree) {
-    Greeting message;
+    SampleMsg message;
     for (const char* text : {"first", "second"}) {
-        Greeting* attached = new Greeting();
+        SampleMsg* attached = new SampleMsg();
         attached->text = text;
         message.AttachNetMessageObject(attached);
     }
     Ptr<Config> tree = message.CreateDataConfig(350);
     const Config::Seq& list = tree->AsMapping().GetValueAsSeq("attached");
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[1]->AsMapping().GetValueAsString("ID", ""), "TEST_Greeting");
+    EXPECT_EQ(list[1]->AsMapping().GetValueAsString("ID", ""), "TEST_SampleMsg");
     EXPECT_EQ((*list[1])["object"].AsMapping().GetValueAsString("text", ""), "second");
 
     // An element of an unknown type is skipped.
     ConfigMapping* unknown = new ConfigMapping();
     unknown->Set("ID", "TEST_Nobody");
     tree->AsMapping().GetValueAsSeq("attached").push_back(Ptr<Config>(unknown));
-    Greeting back;
+    SampleMsg back;
     back.Init(tree.get());
     ASSERT_NE(back.GetAttachedNetMessageObjects(), nullptr);
     ASSERT_EQ(back.GetAttachedNetMessageObjects()->size(), 2u);
-    EXPECT_EQ(static_cast<Greeting&>(*back.GetAttachedNetMessageObjects()->at(0)).text, "first");
+    EXPECT_EQ(static_cast<SampleMsg&>(*back.GetAttachedNetMessageObjects()->at(0)).text, "first");
 
     // Copies share the attached objects; a move takes them.
-    Greeting copy(back);
+    SampleMsg copy(back);
     EXPECT_EQ(copy.GetAttachedNetMessageObjects()->at(1).get(), back.GetAttachedNetMessageObjects()->at(1).get());
     NetMessageObject moved(std::move(copy));
     EXPECT_EQ(moved.GetAttachedNetMessageObjects()->size(), 2u);
@@ -164,12 +145,13 @@ TEST_F(NetMessageClasses, MainConfigOfEachKindOfTree) {
 
 TEST_F(NetMessageClasses, TheFactoryKeepsTheFirstCreator) {
     Ptr<MessageFactory> factory = MessageFactory::GetInstance();
-    EXPECT_TRUE(factory->RegisterMessage("TEST_Twice", &CreateMessage<Greeting>));
-    EXPECT_FALSE(factory->RegisterMessage("TEST_Twice", &MakeOtherGreeting));
+    EXPECT_TRUE(factory->RegisterMessage("TEST_Twice", &CreateMessage<SampleMsg>));
+    EXPECT_FALSE(factory->RegisterMessage("TEST_Twice", &MakeOtherSample));
     Ptr<NetMessageObject> made(factory->CreateMessage("TEST_Twice"));
-    EXPECT_EQ(static_cast<Greeting&>(*made).text, "");
-    EXPECT_TRUE(Greeting::_registeredInMessageFactory);
-    EXPECT_FALSE(RegisterMessageClass<Greeting>(Greeting_ClassName));
+    EXPECT_EQ(static_cast<SampleMsg&>(*made).text, "");
+    EXPECT_TRUE(SampleMsg::_registeredInMessageFactory);
+    EXPECT_FALSE(RegisterMessageClass<SampleMsg>(kSampleMsgName));
+    EXPECT_TRUE(SampleMsg::_registeredInMessageFactory) << "a second registration does not clear it";
     EXPECT_EQ(factory->CreateMessage("TEST_Unknown"), nullptr);
     EXPECT_EQ(factory->CreateAndInitMessage("TEST_Unknown", nullptr), nullptr);
 }
@@ -180,10 +162,10 @@ TEST_F(NetMessageClasses, ConfigurationMessagesConvertToTypedOnes) {
     Ptr<ConfigMapping> data(new ConfigMapping());
     data->Set("text", "hi");
     typed.SetData(data.get());
-    typed.SetMessageID(Greeting_ClassName);
-    Ptr<NetMessageObject> greeting = factory->ConvertConfigToObject(&typed);
-    ASSERT_TRUE(greeting);
-    EXPECT_EQ(static_cast<Greeting&>(*greeting).text, "hi");
+    typed.SetMessageID(kSampleMsgName);
+    Ptr<NetMessageObject> sample = factory->ConvertConfigToObject(&typed);
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(static_cast<SampleMsg&>(*sample).text, "hi");
 
     NetMessageConfig query("x", SessionId(), false);
     query.SetMessageID("Unknown");

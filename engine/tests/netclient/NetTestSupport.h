@@ -3,6 +3,7 @@
 // lines, a peer that keeps the frames it is given, and frame builders.
 #include "BraskConsoleLog.h"
 #include "BraskEvents.h"
+#include "BraskMessageFactory.h"
 #include "BraskNetMessageConfig.h"
 #include "BraskNetMessageGameEvent.h"
 #include "BraskPacketIncommingMessages.h"
@@ -12,6 +13,31 @@
 #include <vector>
 
 namespace NetTest {
+
+// A typed message with two fields, "text" and "count".
+inline constexpr const char* kSampleMsgName = "TEST_SampleMsg";
+
+class SampleMsg : public Brask::NetMessageObject {
+public:
+    bool Is(const char* name) const override { return name == kSampleMsgName || NetMessageObject::Is(name); }
+    const char* GetQORClassName() const override { return kSampleMsgName; }
+    void Init(Brask::Config* tree) override {
+        NetMessageObject::Init(tree);
+        if (tree && tree->IsMap()) {
+            text = tree->AsMapping().GetValueAsString("text", "");
+            count = tree->AsMapping().GetValueAsInt("count", 0);
+        }
+    }
+    Brask::Ptr<Brask::Config> CreateDataConfig(int version) override {
+        Brask::Ptr<Brask::Config> tree = NetMessageObject::CreateDataConfig(version);
+        tree->AsMapping().Set("text", text.c_str());
+        tree->AsMapping().Set("count", count);
+        return tree;
+    }
+    Brask::String text;
+    int count = 0;
+    static inline bool _registeredInMessageFactory = false;
+};
 
 inline std::vector<std::string>& CapturedLines() {
     static std::vector<std::string> lines;

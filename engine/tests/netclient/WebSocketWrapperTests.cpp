@@ -58,10 +58,8 @@ TEST(NetWebSocket, LogsItsStepsWithoutTheQuery) {
     EXPECT_TRUE(log.Has("[WS] Created ws://127.0.0.1:1/game"));
     EXPECT_TRUE(log.Has("[error] [WS] Connection error: WS"));
     EXPECT_TRUE(log.Has("[WS] Destroyed"));
-    for (const std::string& line : log.Lines()) {
-        EXPECT_EQ(line.find("token="), std::string::npos) << line;
-        EXPECT_EQ(line.find("c2VjcmV0LXRva2Vu"), std::string::npos) << line;
-    }
+    EXPECT_FALSE(log.Has("token="));
+    EXPECT_FALSE(log.Has("c2VjcmV0LXRva2Vu"));
 }
 
 TEST(NetWebSocket, EmptyAndMovedHandles) {
