@@ -112,6 +112,8 @@ function(vurn_add_test_suites)
     # run (a fresh clone), so that a long test does not start last and hold
     # up the end of a parallel run.
     set(suite_cost)
+    # Set by vurn_online_suite (cmake/OnlineTests.cmake).
+    set(suite_online FALSE)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
       include(${CMAKE_CURRENT_SOURCE_DIR}/${suite}/suite.cmake)
     endif()
@@ -133,6 +135,9 @@ function(vurn_add_test_suites)
       ENVIRONMENT "${suite_test_environment}")
     if(suite_cost)
       set_tests_properties(${suite_target} PROPERTIES COST ${suite_cost})
+    endif()
+    if(suite_online)
+      vurn_online_test(${suite_target})
     endif()
   endforeach()
 endfunction()

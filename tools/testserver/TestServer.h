@@ -1,0 +1,130 @@
+#pragma once
+// vurn-testserver: the game server (and, as features arrive, the account
+// server) of the online tests, on one loopback HTTPS port, one thread,
+// state in memory.
+//
+// Features hang off four extension points, all called on the server's one
+// thread: handlers of received configuration messages (by "messageID", else
+// by "query") and of game events, control commands (POST /control with a
+// JSON object whose "command" names the handler), HTTP routes by path, and
+// the per-user record below. The transport itself keeps to frames, tokens,
+// acknowledgements and the scripted faults.
+#include "TestServerCodec.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TestServer {
+
+struct Options {
+    uint16_t port = 0;          // 0: any free port
+    // Written once listening, removed at the end: lines "key=value" with
+    // port, pid, protocol, base_url, game_url, control_url, ca (the
+    // authority's file) and certs (its folder).
+    std::string readyFile;
+    int protocol = 350;         // the version the server writes its frames in
+    std::string certFolder;     // what MakeCertificates made
+    std::string identity = "server"; // the certificate presented
+};
+
+struct HttpRequest {
+    std::string method;
+    std::string path;  // without the query
+    std::string query; // after '?', still encoded
+    std::string contentType;
+    std::string body;
+};
+
+struct HttpAnswer {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+};
+HttpAnswer JsonAnswer(const Brask::Config& tree, int status = 200);
+// {"ok": false, "error": text}
+HttpAnswer ErrorAnswer(int status, const std::string& text);
+
+// Faults the control endpoint scripts for one user.
+struct UserFaults {
+    int dropAfterFrames = -1;      // frames still handled before one is cut off with its connection; -1: none
+    bool holdAcks = false;         // frames keep acknowledging heldAckId
+    uint16_t heldAckId = 0;
+    int nextHandshakeStatus = 0;   // 503, 403 or 200 (no upgrade) for the next opening; 0: none
+    bool stall = false;            // the user's connections neither read nor write
+};
+
+struct User {
+    std::string name;
+    std::string login;
+    uint16_t lastReceivedId = 65535; // the id before a client's first message
+    int framesReceived = 0;
+    int messagesReceived = 0;        // configuration messages and game events taken
+    int connections = 0;             // open game connections
+    std::vector<std::string> received; // query (else "messageID") or "event:<type>" of each message taken, the last 256
+    UserFaults faults;
+    Brask::Ptr<Brask::ConfigMapping> state = new Brask::ConfigMapping(); // for the features' handlers
+};
+
+class Server {
+public:
+    using MessageHandler = std::function<void(User& user, Brask::ConfigMapping& message)>;
+    using EventsHandler = std::function<void(User& user, std::vector<EventMessage>& events)>;
+    using ConnectHandler = std::function<void(User& user)>;
+    using ControlHandler = std::function<HttpAnswer(Brask::ConfigMapping& command)>;
+    using RouteHandler = std::function<HttpAnswer(const HttpRequest& request)>;
+
+    explicit Server(Options options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Listens, writes the ready file and serves until SIGTERM, SIGINT or the
+    // "shutdown" command. 0 after a clean stop, 1 when it cannot start.
+    int Run();
+    void Stop();
+
+    void OnMessage(const std::string& messageIdOrQuery, MessageHandler handler);
+    void OnEvents(EventsHandler handler);
+    void OnConnected(ConnectHandler handler);
+    void OnControl(const std::string& command, ControlHandler handler);
+    void OnRoute(const std::string& path, RouteHandler handler);
+
+    User* FindUser(const std::string& name);
+    User& GetUser(const std::string& name); // made on first use
+    // A new random token for the user's game connections.
+    std::string IssueToken(User& user);
+
+    // Queued for the user's open game connections and sent, batched into
+    // frames, once the current frame or command has been handled. Every
+    // frame acknowledges the last client message taken from the user.
+    void Send(User& user, Brask::Ptr<Brask::Config> tree);
+    // Envelopes: "query" and "messageID" the type name; or a plain query
+    // with "messageID" "BRASK_NetMessageConfig".
+    void SendTyped(User& user, const std::string& type, Brask::Ptr<Brask::Config> data);
+    void SendQuery(User& user, const std::string& query, Brask::Ptr<Brask::Config> data);
+    void SendEvent(User& user, EventMessage message);
+    // A frame as given (faults), in order with the queued messages.
+    void SendRawFrame(User& user, std::string frame);
+    // Cuts the user's connections at once, without a close frame.
+    void DropConnections(User& user);
+
+    int Protocol() const;
+    uint16_t AckIdFor(const User& user) const;
+    // The envelope of a message the server sends.
+    static Brask::Ptr<Brask::ConfigMapping> Envelope(const std::string& query, const std::string& messageId,
+                                                     Brask::Ptr<Brask::Config> data);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl;
+};
+
+// The game endpoint's own commands and messages: "issue_token", "state",
+// "send", the faults, "Brask_ClientConnectedMsg" and "echo".
+void InstallGameFeatures(Server& server);
+
+} // namespace TestServer

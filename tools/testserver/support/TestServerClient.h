@@ -1,0 +1,349 @@
+#pragma once
+// The tests' side of vurn-testserver. A suite gets it through
+// vurn_online_suite (cmake/OnlineTests.cmake).
+//
+//   const TestServerClient::Endpoint& server = TestServerClient::Server();
+//       The fixture's server (its ready file is named by the environment's
+//       VURN_TESTSERVER_READY) when it answers, else a private server
+//       started on first use and stopped when the process ends. When
+//       neither works, server.ok is false and server.error says why.
+//       server.caPem is the authority to give qorhttp_set_extra_root_certificates;
+//       server.protocol the version the server writes.
+//   std::string user = TestServerClient::UniqueUser("echo");
+//       One server serves tests running in parallel: each test uses users
+//       of its own.
+//   std::string token = TestServerClient::IssueToken(user); // "" on failure
+//   std::string url = server.GameUrl(token);  // "wss://127.0.0.1:PORT/game?token=..."
+//   TestServerClient::OwnServer own({"--protocol", "218"});
+//       A server of the test's own with more options; own.endpoint() is
+//       its Endpoint, which Control and IssueToken also take first.
+//   TestServerClient::Reply reply = TestServerClient::Control(
+//       "{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(user) + ",\"fault\":\"stall\"}");
+//       reply.status: the HTTP status, 0 when the server could not be
+//       reached; reply.body: the JSON answer ({"ok": true, ...} or
+//       {"ok": false, "error": text}).
+//
+// The game endpoint: after the opening the server sends
+// "Brask_ClientConnectedMsg"; it answers the query "echo" with an "echo"
+// holding the same "data". Each frame it sends carries as id the last
+// client message id it took from that user (65535 before the first); a
+// message whose id it took already (sent again) is skipped.
+//
+// Control commands, a JSON object each, {"command": NAME, ...}:
+//   issue_token {user, login}  -> {"token", "lastReceivedId"}
+//   state {user}               -> {"login", "lastReceivedId", "connections", "framesReceived",
+//                                  "messagesReceived", "received": ["messageID" of a typed message, else
+//                                  "query", or "event:TYPE", for each message taken, the last 256]}
+//   send {user, message: tree} | {user, type, data} | {user, query, data}  (the user must be connected)
+//   fault {user, fault, ...}, with fault one of:
+//     drop_after {frames: N}   the Nth frame from now is not taken: its connection is cut
+//                              without a close frame (0: cut now)
+//     hold_acks {on: bool}     frames keep acknowledging the id last taken before
+//     handshake {status}       503, 403 or 200 (without upgrade) for the user's next opening
+//     stall {on: bool}         the user's connections stop reading and writing
+//     clear                    all of the above off
+//     malformed {form}         send now a frame with: unknown_kind (kind 3), short_head (3 bytes),
+//                              bad_zlib (kind 8, body not zlib), count_above (count 3, one message),
+//                              no_tree (a configuration string that holds no tree)
+//     oversized                send now a well-formed message of some 18 MiB
+//     unknown_type             send now a message of type "TestServer_UnknownMsg"
+//   ping -> {"ok": true}; shutdown
+//
+// Not thread-safe: call from the test's thread.
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace TestServerClient {
+
+struct Endpoint {
+    bool ok = false;
+    std::string error;
+    int port = 0;
+    int protocol = 0;
+    std::string baseUrl;    // "https://127.0.0.1:PORT"
+    std::string gameUrl;    // "wss://127.0.0.1:PORT/game"
+    std::string controlUrl; // "https://127.0.0.1:PORT/control"
+    std::string caPath;
+    std::string caPem;
+    std::string certFolder; // also "other-ca.pem", the authority of no server
+
+    std::string GameUrl(const std::string& token) const { return gameUrl + "?token=" + token; }
+};
+
+struct Reply {
+    int status = 0;
+    std::string body;
+};
+
+// A JSON string literal of the text.
+inline std::string Quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+namespace detail {
+
+inline bool readReadyFile(const std::string& path, Endpoint& out)
+{
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        std::string key = line.substr(0, equals), value = line.substr(equals + 1);
+        if (key == "port")
+            out.port = std::atoi(value.c_str());
+        else if (key == "protocol")
+            out.protocol = std::atoi(value.c_str());
+        else if (key == "base_url")
+            out.baseUrl = value;
+        else if (key == "game_url")
+            out.gameUrl = value;
+        else if (key == "control_url")
+            out.controlUrl = value;
+        else if (key == "ca")
+            out.caPath = value;
+        else if (key == "certs")
+            out.certFolder = value;
+    }
+    std::ifstream ca(out.caPath);
+    std::stringstream pem;
+    pem << ca.rdbuf();
+    out.caPem = pem.str();
+    return out.port > 0 && !out.caPem.empty();
+}
+
+// One POST over its own TLS connection, which trusts the test authority
+// only and checks the address; netlib's settings are left alone.
+inline Reply post(const Endpoint& server, const std::string& path, const std::string& body)
+{
+    Reply reply;
+    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+    if (!ctx)
+        return reply;
+    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+    if (SSL_CTX_load_verify_locations(ctx, server.caPath.c_str(), nullptr) != 1) {
+        SSL_CTX_free(ctx);
+        return reply;
+    }
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(server.port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    SSL* ssl = nullptr;
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        ssl = SSL_new(ctx);
+        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), "127.0.0.1");
+        SSL_set_fd(ssl, fd);
+        if (SSL_connect(ssl) == 1) {
+            std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                  "Connection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            std::string response;
+            if (SSL_write(ssl, request.data(), int(request.size())) == int(request.size())) {
+                char chunk[4096];
+                int n = 0;
+                while ((n = SSL_read(ssl, chunk, sizeof chunk)) > 0)
+                    response.append(chunk, size_t(n));
+            }
+            size_t headEnd = response.find("\r\n\r\n");
+            if (response.compare(0, 9, "HTTP/1.1 ") == 0 && headEnd != std::string::npos) {
+                reply.status = std::atoi(response.c_str() + 9);
+                reply.body = response.substr(headEnd + 4);
+            }
+            SSL_shutdown(ssl);
+        }
+        SSL_free(ssl);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    SSL_CTX_free(ctx);
+    ERR_clear_error();
+    return reply;
+}
+
+} // namespace detail
+
+// A server of the test's own, with more options ({"--protocol", "218"},
+// {"--identity", "otherhost"}), on a port of its own; stopped with SIGTERM
+// when the object goes.
+class OwnServer {
+public:
+    explicit OwnServer(const std::vector<std::string>& options = {})
+    {
+#ifdef VURN_TESTSERVER_EXE
+        const char* program = VURN_TESTSERVER_EXE;
+#else
+        const char* program = std::getenv("VURN_TESTSERVER_EXE");
+#endif
+        char made[] = "/tmp/vurn-testserver-XXXXXX";
+        if (!program || !::mkdtemp(made)) {
+            server.error = "no vurn-testserver to start, or no temporary folder";
+            return;
+        }
+        folder = made;
+        readyFile = folder + "/ready.txt";
+        logFile = folder + "/server.log";
+        std::vector<std::string> words = {program, "--port", "0", "--ready-file", readyFile};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            pid = 0;
+            server.error = std::string("cannot start ") + program;
+            return;
+        }
+        for (int i = 0; i < 200 && pid > 0; ++i) {
+            if (detail::readReadyFile(readyFile, server)) {
+                server.ok = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            WaitForExit(0);
+        }
+        server.error = "vurn-testserver did not start; see " + logFile;
+    }
+    // The folder with the log stays when the server failed: neither a clean
+    // stop nor a refusal of its options (status 2).
+    ~OwnServer()
+    {
+        int code = Stop();
+        if ((code == 0 || code == 2) && !folder.empty()) {
+            ::unlink(logFile.c_str());
+            ::rmdir(folder.c_str());
+        }
+    }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    const Endpoint& endpoint() const { return server; }
+    const std::string& ReadyFile() const { return readyFile; }
+    const std::string& LogFile() const { return logFile; }
+
+    // SIGTERM, then the exit status as WaitForExit gives it.
+    int Stop(int ms = 5000)
+    {
+        if (pid > 0)
+            ::kill(pid, SIGTERM);
+        return WaitForExit(ms);
+    }
+    // The exit code once the process has ended within the time; -1 while
+    // it runs, -2 when it ended by a signal.
+    int WaitForExit(int ms)
+    {
+        for (int waited = 0; pid > 0; waited += 10) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = 0;
+                exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+                break;
+            }
+            if (waited >= ms)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return exitCode;
+    }
+
+private:
+    Endpoint server;
+    std::string folder, readyFile, logFile;
+    pid_t pid = 0;
+    int exitCode = -1;
+};
+
+inline const Endpoint& Server()
+{
+    static std::unique_ptr<OwnServer> own;
+    static Endpoint endpoint = [] {
+        Endpoint found;
+        const char* ready = std::getenv("VURN_TESTSERVER_READY");
+        if (ready && detail::readReadyFile(ready, found) &&
+            detail::post(found, "/control", "{\"command\":\"ping\"}").status == 200) {
+            found.ok = true;
+            return found;
+        }
+        own = std::make_unique<OwnServer>();
+        return own->endpoint();
+    }();
+    return endpoint;
+}
+
+inline Reply Control(const Endpoint& server, const std::string& command)
+{
+    if (!server.ok)
+        return Reply{};
+    return detail::post(server, "/control", command);
+}
+
+inline Reply Control(const std::string& command) { return Control(Server(), command); }
+
+inline std::string UniqueUser(const char* prefix)
+{
+    static int counter = 0;
+    return std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+inline std::string IssueToken(const Endpoint& server, const std::string& user, const std::string& login = "")
+{
+    Reply reply = Control(server, "{\"command\":\"issue_token\",\"user\":" + Quoted(user) +
+                          ",\"login\":" + Quoted(login.empty() ? user : login) + "}");
+    const std::string key = "\"token\":\"";
+    size_t at = reply.body.find(key);
+    if (reply.status != 200 || at == std::string::npos)
+        return {};
+    at += key.size();
+    return reply.body.substr(at, reply.body.find('"', at) - at);
+}
+
+inline std::string IssueToken(const std::string& user, const std::string& login = "")
+{
+    return IssueToken(Server(), user, login);
+}
+
+} // namespace TestServerClient
