@@ -25,24 +25,39 @@ static bool grow(char** buffer, unsigned int* capacity, unsigned int needed) {
     return true;
 }
 
-bool CompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
+namespace {
+// One deflate state per thread, reset for each call: setting one up costs
+// some 256 KB of allocation, which small inputs (a message's tree, a frame)
+// would pay every time. A reset stream writes the same bytes as a new one.
+struct Deflater {
+    Deflater() {
+        std::memset(&stream, 0, sizeof stream);
+        ready = deflateInit(&stream, 9) == Z_OK;
+    }
+    ~Deflater() {
+        if (ready)
+            deflateEnd(&stream);
+    }
     z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (deflateInit(&stream, 9) != Z_OK)
+    bool ready = false;
+};
+} // namespace
+
+bool CompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
+    thread_local Deflater deflater;
+    if (!deflater.ready || deflateReset(&deflater.stream) != Z_OK)
         return false;
+    z_stream& stream = deflater.stream;
     unsigned int capacity = 0;
     char* buffer = nullptr;
-    if (!grow(&buffer, &capacity, (unsigned int)deflateBound(&stream, size))) {
-        deflateEnd(&stream);
+    if (!grow(&buffer, &capacity, (unsigned int)deflateBound(&stream, size)))
         return false;
-    }
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
     stream.avail_in = size;
     int status;
     do {
         if (stream.total_out == capacity && !grow(&buffer, &capacity, capacity + 1)) {
             std::free(buffer);
-            deflateEnd(&stream);
             return false;
         }
         stream.next_out = reinterpret_cast<Bytef*>(buffer + stream.total_out);
@@ -51,7 +66,6 @@ bool CompressString(const char* data, unsigned int size, char** out, unsigned in
     } while (status == Z_OK || status == Z_BUF_ERROR);
     bool ok = status == Z_STREAM_END;
     *outSize = (unsigned int)stream.total_out;
-    deflateEnd(&stream);
     if (!ok) {
         std::free(buffer);
         return false;
