@@ -6,6 +6,7 @@
 #include "BraskNetMessageConfig.h"
 #include "BraskNetMessageGameEvent.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Brask {
