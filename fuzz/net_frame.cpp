@@ -6,6 +6,7 @@
 // game event registered. What was read must write and read back the same.
 #include "FuzzSupport.h"
 
+#include "BraskBaseEventFactory.h"
 #include "BraskEvents.h"
 #include "BraskMessageFactory.h"
 #include "BraskNetMessageConfig.h"
@@ -40,7 +41,7 @@ Brask::NetMessages& Registry() {
     static Brask::NetMessages* registry = [] {
         Brask::BraskBaseEvent::RegisterAllEvents();
         QOR::BaseGameEvent::RegisterAllEvents();
-        VURNGEvent::RegisterAllEvents();
+        VURN::VURNGEvent::RegisterAllEvents();
         QOR::RegisterFrameworkMessages();
         VURN::RegisterGameMessages();
         auto* made = new Brask::NetMessages();
@@ -75,7 +76,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
             config->SetMessageID(i == 2 ? QOR::PuppetMasterMsg_ClassName : Brask::NetMessageConfig_ClassName);
             messages.push_back(Brask::Ptr<Brask::NetMessage>(config.get()));
         }
-        for (Brask::EventType type : {(Brask::EventType)Brask::EVENT_TEST, VURNGEvent::kFirstType}) {
+        for (Brask::EventType type : {(Brask::EventType)Brask::EVENT_TEST, VURN::VURNGEvent::kFirstType}) {
             Brask::Ptr<Brask::BaseEvent> event =
                 Brask::BaseEventFactory::GetInstance()->CreateEvent(Brask::QOR_APP_2, type);
             if (!event)

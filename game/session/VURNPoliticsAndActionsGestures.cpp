@@ -65,7 +65,7 @@ bool PA::ProcessStateSpecificGestures(Target component, Gesture gesture) {
     if (!local)
         return ProcessRedCrossTap(component);
     TokenBanks* banks = local->GetTokenBanks();
-    if (banks && component == banks->GetRaisePopulationButton())
+    if (banks && component.get() == banks->GetRaisePopulationButton().get())
         return ProcessRaisePopulationTap(*local);
     if (!local->active)
         return ProcessRedCrossTap(component);

@@ -138,7 +138,10 @@ void ActionMenu::AddBuildButtons(const CivilRoles& roles, Civil* civil) {
 void ActionMenu::AddUpgradeButtons(const CivilRoles& roles, Civil* civil) {
     PlayerImage* own = roles.own;
     const bool uskavel = own->HasALeader("USKAVEL") && !own->uskavelUsed;
-    for (const auto& [from, to] : UpgradePairs(own, civil)) {
+    for (const auto& pair : UpgradePairs(own, civil)) {
+        // Named copies: a lambda may not capture structured bindings (clang 14).
+        const auto from = pair.first;
+        const auto to = pair.second;
         const Brask::String fromText = from->GetMsgAccusative();
         const Brask::String toAge(to->GetMsgAge());
         auto upgrade = [&](const HandAction* with, const Brask::String& text) {
