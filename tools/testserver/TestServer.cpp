@@ -26,6 +26,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -46,7 +47,7 @@ namespace {
 
 // Above the client's cap, so that the client, not the server, refuses.
 constexpr size_t kMaxIncomingMessage = kMaxBodyBytes + 4096;
-// Large messages leave in frames of this size.
+// Messages leave in WebSocket frames of at most this size.
 constexpr size_t kOutgoingFrameBytes = 4096;
 constexpr int kMaxReceivedNames = 256;
 
@@ -190,6 +191,8 @@ struct Server::Impl {
     awaitable<void> writeGame(std::shared_ptr<GameConnection> connection);
     awaitable<void> waitWhileStalled(GameConnection& connection);
     void takeFrame(GameConnection& connection, const std::string& frame);
+    void takeConfig(User& user, Brask::ConfigMapping& message);
+    void remember(User& user, std::string name);
     HttpAnswer answerHttp(const http::request<http::string_body>& request, bool& stopAfter);
     HttpAnswer control(const std::string& body, bool& stopAfter);
     bool stalled(const GameConnection& connection)
@@ -454,8 +457,7 @@ awaitable<void> Server::Impl::serveGame(TlsStream& stream, beast::flat_buffer& b
     auto connection = std::make_shared<GameConnection>(GameStream(std::move(stream)), user->name);
     GameStream& ws = connection->ws;
     ws.read_message_max(kMaxIncomingMessage);
-    ws.auto_fragment(true);
-    ws.write_buffer_bytes(kOutgoingFrameBytes);
+    ws.auto_fragment(false);
     if (buffer.size() > 0) {
         Log("game opening from " + user->name + " sent bytes before the upgrade: refused");
         co_return;
@@ -531,12 +533,22 @@ awaitable<void> Server::Impl::writeGame(std::shared_ptr<GameConnection> connecti
             co_await connection->signal.async_wait(asio::redirect_error(use_awaitable, ec));
             continue;
         }
-        std::string frame = std::move(connection->outbox.front());
+        std::string message = std::move(connection->outbox.front());
         connection->outbox.pop_front();
+        // In WebSocket frames of their own, so that a close from the client
+        // (of a message it refuses) is answered and the rest not sent.
         boost::system::error_code ec;
         connection->ws.binary(true);
-        co_await connection->ws.async_write(asio::buffer(frame), asio::redirect_error(use_awaitable, ec));
-        if (ec) {
+        for (size_t at = 0; !ec && connection->open;) {
+            size_t size = std::min(kOutgoingFrameBytes, message.size() - at);
+            bool last = at + size == message.size();
+            co_await connection->ws.async_write_some(last, asio::buffer(message.data() + at, size),
+                                                     asio::redirect_error(use_awaitable, ec));
+            at += size;
+            if (last)
+                break;
+        }
+        if (ec && connection->open) {
             Log("write to " + connection->userName + " failed: " + ec.message());
             connection->cut();
         }
@@ -584,32 +596,40 @@ void Server::Impl::takeFrame(GameConnection& connection, const std::string& byte
         if (!present)
             continue;
         ++user.messagesReceived;
-        auto* message = static_cast<Brask::ConfigMapping*>(tree.get());
-        std::string type = message ? typeOfMessage(*message) : std::string();
-        std::string query = message ? message->GetValueAsString("query", "").c_str() : "";
-        user.received.push_back(!message        ? "event:" + std::to_string(event.event->GetType())
-                                : type.empty() ? query
-                                               : type);
-        if (user.received.size() > size_t(kMaxReceivedNames))
-            user.received.erase(user.received.begin());
-        if (!message) {
+        if (tree) {
+            takeConfig(user, static_cast<Brask::ConfigMapping&>(*tree));
+        } else {
+            remember(user, "event:" + std::to_string(event.event->GetType()));
             events.push_back(event);
-            continue;
         }
-        // By type first, then by query.
-        auto handler = type.empty() ? messageHandlers.end() : messageHandlers.find(type);
-        if (handler == messageHandlers.end() && !query.empty())
-            handler = messageHandlers.find(query);
-        if (handler == messageHandlers.end())
-            Log("no handler for '" + user.received.back() + "' from " + user.name);
-        else
-            handler->second(user, *message);
     }
     if (duplicates > 0)
         Log(std::to_string(duplicates) + " message(s) from " + user.name + " taken before, skipped");
     if (!events.empty())
         for (auto& handler : eventHandlers)
             handler(user, events);
+}
+
+void Server::Impl::remember(User& user, std::string name)
+{
+    user.received.push_back(std::move(name));
+    if (user.received.size() > size_t(kMaxReceivedNames))
+        user.received.erase(user.received.begin());
+}
+
+// The handler of the message's type, else of its query.
+void Server::Impl::takeConfig(User& user, Brask::ConfigMapping& message)
+{
+    std::string type = typeOfMessage(message);
+    std::string query = message.GetValueAsString("query", "").c_str();
+    remember(user, type.empty() ? query : type);
+    auto handler = type.empty() ? messageHandlers.end() : messageHandlers.find(type);
+    if (handler == messageHandlers.end() && !query.empty())
+        handler = messageHandlers.find(query);
+    if (handler == messageHandlers.end())
+        Log("no handler for '" + user.received.back() + "' from " + user.name);
+    else
+        handler->second(user, message);
 }
 
 // ---- Sending ----------------------------------------------------------------
