@@ -7,7 +7,7 @@
 #include "BraskGestureEngine.h"
 #include "BraskMusicManager.h"
 #include "BraskNetClient.h"
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
 #include "BraskRenderer.h"
 #include "BraskVirtualScreen.h"
 

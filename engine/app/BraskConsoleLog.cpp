@@ -6,6 +6,8 @@ namespace Brask {
 
 namespace {
 ConsoleLog::Sink g_Sink = nullptr;
+const bool g_VerboseOff = false;
+const bool* g_Verbose = &g_VerboseOff;
 
 void write(bool error, const String& category, const String& text) {
     if (g_Sink) {
@@ -20,5 +22,7 @@ void ConsoleLog::Info(const String& category, const String& text) { write(false,
 void ConsoleLog::Error(const String& category, const String& text) { write(true, category, text); }
 void ConsoleLog::SetSink(Sink sink) { g_Sink = sink; }
 ConsoleLog::Sink ConsoleLog::GetSink() { return g_Sink; }
+void ConsoleLog::SetVerboseFlag(const bool* flag) { g_Verbose = flag ? flag : &g_VerboseOff; }
+bool ConsoleLog::IsVerbose() { return *g_Verbose; }
 
 } // namespace Brask

@@ -15,6 +15,11 @@ public:
     // Null restores the platform trace.
     static void SetSink(Sink sink);
     static Sink GetSink();
+
+    // The console's switch for logging every network message; the console
+    // installs its own flag, until then an engine one that is off.
+    static void SetVerboseFlag(const bool* flag);
+    static bool IsVerbose();
 };
 
 } // namespace Brask

@@ -25,24 +25,39 @@ static bool grow(char** buffer, unsigned int* capacity, unsigned int needed) {
     return true;
 }
 
-bool CompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
+namespace {
+// One deflate state per thread, reset for each call: setting one up costs
+// some 256 KB of allocation, which small inputs (a message's tree, a frame)
+// would pay every time. A reset stream writes the same bytes as a new one.
+struct Deflater {
+    Deflater() {
+        std::memset(&stream, 0, sizeof stream);
+        ready = deflateInit(&stream, 9) == Z_OK;
+    }
+    ~Deflater() {
+        if (ready)
+            deflateEnd(&stream);
+    }
     z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (deflateInit(&stream, 9) != Z_OK)
+    bool ready = false;
+};
+} // namespace
+
+bool CompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
+    thread_local Deflater deflater;
+    if (!deflater.ready || deflateReset(&deflater.stream) != Z_OK)
         return false;
+    z_stream& stream = deflater.stream;
     unsigned int capacity = 0;
     char* buffer = nullptr;
-    if (!grow(&buffer, &capacity, (unsigned int)deflateBound(&stream, size))) {
-        deflateEnd(&stream);
+    if (!grow(&buffer, &capacity, (unsigned int)deflateBound(&stream, size)))
         return false;
-    }
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
     stream.avail_in = size;
     int status;
     do {
         if (stream.total_out == capacity && !grow(&buffer, &capacity, capacity + 1)) {
             std::free(buffer);
-            deflateEnd(&stream);
             return false;
         }
         stream.next_out = reinterpret_cast<Bytef*>(buffer + stream.total_out);
@@ -51,7 +66,6 @@ bool CompressString(const char* data, unsigned int size, char** out, unsigned in
     } while (status == Z_OK || status == Z_BUF_ERROR);
     bool ok = status == Z_STREAM_END;
     *outSize = (unsigned int)stream.total_out;
-    deflateEnd(&stream);
     if (!ok) {
         std::free(buffer);
         return false;
@@ -142,6 +156,10 @@ uint32_t Adler32(uint32_t adler, const void* data, size_t length) {
 // the checksum is computed by Adler32 above, several times faster than
 // zlib's own; the results and the refusals are zlib's.
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize) {
+    return UncompressString(data, size, out, outSize, kMaxUncompressedSize);
+}
+
+bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize, unsigned int limit) {
     auto input = reinterpret_cast<const unsigned char*>(data);
     *outSize = 0;
     if (!data || !IsZlibHeader(input, size))
@@ -155,9 +173,9 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
     stream.next_in = const_cast<Bytef*>(input + 2);
     stream.avail_in = size - 2;
     int status = Z_OK;
-    bool ok = grow(&buffer, &capacity, (unsigned int)FirstInflateCapacity(size));
+    bool ok = grow(&buffer, &capacity, (unsigned int)std::min<size_t>(FirstInflateCapacity(size), limit));
     while (ok && status != Z_STREAM_END) {
-        if (stream.total_out >= kMaxUncompressedSize) {
+        if (stream.total_out >= limit) {
             ok = false;
             break;
         }
@@ -178,6 +196,8 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
         }
     }
     unsigned int produced = (unsigned int)stream.total_out;
+    if (produced > limit)
+        ok = false;
     // The stored checksum follows the deflate data, most significant byte first.
     if (ok) {
         const unsigned char* check = stream.next_in;

@@ -15,6 +15,8 @@ bool CompressString(const char* data, unsigned int size, char** out, unsigned in
 // refused. Output beyond kMaxUncompressedSize is refused, so a small hostile
 // stream cannot claim gigabytes.
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize);
+// The same with a lower bound for the inflated size (at most kMaxUncompressedSize).
+bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize, unsigned int limit);
 
 // The Adler-32 checksum of zlib streams, continued from `adler` (1 to start).
 uint32_t Adler32(uint32_t adler, const void* data, size_t length);

@@ -1,7 +1,8 @@
 #include "BraskNetClient.h"
 
 #include "BraskConsoleLog.h"
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
+#include "BraskNetMessageObject.h"
 
 namespace Brask {
 
@@ -20,10 +21,6 @@ void NetClient::CloseSession() {
 
 void NetClient::RegisterNetMsgListener(const char* typeName, NetMessagesListener* listener, int priority) {
     messages.RegisterListener(typeName, listener, priority);
-}
-
-bool NetClient::DispatchNetMessage(const NetMessage& message) {
-    return messages.Dispatch(message.GetQORClassName(), message);
 }
 
 bool NetClient::SendMessageConfigToServer(NetMessageConfig* message, const char* query, unsigned short*, bool) {

@@ -34,8 +34,6 @@ public:
 
     void RegisterNetMsgListener(const char* typeName, NetMessagesListener* listener, int priority);
     NetMessages& GetMessages() { return messages; }
-    // Hands a received message to the listeners of its class name.
-    bool DispatchNetMessage(const NetMessage& message);
 
     // No connection exists yet: nothing is queued and the answer is false.
     bool SendMessageConfigToServer(NetMessageConfig* message, const char* query, unsigned short* outId, bool flag);

@@ -1,53 +1,70 @@
 #pragma once
-// The base of network messages and the configuration message that carries
-// a query and a data tree.
-#include "BraskConfig.h"
+// The base of every network message: its kind, keep flag, session and
+// routing; and the base of the two forms that travel in frames.
 #include "BraskPlayerID.h"
+#include "BraskRefCount.h"
+#include "BraskSerializer.h"
+#include "BraskString.h"
+
+#include <cstdint>
 
 namespace Brask {
 
+class BitStream;
+
+enum EMessageType : uint8_t {
+    MESSAGE_TYPE_GAME_EVENT = 0,
+    MESSAGE_TYPE_CONFIG = 1,
+};
+
 class NetMessage : public RefCount {
 public:
+    static constexpr int32_t NO_SESSION_ID = -1;
+
+    NetMessage(EMessageType kind, SessionId session, bool keep);
     ~NetMessage() override = default;
+
     virtual bool Is(const char* className) const;
     virtual const char* GetQORClassName() const;
+    virtual SessionId GetSessionId() const { return sessionId; }
+    virtual String GetMessageServiceType() const { return messageServiceType; }
 
-    SessionId GetSessionId() const { return sessionId; }
+    EMessageType GetMessageType() const { return kind; }
+    // Kept messages survive a reconnect and are sent again.
+    bool IsKept() const { return keep; }
     void SetSessionId(SessionId id) { sessionId = id; }
+    int32_t GetRoutingDirectiveType() const { return routingDirectiveType; }
+    void SetRoutingDirectiveType(int32_t value) { routingDirectiveType = value; }
+    void SetMessageServiceType(const String& value) { messageServiceType = value; }
+
+    // Exchanges all five fields.
+    static void Swap(NetMessage& a, NetMessage& b);
+    // The game's current session, or none.
+    static SessionId GetSessionIDFromGameSingleton();
 
 protected:
+    NetMessage(const NetMessage& other);
+    NetMessage& operator=(const NetMessage& other);
+
+    EMessageType kind;
+    bool keep;
     SessionId sessionId;
+    int32_t routingDirectiveType = -1;
+    String messageServiceType;
 };
 
-// A message with a configuration tree: "query" names what it asks or tells,
-// "data" holds its payload.
-class NetMessageConfig : public NetMessage {
+// The part of a message that writes and reads itself in a frame.
+class NetMessageBase {
 public:
-    NetMessageConfig();
-    explicit NetMessageConfig(SessionId session);
+    virtual ~NetMessageBase() = default;
+    // 0 on success.
+    virtual SerializationResult Serialize(Serializer& serializer) = 0;
 
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override;
-
-    ConfigMapping* GetConfig() const { return config.get(); }
-    String GetQuery() const;
-    void SetQuery(const char* query);
-    // The tree under "data", or null.
-    Config* GetData() const;
-    void SetData(Config* data);
-
-private:
-    Ptr<ConfigMapping> config;
-};
-
-class NetMessageObject : public NetMessage {
-public:
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override;
+    // The protocol version (32 bits), then the message.
+    SerializationResult SerializeToBitStream(BitStream& stream, int version);
+    SerializationResult SerializeFromBitStream(BitStream& stream);
 };
 
 extern const char* const NetMessage_ClassName;
-extern const char* const NetMessageConfig_ClassName;
-extern const char* const NetMessageObject_ClassName;
 
 } // namespace Brask

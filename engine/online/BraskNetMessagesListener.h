@@ -16,7 +16,7 @@ public:
     virtual ~NetMessagesListener();
 
     // True when the message was consumed: later listeners do not see it.
-    virtual bool ProcessNetMessage(const NetMessage& message) = 0;
+    virtual bool ProcessNetMessage(const NetMessage&) { return false; }
 
 private:
     friend class NetMessages;

@@ -1,6 +1,6 @@
 #include "QORClientNotices.h"
 
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
 
 namespace QOR {
 

@@ -49,6 +49,8 @@ void Console::SetLogHook(bool installed) {
     if (installed == IsLogHookInstalled())
         return;
     Brask::ConsoleLog::SetSink(installed ? &LogToConsole : nullptr);
+    // The console's check box decides whether network messages are logged.
+    Brask::ConsoleLog::SetVerboseFlag(installed ? &ImGuiConsoleWidget::VERBOSE : nullptr);
 }
 
 bool Console::IsLogHookInstalled() { return Brask::ConsoleLog::GetSink() == &LogToConsole; }

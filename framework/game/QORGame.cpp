@@ -18,6 +18,7 @@
 #include "QOREventSession.h"
 #include "QOREvents.h"
 #include "QORProfiles.h"
+#include "QORFrameworkMessages.h"
 #include "QORPuppetMasterMsg.h"
 
 namespace QOR {
@@ -45,6 +46,7 @@ private:
 
 Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
+    RegisterFrameworkMessages();
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);

@@ -2,7 +2,7 @@
 // Asks the game server to lock an online session that this device can no
 // longer play consistently: nobody can send it further events. The session
 // to lock is the message's own session id.
-#include "BraskNetMessage.h"
+#include "BraskNetMessageObject.h"
 
 namespace QOR {
 
@@ -12,6 +12,9 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+
+    // Set by the module's message registration.
+    static bool _registeredInMessageFactory;
 };
 
 // "QOR_LockSessionRequestMessage", the message's registered type name.

@@ -1,7 +1,7 @@
 #pragma once
 // The remote-control message: the server charges this device with running
 // the computer opponents of the session the message names.
-#include "BraskNetMessage.h"
+#include "BraskNetMessageObject.h"
 
 namespace QOR {
 
@@ -11,6 +11,9 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+
+    // Set by the module's message registration.
+    static bool _registeredInMessageFactory;
 };
 
 // "QOR_PuppetMasterMsg", the message's registered type name.

@@ -3,6 +3,7 @@
 namespace QOR {
 
 const char* const ServerUpdateUserRankResponseMessage_ClassName = "BRASK_ServerUpdateUserRankResponseMessage";
+bool ServerUpdateUserRankResponseMessage::_registeredInMessageFactory = false;
 
 bool ServerUpdateUserRankResponseMessage::Is(const char* className) const {
     return className == ServerUpdateUserRankResponseMessage_ClassName || Brask::NetMessageObject::Is(className);

@@ -4,7 +4,7 @@
 // experience gained by criteria, the ranks before and after and the
 // experience each rank needs.
 #include "BraskConfig.h"
-#include "BraskNetMessage.h"
+#include "BraskNetMessageObject.h"
 
 namespace QOR {
 
@@ -14,6 +14,9 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+
+    // Set by the module's message registration.
+    static bool _registeredInMessageFactory;
 
     // Never null: a reply without a tree reads as an empty mapping.
     Brask::Ptr<Brask::Config> GetUpdateConfig() const;

@@ -1,7 +1,7 @@
 // The online turn messages of the event session: whose turn starts or ends
 // and how long it may take.
 #include "BraskBaseGame.h"
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
 #include "QOREventSession.h"
 
 namespace QOR {

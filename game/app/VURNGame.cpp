@@ -32,6 +32,7 @@
 #include "VURNGameEvent.h"
 #include "VURNGameScene.h"
 #include "VURNInterfaceFonts.h"
+#include "VURNGameMessages.h"
 #include "VURNGameSession.h"
 #include "VURNLoadingScene.h"
 #include "VURNPreLoadingScene.h"
@@ -104,6 +105,7 @@ constexpr int kMaxDownloadedFonts = 8;
 // the server's frames are read.
 Game::Game() {
     VURNGEvent::RegisterAllEvents();
+    RegisterGameMessages();
     if (!DataLoader::_instance) {
         ownLoader = new DataLoader();
         DataLoader::_instance = ownLoader.get();

@@ -670,7 +670,7 @@ void GameSession::EndOfGame::LeaveGame() {
     if (listening) {
         if (Game* game = GetVURNGame())
             if (Brask::NetClient* client = game->GetNetClient())
-                client->GetMessages().UnregisterListener(this);
+                client->GetMessages().RemoveListener(this);
         listening = false;
     }
     if (dialog)

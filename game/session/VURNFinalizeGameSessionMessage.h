@@ -3,7 +3,7 @@
 // record per player of the session, resigned players included, with its
 // final score and the age it reached. The server answers with the ranked
 // result.
-#include "BraskNetMessage.h"
+#include "BraskNetMessageObject.h"
 #include "BraskString.h"
 
 #include <cstdint>
@@ -28,6 +28,9 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+
+    // Set by the module's message registration.
+    static bool _registeredInMessageFactory;
 
     void SetPlayerStats(std::vector<VURNPlayerStat> stats) { playerStats = std::move(stats); }
     const std::vector<VURNPlayerStat>& GetPlayerStats() const { return playerStats; }

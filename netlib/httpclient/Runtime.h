@@ -49,7 +49,10 @@ inline constexpr size_t kMaxResponseBody = 0x8040000;
 // cookies go well past 8 KiB.
 inline constexpr size_t kMaxResponseHead = 64 * 1024;
 inline constexpr int kMaxRedirects = 10;
-inline constexpr size_t kMaxWsMessage = 65536;
+// A whole WebSocket message, over all its frames: a session's load for a
+// player who joins late carries every event of the game. The serializer's
+// bound; a larger message ends the connection with close code 1009.
+inline constexpr size_t kMaxWsMessage = 16u * 1024u * 1024u;
 
 // The TLS client context for new connections: system roots plus the extra
 // authorities of the settings, peer verification always on. Worker thread only.

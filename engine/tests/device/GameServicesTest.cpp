@@ -1,7 +1,8 @@
 // The game object's services around files: the state logger, received
 // files from the server, asking for files and the renderer choice.
 #include "BraskGameStateLogger.h"
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
+#include "BraskNetMessageObject.h"
 #include "EngineDriveFixture.h"
 #include "TestGame.h"
 

@@ -1,7 +1,7 @@
 // What the client tells the game server about itself: the query, the keys
 // with the client's identity, and whether the message is kept for a
 // reconnect; and that without a connection nothing leaves.
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
 #include "QORClientNotices.h"
 #include "QORTestGame.h"
 #include "drives/EngineDriveFixture.h"

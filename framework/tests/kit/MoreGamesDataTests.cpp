@@ -2,7 +2,7 @@
 // the test certificate authority: what is posted, which answers replace
 // the list file, and which images are asked of the game server.
 #include "BraskHttpManager.h"
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
 #include "QORMoreGamesData.h"
 #include "QORTestGame.h"
 #include "drives/EngineDriveFixture.h"

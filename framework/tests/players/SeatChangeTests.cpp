@@ -163,7 +163,7 @@ TEST_F(SeatChangeTest, ComputerReplacementWaitsForThePuppetMaster) {
 
     // The remote-control message arrives while events are queued.
     seats->SendEvent(Ptr<Brask::BaseEvent>(Add(1).get()), Brask::PlayerID(0));
-    game->GetNetClient()->DispatchNetMessage(QOR::PuppetMasterMsg(Brask::SessionId(42)));
+    game->ProcessNetMessage(QOR::PuppetMasterMsg(Brask::SessionId(42)));
     EXPECT_TRUE(User(5)->puppetMaster);
     EXPECT_TRUE(seats->aiCalls.empty());
     Frame(); // the queue empties, then the update replaces the seat

@@ -3,7 +3,7 @@
 #include "SceneWorld.h"
 
 #include "BraskGestureEvent.h"
-#include "BraskNetMessage.h"
+#include "BraskNetMessageConfig.h"
 #include "VURNMilitaryCard.h"
 #include "VURNMyCard.h"
 

@@ -33,6 +33,7 @@ public:
     virtual void close() = 0;
     TestConnection* conn = nullptr;
     bool closedByPeer = false;
+    int closeCode = 0; // of the peer's close frame
     std::string lastError;
 };
 
@@ -81,6 +82,7 @@ private:
             ws.read(buf, ec);
             if (ec) {
                 closedByPeer = ec == websocket::error::closed;
+                closeCode = closedByPeer ? int(ws.reason().code) : 0;
                 lastError = ec.message();
                 return false;
             }

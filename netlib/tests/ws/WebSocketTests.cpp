@@ -74,6 +74,18 @@ void holdScript(WsPeer& p, WsTestServer& s)
     s.note(p.closedByPeer ? "closed by client" : "ended without close");
 }
 
+void writeInFrames(WsPeer& p, WsTestServer& s, size_t size, size_t frame)
+{
+    std::string chunk(frame, 'b');
+    for (size_t sent = 0; sent < size; sent += frame) {
+        size_t n = std::min(frame, size - sent);
+        p.writeFragment(n == frame ? chunk : chunk.substr(0, n), false, sent + n == size);
+    }
+    holdScript(p, s);
+    if (p.closedByPeer)
+        s.note("close code " + std::to_string(p.closeCode));
+}
+
 std::map<std::string, WsTestServer::Script> scripts()
 {
     return {
@@ -96,11 +108,9 @@ std::map<std::string, WsTestServer::Script> scripts()
              p.ping("x");
              holdScript(p, s);
          }},
-        {"/big",
-         [](WsPeer& p, WsTestServer& s) {
-             p.write(std::string(65537, 'b'), false);
-             holdScript(p, s);
-         }},
+        // Messages in frames of 4 KiB: one of 200 KiB, one above the 16 MiB cap.
+        {"/large", [](WsPeer& p, WsTestServer& s) { writeInFrames(p, s, 200 * 1024, 4096); }},
+        {"/big", [](WsPeer& p, WsTestServer& s) { writeInFrames(p, s, 16 * 1024 * 1024 + 1, 4096); }},
         {"/fragmented",
          [](WsPeer& p, WsTestServer& s) {
              p.writeFragment("hel", true, false);
@@ -267,6 +277,23 @@ TEST_F(WebSocket, FragmentedMessagesAreReassembled)
     Event e = next(c);
     EXPECT_EQ(e.type, WS_EVENT_MESSAGE);
     EXPECT_EQ(e.data, "hello");
+    websocket_free(c);
+}
+
+TEST_F(WebSocket, WholeMessagesUpTo16MiBArriveAndLargerOnesEndTheConnection)
+{
+    WsClient* c = websocket_connect(m_server.url("/large").c_str());
+    ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
+    Event e = next(c);
+    EXPECT_EQ(e.type, WS_EVENT_MESSAGE);
+    EXPECT_EQ(e.data, std::string(200 * 1024, 'b'));
+    websocket_free(c);
+
+    c = websocket_connect(m_server.url("/big").c_str());
+    ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
+    std::vector<int> types = restOfTypes(c, 3000);
+    EXPECT_EQ(types, (std::vector<int>{WS_EVENT_ERROR, WS_EVENT_CLOSED})) << "nothing delivered";
+    EXPECT_TRUE(m_server.waitForNote("close code 1009"));
     websocket_free(c);
 }
 
