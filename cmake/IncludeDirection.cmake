@@ -4,9 +4,19 @@
 # includes a header that lives in a folder it must not see. A header is
 # known by its file name, as the include paths resolve it.
 #
+# The rules and the computer opponents see no screen. The card layer
+# (cards/: definitions and their loader, decks, the card row's image, the
+# card registry, rating details, rules texts, atomic changes and
+# transactions) sees no screen either: every card visual lives in
+# cardviews/ (the civil and military card visuals and their base, the
+# building image area, the card pictures, the card row and its slots), and
+# the card layer reaches them only through the interfaces it declares
+# (VURNCardIdentity.h, VURNCardMaker.h, VURNCardRowImage.h).
+#
 # folder   folders whose headers it must not include
 set(rules_forbidden scene ui)
 set(ai_forbidden scene ui)
+set(cards_forbidden scene ui menus tutorial app cardviews)
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,7 +25,7 @@ if(NOT GAME_DIR)
 endif()
 
 set(violations)
-foreach(folder rules ai)
+foreach(folder rules ai cards)
   set(forbidden_headers)
   foreach(hidden ${${folder}_forbidden})
     file(GLOB headers RELATIVE ${GAME_DIR}/${hidden} ${GAME_DIR}/${hidden}/*.h)

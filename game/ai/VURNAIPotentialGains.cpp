@@ -7,7 +7,7 @@
 #include "VURNAIGainsCache.h"
 #include "VURNAITimer.h"
 #include "VURNCivil.h"
-#include "VURNCivilCard.h"
+#include "VURNCardIdentity.h"
 #include "VURNDeck.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
@@ -255,14 +255,14 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
 void AI::TreeNode::ReadDeck(const Deck* deck, std::vector<Civil*>& cards) {
     cards.clear();
     cards.reserve(100);
-    for (const Brask::Ptr<MyCard>& card : deck->GetCards())
-        if (auto* civil = dynamic_cast<CivilCard*>(card.get()); civil && civil->GetCivil())
-            cards.push_back(civil->GetCivil());
+    for (const Brask::Ptr<QOR::Card>& card : deck->GetCards())
+        if (CardIdentity* identity = CardIdentity::Of(card.get()); identity && identity->GetCivil())
+            cards.push_back(identity->GetCivil());
 }
 
 void AI::TreeNode::ReadDeck(const Deck* deck, std::vector<Military*>& cards) {
     cards.clear();
-    for (const Brask::Ptr<MyCard>& card : deck->GetCards())
+    for (const Brask::Ptr<QOR::Card>& card : deck->GetCards())
         if (Military* military = TableCards::MilitaryOf(card.get()))
             cards.push_back(military);
 }

@@ -1,54 +1,54 @@
 #include "VURNCardManager.h"
 
-#include "VURNCivilCard.h"
-#include "VURNMilitaryCard.h"
+#include "VURNCardIdentity.h"
 
 namespace VURN {
 
-void CardManager::AddCard(Brask::Ptr<MyCard> card) {
-    if (!card)
+void CardManager::AddCard(Brask::Ptr<QOR::Card> card) {
+    CardIdentity* identity = CardIdentity::Of(card.get());
+    if (!identity)
         return;
-    Brask::String key = GetValidIdentForIdent(card->GetIdentifier());
-    card->SetIDString(key);
+    Brask::String key = GetValidIdentForIdent(identity->GetIdentifier());
+    identity->SetIDString(key);
     cards[key] = card;
 }
 
-void CardManager::RemoveCard(Brask::Ptr<MyCard> card) {
-    if (!card)
+void CardManager::RemoveCard(Brask::Ptr<QOR::Card> card) {
+    CardIdentity* identity = CardIdentity::Of(card.get());
+    if (!identity)
         return;
-    auto found = cards.find(card->GetIDString());
+    auto found = cards.find(identity->GetIDString());
     // Only the entry that is this very card: a stale key must not drop another.
     if (found != cards.end() && found->second == card)
         cards.erase(found);
 }
 
-Brask::Ptr<MyCard> CardManager::GetCardByID(const Brask::String& key) const {
+Brask::Ptr<QOR::Card> CardManager::GetCardByID(const Brask::String& key) const {
     auto found = cards.find(key);
     return found != cards.end() ? found->second : nullptr;
 }
 
-Brask::Ptr<CivilCard> CardManager::GetCivilCardByID(const Brask::String& key) const {
-    Brask::Ptr<MyCard> card = GetCardByID(key);
-    if (!card || !card->Is(CivilCard::ClassName()))
-        return nullptr;
-    return Brask::Ptr<CivilCard>(static_cast<CivilCard*>(card.get()));
+CardIdentity* CardManager::identityOf(const Brask::String& key) const {
+    auto found = cards.find(key);
+    return found != cards.end() ? CardIdentity::Of(found->second.get()) : nullptr;
+}
+
+Brask::Ptr<QOR::Card> CardManager::GetCivilCardByID(const Brask::String& key) const {
+    return GetCivilByID(key) ? GetCardByID(key) : nullptr;
 }
 
 Civil* CardManager::GetCivilByID(const Brask::String& key) const {
-    Brask::Ptr<CivilCard> card = GetCivilCardByID(key);
-    return card ? card->GetCivil() : nullptr;
+    CardIdentity* identity = identityOf(key);
+    return identity ? identity->GetCivil() : nullptr;
 }
 
-Brask::Ptr<MilitaryCard> CardManager::GetMilitaryCardByID(const Brask::String& key) const {
-    Brask::Ptr<MyCard> card = GetCardByID(key);
-    if (!card || !card->Is(MilitaryCard::ClassName()))
-        return nullptr;
-    return Brask::Ptr<MilitaryCard>(static_cast<MilitaryCard*>(card.get()));
+Brask::Ptr<QOR::Card> CardManager::GetMilitaryCardByID(const Brask::String& key) const {
+    return GetMilitaryByID(key) ? GetCardByID(key) : nullptr;
 }
 
 Military* CardManager::GetMilitaryByID(const Brask::String& key) const {
-    Brask::Ptr<MilitaryCard> card = GetMilitaryCardByID(key);
-    return card ? card->GetMilitary() : nullptr;
+    CardIdentity* identity = identityOf(key);
+    return identity ? identity->GetMilitary() : nullptr;
 }
 
 Brask::String CardManager::GetValidIdentForIdent(const Brask::String& ident) const {

@@ -3,8 +3,8 @@
 #include "BraskBaseGame.h"
 #include "BraskConfigLoader.h"
 #include "BraskFile.h"
-#include "VURNCivilCard.h"
-#include "VURNMilitaryCard.h"
+#include "VURNCardIdentity.h"
+#include "VURNCardMaker.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
@@ -138,19 +138,19 @@ void DataLoader::AddMilitaryFromConfig(const Brask::Config& items) { addDefiniti
 
 // ---- card components ----------------------------------------------------
 
-Brask::Ptr<CivilCard> DataLoader::CreateCivilCard(Civil* civil) {
+Brask::Ptr<QOR::Card> DataLoader::CreateCivilCard(Civil* civil) {
     if (!civil)
         return nullptr;
-    Brask::Ptr<CivilCard> card(new CivilCard(civil));
+    Brask::Ptr<QOR::Card> card = CardMaker::MakeCivilCard(civil);
     if (GameSession* session = GetVURNGameSession())
         session->GetCardManager()->AddCard(card);
     return card;
 }
 
-Brask::Ptr<MilitaryCard> DataLoader::CreateMilitaryCard(Military* military) {
+Brask::Ptr<QOR::Card> DataLoader::CreateMilitaryCard(Military* military) {
     if (!military)
         return nullptr;
-    Brask::Ptr<MilitaryCard> card(new MilitaryCard(military));
+    Brask::Ptr<QOR::Card> card = CardMaker::MakeMilitaryCard(military, false);
     if (GameSession* session = GetVURNGameSession())
         session->GetCardManager()->AddCard(card);
     return card;
@@ -159,7 +159,7 @@ Brask::Ptr<MilitaryCard> DataLoader::CreateMilitaryCard(Military* military) {
 void DataLoader::CreateAndAddCivilCard(Deck* deck, Civil* civil) {
     if (!deck || !civil)
         return;
-    Brask::Ptr<CivilCard> card = CreateCivilCard(civil);
+    Brask::Ptr<QOR::Card> card = CreateCivilCard(civil);
     if (GameSession* session = GetVURNGameSession())
         session->AddCivilToGame(civil);
     deck->AddCardToDeck(card.get(), false);
@@ -187,9 +187,8 @@ int DataLoader::effectiveSet(int age, int set) const {
 
 void DataLoader::dealPreviousWondersAndLeaders(Deck* deck, Deck* previous) {
     for (const auto& card : previous->GetCards()) {
-        if (!card || !card->Is(CivilCard::ClassName()))
-            continue;
-        Civil* civil = static_cast<CivilCard*>(card.get())->GetCivil();
+        CardIdentity* identity = CardIdentity::Of(card.get());
+        Civil* civil = identity ? identity->GetCivil() : nullptr;
         if (civil && (civil->IsLeader() || civil->IsWonder()))
             CreateAndAddCivilCard(deck, civil);
     }
@@ -417,8 +416,7 @@ Brask::Ptr<Deck> DataLoader::GetMilDeck(int age, short players, GameSession::Car
         }
         const int copies = clampCopies(k, m->GetIdentifier());
         for (int i = 0; i < copies; ++i) {
-            Brask::Ptr<MilitaryCard> card(new MilitaryCard(m));
-            card->SetSmall();
+            Brask::Ptr<QOR::Card> card = CardMaker::MakeMilitaryCard(m, true);
             if (registry)
                 registry->AddCard(card);
             if (session)

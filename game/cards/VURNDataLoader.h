@@ -17,9 +17,6 @@
 
 namespace VURN {
 
-class CivilCard;
-class MilitaryCard;
-
 class DataLoader : public Brask::RefCount {
 public:
     DataLoader() = default;
@@ -53,8 +50,10 @@ public:
     void AddRandomSubsetToCivilDeck(Deck* deck, std::vector<Civil*>& candidates, int n, bool preferMarked,
                                     bool preferExpansion);
     void CreateAndAddCivilCard(Deck* deck, Civil* civil);
-    Brask::Ptr<CivilCard> CreateCivilCard(Civil* civil);
-    Brask::Ptr<MilitaryCard> CreateMilitaryCard(Military* military);
+    // A new card visual of the definition (VURNCardMaker.h), registered in
+    // the running session's card registry; null for null.
+    Brask::Ptr<QOR::Card> CreateCivilCard(Civil* civil);
+    Brask::Ptr<QOR::Card> CreateMilitaryCard(Military* military);
 
     Civil* TouchCertainCivil(const Brask::String& id) const;
     Military* TouchCertainMilitary(Brask::String id) const;

@@ -1,16 +1,8 @@
 #include "VURNDeck.h"
 
-#include "VURNMilitaryCard.h"
+#include "VURNCardIdentity.h"
 
 namespace VURN {
-
-namespace {
-
-MyCard* AsMyCard(QOR::Card* card) {
-    return card && card->Is(MyCard::ClassName()) ? static_cast<MyCard*>(card) : nullptr;
-}
-
-} // namespace
 
 Deck::Deck() = default;
 
@@ -25,21 +17,11 @@ void Deck::ArrangeCards() {
     cards.back()->SetColor(CIwColour(255, 255, 255, 255));
 }
 
-std::vector<Brask::Ptr<MyCard>> Deck::GetCards() const {
-    std::vector<Brask::Ptr<MyCard>> typed;
-    typed.reserve(cards.size());
-    for (const Brask::Ptr<QOR::Card>& card : cards)
-        typed.emplace_back(AsMyCard(card.get()));
-    return typed;
-}
-
-Brask::Ptr<MyCard> Deck::GetTopCard() const { return cards.empty() ? nullptr : AsMyCard(cards.back().get()); }
-
 Military* Deck::GetMilitaryFromTop(int fromTop) const {
     if (fromTop < 0 || fromTop >= (int)cards.size())
         return nullptr;
-    QOR::Card* card = cards[cards.size() - 1 - (size_t)fromTop].get();
-    return card && card->Is(MilitaryCard::ClassName()) ? static_cast<MilitaryCard*>(card)->GetMilitary() : nullptr;
+    CardIdentity* card = CardIdentity::Of(cards[cards.size() - 1 - (size_t)fromTop].get());
+    return card ? card->GetMilitary() : nullptr;
 }
 
 DeskCardSlot::DeskCardSlot() {

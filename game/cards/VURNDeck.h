@@ -3,10 +3,10 @@
 // age, the deck of starting cards and the decks the scene assembles. It is
 // the framework's card deck; what the players see in addition is that only
 // the top card is drawn at full brightness, the cards below it dimmed.
-// The typed list accessors are what dealing and the rules read.
+// The cards are framework cards; dealing and the rules read their
+// definitions through their identity (VURNCardIdentity.h).
 #include "QORCardDeck.h"
 #include "QORCardSlot.h"
-#include "VURNMyCard.h"
 
 #include <vector>
 
@@ -25,10 +25,9 @@ public:
     // The framework's arrangement, then light grey cards under a white top.
     void ArrangeCards() override;
 
-    // The cards as game cards, bottom first; a card of another kind reads
-    // as null.
-    std::vector<Brask::Ptr<MyCard>> GetCards() const;
-    Brask::Ptr<MyCard> GetTopCard() const;
+    // A copy of the list, bottom first, so a caller may move cards out of
+    // the deck while it walks it.
+    std::vector<Brask::Ptr<QOR::Card>> GetCards() const { return cards; }
     // The military definition of the card `fromTop` places under the top
     // card (0: the top card); null past the bottom or for a card of another kind.
     Military* GetMilitaryFromTop(int fromTop) const;

@@ -30,7 +30,7 @@ const char* const kStrengthBasedEvents[] = {
     "INTERNATIONAL_NEGOTIATIONS",
 };
 
-int32_t intAt(const Brask::Config& node, const char* key, int32_t fallback) {
+int32_t militaryIntAt(const Brask::Config& node, const char* key, int32_t fallback) {
     return node.HasScalar(key) ? node[key].AsInt() : fallback;
 }
 
@@ -54,8 +54,8 @@ Military::Military(const Brask::Config& node) {
     }
     if (node.HasScalar("id"))
         identifier = node["id"].AsString();
-    statId = intAt(node, "statId", statId);
-    age = intAt(node, "age", age);
+    statId = militaryIntAt(node, "statId", statId);
+    age = militaryIntAt(node, "age", age);
     if (node.HasScalar("type")) {
         Brask::String letter = node["type"].AsString();
         for (const TypeLetter& entry : kTypeLetters) {
@@ -76,21 +76,21 @@ Military::Military(const Brask::Config& node) {
 }
 
 void Military::readEffects(const Brask::Config& effect) {
-    strength = intAt(effect, "x", strength);
-    blueTokens = intAt(effect, "D", blueTokens);
-    yellowTokens = intAt(effect, "Y", yellowTokens);
-    smiles = intAt(effect, "H", smiles);
-    militaryActions = intAt(effect, "M", militaryActions);
-    civilActions = intAt(effect, "I", civilActions);
-    instantResources = intAt(effect, "IR", instantResources);
-    instantCulture = intAt(effect, "IC", instantCulture);
-    instantScience = intAt(effect, "IS", instantScience);
-    instantFood = intAt(effect, "IF", instantFood);
-    instantPopulation = intAt(effect, "IW", instantPopulation);
-    instantMilitaryCards = intAt(effect, "IMC", instantMilitaryCards);
-    secondBonusValue = intAt(effect, "IY", secondBonusValue);
-    defenceValue = intAt(effect, "DF", defenceValue);
-    playCost = intAt(effect, "PC", playCost);
+    strength = militaryIntAt(effect, "x", strength);
+    blueTokens = militaryIntAt(effect, "D", blueTokens);
+    yellowTokens = militaryIntAt(effect, "Y", yellowTokens);
+    smiles = militaryIntAt(effect, "H", smiles);
+    militaryActions = militaryIntAt(effect, "M", militaryActions);
+    civilActions = militaryIntAt(effect, "I", civilActions);
+    instantResources = militaryIntAt(effect, "IR", instantResources);
+    instantCulture = militaryIntAt(effect, "IC", instantCulture);
+    instantScience = militaryIntAt(effect, "IS", instantScience);
+    instantFood = militaryIntAt(effect, "IF", instantFood);
+    instantPopulation = militaryIntAt(effect, "IW", instantPopulation);
+    instantMilitaryCards = militaryIntAt(effect, "IMC", instantMilitaryCards);
+    secondBonusValue = militaryIntAt(effect, "IY", secondBonusValue);
+    defenceValue = militaryIntAt(effect, "DF", defenceValue);
+    playCost = militaryIntAt(effect, "PC", playCost);
     if (!effect.HasSeq("generic_effects"))
         return;
     const auto& items = effect["generic_effects"].AsSeq();

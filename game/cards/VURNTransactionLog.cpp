@@ -3,7 +3,6 @@
 #include "VURNTransaction.h"
 
 #include "QORLogArea.h"
-#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 
 namespace VURN {
@@ -12,9 +11,7 @@ namespace {
 
 QOR::Log* gameLog() {
     GameSession* session = GetVURNGameSession();
-    Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
-    QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
-    return area ? area->GetLog() : nullptr;
+    return session ? session->GetGameLog() : nullptr;
 }
 
 } // namespace

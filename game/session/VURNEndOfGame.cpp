@@ -149,7 +149,7 @@ void GameSession::EndOfGame::Init() {
     Deck* current = board ? board->GetCurrentEvents() : nullptr;
     Deck* future = board ? board->GetFutureEvents() : nullptr;
     if (current) {
-        for (const Brask::Ptr<MyCard>& card : current->GetCards()) {
+        for (const Brask::Ptr<QOR::Card>& card : current->GetCards()) {
             Brask::Ptr<MilitaryCard> event(dynamic_cast<MilitaryCard*>(card.get()));
             if (event && event->GetMilitary() && event->GetMilitary()->GetAge() == 3)
                 finals.push_back(event);
@@ -157,7 +157,7 @@ void GameSession::EndOfGame::Init() {
                 current->RemoveCardFromDeck(card.get(), false);
         }
         if (future)
-            for (const Brask::Ptr<MyCard>& card : future->GetCards()) {
+            for (const Brask::Ptr<QOR::Card>& card : future->GetCards()) {
                 Brask::Ptr<MilitaryCard> event(dynamic_cast<MilitaryCard*>(card.get()));
                 if (!event || !event->GetMilitary() || event->GetMilitary()->GetAge() != 3)
                     continue;

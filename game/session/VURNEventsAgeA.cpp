@@ -95,10 +95,10 @@ void politics(EventEffects& e) {
 void showPlanningCards(EventEffects& e) {
     Deck* deck = e.scene ? e.scene->GetMilitaryDeck(0) : nullptr;
     Brask::StringManager::StringList names;
-    const std::vector<Brask::Ptr<MyCard>> cards = deck ? deck->GetCards() : std::vector<Brask::Ptr<MyCard>>();
+    const std::vector<Brask::Ptr<QOR::Card>> cards = deck ? deck->GetCards() : std::vector<Brask::Ptr<QOR::Card>>();
     const int count = (int)cards.size();
     for (int i = 0; i < 3 && i < count; ++i) {
-        const MyCard* card = cards[(size_t)(count - 1 - i)].get();
+        const QOR::Card* card = cards[(size_t)(count - 1 - i)].get();
         Military* military =
             card && card->Is(MilitaryCard::ClassName()) ? static_cast<const MilitaryCard*>(card)->GetMilitary() : nullptr;
         if (!military)

@@ -30,6 +30,7 @@ class HttpRequest;
 namespace QOR {
 class Area;
 class Component;
+class Log;
 class Scene;
 class MultiplayerSession;
 } // namespace QOR
@@ -155,6 +156,8 @@ public:
     // The seats as the game was built, never reordered.
     const std::vector<Brask::Ptr<Player>>& GetOriginalPlayers() const { return originalPlayers; }
     Brask::Ptr<GameScene> GetVURNGameScene() const;
+    // The game log of the board; null while there is no board.
+    QOR::Log* GetGameLog() const;
     // Board gestures: the card list the deck areas open, made on the
     // first tap and kept with the session.
     Brask::Ptr<CardListScene> GetCardListScene() const;
@@ -270,6 +273,7 @@ public:
     void SetStartingPlayer(Player* player) { startingPlayer = player; }
     // The rules side of the card row the players take civil cards from.
     CardRow* GetCardRow() const { return cardRow.get(); }
+    const CardRowBoard* GetCardRowBoard() const { return cardRow.get(); }
     Brask::Ptr<CardRow> GetCardRowPtr() const { return cardRow; }
     // The seat at a position of the session's player list; null out of range.
     Player* GetVURNPlayer(int index) const;

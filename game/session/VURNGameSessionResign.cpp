@@ -42,7 +42,7 @@ QOR::Log* gameLog(GameScene* scene) {
     return area ? area->GetLog() : nullptr;
 }
 
-void refreshText(MyCard* card) {
+void refreshText(QOR::Card* card) {
     if (auto* military = dynamic_cast<MilitaryCard*>(card))
         military->UpdateText();
     else if (auto* civil = dynamic_cast<CivilCard*>(card))
@@ -52,7 +52,7 @@ void refreshText(MyCard* card) {
 void refreshTexts(Deck* deck) {
     if (!deck)
         return;
-    for (const Brask::Ptr<MyCard>& card : deck->GetCards())
+    for (const Brask::Ptr<QOR::Card>& card : deck->GetCards())
         refreshText(card.get());
 }
 

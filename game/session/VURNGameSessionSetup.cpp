@@ -156,6 +156,11 @@ bool GameSession::ShouldBeTutorial() const {
 
 Brask::Ptr<GameScene> GameSession::GetVURNGameScene() const { return gameScene; }
 
+QOR::Log* GameSession::GetGameLog() const {
+    QOR::LogArea* area = gameScene ? gameScene->GetLogArea() : nullptr;
+    return area ? area->GetLog() : nullptr;
+}
+
 // ---- building a game ----
 
 bool GameSession::StartGameFromSessionConfig(Brask::Ptr<SessionConfig> config) {

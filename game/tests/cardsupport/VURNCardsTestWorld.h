@@ -65,18 +65,21 @@ public:
     }
 };
 
+// A dealt card as the card layer reads it: its definition and registry key.
+inline VURN::CardIdentity& Identity(const Brask::Ptr<QOR::Card>& card) { return *VURN::CardIdentity::Of(card.get()); }
+
 // The identifiers of a deck's cards, bottom first.
 inline std::vector<std::string> Identifiers(const VURN::Deck& deck) {
     std::vector<std::string> ids;
     for (const auto& card : deck.GetCards())
-        ids.push_back(card->GetIdentifier().c_str());
+        ids.push_back(Identity(card).GetIdentifier().c_str());
     return ids;
 }
 
 inline std::map<std::string, int> Copies(const VURN::Deck& deck) {
     std::map<std::string, int> copies;
     for (const auto& card : deck.GetCards())
-        ++copies[card->GetIdentifier().c_str()];
+        ++copies[Identity(card).GetIdentifier().c_str()];
     return copies;
 }
 

@@ -10,6 +10,7 @@ using VURN::GameSession;
 using VURNTest::CardsWorld;
 using VURNTest::Copies;
 using VURNTest::Identifiers;
+using VURNTest::Identity;
 using VURNTest::IdentifiersOf;
 using Strings = std::vector<std::string>;
 using CopyMap = std::map<std::string, int>;
@@ -196,7 +197,7 @@ TEST(CivilDeckTest, VirtualCardsAreRecordedInTheGameAndNeverDealt) {
     EXPECT_EQ(world.session->GetCivilsInGame().size(), 2u);
     auto starting = world.loader->GetStartingCivilCards();
     EXPECT_EQ(Identifiers(*starting), (Strings{"STARTING_FARM", "STARTING_GOVERNMENT"}));
-    EXPECT_EQ(starting->GetTopCard()->GetIDString(), "STARTING_GOVERNMENT");
+    EXPECT_EQ(Identity(starting->GetTopCard()).GetIDString(), "STARTING_GOVERNMENT");
 }
 
 TEST(CivilDeckTest, SameSeedSameDecksAndRegistryKeys) {
@@ -221,13 +222,13 @@ TEST(CivilDeckTest, ComponentsAreRegisteredAndRecordedInDealingOrder) {
     CardsWorld world;
     auto deck = world.loader->GetCivDeck(1, 2, GameSession::CS_ORIGINAL, nullptr);
     const auto& cards = deck->GetCards();
-    EXPECT_EQ(cards[0]->GetIDString(), "FARM_I");
-    EXPECT_EQ(cards[1]->GetIDString(), "MINE_I");
-    EXPECT_EQ(cards[2]->GetIDString(), "MINE_I1");
+    EXPECT_EQ(Identity(cards[0]).GetIDString(), "FARM_I");
+    EXPECT_EQ(Identity(cards[1]).GetIDString(), "MINE_I");
+    EXPECT_EQ(Identity(cards[2]).GetIDString(), "MINE_I1");
     auto* registry = world.session->GetCardManager();
     EXPECT_EQ(registry->GetCount(), cards.size());
     for (const auto& card : cards)
-        EXPECT_EQ(registry->GetCardByID(card->GetIDString()), card);
+        EXPECT_EQ(registry->GetCardByID(Identity(card).GetIDString()), card);
     // The session's list follows the deck: one entry per dealt copy.
     auto& inGame = world.session->GetCivilsInGame();
     ASSERT_EQ(inGame.size(), cards.size());
@@ -396,8 +397,8 @@ TEST(MilitaryDeckTest, CardsAreSmallRegisteredAndRecorded) {
     auto deck = world.loader->GetMilDeck(1, 2, GameSession::CS_ORIGINAL);
     const auto& cards = deck->GetCards();
     ASSERT_GE(cards.size(), 2u);
-    EXPECT_EQ(cards[0]->GetIDString(), "RAIDERS");
-    EXPECT_EQ(cards[1]->GetIDString(), "RAIDERS1");
+    EXPECT_EQ(Identity(cards[0]).GetIDString(), "RAIDERS");
+    EXPECT_EQ(Identity(cards[1]).GetIDString(), "RAIDERS1");
     for (const auto& card : cards)
         EXPECT_TRUE(static_cast<VURN::MilitaryCard*>(card.get())->IsSmall());
     EXPECT_EQ(world.session->GetMilitariesInGame().size(), cards.size());
@@ -443,7 +444,7 @@ TEST(DataLoaderTest, NoSessionNoComposition) {
     // Military decks and component creation work without a registry.
     EXPECT_GT(world.loader->GetMilDeck(1, 2, GameSession::CS_ORIGINAL)->GetCardsCount(), 0);
     auto card = world.loader->CreateCivilCard(world.loader->TouchCertainCivil(Brask::String("FARM_I")));
-    EXPECT_EQ(card->GetIDString(), "");
+    EXPECT_EQ(Identity(card).GetIDString(), "");
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST(PlayersOverview, CardsColumnFollowsTheAgesOfTheHands) {
 
     // The catalogue's civil cards of the current age (A) and none before it.
     VURN::Civil* current = nullptr;
-    for (const Ptr<VURN::MyCard>& card : world.scene->GetCivilDeck(0)->GetCards())
+    for (const Ptr<QOR::Card>& card : world.scene->GetCivilDeck(0)->GetCards())
         if (auto* civil = dynamic_cast<VURN::CivilCard*>(card.get());
             civil && civil->GetCivil()->GetAge() == world.session->GetCurrentAge()) {
             current = civil->GetCivil();

@@ -19,7 +19,7 @@ std::vector<std::string> DealtCivilDecks(VURN::DataLoader& loader) {
     std::vector<std::string> order;
     for (int age = 1; age <= 3; ++age) {
         Brask::Ptr<VURN::Deck> deck = loader.GetCivDeck(age, 2, GameSession::CS_ORIGINAL, nullptr);
-        for (const Brask::Ptr<VURN::MyCard>& card : deck->GetCards())
+        for (const Brask::Ptr<QOR::Card>& card : deck->GetCards())
             if (auto* civil = dynamic_cast<VURN::CivilCard*>(card.get()))
                 order.push_back(civil->GetCivil()->GetIdentifier().c_str());
     }

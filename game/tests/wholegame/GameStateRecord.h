@@ -49,8 +49,10 @@ inline std::string CardList(const VURN::Deck* deck) {
     if (!deck)
         return "-";
     std::string out;
-    for (const Brask::Ptr<VURN::MyCard>& card : deck->GetCards())
-        out += std::string(card ? card->GetIdentifier().c_str() : "?") + ",";
+    for (const Brask::Ptr<QOR::Card>& card : deck->GetCards()) {
+        VURN::CardIdentity* identity = VURN::CardIdentity::Of(card.get());
+        out += std::string(identity ? identity->GetIdentifier().c_str() : "?") + ",";
+    }
     return out;
 }
 

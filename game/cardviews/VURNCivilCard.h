@@ -62,7 +62,7 @@ public:
     Brask::String GetMsgName() const override;
     Brask::String GetIdentifier() const override;
 
-    Civil* GetCivil() const { return civil.get(); }
+    Civil* GetCivil() const override { return civil.get(); }
     // Replaces the definition without rebuilding anything.
     void SetCivil(Brask::Ptr<Civil> value) { civil = value; }
     // Replaces the definition, reloads the picture and rebuilds the pieces;

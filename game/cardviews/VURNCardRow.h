@@ -1,15 +1,16 @@
 #pragma once
-// The card row: 13 slots of civil cards, cheapest on the left. The image is
-// the rules-side copy that the rules model, the computer opponent and the
-// presentation player read and change without touching the board; the row
-// keeps its image in step with its own cards. On the board the row deals
+// The card row: 13 slots of civil cards, cheapest on the left. The image
+// (cards/VURNCardRowImage.h) is the rules-side copy that the rules model,
+// the computer opponent and the presentation player read and change without
+// touching the board; the row keeps its image in step with its own cards
+// and is what an image compares itself with. On the board the row deals
 // cards from a deck into its empty slots, clears its front slots before a
 // turn, closes the gaps, shows each slot's cost and marks taken cards.
+#include "VURNCardRowImage.h"
 #include "VURNCardRowSlot.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
 
-#include <array>
 #include <vector>
 
 namespace VURN {
@@ -17,30 +18,7 @@ namespace VURN {
 class Deck;
 class Player;
 
-class CardRowImage : public Brask::RefCount {
-public:
-    static constexpr int kSlotCount = 13;
-
-    CardRowImage() { civils.fill(nullptr); }
-    // A value copy: it shares nothing with the other image.
-    explicit CardRowImage(const Brask::Ptr<CardRowImage>& other);
-    ~CardRowImage() override = default;
-
-    void ClearCivils() { civils.fill(nullptr); }
-    // Indexes are not checked: callers pass 0 to 12.
-    Civil* GetCivil(int index) const { return civils[(size_t)index]; }
-    Civil* TakeCivil(int index);
-    void PutCivil(int index, Civil* civil) { civils[(size_t)index] = civil; }
-    int GetSlotCount() const { return kSlotCount; }
-    // Whether the image equals the row on the board of the running game.
-    bool CheckState() const;
-
-private:
-    // Not owned: definitions live as long as the program.
-    std::array<Civil*, kSlotCount> civils;
-};
-
-class CardRow : public QOR::Area {
+class CardRow : public QOR::Area, public CardRowBoard {
 public:
     static constexpr float kSlotWidth = 146;
     static constexpr float kSlotHeight = 164;
@@ -80,6 +58,8 @@ public:
     // The cost shown by the slot the card lies in; 0 for a card outside the row.
     int GetCardCivilActionCost(const Brask::Ptr<CivilCard>& card) const;
     Brask::Ptr<CardRowImage> GetCardRowImage() const { return image; }
+    // The definition of the card lying in the slot; null for an empty slot.
+    Civil* GetCivilInSlot(int index) const override;
 
     // ---- changes of the cards ----
     // Into an empty slot only: face up, small, scaled to the slot; rebuilds the image.

@@ -37,7 +37,7 @@ public:
     Brask::String GetMsgName() const override;
 
     Brask::String GetIdentifier() const override;
-    Military* GetMilitary() const { return military.get(); }
+    Military* GetMilitary() const override { return military.get(); }
     // Replaces the definition; the face is not rebuilt.
     void SetMilitary(Military* value) { military = value; }
     // Replaces the definition and rebuilds the face in the big form.

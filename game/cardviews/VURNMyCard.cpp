@@ -14,7 +14,7 @@ static const char* const kMyCardClassName = "MyCard";
 
 namespace {
 
-constexpr int kTokensPerRow = 7;
+constexpr int kCardTokensPerRow = 7;
 constexpr float kYellowTop = 170, kBlueTop = 220, kRowStep = 25;
 constexpr int kCheckMarkLayer = 3;
 
@@ -83,8 +83,8 @@ bool MyCard::Is(const char* className) const { return className == kMyCardClassN
 void MyCard::PlaceToken(QOR::Token* token, int index, float top, float rowStep) {
     token->SetSize(tokenWidth, tokenHeight);
     token->SetPivot(0.5f, 0.5f);
-    Add(Brask::Ptr<QOR::Component>(token), 50 + 30 * float(index % kTokensPerRow),
-        top + rowStep * float(index / kTokensPerRow));
+    Add(Brask::Ptr<QOR::Component>(token), 50 + 30 * float(index % kCardTokensPerRow),
+        top + rowStep * float(index / kCardTokensPerRow));
     token->SetDrawLayer(QOR::Component::LAYER_INHERIT);
     token->SetAnimLayer(QOR::Component::LAYER_INHERIT);
 }

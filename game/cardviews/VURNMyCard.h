@@ -4,17 +4,20 @@
 // tokens (workers, units) and blue tokens (food, resources) lying on it.
 // A two-sided card whose face is built by the civil and military visuals.
 // The card decides nothing about the rules: its owners set its status and
-// move tokens onto and off it.
+// move tokens onto and off it. The card layer (cards/) holds it as a
+// framework card and reads its definition and registry key through the
+// card identity it implements (VURNCardIdentity.h).
 #include "QORCard.h"
 #include "QORToken.h"
 #include "VURNButton.h"
+#include "VURNCardIdentity.h"
 
 #include <vector>
 
 namespace VURN {
 
 
-class MyCard : public QOR::CompositeCard {
+class MyCard : public QOR::CompositeCard, public CardIdentity {
 public:
     // Where the card is. The numbers travel in the edit-mode card event.
     enum CardStatus : int32_t {
@@ -38,7 +41,7 @@ public:
     bool Is(const char* className) const override;
 
     // The definition's identifier; "NO_IDENT" for a plain component.
-    virtual Brask::String GetIdentifier() const { return "NO_IDENT"; }
+    Brask::String GetIdentifier() const override { return "NO_IDENT"; }
     // Switch the card to its small or big look; nothing in the base.
     virtual void SetSmall() {}
     virtual void SetBig() {}
@@ -102,8 +105,8 @@ public:
     bool CanHaveYellowTokens() const { return canHaveYellowTokens; }
 
     // The card's unique key in the card registry.
-    void SetIDString(const Brask::String& key) { idString = key; }
-    Brask::String GetIDString() const { return idString; }
+    void SetIDString(const Brask::String& key) override { idString = key; }
+    Brask::String GetIDString() const override { return idString; }
     bool HasIDString(const Brask::String& key) const { return idString == key; }
 
     void SetFrontPath(const Brask::String& path) { frontPath = path; }

@@ -94,7 +94,7 @@ std::vector<Range> Refusers(int p, bool tactic) {
     return {};
 }
 
-Brask::Ptr<QOR::Area> Picture(const Brask::String& path) {
+Brask::Ptr<QOR::Area> PositionIcon(const Brask::String& path) {
     Brask::Ptr<QOR::Area> area(new QOR::Area(path.c_str(), QOR::Area::BgImage));
     area->SetSize(kIconSize, kIconSize);
     return area;
@@ -227,16 +227,16 @@ Brask::String MilitaryCard::GetPrefixTacticsOrWar() const {
 
 Brask::Ptr<QOR::Area> MilitaryCard::positionIcon(PositionInGame p) const {
     if (InRange(p, PIGEventRed, PIGEventYellow)) {
-        Brask::Ptr<QOR::Area> icon = Picture("GameScene/pie/bg.png");
-        icon->Add(Picture(Brask::String("GameScene/pie/") + kPies[p - PIGEventRed] + ".png"), 0, 0);
+        Brask::Ptr<QOR::Area> icon = PositionIcon("GameScene/pie/bg.png");
+        icon->Add(PositionIcon(Brask::String("GameScene/pie/") + kPies[p - PIGEventRed] + ".png"), 0, 0);
         return icon;
     }
     if (p == PIGPact)
         return CreatePactSeal();
     if (InRange(p, PIGTableRed, PIGTableYellow))
-        return Picture("Cards/icons/" + GetPrefixTacticsOrWar() + kColours[p - PIGTableRed] + ".png");
+        return PositionIcon("Cards/icons/" + GetPrefixTacticsOrWar() + kColours[p - PIGTableRed] + ".png");
     const PositionInfo* info = Info(p);
-    return Picture(Brask::String("Cards/icons/") + (info && info->icon ? info->icon : "unknown") + ".png");
+    return PositionIcon(Brask::String("Cards/icons/") + (info && info->icon ? info->icon : "unknown") + ".png");
 }
 
 static bool HasShade(int p) {

@@ -4,6 +4,7 @@
 #include "BraskVirtualScreen.h"
 #include "QORGame.h"
 #include "VURNAreaDecorator.h"
+#include "VURNCardFacePieces.h"
 #include "VURNCardPictures.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
@@ -22,9 +23,9 @@ namespace {
 constexpr float S = CivilCard::kPieceScale;
 constexpr float kPictureTop = 41.5f;
 constexpr float kPictureHeight = 332.0f;
-constexpr const char* kBigDigits = "Cards/img/big_";
+using CardFacePieces::kActionStep;
+using CardFacePieces::kBigDigits;
 constexpr const char* kCostDigits = "Cards/img/cost_";
-constexpr float kActionStep = 0.58f;
 
 const char* const kKindNames[8] = {"Production", "Urban", "Unit", "ExtraTechnology",
                                    "Wonder",     "Leader", "Government", "Action"};
@@ -49,13 +50,8 @@ bool IsOneOf(const Brask::String& value, std::initializer_list<const char*> name
     return false;
 }
 
-Brask::Ptr<QOR::Area> Picture(const char* path) { return Brask::Ptr<QOR::Area>(new QOR::Area(path, QOR::Area::BgImage)); }
-Brask::Ptr<QOR::Area> Picture(const Brask::String& path) { return Picture(path.c_str()); }
-Brask::Ptr<QOR::Area> Empty(float w, float h) {
-    Brask::Ptr<QOR::Area> area(new QOR::Area(QOR::Area::BgNone));
-    area->SetSize(w, h);
-    return area;
-}
+using CardFacePieces::Empty;
+using CardFacePieces::Picture;
 // A picture `height` high with its own proportions.
 Brask::Ptr<QOR::Area> PictureOfHeight(const char* path, float height) {
     Brask::Ptr<QOR::Area> area = Picture(path);
@@ -74,11 +70,7 @@ Brask::Ptr<QOR::Area> ValuePiece(float w, float h, const char* picture, float pw
     return area;
 }
 
-Brask::StringManager* Table(const char* name) {
-    QOR::Game* game = QOR::GetQORGame();
-    Brask::Ptr<Brask::StringManager> table = game ? game->GetStringManager(name) : nullptr;
-    return table.get();
-}
+using CardFacePieces::Table;
 
 int PlayersCount() {
     GameSession* session = GetVURNGameSession();

@@ -2,6 +2,7 @@
 
 #include "QORGame.h"
 #include "VURNAreaDecorator.h"
+#include "VURNCardFacePieces.h"
 #include "VURNCardPictures.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
@@ -17,31 +18,20 @@ static const char* const kMilitaryCardClassName = "MilitaryCard";
 
 namespace {
 
-constexpr const char* kBigDigits = "Cards/img/big_";
+using CardFacePieces::kActionStep;
+using CardFacePieces::kBigDigits;
 constexpr const char* kMilitaryPictures = "Cards/img/military/";
-constexpr float kActionStep = 0.58f;
 constexpr float kUnitStep = 124;
 
 // Type names by type 0 to 7, as the face pictures name them.
 const char* const kTypeNames[8] = {"Event", "Event", "Defence", "Tactics", "Aggression", "War", "Pact", "Aggression"};
 
-Brask::Ptr<QOR::Area> Picture(const Brask::String& path) {
-    return Brask::Ptr<QOR::Area>(new QOR::Area(path.c_str(), QOR::Area::BgImage));
-}
-
-Brask::Ptr<QOR::Area> Empty(float w, float h) {
-    Brask::Ptr<QOR::Area> area(new QOR::Area(QOR::Area::BgNone));
-    area->SetSize(w, h);
-    return area;
-}
+using CardFacePieces::Empty;
+using CardFacePieces::Picture;
 
 void Centre(QOR::Area* area) { area->SetPivot(0.5f, 0.5f); }
 
-Brask::StringManager* Table(const char* name) {
-    QOR::Game* game = QOR::GetQORGame();
-    Brask::Ptr<Brask::StringManager> table = game ? game->GetStringManager(name) : nullptr;
-    return table.get();
-}
+using CardFacePieces::Table;
 
 bool TableHas(const Brask::StringManager& table, const Brask::String& key) {
     const std::vector<Brask::String> keys = table.GetKeysList();

@@ -46,33 +46,6 @@ Brask::Ptr<CivilCard> AsCivilCard(QOR::Card* card) {
 
 } // namespace
 
-// ---- the image --------------------------------------------------------------
-
-CardRowImage::CardRowImage(const Brask::Ptr<CardRowImage>& other) {
-    civils.fill(nullptr);
-    if (other)
-        civils = other->civils;
-}
-
-Civil* CardRowImage::TakeCivil(int index) {
-    Civil* civil = civils[(size_t)index];
-    civils[(size_t)index] = nullptr;
-    return civil;
-}
-
-bool CardRowImage::CheckState() const {
-    GameSession* session = GetVURNGameSession();
-    CardRow* row = session ? session->GetCardRow() : nullptr;
-    if (!row)
-        return false;
-    for (int i = 0; i < kSlotCount; ++i) {
-        Brask::Ptr<CivilCard> card = row->GetCardBySlotIndex(i);
-        if (civils[(size_t)i] != (card ? card->GetCivil() : nullptr))
-            return false;
-    }
-    return true;
-}
-
 // ---- the row's rules ----------------------------------------------------------
 
 int CardRow::GetSlotCostbyIndex(int index) {
@@ -155,6 +128,11 @@ int CardRow::GetSlotIndex(const Brask::Ptr<CardRowSlot>& slot) const {
 
 Brask::Ptr<CivilCard> CardRow::GetCardBySlotIndex(int index) const {
     return validIndex(index) ? AsCivilCard(slots[(size_t)index]->GetCard().get()) : nullptr;
+}
+
+Civil* CardRow::GetCivilInSlot(int index) const {
+    Brask::Ptr<CivilCard> card = GetCardBySlotIndex(index);
+    return card ? card->GetCivil() : nullptr;
 }
 
 Brask::Ptr<CivilCard> CardRow::GetCardBySlot(const Brask::Ptr<CardRowSlot>& slot) const {

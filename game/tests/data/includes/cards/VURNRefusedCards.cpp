@@ -1,0 +1,3 @@
+// A card-layer source that includes a card visual header: the check must refuse it.
+#include "VURNDeck.h"
+#include "VURNMyCard.h"

@@ -1,0 +1,2 @@
+#pragma once
+// A card visual header.
