@@ -184,6 +184,8 @@ private:
     void showViewButtons();
     void BuildHeader();
     void CreateReplayButton();
+    // The top of the graph and replay buttons, centred on the header plate.
+    float HeaderButtonY() const;
     void CreateGraphButton();
     void BuildPanels();
     PlayerScoringPanel* FindPanel(const Player* player) const;
