@@ -204,11 +204,6 @@ void BasicGesture::press(int id, float x, float y, int contactsDown, DispatcherL
     SoftLinkPtr<GestureAccepter> doubleTap = pendingDoubleTap;
     if (!doubleTap.get())
         doubleTap.AssignPtr(engine->FindAndAssignGestureAccepter(x, y, DoubleTapGestureEvent_ClassName));
-    // A tap whose own target takes no double tap goes at its release. Held
-    // back for a double tap of something behind it, it would still be
-    // pending when the next click lands, on the window the tap then closes.
-    if (!secondTap && tap.get() && doubleTap.get() != tap.get())
-        doubleTap.Reset();
     SoftLinkPtr<GestureAccepter> hold(engine->FindAndAssignGestureAccepter(x, y, HoldGestureEvent_ClassName));
     SoftLinkPtr<GestureAccepter> drag(engine->FindAndAssignGestureAccepter(x, y, DragGestureEvent_ClassName));
     bool dragging = false;

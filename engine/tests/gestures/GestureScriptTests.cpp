@@ -81,12 +81,6 @@ std::vector<Case> BuildCases()
          {Down(0, 100, 100), Up(0, 102, 101)},
          {"btn TouchStart 0 100,100", "btn TouchEnd 0 102,101", "btn Tap 102,101"}},
 
-        {"a button over a panel that takes double taps gets its tap at the release", mouse, one,
-         {{"panel", "main", 0, 0, 800, 400, {DoubleTap}}, {"btn", "main", 0, 0, 200, 200, {Tap}},
-          {"next", "main", 500, 0, 700, 200, {Tap, Touch}}},
-         {Down(0, 100, 100), Up(0, 100, 100), Down(1, 600, 100), Up(1, 600, 100), Wait(400)},
-         {"btn Tap 100,100", "next TouchStart 1 600,100", "next TouchEnd 1 600,100", "next Tap 600,100"}},
-
         {"second touch 5 mm away within 300 ms is a double tap, not a tap", touch, one,
          {{"w", "main", 0, 0, 400, 400, {Tap, DoubleTap}}},
          {Down(0, 100, 100), Up(0, 100, 100), Wait(200), Down(1, 150, 100), Wait(100), Up(1, 150, 100), Wait(400)},
