@@ -326,6 +326,16 @@ void EndOfGameDialog::MakeWinnerGlow() {
     }
 }
 
+void EndOfGameDialog::ShowPlaces() {
+    SortPlayerPanelsByScore();
+    int place = 0;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        if (i == 0 || panels[i]->GetScore() != panels[i - 1]->GetScore())
+            place = int(i) + 1;
+        panels[i]->ShowPlace(place);
+    }
+}
+
 // ---- buttons ----
 
 void EndOfGameDialog::SetContinueBtnVisible(bool visible) { continueButton->SetVisible(visible); }

@@ -80,6 +80,8 @@ public:
     void HideGains();
     // The first panel and the following ones with its score glow.
     void MakeWinnerGlow();
+    // Each panel states its place in the final order; equal scores share one.
+    void ShowPlaces();
     // Panels by score, highest first; equal scores keep the seat order.
     void SortPlayerPanelsByScore();
     static bool ComparePanels(const PlayerScoringPanel& a, const PlayerScoringPanel& b);

@@ -42,6 +42,7 @@
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
+#include "VURNRulesText.h"
 
 #include <gtest/gtest.h>
 
@@ -669,7 +670,15 @@ protected:
     void ExpectGraphsOverTheResults(VURN::EndOfGameDialog& dialog) {
         const auto& panels = dialog.GetPanels();
         ASSERT_FALSE(panels.empty());
+        // The winner's panel on top says so; a panel below a lower score
+        // says its own place.
+        const std::string winner = panels.front()->GetGainsLabel()->GetText();
+        EXPECT_EQ(std::string(VURN::GameText("label-final-place", 1).c_str()), winner);
+        EXPECT_EQ(255, panels.front()->GetGainsLabel()->GetColor().a);
         for (size_t i = 1; i < panels.size(); ++i) {
+            if (panels[i - 1]->GetScore() > panels[i]->GetScore())
+                EXPECT_EQ(std::string(VURN::GameText("label-final-place", int(i) + 1).c_str()),
+                          panels[i]->GetGainsLabel()->GetText());
             EXPECT_GE(panels[i - 1]->GetScore(), panels[i]->GetScore()) << "place " << i + 1;
             EXPECT_LT(panels[i - 1]->GetY(), panels[i]->GetY()) << "place " << i + 1 << " below place " << i;
         }
