@@ -187,7 +187,7 @@ TEST_F(Forfeit, ResigningSinglePlayerDeletesTheAutosaveAndSendsNothing) {
     w.Ticks(20, 50);
     w.Tap(CIwFVec2(60, 1450)); // beside the result: nothing happens
     EXPECT_TRUE(result->IsShown());
-    w.Click(*result->GetOkButton());
+    w.TapOnBoard(*result->GetOkButton());
     EXPECT_EQ(VURN::Game::CST_MAIN_MENU, w.App().GetPendingSceneChange());
     EXPECT_FALSE(std::filesystem::exists(files[0]));
     EXPECT_FALSE(std::filesystem::exists(files[1]));
@@ -203,7 +203,7 @@ TEST_F(Forfeit, ResigningWithoutAProfileDeletesNothingButStillLeaves) {
     w.scene->ResignCustomGame();
     ASSERT_NE(nullptr, w.scene->GetResignResult());
     w.Ticks(20, 50);
-    w.Click(*w.scene->GetResignResult()->GetOkButton());
+    w.TapOnBoard(*w.scene->GetResignResult()->GetOkButton());
     EXPECT_EQ(VURN::Game::CST_MAIN_MENU, w.App().GetPendingSceneChange());
 }
 
