@@ -93,7 +93,8 @@ bool GameScene::OnInfoLineTapped() {
         return false;
     Player* local = GetThisPlayer();
     UnresolvedAction* action = CurrentlyResolvedAction(session);
-    const bool minimised = unresolvedActionDialog && !unresolvedActionDialog->IsShown() && action;
+    // The scene keeps the dialog only while its action waits to be resolved.
+    const bool minimised = unresolvedActionDialog && !unresolvedActionDialog->IsShown();
     const Military* card = action ? action->GetMilitary() : nullptr;
     Player* back = infoLineLeadsTo.get();
     if (minimised && local && !(card && card->IsColony()))
