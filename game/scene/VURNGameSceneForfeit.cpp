@@ -163,7 +163,8 @@ void GameScene::ShowResignResult() {
     std::stable_sort(others.begin(), others.end(), [](const Player* a, const Player* b) {
         return a->GetPlayerImage()->culturePoints > b->GetPlayerImage()->culturePoints;
     });
-    Brask::String text = GameText("label-resign-age", static_cast<const Brask::BraskPlayerI*>(local), GetAgeString(session->GetCurrentAge()));
+    Brask::String text = GameText("label-resign-age", static_cast<const Brask::BraskPlayerI*>(local),
+                                  GetAgeString(session->GetCurrentAge()));
     int place = 0;
     int previous = -1;
     for (size_t i = 0; i < others.size(); ++i) {

@@ -142,7 +142,9 @@ void EndOfGameDialog::CreateGraphButton() {
     graphButton->SetVisible(false);
 }
 
-float EndOfGameDialog::HeaderButtonY() const { return header->GetTop() + (header->GetHeight() - kHeaderButtonSize) / 2; }
+float EndOfGameDialog::HeaderButtonY() const {
+    return header->GetTop() + (header->GetHeight() - kHeaderButtonSize) / 2;
+}
 
 // Seated players first, then the resigned ones in the order they left,
 // each at its place of that order until the scores move them.
