@@ -676,9 +676,10 @@ protected:
         EXPECT_EQ(std::string(VURN::GameText("label-final-place", 1).c_str()), winner);
         EXPECT_EQ(255, panels.front()->GetGainsLabel()->GetColor().a);
         for (size_t i = 1; i < panels.size(); ++i) {
-            if (panels[i - 1]->GetScore() > panels[i]->GetScore())
+            if (panels[i - 1]->GetScore() > panels[i]->GetScore()) {
                 EXPECT_EQ(std::string(VURN::GameText("label-final-place", int(i) + 1).c_str()),
                           panels[i]->GetGainsLabel()->GetText());
+            }
             EXPECT_GE(panels[i - 1]->GetScore(), panels[i]->GetScore()) << "place " << i + 1;
             EXPECT_LT(panels[i - 1]->GetY(), panels[i]->GetY()) << "place " << i + 1 << " below place " << i;
         }
