@@ -218,6 +218,14 @@ public:
     bool AreNetUpdatesEnabled() const { return netUpdatesEnabled; }
     const std::set<String>& GetRequestedFiles() const { return requestedFiles; }
     const std::map<int, RepeatKeyEvent>& GetRepeatKeys() const { return repeatKeys; }
+    // Whether a key was down when the key event now handled happened, by
+    // the events delivered so far: 1 down, 0 up, -1 no event of it yet. The
+    // platform's per-frame state lags behind when a modifier and its key
+    // come in the same frame (a quick Ctrl+Z).
+    int KeyDownAtEvent(int key) const {
+        const auto found = keysDown.find(key);
+        return found == keysDown.end() ? -1 : int(found->second);
+    }
 
     // Read and written by the main loop and by the game.
     bool defaultFullscreen = true;
@@ -284,6 +292,7 @@ protected:
     std::vector<Ptr<DataProvider>> dataProviders;
     std::set<String> requestedFiles;
     std::map<int, RepeatKeyEvent> repeatKeys;
+    std::map<int, bool> keysDown;
     bool keyboardRegistered = false;
 };
 

@@ -35,6 +35,7 @@ int BaseGame::ProcessKeyEvent(s3eKeyboardEvent*) {
 void BaseGame::HandleKeyboardEvent(s3eKeyboardEvent* event) {
     if (!event)
         return;
+    keysDown[event->m_Key] = event->m_Pressed != 0;
     if (!event->m_Pressed)
         repeatKeys.erase(event->m_Key);
 

@@ -1,5 +1,6 @@
 #include "QORHotKey.h"
 
+#include "BraskBaseGame.h"
 #include "BraskConfig.h"
 #include "BraskUtils.h"
 
@@ -90,7 +91,12 @@ bool HotKey::CheckEvent(s3eKeyboardEvent* event, bool commandAsControl) const {
     auto inState = [this](int code, bool required) {
         if (code == key)
             return true;
-        return ((s3eKeyboardGetState((s3eKey)code) & 1) != 0) == required;
+        // The state at the event: a modifier pressed in the same frame as
+        // the key is not down yet in the platform's frame state.
+        const Brask::BaseGame* game = Brask::GetGame();
+        const int atEvent = game ? game->KeyDownAtEvent(code) : -1;
+        const bool down = atEvent >= 0 ? atEvent == 1 : (s3eKeyboardGetState((s3eKey)code) & 1) != 0;
+        return down == required;
     };
     auto control = [&](int code, int command, bool required) {
         return inState(code, required) || (commandAsControl && inState(command, required));

@@ -28,6 +28,9 @@ public:
     bool IsInputPaused() const override { return false; }
     // OK (not while loading) reveals the board and lets the session go on.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // The back key on the hand-over stays here: the board behind it waits
+    // for the next player and must not open its pause menu for him.
+    bool OnBackButtonTapped() override { return shown; }
 
     // Shows the hand-over for the player; a computer player covers nothing
     // and only sets the main scene playing again.

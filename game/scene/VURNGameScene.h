@@ -12,6 +12,7 @@
 #include "QORProgressBar.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNCaptionManager.h"
 #include "VURNCardDetailArea.h"
 #include "VURNActionMenu.h"
@@ -119,6 +120,13 @@ public:
     // A tapped reminder: the minimised dialog of the action being resolved
     // comes back, otherwise the action's card is shown enlarged.
     void OnReminderTapped(Brask::Ptr<Reminder> reminder);
+    // A tap on the info line: back to the tableau it names (see
+    // SetInfoLineLeadsTo) and to the minimised dialog of the action being
+    // resolved. False when there was nothing to go back to.
+    bool OnInfoLineTapped();
+    // The tableau the info line asks to go back to; cleared by every
+    // SetGenericUI, so only the state's current line sets it.
+    void SetInfoLineLeadsTo(Player* player) { infoLineLeadsTo = player; }
     // A minimised dialog waiting for this device's player makes its
     // reminder pulse, or the player's avatar on another player's tableau.
     void EmphasizeVisualNotification();
@@ -140,6 +148,8 @@ public:
     // Ends a resigned single-player game: its autosave is deleted and the
     // player returns to the main menu; no game event is sent.
     void ResignCustomGame();
+    // The result shown after a resigned single-player game, null before.
+    BasicInfoDialog* GetResignResult() const { return resignResult.get(); }
     TimerInfo* GetTimerInfo() const { return timerInfo.get(); }
 
     // ---- the control bar seen from the scene ----
@@ -521,6 +531,7 @@ private:
     GameSession* Session() const;
     // The session owns its seats: the scene links to them.
     Brask::SoftLinkPtr<Player> zoomedPlayer;
+    Brask::SoftLinkPtr<Player> infoLineLeadsTo;
     bool playersOverviewShown = false;
     bool IsWideScreen() const;
     float CutoutInset() const;
@@ -531,11 +542,14 @@ private:
     void ShowForfeitWindow(Brask::Ptr<GameConfirmDialog> window);
     void AnswerForfeitWindow(bool confirmed);
     bool ProcessForfeitWindowTap(QOR::Component* target);
+    void ShowResignResult();
+    bool ProcessResignResultTap(QOR::Component* target);
     void OpenTimerInfo();
     void SendResign();
     void LeaveForLobby();
     Brask::Ptr<GameConfirmDialog> agreementConfirmDialog;
     Brask::Ptr<GameConfirmDialog> forfeitWindow;
+    Brask::Ptr<BasicInfoDialog> resignResult;
     Brask::Ptr<TimerInfo> timerInfo;
     Brask::Ptr<QOR::BMLabel> infoLabel;
     Brask::Ptr<QOR::CountDownTimerLabel> countDownLabel;

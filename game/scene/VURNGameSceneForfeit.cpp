@@ -10,14 +10,21 @@
 #include "QOREventSaver.h"
 #include "QORLobbyData.h"
 #include "VURNGame.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNGameConfirmDialog.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSession.h"
 #include "VURNGameShortcuts.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
+#include "VURNRulesText.h"
+#include "VURNSounds.h"
 #include "VURNStatsUploader.h"
+#include "VURNStrings.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace VURN {
 
@@ -30,6 +37,13 @@ struct ConfirmTexts {
     const char* confirm;
     const char* cancel;
 };
+
+// The result of a resigned game: a line for the resignation and one per
+// other seat.
+constexpr float kResignResultWidth = 1400;
+constexpr float kResignResultHeight = 900;
+constexpr int kResignResultLayer = 7;
+constexpr float kResignResultDarkening = 0.7f;
 
 constexpr ConfirmTexts kAgreement{"international_agreement", "", "confirm-international-agreement-text",
                                   "confirm-international-agreement-yes", "confirm-international-agreement-no"};
@@ -126,7 +140,63 @@ void GameScene::ResignCustomGame() {
         if (IsAutosavePath(path, folder))
             Brask::File::fileDelete(path.c_str());
     }
-    game->KickThisPlayerFromSession();
+    ShowResignResult();
+}
+
+// The resigned game still ends with its result: when this device's player
+// resigned, then the others by culture with their places. Its OK leaves for
+// the main menu.
+void GameScene::ShowResignResult() {
+    Game* game = GetVURNGame();
+    GameSession* session = Session();
+    Player* local = GetThisPlayer();
+    if (!game)
+        return;
+    if (!session || !local || !rootArea) {
+        game->KickThisPlayerFromSession();
+        return;
+    }
+    std::vector<Player*> others;
+    for (int i = 0; i < session->GetPlayersCount(); ++i)
+        if (Player* seat = session->GetVURNPlayer(i); seat && seat != local && seat->GetPlayerImage())
+            others.push_back(seat);
+    std::stable_sort(others.begin(), others.end(), [](const Player* a, const Player* b) {
+        return a->GetPlayerImage()->culturePoints > b->GetPlayerImage()->culturePoints;
+    });
+    Brask::String text = GameText("label-resign-age", static_cast<const Brask::BraskPlayerI*>(local),
+                                  GetAgeString(session->GetCurrentAge()));
+    int place = 0;
+    int previous = -1;
+    for (size_t i = 0; i < others.size(); ++i) {
+        const int culture = others[i]->GetPlayerImage()->culturePoints;
+        // Equal culture shares a place.
+        if (i == 0 || culture != previous)
+            place = int(i) + 1;
+        previous = culture;
+        text.Append("\n");
+        text.Append(GameText("log-player-result", static_cast<const Brask::BraskPlayerI*>(others[i]), place, culture));
+    }
+    resignResult = new BasicInfoDialog(GameText("log-game-over"), kResignResultWidth, kResignResultHeight);
+    resignResult->PutTextLabel(text);
+    // Over the whole board, its control bar included, as the question was.
+    resignResult->SetDarkeningParams(kResignResultLayer - 1, kResignResultDarkening, 0.5f, 0.5f);
+    rootArea->Add(resignResult);
+    resignResult->Show();
+    resignResult->SetLayersToAll(kResignResultLayer);
+}
+
+// While the result of a resignation shows, every tap is its; OK leaves.
+bool GameScene::ProcessResignResultTap(QOR::Component* target) {
+    for (QOR::Component* c = target; c; c = c->GetParent())
+        if (c == resignResult->GetOkButton()) {
+            if (Sounds* sounds = Sounds::GetInstance())
+                sounds->Click();
+            resignResult->Hide(false);
+            if (Game* game = GetVURNGame())
+                game->KickThisPlayerFromSession();
+            return true;
+        }
+    return true;
 }
 
 // The confirm and cancel answers of the forfeit window, by its question.

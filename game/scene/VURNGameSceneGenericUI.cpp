@@ -43,6 +43,7 @@ bool TakesOverGestures(Dialog* dialog) {
 
 void GameScene::SetGenericUI() {
     tapHotKeys.clear();
+    infoLineLeadsTo = nullptr;
     GameSession* session = Session();
     // The hands shown must agree with the rules before anything is offered;
     // a tutorial's fixed decks are its own.
@@ -80,6 +81,8 @@ void GameScene::SetGenericUI() {
     if (Tutorial* tutorial = session ? session->GetTutorial() : nullptr)
         tutorial->SetUI();
     AcceptTap(logButton.get());
+    // The info line may ask for a tap to go back to a tableau or a dialog.
+    AcceptTap(infoLabel.get());
     if (QOR::LogArea* log = logArea.get()) {
         log->AcceptTap(false);
         log->AcceptDrag(false);

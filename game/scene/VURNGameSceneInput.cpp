@@ -123,6 +123,8 @@ bool GameScene::ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Br
         BugReport::Show();
         return true;
     }
+    if (resignResult && tap)
+        return ProcessResignResultTap(hit);
     if (forfeitWindow && tap)
         return ProcessForfeitWindowTap(hit);
     if (fastHint && (hit == fastHint.get() || hit == fastHintBackdrop.get())) {
@@ -137,6 +139,8 @@ bool GameScene::ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Br
         HideRatingDetails();
         return true;
     }
+    if (tap && infoLabel && hit == infoLabel.get())
+        return OnInfoLineTapped();
     if (timerArea && hit == timerArea.get()) {
         if (!tap)
             return false;

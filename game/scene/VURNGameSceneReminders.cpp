@@ -84,6 +84,34 @@ void GameScene::ShowReminderCard(Reminder& reminder, UnresolvedAction* action) {
     cardDetailArea->Show(card.get(), true, action);
 }
 
+// The info line asks for this tap ("Tap here to go back ..."): the tableau
+// it names comes back, and with it the minimised dialog of the action being
+// resolved, on the own tableau unless the action concerns every player.
+bool GameScene::OnInfoLineTapped() {
+    GameSession* session = Session();
+    if (!session || session->GetTutorial())
+        return false;
+    Player* local = GetThisPlayer();
+    UnresolvedAction* action = CurrentlyResolvedAction(session);
+    // The scene keeps the dialog only while its action waits to be resolved.
+    const bool minimised = unresolvedActionDialog && !unresolvedActionDialog->IsShown();
+    const Military* card = action ? action->GetMilitary() : nullptr;
+    Player* back = infoLineLeadsTo.get();
+    if (minimised && local && !(card && card->IsColony()))
+        back = local;
+    bool acted = false;
+    if (back && GetShownPlayer() != back) {
+        ZoomInPlayer(back, true);
+        acted = true;
+    }
+    if (minimised) {
+        unresolvedActionDialog->Show();
+        session->SetUI();
+        acted = true;
+    }
+    return acted;
+}
+
 void GameScene::EmphasizeVisualNotification() {
     GameSession* session = Session();
     UnresolvedAction* action = CurrentlyResolvedAction(session);

@@ -119,6 +119,16 @@ bool GameSession::EndOfGame::IsInteractive() {
     }
 }
 
+void GameSession::EndOfGame::SetStateUI(bool) {
+    if (!session || !scene || leftGame)
+        return;
+    scene->SetGenericUI();
+    const bool minimised = dialog && !dialog->IsShown() && step != kStart;
+    SetInfo(minimised ? GameText("hint-back-to-end-of-game") : Brask::String());
+    if (Player* local = minimised ? scene->GetThisPlayer() : nullptr)
+        local->MakeActiveReminderPulsing();
+}
+
 void GameSession::EndOfGame::LogLine(const Brask::String& text) {
     if (session)
         session->AddLogEntry(text);
@@ -425,6 +435,7 @@ void GameSession::EndOfGame::StepResults() {
     dialog->SetViewType(EndOfGameDialog::VIEW_RESULTS);
     dialog->MakeWinnerGlow();
     dialog->HideGains();
+    dialog->ShowPlaces();
     dialog->SetShareBtnVisible(true);
     dialog->SetGraphBtnVisible(true);
     dialog->SetReplayBtnVisible(online && !session->IsSpectate());

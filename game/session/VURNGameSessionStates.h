@@ -1073,6 +1073,9 @@ public:
 
     void Init() override;
     // The steps that wait for the player: 3, 7, 10, 11 and 13.
+    // The board behind the dialog takes its generic taps; while the dialog
+    // is minimised the info line leads back to it.
+    void SetStateUI(bool) override;
     bool IsInteractive() override;
     // A requested leave is carried out at the start of the next frame.
     void Update(float ms) override;

@@ -142,6 +142,7 @@ void PA::SetStateUI(bool) {
         if (Brask::Ptr<Avatar> avatar = shown->GetPlayerAvatar())
             Pulse(avatar.get());
         SetInfo(IsThisPlayer(shown) ? GameText("hint-back-to-you") : GameText("hint-back-to-player", Named(shown.get())));
+        scene->SetInfoLineLeadsTo(shown.get());
         return;
     }
     UpdateVirtualLeaderCards(me.get());

@@ -33,6 +33,10 @@ constexpr float kPanelWidth = 1000;
 // Container x of view types 0 to 3, in page widths (view 0 leaves room on
 // the left for the event card).
 constexpr float kFinalEventsX = 411;
+// The graph and replay buttons on the header plate: their size and their
+// distance from its ends.
+constexpr float kHeaderButtonSize = 100;
+constexpr float kHeaderButtonInset = 60;
 
 float VisibleWidth() {
     Game* game = GetVURNGame();
@@ -119,21 +123,27 @@ void EndOfGameDialog::BuildHeader() {
     headerNumber->SetVisible(false);
 }
 
-// Left of the header, 250 from its edge (a share button would stand
-// between them; there is none).
+// On the header plate, at its two ends beside the title: left of the
+// header (where a share button would have stood between them) they lay
+// outside the results, over the board.
 void EndOfGameDialog::CreateReplayButton() {
     replayButton = new Button("GameScene/button_replay.png", "GameScene/button_replay_pushed.png");
-    replayButton->SetSize(100, 100);
-    Add(Brask::Ptr<QOR::Component>(replayButton.get()), header->GetLeft() - 250, 30);
+    replayButton->SetSize(kHeaderButtonSize, kHeaderButtonSize);
+    Add(Brask::Ptr<QOR::Component>(replayButton.get()),
+        header->GetRight() - kHeaderButtonInset - kHeaderButtonSize, HeaderButtonY());
     replayButton->SetVisible(false);
 }
 
 void EndOfGameDialog::CreateGraphButton() {
     graphButton = new Button("GameScene/statsGraph/buttons/button_graphs.png",
                              "GameScene/statsGraph/buttons/button_graphs_pushed.png");
-    graphButton->SetSize(100, 100);
-    Add(Brask::Ptr<QOR::Component>(graphButton.get()), replayButton->GetX() - 150, 30);
+    graphButton->SetSize(kHeaderButtonSize, kHeaderButtonSize);
+    Add(Brask::Ptr<QOR::Component>(graphButton.get()), header->GetLeft() + kHeaderButtonInset, HeaderButtonY());
     graphButton->SetVisible(false);
+}
+
+float EndOfGameDialog::HeaderButtonY() const {
+    return header->GetTop() + (header->GetHeight() - kHeaderButtonSize) / 2;
 }
 
 // Seated players first, then the resigned ones in the order they left,
@@ -315,6 +325,16 @@ void EndOfGameDialog::MakeWinnerGlow() {
         if (panel->GetScore() != best)
             break;
         panel->CreateGlow();
+    }
+}
+
+void EndOfGameDialog::ShowPlaces() {
+    SortPlayerPanelsByScore();
+    int place = 0;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        if (i == 0 || panels[i]->GetScore() != panels[i - 1]->GetScore())
+            place = int(i) + 1;
+        panels[i]->ShowPlace(place);
     }
 }
 

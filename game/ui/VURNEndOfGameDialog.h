@@ -80,6 +80,8 @@ public:
     void HideGains();
     // The first panel and the following ones with its score glow.
     void MakeWinnerGlow();
+    // Each panel states its place in the final order; equal scores share one.
+    void ShowPlaces();
     // Panels by score, highest first; equal scores keep the seat order.
     void SortPlayerPanelsByScore();
     static bool ComparePanels(const PlayerScoringPanel& a, const PlayerScoringPanel& b);
@@ -184,6 +186,8 @@ private:
     void showViewButtons();
     void BuildHeader();
     void CreateReplayButton();
+    // The top of the graph and replay buttons, centred on the header plate.
+    float HeaderButtonY() const;
     void CreateGraphButton();
     void BuildPanels();
     PlayerScoringPanel* FindPanel(const Player* player) const;

@@ -276,6 +276,14 @@ void EndOfGameDialog::PlayerScoringPanel::HideGains() {
     scoreCounter->SetValNoAnim(scoreCounter->targetValue);
 }
 
+void EndOfGameDialog::PlayerScoringPanel::ShowPlace(int place) {
+    if (resigned)
+        return;
+    gainsLabel->RemoveAnimation(nullptr);
+    gainsLabel->SetText(GameText("label-final-place", place), Brask::TEXT_MODE_PLAIN);
+    gainsLabel->SetAlpha(255);
+}
+
 int EndOfGameDialog::PlayerScoringPanel::GetScore() const {
     if (resigned) {
         Player* shown = player.get();

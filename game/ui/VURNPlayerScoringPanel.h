@@ -37,6 +37,9 @@ public:
     void CreateGlow();
     // The gains fade out and the score jumps to its target.
     void HideGains();
+    // The place in the final order where the gains stood ("1st place");
+    // nothing for a resigned player, whose panel says when he resigned.
+    void ShowPlace(int place);
     // A resigned player's place among the resigned less 10, else the score shown.
     int GetScore() const;
 

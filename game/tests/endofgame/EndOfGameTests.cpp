@@ -8,6 +8,7 @@
 #include "VURNPlayer.h"
 #include "QOROnlineSessionDescription.h"
 #include "VURNShowInfoDialogState.h"
+#include "s3eKeyboard.h"
 
 using namespace EndOfGameTest;
 
@@ -109,6 +110,39 @@ TEST_F(EndOfGameResults, FinalEventsWaitForAPersonOnlyWhenSomeoneSitsAtTheTable)
         TearDown();
         SetUp();
     }
+}
+
+// Escape on the final events does what the dialog's minimise button does;
+// the dialog stays the board's current one, and the info line, which says
+// so, brings it back with a tap.
+TEST_F(EndOfGameResults, EscapeOnTheFinalEventsMinimisesAndTheInfoLineBringsThemBack) {
+    texts->SetText("hint-back-to-end-of-game", "Back to the end");
+    StartGame({.seats = 2});
+    game->SetHeadless(false);
+    PutFinalEvents({"IMPACT_OF_SCIENCE"});
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(RunToFinalEvent(1));
+    Advance(2000);
+    VURN::EndOfGameDialog* dialog = end->GetDialog();
+    ASSERT_TRUE(dialog->IsShown());
+    for (int pressed : {1, 0}) {
+        s3eKeyboardEvent key{s3eKeyEsc, pressed};
+        game->HandleKeyboardEvent(&key);
+    }
+    Advance(1000);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_FALSE(scene->GetPauseScene()->IsPauseMenuShown());
+    EXPECT_EQ(scene->GetDialogForCurrentUnresolvedAction().get(), dialog) << "still the board's dialog";
+    QOR::BMLabel* line = scene->GetInfoLabel();
+    EXPECT_STREQ(line->GetText(), "Back to the end");
+    ASSERT_TRUE(line->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0)) << "a person can tap it";
+    Brask::TapGestureEvent tap;
+    scene->ProcessGesture(line, &tap);
+    Advance(1000);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_STREQ(line->GetText(), "");
+    Tap(dialog->GetContinueButton());
+    EXPECT_EQ(end->GetStep(), EndOfGame::kAfterFinalEvent);
 }
 
 TEST_F(EndOfGameResults, OnlyAStrictlyLastLocalPlayerIsLastBeforeScoring) {

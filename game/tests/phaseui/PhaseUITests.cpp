@@ -262,6 +262,27 @@ TEST(PhaseUI, ATapHotKeyTapsOnlyARegisteredShownButtonThatTakesTaps) {
     EXPECT_EQ(nullptr, world.scene->GetTapHotKeyTarget("raise_pop")) << "every refresh registers anew";
 }
 
+// Ctrl and Z often come in one frame; the hot key reads the modifier as it
+// stood at the key's event, not the platform's state of the last frame.
+TEST(PhaseUI, AModifiedHotKeyTapsWhenTheModifierCameInTheSameFrame) {
+    PhaseWorld world;
+    world.BindTapHotKeys({{"undo", "lctrl+z"}});
+    world.Enter(PA::Actions);
+    QOR::Component* button = world.Banks().GetRaisePopulationButton().get();
+    button->SetVisible(true);
+    button->AcceptTap(false);
+    world.scene->RegisterTapHotKey("undo", button);
+    auto send = [&](s3eKey key, int pressed) {
+        s3eKeyboardEvent event{key, pressed};
+        world.game->HandleKeyboardEvent(&event);
+    };
+    EXPECT_FALSE(world.PressTapHotKey(s3eKeyZ)) << "without Ctrl";
+    send(s3eKeyControl, 1);
+    EXPECT_TRUE(world.PressTapHotKey(s3eKeyZ)) << "Ctrl went down in this frame";
+    send(s3eKeyControl, 0);
+    EXPECT_FALSE(world.PressTapHotKey(s3eKeyZ)) << "Ctrl went up in this frame";
+}
+
 } // namespace
 
 namespace {

@@ -179,6 +179,15 @@ TEST_F(Forfeit, ResigningSinglePlayerDeletesTheAutosaveAndSendsNothing) {
     w.scene->ForfeitMenu();
     w.Tick();
     w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
+    // The result first: the resignation and the winner's place.
+    VURN::BasicInfoDialog* result = w.scene->GetResignResult();
+    ASSERT_NE(nullptr, result);
+    EXPECT_TRUE(result->IsShown());
+    EXPECT_NE(VURN::Game::CST_MAIN_MENU, w.App().GetPendingSceneChange());
+    w.Ticks(20, 50);
+    w.Tap(CIwFVec2(60, 1450)); // beside the result: nothing happens
+    EXPECT_TRUE(result->IsShown());
+    w.TapOnBoard(*result->GetOkButton());
     EXPECT_EQ(VURN::Game::CST_MAIN_MENU, w.App().GetPendingSceneChange());
     EXPECT_FALSE(std::filesystem::exists(files[0]));
     EXPECT_FALSE(std::filesystem::exists(files[1]));
@@ -192,6 +201,9 @@ TEST_F(Forfeit, ResigningWithoutAProfileDeletesNothingButStillLeaves) {
     InputWorld& w = Open(VURN::GameSession::GTSinglePlayer);
     w.scene->ForfeitMenu();
     w.scene->ResignCustomGame();
+    ASSERT_NE(nullptr, w.scene->GetResignResult());
+    w.Ticks(20, 50);
+    w.TapOnBoard(*w.scene->GetResignResult()->GetOkButton());
     EXPECT_EQ(VURN::Game::CST_MAIN_MENU, w.App().GetPendingSceneChange());
 }
 

@@ -136,4 +136,23 @@ TEST_F(SceneKeys, TheHandOverPausesTheBoardsInput) {
     EXPECT_FALSE(world->scene->IsInputPaused());
 }
 
+// The back key pressed on the hand-over acts there (it does nothing), not
+// on the board the next player then sees.
+TEST_F(SceneKeys, BackOnTheHandOverIsNotCarriedToTheNextPlayersBoard) {
+    auto world = std::make_unique<InputWorld>(
+        [](VURN::SessionConfig& config) { config.gameType = VURN::GameSession::GTHotSeat; });
+    world->App().SetHeadless(false);
+    world->session->PreparePassAndPlay();
+    world->session->ShowVisualsForHotSeatPlayerChange(world->players[0].get());
+    ASSERT_TRUE(world->session->IsNextPlayerSceneShown());
+    world->BackKey();
+    world->Ticks(10, 50);
+    EXPECT_TRUE(world->session->IsNextPlayerSceneShown()) << "only OK hands the device over";
+    world->Tap(*world->session->GetNextPlayerScene()->GetOKButton());
+    ASSERT_FALSE(world->session->IsNextPlayerSceneShown());
+    EXPECT_FALSE(world->Pause().IsPauseMenuShown()) << "no pause menu waits for the next player";
+    world->BackKey();
+    EXPECT_TRUE(world->Pause().IsPauseMenuShown()) << "on the board the key opens it";
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 // forfeit_menu.png and reminder_pulse_a.png / _b.png for a person to look at.
 #include "GameScenePixels.h"
 
+#include "VURNBasicInfoDialog.h"
 #include "VURNDialog.h"
+#include "VURNLabel.h"
 #include "VURNGameSessionStates.h"
 #include "VURNPlayer.h"
 #include "VURNReminder.h"
@@ -47,6 +49,37 @@ TEST_F(ScenePixelsInput, TheForfeitingMenuStandsInTheMiddleOfTheBoard) {
     EXPECT_NEAR(1024, centreX, 2) << "centred";
     EXPECT_NEAR((1536 - menu->GetHeight() * u) * 0.5f, menu->GetY(), 1);
     EXPECT_NE(before, Bright(700, 500, 1350, 1000)) << "the menu is drawn over the board";
+}
+
+// A resigned single-player game ends with its result over the board: the
+// text of the resignation and the others' places inside the dialog, its OK
+// drawn at the bottom. Saved as resign_result.png.
+TEST_F(ScenePixelsInput, TheResultOfAResignedGameStandsOverTheBoard) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
+    game->UseSurface(kWidth, kHeight);
+    Seat();
+    Frames(5);
+    DrawScene();
+    scene->ResignCustomGame();
+    VURN::BasicInfoDialog* result = scene->GetResignResult();
+    ASSERT_NE(nullptr, result);
+    VURN::ButtonRound* ok = result->GetOkButton();
+    Frames(60);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/resign_result.png", kWidth, kHeight, true);
+    VURN::Label* text = result->GetTextLabel();
+    ASSERT_NE(nullptr, text);
+    const CIwFVec2 textTop = text->GetWorldPosCenter2(CIwFVec2(0, 0));
+    const CIwFVec2 textBottom = text->GetWorldPosCenter2(CIwFVec2(text->GetWidth(), text->GetHeight()));
+    const CIwFVec2 top = result->GetWorldPosCenter2(CIwFVec2(0, 0));
+    const CIwFVec2 bottom = result->GetWorldPosCenter2(CIwFVec2(result->GetWidth(), result->GetHeight()));
+    EXPECT_GE(textTop.x, top.x);
+    EXPECT_GE(textTop.y, top.y);
+    EXPECT_LE(textBottom.x, bottom.x);
+    EXPECT_LE(textBottom.y, bottom.y);
+    const CIwFVec2 at = ok->GetWorldPosOfCenter2();
+    EXPECT_GT(Bright(at.x - 100, at.y - 20, at.x + 100, at.y + 20), 0) << "its OK is drawn";
 }
 
 TEST_F(ScenePixelsInput, AMinimisedDialogsReminderPulsesBetweenFrames) {

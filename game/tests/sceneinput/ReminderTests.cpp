@@ -154,4 +154,41 @@ TEST_F(SceneReminders, AWaitingMinimisedDialogPulsesTheReminderOrTheAvatar) {
     EXPECT_FALSE(avatar->HasVisualState(QOR::Component::Pulsing)) << "nothing while the dialog shows";
 }
 
+// The info line of a minimised dialog asks to be tapped ("Tap here to go
+// back ..."): a click on it brings the dialog back, on the own tableau
+// unless the action concerns every player.
+TEST_F(SceneReminders, AClickOnTheInfoLineBringsBackTheMinimisedDialog) {
+    struct Case {
+        const char* what;
+        UnresolvedAction::Type kind;
+        const char* card;
+        bool otherShown;
+        bool backOnOwnTableau;
+    };
+    for (const Case& c : {Case{"a loss on the own tableau", UnresolvedAction::PopulationLoss, nullptr, false, true},
+                          Case{"a war seen from another tableau", UnresolvedAction::War, "WAR_I", true, true},
+                          Case{"a colony auction seen from another tableau", UnresolvedAction::MilitaryCardDecision,
+                               "COLONY_I", true, false}}) {
+        SCOPED_TRACE(c.what);
+        UnresolvedAction* action = Owe(*me, c.kind, c.card);
+        if (c.kind == UnresolvedAction::MilitaryCardDecision)
+            other->AddUnresolvedAction(action, false);
+        world->scene->ZoomInPlayer(me, true);
+        world->Ticks(40, 50);
+        Ptr<VURN::Dialog> dialog = MinimisedDialogFor(action);
+        if (c.otherShown)
+            world->scene->ZoomInPlayer(other, true);
+        world->Ticks(40, 50);
+        ASSERT_FALSE(dialog->IsShown());
+        world->scene->SetGenericUI(); // as every state's refresh does
+        world->Tap(*world->scene->GetInfoLabel());
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(c.backOnOwnTableau ? me : other, world->scene->GetShownPlayer());
+        dialog->Hide(false);
+        world->Ticks(20, 50);
+        me->RemoveUnresolvedAction(action);
+        other->RemoveUnresolvedAction(action);
+    }
+}
+
 } // namespace

@@ -24,6 +24,8 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
+#include "VURNGraphStatsArea.h"
+#include "VURNPlayerScoringPanel.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNMenuPlayerSettingView.h"
 #include "VURNMenuPlayerSlot.h"
@@ -40,6 +42,7 @@
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
+#include "VURNRulesText.h"
 
 #include <gtest/gtest.h>
 
@@ -649,10 +652,68 @@ protected:
         EXPECT_EQ(DescribeSeats(*table->Game().GetVURNGameSession()), seats);
         std::cout << standings;
         // The results, page after page, to the main menu.
-        Steps::EndOfGameToMainMenu(*table, [this](VURN::EndOfGameDialog& dialog) {
-            if (dialog.GetViewType() == VURN::EndOfGameDialog::VIEW_RESULTS)
-                ShotOnce("end-of-game");
+        bool graphsSeen = false;
+        Steps::EndOfGameToMainMenu(*table, [&](VURN::EndOfGameDialog& dialog) {
+            if (dialog.GetViewType() != VURN::EndOfGameDialog::VIEW_RESULTS)
+                return;
+            ShotOnce("end-of-game");
+            if (!graphsSeen) {
+                graphsSeen = true;
+                ExpectGraphsOverTheResults(dialog);
+            }
         });
+        EXPECT_TRUE(graphsSeen) << "the results were shown";
+    }
+    // The results name the winner and the places (the panels in score
+    // order, the first with the winner's glow); the graph button lies within
+    // the dialog, and the graph window it opens closes back to the results.
+    void ExpectGraphsOverTheResults(VURN::EndOfGameDialog& dialog) {
+        const auto& panels = dialog.GetPanels();
+        ASSERT_FALSE(panels.empty());
+        // The winner's panel on top says so; a panel below a lower score
+        // says its own place.
+        const std::string winner = panels.front()->GetGainsLabel()->GetText();
+        EXPECT_EQ(std::string(VURN::GameText("label-final-place", 1).c_str()), winner);
+        EXPECT_EQ(255, panels.front()->GetGainsLabel()->GetColor().a);
+        for (size_t i = 1; i < panels.size(); ++i) {
+            if (panels[i - 1]->GetScore() > panels[i]->GetScore()) {
+                EXPECT_EQ(std::string(VURN::GameText("label-final-place", int(i) + 1).c_str()),
+                          panels[i]->GetGainsLabel()->GetText());
+            }
+            EXPECT_GE(panels[i - 1]->GetScore(), panels[i]->GetScore()) << "place " << i + 1;
+            EXPECT_LT(panels[i - 1]->GetY(), panels[i]->GetY()) << "place " << i + 1 << " below place " << i;
+        }
+        QOR::Component& first = *panels.front();
+        const SDL_Rect frame = Steps::OnWindow(*table, *dialog.GetHeader(), 0, 0, dialog.GetHeader()->GetWidth(),
+                                               dialog.GetHeader()->GetHeight());
+        const SDL_Rect panel = Steps::OnWindow(*table, first, 0, 0, first.GetWidth(), first.GetHeight());
+        SDL_Rect content;
+        SDL_UnionRect(&frame, &panel, &content);
+        VURN::Button* graphs = dialog.GetGraphButton();
+        ASSERT_TRUE(TableDriver::Shown(graphs));
+        const SDL_Rect button = Steps::OnWindow(*table, *graphs, 0, 0, graphs->GetWidth(), graphs->GetHeight());
+        EXPECT_TRUE(Inside(button, content)) << "the graph button " << Steps::Text(button)
+                                             << " lies outside the results " << Steps::Text(content);
+        ASSERT_TRUE(table->Click(graphs));
+        VURN::GraphStatsArea* window = nullptr;
+        ASSERT_TRUE(table->WaitFor(
+            [&] {
+                for (unsigned i = 0; i < table->Game().GetScenesCount() && !window; ++i)
+                    window = dynamic_cast<VURN::GraphStatsArea*>(table->Game().GetScene(i));
+                return window && window->GetRootArea()->IsVisible();
+            },
+            kScreenFrames))
+            << "the graph window opens";
+        table->Frames(30);
+        table->Screenshot("graphs-over-results");
+        ASSERT_TRUE(table->Click(window->GetCloseButton()));
+        table->Frames(60);
+        table->Screenshot("results-after-graphs");
+        Brask::Ptr<VURN::GameScene> scene = table->Game().GetVURNGameSession()->GetVURNGameScene();
+        EXPECT_TRUE(dialog.IsShown()) << "the results are back";
+        ASSERT_FALSE(scene->GetShownDialogs().empty());
+        EXPECT_EQ(&dialog, scene->GetShownDialogs().back().get()) << "and they are the board's current dialog";
+        EXPECT_FALSE(scene->GetPauseScene()->IsPauseMenuShown());
     }
 
     void PlayGame(const char* choiceKey, int lastRound, const std::function<void(VURN::MenuGameSetting&)>& seats,
