@@ -310,12 +310,12 @@ class CastleAttack : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CastleAttack, TheCastlesDialogTakesTheUnitGivenUpAfterTheTarget) {
     const bool withUnit = GetParam();
-    constexpr uint32_t kAggressionSeed = 11;
+    constexpr uint32_t kAggressionSeed = 12;
     PointerTurns turns(kAggressionSeed);
     ASSERT_TRUE(turns.Start());
     Brask::Ptr<Brask::BaseEvent> found =
         PlayUntilTheControllerPicks(turns, VURNGEvent::VURNETEventPlayAggressionOrWar);
-    ASSERT_TRUE(found) << "seed 11 reaches an aggression";
+    ASSERT_TRUE(found) << "seed 12 reaches an aggression";
     const auto& aggression = static_cast<VURN::EventPlayAggressionOrWar&>(*found);
     GiveCastle(*turns.seat);
     ASSERT_GE(turns.seat->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(true), 1);

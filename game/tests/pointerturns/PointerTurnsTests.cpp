@@ -119,11 +119,11 @@ namespace {
 TEST(AggressionTarget, TheTargetChoiceKeepsItsHintFromTheDoubleTapAndFromTheCardsMenu) {
     for (bool fromMenu : {false, true}) {
         SCOPED_TRACE(fromMenu ? "menu row" : "double tap");
-        PointerTurns turns(11);
+        PointerTurns turns(12);
         ASSERT_TRUE(turns.Start());
         Brask::Ptr<Brask::BaseEvent> move =
             PlayUntilTheControllerPicks(turns, VURN::VURNGEvent::VURNETEventPlayAggressionOrWar);
-        ASSERT_TRUE(move) << "seed 11 reaches an aggression";
+        ASSERT_TRUE(move) << "seed 12 reaches an aggression";
         const int index = static_cast<VURN::EventPlayAggressionOrWar&>(*move).handIndex;
         PointerTest::EngineDelivery delivery(turns.game.Engine(), [&](float ms) { turns.game.Frame(ms); });
         PointerTest::BoardMoves board(turns.game, delivery, *turns.seat, [&] { return turns.events->sent.size(); });
@@ -191,7 +191,7 @@ TEST(PointerTurnFrames, TheTurnsPhasesAreDrawnAsTheyArePlayed) {
     frame.Open(kWidth, kHeight);
     ASSERT_FALSE(HasFatalFailure());
     {
-        auto turns = std::make_unique<PointerTurns>(26);
+        auto turns = std::make_unique<PointerTurns>(31);
         ASSERT_TRUE(turns->Start());
         Brask::Ptr<Brask::Renderer> renderer(new Brask::Renderer());
         renderer->Initialize();

@@ -113,6 +113,13 @@ class GfxUnchangedFrames : public ::testing::Test {
     return frame(scene) && bgfx::getFrameCounts().inPart == before + 1;
   }
 
+  // The scene drawn whole: a reset loses what the window showed, so the
+  // next frame is drawn in full.
+  std::vector<uint8_t> wholePicture(const Scene& scene) {
+    bgfx::reset(kWindowWidth, kWindowHeight, BGFX_RESET_NONE);
+    EXPECT_TRUE(frame(scene));
+    return picture();
+  }
   // The window's picture, as a screenshot reads it after the frame.
   static std::vector<uint8_t> picture() {
     std::vector<uint8_t> rgba(size_t(kWindowWidth) * kWindowHeight * 4);
@@ -278,12 +285,6 @@ TEST_F(GfxUnchangedFrames, AFrameThatDiffersInPartIsDrawnThereAndShowsTheWholeFr
       {"a quad over the whole window", [](Scene& s) { s.quads.push_back(Quad{0, 0, kWindowWidth, kWindowHeight}); },
        false},
   };
-  // A reset loses what the window showed: the next frame is drawn whole.
-  const auto wholePicture = [this](const Scene& scene) {
-    bgfx::reset(kWindowWidth, kWindowHeight, BGFX_RESET_NONE);
-    EXPECT_TRUE(frame(scene));
-    return picture();
-  };
   const std::vector<uint8_t> basePicture = wholePicture(base);
   for (const Case& c : cases) {
     Scene changed = base;
@@ -334,11 +335,6 @@ TEST_F(GfxUnchangedFrames, ChangesBetweenAndApartAreDrawnOnlyWhereTheyTouch) {
          s.quads[4].tint[0] = 0.5f;
        },
        boxPixels(Quad{2, 40, 4, 4}) + boxPixels(base.quads[3])},
-  };
-  const auto wholePicture = [this](const Scene& scene) {
-    bgfx::reset(kWindowWidth, kWindowHeight, BGFX_RESET_NONE);
-    EXPECT_TRUE(frame(scene));
-    return picture();
   };
   const std::vector<uint8_t> basePicture = wholePicture(base);
   for (const Case& c : cases) {
