@@ -1,0 +1,16 @@
+#pragma once
+// Classifies the error texts of the HTTP and WebSocket library: the kind of
+// failure travels in a "[[[Kind]]]" marker at the text's start.
+#include "BraskString.h"
+
+namespace Brask {
+
+class HttpActiveRequest {
+public:
+    // The server failed: "[[[ServerError]]]" or an HTTP status marker.
+    static bool isServerError(const String& errorText);
+    // The network failed: "[[[NetworkError]]]".
+    static bool isNetworkError(const String& errorText);
+};
+
+} // namespace Brask
