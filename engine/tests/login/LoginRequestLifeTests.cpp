@@ -1,5 +1,6 @@
 // The life of an account-server request against a loopback HTTPS server:
 // attempts, retries and their timing on the test clock, the log lines.
+#include "BraskNetClient.h"
 #include "LoginFixture.h"
 #include "netlib.h"
 #include "s3eDevice_internal.h"
@@ -181,5 +182,26 @@ TEST_F(LoginRequestLife, CertificateFailuresAreServerSideTransferFailures) {
         EXPECT_EQ(result.status, LoginServer::STATUS_TRANSFER_FAILED);
         EXPECT_NE(result.errorText.indexOf("certificate"), -1) << result.errorText.c_str();
         EXPECT_TRUE(server.seen().empty());
+    }
+}
+
+TEST_F(LoginRequestLife, AWaitingLoginShowsWhyAndWhenItTriesAgain) {
+    struct Case {
+        unsigned http;
+        Brask::NetClientStatus::State state;
+    } cases[] = {{429, Brask::NetClientStatus::CONNECTING_SERVER_OVERLOADED},
+                 {407, Brask::NetClientStatus::CONNECTING_SERVER_OFFLINE},
+                 {503, Brask::NetClientStatus::CONNECTING_HAS_ERRORS}};
+    for (const auto& c : cases) {
+        HttpTestServer server([&](const Request&, TestConnection&) { return answer(c.http, ""); }, &cert);
+        LoginServer::LoginRequest request = startLogin(server);
+        EXPECT_EQ(Brask::NetClient::AnalyzeLoginProgress(request),
+                  Brask::NetClientStatus(Brask::NetClientStatus::CONNECTING, "Login server"));
+        finishAttempt(request);
+        float wait = request.GetSecondsUntilNextRetry();
+        EXPECT_GT(wait, 0.0f) << c.http;
+        Brask::NetClientStatus status = Brask::NetClient::AnalyzeLoginProgress(request);
+        int64_t due = Brask::Utils::GetTimeSinceEpochMS() + (int64_t)(wait * 1000.0f);
+        EXPECT_TRUE(status.FuzzyEquals(Brask::NetClientStatus(c.state, "", due), 2)) << c.http;
     }
 }
