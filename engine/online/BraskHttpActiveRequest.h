@@ -11,6 +11,9 @@ public:
     static bool isServerError(const String& errorText);
     // The network failed: "[[[NetworkError]]]".
     static bool isNetworkError(const String& errorText);
+    // A URL as logs show it: scheme, host and path only (queries,
+    // fragments and user parts may carry tokens).
+    static String UrlForLog(const String& url);
 };
 
 } // namespace Brask

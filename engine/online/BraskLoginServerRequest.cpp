@@ -8,25 +8,12 @@
 #include "netlib.h"
 
 #include <algorithm>
-#include <string>
 
 namespace Brask {
 
 namespace {
 
 void logLoginInfo(const String& text) { ConsoleLog::Info("LoginServer", text); }
-
-// Scheme, host and path only: a query or user part may carry a secret.
-String loggedUrl(const String& url) {
-    std::string text(url.c_str());
-    text = text.substr(0, text.find_first_of("?#"));
-    size_t host = text.find("://");
-    host = host == std::string::npos ? 0 : host + 3;
-    size_t at = text.find('@', host);
-    if (at != std::string::npos && at < text.find('/', host))
-        text.erase(host, at + 1 - host);
-    return String(text.c_str());
-}
 
 } // namespace
 
@@ -79,7 +66,7 @@ void LoginServer::LoginRequestImpl::PerformRequest() {
         return;
     }
     lastHttpState = 1;
-    logLoginInfo(String::Format("[%d] NEW %s", requestNumber, loggedUrl(url).c_str()));
+    logLoginInfo(String::Format("[%d] NEW %s", requestNumber, HttpActiveRequest::UrlForLog(url).c_str()));
     SetProgress(PROGRESS_IN_FLIGHT);
 }
 

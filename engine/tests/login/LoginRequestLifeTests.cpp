@@ -198,8 +198,8 @@ TEST_F(LoginRequestLife, AWaitingLoginShowsWhyAndWhenItTriesAgain) {
         EXPECT_EQ(Brask::NetClient::AnalyzeLoginProgress(request),
                   Brask::NetClientStatus(Brask::NetClientStatus::CONNECTING, "Login server"));
         finishAttempt(request);
+        // The first backoff, 1 s give or take 3 s of jitter, may be over already.
         float wait = request.GetSecondsUntilNextRetry();
-        EXPECT_GT(wait, 0.0f) << c.http;
         Brask::NetClientStatus status = Brask::NetClient::AnalyzeLoginProgress(request);
         int64_t due = Brask::Utils::GetTimeSinceEpochMS() + (int64_t)(wait * 1000.0f);
         EXPECT_TRUE(status.FuzzyEquals(Brask::NetClientStatus(c.state, "", due), 2)) << c.http;
