@@ -124,3 +124,18 @@ TEST_F(AccountEndpoint, ScriptedRepliesComeTheGivenNumberOfTimes)
     EXPECT_EQ(postAccount(form).status, 503);
     EXPECT_EQ(postAccount(form).status, 200);
 }
+
+TEST_F(AccountEndpoint, AUserMayBeGivenTwoDistinctEndpoints)
+{
+    const std::string dora = TestServerClient::UniqueUser("dora");
+    TestServerClient::Control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(dora) +
+                              ",\"password\":\"pw\",\"two_endpoints\":true}");
+    AccountReply logged = postAccount("action=login&login=" + dora + "&password=" + digest("pw"));
+    ASSERT_EQ(logged.status, 200);
+    const Brask::Config& endpoints = (*logged.document)["endpoints"];
+    ASSERT_EQ(endpoints.GetSize(), 2);
+    EXPECT_NE(std::string(endpoints[0].AsString().c_str()), std::string(endpoints[1].AsString().c_str()));
+    GameClient client(std::string(endpoints[1].AsString().c_str()) + "?token=" + logged.token);
+    DecodedFrame frame;
+    EXPECT_TRUE(client.open(frame));
+}
