@@ -106,29 +106,29 @@ void readSuccess(LoginServer::LoginResult& result, Config& document) {
     result.status = LoginServer::STATUS_SUCCESS;
 }
 
-void readAccounts(LoginServer::LoginResult& result, const Config* document) {
+// Calls `read` with each element of a sequence that is a mapping.
+template <class Read>
+void forEachMapping(const Config* document, Read read) {
     if (!document || !document->IsSeq())
         return;
-    for (const auto& item : document->AsSeq()) {
-        if (!item->IsMap())
-            continue;
-        const ConfigMapping& m = item->AsMapping();
+    for (const auto& item : document->AsSeq())
+        if (item->IsMap())
+            read(item->AsMapping());
+}
+
+void readAccounts(LoginServer::LoginResult& result, const Config* document) {
+    forEachMapping(document, [&](const ConfigMapping& m) {
         LoginServer::Account account;
         account.login = m.GetValueAsString("login", "");
         account.secured = m.GetValueAsBool("secured", false);
         account.avatar = m.GetValueAsString("avatar", "");
         if (!account.login.isEmpty())
             result.accounts.push_back(std::move(account));
-    }
+    });
 }
 
 void readAnnouncementList(LoginServer::LoginResult& result, const Config* document) {
-    if (!document || !document->IsSeq())
-        return;
-    for (const auto& item : document->AsSeq()) {
-        if (!item->IsMap())
-            continue;
-        const ConfigMapping& m = item->AsMapping();
+    forEachMapping(document, [&](const ConfigMapping& m) {
         LoginServer::Announcement a;
         a.text = m.GetValueAsString("text", "");
         a.date = m.GetValueAsLLInt("date", 0);
@@ -136,7 +136,7 @@ void readAnnouncementList(LoginServer::LoginResult& result, const Config* docume
         a.banType = m.GetValueAsInt("ban_type", 0);
         if (!a.text.isEmpty())
             result.announcements.push_back(std::move(a));
-    }
+    });
 }
 
 void readNumbers(LoginServer::LoginResult& result, const Config* document) {

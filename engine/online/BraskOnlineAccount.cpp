@@ -11,12 +11,17 @@ namespace {
 const char* const kServiceKeys[] = {"game_center", "google_play", "gpg", "steam", "gog"};
 constexpr int kServiceCount = 5;
 
-// The built-in server a stored or sent name stands for, -1 for another name.
-int builtInServerIndex(const String& name) {
+// "loginServerIndex", else "server", a built-in server's name (another
+// name leaves the index).
+void readLoginServer(const ConfigMapping& m, int32_t& index) {
+    if (m.HasKey("loginServerIndex")) {
+        index = m.GetValueAsInt("loginServerIndex", index);
+        return;
+    }
+    const String name = m.GetValueAsString("server", "");
     for (int i = 0; i < LoginServer::kBuiltInServerCount; ++i)
         if (name == LoginServer::GetLoginServerLegacyName(i))
-            return i;
-    return -1;
+            index = i;
 }
 
 } // namespace
@@ -154,12 +159,8 @@ void OnlineAccount::UpdateWith(const ConfigMapping* data) {
     auto has = [&](const char* key) { return m.HasKey(key); };
     if (has("userID"))
         userId = m.GetValueAsInt("userID", userId);
-    if (has("loginServerIndex")) {
-        loginServerIndex = m.GetValueAsInt("loginServerIndex", loginServerIndex);
-    } else if (has("server")) {
-        int index = builtInServerIndex(m.GetValueAsString("server", ""));
-        if (index >= 0)
-            loginServerIndex = index;
+    if (has("loginServerIndex") || has("server")) {
+        readLoginServer(m, loginServerIndex);
     } else if (has("loginServerUrl")) {
         // Only looked up: a server named by another user's data is never added.
         int index = LoginServer::FindLoginServerURL(m.GetValueAsString("loginServerUrl", ""));
@@ -237,13 +238,7 @@ void OnlineAccount::UpdateWith2(const ConfigMapping* stored) {
         return;
     const ConfigMapping& m = *stored;
     auto has = [&](const char* key) { return m.HasKey(key); };
-    if (has("loginServerIndex")) {
-        loginServerIndex = m.GetValueAsInt("loginServerIndex", loginServerIndex);
-    } else if (has("server")) {
-        int index = builtInServerIndex(m.GetValueAsString("server", ""));
-        if (index >= 0)
-            loginServerIndex = index;
-    }
+    readLoginServer(m, loginServerIndex);
     login = m.GetValueAsString("login", "");
     if (has("password"))
         hashedPassword = m.GetValueAsString("password", "");
