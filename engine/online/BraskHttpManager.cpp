@@ -1,5 +1,8 @@
 #include "BraskHttpManager.h"
 
+#include "BraskHttpActiveRequest.h"
+#include "BraskHttpRequestBuilder.h"
+
 #include "netlib.h"
 #include "s3eDebug.h"
 
@@ -11,18 +14,6 @@ namespace Brask {
 HttpManager* HttpManager::instance = nullptr;
 
 namespace {
-
-// Queries and fragments may carry tokens: the log shows scheme, host and
-// path only.
-std::string ForLog(const String& url) {
-    std::string text(url.c_str());
-    text.resize(text.find_first_of("?#") == std::string::npos ? text.size() : text.find_first_of("?#"));
-    const size_t authority = text.find("://");
-    const size_t at = text.find('@', authority == std::string::npos ? 0 : authority + 3);
-    if (authority != std::string::npos && at != std::string::npos && at < text.find('/', authority + 3))
-        text.erase(authority + 3, at - authority - 2);
-    return text;
-}
 
 const char* StateName(int state) {
     switch (state) {
@@ -37,13 +28,13 @@ const char* StateName(int state) {
 
 // The native request, or null after a log line when it cannot be built.
 ::HttpRequest* Build(const HttpRequest& request, const char* method) {
-    HttpRequestBuilder* builder = qorhttp_new_request_builder(request.url.c_str(), method);
-    if (!builder)
+    HttpRequestBuilder builder(qorhttp_new_request_builder(request.url.c_str(), method));
+    if (!builder.get())
         return nullptr;
     ::HttpRequest* native = nullptr;
     bool ok = true;
     for (size_t i = 0; ok && i < request.formNames.size(); ++i) {
-        const int32_t result = qorhttp_request_builder_set_param(builder, request.formNames[i].c_str(),
+        const int32_t result = qorhttp_request_builder_set_param(builder.get(), request.formNames[i].c_str(),
                                                                  request.formValues[i].c_str());
         if (result != 0) {
             IwTraceChannel("BraskHttp", "setParam(%s) -> %d", request.formNames[i].c_str(), result);
@@ -51,8 +42,7 @@ const char* StateName(int state) {
         }
     }
     if (ok)
-        native = qorhttp_request_builder_build(builder);
-    qorhttp_request_builder_delete(builder);
+        native = qorhttp_request_builder_build(builder.get());
     return native;
 }
 
@@ -83,7 +73,7 @@ bool HttpManager::StartFileDownload(File* file, const String& url) {
     request->method = HttpRequest::GET;
     request->url = url;
     request->setContentAvailableCallback(HttpRequest::Delegate(instance, &HttpManager::OnFileDownloaded), file);
-    IwTraceChannel("BraskHttp", "download %s", ForLog(url).c_str());
+    IwTraceChannel("BraskHttp", "download %s", HttpActiveRequest::UrlForLog(url).c_str());
     if (!instance->addRequest(request))
         return false;
     instance->fileDownloads[file] = request;
@@ -116,7 +106,8 @@ void HttpManager::OnFileDownloaded(HttpRequest* request, void* userData) {
     fileDownloads.erase(found);
     const int status = request->getResponseCode();
     if (request->getError() != 0 || status < 200 || status > 299) {
-        IwTraceChannel("BraskHttp", "download failed (%d) %s", status, ForLog(request->url).c_str());
+        IwTraceChannel("BraskHttp", "download failed (%d) %s", status,
+                       HttpActiveRequest::UrlForLog(request->url).c_str());
         file->fileReceived(nullptr);
         return;
     }
@@ -129,15 +120,17 @@ bool HttpManager::addRequest(Ptr<HttpRequest> request) {
     if (!request->native) {
         const char* method = request->method == HttpRequest::GET ? "GET" : request->method == HttpRequest::POST ? "POST" : nullptr;
         if (!method)
-            IwTraceChannel("BraskHttp", "Invalid HTTP method %d (%s)", request->method, ForLog(request->url).c_str());
+            IwTraceChannel("BraskHttp", "Invalid HTTP method %d (%s)", request->method,
+                           HttpActiveRequest::UrlForLog(request->url).c_str());
         if (request->formNames.size() != request->formValues.size())
             method = nullptr;
         request->native = method ? Build(*request, method) : nullptr;
         if (!request->native) {
-            IwTraceChannel("BraskHttp", "EXEC FAILED %s %s", method ? method : "???", ForLog(request->url).c_str());
+            IwTraceChannel("BraskHttp", "EXEC FAILED %s %s", method ? method : "???",
+                           HttpActiveRequest::UrlForLog(request->url).c_str());
             return false;
         }
-        IwTraceChannel("BraskHttp", "NEW %s %s", method, ForLog(request->url).c_str());
+        IwTraceChannel("BraskHttp", "NEW %s %s", method, HttpActiveRequest::UrlForLog(request->url).c_str());
     }
     queue.push_back(request);
     return true;
@@ -159,8 +152,8 @@ void HttpManager::update() {
         if (state != request->lastSeenState) {
             request->lastSeenState = state;
             const char* error = state == COMPLETE_ERROR ? qorhttp_request_get_error(request->native) : nullptr;
-            IwTraceChannel("BraskHttp", "%s -> %s (%d) %s", ForLog(request->url).c_str(), StateName(state),
-                           qorhttp_request_http_status(request->native), error ? error : "");
+            IwTraceChannel("BraskHttp", "%s -> %s (%d) %s", HttpActiveRequest::UrlForLog(request->url).c_str(),
+                           StateName(state), qorhttp_request_http_status(request->native), error ? error : "");
         }
         if (state == COMPLETE_ERROR || state == COMPLETE_SUCCESS) {
             finished.push_back(*it);

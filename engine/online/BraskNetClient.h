@@ -3,6 +3,8 @@
 // data provider, the registry of message listeners and the session the
 // client is in. Connecting to the servers comes with the online client.
 #include "BraskDataModules.h"
+#include "BraskLoginServer.h"
+#include "BraskNetClientStatus.h"
 #include "BraskNetMessages.h"
 #include "BraskPlayerID.h"
 
@@ -41,6 +43,11 @@ public:
     bool SendGameEventToServer(BaseEvent* event, unsigned short* outId, bool flag);
     // A sent game event has not come back from the server yet.
     bool IsSomeEventNotReturned() const { return eventsNotReturned > 0; }
+
+    // The public status of a running login and of a failed one (defined
+    // with the status type).
+    static NetClientStatus AnalyzeLoginProgress(const LoginServer::LoginRequest& request);
+    static NetClientStatus AnalyzeLoginStatus(LoginServer::ResponseStatus status, const String& errorText);
 
 protected:
     BaseGame* game;

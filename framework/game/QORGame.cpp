@@ -280,7 +280,9 @@ Brask::Ptr<Brask::OnlineAccount> Game::GetActiveProfileOnlineAccount() const {
 
 int Game::GetActiveLoginServerIndex() const {
     Brask::Ptr<Brask::OnlineAccount> account = GetActiveProfileOnlineAccount();
-    return account ? account->loginServerIndex : 0;
+    if (account && account->loginServerIndex >= 0)
+        return account->loginServerIndex;
+    return Brask::LoginServer::GetSelectedLoginServerIndex();
 }
 
 } // namespace QOR

@@ -38,10 +38,14 @@
 #include "VURNPreLoadingScene.h"
 #include "VURNProfilesCloudData.h"
 #include "VURNSounds.h"
+#include "netlib.h"
+#include "s3eConfig.h"
 #include "s3eFile.h"
 #include "s3eTimer.h"
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace VURN {
 
@@ -129,6 +133,7 @@ void Game::init() {
     autoLoadStartedLiveSessions = false;
     RegisterNetMsgListener("BRASK_CreateUserResponseMessage", this, 0);
     ApplyResolutionOption();
+    ApplyNetSettings();
     CreateDefaultLoadingScreen();
     ChangeLanguage(GetCurrentLanguage());
     firstLaunch = !Brask::File::fileExists("ram://gssfrst.check");
@@ -143,6 +148,23 @@ void Game::init() {
     for (const char* type : {"QOR_UpdateFirebaseCloudMessagingTokenResponseMessage",
                              "QOR_RemoveFirebaseCloudMessagingTokenResponseMessage", "Brask_ClientConnectedMsg"})
         RegisterNetMsgListener(type, this, 0);
+}
+
+void Game::ApplyNetSettings() {
+    char value[S3E_CONFIG_STRING_MAX] = {};
+    if (s3eConfigGetString("NET", "TrustedCAFile", value) == S3E_RESULT_SUCCESS && value[0]) {
+        std::ifstream in(value, std::ios::binary);
+        std::stringstream pem;
+        pem << in.rdbuf();
+        // Verification stays on whatever happens: only the extra authorities are missing.
+        if (!in || pem.str().empty())
+            Brask::ConsoleLog::Error("Game", Brask::String::Format("TrustedCAFile %s cannot be read", value));
+        else if (qorhttp_set_extra_root_certificates(pem.str().c_str()) != 0)
+            Brask::ConsoleLog::Error("Game", Brask::String::Format("TrustedCAFile %s holds no certificate", value));
+    }
+    value[0] = 0;
+    if (s3eConfigGetString("NET", "AccountServer", value) == S3E_RESULT_SUCCESS && value[0])
+        Brask::LoginServer::AddCustomLoginServerURL(value, true);
 }
 
 void Game::InitAfterLoadingScene() {

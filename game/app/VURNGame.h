@@ -33,6 +33,10 @@ extern const Brask::ResourceGroup RG_COMMON;
 
 class Game : public QOR::Game {
 public:
+    // Start-up settings of group NET: "AccountServer", a custom account
+    // server (https only) added and selected; "TrustedCAFile", a PEM file of
+    // authorities trusted besides the system's.
+    static void ApplyNetSettings();
     // Song types: the main menu, age A to IV, war, the end of the game,
     // its final events and the credits (the last two reuse files).
     enum SongType {

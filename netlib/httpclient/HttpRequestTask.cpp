@@ -14,6 +14,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <limits>
@@ -71,6 +74,18 @@ struct PooledConnection {
     Clock::time_point idleSince;
 };
 
+// An idle connection has nothing to read: bytes or an end of stream mean the
+// server closed it (or is about to), so a request written there could be lost
+// after it reached the server.
+bool stillOpen(PooledConnection& c)
+{
+    if (!c.stream.tls && !c.stream.plain)
+        return false;
+    char probe;
+    ssize_t n = ::recv(c.stream.lowest().native_handle(), &probe, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
 class ConnectionPool {
 public:
     static constexpr size_t kMaxIdle = 100;
@@ -82,7 +97,7 @@ public:
         auto now = Clock::now();
         for (auto it = m_idle.begin(); it != m_idle.end();) {
             auto& c = *it;
-            if (now - c->idleSince > kKeepAlive || now - c->created > kLifetime) {
+            if (now - c->idleSince > kKeepAlive || now - c->created > kLifetime || !stillOpen(*c)) {
                 c->stream.close();
                 it = m_idle.erase(it);
                 continue;
@@ -142,13 +157,22 @@ SendError ioSendError(SendError::Kind kind, const boost::system::error_code& ec)
 
 using Parser = http::response_parser<http::string_body>;
 
-template <class Stream>
-awaitable<boost::system::error_code> writeRequest(Stream& s, http::request<http::string_body>& req)
-{
+struct WriteOutcome {
     boost::system::error_code ec;
-    co_await http::async_write(s, req, asio::redirect_error(use_awaitable, ec));
-    co_return ec;
+    size_t written = 0;
+};
+
+template <class Stream>
+awaitable<WriteOutcome> writeRequest(Stream& s, http::request<http::string_body>& req)
+{
+    WriteOutcome out;
+    out.written = co_await http::async_write(s, req, asio::redirect_error(use_awaitable, out.ec));
+    co_return out;
 }
+
+// Methods that change nothing on the server, so an answer lost on a broken
+// connection can be asked for again.
+bool isSafeToRepeat(const std::string& method) { return method == "GET" || method == "HEAD"; }
 
 // The parser's own limit applies to what one read brings (it consumes the
 // fields that are complete), so the bytes of the head are summed here.
@@ -225,8 +249,10 @@ http::request<http::string_body> makeRequest(const RequestDescription& d)
     return req;
 }
 
-// Sends the request and reads the response head on one connection; a pooled
-// connection that the server closed meanwhile is replaced once.
+// Sends the request and reads the response head on one connection. A pooled
+// connection that turns out closed is replaced once, but only for a request
+// that is safe to repeat or that never left: a POST the server may have read
+// and applied is never sent twice.
 awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskControl> ctl)
 {
     Exchange ex;
@@ -255,14 +281,15 @@ awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskCo
         bool gotHead = false; // any head, interim ones included
         boost::system::error_code ec;
         bool wrote = false;
+        bool nothingSent = false;
         {
             PooledConnection* raw = conn.get();
             CancelScope scope(*ctl, [raw] { raw->stream.close(); });
-            if (conn->stream.tls)
-                ec = co_await writeRequest(*conn->stream.tls, req);
-            else
-                ec = co_await writeRequest(*conn->stream.plain, req);
+            WriteOutcome w = conn->stream.tls ? co_await writeRequest(*conn->stream.tls, req)
+                                              : co_await writeRequest(*conn->stream.plain, req);
+            ec = w.ec;
             wrote = !ec;
+            nothingSent = w.written == 0 && ec;
             // Interim heads (100 Continue, 103 Early Hints, ...) come before
             // the answer on the same connection: skip them. 101 is final, as
             // the connection no longer speaks HTTP after it.
@@ -291,6 +318,7 @@ awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskCo
         }
         conn->stream.close();
         bool stale = reused && !gotHead && (!parser || !parser->got_some()) &&
+                     (isSafeToRepeat(d.method) || nothingSent) &&
                      (ec == http::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
                       ec == asio::error::broken_pipe);
         if (stale)
@@ -332,8 +360,9 @@ TextPairs responseHeaders(const Parser::value_type& res)
 }
 
 // Takes the request on to a redirection's target. One that is refused stays
-// the answer, with a log line saying why: a POST never leaves its origin nor
-// goes from https to http, and only http(s) targets are followed.
+// the answer, with a log line saying why: a POST never leaves its origin
+// (but for http to https on its host) nor goes from https to http, and only
+// http(s) targets are followed.
 bool nextHop(RequestDescription& d, const Parser::value_type& res, int followed)
 {
     if (!isRedirect(res.result_int()))
@@ -356,9 +385,11 @@ bool nextHop(RequestDescription& d, const Parser::value_type& res, int followed)
     if (followed >= kMaxRedirects)
         return refuse("more than " + std::to_string(kMaxRedirects) + " redirections", next.redacted());
     bool sameOrigin = next.host == d.url.host && next.effectivePort() == d.url.effectivePort();
+    // http to https on the same host only secures the way there.
+    bool upgrade = next.host == d.url.host && d.url.scheme == "http" && next.scheme == "https";
     if (d.method == "POST" && d.url.scheme == "https" && next.scheme == "http")
         return refuse("a POST does not go from https to http", next.redacted());
-    if (d.method == "POST" && !sameOrigin)
+    if (d.method == "POST" && !sameOrigin && !upgrade)
         return refuse("a POST does not leave its origin", next.redacted());
     unsigned s = res.result_int();
     if ((s == 303 && d.method != "HEAD") || ((s == 301 || s == 302) && d.method == "POST")) {

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace TestServer {
 
@@ -747,12 +748,12 @@ User& Server::GetUser(const std::string& name)
     return user;
 }
 
-std::string Server::IssueToken(User& user)
+std::string Server::IssueToken(User& user, size_t randomBytes)
 {
-    unsigned char bytes[24];
-    if (RAND_bytes(bytes, sizeof bytes) != 1)
+    std::vector<unsigned char> bytes(randomBytes);
+    if (randomBytes == 0 || RAND_bytes(bytes.data(), int(bytes.size())) != 1)
         return {};
-    std::string token = base64Url(bytes, sizeof bytes);
+    std::string token = base64Url(bytes.data(), bytes.size());
     impl->tokens[token] = user.name;
     return token;
 }
@@ -792,6 +793,8 @@ void Server::DropConnections(User& user)
 }
 
 int Server::Protocol() const { return impl->options.protocol; }
+
+uint16_t Server::Port() const { return impl->port; }
 
 uint16_t Server::AckIdFor(const User& user) const
 {

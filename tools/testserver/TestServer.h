@@ -94,8 +94,10 @@ public:
 
     User* FindUser(const std::string& name);
     User& GetUser(const std::string& name); // made on first use
-    // A new random token for the user's game connections.
-    std::string IssueToken(User& user);
+    // A new random token for the user's game connections: `randomBytes`
+    // random bytes in URL-safe base64 (192 give 256 characters).
+    std::string IssueToken(User& user, size_t randomBytes = 24);
+    uint16_t Port() const;
 
     // Queued for the user's open game connections and sent, batched into
     // frames, once the current frame or command has been handled. Every
@@ -126,5 +128,9 @@ private:
 // The game endpoint's own commands and messages: "issue_token", "state",
 // "send", the faults, "Brask_ClientConnectedMsg" and "echo".
 void InstallGameFeatures(Server& server);
+
+// The account endpoint: POST "/vazoriviz.eva" (login, create and the other
+// actions) and the commands "add_user" and "script_account_reply".
+void InstallAccountFeatures(Server& server);
 
 } // namespace TestServer

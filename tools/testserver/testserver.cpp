@@ -102,5 +102,6 @@ int main(int argc, char** argv)
 
     TestServer::Server server(options);
     TestServer::InstallGameFeatures(server);
+    TestServer::InstallAccountFeatures(server);
     return server.Run();
 }

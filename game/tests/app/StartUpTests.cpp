@@ -5,7 +5,9 @@
 #include "AppStartWorld.h"
 
 #include "BraskConfigLoader.h"
+#include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskLoginServer.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 #include "BraskVirtualScreen.h"
@@ -14,6 +16,7 @@
 #include "VURNLabel.h"
 #include "VURNLoadingScene.h"
 #include "VURNProfiles.h"
+#include "s3eConfig.h"
 
 namespace {
 
@@ -229,3 +232,38 @@ TEST_F(StartUp, ADownloadedLanguageAddsAtMostEightFontsFromItsOwnFolder) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string>& netSettingLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+} // namespace
+
+TEST_F(StartUp, NetSettingsAddAnHttpsAccountServerAndReportAnUnreadableAuthorityFile) {
+    struct Case {
+        const char* server;
+        int selected;
+    } cases[] = {{"http://127.0.0.1/x", 0}, {"https://accounts.test/vazoriviz.eva", 6}};
+    for (const auto& c : cases) {
+        Brask::LoginServer::ResetLoginServerList_internal();
+        netSettingLines().clear();
+        Brask::ConsoleLog::SetSink([](bool error, const Brask::String&, const Brask::String& text) {
+            if (error)
+                netSettingLines().push_back(text.c_str());
+        });
+        s3eConfigSetString("NET", "AccountServer", c.server, S3E_TRUE);
+        s3eConfigSetString("NET", "TrustedCAFile", "/nonexistent/ca.pem", S3E_TRUE);
+        VURN::Game::ApplyNetSettings();
+        s3eConfigSetString("NET", "AccountServer", "", S3E_TRUE);
+        s3eConfigSetString("NET", "TrustedCAFile", "", S3E_TRUE);
+        Brask::ConsoleLog::SetSink(nullptr);
+        EXPECT_EQ(Brask::LoginServer::GetSelectedLoginServerIndex(), c.selected) << c.server;
+        EXPECT_STREQ(Brask::LoginServer::GetLoginServerURL(c.selected).c_str(), c.selected ? c.server : "");
+        ASSERT_FALSE(netSettingLines().empty());
+        EXPECT_EQ(netSettingLines().front(), "TrustedCAFile /nonexistent/ca.pem cannot be read");
+    }
+    Brask::LoginServer::ResetLoginServerList_internal();
+}

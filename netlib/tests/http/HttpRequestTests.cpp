@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace netlibtest;
 
@@ -522,6 +523,54 @@ TEST(HttpRequest, KeptAliveConnectionsAreReused)
         EXPECT_EQ(runRequest(b).state, COMPLETE_SUCCESS);
     }
     EXPECT_EQ(server.server().accepted(), 1);
+}
+
+TEST(HttpRequest, ARequestLostOnAKeptAliveConnectionIsRepeatedOnlyWhenSafe)
+{
+    // The server reads the second request of the connection and closes it
+    // without answering: it may have applied a POST, so the POST fails; a
+    // GET is asked again on a new connection.
+    struct Case {
+        const char* method;
+        int state;
+        size_t arrived;
+    } cases[] = {{"POST", COMPLETE_ERROR, 2}, {"GET", COMPLETE_SUCCESS, 3}};
+    for (const auto& c : cases) {
+        std::atomic<int> count{0};
+        HttpTestServer server([&](const Request& req, TestConnection& conn) -> std::optional<Response> {
+            if (++count == 2)
+                return std::nullopt;
+            return echo(req, conn);
+        });
+        for (int i = 0; i < 2; ++i) {
+            BuilderPtr b(qorhttp_new_request_builder(server.url("/form").c_str(), c.method));
+            qorhttp_request_builder_set_param(b, "n", std::to_string(i).c_str());
+            RequestOutcome o = runRequest(b);
+            EXPECT_EQ(o.state, i == 0 ? COMPLETE_SUCCESS : c.state) << c.method << i << ": " << o.error;
+        }
+        EXPECT_EQ(server.seen().size(), c.arrived) << c.method;
+    }
+}
+
+TEST(HttpRequest, ConnectionsClosedWhileIdleAreReplacedBeforeWriting)
+{
+    // Each answer promises to keep the connection, which the server then closes.
+    HttpTestServer server([](const Request& req, TestConnection& conn) -> std::optional<Response> {
+        std::string own = "answer to " + req.body();
+        conn.writeRaw("HTTP/1.1 200 OK\r\nConnection: keep-alive\r\nContent-Length: " + std::to_string(own.size()) +
+                      "\r\n\r\n" + own);
+        return std::nullopt;
+    });
+    for (const char* n : {"1", "2", "3"}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        BuilderPtr b(qorhttp_new_request_builder(server.url("/form").c_str(), "POST"));
+        qorhttp_request_builder_set_param(b, "n", n);
+        RequestOutcome o = runRequest(b);
+        EXPECT_EQ(o.state, COMPLETE_SUCCESS) << n << ": " << o.error;
+        EXPECT_EQ(o.body, std::string("answer to n=") + n);
+    }
+    EXPECT_EQ(server.seen().size(), 3u);
+    EXPECT_EQ(server.server().accepted(), 3);
 }
 
 TEST(HttpRequest, InterimHeadsAreSkippedOnKeptAliveConnections)

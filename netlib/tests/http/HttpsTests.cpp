@@ -100,3 +100,34 @@ TEST_F(Https, PostIsNotRedirectedToPlainHttp)
     }
     EXPECT_EQ(refusals, 1);
 }
+
+TEST_F(Https, PostFollowsAnUpgradeToHttpsOnItsHostOnly)
+{
+    KeyAndCert cert = m_ca.issue("DNS:localhost,IP:127.0.0.1");
+    HttpTestServer secure([](const Request& req, TestConnection&) { return std::optional(makeResponse(200, req.body())); },
+                          &cert);
+    struct Case {
+        std::string location;
+        int status;
+        size_t arrived;
+    } cases[] = {
+        {secure.url("/form"), 200, 1},              // same host, now https: followed with the form
+        {secure.url("/form", "localhost"), 308, 0}, // another host: not followed
+    };
+    for (const auto& c : cases) {
+        HttpTestServer plain([&](const Request&, TestConnection&) -> std::optional<Response> {
+            auto res = makeResponse(308, "moved");
+            res.set(http::field::location, c.location);
+            return res;
+        });
+        size_t before = secure.seen().size();
+        HttpRequestBuilder* b = qorhttp_new_request_builder(plain.url("/form").c_str(), "POST");
+        qorhttp_request_builder_set_param(b, "k", "v");
+        RequestOutcome o = runRequest(b);
+        qorhttp_request_builder_delete(b);
+        EXPECT_EQ(o.status, c.status) << c.location << ": " << o.error;
+        EXPECT_EQ(secure.seen().size() - before, c.arrived) << c.location;
+        if (c.status == 200)
+            EXPECT_EQ(o.body, "k=v");
+    }
+}

@@ -82,6 +82,12 @@ int64 s3eTimerGetUST()
 
 int64 s3eTimerGetUTC()
 {
+    // Under a test clock, wall time moves with it from the real time of the
+    // platform's start.
+    if (s_ClockOverride) {
+        static const int64 utcAtStart = s3eTimerGetUTC_platform() - (int64)(PlatformClock() - StartTime());
+        return utcAtStart + s_ClockOverride();
+    }
     return s3eTimerGetUTC_platform();
 }
 

@@ -29,6 +29,15 @@
 // client message id it took from that user (65535 before the first); a
 // message whose id it took already (sent again) is skipped.
 //
+// The account endpoint: POST "/vazoriviz.eva" with form fields, "action"
+// one of "login" (login with "password" digest or "token_client"; 400
+// unknown, 401 wrong), "create" (405 with "alternatives" for a taken login,
+// 406 for a taken e-mail), "announcements" (202), "accounts" (201),
+// "get_om_languages" (203), "secure", "check_merge", "merge". A success is
+// 256 token characters that open the game endpoint, then JSON: "endpoints",
+// "server_version", "token_client", "last_ack_msg", "userid", "login" and
+// the other account keys. The user's game-side name is the login.
+//
 // Control commands, a JSON object each, {"command": NAME, ...}:
 //   issue_token {user, login}  -> {"token", "lastReceivedId"}
 //   state {user}               -> {"login", "lastReceivedId", "connections", "framesReceived",
@@ -47,6 +56,11 @@
 //                              no_tree (a configuration string that holds no tree)
 //     oversized                send now a well-formed message of some 18 MiB
 //     unknown_type             send now a message of type "TestServer_UnknownMsg"
+//   add_user {login, password (plain), email, sex, color, avatar, ppagreed, two_endpoints}
+//                              -> {"ok": true, "userid"}
+//   script_account_reply {login or "*", status, body, times}
+//                              the next `times` account requests of that login (any login
+//                              for "*") are answered with status and body
 //   ping -> {"ok": true}; shutdown
 //
 // Not thread-safe: call from the test's thread.
