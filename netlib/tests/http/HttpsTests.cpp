@@ -127,7 +127,8 @@ TEST_F(Https, PostFollowsAnUpgradeToHttpsOnItsHostOnly)
         qorhttp_request_builder_delete(b);
         EXPECT_EQ(o.status, c.status) << c.location << ": " << o.error;
         EXPECT_EQ(secure.seen().size() - before, c.arrived) << c.location;
-        if (c.status == 200)
+        if (c.status == 200) {
             EXPECT_EQ(o.body, "k=v");
+        }
     }
 }
