@@ -23,7 +23,11 @@
 //       reached; reply.body: the JSON answer ({"ok": true, ...} or
 //       {"ok": false, "error": text}).
 //
-// The game endpoint: after the opening the server sends
+// The game endpoint: "?token=" takes a token as issued or its bytes in
+// padded URL-safe base64 (as the client sends a login's token). A user has
+// one connection: a new one makes the server send
+// "BRASK_DisconnectByOtherClientMsg" to the older ones and close them.
+// After the opening the server sends
 // "Brask_ClientConnectedMsg"; it answers the query "echo" with an "echo"
 // holding the same "data". Each frame it sends carries as id the last
 // client message id it took from that user (65535 before the first); a
@@ -50,6 +54,7 @@
 //     hold_acks {on: bool}     frames keep acknowledging the id last taken before
 //     handshake {status}       503, 403 or 200 (without upgrade) for the user's next opening
 //     stall {on: bool}         the user's connections stop reading and writing
+//     withhold_connected {on}  no "Brask_ClientConnectedMsg" after the user's openings
 //     clear                    all of the above off
 //     malformed {form}         send now a frame with: unknown_kind (kind 3), short_head (3 bytes),
 //                              bad_zlib (kind 8, body not zlib), count_above (count 3, one message),
@@ -61,6 +66,13 @@
 //   script_account_reply {login or "*", status, body, times}
 //                              the next `times` account requests of that login (any login
 //                              for "*") are answered with status and body
+//   disconnect {user, message: "client" {reason} | "all" | "failed" {reasonDesc}, end (true)}
+//                              sends "Brask_DisconnectClientMsg", "Brask_DisconnectAllClientsMsg"
+//                              or "Brask_ConnectionFailedMsg", then (with end) closes the
+//                              user's connections once it is written
+//   accept_token {user, login, hex, last_received}
+//                              the bytes in hex open the game endpoint as the user;
+//                              last_received sets the id of the user's last message taken
 //   ping -> {"ok": true}; shutdown
 //
 // Not thread-safe: call from the test's thread.
