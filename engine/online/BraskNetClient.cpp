@@ -307,31 +307,29 @@ void NetClient::UpdateHandleConnectingWaiting() {
     }
     while (state == CONNECTING_WAITING && !webSocket.IsEmpty()) {
         WebSocketEvent event = webSocket.Poll();
-        switch (event.GetEventType()) {
-        case WS_EVENT_NONE: {
-            const int64_t waited = (netNow() - lastActivity) / 1000;
-            if (waited >= (int64_t)lastStuckReport + kStuckReportStep) {
-                ConsoleLog::Info(kLog, String::Format("Stuck in CONNECTING_WAITING for %d sec (retry permits: %d)",
-                                                      (int)waited, (int)retryPermits));
-                lastStuckReport = (uint32_t)waited;
-            }
-            if (waited >= kStuckRelogin && retryPermits > 0) {
-                --retryPermits;
-                TransitionToLoggingIn("server may have not been ready", 0);
-            }
+        if (event.GetEventType() == WS_EVENT_NONE) {
+            ReportStuckConnection();
             return;
         }
-        case WS_EVENT_OPENED:
+        if (event.GetEventType() == WS_EVENT_OPENED) {
             TransitionToFailed(FAILED_REASON_CLIENT, "CONNECTING_WAITING: Got unexpected Open event");
             return;
-        case WS_EVENT_CLOSED: TransitionToLoggingIn("server is probably shutting down", 5); return;
-        case WS_EVENT_ERROR: TransitionForRetryAfterConnectionError(event); return;
-        case WS_EVENT_MESSAGE:
-            lastActivity = netNow();
-            ReceivePacket(event);
-            break;
-        default: return;
         }
+        if (!HandleOpenSocketEvent(event))
+            return;
+    }
+}
+
+void NetClient::ReportStuckConnection() {
+    const int64_t waited = (netNow() - lastActivity) / 1000;
+    if (waited >= (int64_t)lastStuckReport + kStuckReportStep) {
+        ConsoleLog::Info(kLog, String::Format("Stuck in CONNECTING_WAITING for %d sec (retry permits: %d)", (int)waited,
+                                              (int)retryPermits));
+        lastStuckReport = (uint32_t)waited;
+    }
+    if (waited >= kStuckRelogin && retryPermits > 0) {
+        --retryPermits;
+        TransitionToLoggingIn("server may have not been ready", 0);
     }
 }
 
@@ -344,17 +342,27 @@ void NetClient::UpdateHandleConnected() {
         FlushOutgoingMessages();
     while (state == CONNECTED && !webSocket.IsEmpty()) {
         WebSocketEvent event = webSocket.Poll();
-        switch (event.GetEventType()) {
-        case WS_EVENT_NONE: return;
-        case WS_EVENT_OPENED: break;
-        case WS_EVENT_CLOSED: TransitionToLoggingIn("server just disconnected us", 0); return;
-        case WS_EVENT_ERROR: TransitionForRetryAfterConnectionError(event); return;
-        case WS_EVENT_MESSAGE:
-            lastActivity = netNow();
-            ReceivePacket(event);
-            break;
-        default: return;
-        }
+        if (event.GetEventType() == WS_EVENT_OPENED)
+            continue;
+        if (!HandleOpenSocketEvent(event))
+            return;
+    }
+}
+
+bool NetClient::HandleOpenSocketEvent(const WebSocketEvent& event) {
+    switch (event.GetEventType()) {
+    case WS_EVENT_CLOSED:
+        if (state == CONNECTED)
+            TransitionToLoggingIn("server just disconnected us", 0);
+        else
+            TransitionToLoggingIn("server is probably shutting down", 5);
+        return false;
+    case WS_EVENT_ERROR: TransitionForRetryAfterConnectionError(event); return false;
+    case WS_EVENT_MESSAGE:
+        lastActivity = netNow();
+        ReceivePacket(event);
+        return true;
+    default: return false;
     }
 }
 

@@ -162,6 +162,10 @@ protected:
     void UpdateHandleConnecting();
     void UpdateHandleConnectingWaiting();
     void UpdateHandleConnected();
+    void ReportStuckConnection();
+    // The events of an open WebSocket that both waiting and connected
+    // handle alike; false ends the polling.
+    bool HandleOpenSocketEvent(const WebSocketEvent& event);
     void RaiseEvent(DataEvent* event);
     void ActOnReceiveResult(const ReceiveResult& result);
     // The queue and lists after a close or a new open.

@@ -100,6 +100,30 @@ protected:
         return profile;
     }
 
+    // Opens the client with a token of these bytes that the server takes
+    // for `user`, whose last message taken is `serverLast` (65535: none),
+    // while the login reply tells the client `clientLast`.
+    bool openWithToken(const std::string& user, const std::string& token, int serverLast, uint16_t clientLast,
+                       std::vector<Brask::String> endpoints = {}) {
+        static const char* const kHex = "0123456789abcdef";
+        std::string hex;
+        for (unsigned char c : token) {
+            hex += kHex[c >> 4];
+            hex += kHex[c & 15];
+        }
+        TestServerClient::Reply accepted =
+            control("{\"command\":\"accept_token\",\"user\":" + TestServerClient::Quoted(user) + ",\"hex\":\"" + hex +
+                    "\",\"last_received\":" + std::to_string(serverLast) + "}");
+        EXPECT_EQ(accepted.status, 200) << accepted.body;
+        Brask::NetClient::ConnectionParams params;
+        params.token = Brask::String(token.data(), (int)token.size());
+        params.endpoints = endpoints.empty() ? std::vector<Brask::String>{server().gameUrl.c_str()} : endpoints;
+        params.serverVersion = 350;
+        params.lastAckMsg = clientLast;
+        return accepted.status == 200 &&
+               client->OpenConnection(Brask::Ptr<Brask::NetClientProfile>(profileOf(user).get()), params);
+    }
+
     // Updates the client until `done` holds (false after `ms` of real time).
     static bool pump(Brask::NetClient& net, const std::function<bool()>& done, int ms = 10000) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -24,16 +24,6 @@ std::vector<std::string> linesWith(const std::string& part) {
     return out;
 }
 
-std::string hexOf(const std::string& bytes) {
-    static const char* const kHex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-    }
-    return out;
-}
-
 } // namespace
 
 TEST_F(NetConnection, OpeningWithoutProfileOrAccountFailsAsAClientError) {
@@ -57,16 +47,7 @@ TEST_F(NetConnection, ConnectsToTheFirstEndpointWithTheTokenInUrlSafeBase64) {
     std::string token = "\xFB\xFF";
     while (token.size() < 256)
         token += char(token.size());
-    ASSERT_EQ(control("{\"command\":\"accept_token\",\"user\":" + TestServerClient::Quoted(user) + ",\"hex\":\"" +
-                      hexOf(token) + "\"}")
-                  .status,
-              200);
-    NetClient::ConnectionParams params;
-    params.token = Brask::String(token.data(), (int)token.size());
-    params.endpoints = {server().gameUrl.c_str(), "wss://127.0.0.1:1/game"};
-    params.serverVersion = 350;
-    params.lastAckMsg = 65535;
-    ASSERT_TRUE(client->OpenConnection(Brask::Ptr<Brask::NetClientProfile>(profileOf(user).get()), params));
+    ASSERT_TRUE(openWithToken(user, token, 65535, 65535, {server().gameUrl.c_str(), "wss://127.0.0.1:1/game"}));
     ASSERT_TRUE(pumpTo(*client, NetClient::CONNECTED));
     EXPECT_TRUE(hasLine("[WS] Created " + server().gameUrl)) << "the first endpoint, logged without its query";
     EXPECT_FALSE(hasLine("token=")) << "no token-bearing URL in the log";
@@ -142,17 +123,7 @@ TEST_F(NetConnection, ClosingSendsTheQueueFirstAndLeavesNoSecretInTheLog) {
 
 TEST_F(NetConnection, IdsWrapAroundAndAcknowledgementsReachTheGameInOrder) {
     const std::string user = TestServerClient::UniqueUser("Wrap");
-    const std::string token = "wrap-token-" + user;
-    ASSERT_EQ(control("{\"command\":\"accept_token\",\"user\":" + TestServerClient::Quoted(user) + ",\"hex\":\"" +
-                      hexOf(token) + "\",\"last_received\":65534}")
-                  .status,
-              200);
-    NetClient::ConnectionParams params;
-    params.token = token.c_str();
-    params.endpoints = {server().gameUrl.c_str()};
-    params.serverVersion = 350;
-    params.lastAckMsg = 65534;
-    ASSERT_TRUE(client->OpenConnection(Brask::Ptr<Brask::NetClientProfile>(profileOf(user).get()), params));
+    ASSERT_TRUE(openWithToken(user, "wrap-token-" + user, 65534, 65534));
     ASSERT_TRUE(pumpTo(*client, NetClient::CONNECTED));
     for (const char* query : {"a", "b", "c"})
         ASSERT_TRUE(send(*client, query, false));
@@ -172,17 +143,8 @@ TEST_F(NetConnection, IdsWrapAroundAndAcknowledgementsReachTheGameInOrder) {
 
 TEST_F(NetConnection, AFrameBehindTheLastAcknowledgementIsDropped) {
     const std::string user = TestServerClient::UniqueUser("Old");
-    const std::string token = "old-token-" + user;
-    ASSERT_EQ(control("{\"command\":\"accept_token\",\"user\":" + TestServerClient::Quoted(user) + ",\"hex\":\"" +
-                      hexOf(token) + "\"}")
-                  .status,
-              200);
-    NetClient::ConnectionParams params;
-    params.token = token.c_str();
-    params.endpoints = {server().gameUrl.c_str()};
-    params.serverVersion = 350;
-    params.lastAckMsg = 0; // the server acknowledges 65535: one behind
-    ASSERT_TRUE(client->OpenConnection(Brask::Ptr<Brask::NetClientProfile>(profileOf(user).get()), params));
+    // The server acknowledges 65535: one behind the client's 0.
+    ASSERT_TRUE(openWithToken(user, "old-token-" + user, 65535, 0));
     ASSERT_TRUE(pump(*client, [] {
         return hasLine("[error] [NetClient] Received old msg from the server, ignoring (got: 65535, expected: 0)");
     }));
