@@ -136,6 +136,20 @@ TEST_F(NetClientStream, AReconnectSendsKeptMessagesAgainAndHoldsGameEventsBack) 
     EXPECT_FALSE(client->IsSomeEventNotReturned());
 }
 
+TEST_F(NetClientStream, ATypedMessageTravelsWrappedUnderItsClassNameWithTheIdItWillGet) {
+    SampleMsg message;
+    message.text = "hello";
+    unsigned short id = 1;
+    ASSERT_TRUE(client->SendMessageObjectToServer(message, &id, false));
+    EXPECT_EQ(id, 0) << "the first after the last acknowledged 65535";
+    ASSERT_EQ(client->GetSentMessages().size(), 1u);
+    auto& wrapper = static_cast<NetMessageConfig&>(*client->GetSentMessages()[0]);
+    EXPECT_EQ(wrapper.GetMessageID(), String(kSampleMsgName));
+    EXPECT_EQ(wrapper.GetData()->AsMapping().GetValueAsString("text", ""), String("hello"));
+    ASSERT_TRUE(client->SendMessageObjectToServer(message, &id, false));
+    EXPECT_EQ(id, 1);
+}
+
 TEST_F(NetClientStream, GameEventsNeedASessionAndAMissingMessageIsAlwaysRefused) {
     EXPECT_FALSE(sendEvent()) << "no session";
     enterSession();
