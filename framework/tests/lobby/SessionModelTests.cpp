@@ -299,3 +299,50 @@ TEST_F(SessionModel, TheStartUpdateRebuildsTheSeats) {
     EXPECT_EQ(session->GetSlots()[2].settings->GetType(), Config::TYPE_STRING);
     EXPECT_TRUE(session->AreSlotsKnown());
 }
+
+// The fixture's records as the server lists them: every part of the record
+// lands in the model.
+TEST_F(SessionModel, FullRecordsFillEveryPartOfTheSession) {
+    std::ifstream in(std::string(LOBBY_TEST_DATA) + "/session_records.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    Ptr<Config> records = Json(text.str());
+    ASSERT_TRUE(records && records->IsSeq());
+
+    MultiplayerSession evening(&records->AsSeq()[0]->AsMapping(), MultiplayerSession::RUNNING);
+    EXPECT_EQ(evening.GetSessionId(), Brask::SessionId(301));
+    EXPECT_STREQ(evening.GetName().c_str(), "evening");
+    EXPECT_STREQ(evening.GetStatusText().c_str(), "waiting");
+    EXPECT_EQ(evening.GetState(), 1);
+    EXPECT_TRUE(evening.IsAutoStart());
+    EXPECT_TRUE(evening.IsDecisionTimeKnown());
+    EXPECT_EQ(evening.GetDecisionTime(), 120);
+    EXPECT_EQ(evening.GetRequiredPlayers(), 3);
+    EXPECT_EQ(std::vector<int>({evening.GetMinRank(), evening.GetMaxRank(), evening.GetMinRep(), evening.GetMaxRep()}),
+              std::vector<int>({1, 9, -10, 100}));
+    // "100" comes before "12" and "13": longer keys first.
+    EXPECT_EQ(Seats(evening), "0::1 0::7 1:dan:-1 1:fay:-1 1:eve:-1");
+    EXPECT_EQ(evening.GetReservedSlotCount(true), 1);
+    EXPECT_EQ(evening.GetReservedSlotCount(false), 2);
+    EXPECT_EQ(evening.GetUnassignedPlayerCount(), 0);
+    ASSERT_EQ(evening.GetInvites().size(), 2u);
+    EXPECT_TRUE(evening.HasInviteFor(14));
+    EXPECT_EQ(evening.GetUsersOnTurn(), std::set<int32_t>{1});
+    EXPECT_EQ(evening.GetLeftUsers(), std::set<int32_t>{8});
+    EXPECT_EQ(evening.GetIdOfReplacement(8), 9);
+    EXPECT_TRUE(evening.IsUserReplaced(8));
+    EXPECT_EQ(evening.GetUsersWithReservationOrJoined(), (std::vector<int32_t>{12, 13, 100, 1, 7, 8, 9}));
+    EXPECT_EQ(evening.GetOnlineUsersWithoutReservation().size(), 3u);
+    EXPECT_EQ(evening.GetNotFilledReservations(), (std::set<Brask::String>{"dan", "eve", "fay"}));
+    EXPECT_FALSE(evening.CanJoinSession(20));
+    EXPECT_TRUE(evening.GetOnlineUserByID(1)->onTurn);
+    EXPECT_EQ(evening.GetOnlineUserByID(1)->GetTimeoutIn(), 60);
+    EXPECT_TRUE(evening.GetOnlineUserByID(7)->hasSlot);
+
+    MultiplayerSession quick(&records->AsSeq()[1]->AsMapping(), MultiplayerSession::OPEN);
+    EXPECT_STREQ(quick.GetName().c_str(), "quick");
+    EXPECT_FALSE(quick.IsDecisionTimeKnown());
+    EXPECT_EQ(Seats(quick), "0::3 0::2");
+    quick.SetAutoStart(true);
+    EXPECT_TRUE(quick.GetSettings()->GetValueAsBool("autostart", false));
+}
