@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "BraskBaseGame.h"
+#include "QORLobbyMessages.h"
 #include "QORMultiplayerSession.h"
 #include "QORUsersData.h"
 #include "s3eDebug.h"
@@ -345,4 +346,33 @@ TEST_F(SessionModel, FullRecordsFillEveryPartOfTheSession) {
     EXPECT_EQ(Seats(quick), "0::3 0::2");
     quick.SetAutoStart(true);
     EXPECT_TRUE(quick.GetSettings()->GetValueAsBool("autostart", false));
+}
+
+TEST_F(SessionModel, UsersMoveBetweenServerSeats) {
+    Ptr<MultiplayerSession> session = Read(R"({"maxPlayers": 2, "slots": [{"id": 0}, {"id": 1}],
+        "users": [{"userID": 5, "login": "e"}]})");
+    EXPECT_EQ(session->GetSlotIdForUser(5), -1);
+    session->ChangeSlot(5, 1);
+    EXPECT_EQ(session->GetSlotIdForUser(5), 1);
+    session->ChangeSlot(5, 0);
+    EXPECT_EQ(session->GetSlotIdForUser(5), 0);
+    EXPECT_FALSE(session->GetSlot(1).user);
+    EXPECT_EQ(session->GetSlot(1).userId, -1);
+    EXPECT_EQ(session->GetSlots().size(), 2u);
+}
+
+TEST_F(SessionModel, ReceivedMessagesAreKeptAsCopies) {
+    QOR::RegisterLobbyMessages();
+    MultiplayerSession session;
+    QOR::LobbyStatusUpdate status;
+    status.status = 6;
+    status.SetSessionId(Brask::SessionId(12));
+    session.AddReceivedMsg(status);
+    status.status = 2;
+    ASSERT_EQ(session.GetLobbyMsgs().size(), 1u);
+    const QOR::LobbyMsg& kept = *session.GetLobbyMsgs()[0];
+    ASSERT_TRUE(kept.Is(QOR::LobbyStatusUpdate::CLASS_NAME));
+    EXPECT_EQ(static_cast<const QOR::LobbyStatusUpdate&>(kept).status, 6);
+    EXPECT_EQ(kept.GetSessionId(), Brask::SessionId(12));
+    EXPECT_EQ(kept.GetTimestamp(), status.GetTimestamp());
 }
