@@ -180,3 +180,51 @@ TEST_F(TutorialStepPixels, TheMarksOverTheEventsOverviewAreDrawnOverTheList) {
 }
 
 } // namespace
+
+namespace {
+
+// The line about the buildings on the map of the land (step 4): its bubble
+// and its marks point at the farm, the mine and the lab on the board, not
+// at the card row. Saved as tutorial_step4.png.
+TEST_F(TutorialStepPixels, TheBuildingsLinePointsAtTheBuildingsOnTheMap) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    ASSERT_TRUE(world->Deal());
+    VURN::Tutorial* tutorial = world->tutorial();
+    tutorial->SetPhase(3);
+    tutorial->NextPhase();
+    ASSERT_EQ(tutorial->GetPhase(), 4);
+    const std::string buildings = tutorial->FormatText("tut-intro-unzoomed-buildings").c_str();
+    for (int tap = 0; tap < 20 && !(tutorial->GetItems().front()->text.c_str() == buildings); ++tap) {
+        world->session->TutorialTakesTap();
+        world->Frame();
+    }
+    ASSERT_EQ(std::string(tutorial->GetItems().front()->text.c_str()), buildings);
+    for (int i = 0; i < 200; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world->Frame();
+    }
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step4.png", kWidth, kHeight, true);
+
+    // The bubble speaks at the mine: its arrow points down at the board, not up at the row.
+    EXPECT_EQ(tutorial->GetItems().front()->component.get(), tutorial->MyTechMapObject(VURN::CivilConsts::TT_MINE, 0));
+    const auto& frames = tutorial->GetEmphasisFrames();
+    ASSERT_EQ(frames.size(), 5u) << "two at the farm, two at the mine, one at the lab";
+    QOR::Component* targets[5] = {tutorial->MyTechMapObject(VURN::CivilConsts::TT_FARM, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_FARM, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_MINE, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_MINE, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_LAB, 0)};
+    const Brask::RectT<int> row = world->scene->GetCardRow()->GetRectInSurfacePixels(0, 0, 0, 0, false);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_NE(targets[i], nullptr) << i;
+        const Brask::RectT<int> at = frames[i]->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const Brask::RectT<int> building = targets[i]->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const int x = at.x + at.width / 2, y = at.y + at.height / 2;
+        EXPECT_GT(y, row.y + row.height) << "mark " << i << " stands below the card row";
+        EXPECT_LT(std::abs(x - (building.x + building.width / 2)), kWidth / 8) << "mark " << i;
+        EXPECT_LT(std::abs(y - (building.y + building.height / 2)), kHeight / 6) << "mark " << i;
+    }
+}
+
+} // namespace
