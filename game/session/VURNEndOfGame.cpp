@@ -333,11 +333,6 @@ void GameSession::EndOfGame::StepFinalEvent() {
         finalEventCard->SetBig();
         finalEventCard->SetPivot(0.5f, 0.5f);
         finalEventCard->SetFacing(QOR::Card::FACE_UP);
-        // Flat in the dialog: not the pile's tilt nor a camera of its own,
-        // which drew it edge-on as a thin strip.
-        finalEventCard->SetCamera(nullptr);
-        finalEventCard->SetAngle(0);
-        finalEventCard->SetAngleXY(0, 0);
         const float height = finalEventCard->GetHeight() > 0 ? finalEventCard->GetHeight() : 800;
         finalEventCard->SetScaleXY(800 / height, 800 / height);
         dialog->Add(Brask::Ptr<QOR::Component>(finalEventCard.get()));
