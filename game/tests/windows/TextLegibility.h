@@ -85,9 +85,13 @@ inline double Contrast(const Box& box) {
     return (std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05);
 }
 
-// Shown: visible with every ancestor, not faded out, and not cut away
-// whole by a clipping ancestor (a scrolled list's rows out of view).
+// Shown: on the canvas, visible with every ancestor, not faded out, and
+// not cut away whole by a clipping ancestor (a scrolled list's rows out of
+// view).
 inline bool Shown(QOR::Component& c, const Box& box) {
+    // A text wholly off the canvas (a page scrolled aside) is not seen.
+    if (box.x1 <= 0 || box.x0 >= 2048 || box.y1 <= 0 || box.y0 >= 1536)
+        return false;
     for (QOR::Component* up = &c; up; up = up->GetParent()) {
         if (!up->IsVisible() || up->GetColor().a < 40)
             return false;
