@@ -93,7 +93,9 @@ TEST_F(StatisticsPixels, TheFiguresOfThreeGamesStandOnThePage) {
         Frames(30);
         Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
         SaveFrame(("statistics_filter_" + std::to_string(i) + ".png").c_str());
-        for (const std::string& fault : TextLegibility::Faults(*page->GetRootArea(), canvas))
+        // The page behind the open list is covered on purpose: the list's own texts count.
+        ASSERT_NE(dropdown->GetList(), nullptr);
+        for (const std::string& fault : TextLegibility::Faults(*dropdown->GetList(), canvas))
             ADD_FAILURE() << "filter " << i << ": " << fault;
         dropdown->Close();
         Frames(30);
