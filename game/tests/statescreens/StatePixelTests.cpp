@@ -139,6 +139,22 @@ TEST_F(StatePixels, TheLastRoundNotice) {
     world->session->SetLastRound(false);
 }
 
+// The notes of another player's turn, on the cream plate over the board,
+// read in dark ink (they were light on the light plate).
+TEST_F(StatePixels, TheNotesOfAnotherPlayersTurnReadOnTheirPlate) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::Area> notes =
+        VURN::GameSession::CreateLogStyleTextBox("Ben builds a farm and draws two military cards.", 900, false, false,
+                                                 nullptr, 0);
+    ASSERT_NE(notes, nullptr);
+    world->scene->GetRootArea()->Add(notes, 400, 600);
+    world->Ticks(40, 25);
+    Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/turn_notes.png", kWidth, kHeight, true);
+    for (const std::string& fault : TextLegibility::Faults(*notes, {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
+}
+
 TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     world->DealDefined(0, "{id: IMPACT_OF_CULTURE, age: 3, type: E}");
