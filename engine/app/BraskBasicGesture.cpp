@@ -204,6 +204,13 @@ void BasicGesture::press(int id, float x, float y, int contactsDown, DispatcherL
     SoftLinkPtr<GestureAccepter> doubleTap = pendingDoubleTap;
     if (!doubleTap.get())
         doubleTap.AssignPtr(engine->FindAndAssignGestureAccepter(x, y, DoubleTapGestureEvent_ClassName));
+    // A button on a window that takes double taps gets its tap at the
+    // release: held back, it would still be pending when the next click
+    // lands, on the window the tap then closes. A tap of the whole behind a
+    // part that takes double taps (the board behind a card) still waits.
+    if (!secondTap && tap.get() && doubleTap.get() && tap.get() != doubleTap.get()
+        && tap->IsPartOf(doubleTap.get()))
+        doubleTap.Reset();
     SoftLinkPtr<GestureAccepter> hold(engine->FindAndAssignGestureAccepter(x, y, HoldGestureEvent_ClassName));
     SoftLinkPtr<GestureAccepter> drag(engine->FindAndAssignGestureAccepter(x, y, DragGestureEvent_ClassName));
     bool dragging = false;

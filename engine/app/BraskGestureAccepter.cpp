@@ -36,6 +36,11 @@ bool GestureAccepter::IsAcceptingEvent(const char* name, float, float)
     return acceptedNames.count(name) != 0;
 }
 
+bool GestureAccepter::IsPartOf(const GestureAccepter*) const
+{
+    return false;
+}
+
 void GestureAccepter::SetBlockingEvent(const char* name, bool remove)
 {
     if (remove)

@@ -28,6 +28,9 @@ public:
     virtual void ClearAcceptingEvent();
     // The position is for accepters that accept only part of their area.
     virtual bool IsAcceptingEvent(const char* name, float x, float y);
+    // True when this accepter is a part of `other` (a button on a window):
+    // such a part's tap is not held back for a double tap of the whole.
+    virtual bool IsPartOf(const GestureAccepter* other) const;
 
     void SetBlockingEvent(const char* name, bool remove);
     void ClearBlockingEvent();

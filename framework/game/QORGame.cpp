@@ -19,6 +19,7 @@
 #include "QOREvents.h"
 #include "QORProfiles.h"
 #include "QORFrameworkMessages.h"
+#include "QORLobbyMessages.h"
 #include "QORPuppetMasterMsg.h"
 
 namespace QOR {
@@ -47,6 +48,7 @@ private:
 Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
     RegisterFrameworkMessages();
+    RegisterLobbyMessages();
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);

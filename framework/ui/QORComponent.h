@@ -404,6 +404,8 @@ public:
     // `remove` false accepts, true stops accepting.
     virtual void AcceptTap(bool remove);
     virtual void AcceptDoubleTap(bool remove);
+    // A component is a part of each of its ancestors.
+    bool IsPartOf(const Brask::GestureAccepter* other) const override;
     virtual void AcceptDrag(bool remove);
     virtual void AcceptSwipe(bool remove);
     virtual void AcceptTouch(bool remove);

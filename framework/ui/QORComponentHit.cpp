@@ -100,6 +100,13 @@ void Component::GetEventAccepter(float x, float y, const char* eventName, EventA
 
 void Component::AcceptTap(bool remove) { SetAcceptingEvent(Brask::TapGestureEvent_ClassName, remove); }
 void Component::AcceptDoubleTap(bool remove) { SetAcceptingEvent(Brask::DoubleTapGestureEvent_ClassName, remove); }
+
+bool Component::IsPartOf(const Brask::GestureAccepter* other) const {
+    for (const Component* up = parent; up; up = up->parent)
+        if (static_cast<const Brask::GestureAccepter*>(up) == other)
+            return true;
+    return false;
+}
 void Component::AcceptDrag(bool remove) { SetAcceptingEvent(Brask::DragGestureEvent_ClassName, remove); }
 void Component::AcceptSwipe(bool remove) { SetAcceptingEvent(Brask::SwipeGestureEvent_ClassName, remove); }
 void Component::AcceptTouch(bool remove) { SetAcceptingEvent(Brask::TouchGestureEvent_ClassName, remove); }

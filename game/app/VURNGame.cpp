@@ -139,7 +139,9 @@ void Game::init() {
     firstLaunch = !Brask::File::fileExists("ram://gssfrst.check");
     if (firstLaunch)
         Brask::ConsoleLog::Info("Game", "first launch");
-    LoadDefaultCommonResources();
+    // The common pictures and fonts load with the rest of the set-up, on
+    // the third splash frame: the first frame shows the splash at once
+    // instead of a black window while they are decoded.
     if (GetOptions()) {
         requestedFrameRate = (uint32_t)GetOptions()->GetFPS();
         frameRateSetRequested = true;
@@ -168,6 +170,7 @@ void Game::ApplyNetSettings() {
 }
 
 void Game::InitAfterLoadingScene() {
+    LoadDefaultCommonResources();
     // No social service exists on this device type: no adapter is made.
     LoadProfiles();
     if (DataLoader* loader = DataLoader::GetInstance()) {

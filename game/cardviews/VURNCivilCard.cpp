@@ -253,9 +253,10 @@ void CivilCard::SetByCivil() {
     pieces.bottomBand = Picture(Brask::String::Format("Cards/img/%s_bottom.png", kindName()));
     pieces.bottomBand->SetSize(kWidth, 53.95f);
 
-    const Brask::String titleText = civil->GetIdentifier() == "HOLLYWOOD" ? Brask::String() : GetTitle();
+    // Every card names itself: the generated pictures carry no titles, not
+    // even the wonder whose printed picture once did.
     const float titleWidth = civil->IsGovernment() ? width - 41.5f : width - 20.75f;
-    title = new Label(titleText.c_str(), 10.375f, 124.5f, Label::STYLE_CARD_TITLE, titleWidth, 124.5f);
+    title = new Label(GetTitle().c_str(), 10.375f, 124.5f, Label::STYLE_CARD_TITLE, titleWidth, 124.5f);
     title->SetPivot(0, 0);
 
     pieces.ageIcon = PictureOfHeight(Brask::String::Format("Cards/img/age%s.png", age).c_str(), 66);

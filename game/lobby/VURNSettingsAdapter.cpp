@@ -51,7 +51,8 @@ Brask::Ptr<QOR::Component> SettingsAdapter::GetComponent(int position, QOR::Comp
     const float s = UiScale();
     Brask::Ptr<SettingsDetailArea> card(new SettingsDetailArea());
     card->SetSize((listWidth - 300) * s, 300 * s);
-    card->SetCommonVisual(listWidth, selected, true);
+    // No icon, no empty frame for one: the text takes the row.
+    card->SetCommonVisual(listWidth, selected, !GetItem(position).extraB.isEmpty());
     SetDetailSetting(*card, GetItem(position), position);
     return Brask::Ptr<QOR::Component>(card.get());
 }

@@ -112,6 +112,8 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
                                (kBadgeWidth - inset[0] - inset[2]) * s, (kBadgeHeight - inset[1] - inset[3]) * s,
                                look.titleScale);
     card.points->SetTextAutoresizing(true);
+    if (done) // dark figures on the gold badge; the grey one keeps white
+        card.points->SetColor(51, 29, 11, 255);
     card.pointsBadge->Add(card.points, inset[0] * s, inset[1] * s);
 
     card.description = CentredLabel(FontKeys::kTitle, AchievementDescription(achievement), look.descriptionWidth,

@@ -146,6 +146,7 @@ Brask::Ptr<QOR::Component> AchievementsScene::CreateHeader() {
                                                   common ? common->GetText("ach_achievements") : "ach_achievements",
                                                   width, 100 * u, int(60 * u));
     title->SetPivot(0.5f, 0.5f);
+    title->SetColor(51, 29, 11, 255); // dark ink on the light window, not white
     window->Add(title, width / 2, 100 * u);
     return header;
 }

@@ -46,7 +46,7 @@ void LanguageItem::Set(const LangData& row, bool selected) {
     name->SetText(row.name.c_str());
     // The selected row's dark picture needs light text.
     if (selected)
-        name->SetTextColor(237, 222, 191, 255);
+        name->SetTextColor(255, 250, 238, 255);
     else
         name->SetTextColor(66, 45, 27, 255);
     const uint8_t opacity = row.selectable ? 255 : 130;

@@ -16,6 +16,8 @@
 #include "VURNSlider.h"
 #include "VURNWindow.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 namespace {
@@ -160,7 +162,9 @@ void SettingsScene::BuildGraphicsPanel() {
     fpsSlider = MakeSlider(content, 30, 120, 30, 270);
     fpsSlider->SetSnapToStep(true);
     fpsSlider->SetProgress(game ? int(game->requestedFrameRate) : 60);
-    fpsLabel = new Label("", fpsSlider->GetX(), fpsSlider->GetBottom() + 30, Label::STYLE_BASIC, 400, 20);
+    // As wide as the slider's track: "Frames per second: 120" stays on one line.
+    fpsLabel = new Label("", fpsSlider->GetX(), fpsSlider->GetBottom() + 30, Label::STYLE_BASIC,
+                         std::max(fpsSlider->GetWidth() * fpsSlider->GetScaleX(), 700.0f), 20);
     fpsLabel->SetPivot(0.5f, 0.5f);
     fpsLabel->SetText(texts ? texts->Msg("setting_gr_fps", fpsSlider->GetProgress()).c_str() : "setting_gr_fps");
     content.Add(fpsLabel, fpsLabel->GetX(), fpsLabel->GetY());

@@ -31,10 +31,12 @@ Brask::Ptr<QOR::Area> GameSession::CreateLogStyleTextBox(const Brask::String& te
     frame->Add(Brask::Ptr<QOR::Component>(label.get()));
 
     const float margin = topStyle ? 80.0f : 32.0f;
+    // Light text on the dark top frame, dark ink on the cream plate of the
+    // board's notes (light text there could not be read).
     if (topStyle)
         label->SetColor(201, 178, 136, 255);
     else
-        label->SetColor(243, 229, 197, 255);
+        label->SetColor(51, 29, 11, 255);
     label->SetPosition(margin, margin);
     label->SetSize(width, 100);
 

@@ -245,9 +245,12 @@ void StatisticsScene::LoadComponents(std::string file) {
         rootArea->Add(listContainerArea, 0, 0);
     }
     if (listContainerArea && rootArea) {
+        // Pivot at the top-left corner: an open list starts at the
+        // container's origin, which with a centred pivot was the middle of
+        // the screen and ran the list off its lower right.
         listContainerArea->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
-        listContainerArea->SetPivot(0.5f, 0.5f);
-        listContainerArea->SetPosition(rootArea->GetWidth() * 0.5f, rootArea->GetHeight() * 0.5f);
+        listContainerArea->SetPivot(0, 0);
+        listContainerArea->SetPosition(0, 0);
         listContainerArea->SetVisible(false);
         listContainerArea->SetDrawLayer(8);
         listContainerArea->SetAnimLayer(8);

@@ -61,6 +61,7 @@ EndOfGameDialog::PlayerScoringPanel::PlayerScoringPanel(Player* shown) : player(
     BuildWonderStrip();
     BuildNamePlate();
     BuildLeaderAvatars();
+    BuildOwnAvatar();
     // The leaders' pictures fan out leftwards under the score disc: the
     // disc and its score are drawn over them, never covered by them.
     if (circle)
@@ -170,6 +171,22 @@ void EndOfGameDialog::PlayerScoringPanel::BuildLeaderAvatars() {
             avatar->FlipImage();
         avatars.push_back(avatar);
     }
+}
+
+// Leaders in the leaders' place: the player's own picture stands right of
+// the name plate, its frame filling the ribbon's height.
+void EndOfGameDialog::PlayerScoringPanel::BuildOwnAvatar() {
+    if (!player || player->GetLeadersOnceInPlay().empty() || !Avatar::IsOwnPicture(player->GetAvatar()))
+        return;
+    ownAvatar = new Avatar();
+    ownAvatar->SetAvatarFile(player->GetAvatar());
+    ownAvatar->SetAvatarColor(player->GetPlayerColor());
+    ownAvatar->SetVisibleName(false);
+    ownAvatar->SetSmall();
+    // The frame (64, 7, 157 x 158 of the small layout) centred at the point.
+    ownAvatar->SetPivot((64 + 157 / 2.0f) / Avatar::kSmallWidth, (7 + 158 / 2.0f) / Avatar::kSmallHeight);
+    ownAvatar->SetScaleXY(kOwnAvatarScale, kOwnAvatarScale);
+    Add(Brask::Ptr<QOR::Component>(ownAvatar.get()), kOwnAvatarX, kOwnAvatarY);
 }
 
 void EndOfGameDialog::PlayerScoringPanel::BuildScoreTexts() {

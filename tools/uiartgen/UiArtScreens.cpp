@@ -11,6 +11,9 @@ namespace {
 
 using namespace Palette;
 
+// The grey of an achievement not yet won, dark enough for its white figures.
+const Colour kSlate{0.38f, 0.37f, 0.35f, 1};
+
 const TablePicture kPictures[] = {
     // Menu scene.
     {"menuscene/box.png", 400, 300, Style::Plate, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::None},
@@ -166,11 +169,11 @@ const TablePicture kPictures[] = {
     {"achievements/img_frame_gray.png", 140, 140, Style::Frame, kGrey, Mark::None},
     {"achievements/new_label.png", 120, 50, Style::Plate, kRed, Mark::None},
     {"achievements/points_bg.png", 160, 80, Style::Plate, kGold, Mark::None},
-    {"achievements/points_bg_gray.png", 160, 80, Style::Plate, kGrey, Mark::None},
+    {"achievements/points_bg_gray.png", 160, 80, Style::Plate, kSlate, Mark::None},
     {"achievements/progressbarbig_bg.png", 600, 40, Style::Bar, kDark, Mark::None},
     {"achievements/progressbarbig_full.png", 600, 40, Style::Bar, kGreen, Mark::None},
-    {"achievements/progressbarbig_gray.png", 600, 40, Style::Bar, kGrey, Mark::None},
-    {"achievements/progressbarbigcover_gray.png", 600, 40, Style::Frame, kGrey, Mark::None},
+    {"achievements/progressbarbig_gray.png", 600, 40, Style::Bar, kSlate, Mark::None},
+    {"achievements/progressbarbigcover_gray.png", 600, 40, Style::Frame, kSlate, Mark::None},
     {"achievements/separator.png", 600, 8, Style::Bar, kGold, Mark::None},
     {"achievements/separator_gray.png", 600, 8, Style::Bar, kGrey, Mark::None},
     {"achievements/side_decor_left.png", 80, 300, Style::Shade, Colour{0.36f, 0.22f, 0.11f, 0.8f}, Mark::None},

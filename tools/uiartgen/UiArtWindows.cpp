@@ -158,7 +158,7 @@ Image BarCover() {
 } // namespace
 
 bool WriteWindowPictures(const std::filesystem::path& rom) {
-    const Colour woodButton{0.52f, 0.32f, 0.15f, 1}, grey{0.45f, 0.43f, 0.40f, 1};
+    const Colour woodButton{0.42f, 0.25f, 0.11f, 1}, grey{0.45f, 0.43f, 0.40f, 1};
     const Colour red{0.62f, 0.16f, 0.10f, 1};
     struct Picture {
         std::string name;

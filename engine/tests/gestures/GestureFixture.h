@@ -27,6 +27,14 @@ public:
     std::string name;
     float x0, y0, x1, y1;
     std::vector<const char*> refused;   // event classes answered with false
+    const Widget* whole = nullptr;      // the widget this one is a part of
+
+    bool IsPartOf(const Brask::GestureAccepter* other) const override {
+        for (const Widget* up = whole; up; up = up->whole)
+            if (up == other)
+                return true;
+        return false;
+    }
 };
 
 class Scene : public Brask::BaseScene {

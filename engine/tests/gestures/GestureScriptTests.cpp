@@ -20,6 +20,7 @@ struct WidgetSpec {
     std::vector<const char*> accepts;
     std::vector<const char*> blocks = {};
     std::vector<const char*> refuses = {};
+    const char* partOf = nullptr;   // an earlier widget's name
 };
 
 struct SceneSpec {
@@ -80,6 +81,19 @@ std::vector<Case> BuildCases()
          {{"btn", "main", 0, 0, 200, 200, {Tap, Touch}}},
          {Down(0, 100, 100), Up(0, 102, 101)},
          {"btn TouchStart 0 100,100", "btn TouchEnd 0 102,101", "btn Tap 102,101"}},
+
+        {"a button on a window that takes double taps gets its tap at the release; the next click is the next one's",
+         mouse, one,
+         {{"window", "main", 0, 0, 800, 400, {DoubleTap}}, {"ok", "main", 0, 0, 200, 200, {Tap}, {}, {}, "window"},
+          {"next", "main", 500, 0, 700, 200, {Tap, Touch}}},
+         {Down(0, 100, 100), Up(0, 100, 100), Down(1, 600, 100), Up(1, 600, 100), Wait(400)},
+         {"ok Tap 100,100", "next TouchStart 1 600,100", "next TouchEnd 1 600,100", "next Tap 600,100"}},
+
+        {"a card that takes double taps on a board that takes taps keeps its double tap", mouse, one,
+         {{"board", "main", 0, 0, 800, 400, {Tap}}, {"card", "main", 0, 0, 200, 200, {DoubleTap}, {}, {}, "board"}},
+         {Down(0, 100, 100), Up(0, 100, 100), Wait(100), Down(1, 100, 100), Up(1, 100, 100), Wait(400),
+          Down(2, 100, 100), Up(2, 100, 100), Wait(400)},
+         {"card DoubleTap 100,100", "board Tap 100,100"}},
 
         {"second touch 5 mm away within 300 ms is a double tap, not a tap", touch, one,
          {{"w", "main", 0, 0, 400, 400, {Tap, DoubleTap}}},
@@ -295,6 +309,9 @@ void RunCase(const Case& c)
         for (const char* name : w.blocks)
             widget->SetBlockingEvent(name, false);
         widget->refused = w.refuses;
+        for (auto& earlier : widgets)
+            if (w.partOf && earlier->name == w.partOf)
+                widget->whole = earlier.get();
         Scene* scene = sceneNamed(w.scene);
         ASSERT_NE(scene, nullptr) << w.scene;
         scene->widgets.push_back(widget.get());

@@ -7,6 +7,7 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNKeyTexts.h"
 
 #include <cstdlib>
@@ -79,4 +80,24 @@ TEST_F(ScreenPixels, TheFirstTabShowsACompletedAndAnOpenAchievement) {
     EXPECT_GT(std::abs(light[0] - light[2]), std::abs(grey[0] - grey[2]) + 20) << Sum(light) << " " << Sum(grey);
     // The header's window is drawn, not the black background.
     EXPECT_GT(Sum(At(1024, 40)), 60);
+}
+
+// The list with a completed and an open achievement, and the popup of the
+// first opening: each text lies inside its label and the screen, the popup
+// keeps off the header's title, and every text reads against its ground.
+TEST_F(ScreenPixels, EveryTextOfTheListAndItsPopupLiesInsideAndReads) {
+    Get("win_game_modes")->AchieveObjective(Brask::String("digital"));
+    VURN::AchievementsScene* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    const TextLegibility::Box canvas{0, 0, 2048, 1536};
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    QOR::Component* popup = game->GetPopupScene()->GetCurrentPopup();
+    ASSERT_TRUE(popup);
+    for (const std::string& fault : TextLegibility::Faults(*popup, canvas))
+        ADD_FAILURE() << "popup: " << fault;
+    Frames(70, 100);
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/achievements_legibility.png", kWidth, kHeight, true);
+    for (const std::string& fault : TextLegibility::Faults(*screen->GetRootArea(), canvas))
+        ADD_FAILURE() << fault;
 }

@@ -40,6 +40,13 @@ TEST_F(StartUp, TheSetUpRunsOnceAtTheEndOfTheThirdSplashFrame) {
             Frame();
             EXPECT_EQ(frames[i].setUpDone, game->GetProfiles() != nullptr);
             EXPECT_EQ(frames[i].setUpDone, game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) != nullptr);
+            // The common pictures and fonts load with the set-up, after
+            // the splash has been drawn: nothing delays the first frame
+            // (the resources stay for the second run).
+            if (run == 0)
+                EXPECT_EQ(frames[i].setUpDone,
+                          Brask::ResourceManager::GetInstance()->Get(Brask::ResourceManager::Hash("merri"), "merri") !=
+                              nullptr);
             EXPECT_STREQ(frames[i].scene, CurrentSceneName());
             if (store) {
                 EXPECT_EQ(store, game->GetProfiles()) << "the set-up ran again";
@@ -80,7 +87,9 @@ TEST_F(StartUp, TheSplashStaysUpForItsMinimumTimeEvenAfterAQuickStart) {
         const char* name;
         int64 setUpAt;    // the clock at the third splash frame
         bool heldAtMenu;  // the loading scene still covers the main menu
-    } cases[] = {{"quick start", 100, true}, {"start as long as the minimum", 2000, false}, {"slow start", 2500, false}};
+    } cases[] = {{"quick start", 100, true},
+                 {"start as long as the minimum", (int64)VURN::Game::kSplashMinimumMs, false},
+                 {"slow start", (int64)VURN::Game::kSplashMinimumMs + 500, false}};
     FakeClock clock;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +219,8 @@ TEST_F(StartUp, TheBuildLineNamesTheRenderer) {
 
 TEST_F(StartUp, ADownloadedLanguageAddsAtMostEightFontsFromItsOwnFolder) {
     StartGame();
+    for (int i = 0; i < 3; ++i)
+        Frame(); // the interface fonts come with the set-up of the third splash frame
     auto merri = [] {
         Brask::Resource* found =
             Brask::ResourceManager::GetInstance()->Get(Brask::ResourceManager::Hash("merri"), "merri");

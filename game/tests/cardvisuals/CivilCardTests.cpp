@@ -140,7 +140,7 @@ TEST_F(CivilCardTest, TitleAndTextBoxOfCardsWithLongTexts) {
     Game().SetText("civTexts", "HOLLYWOOD", "Culture for every theatre and library.");
     Game().SetText("civTexts", "PYRAMIDS", "One more civil action.");
     Ptr<CivilCard> hollywood = Card("HOLLYWOOD");
-    EXPECT_STREQ(hollywood->GetTitleLabel()->GetText(), "");
+    EXPECT_STREQ(hollywood->GetTitleLabel()->GetText(), "Hollywood") << "an age III wonder has its title too";
     ASSERT_NE(hollywood->GetTextBlur(), nullptr);
     EXPECT_FLOAT_EQ(hollywood->GetTextBlur()->GetHeight(), 236.55f);
     EXPECT_FLOAT_EQ(hollywood->GetTextLabel()->GetHeight(), 236.55f - 62.25f);

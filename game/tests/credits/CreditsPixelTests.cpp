@@ -6,6 +6,7 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNAvatar.h"
 
 #include <png.h>
@@ -83,6 +84,9 @@ TEST_F(CreditsPixels, TheOpenedPageShowsTheBackdropTheCloseButtonAndFramedPortra
         EXPECT_FALSE(Near(middle, paper, 20)) << middle[0] << "," << middle[1] << "," << middle[2];
     }
     EXPECT_TRUE(portraitSeen);
+    // Every heading and name on screen lies inside its label and reads.
+    for (const std::string& fault : TextLegibility::Faults(*credits->GetRootArea(), {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace CreditsTest

@@ -78,7 +78,8 @@ TEST_F(ScoringPanel, LeadersStandLeftOfTheLastSlotWhateverTheirNumber) {
 }
 
 // A player who never had a leader shows their own picture in the leaders'
-// place, not the empty one; with a leader the leader stands there.
+// place, not the empty one; with a leader the leader stands there and the
+// player's picture right of the name plate.
 TEST_F(ScoringPanel, APlayerWithoutALeaderShowsTheirOwnPicture) {
     for (const bool withLeader : {false, true}) {
         SCOPED_TRACE(withLeader ? "with a leader" : "without a leader");
@@ -90,6 +91,11 @@ TEST_F(ScoringPanel, APlayerWithoutALeaderShowsTheirOwnPicture) {
         ASSERT_EQ(panel->GetLeaderAvatars().size(), 1u);
         EXPECT_STREQ(panel->GetLeaderAvatars()[0]->GetAvatarFile().c_str(),
                      withLeader ? VURN::Avatar::GetAvatarFileForLeader("ELDOVAN").c_str() : "avatars/user/female3.png");
+        ASSERT_EQ(panel->GetOwnAvatar() != nullptr, withLeader);
+        if (withLeader) {
+            EXPECT_STREQ(panel->GetOwnAvatar()->GetAvatarFile().c_str(), "avatars/user/female3.png");
+            EXPECT_GT(panel->GetOwnAvatar()->GetX(), panel->GetNameLabel()->GetParent()->GetX());
+        }
         TearDown();
         SetUp();
     }

@@ -6,6 +6,7 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNButtonRound.h"
 
 #include <png.h>
@@ -110,6 +111,32 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
     const CIwFVec2 button = CentreOf(*menu->GetLocalGameButton());
     const Pixel face = At(button.x, button.y - 40);
     EXPECT_GT(face[0] + face[1] + face[2], 60);
+}
+
+// Each of the three pages: every text lies inside its label and the
+// window and reads against what is behind it (the version line on the
+// ground, the captions on their plates).
+TEST_F(MenuPixels, EveryPagesTextsLieInsideAndRead) {
+    OpenMenu();
+    Frames(30);
+    const TextLegibility::Box canvas{0, 0, 2048, 1536};
+    const char* const pages[] = {"main", "profile", "extras"};
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(pages[page]);
+        if (page == 1)
+            TapOn(menu->GetToProfileButton());
+        if (page == 2) {
+            TapOn(menu->GetProfileBackButton());
+            Frames(60);
+            TapOn(menu->GetToExtrasButton());
+        }
+        Frames(60);
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_legibility_" + pages[page] + ".png",
+                                   kWidth, kHeight, true);
+        for (const std::string& fault : TextLegibility::Faults(*menu->GetRootArea(), canvas))
+            ADD_FAILURE() << fault;
+    }
 }
 
 // A window taller than wide: the landscape leaves no black above or below

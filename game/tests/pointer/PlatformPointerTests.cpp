@@ -8,6 +8,7 @@
 #include "BraskGestureEvent.h"
 #include "MovePointer.h"
 #include "PointerGame.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 
@@ -77,6 +78,37 @@ TEST(PlatformPointer, ADoubleClickOrADragTakesTheOfferedRowCard) {
         // The event goes out, comes back and is applied: the slot is empty.
         EXPECT_TRUE(game.RunUntil([&] { return RuleRowCard(game, slot) == nullptr; }, 600)) << slot;
     }
+}
+
+// One click, one action: a dialog's OK, whose dialog takes double taps,
+// acts at the release, and a double click right after it, on the card that
+// lay behind the dialog, takes that card.
+TEST(PlatformPointer, ADialogsOkActsAtItsReleaseAndTheNextClicksReachTheBoard) {
+    PointerGame game(5);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.RunUntil([&] { return OfferedSlot(game) >= 0; }));
+    const int slot = OfferedSlot(game);
+    VURN::CivilCard& card = *game.Scene()->GetCardRow()->GetCardBySlotIndex(slot);
+    Brask::Ptr<VURN::BasicInfoDialog> dialog(new VURN::BasicInfoDialog("", 1000, 700));
+    game.Scene()->GetRootArea()->Add(dialog);
+    dialog->Show();
+    for (int frame = 0; frame < 40; ++frame)
+        game.Frame();
+    ASSERT_TRUE(dialog->IsAcceptingEvent(Brask::DoubleTapGestureEvent_ClassName, 0, 0));
+
+    const CIwFVec2 ok = PointerTest::OnScreen(*dialog->GetOkButton());
+    PointerGame::PushMotion(int(ok.x), int(ok.y));
+    PointerGame::PushButton(true, int(ok.x), int(ok.y));
+    game.Frame();
+    PointerGame::PushButton(false, int(ok.x), int(ok.y));
+    game.Frame();
+    EXPECT_FALSE(dialog->IsShown()) << "closed at the release, not 300 ms later";
+
+    for (int frame = 0; frame < 3; ++frame)
+        game.Frame();
+    PointerTest::SdlDelivery sdl(game);
+    PointerTest::Perform(sdl, PointerTest::DoubleTapOn(card));
+    EXPECT_TRUE(game.RunUntil([&] { return RuleRowCard(game, slot) == nullptr; }, 600)) << slot;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "VURNInterfaceFonts.h"
 #include "QORUIScrollList.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNButtonRound.h"
 #include "VURNLabel.h"
 #include "VURNLanguageItem.h"
@@ -105,6 +106,31 @@ TEST_F(SettingsPixels, TheLanguageTabWritesEachNameInItsOwnScript) {
         const int total = int((b.x - a.x) / kUnitsPerPixel) * int((b.y - a.y) / kUnitsPerPixel);
         EXPECT_GT(total - Differing(a.x, a.y, b.x, b.y, ink, 50), 20) << "the name of row " << row;
     }
+}
+
+// Every tab at 1280 x 800 (the frame's 4 : 3 shape here): each text lies
+// inside its label and the window, and reads against what is behind it.
+TEST_F(SettingsPixels, EveryTabsTextsLieInsideTheWindowAndRead) {
+    struct Tab {
+        const char* name;
+        void (VURN::SettingsScene::*show)();
+    };
+    const Tab tabs[] = {{"sound", &VURN::SettingsScene::ShowSoundSettings},
+                        {"language", &VURN::SettingsScene::ShowLanguageSettings},
+                        {"speed", &VURN::SettingsScene::ShowGameSpeedSettings},
+                        {"graphics", &VURN::SettingsScene::ShowGraphicsSettings}};
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        ((*settings).*tab.show)();
+        Frames(30);
+        ScenePixels::Draw(*game, *renderer, kClear);
+        SaveFrame((std::string("settings_legibility_") + tab.name + ".png").c_str());
+        const TextLegibility::Box window = TextLegibility::WorldBox(*settings->GetWindow());
+        for (const std::string& fault : TextLegibility::Faults(*settings->GetRootArea(), window))
+            ADD_FAILURE() << fault;
+    }
+    // The frame rate's line stays on one line under its slider.
+    EXPECT_EQ(1, settings->GetFpsLabel()->GetLinesCount()) << settings->GetFpsLabel()->GetText();
 }
 
 } // namespace

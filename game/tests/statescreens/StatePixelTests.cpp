@@ -7,6 +7,7 @@
 #include "OverviewWorld.h"
 #include "ResultsWorld.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
 #include "VURNKeyTexts.h"
@@ -113,33 +114,11 @@ protected:
         const CIwFVec2 b = label.GetWorldPosCenter2(CIwFVec2((w + tw) / 2, (h + th) / 2));
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     }
-    static double Luminance(const Pixel& p) {
-        auto linear = [](int c) {
-            const double v = c / 255.0;
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
-    }
     // How a label's figures stand out from the paper under them on the
-    // frame: the contrast ratio (as the web's accessibility rules count it)
-    // of the pixel of the text's box farthest in luminance from the box's
-    // median, which is the paper, against that median.
+    // frame (3:1 is the least for large figures).
     static double FigureContrast(QOR::BMLabel& label) {
         const Box box = TextBoxOf(label);
-        std::vector<double> lum;
-        for (float y = box.y0; y < box.y1; y += kUnitsPerPixel)
-            for (float x = box.x0; x < box.x1; x += kUnitsPerPixel)
-                lum.push_back(Luminance(At(x, y)));
-        if (lum.empty())
-            return 0;
-        std::vector<double> sorted = lum;
-        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-        const double paper = sorted[sorted.size() / 2];
-        double ink = paper;
-        for (double l : lum)
-            if (std::abs(l - paper) > std::abs(ink - paper))
-                ink = l;
-        return (std::max(ink, paper) + 0.05) / (std::min(ink, paper) + 0.05);
+        return TextLegibility::Contrast({box.x0, box.y0, box.x1, box.y1});
     }
 
     ImageFixtures::GLOffscreen frame;
@@ -158,6 +137,22 @@ TEST_F(StatePixels, TheLastRoundNotice) {
     ASSERT_NE(notice, nullptr);
     Save(*notice, "last_round.png", {"This is the last round of the game.", English("common", "ok")});
     world->session->SetLastRound(false);
+}
+
+// The notes of another player's turn, on the cream plate over the board,
+// read in dark ink (they were light on the light plate).
+TEST_F(StatePixels, TheNotesOfAnotherPlayersTurnReadOnTheirPlate) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::Area> notes =
+        VURN::GameSession::CreateLogStyleTextBox("Ben builds a farm and draws two military cards.", 900, false, false,
+                                                 nullptr, 0);
+    ASSERT_NE(notes, nullptr);
+    world->scene->GetRootArea()->Add(notes, 400, 600);
+    world->Ticks(40, 25);
+    Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/turn_notes.png", kWidth, kHeight, true);
+    for (const std::string& fault : TextLegibility::Faults(*notes, {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {

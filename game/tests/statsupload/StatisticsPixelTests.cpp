@@ -8,6 +8,7 @@
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
 #include "RecordedGames.h"
+#include "TextLegibility.h"
 #include "VURNStatisticsScene.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,26 @@ TEST_F(StatisticsPixels, TheFiguresOfThreeGamesStandOnThePage) {
     }
     ASSERT_NE(page->GetBackButton(), nullptr);
     EXPECT_GT(Differing(*page->GetBackButton(), CIwColour(0, 0, 0, 255), 40), 500);
+
+    // The page and each filter's open list: every text inside its label and
+    // the window, readable on what is behind it.
+    const TextLegibility::Box canvas{0, 0, 2048, 1536};
+    for (const std::string& fault : TextLegibility::Faults(*page->GetRootArea(), canvas))
+        ADD_FAILURE() << "page: " << fault;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QOR::UIDropdown* dropdown = page->GetDropdown(i);
+        dropdown->Open();
+        Frames(30);
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        SaveFrame(("statistics_filter_" + std::to_string(i) + ".png").c_str());
+        // The page behind the open list is covered on purpose: the list's own texts count.
+        ASSERT_NE(dropdown->GetList(), nullptr);
+        for (const std::string& fault : TextLegibility::Faults(*dropdown->GetList(), canvas))
+            ADD_FAILURE() << "filter " << i << ": " << fault;
+        dropdown->Close();
+        Frames(30);
+    }
 
     page->SetActive(false, nullptr);
     Frames(2);

@@ -51,6 +51,32 @@ protected:
         frame.Close();
     }
 
+    // Deals, enters `step` and taps on until the line of `key` shows, then
+    // lets the board come to rest and draws it into `shot`; false when the
+    // line never came.
+    bool DrawStepAtLine(int step, const char* key, int restFrames, const char* shot) {
+        if (!world->Deal())
+            return false;
+        VURN::Tutorial* tutorial = world->tutorial();
+        tutorial->SetPhase(step - 1);
+        tutorial->NextPhase();
+        const std::string line = tutorial->FormatText(key).c_str();
+        auto shown = [&] { return tutorial->GetItems().front()->text.c_str() == line; };
+        for (int tap = 0; tap < 20 && !shown(); ++tap) {
+            world->session->TutorialTakesTap();
+            world->Frame();
+        }
+        if (tutorial->GetPhase() != step || !shown())
+            return false;
+        for (int i = 0; i < restFrames; ++i) {
+            Brask::AnimTimeline::updateRunCount();
+            world->Frame();
+        }
+        ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + shot, kWidth, kHeight, true);
+        return true;
+    }
+
     ImageFixtures::GLOffscreen frame;
     std::unique_ptr<Brask::ResourceManager> resources;
     std::unique_ptr<TutorialTest::ShippedTutorialWorld> world;
@@ -59,24 +85,9 @@ protected:
 
 TEST_F(TutorialStepPixels, TheCardCostsLineMarksThreeCardsOfTheRow) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    ASSERT_TRUE(world->Deal());
-    VURN::Tutorial* tutorial = world->tutorial();
-    tutorial->SetPhase(4);
-    tutorial->NextPhase();
-    ASSERT_EQ(tutorial->GetPhase(), 5);
     // Tapped on until the line about the card costs, its three emphases queued before it.
-    const std::string costs = tutorial->FormatText("tut-round1-card-costs").c_str();
-    for (int tap = 0; tap < 20 && !(tutorial->GetItems().front()->text.c_str() == costs); ++tap) {
-        world->session->TutorialTakesTap();
-        world->Frame();
-    }
-    ASSERT_EQ(std::string(tutorial->GetItems().front()->text.c_str()), costs);
-    for (int i = 0; i < 90; ++i) {
-        Brask::AnimTimeline::updateRunCount();
-        world->Frame();
-    }
-    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step5.png", kWidth, kHeight, true);
+    ASSERT_TRUE(DrawStepAtLine(5, "tut-round1-card-costs", 90, "tutorial_step5.png"));
+    VURN::Tutorial* tutorial = world->tutorial();
 
     const auto& frames = tutorial->GetEmphasisFrames();
     ASSERT_EQ(frames.size(), 3u) << "slots 3, 7 and 11";
@@ -176,6 +187,39 @@ TEST_F(TutorialStepPixels, TheMarksOverTheEventsOverviewAreDrawnOverTheList) {
                 yellow += p[0] > 180 && p[1] > 140 && p[2] < 110 ? 1 : 0;
             }
         EXPECT_GT(yellow, 10) << "mark " << i << " is not drawn where it stands";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The line about the buildings on the map of the land (step 4): its bubble
+// and its marks point at the farm, the mine and the lab on the board, not
+// at the card row. Saved as tutorial_step4.png.
+TEST_F(TutorialStepPixels, TheBuildingsLinePointsAtTheBuildingsOnTheMap) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    ASSERT_TRUE(DrawStepAtLine(4, "tut-intro-unzoomed-buildings", 200, "tutorial_step4.png"));
+    VURN::Tutorial* tutorial = world->tutorial();
+
+    // The bubble speaks at the mine: its arrow points down at the board, not up at the row.
+    EXPECT_EQ(tutorial->GetItems().front()->component.get(), tutorial->MyTechMapObject(VURN::CivilConsts::TT_MINE, 0));
+    const auto& frames = tutorial->GetEmphasisFrames();
+    ASSERT_EQ(frames.size(), 5u) << "two at the farm, two at the mine, one at the lab";
+    QOR::Component* targets[5] = {tutorial->MyTechMapObject(VURN::CivilConsts::TT_FARM, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_FARM, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_MINE, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_MINE, 0),
+                                  tutorial->MyTechMapObject(VURN::CivilConsts::TT_LAB, 0)};
+    const Brask::RectT<int> row = world->scene->GetCardRow()->GetRectInSurfacePixels(0, 0, 0, 0, false);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_NE(targets[i], nullptr) << i;
+        const Brask::RectT<int> at = frames[i]->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const Brask::RectT<int> building = targets[i]->GetRectInSurfacePixels(0, 0, 0, 0, false);
+        const int x = at.x + at.width / 2, y = at.y + at.height / 2;
+        EXPECT_GT(y, row.y + row.height) << "mark " << i << " stands below the card row";
+        EXPECT_LT(std::abs(x - (building.x + building.width / 2)), kWidth / 8) << "mark " << i;
+        EXPECT_LT(std::abs(y - (building.y + building.height / 2)), kHeight / 6) << "mark " << i;
     }
 }
 
