@@ -70,6 +70,7 @@ Ptr<NetMessage> NetClient::CloneMessage(const NetMessage& message) { return NetM
 void NetClient::ResetStreamForOpen() {
     sentList.clear();
     lastAckedMsgId = 65535;
+    streamShared = false;
     eventSendBlock = false;
     activeProfile = nullptr;
     retryPermits = kRetryPermits;
@@ -211,9 +212,14 @@ void NetClient::TransitionToLoggingIn(const char* reason, float delaySeconds) {
 void NetClient::TransitionToConnecting(const ConnectionParams& params) {
     DoTransition(CONNECTING, "connecting");
     connectionParams = params;
-    // Messages the server took before the connection broke are
-    // acknowledged first, so that they are not sent a second time.
-    SetLastAckedMsgId((uint16_t)params.lastAckMsg);
+    // Messages the server took before the connection broke are acknowledged
+    // first, so that they are not sent a second time. The first connection
+    // after an open only learns where the server's count stands.
+    if (streamShared)
+        SetLastAckedMsgId((uint16_t)params.lastAckMsg);
+    else
+        lastAckedMsgId = (uint16_t)params.lastAckMsg;
+    streamShared = true;
     if (connectionParams.endpoints.empty() || connectionParams.token.isEmpty()) {
         TransitionToFailed(FAILED_REASON_CLIENT, "Connection params are incomplete");
         return;

@@ -213,6 +213,9 @@ protected:
     bool eventSendBlock = false;
     int lastSessionEventId = -1;
     uint16_t lastAckedMsgId = 65535;
+    // The server's count of this client's messages is known: set by the
+    // first connection after an open.
+    bool streamShared = false;
     MessageList outgoingQueue;
     MessageList resendList;
     MessageList sentList;

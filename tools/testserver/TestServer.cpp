@@ -73,6 +73,34 @@ std::string base64Url(const unsigned char* bytes, size_t size)
     return out;
 }
 
+// The bytes of padded URL-safe base64; false for any other text.
+bool base64UrlDecoded(const std::string& text, std::string& out)
+{
+    static const std::string kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    if (text.empty() || text.size() % 4 != 0)
+        return false;
+    size_t pads = text.size() - text.find_last_not_of('=') - 1;
+    if (pads > 2)
+        return false;
+    out.clear();
+    for (size_t i = 0; i < text.size(); i += 4) {
+        uint32_t n = 0;
+        for (size_t j = 0; j < 4; ++j) {
+            bool padding = i + j >= text.size() - pads;
+            size_t digit = padding ? 0 : kDigits.find(text[i + j]);
+            if (digit == std::string::npos)
+                return false;
+            n = (n << 6) | uint32_t(digit);
+        }
+        out += char(n >> 16);
+        if (i + 4 < text.size() || pads < 2)
+            out += char((n >> 8) & 0xFF);
+        if (i + 4 < text.size() || pads < 1)
+            out += char(n & 0xFF);
+    }
+    return true;
+}
+
 std::string percentDecoded(const std::string& text)
 {
     std::string out;
@@ -134,6 +162,7 @@ struct GameConnection {
     std::deque<std::string> outbox;
     asio::steady_timer signal; // wakes the writer
     bool open = true;
+    bool closeAfterOutbox = false; // ended by the server once the outbox is written
 
     void wake() { signal.cancel(); }
     // No close frame: to the client the connection just ends.
@@ -177,6 +206,7 @@ struct Server::Impl {
     bool flushPosted = false;
     std::map<std::string, std::set<std::shared_ptr<GameConnection>>> live;
     std::set<beast::tcp_stream*> httpStreams; // closed when the server stops
+    std::set<std::string> ending; // users whose connections end after the next flush
 
     bool start();
     void stop();
@@ -184,6 +214,7 @@ struct Server::Impl {
     void postFlush();
     void flush();
     void flushUser(User& user, std::vector<Outgoing>& items);
+    void replaceConnections(User& user);
 
     awaitable<void> acceptLoop();
     awaitable<void> serveConnection(tcp::socket socket);
@@ -430,7 +461,11 @@ awaitable<void> Server::Impl::serveGame(TlsStream& stream, beast::flat_buffer& b
         refusal = 404;
         reason = "no WebSocket at " + path;
     } else {
-        auto token = tokens.find(queryValue(query, "token"));
+        // A client sends the login's token bytes in padded URL-safe base64.
+        std::string given = queryValue(query, "token"), decoded;
+        auto token = tokens.find(given);
+        if (token == tokens.end() && base64UrlDecoded(given, decoded))
+            token = tokens.find(decoded);
         if (token == tokens.end()) {
             refusal = 403;
             reason = "unknown token";
@@ -470,6 +505,7 @@ awaitable<void> Server::Impl::serveGame(TlsStream& stream, beast::flat_buffer& b
     }
     if (stopping)
         co_return;
+    replaceConnections(*user);
     live[user->name].insert(connection);
     ++user->connections;
     Log("game connection opened for " + user->name);
@@ -528,6 +564,10 @@ awaitable<void> Server::Impl::readGame(std::shared_ptr<GameConnection> connectio
 awaitable<void> Server::Impl::writeGame(std::shared_ptr<GameConnection> connection)
 {
     while (connection->open) {
+        if (connection->outbox.empty() && connection->closeAfterOutbox) {
+            connection->cut();
+            break;
+        }
         if (connection->outbox.empty() || stalled(*connection)) {
             boost::system::error_code ec;
             connection->signal.expires_after(connection->outbox.empty() ? 1h : 20ms);
@@ -687,11 +727,37 @@ void Server::Impl::flushUser(User& user, std::vector<Outgoing>& items)
                 " cannot be written: left out");
         at = run;
     }
+    const bool end = ending.erase(user.name) > 0;
     for (auto& connection : connections) {
         for (auto& frame : frames)
             connection->outbox.push_back(frame);
+        connection->closeAfterOutbox = connection->closeAfterOutbox || end;
         connection->wake();
     }
+    if (end)
+        connections.clear();
+}
+
+// One game connection per user: a new one tells the older ones that another
+// client took over, and ends them.
+void Server::Impl::replaceConnections(User& user)
+{
+    auto& connections = live[user.name];
+    if (connections.empty())
+        return;
+    std::vector<Brask::Ptr<Brask::Config>> notice{
+        Brask::Ptr<Brask::Config>(self.Envelope("BRASK_DisconnectByOtherClientMsg", "BRASK_DisconnectByOtherClientMsg",
+                                                nullptr).get())};
+    std::string frame;
+    bool encoded = EncodeConfigFrame(options.protocol, self.AckIdFor(user), notice, frame);
+    for (auto& connection : connections) {
+        if (encoded)
+            connection->outbox.push_back(frame);
+        connection->closeAfterOutbox = true;
+        connection->wake();
+    }
+    connections.clear();
+    Log("a new game connection of " + user.name + " replaces the older ones");
 }
 
 // ---- Server -------------------------------------------------------------------
@@ -790,6 +856,18 @@ void Server::DropConnections(User& user)
 {
     for (auto& connection : impl->live[user.name])
         connection->cut();
+}
+
+void Server::EndConnections(User& user)
+{
+    impl->pending[user.name];
+    impl->ending.insert(user.name);
+    impl->postFlush();
+}
+
+void Server::AcceptToken(User& user, std::string token)
+{
+    impl->tokens[std::move(token)] = user.name;
 }
 
 bool Server::Dispatch(User& user, Brask::ConfigMapping& message)

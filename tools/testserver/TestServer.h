@@ -54,6 +54,7 @@ struct UserFaults {
     uint16_t heldAckId = 0;
     int nextHandshakeStatus = 0;   // 503, 403 or 200 (no upgrade) for the next opening; 0: none
     bool stall = false;            // the user's connections neither read nor write
+    bool withholdConnected = false; // no "Brask_ClientConnectedMsg" after an opening
 };
 
 struct User {
@@ -112,6 +113,10 @@ public:
     void SendRawFrame(User& user, std::string frame);
     // Cuts the user's connections at once, without a close frame.
     void DropConnections(User& user);
+    // Ends the user's connections once what is queued for them is sent.
+    void EndConnections(User& user);
+    // Makes `token` (any bytes) open the game endpoint as the user.
+    void AcceptToken(User& user, std::string token);
     // Handles a configuration message as if the user had sent it; false
     // when no handler takes it.
     bool Dispatch(User& user, Brask::ConfigMapping& message);
@@ -135,6 +140,10 @@ void InstallGameFeatures(Server& server);
 // The account endpoint: POST "/vazoriviz.eva" (login, create and the other
 // actions) and the commands "add_user" and "script_account_reply".
 void InstallAccountFeatures(Server& server);
+
+// The connection commands: "disconnect" (the server's disconnection and
+// refusal messages) and "accept_token".
+void InstallConnectionFeatures(Server& server);
 
 // The "updateConfig" of the rank answer to a finalize message ("data" of
 // the message given); null answers an empty mapping.

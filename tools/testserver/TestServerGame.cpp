@@ -138,6 +138,8 @@ HttpAnswer scriptFault(Server& server, User& user, Brask::ConfigMapping& command
         faults.nextHandshakeStatus = status;
     } else if (fault == "stall") {
         faults.stall = on;
+    } else if (fault == "withhold_connected") {
+        faults.withholdConnected = on;
     } else if (fault == "clear") {
         faults = UserFaults{};
     } else if (fault != "malformed" && fault != "oversized" && fault != "unknown_type") {
@@ -223,6 +225,8 @@ void InstallGameFeatures(Server& server)
     server.OnControl("fault", forUser(server, scriptFault));
 
     server.OnConnected([&server](User& user) {
+        if (user.faults.withholdConnected)
+            return;
         Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
         data->Set("serverApiVersion", server.Protocol());
         data->Set("serverUtcTime", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     TestServer::Server server(options);
     TestServer::InstallGameFeatures(server);
     TestServer::InstallAccountFeatures(server);
+    TestServer::InstallConnectionFeatures(server);
     TestServer::InstallSessionFeatures(server);
     return server.Run();
 }

@@ -23,7 +23,11 @@
 //       reached; reply.body: the JSON answer ({"ok": true, ...} or
 //       {"ok": false, "error": text}).
 //
-// The game endpoint: after the opening the server sends
+// The game endpoint: "?token=" takes a token as issued or its bytes in
+// padded URL-safe base64 (as the client sends a login's token). A user has
+// one connection: a new one makes the server send
+// "BRASK_DisconnectByOtherClientMsg" to the older ones and close them.
+// After the opening the server sends
 // "Brask_ClientConnectedMsg"; it answers the query "echo" with an "echo"
 // holding the same "data". Each frame it sends carries as id the last
 // client message id it took from that user (65535 before the first); a
@@ -50,6 +54,7 @@
 //     hold_acks {on: bool}     frames keep acknowledging the id last taken before
 //     handshake {status}       503, 403 or 200 (without upgrade) for the user's next opening
 //     stall {on: bool}         the user's connections stop reading and writing
+//     withhold_connected {on}  no "Brask_ClientConnectedMsg" after the user's openings
 //     clear                    all of the above off
 //     malformed {form}         send now a frame with: unknown_kind (kind 3), short_head (3 bytes),
 //                              bad_zlib (kind 8, body not zlib), count_above (count 3, one message),
@@ -61,7 +66,36 @@
 //   script_account_reply {login or "*", status, body, times}
 //                              the next `times` account requests of that login (any login
 //                              for "*") are answered with status and body
+//   disconnect {user, message: "client" {reason} | "all" | "failed" {reasonDesc}, end (true)}
+//                              sends "Brask_DisconnectClientMsg", "Brask_DisconnectAllClientsMsg"
+//                              or "Brask_ConnectionFailedMsg", then (with end) closes the
+//                              user's connections once it is written
+//   accept_token {user, login, hex, last_received}
+//                              the bytes in hex open the game endpoint as the user;
+//                              last_received sets the id of the user's last message taken
+//   create_session {members: [user names], name, seed, version, users, settings, slots, server_data}
+//                              -> {"sessionID"}; an open session of those members
+//   session_state {session} -> {"state", "events", "onTurn": [user ids], "turnUntil" (ms),
+//                               "gone": [user names], "droppedEvents"}; {user} -> {"user": its record}
+//   act_as {user, session, event: {type, hex}} | {user, message: envelope}
+//                              a (virtual) member sends a game event of the game's type with the
+//                              fields in hex (as frames carry them), or a message, as if connected
 //   ping -> {"ok": true}; shutdown
+//
+// Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query
+// "session_loaded" whose "data" holds the session's description, the events
+// after "lastSessionEvent" ("firstEventId" the first one's id), a rising
+// "loadTimeStamp", "user_events_seen" and the last info stamp the user sent
+// ("info_msg_id", "info_msg_order"); an unknown session gets "error"
+// "ErrDoesntExist", a non-member "ErrUserPrivacySetting".
+// "BRASK_StartSessionMsg" runs the session and answers the same way. A
+// member's game events are numbered from 0 and sent, in that order, to
+// every connected member, the sender included; others are dropped and
+// counted. Turn messages set who is on turn; a finalize message finishes
+// the session and is answered with "BRASK_ServerUpdateUserRankResponseMessage".
+// "user_dropped_game" marks the member gone; "BRASK_AskAutocompleteLoginMessage"
+// answers up to ten logins with the prefix; "BRASK_UserDataUpdateMsg" keeps
+// the user's data.
 //
 // Not thread-safe: call from the test's thread.
 #include <openssl/err.h>

@@ -1,0 +1,204 @@
+// The net client without a server: message-id arithmetic, the retry chosen
+// for a WebSocket error, the lists across a reconnect, which received game
+// events reach the game, and the response controller's waiting time.
+#include "NetTestSupport.h"
+
+#include "BraskBaseEventFactory.h"
+#include "BraskGestureAccepter.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineResponseController.h"
+#include "EngineDriveFixture.h"
+#include "TestGame.h"
+#include "s3eDevice_internal.h"
+
+#include <gtest/gtest.h>
+
+using namespace Brask;
+using namespace NetTest;
+
+namespace {
+
+int64 streamClock = 0;
+
+class SessionGame : public BraskTest::TestGame {
+public:
+    bool IsCurrentSession(const SessionId& id) override { return id == SessionId(9); }
+    void ProcessEventFromNetwork(Ptr<BaseEvent> event) override { taken.push_back(event); }
+    std::vector<Ptr<BaseEvent>> taken;
+};
+
+// Reaches the flag a load request sets.
+class WaitingClient : public NetClient {
+public:
+    using NetClient::NetClient;
+    void SetWaitingForSession() { waitingForSession = true; }
+};
+
+class NetClientStream : public EngineDriveTest {
+protected:
+    static void SetUpTestSuite() { BraskBaseEvent::RegisterAllEvents(); }
+    void SetUp() override {
+        EngineDriveTest::SetUp();
+        streamClock = 1000000;
+        s3eTimerSetClockOverride_internal([] { return streamClock; });
+        client = new WaitingClient(&game);
+    }
+    void TearDown() override {
+        client = nullptr;
+        s3eTimerSetClockOverride_internal(nullptr);
+        EngineDriveTest::TearDown();
+    }
+    // Enters session 9 as a "session_loaded" from the server does.
+    void enterSession() {
+        Ptr<Config> loaded = Config::LoadFromYamlString("data: {sessionID: 9}\n");
+        client->OnSessionLoaded(&loaded->AsMapping());
+    }
+    bool sendEvent() {
+        Ptr<BaseEvent> event(new EventTest());
+        return client->SendGameEventToServer(event.get(), nullptr, false);
+    }
+    bool sendConfig(const char* name, bool keep) {
+        Ptr<NetMessage> message = ConfigMessage(name, 0, keep);
+        return client->SendMessageConfigToServer(static_cast<NetMessageConfig*>(message.get()), nullptr, false);
+    }
+    static std::vector<std::string> names(const NetClient::MessageList& list) {
+        std::vector<std::string> out;
+        for (const Ptr<NetMessage>& message : list)
+            out.push_back(message->Is(NetMessageGameEvent_ClassName)
+                              ? "event"
+                              : static_cast<NetMessageConfig&>(*message).GetQuery().c_str());
+        return out;
+    }
+
+    SessionGame game;
+    Ptr<WaitingClient> client;
+};
+
+} // namespace
+
+TEST(NetMessageIds, DistancesGoTheShortWayAroundTheCircle) {
+    struct Case {
+        uint16_t a, b;
+        int distance;
+    } cases[] = {{0, 65535, 1}, {65535, 0, -1}, {32768, 0, 32768}, {0, 32768, -32768}, {7, 7, 0}, {100, 40, 60}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DiffMsgIds(c.a, c.b), c.distance) << c.a << " from " << c.b;
+}
+
+TEST(NetConnectionErrors, TheErrorTextChoosesTheReasonAndDelayOfTheNextLogin) {
+    struct Case {
+        NetClient::State state;
+        const char* text;
+        const char* reason;
+        float delay;
+    } cases[] = {
+        {NetClient::CONNECTING, "WS1 [[[HTTP:403]]] declined", "connection token rejected", 0},
+        {NetClient::CONNECTED, "WS1 [[[HTTP:403]]] declined", "server error", 5},
+        {NetClient::CONNECTED, "[[[NetworkError]]] reset", "network error", 0},
+        {NetClient::CONNECTING_WAITING, "[[[ServerError]]] 500", "server error", 5},
+        {NetClient::CONNECTED, "[[[InternalError]]] oops", "internal error", 1},
+    };
+    for (const Case& c : cases) {
+        int64_t window = 0;
+        NetClient::Retry retry = NetClient::ConnectionErrorRetry(c.state, c.text, 10000, window);
+        EXPECT_STREQ(retry.reason, c.reason) << c.text;
+        EXPECT_EQ(retry.delay, c.delay) << c.text;
+    }
+    // Unmarked errors: the first at once, the next within 5 s waits for the window's end.
+    int64_t window = 0;
+    NetClient::Retry first = NetClient::ConnectionErrorRetry(NetClient::CONNECTED, "closed", 10000, window);
+    NetClient::Retry second = NetClient::ConnectionErrorRetry(NetClient::CONNECTED, "closed", 12000, window);
+    EXPECT_STREQ(first.reason, "network error");
+    EXPECT_EQ(first.delay, 0);
+    EXPECT_STREQ(second.reason, "unknown error");
+    EXPECT_FLOAT_EQ(second.delay, 3);
+}
+
+TEST_F(NetClientStream, AReconnectSendsKeptMessagesAgainAndHoldsGameEventsBack) {
+    enterSession();
+    // No connection: configuration messages wait as sent, game events in the queue.
+    ASSERT_TRUE(sendConfig("kept", true));
+    ASSERT_TRUE(sendConfig("dropped", false));
+    ASSERT_TRUE(sendEvent());
+    EXPECT_EQ(names(client->GetSentMessages()), (std::vector<std::string>{"kept", "dropped"}));
+    EXPECT_FALSE(client->IsSomeEventNotReturned());
+
+    client->ManageSentMessagesDuringReconnect();
+    EXPECT_EQ(names(client->GetOutgoingQueue()), (std::vector<std::string>{"kept"}));
+    EXPECT_TRUE(client->GetSentMessages().empty());
+    EXPECT_EQ(client->GetEventMessagesToResendCount(), 1u);
+    EXPECT_TRUE(client->IsSomeEventNotReturned());
+
+    ASSERT_TRUE(sendEvent()); // stays behind the held-back one
+    EXPECT_EQ(client->GetEventMessagesToResendCount(), 2u);
+    client->SendEventMessagesToResend();
+    EXPECT_EQ(names(client->GetOutgoingQueue()), (std::vector<std::string>{"kept", "event", "event"}));
+    EXPECT_FALSE(client->IsSomeEventNotReturned());
+}
+
+TEST_F(NetClientStream, GameEventsNeedASessionAndAMissingMessageIsAlwaysRefused) {
+    EXPECT_FALSE(sendEvent()) << "no session";
+    enterSession();
+    EXPECT_TRUE(sendEvent()) << "a loaded session lifts the block";
+    client->CloseSession();
+    EXPECT_FALSE(sendEvent());
+
+    client->SetWaitingForSession();
+    EXPECT_FALSE(client->SendMessageConfigToServer(nullptr, "q", nullptr, false));
+}
+
+TEST_F(NetClientStream, OnlyNewEventsOfTheCurrentSessionReachTheGame) {
+    auto eventIn = [](int session, int eventId) {
+        Ptr<NetMessage> message = EventMessage(eventId);
+        message->SetSessionId(SessionId(session));
+        return message;
+    };
+    NetMessages::MessageList events{eventIn(9, 5), eventIn(8, 6), eventIn(9, 5), eventIn(9, 4), eventIn(9, 7)};
+    for (int version : {350, 349}) {
+        client->SetLastSessionEventID(-1);
+        game.taken.clear();
+        RecordingPeer peer;
+        PacketOutgoingMessages writer(&peer, version);
+        ASSERT_EQ(writer.SendMessagesBatch(0, events, 0, false), 5);
+        PacketIncommingMessages frame({peer.frames[0].data(), peer.frames[0].size()});
+        uint16_t id = 0;
+        ASSERT_EQ(frame.ReadHead(id), 5);
+        client->ReceiveMessages(frame);
+        if (version >= 350) {
+            EXPECT_EQ(game.taken.size(), 2u) << "events 5 and 7 of session 9";
+            EXPECT_EQ(client->GetLastSessionEventID(), 7);
+        } else {
+            EXPECT_TRUE(game.taken.empty()) << "no event id below version 350: never above the last";
+        }
+    }
+}
+
+TEST_F(NetClientStream, TheResponseControllerMeasuresTheOldestUnansweredItem) {
+    OnlineResponseController controller;
+    Ptr<BaseEvent> event(new EventTest());
+    for (int second = 0; second < 3; ++second) {
+        streamClock = 1000000 + second * 1000;
+        controller.OnEventSent(event.get());
+    }
+    streamClock = 1003000;
+    controller.OnEventRecieved();
+    EXPECT_FLOAT_EQ(controller.WaitingTime(), 2.0f);
+
+    controller.ClearExcessWaitingEvents(1);
+    EXPECT_FLOAT_EQ(controller.WaitingTime(), 1.0f) << "only the newest is left";
+    controller.OnConnected();
+    EXPECT_FLOAT_EQ(controller.WaitingTime(), 0.0f);
+
+    static const char* const request = "TEST_RequestMsg";
+    controller.ClearWaitingEvents();
+    controller.AddMessageAndResponses(request, {});
+    controller.OnMessageSent(request);
+    controller.OnMessageReceived("TEST_OtherMsg");
+    EXPECT_TRUE(controller.IsWaitingForResponse()) << "an empty answer list";
+    GestureAccepter blocked;
+    controller.AddComponentToBlock(&blocked);
+    EXPECT_TRUE(controller.IsComponentBlocked(&blocked));
+    controller.OnMessageReceived("BRASK_CustomClientDialogMsg");
+    EXPECT_FALSE(controller.IsWaitingForResponse());
+    EXPECT_FALSE(controller.IsComponentBlocked(&blocked));
+}
