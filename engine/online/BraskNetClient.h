@@ -6,6 +6,7 @@
 // until acknowledged, received frames dispatched, and on every error or
 // disconnection a new login with a reason and a delay. Main thread only.
 #include "BraskDataModules.h"
+#include "BraskInfoMsgID.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClientProfile.h"
 #include "BraskNetClientStatus.h"
@@ -136,6 +137,23 @@ public:
     bool IsWaitingForSession() const { return waitingForSession; }
     int GetLastSessionEventID() const { return lastSessionEventId; }
     void SetLastSessionEventID(int id) { lastSessionEventId = id; }
+    // Asks the server for a session: to enter it (waiting for its answer)
+    // or only to read it. The server sends the events after the last one
+    // this client has when it re-enters the current session, else all.
+    bool SendLoadSessionRequest(const SessionId& session, bool enter, bool spectateForce);
+    // The same for a prepared load message (the framework's); the second
+    // form does not wait for the answer.
+    bool SendLoadSessionRequest(NetMessageObject& message);
+    bool SendLoadSessionRequestMessage(NetMessageObject& message);
+    // Asks the server to start a session; the first form waits for it.
+    bool SendStartSessionRequest(const SessionId& session);
+    bool SendStartSessionRequestMessage(const SessionId& session);
+    // Stamps and sends an info message of the current session; false, and
+    // nothing sent, while waiting for a session, for another session, or
+    // when the server has seen the stamp already.
+    bool SendInfoMessageToServer(InfoMessageStamp& message, int gameEventId, unsigned short* outId, bool clone);
+    bool HasServerSeenLastInfoMsg() const { return lastSentInfoId <= serverSeenInfoId; }
+    void ResetInfoMsg() { lastSentInfoId.Set(0, 0); }
 
     // ---- receiving ----
     // One received WebSocket message.
@@ -206,6 +224,15 @@ protected:
     MessageList resendList;
     MessageList sentList;
     bool resendHandled = true;
+    // Info message stamps: the last sent, the last the server reports seen.
+    InfoMsgID lastSentInfoId{0, 0};
+    InfoMsgID serverSeenInfoId{0, 0};
+
+private:
+    // Sets the load message's "lastSessionEvent"; answers whether it enters.
+    bool PrepareLoadSessionRequest(NetMessageObject& message);
+    bool SendPreparedLoadSessionRequest(NetMessageObject& message, bool wait);
+    bool SendStartSession(const SessionId& session, bool wait);
 };
 
 } // namespace Brask

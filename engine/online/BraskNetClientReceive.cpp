@@ -138,6 +138,8 @@ void NetClient::OnSessionLoaded(ConfigMapping* tree) {
     ConfigMapping* mapping = data && data->IsMap() ? static_cast<ConfigMapping*>(data) : nullptr;
     currentSessionId = SessionId(mapping ? mapping->GetValueAsInt("sessionID", -1) : -1);
     eventSendBlock = false;
+    if (mapping && mapping->HasKey("info_msg_id") && mapping->HasKey("info_msg_order"))
+        serverSeenInfoId.Set(mapping->GetValueAsInt("info_msg_id", 0), mapping->GetValueAsInt("info_msg_order", 0));
 }
 
 void NetClient::CloseSession() {

@@ -18,7 +18,7 @@
 #include "QOREventSession.h"
 #include "QOREvents.h"
 #include "QORProfiles.h"
-#include "QORFrameworkMessages.h"
+#include "QORNetMessages.h"
 #include "QORLobbyMessages.h"
 #include "QORPuppetMasterMsg.h"
 
@@ -47,7 +47,7 @@ private:
 
 Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
-    RegisterFrameworkMessages();
+    RegisterNetMessages();
     RegisterLobbyMessages();
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())

@@ -117,6 +117,9 @@ public:
     void EndConnections(User& user);
     // Makes `token` (any bytes) open the game endpoint as the user.
     void AcceptToken(User& user, std::string token);
+    // Handles a configuration message as if the user had sent it; false
+    // when no handler takes it.
+    bool Dispatch(User& user, Brask::ConfigMapping& message);
 
     int Protocol() const;
     uint16_t AckIdFor(const User& user) const;
@@ -141,5 +144,14 @@ void InstallAccountFeatures(Server& server);
 // The connection commands: "disconnect" (the server's disconnection and
 // refusal messages) and "accept_token".
 void InstallConnectionFeatures(Server& server);
+
+// The "updateConfig" of the rank answer to a finalize message ("data" of
+// the message given); null answers an empty mapping.
+using RankUpdateBuilder = std::function<Brask::Ptr<Brask::Config>(User& user, Brask::ConfigMapping& finalize)>;
+
+// Online sessions: the commands "create_session", "session_state" and
+// "act_as"; load, start, turn and finalize messages, game events relayed in
+// order, "user_dropped_game", login autocomplete and user data updates.
+void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate = nullptr);
 
 } // namespace TestServer

@@ -106,5 +106,6 @@ int main(int argc, char** argv)
     TestServer::InstallAccountFeatures(server);
     TestServer::InstallLobbyFeatures(server);
     TestServer::InstallConnectionFeatures(server);
+    TestServer::InstallSessionFeatures(server);
     return server.Run();
 }

@@ -73,7 +73,29 @@
 //   accept_token {user, login, hex, last_received}
 //                              the bytes in hex open the game endpoint as the user;
 //                              last_received sets the id of the user's last message taken
+//   create_session {members: [user names], name, seed, version, users, settings, slots, server_data}
+//                              -> {"sessionID"}; an open session of those members
+//   session_state {session} -> {"state", "events", "onTurn": [user ids], "turnUntil" (ms),
+//                               "gone": [user names], "droppedEvents"}; {user} -> {"user": its record}
+//   act_as {user, session, event: {type, hex}} | {user, message: envelope}
+//                              a (virtual) member sends a game event of the game's type with the
+//                              fields in hex (as frames carry them), or a message, as if connected
 //   ping -> {"ok": true}; shutdown
+//
+// Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query
+// "session_loaded" whose "data" holds the session's description, the events
+// after "lastSessionEvent" ("firstEventId" the first one's id), a rising
+// "loadTimeStamp", "user_events_seen" and the last info stamp the user sent
+// ("info_msg_id", "info_msg_order"); an unknown session gets "error"
+// "ErrDoesntExist", a non-member "ErrUserPrivacySetting".
+// "BRASK_StartSessionMsg" runs the session and answers the same way. A
+// member's game events are numbered from 0 and sent, in that order, to
+// every connected member, the sender included; others are dropped and
+// counted. Turn messages set who is on turn; a finalize message finishes
+// the session and is answered with "BRASK_ServerUpdateUserRankResponseMessage".
+// "user_dropped_game" marks the member gone; "BRASK_AskAutocompleteLoginMessage"
+// answers up to ten logins with the prefix; "BRASK_UserDataUpdateMsg" keeps
+// the user's data.
 //
 // Not thread-safe: call from the test's thread.
 #include <openssl/err.h>
