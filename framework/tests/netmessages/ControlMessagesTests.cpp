@@ -4,6 +4,7 @@
 
 #include "BraskConfig.h"
 #include "QORControlMsg.h"
+#include "QORUserCacheUpdateNotificationMsg.h"
 
 namespace {
 
@@ -58,6 +59,14 @@ TEST(ControlMessages, ClassTestsAndRouting) {
     EXPECT_EQ(response->GetRoutingDirectiveType(), -1);
     EXPECT_STREQ(command->GetQORClassName(), "QOR_ControlCommandMsg");
     EXPECT_STREQ(response->GetQORClassName(), "QOR_ControlResponseMsg");
+
+    // The cache notice is a server notice with nothing of its own.
+    Ptr<QOR::CacheUpdateNotificationMessage> cache(new QOR::CacheUpdateNotificationMessage());
+    EXPECT_STREQ(cache->GetQORClassName(), "QOR_CacheUpdateNotificationMessage");
+    EXPECT_TRUE(cache->Is(QOR::NotificationMsg_ClassName));
+    EXPECT_FALSE(cache->Is(QOR::ControlMsg::CLASS_NAME));
+    EXPECT_EQ(cache->GetRoutingDirectiveType(), 0);
+    EXPECT_EQ(cache->CreateDataConfig(0)->GetSize(), 0);
 }
 
 } // namespace
