@@ -1,5 +1,8 @@
 #include "BraskDataModules.h"
 
+#include "BraskBaseGame.h"
+#include "BraskOnlineAccount.h"
+
 #include <algorithm>
 
 namespace Brask {
@@ -81,6 +84,16 @@ void DataProvider::InvokeListener(DataListener* listener, DataEvent* given) {
     if (event)
         listener->ProcessDataEvent(event, this);
 }
+
+NetMessagesDataProvider::NetMessagesDataProvider() : game(GetGame()) {}
+
+NetMessagesDataProvider::~NetMessagesDataProvider() = default;
+
+void NetMessagesDataProvider::ChangeOnlineAccount(const Ptr<OnlineAccount>& account) { onlineAccount = account; }
+
+void NetMessagesDataProvider::OnlineAccountRemoved(const Ptr<OnlineAccount>&) { onlineAccount = nullptr; }
+
+int NetMessagesDataProvider::GetOnlineUserID() const { return onlineAccount ? onlineAccount->userId : -1; }
 
 bool NetMessagesDataProvider::Is(const char* className) const {
     return className == NetMessagesDataProvider_ClassName || DataProvider::Is(className);

@@ -10,6 +10,7 @@
 
 namespace Brask {
 
+class BaseGame;
 class DataListener;
 class NetMessages;
 class OnlineAccount;
@@ -54,16 +55,35 @@ private:
     std::vector<DataListener*> listeners; // null slots while notifying
 };
 
+// The base of the online data providers: follows the signed-in account.
 class NetMessagesDataProvider : public DataProvider, public NetMessagesListener {
 public:
+    // Belongs to the game current at construction.
+    NetMessagesDataProvider();
+    ~NetMessagesDataProvider() override;
+
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
 
     virtual void RegisterMessages(NetMessages& messages) = 0;
-    virtual void ChangeOnlineAccount(const Ptr<OnlineAccount>&) {}
-    virtual void OnlineAccountRemoved(const Ptr<OnlineAccount>&) {}
+    // Keeps the account; derived providers extend it.
+    virtual void ChangeOnlineAccount(const Ptr<OnlineAccount>& account);
+    // Drops the account, whichever is passed.
+    virtual void OnlineAccountRemoved(const Ptr<OnlineAccount>& account);
     virtual void OnConnectionEstablished() {}
     virtual void OnConnectionLost() {}
+
+    // May be null.
+    const Ptr<OnlineAccount>& GetOnlineAccont() const { return onlineAccount; }
+    // -1 without an account.
+    int GetOnlineUserID() const;
+
+protected:
+    // The game object owns its providers, so it outlives them.
+    BaseGame* game;
+
+private:
+    Ptr<OnlineAccount> onlineAccount;
 };
 
 class DataListener {

@@ -17,6 +17,13 @@ bool MessageFactory::RegisterMessage(const String& typeName, Creator creator) {
 
 bool MessageFactory::IsRegistered(const String& typeName) const { return creators.count(typeName) > 0; }
 
+std::vector<String> MessageFactory::GetRegisteredTypeNames() const {
+    std::vector<String> names;
+    for (const auto& entry : creators)
+        names.push_back(entry.first);
+    return names;
+}
+
 NetMessageObject* MessageFactory::CreateMessage(const String& typeName) const {
     auto it = creators.find(typeName);
     return it == creators.end() ? nullptr : it->second();

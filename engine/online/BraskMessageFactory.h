@@ -6,6 +6,7 @@
 #include "BraskString.h"
 
 #include <map>
+#include <vector>
 
 namespace Brask {
 
@@ -21,6 +22,8 @@ public:
     // True when the name was new; a second registration keeps the first creator.
     bool RegisterMessage(const String& typeName, Creator creator);
     bool IsRegistered(const String& typeName) const;
+    // Every registered type name, in the map's order.
+    std::vector<String> GetRegisteredTypeNames() const;
     // A new object the caller owns, or null for an unknown name.
     NetMessageObject* CreateMessage(const String& typeName) const;
     // The same, initialised from `tree` when made.

@@ -10,6 +10,16 @@
 
 namespace Brask {
 
+const char* const BRASK_LANGUAGE_CS = "CS";
+const char* const BRASK_LANGUAGE_EN = "EN";
+const char* const BRASK_LANGUAGE_DE = "DE";
+const char* const BRASK_LANGUAGE_FR = "FR";
+const char* const BRASK_LANGUAGE_AR = "AR";
+const char* const BRASK_LANGUAGE_ES = "ES";
+const char* const BRASK_LANGUAGE_PT = "PT";
+const char* const BRASK_LANGUAGE_PL = "PL";
+const char* const BRASK_LANGUAGE_IT = "IT";
+
 static const char* const kAvailableAtFormat = "%d/%m/%Y %H:%M:%S";
 
 bool AppLanguage::Import(Ptr<Config> node) {

@@ -41,4 +41,15 @@ private:
     std::unordered_map<String, AppLanguage> languages;
 };
 
+// Language codes the online services name games by.
+extern const char* const BRASK_LANGUAGE_CS;
+extern const char* const BRASK_LANGUAGE_EN;
+extern const char* const BRASK_LANGUAGE_DE;
+extern const char* const BRASK_LANGUAGE_FR;
+extern const char* const BRASK_LANGUAGE_AR;
+extern const char* const BRASK_LANGUAGE_ES;
+extern const char* const BRASK_LANGUAGE_PT;
+extern const char* const BRASK_LANGUAGE_PL;
+extern const char* const BRASK_LANGUAGE_IT;
+
 } // namespace Brask

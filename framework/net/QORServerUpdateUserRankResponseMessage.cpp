@@ -18,3 +18,23 @@ Brask::Ptr<Brask::Config> ServerUpdateUserRankResponseMessage::GetUpdateConfig()
 }
 
 } // namespace QOR
+
+namespace QOR {
+
+void ServerUpdateUserRankResponseMessage::Init(Brask::Config* tree) {
+    if (!tree || !tree->IsMap())
+        return;
+    Brask::NetMessageObject::Init(tree);
+    Brask::Config* main = GetMainConfig(tree, false);
+    if (main->IsMap() && main->AsMapping().HasKey("updateConfig"))
+        updateConfig = main->AsMapping().GetValue("updateConfig");
+}
+
+Brask::Ptr<Brask::Config> ServerUpdateUserRankResponseMessage::CreateDataConfig(int version) {
+    Brask::Ptr<Brask::Config> tree = Brask::NetMessageObject::CreateDataConfig(version);
+    Brask::Config* main = GetMainConfig(tree.get(), true);
+    main->AsMapping().Add("updateConfig", updateConfig.get());
+    return tree;
+}
+
+} // namespace QOR

@@ -1,17 +1,25 @@
 #pragma once
-// The server's notice that one of its caches was updated. Registered so
-// that a received one is read; nothing in the client listens for it.
+// The server's notice that a user id in the users cache has changed (an
+// account merged into another). No client code handles it yet.
+#include "BraskId.h"
 #include "QORNotificationMessage.h"
 
 namespace QOR {
 
-class CacheUpdateNotificationMessage : public NotificationMsg {
+class UserCacheUpdateNotificationMsg : public NotificationMsg {
 public:
-    static const char* const CLASS_NAME; // "QOR_CacheUpdateNotificationMessage"
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override;
+    void Init(Brask::Config* tree) override;
+    Brask::Ptr<Brask::Config> CreateDataConfig(int version) override;
+
     static bool _registeredInMessageFactory;
 
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override { return CLASS_NAME; }
+    Brask::UserId oldUserId;
+    Brask::UserId newUserId;
 };
+
+// "QOR_UserCacheUpdateNotificationMsg"
+extern const char* const UserCacheUpdateNotificationMsg_ClassName;
 
 } // namespace QOR

@@ -792,6 +792,16 @@ void Server::DropConnections(User& user)
         connection->cut();
 }
 
+bool Server::Dispatch(User& user, Brask::ConfigMapping& message)
+{
+    std::string type = typeOfMessage(message);
+    std::string query = message.GetValueAsString("query", "").c_str();
+    bool handled = (!type.empty() && impl->messageHandlers.count(type)) ||
+                   (!query.empty() && impl->messageHandlers.count(query));
+    impl->takeConfig(user, message);
+    return handled;
+}
+
 int Server::Protocol() const { return impl->options.protocol; }
 
 uint16_t Server::Port() const { return impl->port; }

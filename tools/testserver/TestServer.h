@@ -112,6 +112,9 @@ public:
     void SendRawFrame(User& user, std::string frame);
     // Cuts the user's connections at once, without a close frame.
     void DropConnections(User& user);
+    // Handles a configuration message as if the user had sent it; false
+    // when no handler takes it.
+    bool Dispatch(User& user, Brask::ConfigMapping& message);
 
     int Protocol() const;
     uint16_t AckIdFor(const User& user) const;
@@ -132,5 +135,14 @@ void InstallGameFeatures(Server& server);
 // The account endpoint: POST "/vazoriviz.eva" (login, create and the other
 // actions) and the commands "add_user" and "script_account_reply".
 void InstallAccountFeatures(Server& server);
+
+// The "updateConfig" of the rank answer to a finalize message ("data" of
+// the message given); null answers an empty mapping.
+using RankUpdateBuilder = std::function<Brask::Ptr<Brask::Config>(User& user, Brask::ConfigMapping& finalize)>;
+
+// Online sessions: the commands "create_session", "session_state" and
+// "act_as"; load, start, turn and finalize messages, game events relayed in
+// order, "user_dropped_game", login autocomplete and user data updates.
+void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate = nullptr);
 
 } // namespace TestServer

@@ -4,7 +4,7 @@
 
 #include "BraskConfig.h"
 #include "QORControlMsg.h"
-#include "QORUserCacheUpdateNotificationMsg.h"
+#include "QORCacheUpdateNotificationMessage.h"
 
 namespace {
 

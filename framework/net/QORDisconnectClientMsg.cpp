@@ -1,0 +1,38 @@
+#include "QORDisconnectClientMsg.h"
+
+#include "QORMessageReading.h"
+
+namespace QOR {
+
+const char* const DisconnectClientMsg_ClassName = "Brask_DisconnectClientMsg";
+bool DisconnectClientMsg::_registeredInMessageFactory = false;
+
+DisconnectClientMsg::DisconnectClientMsg() {
+    SetRoutingDirectiveType(2);
+    SetMessageServiceType("QorGame");
+}
+
+bool DisconnectClientMsg::Is(const char* className) const {
+    return className == DisconnectClientMsg_ClassName || Brask::NetMessageObject::Is(className);
+}
+const char* DisconnectClientMsg::GetQORClassName() const { return DisconnectClientMsg_ClassName; }
+
+void DisconnectClientMsg::Init(Brask::Config* tree) {
+    const Brask::ConfigMapping* data = MessageReading::Mapping(tree);
+    if (!data)
+        return;
+    connectionId = data->GetValueAsULLInt("connectionId", 0);
+    duplicated = data->GetValueAsBool("duplicated", false);
+    reason = (DisconnectReason)data->GetValueAsInt("reason", 0);
+}
+
+Brask::Ptr<Brask::Config> DisconnectClientMsg::CreateDataConfig(int version) {
+    Brask::Ptr<Brask::Config> tree = Brask::NetMessageObject::CreateDataConfig(version);
+    Brask::ConfigMapping& out = MessageReading::Written(tree);
+    out.AddScalar("connectionId", (unsigned long long)connectionId);
+    out.AddScalar("duplicated", duplicated);
+    out.AddScalar("reason", (int)reason);
+    return tree;
+}
+
+} // namespace QOR

@@ -1,0 +1,517 @@
+// Online sessions on the game endpoint: sessions made by the control
+// command "create_session", loaded and started by their members, their
+// game events numbered from 0 and relayed in order to every connected
+// member, turns and finalize messages recorded, and the account messages
+// the client sends beside them. "act_as" makes a virtual member send.
+#include "TestServer.h"
+
+#include "BraskBaseEventFactory.h"
+#include "BraskEventArchive.h"
+#include "TestServerLog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace TestServer {
+
+namespace {
+
+constexpr int kMaxAutocompleteLogins = 10;
+
+struct InfoStamp {
+    int eventId = 0;
+    int order = 0;
+};
+
+struct Member {
+    std::string name;
+    bool gone = false;        // dropped the game
+    int eventsSeen = 0;       // events sent to the member so far
+    bool stamped = false;     // an info stamp was received
+    InfoStamp lastStamp;
+};
+
+struct Session {
+    int id = 0;
+    std::string name;
+    int seed = 0;
+    int version = 0;
+    int state = 0; // 0 open, 1 running, 2 finished
+    std::vector<Member> members;
+    Brask::Ptr<Brask::Config> users;
+    Brask::Ptr<Brask::Config> settings;
+    Brask::Ptr<Brask::Config> slots;
+    Brask::Ptr<Brask::Config> serverData;
+    std::vector<EventMessage> events;
+    std::vector<int> onTurn;   // user ids
+    long long turnUntil = 0;   // ms since 1970; 0 without a running turn
+
+    Member* member(const std::string& user)
+    {
+        for (Member& m : members)
+            if (m.name == user)
+                return &m;
+        return nullptr;
+    }
+};
+
+long long nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+struct SessionBook {
+    std::map<int, Session> sessions;
+    int nextSessionId = 1;
+    int nextUserId = 2001;
+    int droppedEvents = 0; // from non-members or for unknown sessions
+    long long lastLoadStamp = 0;
+    std::set<std::string> knownUsers;
+    RankUpdateBuilder rankUpdate;
+
+    Session* find(int id)
+    {
+        auto it = sessions.find(id);
+        return it == sessions.end() ? nullptr : &it->second;
+    }
+    // Strictly rising, so that a client ignores no answer as old.
+    long long loadStamp() { return lastLoadStamp = std::max(nowMs(), lastLoadStamp + 1); }
+};
+
+// The user's numeric id, kept in its state; given on first use.
+int userIdOf(SessionBook& book, User& user)
+{
+    book.knownUsers.insert(user.name);
+    if (!user.state->HasKey("userID"))
+        user.state->Set("userID", book.nextUserId++);
+    return user.state->GetValueAsInt("userID", 0);
+}
+
+Brask::ConfigMapping* dataOf(Brask::ConfigMapping& message)
+{
+    return message.HasMap("data") ? &message.GetValue("data")->AsMapping() : nullptr;
+}
+
+// One stored event as the session-load answer carries it: an unused byte,
+// the protocol version, then the event's archive record.
+bool eventRecord(int version, const EventMessage& stored, std::string& out)
+{
+    Brask::BitStream stream;
+    Brask::BitStreamFormatter formatter(&stream);
+    Brask::Serializer serializer{&formatter, version, true, Brask::QOR_APP_2};
+    unsigned char unused = 0;
+    int written = version;
+    Brask::SessionId session(stored.sessionId);
+    if (formatter.Transfer(unused, true) != Brask::SERIALIZATION_OK ||
+        formatter.Transfer(written, true) != Brask::SERIALIZATION_OK ||
+        Brask::SaveEventToArchive(stored.event.get(), serializer, stored.timestamp, session) != Brask::SERIALIZATION_OK)
+        return false;
+    out.assign(reinterpret_cast<const char*>(stream.GetData()), stream.GetNumberOfBytesUsed());
+    return true;
+}
+
+Brask::Ptr<Brask::ConfigMapping> loadError(int sessionId, const char* error)
+{
+    Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
+    data->Set("sessionID", sessionId);
+    data->Set("error", error);
+    return data;
+}
+
+// The "session_loaded" answer for a member, with the events after `lastEvent`.
+Brask::Ptr<Brask::ConfigMapping> loadedAnswer(Server& server, SessionBook& book, Session& session, Member& member,
+                                              int lastEvent)
+{
+    Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
+    data->Set("sessionID", session.id);
+    data->Set("sessionName", session.name.c_str());
+    data->Set("version", session.version);
+    data->Set("seed", session.seed);
+    data->Set("state", session.state);
+    data->Set("user_events_seen", member.eventsSeen);
+    data->Set("spectating", false);
+    data->Add("users", session.users ? session.users.get() : new Brask::ConfigSequence());
+    data->Add("settings", session.settings ? session.settings.get() : new Brask::ConfigMapping());
+    data->Add("slots", session.slots ? session.slots.get() : new Brask::ConfigSequence());
+    data->Add("server_data", session.serverData ? session.serverData.get() : new Brask::ConfigMapping());
+    // The list starts after the client's last event; its first id says where.
+    int first = std::clamp(lastEvent + 1, 0, (int)session.events.size());
+    data->Set("firstEventId", first);
+    Brask::Ptr<Brask::ConfigSequence> events = new Brask::ConfigSequence();
+    for (size_t i = size_t(first); i < session.events.size(); ++i) {
+        std::string record;
+        if (eventRecord(server.Protocol(), session.events[i], record))
+            events->Add(Brask::ConfigScalar::MakeString(record.data(), record.size()));
+        else
+            Log("event " + std::to_string(i) + " of session " + std::to_string(session.id) + " cannot be written");
+    }
+    data->Add("events", events.get());
+    data->Set("loadTimeStamp", book.loadStamp());
+    if (member.stamped) {
+        data->Set("info_msg_id", member.lastStamp.eventId);
+        data->Set("info_msg_order", member.lastStamp.order);
+    }
+    member.eventsSeen = (int)session.events.size();
+    return data;
+}
+
+// ---- Messages ---------------------------------------------------------------
+
+void loadSession(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
+{
+    Brask::ConfigMapping* data = dataOf(message);
+    int id = data ? data->GetValueAsInt("sessionToLoad", -1) : -1;
+    Session* session = book.find(id);
+    Member* member = session ? session->member(user.name) : nullptr;
+    Brask::Ptr<Brask::ConfigMapping> answer;
+    if (!session)
+        answer = loadError(id, "ErrDoesntExist");
+    else if (!member)
+        answer = loadError(id, "ErrUserPrivacySetting");
+    else
+        answer = loadedAnswer(server, book, *session, *member, data->GetValueAsInt("lastSessionEvent", -1));
+    server.SendQuery(user, "session_loaded", answer.get());
+}
+
+void startSession(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
+{
+    Brask::ConfigMapping* data = dataOf(message);
+    int id = data ? data->GetValueAsInt("sessionToStart", -1) : -1;
+    Session* session = book.find(id);
+    Member* member = session ? session->member(user.name) : nullptr;
+    if (!session || !member) {
+        server.SendQuery(user, "session_loaded", loadError(id, session ? "ErrUserPrivacySetting" : "ErrDoesntExist").get());
+        return;
+    }
+    session->state = std::max(session->state, 1);
+    server.SendQuery(user, "session_loaded", loadedAnswer(server, book, *session, *member, -1).get());
+}
+
+// The session a member's message is about, or null (logged).
+Session* sessionOfMember(SessionBook& book, User& user, Brask::ConfigMapping* data, const char* what)
+{
+    int id = data ? data->GetValueAsInt("sessionID", -1) : -1;
+    Session* session = book.find(id);
+    if (session && session->member(user.name))
+        return session;
+    Log(std::string(what) + " from " + user.name + " for session " + std::to_string(id) + " ignored: not a member");
+    return nullptr;
+}
+
+void rememberStamp(Member& member, Brask::ConfigMapping& data)
+{
+    if (!data.HasMap("info_msg_id"))
+        return;
+    Brask::ConfigMapping& stamp = data.GetValue("info_msg_id")->AsMapping();
+    member.stamped = true;
+    member.lastStamp = {stamp.GetValueAsInt("info_game_event_id", 0), stamp.GetValueAsInt("info_order", 0)};
+}
+
+void takeTurn(SessionBook& book, User& user, Brask::ConfigMapping& message, bool starts)
+{
+    Brask::ConfigMapping* data = dataOf(message);
+    Session* session = sessionOfMember(book, user, data, starts ? "start of turn" : "end of turn");
+    if (!session)
+        return;
+    rememberStamp(*session->member(user.name), *data);
+    std::vector<int> users;
+    if (data->HasSeq("users"))
+        for (const auto& item : data->GetValueAsSeq("users"))
+            users.push_back(item ? item->AsInt() : 0);
+    std::vector<int>& onTurn = session->onTurn;
+    if (starts) {
+        onTurn = users;
+        session->turnUntil = nowMs() + 1000LL * data->GetValueAsLLInt("time", 0);
+        return;
+    }
+    onTurn.erase(std::remove_if(onTurn.begin(), onTurn.end(),
+                                [&](int id) { return std::find(users.begin(), users.end(), id) != users.end(); }),
+                 onTurn.end());
+    if (onTurn.empty())
+        session->turnUntil = 0;
+}
+
+void finalizeSession(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
+{
+    Brask::ConfigMapping* data = dataOf(message);
+    Session* session = sessionOfMember(book, user, data, "finalize");
+    if (!session)
+        return;
+    session->state = 2;
+    Brask::Ptr<Brask::Config> update = book.rankUpdate ? book.rankUpdate(user, *data) : nullptr;
+    Brask::Ptr<Brask::ConfigMapping> main = new Brask::ConfigMapping();
+    main->Add("updateConfig", update ? update.get() : new Brask::ConfigMapping());
+    Brask::Ptr<Brask::ConfigMapping> answer = new Brask::ConfigMapping();
+    answer->Add("main", main.get());
+    server.SendTyped(user, "BRASK_ServerUpdateUserRankResponseMessage", answer.get());
+}
+
+void userDroppedGame(SessionBook& book, User& user, Brask::ConfigMapping& message)
+{
+    if (Session* session = sessionOfMember(book, user, dataOf(message), "user_dropped_game"))
+        session->member(user.name)->gone = true;
+}
+
+void autocomplete(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
+{
+    Brask::ConfigMapping* data = dataOf(message);
+    std::string prefix = data ? data->GetValueAsString("_login", "").c_str() : "";
+    Brask::Ptr<Brask::ConfigMapping> logins = new Brask::ConfigMapping();
+    int found = 0;
+    for (const std::string& name : book.knownUsers) {
+        User* known = server.FindUser(name);
+        if (!known || found >= kMaxAutocompleteLogins)
+            continue;
+        const std::string& login = known->login.empty() ? known->name : known->login;
+        if (login.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        logins->Set(std::to_string(userIdOf(book, *known)).c_str(), login.c_str());
+        ++found;
+    }
+    Brask::Ptr<Brask::ConfigMapping> answer = new Brask::ConfigMapping();
+    answer->Add("_logins", logins.get());
+    server.SendTyped(user, "BRASK_AutocompleteLoginResponseMessage", answer.get());
+}
+
+void updateUserData(User& user, Brask::ConfigMapping& message)
+{
+    Brask::ConfigMapping* data = dataOf(message);
+    if (!data)
+        return;
+    for (const char* key : {"avatar", "sex"})
+        if (!data->GetValueAsString(key, "").isEmpty())
+            user.state->Set(key, data->GetValueAsString(key, ""));
+    if (data->HasKey("color"))
+        user.state->Set("color", data->GetValueAsInt("color", 0));
+    Brask::String key = data->GetValueAsString("key", "");
+    if (!key.isEmpty() && data->HasKey("custom")) {
+        if (!user.state->HasMap("custom"))
+            user.state->Add("custom", new Brask::ConfigMapping());
+        user.state->GetValue("custom")->AsMapping().Add(key.c_str(), data->GetValue("custom").get());
+    }
+}
+
+// ---- Game events ------------------------------------------------------------
+
+// Numbers the member's events in arrival order and relays each to every
+// connected member, the sender included; others are dropped and counted.
+void relayEvents(Server& server, SessionBook& book, User& sender, std::vector<EventMessage>& events)
+{
+    for (EventMessage& event : events) {
+        Session* session = book.find(event.sessionId);
+        Member* member = session ? session->member(sender.name) : nullptr;
+        if (!member || member->gone) {
+            ++book.droppedEvents;
+            Log("game event from " + sender.name + " for session " + std::to_string(event.sessionId) +
+                " dropped: not a member");
+            continue;
+        }
+        event.eventId = (int32_t)session->events.size();
+        if (event.timestamp == 0)
+            event.timestamp = nowMs();
+        session->events.push_back(event);
+        for (Member& to : session->members) {
+            User* user = server.FindUser(to.name);
+            if (!user || to.gone || user->connections == 0)
+                continue;
+            server.SendEvent(*user, event);
+            to.eventsSeen = std::max(to.eventsSeen, event.eventId + 1);
+        }
+    }
+}
+
+// ---- Commands ---------------------------------------------------------------
+
+std::string textOf(Brask::ConfigMapping& command, const char* key)
+{
+    return command.GetValueAsString(key, "").c_str();
+}
+
+Brask::Ptr<Brask::ConfigMapping> okAnswer()
+{
+    Brask::Ptr<Brask::ConfigMapping> answer = new Brask::ConfigMapping();
+    answer->Set("ok", true);
+    return answer;
+}
+
+// {"members": [user names], "name", "seed", "version", "users", "settings",
+// "slots", "server_data"}: a new open session; answers its "sessionID".
+HttpAnswer createSession(Server& server, SessionBook& book, Brask::ConfigMapping& command)
+{
+    if (!command.HasSeq("members") || command.GetValueAsSeq("members").empty())
+        return ErrorAnswer(400, "create_session takes members");
+    Session session;
+    session.id = book.nextSessionId++;
+    session.name = command.GetValueAsString("name", "Multiplayer Session").c_str();
+    session.seed = command.GetValueAsInt("seed", 1);
+    session.version = command.GetValueAsInt("version", 0);
+    Brask::Ptr<Brask::ConfigSequence> users = new Brask::ConfigSequence();
+    for (const auto& item : command.GetValueAsSeq("members")) {
+        std::string name = item ? item->AsString().c_str() : "";
+        if (name.empty())
+            return ErrorAnswer(400, "a member without a name");
+        User& user = server.GetUser(name);
+        Member member;
+        member.name = name;
+        session.members.push_back(member);
+        Brask::Ptr<Brask::ConfigMapping> entry = new Brask::ConfigMapping();
+        entry->Set("userID", userIdOf(book, user));
+        entry->Set("login", (user.login.empty() ? name : user.login).c_str());
+        users->Add(entry.get());
+    }
+    session.users = command.HasSeq("users") ? command.GetValue("users") : Brask::Ptr<Brask::Config>(users.get());
+    if (command.HasMap("settings"))
+        session.settings = command.GetValue("settings");
+    if (command.HasSeq("slots"))
+        session.slots = command.GetValue("slots");
+    if (command.HasMap("server_data"))
+        session.serverData = command.GetValue("server_data");
+    int id = session.id;
+    book.sessions[id] = std::move(session);
+    Log("session " + std::to_string(id) + " created");
+    Brask::Ptr<Brask::ConfigMapping> answer = okAnswer();
+    answer->Set("sessionID", id);
+    return JsonAnswer(*answer);
+}
+
+// {"session": id} that session; {"user": name} the user's recorded data.
+HttpAnswer sessionState(Server& server, SessionBook& book, Brask::ConfigMapping& command)
+{
+    Brask::Ptr<Brask::ConfigMapping> answer = okAnswer();
+    answer->Set("droppedEvents", book.droppedEvents);
+    if (User* user = server.FindUser(textOf(command, "user")))
+        answer->Add("user", user->state.get());
+    Session* session = book.find(command.GetValueAsInt("session", -1));
+    if (!session)
+        return command.HasKey("session") ? ErrorAnswer(404, "unknown session") : JsonAnswer(*answer);
+    answer->Set("state", session->state);
+    answer->Set("events", (int)session->events.size());
+    answer->Set("turnUntil", session->turnUntil);
+    Brask::Ptr<Brask::ConfigSequence> onTurn = new Brask::ConfigSequence();
+    for (int id : session->onTurn)
+        onTurn->AddScalar(id);
+    answer->Add("onTurn", onTurn.get());
+    Brask::Ptr<Brask::ConfigSequence> gone = new Brask::ConfigSequence();
+    for (const Member& member : session->members)
+        if (member.gone)
+            gone->AddScalar(member.name.c_str());
+    answer->Add("gone", gone.get());
+    return JsonAnswer(*answer);
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// {"type": n, "hex": the event's fields as the frames carry them}: a game
+// event of the game's application.
+bool eventFrom(Server& server, Brask::ConfigMapping& spec, EventMessage& out, std::string& error)
+{
+    Brask::Ptr<Brask::BaseEvent> event =
+        Brask::BaseEventFactory::GetInstance()->CreateEvent(Brask::QOR_APP_2, spec.GetValueAsInt("type", -1));
+    if (!event) {
+        error = "no event of that type";
+        return false;
+    }
+    std::string hex = spec.GetValueAsString("hex", "").c_str();
+    if (!hex.empty()) {
+        std::vector<unsigned char> bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+            int high = hexValue(hex[i]), low = hexValue(hex[i + 1]);
+            if (high < 0 || low < 0) {
+                error = "hex takes lower-case hexadecimal digits";
+                return false;
+            }
+            bytes.push_back((unsigned char)(high * 16 + low));
+        }
+        Brask::BitStream stream(bytes.data(), (unsigned int)bytes.size(), true);
+        Brask::BitStreamFormatter formatter(&stream);
+        Brask::Serializer serializer{&formatter, server.Protocol(), false, Brask::QOR_APP_2};
+        if (hex.size() % 2 != 0 || event->Serialize(serializer) != Brask::SERIALIZATION_OK) {
+            error = "the event's fields do not read";
+            return false;
+        }
+    }
+    out.event = event;
+    return true;
+}
+
+// {"user": a member, "session": id, "event": {"type", "hex"}} sends a game
+// event as that user; {"user", "message": envelope} a message.
+HttpAnswer actAs(Server& server, SessionBook& book, Brask::ConfigMapping& command)
+{
+    std::string name = textOf(command, "user");
+    if (name.empty())
+        return ErrorAnswer(400, "act_as takes a user");
+    User& user = server.GetUser(name);
+    book.knownUsers.insert(name);
+    if (command.HasMap("event")) {
+        EventMessage event;
+        std::string error;
+        if (!eventFrom(server, command.GetValue("event")->AsMapping(), event, error))
+            return ErrorAnswer(400, error);
+        event.sessionId = command.GetValueAsInt("session", -1);
+        std::vector<EventMessage> events{event};
+        int droppedBefore = book.droppedEvents;
+        relayEvents(server, book, user, events);
+        if (book.droppedEvents != droppedBefore)
+            return ErrorAnswer(409, name + " is not a member of that session");
+    } else if (command.HasMap("message")) {
+        Brask::Ptr<Brask::Config> message = command.GetValue("message");
+        std::string type = message->AsMapping().GetValueAsString("messageID", "").c_str();
+        std::string query = message->AsMapping().GetValueAsString("query", "").c_str();
+        if (!server.Dispatch(user, message->AsMapping()))
+            return ErrorAnswer(404, "no handler for '" + (type.empty() ? query : type) + "'");
+    } else {
+        return ErrorAnswer(400, "act_as takes event or message");
+    }
+    return JsonAnswer(*okAnswer());
+}
+
+} // namespace
+
+void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
+{
+    auto book = std::make_shared<SessionBook>();
+    book->rankUpdate = std::move(rankUpdate);
+    server.OnControl("create_session",
+                     [&server, book](Brask::ConfigMapping& command) { return createSession(server, *book, command); });
+    server.OnControl("session_state",
+                     [&server, book](Brask::ConfigMapping& command) { return sessionState(server, *book, command); });
+    server.OnControl("act_as", [&server, book](Brask::ConfigMapping& command) { return actAs(server, *book, command); });
+
+    server.OnConnected([book](User& user) { userIdOf(*book, user); });
+    server.OnMessage("BRASK_LoadSessionMsg", [&server, book](User& user, Brask::ConfigMapping& message) {
+        loadSession(server, *book, user, message);
+    });
+    server.OnMessage("BRASK_StartSessionMsg", [&server, book](User& user, Brask::ConfigMapping& message) {
+        startSession(server, *book, user, message);
+    });
+    server.OnMessage("BRASK_StartTurnMessage",
+                     [book](User& user, Brask::ConfigMapping& message) { takeTurn(*book, user, message, true); });
+    server.OnMessage("BRASK_EndTurnMessage",
+                     [book](User& user, Brask::ConfigMapping& message) { takeTurn(*book, user, message, false); });
+    for (const char* finalize : {"BRASK_FinalizeGameSessionMessage", "VURN_VURNFinalizeGameSessionMessage"})
+        server.OnMessage(finalize, [&server, book](User& user, Brask::ConfigMapping& message) {
+            finalizeSession(server, *book, user, message);
+        });
+    server.OnMessage("user_dropped_game",
+                     [book](User& user, Brask::ConfigMapping& message) { userDroppedGame(*book, user, message); });
+    server.OnMessage("BRASK_AskAutocompleteLoginMessage", [&server, book](User& user, Brask::ConfigMapping& message) {
+        autocomplete(server, *book, user, message);
+    });
+    server.OnMessage("BRASK_UserDataUpdateMsg",
+                     [](User& user, Brask::ConfigMapping& message) { updateUserData(user, message); });
+    server.OnEvents([&server, book](User& user, std::vector<EventMessage>& events) {
+        relayEvents(server, *book, user, events);
+    });
+}
+
+} // namespace TestServer

@@ -1,0 +1,269 @@
+// Online sessions on the shared test server: loading and starting, game
+// events numbered and relayed in order to every connected member, turns,
+// the finalize answer, and the account messages beside them.
+#include "TestServerClient.h"
+#include "TestServerWire.h"
+
+#include "BraskBaseEventFactory.h"
+#include "VURNGameEvent.h"
+#include "netlib.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestServer::DecodedFrame;
+using namespace TestServerWire;
+
+Brask::Ptr<Brask::ConfigMapping> control(const std::string& json)
+{
+    TestServerClient::Reply reply = TestServerClient::Control(json);
+    EXPECT_EQ(reply.status, 200) << json << ": " << reply.body;
+    return jsonTree(reply.body);
+}
+
+Brask::Ptr<Brask::ConfigMapping> typedMessage(const std::string& type, const std::string& dataJson)
+{
+    Brask::Ptr<Brask::ConfigMapping> message = queryMessage(type, dataJson);
+    message->Set("messageID", type.c_str());
+    return message;
+}
+
+// What arrived for one client: configuration messages and game events.
+struct Received {
+    std::vector<Brask::Ptr<Brask::Config>> configs;
+    std::vector<TestServer::EventMessage> events;
+
+    // The data of the first message with that query.
+    Brask::Config* find(const std::string& query)
+    {
+        for (auto& config : configs)
+            if (textAt(*config, "query") == query)
+                return &(*config)["data"];
+        return nullptr;
+    }
+};
+
+class SessionClient {
+public:
+    explicit SessionClient(const char* prefix) : user(TestServerClient::UniqueUser(prefix))
+    {
+        client = std::make_unique<GameClient>(TestServerClient::Server().GameUrl(TestServerClient::IssueToken(user)));
+        DecodedFrame first;
+        EXPECT_TRUE(client->open(first));
+    }
+
+    void sendConfig(const Brask::Ptr<Brask::ConfigMapping>& message) { client->sendConfigs(nextId++, {message.get()}); }
+
+    void sendEvents(int session, int count)
+    {
+        std::vector<TestServer::EventMessage> events((size_t)count);
+        for (auto& event : events) {
+            event.sessionId = session;
+            event.event = Brask::BaseEventFactory::GetInstance()->CreateEvent(Brask::QOR_APP_2,
+                                                                              VURN::VURNGEvent::kFirstType);
+        }
+        std::string frame;
+        ASSERT_TRUE(TestServer::EncodeEventFrame(350, Brask::QOR_APP_2, nextId, events, frame));
+        nextId = uint16_t(nextId + count);
+        client->send(frame);
+    }
+
+    // Frames until `enough` holds or the server stays silent.
+    Received readUntil(const std::function<bool(Received&)>& enough)
+    {
+        Received got;
+        DecodedFrame frame;
+        while (!enough(got) && client->nextFrame(frame, 3000)) {
+            got.configs.insert(got.configs.end(), frame.configs.begin(), frame.configs.end());
+            got.events.insert(got.events.end(), frame.events.begin(), frame.events.end());
+        }
+        return got;
+    }
+
+    Brask::Config* answerTo(const std::string& query, Received& keep)
+    {
+        keep = readUntil([&](Received& got) { return got.find(query) != nullptr; });
+        return keep.find(query);
+    }
+
+    std::string user;
+    std::unique_ptr<GameClient> client;
+    uint16_t nextId = 0;
+};
+
+class Sessions : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        VURN::VURNGEvent::RegisterAllEvents();
+        const auto& server = TestServerClient::Server();
+        ASSERT_TRUE(server.ok) << server.error;
+        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
+    }
+
+    int createSession(const std::vector<std::string>& members)
+    {
+        std::string list;
+        for (const std::string& member : members)
+            list += (list.empty() ? "" : ",") + TestServerClient::Quoted(member);
+        auto answer = control(R"({"command":"create_session","name":"Duel","seed":77,"members":[)" + list + "]}");
+        return answer ? (*answer)["sessionID"].AsInt() : -1;
+    }
+
+    Brask::Ptr<Brask::ConfigMapping> sessionState(int session)
+    {
+        return control(R"({"command":"session_state","session":)" + std::to_string(session) + "}");
+    }
+
+    void actAsSendingEvent(const std::string& user, int session)
+    {
+        control(R"({"command":"act_as","user":)" + TestServerClient::Quoted(user) + R"(,"session":)" +
+                std::to_string(session) + R"(,"event":{"type":)" + std::to_string(VURN::VURNGEvent::kFirstType) + "}}");
+    }
+};
+
+TEST_F(Sessions, EventsOfAllMembersReachEachConnectedMemberOnceInTheServersOrder)
+{
+    SessionClient a("events-a");
+    std::string b = TestServerClient::UniqueUser("events-b");
+    int session = createSession({a.user, b});
+    int droppedBefore = (*sessionState(session))["droppedEvents"].AsInt();
+
+    a.sendEvents(session, 3);
+    Received first = a.readUntil([](Received& got) { return got.events.size() >= 3; });
+    actAsSendingEvent(b, session);
+    Received second = a.readUntil([](Received& got) { return !got.events.empty(); });
+    first.events.insert(first.events.end(), second.events.begin(), second.events.end());
+    ASSERT_EQ(first.events.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(first.events[size_t(i)].eventId, i);
+        EXPECT_EQ(first.events[size_t(i)].sessionId, session);
+    }
+
+    // Events for a session the sender is not in, or that does not exist, are dropped and counted.
+    int other = createSession({b});
+    a.sendEvents(other, 1);
+    a.sendEvents(999999, 1);
+    SessionClient c("events-c");
+    c.sendEvents(session, 1);
+    Received keep;
+    c.sendConfig(queryMessage("echo", "{}"));
+    ASSERT_TRUE(c.answerTo("echo", keep));
+    // Nothing more reaches A: no copy of an event, nothing dropped.
+    a.sendConfig(queryMessage("echo", "{}"));
+    ASSERT_TRUE(a.answerTo("echo", keep));
+    EXPECT_EQ(keep.events.size(), 0u);
+    auto state = sessionState(session);
+    EXPECT_EQ((*state)["events"].AsInt(), 4);
+    EXPECT_EQ((*state)["droppedEvents"].AsInt() - droppedBefore, 3);
+    EXPECT_EQ(TestServerClient::Control(R"({"command":"act_as","user":"nobody-in-it","session":)" +
+                                        std::to_string(session) + R"(,"event":{"type":)" +
+                                        std::to_string(VURN::VURNGEvent::kFirstType) + "}}")
+                  .status,
+              409);
+}
+
+TEST_F(Sessions, LoadAnswersTheDescriptionAndTheEventsAfterTheClientsLast)
+{
+    SessionClient a("load-a");
+    int session = createSession({a.user, TestServerClient::UniqueUser("load-b")});
+
+    Received keep;
+    a.sendConfig(typedMessage("BRASK_LoadSessionMsg", R"({"sessionToLoad":987654,"lastSessionEvent":-1})"));
+    Brask::Config* unknown = a.answerTo("session_loaded", keep);
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ((*unknown)["sessionID"].AsInt(), 987654);
+    EXPECT_EQ((*unknown)["error"].AsString(), "ErrDoesntExist");
+
+    a.sendEvents(session, 3);
+    a.readUntil([](Received& got) { return got.events.size() >= 3; });
+    // A start-of-turn stamp is what the server reports as seen.
+    a.sendConfig(typedMessage("BRASK_StartTurnMessage",
+                              "{\"sessionID\":" + std::to_string(session) +
+                                  R"(,"users":[5],"time":60,"info_msg_id":{"info_game_event_id":2,"info_order":1}})"));
+    a.sendConfig(typedMessage("BRASK_LoadSessionMsg",
+                              "{\"sessionToLoad\":" + std::to_string(session) + ",\"lastSessionEvent\":0}"));
+    Brask::Config* loaded = a.answerTo("session_loaded", keep);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->HasKey("error"));
+    EXPECT_EQ((*loaded)["sessionID"].AsInt(), session);
+    EXPECT_EQ((*loaded)["sessionName"].AsString(), "Duel");
+    EXPECT_EQ((*loaded)["seed"].AsInt(), 77);
+    EXPECT_EQ((*loaded)["state"].AsInt(), 0);
+    EXPECT_EQ((*loaded)["users"].GetSize(), 2);
+    EXPECT_EQ((*loaded)["user_events_seen"].AsInt(), 3);
+    EXPECT_EQ((*loaded)["firstEventId"].AsInt(), 1);
+    EXPECT_EQ((*loaded)["events"].GetSize(), 2);
+    EXPECT_EQ((*loaded)["info_msg_id"].AsInt(), 2);
+    EXPECT_EQ((*loaded)["info_msg_order"].AsInt(), 1);
+    long long firstStamp = (*loaded)["loadTimeStamp"].AsLLInt();
+
+    // Starting answers the same way, whole, with the session running.
+    a.sendConfig(typedMessage("BRASK_StartSessionMsg", "{\"sessionToStart\":" + std::to_string(session) + "}"));
+    Brask::Config* started = a.answerTo("session_loaded", keep);
+    ASSERT_TRUE(started);
+    EXPECT_EQ((*started)["state"].AsInt(), 1);
+    EXPECT_EQ((*started)["firstEventId"].AsInt(), 0);
+    EXPECT_EQ((*started)["events"].GetSize(), 3);
+    EXPECT_GT((*started)["loadTimeStamp"].AsLLInt(), firstStamp);
+
+    auto state = sessionState(session);
+    EXPECT_EQ((*state)["onTurn"].GetSize(), 1);
+    EXPECT_GT((*state)["turnUntil"].AsLLInt(), firstStamp);
+}
+
+TEST_F(Sessions, TurnsFinalizeAndLeavingChangeTheSession)
+{
+    SessionClient a("final-a");
+    int session = createSession({a.user});
+    std::string id = std::to_string(session);
+    a.sendConfig(typedMessage("BRASK_StartTurnMessage", "{\"sessionID\":" + id + R"(,"users":[5,6],"time":30})"));
+    a.sendConfig(typedMessage("BRASK_EndTurnMessage", "{\"sessionID\":" + id + R"(,"users":[5]})"));
+    a.sendConfig(typedMessage("BRASK_FinalizeGameSessionMessage", "{\"sessionID\":" + id + R"(,"stats":[]})"));
+    Received keep;
+    Brask::Config* rank = a.answerTo("BRASK_ServerUpdateUserRankResponseMessage", keep);
+    ASSERT_TRUE(rank);
+    EXPECT_TRUE((*rank)["main"]["updateConfig"].IsMap());
+    EXPECT_EQ((*rank)["main"]["updateConfig"].GetSize(), 0);
+
+    a.sendConfig(queryMessage("user_dropped_game", "{\"sessionID\":" + id + "}"));
+    a.sendConfig(queryMessage("echo", "{}"));
+    a.answerTo("echo", keep);
+    auto state = sessionState(session);
+    EXPECT_EQ((*state)["state"].AsInt(), 2);
+    ASSERT_EQ((*state)["onTurn"].GetSize(), 1);
+    EXPECT_EQ((*state)["onTurn"][0].AsInt(), 6);
+    ASSERT_EQ((*state)["gone"].GetSize(), 1);
+    EXPECT_EQ((*state)["gone"][0].AsString(), a.user.c_str());
+}
+
+TEST_F(Sessions, AutocompleteOffersAtMostTenLoginsWithThePrefix)
+{
+    SessionClient a("auto-a");
+    std::string prefix = TestServerClient::UniqueUser("ac");
+    std::vector<std::string> members;
+    for (int i = 0; i < 12; ++i)
+        members.push_back(prefix + "-" + std::to_string(i));
+    createSession(members);
+    a.sendConfig(typedMessage("BRASK_AskAutocompleteLoginMessage", "{\"_login\":" + TestServerClient::Quoted(prefix) + "}"));
+    Received keep;
+    Brask::Config* answer = a.answerTo("BRASK_AutocompleteLoginResponseMessage", keep);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ((*answer)["_logins"].GetSize(), 10);
+    for (const auto& [userId, login] : (*answer)["_logins"].AsMap()) {
+        EXPECT_GT(userId.getAsInt(), 0);
+        EXPECT_EQ(std::string(login->AsString().c_str()).rfind(prefix, 0), 0u);
+    }
+
+    a.sendConfig(typedMessage("BRASK_UserDataUpdateMsg", R"({"avatar":"fox","color":4,"key":"k","custom":{"n":1}})"));
+    a.sendConfig(queryMessage("echo", "{}"));
+    a.answerTo("echo", keep);
+    auto user = control(R"({"command":"session_state","user":)" + TestServerClient::Quoted(a.user) + "}");
+    ASSERT_TRUE(user && user->HasMap("user"));
+    EXPECT_EQ((*user)["user"]["avatar"].AsString(), "fox");
+    EXPECT_EQ((*user)["user"]["color"].AsInt(), 4);
+    EXPECT_EQ((*user)["user"]["custom"]["k"]["n"].AsInt(), 1);
+}
+
+} // namespace
