@@ -1,16 +1,12 @@
 #include "QORAchievementMessages.h"
 
+#include "QORMessageRouting.h"
+
 #include <utility>
 
 namespace QOR {
 
 namespace {
-
-// Sent by the client to the game service.
-void RouteAchievementToGame(Brask::NetMessage& message) {
-    message.SetRoutingDirectiveType(2);
-    message.SetMessageServiceType("QorGame");
-}
 
 Brask::Ptr<Brask::ConfigMapping> AchievementMapping(Brask::Config* config) {
     if (!config || !config->IsMap())
@@ -45,7 +41,7 @@ bool ClaimAchievementResponseMsg::_registeredInMessageFactory = false;
 
 // ---- request for changes ----
 
-RequestChangedAchievements::RequestChangedAchievements() { RouteAchievementToGame(*this); }
+RequestChangedAchievements::RequestChangedAchievements() { RouteToGameService(*this); }
 
 bool RequestChangedAchievements::Is(const char* className) const {
     return className == CLASS_NAME || Brask::NetMessageObject::Is(className);
@@ -64,7 +60,7 @@ Brask::Ptr<Brask::Config> RequestChangedAchievements::CreateDataConfig(int) {
 
 // ---- synchronisation list ----
 
-SynchronizeAchievementsMsg::SynchronizeAchievementsMsg() { RouteAchievementToGame(*this); }
+SynchronizeAchievementsMsg::SynchronizeAchievementsMsg() { RouteToGameService(*this); }
 
 SynchronizeAchievementsMsg::SynchronizeAchievementsMsg(const SynchronizeAchievementsMsg& other)
     : Brask::NetMessageObject(other.sessionId, other.keep), list(other.list), overwrite(other.overwrite) {}
@@ -123,7 +119,7 @@ Brask::Ptr<Brask::Config> SynchronizeAchievementsMsg::CreateDataConfig(int) {
 // ---- single progress, and the increase the client only carries ----
 
 AchievementProgressMsg::AchievementProgressMsg() : Brask::NetMessageObject(Brask::SessionId(NO_SESSION_ID), true) {
-    RouteAchievementToGame(*this);
+    RouteToGameService(*this);
 }
 
 bool AchievementProgressMsg::Is(const char* className) const {
@@ -169,7 +165,7 @@ Brask::Ptr<Brask::Config> AchievementProgressBulkMsg::CreateDataConfig(int versi
 
 // ---- claim ----
 
-ClaimAchievementRequestMsg::ClaimAchievementRequestMsg() { RouteAchievementToGame(*this); }
+ClaimAchievementRequestMsg::ClaimAchievementRequestMsg() { RouteToGameService(*this); }
 
 bool ClaimAchievementRequestMsg::Is(const char* className) const {
     return className == CLASS_NAME || Brask::NetMessageObject::Is(className);

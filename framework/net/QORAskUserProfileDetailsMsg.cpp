@@ -1,14 +1,13 @@
 #include "QORAskUserProfileDetailsMsg.h"
 
+#include "QORMessageRouting.h"
+
 namespace QOR {
 
 const char* const AskUserProfileDetails::CLASS_NAME = "BRASK_AskUserProfileDetails";
 bool AskUserProfileDetails::_registeredInMessageFactory = false;
 
-AskUserProfileDetails::AskUserProfileDetails() {
-    routingDirectiveType = 2;
-    messageServiceType = "QorGame";
-}
+AskUserProfileDetails::AskUserProfileDetails() { RouteToGameService(*this); }
 
 bool AskUserProfileDetails::Is(const char* className) const {
     return className == CLASS_NAME || Brask::NetMessageObject::Is(className);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BraskConfig.h"
+#include "QOROfferKey.h"
 #include "QOROffersMessages.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST(UserOffers, MessageReadsASequenceInOrderAndNothingFromAMapping) {
     EXPECT_STREQ(message.GetQORClassName(), "QOR_UserOffersMsg");
     EXPECT_EQ(message.GetRoutingDirectiveType(), -1);
     EXPECT_FALSE(message.IsKept());
+}
+
+TEST(OfferKeys, RegistryFindsLiveKeysByNameAndApplication) {
+    using Key = QOR::OfferKey;
+    EXPECT_EQ(Key::GetKeyForName("bundle", Brask::QOR_APP_1), nullptr);
+    {
+        Key bundle("bundle", Brask::Id<Brask::offer_tag_>(7), Brask::QOR_APP_1, Key::OfferType(0));
+        Key renamed("sale", Brask::Id<Brask::offer_tag_>(7), Brask::QOR_APP_1, Key::OfferType(1));
+        Key other("bundle", Brask::Id<Brask::offer_tag_>(7), Brask::QOR_APP_2, Key::OfferType(0));
+        EXPECT_EQ(Key::GetKeyForName("bundle", Brask::QOR_APP_1), &bundle);
+        EXPECT_EQ(Key::GetKeyForName("bundle", Brask::QOR_APP_2), &other);
+        EXPECT_TRUE(bundle == renamed) << "names and types are not compared";
+        EXPECT_TRUE(bundle != other);
+        EXPECT_EQ(Key::GetAllOfferKeys().size(), 3u);
+    }
+    EXPECT_TRUE(Key::GetAllOfferKeys().empty());
+    EXPECT_EQ(Key::GetKeyForName("bundle", Brask::QOR_APP_1), nullptr);
 }
 
 } // namespace
