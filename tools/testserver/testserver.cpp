@@ -104,5 +104,6 @@ int main(int argc, char** argv)
     TestServer::InstallGameFeatures(server);
     TestServer::InstallAccountFeatures(server);
     TestServer::InstallSessionFeatures(server);
+    TestServer::InstallUserServiceFeatures(server);
     return server.Run();
 }

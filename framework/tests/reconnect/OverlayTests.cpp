@@ -5,6 +5,7 @@
 
 #include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
+#include "QORCrashReportScene.h"
 #include "QORProfiles.h"
 
 #include <cmath>
@@ -138,6 +139,25 @@ TEST_F(ConnectionOverlay, HidingKeepsAnOverlayWaitingForAnEventOnlyWhenAsked) {
         Game().HideConnectionScene(false);
         Tick();
     }
+}
+
+TEST_F(ConnectionOverlay, TheCrashReportSceneNeedsTheConfiguredUploader) {
+    const std::vector<Brask::String> files = {"ram://iwtrace.txt"};
+    Brask::Ptr<Brask::Config> previous(Game().GetConfig());
+    Game().SetConfig(Brask::Config::LoadFromYamlString("version: 1"));
+    Game().CreateCrashReportUploader();
+    Game().ShowCrashReportScene(files);
+    EXPECT_FALSE(Game().GetCrashReportUploader());
+    EXPECT_FALSE(game->GetSceneByHash(QOR::CrashReportScene::CLASS_NAME)) << "no \"crashReport\": no scene";
+
+    Game().SetConfig(Brask::Config::LoadFromYamlString("crashReport: {url: \"https://example.org/report\", gameID: \"7\"}"));
+    Game().CreateCrashReportUploader();
+    ASSERT_TRUE(Game().GetCrashReportUploader());
+    EXPECT_EQ(Game().GetCrashReportUploader()->url, "https://example.org/report");
+    EXPECT_EQ(Game().GetCrashReportUploader()->gameID, "7");
+    Game().ShowCrashReportScene(files);
+    EXPECT_TRUE(game->GetSceneByHash(QOR::CrashReportScene::CLASS_NAME));
+    Game().SetConfig(previous);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ public:
         QOR::Game::QuitGame();
     }
     float GetUIScaling() const override { return uiScale; }
+    void SetConfig(Brask::Ptr<Brask::Config> tree) { config = tree; }
     int quits = 0;
     float uiScale = 1.0f;
 };
