@@ -88,6 +88,7 @@ void Game::init() {
     Brask::BaseGame::init();
     Console::SetLogHook(Console::IsAllowed(IsDebugMode()));
     BMLabel::Init();
+    CreateCrashReportUploader();
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
 }
@@ -223,24 +224,14 @@ bool Game::update(float ms) {
     return Brask::BaseGame::update(ms);
 }
 
-void Game::ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad) {
-    connectionWaitsForEvent = connectionWaitsForEvent || waitForEvent;
-    connectionWaitsForSessionLoad = connectionWaitsForSessionLoad || waitForSessionLoad;
-}
-
-void Game::HideConnectionScene(bool keepWhileWaiting) {
-    if (keepWhileWaiting && (connectionWaitsForEvent || connectionWaitsForSessionLoad))
-        return;
-    connectionWaitsForEvent = false;
-    connectionWaitsForSessionLoad = false;
-}
-
 void Game::OnConnectionLost() {
     Brask::Ptr<EventSession> current = GetEventSession();
     if (current && current->IsOnline()) {
         current->ReleaseAllAI();
         current->RemovePuppetMaster();
     }
+    if (connectionScene)
+        connectionScene->ShowInfo();
 }
 
 bool Game::LoadGameFromFile(const Brask::String& name) {

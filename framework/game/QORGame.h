@@ -10,9 +10,11 @@
 #include "BraskGestureAccepter.h"
 #include "BraskPlayerID.h"
 #include "BraskResource.h"
+#include "BraskSavedFilesUploader.h"
 #include "QOREventSession.h"
 #include "QORGameSocialServices.h"
 #include "QORProfiles.h"
+#include "QORReconnectScene.h"
 #include "QORStringManager.h"
 #include "FastDelegate.h"
 
@@ -123,11 +125,29 @@ public:
     virtual void CreateAndShowLiveStartedPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId);
 
     virtual void OnSessionLoadingFinished() {}
-    // The reconnecting scene belongs to the system scenes; the game object
-    // only tracks what it waits for.
-    virtual void ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad);
-    virtual void HideConnectionScene(bool keepWhileWaiting);
+    // ---- connection overlay ----
+    // Puts the overlay on the stack when none is there (waiting as asked;
+    // a session-load wait only on creation), then shows its indicator.
+    // Nothing while the overlay is switched off.
+    void ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad);
+    // Removes the overlay at the end of the update, unless asked to keep
+    // one that waits for an event.
+    void HideConnectionScene(bool keepWhileWaiting);
+    // Shows the overlay's panel when one is up.
     virtual void OnConnectionLost();
+    // Removes the overlay at once; the game goes on from there.
+    virtual void QuitGame();
+    // The crash report scene over the uploader, when there is one.
+    void ShowCrashReportScene(const std::vector<Brask::String>& files);
+    ReconnectSceneSetting& GetReconnectSettings() { return reconnectSettings; }
+    ReconnectScene* GetConnectionScene() const { return connectionScene.get(); }
+    Brask::SavedFilesUploader* GetCrashReportUploader() const { return crashReportUploader.get(); }
+    // From the configuration's "crashReport" mapping ("url", "gameID").
+    void CreateCrashReportUploader();
+    // Whether ShowConnectionScene shows anything, and whether the overlay
+    // keeps touches from the scenes below while it waits.
+    bool connectionSceneEnabled = true;
+    bool connectionSceneBlocksInput = true;
 
     // ---- language string tables ----
     // Loads pathPrefix + language + ".yaml" (pathPrefix + "EN.yaml" when that
@@ -192,8 +212,8 @@ public:
     // events then go through the manager's ProcessEvent even while loading.
     bool IsReloadingSession() const { return reloadingSession; }
     void SetReloadingSession(bool value) { reloadingSession = value; }
-    bool IsConnectionSceneWaitingForEvent() const { return connectionWaitsForEvent; }
-    bool IsConnectionSceneWaitingForSessionLoad() const { return connectionWaitsForSessionLoad; }
+    bool IsConnectionSceneWaitingForEvent() const;
+    bool IsConnectionSceneWaitingForSessionLoad() const;
 
 protected:
     class Dispatcher;
@@ -205,8 +225,9 @@ protected:
     std::vector<FrameDelegate> frameDelegates;
     Brask::Ptr<Profiles> profiles;
     bool reloadingSession = false;
-    bool connectionWaitsForEvent = false;
-    bool connectionWaitsForSessionLoad = false;
+    ReconnectSceneSetting reconnectSettings;
+    Brask::Ptr<ReconnectScene> connectionScene;
+    std::unique_ptr<Brask::SavedFilesUploader> crashReportUploader;
     bool crashDetected = false;
     std::map<Brask::String, Brask::Ptr<StringManager>> stringManagers;
     GameSocialServices socialServices;

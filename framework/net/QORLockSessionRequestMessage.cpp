@@ -11,4 +11,15 @@ bool LockSessionRequestMessage::Is(const char* className) const {
 
 const char* LockSessionRequestMessage::GetQORClassName() const { return LockSessionRequestMessage_ClassName; }
 
+void LockSessionRequestMessage::Init(Brask::Config* config) {
+    if (config && config->IsMap())
+        sessionId = Brask::SessionId(config->AsMapping().GetValueAsInt("sessionId", sessionId.id));
+}
+
+Brask::Ptr<Brask::Config> LockSessionRequestMessage::CreateDataConfig(int) {
+    Brask::Ptr<Brask::ConfigMapping> map(new Brask::ConfigMapping());
+    map->AddScalar("sessionId", (int)sessionId.id);
+    return Brask::Ptr<Brask::Config>(map.get());
+}
+
 } // namespace QOR

@@ -12,6 +12,9 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+    // "sessionId", read into the session when present.
+    void Init(Brask::Config* config) override;
+    Brask::Ptr<Brask::Config> CreateDataConfig(int version) override;
 
     // Set by the module's message registration.
     static bool _registeredInMessageFactory;

@@ -11,6 +11,13 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
+    // Keeps the received mapping; "session_id" becomes the session (-1
+    // when missing).
+    void Init(Brask::Config* config) override;
+    Brask::Ptr<Brask::Config> CreateDataConfig(int version) override;
+
+    // The whole mapping the message was read from.
+    Brask::Ptr<Brask::Config> config;
 
     // Set by the module's message registration.
     static bool _registeredInMessageFactory;

@@ -170,8 +170,8 @@ public:
     void KickThisPlayerFromSession() { pendingSceneChange = CST_MAIN_MENU; }
     // A new main menu replaces the current scene (after a settings change).
     void GoToMainMenu() { pendingSceneChange = CST_MAIN_MENU; }
-    // Drops the reconnect overlay's wait, then back to the main menu.
-    void QuitGame();
+    // Removes the reconnect overlay at once, then back to the main menu.
+    void QuitGame() override;
     ChangeSceneType GetPendingSceneChange() const { return pendingSceneChange; }
     // The challenge won for the first time by the game that just ended; the
     // challenges screen plays its win effect once, then clears it.

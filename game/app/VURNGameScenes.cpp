@@ -31,7 +31,7 @@ int Game::RecordChallengeResult(int cardSet, const Brask::String& scenario, int 
 }
 
 void Game::QuitGame() {
-    HideConnectionScene(false);
+    QOR::Game::QuitGame();
     pendingSceneChange = CST_MAIN_MENU;
 }
 

@@ -207,6 +207,7 @@ struct Server::Impl {
     std::map<std::string, std::set<std::shared_ptr<GameConnection>>> live;
     std::set<beast::tcp_stream*> httpStreams; // closed when the server stops
     std::set<std::string> ending; // users whose connections end after the next flush
+    GameConnection* taking = nullptr; // whose frame is being handled
 
     bool start();
     void stop();
@@ -598,6 +599,10 @@ awaitable<void> Server::Impl::writeGame(std::shared_ptr<GameConnection> connecti
 
 void Server::Impl::takeFrame(GameConnection& connection, const std::string& bytes)
 {
+    struct Taking {
+        GameConnection*& slot;
+        ~Taking() { slot = nullptr; }
+    } forget{taking = &connection};
     User& user = users[connection.userName];
     if (user.faults.dropAfterFrames > 0 && --user.faults.dropAfterFrames == 0) {
         user.faults.dropAfterFrames = -1;
@@ -850,6 +855,21 @@ void Server::SendRawFrame(User& user, std::string frame)
 {
     impl->pending[user.name].push_back(Outgoing{Outgoing::RAW, {}, {}, std::move(frame)});
     impl->postFlush();
+}
+
+void Server::SendToOtherConnections(User& user, Brask::Ptr<Brask::Config> tree)
+{
+    std::string frame;
+    if (!EncodeConfigFrame(impl->options.protocol, AckIdFor(user), {tree}, frame)) {
+        Log("a message for " + user.name + "'s other connections cannot be written: left out");
+        return;
+    }
+    for (auto& connection : impl->live[user.name]) {
+        if (connection.get() == impl->taking)
+            continue;
+        connection->outbox.push_back(frame);
+        connection->wake();
+    }
 }
 
 void Server::DropConnections(User& user)

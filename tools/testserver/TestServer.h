@@ -111,6 +111,9 @@ public:
     void SendEvent(User& user, EventMessage message);
     // A frame as given (faults), in order with the queued messages.
     void SendRawFrame(User& user, std::string frame);
+    // At once, in a frame of its own, to the user's open connections other
+    // than the one whose frame is being handled (all of them outside a frame).
+    void SendToOtherConnections(User& user, Brask::Ptr<Brask::Config> tree);
     // Cuts the user's connections at once, without a close frame.
     void DropConnections(User& user);
     // Ends the user's connections once what is queued for them is sent.
@@ -153,5 +156,11 @@ using RankUpdateBuilder = std::function<Brask::Ptr<Brask::Config>(User& user, Br
 // "act_as"; load, start, turn and finalize messages, game events relayed in
 // order, "user_dropped_game", login autocomplete and user data updates.
 void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate = nullptr);
+
+// Achievement progress kept per user and passed to the user's other
+// connections, the push-token answers, the time-zone and midnight notices
+// and profile details by user id. Installed after the session features,
+// whose user ids it reads.
+void InstallUserServiceFeatures(Server& server);
 
 } // namespace TestServer

@@ -18,6 +18,8 @@ namespace TestServer {
 namespace {
 
 constexpr int kMaxAutocompleteLogins = 10;
+// The state of a session locked at a member's request.
+constexpr int kLockedSessionState = 6;
 
 struct InfoStamp {
     int eventId = 0;
@@ -37,7 +39,7 @@ struct Session {
     std::string name;
     int seed = 0;
     int version = 0;
-    int state = 0; // 0 open, 1 running, 2 finished
+    int state = 0; // 0 open, 1 running, 2 finished, 6 locked
     std::vector<Member> members;
     Brask::Ptr<Brask::Config> users;
     Brask::Ptr<Brask::Config> settings;
@@ -293,6 +295,19 @@ void updateUserData(User& user, Brask::ConfigMapping& message)
     }
 }
 
+// A member asks to lock a session it cannot play on consistently.
+void lockSession(SessionBook& book, User& user, Brask::ConfigMapping& message)
+{
+    Brask::ConfigMapping* data = dataOf(message);
+    Session* session = data ? book.find(data->GetValueAsInt("sessionId", -1)) : nullptr;
+    if (!session || !session->member(user.name)) {
+        Log("lock request of " + user.name + " for a session it is not a member of: ignored");
+        return;
+    }
+    session->state = kLockedSessionState;
+    Log("session " + std::to_string(session->id) + " locked at the request of " + user.name);
+}
+
 // ---- Game events ------------------------------------------------------------
 
 // Numbers the member's events in arrival order and relays each to every
@@ -509,6 +524,8 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
     });
     server.OnMessage("BRASK_UserDataUpdateMsg",
                      [](User& user, Brask::ConfigMapping& message) { updateUserData(user, message); });
+    server.OnMessage("QOR_LockSessionRequestMessage",
+                     [book](User& user, Brask::ConfigMapping& message) { lockSession(*book, user, message); });
     server.OnEvents([&server, book](User& user, std::vector<EventMessage>& events) {
         relayEvents(server, *book, user, events);
     });

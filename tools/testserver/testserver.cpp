@@ -107,5 +107,6 @@ int main(int argc, char** argv)
     TestServer::InstallLobbyFeatures(server);
     TestServer::InstallConnectionFeatures(server);
     TestServer::InstallSessionFeatures(server);
+    TestServer::InstallUserServiceFeatures(server);
     return server.Run();
 }

@@ -5,6 +5,8 @@
 //   common/frames/normal_but*.png        the wide button: normal, pressed, disabled
 //   common/info_bg.png                   the framework popups' dark plate
 //   common/MessageWindow.png             the game popups' dark wood plate (light text)
+//   common/window_bg.png                 the connection panel: parchment title band (dark
+//                                        title) over dark wood (light message and captions)
 //   common/slider_*1.png, slidingPoint.png, progressLabel.png   the value slider
 //   common/progressBar/bg.png, normal_bar.png                   the rounds slider's bar
 //   achievements/tab_bg.png, tab_decor.png, common/tab_shadow_*.png   the tab headers
@@ -155,6 +157,22 @@ Image BarCover() {
     });
 }
 
+// The connection panel (1000 x 700): its title sits on parchment in the
+// top 200 units, the message and buttons on the wood below.
+Image ConnectionPanel() {
+    constexpr int width = 1000, height = 700;
+    return Draw(width, height, [=](float x, float y, Colour& c) {
+        const float outer = RoundedBox(x, y, width / 2.0f - 1, height / 2.0f - 1, 56);
+        Over(c, kDarkWood, Cover(outer));
+        Over(c, kGold, Cover(outer + 8));
+        Over(c, kDarkWood, Cover(outer + 11));
+        Over(c, Colour{0.27f, 0.17f, 0.09f, 0.97f}, Cover(outer + 16));
+        const float band = RoundedBox(x, y + height / 2.0f - 110, width / 2.0f - 40, 80, 24);
+        Over(c, kParchment, Cover(band));
+        Over(c, kGold, Cover(std::fabs(band) - 1.5f));
+    });
+}
+
 } // namespace
 
 bool WriteWindowPictures(const std::filesystem::path& rom) {
@@ -174,6 +192,7 @@ bool WriteWindowPictures(const std::filesystem::path& rom) {
         {"common/info_bg.png", Plate(1200, 250, 48, Colour{0.10f, 0.07f, 0.05f, 0.92f},
                                      Colour{0.16f, 0.11f, 0.07f, 0.92f}, 6)},
         {"common/MessageWindow.png", Plate(256, 256, 40, kDarkWood, Colour{0.27f, 0.17f, 0.09f, 0.96f}, 6)},
+        {"common/window_bg.png", ConnectionPanel()},
         {"common/slider_left1.png", TrackCap(-1)},
         {"common/slider_center1.png", TrackMiddle()},
         {"common/slider_right1.png", TrackCap(1)},

@@ -96,6 +96,19 @@
 // "user_dropped_game" marks the member gone; "BRASK_AskAutocompleteLoginMessage"
 // answers up to ten logins with the prefix; "BRASK_UserDataUpdateMsg" keeps
 // the user's data.
+// The account-wide services of the game endpoint: "QOR_AchievementProgressMsg"
+// and "QOR_SynchronizeAchievementsMsg" are merged into the user's stored
+// achievements (larger progress and best progress, params united, stamped
+// with the server's time as "lastChange"), a progress message going on to
+// the user's other connections; "QOR_RequestChangedAchievements" is answered
+// with those changed after its "lastSynchro" ("overwrite" false); the push
+// token upload is answered with "token", "users" (the ids sent) and
+// "language", its removal with "removalSuccess" true; "QOR_TimezoneMessage"
+// and "QOR_OnMidnightMessage" are kept in the user's record as
+// "timezoneOffset" and "midnightNotices" (session_state {user});
+// "QOR_LockSessionRequestMessage" of a member sets the session's state to 6;
+// "BRASK_AskUserProfileDetails" is answered from the record of the
+// connected user with that "userID".
 //
 // Not thread-safe: call from the test's thread.
 #include <openssl/err.h>

@@ -1,0 +1,227 @@
+#include "QORReconnectScene.h"
+
+#include "BraskGestureEvent.h"
+#include "BraskNetClient.h"
+#include "BraskResourceManager.h"
+#include "QOREventSession.h"
+#include "QORGame.h"
+#include "QORUIManager.h"
+
+#include <numbers>
+
+namespace QOR {
+
+const char* const ReconnectScene::CLASS_NAME = "ReconnectScene";
+const Brask::ResourceGroup RG_RECONNECTSCENE("reconnectscene");
+
+namespace {
+
+constexpr float kPanelWidth = 1000;
+constexpr float kPanelHeight = 700;
+constexpr float kButtonWidth = 400;
+constexpr float kButtonHeight = 115;
+constexpr float kButtonBottomGap = 190;
+constexpr float kMenuButtonX = 50;
+constexpr float kReconnectButtonX = 550;
+
+const char* const kBlockedGestures[] = {Brask::TouchGestureEvent_ClassName, Brask::TapGestureEvent_ClassName,
+                                        Brask::DragGestureEvent_ClassName, Brask::SwipeGestureEvent_ClassName};
+
+Brask::String FontOrDefault(const Brask::String& font) {
+    if (!font.isEmpty())
+        return font;
+    UIManager* manager = UIManager::GetInstance();
+    return manager && manager->GetDefaultFont() ? Brask::String(manager->GetDefaultFont()) : Brask::String();
+}
+
+// A centred single-line label whose text shrinks to fit.
+Brask::Ptr<BMLabel> OverlayLabel(const Brask::String& font, float x, float y, float width, float height,
+                                 const Brask::String& text, const CIwColour& colour, int size) {
+    Brask::Ptr<BMLabel> label(new BMLabel(font.c_str(), x, y, width, height, text.c_str(), false));
+    label->SetPivot(0.5f, 0.5f);
+    label->SetFontSize2Scale(size);
+    label->SetHAlign(Brask::TextStyle::H_CENTER);
+    label->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    label->SetColor(colour);
+    label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    label->SetTextAutoresizing(true);
+    return label;
+}
+
+} // namespace
+
+ReconnectScene::ReconnectScene(Game& game, const ReconnectSceneSetting& settings) : game(game), settings(settings) {}
+
+bool ReconnectScene::Is(const char* className) const { return className == CLASS_NAME || Scene::Is(className); }
+
+void ReconnectScene::SetRootCatching(bool catching) {
+    if (!rootArea)
+        return;
+    for (const char* name : kBlockedGestures)
+        rootArea->SetAcceptingEvent(name, !catching);
+}
+
+void ReconnectScene::DisableBGGestures() {
+    if (!blockingAllowed)
+        return;
+    blocking = true;
+    SetRootCatching(true);
+}
+
+void ReconnectScene::EnableBGGestures() {
+    blocking = false;
+    SetRootCatching(false);
+}
+
+void ReconnectScene::SetWaitingForEvent() {
+    DisableBGGestures();
+    waitingForEvent = true;
+}
+
+void ReconnectScene::SetWaitingForSessionLoad() {
+    DisableBGGestures();
+    waitingForSessionLoad = true;
+}
+
+Brask::Ptr<Area> ReconnectScene::MakeButton(const Brask::String& font, const Brask::String& caption, float x,
+                                            Brask::Ptr<BMLabel>& label) {
+    Brask::Ptr<Area> button(new Area(settings.buttonImage.c_str(), Area::BgImage));
+    button->SetSize(kButtonWidth, kButtonHeight);
+    button->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
+    button->SetAcceptingEvent(Brask::DragGestureEvent_ClassName, false);
+    panel->Add(Brask::Ptr<Component>(button.get()), x, panel->GetHeight() - kButtonBottomGap);
+    label = OverlayLabel(font, kButtonWidth / 2, kButtonHeight / 2 - 10, kButtonWidth - 60, kButtonHeight, caption,
+                         settings.captionColour, settings.captionSize);
+    button->Add(Brask::Ptr<Component>(label.get()));
+    return button;
+}
+
+void ReconnectScene::loadResources() {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    if (resources)
+        resources->SetCurrentGroup(RG_RECONNECTSCENE);
+    Scene::loadResources();
+    if (rootArea) {
+        if (waitingForEvent || waitingForSessionLoad)
+            DisableBGGestures();
+        const Brask::String titleFont = FontOrDefault(settings.titleFont);
+        const Brask::String textFont = FontOrDefault(settings.textFont);
+
+        panel = new Area(settings.panelImage.c_str(), Area::BgImage);
+        panel->SetBgType(settings.panelBgType);
+        panel->SetSize(kPanelWidth, kPanelHeight);
+        panel->SetPivot(0.5f, 0.5f);
+        rootArea->Add(Brask::Ptr<Component>(panel.get()), rootArea->GetWidth() / 2, rootArea->GetHeight() / 2);
+        panel->SetDrawLayer(7);
+        panel->SetAnimLayer(7);
+        const float scale = game.GetUIScaling();
+        panel->SetScaleXY(scale, scale);
+
+        titleLabel = OverlayLabel(titleFont, kPanelWidth / 2, 100, 800, 100, settings.title, settings.titleColour,
+                                  settings.titleSize);
+        panel->Add(Brask::Ptr<Component>(titleLabel.get()));
+        messageLabel = OverlayLabel(textFont, kPanelWidth / 2, 300, 900, 130, settings.message,
+                                    settings.messageColour, settings.messageSize);
+        panel->Add(Brask::Ptr<Component>(messageLabel.get()));
+
+        menuButton = MakeButton(textFont, settings.menuCaption, kMenuButtonX, menuCaption);
+        if (!settings.showReconnectButton)
+            menuButton->CenterX();
+        reconnectButton = MakeButton(textFont, settings.reconnectCaption, kReconnectButtonX, reconnectCaption);
+        reconnectButton->SetVisible(settings.showReconnectButton);
+        panel->SetVisible(false);
+
+        // On the root, not the panel, so the panel's scale leaves it alone.
+        connectingIndicator = new Area(settings.connectingImage.c_str(), Area::BgImage);
+        connectingIndicator->SetSize(settings.connectingWidth, settings.connectingHeight);
+        connectingIndicator->SetPivot(0.5f, 0.5f);
+        rootArea->Add(Brask::Ptr<Component>(connectingIndicator.get()), settings.connectingX, settings.connectingY);
+        connectingIndicator->SetVisible(true);
+        // One full turn every 4 seconds, without end.
+        connectingIndicator->BeginAnimation();
+        connectingIndicator->SetAngle(-std::numbers::pi_v<float>);
+        connectingIndicator->AddAnimationKeyframe(2.0f, Brask::AnimEaseType(0), Brask::AnimEaseType(0));
+        connectingIndicator->SetAngle(-2 * std::numbers::pi_v<float>);
+        connectingIndicator->AddAnimationKeyframe(2.0f, Brask::AnimEaseType(0), Brask::AnimEaseType(0));
+        connectingIndicator->SetAnimationRepeatCount(Component::ANIM_ANGLE_HASH, 0);
+
+        connectingDelay = settings.connectingDelay;
+        connectingIndicator->SetVisible(connectingDelay == 0);
+        elapsed = 0;
+    }
+    if (resources)
+        resources->SetCurrentGroup(Brask::RG_DEFAULT);
+}
+
+void ReconnectScene::releaseResources() {
+    if (UIManager* manager = UIManager::GetInstance())
+        manager->ResetUIState(this);
+}
+
+bool ReconnectScene::update(float ms) {
+    if (connectingPending && connectingDelay > 0) {
+        elapsed += ms;
+        if (elapsed > connectingDelay) {
+            elapsed = 0;
+            if (connectingIndicator)
+                connectingIndicator->SetVisible(true);
+        }
+    }
+    return Scene::update(ms);
+}
+
+void ReconnectScene::ShowConnecting() {
+    if (connectingDelay > 0)
+        connectingPending = true;
+    else if (connectingIndicator)
+        connectingIndicator->SetVisible(true);
+}
+
+void ReconnectScene::ShowInfo() {
+    connectingPending = false;
+    elapsed = 0;
+    if (connectingIndicator)
+        connectingIndicator->SetVisible(false);
+    if (waitingForEvent) {
+        if (panel)
+            panel->SetVisible(true);
+        DisableBGGestures();
+        return;
+    }
+    waitingForSessionLoad = false;
+}
+
+bool ReconnectScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    // A drag across a button must not quit or reconnect once per move.
+    const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
+    if (accepter && accepter == menuButton.get()) {
+        if (tap)
+            game.QuitGame(); // removes this scene at once
+        return true;
+    }
+    if (accepter && accepter == reconnectButton.get()) {
+        if (tap) {
+            if (connectingIndicator)
+                connectingIndicator->SetVisible(true);
+            if (panel)
+                panel->SetVisible(false);
+            Reconnect();
+        }
+        return true;
+    }
+    if (blocking)
+        return true;
+    return Scene::ProcessGesture(accepter, event);
+}
+
+void ReconnectScene::Reconnect() {
+    if (Brask::NetClient* client = game.GetNetClient())
+        client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(game.GetActiveProfile().get()));
+}
+
+bool ReconnectScene::InOnlineSession() const {
+    Brask::Ptr<EventSession> session = GetEventSession();
+    return session && session->IsOnline();
+}
+
+} // namespace QOR

@@ -1,0 +1,163 @@
+// The connection overlay as the game object shows, hides and removes it,
+// and as a person meets it: taps on the game below, the back key, the
+// panel's two buttons, the indicator's delay.
+#include "ReconnectFixture.h"
+
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
+#include "QORCrashReportScene.h"
+#include "QORProfiles.h"
+
+#include <cmath>
+#include <numbers>
+
+using Brask::Ptr;
+
+namespace {
+
+using ConnectionOverlay = ReconnectTest::Fixture;
+
+TEST_F(ConnectionOverlay, WaitingForAnEventShowsTheIndicatorAndSwallowsTapsAndTheBackKey) {
+    Game().ShowConnectionScene(true, false);
+    ASSERT_TRUE(Game().GetConnectionScene());
+    EXPECT_TRUE(OnStack(&Overlay()));
+    QOR::Area* indicator = Overlay().GetConnectingIndicator();
+    EXPECT_TRUE(indicator->IsVisible());
+    const CIwFVec2 centre = indicator->GetWorldPosOfCenter2();
+    EXPECT_NEAR(centre.x, 40, 0.5f);
+    EXPECT_NEAR(centre.y, 40, 0.5f);
+    EXPECT_FALSE(Overlay().GetPanel()->IsVisible());
+
+    // One full turn every 4 seconds: half of it after 2.
+    Ticks(125);
+    EXPECT_NEAR(std::fabs(indicator->GetAnimatedRotInTime(0, true)), std::numbers::pi_v<float>, 0.05f);
+
+    Tap(CIwFVec2(800, 500));
+    BackKey();
+    EXPECT_EQ(board->taps, 0);
+    EXPECT_EQ(board->backs, 0);
+}
+
+TEST_F(ConnectionOverlay, WithoutInputBlockingTheGameBelowStillHearsTaps) {
+    Game().connectionSceneBlocksInput = false;
+    Game().ShowConnectionScene(true, false);
+    Tap(CIwFVec2(800, 500));
+    EXPECT_EQ(board->taps, 1);
+    EXPECT_FALSE(Overlay().IsBlocking());
+
+    // Switched off, the overlay never shows.
+    Game().HideConnectionScene(false);
+    Tick();
+    Game().connectionSceneEnabled = false;
+    Game().ShowConnectionScene(true, false);
+    EXPECT_FALSE(Game().GetConnectionScene());
+}
+
+TEST_F(ConnectionOverlay, AConnectingDelayCountsFrameTime) {
+    Game().GetReconnectSettings().connectingDelay = 1000;
+    Game().ShowConnectionScene(true, false);
+    QOR::Area* indicator = Overlay().GetConnectingIndicator();
+    Ticks(62); // 992 ms
+    EXPECT_FALSE(indicator->IsVisible());
+    Ticks(1);
+    EXPECT_TRUE(indicator->IsVisible());
+}
+
+TEST_F(ConnectionOverlay, ALostConnectionShowsThePanelAndReconnectReturnsToTheIndicator) {
+    Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    Ptr<QOR::Profile> profile(new QOR::Profile());
+    profile->name = "Kim";
+    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    ASSERT_EQ(0, profiles->AddProfile(profile.get(), true));
+    game->SetProfiles(profiles);
+
+    Game().ShowConnectionScene(true, false);
+    Game().OnConnectionLost();
+    QOR::Area* panel = Overlay().GetPanel();
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_FALSE(Overlay().GetConnectingIndicator()->IsVisible());
+    EXPECT_TRUE(Overlay().GetReconnectButton()->IsVisible());
+
+    Brask::NetClient* client = game->GetNetClient();
+    ASSERT_TRUE(client);
+    EXPECT_FALSE(client->GetActiveProfile());
+    Tap(*Overlay().GetReconnectButton());
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_TRUE(Overlay().GetConnectingIndicator()->IsVisible());
+    EXPECT_EQ(board->taps, 0);
+    EXPECT_EQ(client->GetActiveProfile().get(), profile.get()) << "an automatic connection for the active profile";
+    client->CloseConnection();
+    game->SetProfiles(nullptr);
+}
+
+TEST_F(ConnectionOverlay, GoToMenuQuitsAndTheOverlayLeavesAtOnce) {
+    Game().ShowConnectionScene(true, false);
+    Game().OnConnectionLost();
+    Ptr<QOR::ReconnectScene> shown(&Overlay());
+    Tap(*shown->GetMenuButton());
+    EXPECT_EQ(Game().quits, 1);
+    EXPECT_FALSE(Game().GetConnectionScene());
+    EXPECT_FALSE(OnStack(shown.get()));
+}
+
+TEST_F(ConnectionOverlay, ALostConnectionWhileOnlyASessionLoadIsAwaitedShowsNothing) {
+    Game().ShowConnectionScene(false, true);
+    EXPECT_TRUE(Overlay().IsWaitingForSessionLoad());
+    Game().OnConnectionLost();
+    EXPECT_FALSE(Overlay().GetConnectingIndicator()->IsVisible());
+    EXPECT_FALSE(Overlay().GetPanel()->IsVisible());
+    EXPECT_FALSE(Overlay().IsWaitingForSessionLoad());
+
+    // A second request adds the event wait only.
+    Game().ShowConnectionScene(true, true);
+    EXPECT_TRUE(Overlay().IsWaitingForEvent());
+    EXPECT_FALSE(Overlay().IsWaitingForSessionLoad());
+}
+
+TEST_F(ConnectionOverlay, WithoutTheReconnectButtonGoToMenuSitsInTheMiddle) {
+    Game().GetReconnectSettings().showReconnectButton = false;
+    Game().ShowConnectionScene(true, false);
+    Game().OnConnectionLost();
+    EXPECT_FALSE(Overlay().GetReconnectButton()->IsVisible());
+    QOR::Area* menu = Overlay().GetMenuButton();
+    EXPECT_TRUE(menu->IsVisible());
+    EXPECT_NEAR(menu->GetWorldPosOfCenter2().x, Overlay().GetPanel()->GetWorldPosOfCenter2().x, 0.5f);
+}
+
+TEST_F(ConnectionOverlay, HidingKeepsAnOverlayWaitingForAnEventOnlyWhenAsked) {
+    struct Row {
+        bool keep;
+        bool kept;
+    };
+    for (const Row& row : {Row{true, true}, Row{false, false}}) {
+        Game().ShowConnectionScene(true, false);
+        Ptr<QOR::ReconnectScene> shown(&Overlay());
+        Game().HideConnectionScene(row.keep);
+        EXPECT_EQ(Game().GetConnectionScene() != nullptr, row.kept) << row.keep;
+        EXPECT_EQ(OnStack(shown.get()), row.kept) << row.keep;
+        Tick();
+        Game().HideConnectionScene(false);
+        Tick();
+    }
+}
+
+TEST_F(ConnectionOverlay, TheCrashReportSceneNeedsTheConfiguredUploader) {
+    const std::vector<Brask::String> files = {"ram://iwtrace.txt"};
+    Brask::Ptr<Brask::Config> previous(Game().GetConfig());
+    Game().SetConfig(Brask::Config::LoadFromYamlString("version: 1"));
+    Game().CreateCrashReportUploader();
+    Game().ShowCrashReportScene(files);
+    EXPECT_FALSE(Game().GetCrashReportUploader());
+    EXPECT_FALSE(game->GetSceneByHash(QOR::CrashReportScene::CLASS_NAME)) << "no \"crashReport\": no scene";
+
+    Game().SetConfig(Brask::Config::LoadFromYamlString("crashReport: {url: \"https://example.org/report\", gameID: \"7\"}"));
+    Game().CreateCrashReportUploader();
+    ASSERT_TRUE(Game().GetCrashReportUploader());
+    EXPECT_EQ(Game().GetCrashReportUploader()->url, "https://example.org/report");
+    EXPECT_EQ(Game().GetCrashReportUploader()->gameID, "7");
+    Game().ShowCrashReportScene(files);
+    EXPECT_TRUE(game->GetSceneByHash(QOR::CrashReportScene::CLASS_NAME));
+    Game().SetConfig(previous);
+}
+
+} // namespace
