@@ -42,6 +42,7 @@ struct HttpAnswer {
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    int delayMs = 0; // the answer is written after this long
 };
 HttpAnswer JsonAnswer(const Brask::Config& tree, int status = 200);
 // {"ok": false, "error": text}
@@ -90,6 +91,7 @@ public:
     void OnEvents(EventsHandler handler);
     void OnConnected(ConnectHandler handler);
     void OnControl(const std::string& command, ControlHandler handler);
+    // A path ending in "/" also takes every longer path below it.
     void OnRoute(const std::string& path, RouteHandler handler);
 
     User* FindUser(const std::string& name);
@@ -132,5 +134,9 @@ void InstallGameFeatures(Server& server);
 // The account endpoint: POST "/vazoriviz.eva" (login, create and the other
 // actions) and the commands "add_user" and "script_account_reply".
 void InstallAccountFeatures(Server& server);
+
+// The web routes of the makers' site: user details, the profile window's
+// layout, language packs, delayed answers, reports; the "web_*" commands.
+void InstallWebFeatures(Server& server);
 
 } // namespace TestServer
