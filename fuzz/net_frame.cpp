@@ -16,7 +16,7 @@
 #include "BraskPacketIncommingMessages.h"
 #include "BraskPacketOutgoingMessages.h"
 #include "QOREvents.h"
-#include "QORFrameworkMessages.h"
+#include "QORNetMessages.h"
 #include "QORLockSessionRequestMessage.h"
 #include "QORPuppetMasterMsg.h"
 #include "QORServerUpdateUserRankResponseMessage.h"
@@ -42,7 +42,7 @@ Brask::NetMessages& Registry() {
         Brask::BraskBaseEvent::RegisterAllEvents();
         QOR::BaseGameEvent::RegisterAllEvents();
         VURN::VURNGEvent::RegisterAllEvents();
-        QOR::RegisterFrameworkMessages();
+        QOR::RegisterNetMessages();
         VURN::RegisterGameMessages();
         auto* made = new Brask::NetMessages();
         static AnyListener listener;

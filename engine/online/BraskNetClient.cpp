@@ -1,45 +1,382 @@
 #include "BraskNetClient.h"
 
+#include "BraskBaseGame.h"
 #include "BraskConsoleLog.h"
-#include "BraskNetMessageConfig.h"
-#include "BraskNetMessageObject.h"
+#include "BraskHttpActiveRequest.h"
+#include "BraskNetClientEvents.h"
+#include "BraskOnlineAccount.h"
+#include "BraskOnlineResponseController.h"
+#include "BraskUtils.h"
+#include "netlib.h"
+#include "s3eFirebase.h"
 
 namespace Brask {
+
+namespace {
+
+constexpr const char* kLog = "NetClient";
+constexpr uint8_t kRetryPermits = 2;
+constexpr uint32_t kStuckReportStep = 5;  // seconds between stuck lines
+constexpr int64_t kStuckRelogin = 21;      // seconds without "client connected" before a new login
+constexpr int64_t kRetryWindowMs = 5000;   // unmarked errors within it wait for its end
+
+int64_t netNow() { return Utils::GetTimeSinceEpochMS(); }
+
+bool connectedState(NetClient::State state) {
+    return state == NetClient::CONNECTING_WAITING || state == NetClient::CONNECTED;
+}
+
+bool socketState(NetClient::State state) { return state == NetClient::CONNECTING || connectedState(state); }
+
+} // namespace
 
 NetClient::NetClient(BaseGame* owner) : game(owner) {}
 
 NetClient::~NetClient() = default;
 
-void NetClient::Update(float) {
-    // Nothing to poll while no connection is open.
+const char* NetClient::ToString(State value) {
+    static const char* const kNames[] = {"INACTIVE", "LOGGING_IN", "CONNECTING", "CONNECTING_WAITING", "CONNECTED",
+                                         "FAILED"};
+    return (unsigned)value < sizeof(kNames) / sizeof(kNames[0]) ? kNames[value] : "?State?";
 }
 
-void NetClient::CloseSession() {
-    currentSessionId = SessionId();
-    lastSessionEventId = -1;
+bool NetClient::HasOpenedCommServerConnection() const { return !webSocket.IsEmpty() && connectedState(state); }
+
+Ptr<OnlineAccount> NetClient::GetActiveAccount() const {
+    return activeProfile ? activeProfile->GetNetOnlineAccount() : Ptr<OnlineAccount>();
+}
+
+void NetClient::SetResponseController(OnlineResponseController* controller) { responseController.reset(controller); }
+
+void NetClient::ClearExcessWaitingOnlineResponseControllerEvents() {
+    if (responseController)
+        responseController->ClearExcessWaitingEvents((int)GetEventMessagesToResendCount());
 }
 
 void NetClient::RegisterNetMsgListener(const char* typeName, NetMessagesListener* listener, int priority) {
     messages.RegisterListener(typeName, listener, priority);
 }
 
-bool NetClient::SendMessageConfigToServer(NetMessageConfig* message, const char* query, unsigned short*, bool) {
-    if (!message)
+void NetClient::RemoveNetMsgListener(const char* typeName, NetMessagesListener* listener) {
+    messages.RemoveListener(typeName, listener);
+}
+
+void NetClient::RemoveNetMsgListener(NetMessagesListener* listener) { messages.RemoveListener(listener); }
+
+Ptr<NetMessage> NetClient::CloneMessage(const NetMessage& message) { return NetMessages::CloneMessage(message, 0); }
+
+// ---- opening and closing ------------------------------------------------------
+
+void NetClient::ResetStreamForOpen() {
+    sentList.clear();
+    lastAckedMsgId = 65535;
+    eventSendBlock = false;
+    activeProfile = nullptr;
+    retryPermits = kRetryPermits;
+    lastStuckReport = 0;
+}
+
+void NetClient::CloseConnection() {
+    ConsoleLog::Info(kLog, "CloseConnection");
+    s3eFirebaseLogCrashContextMessage("NetClient::CloseConnection");
+    CloseConnectionInternal();
+}
+
+void NetClient::CloseConnectionInternal() {
+    DoTransition(INACTIVE, "closing connection");
+    ResetStreamForOpen();
+}
+
+bool NetClient::OpenConnectionInternal(const Ptr<NetClientProfile>& profile) {
+    CloseConnectionInternal();
+    if (!profile) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "OpenConnection with null profile");
         return false;
-    if (query)
-        message->SetQuery(query);
-    ConsoleLog::Info("NetClient", String::Format("not connected: \"%s\" not sent", query ? query : ""));
-    return false;
+    }
+    Ptr<OnlineAccount> account = profile->GetNetOnlineAccount();
+    if (!account) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "OpenConnection with null account");
+        return false;
+    }
+    activeProfile = profile;
+    attemptStart = netNow();
+    s3eFirebaseSetCrashUser(account->login.c_str());
+    const int server = account->loginServerIndex;
+    String serverName = server >= 0 && server < LoginServer::kBuiltInServerCount
+                            ? String(LoginServer::GetLoginServerLegacyName(server))
+                            : LoginServer::GetLoginServerURL(server);
+    s3eFirebaseLogCrashContextMessage(
+        String::Format("OpenConnectionInternal(%s, %s)", account->login.c_str(), serverName.c_str()).c_str());
+    return true;
 }
 
-bool NetClient::SendMessageObjectToServer(NetMessageObject& message, unsigned short*, bool) {
-    ConsoleLog::Info("NetClient", String::Format("not connected: %s not sent", message.GetQORClassName()));
-    return false;
+namespace {
+
+String openLine(const char* operation, const Ptr<NetClientProfile>& profile) {
+    Ptr<OnlineAccount> account = profile ? profile->GetNetOnlineAccount() : Ptr<OnlineAccount>();
+    return String::Format("%s(%s [%s])", operation, profile ? profile->GetNetProfileName().c_str() : "<null>",
+                          account ? account->login.c_str() : "<null>");
 }
 
-bool NetClient::SendGameEventToServer(BaseEvent*, unsigned short*, bool) {
-    ConsoleLog::Info("NetClient", "not connected: game event not sent");
-    return false;
+} // namespace
+
+bool NetClient::OpenConnectionAutomatic(const Ptr<NetClientProfile>& profile) {
+    ConsoleLog::Info(kLog, openLine("OpenConnectionAutomatic", profile));
+    if (!OpenConnectionInternal(profile))
+        return false;
+    TransitionToLoggingIn("automatic login", 0);
+    return true;
+}
+
+bool NetClient::OpenConnection(const Ptr<NetClientProfile>& profile, const ConnectionParams& params) {
+    ConsoleLog::Info(kLog, openLine("OpenConnection", profile));
+    if (!OpenConnectionInternal(profile))
+        return false;
+    TransitionToConnecting(params);
+    return true;
+}
+
+// ---- transitions -------------------------------------------------------------
+
+void NetClient::RaiseEvent(DataEvent* event) {
+    Ptr<DataEvent> held(event);
+    InvokeListeners(held.get());
+}
+
+void NetClient::DoTransition(State next, const char* reason) {
+    const State old = state;
+    if (next == old)
+        return;
+    String line = String::Format("%s -> %s (%s)", ToString(old), ToString(next), reason ? reason : "");
+    ConsoleLog::Info(kLog, line);
+    s3eFirebaseLogCrashContextMessage(line.c_str());
+    if (next == INACTIVE || next == LOGGING_IN) {
+        connectionParams = ConnectionParams();
+        attemptCounter = 0;
+    }
+    if (old == LOGGING_IN)
+        loginRequest = LoginServer::LoginRequest();
+    if (socketState(old) && !connectedState(next)) {
+        // What the game queued before closing still goes out.
+        if (connectedState(old) && (next == INACTIVE || next == CONNECTING) && !webSocket.IsEmpty() &&
+            !outgoingQueue.empty())
+            FlushOutgoingMessages();
+        webSocket = WebSocket();
+    }
+    state = next;
+    if (next == CONNECTED)
+        wasConnected = true;
+    if (next == INACTIVE) {
+        wasConnected = false;
+        lastLoginStatus = LoginServer::STATUS_NONE;
+        loginErrorText = String();
+    }
+    if (activeProfile) {
+        Ptr<NetClientProfile> profile = activeProfile;
+        if (old == INACTIVE)
+            RaiseEvent(new ConnectionOpenedEvent(profile));
+        else if (old == CONNECTED)
+            RaiseEvent(new ConnectionLostEvent(profile));
+        if (next == CONNECTING_WAITING)
+            RaiseEvent(new RawConnectionEstablishedEvent(profile));
+        else if (next == CONNECTED)
+            RaiseEvent(new ConnectionEstablishedEvent(profile));
+        else if (next == INACTIVE)
+            RaiseEvent(new ConnectionClosedEvent(profile));
+    }
+    if (next == CONNECTED && responseController)
+        responseController->OnConnected();
+}
+
+void NetClient::TransitionToFailed(FailedReason reason, const String& text) {
+    DoTransition(FAILED, text.c_str());
+    failedReason = reason;
+    failureText = text;
+}
+
+void NetClient::TransitionToLoggingIn(const char* reason, float delaySeconds) {
+    DoTransition(LOGGING_IN, reason);
+    Ptr<OnlineAccount> account = GetActiveAccount();
+    LoginServer::AuthData auth = LoginServer::CreateAuthData(account.get());
+    const bool usable = !auth.login.isEmpty() && (!auth.password.isEmpty() || !auth.hashedPassword.isEmpty() ||
+                                                  !auth.googlePlayGamesUserId.isEmpty() || !auth.clientToken.isEmpty());
+    if (!account || !usable) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "Active account has invalid auth");
+        return;
+    }
+    attemptStart = netNow();
+    loginRequest = LoginServer::RequestLogin(LoginServer::CreateCommonRequestData(account.get()), auth, delaySeconds);
+}
+
+void NetClient::TransitionToConnecting(const ConnectionParams& params) {
+    DoTransition(CONNECTING, "connecting");
+    connectionParams = params;
+    // Messages the server took before the connection broke are
+    // acknowledged first, so that they are not sent a second time.
+    SetLastAckedMsgId((uint16_t)params.lastAckMsg);
+    if (connectionParams.endpoints.empty() || connectionParams.token.isEmpty()) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "Connection params are incomplete");
+        return;
+    }
+    CreateCommServerConnection();
+}
+
+void NetClient::CreateCommServerConnection() {
+    webSocket = WebSocket();
+    if (state != CONNECTING) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "State is not CONNECTING, cannot create comm server connection");
+        return;
+    }
+    if (connectionParams.endpoints.empty() || connectionParams.token.isEmpty()) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "Missing connection params, cannot create comm server connection");
+        return;
+    }
+    const String& endpoint = connectionParams.endpoints[attemptCounter % connectionParams.endpoints.size()];
+    ++attemptCounter;
+    String token = connectionParams.token.Base64Encode(String::BASE64_URL);
+    String url = String::Format("%s?token=%s", endpoint.c_str(), token.c_str());
+    webSocket = WebSocket(url.c_str());
+}
+
+// ---- per state ------------------------------------------------------------------
+
+void NetClient::Update(float) {
+    switch (state) {
+    case LOGGING_IN: UpdateHandleLoggingIn(); break;
+    case CONNECTING: UpdateHandleConnecting(); break;
+    case CONNECTING_WAITING: UpdateHandleConnectingWaiting(); break;
+    case CONNECTED: UpdateHandleConnected(); break;
+    default: break;
+    }
+}
+
+void NetClient::UpdateHandleLoggingIn() {
+    bool retried = false;
+    if (loginRequest.UpdateLoginRequest(true, &retried) != LoginServer::PROGRESS_FINISHED) {
+        if (retried)
+            attemptStart = netNow();
+        return;
+    }
+    const LoginServer::LoginResult result = loginRequest.GetResult();
+    const bool privacyOnly = result.status == LoginServer::STATUS_PRIVACY_POLICY && game && game->GetAppID() != 3;
+    if (result.status != LoginServer::STATUS_SUCCESS && !privacyOnly) {
+        TransitionToFailed(FAILED_REASON_LOGIN, "Bad login server response");
+        lastLoginStatus = result.status;
+        loginErrorText = result.errorText;
+        return;
+    }
+    lastActivity = netNow();
+    if (activeProfile)
+        activeProfile->UpdateWithLoginResponse(result);
+    RaiseEvent(new SuccessfulLoginEvent(activeProfile, result));
+    if (state == LOGGING_IN)
+        TransitionToConnecting(result.connectionParams);
+}
+
+void NetClient::UpdateHandleConnecting() {
+    if (webSocket.IsEmpty()) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "CONNECTING: No connection");
+        return;
+    }
+    WebSocketEvent event = webSocket.Poll();
+    switch (event.GetEventType()) {
+    case WS_EVENT_OPENED:
+        lastActivity = netNow();
+        ManageSentMessagesDuringReconnect();
+        DoTransition(CONNECTING_WAITING, "connection opened");
+        break;
+    case WS_EVENT_CLOSED: TransitionToFailed(FAILED_REASON_CLIENT, "CONNECTING: Got unexpected Close event"); break;
+    case WS_EVENT_ERROR: TransitionForRetryAfterConnectionError(event); break;
+    case WS_EVENT_MESSAGE:
+        TransitionToFailed(FAILED_REASON_CLIENT, "CONNECTING: Got unexpected Message event");
+        break;
+    default: break;
+    }
+}
+
+void NetClient::UpdateHandleConnectingWaiting() {
+    if (webSocket.IsEmpty()) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "CONNECTING_WAITING: No connection");
+        return;
+    }
+    while (state == CONNECTING_WAITING && !webSocket.IsEmpty()) {
+        WebSocketEvent event = webSocket.Poll();
+        switch (event.GetEventType()) {
+        case WS_EVENT_NONE: {
+            const int64_t waited = (netNow() - lastActivity) / 1000;
+            if (waited >= (int64_t)lastStuckReport + kStuckReportStep) {
+                ConsoleLog::Info(kLog, String::Format("Stuck in CONNECTING_WAITING for %d sec (retry permits: %d)",
+                                                      (int)waited, (int)retryPermits));
+                lastStuckReport = (uint32_t)waited;
+            }
+            if (waited >= kStuckRelogin && retryPermits > 0) {
+                --retryPermits;
+                TransitionToLoggingIn("server may have not been ready", 0);
+            }
+            return;
+        }
+        case WS_EVENT_OPENED:
+            TransitionToFailed(FAILED_REASON_CLIENT, "CONNECTING_WAITING: Got unexpected Open event");
+            return;
+        case WS_EVENT_CLOSED: TransitionToLoggingIn("server is probably shutting down", 5); return;
+        case WS_EVENT_ERROR: TransitionForRetryAfterConnectionError(event); return;
+        case WS_EVENT_MESSAGE:
+            lastActivity = netNow();
+            ReceivePacket(event);
+            break;
+        default: return;
+        }
+    }
+}
+
+void NetClient::UpdateHandleConnected() {
+    if (webSocket.IsEmpty()) {
+        TransitionToFailed(FAILED_REASON_CLIENT, "CONNECTED: No connection");
+        return;
+    }
+    if (!outgoingQueue.empty())
+        FlushOutgoingMessages();
+    while (state == CONNECTED && !webSocket.IsEmpty()) {
+        WebSocketEvent event = webSocket.Poll();
+        switch (event.GetEventType()) {
+        case WS_EVENT_NONE: return;
+        case WS_EVENT_OPENED: break;
+        case WS_EVENT_CLOSED: TransitionToLoggingIn("server just disconnected us", 0); return;
+        case WS_EVENT_ERROR: TransitionForRetryAfterConnectionError(event); return;
+        case WS_EVENT_MESSAGE:
+            lastActivity = netNow();
+            ReceivePacket(event);
+            break;
+        default: return;
+        }
+    }
+}
+
+// ---- errors ------------------------------------------------------------------------
+
+NetClient::Retry NetClient::ConnectionErrorRetry(State state, const char* text, int64_t now, int64_t& windowEnd) {
+    const String message(text ? text : "");
+    if (state == CONNECTING && message.indexOf("[[[HTTP:403]]]") >= 0)
+        return {"connection token rejected", 0};
+    if (HttpActiveRequest::isNetworkError(message))
+        return {"network error", 0};
+    if (HttpActiveRequest::isServerError(message))
+        return {"server error", 5};
+    if (message.indexOf("[[[InternalError]]]") >= 0)
+        return {"internal error", 1};
+    if (now > windowEnd) {
+        windowEnd = now + kRetryWindowMs;
+        return {"network error", 0};
+    }
+    return {"unknown error", (float)(windowEnd - now) / 1000.0f};
+}
+
+void NetClient::TransitionForRetryAfterConnectionError(const WebSocketEvent& event) {
+    if (state == CONNECTED)
+        attemptStart = netNow();
+    String text(event.GetMsg(), (int)event.GetMsgLen());
+    Retry retry = ConnectionErrorRetry(state, text.c_str(), netNow(), retryWindowEnd);
+    TransitionToLoggingIn(retry.reason, retry.delay);
 }
 
 } // namespace Brask

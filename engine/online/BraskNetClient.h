@@ -1,12 +1,20 @@
 #pragma once
-// The online client as the engine's game object uses it: the engine's base
-// data provider, the registry of message listeners and the session the
-// client is in. Connecting to the servers comes with the online client.
+// The game's one connection to the online service. For the active profile
+// it logs in to the account server, opens a WebSocket to a game-server
+// endpoint with the token it got, waits until the server confirms the
+// client, and then keeps the connection: numbered outgoing messages held
+// until acknowledged, received frames dispatched, and on every error or
+// disconnection a new login with a reason and a delay. Main thread only.
 #include "BraskDataModules.h"
 #include "BraskLoginServer.h"
+#include "BraskNetClientProfile.h"
 #include "BraskNetClientStatus.h"
 #include "BraskNetMessages.h"
 #include "BraskPlayerID.h"
+#include "BraskWebSocket.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Brask {
 
@@ -15,48 +23,182 @@ class BaseGame;
 class NetMessage;
 class NetMessageConfig;
 class NetMessageObject;
+class OnlineAccount;
+class OnlineResponseController;
+class PacketIncommingMessages;
+
+// The signed distance from `b` to `a` on the circle of 65536 message ids,
+// in -32768..32768.
+int DiffMsgIds(uint16_t a, uint16_t b);
 
 class NetClient : public DataProvider {
 public:
-    enum State { INACTIVE, LOGGING_IN, CONNECTING, CONNECTING_WAITING, CONNECTED, FAILED };
+    enum State : uint8_t { INACTIVE, LOGGING_IN, CONNECTING, CONNECTING_WAITING, CONNECTED, FAILED };
+    enum FailedReason : uint8_t {
+        FAILED_REASON_NONE = 0,
+        FAILED_REASON_LOGIN = 1,        // the login server's reply was not a success
+        FAILED_REASON_CLIENT = 2,       // a local error
+        FAILED_REASON_REFUSED = 3,      // the server refused or disconnected the client
+        FAILED_REASON_OTHER_CLIENT = 4, // another client took over the account
+        FAILED_REASON_MERGE = 5,        // an account merge failed
+    };
+    using MessageList = NetMessages::MessageList;
+    using ConnectionParams = LoginServer::LoginResult::ConnectionParams;
+
+    // What one received frame asks of the client.
+    struct ReceiveResult {
+        bool connected = false;
+        FailedReason failureReason = FAILED_REASON_NONE;
+        const char* retryReason = nullptr;
+        String failureText;
+        float retryDelay = 0;
+    };
 
     explicit NetClient(BaseGame* game);
     ~NetClient() override;
 
+    // ---- connection ----
+    // Logs in for the profile, then connects. False (and FAILED) without a
+    // profile or online account.
+    bool OpenConnectionAutomatic(const Ptr<NetClientProfile>& profile);
+    // Connects with the parameters of a login made elsewhere.
+    bool OpenConnection(const Ptr<NetClientProfile>& profile, const ConnectionParams& params);
+    void CloseConnection();
+    void CloseConnectionInternal();
     void Update(float ms) override;
     void OnListenerRegistered(WeakPtr<DataListener>) override {}
 
     State GetState() const { return state; }
-    SessionId GetCurrentSessionId() const { return currentSessionId; }
-    void SetCurrentSessionId(SessionId id) { currentSessionId = id; }
-    // Leaves the session on the client side.
-    void CloseSession();
-    int GetLastSessionEventID() const { return lastSessionEventId; }
-    void SetLastSessionEventID(int id) { lastSessionEventId = id; }
+    static const char* ToString(State state);
+    FailedReason GetFailedReason() const { return failedReason; }
+    const String& GetFailureText() const { return failureText; }
+    bool IsConnected() const { return state == CONNECTED && !webSocket.IsEmpty(); }
+    bool HasOpenedCommServerConnection() const;
+    const Ptr<NetClientProfile>& GetActiveProfile() const { return activeProfile; }
+    Ptr<OnlineAccount> GetActiveAccount() const;
 
-    void RegisterNetMsgListener(const char* typeName, NetMessagesListener* listener, int priority);
-    NetMessages& GetMessages() { return messages; }
-
-    // No connection exists yet: nothing is queued and the answer is false.
-    bool SendMessageConfigToServer(NetMessageConfig* message, const char* query, unsigned short* outId, bool flag);
-    bool SendMessageObjectToServer(NetMessageObject& message, unsigned short* outId, bool flag);
-    bool SendGameEventToServer(BaseEvent* event, unsigned short* outId, bool flag);
-    // A sent game event has not come back from the server yet.
-    bool IsSomeEventNotReturned() const { return eventsNotReturned > 0; }
-
-    // The public status of a running login and of a failed one (defined
-    // with the status type).
+    // ---- public status ----
+    NetClientStatus AnalyzeState() const;
     static NetClientStatus AnalyzeLoginProgress(const LoginServer::LoginRequest& request);
     static NetClientStatus AnalyzeLoginStatus(LoginServer::ResponseStatus status, const String& errorText);
 
+    // ---- response controller ----
+    // Takes ownership; null removes it.
+    void SetResponseController(OnlineResponseController* controller);
+    OnlineResponseController* GetOnlineResponseController() const { return responseController.get(); }
+    void ClearExcessWaitingOnlineResponseControllerEvents();
+
+    // ---- listeners ----
+    void RegisterNetMsgListener(const char* typeName, NetMessagesListener* listener, int priority);
+    void RemoveNetMsgListener(const char* typeName, NetMessagesListener* listener);
+    void RemoveNetMsgListener(NetMessagesListener* listener);
+    static Ptr<NetMessage> CloneMessage(const NetMessage& message);
+    NetMessages& GetMessages() { return messages; }
+
+    // ---- sending; `outId` gets the id the message is numbered with ----
+    bool SendMessageObjectToServer(NetMessageObject& message, unsigned short* outId, bool clone);
+    bool SendMessageConfigToServer(NetMessageConfig* message, const char* query, unsigned short* outId, bool clone);
+    bool SendMessageConfigToServer(NetMessageConfig* message, unsigned short* outId, bool clone) {
+        return SendMessageConfigToServer(message, nullptr, outId, clone);
+    }
+    bool SendGameEventToServer(BaseEvent* event, unsigned short* outId, bool clone);
+
+    // ---- the numbered stream ----
+    void FlushOutgoingMessages();
+    // Records the server's acknowledgement; answers the number of messages
+    // it newly acknowledged.
+    int SetLastAckedMsgId(uint16_t id);
+    uint16_t GetLastAckedMsgId() const { return lastAckedMsgId; }
+    uint16_t GetNextMsgId() const;
+    int GetVersion() const;
+    int GetVersionToCreateDataConfig();
+    void ManageSentMessagesDuringReconnect();
+    void FilterMessagesToResend(SessionId session);
+    void SendEventMessagesToResend();
+    void ClearEventMessagesToResend();
+    bool IsEventMessagesToResendEmpty() const { return resendList.empty(); }
+    size_t GetEventMessagesToResendCount() const { return resendList.size(); }
+    bool IsSomeEventNotReturned() const;
+    int GetUnackedEventsCount() const;
+    static MessageList GetGameEventMessages(const MessageList& list);
+    static MessageList GetNonGameEventMessages(const MessageList& list);
+    const MessageList& GetOutgoingQueue() const { return outgoingQueue; }
+    const MessageList& GetSentMessages() const { return sentList; }
+
+    // ---- session ----
+    SessionId GetCurrentSessionId() const { return currentSessionId; }
+    SessionId GetPreviousSessionId() const { return previousSessionId; }
+    // Handles the server's "session_loaded" tree.
+    void OnSessionLoaded(ConfigMapping* tree);
+    // Leaves the session on the client side.
+    void CloseSession();
+    bool IsInSession() const { return currentSessionId != SessionId(); }
+    bool IsWaitingForSession() const { return waitingForSession; }
+    int GetLastSessionEventID() const { return lastSessionEventId; }
+    void SetLastSessionEventID(int id) { lastSessionEventId = id; }
+
+    // ---- receiving ----
+    // One received WebSocket message.
+    void ReceivePacket(const WebSocketEvent& event);
+    ReceiveResult ReceiveMessages(PacketIncommingMessages& frame);
+
+    // The login again for an unmarked WebSocket error or a marked one:
+    // reason and delay in seconds; may move the retry window.
+    struct Retry {
+        const char* reason;
+        float delay;
+    };
+    static Retry ConnectionErrorRetry(State state, const char* text, int64_t now, int64_t& retryWindowEnd);
+
 protected:
+    void DoTransition(State next, const char* reason);
+    void TransitionToFailed(FailedReason reason, const String& text);
+    void TransitionToLoggingIn(const char* reason, float delaySeconds);
+    void TransitionToConnecting(const ConnectionParams& params);
+    void TransitionForRetryAfterConnectionError(const WebSocketEvent& event);
+    bool OpenConnectionInternal(const Ptr<NetClientProfile>& profile);
+    void CreateCommServerConnection();
+    void UpdateHandleLoggingIn();
+    void UpdateHandleConnecting();
+    void UpdateHandleConnectingWaiting();
+    void UpdateHandleConnected();
+    void RaiseEvent(DataEvent* event);
+    void ActOnReceiveResult(const ReceiveResult& result);
+    // The queue and lists after a close or a new open.
+    void ResetStreamForOpen();
+
+    std::unique_ptr<OnlineResponseController> responseController;
     BaseGame* game;
-    State state = INACTIVE;
-    SessionId currentSessionId;
-    int lastSessionEventId = -1;
     NetMessages messages;
-    // Game events sent and not yet echoed back (kept by the connection).
-    int eventsNotReturned = 0;
+    uint64_t attemptCounter = 0;
+    ConnectionParams connectionParams;
+    State state = INACTIVE;
+    FailedReason failedReason = FAILED_REASON_NONE;
+    String failureText;
+    LoginServer::ResponseStatus lastLoginStatus = LoginServer::STATUS_NONE;
+    String loginErrorText;
+    int64_t attemptStart = 0;
+    int64_t retryWindowEnd = 0;
+    bool wasConnected = false;
+    int64_t lastActivity = 0;
+    uint8_t retryPermits = 0;
+    uint32_t lastStuckReport = 0;
+    int32_t rememberedVersion = 0;
+    LoginServer::LoginRequest loginRequest;
+    WebSocket webSocket;
+    Ptr<NetClientProfile> activeProfile;
+
+    // The numbered stream.
+    SessionId previousSessionId;
+    SessionId currentSessionId;
+    bool waitingForSession = false;
+    bool eventSendBlock = false;
+    int lastSessionEventId = -1;
+    uint16_t lastAckedMsgId = 65535;
+    MessageList outgoingQueue;
+    MessageList resendList;
+    MessageList sentList;
+    bool resendHandled = true;
 };
 
 } // namespace Brask

@@ -2,6 +2,7 @@
 
 #include "BraskHttpActiveRequest.h"
 #include "BraskNetClient.h"
+#include "BraskOnlineResponseController.h"
 
 #include <cstdlib>
 
@@ -36,6 +37,40 @@ bool NetClientStatus::operator==(const NetClientStatus& other) const {
 
 bool NetClientStatus::FuzzyEquals(const NetClientStatus& other, int64_t toleranceMs) const {
     return state == other.state && message == other.message && std::llabs(time - other.time) < toleranceMs;
+}
+
+NetClientStatus NetClient::AnalyzeState() const {
+    using S = NetClientStatus;
+    // A connection attempt is tardy after 10 s.
+    auto connecting = [this](S status) {
+        if (status.message.isEmpty())
+            status.message = "Game server";
+        status.state = Utils::GetTimeSinceEpochMS() - attemptStart <= 10000 ? S::CONNECTING : S::CONNECTING_TARDY;
+        return status;
+    };
+    switch (state) {
+    case INACTIVE: return S();
+    case LOGGING_IN: {
+        S progress = AnalyzeLoginProgress(loginRequest);
+        return progress.state == S::CONNECTING ? connecting(progress) : progress;
+    }
+    case CONNECTING:
+    case CONNECTING_WAITING: return connecting(S(S::CONNECTING, String()));
+    case CONNECTED:
+        return S(responseController && responseController->WaitingTime() > 5 ? S::CONNECTED_TARDY : S::CONNECTED,
+                 String());
+    case FAILED:
+        switch (failedReason) {
+        case FAILED_REASON_LOGIN: return AnalyzeLoginStatus(lastLoginStatus, loginErrorText);
+        case FAILED_REASON_NONE:
+        case FAILED_REASON_CLIENT: return S(S::FAILED_CLIENT_ERROR, failureText);
+        case FAILED_REASON_REFUSED: return S(S::FAILED_CONNECTION_REFUSED, failureText);
+        case FAILED_REASON_OTHER_CLIENT: return S(S::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT, String());
+        case FAILED_REASON_MERGE: return S(S::FAILED_MERGE_FAILURE, String());
+        }
+        return S();
+    }
+    return S();
 }
 
 NetClientStatus NetClient::AnalyzeLoginProgress(const LoginServer::LoginRequest& request) {

@@ -33,6 +33,7 @@ public:
     // Kept messages survive a reconnect and are sent again.
     bool IsKept() const { return keep; }
     void SetSessionId(SessionId id) { sessionId = id; }
+    void SetKeep(bool value) { keep = value; }
     int32_t GetRoutingDirectiveType() const { return routingDirectiveType; }
     void SetRoutingDirectiveType(int32_t value) { routingDirectiveType = value; }
     void SetMessageServiceType(const String& value) { messageServiceType = value; }

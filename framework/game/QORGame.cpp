@@ -18,7 +18,7 @@
 #include "QOREventSession.h"
 #include "QOREvents.h"
 #include "QORProfiles.h"
-#include "QORFrameworkMessages.h"
+#include "QORNetMessages.h"
 #include "QORPuppetMasterMsg.h"
 
 namespace QOR {
@@ -46,7 +46,7 @@ private:
 
 Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
-    RegisterFrameworkMessages();
+    RegisterNetMessages();
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);

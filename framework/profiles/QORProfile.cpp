@@ -110,6 +110,11 @@ bool Profile::LoadFromProfileDirectory() {
     return true;
 }
 
+void Profile::UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) {
+    if (onlineAccount)
+        onlineAccount->UpdateWithLoginResponse(result);
+}
+
 void Profile::SetOfflineMode(bool offline) {
     offlineMode = offline;
     if (offline && onlineAccount)

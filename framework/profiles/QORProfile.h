@@ -4,6 +4,7 @@
 // custom data. Its record is a mapping kept in the profiles file; its
 // folder "profiles/" + encoded name + "/" holds the profile's own files.
 #include "BraskConfig.h"
+#include "BraskNetClientProfile.h"
 #include "BraskOnlineAccount.h"
 #include "BraskRefCount.h"
 #include "BraskString.h"
@@ -15,7 +16,7 @@ namespace QOR {
 
 extern const char* const Profile_ClassName; // "Profile"
 
-class Profile : public Brask::RefCount {
+class Profile : public Brask::NetClientProfile {
 public:
     Profile() = default;
     ~Profile() override = default;
@@ -39,6 +40,12 @@ public:
     virtual bool SaveToProfileDirectory() const;
     // Loads the folder + "profile" when it reads; false when it does not.
     virtual bool LoadFromProfileDirectory();
+
+    // What the net client reads of the profile it connects.
+    Brask::String GetNetProfileName() const override { return name; }
+    Brask::Ptr<Brask::OnlineAccount> GetNetOnlineAccount() const override { return onlineAccount; }
+    // The online account takes over the login reply.
+    void UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) override;
 
     // Switching offline also puts the online account (if any) offline.
     void SetOfflineMode(bool offline);

@@ -35,7 +35,7 @@ template <typename T> Brask::Ptr<T> Part(const ComponentsLoader& loader, const c
 const char* NetStateName(Brask::NetClient::State state) {
     static const char* const names[] = {"INACTIVE", "LOGGING_IN", "CONNECTING", "CONNECTING_WAITING", "CONNECTED",
                                         "FAILED"};
-    return state >= 0 && state <= Brask::NetClient::FAILED ? names[state] : "UNKNOWN";
+    return state <= Brask::NetClient::FAILED ? names[state] : "UNKNOWN";
 }
 
 Brask::String Trimmed(const Brask::String& text) {

@@ -266,9 +266,9 @@ TEST_F(AchievementsTest, BriefRoundTripsThroughItsConfigForm) {
     custom->Set("seen", 3);
     QOR::AchievementBrief sent("n_wars", 2, 4, {"a", "b"}, Ptr<Brask::Config>(custom.get()), 30, 10, 20);
     Ptr<Brask::ConfigMapping> mapping(new Brask::ConfigMapping());
-    sent.SaveToConfig(*mapping);
+    sent.SaveToConfig(mapping);
     QOR::AchievementBrief read;
-    read.LoadFromConfig(*mapping);
+    read.LoadFromConfig(mapping);
     EXPECT_EQ(read.name, "n_wars");
     EXPECT_EQ(read.progress, 2);
     EXPECT_EQ(read.bestProgress, 4);
@@ -281,7 +281,7 @@ TEST_F(AchievementsTest, BriefRoundTripsThroughItsConfigForm) {
 
     // Without "bestProgress" the best is the progress read.
     Ptr<Brask::Config> bare = Brask::Config::LoadFromYamlString("progress: 3");
-    read.LoadFromConfig(bare->AsMapping());
+    read.LoadFromConfig(Ptr<Brask::ConfigMapping>(&bare->AsMapping()));
     EXPECT_EQ(read.name, "");
     EXPECT_EQ(read.bestProgress, 3);
 }

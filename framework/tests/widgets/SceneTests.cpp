@@ -21,10 +21,16 @@ public:
     std::vector<int> taps;
 };
 
-// Reaches the client's count of events not yet echoed by the server.
-struct OpenNetClient : Brask::NetClient {
-    static constexpr int Brask::NetClient::*kNotReturned = &OpenNetClient::eventsNotReturned;
-};
+// Leaves a game event of session 7 held back for resending, as a reconnect
+// does, so that the client has an event the server has not returned.
+void holdBackAnEvent(Brask::NetClient& client) {
+    Brask::Ptr<Brask::Config> loaded = Brask::Config::LoadFromYamlString("data: {sessionID: 7}\n");
+    ASSERT_TRUE(loaded && loaded->IsMap());
+    client.OnSessionLoaded(static_cast<Brask::ConfigMapping*>(loaded.get()));
+    Brask::Ptr<Brask::BaseEvent> event(new Brask::BaseEvent(Brask::QOR_APP_2, 1));
+    ASSERT_TRUE(client.SendGameEventToServer(event.get(), nullptr, false));
+    client.ManageSentMessagesDuringReconnect();
+}
 
 class Scenes : public WidgetTest::Fixture {
 protected:
@@ -63,10 +69,11 @@ protected:
 };
 
 TEST_F(Scenes, EnabledButtonTapReachesTheSceneEvenWithAnEventOutstanding) {
-    game->GetNetClient()->*OpenNetClient::kNotReturned = 1;
+    holdBackAnEvent(*game->GetNetClient());
+    ASSERT_TRUE(game->GetNetClient()->IsSomeEventNotReturned());
     EXPECT_TRUE(Send(50, 30, Tap(50, 30)));
     EXPECT_EQ(scene->taps, std::vector<int>{7});
-    game->GetNetClient()->*OpenNetClient::kNotReturned = 0;
+    game->GetNetClient()->CloseSession();
 
     session->SetIsLoading(true);
     EXPECT_FALSE(Send(50, 30, Tap(50, 30))) << "no gesture while the session loads";
