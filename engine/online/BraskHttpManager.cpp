@@ -15,7 +15,7 @@ HttpManager* HttpManager::instance = nullptr;
 
 namespace {
 
-const char* const kLog = "BraskHttp";
+const char* const kQueueLog = "BraskHttp";
 
 const char* StateName(int state) {
     switch (state) {
@@ -48,7 +48,7 @@ const char* BuilderErrorName(int32_t code) {
         const int32_t result = qorhttp_request_builder_set_header(builder.get(), request.headerNames[i].c_str(),
                                                                   request.headerValues[i].c_str());
         if (result != 0) {
-            ConsoleLog::Error(kLog, String::Format("setHeader(%s, %s) -> %s", request.headerNames[i].c_str(),
+            ConsoleLog::Error(kQueueLog, String::Format("setHeader(%s, %s) -> %s", request.headerNames[i].c_str(),
                                                    request.headerValues[i].c_str(), BuilderErrorName(result)));
             return nullptr;
         }
@@ -57,7 +57,7 @@ const char* BuilderErrorName(int32_t code) {
         const int32_t result = qorhttp_request_builder_set_param(builder.get(), request.formNames[i].c_str(),
                                                                  request.formValues[i].c_str());
         if (result != 0) {
-            ConsoleLog::Error(kLog, String::Format("setParam(%s, <%d bytes>) -> %s", request.formNames[i].c_str(),
+            ConsoleLog::Error(kQueueLog, String::Format("setParam(%s, <%d bytes>) -> %s", request.formNames[i].c_str(),
                                                    request.formValues[i].getLength(), BuilderErrorName(result)));
             return nullptr;
         }
@@ -67,7 +67,7 @@ const char* BuilderErrorName(int32_t code) {
             builder.get(), request.bodyContentType.c_str(), request.body.c_str(),
             size_t(request.body.getLength()));
         if (result != 0) {
-            ConsoleLog::Error(kLog, String::Format("setBody(%s, %d bytes) -> %s", request.bodyContentType.c_str(),
+            ConsoleLog::Error(kQueueLog, String::Format("setBody(%s, %d bytes) -> %s", request.bodyContentType.c_str(),
                                                    request.body.getLength(), BuilderErrorName(result)));
             return nullptr;
         }
@@ -105,7 +105,7 @@ bool HttpManager::StartFileDownload(File* file, const String& url) {
     request->method = HttpRequest::GET;
     request->url = url;
     request->setContentAvailableCallback(HttpRequest::Delegate(instance, &HttpManager::OnFileDownloaded), file);
-    ConsoleLog::Info(kLog, String::Format("download %s", HttpActiveRequest::UrlForLog(url).c_str()));
+    ConsoleLog::Info(kQueueLog, String::Format("download %s", HttpActiveRequest::UrlForLog(url).c_str()));
     if (!instance->addRequest(request))
         return false;
     instance->fileDownloads[file] = request;
@@ -138,7 +138,7 @@ void HttpManager::OnFileDownloaded(HttpRequest* request, void* userData) {
     fileDownloads.erase(found);
     const int status = request->getResponseCode();
     if (request->getError() != 0 || status < 200 || status > 299) {
-        ConsoleLog::Error(kLog, String::Format("download failed (%d) %s", status,
+        ConsoleLog::Error(kQueueLog, String::Format("download failed (%d) %s", status,
                                                HttpActiveRequest::UrlForLog(request->url).c_str()));
         file->fileReceived(nullptr);
         return;
@@ -153,16 +153,16 @@ bool HttpManager::addRequest(Ptr<HttpRequest> request) {
         const String url = HttpActiveRequest::UrlForLog(request->url);
         const char* method = request->method == HttpRequest::GET ? "GET" : request->method == HttpRequest::POST ? "POST" : nullptr;
         if (!method)
-            ConsoleLog::Error(kLog, String::Format("Invalid HTTP method %d (%s)", request->method, url.c_str()));
+            ConsoleLog::Error(kQueueLog, String::Format("Invalid HTTP method %d (%s)", request->method, url.c_str()));
         const bool paired = request->formNames.size() == request->formValues.size() &&
                             request->headerNames.size() == request->headerValues.size();
         if (method && paired)
             request->native = Build(*request, method);
         if (!request->native) {
-            ConsoleLog::Error(kLog, String::Format("EXEC FAILED %s %s", method ? method : "???", url.c_str()));
+            ConsoleLog::Error(kQueueLog, String::Format("EXEC FAILED %s %s", method ? method : "???", url.c_str()));
             return false;
         }
-        ConsoleLog::Info(kLog, String::Format("NEW %s %s", method, url.c_str()));
+        ConsoleLog::Info(kQueueLog, String::Format("NEW %s %s", method, url.c_str()));
     }
     std::lock_guard<std::mutex> lock(mutex);
     queue.push_back(request);
@@ -181,13 +181,13 @@ void HttpManager::removeRequest(Ptr<HttpRequest> request) {
 void HttpManager::LogStateChange(HttpRequest& request, int state, bool fifo) {
     const String url = HttpActiveRequest::UrlForLog(request.url);
     if (state == COMPLETE_SUCCESS) {
-        ConsoleLog::Info(kLog, String::Format("%s -> %s (%d)%s", url.c_str(), StateName(state),
+        ConsoleLog::Info(kQueueLog, String::Format("%s -> %s (%d)%s", url.c_str(), StateName(state),
                                               qorhttp_request_http_status(request.native), fifo ? " FIFO!" : ""));
     } else if (state == COMPLETE_ERROR) {
         const char* error = qorhttp_request_get_error(request.native);
-        ConsoleLog::Error(kLog, String::Format("%s -> %s (%s)", url.c_str(), StateName(state), error ? error : ""));
+        ConsoleLog::Error(kQueueLog, String::Format("%s -> %s (%s)", url.c_str(), StateName(state), error ? error : ""));
     } else {
-        ConsoleLog::Info(kLog, String::Format("%s -> %s", url.c_str(), StateName(state)));
+        ConsoleLog::Info(kQueueLog, String::Format("%s -> %s", url.c_str(), StateName(state)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "BraskHttpManager.h"
 #include "BraskLoginServer.h"
 #include "BraskOptions.h"
+#include "BraskUtilsData.h"
 #include "BraskZip.h"
 #include "s3eTimer.h"
 
@@ -207,9 +208,12 @@ void OnlineProfileDetailsData::ProcessIncomingWindowConfig(ConfigMapping* docume
         options->SetLInt(TIMESTAMP_OPTION, document->GetValueAsLLInt("timestamp", GetTimestamp()));
         options->Save();
     }
-    if (Ptr<Config> window = document->GetValue("window"))
-        if (!window->SaveAsFile(GetDetailWindowLayoutPah(), Config::COMPRESSION_NONE))
+    const String layout = String::Format("ram://%s", GetDetailWindowLayoutPah());
+    if (Ptr<Config> window = document->GetValue("window")) {
+        Utils::CreateDirectories(layout.c_str());
+        if (!window->SaveAsFile(layout.c_str(), Config::COMPRESSION_NONE))
             ConsoleLog::Error(kDetailLog, "the profile window's layout cannot be saved");
+    }
     if (Ptr<Config> files = document->GetValue("files_list"))
         CheckFiles(files.get());
 }

@@ -4,6 +4,7 @@
 #include "BraskBaseScene.h"
 #include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
+#include "BraskOnlineProfileDetailsData.h"
 #include "BraskUtils.h"
 #include "s3eTimer.h"
 #include "BraskVirtualScreen.h"
@@ -19,6 +20,7 @@
 #include "QOREvents.h"
 #include "QORProfiles.h"
 #include "QORNetMessages.h"
+#include "QOROnlineProfileDetail.h"
 #include "QORPuppetMasterMsg.h"
 
 namespace QOR {
@@ -47,6 +49,8 @@ private:
 Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
     RegisterNetMessages();
+    Brask::OnlineProfileDetailsData::SetDetailCreator(
+        [] { return std::unique_ptr<Brask::OnlineProfileDetailBase>(new OnlineProfileDetail()); });
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);

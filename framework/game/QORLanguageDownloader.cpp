@@ -24,7 +24,7 @@ const char* const LanguageDownloader::WORK_FOLDER = "langTemp";
 
 namespace {
 
-const char* const kLog = "Languages";
+const char* const kLanguagesLog = "Languages";
 const char* const kWorkFolder = "ram://langTemp/";
 // Only these folders of a pack reach the player's files.
 const char* const kInstalledFolders[] = {"Localization_strings/", "fonts/"};
@@ -111,7 +111,7 @@ void LanguageDownloader::LoadListFromConf() {
         ProcessLangList(list->AsSequence(), true);
         return;
     }
-    Brask::ConsoleLog::Error(kLog, "the saved language list cannot be read; it starts empty");
+    Brask::ConsoleLog::Error(kLanguagesLog, "the saved language list cannot be read; it starts empty");
     ProcessLangList(Brask::ConfigSequence(), true);
 }
 
@@ -120,7 +120,7 @@ void LanguageDownloader::SaveListAsConf() {
     for (const Brask::Ptr<DownloadedLanguage>& language : languages)
         list->Add(language->GetAsConfig().get());
     if (!Brask::ConfigLoader::Save(list.get(), SAVED_LIST, "yaml"))
-        Brask::ConsoleLog::Error(kLog, "the language list cannot be saved");
+        Brask::ConsoleLog::Error(kLanguagesLog, "the language list cannot be saved");
 }
 
 void LanguageDownloader::ClearLangList() {
@@ -173,7 +173,7 @@ void LanguageDownloader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
         if (list && list->IsSeq())
             ProcessLangList(list->AsSequence(), false);
         else
-            Brask::ConsoleLog::Error(kLog, "the language list is not a JSON sequence");
+            Brask::ConsoleLog::Error(kLanguagesLog, "the language list is not a JSON sequence");
         return;
     }
     for (const Brask::Ptr<DownloadedLanguage>& language : languages) {
@@ -194,13 +194,13 @@ void LanguageDownloader::InstallPack(DownloadedLanguage& language, Brask::HttpRe
     const Brask::String strings =
         Brask::String::Format("%sLocalization_strings/common_strings_%s.yaml", kWorkFolder, language.id.c_str());
     if (!Brask::Unzip::Unpack(archive.c_str(), (unsigned long)archive.getLength(), kWorkFolder)) {
-        Brask::ConsoleLog::Error(kLog, Brask::String::Format("the pack of %s was refused", language.id.c_str()));
+        Brask::ConsoleLog::Error(kLanguagesLog, Brask::String::Format("the pack of %s was refused", language.id.c_str()));
         Brask::Utils::DeleteDirectory(kWorkFolder);
         Raise(new LangDownloadError(language.id));
         return;
     }
     if (!Brask::File::fileExists(strings.c_str())) {
-        Brask::ConsoleLog::Error(kLog, Brask::String::Format("the pack of %s has no strings", language.id.c_str()));
+        Brask::ConsoleLog::Error(kLanguagesLog, Brask::String::Format("the pack of %s has no strings", language.id.c_str()));
         Raise(new LangDownloadError(language.id));
         return;
     }
@@ -221,7 +221,7 @@ void LanguageDownloader::DownloadLang(const Brask::String& id) {
     if (!language || language->packRequest)
         return;
     if (!IsHttps(language->url)) {
-        Brask::ConsoleLog::Error(kLog, Brask::String::Format("the pack of %s has no https address", id.c_str()));
+        Brask::ConsoleLog::Error(kLanguagesLog, Brask::String::Format("the pack of %s has no https address", id.c_str()));
         return;
     }
     Brask::Ptr<Brask::HttpRequest> request =
@@ -312,7 +312,7 @@ void LanguageDownloader::DownloadFlags(DownloadedLanguage* language) {
         if (flag.downloaded || flag.request)
             continue;
         if (!IsHttps(flag.url)) {
-            Brask::ConsoleLog::Error(kLog, Brask::String::Format("a flag of %s has no https address", language->id.c_str()));
+            Brask::ConsoleLog::Error(kLanguagesLog, Brask::String::Format("a flag of %s has no https address", language->id.c_str()));
             continue;
         }
         Brask::Ptr<Brask::HttpRequest> request =
@@ -349,7 +349,7 @@ void LanguageDownloader::SaveFlag(DownloadedLanguage* language, const Brask::Str
     Brask::Utils::CreateDirectories(path.c_str());
     Brask::File file;
     if (!file.open(path.c_str(), "wb", true) || !file.write(data.c_str(), data.getLength()))
-        Brask::ConsoleLog::Error(kLog, Brask::String::Format("the flag of %s cannot be written", language->id.c_str()));
+        Brask::ConsoleLog::Error(kLanguagesLog, Brask::String::Format("the flag of %s cannot be written", language->id.c_str()));
 }
 
 Brask::Ptr<DownloadedLanguage> LanguageDownloader::GetLangInfo(const Brask::String& id) const {

@@ -3,6 +3,7 @@
 // hosts at the test server, with the HTTP queue trusting its authority.
 #include "BraskConfig.h"
 #include "BraskHttpManager.h"
+#include "BraskNetMessageConfig.h"
 #include "BraskOptions.h"
 #include "QORTestGame.h"
 #include "TestServerClient.h"
@@ -15,7 +16,7 @@
 
 namespace WebTest {
 
-// Reports what the downloader asks of the game.
+// Reports what the web users ask of the game.
 class WebGame : public QORTest::TestGame {
 public:
     Brask::String GetCurrentLanguage() const override { return language; }
@@ -23,8 +24,15 @@ public:
         language = code;
         changes.push_back(code.c_str());
     }
+    bool SendConfigEvent(Brask::NetMessageConfig* message, const char* query, unsigned short*, bool) override {
+        if (std::string(query) == "ask_files")
+            for (const Brask::Ptr<Brask::Config>& name : message->GetData()->AsMapping().GetValueAsSeq("fileNames"))
+                askedFiles.push_back(name->AsString().c_str());
+        return true;
+    }
     Brask::String language = "EN";
     std::vector<std::string> changes;
+    std::vector<std::string> askedFiles;
 };
 
 inline std::string Host() {
