@@ -93,6 +93,9 @@ void DownloadAndUnpackScene::releaseResources() {
 }
 
 bool DownloadAndUnpackScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
+    // The buttons act on their push, not on the press that starts it.
+    if (!event || !event->Is(UIButtonEvent::CLASS_NAME))
+        return Scene::ProcessGesture(accepter, event);
     if (accepter && closeButton && accepter == static_cast<Brask::GestureAccepter*>(closeButton.get())) {
         Close();
         return true;
