@@ -101,6 +101,31 @@ TEST_F(Https, PostIsNotRedirectedToPlainHttp)
     EXPECT_EQ(refusals, 1);
 }
 
+TEST_F(Https, GetIsNotRedirectedToPlainHttpEither)
+{
+    HttpTestServer plain(hello);
+    KeyAndCert cert = m_ca.issue("DNS:localhost,IP:127.0.0.1");
+    HttpTestServer server(
+        [&](const Request&, TestConnection&) -> std::optional<Response> {
+            auto res = makeResponse(302, "moved");
+            res.set(http::field::location, plain.url("/pack.zip?key=secret"));
+            return res;
+        },
+        &cert);
+    HttpRequestBuilder* b = qorhttp_new_request_builder(server.url("/pack.zip").c_str(), "GET");
+    drainLog();
+    RequestOutcome o = runRequest(b);
+    qorhttp_request_builder_delete(b);
+    EXPECT_EQ(o.status, 302) << o.error;
+    EXPECT_TRUE(plain.seen().empty());
+    int refusals = 0;
+    for (const auto& line : drainLog()) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        refusals += line.find("not followed: https is not followed to http") != std::string::npos;
+    }
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(Https, PostFollowsAnUpgradeToHttpsOnItsHostOnly)
 {
     KeyAndCert cert = m_ca.issue("DNS:localhost,IP:127.0.0.1");
