@@ -25,13 +25,18 @@ namespace {
 
 const char* const kDetailLog = "ProfileDetails";
 
-OnlineProfileDetailsData::DetailCreator& Creator() {
+OnlineProfileDetailsData::DetailCreator& DetailCreatorSlot() {
     static OnlineProfileDetailsData::DetailCreator creator;
     return creator;
 }
 
 // The delay before the n-th resend (1-based): 1, 2, 4 s.
 uint64_t ResendDelayMs(int resend) { return uint64_t(1000) << (resend - 1); }
+
+bool QueueSiteRequest(const Ptr<HttpRequest>& request) {
+    HttpManager* queue = HttpManager::GetInstance();
+    return queue && queue->addRequest(request);
+}
 
 // An answer worth parsing: not empty, and not the site's "unknown server".
 Ptr<Config> ParseAnswer(HttpRequest& request) {
@@ -47,7 +52,7 @@ bool OnlineProfileDetailEvent::Is(const char* className) const {
     return (className && std::strcmp(className, CLASS_NAME) == 0) || DataEvent::Is(className);
 }
 
-void OnlineProfileDetailsData::SetDetailCreator(DetailCreator creator) { Creator() = std::move(creator); }
+void OnlineProfileDetailsData::SetDetailCreator(DetailCreator creator) { DetailCreatorSlot() = std::move(creator); }
 
 OnlineProfileDetailsData::~OnlineProfileDetailsData() {
     HttpManager* queue = HttpManager::GetInstance();
@@ -89,6 +94,17 @@ void OnlineProfileDetailsData::GetDetail(int32_t userId) {
     AskProfileDetail(userId);
 }
 
+// A POST to the site that starts with the layout timestamp; answered in order.
+Ptr<HttpRequest> OnlineProfileDetailsData::NewRequest(const String& url) {
+    Ptr<HttpRequest> request(new HttpRequest());
+    request->method = HttpRequest::POST;
+    request->url = url;
+    request->setFormData("timestamp", String::Format("%lld", GetTimestamp()));
+    request->setContentAvailableCallback(HttpRequest::Delegate(this, &OnlineProfileDetailsData::OnHTTPResponse), nullptr,
+                                         true);
+    return request;
+}
+
 void OnlineProfileDetailsData::AskProfileDetail(int32_t userId) { Ask(userId, 0); }
 
 void OnlineProfileDetailsData::Ask(int32_t userId, int resendCount) {
@@ -96,19 +112,13 @@ void OnlineProfileDetailsData::Ask(int32_t userId, int resendCount) {
     const String url = SiteUrl(HTTP_DATA);
     if (url.isEmpty() || !game)
         return;
-    Ptr<HttpRequest> request(new HttpRequest());
-    request->method = HttpRequest::POST;
-    request->url = String::Format("%s%d/%d", url.c_str(), userId, int(game->GetGameID()));
-    request->setFormData("timestamp", String::Format("%lld", GetTimestamp()));
+    Ptr<HttpRequest> request = NewRequest(String::Format("%s%d/%d", url.c_str(), userId, int(game->GetGameID())));
     const int server = LoginServer::GetSelectedLoginServerIndex();
     if (server > 5)
         request->setFormData("server", "dev");
     if (server != 0)
         request->setFormData("server", LoginServer::GetLoginServerLegacyName(server));
-    request->setContentAvailableCallback(HttpRequest::Delegate(this, &OnlineProfileDetailsData::OnHTTPResponse), nullptr,
-                                         true);
-    HttpManager* queue = HttpManager::GetInstance();
-    if (queue && queue->addRequest(request))
+    if (QueueSiteRequest(request))
         pending.push_back(Pending{request, userId, resendCount});
 }
 
@@ -117,18 +127,12 @@ void OnlineProfileDetailsData::SendTimestamp() {
     const String url = SiteUrl(HTTP_WINDOW);
     if (layoutRequest || url.isEmpty() || !game)
         return;
-    Ptr<HttpRequest> request(new HttpRequest());
-    request->method = HttpRequest::POST;
-    request->url = url;
-    request->setFormData("timestamp", String::Format("%lld", GetTimestamp()));
+    Ptr<HttpRequest> request = NewRequest(url);
     request->setFormData("gameID", String::Format("%d", int(game->GetGameID())));
     const int server = LoginServer::GetSelectedLoginServerIndex();
     if (server != 0)
         request->setFormData("server", LoginServer::GetLoginServerLegacyName(server));
-    request->setContentAvailableCallback(HttpRequest::Delegate(this, &OnlineProfileDetailsData::OnHTTPResponse), nullptr,
-                                         true);
-    HttpManager* queue = HttpManager::GetInstance();
-    if (queue && queue->addRequest(request))
+    if (QueueSiteRequest(request))
         layoutRequest = request;
 }
 
@@ -183,13 +187,13 @@ void OnlineProfileDetailsData::OnHTTPResponse(HttpRequest* request, void*) {
 }
 
 void OnlineProfileDetailsData::ProcessIncomingUserConfig(Config* document) {
-    if (!document || !document->IsMap() || !Creator())
+    if (!document || !document->IsMap() || !DetailCreatorSlot())
         return;
     const int32_t userId = document->AsMapping().GetValueAsInt("userID", 0);
     Cached& entry = cache[userId];
     // Read in place: an earlier event's reference shows the newest detail.
     if (!entry.detail)
-        entry.detail = Creator()();
+        entry.detail = DetailCreatorSlot()();
     if (!entry.detail)
         return;
     entry.detail->Init(document);

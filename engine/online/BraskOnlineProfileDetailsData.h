@@ -97,6 +97,7 @@ private:
     };
 
     void Ask(int32_t userId, int resends);
+    Ptr<HttpRequest> NewRequest(const String& url);
     // "https://<accountWebHost>/<path>", empty without a host.
     static String SiteUrl(const char* path);
 

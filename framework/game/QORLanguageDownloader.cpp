@@ -48,12 +48,12 @@ Brask::Ptr<Brask::HttpRequest> NewGet(const Brask::String& url, Brask::HttpReque
     return request;
 }
 
-bool Queue(const Brask::Ptr<Brask::HttpRequest>& request) {
+bool QueueLanguageRequest(const Brask::Ptr<Brask::HttpRequest>& request) {
     Brask::HttpManager* queue = Brask::HttpManager::GetInstance();
     return queue && queue->addRequest(request);
 }
 
-void Unqueue(Brask::Ptr<Brask::HttpRequest>& request) {
+void UnqueueLanguageRequest(Brask::Ptr<Brask::HttpRequest>& request) {
     if (Brask::HttpManager* queue = Brask::HttpManager::GetInstance())
         queue->removeRequest(request);
     request = nullptr;
@@ -124,11 +124,11 @@ void LanguageDownloader::SaveListAsConf() {
 }
 
 void LanguageDownloader::ClearLangList() {
-    Unqueue(listRequest);
+    UnqueueLanguageRequest(listRequest);
     for (const Brask::Ptr<DownloadedLanguage>& language : languages) {
-        Unqueue(language->packRequest);
-        Unqueue(language->flagRequest);
-        Unqueue(language->flagHLRequest);
+        UnqueueLanguageRequest(language->packRequest);
+        UnqueueLanguageRequest(language->flagRequest);
+        UnqueueLanguageRequest(language->flagHLRequest);
     }
     byId.clear();
     languages.clear();
@@ -153,7 +153,7 @@ void LanguageDownloader::DownloadLangList() {
     if (server != 0)
         request->setFormData("server", Brask::LoginServer::GetLoginServerLegacyName(server));
     request->setContentAvailableCallback(Brask::HttpRequest::Delegate(this, &LanguageDownloader::OnHTTPResponse), this);
-    if (Queue(request))
+    if (QueueLanguageRequest(request))
         listRequest = request;
 }
 
@@ -165,7 +165,7 @@ void LanguageDownloader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
     const bool answered = request->getError() == 0 && request->getResponseCode() == 200 &&
                           !request->getContent().isEmpty();
     if (request == listRequest.get()) {
-        Unqueue(listRequest);
+        UnqueueLanguageRequest(listRequest);
         if (!answered)
             return;
         const Brask::String& body = request->getContent();
@@ -226,7 +226,7 @@ void LanguageDownloader::DownloadLang(const Brask::String& id) {
     }
     Brask::Ptr<Brask::HttpRequest> request =
         NewGet(language->url, Brask::HttpRequest::Delegate(this, &LanguageDownloader::OnHTTPResponse), this);
-    if (!Queue(request))
+    if (!QueueLanguageRequest(request))
         return;
     language->packRequest = request;
     Raise(new LangDownloadingEvent());
@@ -236,7 +236,7 @@ void LanguageDownloader::CancelDownload(const Brask::String& id) {
     Brask::Ptr<DownloadedLanguage> language = GetLangInfo(id);
     if (!language || !language->packRequest)
         return;
-    Unqueue(language->packRequest);
+    UnqueueLanguageRequest(language->packRequest);
     Raise(new LangDownloadingEvent());
 }
 
@@ -277,9 +277,9 @@ void LanguageDownloader::ProcessLangList(const Brask::ConfigSequence& list, bool
                 continue;
             }
             currentRemoved = currentRemoved || (*it)->id == current;
-            Unqueue((*it)->packRequest);
-            Unqueue((*it)->flagRequest);
-            Unqueue((*it)->flagHLRequest);
+            UnqueueLanguageRequest((*it)->packRequest);
+            UnqueueLanguageRequest((*it)->flagRequest);
+            UnqueueLanguageRequest((*it)->flagHLRequest);
             byId.erase((*it)->id);
             it = languages.erase(it);
         }
@@ -317,7 +317,7 @@ void LanguageDownloader::DownloadFlags(DownloadedLanguage* language) {
         }
         Brask::Ptr<Brask::HttpRequest> request =
             NewGet(flag.url, Brask::HttpRequest::Delegate(this, &LanguageDownloader::OnFlagReponse), this);
-        if (Queue(request))
+        if (QueueLanguageRequest(request))
             flag.request = request;
     }
 }

@@ -51,8 +51,7 @@ void DownloadAndUnpackScene::loadResources() {
     Scene::loadResources();
     if (!rootArea)
         return;
-    rootArea->SetSize(1000, 2000);
-    rootArea->SetPosition(300, 50);
+    PlaceRoot();
     rootArea->SetBgColor(150, 150, 150, 150);
     rootArea->SetBgType(Area::BgColor);
     const float width = rootArea->GetWidth();
@@ -81,6 +80,17 @@ void DownloadAndUnpackScene::loadResources() {
     fileList->SetFontSize2Scale(30);
     rootArea->Add(Brask::Ptr<Component>(fileList.get()), 50, 500);
     SetFileList();
+}
+
+void DownloadAndUnpackScene::PlaceRoot() {
+    rootArea->SetSize(1000, 2000);
+    rootArea->SetPosition(300, 50);
+}
+
+void DownloadAndUnpackScene::SetupAreaTransform(const Brask::VirtualScreen& screen) {
+    Scene::SetupAreaTransform(screen);
+    if (rootArea)
+        PlaceRoot();
 }
 
 void DownloadAndUnpackScene::releaseResources() {

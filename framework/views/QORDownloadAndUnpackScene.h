@@ -27,6 +27,8 @@ public:
     // Cancels the download in progress.
     void releaseResources() override;
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // The panel keeps its own frame, whatever the screen's size.
+    void SetupAreaTransform(const Brask::VirtualScreen& screen) override;
 
     void Close();
     void Download();
@@ -45,6 +47,7 @@ public:
 
 private:
     void ShowIdle();
+    void PlaceRoot();
 
     Brask::String address;
     bool downloading = false;

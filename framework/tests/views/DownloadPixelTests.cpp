@@ -5,6 +5,7 @@
 
 #include "GLFrameFixture.h"
 #include "QORDownloadAddtionalFilesScene.h"
+#include "QORDownloadAndUnpackScene.h"
 #include "QORProgressBar.h"
 
 using Brask::Ptr;
@@ -44,7 +45,6 @@ TEST_F(ProgressScreenPixels, FortyOfAHundredAndThenAFailure) {
     Ptr<QOR::DownloadAddtionalFilesScene> scene(
         new QOR::DownloadAddtionalFilesScene(nullptr, QOR::DownloadAddtionalFilesScene::Completion()));
     game->AddScene(scene.get());
-    scene->loadResources();
     QOR::Area* root = scene->GetRootArea();
     ASSERT_NE(root, nullptr);
     root->SetScaleXY(0.25f, 0.25f);
@@ -66,4 +66,20 @@ TEST_F(ProgressScreenPixels, FortyOfAHundredAndThenAFailure) {
             red += p[0] > 200 && p[1] < 80 && p[2] < 80;
         }
     EXPECT_GT(red, 30) << "the error title in red under the bar";
+}
+
+TEST_F(ProgressScreenPixels, TheUnpackScreenShowsItsPanelButtonsAndFiles) {
+    writeHost("ram/levels/a.yaml", "a: 1\n");
+    Ptr<QOR::DownloadAndUnpackScene> scene(new QOR::DownloadAndUnpackScene("https://127.0.0.1/pack.zip"));
+    game->AddScene(scene.get());
+    QOR::Area* root = scene->GetRootArea();
+    ASSERT_NE(root, nullptr);
+    // The 1000 by 2000 panel at (300, 50), drawn at 0.14 (the root has no
+    // parent to scale its place).
+    root->SetScaleXY(0.14f, 0.14f);
+    root->SetPosition(300 * 0.14f, 50 * 0.14f);
+    Shoot(root, "views_download_unpack.png");
+    const Pixel panel = At(60, 200); // the half-transparent grey over the clear colour
+    EXPECT_GT(panel[0], 90);
+    EXPECT_LT(panel[0], 140);
 }

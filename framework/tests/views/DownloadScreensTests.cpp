@@ -73,8 +73,7 @@ TEST_F(DownloadScreens, TheProgressScreenShowsWholeValuesUpToAHundredAndTheFailu
     } done{&completed};
     Ptr<QOR::DownloadAddtionalFilesScene> scene(new QOR::DownloadAddtionalFilesScene(
         nullptr, QOR::DownloadAddtionalFilesScene::Completion(&done, &Done::Run)));
-    game->AddScene(scene.get());
-    scene->loadResources();
+    game->AddScene(scene.get()); // which builds it
     EXPECT_EQ(Text(scene->GetProgressLabel()), "0 / 100");
     EXPECT_EQ(Text(scene->GetTitle()), "Downloading additional files...");
     const struct {
@@ -133,7 +132,6 @@ TEST_F(DownloadScreens, TheConsoleOpensBothScreensAndTakesOnlyHttpsAddresses) {
     RunConsole("DOWNLOADUNPACK https://127.0.0.1:9/a.zip");
     auto* unpack = TopScene<QOR::DownloadAndUnpackScene>(QOR::DownloadAndUnpackScene::CLASS_NAME);
     ASSERT_NE(unpack, nullptr);
-    unpack->loadResources();
     EXPECT_EQ(std::string(unpack->GetAddressField()->GetText().c_str()), "https://127.0.0.1:9/a.zip");
 }
 
@@ -147,8 +145,8 @@ TEST_F(DownloadScreens, DeleteAllDownloadAndCloseArePressedOnTheScreen) {
     }
     Ptr<QOR::DownloadAndUnpackScene> scene(new QOR::DownloadAndUnpackScene("https://127.0.0.1:9/pack.zip"));
     game->AddScene(scene.get());
-    scene->loadResources();
-    scene->update(0);
+    EXPECT_EQ(scene->GetRootArea()->GetX(), 300);
+    EXPECT_EQ(scene->GetRootArea()->GetWidth(), 1000);
     EXPECT_NE(Text(scene->GetFileList()).find("a.txt"), std::string::npos);
 
     // The root area lies at (300, 50); "Delete All" at (600, 400) in it, 300 by 100.

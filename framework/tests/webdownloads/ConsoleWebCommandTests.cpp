@@ -29,15 +29,11 @@ void RunCommand(const char* command) {
     console.ExecCommand(command);
 }
 
-// The methods of the kept requests below `path`, oldest first.
+// "<method> <path>" of the kept requests below `path`, oldest first.
 std::vector<std::string> MethodsBelow(const std::string& path) {
-    TestServerClient::Reply reply = Command("web_requests", "\"path\":\"" + path + "\"");
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str(), int(reply.body.size()));
     std::vector<std::string> methods;
-    if (tree && tree->IsMap())
-        for (const Brask::Ptr<Brask::Config>& entry : tree->AsMapping().GetValueAsSeq("requests"))
-            methods.push_back(std::string(entry->AsMapping().GetValueAsString("method", "").c_str()) + " " +
-                              entry->AsMapping().GetValueAsString("path", "").c_str());
+    for (const SeenRequest& request : RequestsBelow(path))
+        methods.push_back(request.method + " " + request.path);
     return methods;
 }
 
@@ -82,31 +78,8 @@ TEST_F(ConsoleWeb, HttpTestSendsTwentyDelayedRequestsOnceAndFinishesWhenAllAnswe
 }
 
 TEST_F(ConsoleWeb, DownloadAndUnpackReplacesTheFilesOnlyWithAnAcceptableArchive) {
-    auto serve = [](const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-        Brask::Zipper zipper;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const std::string source = "ram://zipsrc" + std::to_string(i);
-            Brask::File file;
-            ASSERT_TRUE(file.open(source.c_str(), "wb", true));
-            file.write(entries[i].second.data(), int(entries[i].second.size()));
-            file.close();
-            zipper.entries.emplace_back(entries[i].first.c_str(), source.c_str());
-        }
-        ASSERT_TRUE(zipper.CreateZipFile("ram://out.zip"));
-        Brask::File zip;
-        ASSERT_TRUE(zip.open("ram://out.zip", "rb", true));
-        std::string bytes(size_t(zip.getFileSize()), '\0');
-        zip.read(bytes.data(), int(bytes.size()));
-        zip.close();
-        for (size_t i = 0; i < entries.size(); ++i)
-            Brask::File::fileDelete(("ram://zipsrc" + std::to_string(i)).c_str());
-        Brask::File::fileDelete("ram://out.zip");
-        const std::string data =
-            Brask::String(bytes.data(), int(bytes.size())).Base64Encode(Brask::String::BASE64_STANDARD).c_str();
-        ASSERT_EQ(Command("web_file", "\"path\":\"" + path + "\",\"data\":\"" + data + "\"").status, 200);
-    };
-    serve("/files/unpack/good.zip", {{"levels/a.yaml", "a: 1\n"}});
-    serve("/files/unpack/evil.zip", {{"levels/a.yaml", "a: 1\n"}, {"../outside", "x"}});
+    ServeZip("/files/unpack/good.zip", {{"levels/a.yaml", "a: 1\n"}});
+    ServeZip("/files/unpack/evil.zip", {{"levels/a.yaml", "a: 1\n"}, {"../outside", "x"}});
     struct Case {
         const char* path;
         bool replaced;

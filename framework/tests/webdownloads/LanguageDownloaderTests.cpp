@@ -28,48 +28,6 @@ struct EventLog : Brask::DataListener {
     std::vector<std::string> names;
 };
 
-// A zip of the given entries (name, content), as Base64 for web_file.
-std::string PackBase64(const std::vector<std::pair<std::string, std::string>>& entries) {
-    Brask::Zipper zipper;
-    int n = 0;
-    for (const auto& [name, content] : entries) {
-        const std::string source = "ram://packsrc/" + std::to_string(n++);
-        Brask::Utils::CreateDirectories(source.c_str());
-        Brask::File file;
-        EXPECT_TRUE(file.open(source.c_str(), "wb", true));
-        file.write(content.data(), int(content.size()));
-        file.close();
-        zipper.entries.emplace_back(name.c_str(), source.c_str());
-    }
-    EXPECT_TRUE(zipper.CreateZipFile("ram://pack.zip"));
-    Brask::File zip;
-    EXPECT_TRUE(zip.open("ram://pack.zip", "rb", true));
-    std::string bytes(size_t(zip.getFileSize()), '\0');
-    zip.read(bytes.data(), int(bytes.size()));
-    zip.close();
-    Brask::File::fileDelete("ram://pack.zip");
-    Brask::Utils::DeleteDirectory("ram://packsrc/");
-    return Brask::String(bytes.data(), int(bytes.size())).Base64Encode(Brask::String::BASE64_STANDARD).c_str();
-}
-
-void ServeFile(const std::string& path, const std::string& base64) {
-    ASSERT_EQ(Command("web_file", "\"path\":\"" + path + "\",\"data\":\"" + base64 + "\"").status, 200);
-}
-
-int RequestsBelow(const std::string& path) {
-    TestServerClient::Reply reply = Command("web_requests", "\"path\":\"" + path + "\"");
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str(), int(reply.body.size()));
-    return tree && tree->IsMap() ? tree->AsMapping().GetValueAsSeq("requests").size() : -1;
-}
-
-std::string LastBodyBelow(const std::string& path) {
-    TestServerClient::Reply reply = Command("web_requests", "\"path\":\"" + path + "\"");
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str(), int(reply.body.size()));
-    if (!tree || !tree->IsMap() || tree->AsMapping().GetValueAsSeq("requests").empty())
-        return "";
-    return tree->AsMapping().GetValueAsSeq("requests").back()->AsMapping().GetValueAsString("body", "").c_str();
-}
-
 // The platform writes names in lower case.
 class Languages : public WebTestBase {
 protected:
@@ -113,11 +71,11 @@ protected:
 } // namespace
 
 TEST_F(Languages, TheListKeepsValidIdsFetchesFlagsAndIsSaved) {
-    ServeFile("/files/lang/flag_DE.png", "iVBORw0K");
+    ASSERT_EQ(Command("web_file", R"("path":"/files/lang/flag_DE.png","data":"iVBORw0K")").status, 200);
     OfferList(Entry("DE") + ",{\"name\":\"no id\"},{\"id\":\"unknown\"},{\"id\":\"../x\"}," +
               "{\"id\":\"FR\",\"flagData\":\"http://127.0.0.1/flag.png\",\"url\":\"http://127.0.0.1/fr.zip\"}");
     FetchList();
-    EXPECT_EQ(LastBodyBelow("/translate/list.php"), "login=&gameID=1&sd=0") << "no account, production server";
+    EXPECT_EQ(RequestsBelow("/translate/list.php").back().body, "login=&gameID=1&sd=0") << "no account, production server";
 
     ASSERT_EQ(downloader->GetLanguages().size(), 2u);
     EXPECT_TRUE(downloader->HasLanguage("DE"));
@@ -143,18 +101,18 @@ TEST_F(Languages, TheListKeepsValidIdsFetchesFlagsAndIsSaved) {
 }
 
 TEST_F(Languages, APackIsDownloadedOnceAndOnlyItsStringsAndFontsAreInstalled) {
-    ServeFile("/files/lang/DE.zip", PackBase64({{"Localization_strings/common_strings_DE.yaml", "a: b\n"},
-                                                {"fonts/de.fnt", "font"},
-                                                {"options.yaml", "language: XX\n"},
-                                                {"profiles/p1/x", "overwritten"}}));
+    ServeZip("/files/lang/DE.zip", {{"Localization_strings/common_strings_DE.yaml", "a: b\n"},
+                                    {"fonts/de.fnt", "font"},
+                                    {"options.yaml", "language: XX\n"},
+                                    {"profiles/p1/x", "overwritten"}});
     OfferList(Entry("DE"));
     FetchList();
-    const int before = RequestsBelow("/files/lang/DE.zip");
+    const size_t before = RequestsBelow("/files/lang/DE.zip").size();
     downloader->DownloadLang("DE");
     downloader->DownloadLang("DE");
     EXPECT_EQ(events.Count("LangDownloadingEvent"), 1u);
     ASSERT_TRUE(RunUntil([&] { return events.Count("LangDownloadedEvent DE") == 1; }));
-    EXPECT_EQ(RequestsBelow("/files/lang/DE.zip") - before, 1);
+    EXPECT_EQ(RequestsBelow("/files/lang/DE.zip").size() - before, 1u);
     EXPECT_EQ(readHost("ram/localization_strings/common_strings_de.yaml"), "a: b\n");
     EXPECT_EQ(readHost("ram/fonts/de.fnt"), "font");
     EXPECT_FALSE(hostExists("ram/options.yaml"));
@@ -187,7 +145,7 @@ TEST_F(Languages, RefusedPacksRaiseAnErrorAndWriteNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         events.names.clear();
-        ServeFile("/files/lang/DE.zip", PackBase64(c.entries));
+        ServeZip("/files/lang/DE.zip", c.entries);
         downloader->DownloadLang("DE");
         ASSERT_TRUE(RunUntil([&] { return !downloader->GetLangInfo("DE")->packRequest; }));
         EXPECT_EQ(events.Count("LangDownloadError DE"), 1u);

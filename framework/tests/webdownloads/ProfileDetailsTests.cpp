@@ -29,17 +29,6 @@ struct DetailEvents : Brask::DataListener {
     const QOR::OnlineProfileDetail* last = nullptr;
 };
 
-// The bodies the site received below `path`, oldest first.
-std::vector<std::string> BodiesBelow(const std::string& path) {
-    TestServerClient::Reply reply = Command("web_requests", "\"path\":\"" + path + "\"");
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str(), int(reply.body.size()));
-    std::vector<std::string> bodies;
-    if (tree && tree->IsMap())
-        for (const Brask::Ptr<Brask::Config>& entry : tree->AsMapping().GetValueAsSeq("requests"))
-            bodies.push_back(entry->AsMapping().GetValueAsString("body", "").c_str());
-    return bodies;
-}
-
 class ProfileDetails : public WebTestBase {
 protected:
     void SetUp() override {

@@ -14,17 +14,6 @@ struct Outcomes {
     std::vector<bool> seen;
 };
 
-// The kept form bodies below `path`, oldest first (other tests post too).
-std::vector<std::string> ReportBodies(const std::string& path) {
-    TestServerClient::Reply reply = Command("web_requests", "\"path\":\"" + path + "\"");
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str(), int(reply.body.size()));
-    std::vector<std::string> bodies;
-    if (tree && tree->IsMap())
-        for (const Brask::Ptr<Brask::Config>& entry : tree->AsMapping().GetValueAsSeq("requests"))
-            bodies.push_back(entry->AsMapping().GetValueAsString("body", "").c_str());
-    return bodies;
-}
-
 using ReportUpload = WebTestBase;
 
 } // namespace
@@ -49,7 +38,7 @@ TEST_F(ReportUpload, TwoReportsTellTheirOutcomesInTheOrderSent) {
     EXPECT_FALSE(hostExists("ram/dataram.zip")) << "the archive goes once sent";
 
     std::string form;
-    for (const std::string& body : ReportBodies("/report"))
+    for (const std::string& body : BodiesBelow("/report"))
         if (body.find("gameID=" + gameId + "&") != std::string::npos)
             form = body;
     EXPECT_EQ(form.rfind("info=", 0), 0u);

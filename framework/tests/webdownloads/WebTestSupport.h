@@ -2,9 +2,11 @@
 // A test game over fresh drives whose engine configuration points the web
 // hosts at the test server, with the HTTP queue trusting its authority.
 #include "BraskConfig.h"
+#include "BraskFile.h"
 #include "BraskHttpManager.h"
 #include "BraskNetMessageConfig.h"
 #include "BraskOptions.h"
+#include "BraskZip.h"
 #include "QORTestGame.h"
 #include "TestServerClient.h"
 #include "drives/EngineDriveFixture.h"
@@ -45,6 +47,58 @@ inline std::string Url(const std::string& path) { return TestServerClient::Serve
 // {"command": name, ...rest}
 inline TestServerClient::Reply Command(const std::string& name, const std::string& rest) {
     return TestServerClient::Control("{\"command\":\"" + name + "\"" + (rest.empty() ? "" : "," + rest) + "}");
+}
+
+// A request the site kept: its method, path and (still encoded) body.
+struct SeenRequest {
+    std::string method, path, body;
+};
+
+// The kept requests below `path`, oldest first (other tests post too).
+inline std::vector<SeenRequest> RequestsBelow(const std::string& path) {
+    TestServerClient::Reply reply = Command("web_requests", "\"path\":\"" + path + "\"");
+    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str(), int(reply.body.size()));
+    std::vector<SeenRequest> seen;
+    if (tree && tree->IsMap())
+        for (const Brask::Ptr<Brask::Config>& entry : tree->AsMapping().GetValueAsSeq("requests")) {
+            const Brask::ConfigMapping& request = entry->AsMapping();
+            seen.push_back({request.GetValueAsString("method", "").c_str(), request.GetValueAsString("path", "").c_str(),
+                            request.GetValueAsString("body", "").c_str()});
+        }
+    return seen;
+}
+
+inline std::vector<std::string> BodiesBelow(const std::string& path) {
+    std::vector<std::string> bodies;
+    for (const SeenRequest& request : RequestsBelow(path))
+        bodies.push_back(request.body);
+    return bodies;
+}
+
+// Serves at `path` a zip of the entries (name in the archive, content),
+// made on "ram://" and removed again.
+inline void ServeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    Brask::Zipper zipper;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string source = "ram://zipsource" + std::to_string(i);
+        Brask::File file;
+        ASSERT_TRUE(file.open(source.c_str(), "wb", true));
+        file.write(entries[i].second.data(), int(entries[i].second.size()));
+        file.close();
+        zipper.entries.emplace_back(entries[i].first.c_str(), source.c_str());
+    }
+    ASSERT_TRUE(zipper.CreateZipFile("ram://served.zip"));
+    Brask::File zip;
+    ASSERT_TRUE(zip.open("ram://served.zip", "rb", true));
+    std::string bytes(size_t(zip.getFileSize()), '\0');
+    zip.read(bytes.data(), int(bytes.size()));
+    zip.close();
+    for (size_t i = 0; i < entries.size(); ++i)
+        Brask::File::fileDelete(("ram://zipsource" + std::to_string(i)).c_str());
+    Brask::File::fileDelete("ram://served.zip");
+    const std::string data =
+        Brask::String(bytes.data(), int(bytes.size())).Base64Encode(Brask::String::BASE64_STANDARD).c_str();
+    ASSERT_EQ(Command("web_file", "\"path\":\"" + path + "\",\"data\":\"" + data + "\"").status, 200);
 }
 
 class WebTestBase : public EngineDriveTest {
