@@ -187,6 +187,19 @@ bool Unzip::Unpack(const char* data, unsigned long size, const String& folder) {
     return complete;
 }
 
+bool Unzip::IsAcceptable(const char* data, unsigned long size) {
+    if (!data || size == 0)
+        return false;
+    MemoryArchive source{data, size, 0};
+    unzFile archive = openMemoryArchive(source);
+    if (!archive)
+        return false;
+    unsigned long long declared = 0;
+    const bool acceptable = archiveIsAcceptable(archive, declared);
+    unzClose(archive);
+    return acceptable;
+}
+
 bool Unzip::Unpack(File& file) {
     if (!file.isOpen()) {
         IwTraceChannel("ZIP", "cannot unpack a file that is not open");

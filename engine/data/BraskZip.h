@@ -26,6 +26,9 @@ public:
     // True when every entry was extracted. An archive with a hostile entry
     // is refused whole: nothing of it is written.
     static bool Unpack(const char* data, unsigned long size, const String& folder);
+    // The checks Unpack makes before it writes anything: a zip archive whose
+    // every entry may be written, within the caps.
+    static bool IsAcceptable(const char* data, unsigned long size);
     // Reads the whole open file and unpacks it with the archive's own paths.
     static bool Unpack(File& file);
     // Extracts the archive's current entry below `folder`; 0 on success,

@@ -10,6 +10,7 @@
 #include "BraskHttpRequest.h"
 
 #include <map>
+#include <mutex>
 
 namespace Brask {
 
@@ -46,6 +47,10 @@ private:
     // body over, anything else fails the file.
     void OnFileDownloaded(HttpRequest* request, void* file);
 
+    static void LogStateChange(HttpRequest& request, int state, bool fifo);
+
+    // Held while the list is touched, never while a delegate runs.
+    std::mutex mutex;
     std::vector<Ptr<HttpRequest>> queue;
     std::map<File*, Ptr<HttpRequest>> fileDownloads;
 };

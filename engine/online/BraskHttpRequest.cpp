@@ -14,9 +14,14 @@ void HttpRequest::setFormData(const String& name, const String& value) {
     formValues.push_back(value);
 }
 
-void HttpRequest::setContentAvailableCallback(const Delegate& callback, void* data) {
+void HttpRequest::setFormBinaryData(const String& name, const String& data) {
+    setFormData(name, data.Base64Encode(String::BASE64_STANDARD));
+}
+
+void HttpRequest::setContentAvailableCallback(const Delegate& callback, void* data, bool inOrder) {
     delegate = callback;
     userData = data;
+    fifo = inOrder;
 }
 
 int HttpRequest::State() const { return native ? qorhttp_request_state(native) : INITIALIZING; }

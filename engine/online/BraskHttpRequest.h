@@ -26,9 +26,12 @@ public:
 
     // Appends one text field (a GET's query, a POST's url-encoded body).
     void setFormData(const String& name, const String& value);
+    // Appends one field holding `data` in standard Base64.
+    void setFormBinaryData(const String& name, const String& data);
     // Replaces any earlier delegate; it is called once when the request
-    // leaves the queue finished, with `userData`.
-    void setContentAvailableCallback(const Delegate& callback, void* userData);
+    // leaves the queue finished, with `userData`. A `fifo` request's
+    // delegate is never called before that of an earlier fifo request.
+    void setContentAvailableCallback(const Delegate& callback, void* userData, bool fifo = false);
 
     // Completed, with or without success.
     bool isFinished() const;
@@ -41,10 +44,17 @@ public:
 
     int method = GET;
     String url;
+    std::vector<String> headerNames;
+    std::vector<String> headerValues;
     std::vector<String> formNames;
     std::vector<String> formValues;
+    // Sent only when not empty; the library refuses a body beside form
+    // fields, and a "Content-Type" header (the type goes here).
+    String bodyContentType;
+    String body;
     Delegate delegate;
     void* userData = nullptr;
+    bool fifo = false;
 
 private:
     friend class HttpManager;

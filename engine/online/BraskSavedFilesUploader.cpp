@@ -16,7 +16,7 @@ namespace {
 
 const char* const kLog = "Report";
 
-// The archive's bytes as Base64; empty (and logged) when it cannot be read
+// The archive's bytes; empty (and logged) when it cannot be read
 // or is too big to send.
 String ReadArchive() {
     File file;
@@ -34,7 +34,7 @@ String ReadArchive() {
         ConsoleLog::Error(kLog, "the profiles archive cannot be read; the report goes without it");
         return String();
     }
-    return String(bytes.data(), size).Base64Encode(String::BASE64_STANDARD);
+    return String(bytes.data(), size);
 }
 
 } // namespace
@@ -88,12 +88,14 @@ bool SavedFilesUploader::SendFiles() {
     if (includeSavedFiles && File::fileExists(ARCHIVE)) {
         const String data = ReadArchive();
         if (!data.isEmpty())
-            request->setFormData("data", data);
+            request->setFormBinaryData("data", data);
     }
     // The request holds its own copy: the archive is gone before it is sent.
     if (File::fileExists(ARCHIVE))
         File::fileDelete(ARCHIVE);
-    request->setContentAvailableCallback(HttpRequest::Delegate(this, &SavedFilesUploader::OnHTTPResponse), nullptr);
+    // In order: two reports in a row tell their outcomes as they were sent.
+    request->setContentAvailableCallback(HttpRequest::Delegate(this, &SavedFilesUploader::OnHTTPResponse), nullptr,
+                                         true);
     HttpManager* queue = HttpManager::GetInstance();
     if (!queue || !queue->addRequest(request)) {
         ConsoleLog::Error(kLog, "the report cannot be queued");

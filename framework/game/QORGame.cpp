@@ -4,6 +4,7 @@
 #include "BraskBaseScene.h"
 #include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
+#include "BraskOnlineProfileDetailsData.h"
 #include "BraskUtils.h"
 #include "s3eTimer.h"
 #include "BraskVirtualScreen.h"
@@ -20,6 +21,7 @@
 #include "QORProfiles.h"
 #include "QORNetMessages.h"
 #include "QORLobbyMessages.h"
+#include "QOROnlineProfileDetail.h"
 #include "QORPuppetMasterMsg.h"
 
 namespace QOR {
@@ -49,6 +51,8 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
     RegisterNetMessages();
     RegisterLobbyMessages();
+    Brask::OnlineProfileDetailsData::SetDetailCreator(
+        [] { return std::unique_ptr<Brask::OnlineProfileDetailBase>(new OnlineProfileDetail()); });
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);

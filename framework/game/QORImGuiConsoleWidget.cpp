@@ -130,6 +130,12 @@ void ImGuiConsoleWidget::ExecCommand(const char* command) {
         const int first = (int)history.size() > kHistoryShown ? (int)history.size() - kHistoryShown : 0;
         for (int i = first; i < (int)history.size(); ++i)
             AddLog("%3d: %s\n", i, history[i].c_str());
+    } else if (Stricmp(command, "HTTPTEST") == 0) {
+        UpdateHttpTest(true);
+    } else if (Stricmp(command, "DOWNLOADTEST") == 0) {
+        OpenDownloadTest();
+    } else if (Strnicmp(command, "DOWNLOADUNPACK ", 15) == 0) {
+        OpenDownloadUnpack(command + 15);
     } else {
         AddLog("Unknown command: '%s'\n", command);
     }
@@ -233,6 +239,7 @@ void ImGuiConsoleWidget::DrawToolbar(bool& copy) {
 }
 
 void ImGuiConsoleWidget::DrawLines(bool copy) {
+    UpdateHttpTest(false);
     const float footer = ImGui::GetStyle().ItemSpacing.y + ImGui::GetFrameHeightWithSpacing();
     ImGui::BeginChild("ScrollingRegion", ImVec2(0, -footer), false, ImGuiWindowFlags_HorizontalScrollbar);
     if (ImGui::BeginPopupContextWindow()) {

@@ -45,6 +45,15 @@ public:
     void Draw();
     // Runs one command line; it enters the history whatever it is.
     void ExecCommand(const char* command);
+    // The hidden HTTPTEST: with `start`, twenty requests to the engine
+    // configuration's "httpTestHost" unless a test runs; every call ends a
+    // test whose requests have all answered. The log view calls it.
+    static void UpdateHttpTest(bool start);
+    static bool IsHttpTestRunning();
+    // The hidden DOWNLOADTEST and DOWNLOADUNPACK <https address>: the
+    // download screens over the running game's scenes.
+    static void OpenDownloadTest();
+    static void OpenDownloadUnpack(const char* address);
     // Tab completion and Up/Down history browsing of the input line.
     int TextEditCallback(ImGuiInputTextCallbackData* data);
     static int TextEditCallbackStub(ImGuiInputTextCallbackData* data);

@@ -4,6 +4,7 @@
 // colour, avatar and badges. Read from every user mapping the servers send
 // and carried by the profile-details answer.
 #include "BraskConfig.h"
+#include "BraskOnlineProfileDetailsData.h"
 #include "BraskString.h"
 #include "BraskUtils.h"
 
@@ -24,21 +25,22 @@ struct BadgeInfo {
     Brask::String image;
 };
 
-class OnlineProfileDetail {
+// The engine's profile-details provider keeps it through its base.
+class OnlineProfileDetail : public Brask::OnlineProfileDetailBase {
 public:
     OnlineProfileDetail() = default;
     OnlineProfileDetail(const OnlineProfileDetail& other) = default;
     OnlineProfileDetail(OnlineProfileDetail&& other) noexcept;
     OnlineProfileDetail& operator=(const OnlineProfileDetail& other);
     OnlineProfileDetail& operator=(OnlineProfileDetail&& other) noexcept;
-    virtual ~OnlineProfileDetail() = default;
+    ~OnlineProfileDetail() override = default;
 
     friend void Swap(OnlineProfileDetail& a, OnlineProfileDetail& b) noexcept;
 
     // Empties the games list even for a null tree; every other key is read
     // when present, and the speed, player-count and badge lists are
     // appended to, not replaced.
-    void Init(Brask::Config* config);
+    void Init(Brask::Config* config) override;
     // Scalars always; the lists only when not empty.
     Brask::Ptr<Brask::ConfigMapping> CreateDataConfig(int version) const;
 

@@ -179,8 +179,9 @@ void Game::InitAfterLoadingScene() {
     }
     CreateDataProviders();
     if (Brask::Ptr<Brask::DataProvider> downloader = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME))
-        AddDownloadedLanguageFonts(
-            static_cast<QOR::LanguageDownloader*>(downloader.get())->GetLangInfo(GetCurrentLanguage()).get());
+        if (Brask::Ptr<QOR::DownloadedLanguage> pack =
+                static_cast<QOR::LanguageDownloader*>(downloader.get())->GetLangInfo(GetCurrentLanguage()))
+            AddDownloadedLanguageFonts(pack->GetAsConfig().get());
     RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                          QOR::LobbyData_ClassName);
     ResetAchievements();

@@ -1,4 +1,5 @@
 #include "VURNGame.h"
+#include "QORLanguageDownloader.h"
 #include "VURNMenuScene1.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
@@ -31,6 +32,12 @@ void Game::RecreatStatsUploader() {
 void Game::OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) {
     statsUploaderRecreateRequested = true;
     QOR::Game::OnProfileChanged(profile);
+    // The new profile's account and server may see other packs.
+    if (Brask::Ptr<Brask::DataProvider> provider = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME)) {
+        auto* downloader = static_cast<QOR::LanguageDownloader*>(provider.get());
+        downloader->DeactivateLanguages();
+        downloader->DownloadLangList();
+    }
     Brask::Ptr<Brask::BaseScene> main = GetMainScene();
     if (main && main->Is(MenuScene1::CLASS_NAME))
         static_cast<MenuScene1*>(main.get())->OnProfileChanged();

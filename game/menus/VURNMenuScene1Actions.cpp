@@ -811,7 +811,7 @@ void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Bra
         // again, by the game on its next frame and never inside this handler.
         Game* game = GetVURNGame();
         if (game && provider && provider->Is(QOR::LanguageDownloader::CLASS_NAME) &&
-            !static_cast<QOR::LanguageDownloader*>(provider)->GetLangInfo(game->GetCurrentLanguage()))
+            !static_cast<QOR::LanguageDownloader*>(provider)->HasLanguage(game->GetCurrentLanguage()))
             game->KickThisPlayerFromSession();
     } else if (std::strcmp(name, "ConnectionEstablishedEvent") == 0) {
         profileDirty = true;

@@ -361,8 +361,8 @@ TextPairs responseHeaders(const Parser::value_type& res)
 
 // Takes the request on to a redirection's target. One that is refused stays
 // the answer, with a log line saying why: a POST never leaves its origin
-// (but for http to https on its host) nor goes from https to http, and only
-// http(s) targets are followed.
+// (but for http to https on its host), no request goes from https to http,
+// and only http(s) targets are followed.
 bool nextHop(RequestDescription& d, const Parser::value_type& res, int followed)
 {
     if (!isRedirect(res.result_int()))
@@ -391,6 +391,9 @@ bool nextHop(RequestDescription& d, const Parser::value_type& res, int followed)
         return refuse("a POST does not go from https to http", next.redacted());
     if (d.method == "POST" && !sameOrigin && !upgrade)
         return refuse("a POST does not leave its origin", next.redacted());
+    // A caller that asked for https gets https: no answer comes over plain http.
+    if (d.url.scheme == "https" && next.scheme == "http")
+        return refuse("https is not followed to http", next.redacted());
     unsigned s = res.result_int();
     if ((s == 303 && d.method != "HEAD") || ((s == 301 || s == 302) && d.method == "POST")) {
         d.method = "GET";

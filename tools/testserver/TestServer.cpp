@@ -381,6 +381,13 @@ awaitable<void> Server::Impl::serveConnection(tcp::socket socket)
         }
         bool stopAfter = false;
         HttpAnswer answer = answerHttp(request, stopAfter);
+        if (answer.delayMs > 0) {
+            asio::steady_timer delay(io, std::chrono::milliseconds(answer.delayMs));
+            lowest->expires_after(std::chrono::milliseconds(answer.delayMs) + 30s);
+            co_await delay.async_wait(asio::redirect_error(use_awaitable, ec));
+            if (stopping)
+                break;
+        }
         http::response<http::string_body> response{http::status(answer.status), request.version()};
         response.set(http::field::content_type, answer.contentType);
         response.keep_alive(request.keep_alive() && !stopAfter);
@@ -415,6 +422,9 @@ HttpAnswer Server::Impl::answerHttp(const http::request<http::string_body>& requ
         return control(req.body, stopAfter);
     }
     auto route = routes.find(req.path);
+    for (auto below = routes.begin(); route == routes.end() && below != routes.end(); ++below)
+        if (below->first.size() > 1 && below->first.back() == '/' && req.path.rfind(below->first, 0) == 0)
+            route = below;
     if (route == routes.end()) {
         Log("no route for " + req.method + " " + req.path);
         return ErrorAnswer(404, "no route " + req.path);

@@ -42,6 +42,7 @@ struct HttpAnswer {
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    int delayMs = 0; // the answer is written after this long
 };
 HttpAnswer JsonAnswer(const Brask::Config& tree, int status = 200);
 // {"ok": false, "error": text}
@@ -91,6 +92,7 @@ public:
     void OnEvents(EventsHandler handler);
     void OnConnected(ConnectHandler handler);
     void OnControl(const std::string& command, ControlHandler handler);
+    // A path ending in "/" also takes every longer path below it.
     void OnRoute(const std::string& path, RouteHandler handler);
 
     User* FindUser(const std::string& name);
@@ -162,5 +164,8 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate = nullp
 // and profile details by user id. Installed after the session features,
 // whose user ids it reads.
 void InstallUserServiceFeatures(Server& server);
+// The web routes of the makers' site: user details, the profile window's
+// layout, language packs, delayed answers, reports; the "web_*" commands.
+void InstallWebFeatures(Server& server);
 
 } // namespace TestServer

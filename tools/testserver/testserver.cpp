@@ -108,5 +108,6 @@ int main(int argc, char** argv)
     TestServer::InstallConnectionFeatures(server);
     TestServer::InstallSessionFeatures(server);
     TestServer::InstallUserServiceFeatures(server);
+    TestServer::InstallWebFeatures(server);
     return server.Run();
 }

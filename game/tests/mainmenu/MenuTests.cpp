@@ -447,21 +447,22 @@ public:
     const char* GetQORClassName() const override { return "LangListDownloadEvent"; }
 };
 
-class Languages : public QOR::LanguageDownloader {
-public:
-    Brask::Ptr<Brask::Config> GetLangInfo(const Brask::String& language) const override {
-        return language == offered ? Brask::Ptr<Brask::Config>(new Brask::ConfigMapping()) : nullptr;
-    }
-    Brask::String offered;
-};
+// A downloader whose list names one pack.
+void OfferOnly(QOR::LanguageDownloader& languages, const Brask::String& id) {
+    Brask::ConfigSequence list;
+    Brask::Ptr<Brask::ConfigMapping> pack(new Brask::ConfigMapping());
+    pack->Set("id", id.c_str());
+    list.Add(pack.get());
+    languages.ProcessLangList(list, true);
+}
 
 } // namespace
 
 TEST_F(Menu, ALanguageListWithoutTheCurrentLanguageRebuildsTheMenuOnTheNextFrame) {
-    Brask::Ptr<Languages> languages(new Languages());
+    Brask::Ptr<QOR::LanguageDownloader> languages(new QOR::LanguageDownloader());
     for (bool offered : {true, false}) {
         SCOPED_TRACE(offered);
-        languages->offered = offered ? game->GetCurrentLanguage() : Brask::String("XX");
+        OfferOnly(*languages, offered ? game->GetCurrentLanguage() : Brask::String("XX"));
         menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new LanguageList()), languages.get());
         EXPECT_EQ(menu.get(), game->getCurrentScene().get()) << "never inside the handler";
         EXPECT_EQ(offered ? VURN::Game::CST_NONE : VURN::Game::CST_MAIN_MENU, game->GetPendingSceneChange());

@@ -76,7 +76,7 @@ TEST_F(Https, SettingTakesEffectForLaterConnections)
     EXPECT_EQ(qorhttp_set_extra_root_certificates("not a certificate"), -1);
 }
 
-TEST_F(Https, PostIsNotRedirectedToPlainHttp)
+TEST_F(Https, NoRequestIsRedirectedToPlainHttp)
 {
     HttpTestServer plain(hello);
     KeyAndCert cert = m_ca.issue("DNS:localhost,IP:127.0.0.1");
@@ -87,18 +87,24 @@ TEST_F(Https, PostIsNotRedirectedToPlainHttp)
             return res;
         },
         &cert);
-    HttpRequestBuilder* b = qorhttp_new_request_builder(server.url("/form").c_str(), "POST");
-    drainLog();
-    RequestOutcome o = runRequest(b);
-    qorhttp_request_builder_delete(b);
-    EXPECT_EQ(o.status, 308) << o.error;
-    EXPECT_TRUE(plain.seen().empty());
-    int refusals = 0;
-    for (const auto& line : drainLog()) {
-        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
-        refusals += line.find("not followed: a POST does not go from https to http") != std::string::npos;
+    const struct {
+        const char* method;
+        const char* why;
+    } cases[] = {{"POST", "a POST does not go from https to http"}, {"GET", "https is not followed to http"}};
+    for (const auto& c : cases) {
+        HttpRequestBuilder* b = qorhttp_new_request_builder(server.url("/form").c_str(), c.method);
+        drainLog();
+        RequestOutcome o = runRequest(b);
+        qorhttp_request_builder_delete(b);
+        EXPECT_EQ(o.status, 308) << c.method << ": " << o.error;
+        EXPECT_TRUE(plain.seen().empty()) << c.method;
+        int refusals = 0;
+        for (const auto& line : drainLog()) {
+            EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+            refusals += line.find(std::string("not followed: ") + c.why) != std::string::npos;
+        }
+        EXPECT_EQ(refusals, 1) << c.method;
     }
-    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(Https, PostFollowsAnUpgradeToHttpsOnItsHostOnly)

@@ -109,6 +109,16 @@
 // "QOR_LockSessionRequestMessage" of a member sets the session's state to 6;
 // "BRASK_AskUserProfileDetails" is answered from the record of the
 // connected user with that "userID".
+// The web routes (TestServerWeb.cpp): "/api/userinfo/<user>/<game>" (the
+// details stored by web_user, 404 for another user), "/games.php" (the
+// web_layout answer, {"uptodate": true} at first), "/translate/list.php"
+// (the web_langs list, [] at first), "/files/..." (web_file), "/delay/<n>"
+// (GET or POST, answered after n seconds, 0 to 10), "/report" (200). Their
+// commands:
+//   web_user {userID, detail}        web_layout {answer}      web_langs {list}
+//   web_file {path "/files/...", data (standard Base64), contentType}
+//   web_fail {path prefix, status, times}   the next `times` requests below it get `status`
+//   web_requests {path prefix} -> {"requests": [{method, path, query, body (still encoded)}]}
 //
 // Not thread-safe: call from the test's thread.
 #include <openssl/err.h>
