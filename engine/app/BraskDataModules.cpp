@@ -1,5 +1,7 @@
 #include "BraskDataModules.h"
 
+#include "BraskOnlineAccount.h"
+
 #include <algorithm>
 
 namespace Brask {
@@ -86,6 +88,13 @@ bool NetMessagesDataProvider::Is(const char* className) const {
     return className == NetMessagesDataProvider_ClassName || DataProvider::Is(className);
 }
 const char* NetMessagesDataProvider::GetQORClassName() const { return NetMessagesDataProvider_ClassName; }
+
+NetMessagesDataProvider::NetMessagesDataProvider() = default;
+NetMessagesDataProvider::~NetMessagesDataProvider() = default;
+
+void NetMessagesDataProvider::ChangeOnlineAccount(const Ptr<OnlineAccount>& account) { onlineAccount = account; }
+
+int NetMessagesDataProvider::GetOnlineUserId() const { return onlineAccount ? onlineAccount->userId : -1; }
 
 DataListener::~DataListener() {
     for (const Ptr<DataProvider>& provider : providers)

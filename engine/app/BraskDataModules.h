@@ -56,14 +56,25 @@ private:
 
 class NetMessagesDataProvider : public DataProvider, public NetMessagesListener {
 public:
+    NetMessagesDataProvider();
+    ~NetMessagesDataProvider() override;
+
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
 
     virtual void RegisterMessages(NetMessages& messages) = 0;
-    virtual void ChangeOnlineAccount(const Ptr<OnlineAccount>&) {}
+    // Keeps the signed-in account (null when none); overrides call this.
+    virtual void ChangeOnlineAccount(const Ptr<OnlineAccount>& account);
     virtual void OnlineAccountRemoved(const Ptr<OnlineAccount>&) {}
     virtual void OnConnectionEstablished() {}
     virtual void OnConnectionLost() {}
+
+    const Ptr<OnlineAccount>& GetOnlineAccount() const { return onlineAccount; }
+    // The signed-in user's id, -1 without an account.
+    int GetOnlineUserId() const;
+
+protected:
+    Ptr<OnlineAccount> onlineAccount;
 };
 
 class DataListener {

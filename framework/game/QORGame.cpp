@@ -19,6 +19,8 @@
 #include "QOREvents.h"
 #include "QORProfiles.h"
 #include "QORFrameworkMessages.h"
+#include "QORChatMessages.h"
+#include "QORRelationMessages.h"
 #include "QORPuppetMasterMsg.h"
 
 namespace QOR {
@@ -47,6 +49,8 @@ private:
 Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
     RegisterFrameworkMessages();
+    RegisterChatMessages();
+    RegisterRelationMessages();
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);

@@ -89,6 +89,8 @@ public:
     void OnMessage(const std::string& messageIdOrQuery, MessageHandler handler);
     void OnEvents(EventsHandler handler);
     void OnConnected(ConnectHandler handler);
+    // When the user's last open game connection has ended.
+    void OnDisconnected(ConnectHandler handler);
     void OnControl(const std::string& command, ControlHandler handler);
     void OnRoute(const std::string& path, RouteHandler handler);
 
@@ -132,5 +134,9 @@ void InstallGameFeatures(Server& server);
 // The account endpoint: POST "/vazoriviz.eva" (login, create and the other
 // actions) and the commands "add_user" and "script_account_reply".
 void InstallAccountFeatures(Server& server);
+
+// Chat groups, friends and ignore lists, and the users' online states told
+// to the users who know them (TestServerSocial.h).
+void InstallSocialFeatures(Server& server);
 
 } // namespace TestServer

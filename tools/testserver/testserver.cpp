@@ -103,5 +103,6 @@ int main(int argc, char** argv)
     TestServer::Server server(options);
     TestServer::InstallGameFeatures(server);
     TestServer::InstallAccountFeatures(server);
+    TestServer::InstallSocialFeatures(server);
     return server.Run();
 }
