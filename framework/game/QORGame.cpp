@@ -21,6 +21,7 @@
 #include "QORFrameworkMessages.h"
 #include "QORChatMessages.h"
 #include "QORRelationMessages.h"
+#include "QORLobbyMessages.h"
 #include "QORPuppetMasterMsg.h"
 
 namespace QOR {
@@ -51,6 +52,7 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
     RegisterFrameworkMessages();
     RegisterChatMessages();
     RegisterRelationMessages();
+    RegisterLobbyMessages();
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);
