@@ -3,6 +3,7 @@
 #include "BraskBaseGame.h"
 #include "BraskNetClient.h"
 #include "BraskNetMessages.h"
+#include "QORLobbyMessages.h"
 #include "QORUsersData.h"
 
 namespace QOR {
@@ -53,9 +54,11 @@ void UserRelations::UpdateRelations(Brask::DataListener* listener) {
 }
 
 void UserRelations::RegisterMessages(Brask::NetMessages& messages) {
-    for (const char* name : {RelationsListMsg::CLASS_NAME, IncomingFriendRequestMsg::CLASS_NAME,
-                             FriendRequestResponseConfirmMsg::CLASS_NAME, FriendRemoveResponse::CLASS_NAME,
-                             IgnoreUserResponseMsg::CLASS_NAME, UnignoreUserResponseMsg::CLASS_NAME})
+    for (const char* name :
+         {RelationsListMsg::CLASS_NAME, IncomingFriendRequestMsg::CLASS_NAME, FriendRequestResponseConfirmMsg::CLASS_NAME,
+          FriendRemoveResponse::CLASS_NAME, LobbyUserStatusUpdate::CLASS_NAME, LobbyUserRankUpdate::CLASS_NAME,
+          LobbyUserAvatarUpdate::CLASS_NAME, LobbyUserLoginUpdate::CLASS_NAME, LobbyUserColorUpdate::CLASS_NAME,
+          LobbyUserSexUpdate::CLASS_NAME, IgnoreUserResponseMsg::CLASS_NAME, UnignoreUserResponseMsg::CLASS_NAME})
         messages.RegisterListener(name, this, 1);
 }
 
@@ -87,6 +90,8 @@ bool UserRelations::ProcessNetMessage(const Brask::NetMessage& message) {
         processIgnore(static_cast<const IgnoreUserResponseMsg&>(message));
     } else if (message.Is(UnignoreUserResponseMsg::CLASS_NAME)) {
         processUnignore(static_cast<const UnignoreUserResponseMsg&>(message).userId);
+    } else if (message.Is(LobbyUserUpdate::CLASS_NAME)) {
+        processUserUpdate(static_cast<const LobbyUserUpdate&>(message));
     }
     return false;
 }
@@ -250,6 +255,33 @@ void UserRelations::processIgnore(const IgnoreUserResponseMsg& message) {
     store(relation.get(), Relation::IGNORED);
     post(new RelationStatusChangeDE(relation.get()));
     post(new UserIgnoredDE(userId, message.relation));
+}
+
+// The related user's account follows the lobby's notices about them.
+void UserRelations::processUserUpdate(const LobbyUserUpdate& update) {
+    Brask::Ptr<Relation> relation = GetRelation(update.userId);
+    if (!relation)
+        return;
+    if (Brask::OnlineAccount* account = relation->account.get()) {
+        if (update.Is(LobbyUserStatusUpdate::CLASS_NAME)) {
+            account->onlineState = static_cast<const LobbyUserStatusUpdate&>(update).onlineState;
+        } else if (update.Is(LobbyUserRankUpdate::CLASS_NAME)) {
+            account->rank = static_cast<const LobbyUserRankUpdate&>(update).rank;
+            account->OnDataUpdate();
+        } else if (update.Is(LobbyUserAvatarUpdate::CLASS_NAME)) {
+            account->avatar = static_cast<const LobbyUserAvatarUpdate&>(update).avatar;
+            account->OnDataUpdate();
+        } else if (update.Is(LobbyUserColorUpdate::CLASS_NAME)) {
+            account->SetColor((Brask::Color) static_cast<const LobbyUserColorUpdate&>(update).color);
+        } else if (update.Is(LobbyUserSexUpdate::CLASS_NAME)) {
+            const Brask::String& sex = static_cast<const LobbyUserSexUpdate&>(update).sex;
+            account->SetGender(sex == "male" ? Brask::GENDER_MALE : sex == "female" ? Brask::GENDER_FEMALE
+                                                                                      : Brask::GENDER_UNKNOWN);
+        } else if (update.Is(LobbyUserLoginUpdate::CLASS_NAME)) {
+            account->login = static_cast<const LobbyUserLoginUpdate&>(update).login;
+        }
+    }
+    post(new RelationStatusChangeDE(relation.get()));
 }
 
 void UserRelations::processUnignore(int userId) {

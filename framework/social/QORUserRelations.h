@@ -59,7 +59,7 @@ public:
     QOR_RELATION_EVENT_IDENTITY
 };
 
-class UserRelations;
+class LobbyUserUpdate;
 
 // The provider's whole map; valid until the provider next changes it.
 class RelationsMapDE : public Brask::DataEvent {
@@ -132,6 +132,7 @@ private:
     void processFriendRemove(int userId);
     void processIgnore(const IgnoreUserResponseMsg& message);
     void processUnignore(int userId);
+    void processUserUpdate(const LobbyUserUpdate& update);
 
     Map relations;
 };

@@ -2,7 +2,9 @@
 
 #include "BraskBaseGame.h"
 #include "BraskConfig.h"
+#include "BraskNetMessages.h"
 #include "BraskTime.h"
+#include "QORLobbyMessages.h"
 #include "QORStringManager.h"
 
 #include <cstdlib>
@@ -15,9 +17,23 @@ bool UsersData::Is(const char* className) const {
     return className == CLASS_NAME || Brask::NetMessagesDataProvider::Is(className);
 }
 
-void UsersData::RegisterMessages(Brask::NetMessages&) {}
+// Above the lobby's own listeners (0): the cache is filled before the lobby
+// tells its screens about the list.
+void UsersData::RegisterMessages(Brask::NetMessages& messages) {
+    messages.RegisterListener(LobbyGetListResponse::CLASS_NAME, this, 2);
+}
 
-bool UsersData::ProcessNetMessage(const Brask::NetMessage&) { return false; }
+bool UsersData::ProcessNetMessage(const Brask::NetMessage& message) {
+    if (message.Is(LobbyGetListResponse::CLASS_NAME))
+        ProcessSessionList(static_cast<const LobbyGetListResponse&>(message));
+    return false;
+}
+
+void UsersData::ProcessSessionList(const LobbyGetListResponse& response) {
+    AddusersFromSessionsConfig(response.openSessions.get());
+    AddusersFromSessionsConfig(response.runningSessions.get());
+    AddusersFromSessionsConfig(response.finishedSessions.get());
+}
 
 Brask::Ptr<Brask::OnlineAccount> UsersData::GetOnlineUser(const Brask::ConfigMapping* user) {
     if (!user || !user->HasKey("userID"))

@@ -19,6 +19,7 @@ class ConfigSequence;
 
 namespace QOR {
 
+class LobbyGetListResponse;
 class StringManager;
 
 class UsersData : public Brask::NetMessagesDataProvider {
@@ -39,6 +40,8 @@ public:
     Brask::Ptr<Brask::OnlineAccount> GetOnlineUser(const Brask::ConfigMapping* user);
     // The cached account; none for a user the cache does not hold.
     Brask::Ptr<Brask::OnlineAccount> GetOnlineUser(int userId) const;
+    // The users of the open, running and finished sessions of a list.
+    void ProcessSessionList(const LobbyGetListResponse& response);
     bool HasOnlineUser(int userId) const { return users.count(userId) != 0; }
 
     // The users of a sequence of session records: "users" (an account with

@@ -152,6 +152,7 @@ public:
         auto room = book.rooms.find(groupId);
         if (room == book.rooms.end() || !room->second.members.count(me)) {
             Log("chat message from " + user.name + " to group " + std::to_string(groupId) + " dropped: not a member");
+            user.state->Set("chatDropped", user.state->GetValueAsInt("chatDropped", 0) + 1);
             return;
         }
         ChatLine line{book.nextLine++, me, post.GetValueAsString("_text", "").c_str(), Social::NowMs(), user.login,

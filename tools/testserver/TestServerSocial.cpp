@@ -102,6 +102,18 @@ void InstallSocialFeatures(Server& server) {
             social->TellPresence(id);
         }
     });
+    server.OnControl("social", [&server, social](Brask::ConfigMapping& command) {
+        User* user = server.FindUser(command.GetValueAsString("user", "").c_str());
+        if (!user)
+            return ErrorAnswer(404, "unknown user");
+        const int id = social->Know(*user);
+        Brask::Ptr<Brask::ConfigMapping> answer(new Brask::ConfigMapping());
+        answer->Set("ok", true);
+        answer->Set("userID", id);
+        answer->Set("online_state", social->presence[id].state);
+        answer->Set("chatDropped", user->state->GetValueAsInt("chatDropped", 0));
+        return JsonAnswer(*answer);
+    });
     server.OnMessage("set_client_online_state", [social](User& user, Brask::ConfigMapping& message) {
         const int id = social->Know(user);
         Brask::Ptr<Brask::Config> data = message.GetValue("data");

@@ -3,6 +3,7 @@
 // sends on its own.
 #include "BraskNetMessageConfig.h"
 #include "BraskNetMessages.h"
+#include "QORLobbyMessages.h"
 #include "QORUserRelations.h"
 #include "QORUsersData.h"
 #include "SocialTestGame.h"
@@ -228,4 +229,38 @@ TEST_F(RelationsProvider, SeenMarksGoOutOnlyWhileConnected) {
     EXPECT_EQ(game.sent[1].body().GetValueAsInt("_toIgnoreUserID", 0), 5);
     EXPECT_TRUE(game.sent[3].body().GetValueAsBool("_accept", false));
     EXPECT_TRUE(log.names.empty()) << "nothing changes before the answers";
+}
+
+TEST_F(RelationsProvider, LobbyUserUpdatesChangeTheAccountsOfRelatedUsers) {
+    RegisterLobbyMessages();
+    Put(7, Relation::FRIEND);
+    relations->GetRelation(7)->account = Brask::OnlineAccount::CreateEmpty();
+    Put(8, Relation::NONE); // no account
+
+    LobbyUserStatusUpdate status;
+    status.userId = 7;
+    status.onlineState = 3;
+    Deliver(status);
+    LobbyUserLoginUpdate login;
+    login.userId = 7;
+    login.login = "renamed";
+    Deliver(login);
+    LobbyUserSexUpdate sex;
+    sex.userId = 7;
+    sex.sex = "female";
+    Deliver(sex);
+    const Brask::OnlineAccount& account = *relations->GetRelation(7)->account;
+    EXPECT_EQ(account.onlineState, 3);
+    EXPECT_EQ(std::string(account.login.c_str()), "renamed");
+    EXPECT_EQ(account.GetGender(), Brask::GENDER_FEMALE);
+
+    status.userId = 8;
+    Deliver(status);
+    EXPECT_EQ(log.names, (EventNames{"RelationStatusChangeDE", "RelationStatusChangeDE", "RelationStatusChangeDE",
+                                     "RelationStatusChangeDE"}))
+        << "also for a record without account";
+    log.names.clear();
+    status.userId = 9;
+    Deliver(status);
+    EXPECT_TRUE(log.names.empty()) << "a user the lists do not hold";
 }

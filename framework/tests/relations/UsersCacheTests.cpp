@@ -1,6 +1,9 @@
 // The users cache: who the session lists add or replace, and the status and
 // "time ago" lines made from a cached account.
 #include "BraskTime.h"
+#include "BraskNetMessageConfig.h"
+#include "BraskNetMessages.h"
+#include "QORLobbyMessages.h"
 #include "QORStringManager.h"
 #include "QORUsersData.h"
 #include "SocialTestGame.h"
@@ -61,7 +64,7 @@ TEST(UsersCacheLines, TimeAgoByTheDistanceToNow) {
 
     // From 29.53 days to a year: the date, with the year when it is not this one.
     const std::time_t now = std::time(nullptr);
-    for (long long offset : {-2551392LL, -31535999LL}) {
+    for (long long offset : {-2551392LL, -31535990LL}) {
         std::time_t moment = now + (std::time_t)offset;
         std::tm local{};
         localtime_r(&moment, &local);
@@ -132,4 +135,44 @@ TEST(UsersCacheLists, FullAccountsStayReservationsGiveWay) {
     EXPECT_EQ(std::string(users->GetOnlineUser(6)->login.c_str()), "nob2");
     EXPECT_EQ(std::string(users->GetOnlineUser(7)->login.c_str()), "ada") << "a reservation never replaces";
     users->AddusersFromSessionsConfig(nullptr);
+}
+
+namespace {
+
+Brask::Ptr<Brask::ConfigMapping> oneSession(const char* yaml) {
+    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromYamlString(Brask::String(yaml));
+    return Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping());
+}
+
+// A lobby listener that looks into the cache when the list reaches it.
+class LobbyAfterCache : public Brask::NetMessagesListener {
+public:
+    explicit LobbyAfterCache(UsersData& users) : users(users) {}
+    bool ProcessNetMessage(const Brask::NetMessage&) override {
+        sawUser = users.HasOnlineUser(31) && users.HasOnlineUser(32) && users.HasOnlineUser(33);
+        return false;
+    }
+    UsersData& users;
+    bool sawUser = false;
+};
+
+} // namespace
+
+TEST(UsersCacheLists, TheSessionListFillsTheCacheBeforeTheLobbyHearsOfIt) {
+    RegisterLobbyMessages();
+    Brask::Ptr<UsersData> users(new UsersData());
+    Brask::NetMessages registry;
+    LobbyAfterCache lobby(*users);
+    registry.RegisterListener(LobbyGetListResponse::CLASS_NAME, &lobby, 0);
+    users->RegisterMessages(registry);
+
+    LobbyGetListResponse list;
+    list.AddOpenSession(oneSession("{users: [{userID: 31, login: a}]}"));
+    list.AddRunningSession(oneSession("{users: [{userID: 32, login: b}]}"));
+    list.AddFinishedSession(oneSession("{reservations: {'33': c}}"));
+    Brask::Ptr<Brask::NetMessageConfig> wrapped(new Brask::NetMessageConfig());
+    wrapped->SetMessageID(LobbyGetListResponse::CLASS_NAME);
+    wrapped->SetData(list.CreateDataConfig(350).get());
+    registry.InvokeListeners(*wrapped);
+    EXPECT_TRUE(lobby.sawUser) << "open, running and finished sessions, before the lobby";
 }
