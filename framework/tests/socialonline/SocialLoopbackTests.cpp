@@ -308,3 +308,31 @@ TEST_F(SocialLoopback, AMessageFromANonMemberIsDroppedAndLogged) {
         TestServerClient::Control("{\"command\":\"social\",\"user\":" + TestServerClient::Quoted(c->name) + "}");
     EXPECT_NE(reply.body.find("\"chatDropped\":1"), std::string::npos) << reply.body;
 }
+
+TEST_F(SocialLoopback, IgnoringBlocksRequestsUntilUnignored) {
+    auto a = SignedIn("ignore-a");
+    auto b = SignedIn("ignore-b");
+    a->Act();
+    a->relations->IgnoreUser(b->userId);
+    ASSERT_TRUE(a->PollUntil([&] { return a->Count("UserIgnoredDE") == 1; }));
+    EXPECT_TRUE(a->relations->IsIgnored(b->userId));
+    EXPECT_TRUE(a->relations->GetRelation(b->userId)->seen);
+
+    // Refused by the server: to a user who ignores the sender, and to oneself.
+    b->Act();
+    b->relations->SendFriendRequest(a->userId);
+    b->relations->SendFriendRequest(b->userId);
+    a->Drain();
+    b->Drain();
+    EXPECT_EQ(a->Count("NewRequestForMeDE"), 0u);
+    EXPECT_EQ(b->Count("NewRequestForMeDE"), 0u);
+
+    a->Act();
+    a->relations->UnignoreUser(b->userId);
+    ASSERT_TRUE(a->PollUntil([&] { return a->Count("UserUnignoredDE") == 1; }));
+    EXPECT_EQ(a->relations->GetRelation(b->userId)->type, Relation::NONE);
+    b->Act();
+    b->relations->GetRelationList(Relation::REQUESTED).clear();
+    b->relations->SendFriendRequest(a->userId);
+    EXPECT_TRUE(a->PollUntil([&] { return a->Count("NewRequestForMeDE") == 1; }));
+}
