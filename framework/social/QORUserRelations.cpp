@@ -272,7 +272,7 @@ void UserRelations::processUserUpdate(const LobbyUserUpdate& update) {
             account->avatar = static_cast<const LobbyUserAvatarUpdate&>(update).avatar;
             account->OnDataUpdate();
         } else if (update.Is(LobbyUserColorUpdate::CLASS_NAME)) {
-            account->SetColor((Brask::Color) static_cast<const LobbyUserColorUpdate&>(update).color);
+            account->SetColorNumber(static_cast<const LobbyUserColorUpdate&>(update).color);
         } else if (update.Is(LobbyUserSexUpdate::CLASS_NAME)) {
             const Brask::String& sex = static_cast<const LobbyUserSexUpdate&>(update).sex;
             account->SetGender(sex == "male" ? Brask::GENDER_MALE : sex == "female" ? Brask::GENDER_FEMALE
