@@ -10,8 +10,6 @@
 
 namespace QOR {
 
-using DataEventBase = Brask::DataEvent;
-
 // The events carry the group by counted reference.
 class ChatGroupEvent : public Brask::DataEvent {
 public:
@@ -19,11 +17,18 @@ public:
     Brask::Ptr<ChatGroup> group;
 };
 
-#define QOR_CHAT_EVENT(Name, Base)                                                                               \
-    class Name : public Base {                                                                                         \
+// The group list is known.
+class ChatGroupsInfoAvailable : public Brask::DataEvent {
+public:
+    static const char* const CLASS_NAME;
+    bool Is(const char* className) const override { return className == CLASS_NAME || Brask::DataEvent::Is(className); }
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+};
+
+#define QOR_CHAT_EVENT(Name)                                                                                           \
+    class Name : public ChatGroupEvent {                                                                               \
     public:                                                                                                            \
-        using Base::Base;                                                                                              \
-        Name() = default;                                                                                              \
+        using ChatGroupEvent::ChatGroupEvent;                                                                          \
         static const char* const CLASS_NAME;                                                                           \
         bool Is(const char* className) const override {                                                                \
             return className == CLASS_NAME || Brask::DataEvent::Is(className);                                         \
@@ -31,11 +36,10 @@ public:
         const char* GetQORClassName() const override { return CLASS_NAME; }                                            \
     }
 
-QOR_CHAT_EVENT(ChatGroupsInfoAvailable, DataEventBase);
-QOR_CHAT_EVENT(ChatMessagesDownloaded, ChatGroupEvent);
-QOR_CHAT_EVENT(ChatMessagesDownloadFail, ChatGroupEvent);
-QOR_CHAT_EVENT(ChatGroupUnreadMsgsCount, ChatGroupEvent);
-QOR_CHAT_EVENT(ChatSessionMessageSent, ChatGroupEvent);
+QOR_CHAT_EVENT(ChatMessagesDownloaded);
+QOR_CHAT_EVENT(ChatMessagesDownloadFail);
+QOR_CHAT_EVENT(ChatGroupUnreadMsgsCount);
+QOR_CHAT_EVENT(ChatSessionMessageSent);
 #undef QOR_CHAT_EVENT
 
 // One new message: the group and the record stored in it (valid while the
