@@ -2,9 +2,8 @@
 // tree in the binary form, read by every chat message's reader (and the
 // message record's). What a reader took must write a tree that reads back
 // to the same written form.
-#include "FuzzSupport.h"
+#include "FuzzMessages.h"
 
-#include "BraskMessageFactory.h"
 #include "QORChatMessages.h"
 
 namespace {
@@ -54,10 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16))
-        return 0;
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromBinaryString(
-        Brask::String(reinterpret_cast<const char*>(data), (int)size), Brask::Config::COMPRESSION_NONE);
+    Brask::Ptr<Brask::Config> tree = fuzz::MessageTree(data, size);
     if (!tree)
         return 0;
     QOR::NetChatMessage record;
@@ -68,14 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.Init(recordTree.get());
     fuzz::Check(fuzz::BinaryOf(*again.CreateDataConfig()) == fuzz::BinaryOf(*recordTree), "a chat line reads back differently");
 
-    Brask::Ptr<Brask::MessageFactory> factory = Brask::MessageFactory::GetInstance();
-    for (const char* type : kChatTypes) {
-        Brask::Ptr<Brask::NetMessageObject> message(factory->CreateAndInitMessage(type, tree.get()));
-        fuzz::Check(message.get() != nullptr, "a chat message type is not registered");
-        Brask::Ptr<Brask::Config> written = message->CreateDataConfig(350);
-        Brask::Ptr<Brask::NetMessageObject> back(factory->CreateAndInitMessage(type, written.get()));
-        fuzz::Check(fuzz::BinaryOf(*back->CreateDataConfig(350)) == fuzz::BinaryOf(*written),
-                    "a chat message reads back differently");
-    }
+    fuzz::CheckMessageReaders(kChatTypes, tree.get());
     return 0;
 }

@@ -3,10 +3,9 @@
 // relation record's, with a users cache in the running game so that the
 // accounts inside records are read too. What a reader took must write a
 // tree that reads back to the same written form.
-#include "FuzzSupport.h"
+#include "FuzzMessages.h"
 
 #include "BraskBaseGame.h"
-#include "BraskMessageFactory.h"
 #include "BraskVirtualScreen.h"
 #include "QORRelationMessages.h"
 #include "QORUsersData.h"
@@ -72,24 +71,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16))
-        return 0;
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromBinaryString(
-        Brask::String(reinterpret_cast<const char*>(data), (int)size), Brask::Config::COMPRESSION_NONE);
+    Brask::Ptr<Brask::Config> tree = fuzz::MessageTree(data, size);
     if (!tree)
         return 0;
     QOR::Relation record;
     record.Init(tree.get());
     record.CreateDataConfig(350);
 
-    Brask::Ptr<Brask::MessageFactory> factory = Brask::MessageFactory::GetInstance();
-    for (const char* type : kRelationTypes) {
-        Brask::Ptr<Brask::NetMessageObject> message(factory->CreateAndInitMessage(type, tree.get()));
-        fuzz::Check(message.get() != nullptr, "a relation message type is not registered");
-        Brask::Ptr<Brask::Config> written = message->CreateDataConfig(350);
-        Brask::Ptr<Brask::NetMessageObject> back(factory->CreateAndInitMessage(type, written.get()));
-        fuzz::Check(fuzz::BinaryOf(*back->CreateDataConfig(350)) == fuzz::BinaryOf(*written),
-                    "a relation message reads back differently");
-    }
+    fuzz::CheckMessageReaders(kRelationTypes, tree.get());
     return 0;
 }
