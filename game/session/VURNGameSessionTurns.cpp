@@ -304,7 +304,7 @@ void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession
     for (const Brask::Ptr<Brask::Player>& seat : players)
         if (Player* player = dynamic_cast<Player*>(seat.get()))
             player->SetOnTurnOnline(!multiplayerSession->IsInLockedState() &&
-                                    multiplayerSession->IsUserOnTurn((unsigned)player->userId));
+                                    multiplayerSession->IsUserOnTurn(player->userId));
     ShowTurnTimers();
 }
 

@@ -11,6 +11,7 @@
 #include "QOREvents.h"
 #include "TestServer.h"
 #include "TestServerCerts.h"
+#include "TestServerLobby.h"
 #include "TestServerLog.h"
 #include "VURNGameEvent.h"
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     TestServer::Server server(options);
     TestServer::InstallGameFeatures(server);
     TestServer::InstallAccountFeatures(server);
+    TestServer::InstallLobbyFeatures(server);
     TestServer::InstallSocialFeatures(server);
     return server.Run();
 }
