@@ -15,6 +15,14 @@ inline Brask::Ptr<Brask::Config> MessageTree(const uint8_t* data, size_t size) {
                                                Brask::Config::COMPRESSION_NONE);
 }
 
+// The messages' written trees as seeds "message-1", "message-2", ….
+inline void WriteMessageSeeds(const std::filesystem::path& folder,
+                              std::initializer_list<Brask::NetMessageObject*> messages) {
+    int n = 0;
+    for (Brask::NetMessageObject* message : messages)
+        WriteSeed(folder, "message-" + std::to_string(++n), BinaryOf(*message->CreateDataConfig(350)));
+}
+
 // Each type's reader takes the tree; what it wrote must read back to the
 // same written form.
 template <size_t N>

@@ -38,10 +38,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
     QOR::SendChatMessageMsg send;
     send.text = "x";
     send.receivers = {9};
-    Brask::NetMessageObject* messages[] = {&response, &receive, &info, &ask, &send};
-    int n = 0;
-    for (Brask::NetMessageObject* message : messages)
-        fuzz::WriteSeed(folder, "message-" + std::to_string(++n), fuzz::BinaryOf(*message->CreateDataConfig(350)));
+    fuzz::WriteMessageSeeds(folder, {&response, &receive, &info, &ask, &send});
 }
 
 } // namespace

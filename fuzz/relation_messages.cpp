@@ -54,10 +54,7 @@ void MakeSeeds(const std::filesystem::path& folder, const std::filesystem::path&
     QOR::IgnoreUserResponseMsg ignored;
     ignored.ignoredUserId = 4;
     ignored.relation = -1;
-    Brask::NetMessageObject* messages[] = {&list, &incoming, &confirm, &ignored};
-    int n = 0;
-    for (Brask::NetMessageObject* message : messages)
-        fuzz::WriteSeed(folder, "message-" + std::to_string(++n), fuzz::BinaryOf(*message->CreateDataConfig(350)));
+    fuzz::WriteMessageSeeds(folder, {&list, &incoming, &confirm, &ignored});
 }
 
 } // namespace
