@@ -1,6 +1,7 @@
 #include "BraskOnlineAccount.h"
 
 #include "BraskBaseGame.h"
+#include "BraskConsoleLog.h"
 
 #include <cstring>
 
@@ -101,6 +102,15 @@ void OnlineAccount::SetColor(Color value) {
     OnDataUpdate();
 }
 
+bool OnlineAccount::SetColorNumber(int number) {
+    if (number < COLOR_NONE || number > COLOR_CYAN) {
+        ConsoleLog::Info("OnlineAccount", String::Format("colour %d is no colour: kept", number));
+        return false;
+    }
+    SetColor((Color)number);
+    return true;
+}
+
 String OnlineAccount::GetSex() const { return Utils::GetGenderAsStr((Gender)gender); }
 
 // ---- external services ----
@@ -187,14 +197,17 @@ void OnlineAccount::UpdateWith(const ConfigMapping* data) {
         SetSex(m.GetValueAsString("sex", ""));
     if (has("color")) {
         int number = m.GetValueAsInt("color", 0);
-        SetColor(number != 0 ? (Color)number : Utils::GetStrAsColor(m.GetValueAsString("color", "")));
+        if (number != 0)
+            SetColorNumber(number);
+        else
+            SetColor(Utils::GetStrAsColor(m.GetValueAsString("color", "")));
     }
     if (has("lastLoginTime"))
         lastLoginTime = m.GetValueAsLLInt("lastLoginTime", lastLoginTime);
     if (has("topPercents"))
         topPercents = m.GetValueAsFloat("topPercents", topPercents);
     if (has("favoriteColor"))
-        SetColor((Color)m.GetValueAsInt("favoriteColor", color));
+        SetColorNumber(m.GetValueAsInt("favoriteColor", color));
     if (has("online_state"))
         onlineState = Utils::GetStrAsOnlineState(m.GetValueAsString("online_state", ""));
     else if (has("onlineStatus"))

@@ -56,6 +56,9 @@ public:
     void SetSex(const String& text);
     void SetGender(Gender value);
     void SetColor(Color value);
+    // A colour number from a message; one that names no colour keeps the
+    // colour (false).
+    bool SetColorNumber(int number);
     String GetSex() const;
     Gender GetGender() const { return (Gender)gender; }
     Color GetColor() const { return color; }

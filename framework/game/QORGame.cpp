@@ -20,6 +20,8 @@
 #include "QOREvents.h"
 #include "QORProfiles.h"
 #include "QORNetMessages.h"
+#include "QORChatMessages.h"
+#include "QORRelationMessages.h"
 #include "QORLobbyMessages.h"
 #include "QOROnlineProfileDetail.h"
 #include "QORPuppetMasterMsg.h"
@@ -50,6 +52,8 @@ private:
 Game::Game() : dispatcher(new Dispatcher(this)) {
     BaseGameEvent::RegisterAllEvents();
     RegisterNetMessages();
+    RegisterChatMessages();
+    RegisterRelationMessages();
     RegisterLobbyMessages();
     Brask::OnlineProfileDetailsData::SetDetailCreator(
         [] { return std::unique_ptr<Brask::OnlineProfileDetailBase>(new OnlineProfileDetail()); });

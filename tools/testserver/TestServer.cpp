@@ -199,6 +199,7 @@ struct Server::Impl {
     std::map<std::string, MessageHandler> messageHandlers;
     std::vector<EventsHandler> eventHandlers;
     std::vector<ConnectHandler> connectHandlers;
+    std::vector<ConnectHandler> disconnectHandlers;
     std::map<std::string, ControlHandler> controls;
     std::map<std::string, RouteHandler> routes;
 
@@ -570,6 +571,11 @@ awaitable<void> Server::Impl::readGame(std::shared_ptr<GameConnection> connectio
         --user->second.connections;
     live[connection->userName].erase(connection);
     Log("game connection of " + connection->userName + " ended: " + why);
+    if (user != users.end() && user->second.connections == 0 && !stopping) {
+        for (auto& handler : disconnectHandlers)
+            handler(user->second);
+        postFlush();
+    }
 }
 
 awaitable<void> Server::Impl::writeGame(std::shared_ptr<GameConnection> connection)
@@ -813,6 +819,7 @@ void Server::OnMessage(const std::string& messageIdOrQuery, MessageHandler handl
 }
 void Server::OnEvents(EventsHandler handler) { impl->eventHandlers.push_back(std::move(handler)); }
 void Server::OnConnected(ConnectHandler handler) { impl->connectHandlers.push_back(std::move(handler)); }
+void Server::OnDisconnected(ConnectHandler handler) { impl->disconnectHandlers.push_back(std::move(handler)); }
 void Server::OnControl(const std::string& command, ControlHandler handler) { impl->controls[command] = std::move(handler); }
 void Server::OnRoute(const std::string& path, RouteHandler handler) { impl->routes[path] = std::move(handler); }
 

@@ -91,6 +91,8 @@ public:
     void OnMessage(const std::string& messageIdOrQuery, MessageHandler handler);
     void OnEvents(EventsHandler handler);
     void OnConnected(ConnectHandler handler);
+    // When the user's last open game connection has ended.
+    void OnDisconnected(ConnectHandler handler);
     void OnControl(const std::string& command, ControlHandler handler);
     // A path ending in "/" also takes every longer path below it.
     void OnRoute(const std::string& path, RouteHandler handler);
@@ -167,5 +169,8 @@ void InstallUserServiceFeatures(Server& server);
 // The web routes of the makers' site: user details, the profile window's
 // layout, language packs, delayed answers, reports; the "web_*" commands.
 void InstallWebFeatures(Server& server);
+// Chat groups, friends and ignore lists, and the users' online states told
+// to the users who know them (TestServerSocial.h).
+void InstallSocialFeatures(Server& server);
 
 } // namespace TestServer

@@ -118,6 +118,8 @@ HttpAnswer successReply(Server& server, Account& account)
 {
     User& user = server.GetUser(account.login);
     user.login = account.login;
+    user.state->Set("userID", account.userId);
+    user.state->Set("avatar", account.avatar.c_str());
     std::string token = server.IssueToken(user, 192);
     if (token.size() != 256)
         return ErrorAnswer(500, "no random bytes for a token");

@@ -173,6 +173,9 @@ HttpAnswer issueToken(Server& server, Brask::ConfigMapping& command)
         return ErrorAnswer(400, "issue_token takes a user");
     User& user = server.GetUser(name);
     user.login = textOf(command, "login");
+    // The account a sign-in would give: the social features name users by id.
+    if (command.HasKey("userID"))
+        user.state->Set("userID", command.GetValueAsInt("userID", 0));
     std::string token = server.IssueToken(user);
     if (token.empty())
         return ErrorAnswer(500, "no random bytes for a token");

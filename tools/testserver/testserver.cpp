@@ -109,5 +109,6 @@ int main(int argc, char** argv)
     TestServer::InstallSessionFeatures(server);
     TestServer::InstallUserServiceFeatures(server);
     TestServer::InstallWebFeatures(server);
+    TestServer::InstallSocialFeatures(server);
     return server.Run();
 }

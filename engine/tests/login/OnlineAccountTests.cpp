@@ -44,6 +44,10 @@ TEST_F(OnlineAccounts, MessageFormReadsLaterKeysOverEarlierOnes) {
         {R"({"color":"blue"})", Brask::COLOR_BLUE, 3},
         {R"({"color":5})", 5, 3},
         {R"({"color":"blue","favoriteColor":7})", 7, 3},
+        // Numbers that name no colour, as a hostile message may send them, keep it.
+        {R"({"color":254})", Brask::COLOR_GREEN, 3},
+        {R"({"color":-4})", Brask::COLOR_GREEN, 3},
+        {R"({"color":"blue","favoriteColor":268435459})", Brask::COLOR_BLUE, 3},
         {R"({"online_state":"IN_GAME","onlineStatus":1})", Brask::COLOR_GREEN, 2},
         {R"({"onlineStatus":1})", Brask::COLOR_GREEN, 1},
     };

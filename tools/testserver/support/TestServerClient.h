@@ -42,8 +42,17 @@
 // "server_version", "token_client", "last_ack_msg", "userid", "login" and
 // the other account keys. The user's game-side name is the login.
 //
+// Social features (user ids from the sign-in or issue_token's userID): chat groups
+// ("BRASK_AskNewChatMessagesInfoMsg", "BRASK_AskChatMessagesMsg", "BRASK_SendChatMessageMsg",
+// "BRASK_SetChatGroupSeenMsg"), friends and ignore lists (the "QOR_" relation requests) and
+// "QOR_LobbyUserStatusUpdate" to related and lobby users on opening, loss and
+// "set_client_online_state".
+//
 // Control commands, a JSON object each, {"command": NAME, ...}:
-//   issue_token {user, login}  -> {"token", "lastReceivedId"}
+//   issue_token {user, login, userID}  -> {"token", "lastReceivedId"}; userID (optional) is the
+//                              user's id for the social features, as a sign-in would give it
+//   social {user}              -> {"userID", "online_state", "chatDropped": chat messages of the
+//                                  user dropped because they were not in the group}
 //   state {user}               -> {"login", "lastReceivedId", "connections", "framesReceived",
 //                                  "messagesReceived", "received": ["messageID" of a typed message, else
 //                                  "query", or "event:TYPE", for each message taken, the last 256]}
@@ -400,10 +409,12 @@ inline std::string UniqueUser(const char* prefix)
     return std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-inline std::string IssueToken(const Endpoint& server, const std::string& user, const std::string& login = "")
+inline std::string IssueToken(const Endpoint& server, const std::string& user, const std::string& login = "",
+                              int userId = 0)
 {
     Reply reply = Control(server, "{\"command\":\"issue_token\",\"user\":" + Quoted(user) +
-                          ",\"login\":" + Quoted(login.empty() ? user : login) + "}");
+                          ",\"login\":" + Quoted(login.empty() ? user : login) +
+                          (userId > 0 ? ",\"userID\":" + std::to_string(userId) : std::string()) + "}");
     const std::string key = "\"token\":\"";
     size_t at = reply.body.find(key);
     if (reply.status != 200 || at == std::string::npos)

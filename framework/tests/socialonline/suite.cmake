@@ -1,0 +1,2 @@
+# Chat, friends and online states between signed-in clients over vurn-testserver.
+vurn_online_suite(${suite_target})
