@@ -4,6 +4,7 @@
 #include "BoardBenchGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNPlayer.h"
 
 namespace TutorialBench {
 

@@ -25,6 +25,7 @@
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNPlayer.h"
 #include "VURNProfile.h"
 #include "VURNSessionConfig.h"
 #include "s3eDevice_internal.h"
@@ -35,8 +36,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <bgfx/bgfx.h>
+#include <bgfx/frames.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -213,6 +216,7 @@ void MeasureFrames(benchmark::State& state, World& world, int components, FrameF
         frameOnce();
     double seconds = 0, submissions = 0;
     int64_t frames = 0;
+    const bgfx::FrameCounts before = bgfx::getFrameCounts();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frameOnce();
@@ -223,6 +227,23 @@ void MeasureFrames(benchmark::State& state, World& world, int components, FrameF
     state.counters["ms_per_frame"] = frames ? seconds * 1000.0 / double(frames) : 0;
     state.counters["vs_16.7ms"] = frames ? seconds * 1000.0 / double(frames) / (1000.0 / 60.0) : 0;
     state.counters["draws_per_frame"] = frames ? submissions / double(frames) : 0;
+    // How the back end presented the frames: drawn whole, drawn only where
+    // they changed (and the share of the window that took), or left as shown.
+    const bgfx::FrameCounts after = bgfx::getFrameCounts();
+    const double presented = double(after.drawn + after.unchanged - before.drawn - before.unchanged);
+    const double inPart = double(after.inPart - before.inPart);
+    if (presented > 0) {
+        state.counters["drawn_whole_share"] = double(after.drawn - before.drawn - (after.inPart - before.inPart)) / presented;
+        state.counters["drawn_in_part_share"] = inPart / presented;
+        state.counters["unchanged_share"] = double(after.unchanged - before.unchanged) / presented;
+        // Drawn frames that copied their unchanged start (the landscape's
+        // layers) from the back end's picture of it.
+        state.counters["from_base_share"] = double(after.fromBase - before.fromBase) / presented;
+    }
+    if (inPart > 0)
+        state.counters["part_of_window"] =
+            double(after.partPixels - before.partPixels) / inPart /
+            double(std::max(1, s3eSurfaceGetInt(S3E_SURFACE_WIDTH) * s3eSurfaceGetInt(S3E_SURFACE_HEIGHT)));
     state.counters["components"] = components;
     state.counters["surface_width"] = s3eSurfaceGetInt(S3E_SURFACE_WIDTH);
     state.counters["surface_height"] = s3eSurfaceGetInt(S3E_SURFACE_HEIGHT);

@@ -151,7 +151,9 @@ public:
     size_t GetRemovedScenesCount() const { return removedScenes.size(); }
 
     // Sessions.
-    Ptr<GameSession> getGameSession() const { return session; }
+    // By reference: the computer opponent's search asks for the session
+    // many times a leaf, and a copy costs two atomic counts.
+    const Ptr<GameSession>& getGameSession() const { return session; }
     void changeGameSession(const Ptr<GameSession>& next, bool immediately);
 
     // Data providers.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace VURN {
 
@@ -62,18 +63,25 @@ struct AI::TreeNode::Ratings {
     explicit Ratings(const PlayerImage* model);
 
     // Field by field; `leaderOrWonderLoss` becomes the sum but at most 1.
-    // Inline, as plain loops the compiler can vectorise: the evaluation
-    // adds and scales records many times per leaf.
+    // Inline, four fields at a time: the evaluation adds and scales records
+    // many times per leaf, and the compiler's default cost model leaves a
+    // loop of 59 unvectorised. Each field is computed as the plain loop
+    // would, so the sums are the same to the bit.
     void Add(const Ratings& other) {
-        for (int i = 0; i < kCount; ++i)
+        for (int i = 0; i + kLanes <= kCount; i += kLanes)
+            store(i, load(i) + other.load(i));
+        for (int i = kCount / kLanes * kLanes; i < kCount; ++i)
             v[(size_t)i] += other.v[(size_t)i];
         v[kLeaderOrWonderLoss] = std::min(v[kLeaderOrWonderLoss], 1.0f);
     }
     // Every field but `leaderOrWonderLoss`, which keeps its value.
     void Multiply(float factor) {
         const float kept = v[kLeaderOrWonderLoss];
-        for (float& value : v)
-            value *= factor;
+        const Lanes f = {factor, factor, factor, factor};
+        for (int i = 0; i + kLanes <= kCount; i += kLanes)
+            store(i, load(i) * f);
+        for (int i = kCount / kLanes * kLanes; i < kCount; ++i)
+            v[(size_t)i] *= factor;
         v[kLeaderOrWonderLoss] = kept;
     }
     // All 59 fields exactly equal.
@@ -160,6 +168,16 @@ struct AI::TreeNode::Ratings {
 
 
     std::array<float, kCount> v{};
+
+private:
+    static constexpr int kLanes = 4;
+    using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+    Lanes load(int i) const {
+        Lanes lanes;
+        std::memcpy(&lanes, &v[(size_t)i], sizeof lanes);
+        return lanes;
+    }
+    void store(int i, Lanes lanes) { std::memcpy(&v[(size_t)i], &lanes, sizeof lanes); }
 };
 
 // One cached strength estimate of an opponent, keyed by its whole record,

@@ -126,10 +126,10 @@ GameSession* GetVURNGameSession() {
     Brask::BaseGame* game = Brask::GetGame();
     if (!game || game->IsDestroying())
         return nullptr;
-    Brask::Ptr<Brask::GameSession> session = game->getGameSession();
+    Brask::GameSession* session = game->getGameSession().get();
     if (!session || !session->Is(kGameSessionClassName))
         return nullptr;
-    return static_cast<GameSession*>(session.get());
+    return static_cast<GameSession*>(session);
 }
 
 } // namespace VURN

@@ -133,7 +133,12 @@ uint32_t frame(bool /*capture*/) {
   }
   sortDraws(s_ctx->frame);
   uint64_t partPixels = 0;
-  switch (s_ctx->renderer->submit(s_ctx->frame, &partPixels)) {
+  bool fromBase = false;
+  const RendererContextI::Presented presented = s_ctx->renderer->submit(s_ctx->frame, &partPixels, &fromBase);
+  if (fromBase) {
+    ++s_ctx->counts.fromBase;
+  }
+  switch (presented) {
     case RendererContextI::Presented::Unchanged:
       ++s_ctx->counts.unchanged;
       break;

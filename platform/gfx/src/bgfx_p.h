@@ -139,9 +139,10 @@ class RendererContextI {
   // Draws and presents the frame, wholly or where it differs from the
   // picture the window shows; or leaves the window as it was when it
   // already showed exactly this picture. Drawn in part, `partPixels` is
-  // the number of window pixels the part covers.
+  // the number of window pixels the part covers. `fromBase`: the frame's
+  // first draws were copied from a picture of them kept from earlier frames.
   enum class Presented { Unchanged, Whole, InPart };
-  virtual Presented submit(const Frame& frame, uint64_t* partPixels) = 0;
+  virtual Presented submit(const Frame& frame, uint64_t* partPixels, bool* fromBase) = 0;
   // Makes the texture of `handle` (a free slot); false when the back end
   // cannot make it (the reason is traced).
   virtual bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,

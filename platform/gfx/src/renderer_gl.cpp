@@ -550,11 +550,15 @@ class RendererContextGL final : public RendererContextI {
     return true;
   }
 
-  Presented submit(const Frame& frame, uint64_t* partPixels) override {
+  Presented submit(const Frame& frame, uint64_t* partPixels, bool* fromBase) override {
     makeCurrent();
     std::vector<PixelBox> parts;
     const Presented plan = planFrame(frame, &parts);
     if (plan == Presented::Unchanged) {
+      if (buildBase_) {
+        // Not drawn: the base waits for a frame that draws.
+        baseDraws_ = 0;
+      }
       // The window keeps the picture. Reads of the back buffer find it only
       // where a swap keeps that buffer (Mesa's software driver does: the
       // tests' screenshots rely on it); no code of the program reads it.
@@ -570,8 +574,16 @@ class RendererContextGL final : public RendererContextI {
                  frame.indexCount ? frame.indexMemory : nullptr, GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    if (buildBase_) {
+      drawBase(frame);
+    }
+    *fromBase = frameBaseDraws_ > 0;
     // The parts are disjoint: each is drawn on its own, and no pixel twice.
-    clearBackBufferStencil();
+    // Only draws that test the stencil read it (a clear of the whole
+    // window's costs a millisecond on a software renderer).
+    if (std::any_of(frame.draws.begin(), frame.draws.end(), [](const Draw& d) { return d.stencil.enabled; })) {
+      clearBackBufferStencil();
+    }
     if (plan == Presented::InPart) {
       for (const PixelBox& part : parts) {
         part_ = part;
@@ -776,7 +788,10 @@ class RendererContextGL final : public RendererContextI {
  private:
   // A texture, shader, program or target made, changed or gone, a new size
   // or window, or the window's picture lost: the next frame is drawn.
-  void resourcesChanged() { shownValid_ = false; }
+  void resourcesChanged() {
+    shownValid_ = false;
+    baseDraws_ = 0;
+  }
 
   // A window uncovered or shown again may have lost its picture.
   static int watchWindow(void* self, SDL_Event* event) {
@@ -903,6 +918,8 @@ class RendererContextGL final : public RendererContextI {
     const bool damaged = windowDamaged_.exchange(false);
     record_.clear();
     recordComplete_ = false;
+    frameBaseDraws_ = 0;
+    buildBase_ = false;
     if (!drawsWholeWindow(frame)) {
       return Presented::Whole;
     }
@@ -915,6 +932,7 @@ class RendererContextGL final : public RendererContextI {
       record_.endDraw(drawBox(frame, d, vertices, frame.views[d.view]));
     }
     recordComplete_ = true;
+    chooseBase(frame, damaged);
     if (!shownValid_ || damaged || !record_.sameViews(shown_)) {
       return Presented::Whole;
     }
@@ -960,7 +978,18 @@ class RendererContextGL final : public RendererContextI {
         continue;
       }
       uint32_t targetHeight = bindTarget(view.frameBuffer);
-      if (view.clearFlags != BGFX_CLEAR_NONE) {
+      // The base stands for the first view's colour clear and its first
+      // draws.
+      const bool fromBase = frameBaseDraws_ > 0 && next == 0 && end >= frameBaseDraws_;
+      if (fromBase) {
+        copyBase(targetHeight);
+        View rest = view;
+        rest.clearFlags &= uint16_t(~BGFX_CLEAR_COLOR);
+        if (rest.clearFlags != BGFX_CLEAR_NONE) {
+          clearView(rest, targetHeight);
+        }
+        next = frameBaseDraws_;
+      } else if (view.clearFlags != BGFX_CLEAR_NONE) {
         clearView(view, targetHeight);
       }
       if (view.rect.width && view.rect.height) {
@@ -975,6 +1004,114 @@ class RendererContextGL final : public RendererContextI {
         drawOne(frame, frame.draws[next], targetHeight);
       }
     }
+  }
+
+  // The base: the first draws of the frame that stayed the same over the
+  // last frames (on the board, the landscape's layers and what stands on
+  // them), drawn once into a picture of their own. A frame that starts with
+  // the same draws copies it where it draws, instead of drawing each of
+  // them again. Only the first view's draws without the stencil count:
+  // the base holds colour alone. Decides for the recorded frame whether it
+  // takes the base (`frameBaseDraws_`) and whether the base is drawn first
+  // (`buildBase_`).
+  void chooseBase(const Frame& frame, bool damaged) {
+    frameBaseDraws_ = 0;
+    buildBase_ = false;
+    if (!pictureFramebuffer_ || damaged) {
+      baseDraws_ = 0;
+      return;
+    }
+    size_t eligible = 0;
+    if (!frame.draws.empty()) {
+      const uint16_t first = frame.draws.front().view;
+      bool earlier = false;
+      for (uint16_t id = 0; id < first; ++id) {
+        earlier = earlier || frame.views[id].clearFlags != BGFX_CLEAR_NONE;
+      }
+      while (!earlier && eligible < frame.draws.size() && frame.draws[eligible].view == first &&
+             !frame.draws[eligible].stencil.enabled) {
+        ++eligible;
+      }
+    }
+    if (baseDraws_ > 0 && baseDraws_ <= eligible && record_.sameViews(baseRecord_)) {
+      size_t same = 0;
+      while (same < baseDraws_ && record_.sameDraw(same, baseRecord_, same)) {
+        ++same;
+      }
+      if (same == baseDraws_) {
+        frameBaseDraws_ = baseDraws_;
+        return;
+      }
+    }
+    baseDraws_ = 0;
+    // The draws this frame starts with as the shown one did.
+    size_t head = 0;
+    if (shownValid_ && record_.sameViews(shown_)) {
+      while (head < eligible && head < shown_.drawCount() && record_.sameDraw(head, shown_, head)) {
+        ++head;
+      }
+    }
+    // A start kept for kBaseFrames frames on end, and covering the window
+    // at least once over, makes the base.
+    constexpr size_t kBaseFrames = 3;
+    if (head >= candidateDraws_ && candidateDraws_ > 0) {
+      ++candidateFrames_;
+    } else {
+      candidateDraws_ = head;
+      candidateFrames_ = 0;
+    }
+    if (candidateFrames_ + 1 < kBaseFrames) {
+      return;
+    }
+    int64_t covered = 0;
+    for (size_t i = 0; i < candidateDraws_; ++i) {
+      covered += record_.boxes[i].area();
+    }
+    if (covered < int64_t(width_) * height_) {
+      // Too little to be worth a copy; look again from the next frame's start.
+      candidateDraws_ = 0;
+      return;
+    }
+    if (!baseFramebuffer_ && !createBaseTarget()) {
+      return;
+    }
+    baseRecord_ = record_;
+    baseDraws_ = frameBaseDraws_ = candidateDraws_;
+    buildBase_ = true;
+  }
+
+  // The base's clear and draws, over the whole window.
+  void drawBase(const Frame& frame) {
+    const View& view = frame.views[frame.draws.front().view];
+    glBindFramebuffer(GL_FRAMEBUFFER, baseFramebuffer_);
+    targetWidth_ = width_;
+    targetHeight_ = height_;
+    glViewport(0, 0, GLsizei(width_), GLsizei(height_));
+    part_.reset();
+    clearView(view, height_);
+    if (view.rect.width && view.rect.height) {
+      glViewport(view.rect.x, GLint(height_) - view.rect.y - view.rect.height, view.rect.width, view.rect.height);
+    }
+    for (size_t i = 0; i < frameBaseDraws_; ++i) {
+      drawOne(frame, frame.draws[i], height_);
+    }
+  }
+
+  // The base copied into the picture, within the part while one is set.
+  void copyBase(uint32_t targetHeight) {
+    PixelBox box{0, 0, int(width_), int(height_)};
+    if (part_) {
+      box = box.clipped(*part_);
+    }
+    if (box.empty()) {
+      return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, baseFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pictureFramebuffer_);
+    const GLint y0 = GLint(targetHeight) - box.y1, y1 = GLint(targetHeight) - box.y0;
+    glBlitFramebuffer(box.x0, y0, box.x1, y1, box.x0, y0, box.x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
   }
 
   // Remembers the frame just drawn as the window's picture.
@@ -1174,8 +1311,9 @@ class RendererContextGL final : public RendererContextI {
     }
     glGenRenderbuffers(2, pictureRenderbuffers_);
     glBindRenderbuffer(GL_RENDERBUFFER, pictureRenderbuffers_[0]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, GLsizei(width_),
-                                     GLsizei(height_));
+    pictureSamples_ = count;
+    pictureFormat_ = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, pictureFormat_, GLsizei(width_), GLsizei(height_));
     glBindRenderbuffer(GL_RENDERBUFFER, pictureRenderbuffers_[1]);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_DEPTH24_STENCIL8, GLsizei(width_),
                                      GLsizei(height_));
@@ -1192,7 +1330,42 @@ class RendererContextGL final : public RendererContextI {
     }
   }
 
+  // The base: colour alone, as the picture has it (a copy between them
+  // needs the same samples).
+  bool createBaseTarget() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGenRenderbuffers(1, &baseRenderbuffer_);
+    glBindRenderbuffer(GL_RENDERBUFFER, baseRenderbuffer_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, pictureSamples_, pictureFormat_, GLsizei(width_),
+                                     GLsizei(height_));
+    glGenFramebuffers(1, &baseFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, baseFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, baseRenderbuffer_);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR) {
+      BGFX_TRACE("OpenGL: base target incomplete (%#x), frames draw their start each time", status);
+      destroyBaseTarget();
+      return false;
+    }
+    return true;
+  }
+
+  void destroyBaseTarget() {
+    if (baseFramebuffer_) {
+      glDeleteFramebuffers(1, &baseFramebuffer_);
+      baseFramebuffer_ = 0;
+    }
+    if (baseRenderbuffer_) {
+      glDeleteRenderbuffers(1, &baseRenderbuffer_);
+      baseRenderbuffer_ = 0;
+    }
+    baseDraws_ = 0;
+  }
+
   void destroyPictureTarget() {
+    destroyBaseTarget();
     if (pictureFramebuffer_) {
       glDeleteFramebuffers(1, &pictureFramebuffer_);
       glDeleteRenderbuffers(2, pictureRenderbuffers_);
@@ -1223,6 +1396,20 @@ class RendererContextGL final : public RendererContextI {
   std::vector<bool> nowPaired_, shownPaired_;  // by draw, kept for their room
   // While a frame is drawn in part: the part.
   std::optional<PixelBox> part_;
+  GLsizei pictureSamples_ = 0;
+  GLenum pictureFormat_ = GL_RGBA8;
+  // The base (chooseBase): its target, the record of the frame it was
+  // drawn from and the number of its draws (0: none); the start that the
+  // last frames kept and for how many frames; what the frame under way
+  // takes from it and whether it draws it.
+  GLuint baseFramebuffer_ = 0;
+  GLuint baseRenderbuffer_ = 0;
+  FrameRecord baseRecord_;
+  size_t baseDraws_ = 0;
+  size_t candidateDraws_ = 0;
+  size_t candidateFrames_ = 0;
+  size_t frameBaseDraws_ = 0;
+  bool buildBase_ = false;
   std::atomic<bool> windowDamaged_{false};
 };
 

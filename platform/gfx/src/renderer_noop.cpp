@@ -60,7 +60,7 @@ class RendererContextNoop final : public RendererContextI {
   RendererType::Enum getRendererType() const override { return RendererType::Noop; }
   void reset(const Resolution&) override {}
   bool setPlatformData(const PlatformData&) override { return true; }
-  Presented submit(const Frame& frame, uint64_t* /*partPixels*/) override {
+  Presented submit(const Frame& frame, uint64_t* /*partPixels*/, bool* /*fromBase*/) override {
     Recording& r = recording();
     if (!r.on) {
       return Presented::Whole;

@@ -354,4 +354,51 @@ TEST_F(GfxUnchangedFrames, ChangesBetweenAndApartAreDrawnOnlyWhereTheyTouch) {
   }
 }
 
+// Draws that a frame starts with as the last frames did (the board's
+// landscape layers under what moves) are drawn once into a picture of their
+// own, which later frames with the same start copy instead of drawing them
+// again: drawn in part or whole, the picture is the one the whole frame
+// draws, and a frame whose start changed draws it anew.
+TEST_F(GfxUnchangedFrames, AStartKeptOverFramesIsCopiedAndShowsTheWholeFrame) {
+  const uint64_t blended = BGFX_STATE_DEFAULT | BGFX_STATE_BLEND_FUNC(BGFX_STATE_BLEND_SRC_ALPHA,
+                                                                      BGFX_STATE_BLEND_INV_SRC_ALPHA);
+  Scene layers;
+  layers.quads = {Quad{0, 0, kWindowWidth, kWindowHeight, {1, 0.5f, 0.2f, 0.6f}, blended},
+                  Quad{0, 12, kWindowWidth, 36, {0.2f, 1, 0.5f, 0.5f}, blended},
+                  Quad{6, 20, 30, 20, {0.3f, 0.3f, 1, 0.7f}, blended},
+                  Quad{2, 2, 8, 8, {1, 1, 0, 0.5f}, blended},
+                  Quad{40, 30, 10, 10, {0, 1, 1, 1}}};
+  // Frames that move the last two quads a pixel each time; then one that
+  // covers the whole window on top; then one that recolours the first layer.
+  std::vector<Scene> scenes;
+  for (int step = 1; step <= 6; ++step) {
+    Scene moved = layers;
+    moved.quads[3].x += step;
+    moved.quads[4].y -= step;
+    scenes.push_back(moved);
+  }
+  Scene covered = scenes.back();
+  covered.quads.push_back(Quad{0, 0, kWindowWidth, kWindowHeight, {1, 1, 1, 0.25f}, blended});
+  scenes.push_back(covered);
+  Scene recoloured = scenes.back();
+  recoloured.quads[0].tint[1] = 0.9f;
+  scenes.push_back(recoloured);
+
+  wholePicture(layers);
+  std::vector<std::vector<uint8_t>> drawn;
+  std::vector<bool> copied;
+  for (const Scene& scene : scenes) {
+    const uint32_t before = bgfx::getFrameCounts().fromBase;
+    EXPECT_TRUE(frame(scene));
+    copied.push_back(bgfx::getFrameCounts().fromBase == before + 1);
+    drawn.push_back(picture());
+  }
+  // The start is copied once it has been kept over three frames, whole
+  // frames too; a changed start is drawn.
+  EXPECT_EQ((std::vector<bool>{false, false, true, true, true, true, true, false}), copied);
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    EXPECT_EQ(wholePicture(scenes[i]), drawn[i]) << "frame " << i;
+  }
+}
+
 }  // namespace

@@ -10,12 +10,15 @@ namespace bgfx {
 // already shows (same draws, vertices, uniforms, views and resources).
 // Both count in frame()'s number. Of the drawn frames, `inPart` were drawn
 // only over the part of the window where they differ from the shown one,
-// which covered `partPixels` window pixels in all.
+// which covered `partPixels` window pixels in all. Of the drawn frames,
+// `fromBase` copied their first draws from a picture of them that the back
+// end drew once, when those draws had stayed the same over a few frames.
 struct FrameCounts {
   uint32_t drawn = 0;
   uint32_t unchanged = 0;
   uint32_t inPart = 0;
   uint64_t partPixels = 0;
+  uint32_t fromBase = 0;
 };
 FrameCounts getFrameCounts();
 
