@@ -81,8 +81,6 @@ public:
 protected:
     // The game object owns its providers, so it outlives them.
     BaseGame* game;
-
-private:
     Ptr<OnlineAccount> onlineAccount;
 };
 

@@ -43,10 +43,11 @@ TEST_F(StartUp, TheSetUpRunsOnceAtTheEndOfTheThirdSplashFrame) {
             // The common pictures and fonts load with the set-up, after
             // the splash has been drawn: nothing delays the first frame
             // (the resources stay for the second run).
-            if (run == 0)
+            if (run == 0) {
                 EXPECT_EQ(frames[i].setUpDone,
                           Brask::ResourceManager::GetInstance()->Get(Brask::ResourceManager::Hash("merri"), "merri") !=
                               nullptr);
+            }
             EXPECT_STREQ(frames[i].scene, CurrentSceneName());
             if (store) {
                 EXPECT_EQ(store, game->GetProfiles()) << "the set-up ran again";
