@@ -1,6 +1,7 @@
 // What the client tells the game server about itself: the query, the keys
 // with the client's identity, and whether the message is kept for a
-// reconnect; and that without a connection nothing leaves.
+// reconnect; and that without a connection they wait in the client.
+#include "BraskNetClient.h"
 #include "BraskNetMessageConfig.h"
 #include "QORClientNotices.h"
 #include "QORTestGame.h"
@@ -68,10 +69,19 @@ TEST_F(ClientNotices, EachNoticeCarriesItsKeysAndTheClientsIdentity) {
     }
 }
 
-TEST_F(ClientNotices, WithoutAConnectionNothingIsSent) {
+TEST_F(ClientNotices, WithoutAConnectionTheNoticesWaitInTheClient) {
+    // The client keeps what is sent before a connection with the messages
+    // already written, to go out once it connects; nothing is written now.
     Ptr<QORTest::TestGame> offline(new QORTest::TestGame());
-    EXPECT_FALSE(QOR::SendClientOnlineState(*offline, QOR::ClientOnlineState::InGame));
-    EXPECT_FALSE(QOR::SendDroppSession(*offline, Brask::SessionId(812), 77));
+    EXPECT_TRUE(QOR::SendClientOnlineState(*offline, QOR::ClientOnlineState::InGame));
+    EXPECT_TRUE(QOR::SendDroppSession(*offline, Brask::SessionId(812), 77));
+    Brask::NetClient* client = offline->GetNetClient();
+    ASSERT_NE(nullptr, client);
+    EXPECT_TRUE(client->GetOutgoingQueue().empty());
+    std::vector<std::string> kept;
+    for (const Ptr<Brask::NetMessage>& message : client->GetSentMessages())
+        kept.push_back(static_cast<Brask::NetMessageConfig&>(*message).GetQuery().c_str());
+    EXPECT_EQ(kept, (std::vector<std::string>{"set_client_online_state", "user_dropped_game"}));
 }
 
 } // namespace

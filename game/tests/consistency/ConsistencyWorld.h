@@ -5,6 +5,7 @@
 // server (trusted through the netlib test authority) standing in for the
 // makers' report endpoint. Console lines are kept, so that a message the
 // game tries to send to the game server can be seen.
+#include "KeptMessages.h"
 #include "BraskConsoleLog.h"
 #include "BraskHttpManager.h"
 #include "SceneWorld.h"
@@ -146,11 +147,9 @@ protected:
         return board->game->GetPendingSceneChange() == VURN::Game::CST_RELOAD_ONLINE_GAME;
     }
     bool Listed() { return Session().IsOnReloadAttemptsList(); }
+    // Without a connection the lock request waits in the net client.
     int LockMessagesTried() const {
-        int count = 0;
-        for (const std::string& line : console())
-            count += line.find("QOR_LockSessionRequestMessage") != std::string::npos;
-        return count;
+        return QORTest::KeptMessages(board->game->GetNetClient(), "QOR_LockSessionRequestMessage");
     }
 
     // The report fields the server received, in arrival order; waits until

@@ -3,6 +3,7 @@
 // buttons hidden together, the log button moved for an online account,
 // the end of the game asked to send its result again after a lost
 // connection, and the music following the reminders of a war.
+#include "KeptMessages.h"
 #include "InputWorld.h"
 
 #include "BraskConfig.h"
@@ -29,21 +30,6 @@ Ptr<VURN::Civil> Leader(const char* id) {
     Brask::ConfigMapping node;
     node.Set("id", id);
     return Ptr<VURN::Civil>(new VURN::Civil(node));
-}
-
-// The console's lines while a test listens.
-std::vector<std::string>& LogLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void RecordLine(bool, const Brask::String& category, const Brask::String& text) {
-    LogLines().push_back(std::string(category.c_str()) + ": " + text.c_str());
-}
-int LinesWith(const std::string& part) {
-    int n = 0;
-    for (const std::string& line : LogLines())
-        n += line.find(part) != std::string::npos;
-    return n;
 }
 
 // The leader's token is the slots' only 70 x 70 picture.
@@ -105,10 +91,7 @@ TEST(SceneControls, AnOnlineAccountMovesTheLogButtonOutsideTheTutorial) {
         bool tutorial;
         float x;
     };
-    const Brask::ConsoleLog::Sink previousSink = Brask::ConsoleLog::GetSink();
-    Brask::ConsoleLog::SetSink(&RecordLine);
     for (const Case& c : {Case{false, false, 42.5f}, Case{true, false, 190.5f}, Case{true, true, 42.5f}}) {
-        LogLines().clear();
         InputWorld world(
             [&c](VURN::SessionConfig&) {
                 Ptr<QOR::Profiles> profiles(new QOR::Profiles());
@@ -124,11 +107,10 @@ TEST(SceneControls, AnOnlineAccountMovesTheLogButtonOutsideTheTutorial) {
         EXPECT_FLOAT_EQ(c.x, VURN::GameScene::LOG_BUT_X);
         VURN::GameScene& scene = *world.scene;
         EXPECT_FLOAT_EQ(scene.GetLogButton()->GetRight() + 30, scene.GetInfoLabel()->GetX()) << "the info line follows";
-        // An offline game with an account tries to tell the server it plays;
-        // without a connection the net client sends nothing.
-        EXPECT_EQ(c.account ? 1 : 0, LinesWith("not connected: \"set_client_online_state\" not sent"));
+        // An offline game with an account tells the server it plays; without
+        // a connection the notice waits in the net client.
+        EXPECT_EQ(c.account ? 1 : 0, QORTest::KeptMessages(Brask::GetGame()->GetNetClient(), "set_client_online_state"));
     }
-    Brask::ConsoleLog::SetSink(previousSink);
 }
 
 TEST(SceneControls, ALostConnectionAsksTheEndOfGameToSendAgainOnlyWithoutItsRank) {

@@ -2,6 +2,7 @@
 // by game type, the forfeit window's answers (resign, stop watching, the
 // end of a replay) and the taps it swallows while open, the international
 // agreement's confirmation made once.
+#include "KeptMessages.h"
 #include "InputWorld.h"
 
 #include "BraskConfig.h"
@@ -242,15 +243,7 @@ TEST_F(Forfeit, CancelKeepsTheGameAndTheEndOfAReplayAnswers) {
     EXPECT_FALSE(w.session->IsSpectate());
 }
 
-std::vector<std::string>& ForfeitLogLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-void RecordForfeitLine(bool, const Brask::String&, const Brask::String& text) { ForfeitLogLines().push_back(text.c_str()); }
-
 TEST_F(Forfeit, AbandoningAnOnlineGameTellsTheServerTheSeatDroppedIt) {
-    const Brask::ConsoleLog::Sink previousSink = Brask::ConsoleLog::GetSink();
-    Brask::ConsoleLog::SetSink(&RecordForfeitLine);
     for (bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         InputWorld& w = Open(VURN::GameSession::GTMultiPlayer);
@@ -259,15 +252,13 @@ TEST_F(Forfeit, AbandoningAnOnlineGameTellsTheServerTheSeatDroppedIt) {
         w.scene->ForfeitMenu();
         ASSERT_NE(nullptr, w.scene->GetForfeitWindow());
         ASSERT_STREQ("abandon", w.scene->GetForfeitWindow()->name.c_str());
-        ForfeitLogLines().clear();
+        const Brask::NetClient* client = Brask::GetGame()->GetNetClient();
+        const int before = QORTest::KeptMessages(client, "user_dropped_game");
         w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
-        // Without a connection the net client logs the notice it could not send.
-        const int tried = (int)std::count(ForfeitLogLines().begin(), ForfeitLogLines().end(),
-                                          std::string("not connected: \"user_dropped_game\" not sent"));
-        EXPECT_EQ(online ? 1 : 0, tried);
+        // Without a connection the notice waits in the net client.
+        EXPECT_EQ(online ? 1 : 0, QORTest::KeptMessages(client, "user_dropped_game") - before);
         EXPECT_EQ(0, capture->Resigns()) << "no game event";
     }
-    Brask::ConsoleLog::SetSink(previousSink);
 }
 
 TEST_F(Forfeit, TheInternationalAgreementConfirmationIsMadeOnce) {
