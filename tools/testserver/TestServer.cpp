@@ -517,7 +517,8 @@ awaitable<void> Server::Impl::serveGame(TlsStream& stream, beast::flat_buffer& b
     }
     if (stopping)
         co_return;
-    replaceConnections(*user);
+    if (!user->severalConnections)
+        replaceConnections(*user);
     live[user->name].insert(connection);
     ++user->connections;
     Log("game connection opened for " + user->name);

@@ -65,6 +65,7 @@ struct User {
     int framesReceived = 0;
     int messagesReceived = 0;        // configuration messages and game events taken
     int connections = 0;             // open game connections
+    bool severalConnections = false; // several devices at once; otherwise a new connection replaces the older
     std::vector<std::string> received; // query (else "messageID") or "event:<type>" of each message taken, the last 256
     UserFaults faults;
     Brask::Ptr<Brask::ConfigMapping> state = new Brask::ConfigMapping(); // for the features' handlers

@@ -89,6 +89,12 @@ void InstallConnectionFeatures(Server& server)
 {
     server.OnControl("disconnect", [&server](Brask::ConfigMapping& command) { return disconnect(server, command); });
     server.OnControl("accept_token", [&server](Brask::ConfigMapping& command) { return acceptToken(server, command); });
+    // {"user", "allowed": bool}: the user's devices may be connected at once.
+    server.OnControl("several_connections", [&server](Brask::ConfigMapping& command) {
+        User& user = server.GetUser(commandText(command, "user"));
+        user.severalConnections = command.GetValueAsBool("allowed", true);
+        return connectionOk();
+    });
 }
 
 } // namespace TestServer

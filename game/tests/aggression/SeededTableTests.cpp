@@ -340,6 +340,7 @@ TEST_F(DefenceOutcome, TheCardChosenInTheDialogDefendsAsTheComputersAnswer) {
     defender->CreateAI(1);
     defender->GetAI()->ResolveAggresionDefense();
     defender->RemoveAI();
+    Ticks(20, 50); // the frames a tap on the dialog's button is followed by
     ASSERT_EQ(Sent<VURN::EventAggresionDefenseWithSacrifice>().size(), 1u);
     EXPECT_TRUE(Sent<VURN::EventAggresionDefenseWithSacrifice>()[0]->sacrificedCardID.isEmpty());
     EXPECT_EQ(Outcome(), mine);

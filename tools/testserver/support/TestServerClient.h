@@ -82,6 +82,9 @@
 //   accept_token {user, login, hex, last_received}
 //                              the bytes in hex open the game endpoint as the user;
 //                              last_received sets the id of the user's last message taken
+//   several_connections {user, allowed (true)}
+//                              the user's devices stay connected at once; otherwise a new game
+//                              connection sends "BRASK_DisconnectByOtherClientMsg" to the older
 //   create_session {members: [user names], name, seed, version, users, settings, slots, server_data}
 //                              -> {"sessionID"}; an open session of those members
 //   session_state {session} -> {"state", "events", "onTurn": [user ids], "turnUntil" (ms),

@@ -95,6 +95,7 @@ TEST_F(UserServices, ProgressReachesTheUsersOtherConnectionAndIsListedAgainByTim
 {
     std::string user = TestServerClient::UniqueUser("achievements");
     uint16_t ids = 0;
+    serviceControl(R"({"command":"several_connections","user":)" + TestServerClient::Quoted(user) + "}");
     ServiceConnection phone(user, ids), tablet(user, ids);
 
     phone.send("QOR_AchievementProgressMsg", R"({"name":"n_wars","progress":2,"bestProgress":2,"params":["a"]})");
