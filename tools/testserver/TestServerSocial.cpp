@@ -1,6 +1,8 @@
 // Who is who, and the online states: a user is in the lobby from the
 // opening of their game connection, offline when the last one ends, and
-// wherever "set_client_online_state" says in between.
+// wherever "set_client_online_state" says in between. Changes go to related
+// users and to those who said they are in the lobby: a connection that never
+// said where it is (most tests' connections) hears nobody else's.
 #include "TestServerSocial.h"
 
 #include "BraskUtils.h"
@@ -79,7 +81,7 @@ void Social::TellPresence(int userId) {
         if (id == userId || !IsOnline(id))
             continue;
         const bool related = relations[id].count(userId) != 0 || relations[userId].count(id) != 0;
-        if (related || presence[id].state == 0)
+        if (related || (presence[id].state == 0 && presence[id].told))
             server.SendTyped(*UserById(id), "QOR_LobbyUserStatusUpdate", update.get());
     }
 }
@@ -91,7 +93,7 @@ void InstallSocialFeatures(Server& server) {
 
     server.OnConnected([social](User& user) {
         if (const int id = social->Know(user)) {
-            social->presence[id] = Presence{0, social->presence[id].gameId, -1};
+            social->presence[id] = Presence{0, social->presence[id].gameId, -1, false};
             social->TellPresence(id);
         }
     });
@@ -128,6 +130,7 @@ void InstallSocialFeatures(Server& server) {
         }
         Presence& where = social->presence[id];
         where.state = state;
+        where.told = true;
         where.gameId = data->AsMapping().GetValueAsInt("gameID", where.gameId);
         social->TellPresence(id);
     });

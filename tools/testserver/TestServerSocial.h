@@ -20,6 +20,7 @@ struct Presence {
     int state = 3; // 0 lobby, 1 session, 2 game menus, 3 offline
     int gameId = 2;
     int sessionId = -1;
+    bool told = false; // the client said where it is ("set_client_online_state")
 };
 
 class Social {
