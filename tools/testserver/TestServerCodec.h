@@ -69,4 +69,10 @@ bool InflateCapped(const char* data, size_t size, size_t cap, std::string& out);
 
 void AppendInt32(std::string& out, int32_t value);
 
+// Control commands and forms carry bytes as hexadecimal text. A digit's
+// value, -1 for any other character; whole text, two digits a byte (an
+// odd length or another character is refused).
+int HexDigit(char c);
+bool HexBytes(const std::string& hex, std::string& out);
+
 } // namespace TestServer

@@ -14,24 +14,6 @@ std::string commandText(Brask::ConfigMapping& command, const char* key)
     return command.GetValueAsString(key, "").c_str();
 }
 
-bool hexBytes(const std::string& hex, std::string& out)
-{
-    if (hex.empty() || hex.size() % 2 != 0)
-        return false;
-    out.clear();
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        int value = 0;
-        for (char c : hex.substr(i, 2)) {
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            if (digit < 0)
-                return false;
-            value = value * 16 + digit;
-        }
-        out += char(value);
-    }
-    return true;
-}
-
 HttpAnswer connectionOk()
 {
     Brask::Ptr<Brask::ConfigMapping> tree = new Brask::ConfigMapping();
@@ -73,7 +55,7 @@ HttpAnswer disconnect(Server& server, Brask::ConfigMapping& command)
 HttpAnswer acceptToken(Server& server, Brask::ConfigMapping& command)
 {
     std::string name = commandText(command, "user"), token;
-    if (name.empty() || !hexBytes(commandText(command, "hex"), token))
+    if (name.empty() || commandText(command, "hex").empty() || !HexBytes(commandText(command, "hex"), token))
         return ErrorAnswer(400, "accept_token takes a user and the token's bytes in hex");
     User& user = server.GetUser(name);
     user.login = commandText(command, "login").empty() ? name : commandText(command, "login");

@@ -416,40 +416,26 @@ HttpAnswer sessionState(Server& server, SessionBook& book, Brask::ConfigMapping&
     return JsonAnswer(*answer);
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // {"type": n, "hex": the event's fields as the frames carry them}: a game
 // event of the game's application.
-bool eventFrom(Server& server, Brask::ConfigMapping& spec, EventMessage& out, std::string& error)
+bool eventFrom(Server& server, Brask::ConfigMapping& described, EventMessage& out, std::string& error)
 {
     Brask::Ptr<Brask::BaseEvent> event =
-        Brask::BaseEventFactory::GetInstance()->CreateEvent(Brask::QOR_APP_2, spec.GetValueAsInt("type", -1));
+        Brask::BaseEventFactory::GetInstance()->CreateEvent(Brask::QOR_APP_2, described.GetValueAsInt("type", -1));
     if (!event) {
         error = "no event of that type";
         return false;
     }
-    std::string hex = spec.GetValueAsString("hex", "").c_str();
-    if (!hex.empty()) {
-        std::vector<unsigned char> bytes;
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-            int high = hexValue(hex[i]), low = hexValue(hex[i + 1]);
-            if (high < 0 || low < 0) {
-                error = "hex takes lower-case hexadecimal digits";
-                return false;
-            }
-            bytes.push_back((unsigned char)(high * 16 + low));
-        }
-        Brask::BitStream stream(bytes.data(), (unsigned int)bytes.size(), true);
+    std::string bytes;
+    if (!HexBytes(described.GetValueAsString("hex", "").c_str(), bytes)) {
+        error = "hex takes hexadecimal digits, two a byte";
+        return false;
+    }
+    if (!bytes.empty()) {
+        Brask::BitStream stream(reinterpret_cast<unsigned char*>(bytes.data()), (unsigned int)bytes.size(), true);
         Brask::BitStreamFormatter formatter(&stream);
         Brask::Serializer serializer{&formatter, server.Protocol(), false, Brask::QOR_APP_2};
-        if (hex.size() % 2 != 0 || event->Serialize(serializer) != Brask::SERIALIZATION_OK) {
+        if (event->Serialize(serializer) != Brask::SERIALIZATION_OK) {
             error = "the event's fields do not read";
             return false;
         }
