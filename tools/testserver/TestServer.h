@@ -173,5 +173,8 @@ void InstallWebFeatures(Server& server);
 // Chat groups, friends and ignore lists, and the users' online states told
 // to the users who know them (TestServerSocial.h).
 void InstallSocialFeatures(Server& server);
+// Profiles stored per account (list, download, upload of at most 8 MiB)
+// and the scripted "overwrite" of the next achievement synchronisation.
+void InstallProfileFeatures(Server& server);
 
 } // namespace TestServer

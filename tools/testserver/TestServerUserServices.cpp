@@ -104,7 +104,9 @@ void answerChangedAchievements(Server& server, UserServicesBook& book, User& use
     for (auto& [name, brief] : book.achievements[user.name])
         if (brief->GetValueAsLLInt("lastChange", 0) > since)
             list->Add(brief.get());
-    answer->Set("overwrite", false);
+    // Scripted once by "achievement_overwrite".
+    answer->Set("overwrite", user.state->GetValueAsBool("achievementOverwrite", false));
+    user.state->Set("achievementOverwrite", false);
     server.SendTyped(user, "QOR_SynchronizeAchievementsMsg", answer.get());
 }
 
