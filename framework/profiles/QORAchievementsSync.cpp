@@ -161,7 +161,9 @@ void Achievements::ProcessSynchronizeAchievementsMsg(const SynchronizeAchievemen
 void Achievements::SynchronizeAchievements() {
     SynchronizeAchievementsMsg upload;
     for (const auto& [name, achievement] : byName) {
-        const bool changed = achievement->GetLastChange() > lastSync && achievement->IsVisible();
+        auto known = acknowledgedChange.find(name);
+        const bool taken = known != acknowledgedChange.end() && known->second >= achievement->GetLastChange();
+        const bool changed = achievement->GetLastChange() > lastSync && achievement->IsVisible() && !taken;
         if (changed || (overwrite && achievement->GetProgress() >= 1))
             upload.list.push_back(BriefOf(*achievement));
     }

@@ -3,6 +3,7 @@
 // (type name, written tree, the message object) and hands out message ids,
 // over a fresh temporary "ram://" folder.
 #include "BraskConfig.h"
+#include "BraskNetMessageObject.h"
 #include "BraskVirtualScreen.h"
 #include "QORGame.h"
 #include "QORProfiles.h"
