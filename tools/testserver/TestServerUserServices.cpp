@@ -92,6 +92,8 @@ void takeProgress(Server& server, UserServicesBook& book, User& user, Brask::Con
         return;
     server.SendToOtherConnections(user, Server::Envelope("QOR_AchievementProgressMsg", "QOR_AchievementProgressMsg",
                                                          Brask::Ptr<Brask::Config>(stored.get())));
+    // The sender hears nothing of it, but its frame acknowledges the message.
+    server.SendToThisConnection(user, Server::Envelope("ack", "BRASK_NetMessageConfig", nullptr));
 }
 
 void answerChangedAchievements(Server& server, UserServicesBook& book, User& user, Brask::ConfigMapping& message)
