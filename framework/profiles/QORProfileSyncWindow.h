@@ -50,7 +50,7 @@ public:
         ServerProfilesList list;
     };
 
-    ProfileSyncWindow() : UIWindow(30, 30, 30, 255) {}
+    ProfileSyncWindow() : UIWindow(230, 230, 230, 255) {}
     ~ProfileSyncWindow() override;
 
     void Init();

@@ -30,7 +30,11 @@ const char* const kCloudLog = "ProfilesCloud";
 const char* const kReplaceFolder = "tmp_profile_download/";
 const char* const kMergeFolder = "tmp_merge/";
 
-Brask::String OnRamDrive(const Brask::String& folder) { return "ram://" + folder; }
+// Folders of the provider are relative to the writable drive; one that
+// names its drive already is taken as it is.
+Brask::String OnRamDrive(const Brask::String& folder) {
+    return folder.indexOf("://") >= 0 ? folder : Brask::String("ram://") + folder;
+}
 
 void RemoveFolder(const Brask::String& folder) { Brask::Utils::DeleteDirectory(OnRamDrive(folder).c_str()); }
 
