@@ -7,13 +7,10 @@
 #include "BraskBaseGame.h"
 #include "BraskConfigLoader.h"
 #include "BraskNetClient.h"
-#include "BraskNetMessageConfig.h"
 #include "BraskOnlineAccount.h"
-#include "BraskPacketIncommingMessages.h"
-#include "BraskPacketOutgoingMessages.h"
-#include "BraskWebSocket.h"
 #include "QORAchievements.h"
 #include "TestServerClient.h"
+#include "TestServerFrames.h"
 #include "VURNGame.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
@@ -58,14 +55,6 @@ public:
     std::vector<std::string> names;
 };
 
-struct SocketPeer : Brask::PacketOutgoingMessagesPeer {
-    explicit SocketPeer(Brask::WebSocket& socket) : socket(socket) {}
-    void Send(const unsigned char* bytes, size_t length) override {
-        socket.SendBinary(reinterpret_cast<const char*>(bytes), length);
-    }
-    Brask::WebSocket& socket;
-};
-
 class Computer : public VURN::Game {
 public:
     // A computer whose drive is `folder`, with one profile of that name, active.
@@ -105,21 +94,11 @@ public:
                 names.push_back(brief.name.c_str());
             syncUploads.push_back(names);
         }
-        if (!socket)
-            return false;
-        Brask::Ptr<Brask::NetMessageConfig> wrapped(
-            new Brask::NetMessageConfig(message.GetQORClassName(), message.GetSessionId(), false));
-        wrapped->SetMessageID(message.GetQORClassName());
-        wrapped->SetData(message.CreateDataConfig(protocol).get());
-        Brask::NetMessages::MessageList list{Brask::Ptr<Brask::NetMessage>(wrapped.get())};
-        SocketPeer peer(*socket);
-        Brask::PacketOutgoingMessages writer(&peer, protocol);
-        if (writer.SendMessagesBatch(accountNextId, list, 0, false) != 1)
+        if (!socket || !TestServerFrames::SendTyped(*socket, message, protocol, accountNextId))
             return false;
         if (outId)
             *outId = accountNextId;
         mine.push_back(accountNextId++);
-        socket->Flush();
         return true;
     }
 
@@ -191,23 +170,18 @@ private:
             return true;
         if (event.GetEventType() != 4)
             return false;
-        Brask::PacketIncommingMessages frame({reinterpret_cast<const unsigned char*>(event.GetMsg()), event.GetMsgLen()});
         uint16_t ack = 0;
-        if (frame.ReadHead(ack) == 0)
+        const bool read = TestServerFrames::ReadFrame(event, ack, [&](Brask::NetMessageConfig& config) {
+            if (std::string(config.GetMessageID().c_str()) == "Brask_ClientConnectedMsg")
+                connected = true;
+            GetNetClient()->GetMessages().InvokeListeners(config);
+        });
+        if (!read)
             return true;
         // Every id of ours up to the acknowledged one was taken by the server.
         while (!mine.empty() && (int16_t)(uint16_t)(ack - mine.front()) >= 0) {
             achievements->OnAckMessage(mine.front());
             mine.erase(mine.begin());
-        }
-        frame.GetArchive().appId = Brask::QOR_APP_2;
-        while (Brask::Ptr<Brask::NetMessage> message = frame.ReadNextMessage()) {
-            if (!message->Is(Brask::NetMessageConfig_ClassName))
-                continue;
-            auto& config = static_cast<Brask::NetMessageConfig&>(*message);
-            if (std::string(config.GetMessageID().c_str()) == "Brask_ClientConnectedMsg")
-                connected = true;
-            GetNetClient()->GetMessages().InvokeListeners(config);
         }
         return true;
     }
