@@ -88,16 +88,7 @@ public:
 
     // Polls this client's connection until `done` holds or the time is up.
     bool PollUntil(const std::function<bool()>& done, int ms = 8000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Act();
-            if (done())
-                return true;
-            if (!socket || !pollOnce())
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        Act();
-        return done();
+        return TestServerFrames::PollUntil(done, [&] { Act(); }, [&] { return socket && pollOnce(); }, ms);
     }
     // Reads what has come for a moment, to see that nothing more does.
     void Drain(int ms = 300) {

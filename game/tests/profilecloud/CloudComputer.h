@@ -138,16 +138,7 @@ public:
     }
 
     bool PollUntil(const std::function<bool()>& done, int ms = 8000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Act();
-            if (done())
-                return true;
-            if (!socket || !PollOnce())
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        Act();
-        return done();
+        return TestServerFrames::PollUntil(done, [&] { Act(); }, [&] { return socket && PollOnce(); }, ms);
     }
     // Reads for a moment, to see that nothing more comes.
     void Drain(int ms = 300) { PollUntil([] { return false; }, ms); }

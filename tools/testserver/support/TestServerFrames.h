@@ -10,8 +10,10 @@
 #include "BraskPacketOutgoingMessages.h"
 #include "BraskWebSocket.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 namespace TestServerFrames {
 
@@ -50,6 +52,23 @@ inline bool ReadFrame(const Brask::WebSocketEvent& event, uint16_t& ack,
         if (message->Is(Brask::NetMessageConfig_ClassName))
             each(static_cast<Brask::NetMessageConfig&>(*message));
     return true;
+}
+
+// Until `done` holds or `ms` of real time are up: `act` makes the client the
+// running game before each look, `readOne` reads what has come (false when
+// nothing had, and the loop rests a moment).
+inline bool PollUntil(const std::function<bool()>& done, const std::function<void()>& act,
+                      const std::function<bool()>& readOne, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        act();
+        if (done())
+            return true;
+        if (!readOne())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    act();
+    return done();
 }
 
 } // namespace TestServerFrames
