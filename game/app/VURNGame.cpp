@@ -7,6 +7,7 @@
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskImagePrefetch.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineProfileDetailsData.h"
 #include "BraskOptions.h"
@@ -35,6 +36,7 @@
 #include "VURNGameMessages.h"
 #include "VURNGameSession.h"
 #include "VURNLoadingScene.h"
+#include "VURNMenuScene1.h"
 #include "VURNPreLoadingScene.h"
 #include "VURNProfilesCloudData.h"
 #include "VURNSounds.h"
@@ -125,6 +127,7 @@ Game::~Game() {
     ownLoader = nullptr;
     ownSounds.reset();
     loadingScene = nullptr;
+    Brask::ImagePrefetch::Clear();
 }
 
 void Game::init() {
@@ -278,6 +281,21 @@ void Game::ApplyResolutionOption() {
         manager->SetUsingSDResources(GetOptions() && GetOptions()->GetBool("sd", false)
                                          ? Brask::ResourceManager::SD_ON
                                          : Brask::ResourceManager::SD_OFF);
+}
+
+// The common atlases and the main menu's landscape are decoded on worker
+// threads while the splash is drawn; their textures are made from the
+// decoded rows when the set-up and the menu ask for them.
+void Game::DecodeFirstPicturesAhead() {
+    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    if (!manager)
+        return;
+    std::vector<Brask::String> pictures;
+    for (const AtlasFiles& files : kCommonAtlases)
+        pictures.push_back(manager->GetPrefix(files.page));
+    for (const Brask::String& picture : MenuScene1::LargeBackgroundPictures())
+        pictures.push_back(manager->GetPrefix(picture.c_str()));
+    Brask::ImagePrefetch::Start(pictures, true);
 }
 
 void Game::StartFirstScene() { changeScene(Brask::Ptr<Brask::BaseScene>(new PreLoadingScene())); }
