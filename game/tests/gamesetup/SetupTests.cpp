@@ -486,3 +486,27 @@ TEST_F(StartGame, TheProfilesPictureIsDrawnOnItsSeatAndOnTheHandOver) {
 }
 
 } // namespace
+
+namespace {
+
+// A window taller than wide (700 x 780): the training computer's notice,
+// its text and its OK button lie inside the window, and OK closes it.
+TEST_F(Setup, TheTrainingNoticeFitsAPortraitWindow) {
+    UseSurface(700, 780);
+    setup = NewSetup();
+    Show(VURN::SVSCustomGame);
+    VURN::ConfirmDialog* notice = setup->GetTrainingInfoDialog();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->IsVisible());
+    QOR::Component& root = *setup->GetRootArea();
+    const CIwFVec2 a = notice->GetWorldPosCenter2(CIwFVec2(0, 0));
+    const CIwFVec2 b = notice->GetWorldPosCenter2(CIwFVec2(notice->GetWidth(), notice->GetHeight()));
+    EXPECT_GE(std::min(a.x, b.x), 0);
+    EXPECT_GE(std::min(a.y, b.y), 0);
+    EXPECT_LE(std::max(a.x, b.x), root.GetWidth());
+    EXPECT_LE(std::max(a.y, b.y), root.GetHeight());
+    TapOn(*notice->GetYesButton());
+    EXPECT_FALSE(notice->IsVisible());
+}
+
+} // namespace
