@@ -45,6 +45,7 @@
 #include "s3eFile.h"
 #include "s3eTimer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -361,7 +362,12 @@ float Game::GetScreenRatio() const {
     return (float)(int)screen->canvasHeight / 1536.0f;
 }
 
-float Game::GetUIScaling() const { return uiScaling >= 0.89f ? uiScaling : QOR::Game::GetUIScaling(); }
+// A window taller than 4 : 3 (a portrait one) has a canvas taller than
+// 1536 but still 2048 wide: windows scaled up by its height would run past
+// both sides, so they keep their own size there.
+float Game::GetUIScaling() const {
+    return uiScaling >= 0.89f ? std::min(uiScaling, 1.0f) : QOR::Game::GetUIScaling();
+}
 
 Brask::String Game::GetGText(const char* key) {
     Brask::Ptr<Brask::StringManager> texts = GetGTexts();
