@@ -116,7 +116,8 @@ void MenuGameSetting::loadResources() {
     const float width = contentArea->GetWidth();
     const float height = contentArea->GetHeight();
     Game* game = GetVURNGame();
-    const float s = game ? game->GetRawUIScaling() : 1.0f;
+    // A canvas taller than 4 : 3 is no wider: the seats keep their size there.
+    const float s = std::min(game ? game->GetRawUIScaling() : 1.0f, 1.0f);
     const float a = s * 1.8f;
 
     titleLabel = new Label("", width * 0.5f, s < 0.89f ? 120 : 150, Label::STYLE_NICE, width, 50);
