@@ -3,6 +3,8 @@
 // the send ticks as far as the HTTP queue.
 #include "AnalyticsTestSupport.h"
 
+#include "BraskConsoleLog.h"
+#include "BraskGameStateLogger.h"
 #include "BraskHttpManager.h"
 #include "s3eTimer.h"
 
@@ -238,6 +240,36 @@ TEST_F(AnalyticsToolTest, AnUnreadableEventFileIsDroppedWithoutStoppingTheOthers
     EXPECT_EQ(QueueNumbers(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(std::string(ReadEvent("3").name.c_str()), "sessionStart");
     EXPECT_EQ(std::string(ReadEvent("4").name.c_str()), "baseParams");
+}
+
+std::vector<std::string>& ConsoleLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void KeepConsoleLine(bool, const Brask::String& category, const Brask::String& text) {
+    ConsoleLines().push_back(std::string(category.c_str()) + ": " + text.c_str());
+}
+
+TEST_F(AnalyticsToolTest, TheInstallationIdentifierStaysOutOfTheLogsAndTheDeviceFile) {
+    ConsoleLines().clear();
+    const Brask::ConsoleLog::Sink kept = Brask::ConsoleLog::GetSink();
+    Brask::ConsoleLog::SetSink(KeepConsoleLine);
+    SetConsent(true);
+    MakeTool().StartSession(false);
+    Frames(3008.0f);
+    tool->OnHTTPResponse(tool->GetQueue().front().request.get(), nullptr);
+    Brask::GameStateLogger facts("ram://gamestate.yaml");
+    facts.LogCommon();
+    Brask::ConsoleLog::SetSink(kept);
+
+    const std::string id = InstallationId();
+    ASSERT_GE(id.size(), 33u);
+    EXPECT_FALSE(ConsoleLines().empty());
+    for (const std::string& line : ConsoleLines())
+        EXPECT_EQ(line.find(id), std::string::npos) << line;
+    EXPECT_EQ(readHost("ram/gamestate.yaml").find(id), std::string::npos);
+    EXPECT_EQ(readHost("ram/analytics/events/2").find(id), std::string::npos);
 }
 
 TEST(AnalyticsBatch, EventsAreOneCompactJsonArray) {
