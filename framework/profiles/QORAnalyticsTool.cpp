@@ -72,13 +72,18 @@ Brask::String AnalyticsTool::GetEndpoint() const {
 }
 
 void AnalyticsTool::CheckDisability() {
-    // The old marker is answered with "EDIS" only once the player agreed;
-    // until then it stays where it is.
+    AnswerOldMarker();
+    disabled = Brask::File::fileExists(GetDisableFlag2Path().c_str());
+}
+
+void AnalyticsTool::AnswerOldMarker() {
+    // Answered with "EDIS" only once the player agreed (the game's options
+    // are not there yet when the game object is made); until then the
+    // marker stays where it is.
     if (Brask::File::fileExists(GetMistakenDisableFlagPath().c_str()) && HasConsent()) {
         TagEvent("EDIS");
         Brask::File::fileDelete(GetMistakenDisableFlagPath().c_str());
     }
-    disabled = Brask::File::fileExists(GetDisableFlag2Path().c_str());
 }
 
 void AnalyticsTool::Init() {
@@ -170,8 +175,10 @@ void AnalyticsTool::TagEvent(const Brask::String& name) { TagEvent(name, Params(
 void AnalyticsTool::StartSession(bool resume) {
     if (disabled || !HasConsent())
         return;
-    if (!initialised)
+    if (!initialised) {
+        AnswerOldMarker();
         Init();
+    }
     if (disabled)
         return;
     Params params;
@@ -225,11 +232,10 @@ void AnalyticsTool::ReadCurrentBaseParams() {
 void AnalyticsTool::Update(float ms) {
     const int consent = HasConsent() ? 1 : 0;
     if (consent != consentSeen) {
-        const bool firstLook = consentSeen < 0;
         consentSeen = consent;
         if (!consent)
             DeleteQueuedEvents();
-        else if (!firstLook && !initialised)
+        else if (!initialised)
             StartSession(false);
     }
     if (disabled || !consent)

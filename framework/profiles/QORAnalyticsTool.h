@@ -82,6 +82,8 @@ public:
 
 private:
     void CheckDisability();
+    // The marker of an earlier scheme: "EDIS", then the marker goes.
+    void AnswerOldMarker();
     void Init();
     void StoreEvent(const Brask::String& name, int64_t timestamp, const Brask::Ptr<Brask::ConfigMapping>& params);
     int64_t ReadMarkedTimestamp() const;

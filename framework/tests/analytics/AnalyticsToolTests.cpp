@@ -74,14 +74,17 @@ TEST_F(AnalyticsToolTest, AConsentedFirstStartStoresTheSessionAndTheBaseParamete
     EXPECT_EQ(sending, (std::vector<bool>{true, true, false}));
 }
 
-TEST_F(AnalyticsToolTest, ARequestWithoutAStatusMakesItsEventsSendableAgain) {
+// The queue hands over a request only once it has finished; a request that
+// reports neither an error nor a status is answered like a failure, so it
+// cannot leave its events marked as sending for good.
+TEST_F(AnalyticsToolTest, AnAnswerWithoutA200MakesItsEventsSendableAgain) {
     SetConsent(true);
     MakeTool().StartSession(false);
     Frames(3008.0f);
     ASSERT_EQ(Queued(), 1u);
     Brask::Ptr<Brask::HttpRequest> first = tool->GetQueue().front().request;
     ASSERT_TRUE(first);
-    ASSERT_EQ(first->getResponseCode(), 0);
+    ASSERT_NE(first->getResponseCode(), 200);
     tool->OnHTTPResponse(first.get(), nullptr);
     for (const QOR::AnalyticsTool::QueueItem& item : tool->GetQueue())
         EXPECT_FALSE(item.sending || item.request);
@@ -121,6 +124,18 @@ TEST_F(AnalyticsToolTest, StoredEventFilesAreReadByNumberAndOthersSkipped) {
         EXPECT_TRUE(hostExists("ram/analytics/events/x")) << "left alone";
         EXPECT_EQ(std::string(ReadEvent("7").name.c_str()), "MM");
     }
+}
+
+TEST_F(AnalyticsToolTest, TheOldMarkerIsAnsweredOnceThePlayerAgrees) {
+    writeHost("ram/analytics/dis", "");
+    StoreEventFile("4", "MM", 400);
+    MakeTool().StartSession(false);
+    EXPECT_TRUE(hostExists("ram/analytics/dis")) << "no consent yet";
+    SetConsent(true);
+    Frames(16.0f);
+    EXPECT_FALSE(hostExists("ram/analytics/dis"));
+    EXPECT_EQ(QueueNames(), (std::vector<std::string>{"MM", "EDIS", "sessionStart", "baseParams"}));
+    EXPECT_EQ(QueueNumbers(), (std::vector<int>{4, 5, 6, 7}));
 }
 
 TEST_F(AnalyticsToolTest, AnUnfinishedSessionIsClosedAtTheNextColdStart) {
