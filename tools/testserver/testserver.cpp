@@ -111,5 +111,6 @@ int main(int argc, char** argv)
     TestServer::InstallWebFeatures(server);
     TestServer::InstallSocialFeatures(server);
     TestServer::InstallProfileFeatures(server);
+    TestServer::InstallAnalyticsFeatures(server);
     return server.Run();
 }
