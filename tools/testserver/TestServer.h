@@ -174,4 +174,8 @@ void InstallWebFeatures(Server& server);
 // to the users who know them (TestServerSocial.h).
 void InstallSocialFeatures(Server& server);
 
+// The framework tests' counter event (type 400101 of the game's
+// application), so that their online games relay through the server.
+bool RegisterTestEvents();
+
 } // namespace TestServer
