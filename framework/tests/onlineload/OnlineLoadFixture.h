@@ -38,6 +38,10 @@ public:
         errors.push_back(std::to_string(id.id) + " " + error.c_str());
     }
     void SessionIsLoadingByPush(const Brask::SessionId& id) override { pushLoads.push_back(id.id); }
+    void CreateAndShowTurnStartPopup(const Brask::String& name, const Brask::SessionId& id) override {
+        turnPopups.push_back(std::to_string(id.id) + " " + name.c_str());
+    }
+    std::vector<std::string> turnPopups;
     Brask::QORApp appId = Brask::QOR_APP_1;
     std::vector<QOR::OnlineSessionDescription> descriptions;
     std::vector<std::string> errors;

@@ -281,6 +281,37 @@ TEST_F(Fixture, ChatFollowsItsModeAndTravelsAsAnImmediateEvent) {
     EXPECT_EQ(events.size(), 3u);
 }
 
+TEST_F(Fixture, TurnElsewhereIsToldForThisGameOnlyAndNewsAreKept) {
+    struct Case {
+        int gameId, onTurn;
+        bool told;
+    } cases[] = {{1, 9, true}, {2, 9, false}, {1, 7, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        online->turnPopups.clear();
+        Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
+        data->Set("gameID", c.gameId);
+        data->Set("on_turn_sessionID", c.onTurn);
+        data->Set("on_turn_session_name", "Nine");
+        data->Set("on_turn_count", 2);
+        Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig());
+        message->SetData(data.get());
+        game->ProcessUserOnlineGamesInfo(message.get());
+        EXPECT_EQ(online->turnPopups.size(), c.told ? 1u : 0u) << c.gameId << " " << c.onTurn;
+    }
+    // The summary counts for the signed-in user only.
+    EXPECT_EQ(game->GetNumberOfGamesActiveUserIsOnTurn(), 0);
+
+    EXPECT_EQ(game->GetUrlNewsData(), nullptr);
+    Ptr<Brask::ConfigMapping> news(new Brask::ConfigMapping());
+    news->Set("url", "https://example.org/news");
+    Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig());
+    message->SetData(news.get());
+    game->ProcessUrlNewsData(message.get());
+    Ptr<Brask::ConfigMapping> kept = game->GetUrlNewsData();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetValueAsString("url", ""), Brask::String("https://example.org/news"));
+}
+
 // ---- the connection going -------------------------------------------------------
 
 std::vector<std::string> gHeard;
