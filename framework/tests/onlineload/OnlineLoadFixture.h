@@ -96,6 +96,13 @@ inline std::vector<int> Amounts(const std::vector<Ptr<Brask::BaseEvent>>& events
     return amounts;
 }
 
+// A window's handler of session answers: keeps what it is given.
+struct AnswerTaker {
+    std::vector<Ptr<Brask::ConfigMapping>> taken;
+    void Take(Ptr<Brask::ConfigMapping> data) { taken.push_back(data); }
+    QOR::Game::SessionDataHandler Handler() { return QOR::Game::SessionDataHandler(this, &AnswerTaker::Take); }
+};
+
 // The counter game online: the running session is online session 7, the
 // net client in that session and offline.
 class Fixture : public QORTest::SessionTest {

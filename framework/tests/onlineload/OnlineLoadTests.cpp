@@ -53,12 +53,9 @@ TEST_F(Fixture, DescriptionWithoutSeedKeepsItsDefaults) {
 TEST_F(Fixture, AnswerGoesToTheDataHandlerAloneWhenOneIsSet) {
     game->StartWaitingForSessionLoad();
     ASSERT_TRUE(game->IsWaitingForSessionLoad());
-    std::vector<Ptr<Brask::ConfigMapping>> taken;
-    struct Taker {
-        std::vector<Ptr<Brask::ConfigMapping>>* into;
-        void Take(Ptr<Brask::ConfigMapping> data) { into->push_back(data); }
-    } taker{&taken};
-    game->SetSessionDataHandler(QOR::Game::SessionDataHandler(&taker, &Taker::Take));
+    AnswerTaker taker;
+    std::vector<Ptr<Brask::ConfigMapping>>& taken = taker.taken;
+    game->SetSessionDataHandler(taker.Handler());
     Ptr<Brask::ConfigMapping> answer = Answer(0, {AddBy(3, 1)}, 50);
     game->SetLoadDataConfig(answer);
     Frame();

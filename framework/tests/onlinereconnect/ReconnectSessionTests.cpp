@@ -181,12 +181,9 @@ TEST_F(ReconnectGame, DroppedConnectionReentersTheSessionAndResendsWhatWaited) {
     EXPECT_EQ(control("{\"command\":\"session_state\",\"session\":" + std::to_string(sessionId) + "}")
                   ->GetValueAsInt("events", -1),
               4);
-    std::vector<Ptr<Brask::ConfigMapping>> taken;
-    struct Taker {
-        std::vector<Ptr<Brask::ConfigMapping>>* into;
-        void Take(Ptr<Brask::ConfigMapping> data) { into->push_back(data); }
-    } taker{&taken};
-    game->SetSessionDataHandler(QOR::Game::SessionDataHandler(&taker, &Taker::Take));
+    AnswerTaker taker;
+    std::vector<Ptr<Brask::ConfigMapping>>& taken = taker.taken;
+    game->SetSessionDataHandler(taker.Handler());
     ASSERT_TRUE(client->SendLoadSessionRequest(Brask::SessionId(sessionId), false, false));
     ASSERT_TRUE(FramesUntil([&] { return !taken.empty(); }));
     std::vector<Ptr<Brask::BaseEvent>> stored;

@@ -92,9 +92,7 @@ protected:
     static void SetUpTestSuite()
     {
         VURN::VURNGEvent::RegisterAllEvents();
-        const auto& server = TestServerClient::Server();
-        ASSERT_TRUE(server.ok) << server.error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
+        UseSharedServer();
     }
 };
 
