@@ -26,8 +26,11 @@ TEST_F(SeatLookupTest, AnswersTheGamesSeatAtEachIndexAndNothingElse) {
     const int count = session->GetPlayersCount();
     Brask::Ptr<VURN::Player> derived(new DerivedSeat(session.get()));
     Brask::Ptr<QOR::Player> other(new QOR::Player(session.get()));
-    session->AddPlayer(derived.get());
-    session->AddPlayer(other.get());
+    // Seats of their own ids: a session refuses an id it has.
+    derived->SetID(Brask::PlayerID(count));
+    other->SetID(Brask::PlayerID(count + 1));
+    ASSERT_TRUE(session->AddPlayer(derived.get()));
+    ASSERT_TRUE(session->AddPlayer(other.get()));
 
     struct Case {
         const char* name;

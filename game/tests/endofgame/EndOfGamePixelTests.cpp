@@ -27,6 +27,7 @@ protected:
             Ptr<VURN::Player> player(new VURN::Player((int)seats.size(), nullptr, session.get()));
             player->SetName(name);
             player->SetPlayerColor(colour);
+            player->SetID(Brask::PlayerID((int)seats.size()));
             session->AddPlayer(player.get());
             player->CreateComponents();
             seats.push_back(player);

@@ -76,17 +76,20 @@ public:
     std::set<std::string> refused;
 };
 
-// The event's type and fields as they travel, without the sender the
-// session stamps on sending.
+// The event's type and fields as they travel, without the sender (seat and
+// online user) the session stamps on sending.
 inline std::string Wire(Brask::BaseEvent& event) {
     const Brask::PlayerID sender = event.GetSendingPlayerID();
+    const int32_t user = event.GetUserID();
     event.SetSendingPlayerID(Brask::PlayerID());
+    event.SetUserID(-1);
     Brask::StringStream stream;
     Brask::StringStreamBinFormatter formatter(&stream);
     Brask::Serializer serializer{&formatter, 0, true, 0};
     serializer.version = 300;
     event.Serialize(serializer);
     event.SetSendingPlayerID(sender);
+    event.SetUserID(user);
     return std::to_string(event.GetType()) + ":" + stream.str();
 }
 

@@ -17,6 +17,15 @@ namespace TestServerWire {
 
 using TestServer::DecodedFrame;
 
+// For a suite's SetUpTestSuite: the shared server answers and its
+// authority is trusted.
+inline void UseSharedServer()
+{
+    const auto& server = TestServerClient::Server();
+    ASSERT_TRUE(server.ok) << server.error;
+    ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
+}
+
 struct WireEvent {
     int type = WS_EVENT_NONE;
     std::string data;
