@@ -97,6 +97,8 @@ public:
     void OnControl(const std::string& command, ControlHandler handler);
     // A path ending in "/" also takes every longer path below it.
     void OnRoute(const std::string& path, RouteHandler handler);
+    // Called for every configuration message taken, before its handler.
+    void OnEveryMessage(MessageHandler handler);
 
     User* FindUser(const std::string& name);
     User& GetUser(const std::string& name); // made on first use
@@ -173,5 +175,13 @@ void InstallWebFeatures(Server& server);
 // Chat groups, friends and ignore lists, and the users' online states told
 // to the users who know them (TestServerSocial.h).
 void InstallSocialFeatures(Server& server);
+// The client's notices recorded per user ("notices"), the game-centre
+// account it links, the account host's "/connected_accounts.php" answered as
+// seeded ("connected_accounts"), and lobby information sent on command
+// ("server_lobby_info").
+void InstallNoticeFeatures(Server& server);
+
+// The fields of an url-encoded form body.
+std::map<std::string, std::string> ParseFormFields(const std::string& body);
 
 } // namespace TestServer
