@@ -84,6 +84,7 @@ Game::~Game() {
     if (connectedAccountsRequest)
         if (Brask::HttpManager* manager = Brask::HttpManager::GetInstance())
             manager->removeRequest(connectedAccountsRequest);
+    UnregisterPlatformCallbacks();
     Console::SetLogHook(false);
     ConsoleData::Release();
     if (dispatcherRegistered)
@@ -103,6 +104,8 @@ void Game::init() {
     Console::SetLogHook(Console::IsAllowed(IsDebugMode()));
     BMLabel::Init();
     CreateCrashReportUploader();
+    RegisterPlatformCallbacks();
+    StartAnalytics();
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
 }

@@ -13,6 +13,7 @@
 #include "BraskResource.h"
 #include "BraskSavedFilesUploader.h"
 #include "BraskTimer.h"
+#include "QORAnalytics.h"
 #include "QOREventSession.h"
 #include "QORPushTokenMessages.h"
 #include "QORGameSocialServices.h"
@@ -219,6 +220,23 @@ public:
     void SetReloadingSession(bool value) { reloadingSession = value; }
     bool IsConnectionSceneWaitingForEvent() const;
     bool IsConnectionSceneWaitingForSessionLoad() const;
+
+    // ---- platform services and analytics (QORGamePlatform.cpp) ----
+    // The push callbacks of the platform are registered by init and
+    // removed by the destructor; the game's hooks above hear them.
+    void RegisterPlatformCallbacks();
+    void UnregisterPlatformCallbacks();
+    // The platform's review request; false where it has no prompt.
+    bool TryShowInAppReview();
+    // The analytics client, and the front end that init makes over it.
+    AnalyticsTool& GetAnalyticsTool() { return *analyticsTool; }
+    IAnalytics* GetAnalyticsInterface() const { return analyticsFrontEnd.get(); }
+
+protected:
+    // Start and stop the analytics sessions with the game's own life.
+    void StartAnalytics();
+    std::unique_ptr<AnalyticsTool> analyticsTool{new AnalyticsTool(*this)};
+    std::unique_ptr<IAnalytics> analyticsFrontEnd;
 
 protected:
     class Dispatcher;
