@@ -198,6 +198,12 @@ bool Game::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Gesture
 }
 
 void Game::ActiveNewSession() {
+    if (preparedSession) {
+        Brask::Ptr<Brask::GameSession> prepared(preparedSession.get());
+        preparedSession = nullptr;
+        changeGameSession(prepared, true);
+        return;
+    }
     if (!sessionChangeRequested)
         return;
     Brask::Ptr<Brask::GameSession> next = nextSession;
@@ -214,13 +220,8 @@ Game* GetQORGame() {
 }
 
 bool Game::ProcessNetMessage(const Brask::NetMessage& message) {
-    if (message.Is(PuppetMasterMsg_ClassName)) {
-        Brask::Ptr<EventSession> current = GetEventSession();
-        if (!current)
-            return false;
-        current->ProcessPuppetMasterMsg(static_cast<const PuppetMasterMsg&>(message));
-        return true;
-    }
+    if (message.Is(PuppetMasterMsg_ClassName))
+        return ProcessPuppetMasterMessage(static_cast<const PuppetMasterMsg&>(message));
     if (message.Is(Brask::NetMessageConfig_ClassName)) {
         ProcessConfigMessage(const_cast<Brask::NetMessageConfig*>(static_cast<const Brask::NetMessageConfig*>(&message)));
         return Brask::BaseGame::ProcessNetMessage(message);
@@ -249,6 +250,7 @@ bool Game::update(float ms) {
     const std::vector<FrameDelegate> delegates = frameDelegates;
     for (const FrameDelegate& delegate : delegates)
         delegate(ms);
+    ProcessSavedSessionLoadingData();
     if (UIManager* manager = UIManager::GetInstance())
         manager->Update(ms);
     if (Brask::Ptr<EventSession> current = GetEventSession())
@@ -258,6 +260,10 @@ bool Game::update(float ms) {
 }
 
 void Game::OnConnectionLost() {
+    if (pushLoading)
+        SessionLoadingByPushCanceled();
+    waitingForSessionLoad = false;
+    requestedFiles.clear();
     Brask::Ptr<EventSession> current = GetEventSession();
     if (current && current->IsOnline()) {
         current->ReleaseAllAI();
@@ -265,6 +271,14 @@ void Game::OnConnectionLost() {
     }
     if (connectionScene)
         connectionScene->ShowInfo();
+    forEachNetProvider([](Brask::NetMessagesDataProvider& provider) { provider.OnConnectionLost(); });
+    // A copy: a scene may leave the stack while it hears of it.
+    const std::vector<Brask::Ptr<Brask::BaseScene>> stack = scenes;
+    for (const Brask::Ptr<Brask::BaseScene>& scene : stack)
+        if (scene)
+            scene->OnConnectionLost();
+    Brask::Ptr<Brask::OnlineAccount> account = GetNetClient() ? GetNetClient()->GetActiveAccount() : nullptr;
+    forEachNetProvider([&](Brask::NetMessagesDataProvider& provider) { provider.OnlineAccountRemoved(account); });
 }
 
 bool Game::LoadGameFromFile(const Brask::String& name) {

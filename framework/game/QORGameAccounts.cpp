@@ -1,7 +1,6 @@
 // The accounts after a connection: the game-centre identity linked to the
-// online account, the account host's list of connected accounts, saving
-// after a login, logging out or going offline, the cross-promotion check
-// and the store page.
+// online account, the account host's list of connected accounts, logging
+// out or going offline, and the store page.
 #include "QORGame.h"
 
 #include "BraskConfig.h"
@@ -11,7 +10,6 @@
 #include "BraskNetClient.h"
 #include "BraskUtils.h"
 #include "QORGameCenter.h"
-#include "QORMoreGamesData.h"
 #include "s3eOSExec.h"
 
 namespace QOR {
@@ -45,16 +43,16 @@ void Game::RecordGameCenterOnline() {
     if (!center)
         return;
     Brask::OnlineAccount& account = *profile->onlineAccount;
-    account.gameCenterId = center->GetPlayerIdentifier();
+    account.gameCenterId = center->GetPlayerId();
     if (!center->IsAuthenticated())
         return;
     Brask::Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
     data->Set("service", Brask::OnlineAccount::GetStringFromService(Brask::OnlineAccount::GAME_CENTER));
-    data->Set("account", center->GetPlayerIdentifier());
+    data->Set("account", center->GetPlayerId());
     data->Set("display", center->GetDisplayName());
     data->Set("userID", int(account.userId));
     PreloadAndSendConfigEvent(data.get(), "connect_gamecenter");
-    account.SetExtServiceAccount(Brask::OnlineAccount::GAME_CENTER, center->GetPlayerIdentifier(),
+    account.SetExtServiceAccount(Brask::OnlineAccount::GAME_CENTER, center->GetPlayerId(),
                                  center->GetDisplayName());
 }
 
@@ -68,7 +66,7 @@ void Game::CheckForConnectedAccounts() {
     if (center && center->IsAuthenticated()) {
         Brask::Ptr<Brask::ConfigMapping> entry(new Brask::ConfigMapping());
         entry->Set("service", Brask::OnlineAccount::GetStringFromService(Brask::OnlineAccount::GAME_CENTER));
-        entry->Set("account", center->GetPlayerIdentifier());
+        entry->Set("account", center->GetPlayerId());
         accounts->Add(entry.get());
     }
     if (accounts->AsSeq().empty())
@@ -109,11 +107,6 @@ void Game::OnHTTPResponse(Brask::HttpRequest* request, void*) {
         ProcessConnectedAccounts(static_cast<Brask::ConfigSequence*>(answer.get()));
 }
 
-void Game::UpdateAccountAfterLogin(Profile&, const Brask::LoginServer::LoginResult&) {
-    if (profiles)
-        profiles->SaveProfilesToMemory();
-}
-
 void Game::LogoutOnline() {
     Brask::Ptr<Profile> profile = GetActiveProfile();
     if (profile && !profile->linked) {
@@ -133,12 +126,6 @@ void Game::GoOffline() {
     }
     if (Brask::NetClient* client = GetNetClient())
         client->CloseConnection();
-}
-
-void Game::MoreGamesUpdateCheck() {
-    Brask::Ptr<Brask::DataProvider> provider = GetDataProvider(MoreGamesData::CLASS_NAME);
-    if (provider && provider->Is(MoreGamesData::CLASS_NAME))
-        static_cast<MoreGamesData*>(provider.get())->SendTimestamp();
 }
 
 void Game::OpenAppStore(const Brask::String& appId) {

@@ -116,7 +116,7 @@ void Game::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::Da
         OnPopupHidden(static_cast<PopupHiddenEvent*>(event.get())->config.get());
     else if (ProcessLobbyDataEvent(event))
         return;
-    else
+    else if (!ProcessConnectionDataEvent(event))
         Brask::BaseGame::ProcessDataEvent(event, source);
 }
 

@@ -28,12 +28,12 @@ public:
     void ReportScore(const char*, int) override {}
 
     bool IsAuthenticated() const { return authenticated; }
-    const Brask::String& GetPlayerIdentifier() const { return playerIdentifier; }
+    const Brask::String& GetPlayerId() const { return playerId; }
     const Brask::String& GetDisplayName() const { return displayName; }
 
 protected:
     Brask::String displayName;
-    Brask::String playerIdentifier;
+    Brask::String playerId;
     bool authenticated = false;
 };
 

@@ -184,4 +184,8 @@ void InstallNoticeFeatures(Server& server);
 // The fields of an url-encoded form body.
 std::map<std::string, std::string> ParseFormFields(const std::string& body);
 
+// The framework tests' counter event (type 400101 of the game's
+// application), so that their online games relay through the server.
+bool RegisterTestEvents();
+
 } // namespace TestServer

@@ -28,7 +28,7 @@ class PlayersGameCenter : public QOR::GameCenter {
 public:
     PlayersGameCenter(const char* id, const char* name, bool signedIn) { Set(id, name, signedIn); }
     void Set(const char* id, const char* name, bool signedIn) {
-        playerIdentifier = id;
+        playerId = id;
         displayName = name;
         authenticated = signedIn;
     }
