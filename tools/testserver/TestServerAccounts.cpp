@@ -315,8 +315,6 @@ HttpAnswer scriptReply(AccountBook& book, Brask::ConfigMapping& command)
 
 } // namespace
 
-std::map<std::string, std::string> ParseFormFields(const std::string& body) { return parseForm(body); }
-
 void InstallAccountFeatures(Server& server)
 {
     auto book = std::make_shared<AccountBook>();
@@ -326,5 +324,7 @@ void InstallAccountFeatures(Server& server)
     server.OnControl("script_account_reply",
                      [book](Brask::ConfigMapping& command) { return scriptReply(*book, command); });
 }
+
+std::map<std::string, std::string> ParseFormBody(const std::string& body) { return parseForm(body); }
 
 } // namespace TestServer

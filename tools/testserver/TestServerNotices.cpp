@@ -50,7 +50,7 @@ HttpAnswer connectedAccounts(NoticeBook& book, const HttpRequest& request)
     if (request.method != "POST")
         return ErrorAnswer(405, "connected accounts take a POST");
     Brask::Ptr<Brask::ConfigMapping> form = new Brask::ConfigMapping();
-    for (const auto& [name, value] : ParseFormFields(request.body))
+    for (const auto& [name, value] : ParseFormBody(request.body))
         form->Set(name.c_str(), value.c_str());
     book.connectedRequests->Add(form.get());
     Log("connected accounts asked");

@@ -2,8 +2,8 @@
 // when the game-centre link is left alone.
 #include "AnsweringGame.h"
 #include "BraskNetClient.h"
-#include "QORGameCenter.h"
 #include "QORProfiles.h"
+#include "ScriptedGameCentre.h"
 #include "drives/EngineDriveFixture.h"
 
 #include <string>
@@ -13,16 +13,6 @@ using Brask::Ptr;
 using GameAnswersTest::AnsweringGame;
 
 namespace {
-
-class SignedInCentre : public QOR::GameCenter {
-public:
-    SignedInCentre() {
-        playerId = "G:7";
-        displayName = "Dee";
-        authenticated = true;
-    }
-    bool IsAvailable() const override { return true; }
-};
 
 class Accounts : public EngineDriveTest {
 protected:
@@ -62,7 +52,7 @@ TEST_F(Accounts, GoingOfflineIsSavedAndMarksTheAccountOffline) {
 TEST_F(Accounts, TheGameCentreIsLinkedOnlyForAnOnlineProfileWithAnAccount) {
     game->RecordGameCenterOnline();
     EXPECT_TRUE(game->queries.empty()) << "no game centre";
-    game->GetGameSocialServices().AddService(new SignedInCentre());
+    GameAnswersTest::SignInCentre(*GameAnswersTest::AddGameCentre(*game), "G:7", "Dee");
     profile->offlineMode = true;
     game->RecordGameCenterOnline();
     EXPECT_TRUE(profile->onlineAccount->gameCenterId.isEmpty());

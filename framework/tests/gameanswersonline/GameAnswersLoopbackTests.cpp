@@ -6,9 +6,9 @@
 #include "BraskHttpManager.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClient.h"
-#include "QORGameCenter.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORProfiles.h"
+#include "ScriptedGameCentre.h"
 #include "TestServerClient.h"
 #include "drives/EngineDriveFixture.h"
 #include "netlib.h"
@@ -22,18 +22,6 @@
 using Brask::Ptr;
 
 namespace {
-
-// A signed-in game centre, which this system does not have.
-class PlayersGameCenter : public QOR::GameCenter {
-public:
-    PlayersGameCenter(const char* id, const char* name, bool signedIn) { Set(id, name, signedIn); }
-    void Set(const char* id, const char* name, bool signedIn) {
-        playerId = id;
-        displayName = name;
-        authenticated = signedIn;
-    }
-    bool IsAvailable() const override { return true; }
-};
 
 // Keeps the account host's answer.
 class AccountsGame : public QORTest::TestGame {
@@ -171,13 +159,12 @@ TEST_F(GameLoopback, ASignedInGameCentreIsLinkedOnTheServerAndASignedOutOneOnlyL
     const std::string login = TestServerClient::UniqueUser("Centre");
     Ptr<QOR::Profile> profile = signedInProfile(login);
     ASSERT_TRUE(connect(profile));
-    // The hub owns the adapter.
-    PlayersGameCenter* centre = new PlayersGameCenter("G:out", "Out", false);
-    game->GetGameSocialServices().AddService(centre);
+    QOR::GameCenter* centre = GameAnswersTest::AddGameCentre(*game);
+    profile->onlineAccount->gameCenterId = "G:old";
     game->RecordGameCenterOnline();
-    EXPECT_STREQ("G:out", profile->onlineAccount->gameCenterId.c_str());
+    EXPECT_TRUE(profile->onlineAccount->gameCenterId.isEmpty()) << "the signed-out player's empty id is copied";
 
-    centre->Set("G:1", "<Ann>", true);
+    GameAnswersTest::SignInCentre(*centre, "G:1", "<Ann>");
     game->RecordGameServices();
     auto linked = [&] {
         return controlTree("{\"command\":\"notices\",\"user\":" + TestServerClient::Quoted(login) + "}")->HasMap("gamecenter");
@@ -200,7 +187,7 @@ TEST_F(GameLoopback, ConnectedAccountsAreAskedOnceAtATimeWithTheServerNamedOnlyO
     game->CheckForConnectedAccounts();
     EXPECT_FALSE(game->IsConnectedAccountsRequestPending()) << "nothing to ask without a signed-in game centre";
 
-    game->GetGameSocialServices().AddService(new PlayersGameCenter("G:2", "Bea", true));
+    GameAnswersTest::SignInCentre(*GameAnswersTest::AddGameCentre(*game), "G:2", "Bea");
     game->CheckForConnectedAccounts();
     game->CheckForConnectedAccounts();
     ASSERT_TRUE(pump([&] { return !game->answers.empty(); }));
@@ -228,7 +215,7 @@ TEST_F(GameLoopback, ConnectedAccountsAreAskedOnceAtATimeWithTheServerNamedOnlyO
 }
 
 TEST_F(GameLoopback, AFailedOrMalformedAnswerReachesNoOne) {
-    game->GetGameSocialServices().AddService(new PlayersGameCenter("G:3", "Cy", true));
+    GameAnswersTest::SignInCentre(*GameAnswersTest::AddGameCentre(*game), "G:3", "Cy");
     for (const char* answer : {R"({"not":"a list"})", R"("text")"}) {
         control(std::string(R"({"command":"connected_accounts","answer":)") + answer + "}");
         game->CheckForConnectedAccounts();
