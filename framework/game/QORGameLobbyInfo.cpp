@@ -18,11 +18,7 @@ namespace {
 constexpr float kLiveStartDelayMs = 5000;
 
 // Text from the server, safe inside markup.
-Brask::String EscapedServerText(const Brask::String& text) {
-    Brask::String copy(text);
-    copy.escapeHTML();
-    return copy;
-}
+Brask::String EscapedServerText(const Brask::String& text) { return Brask::String::escapeHTML(text.c_str()); }
 
 } // namespace
 

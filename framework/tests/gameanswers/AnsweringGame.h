@@ -3,7 +3,9 @@
 // player: configuration notices, typed messages, popups and load requests.
 #include "BraskNetMessageConfig.h"
 #include "BraskNetMessageObject.h"
+#include "QORProfiles.h"
 #include "QORTestGame.h"
+#include "drives/EngineDriveFixture.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +45,37 @@ public:
     std::vector<Typed> typed;
     std::vector<int> loadRequests;
     std::vector<std::string> popups;
+};
+
+// An answering game over temporary drives, with an empty profile store.
+class AnsweringGameTest : public EngineDriveTest {
+protected:
+    void SetUp() override {
+        EngineDriveTest::SetUp();
+        game = new AnsweringGame();
+        store = new QOR::Profiles();
+        game->SetProfiles(store);
+    }
+    void TearDown() override {
+        game = nullptr;
+        store = nullptr;
+        EngineDriveTest::TearDown();
+    }
+    // A stored profile, made active; userId -1 leaves it without an account.
+    Brask::Ptr<QOR::Profile> AddProfile(const char* name, int userId, bool tokenUploaded = false) {
+        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = name;
+        if (userId >= 0) {
+            profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+            profile->onlineAccount->userId = userId;
+            profile->onlineAccount->login = Brask::String::Format("user%d", userId);
+        }
+        profile->pushTokenUploaded = tokenUploaded;
+        EXPECT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
+        return profile;
+    }
+    Brask::Ptr<AnsweringGame> game;
+    Brask::Ptr<QOR::Profiles> store;
 };
 
 } // namespace GameAnswersTest

@@ -2,40 +2,22 @@
 // when the game-centre link is left alone.
 #include "AnsweringGame.h"
 #include "BraskNetClient.h"
-#include "QORProfiles.h"
 #include "ScriptedGameCentre.h"
-#include "drives/EngineDriveFixture.h"
 
 #include <string>
 #include <vector>
 
 using Brask::Ptr;
-using GameAnswersTest::AnsweringGame;
 
 namespace {
 
-class Accounts : public EngineDriveTest {
+class Accounts : public GameAnswersTest::AnsweringGameTest {
 protected:
     void SetUp() override {
-        EngineDriveTest::SetUp();
-        game = new AnsweringGame();
-        store = new QOR::Profiles();
-        game->SetProfiles(store);
-        profile = new QOR::Profile();
-        profile->name = "Dee";
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->userId = 31;
+        AnsweringGameTest::SetUp();
+        profile = AddProfile("Dee", 31);
         profile->onlineAccount->onlineState = Brask::BraskOnlineState::IN_LOBBY;
-        ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
     }
-    void TearDown() override {
-        profile = nullptr;
-        game = nullptr;
-        store = nullptr;
-        EngineDriveTest::TearDown();
-    }
-    Ptr<AnsweringGame> game;
-    Ptr<QOR::Profiles> store;
     Ptr<QOR::Profile> profile;
 };
 

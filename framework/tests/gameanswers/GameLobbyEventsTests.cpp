@@ -4,35 +4,22 @@
 #include "AnsweringGame.h"
 #include "BraskTimerManager.h"
 #include "QORLobbyData.h"
-#include "QORProfiles.h"
-#include "drives/EngineDriveFixture.h"
 
 #include <string>
 #include <vector>
 
 using Brask::Ptr;
-using GameAnswersTest::AnsweringGame;
 using QOR::MultiplayerSession;
 
 namespace {
 
 constexpr int kMe = 10;
 
-class LobbyEvents : public EngineDriveTest {
+class LobbyEvents : public GameAnswersTest::AnsweringGameTest {
 protected:
     void SetUp() override {
-        EngineDriveTest::SetUp();
-        game = new AnsweringGame();
-        Ptr<QOR::Profiles> store(new QOR::Profiles());
-        game->SetProfiles(store);
-        Ptr<QOR::Profile> me(new QOR::Profile());
-        me->name = "Me";
-        me->onlineAccount = Account(kMe);
-        ASSERT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(me.get(), true));
-    }
-    void TearDown() override {
-        game = nullptr;
-        EngineDriveTest::TearDown();
+        AnsweringGameTest::SetUp();
+        AddProfile("Me", kMe);
     }
     static Ptr<Brask::OnlineAccount> Account(int userId) {
         Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
@@ -67,8 +54,6 @@ protected:
         game->ProcessDataEvent(Ptr<Brask::DataEvent>(event.get()), nullptr);
     }
     void Advance(float ms) { game->GetTimerManager().Update(ms); }
-
-    Ptr<AnsweringGame> game;
 };
 
 TEST_F(LobbyEvents, TheOwnUsersStatusReachesTheAccount) {

@@ -2,9 +2,7 @@
 // account: when it is sent, what it carries, and what the server's answers
 // change in the profile store.
 #include "AnsweringGame.h"
-#include "QORProfiles.h"
 #include "QORPushTokenMessages.h"
-#include "drives/EngineDriveFixture.h"
 #include "s3eFirebase.h"
 #include "s3eTimer.h"
 
@@ -13,38 +11,21 @@
 #include <vector>
 
 using Brask::Ptr;
-using GameAnswersTest::AnsweringGame;
 
 namespace {
 
 constexpr int64_t kDayMs = 86400000;
 
-class PushToken : public EngineDriveTest {
+class PushToken : public GameAnswersTest::AnsweringGameTest {
 protected:
     void SetUp() override {
-        EngineDriveTest::SetUp();
-        game = new AnsweringGame();
-        store = new QOR::Profiles();
-        game->SetProfiles(store);
+        AnsweringGameTest::SetUp();
         language = game->GetCurrentLanguage().c_str();
         s3eFirebaseSetToken("tok-2");
     }
     void TearDown() override {
         s3eFirebaseSetToken("");
-        game = nullptr;
-        store = nullptr;
-        EngineDriveTest::TearDown();
-    }
-    Ptr<QOR::Profile> AddProfile(const char* name, int userId, bool uploaded) {
-        Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = name;
-        if (userId >= 0) {
-            profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-            profile->onlineAccount->userId = userId;
-        }
-        profile->pushTokenUploaded = uploaded;
-        EXPECT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
-        return profile;
+        AnsweringGameTest::TearDown();
     }
     // The device state of a last upload `daysAgo` days ago.
     void Uploaded(const char* token, double daysAgo, const char* lastLanguage) {
@@ -59,8 +40,6 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    Ptr<AnsweringGame> game;
-    Ptr<QOR::Profiles> store;
     std::string language;
 };
 
