@@ -3,6 +3,7 @@
 #include "BraskBaseApp.h"
 #include "BraskBaseScene.h"
 #include "BraskGestureEngine.h"
+#include "BraskHttpManager.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineProfileDetailsData.h"
 #include "BraskUtils.h"
@@ -26,6 +27,7 @@
 #include "QORLobbyMessages.h"
 #include "QOROnlineProfileDetail.h"
 #include "QORPuppetMasterMsg.h"
+#include "BraskNetMessageConfig.h"
 
 namespace QOR {
 
@@ -62,6 +64,7 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);
+    RegisterServerAnswerListeners();
     RegisterWidgetClasses();
     if (!UIManager::GetInstance()) {
         new UIManager();
@@ -80,6 +83,9 @@ void Game::RegisterDispatcher() {
 }
 
 Game::~Game() {
+    if (connectedAccountsRequest)
+        if (Brask::HttpManager* manager = Brask::HttpManager::GetInstance())
+            manager->removeRequest(connectedAccountsRequest);
     UnregisterPlatformCallbacks();
     Console::SetLogHook(false);
     ConsoleData::Release();
@@ -218,6 +224,20 @@ Game* GetQORGame() {
 bool Game::ProcessNetMessage(const Brask::NetMessage& message) {
     if (message.Is(PuppetMasterMsg_ClassName))
         return ProcessPuppetMasterMessage(static_cast<const PuppetMasterMsg&>(message));
+    if (message.Is(Brask::NetMessageConfig_ClassName)) {
+        ProcessConfigMessage(const_cast<Brask::NetMessageConfig*>(static_cast<const Brask::NetMessageConfig*>(&message)));
+        return Brask::BaseGame::ProcessNetMessage(message);
+    }
+    if (message.Is(UpdateFirebaseCloudMessagingTokenResponseMessage::CLASS_NAME)) {
+        const auto& reply = static_cast<const UpdateFirebaseCloudMessagingTokenResponseMessage&>(message);
+        OnFirebaseTokenUpdateResponse(reply.users, reply.token, reply.language);
+        return true;
+    }
+    if (message.Is(RemoveFirebaseCloudMessagingTokenResponseMessage::CLASS_NAME)) {
+        const auto& reply = static_cast<const RemoveFirebaseCloudMessagingTokenResponseMessage&>(message);
+        OnFirebaseTokenRemovalResponse(reply.removalSuccess, reply.userId, reply.token);
+        return true;
+    }
     return Brask::BaseGame::ProcessNetMessage(message);
 }
 

@@ -5,7 +5,6 @@
 #include "BraskNetClient.h"
 #include "BraskNetClientEvents.h"
 #include "QORAchievements.h"
-#include "QORClientNotices.h"
 #include "QORCrashReportScene.h"
 #include "QORMoreGamesData.h"
 #include "QORReconnectScene.h"
@@ -123,6 +122,7 @@ void Game::OnConnectionEstablished() {
         if (scene)
             scene->OnConnectionEstablished();
     ProcessServerConnectionEstablished();
+    SendFirebaseTokenToServer();
 }
 
 void Game::ProcessServerConnectionEstablished() {
@@ -139,9 +139,10 @@ void Game::ProcessServerConnectionEstablished() {
 Brask::SessionId Game::HandleServerConnectedActions() {
     MoreGamesUpdateCheck();
     AskWaitingFilesToDownload();
+    RecordGameCenterOnline();
     Brask::Ptr<Brask::BaseScene> main = GetMainScene();
     if (main && std::strcmp(main->GetQORClassName(), "MultiplayerLobbyV2") == 0)
-        SendClientOnlineState(*this, ClientOnlineState::InLobby);
+        SendClientOnlineState(Brask::BraskOnlineState::IN_LOBBY, nullptr);
     const Brask::SessionId id = GetCurrentSessionIDAfterLogin(true);
     if (id != Brask::SessionId(-1))
         StartWaitingForSessionLoad();

@@ -8,7 +8,6 @@
 #include "BraskConsoleLog.h"
 #include "BraskNetClient.h"
 #include "BraskNetMessageConfig.h"
-#include "QORClientNotices.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerSession.h"
 #include "QOROnlineSessionDescription.h"
@@ -113,7 +112,7 @@ void Game::ProcessSavedSessionLoadingData() {
                 if (client)
                     client->ClearEventMessagesToResend();
             } else {
-                SendClientOnlineState(*this, ClientOnlineState::InSession);
+                SendClientOnlineState(Brask::BraskOnlineState::IN_SESSION, nullptr);
                 reloadingSession = true;
                 const int result = current->ProcessReloadSession(data, true);
                 reloadingSession = false;
@@ -159,7 +158,7 @@ std::vector<Brask::Ptr<Brask::BaseEvent>> Game::CreateListOfServerEvents() {
 void Game::ProcessLoadSession(Brask::Ptr<Brask::ConfigMapping> data) {
     waitingForSessionLoad = false;
     changeGameSession(nullptr, true);
-    SendClientOnlineState(*this, ClientOnlineState::InSession);
+    SendClientOnlineState(Brask::BraskOnlineState::IN_SESSION, nullptr);
     HideConnectionScene(false);
     if (Brask::Ptr<EventSession> current = GetEventSession())
         current->SetWaitingForSessionLoad(false);

@@ -97,6 +97,8 @@ public:
     void OnControl(const std::string& command, ControlHandler handler);
     // A path ending in "/" also takes every longer path below it.
     void OnRoute(const std::string& path, RouteHandler handler);
+    // Called for every configuration message taken, before its handler.
+    void OnEveryMessage(MessageHandler handler);
 
     User* FindUser(const std::string& name);
     User& GetUser(const std::string& name); // made on first use
@@ -180,6 +182,13 @@ void InstallSocialFeatures(Server& server);
 // Profiles stored per account (list, download, upload of at most 8 MiB)
 // and the scripted "overwrite" of the next achievement synchronisation.
 void InstallProfileFeatures(Server& server);
+
+// The client's notices recorded per user ("notices"), the game-centre
+// account it links, the account host's "/connected_accounts.php" answered as
+// seeded ("connected_accounts"), and lobby information sent on command
+// ("server_lobby_info").
+void InstallNoticeFeatures(Server& server);
+
 
 // The fields of a url-encoded form body, decoded; a later field of the
 // same name replaces an earlier one.

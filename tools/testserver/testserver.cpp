@@ -112,6 +112,7 @@ int main(int argc, char** argv)
     TestServer::InstallWebFeatures(server);
     TestServer::InstallSocialFeatures(server);
     TestServer::InstallProfileFeatures(server);
+    TestServer::InstallNoticeFeatures(server);
     TestServer::InstallAnalyticsFeatures(server);
     return server.Run();
 }

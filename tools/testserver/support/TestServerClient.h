@@ -99,6 +99,14 @@
 //                              is on turn in ("on_turn_sessionID", "on_turn_session_name" of the
 //                              first), "runningSessions" [{sessionID, session_name}]; the news
 //                              data goes through send {user, query: "url_news_data", data}
+//   notices {user}             -> {"notices": [{"query", "data"}] of the client's notices
+//                                  ("set_client_online_state", "user_dropped_game", "chat_lobby_msg",
+//                                  "user_is_in_session", "report_lobby_chat", "report_session_chat",
+//                                  "move_to_slot", "connect_gamecenter"), "gamecenter": the linked account}
+//   connected_accounts {answer} -> {"requests": the forms POSTed to "/connected_accounts.php"};
+//                              later requests are answered with `answer` (an empty list at first)
+//   server_lobby_info {user, messages: [entries], batch (false)}
+//                              sends the query "server_lobby_info" (or "server_lobby_info_batch")
 //   ping -> {"ok": true}; shutdown
 //
 // Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query
