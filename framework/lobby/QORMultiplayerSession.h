@@ -85,6 +85,7 @@ public:
     Brask::SessionId GetSessionId() const { return sessionId; }
     void SetSessionId(Brask::SessionId id) { sessionId = id; }
     int32_t GetOwnerId() const { return ownerId; }
+    void SetOwnerId(int32_t id) { ownerId = id; }
     int32_t GetMaxPlayers() const { return maxPlayers; }
     SessionType GetSessionType() const { return sessionType; }
     void SetSessionType(SessionType type) { sessionType = type; }
@@ -94,7 +95,12 @@ public:
     bool IsAutoStart() const { return autoStart; }
     bool IsDecisionTimeKnown() const { return decisionTimeKnown; }
     int64_t GetDecisionTime() const { return decisionTime; }
+    void SetDecisionTime(int64_t value) {
+        decisionTime = value;
+        decisionTimeKnown = true;
+    }
     int64_t GetUpdatedAt() const { return updatedAt; }
+    void SetUpdatedAt(int64_t value) { updatedAt = value; }
     int64_t GetCreatedAt() const { return createdAt; }
     int64_t GetFinishedAt() const { return finishedAt; }
     int64_t GetCreatedOnDevice() const { return createdOnDevice; }
