@@ -733,8 +733,8 @@ public:
     void StartWarMusic();
     // The online badge of the player's avatar: green in this session, orange
     // elsewhere, red offline; `hidden` hides it (and keeps its state).
-    virtual void UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
-                                         const Brask::SessionId& sessionId, bool hidden);
+    void UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
+                                 const Brask::SessionId& sessionId, bool hidden) override;
 
     // ---- wonder loss ----
 
