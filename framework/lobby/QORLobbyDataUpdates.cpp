@@ -4,6 +4,7 @@
 #include "BraskBaseGame.h"
 #include "BraskNetMessages.h"
 #include "QORChatCommunicationData.h"
+#include "QOREventSession.h"
 #include "QORLobbyData.h"
 #include "QORLobbyMessages.h"
 #include "s3eDebug.h"
@@ -97,18 +98,8 @@ LobbyData::SessionPtr LobbyData::CreateLobbySession(const Brask::ConfigMapping* 
 
 void LobbyData::LoadListFromConfig(const Brask::ConfigSequence* records, SessionMap& map, SessionList& list,
                                    MultiplayerSession::SessionType type) {
-    map.clear();
-    list.clear();
-    if (!records)
-        return;
-    for (const Brask::Ptr<Brask::Config>& node : records->GetItems()) {
-        const Brask::ConfigMapping* record = LobbyRecord(node);
-        if (!record)
-            continue;
-        SessionPtr session = CreateLobbySession(record, type);
-        map[session->GetSessionId().id] = session;
-        list.push_back(session);
-    }
+    LoadSessionRecords(records, map, list,
+                       [this, type](const Brask::ConfigMapping* record) { return CreateLobbySession(record, type); });
 }
 
 void LobbyData::ProcessSessionList(const LobbyGetListResponse& answer) {
@@ -193,10 +184,10 @@ void LobbyData::processSessionUpdate(const LobbySessionUpdate& message) {
     if (!session)
         return;
     if (message.Is(LobbySettingsUpdate::CLASS_NAME)) {
-        session->SetSettings(LobbyRecord(static_cast<const LobbySettingsUpdate&>(message).settings)
-                                 ? Brask::Ptr<Brask::ConfigMapping>(
-                                       &static_cast<const LobbySettingsUpdate&>(message).settings->AsMapping())
-                                 : nullptr);
+        // An update without a settings mapping keeps the settings.
+        const Brask::Ptr<Brask::Config>& settings = static_cast<const LobbySettingsUpdate&>(message).settings;
+        if (settings && settings->IsMap())
+            session->SetSettings(Brask::Ptr<Brask::ConfigMapping>(&settings->AsMapping()));
         postSession(LobbyEvent::SESSION_SETTINGS, session);
         return;
     }
@@ -412,8 +403,12 @@ void LobbyData::processUserUpdate(const LobbyUserUpdate& message) {
         return;
     }
     InvokeListeners(event.get());
-    if (event->type == LobbyUserEvent::STATUS_UPDATE)
-        memorizeOpenAndRunning();
+    if (event->type != LobbyUserEvent::STATUS_UPDATE)
+        return;
+    if (Brask::Ptr<EventSession> session = GetEventSession())
+        if (session->IsOnline())
+            session->UpdateOnlinePlayer(event.get());
+    memorizeOpenAndRunning();
 }
 
 void LobbyData::processUserSessionUpdate(const LobbyUserSessionUpdate& message, const SessionPtr& session) {
@@ -428,6 +423,11 @@ void LobbyData::processUserSessionUpdate(const LobbyUserSessionUpdate& message, 
             return;
         }
         session->AddOnlineUser(joined, update.slotId);
+        // The game being played takes the new user into a free seat.
+        if (game)
+            if (const Brask::Ptr<Brask::GameSession>& current = game->getGameSession())
+                if (current->Is(EventSession_ClassName) && current->GetSessionId() == session->GetSessionId())
+                    static_cast<EventSession*>(current.get())->JoinOnlineUser(joined.get());
         MemorizeOldPositions(openOrdered);
         SortOpenedSessions();
         type = LobbyEvent::SESSION_USER_JOIN;

@@ -14,6 +14,7 @@
 #include "QORLobbyOnlineAccount.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -248,5 +249,12 @@ private:
     int64_t createdOnDevice;
     std::vector<Brask::Ptr<LobbyMsg>> receivedMsgs;
 };
+
+// Builds a session from each mapping of the sequence, in order: appended to
+// the list and filed by id in the map (a later id replaces an earlier one).
+// Both are emptied first; a null sequence leaves them empty.
+void LoadSessionRecords(const Brask::ConfigSequence* records, std::map<int32_t, Brask::Ptr<MultiplayerSession>>& map,
+                        std::vector<Brask::Ptr<MultiplayerSession>>& list,
+                        const std::function<Brask::Ptr<MultiplayerSession>(const Brask::ConfigMapping*)>& make);
 
 } // namespace QOR

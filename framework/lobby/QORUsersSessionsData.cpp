@@ -67,17 +67,9 @@ void UsersSessionsData::LoadListFromConfig(const Brask::ConfigSequence* records,
                                            std::map<int32_t, Brask::Ptr<MultiplayerSession>>& map,
                                            std::vector<Brask::Ptr<MultiplayerSession>>& list,
                                            MultiplayerSession::SessionType type) {
-    map.clear();
-    list.clear();
-    if (!records)
-        return;
-    for (const Brask::Ptr<Brask::Config>& node : records->GetItems()) {
-        if (!node || !node->IsMap())
-            continue;
-        Brask::Ptr<MultiplayerSession> session(new MultiplayerSession(&node->AsMapping(), type));
-        map[session->GetSessionId().id] = session;
-        list.push_back(session);
-    }
+    LoadSessionRecords(records, map, list, [type](const Brask::ConfigMapping* record) {
+        return Brask::Ptr<MultiplayerSession>(new MultiplayerSession(record, type));
+    });
 }
 
 void UsersSessionsData::SortRunningSessions(std::vector<Brask::Ptr<MultiplayerSession>>& list) {

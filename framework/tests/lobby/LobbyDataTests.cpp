@@ -2,10 +2,12 @@
 // client feeds it: list answers, session and user updates, the requests it
 // sends and the events its listeners hear, on a game whose active profile
 // is signed in as user 1001.
+#include "QORTestGame.h"
+
 #include "BraskNetMessageConfig.h"
-#include "LobbyTestGame.h"
 #include "BraskNetMessages.h"
 #include "BraskOnlineAccount.h"
+#include "LobbyTestGame.h"
 #include "QORChatCommunicationData.h"
 #include "QORChatMessages.h"
 #include "QORGame.h"
@@ -436,4 +438,38 @@ TEST(LobbyComparators, WithoutAnAccountSessionsGoByIdAndPrioritiesFollowTheTurn)
             new MultiplayerSession(&record->AsMapping(), (MultiplayerSession::SessionType)c.type));
         EXPECT_EQ(LobbyRunningSessionsComparator::GetPriorityState(1, session), c.expected) << c.name;
     }
+}
+
+namespace {
+
+// The online game being played, recording the seats' online states shown.
+class PlayedSession : public QORTest::CounterSession {
+public:
+    void UpdateOnlinePlayerState(Player* player, Brask::BraskOnlineState::OnlineState state, const Brask::SessionId&,
+                                 bool) override {
+        shown.emplace_back(player->userId, (int)state);
+    }
+    std::vector<std::pair<int, int>> shown;
+};
+
+} // namespace
+
+TEST_F(LobbyDataTest, TheOnlineGameBeingPlayedSeatsJoinersAndShowsStates) {
+    SignIn();
+    ReceiveLists(Record(4, kMe, 0, User(kMe)), "", "");
+    Ptr<PlayedSession> played(new PlayedSession());
+    played->GetPlayer(1)->userId = 0;
+    played->SetSessionId(Brask::SessionId(4));
+    played->SetOnline(true);
+    game->changeGameSession(Ptr<Brask::GameSession>(played.get()), true);
+
+    Receive(LobbyUserJoinUpdate::CLASS_NAME, "{sessionID: 4, userID: 7, slotID: -1, lobby_user: " + User(7) + "}");
+    EXPECT_EQ(played->GetPlayer(1)->userId, 7) << "the free seat";
+    Receive(LobbyUserStatusUpdate::CLASS_NAME, "{userID: 7, state: 1, gameID: 2, online_session_id: 4}");
+    EXPECT_EQ(played->shown, (std::vector<std::pair<int, int>>{{7, 1}}));
+
+    played->SetOnline(false);
+    Receive(LobbyUserStatusUpdate::CLASS_NAME, "{userID: 7, state: 0}");
+    EXPECT_EQ(played->shown.size(), 1u) << "an offline game is not told";
+    game->changeGameSession(nullptr, true);
 }

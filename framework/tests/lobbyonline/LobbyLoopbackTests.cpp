@@ -2,13 +2,8 @@
 // each client is a game object whose lobby, chat and users' sessions
 // providers send through its own WebSocket and read what its frames carry,
 // as the net client does.
-#include "BraskBaseGame.h"
 #include "BraskNetClient.h"
-#include "BraskNetMessageConfig.h"
-#include "BraskPacketIncommingMessages.h"
-#include "BraskPacketOutgoingMessages.h"
-#include "BraskVirtualScreen.h"
-#include "BraskWebSocket.h"
+#include "LoopbackGame.h"
 #include "QORChatCommunicationData.h"
 #include "QORChatMessages.h"
 #include "QORLobbyData.h"
@@ -21,23 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <memory>
-#include <thread>
 #include <unistd.h>
 
 using namespace QOR;
 
 namespace {
-
-struct LobbySocketPeer : Brask::PacketOutgoingMessagesPeer {
-    explicit LobbySocketPeer(Brask::WebSocket& socket) : socket(socket) {}
-    void Send(const unsigned char* bytes, size_t length) override {
-        socket.SendBinary(reinterpret_cast<const char*>(bytes), length);
-    }
-    Brask::WebSocket& socket;
-};
 
 // The providers ask the net client whether it is connected; this one says
 // so while the test's own socket carries the messages.
@@ -67,44 +51,16 @@ public:
     std::vector<std::string> codes;
 };
 
-class LobbyClient : public Brask::BaseGame {
+class LobbyClient : public LoopbackTest::LoopbackGame {
 public:
-    LobbyClient(const std::string& name, int userId) : name(name), userId(userId) {
+    LobbyClient(const std::string& name, int userId) : LoopbackGame(name, userId) {
         netClient = new LobbyNetClient(this);
-    }
-
-    void InitVirtualScreen(Brask::VirtualScreen& screen) override {
-        screen.setVirtualTransform(1280, 720, Brask::VirtualScreen::FitExpand, Brask::VirtualScreen::OriginCenter);
-    }
-    Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
-    void OnNetClientFailed() override {}
-
-    bool SendMessageObject(Brask::NetMessageObject& message, unsigned short*, bool) override {
-        if (!socket)
-            return false;
-        Brask::Ptr<Brask::NetMessageConfig> wrapped(
-            new Brask::NetMessageConfig(message.GetQORClassName(), message.GetSessionId(), false));
-        wrapped->SetMessageID(message.GetQORClassName());
-        wrapped->SetData(message.CreateDataConfig(protocol).get());
-        Brask::NetMessages::MessageList list{Brask::Ptr<Brask::NetMessage>(wrapped.get())};
-        LobbySocketPeer peer(*socket);
-        Brask::PacketOutgoingMessages writer(&peer, protocol);
-        if (writer.SendMessagesBatch(nextId, list, 0, false) != 1)
-            return false;
-        ++nextId;
-        socket->Flush();
-        return true;
     }
 
     // Signs in and waits for the lobby's lists.
     bool SignIn() {
-        const TestServerClient::Endpoint& server = TestServerClient::Server();
-        std::string token = TestServerClient::IssueToken(server, name, name, userId);
-        if (token.empty())
+        if (!Open())
             return false;
-        protocol = server.protocol;
-        socket = std::make_unique<Brask::WebSocket>(server.GameUrl(token).c_str());
-        Act();
         AddDataProvider(new UsersData());
         AddDataProvider(new ChatCommunicationData());
         lobby = new LobbyData(true, false, nullptr);
@@ -113,7 +69,7 @@ public:
         AddDataProvider(sessionsOfUsers.get());
         lobby->RegisterListener(&log);
         sessionsOfUsers->RegisterListener(&log);
-        if (!PollUntil([&] { return connected; }))
+        if (!WaitConnected())
             return false;
         account = Brask::OnlineAccount::CreateEmpty();
         account->userId = userId;
@@ -123,68 +79,10 @@ public:
         return PollUntil([&] { return lobby->AreListsReceived(); });
     }
 
-    void Act() { Brask::currentGame = this; }
-
-    bool PollUntil(const std::function<bool()>& done, int ms = 8000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Act();
-            if (done())
-                return true;
-            if (!socket || !pollOnce())
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        Act();
-        return done();
-    }
-    void Drain(int ms = 300) {
-        PollUntil([] { return false; }, ms);
-    }
-    size_t Received(const char* type) const { return (size_t)std::count(received.begin(), received.end(), type); }
-
-    std::string name;
-    int userId;
     LobbyEventLog log;
     Brask::Ptr<LobbyData> lobby;
     Brask::Ptr<UsersSessionsData> sessionsOfUsers;
     Brask::Ptr<Brask::OnlineAccount> account;
-    std::vector<std::string> received;
-
-private:
-    bool pollOnce() {
-        Brask::WebSocketEvent event = socket->Poll();
-        switch (event.GetEventType()) {
-        case 1:
-            return true;
-        case 4:
-            read(event);
-            return true;
-        default:
-            return false;
-        }
-    }
-    void read(const Brask::WebSocketEvent& event) {
-        Brask::PacketIncommingMessages frame({reinterpret_cast<const unsigned char*>(event.GetMsg()), event.GetMsgLen()});
-        uint16_t id = 0;
-        if (frame.ReadHead(id) == 0)
-            return;
-        frame.GetArchive().appId = Brask::QOR_APP_2;
-        while (Brask::Ptr<Brask::NetMessage> message = frame.ReadNextMessage()) {
-            if (!message->Is(Brask::NetMessageConfig_ClassName))
-                continue;
-            auto& config = static_cast<Brask::NetMessageConfig&>(*message);
-            const std::string type = config.GetMessageID().c_str();
-            received.push_back(type);
-            if (type == "Brask_ClientConnectedMsg")
-                connected = true;
-            GetNetClient()->GetMessages().InvokeListeners(config);
-        }
-    }
-
-    std::unique_ptr<Brask::WebSocket> socket;
-    int protocol = 350;
-    uint16_t nextId = 1;
-    bool connected = false;
 };
 
 int LobbyUserId() {
@@ -319,4 +217,33 @@ TEST_F(LobbyLoopback, OnlyTheOwnerCancelsASession) {
     a->lobby->SendCancelSession(id);
     ASSERT_TRUE(b->PollUntil([&] { return b->log.Count("7:" + std::to_string(id)) == 1; }));
     EXPECT_EQ(b->lobby->GetSession(id), nullptr);
+}
+
+TEST_F(LobbyLoopback, KicksAndTheServersScriptStepsReachTheListers) {
+    auto a = SignedIn("script-a");
+    auto b = SignedIn("script-b");
+    const int id = Create(*a, *b, "scripted");
+    ASSERT_GT(id, 0);
+    const std::string at = ":" + std::to_string(id);
+    b->Act();
+    b->lobby->SendJoinSession(id, -1);
+    ASSERT_TRUE(a->PollUntil([&] { return a->log.Count("11" + at) == 1; }));
+    a->lobby->SendKickUserFromSession(id, b->userId);
+    ASSERT_TRUE(b->PollUntil([&] { return b->log.Count("12" + at) == 1; }));
+    EXPECT_FALSE(b->lobby->GetSession(id)->HasOnlineUser(b->userId));
+
+    const std::string session = std::to_string(id);
+    TestServerClient::Control(R"({"command": "lobby_script", "step": "numbers", "users_online": 42, "running_sessions": 7})");
+    ASSERT_TRUE(b->PollUntil([&] { return b->lobby->GetUsersOnline() == 42; }));
+    EXPECT_EQ(b->lobby->GetRunningSessionsNumber(), 7);
+    TestServerClient::Control(R"({"command": "lobby_script", "step": "decision", "session": )" + session +
+                              R"(, "decision_time": 123456})");
+    ASSERT_TRUE(a->PollUntil([&] { return a->log.Count("14" + at) == 1; }));
+    EXPECT_EQ(a->lobby->GetSession(id)->GetDecisionTime(), 123456);
+    TestServerClient::Control(R"({"command": "lobby_script", "step": "status", "session": )" + session +
+                              R"(, "status": 4})");
+    for (LobbyClient* client : {a.get(), b.get()}) {
+        ASSERT_TRUE(client->PollUntil([&] { return client->log.Count("7" + at) == 1; })) << client->name;
+        EXPECT_EQ(client->lobby->GetSession(id), nullptr) << client->name;
+    }
 }
