@@ -308,12 +308,16 @@ void lobbyList(LobbyBook& book, User& user, const QOR::LobbyGetListRequest& requ
     answer.finishedSessions = new Brask::ConfigSequence();
     for (auto& [id, game] : book.sessions) {
         const bool member = game.seatOf(whose) != nullptr;
-        if (game.state == 0 && request.forUserId <= 0)
-            answer.AddOpenSession(book.record(game));
-        else if (game.state == 1 && member)
+        if (game.state == 0) {
+            if (request.forUserId <= 0)
+                answer.AddOpenSession(book.record(game));
+        } else if (game.state == 2) {
+            if (member && game.finishedAt >= oldest)
+                answer.AddFinishedSession(book.record(game));
+        } else if (member) {
+            // Running, locked and the other states of a started game.
             answer.AddRunningSession(book.record(game));
-        else if (game.state == 2 && member && game.finishedAt >= oldest)
-            answer.AddFinishedSession(book.record(game));
+        }
     }
     answer.SetTimestamp(now);
     SendLobbyMessage(book.server, user, answer);

@@ -473,3 +473,37 @@ TEST_F(LobbyDataTest, TheOnlineGameBeingPlayedSeatsJoinersAndShowsStates) {
     EXPECT_EQ(played->shown.size(), 1u) << "an offline game is not told";
     game->changeGameSession(nullptr, true);
 }
+
+TEST_F(LobbyDataTest, ACreateRequestCarriesTheDraftsSeatsReservationsAndInvites) {
+    SignIn();
+    Ptr<MultiplayerSession> draft(new MultiplayerSession(0, "draft"));
+    Ptr<Brask::Config> record = Brask::Config::LoadFromYamlString(Brask::String(
+        "{sessionID: 0, maxPlayers: 3, slots: [{name: north, id: 0}, {id: 1}, {id: 2}],"
+        " reservations: {'9': {login: nine, slotID: 2}, '5': five}}"));
+    draft->UpdateWith(&record->AsMapping());
+    draft->SetName("draft");
+    draft->AddInvite({12, "twelve"});
+    draft->SetTimeReserve(300);
+    lobby->SendCreateSession(draft.get());
+    ASSERT_EQ(game->sent, (std::vector<std::string>{LobbyCreateSessionRequest::CLASS_NAME}));
+    const Brask::ConfigMapping& sent = game->trees[0]->AsMapping();
+    EXPECT_EQ(sent.GetValueAsInt("max_players", 0), 3);
+    EXPECT_EQ(std::string(sent.GetValueAsString("name", "").c_str()), "draft");
+    EXPECT_EQ(sent.GetValueAsInt("time_reserve", 0), 300);
+    ASSERT_TRUE(sent.HasSeq("slots"));
+    EXPECT_EQ(sent.GetValueAsSeq("slots").size(), 1u) << "only named seats";
+    ASSERT_TRUE(sent.HasSeq("invites"));
+    EXPECT_EQ(sent["invites"][0].AsInt(), 12);
+    ASSERT_TRUE(sent.HasSeq("reservations"));
+    const Brask::Config& reservations = sent["reservations"];
+    EXPECT_EQ(reservations[0].AsInt(), 5) << "ascending ids; no seat: the bare id";
+    EXPECT_EQ(reservations[1].AsMapping().GetValueAsInt("userID", 0), 9);
+    EXPECT_EQ(reservations[1].AsMapping().GetValueAsInt("slotID", 0), 2);
+
+    game->ClearSent();
+    Ptr<MultiplayerSession> empty(new MultiplayerSession());
+    lobby->SendCreateSession(empty.get());
+    const Brask::ConfigMapping& bare = game->trees[0]->AsMapping();
+    EXPECT_FALSE(bare.HasKey("slots") || bare.HasKey("invites") || bare.HasKey("reservations"))
+        << "empty lists are left out";
+}
