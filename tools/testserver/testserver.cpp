@@ -110,6 +110,7 @@ int main(int argc, char** argv)
     TestServer::InstallUserServiceFeatures(server);
     TestServer::InstallWebFeatures(server);
     TestServer::InstallSocialFeatures(server);
+    TestServer::InstallProfileFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
     return server.Run();
 }
