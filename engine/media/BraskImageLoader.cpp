@@ -29,7 +29,7 @@ bool TooManyPixels(uint64_t width, uint64_t height) { return width * height > Im
 // ---- libpng over the platform's file module ----
 
 struct PngSource {
-    s3eFile* file;
+    ImageLoader* loader;
     uint32 position;
     uint32 length;
     unsigned char data[kReadBlock];
@@ -41,7 +41,7 @@ void PngRead(png_structp png, png_bytep out, size_t length) {
     while (length > 0) {
         if (source->position == source->length) {
             source->position = 0;
-            source->length = s3eFileRead(source->data, 1, kReadBlock, source->file);
+            source->length = source->loader->ReadSource(source->data, kReadBlock);
             if (source->length == 0)
                 png_error(png, "Read Error");
         }
@@ -70,7 +70,7 @@ void JpegOutputMessage(j_common_ptr) {}
 
 struct JpegSource {
     jpeg_source_mgr pub;
-    s3eFile* file;
+    ImageLoader* loader;
     JOCTET buffer[kReadBlock];
 };
 
@@ -96,7 +96,7 @@ void JpegTermSource(j_decompress_ptr) {}
 // A file that ends before the image does is an error, not a grey tail.
 boolean JpegFill(j_decompress_ptr cinfo) {
     JpegSource* source = reinterpret_cast<JpegSource*>(cinfo->src);
-    uint32 got = s3eFileRead(source->buffer, 1, kReadBlock, source->file);
+    uint32 got = source->loader->ReadSource(source->buffer, kReadBlock);
     if (got == 0)
         ERREXIT(cinfo, JERR_INPUT_EOF);
     source->pub.next_input_byte = source->buffer;
@@ -129,7 +129,26 @@ ImageLoader::ImageLoader() = default;
 ImageLoader::~ImageLoader() { Deinit(); }
 
 bool ImageLoader::Init(const char* path, int rowsPerStepIn, bool readPalette) {
+    return Open(path, rowsPerStepIn, readPalette, nullptr);
+}
+
+bool ImageLoader::InitFromBytes(const char* path, std::vector<unsigned char> fileBytes, int rowsPerStepIn,
+                                bool readPalette) {
+    return Open(path, rowsPerStepIn, readPalette, &fileBytes);
+}
+
+uint32_t ImageLoader::ReadSource(void* out, uint32_t size) {
     if (file)
+        return s3eFileRead(out, 1, size, file);
+    const size_t take = std::min<size_t>(size, bytes.size() - bytesRead);
+    if (take > 0)
+        std::memcpy(out, bytes.data() + bytesRead, take);
+    bytesRead += take;
+    return uint32_t(take);
+}
+
+bool ImageLoader::Open(const char* path, int rowsPerStepIn, bool readPalette, std::vector<unsigned char>* fileBytes) {
+    if (file || !bytes.empty())
         Deinit();
     rowsPerStep = rowsPerStepIn;
     size_t length = path ? std::strlen(path) : 0;
@@ -139,10 +158,15 @@ bool ImageLoader::Init(const char* path, int rowsPerStepIn, bool readPalette) {
         type = TYPE_JPEG;
     else
         return true; // not an image this loader knows: size 0, refused by its caller
-    file = s3eFileOpen(path, "rb");
-    if (!file) {
-        message = "Could not load file.";
-        return false;
+    if (fileBytes) {
+        bytes = std::move(*fileBytes);
+        bytesRead = 0;
+    } else {
+        file = s3eFileOpen(path, "rb");
+        if (!file) {
+            message = "Could not load file.";
+            return false;
+        }
     }
     if (type == TYPE_JPEG)
         return JPEGInit();
@@ -168,6 +192,9 @@ void ImageLoader::Deinit() {
         PNGDeinit();
     if (file)
         s3eFileClose(file);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    bytesRead = 0;
     type = TYPE_NONE;
     rowBuffer = nullptr;
     std::memset(signature, 0, sizeof signature);
@@ -200,7 +227,7 @@ void ImageLoader::DropBlock() {
 // ---- PNG ----
 
 bool ImageLoader::PNGInit() {
-    if (s3eFileRead(signature, 1, 8, file) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
+    if (ReadSource(signature, 8) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
         message = "file is not PNG";
         return false;
     }
@@ -222,7 +249,7 @@ bool ImageLoader::PNGInit() {
     }
     png_infop pngInfo = static_cast<png_infop>(info);
     PngSource* source = new PngSource();
-    source->file = file;
+    source->loader = this;
     pngSource = source;
     if (setjmp(png_jmpbuf(png))) {
         message = "error during init_io";
@@ -352,7 +379,7 @@ bool ImageLoader::JPEGInit() {
     }
     jpeg_create_decompress(&cinfo);
     JpegSource& source = jpeg->source;
-    source.file = file;
+    source.loader = this;
     source.pub.init_source = JpegInitSource;
     source.pub.fill_input_buffer = JpegFill;
     source.pub.skip_input_data = JpegSkip;

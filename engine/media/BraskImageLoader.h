@@ -2,8 +2,9 @@
 // Decodes PNG and JPEG files, recognised by the file name's extension, into
 // rows of 8-bit red, green, blue (and alpha) bytes in device memory blocks
 // (bgfx::alloc) ready for texture creation. The file is read through the
-// platform's file module. Make one on the stack, Init, Load until it
-// answers false, take `pixels` after each Load; any thread, one at a time.
+// platform's file module (Init, the main thread's) or given as bytes
+// (InitFromBytes, any thread). Make one on the stack, Init, Load until it
+// answers false, take `pixels` after each Load; one thread at a time.
 //
 //   PNG: palette -> RGB (RGBA with transparency), grey -> RGB, grey with
 //        alpha -> RGBA, 16-bit samples cut to 8 bits.
@@ -11,6 +12,7 @@
 //         default); grey images are expanded to RGB(A) too.
 #include <bgfx/bgfx.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +43,12 @@ public:
     // `message` set when the file cannot be opened or is not a usable image.
     // A loader that has a file open is Deinit first (which clears rgbaOutput).
     bool Init(const char* path, int rowsPerStep, bool readPalette);
+    // As Init, over the file's bytes read before (the type still comes from
+    // `path`): no call reaches the file module, so any thread may decode.
+    bool InitFromBytes(const char* path, std::vector<unsigned char> fileBytes, int rowsPerStep, bool readPalette);
+    // The decoders' reader: up to `size` more bytes of the file or of the
+    // bytes given; 0 at their end.
+    uint32_t ReadSource(void* out, uint32_t size);
     // Decodes the next rows into a new block in `pixels` (the caller owns
     // it). False when the image was complete before the call, and when the
     // data is corrupt or memory is short (no block is left then; Deinit
@@ -89,6 +97,9 @@ public:
     bool finished = false; // the decoder has read to the image's end
 
 private:
+    bool Open(const char* path, int rowsPerStep, bool readPalette, std::vector<unsigned char>* fileBytes);
+    std::vector<unsigned char> bytes; // InitFromBytes: the whole file
+    size_t bytesRead = 0;
     std::vector<unsigned char*> rowPointers; // PNG: one per row of a whole-image Load
     void* pngSource = nullptr;               // PNG: the file read in blocks
     const bgfx::Memory* NewBlock(int rows);

@@ -4,6 +4,7 @@
 #include "BraskFramebuffer.h"
 #include "BraskImageData.h"
 #include "BraskImageLoader.h"
+#include "BraskImagePrefetch.h"
 #include "BraskResourceManager.h"
 #include "s3eDebug.h"
 
@@ -177,37 +178,20 @@ Ptr<Texture> Adopt(bgfx::TextureHandle handle, const bgfx::TextureInfo& info, ui
     return texture;
 }
 
-constexpr int kMaxFileTextureSize = 4096;
-
 } // namespace
 
 Ptr<Texture> Texture::CreateImmutableTextureFromFile(const char* path, bool premultiply) {
-    ImageLoader loader;
-    if (!path || !loader.Init(path, -1, false) || loader.type == ImageLoader::TYPE_NONE)
+    if (!path)
         return GetInvalidFallbackTexture();
-    const int width = loader.width, height = loader.height;
-    if (width < 1 || height < 1 || width > kMaxFileTextureSize || height > kMaxFileTextureSize ||
-        loader.pitch % width != 0)
-        return GetInvalidFallbackTexture();
-    const int bytesPerPixel = loader.pitch / width;
-    if (bytesPerPixel != 4 && bytesPerPixel != 3)
-        return GetInvalidFallbackTexture();
-    const bool jpeg = loader.type == ImageLoader::TYPE_JPEG;
-    if (!loader.Load() || !loader.pixels)
-        return GetInvalidFallbackTexture();
-    const bgfx::Memory* pixels = loader.pixels;
-    loader.pixels = nullptr;
-    loader.Deinit();
-    if (bytesPerPixel == 4 && premultiply && !jpeg) {
-        uint8_t* p = pixels->data;
-        for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i, p += 4) {
-            if (p[3] != 255) {
-                p[0] = uint8_t(p[0] * p[3] / 255);
-                p[1] = uint8_t(p[1] * p[3] / 255);
-                p[2] = uint8_t(p[2] * p[3] / 255);
-            }
-        }
+    ImagePrefetch::Decoded image;
+    if (!ImagePrefetch::Take(path, premultiply, image)) {
+        ImageLoader loader;
+        if (!loader.Init(path, -1, false) || !ImagePrefetch::Decode(loader, premultiply, image))
+            return GetInvalidFallbackTexture();
     }
+    const int width = image.width, height = image.height, bytesPerPixel = image.bytesPerPixel;
+    const bool jpeg = image.jpeg;
+    const bgfx::Memory* pixels = image.pixels;
     bgfx::TextureFormat::Enum format = bytesPerPixel == 4 ? bgfx::TextureFormat::RGBA8 : bgfx::TextureFormat::RGB8;
     bgfx::TextureInfo info;
     bgfx::calcTextureSize(info, uint16_t(width), uint16_t(height), 1, false, false, 1, format);

@@ -80,6 +80,7 @@ void Game::RegisterDispatcher() {
 }
 
 Game::~Game() {
+    UnregisterPlatformCallbacks();
     Console::SetLogHook(false);
     ConsoleData::Release();
     if (dispatcherRegistered)
@@ -99,6 +100,8 @@ void Game::init() {
     Console::SetLogHook(Console::IsAllowed(IsDebugMode()));
     BMLabel::Init();
     CreateCrashReportUploader();
+    RegisterPlatformCallbacks();
+    StartAnalytics();
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
 }

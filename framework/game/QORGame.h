@@ -11,6 +11,7 @@
 #include "BraskPlayerID.h"
 #include "BraskResource.h"
 #include "BraskSavedFilesUploader.h"
+#include "QORAnalytics.h"
 #include "QOREventSession.h"
 #include "QORGameSocialServices.h"
 #include "QORProfiles.h"
@@ -218,6 +219,22 @@ public:
     // ---- acknowledged messages ----
     // While connected, an id the server acknowledged goes to the achievements.
     void OnNetMessageAck(unsigned id) override;
+    // ---- platform services and analytics (QORGamePlatform.cpp) ----
+    // The push callbacks of the platform are registered by init and
+    // removed by the destructor; the game's hooks above hear them.
+    void RegisterPlatformCallbacks();
+    void UnregisterPlatformCallbacks();
+    // The platform's review request; false where it has no prompt.
+    bool TryShowInAppReview();
+    // The analytics client, and the front end that init makes over it.
+    AnalyticsTool& GetAnalyticsTool() { return *analyticsTool; }
+    IAnalytics* GetAnalyticsInterface() const { return analyticsFrontEnd.get(); }
+
+protected:
+    // Start and stop the analytics sessions with the game's own life.
+    void StartAnalytics();
+    std::unique_ptr<AnalyticsTool> analyticsTool{new AnalyticsTool(*this)};
+    std::unique_ptr<IAnalytics> analyticsFrontEnd;
 
 protected:
     class Dispatcher;

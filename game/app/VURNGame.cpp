@@ -7,6 +7,7 @@
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskImagePrefetch.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineProfileDetailsData.h"
 #include "BraskOptions.h"
@@ -36,6 +37,7 @@
 #include "VURNGameSession.h"
 #include "VURNLoadingScene.h"
 #include "VURNLobbyOpenedSessionsComparator.h"
+#include "VURNMenuScene1.h"
 #include "VURNPreLoadingScene.h"
 #include "VURNProfilesCloudData.h"
 #include "VURNSounds.h"
@@ -44,6 +46,7 @@
 #include "s3eFile.h"
 #include "s3eTimer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -126,10 +129,12 @@ Game::~Game() {
     ownLoader = nullptr;
     ownSounds.reset();
     loadingScene = nullptr;
+    Brask::ImagePrefetch::Clear();
 }
 
 void Game::init() {
     QOR::Game::init();
+    analytics.SetInterface(GetAnalyticsInterface());
     // A live session the lobby reports as started only shows the game's notice.
     autoLoadStartedLiveSessions = false;
     RegisterNetMsgListener("BRASK_CreateUserResponseMessage", this, 0);
@@ -282,6 +287,21 @@ void Game::ApplyResolutionOption() {
                                          : Brask::ResourceManager::SD_OFF);
 }
 
+// The common atlases and the main menu's landscape are decoded on worker
+// threads while the splash is drawn; their textures are made from the
+// decoded rows when the set-up and the menu ask for them.
+void Game::DecodeFirstPicturesAhead() {
+    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    if (!manager)
+        return;
+    std::vector<Brask::String> pictures;
+    for (const AtlasFiles& files : kCommonAtlases)
+        pictures.push_back(manager->GetPrefix(files.page));
+    for (const Brask::String& picture : MenuScene1::LargeBackgroundPictures())
+        pictures.push_back(manager->GetPrefix(picture.c_str()));
+    Brask::ImagePrefetch::Start(pictures, true);
+}
+
 void Game::StartFirstScene() { changeScene(Brask::Ptr<Brask::BaseScene>(new PreLoadingScene())); }
 
 void Game::CreateDefaultLoadingScreen() {
@@ -345,7 +365,12 @@ float Game::GetScreenRatio() const {
     return (float)(int)screen->canvasHeight / 1536.0f;
 }
 
-float Game::GetUIScaling() const { return uiScaling >= 0.89f ? uiScaling : QOR::Game::GetUIScaling(); }
+// A window taller than 4 : 3 (a portrait one) has a canvas taller than
+// 1536 but still 2048 wide: windows scaled up by its height would run past
+// both sides, so they keep their own size there.
+float Game::GetUIScaling() const {
+    return uiScaling >= 0.89f ? std::min(uiScaling, 1.0f) : QOR::Game::GetUIScaling();
+}
 
 Brask::String Game::GetGText(const char* key) {
     Brask::Ptr<Brask::StringManager> texts = GetGTexts();

@@ -87,9 +87,12 @@ public:
     // set-up runs at the end of the third. The first starts the splash's time.
     int CountSplashFrame();
     // The shortest time the splash stays up from its first frame: the
-    // loading scene over the main menu waits for it before it hides. Short
-    // enough that a warm start shows the menu within a second and a half.
-    static constexpr uint64_t kSplashMinimumMs = 1000;
+    // loading scene over the main menu waits for it before it hides: long
+    // enough to be seen, short enough that the set-up, not the wait, sets
+    // when a warm start shows the menu.
+    static constexpr uint64_t kSplashMinimumMs = 500;
+    // Starts decoding the pictures the set-up and the main menu show first.
+    void DecodeFirstPicturesAhead();
     // Once a frame: the pending scene change, the statistics uploader's
     // re-creation, then the splash's hold and the framework's update.
     bool update(float ms) override;

@@ -23,7 +23,14 @@ void PreLoadingScene::loadResources() {
 void PreLoadingScene::draw(DrawParams params) {
     QOR::Scene::draw(params);
     Game* game = GetVURNGame();
-    if (!game || game->CountSplashFrame() != 3)
+    if (!game)
+        return;
+    const int frame = game->CountSplashFrame();
+    // Once the first frame is on the screen, the decoding threads may take
+    // the processor from it.
+    if (frame == 2)
+        game->DecodeFirstPicturesAhead();
+    if (frame != 3)
         return;
     game->InitAfterLoadingScene();
     game->changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get()));

@@ -48,11 +48,11 @@ Brask::Ptr<QOR::Component> SettingsAdapter::GetPreviewComponent(int position, QO
 Brask::Ptr<QOR::Component> SettingsAdapter::GetComponent(int position, QOR::Component*, QOR::Component* parent,
                                                          bool selected) {
     const float listWidth = parent ? parent->GetWidth() : 0;
-    const float s = UiScale();
+    const float s = UiScale(), fit = RowFit(parent);
     Brask::Ptr<SettingsDetailArea> card(new SettingsDetailArea());
-    card->SetSize((listWidth - 300) * s, 300 * s);
+    card->SetSize((listWidth - 300) * s, 300 * s * fit);
     // No icon, no empty frame for one: the text takes the row.
-    card->SetCommonVisual(listWidth, selected, !GetItem(position).extraB.isEmpty());
+    card->SetCommonVisual(listWidth, selected, !GetItem(position).extraB.isEmpty(), fit);
     SetDetailSetting(*card, GetItem(position), position);
     return Brask::Ptr<QOR::Component>(card.get());
 }
@@ -60,7 +60,15 @@ Brask::Ptr<QOR::Component> SettingsAdapter::GetComponent(int position, QOR::Comp
 void SettingsAdapter::GetComponentSize(int, float& width, float& height, QOR::Component* parent, bool) {
     const float s = UiScale();
     width = (parent ? parent->GetWidth() : 0) - 300 * s;
-    height = 300 * s;
+    height = 300 * s * RowFit(parent);
+}
+
+// A window too low for every row at full height (a wide one, 1280 x 800)
+// gets rows shrunk to share it, instead of rows running past its bottom.
+float SettingsAdapter::RowFit(const QOR::Component* list) {
+    const float full = 300 * UiScale() * float(GetCount());
+    const float room = list ? list->GetHeight() : 0;
+    return room > 0 && full > room ? room / full : 1.0f;
 }
 
 void SettingsAdapter::SetSetting(SettingsArea& face, const QOR::UIBIgPreviewData& entry, int) {

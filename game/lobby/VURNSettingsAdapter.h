@@ -33,6 +33,8 @@ protected:
     // The "common" table's text of `key`.
     static Brask::String Common(const Brask::String& key);
     static float UiScale();
+    // 1, or less where the rows at full height are taller than `list`.
+    float RowFit(const QOR::Component* list);
 };
 
 } // namespace VURN

@@ -10,6 +10,8 @@ SettingsButton::SettingsButton(const char* caption, const char* image)
     SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
     SetBgType(QOR::Area::Bg9Patch);
     Set9PatchUV(0.3f, 0.7f, 0.3f, 0.7f);
+    // Light ink on the dark wood, as the menu's wooden buttons write.
+    SetTextColor(CIwColour{236, 221, 192, 255});
     icon = new QOR::Area(image, QOR::Area::BgImage);
     icon->SetPivot(0.5f, 0.5f);
     Add(icon, 0, 0);

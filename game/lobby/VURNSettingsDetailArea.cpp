@@ -57,12 +57,12 @@ SettingsDetailArea::~SettingsDetailArea() {
     background = nullptr;
 }
 
-void SettingsDetailArea::SetCommonVisual(float width, bool selected, bool withIcon) {
+void SettingsDetailArea::SetCommonVisual(float width, bool selected, bool withIcon, float fit) {
     const float x = width - 320;
-    const float s = GameUIScaling();
+    const float s = GameUIScaling() * fit;
     background->SetScaleXY(s, s);
     background->SetSize(x, 280);
-    background->SetPosition((GetWidth() - x * s) / 2, 10);
+    background->SetPosition((GetWidth() - x * s) / 2, 10 * s);
     float column = x;
     frame->SetVisible(withIcon);
     icon->SetVisible(withIcon);

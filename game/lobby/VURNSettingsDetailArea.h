@@ -12,8 +12,8 @@ public:
     ~SettingsDetailArea() override;
 
     // The card's layout for a list `width` wide; the bright picture when
-    // `selected`.
-    void SetCommonVisual(float width, bool selected, bool withIcon);
+    // `selected`. `fit` shrinks it whole where the full rows would not fit.
+    void SetCommonVisual(float width, bool selected, bool withIcon, float fit = 1);
 
     QOR::Area* GetBackground() const { return background.get(); }
     QOR::Area* GetFrame() const { return frame.get(); }

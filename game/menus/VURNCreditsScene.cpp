@@ -103,6 +103,18 @@ CreditPerson::CreditPerson(const Brask::String& name, Brask::Color value) : QOR:
     avatar->SetVisibleName(false);
     avatar->SetAvatarColor(colour);
     Add(avatar, 50, 50);
+    // A credits portrait stays inside its frame: the head that rises above
+    // the frame on the board is cut at the frame's top edge here.
+    QOR::Area& picture = *avatar->GetPicture();
+    const float pictureTop = picture.GetWorldPosCenter2(CIwFVec2(0, 0)).y;
+    const float pictureBottom = picture.GetWorldPosCenter2(CIwFVec2(0, picture.GetHeight())).y;
+    const float frameTop = avatar->GetFrame()->GetWorldPosCenter2(CIwFVec2(0, 0)).y;
+    if (pictureBottom > pictureTop && frameTop > pictureTop) {
+        const float cut = (frameTop - pictureTop) * picture.GetHeight() / (pictureBottom - pictureTop);
+        picture.clipEnabled = true;
+        picture.clipRect.height -= cut - picture.clipRect.y;
+        picture.clipRect.y = cut;
+    }
     nameLabel = new Label("", 350, 50, Label::STYLE_BASIC, 850, 200);
     nameLabel->SetMultiline(Brask::TextStyle::SINGLE_LINE);
     Add(nameLabel, 350, 50);

@@ -116,7 +116,8 @@ void MenuGameSetting::loadResources() {
     const float width = contentArea->GetWidth();
     const float height = contentArea->GetHeight();
     Game* game = GetVURNGame();
-    const float s = game ? game->GetRawUIScaling() : 1.0f;
+    // A canvas taller than 4 : 3 is no wider: the seats keep their size there.
+    const float s = std::min(game ? game->GetRawUIScaling() : 1.0f, 1.0f);
     const float a = s * 1.8f;
 
     titleLabel = new Label("", width * 0.5f, s < 0.89f ? 120 : 150, Label::STYLE_NICE, width, 50);
@@ -333,12 +334,16 @@ void MenuGameSetting::ShowTrainingNotice() {
     Game* game = GetVURNGame();
     if (trainingInfoDialog)
         trainingInfoDialog->RemoveFromParent();
-    trainingInfoDialog = new ConfirmDialog(this, 1800, 1000, nullptr, false);
+    constexpr float kNoticeWidth = 1800, kNoticeHeight = 1000;
+    trainingInfoDialog = new ConfirmDialog(this, kNoticeWidth, kNoticeHeight, nullptr, false);
     trainingInfoDialog->OnlyOK(true);
     Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
     trainingInfoDialog->SetText(common ? common->GetText("training_ai_info") : Brask::String("training_ai_info"));
     trainingInfoDialog->SetPivot(0.5f, 0.5f);
-    const float scale = game ? game->GetUIScaling() : 1.0f;
+    // The interface's scale, but never wider or taller than the window (a
+    // portrait one scales the interface up beyond the notice's room).
+    const float scale = std::min({game ? game->GetUIScaling() : 1.0f, rootArea->GetWidth() * 0.95f / kNoticeWidth,
+                                  rootArea->GetHeight() * 0.95f / kNoticeHeight});
     trainingInfoDialog->SetScaleXY(scale, scale);
     rootArea->Add(trainingInfoDialog, rootArea->GetWidth() * 0.5f, rootArea->GetHeight() * 0.5f);
     trainingInfoDialog->open = true;

@@ -121,6 +121,9 @@ public:
     // The menu's message window with the "common" text of `key`.
     void ShowNotice(const char* key);
     bool ShouldShowOnlineInfoNotif() const;
+    // The background's big pictures (the atlas page, the layers and masks),
+    // which start-up decodes ahead while the splash is up.
+    static std::vector<Brask::String> LargeBackgroundPictures();
     static void SetOnlineInfoNotifAsSeen();
     void SetSettingsNotif(int count);
     // After a profile change: the statistics scene of the old profile leaves

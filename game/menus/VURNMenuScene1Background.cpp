@@ -91,6 +91,13 @@ void MenuScene1::AddBgMaskedParticle(Brask::ResParticleLib* lib, const Brask::St
     particle->SetMask(mask);
 }
 
+std::vector<Brask::String> MenuScene1::LargeBackgroundPictures() {
+    // The skeletons' ground pictures are named in their files under the
+    // folders given to AddBgSpine below; the rest are the pictures and mask.
+    return {"Backgrounds/MenuScene.png", Picture("m0"), Picture("m1"), "MenuScene/menubg_5/lake.png",
+            Picture("m5-mask"), "MenuScene/menubg_6/ground.png"};
+}
+
 void MenuScene1::BuildBackground() {
     Game* game = GetVURNGame();
     const float uiScaling = game ? game->GetRawUIScaling() : 1.0f;

@@ -106,8 +106,11 @@ void AvatarChooser::ChangeColor(Brask::Color colour) {
     color = colour;
     avatar->SetAvatarColor(color);
     FormatColorCaption();
+    // The colour's name in a light tint of it: the full colour (green, red,
+    // blue) is too dark to read on the button's wood.
     const uint32_t rgba = Brask::Utils::GetColorAsIwColour(color);
-    colorButton->SetTextColor(CIwColour(uint8_t(rgba), uint8_t(rgba >> 8), uint8_t(rgba >> 16), uint8_t(rgba >> 24)));
+    auto tint = [](uint32_t channel) { return uint8_t(255 - (255 - (channel & 0xFF)) * 20 / 100); };
+    colorButton->SetTextColor(CIwColour(tint(rgba), tint(rgba >> 8), tint(rgba >> 16), uint8_t(rgba >> 24)));
     colorButton->SetIconTexture(("settings/" + Brask::Utils::GetColorAsString(color) + "_but.png").c_str());
     changed = true;
 }

@@ -111,6 +111,7 @@ int main(int argc, char** argv)
     TestServer::InstallWebFeatures(server);
     TestServer::InstallSocialFeatures(server);
     TestServer::InstallProfileFeatures(server);
+    TestServer::InstallAnalyticsFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
     return server.Run();
 }

@@ -188,10 +188,13 @@ TEST_F(StartUp, TheCrashMarkerTellsAKilledRunFromAPausedOrEndedOne) {
     EXPECT_FALSE(last.HasDetectedCrash());
 }
 
+// A canvas taller than 1536 (a window taller than 4 : 3) keeps the raw
+// scale but windows keep their own size: scaled up they would run past the
+// canvas's 2048 width.
 TEST_F(StartUp, TheInterfaceScaleFollowsTheTruncatedVirtualHeight) {
     struct Case {
         float height, raw, scale;
-    } cases[] = {{1536.4f, 1.0f, 1.0f}, {1728.0f, 1.125f, 1.125f}, {1152.0f, 0.75f, 1.0f}};
+    } cases[] = {{1536.4f, 1.0f, 1.0f}, {1728.0f, 1.125f, 1.0f}, {1152.0f, 0.75f, 1.0f}};
     VURN::Game& started = StartGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);

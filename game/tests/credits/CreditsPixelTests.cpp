@@ -84,6 +84,22 @@ TEST_F(CreditsPixels, TheOpenedPageShowsTheBackdropTheCloseButtonAndFramedPortra
         EXPECT_FALSE(Near(middle, paper, 20)) << middle[0] << "," << middle[1] << "," << middle[2];
     }
     EXPECT_TRUE(portraitSeen);
+    // Each portrait's drawn part (its clipped window) stays inside its frame.
+    for (const auto& entry : credits->GetEntries()) {
+        VURN::Avatar& avatar = *entry->GetAvatar();
+        if (!avatar.IsVisible() || !avatar.GetPicture() || !avatar.GetFrame())
+            continue;
+        QOR::Area& shown = *avatar.GetPicture();
+        const TextLegibility::Box picture =
+            shown.clipEnabled ? TextLegibility::WorldBox(shown, shown.clipRect.x, shown.clipRect.y,
+                                                         shown.clipRect.x + shown.clipRect.width,
+                                                         shown.clipRect.y + shown.clipRect.height)
+                              : TextLegibility::WorldBox(shown);
+        const TextLegibility::Box frame = TextLegibility::WorldBox(*avatar.GetFrame());
+        EXPECT_TRUE(TextLegibility::Inside(picture, frame))
+            << "portrait " << picture.x0 << "," << picture.y0 << " - " << picture.x1 << "," << picture.y1
+            << " frame " << frame.x0 << "," << frame.y0 << " - " << frame.x1 << "," << frame.y1;
+    }
     // Every heading and name on screen lies inside its label and reads.
     for (const std::string& fault : TextLegibility::Faults(*credits->GetRootArea(), {0, 0, 2048, 1536}))
         ADD_FAILURE() << fault;

@@ -486,3 +486,36 @@ TEST_F(StartGame, TheProfilesPictureIsDrawnOnItsSeatAndOnTheHandOver) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether a component lies inside the set-up's window.
+void ExpectInside(QOR::Component& part, QOR::Component& root, const char* what) {
+    const CIwFVec2 a = part.GetWorldPosCenter2(CIwFVec2(0, 0));
+    const CIwFVec2 b = part.GetWorldPosCenter2(CIwFVec2(part.GetWidth(), part.GetHeight()));
+    EXPECT_GE(std::min(a.x, b.x), -1.0f) << what;
+    EXPECT_GE(std::min(a.y, b.y), -1.0f) << what;
+    EXPECT_LE(std::max(a.x, b.x), root.GetWidth() + 1) << what;
+    EXPECT_LE(std::max(a.y, b.y), root.GetHeight() + 1) << what;
+}
+
+// A window taller than wide (700 x 780): the training computer's notice
+// and then the four seats and the start button lie inside the window, and
+// the notice's OK closes it.
+TEST_F(Setup, TheTrainingNoticeAndTheSeatsFitAPortraitWindow) {
+    UseSurface(700, 780);
+    setup = NewSetup();
+    Show(VURN::SVSCustomGame);
+    VURN::ConfirmDialog* notice = setup->GetTrainingInfoDialog();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->IsVisible());
+    QOR::Component& root = *setup->GetRootArea();
+    ExpectInside(*notice, root, "the notice");
+    TapOn(*notice->GetYesButton());
+    EXPECT_FALSE(notice->IsVisible());
+    for (int number = 1; number <= 4; ++number)
+        ExpectInside(SeatOf(number), root, ("seat " + std::to_string(number)).c_str());
+    ExpectInside(*setup->GetStartButton(), root, "the start button");
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "images/GLOffscreen.h"
 #include "s3eSurface.h"
 #include "s3eWindow.h"
@@ -114,6 +115,21 @@ TEST_F(GraphWindowPixels, ThreeSeatsWithCultureAndTimeline) {
     const auto& bar = timeline.GetLeaderRects()[0].back();
     const Pixel beyond = At(timeline.GetX() + end + 40, timeline.GetY() + bar.y + bar.height / 2);
     EXPECT_LT(std::abs(beyond[0] - beyond[2]), 60) << "no red bar in the final column";
+}
+
+// The window's titles, axis figures and names: each inside its label and
+// the window, readable, and none written over another.
+TEST_F(GraphWindowPixels, EveryAxisLabelAndTitleStandsClearAndReads) {
+    VURN::GraphStatsArea& window = world->OpenWindow(Game());
+    for (int i = 0; i < 10; ++i)
+        world->Frame(25);
+    Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), &window);
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/graph_window_legibility.png", kWidth, kHeight, true);
+    const TextLegibility::Box frame{0, 0, 2048, 1536};
+    for (const std::string& fault : TextLegibility::Faults(*window.GetRootArea(), frame))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : TextLegibility::Collisions(*window.GetRootArea()))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace

@@ -486,4 +486,31 @@ TEST(MainMenuBadge, ShowsItsNumberOnlyAboveZeroAndPopsWhenItGrows) {
     EXPECT_FALSE(circle.IsVisible());
 }
 
+// Windows of three shapes: the interface keeps its own size where the
+// canvas is taller than 4 : 3, so the main page's avatar, buttons and
+// arrows lie inside the window instead of running past its sides.
+TEST_F(Menu, TheMainPageLiesInsideWindowsOfEveryShape) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape& shape : {Shape{1280, 800}, Shape{1024, 768}, Shape{700, 780}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        UseSurface(shape.width, shape.height);
+        OpenMenu();
+        EXPECT_LE(game->GetUIScaling(), 1.0f);
+        const float right = menu->GetRootArea()->GetWidth(), bottom = menu->GetRootArea()->GetHeight();
+        for (QOR::Component* part : std::initializer_list<QOR::Component*>{
+                 menu->GetAvatar(), menu->GetLocalGameButton(), menu->GetOnlineGameButton(),
+                 menu->GetToProfileButton(), menu->GetToExtrasButton()}) {
+            ASSERT_NE(nullptr, part);
+            const CIwFVec2 a = part->GetWorldPosCenter2(CIwFVec2(0, 0));
+            const CIwFVec2 b = part->GetWorldPosCenter2(CIwFVec2(part->GetWidth(), part->GetHeight()));
+            EXPECT_GE(std::min(a.x, b.x), -1.0f) << part->GetQORClassName();
+            EXPECT_LE(std::max(a.x, b.x), right + 1) << part->GetQORClassName();
+            EXPECT_GE(std::min(a.y, b.y), -1.0f) << part->GetQORClassName();
+            EXPECT_LE(std::max(a.y, b.y), bottom + 1) << part->GetQORClassName();
+        }
+    }
+}
+
 } // namespace MenuTest

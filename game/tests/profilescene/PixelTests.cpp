@@ -6,6 +6,7 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNAvatarChooser.h"
 #include "VURNLabel.h"
 #include "VURNLabelInput.h"
@@ -54,6 +55,29 @@ TEST_F(ProfilePixels, CreationWindowDrawsOverADarkScene) {
     EXPECT_GT(Differing(*screen->GetNameInput(), kClear, 30), 2000) << "the name input";
     EXPECT_GT(Differing(*screen->GetConfirmButton(), kClear, 30), 2000) << "the confirm button";
     EXPECT_GT(Differing(*screen->GetAvatarChooser(), kClear, 30), 2000) << "the avatar chooser";
+    game->RemoveScene(screen.get(), false);
+}
+
+// The avatar chooser's captions (the gender button and the colour
+// button, in each seat colour) lie on their buttons and read against their
+// wood.
+TEST_F(ProfilePixels, TheAvatarChoosersCaptionsRead) {
+    Ptr<QOR::Area> dark(QOR::Area::CreateColor(kClear.r, kClear.g, kClear.b, 255));
+    dark->SetSize(2048, 1536);
+    scene->GetRootArea()->Add(dark, 0, 0);
+    Ptr<VURN::ProfileScene> screen(new VURN::ProfileScene(scene.get(), VURN::PVS_CREATE_NO_CANCEL));
+    game->AddScene(screen.get());
+    screen->SetSceneActive(true);
+    Frames(60);
+    for (Brask::Color colour : {Brask::COLOR_GREEN, Brask::COLOR_YELLOW, Brask::COLOR_RED, Brask::COLOR_BLUE}) {
+        SCOPED_TRACE(int(colour));
+        screen->GetAvatarChooser()->ChangeColor(colour);
+        Frames(5);
+        ScenePixels::Draw(*game, *renderer, kClear);
+        SaveFrame(("profile_avatar_chooser_" + std::to_string(int(colour)) + ".png").c_str());
+        for (const std::string& fault : TextLegibility::Faults(*screen->GetAvatarChooser(), {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+    }
     game->RemoveScene(screen.get(), false);
 }
 

@@ -354,4 +354,31 @@ TEST_F(Settings, TheScriptFaceIsSearchedAfterEachInterfaceFace) {
     }
 }
 
+// A wide window (1280 x 800) is lower than the five replay speeds at full
+// height: every list opens with all its rows inside the window.
+TEST_F(Settings, EveryReplaySpeedListOpensInsideAWideWindow) {
+    UseSurface(1280, 800);
+    Open(true);
+    OpenTab(2);
+    const float bottom = settings->GetRootArea()->GetHeight();
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        QOR::UIDropdown* dropdown = settings->GetSpeedDropdown(kind);
+        TapOn(dropdown);
+        Frames(10);
+        ASSERT_TRUE(dropdown->IsOpened());
+        const auto& rows = dropdown->GetList()->GetViews();
+        EXPECT_EQ(5u, rows.size());
+        for (const auto& [index, row] : rows) {
+            const float top = row->GetWorldPos2(CIwFVec2(0, 0)).y;
+            const float end = row->GetWorldPos2(CIwFVec2(0, row->GetHeight())).y;
+            EXPECT_GE(top, 0) << "row " << index;
+            EXPECT_LE(end, bottom + 0.5f) << "row " << index;
+        }
+        BackKey();
+        Frames(10);
+        EXPECT_FALSE(dropdown->IsOpened());
+    }
+}
+
 } // namespace

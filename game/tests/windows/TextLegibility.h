@@ -150,4 +150,37 @@ inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
     return faults;
 }
 
+// Pairs of shown texts under `root` whose letters cover each other (axis
+// labels written over one another), one line per pair.
+inline std::vector<std::string> Collisions(QOR::Component& root) {
+    struct Placed {
+        std::string text;
+        Box box;
+    };
+    std::vector<Placed> placed;
+    std::function<void(QOR::Component&)> visit = [&](QOR::Component& c) {
+        if (!c.IsVisible())
+            return;
+        for (const auto& child : c.GetChildren())
+            if (child)
+                visit(*child);
+        auto* label = dynamic_cast<QOR::BMLabel*>(&c);
+        if (!label || !HasWords(label->GetText()) || !Shown(*label, WorldBox(*label)))
+            return;
+        const Box text = TextBoxInLabel(*label);
+        placed.push_back({label->GetText(), WorldBox(*label, text.x0, text.y0, text.x1, text.y1)});
+    };
+    visit(root);
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Box& a = placed[i].box;
+            const Box& b = placed[j].box;
+            if (std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > kSlack &&
+                std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > kSlack)
+                faults.push_back("\"" + placed[i].text + "\" and \"" + placed[j].text + "\" are written over each other");
+        }
+    return faults;
+}
+
 } // namespace TextLegibility

@@ -273,7 +273,8 @@ void setViewRect(ViewId id, uint16_t x, uint16_t y, uint16_t width, uint16_t hei
 void setPlatformData(const PlatformData& data);
 
 // A new block of `size` bytes (contents undefined); null when memory is
-// short. Usable without init, from any one thread at a time.
+// short. Usable without init, from any thread (blocks come from the C
+// heap), as is release.
 const Memory* alloc(uint32_t size);
 
 // A new block holding a copy of `size` bytes at `data`; null when memory
