@@ -10,6 +10,7 @@
 #include "BraskGameSession.h"
 #include "BraskNetMessagesListener.h"
 #include "QOREventSaver.h"
+#include "QORFriendItemData.h"
 #include "QORPlayer.h"
 #include "QORState.h"
 
@@ -28,6 +29,9 @@ namespace QOR {
 
 class BaseGameEvent;
 class InfoMessage;
+class LobbyOnlineAccount;
+class LobbyUserEvent;
+class MultiplayerSession;
 class OnlineSessionDescription;
 class Player;
 class PuppetMasterMsg;
@@ -150,8 +154,36 @@ public:
                                           Brask::Config* data, bool resetReserve);
     virtual bool SendEndTurnConfigEvent(int inGameState, const std::vector<int>& users, Brask::Config* data);
 
-    // Data events of the lobby; the online session reacts to them.
-    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>&, Brask::DataProvider*) override {}
+    // ---- the online session's seats as the lobby sees them ----
+    // Lobby data ("LobbyData") of this online session: a user's status
+    // change reaches that user's seat, a turn change or a new session list
+    // the turn timers. Nothing offline or for a session the lobby does not know.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) override;
+    // The lobby's model of this session; null offline, for another provider
+    // or when the lobby has no record of it.
+    Brask::Ptr<MultiplayerSession> GetMultiplayerSessionFromDataEvent(const Brask::Ptr<Brask::DataEvent>& event,
+                                                                      Brask::DataProvider* provider);
+    // A session's turn change or a new session list.
+    static bool IsPlayerTimerUpdateNeeded(const Brask::Ptr<Brask::DataEvent>& event);
+    // A user's status change (kind 22) to every seat of that user.
+    void UpdateOnlinePlayer(LobbyUserEvent* event);
+    // Every seat the lobby has as online user takes its state and its timer.
+    void SetPlayersOnlineState();
+    void SetOnlinePlayer(Player* player, LobbyOnlineAccount* account, bool unused);
+    // The game shows a seat's online state; nothing here.
+    virtual void UpdateOnlinePlayerState(Player*, Brask::BraskOnlineState::OnlineState, const Brask::SessionId&,
+                                         bool) {}
+    // The seat's count-down: the turn time (else the reserve) while on
+    // turn, no time for a computer, stopped far away when not on turn.
+    void UpdatePlayerTimer(Player* player, LobbyOnlineAccount* account, bool onTurn);
+    // A seat not on turn counts down from this and stops: it never runs out.
+    static constexpr long long kNotOnTurnSeconds = 1234567890;
+    // The first seat without a user (user id 0) takes the account; null
+    // when every seat has one.
+    Brask::Ptr<Player> JoinOnlineUser(LobbyOnlineAccount* account);
+    // The in-game chat's members in seat order: each seat's user that the
+    // lobby has online, a computer seat only under the user it replaced.
+    std::vector<FriendItemData> GetIngameChatMembers();
     // The remote-control message reaches the session through the game.
     bool ProcessNetMessage(const Brask::NetMessage&) override { return false; }
 

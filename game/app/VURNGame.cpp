@@ -36,6 +36,7 @@
 #include "VURNGameMessages.h"
 #include "VURNGameSession.h"
 #include "VURNLoadingScene.h"
+#include "VURNLobbyOpenedSessionsComparator.h"
 #include "VURNMenuScene1.h"
 #include "VURNPreLoadingScene.h"
 #include "VURNProfilesCloudData.h"
@@ -245,7 +246,8 @@ void Game::LoadProfiles() {
 void Game::CreateDataProviders() {
     AddDataProvider(new QOR::UsersData());
     AddDataProvider(new QOR::ChatCommunicationData());
-    AddDataProvider(new QOR::LobbyData());
+    // The lobby registers with the chat provider, so the chat comes first.
+    AddDataProvider(new QOR::LobbyData(true, false, new LobbyOpenedSessionsComparator()));
     AddDataProvider(new QOR::UserRelations());
     AddDataProvider(new Brask::OnlineProfileDetailsData());
     AddDataProvider(new Achievements());

@@ -11,6 +11,7 @@
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
 #include "VURNMenuScene1.h"
+#include "VURNReloadOnlineGameScene.h"
 #include "VURNSessionConfig.h"
 
 
@@ -60,7 +61,9 @@ void Game::GoTo(ChangeSceneType code) {
     if (code == CST_NONE)
         return;
     int cardSet = GameSession::CS_ORIGINAL;
+    Brask::SessionId finishedSession(-1);
     if (Brask::Ptr<GameSession> session = GetVURNGameSession()) {
+        finishedSession = session->GetSessionId();
         if (const SessionConfig* config = session->GetSessionConfig())
             cardSet = config->cardSet;
         session->CleanUp();
@@ -86,8 +89,10 @@ void Game::GoTo(ChangeSceneType code) {
         LoadLastChallenge(cardSet);
         return;
     case CST_LOBBY:
-    case CST_RELOAD_ONLINE_GAME:
         Brask::ConsoleLog::Error("Game", Brask::String::Format("scene change %d needs the online client", (int)code));
+        return;
+    case CST_RELOAD_ONLINE_GAME:
+        changeScene(Brask::Ptr<Brask::BaseScene>(new ReloadOnlineGameScene(finishedSession)));
         return;
     default:
         Brask::ConsoleLog::Error("Game", Brask::String::Format("unknown scene change %d", (int)code));

@@ -28,6 +28,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNNotificationDialog.h"
 #include "VURNPauseScene.h"
+#include "VURNPlayer.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNTimerInfo.h"

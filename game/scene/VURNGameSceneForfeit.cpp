@@ -255,7 +255,7 @@ void GameScene::LeaveForLobby() {
         game->SendDroppSession(session->GetSessionId(), local->userId);
     Brask::Ptr<Brask::DataProvider> provider = game->GetDataProvider(QOR::LobbyData_ClassName);
     if (provider && provider->Is(QOR::LobbyData_ClassName))
-        static_cast<QOR::LobbyData*>(provider.get())->SetTimeoutNotice(true);
+        static_cast<QOR::LobbyData*>(provider.get())->SetAbandoned(true);
     game->GoToLobby();
 }
 

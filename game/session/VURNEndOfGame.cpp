@@ -551,22 +551,23 @@ void GameSession::EndOfGame::LogResignedPlaces() {
 }
 
 Brask::Ptr<VURNFinalizeGameSessionMessage> GameSession::EndOfGame::CreateFinalizeMessage() const {
-    Brask::Ptr<VURNFinalizeGameSessionMessage> message(new VURNFinalizeGameSessionMessage(session->GetSessionId()));
-    std::vector<VURNPlayerStat> stats;
+    Brask::Ptr<VURNFinalizeGameSessionMessage> message(new VURNFinalizeGameSessionMessage());
+    message->SetSessionId(session->GetSessionId());
+    std::vector<Brask::Ptr<Brask::PlayerStat>> stats;
     for (Player* player : session->GetAllPlayers()) {
-        VURNPlayerStat stat;
-        stat.userID = (uint32_t)player->userId;
-        stat.login = player->GetName();
+        Brask::Ptr<VURNPlayerStat> stat(new VURNPlayerStat());
+        stat->userId = (int32_t)player->userId;
+        stat->login = player->GetName();
         if (player->resigned) {
-            stat.score = kResignedScoreBase + player->GetResignedOrder();
-            stat.finalAge = player->GetResignedAge();
+            stat->score = kResignedScoreBase + player->GetResignedOrder();
+            stat->finalAge = player->GetResignedAge();
         } else {
-            stat.score = cultureOf(player);
-            stat.finalAge = std::min(session->GetCurrentAge(), kLastAge);
+            stat->score = cultureOf(player);
+            stat->finalAge = std::min(session->GetCurrentAge(), kLastAge);
         }
-        stats.push_back(stat);
+        stats.push_back(Brask::Ptr<Brask::PlayerStat>(stat.get()));
     }
-    message->SetPlayerStats(std::move(stats));
+    message->SetPlayerStats(stats);
     return message;
 }
 

@@ -204,6 +204,14 @@ public:
     // "tournament_id"): no pacts are played there.
     bool IsTournament() const { return tournament; }
     void SetTournament(bool value) { tournament = value; }
+    // Whether others may watch this online game while it runs, or once it
+    // is finished: the server's description says so.
+    void SetSpectatePermissions(bool whileRunning, bool whenFinished) {
+        spectatingAllowed = whileRunning;
+        spectatingFinishedAllowed = whenFinished;
+    }
+    bool IsSpectatingAllowed() const { return spectatingAllowed; }
+    bool IsSpectatingFinishedAllowed() const { return spectatingFinishedAllowed; }
     // The save name a configuration gives: "autosave" and the game type's
     // name, or a campaign's scenario when it is a plain name.
     static Brask::String GetSaveNameForConfig(const SessionConfig& config);
@@ -725,8 +733,8 @@ public:
     void StartWarMusic();
     // The online badge of the player's avatar: green in this session, orange
     // elsewhere, red offline; `hidden` hides it (and keeps its state).
-    virtual void UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
-                                         const Brask::SessionId& sessionId, bool hidden);
+    void UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
+                                 const Brask::SessionId& sessionId, bool hidden) override;
 
     // ---- wonder loss ----
 
@@ -860,6 +868,8 @@ protected:
     int32_t inconsistencyIgnoreCount = 0;
     bool onlineDescriptionKind2 = false;
     bool tournament = false;
+    bool spectatingAllowed = false;
+    bool spectatingFinishedAllowed = false;
     Brask::String consistencyMessageText;
     int32_t failedAtEventCount = 0;
 

@@ -90,6 +90,8 @@ public:
     void Stop();
 
     void OnMessage(const std::string& messageIdOrQuery, MessageHandler handler);
+    // After the handler already installed for the name, if any.
+    void AlsoOnMessage(const std::string& messageIdOrQuery, MessageHandler handler);
     void OnEvents(EventsHandler handler);
     void OnConnected(ConnectHandler handler);
     // When the user's last open game connection has ended.
@@ -182,6 +184,9 @@ void InstallSocialFeatures(Server& server);
 // Profiles stored per account (list, download, upload of at most 8 MiB)
 // and the scripted "overwrite" of the next achievement synchronisation.
 void InstallProfileFeatures(Server& server);
+// The lobby's sessions, lists and updates, the session quotas and the
+// "lobby_script" and "lobby_restrictions" commands (TestServerLobbySessions.cpp).
+void InstallLobbySessionFeatures(Server& server);
 
 // The client's notices recorded per user ("notices"), the game-centre
 // account it links, the account host's "/connected_accounts.php" answered as

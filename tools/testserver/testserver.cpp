@@ -114,5 +114,6 @@ int main(int argc, char** argv)
     TestServer::InstallProfileFeatures(server);
     TestServer::InstallNoticeFeatures(server);
     TestServer::InstallAnalyticsFeatures(server);
+    TestServer::InstallLobbySessionFeatures(server);
     return server.Run();
 }

@@ -76,8 +76,10 @@ TEST_F(EndOfGameResults, ResignedPlayersComeAfterEveryoneLatestFirstAndScoreByTh
 
     Brask::Ptr<VURN::VURNFinalizeGameSessionMessage> message = end->CreateFinalizeMessage();
     std::map<std::string, std::pair<int, int>> scores;
-    for (const VURN::VURNPlayerStat& stat : message->GetPlayerStats())
-        scores[stat.login.c_str()] = {stat.score, stat.finalAge};
+    for (const Brask::Ptr<Brask::PlayerStat>& stat : message->GetPlayerStats()) {
+        const auto* own = static_cast<const VURN::VURNPlayerStat*>(stat.get());
+        scores[own->login.c_str()] = {own->score, own->finalAge};
+    }
     EXPECT_EQ(scores, (std::map<std::string, std::pair<int, int>>{
                           {"P0", {10, 2}}, {"P2", {30, 2}}, {"P1", {-9, 0}}, {"P3", {-8, 2}}}));
 }

@@ -162,8 +162,8 @@ TEST_F(SceneChanges, EachCodeLeavesTheGameForItsPlace) {
          "MenuScene1", nullptr},
         {"last challenge without progress", &Game::GoToStartLastChallenge, Game::CST_LAST_CHALLENGE, nothing,
          "MenuScene1", nullptr},
-        {"online game reload, not offline", &Game::ReloadOnlineGame, Game::CST_RELOAD_ONLINE_GAME, nothing,
-         "GameScene", nullptr},
+        {"online game reload", &Game::ReloadOnlineGame, Game::CST_RELOAD_ONLINE_GAME, nothing,
+         "ReloadOnlineGameScene", nullptr},
         {"unknown code", nullptr, (Game::ChangeSceneType)42, nothing, "GameScene", nullptr},
     };
     for (const Row& row : rows) {
