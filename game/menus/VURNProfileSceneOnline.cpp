@@ -10,6 +10,7 @@
 #include "BraskNetClientEvents.h"
 #include "BraskOnlineAccount.h"
 #include "BraskUtils.h"
+#include "QORBMLabel.h"
 #include "QORUICheckBox.h"
 #include "QORUIManager.h"
 #include "VURNAvatar.h"
@@ -78,6 +79,9 @@ void ProfileScene::BuildAccountComponents() {
     privacyCheck = new QOR::UICheckBox(Text("gdpr_win_checkbox").c_str(), QOR::UITextArea::FIT_SHRINK_TEXT, "");
     privacyCheck->SetIcon("common/checkbox.png", "common/checkbox_checked.png");
     privacyCheck->SetSize(kAccountInputWidth, 80);
+    privacyCheck->SetTextColor(51, 29, 11, 255);
+    if (QOR::BMLabel* label = privacyCheck->GetTextLabel())
+        label->SetFontSize2Scale(40); // the size of the captions beside it
     privacyLink = new ButtonRound(Text("gdpr_link"), 420, 100, ButtonRound::SecondaryAlt);
     privacyLink->Enable(true);
     thirdButton = new ButtonRound("", kThirdButtonWidth, kThirdButtonHeight, ButtonRound::Secondary);
