@@ -233,12 +233,6 @@ protected:
     GameSocialServices socialServices;
     Brask::Ptr<PopupScene> popupScene;
 
-public:
-    // ---- signing out ----
-    // An active profile that is not linked to its account loses the account
-    // (the store is saved); a linked one keeps it. The connection closes.
-    void LogoutOnline();
-
 private:
     // A framework notice: info background, default font, scale 72.
     void ShowInfoPopup(const Brask::String& text, int durationMs, int fontSizeScale = 72, Brask::Config* data = nullptr);

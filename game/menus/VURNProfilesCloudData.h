@@ -20,10 +20,6 @@ public:
     void OnListenerRegistered(Brask::WeakPtr<Brask::DataListener>) override {}
 
     const std::vector<Brask::String>& GetNames() const { return names; }
-    // After the active profile was linked to its account: when it is
-    // linked, the server is asked for the account's profile list
-    // ("QOR_AskProfilesList"). False when nothing was sent.
-    bool JustLinked();
 
 private:
     std::vector<Brask::String> names;
