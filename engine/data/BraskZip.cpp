@@ -104,7 +104,7 @@ bool currentEntry(unzFile archive, unz_file_info64& info, String& name, int& res
 }
 
 // Checks every entry before anything is written.
-bool archiveIsAcceptable(unzFile archive, unsigned long long& declared) {
+bool archiveIsAcceptable(unzFile archive, unsigned long long& declared, unsigned long long cap) {
     unz_global_info64 global;
     if (unzGetGlobalInfo64(archive, &global) != UNZ_OK)
         return false;
@@ -129,8 +129,8 @@ bool archiveIsAcceptable(unzFile archive, unsigned long long& declared) {
             return false;
         }
         declared += info.uncompressed_size;
-        if (declared > Unzip::kMaxUnpackedSize) {
-            IwTraceChannel("ZIP", "archive refused: unpacks to more than %llu bytes", Unzip::kMaxUnpackedSize);
+        if (declared > cap) {
+            IwTraceChannel("ZIP", "archive refused: unpacks to more than %llu bytes", cap);
             return false;
         }
     }
@@ -163,7 +163,7 @@ bool Unzip::NormaliseEntryName(const String& name, String& normalised) {
     return true;
 }
 
-bool Unzip::Unpack(const char* data, unsigned long size, const String& folder) {
+bool Unzip::Unpack(const char* data, unsigned long size, const String& folder, unsigned long long maxUnpacked) {
     if (!data || size == 0)
         return false;
     MemoryArchive source{data, size, 0};
@@ -173,9 +173,10 @@ bool Unzip::Unpack(const char* data, unsigned long size, const String& folder) {
         return false;
     }
     unsigned long long declared = 0;
-    bool complete = archiveIsAcceptable(archive, declared);
+    const unsigned long long cap = maxUnpacked < kMaxUnpackedSize ? maxUnpacked : kMaxUnpackedSize;
+    bool complete = archiveIsAcceptable(archive, declared, cap);
     if (complete) {
-        unsigned long long budget = kMaxUnpackedSize;
+        unsigned long long budget = cap;
         for (int step = unzGoToFirstFile(archive); step == UNZ_OK; step = unzGoToNextFile(archive)) {
             if (ExtractBudgeted(archive, false, nullptr, folder, budget) != UNZ_OK) {
                 complete = false;
@@ -187,7 +188,7 @@ bool Unzip::Unpack(const char* data, unsigned long size, const String& folder) {
     return complete;
 }
 
-bool Unzip::IsAcceptable(const char* data, unsigned long size) {
+bool Unzip::IsAcceptable(const char* data, unsigned long size, unsigned long long maxUnpacked) {
     if (!data || size == 0)
         return false;
     MemoryArchive source{data, size, 0};
@@ -195,7 +196,8 @@ bool Unzip::IsAcceptable(const char* data, unsigned long size) {
     if (!archive)
         return false;
     unsigned long long declared = 0;
-    const bool acceptable = archiveIsAcceptable(archive, declared);
+    const bool acceptable =
+        archiveIsAcceptable(archive, declared, maxUnpacked < kMaxUnpackedSize ? maxUnpacked : kMaxUnpackedSize);
     unzClose(archive);
     return acceptable;
 }

@@ -24,11 +24,14 @@ public:
     static constexpr int kRefused = -103;
 
     // True when every entry was extracted. An archive with a hostile entry
-    // is refused whole: nothing of it is written.
-    static bool Unpack(const char* data, unsigned long size, const String& folder);
+    // is refused whole: nothing of it is written. `maxUnpacked` lowers the
+    // unpacked-size cap for callers that expect small archives; an archive
+    // that lies about its sizes may leave part of itself written.
+    static bool Unpack(const char* data, unsigned long size, const String& folder,
+                       unsigned long long maxUnpacked = kMaxUnpackedSize);
     // The checks Unpack makes before it writes anything: a zip archive whose
     // every entry may be written, within the caps.
-    static bool IsAcceptable(const char* data, unsigned long size);
+    static bool IsAcceptable(const char* data, unsigned long size, unsigned long long maxUnpacked = kMaxUnpackedSize);
     // Reads the whole open file and unpacks it with the archive's own paths.
     static bool Unpack(File& file);
     // Extracts the archive's current entry below `folder`; 0 on success,

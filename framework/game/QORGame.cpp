@@ -16,6 +16,7 @@
 #include "QORUIManager.h"
 #include "QORPopupScene.h"
 #include "QORAchievements.h"
+#include "QORProfileCloudMessages.h"
 #include "QOREventSession.h"
 #include "QOREvents.h"
 #include "QORProfiles.h"
@@ -55,6 +56,7 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
     RegisterChatMessages();
     RegisterRelationMessages();
     RegisterLobbyMessages();
+    RegisterProfileCloudMessages();
     Brask::OnlineProfileDetailsData::SetDetailCreator(
         [] { return std::unique_ptr<Brask::OnlineProfileDetailBase>(new OnlineProfileDetail()); });
     // The remote-control message reaches the running session through here.

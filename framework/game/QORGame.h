@@ -215,6 +215,10 @@ public:
     bool IsConnectionSceneWaitingForEvent() const;
     bool IsConnectionSceneWaitingForSessionLoad() const;
 
+    // ---- acknowledged messages ----
+    // While connected, an id the server acknowledged goes to the achievements.
+    void OnNetMessageAck(unsigned id) override;
+
 protected:
     class Dispatcher;
     // Makes the game the gesture engine's dispatcher once one runs.

@@ -38,7 +38,7 @@ bool AchievEvent::Is(const char* className) const {
 const char* AchievEvent::GetQORClassName() const { return AchievEvent_ClassName; }
 
 bool Achievements::Is(const char* className) const {
-    return className == Achievements_ClassName || Brask::DataProvider::Is(className);
+    return className == Achievements_ClassName || Brask::NetMessagesDataProvider::Is(className);
 }
 
 const char* Achievements::GetQORClassName() const { return Achievements_ClassName; }
@@ -147,6 +147,10 @@ void Achievements::ApplyStoredProgresses() {
 void Achievements::Reset() {
     storedObjectives.clear();
     syncEnabled = false;
+    processing = false;
+    overwrite = false;
+    sentProgress.clear();
+    acknowledgedChange.clear();
     loadedAchievementCalls = 0;
     lastSync = 0;
     progressFolder = "";
@@ -273,6 +277,8 @@ void Achievements::OnProgressChanged(Achievement* achievement, int increase) {
 void Achievements::ReportAchievement(Achievement* achievement, int increase) {
     if (Game* game = GetQORGame())
         game->GetGameSocialServices().ReportAchievement(achievement, increase);
+    if (onlineAccount && IsConnectedToServer() && achievement->IsVisible())
+        SendAchievProgress(achievement);
     Brask::Ptr<AchievEvent> event(new AchievEvent(Brask::Ptr<Achievement>(achievement)));
     InvokeListeners(event.get());
 }

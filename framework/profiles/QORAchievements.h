@@ -7,6 +7,7 @@
 // change.
 #include "BraskDataModules.h"
 #include "QORAchievement.h"
+#include "QORAchievementMessages.h"
 
 #include <cstdint>
 #include <map>
@@ -18,6 +19,7 @@ namespace QOR {
 extern const char* const Achievements_ClassName;  // "Achievements"
 extern const char* const AchievEvent_ClassName;   // "AchievEvent"
 extern const char* const AchievementsDefinitions; // "rom://achievements/achi"
+extern const char* const AchievsUpdateEvent_ClassName; // "AchievsUpdateEvent"
 
 class AchievEvent : public Brask::DataEvent {
 public:
@@ -30,7 +32,15 @@ private:
     Brask::Ptr<Achievement> achievement;
 };
 
-class Achievements : public Brask::DataProvider {
+// After a whole synchronisation with the server; carries no achievement.
+class AchievsUpdateEvent : public AchievEvent {
+public:
+    AchievsUpdateEvent() : AchievEvent(nullptr) {}
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override;
+};
+
+class Achievements : public Brask::NetMessagesDataProvider {
 public:
     using List = std::vector<Brask::Ptr<Achievement>>;
 
@@ -118,13 +128,52 @@ public:
     virtual Brask::Ptr<Achievement> CreateAchievement(const Brask::String& name);
     virtual void FixConsistency() {}
 
-    // Synchronisation with the server is online work: the switch is kept
-    // for a linked profile, nothing is sent without a connection.
-    void EnableSync() { syncEnabled = true; }
+    // ---- synchronisation with the server (a linked profile) ----
+    void RegisterMessages(Brask::NetMessages& messages) override;
+    // Sync follows the active profile's link; a linked one asks for changes.
+    void ChangeOnlineAccount(const Brask::Ptr<Brask::OnlineAccount>& account) override;
+    bool ProcessNetMessage(const Brask::NetMessage& message) override;
+    // Turns sync on; with an account that is online, asks for the changes.
+    void EnableSync();
+    // Everything again, after a profile came from the server.
+    void ReSync();
+    // Asks the server for what changed since lastSync.
+    void LoadAchievementChanges();
+    // One achievement's progress to the server, kept until acknowledged;
+    // nothing while a server message is applied or sync is off.
+    void SendAchievProgress(Achievement* achievement);
+    // The server took one of our messages.
+    void OnAckMessage(uint16_t id);
+    // The server's state: merged, then what changed here goes back.
+    virtual void ProcessSynchronizeAchievementsMsg(const SynchronizeAchievementsMsg& message);
+    // One achievement's state pushed by the server; nothing is echoed.
+    virtual void ProcessAchievementProgressMsg(const AchievementProgressMsg& message);
+    // Connected to the game server; the progress of a change is sent only then.
+    virtual bool IsConnectedToServer() const;
+
     bool IsSyncEnabled() const { return syncEnabled; }
     int64_t GetLastSync() const { return lastSync; }
+    void SetLastSync(int64_t value) { lastSync = value; }
+    size_t GetUnacknowledgedCount() const { return sentProgress.size(); }
 
 private:
+    // A progress message on its way: the change it carries.
+    struct SentProgress {
+        Brask::Ptr<Achievement> achievement;
+        int64_t change = 0;
+    };
+    void SynchronizeAchievements();
+    // lastSync moves to `time` at most, never back and never past a change
+    // the server has not taken.
+    void AdvanceLastSync(int64_t time);
+    bool AccountOnline() const;
+
+    bool processing = false;
+    bool overwrite = false;
+    std::map<uint16_t, SentProgress> sentProgress;
+    // Per achievement, the latest change the server acknowledged.
+    std::map<Brask::String, int64_t> acknowledgedChange;
+
     Brask::String ActiveProfileFolder() const;
 
     int32_t loadedAchievementCalls = 0;

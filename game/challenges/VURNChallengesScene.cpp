@@ -4,6 +4,7 @@
 #include "BraskResourceManager.h"
 #include "BraskUtils.h"
 #include "QORParticle.h"
+#include "QORProfilesCloudData.h"
 #include "VURNAvatar.h"
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
@@ -132,6 +133,9 @@ void ChallengesScene::loadResources() {
         shown->Add(close.get());
     }
     LoadScenariosToScrollArea(true);
+    if (Brask::BaseGame* game = Brask::GetGame())
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   QOR::ProfilesCloudData_ClassName);
     baseTab = MakeSwitchBut("scenarios/UI_imgs/tab1_base_game.png", "challenges_bookmark_original");
     expansionTab = MakeSwitchBut("scenarios/UI_imgs/tab3_expansion.png", "challenges_bookmark_expansion");
     mixTab = MakeSwitchBut("scenarios/UI_imgs/tab2_mix.png", "challenges_bookmark_mix");
@@ -829,6 +833,11 @@ Brask::Ptr<SessionConfig> ChallengesScene::MakeSessionConfig(const Challenge& ch
 }
 
 // ---- leaving ----
+
+void ChallengesScene::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider*) {
+    if (event && event->Is(QOR::ProfilesMergeCompletedEvent_ClassName))
+        LoadScenariosToScrollArea(true);
+}
 
 void ChallengesScene::SetSceneActive(bool value) {
     if (value) {

@@ -5,6 +5,7 @@
 // the right; three tabs that switch between the base, expansion and mixed
 // challenges. Right after a won challenge it plays a win effect on its tile
 // and then an unlock effect on the tile the win opened.
+#include "BraskDataModules.h"
 #include "QORBMLabel.h"
 #include "QORUIScrollArea.h"
 #include "QORUITextArea.h"
@@ -19,7 +20,8 @@
 
 namespace VURN {
 
-class ChallengesScene : public BaseScene {
+// Listens to the profiles cloud: a finished merge brings new progress.
+class ChallengesScene : public BaseScene, public Brask::DataListener {
 public:
     static const char* const CLASS_NAME; // "ChallengesScene"
     // Milliseconds after the list is shown before the win and unlock effects.
@@ -40,6 +42,8 @@ public:
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     bool OnBackButtonTapped() override;
     void SetSceneActive(bool active) override;
+    // A finished cloud merge refills the list.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
 
     void LoadScenarios(bool reload);
     void LoadScenariosToScrollArea(bool reload);

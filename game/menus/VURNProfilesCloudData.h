@@ -1,28 +1,36 @@
 #pragma once
-// The data provider of the profiles kept on the server for the player's
-// accounts, built over the names of the profiles to synchronise (none at
-// start-up). Registered under "ProfilesCloudData"; the online client fills it.
-#include "BraskDataModules.h"
-#include "BraskString.h"
-
-#include <vector>
+// The game's profile cloud provider: the active profile's challenge progress
+// is filed on the server under the account's login. A list from the server
+// decides: no copy there uploads ours, a copy of another time is downloaded
+// and merged (then uploaded with the merge time), an equal time does
+// nothing. A finished merge is announced with ProfilesMergeCompletedEvent.
+#include "QORProfilesCloudData.h"
 
 namespace VURN {
 
-class ProfilesCloudData : public Brask::DataProvider {
+class ProfilesCloudData : public QOR::ProfilesCloudData {
 public:
     static const char* const CLASS_NAME; // "ProfilesCloudData"
 
-    explicit ProfilesCloudData(std::vector<Brask::String> names = {}) : names(std::move(names)) {}
+    explicit ProfilesCloudData(std::vector<Brask::String> files = {}) : QOR::ProfilesCloudData(std::move(files)) {}
 
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override { return CLASS_NAME; }
-    void OnListenerRegistered(Brask::WeakPtr<Brask::DataListener>) override {}
+    void ChangeOnlineAccount(const Brask::Ptr<Brask::OnlineAccount>& account) override;
+    void ProcessProfilesList(const QOR::ServerProfilesListMsg& message) override;
+    // The account's login; empty without an account.
+    Brask::String GetUploadProfileDBName(const Brask::String& localName) override;
+    // The active profile, whatever the server name.
+    Brask::String GetLocalProfileNameToOverride(const Brask::String& serverName) override;
+    void MergeProfiles(const Brask::String& profileFolder, const Brask::String& downloadFolder) override;
+    // The three challenge files, written as YAML for the upload.
+    std::vector<Brask::String> GetFilesList() override;
 
-    const std::vector<Brask::String>& GetNames() const { return names; }
+    // Uploads the active profile when the card set's challenge file exists.
+    void UpdateChallengesTime(int cardSet);
+    // The main menu, after an account was linked: asks for the list.
+    void JustLinked();
 
 private:
-    std::vector<Brask::String> names;
+    bool ActiveProfileLinked() const;
 };
 
 } // namespace VURN

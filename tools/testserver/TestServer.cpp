@@ -890,6 +890,19 @@ void Server::SendToOtherConnections(User& user, Brask::Ptr<Brask::Config> tree)
     }
 }
 
+void Server::SendToThisConnection(User& user, Brask::Ptr<Brask::Config> tree)
+{
+    std::string frame;
+    if (!EncodeConfigFrame(impl->options.protocol, AckIdFor(user), {tree}, frame))
+        return;
+    for (auto& connection : impl->live[user.name]) {
+        if (connection.get() != impl->taking)
+            continue;
+        connection->outbox.push_back(frame);
+        connection->wake();
+    }
+}
+
 void Server::DropConnections(User& user)
 {
     for (auto& connection : impl->live[user.name])

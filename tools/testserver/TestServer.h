@@ -119,6 +119,10 @@ public:
     // At once, in a frame of its own, to the user's open connections other
     // than the one whose frame is being handled (all of them outside a frame).
     void SendToOtherConnections(User& user, Brask::Ptr<Brask::Config> tree);
+    // At once, in a frame of its own, to the connection whose frame is being
+    // handled only (nothing outside a frame): an acknowledgement when there
+    // is nothing else to say to the sender.
+    void SendToThisConnection(User& user, Brask::Ptr<Brask::Config> tree);
     // Cuts the user's connections at once, without a close frame.
     void DropConnections(User& user);
     // Ends the user's connections once what is queued for them is sent.
@@ -173,5 +177,8 @@ void InstallWebFeatures(Server& server);
 // Chat groups, friends and ignore lists, and the users' online states told
 // to the users who know them (TestServerSocial.h).
 void InstallSocialFeatures(Server& server);
+// Profiles stored per account (list, download, upload of at most 8 MiB)
+// and the scripted "overwrite" of the next achievement synchronisation.
+void InstallProfileFeatures(Server& server);
 
 } // namespace TestServer

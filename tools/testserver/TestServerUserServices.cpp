@@ -92,6 +92,8 @@ void takeProgress(Server& server, UserServicesBook& book, User& user, Brask::Con
         return;
     server.SendToOtherConnections(user, Server::Envelope("QOR_AchievementProgressMsg", "QOR_AchievementProgressMsg",
                                                          Brask::Ptr<Brask::Config>(stored.get())));
+    // The sender hears nothing of it, but its frame acknowledges the message.
+    server.SendToThisConnection(user, Server::Envelope("ack", "BRASK_NetMessageConfig", nullptr));
 }
 
 void answerChangedAchievements(Server& server, UserServicesBook& book, User& user, Brask::ConfigMapping& message)
@@ -104,7 +106,9 @@ void answerChangedAchievements(Server& server, UserServicesBook& book, User& use
     for (auto& [name, brief] : book.achievements[user.name])
         if (brief->GetValueAsLLInt("lastChange", 0) > since)
             list->Add(brief.get());
-    answer->Set("overwrite", false);
+    // Scripted once by "achievement_overwrite".
+    answer->Set("overwrite", user.state->GetValueAsBool("achievementOverwrite", false));
+    user.state->Set("achievementOverwrite", false);
     server.SendTyped(user, "QOR_SynchronizeAchievementsMsg", answer.get());
 }
 

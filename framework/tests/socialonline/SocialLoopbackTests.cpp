@@ -16,6 +16,7 @@
 #include "QORUsersData.h"
 #include "SocialTestGame.h"
 #include "TestServerClient.h"
+#include "TestServerFrames.h"
 #include "netlib.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,6 @@ using namespace QOR;
 
 namespace {
 
-struct LoopbackSocketPeer : Brask::PacketOutgoingMessagesPeer {
-    explicit LoopbackSocketPeer(Brask::WebSocket& socket) : socket(socket) {}
-    void Send(const unsigned char* bytes, size_t length) override {
-        socket.SendBinary(reinterpret_cast<const char*>(bytes), length);
-    }
-    Brask::WebSocket& socket;
-};
-
 // One signed-in user: a game object with the three social providers, its
 // sends written into frames of its own connection.
 class LoopbackClient : public Brask::BaseGame {
@@ -52,19 +45,9 @@ public:
     void OnNetClientFailed() override {}
 
     bool SendMessageObject(Brask::NetMessageObject& message, unsigned short*, bool) override {
-        if (!socket)
-            return false;
-        Brask::Ptr<Brask::NetMessageConfig> wrapped(
-            new Brask::NetMessageConfig(message.GetQORClassName(), message.GetSessionId(), false));
-        wrapped->SetMessageID(message.GetQORClassName());
-        wrapped->SetData(message.CreateDataConfig(protocol).get());
-        Brask::NetMessages::MessageList list{Brask::Ptr<Brask::NetMessage>(wrapped.get())};
-        LoopbackSocketPeer peer(*socket);
-        Brask::PacketOutgoingMessages writer(&peer, protocol);
-        if (writer.SendMessagesBatch(nextId, list, 0, false) != 1)
+        if (!socket || !TestServerFrames::SendTyped(*socket, message, protocol, nextId))
             return false;
         ++nextId;
-        socket->Flush();
         return true;
     }
 
@@ -105,16 +88,7 @@ public:
 
     // Polls this client's connection until `done` holds or the time is up.
     bool PollUntil(const std::function<bool()>& done, int ms = 8000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Act();
-            if (done())
-                return true;
-            if (!socket || !pollOnce())
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        Act();
-        return done();
+        return TestServerFrames::PollUntil(done, [&] { Act(); }, [&] { return socket && pollOnce(); }, ms);
     }
     // Reads what has come for a moment, to see that nothing more does.
     void Drain(int ms = 300) {
@@ -146,21 +120,14 @@ private:
         }
     }
     void read(const Brask::WebSocketEvent& event) {
-        Brask::PacketIncommingMessages frame({reinterpret_cast<const unsigned char*>(event.GetMsg()), event.GetMsgLen()});
-        uint16_t id = 0;
-        if (frame.ReadHead(id) == 0)
-            return;
-        frame.GetArchive().appId = Brask::QOR_APP_2;
-        while (Brask::Ptr<Brask::NetMessage> message = frame.ReadNextMessage()) {
-            if (!message->Is(Brask::NetMessageConfig_ClassName))
-                continue;
-            auto& config = static_cast<Brask::NetMessageConfig&>(*message);
+        uint16_t ack = 0;
+        TestServerFrames::ReadFrame(event, ack, [&](Brask::NetMessageConfig& config) {
             const std::string type = config.GetMessageID().c_str();
             received.push_back(type);
             if (type == "Brask_ClientConnectedMsg")
                 connected = true;
             GetNetClient()->GetMessages().InvokeListeners(config);
-        }
+        });
     }
 
     std::unique_ptr<Brask::WebSocket> socket;

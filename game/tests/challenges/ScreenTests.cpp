@@ -5,6 +5,7 @@
 #include "ChallengesWorld.h"
 
 #include "VURNChallengesScene.h"
+#include "VURNProfilesCloudData.h"
 #include "VURNSessionConfig.h"
 
 #include <gtest/gtest.h>
@@ -278,3 +279,23 @@ TEST_F(Screen, TheGameOpensTheScreenOfEachCardSet) {
 }
 
 } // namespace
+
+TEST_F(Screen, AFinishedCloudMergeRefillsTheListWithTheMergedProgress) {
+    Brask::Ptr<VURN::ProfilesCloudData> cloud;
+    if (Brask::Ptr<Brask::DataProvider> held = game->GetDataProvider(QOR::ProfilesCloudData_ClassName))
+        cloud = static_cast<VURN::ProfilesCloudData*>(held.get());
+    if (!cloud) {
+        cloud = new VURN::ProfilesCloudData();
+        game->AddDataProvider(cloud.get());
+    }
+    Open(GameSession::CS_ORIGINAL);
+    EXPECT_TRUE(SignIs(Named("raiders"), "scenarios/images/available.png"));
+
+    // What another computer won arrives as a download, merged into this profile.
+    std::filesystem::create_directories(root / "ram" / "download" / "saves");
+    std::ofstream(root / "ram" / "download" / "saves" / "challenges_state.yaml")
+        << "timestamp: 9\nlistOfResults:\n  - {challengeID: raiders, bestResult: 4}\n";
+    cloud->MergeProfiles(profile->GetProfileDirectory(), "download/");
+    Frames(2);
+    EXPECT_TRUE(SignIs(Named("raiders"), "scenarios/images/finished.png")) << "the list was read again";
+}
