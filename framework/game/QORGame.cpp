@@ -3,6 +3,7 @@
 #include "BraskBaseApp.h"
 #include "BraskBaseScene.h"
 #include "BraskGestureEngine.h"
+#include "BraskHttpManager.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineProfileDetailsData.h"
 #include "BraskUtils.h"
@@ -26,6 +27,7 @@
 #include "QORLobbyMessages.h"
 #include "QOROnlineProfileDetail.h"
 #include "QORPuppetMasterMsg.h"
+#include "BraskNetMessageConfig.h"
 
 namespace QOR {
 
@@ -62,6 +64,7 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);
+    RegisterServerAnswerListeners();
     RegisterWidgetClasses();
     if (!UIManager::GetInstance()) {
         new UIManager();
@@ -80,6 +83,10 @@ void Game::RegisterDispatcher() {
 }
 
 Game::~Game() {
+    if (connectedAccountsRequest)
+        if (Brask::HttpManager* manager = Brask::HttpManager::GetInstance())
+            manager->removeRequest(connectedAccountsRequest);
+    UnregisterPlatformCallbacks();
     Console::SetLogHook(false);
     ConsoleData::Release();
     if (dispatcherRegistered)
@@ -99,6 +106,8 @@ void Game::init() {
     Console::SetLogHook(Console::IsAllowed(IsDebugMode()));
     BMLabel::Init();
     CreateCrashReportUploader();
+    RegisterPlatformCallbacks();
+    StartAnalytics();
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
 }
@@ -191,6 +200,12 @@ bool Game::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Gesture
 }
 
 void Game::ActiveNewSession() {
+    if (preparedSession) {
+        Brask::Ptr<Brask::GameSession> prepared(preparedSession.get());
+        preparedSession = nullptr;
+        changeGameSession(prepared, true);
+        return;
+    }
     if (!sessionChangeRequested)
         return;
     Brask::Ptr<Brask::GameSession> next = nextSession;
@@ -207,10 +222,21 @@ Game* GetQORGame() {
 }
 
 bool Game::ProcessNetMessage(const Brask::NetMessage& message) {
-    if (message.Is(PuppetMasterMsg_ClassName)) {
-        if (Brask::Ptr<EventSession> current = GetEventSession())
-            current->ProcessPuppetMasterMsg(static_cast<const PuppetMasterMsg&>(message));
-        return false;
+    if (message.Is(PuppetMasterMsg_ClassName))
+        return ProcessPuppetMasterMessage(static_cast<const PuppetMasterMsg&>(message));
+    if (message.Is(Brask::NetMessageConfig_ClassName)) {
+        ProcessConfigMessage(const_cast<Brask::NetMessageConfig*>(static_cast<const Brask::NetMessageConfig*>(&message)));
+        return Brask::BaseGame::ProcessNetMessage(message);
+    }
+    if (message.Is(UpdateFirebaseCloudMessagingTokenResponseMessage::CLASS_NAME)) {
+        const auto& reply = static_cast<const UpdateFirebaseCloudMessagingTokenResponseMessage&>(message);
+        OnFirebaseTokenUpdateResponse(reply.users, reply.token, reply.language);
+        return true;
+    }
+    if (message.Is(RemoveFirebaseCloudMessagingTokenResponseMessage::CLASS_NAME)) {
+        const auto& reply = static_cast<const RemoveFirebaseCloudMessagingTokenResponseMessage&>(message);
+        OnFirebaseTokenRemovalResponse(reply.removalSuccess, reply.userId, reply.token);
+        return true;
     }
     return Brask::BaseGame::ProcessNetMessage(message);
 }
@@ -226,6 +252,7 @@ bool Game::update(float ms) {
     const std::vector<FrameDelegate> delegates = frameDelegates;
     for (const FrameDelegate& delegate : delegates)
         delegate(ms);
+    ProcessSavedSessionLoadingData();
     if (UIManager* manager = UIManager::GetInstance())
         manager->Update(ms);
     if (Brask::Ptr<EventSession> current = GetEventSession())
@@ -235,6 +262,10 @@ bool Game::update(float ms) {
 }
 
 void Game::OnConnectionLost() {
+    if (pushLoading)
+        SessionLoadingByPushCanceled();
+    waitingForSessionLoad = false;
+    requestedFiles.clear();
     Brask::Ptr<EventSession> current = GetEventSession();
     if (current && current->IsOnline()) {
         current->ReleaseAllAI();
@@ -242,6 +273,14 @@ void Game::OnConnectionLost() {
     }
     if (connectionScene)
         connectionScene->ShowInfo();
+    forEachNetProvider([](Brask::NetMessagesDataProvider& provider) { provider.OnConnectionLost(); });
+    // A copy: a scene may leave the stack while it hears of it.
+    const std::vector<Brask::Ptr<Brask::BaseScene>> stack = scenes;
+    for (const Brask::Ptr<Brask::BaseScene>& scene : stack)
+        if (scene)
+            scene->OnConnectionLost();
+    Brask::Ptr<Brask::OnlineAccount> account = GetNetClient() ? GetNetClient()->GetActiveAccount() : nullptr;
+    forEachNetProvider([&](Brask::NetMessagesDataProvider& provider) { provider.OnlineAccountRemoved(account); });
 }
 
 bool Game::LoadGameFromFile(const Brask::String& name) {

@@ -8,16 +8,21 @@
 // here tolerates their absence.
 #include "BraskBaseGame.h"
 #include "BraskGestureAccepter.h"
+#include "BraskHttpRequest.h"
 #include "BraskPlayerID.h"
 #include "BraskResource.h"
 #include "BraskSavedFilesUploader.h"
+#include "BraskTimer.h"
+#include "QORAnalytics.h"
 #include "QOREventSession.h"
+#include "QORPushTokenMessages.h"
 #include "QORGameSocialServices.h"
 #include "QORProfiles.h"
 #include "QORReconnectScene.h"
 #include "QORStringManager.h"
 #include "FastDelegate.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,7 +30,10 @@
 namespace QOR {
 
 class Achievements;
+class NetChatMessage;
 class Component;
+class OnlineSessionDescription;
+class PuppetMasterMsg;
 class PopupScene;
 class Profile;
 class Profiles;
@@ -183,7 +191,8 @@ public:
     GameSocialServices& GetGameSocialServices() { return socialServices; }
 
     // ---- platform push-messaging and review hooks ----
-    virtual void OnFirebaseRegistered() {}
+    // The platform has a new token: it goes to the server.
+    virtual void OnFirebaseRegistered();
     virtual void OnReceivePushNotification(Brask::String) {}
     virtual void OnLaunchThroughNotification(Brask::String) {}
     virtual void OnInAppReviewRequestResultCallback(bool) {}
@@ -215,11 +224,100 @@ public:
     bool IsConnectionSceneWaitingForEvent() const;
     bool IsConnectionSceneWaitingForSessionLoad() const;
 
-    // ---- acknowledged messages ----
-    // While connected, an id the server acknowledged goes to the achievements.
-    void OnNetMessageAck(unsigned id) override;
+    // ---- platform services and analytics (QORGamePlatform.cpp) ----
+    // The push callbacks of the platform are registered by init and
+    // removed by the destructor; the game's hooks above hear them.
+    void RegisterPlatformCallbacks();
+    void UnregisterPlatformCallbacks();
+    // The platform's review request; false where it has no prompt.
+    bool TryShowInAppReview();
+    // The analytics client, and the front end that init makes over it.
+    AnalyticsTool& GetAnalyticsTool() { return *analyticsTool; }
+    IAnalytics* GetAnalyticsInterface() const { return analyticsFrontEnd.get(); }
 
 protected:
+    // Start and stop the analytics sessions with the game's own life.
+    void StartAnalytics();
+    std::unique_ptr<AnalyticsTool> analyticsTool{new AnalyticsTool(*this)};
+    std::unique_ptr<IAnalytics> analyticsFrontEnd;
+
+public:
+    // ---- entering an online session (load data, reload, reconnect) ----
+    typedef fastdelegate::FastDelegate1<Brask::Ptr<Brask::ConfigMapping>, void> SessionDataHandler;
+    // Shows the overlay waiting for the session and holds back the running
+    // session's new events until the answer is applied.
+    void StartWaitingForSessionLoad();
+    void OnLoadSessionRequestSend(const Brask::SessionId& id) override;
+    void LoadSessionFromPush(const Brask::SessionId& id);
+    virtual void SessionIsLoadingByPush(const Brask::SessionId&) {}
+    virtual void SessionLoadingByPushCanceled() {}
+    // The session re-entered after a login: the push session while one
+    // loads, else the running online session; -1 for none.
+    virtual Brask::SessionId GetCurrentSessionIDAfterLogin(bool enter);
+    bool OnSessionResponse(Brask::ConfigMapping* reply) override;
+    void SetLoadDataConfig(Brask::Ptr<Brask::ConfigMapping> data);
+    Brask::Ptr<Brask::ConfigMapping> GetLoadDataConfig() const { return loadData; }
+    // The held answer, applied once a frame: to the handler when one is
+    // set, as a reload of the running session, or as a new session.
+    void ProcessSavedSessionLoadingData();
+    void ProcessLoadSession(Brask::Ptr<Brask::ConfigMapping> data);
+    // The saved log, then the queued events, then the held answer's events
+    // after the last one the client has seen.
+    std::vector<Brask::Ptr<Brask::BaseEvent>> CreateListOfServerEvents();
+    const std::vector<Brask::Ptr<Brask::BaseEvent>>& GetServerEvents() const { return serverEvents; }
+    void SetSessionDataHandler(const SessionDataHandler& handler) { sessionDataHandler = handler; }
+    bool IsWaitingForSessionLoad() const { return waitingForSessionLoad; }
+    bool IsLoadingByPush() const { return pushLoading; }
+    virtual bool CreateEveSession(Brask::Ptr<Brask::ConfigMapping>) { return false; }
+    virtual Brask::Ptr<EventSession> CreateOnlineSession(const OnlineSessionDescription&) { return nullptr; }
+    virtual void StartLoadedSession(EventSession*) {}
+    virtual void OnSessionLoadError(const Brask::SessionId&, const Brask::String&) {}
+    virtual void OnSessionLoadingStarted() {}
+    virtual void SetThisPlayerPuppetMaster() {}
+    bool IsNewSessionPrepared() const { return preparedSession != nullptr; }
+    // Network events queue for the session, or join its log while events
+    // of its own are still to be replayed.
+    void ProcessEventFromNetwork(Brask::Ptr<Brask::BaseEvent> event) override;
+    // "user_online_games_info": kept; a turn started elsewhere is told.
+    void ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) override;
+    Brask::Ptr<Brask::ConfigMapping> GetActiveUserOnlineGamesInfoData() const;
+    int GetNumberOfGamesActiveUserIsOnTurn() const;
+    void GetSessionIDsOfGamesActiveUserIsOnTurn(std::vector<int>& ids) const;
+    // "url_news_data": kept in "urlNewsData.yaml" (binary form, mode 0).
+    void ProcessUrlNewsData(Brask::NetMessageConfig* config) override;
+    void SetUrlNewsData(Brask::Ptr<Brask::ConfigMapping> data);
+    Brask::Ptr<Brask::ConfigMapping> GetUrlNewsData() const;
+
+    // ---- connection hooks ----
+    void OnRawConnectionEstablished();
+    void OnConnectionEstablished();
+    void ProcessServerConnectionEstablished() override;
+    Brask::SessionId HandleServerConnectedActions();
+    void OnNetMessageAck(unsigned id) override;
+    void OnNetClientFailed() override;
+    // Saves the profiles, which took the login's reply over.
+    virtual void UpdateAccountAfterLogin(Profile& profile, const Brask::LoginServer::LoginResult& result);
+    void MoreGamesUpdateCheck();
+    // Remote control: marks a pending load of that session, else goes to
+    // the running event session; false when neither takes it.
+    bool ProcessPuppetMasterMessage(const PuppetMasterMsg& message);
+    // The connection data events of the net client; false for others.
+    bool ProcessConnectionDataEvent(const Brask::Ptr<Brask::DataEvent>& event);
+    // Every provider that follows the online account, in list order.
+    void forEachNetProvider(const std::function<void(Brask::NetMessagesDataProvider&)>& action);
+
+protected:
+    Brask::Ptr<Brask::ConfigMapping> loadData;
+    SessionDataHandler sessionDataHandler;
+    bool waitingForSessionLoad = false;
+    bool pushLoading = false;
+    Brask::SessionId pushSessionId;
+    std::vector<Brask::Ptr<Brask::BaseEvent>> serverEvents;
+    Brask::Ptr<EventSession> preparedSession;
+    Brask::Ptr<Brask::ConfigMapping> userOnlineGamesInfo;
+    // The live session the game is about to load; its turn needs no popup.
+    Brask::SessionId sessionToLoadAfterLiveStart{0};
+
     class Dispatcher;
     // Makes the game the gesture engine's dispatcher once one runs.
     void RegisterDispatcher();
@@ -240,6 +338,92 @@ protected:
 private:
     // A framework notice: info background, default font, scale 72.
     void ShowInfoPopup(const Brask::String& text, int durationMs, int fontSizeScale = 72, Brask::Config* data = nullptr);
+
+    // ---- answering the server: notices, lobby information, push token, accounts ----
+public:
+    // The configuration notices, stamped with "gameID", "version" and
+    // "appID". Only the dropped-session notice is kept by the net client
+    // for a reconnect.
+    virtual void SendClientOnlineState(Brask::BraskOnlineState::OnlineState state, Brask::Ptr<Brask::ConfigMapping> data);
+    virtual void SendDroppSession(const Brask::SessionId& session, int userId);
+    // Nothing for an empty text.
+    virtual void SendLobbyChat(int gameId, int userId, const Brask::String& msg);
+    virtual void SendUserIsInLobbySession(int gameId, const Brask::SessionId& session, int userId);
+    virtual void SendReportInapropriateChatLobbyMsg(int gameId, int userId, int reporterId, const Brask::String& msg);
+    virtual void SendReportInapropriateChatSessionMsg(const Brask::SessionId& session, int userId, int reporterId,
+                                                      const Brask::String& msg);
+    void SendMoveToSlot(const Brask::SessionId& session, int userId, int slotId);
+    // Sends `data` under the query with the stamp added to it.
+    virtual void PreloadAndSendConfigEvent(Brask::ConfigMapping* data, const char* query);
+    // Through the chat provider; nothing without one.
+    virtual void SendLobbySessionChat(const Brask::SessionId& session, const Brask::String& text, Brask::Config* data);
+    // The text to show for a server's chat line; the game translates.
+    virtual Brask::String LocalizeServerMsg(const NetChatMessage& message);
+    void SendTimezoneToServer();
+
+    // The platform's push token, empty when it has none.
+    Brask::String GetFirebaseToken() const;
+    bool IsFirebaseTokenValid(const Brask::String& token) const;
+    void SendFirebaseTokenToServer();
+    // Registers the token for every profile with an online account when
+    // the token, the profiles or (checked on request) the language changed,
+    // or the last upload is a week old. False when nothing was sent.
+    virtual bool SendUpdateFirebaseCloudMessagingToken(bool checkLanguage);
+    void OnFirebaseTokenUpdateResponse(const UserIdSet& users, const Brask::String& token,
+                                       const Brask::String& language);
+    // Asks the server to forget the token for the profile's user; false
+    // when the profile has none there or nothing could be sent.
+    bool DoSendRemoveFirebaseCloudMessagingToken(Brask::Ptr<Profile> profile);
+    virtual void OnFirebaseTokenRemovalResponse(bool success, const Brask::UserId& userId, const Brask::String& token);
+    // A token equal to this is never sent.
+    static const char* const REJECTED_FIREBASE_TOKEN; // "BLACKLISTED"
+
+    // Hides the engine's: stores received files, then the engine's dispatch.
+    bool ProcessConfigMessage(Brask::NetMessageConfig* config);
+    // Each entry of the message's "messages" becomes a line of the lobby
+    // scene's chat, when the lobby scene is the main scene. Logins, session
+    // and winner names and chat texts are escaped.
+    void ProcessServerLobbyInfo(Brask::NetMessageConfig* config, bool batch) override;
+    virtual Brask::String ProcessSessionStartedInfo(Brask::ConfigMapping* entry);
+    virtual Brask::String ProcessSessionFinishedInfo(Brask::ConfigMapping* entry);
+    virtual Brask::String ProcessUserRankUpdateInfo(const Brask::String& login, int rank);
+    virtual Brask::String ProcessQuickMatchSearchStartedInfo(const Brask::String& login, int rankLow, int rankHigh);
+    virtual Brask::String ProcessQuickUserInLobbyInfo(const Brask::String& login);
+    virtual Brask::String ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg);
+    Brask::String CreateSessionStartedMsg(const Brask::String& sessionName);
+    Brask::String CreateSessionFinishedMsg(const Brask::String& sessionName, const Brask::String& winnerLogin);
+    // The live start timer's handler: loads the remembered session unless
+    // the game is in it already.
+    void LoadJustStartedLiveSession();
+    bool IsLiveStartTimerRunning() const { return liveStartTimer && liveStartTimer->running; }
+    const Brask::SessionId& GetSessionToLoadAfterLiveStart() const { return sessionToLoadAfterLiveStart; }
+
+    // Links the signed-in game-centre player to the active account.
+    void RecordGameCenterOnline();
+    void RecordGameServices();
+    // Asks the account host which accounts are connected to the signed-in
+    // platform accounts; one request at a time.
+    virtual void CheckForConnectedAccounts();
+    void OnHTTPResponse(Brask::HttpRequest* request, void* userData);
+    // The account host's answer, a sequence; the game acts on it.
+    virtual void ProcessConnectedAccounts(Brask::ConfigSequence*) {}
+    bool IsConnectedAccountsRequestPending() const { return connectedAccountsRequest != nullptr; }
+    // The path of the connected-accounts request on the account host.
+    static const char* const HTTP_API_CONNECTED_ACCOUNTS; // "connected_accounts.php"
+    // A profile not linked to its account forgets it; the connection closes.
+    void LogoutOnline();
+    void GoOffline();
+    void OpenAppStore(const Brask::String& appId);
+    virtual void OpenAppStore() {}
+
+protected:
+    // The lobby's events for the game object; false for other events.
+    bool ProcessLobbyDataEvent(const Brask::Ptr<Brask::DataEvent>& event);
+    // The server's answers this object takes: the token replies and the
+    // disconnection notices (left to the net client after the listeners).
+    void RegisterServerAnswerListeners();
+    Brask::Ptr<Brask::HttpRequest> connectedAccountsRequest;
+    std::unique_ptr<Brask::Timer> liveStartTimer;
 };
 
 // The platform services' callbacks: the user data is the game object.

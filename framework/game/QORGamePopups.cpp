@@ -114,7 +114,9 @@ void Game::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::Da
         OnPopupTapped(static_cast<PopupTapedEvent*>(event.get())->config.get());
     else if (event->Is(PopupHiddenEvent::CLASS_NAME))
         OnPopupHidden(static_cast<PopupHiddenEvent*>(event.get())->config.get());
-    else
+    else if (ProcessLobbyDataEvent(event))
+        return;
+    else if (!ProcessConnectionDataEvent(event))
         Brask::BaseGame::ProcessDataEvent(event, source);
 }
 

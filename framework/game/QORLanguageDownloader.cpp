@@ -297,6 +297,8 @@ void LanguageDownloader::SwitchToEnglish() {
     game->ChangeLanguage("EN");
     if (Brask::Options* options = game->GetOptions())
         options->SetLanguage("EN", true);
+    // The server sends notifications in the token's language.
+    game->SendFirebaseTokenToServer();
 }
 
 void LanguageDownloader::DownloadFlags(DownloadedLanguage* language) {

@@ -2,6 +2,29 @@
 
 namespace QOR {
 
+const char* const LobbyEvent::CLASS_NAME = "LobbyEvent";
+const char* const LobbySessionEvent::CLASS_NAME = "LobbySessionEvent";
+const char* const LobbyUserEvent::CLASS_NAME = "LobbyUserEvent";
+const char* const LobbyLiveSessionJoinEvent::CLASS_NAME = "LobbyLiveSessionJoinEvent";
+
+bool LobbyEvent::Is(const char* className) const {
+    return className == CLASS_NAME || Brask::DataEvent::Is(className);
+}
+
+bool LobbySessionEvent::Is(const char* className) const {
+    return className == CLASS_NAME || LobbyEvent::Is(className);
+}
+
+LobbyUserEvent::LobbyUserEvent(Type type, int userId) : userId(userId) { this->type = type; }
+
+bool LobbyUserEvent::Is(const char* className) const {
+    return className == CLASS_NAME || LobbyEvent::Is(className);
+}
+
+bool LobbyLiveSessionJoinEvent::Is(const char* className) const {
+    return className == CLASS_NAME || LobbyEvent::Is(className);
+}
+
 const char* const LobbyData_ClassName = "LobbyData";
 
 bool LobbyData::Is(const char* className) const {

@@ -1,6 +1,7 @@
 #include "QORMultiplayerSession.h"
 
 #include "BraskNetMessages.h"
+#include "QORChatCommunicationData.h"
 #include "QORLobbyMessages.h"
 #include "s3eDebug.h"
 #include "s3eTimer.h"
@@ -597,5 +598,13 @@ void MultiplayerSession::AddReceivedMsg(const LobbyMsg& message) {
     if (copy && copy->Is(LobbyMsg::CLASS_NAME))
         receivedMsgs.push_back(Brask::Ptr<LobbyMsg>(static_cast<LobbyMsg*>(copy.get())));
 }
+
+// ---- chat ----
+
+bool MultiplayerSession::HasValidChatGroup() const {
+    return chatGroup && chatGroup != ChatCommunicationData::InvalidGroup();
+}
+
+int MultiplayerSession::GetUnseenChatCount() const { return chatGroup ? std::max(0, chatGroup->GetUnseenMsgsCnt()) : 0; }
 
 } // namespace QOR

@@ -10,6 +10,7 @@
 #include "BraskConfig.h"
 #include "BraskOnlineAccount.h"
 #include "BraskPlayerID.h"
+#include "QORChatGroup.h"
 #include "QORLobbyOnlineAccount.h"
 
 #include <cstdint>
@@ -189,6 +190,14 @@ public:
     int GetReservedSlotCount(bool named) const;
     int GetUnassignedPlayerCount() const;
 
+    // ---- chat ----
+    void SetChatGroup(Brask::Ptr<ChatGroup> group) { chatGroup = std::move(group); }
+    const Brask::Ptr<ChatGroup>& GetChatGroup() const { return chatGroup; }
+    // A group other than the chat provider's invalid one.
+    bool HasValidChatGroup() const;
+    // 0 without a group; a group that has no count yet (negative) reads 0.
+    int GetUnseenChatCount() const;
+
     // ---- received lobby messages ----
     void AddReceivedMsg(const LobbyMsg& message);
     const std::vector<Brask::Ptr<LobbyMsg>>& GetLobbyMsgs() const { return receivedMsgs; }
@@ -229,6 +238,7 @@ private:
     int32_t maxRank = 0;
     int32_t minRep = 0;
     int32_t maxRep = 0;
+    Brask::Ptr<ChatGroup> chatGroup;
     int64_t createdOnDevice;
     std::vector<Brask::Ptr<LobbyMsg>> receivedMsgs;
 };

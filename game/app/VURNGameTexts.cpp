@@ -28,6 +28,8 @@ void Game::SetAndSaveLanguage(Brask::String lang) {
     ChangeLanguage(lang);
     if (Brask::Options* options = GetOptions())
         options->SetLanguage(lang, true);
+    // The server sends notifications in the token's language.
+    SendFirebaseTokenToServer();
 }
 
 } // namespace VURN

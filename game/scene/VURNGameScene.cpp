@@ -6,7 +6,6 @@
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
-#include "QORClientNotices.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -355,7 +354,7 @@ void GameScene::loadResources() {
         } else if (game && account) {
             // Outside an online session the server still learns that this
             // account is playing.
-            QOR::SendClientOnlineState(*game, QOR::ClientOnlineState::InGame);
+            game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
         }
         session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(this)), true);
         if (session->IsOnline())

@@ -6,7 +6,6 @@
 #include "VURNGameScene.h"
 
 #include "BraskFile.h"
-#include "QORClientNotices.h"
 #include "QOREventSaver.h"
 #include "QORLobbyData.h"
 #include "VURNGame.h"
@@ -253,7 +252,7 @@ void GameScene::LeaveForLobby() {
     GameSession* session = Session();
     Player* local = GetThisPlayer();
     if (session && local)
-        QOR::SendDroppSession(*game, session->GetSessionId(), local->userId);
+        game->SendDroppSession(session->GetSessionId(), local->userId);
     Brask::Ptr<Brask::DataProvider> provider = game->GetDataProvider(QOR::LobbyData_ClassName);
     if (provider && provider->Is(QOR::LobbyData_ClassName))
         static_cast<QOR::LobbyData*>(provider.get())->SetTimeoutNotice(true);

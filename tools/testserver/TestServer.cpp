@@ -197,6 +197,7 @@ struct Server::Impl {
     std::map<std::string, User> users; // stable addresses
     std::map<std::string, std::string> tokens; // token -> user name
     std::map<std::string, MessageHandler> messageHandlers;
+    std::vector<MessageHandler> messageTaps;
     std::vector<EventsHandler> eventHandlers;
     std::vector<ConnectHandler> connectHandlers;
     std::vector<ConnectHandler> disconnectHandlers;
@@ -686,6 +687,8 @@ void Server::Impl::takeConfig(User& user, Brask::ConfigMapping& message)
     std::string type = typeOfMessage(message);
     std::string query = message.GetValueAsString("query", "").c_str();
     remember(user, type.empty() ? query : type);
+    for (auto& tap : messageTaps)
+        tap(user, message);
     auto handler = type.empty() ? messageHandlers.end() : messageHandlers.find(type);
     if (handler == messageHandlers.end() && !query.empty())
         handler = messageHandlers.find(query);
@@ -823,6 +826,7 @@ void Server::OnConnected(ConnectHandler handler) { impl->connectHandlers.push_ba
 void Server::OnDisconnected(ConnectHandler handler) { impl->disconnectHandlers.push_back(std::move(handler)); }
 void Server::OnControl(const std::string& command, ControlHandler handler) { impl->controls[command] = std::move(handler); }
 void Server::OnRoute(const std::string& path, RouteHandler handler) { impl->routes[path] = std::move(handler); }
+void Server::OnEveryMessage(MessageHandler handler) { impl->messageTaps.push_back(std::move(handler)); }
 
 User* Server::FindUser(const std::string& name)
 {

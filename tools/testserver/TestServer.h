@@ -97,6 +97,8 @@ public:
     void OnControl(const std::string& command, ControlHandler handler);
     // A path ending in "/" also takes every longer path below it.
     void OnRoute(const std::string& path, RouteHandler handler);
+    // Called for every configuration message taken, before its handler.
+    void OnEveryMessage(MessageHandler handler);
 
     User* FindUser(const std::string& name);
     User& GetUser(const std::string& name); // made on first use
@@ -180,5 +182,18 @@ void InstallSocialFeatures(Server& server);
 // Profiles stored per account (list, download, upload of at most 8 MiB)
 // and the scripted "overwrite" of the next achievement synchronisation.
 void InstallProfileFeatures(Server& server);
+
+// The client's notices recorded per user ("notices"), the game-centre
+// account it links, the account host's "/connected_accounts.php" answered as
+// seeded ("connected_accounts"), and lobby information sent on command
+// ("server_lobby_info").
+void InstallNoticeFeatures(Server& server);
+
+// The fields of an url-encoded form body.
+std::map<std::string, std::string> ParseFormFields(const std::string& body);
+
+// The framework tests' counter event (type 400101 of the game's
+// application), so that their online games relay through the server.
+bool RegisterTestEvents();
 
 } // namespace TestServer

@@ -358,6 +358,8 @@ HttpAnswer scriptReply(AccountBook& book, Brask::ConfigMapping& command)
 
 } // namespace
 
+std::map<std::string, std::string> ParseFormFields(const std::string& body) { return parseForm(body); }
+
 void InstallAccountFeatures(Server& server)
 {
     auto book = std::make_shared<AccountBook>();

@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     // Game events from clients are read with the game's own classes.
     QOR::BaseGameEvent::RegisterAllEvents();
     VURN::VURNGEvent::RegisterAllEvents();
+    TestServer::RegisterTestEvents();
 
     TestServer::Server server(options);
     TestServer::InstallGameFeatures(server);
@@ -111,5 +112,6 @@ int main(int argc, char** argv)
     TestServer::InstallWebFeatures(server);
     TestServer::InstallSocialFeatures(server);
     TestServer::InstallProfileFeatures(server);
+    TestServer::InstallNoticeFeatures(server);
     return server.Run();
 }

@@ -3,7 +3,6 @@
 // reconnect; and that without a connection they wait in the client.
 #include "BraskNetClient.h"
 #include "BraskNetMessageConfig.h"
-#include "QORClientNotices.h"
 #include "QORTestGame.h"
 #include "drives/EngineDriveFixture.h"
 
@@ -22,7 +21,9 @@ public:
     };
     bool SendConfigEvent(Brask::NetMessageConfig* message, const char* query, unsigned short*, bool keep) override {
         Brask::Config* data = message->GetData();
-        sent.push_back({query, data && data->IsMap() ? Ptr<Brask::ConfigMapping>(&data->AsMapping()) : nullptr, keep});
+        EXPECT_FALSE(keep) << "the net client takes the message itself, not a copy";
+        sent.push_back({query, data && data->IsMap() ? Ptr<Brask::ConfigMapping>(&data->AsMapping()) : nullptr,
+                        message->IsKept()});
         return true;
     }
     std::vector<Sent> sent;
@@ -43,38 +44,65 @@ protected:
 };
 
 TEST_F(ClientNotices, EachNoticeCarriesItsKeysAndTheClientsIdentity) {
-    ASSERT_TRUE(QOR::SendClientOnlineState(*game, QOR::ClientOnlineState::InGame));
-    ASSERT_TRUE(QOR::SendDroppSession(*game, Brask::SessionId(812), 77));
-    ASSERT_EQ(2u, game->sent.size());
+    const int ownGame = int(Brask::QOR_APP_1);
+    game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
+    game->SendDroppSession(Brask::SessionId(812), 77);
+    game->SendLobbyChat(9, 77, "hello");
+    game->SendUserIsInLobbySession(9, Brask::SessionId(812), 77);
+    game->SendReportInapropriateChatLobbyMsg(9, 77, 78, "rude");
+    game->SendReportInapropriateChatSessionMsg(Brask::SessionId(812), 77, 78, "rude");
+    game->SendMoveToSlot(Brask::SessionId(812), 77, 3);
+    Ptr<Brask::ConfigMapping> own(new Brask::ConfigMapping());
+    own->Set("service", "x");
+    game->PreloadAndSendConfigEvent(own.get(), "own_query");
     struct Case {
         const char* query;
-        std::vector<std::pair<const char*, int>> keys;
+        std::vector<std::pair<const char*, int>> ints;
+        std::vector<std::pair<const char*, const char*>> texts;
+        int gameId;
         bool keep;
     };
-    const Case cases[] = {{"set_client_online_state", {{"client_online_state", 2}}, false},
-                          {"user_dropped_game", {{"sessionID", 812}, {"userID", 77}}, true}};
-    for (size_t i = 0; i < 2; ++i) {
+    const Case cases[] = {
+        {"set_client_online_state", {{"client_online_state", 2}}, {}, ownGame, false},
+        {"user_dropped_game", {{"sessionID", 812}, {"userID", 77}}, {}, ownGame, true},
+        {"chat_lobby_msg", {{"userID", 77}}, {{"msg", "hello"}}, 9, false},
+        {"user_is_in_session", {{"userID", 77}, {"sessionID", 812}}, {}, 9, false},
+        {"report_lobby_chat", {{"userID", 77}, {"reporterID", 78}}, {{"msg", "rude"}}, 9, false},
+        {"report_session_chat", {{"userID", 77}, {"sessionID", 812}, {"reporterID", 78}}, {{"msg", "rude"}}, ownGame,
+         false},
+        {"move_to_slot", {{"sessionID", 812}, {"userID", 77}, {"slotID", 3}}, {}, ownGame, false},
+        {"own_query", {}, {{"service", "x"}}, ownGame, false},
+    };
+    ASSERT_EQ(std::size(cases), game->sent.size());
+    for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const ListeningGame::Sent& sent = game->sent[i];
         SCOPED_TRACE(c.query);
         EXPECT_EQ(c.query, sent.query);
         EXPECT_EQ(c.keep, sent.keep);
         ASSERT_NE(nullptr, sent.data);
-        for (const auto& [key, value] : c.keys)
+        for (const auto& [key, value] : c.ints)
             EXPECT_EQ(value, sent.data->GetValueAsInt(key, -1)) << key;
-        EXPECT_EQ(int(Brask::QOR_APP_1), sent.data->GetValueAsInt("gameID", -1));
+        for (const auto& [key, value] : c.texts)
+            EXPECT_STREQ(value, sent.data->GetValueAsString(key, "").c_str()) << key;
+        EXPECT_EQ(c.gameId, sent.data->GetValueAsInt("gameID", -1));
         EXPECT_EQ(4100, sent.data->GetValueAsInt("version", -1));
         EXPECT_EQ(std::string(game->GetApplicationIdentifier().c_str()),
                   std::string(sent.data->GetValueAsString("appID", "").c_str()));
     }
 }
 
+TEST_F(ClientNotices, AnEmptyLobbyChatLineIsNotSent) {
+    game->SendLobbyChat(9, 77, "");
+    EXPECT_TRUE(game->sent.empty());
+}
+
 TEST_F(ClientNotices, WithoutAConnectionTheNoticesWaitInTheClient) {
     // The client keeps what is sent before a connection with the messages
     // already written, to go out once it connects; nothing is written now.
     Ptr<QORTest::TestGame> offline(new QORTest::TestGame());
-    EXPECT_TRUE(QOR::SendClientOnlineState(*offline, QOR::ClientOnlineState::InGame));
-    EXPECT_TRUE(QOR::SendDroppSession(*offline, Brask::SessionId(812), 77));
+    offline->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
+    offline->SendDroppSession(Brask::SessionId(812), 77);
     Brask::NetClient* client = offline->GetNetClient();
     ASSERT_NE(nullptr, client);
     EXPECT_TRUE(client->GetOutgoingQueue().empty());

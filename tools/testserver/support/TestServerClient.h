@@ -94,6 +94,13 @@
 //   act_as {user, session, event: {type, hex}} | {user, message: envelope}
 //                              a (virtual) member sends a game event of the game's type with the
 //                              fields in hex (as frames carry them), or a message, as if connected
+//   puppet_master {user, session}  sends "QOR_PuppetMasterMsg" ("session_id") to a connected member
+//   online_games_info {user, gameID}
+//                              sends the query "user_online_games_info": "userID", "gameID",
+//                              "sessionIDs" and "on_turn_count" of the running sessions the user
+//                              is on turn in ("on_turn_sessionID", "on_turn_session_name" of the
+//                              first), "runningSessions" [{sessionID, session_name}]; the news
+//                              data goes through send {user, query: "url_news_data", data}
 //   ping -> {"ok": true}; shutdown
 //
 // Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query
