@@ -352,18 +352,15 @@ private:
 
     // ---- online: logins, connection failures, account data ----
 public:
-    // A "ConnectionOpenedEvent" forgets the last reported status; a
-    // successful login reaches UpdateAccountAfterLogin, a lost connection
-    // OnConnectionLost.
+    // After the framework's routing, a "ConnectionOpenedEvent" forgets the
+    // last reported status.
     void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
     // Tells the player once what a connection status means; the same status
     // twice in a row is told once, the generic notice once until a login
     // succeeds.
     void HandleGenericError(const Brask::NetClientStatus& status);
-    virtual void UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServer::LoginResult& result);
+    void UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServer::LoginResult& result) override;
     virtual void HandleGenericLoginError(const Brask::LoginServer::LoginResult& result);
-    // The framework's reaction, then the profile screen over the menu hears it.
-    void OnConnectionLost() override;
     // Sends the active profile's gender and colour when its account differs.
     void UpdateProfileDataOnline();
     // "VURNOnlineRank", or the configuration's "leaderboard".
@@ -372,8 +369,11 @@ public:
     virtual void UpdateLeaderboard(Brask::OnlineAccount* account);
     // Once, while no local profile has an account: the server is asked for
     // the accounts of this device's identity (option "connectedAccountCheck").
-    virtual void CheckForConnectedAccounts();
-    virtual void ProcessConnectedAccounts(Brask::ConfigSequence* accounts);
+    void CheckForConnectedAccounts() override;
+    void ProcessConnectedAccounts(Brask::ConfigSequence* accounts) override;
+    // The framework's bookkeeping, then the profile screen over the main
+    // menu, which waits for it before it removes a profile.
+    void OnFirebaseTokenRemovalResponse(bool success, const Brask::UserId& userId, const Brask::String& token) override;
     // Sign-in callbacks of the platform's services; none registers here.
     void OnGCLogin();
     void OnSteamAuth();

@@ -52,16 +52,8 @@ void Game::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::Da
     QOR::Game::ProcessDataEvent(event, source);
     if (!event)
         return;
-    if (event->Is(Brask::ConnectionOpenedEvent_ClassName)) {
+    if (event->Is(Brask::ConnectionOpenedEvent_ClassName))
         lastNetStatus = Brask::NetClientStatus();
-    } else if (event->Is(Brask::SuccessfulLoginEvent_ClassName)) {
-        const auto* login = static_cast<const Brask::SuccessfulLoginEvent*>(event.get());
-        Brask::NetClientProfile* profile = login->GetProfile().get();
-        if (profile && Brask::Ptr<QOR::Profile>(dynamic_cast<QOR::Profile*>(profile)))
-            UpdateAccountAfterLogin(*static_cast<QOR::Profile*>(profile), login->GetLoginResult());
-    } else if (event->Is(Brask::ConnectionLostEvent_ClassName)) {
-        OnConnectionLost();
-    }
 }
 
 void Game::HandleGenericError(const Brask::NetClientStatus& status) {
@@ -114,8 +106,9 @@ void Game::HandleGenericError(const Brask::NetClientStatus& status) {
     }
 }
 
-void Game::UpdateAccountAfterLogin(QOR::Profile&, const Brask::LoginServer::LoginResult& result) {
+void Game::UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServer::LoginResult& result) {
     // The profile has taken the reply already (net client or profile screen).
+    QOR::Game::UpdateAccountAfterLogin(profile, result);
     connectionErrorShown = false;
     // The login is personal: the event goes without it.
     analytics.OLLogin(Brask::String());
@@ -133,12 +126,12 @@ void Game::OnNetClientFailed() {
         HandleGenericError(client->AnalyzeState());
 }
 
-void Game::OnConnectionLost() {
-    QOR::Game::OnConnectionLost();
+void Game::OnFirebaseTokenRemovalResponse(bool success, const Brask::UserId& userId, const Brask::String& token) {
+    QOR::Game::OnFirebaseTokenRemovalResponse(success, userId, token);
     const Brask::Ptr<Brask::BaseScene> current = getCurrentScene();
     if (current && current->Is(MenuScene1::CLASS_NAME))
         if (ProfileScene* scene = static_cast<MenuScene1*>(current.get())->GetProfileScene())
-            scene->OnConnectionLost();
+            scene->OnFirebaseTokenRemovalResponse(success);
 }
 
 void Game::UpdateProfileDataOnline() {
@@ -187,8 +180,7 @@ void Game::CheckForConnectedAccounts() {
                 options->Save();
                 return;
             }
-    // The server's question for this device's identity belongs to the
-    // framework's side of the connection; no social service signs in here.
+    QOR::Game::CheckForConnectedAccounts();
 }
 
 void Game::ProcessConnectedAccounts(Brask::ConfigSequence* accounts) {

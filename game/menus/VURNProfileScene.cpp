@@ -266,8 +266,17 @@ bool ProfileScene::IsTapOn(Brask::GestureAccepter* accepter, const Brask::Gestur
 bool ProfileScene::AnswerConfirmDialog(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (!confirmDialog->ProcessGesture(accepter, event))
         return true; // nothing else takes input while the question is up
-    if (confirmDialog->answer == ConfirmDialog::Yes)
-        RemoveProfile(); // no account server here: nothing to wait for
+    if (confirmDialog->answer == ConfirmDialog::Yes) {
+        // A profile with an account first takes its push token off the
+        // server; the profile goes when the server has answered.
+        Brask::Ptr<QOR::Profile> chosen = listAdapter->GetProfileByIndex(profileList->GetSelectedIndex());
+        Game* game = GetVURNGame();
+        if (chosen && chosen->onlineAccount && game && game->DoSendRemoveFirebaseCloudMessagingToken(chosen)) {
+            waitingForTokenRemoval = true;
+            return true;
+        }
+        RemoveProfile();
+    }
     confirmDialog->open = false;
     confirmDialog->SetVisible(false);
     return true;
@@ -276,6 +285,8 @@ bool ProfileScene::AnswerConfirmDialog(Brask::GestureAccepter* accepter, const B
 bool ProfileScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (!built || !active)
         return BaseScene::ProcessGesture(accepter, event);
+    if (waitingForTokenRemoval)
+        return true; // nothing is taken until the server has answered
     if (confirmDialog->open)
         return AnswerConfirmDialog(accepter, event);
     if (avatarChooser->GetParent() && avatarChooser->ProcessGesture(accepter, event))

@@ -76,13 +76,18 @@ public:
 
     // ---- the account styles ----
     // Shows the connection failure while a login of this screen was under way.
-    void OnConnectionLost();
+    void OnConnectionLost() override;
     // Hides the connecting sign, shows the text in the error line and the
     // third button.
     void SetLoginErrorMsg(const Brask::String& text);
     void SetConnectingAnimationVisible(bool visible);
     // Checks the account form in order and sends the creation request.
     void CreateOnlineAccount();
+    // The server's answer to the push-token removal of the profile to
+    // remove: the profile goes on success; otherwise it stays and the
+    // person is told.
+    void OnFirebaseTokenRemovalResponse(bool success);
+    bool IsWaitingForTokenRemoval() const { return waitingForTokenRemoval; }
     // The parent when it is the main menu.
     class MenuScene1* GetMainMenuScene() const;
     // The login style 7 puts into its input (set by the main menu).
@@ -122,6 +127,7 @@ private:
     Brask::String pendingDigest;
     bool loginRunning = false;
     bool creatingAccount = false;
+    bool waitingForTokenRemoval = false;
 
     void BuildComponents();
     // The name input lets the keyboard go, and tab order leaves the screen.

@@ -15,6 +15,7 @@
 #include "QORUIManager.h"
 #include "VURNAvatar.h"
 #include "VURNAvatarChooser.h"
+#include "VURNConfirmDialog.h"
 #include "VURNGame.h"
 #include "VURNLabel.h"
 #include "VURNLabelInput.h"
@@ -209,6 +210,20 @@ void ProfileScene::OnConnectionLost() {
         return;
     game->ShowPopupNotification(Text("err_connection_failed"), kAccountNoticeMs);
     SetLoginErrorMsg(Text("err_connection_failed"));
+}
+
+void ProfileScene::OnFirebaseTokenRemovalResponse(bool success) {
+    if (!waitingForTokenRemoval)
+        return;
+    waitingForTokenRemoval = false;
+    if (success) {
+        RemoveProfile();
+        return;
+    }
+    confirmDialog->open = false;
+    confirmDialog->SetVisible(false);
+    if (Game* game = GetVURNGame())
+        game->ShowPopupNotification(Text("server_err"), kAccountNoticeMs);
 }
 
 void ProfileScene::StartLogin() {
