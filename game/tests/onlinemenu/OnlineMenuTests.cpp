@@ -19,7 +19,9 @@
 #include "VURNAvatar.h"
 #include "VURNAvatarChooser.h"
 #include "VURNButtonRound.h"
+#include "VURNConfirmDialog.h"
 #include "VURNConnectedAccountsDialog.h"
+#include "VURNProfileListAdapter.h"
 #include "VURNGDPRWindow.h"
 #include "VURNLabel.h"
 #include "VURNLabelInput.h"
@@ -372,6 +374,39 @@ TEST_F(OnlineMenu, TheOnlineButtonOfAClientToUpdateSaysSo) {
     TapOn(menu->GetOnlineGameButton());
     EXPECT_TRUE(menu->GetPopupMessage()->IsShown());
     EXPECT_EQ("err_connection_old_version", std::string(menu->GetPopupMessage()->GetMessageLabel()->GetText()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OnlineMenu, AProfileWithAnAccountWaitsForItsPushTokenToGoBeforeItIsRemoved) {
+    const std::string login = AddAccount("jo");
+    LogIn(login, kPassword);
+    ASSERT_TRUE(Until([&] { return Connected() && menu->GetAchievSyncDialog(); }));
+    AnswerLink(false);
+    Brask::Ptr<VURN::Profile> other(new VURN::Profile());
+    other->name = "kim";
+    game->GetProfiles()->AddProfile(other.get(), false);
+    profile->pushTokenUploaded = true;
+    game->GetProfiles()->pushToken = "device-token";
+    menu->SetProfile(VURN::PVS_LIST); // the profiles button
+    Frames(10);
+    const auto& rows = Screen().GetProfileList()->GetViews();
+    QOR::Component* annRow = nullptr;
+    for (const auto& [index, view] : rows)
+        if (Screen().GetListAdapter()->GetProfileByIndex(index)->name == "ann")
+            annRow = view.get();
+    ASSERT_NE(nullptr, annRow);
+    TapOn(annRow);
+    TapOn(Screen().GetListAdapter()->GetRemoveButton());
+    ASSERT_TRUE(Screen().GetConfirmDialog()->open);
+    TapOn(Screen().GetConfirmDialog()->GetYesButton());
+    EXPECT_TRUE(Screen().IsWaitingForTokenRemoval());
+    EXPECT_TRUE(game->GetProfiles()->GetProfile("ann")) << "kept until the server answers";
+    ASSERT_TRUE(Until([&] { return !Screen().IsWaitingForTokenRemoval(); }));
+    EXPECT_FALSE(game->GetProfiles()->GetProfile("ann"));
+    EXPECT_TRUE(game->GetProfiles()->GetProfile("kim"));
 }
 
 } // namespace
