@@ -201,8 +201,12 @@ void Game::SignInCallback(const char* service, bool gameCenter) {
         return;
     Brask::Ptr<QOR::Profile> profile = GetActiveProfile();
     if (profile && profile->onlineAccount) {
-        if (gameCenter)
+        // The achievements' progress for the service is the achievements'
+        // own (they have no whole-progress push here).
+        if (gameCenter) {
             socialServices.ReportScore(GetLeaderboardName().c_str(), 0);
+            RecordGameCenterOnline();
+        }
         return;
     }
     if (gameCenter)
