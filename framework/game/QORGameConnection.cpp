@@ -153,6 +153,8 @@ void Game::OnNetMessageAck(unsigned id) {
     Brask::NetClient* client = GetNetClient();
     if (!client || !client->IsConnected())
         return;
+    if (Brask::Ptr<Achievements> achievements = GetAchievements())
+        achievements->OnAckMessage((uint16_t)id);
     if (!waitingForSessionLoad && connectionScene && connectionScene->IsWaitingForEvent() &&
         !client->IsSomeEventNotReturned()) {
         RemoveSceneSafely(connectionScene.get());

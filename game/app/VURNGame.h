@@ -5,6 +5,8 @@
 // refresh, the deferred scene changes, the running session, saved games and
 // the headless switch.
 #include "BraskResource.h"
+#include "BraskLoginServer.h"
+#include "BraskNetClientStatus.h"
 #include "QORGame.h"
 #include "VURNAnalytics.h"
 
@@ -108,7 +110,7 @@ public:
     void OnScreenChanged(const Brask::VirtualScreen& screen) override;
     // The game's events are registered under application id 2.
     Brask::QORApp GetGameID() const override { return Brask::QOR_APP_2; }
-    void OnNetClientFailed() override {}
+    void OnNetClientFailed() override;
 
     // The visible canvas height over 1536; 1 before a screen exists.
     float GetScreenRatio() const;
@@ -350,6 +352,49 @@ private:
     // The single instances this game made, released with it.
     Brask::Ptr<DataLoader> ownLoader;
     std::unique_ptr<Sounds> ownSounds;
+
+    // ---- online: logins, connection failures, account data ----
+public:
+    // After the framework's routing, a "ConnectionOpenedEvent" forgets the
+    // last reported status.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
+    // Tells the player once what a connection status means; the same status
+    // twice in a row is told once, the generic notice once until a login
+    // succeeds.
+    void HandleGenericError(const Brask::NetClientStatus& status);
+    void UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServer::LoginResult& result) override;
+    virtual void HandleGenericLoginError(const Brask::LoginServer::LoginResult& result);
+    // Sends the active profile's gender and colour when its account differs.
+    void UpdateProfileDataOnline();
+    // "VURNOnlineRank", or the configuration's "leaderboard".
+    Brask::String GetLeaderboardName() const;
+    void UpdateLeaderboardXP(int score);
+    virtual void UpdateLeaderboard(Brask::OnlineAccount* account);
+    // Once, while no local profile has an account: the server is asked for
+    // the accounts of this device's identity (option "connectedAccountCheck").
+    void CheckForConnectedAccounts() override;
+    void ProcessConnectedAccounts(Brask::ConfigSequence* accounts) override;
+    // The framework's bookkeeping, then the profile screen over the main
+    // menu, which waits for it before it removes a profile.
+    void OnFirebaseTokenRemovalResponse(bool success, const Brask::UserId& userId, const Brask::String& token) override;
+    // Sign-in callbacks of the platform's services; none registers here.
+    void OnGCLogin();
+    void OnSteamAuth();
+    void OnGogAuth();
+    virtual void DebugChangeProfile(QOR::Profile& profile);
+    // The privacy-policy page of the configuration ("privacyUrl"); empty
+    // when it is missing or not http(s).
+    static Brask::String GetPrivacyLink();
+    // The leaderboard page of the account server `serverUrl` for a user:
+    // ".../score.php?gameID=2&userID=..&width=..&dpi=380&lang=..".
+    static Brask::String GetLeaderboardAddress(const Brask::String& serverUrl, int userId, int width,
+                                               const Brask::String& language);
+    const Brask::NetClientStatus& GetLastNetStatus() const { return lastNetStatus; }
+    bool IsConnectionErrorShown() const { return connectionErrorShown; }
+
+private:
+    void SignInCallback(const char* service, bool gameCenter);
+    Brask::NetClientStatus lastNetStatus;
 };
 
 // The running game object when it is this game, else null.

@@ -5,6 +5,7 @@
 
 #include "BraskConsoleLog.h"
 #include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
@@ -124,6 +125,9 @@ void MenuScene1::loadResources() {
         game->GetAnalytics().EnterMainMenu();
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    "Achievements");
+        // Logins and the connection's changes reach the menu.
+        if (Brask::NetClient* client = game->GetNetClient())
+            client->RegisterListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)));
     }
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         manager->RegisterKeyboardListener(this);
@@ -359,13 +363,23 @@ void MenuScene1::RefreshProfileViews() {
     if (!profileDirty || !profile)
         return;
     avatar->LoadFromProfile(profile);
-    const bool hasAccount = game->GetActiveProfileOnlineAccount() != nullptr;
-    tapToLoginButton->SetVisible(!hasAccount);
-    accountPanel->SetVisible(hasAccount);
+    Brask::Ptr<Brask::OnlineAccount> account = game->GetActiveProfileOnlineAccount();
+    tapToLoginButton->SetVisible(!account);
+    accountPanel->SetVisible(account != nullptr);
+    if (account) {
+        // The login is shown as it stands, never as markup.
+        loginLabel->SetHtml(false);
+        loginLabel->SetText(account->login.c_str());
+        avatar->SetRankValue(account->rank);
+        // A linked profile goes online and offline; another one logs out.
+        logoutButton->SetText(commonText(!profile->linked ? "prof_logout"
+                                         : profile->offlineMode ? "prof_go_online" : "prof_go_offline").c_str());
+        linkButton->SetVisible(!profile->linked);
+    }
     profileDirty = false;
 }
 
-// Without a server the menu only ever shows the two offline states.
+// Online while the net client is connected for an account not in offline mode.
 void MenuScene1::RefreshStatus() {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
@@ -375,6 +389,12 @@ void MenuScene1::RefreshStatus() {
     if (!account) {
         statusLabel->SetText(commonText("prof_state_not_logged").c_str());
         avatar->SetOnlineState(QOR::Avatar::OnlineState(4));
+    } else if (profile->offlineMode) {
+        statusLabel->SetText(commonText("prof_state_offline_mod").c_str());
+        avatar->SetOnlineState(QOR::Avatar::OFFLINE);
+    } else if (game->GetNetClient() && game->GetNetClient()->IsConnected()) {
+        statusLabel->SetText(commonText("prof_state_online").c_str());
+        avatar->SetOnlineState(QOR::Avatar::IN_LOBBY);
     } else {
         statusLabel->SetText(commonText("prof_state_offline").c_str());
         avatar->SetOnlineState(QOR::Avatar::OFFLINE);

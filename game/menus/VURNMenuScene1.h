@@ -27,11 +27,13 @@ class NotifCircle;
 
 namespace VURN {
 
+class AchievSyncDialog;
 class Avatar;
 class Button;
 class ButtonProfiles;
 class ButtonRound;
 class ConfirmDialog;
+class ConnectedAccountsDialog;
 class ExitDialog;
 class MenuGameSetting;
 class ProfileScene;
@@ -287,6 +289,35 @@ private:
     Brask::Ptr<ExitDialog> exitDialog;
     // The tutorial asked for from a handler starts on the next update.
     bool tutorialRequested = false;
+
+    // ---- online: sign-in, link and consent dialogs ----
+public:
+    // The question whether the active profile is linked to its account.
+    void ShowAchievSyncDialog();
+    // The accounts the server knows for this device (at least one).
+    void ShowConnectedAccountsDialog(Brask::ConfigSequence* logins);
+    void ShowGDPRWindow();
+    AchievSyncDialog* GetAchievSyncDialog() const { return achievSyncDialog.get(); }
+    ConnectedAccountsDialog* GetConnectedAccountsDialog() const { return connectedAccountsDialog.get(); }
+    Web* GetLeaderboardWeb() const { return leaderboardWeb.get(); }
+    QOR::UITextButton* GetLogoutButton() const { return logoutButton.get(); }
+    QOR::UITextButton* GetLinkButton() const { return linkButton.get(); }
+    bool IsGoOnlineAfterLogin() const { return goOnlineAfterLogin; }
+
+private:
+    // The dialogs' closing, the consent window's sign-out and the friends'
+    // requests; true when consumed.
+    bool ProcessOnlineEvents(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    void OnSuccessfulLogin(Brask::DataEvent& event);
+    void OnAchievSyncClosed();
+    void OnConnectedAccountsClosed();
+    void OnOnlineButton();
+    void OnLogoutButton();
+    void OpenLeaderboard();
+    Brask::Ptr<AchievSyncDialog> achievSyncDialog;
+    Brask::Ptr<ConnectedAccountsDialog> connectedAccountsDialog;
+    Brask::Ptr<Web> leaderboardWeb;
+    bool gdprAfterSync = false;
 };
 
 } // namespace VURN

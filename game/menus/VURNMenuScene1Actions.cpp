@@ -23,7 +23,10 @@
 #include "VURNButton.h"
 #include "VURNButtonProfiles.h"
 #include "VURNButtonRound.h"
+#include "BraskNetClientEvents.h"
+#include "VURNAchievSyncDialog.h"
 #include "VURNConfirmDialog.h"
+#include "VURNConnectedAccountsDialog.h"
 #include "VURNCreditsScene.h"
 #include "VURNExitDialog.h"
 #include "VURNGame.h"
@@ -72,6 +75,8 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
     const bool tap = IsTap(event);
     if ((tap && accepter && accepter->Is(Button::CLASS_NAME)) || IsButtonEvent(event))
         PlayClick();
+    if (ProcessOnlineEvents(accepter, event))
+        return true;
     if (popupMessage && popupMessage->ProcessGesture(accepter, event))
         return true;
     if (ProcessDialogAnswers(accepter, event))
@@ -310,10 +315,7 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
     }
     if (IsAccepter(accepter, onlineGameButton)) {
         PushButton(*onlineGameButton);
-        if (IsOffline())
-            ShowNotImplementedMessage(NIM_INTERNET);
-        else
-            ToOnline();
+        OnOnlineButton();
         thenBase = true;
         return true;
     }
@@ -387,7 +389,7 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
     }
     if (IsAccepter(accepter, leaderboardButton)) {
         PushButton(*leaderboardButton);
-        ShowNotImplementedMessage(game && game->GetActiveProfileOnlineAccount() ? NIM_INTERNET : NIM_NO_ACCOUNT);
+        OpenLeaderboard();
         return true;
     }
     if (IsAccepter(accepter, statisticsButton)) {
@@ -459,15 +461,14 @@ bool MenuScene1::ProcessButtonEvent(Brask::GestureAccepter* accepter, const Bras
         return true;
     }
     if (IsAccepter(accepter, logoutButton)) {
-        if (profile && !profile->linked) {
-            if (tags)
-                tags->MLLogout();
-            profileDirty = true;
-        }
+        OnLogoutButton();
         return true;
     }
-    if (IsAccepter(accepter, linkButton))
+    if (IsAccepter(accepter, linkButton)) {
+        if (profile && !profile->linked)
+            ShowAchievSyncDialog();
         return true;
+    }
     if (IsAccepter(accepter, manageAccountButton)) {
         if (tags)
             tags->MLManageAccount();
@@ -642,13 +643,13 @@ void MenuScene1::StartGameOverAnalytics() {
     }
 }
 
-// The lobby needs the server: with an account the notice says so; without
-// one the login comes first.
+// With an account the lobby comes next; without one the login comes first.
 void MenuScene1::ToOnline() {
     Game* game = GetVURNGame();
     if (game && game->GetActiveProfileOnlineAccount()) {
         goOnlineAfterLogin = false;
-        ShowNotImplementedMessage(NIM_INTERNET);
+        game->GetAnalytics().MMEOnlineGame();
+        game->GoToLobby();
         return;
     }
     goOnlineAfterLogin = true;
@@ -747,6 +748,15 @@ void MenuScene1::CloseExitDialog() {
 }
 
 bool MenuScene1::OnBackButtonTapped() {
+    // The dialogs' closing is handled as their close event arrives.
+    if (connectedAccountsDialog) {
+        connectedAccountsDialog->CloseWindow(true);
+        return true;
+    }
+    if (achievSyncDialog) {
+        achievSyncDialog->CloseWindow(true);
+        return true;
+    }
     if (exitDialog && exitDialog->IsShown()) {
         CloseExitDialog();
         return true;
@@ -815,6 +825,8 @@ void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Bra
             game->KickThisPlayerFromSession();
     } else if (std::strcmp(name, "ConnectionEstablishedEvent") == 0) {
         profileDirty = true;
+    } else if (event->Is(Brask::SuccessfulLoginEvent_ClassName)) {
+        OnSuccessfulLogin(*event);
     }
 }
 

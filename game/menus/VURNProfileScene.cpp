@@ -3,6 +3,7 @@
 #include "BraskBaseGame.h"
 #include "BraskGestureEvent.h"
 #include "BraskVirtualScreen.h"
+#include "QORUICheckBox.h"
 #include "QORUIManager.h"
 #include "VURNAvatar.h"
 #include "VURNAvatarChooser.h"
@@ -58,8 +59,9 @@ ProfileScene::~ProfileScene() {
 }
 
 void ProfileScene::LeaveKeyboard() {
-    if (nameInput && nameInput->IsFocused())
-        nameInput->SetFocus(false);
+    for (LabelInput* input : {nameInput.get(), emailInput.get(), passwordInput.get(), repeatInput.get()})
+        if (input && input->IsFocused())
+            input->SetFocus(false);
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         if (manager->GetTabSceneOverride() == this)
             manager->SetTabSceneOverride(nullptr);
@@ -126,13 +128,16 @@ void ProfileScene::BuildComponents() {
     RepopulateProfilesList();
     confirmDialog = new ConfirmDialog(this, 1300, 300, nullptr, false);
     rootArea->Add(confirmDialog);
+    BuildAccountComponents();
 }
 
 void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
     style = value;
     Game* game = GetVURNGame();
     sceneProfile = game ? game->GetActiveProfile() : nullptr;
+    EmptyPasswords();
     if (style == PVS_NONE) {
+        SetConnectingAnimationVisible(false);
         SetSceneActive(false);
         return;
     }
@@ -172,9 +177,9 @@ void ProfileScene::LayOut() {
     titleLabel->SetText(Text(ProfileSceneRules::TitleKey(style)).c_str());
     confirmButton->SetText(Text(ProfileSceneRules::ConfirmKey(style)).c_str());
     float y = PlaceCentred(titleLabel, kTop) + kSmallGap;
+    nameInput->SetSize(kInputWidth, kInputHeight); // the login styles narrow it
     if (ProfileSceneRules::NeedsServer(style)) {
-        noticeLabel->SetText(Text("warn_message_internet").c_str());
-        y = PlaceCentred(noticeLabel, y + kGap);
+        y = LayOutAccount(y);
     } else if (IsCreateStyle(style) || style == PVS_UPDATE) {
         // The chooser's buttons hang below its own height.
         y = PlaceCentred(avatarChooser, y) + avatarChooser->GetGenderButton()->GetHeight();
@@ -212,12 +217,20 @@ void ProfileScene::ReportOpening() const {
         game->GetAnalytics().UpdateProfile();
     else if (style == PVS_LIST)
         game->GetAnalytics().ProfilesList();
+    else if (style == PVS_ACCOUNT_NEW)
+        game->GetAnalytics().CreateAccS();
+    else if (style == PVS_LOGIN || style == PVS_LOGIN_REMEMBERED || style == PVS_LOGIN_LINKED)
+        game->GetAnalytics().OnlineLoginS();
 }
 
 ProfileForm ProfileScene::ReadForm() const {
     ProfileForm form;
     form.nameOrLogin = nameInput && !nameInput->GetText().isEmpty();
     form.rowSelected = profileList && listAdapter && listAdapter->GetProfileByIndex(profileList->GetSelectedIndex());
+    form.email = emailInput && !emailInput->GetText().isEmpty();
+    form.password = passwordInput && !passwordInput->GetText().isEmpty();
+    form.repeatedPassword = repeatInput && !repeatInput->GetText().isEmpty();
+    form.privacyChecked = privacyCheck && privacyCheck->IsChecked();
     return form;
 }
 
@@ -234,6 +247,8 @@ void ProfileScene::EnableConfirm(bool enabled) {
 
 bool ProfileScene::update(float ms) {
     const bool running = BaseScene::update(ms);
+    if (built)
+        FollowLoginRequest();
     if (built && style != PVS_NONE) {
         const bool enabled = ProfileSceneRules::IsConfirmEnabled(style, ReadForm());
         if (enabled != confirmEnabled)
@@ -251,8 +266,17 @@ bool ProfileScene::IsTapOn(Brask::GestureAccepter* accepter, const Brask::Gestur
 bool ProfileScene::AnswerConfirmDialog(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (!confirmDialog->ProcessGesture(accepter, event))
         return true; // nothing else takes input while the question is up
-    if (confirmDialog->answer == ConfirmDialog::Yes)
-        RemoveProfile(); // no account server here: nothing to wait for
+    if (confirmDialog->answer == ConfirmDialog::Yes) {
+        // A profile with an account first takes its push token off the
+        // server; the profile goes when the server has answered.
+        Brask::Ptr<QOR::Profile> chosen = listAdapter->GetProfileByIndex(profileList->GetSelectedIndex());
+        Game* game = GetVURNGame();
+        if (chosen && chosen->onlineAccount && game && game->DoSendRemoveFirebaseCloudMessagingToken(chosen)) {
+            waitingForTokenRemoval = true;
+            return true;
+        }
+        RemoveProfile();
+    }
     confirmDialog->open = false;
     confirmDialog->SetVisible(false);
     return true;
@@ -261,6 +285,8 @@ bool ProfileScene::AnswerConfirmDialog(Brask::GestureAccepter* accepter, const B
 bool ProfileScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (!built || !active)
         return BaseScene::ProcessGesture(accepter, event);
+    if (waitingForTokenRemoval)
+        return true; // nothing is taken until the server has answered
     if (confirmDialog->open)
         return AnswerConfirmDialog(accepter, event);
     if (avatarChooser->GetParent() && avatarChooser->ProcessGesture(accepter, event))
@@ -272,6 +298,8 @@ bool ProfileScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask:
     const bool onSecond = style == PVS_LIST && IsTapOn(accepter, event, secondButton.get());
     const bool onRemove = style == PVS_LIST && IsTapOn(accepter, event, listAdapter->GetRemoveButton());
     const bool closeToCreate = onClose && style == PVS_LOGIN_REMEMBERED && !sceneProfile;
+    if (!onConfirm && !closeToCreate && ProfileSceneRules::NeedsServer(style) && OnAccountButtons(accepter, event))
+        return true;
     if (!(onConfirm || onSecond || onRemove || closeToCreate))
         return BaseScene::ProcessGesture(accepter, event);
     if (Sounds* sounds = Sounds::GetInstance())
@@ -308,6 +336,8 @@ void ProfileScene::OnConfirm() {
         UpdateProfile();
     else if (style == PVS_LIST)
         SelectProfile();
+    else
+        OnAccountConfirm();
 }
 
 void ProfileScene::SetProfileErrorMsg(const Brask::String& text) {
@@ -359,6 +389,9 @@ void ProfileScene::UpdateProfile() {
     sceneProfile->avatar = avatarChooser->GetAvatar()->GetAvatarFile().Trim();
     sceneProfile->SetFavouriteColor(avatarChooser->GetColor());
     sceneProfile->gender = avatarChooser->GetGender();
+    if (sceneProfile->onlineAccount)
+        if (Game* game = GetVURNGame())
+            game->UpdateProfileDataOnline();
     store->SetActiveProfile(sceneProfile->name);
     store->SaveProfilesToMemory();
     RepopulateProfilesList();

@@ -3,12 +3,18 @@
 // changes the active profile's avatar, gender and colour, or chooses,
 // adds and removes local profiles. Its opener picks a presentation style;
 // the screen moves between styles as the person acts, and style 0 closes
-// it. The account styles need the server and show a notice in its place.
+// it. The account styles log in, create an account or manage the active
+// profile's account against the account server.
+#include "BraskLoginServer.h"
 #include "QORProfile.h"
 #include "QORUIScrollList.h"
 #include "VURNBaseScene.h"
 #include "VURNButtonRound.h"
 #include "VURNProfileSceneRules.h"
+
+namespace QOR {
+class UICheckBox;
+} // namespace QOR
 
 namespace VURN {
 
@@ -68,7 +74,61 @@ public:
     ConfirmDialog* GetConfirmDialog() const { return confirmDialog.get(); }
     bool IsConfirmEnabled() const { return confirmEnabled; }
 
+    // ---- the account styles ----
+    // Shows the connection failure while a login of this screen was under way.
+    void OnConnectionLost() override;
+    // Hides the connecting sign, shows the text in the error line and the
+    // third button.
+    void SetLoginErrorMsg(const Brask::String& text);
+    void SetConnectingAnimationVisible(bool visible);
+    // Checks the account form in order and sends the creation request.
+    void CreateOnlineAccount();
+    // The server's answer to the push-token removal of the profile to
+    // remove: the profile goes on success; otherwise it stays and the
+    // person is told.
+    void OnFirebaseTokenRemovalResponse(bool success);
+    bool IsWaitingForTokenRemoval() const { return waitingForTokenRemoval; }
+    // The parent when it is the main menu.
+    class MenuScene1* GetMainMenuScene() const;
+    // The login style 7 puts into its input (set by the main menu).
+    Brask::String rememberedLogin;
+    bool IsLoginRunning() const { return loginRunning; }
+    LabelInput* GetEmailInput() const { return emailInput.get(); }
+    LabelInput* GetPasswordInput() const { return passwordInput.get(); }
+    LabelInput* GetRepeatInput() const { return repeatInput.get(); }
+    QOR::UICheckBox* GetPrivacyCheck() const { return privacyCheck.get(); }
+    ButtonRound* GetPrivacyLink() const { return privacyLink.get(); }
+    ButtonRound* GetThirdButton() const { return thirdButton.get(); }
+    QOR::Area* GetConnectingSign() const { return connectingSign.get(); }
+
 private:
+    void BuildAccountComponents();
+    // The components of styles 4 to 7 and 9 from `y`; answers the bottom.
+    float LayOutAccount(float y);
+    // Starts the login of styles 6, 7 and 9.
+    void StartLogin();
+    void OnAccountConfirm();
+    bool OnAccountButtons(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    // Follows the running request; its end decides what the screen shows.
+    void FollowLoginRequest();
+    void OnLoginSucceeded(const Brask::LoginServer::LoginResult& result, const Brask::String& digest);
+    void OnLoginFailed(const Brask::LoginServer::LoginResult& result);
+    void ManageAccountSecond();
+    void EmptyPasswords();
+
+    Brask::Ptr<LabelInput> emailInput, passwordInput, repeatInput;
+    Brask::Ptr<Label> loginCaption, emailCaption, passwordCaption, repeatCaption, orLabel;
+    Brask::Ptr<QOR::UICheckBox> privacyCheck;
+    Brask::Ptr<ButtonRound> privacyLink, thirdButton;
+    Brask::Ptr<QOR::Area> connectingSign;
+    Brask::LoginServer::LoginRequest loginRequest;
+    // The running request's password digest, kept for a reply that waits
+    // for consent; never logged.
+    Brask::String pendingDigest;
+    bool loginRunning = false;
+    bool creatingAccount = false;
+    bool waitingForTokenRemoval = false;
+
     void BuildComponents();
     // The name input lets the keyboard go, and tab order leaves the screen.
     void LeaveKeyboard();

@@ -5,6 +5,7 @@
 #include "TestServer.h"
 
 #include "BraskString.h"
+#include "BraskUtils.h"
 #include "TestServerLog.h"
 
 #include <map>
@@ -27,6 +28,13 @@ struct Account {
     int userId = 0;
     bool ppagreed = false;
     bool twoEndpoints = false;
+    // Scripted by "add_user": a login must report the terms accepted
+    // (402 until it does), a banned account is refused with 408, and logins
+    // above the count get 413 (0: no limit).
+    bool termsRequired = false;
+    bool banned = false;
+    int maxLogins = 0;
+    int logins = 0;
 };
 
 struct ScriptedReply {
@@ -102,11 +110,39 @@ HttpAnswer jsonStatus(int status, Brask::Ptr<Brask::Config> tree)
 
 Brask::Ptr<Brask::Config> emptySequence() { return new Brask::ConfigSequence(); }
 
+// What the user changed through the game endpoint's user-data update
+// becomes the account's, so the next login answers it.
+void takeUserData(User& user, Account& account)
+{
+    if (user.state->HasKey("sex"))
+        account.sex = user.state->GetValueAsString("sex", "").c_str();
+    if (user.state->HasKey("color"))
+        account.color = Brask::Utils::GetColorAsString(Brask::Color(user.state->GetValueAsInt("color", 0))).c_str();
+}
+
+// The account keys of a 200 and of a 402.
+void addAccountKeys(Brask::ConfigMapping& tree, const Account& account)
+{
+    tree.Set("userid", account.userId);
+    tree.Set("login", account.login.c_str());
+    tree.Set("avatar", account.avatar.c_str());
+    tree.Set("email", account.email.c_str());
+    tree.Set("sex", account.sex.c_str());
+    tree.Set("color", account.color.c_str());
+    tree.Set("rank", 1);
+    tree.Set("rank_score", 0);
+    tree.Set("score_to_next_rank", 100);
+    tree.Set("score_to_prev_rank", 0);
+    tree.Set("top_percents", 100);
+    tree.Add("ext_accounts", new Brask::ConfigMapping());
+}
+
 // The success reply: the game token, then the endpoints and the account.
 HttpAnswer successReply(Server& server, Account& account)
 {
     User& user = server.GetUser(account.login);
     user.login = account.login;
+    takeUserData(user, account);
     user.state->Set("userID", account.userId);
     user.state->Set("avatar", account.avatar.c_str());
     std::string token = server.IssueToken(user, 192);
@@ -125,18 +161,7 @@ HttpAnswer successReply(Server& server, Account& account)
     tree->Set("db_version", 1);
     tree->Set("token_client", account.clientToken.c_str());
     tree->Set("last_ack_msg", int(user.lastReceivedId));
-    tree->Set("userid", account.userId);
-    tree->Set("login", account.login.c_str());
-    tree->Set("avatar", account.avatar.c_str());
-    tree->Set("email", account.email.c_str());
-    tree->Set("sex", account.sex.c_str());
-    tree->Set("color", account.color.c_str());
-    tree->Set("rank", 1);
-    tree->Set("rank_score", 0);
-    tree->Set("score_to_next_rank", 100);
-    tree->Set("score_to_prev_rank", 0);
-    tree->Set("top_percents", 100);
-    tree->Add("ext_accounts", new Brask::ConfigMapping());
+    addAccountKeys(*tree, account);
     HttpAnswer answer = JsonAnswer(*tree);
     answer.contentType = "application/octet-stream";
     answer.body = token + answer.body;
@@ -158,11 +183,25 @@ HttpAnswer login(Server& server, AccountBook& book, const Form& form)
     auto found = book.accounts.find(field(form, "login"));
     if (found == book.accounts.end())
         return jsonStatus(400, new Brask::ConfigMapping());
-    if (!credentialsMatch(found->second, form))
+    Account& account = found->second;
+    if (!credentialsMatch(account, form))
         return jsonStatus(401, new Brask::ConfigMapping());
-    if (form.count("ppagreed"))
-        found->second.ppagreed = true;
-    return successReply(server, found->second);
+    if (account.banned)
+        return jsonStatus(408, new Brask::ConfigMapping());
+    if (account.maxLogins > 0 && ++account.logins > account.maxLogins)
+        return jsonStatus(413, new Brask::ConfigMapping());
+    if (form.count("ppagreed")) {
+        account.ppagreed = true;
+        account.termsRequired = false;
+    }
+    if (account.termsRequired) {
+        // The account is answered, the game server not yet.
+        Brask::Ptr<Brask::ConfigMapping> tree = new Brask::ConfigMapping();
+        takeUserData(server.GetUser(account.login), account);
+        addAccountKeys(*tree, account);
+        return jsonStatus(402, tree.get());
+    }
+    return successReply(server, account);
 }
 
 bool emailTaken(const AccountBook& book, const std::string& email)
@@ -293,6 +332,10 @@ HttpAnswer addUser(AccountBook& book, Brask::ConfigMapping& command)
     account.googleUser = textIn(command, "google_play_games_user_id");
     account.ppagreed = command.GetValueAsBool("ppagreed", false);
     account.twoEndpoints = command.GetValueAsBool("two_endpoints", false);
+    account.termsRequired = !command.GetValueAsBool("terms_accepted", true);
+    account.banned = command.GetValueAsBool("banned", false);
+    account.maxLogins = command.GetValueAsInt("max_logins", 0);
+    account.logins = 0;
     if (account.userId == 0)
         account.userId = book.nextUserId++;
     Brask::Ptr<Brask::ConfigMapping> answer = new Brask::ConfigMapping();

@@ -3,6 +3,8 @@
 // profile created end to end, and a profile removed through the list.
 #include "ProfileSceneWorld.h"
 
+#include "BraskOnlineAccount.h"
+#include "QORUICheckBox.h"
 #include "QORUITextArea.h"
 #include "VURNAvatar.h"
 #include "VURNAvatarChooser.h"
@@ -229,19 +231,71 @@ TEST_F(ProfileScreen, RemovingAsksFirstAndNeverOffersTheLastProfile) {
     EXPECT_FALSE(remove->IsVisible()) << "the last profile cannot be removed";
 }
 
-TEST_F(ProfileScreen, AccountStylesShowTheConnectionNotice) {
-    for (VURN::ProfileVisualizationStyle style :
-         {VURN::PVS_ACCOUNT_NEW, VURN::PVS_ACCOUNT_MANAGE, VURN::PVS_LOGIN, VURN::PVS_LOGIN_REMEMBERED,
-          VURN::PVS_LOGIN_LINKED}) {
-        Open(style);
-        EXPECT_EQ(Common("warn_message_internet"), std::string(screen->GetNoticeLabel()->GetText())) << style;
-        EXPECT_NE(nullptr, screen->GetNoticeLabel()->GetParent()) << style;
-        EXPECT_EQ(nullptr, screen->GetConfirmButton()->GetParent()) << style << ": nothing to confirm";
-        game->RemoveScene(screen.get(), false);
-        screen = nullptr;
+TEST_F(ProfileScreen, TheAccountFormChecksItsFieldsInOrderBeforeAskingTheServer) {
+    AddStored("ann", 1);
+    store->SetActiveProfile("ann");
+    Open(VURN::PVS_ACCOUNT_NEW);
+    EXPECT_EQ(Common("prof_online_account_new"), std::string(screen->GetTitleLabel()->GetText()));
+    EXPECT_FALSE(screen->GetPrivacyCheck()->IsChecked()) << "the box starts unticked";
+    struct Case {
+        const char* login;
+        const char* email;
+        const char* password;
+        const char* repeated;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"an", "ann@example.test", "abcde", "abcde", "prof_login_err"}, // two characters: not a login
+        {"ann", "ann@example.test", "abcde", "abcdf", "err_passwords_not_same"},
+        {"ann", "ann@", "abcd", "abcd", "err_password_short"}, // told before the address
+        {"ann", "ann@", "abcde", "abcde", "err_email_not_valid"},
+    };
+    for (const Case& c : cases) {
+        screen->SetVisualizationStyle(VURN::PVS_ACCOUNT_NEW);
+        Frames(3);
+        TypeInto(screen->GetNameInput(), c.login);
+        TypeInto(screen->GetEmailInput(), c.email);
+        TypeInto(screen->GetPasswordInput(), c.password);
+        TypeInto(screen->GetRepeatInput(), c.repeated);
+        EXPECT_FALSE(screen->IsConfirmEnabled()) << c.error << ": the privacy box is not ticked";
+        TapOn(screen->GetPrivacyCheck());
+        Frames(3);
+        ASSERT_TRUE(screen->IsConfirmEnabled()) << c.error;
+        TapOn(screen->GetConfirmButton());
+        EXPECT_EQ(Common(c.error), std::string(screen->GetErrorLabel()->GetText())) << c.login << " " << c.email;
+        EXPECT_TRUE(screen->GetErrorLabel()->IsVisible());
+        EXPECT_FALSE(screen->IsLoginRunning()) << c.error << ": nothing was sent";
     }
-    // Without any profile, closing the remembered-login style asks for a
-    // profile that cannot be cancelled.
+}
+
+TEST_F(ProfileScreen, LoginStylesFillTheLoginAsTheirOpenerAsks) {
+    AddStored("ann", 1);
+    store->SetActiveProfile("ann");
+    Open(VURN::PVS_LOGIN);
+    EXPECT_EQ("ann", std::string(screen->GetNameInput()->GetText().c_str())) << "the profile's name";
+    EXPECT_EQ(Common("prof_new_account"), std::string(screen->GetSecondButton()->GetLabel()->GetText()));
+    EXPECT_FALSE(screen->IsConfirmEnabled()) << "no password yet";
+    TypeInto(screen->GetPasswordInput(), "secret");
+    EXPECT_TRUE(screen->IsConfirmEnabled());
+    TapOn(screen->GetTitleLabel()); // the keyboard goes away
+    TapOn(screen->GetSecondButton());
+    EXPECT_EQ(VURN::PVS_ACCOUNT_NEW, screen->GetVisualizationStyle());
+    EXPECT_TRUE(screen->GetPasswordInput()->GetText().isEmpty()) << "a style change empties the passwords";
+
+    screen->rememberedLogin = "bob";
+    screen->SetVisualizationStyle(VURN::PVS_LOGIN_REMEMBERED);
+    EXPECT_EQ("bob", std::string(screen->GetNameInput()->GetText().c_str()));
+    EXPECT_TRUE(screen->IsConfirmEnabled()) << "style 7 is always confirmable";
+
+    Brask::Ptr<QOR::Profile> ann = store->GetProfile("ann");
+    ann->onlineAccount = new Brask::OnlineAccount();
+    ann->onlineAccount->login = "ann-online";
+    screen->SetVisualizationStyle(VURN::PVS_LOGIN_LINKED);
+    EXPECT_EQ("ann-online", std::string(screen->GetNameInput()->GetText().c_str()));
+    EXPECT_FALSE(screen->GetNameInput()->IsEnabled()) << "the account's own login";
+}
+
+TEST_F(ProfileScreen, ClosingTheRememberedLoginWithoutAnyProfileAsksForOne) {
     Open(VURN::PVS_LOGIN_REMEMBERED);
     TapOn(screen->GetWindow()->GetCloseBtn().get());
     EXPECT_TRUE(screen->IsActive());

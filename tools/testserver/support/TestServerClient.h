@@ -70,7 +70,9 @@
 //                              no_tree (a configuration string that holds no tree)
 //     oversized                send now a well-formed message of some 18 MiB
 //     unknown_type             send now a message of type "TestServer_UnknownMsg"
-//   add_user {login, password (plain), email, sex, color, avatar, ppagreed, two_endpoints}
+//   add_user {login, password (plain), email, sex, color, avatar, ppagreed, two_endpoints,
+//             terms_accepted (false: 402 until a login reports them accepted),
+//             banned (408), max_logins (413 above it)}
 //                              -> {"ok": true, "userid"}
 //   script_account_reply {login or "*", status, body, times}
 //                              the next `times` account requests of that login (any login

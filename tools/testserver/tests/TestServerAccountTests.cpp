@@ -2,6 +2,7 @@
 // replies, and tokens that open the game endpoint.
 #include "BraskConfig.h"
 #include "BraskString.h"
+#include "BraskUtils.h"
 #include "TestServerClient.h"
 #include "TestServerWire.h"
 
@@ -138,4 +139,56 @@ TEST_F(AccountEndpoint, AUserMayBeGivenTwoDistinctEndpoints)
     GameClient client(std::string(endpoints[1].AsString().c_str()) + "?token=" + logged.token);
     DecodedFrame frame;
     EXPECT_TRUE(client.open(frame));
+}
+
+TEST_F(AccountEndpoint, ScriptedAccountsAnswerTermsBansAndLoginLimits)
+{
+    const std::string eve = TestServerClient::UniqueUser("eve");
+    const std::string fay = TestServerClient::UniqueUser("fay");
+    const std::string gus = TestServerClient::UniqueUser("gus");
+    const std::string add = "{\"command\":\"add_user\",\"password\":\"pw\",\"login\":";
+    ASSERT_EQ(TestServerClient::Control(add + TestServerClient::Quoted(eve) + ",\"terms_accepted\":false,\"color\":\"red\"}").status, 200);
+    ASSERT_EQ(TestServerClient::Control(add + TestServerClient::Quoted(fay) + ",\"banned\":true}").status, 200);
+    ASSERT_EQ(TestServerClient::Control(add + TestServerClient::Quoted(gus) + ",\"max_logins\":1}").status, 200);
+    const auto form = [](const std::string& login) { return "action=login&login=" + login + "&password=" + digest("pw"); };
+
+    AccountReply terms = postAccount(form(eve));
+    EXPECT_EQ(terms.status, 402);
+    EXPECT_EQ(text(terms, "login"), eve) << "the account comes with the question";
+    EXPECT_EQ(text(terms, "color"), "red");
+    EXPECT_EQ(postAccount(form(eve) + "&ppagreed=1").status, 200);
+    EXPECT_EQ(postAccount(form(eve)).status, 200) << "the acceptance is kept";
+
+    EXPECT_EQ(postAccount(form(fay)).status, 408);
+    EXPECT_EQ(postAccount(form(fay) + "x").status, 401) << "a wrong password is told before the ban";
+    EXPECT_EQ(postAccount(form(gus)).status, 200);
+    EXPECT_EQ(postAccount(form(gus)).status, 413);
+}
+
+TEST_F(AccountEndpoint, AUserDataUpdateIsAnsweredByTheNextLogin)
+{
+    const std::string hal = TestServerClient::UniqueUser("hal");
+    TestServerClient::Control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(hal) +
+                              ",\"password\":\"pw\",\"color\":\"green\",\"sex\":\"Male\"}");
+    const std::string form = "action=login&login=" + hal + "&password=" + digest("pw");
+    AccountReply logged = postAccount(form);
+    ASSERT_EQ(logged.status, 200);
+    {
+        GameClient client(TestServerClient::Server().GameUrl(logged.token));
+        DecodedFrame frame;
+        ASSERT_TRUE(client.open(frame));
+        Brask::Ptr<Brask::ConfigMapping> update = queryMessage("BRASK_UserDataUpdateMsg", R"({"sex":"Female","color":2})");
+        update->Set("messageID", "BRASK_UserDataUpdateMsg");
+        Brask::Ptr<Brask::ConfigMapping> echo = queryMessage("echo", "{}");
+        client.sendConfigs(1, {update.get(), echo.get()});
+        bool echoed = false;
+        while (!echoed && client.nextFrame(frame, 3000))
+            for (auto& config : frame.configs)
+                echoed = echoed || textAt(*config, "query") == "echo";
+        ASSERT_TRUE(echoed) << "the update was taken before the echo";
+    }
+    AccountReply again = postAccount(form);
+    ASSERT_EQ(again.status, 200);
+    EXPECT_EQ(text(again, "sex"), "Female");
+    EXPECT_EQ(text(again, "color"), Brask::Utils::GetColorAsString(Brask::Color(2)).c_str());
 }

@@ -1,0 +1,102 @@
+// The account form and the consent window drawn for real over the main
+// menu (OpenGL through Mesa under SDL's offscreen driver); each frame is
+// saved beside the test program as PNG for a person to look at.
+#include "MenuWorld.h"
+
+#include "BraskRenderer.h"
+#include "ScenePixels.h"
+#include "TextLegibility.h"
+#include "QORUICheckBox.h"
+#include "VURNGDPRWindow.h"
+#include "VURNLabelInput.h"
+#include "VURNProfileScene.h"
+#include "VURNWindow.h"
+
+#include <cstdlib>
+#include <string>
+
+using namespace ScenePixels;
+
+namespace {
+
+class OnlineDrawn : public MenuTest::MenuWorld {
+protected:
+    void SetUp() override {
+        frame.Open(kWidth, kHeight);
+        if (HasFatalFailure())
+            return;
+        MenuWorld::SetUp();
+        UseSurface(kWidth, kHeight);
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources();
+        OpenMenu();
+        Frames(30);
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        MenuWorld::TearDown();
+        frame.Close();
+    }
+    void DrawAndSave(const char* name) {
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
+    }
+    static int Difference(const Pixel& a, const Pixel& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    Brask::Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(OnlineDrawn, TheAccountFormAndTheConsentWindowStandReadableOverTheMenu) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const TextLegibility::Box canvas{0, 0, 2048, 1536};
+    DrawAndSave("online_menu_before.png");
+    const Pixel menuAtCentre = At(1024, 768);
+
+    // The profile page's "Tap to log in", then "new account".
+    TapOn(menu->GetToProfileButton());
+    TapOn(menu->GetTapToLoginButton());
+    VURN::ProfileScene& screen = *menu->GetProfileScene();
+    TapOn(screen.GetSecondButton());
+    ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, screen.GetVisualizationStyle());
+    Frames(40);
+    DrawAndSave("online_account_form_empty.png");
+    // Filled in as a person does, the hints give way and confirm is enabled.
+    screen.GetNameInput()->SetText("ann");
+    screen.GetEmailInput()->SetText("ann@example.test");
+    screen.GetPasswordInput()->SetText("abcde");
+    screen.GetRepeatInput()->SetText("abcde");
+    TapOn(screen.GetPrivacyCheck());
+    Frames(10);
+    ASSERT_TRUE(screen.IsConfirmEnabled());
+    DrawAndSave("online_account_form.png");
+    for (const std::string& fault : TextLegibility::Faults(*screen.GetRootArea(), canvas))
+        ADD_FAILURE() << "account form: " << fault;
+    const TextLegibility::Box window = TextLegibility::WorldBox(*screen.GetWindow());
+    EXPECT_TRUE(TextLegibility::Inside(window, canvas)) << "the form fits the screen";
+    EXPECT_GT(Difference(menuAtCentre, At(1024, 768)), 30) << "the form is drawn over the menu";
+    screen.SetVisualizationStyle(VURN::PVS_NONE);
+    Frames(20);
+
+    menu->ShowGDPRWindow();
+    Frames(40);
+    DrawAndSave("online_consent_window.png");
+    Brask::Ptr<QOR::Component> consent = menu->GetRootArea()->GetChildrenByName("gdpr_window");
+    ASSERT_TRUE(consent);
+    auto* agreement = static_cast<VURN::GDPRWindow*>(consent.get())->GetAgreementCheckBox();
+    ASSERT_NE(nullptr, agreement);
+    TapOn(agreement); // OK takes its enabled look
+    Frames(10);
+    DrawAndSave("online_consent_window_ticked.png");
+    for (const std::string& fault : TextLegibility::Faults(*consent, canvas))
+        ADD_FAILURE() << "consent window: " << fault;
+    auto* gdpr = static_cast<VURN::GDPRWindow*>(consent.get());
+    ASSERT_NE(nullptr, gdpr->GetAnalyticsCheckBox()) << "the statistics box is in the layout";
+    EXPECT_TRUE(TextLegibility::Inside(TextLegibility::WorldBox(*gdpr->GetAnalyticsCheckBox()), canvas));
+    EXPECT_GT(Difference(menuAtCentre, At(1024, 768)), 30) << "the window is drawn over the menu";
+}
+
+} // namespace
