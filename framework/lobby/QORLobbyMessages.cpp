@@ -1,6 +1,7 @@
 #include "QORLobbyMessages.h"
 
 #include "BraskMessageFactory.h"
+#include "QORSessionsRestrictionsData.h"
 #include "s3eTimer.h"
 
 #include <utility>
@@ -632,6 +633,7 @@ void RegisterLobbyMessages() {
     // Not in the server's list of lobby names, yet the lobby applies the
     // settings it carries: without a creator it would never arrive typed.
     Brask::RegisterMessageClass<LobbySettingsUpdate>(LobbySettingsUpdate::CLASS_NAME);
+    RegisterSessionsRestrictionsMessages();
 }
 
 } // namespace QOR

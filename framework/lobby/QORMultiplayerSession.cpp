@@ -607,4 +607,20 @@ bool MultiplayerSession::HasValidChatGroup() const {
 
 int MultiplayerSession::GetUnseenChatCount() const { return chatGroup ? std::max(0, chatGroup->GetUnseenMsgsCnt()) : 0; }
 
+void LoadSessionRecords(const Brask::ConfigSequence* records, std::map<int32_t, Brask::Ptr<MultiplayerSession>>& map,
+                        std::vector<Brask::Ptr<MultiplayerSession>>& list,
+                        const std::function<Brask::Ptr<MultiplayerSession>(const Brask::ConfigMapping*)>& make) {
+    map.clear();
+    list.clear();
+    if (!records)
+        return;
+    for (const Brask::Ptr<Brask::Config>& node : records->GetItems()) {
+        if (!node || !node->IsMap())
+            continue;
+        Brask::Ptr<MultiplayerSession> session = make(&node->AsMapping());
+        map[session->GetSessionId().id] = session;
+        list.push_back(session);
+    }
+}
+
 } // namespace QOR

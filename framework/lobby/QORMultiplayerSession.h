@@ -14,6 +14,7 @@
 #include "QORLobbyOnlineAccount.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -85,6 +86,7 @@ public:
     Brask::SessionId GetSessionId() const { return sessionId; }
     void SetSessionId(Brask::SessionId id) { sessionId = id; }
     int32_t GetOwnerId() const { return ownerId; }
+    void SetOwnerId(int32_t id) { ownerId = id; }
     int32_t GetMaxPlayers() const { return maxPlayers; }
     SessionType GetSessionType() const { return sessionType; }
     void SetSessionType(SessionType type) { sessionType = type; }
@@ -94,7 +96,12 @@ public:
     bool IsAutoStart() const { return autoStart; }
     bool IsDecisionTimeKnown() const { return decisionTimeKnown; }
     int64_t GetDecisionTime() const { return decisionTime; }
+    void SetDecisionTime(int64_t value) {
+        decisionTime = value;
+        decisionTimeKnown = true;
+    }
     int64_t GetUpdatedAt() const { return updatedAt; }
+    void SetUpdatedAt(int64_t value) { updatedAt = value; }
     int64_t GetCreatedAt() const { return createdAt; }
     int64_t GetFinishedAt() const { return finishedAt; }
     int64_t GetCreatedOnDevice() const { return createdOnDevice; }
@@ -242,5 +249,12 @@ private:
     int64_t createdOnDevice;
     std::vector<Brask::Ptr<LobbyMsg>> receivedMsgs;
 };
+
+// Builds a session from each mapping of the sequence, in order: appended to
+// the list and filed by id in the map (a later id replaces an earlier one).
+// Both are emptied first; a null sequence leaves them empty.
+void LoadSessionRecords(const Brask::ConfigSequence* records, std::map<int32_t, Brask::Ptr<MultiplayerSession>>& map,
+                        std::vector<Brask::Ptr<MultiplayerSession>>& list,
+                        const std::function<Brask::Ptr<MultiplayerSession>(const Brask::ConfigMapping*)>& make);
 
 } // namespace QOR

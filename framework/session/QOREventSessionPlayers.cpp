@@ -149,7 +149,7 @@ void EventSession::ProcessUserReplacedWithAI(Brask::Ptr<Brask::EventPlayerReplac
             SetUI(true);
         if (game && !game->IsDestroying())
             if (Brask::Ptr<Brask::DataProvider> lobby = game->GetDataProvider(LobbyData_ClassName))
-                static_cast<LobbyData*>(lobby.get())->SetTimeoutNotice(true);
+                static_cast<LobbyData*>(lobby.get())->SetReplacedByComputer(true);
         if (LeaveSessionWhenThisPlayerReplacedByAI())
             OnThisPlayerReplaced();
         return;

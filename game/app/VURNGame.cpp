@@ -35,6 +35,7 @@
 #include "VURNGameMessages.h"
 #include "VURNGameSession.h"
 #include "VURNLoadingScene.h"
+#include "VURNLobbyOpenedSessionsComparator.h"
 #include "VURNPreLoadingScene.h"
 #include "VURNProfilesCloudData.h"
 #include "VURNSounds.h"
@@ -240,7 +241,8 @@ void Game::LoadProfiles() {
 void Game::CreateDataProviders() {
     AddDataProvider(new QOR::UsersData());
     AddDataProvider(new QOR::ChatCommunicationData());
-    AddDataProvider(new QOR::LobbyData());
+    // The lobby registers with the chat provider, so the chat comes first.
+    AddDataProvider(new QOR::LobbyData(true, false, new LobbyOpenedSessionsComparator()));
     AddDataProvider(new QOR::UserRelations());
     AddDataProvider(new Brask::OnlineProfileDetailsData());
     AddDataProvider(new Achievements());

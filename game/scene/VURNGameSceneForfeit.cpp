@@ -256,7 +256,7 @@ void GameScene::LeaveForLobby() {
         QOR::SendDroppSession(*game, session->GetSessionId(), local->userId);
     Brask::Ptr<Brask::DataProvider> provider = game->GetDataProvider(QOR::LobbyData_ClassName);
     if (provider && provider->Is(QOR::LobbyData_ClassName))
-        static_cast<QOR::LobbyData*>(provider.get())->SetTimeoutNotice(true);
+        static_cast<QOR::LobbyData*>(provider.get())->SetAbandoned(true);
     game->GoToLobby();
 }
 

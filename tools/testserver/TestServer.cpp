@@ -818,6 +818,15 @@ void Server::OnMessage(const std::string& messageIdOrQuery, MessageHandler handl
 {
     impl->messageHandlers[messageIdOrQuery] = std::move(handler);
 }
+void Server::AlsoOnMessage(const std::string& messageIdOrQuery, MessageHandler handler)
+{
+    MessageHandler before = impl->messageHandlers[messageIdOrQuery];
+    impl->messageHandlers[messageIdOrQuery] = [before, handler](User& user, Brask::ConfigMapping& message) {
+        if (before)
+            before(user, message);
+        handler(user, message);
+    };
+}
 void Server::OnEvents(EventsHandler handler) { impl->eventHandlers.push_back(std::move(handler)); }
 void Server::OnConnected(ConnectHandler handler) { impl->connectHandlers.push_back(std::move(handler)); }
 void Server::OnDisconnected(ConnectHandler handler) { impl->disconnectHandlers.push_back(std::move(handler)); }

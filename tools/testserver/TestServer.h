@@ -90,6 +90,8 @@ public:
     void Stop();
 
     void OnMessage(const std::string& messageIdOrQuery, MessageHandler handler);
+    // After the handler already installed for the name, if any.
+    void AlsoOnMessage(const std::string& messageIdOrQuery, MessageHandler handler);
     void OnEvents(EventsHandler handler);
     void OnConnected(ConnectHandler handler);
     // When the user's last open game connection has ended.
@@ -173,5 +175,8 @@ void InstallWebFeatures(Server& server);
 // Chat groups, friends and ignore lists, and the users' online states told
 // to the users who know them (TestServerSocial.h).
 void InstallSocialFeatures(Server& server);
+// The lobby's sessions, lists and updates, the session quotas and the
+// "lobby_script" and "lobby_restrictions" commands (TestServerLobbySessions.cpp).
+void InstallLobbySessionFeatures(Server& server);
 
 } // namespace TestServer

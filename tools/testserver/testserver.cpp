@@ -110,5 +110,6 @@ int main(int argc, char** argv)
     TestServer::InstallUserServiceFeatures(server);
     TestServer::InstallWebFeatures(server);
     TestServer::InstallSocialFeatures(server);
+    TestServer::InstallLobbySessionFeatures(server);
     return server.Run();
 }

@@ -190,7 +190,8 @@ TEST_F(SeatChangeTest, OwnSeatTakenOverByTheComputer) {
     ReplaceWithAI(42, 5, 2);
     EXPECT_EQ(seats->GetThisPlayer(), nullptr);
     EXPECT_FALSE(User(5)->toBeReplacedByAI) << "no seat is marked";
-    EXPECT_TRUE(lobby->IsTimeoutNotice());
+    EXPECT_TRUE(lobby->IsReplacedByComputer());
+    EXPECT_FALSE(lobby->IsAbandoned());
     EXPECT_EQ(seats->thisReplaced, 1);
 }
 

@@ -3,6 +3,7 @@
 // seats and the members of the in-game chat.
 #include "QORTestGame.h"
 
+#include "LobbyFiling.h"
 #include "QORCountDownTimer.h"
 #include "QORLobbyData.h"
 #include "QORUserRelations.h"
@@ -43,8 +44,7 @@ protected:
         online->SetSessionId(Brask::SessionId(kLobbySession));
         lobby = new QOR::LobbyData();
         game->AddDataProvider(lobby.get());
-        model = new QOR::MultiplayerSession(kLobbySession, "match");
-        lobby->AddSession(model);
+        model = LobbyTest::FileSession(*lobby, kLobbySession, "match");
     }
     void TearDown() override {
         online = nullptr;
@@ -96,8 +96,7 @@ TEST_F(SessionLobby, TurnTimersFollowTheLobbysTurnsAndTimes) {
     };
     for (const TimerRow& row : rows) {
         SCOPED_TRACE(row.name);
-        model = new QOR::MultiplayerSession(kLobbySession, "match");
-        lobby->AddSession(model);
+        model = LobbyTest::FileSession(*lobby, kLobbySession, "match");
         LobbyUser(10, row.onTurn, row.timeout, row.reserve, row.isAI);
         model->SetUsersOnTurn(row.onTurn ? std::set<int32_t>{10} : std::set<int32_t>{});
         online->SetPlayersOnlineState();
@@ -235,6 +234,6 @@ TEST_F(SessionLobby, ChatMembersAreTheSeatsUsersTheLobbyHasOnline) {
     ASSERT_TRUE(members[0].relation->account);
     EXPECT_EQ(members[0].relation->account->login, "user10");
 
-    lobby->AddSession(Ptr<QOR::MultiplayerSession>(new QOR::MultiplayerSession(kLobbySession, "empty")));
+    LobbyTest::FileSession(*lobby, kLobbySession, "empty");
     EXPECT_TRUE(online->GetIngameChatMembers().empty()) << "nobody online in the lobby's model";
 }

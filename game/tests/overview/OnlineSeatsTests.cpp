@@ -4,6 +4,7 @@
 
 #include "BraskConfig.h"
 #include "BraskOnlineAccount.h"
+#include "LobbyFiling.h"
 #include "QORLobbyData.h"
 #include "QORProfiles.h"
 #include "QORUsersData.h"
@@ -71,9 +72,7 @@ TEST(OnlineSeats, BadgesFollowTheUsersCacheOnlyInAnOnlineSessionTheLobbyKnows) {
         world.game->AddDataProvider(lobby.get());
         world.game->AddDataProvider(users.get());
         if (c.lobbyKnowsSession) {
-            Ptr<QOR::MultiplayerSession> record(new QOR::MultiplayerSession(sessionId, "game"));
-            record->SetSessionId(sessionId);
-            lobby->AddSession(record);
+            LobbyTest::FileSession(*lobby, sessionId, "game");
         }
         users->GetOnlineUser(User(101, "online_state", "in_session", sessionId).get());
         users->GetOnlineUser(User(102, "onlineStatus", "1", sessionId + 5).get());
@@ -113,7 +112,7 @@ TEST(OnlineSeats, AnOnlineBoardStartsOnTheSignedInUsersSeatWithItsBadges) {
     Ptr<QOR::UsersData> users(new QOR::UsersData());
     world.game->AddDataProvider(lobby.get());
     world.game->AddDataProvider(users.get());
-    lobby->AddSession(Ptr<QOR::MultiplayerSession>(new QOR::MultiplayerSession(sessionId, "game")));
+    LobbyTest::FileSession(*lobby, sessionId, "game");
     users->GetOnlineUser(User(103, "online_state", "in_session", sessionId).get());
     world.session->SetOnline(true);
     world.session->SetThisPlayer(&world.Seat(0));

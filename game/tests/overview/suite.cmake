@@ -13,3 +13,5 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/c
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)
 # Among the longest suites: started first in a parallel run.
 set(suite_cost 70)
+# The lobby filing helper of the framework tests.
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/framework/tests/support)

@@ -8,6 +8,7 @@
 #include "BraskConfig.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "QORLobbyData.h"
 #include "QORProfiles.h"
 #include "TempRamDrive.h"
 #include "VURNActionMenu.h"
@@ -254,10 +255,21 @@ TEST_F(Forfeit, AbandoningAnOnlineGameTellsTheServerTheSeatDroppedIt) {
         ASSERT_STREQ("abandon", w.scene->GetForfeitWindow()->name.c_str());
         const Brask::NetClient* client = Brask::GetGame()->GetNetClient();
         const int before = QORTest::KeptMessages(client, "user_dropped_game");
+        Brask::Ptr<Brask::DataProvider> provider = Brask::GetGame()->GetDataProvider(QOR::LobbyData_ClassName);
+        if (!provider) {
+            provider = new QOR::LobbyData();
+            Brask::GetGame()->AddDataProvider(provider.get());
+        }
+        auto* lobby = static_cast<QOR::LobbyData*>(provider.get());
+        lobby->SetAbandoned(false);
         w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
         // Without a connection the notice waits in the net client.
         EXPECT_EQ(online ? 1 : 0, QORTest::KeptMessages(client, "user_dropped_game") - before);
         EXPECT_EQ(0, capture->Resigns()) << "no game event";
+        if (online) {
+            EXPECT_TRUE(lobby->IsAbandoned()) << "the lobby shows no time-out notice";
+            EXPECT_FALSE(lobby->IsReplacedByComputer());
+        }
     }
 }
 

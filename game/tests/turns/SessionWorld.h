@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EngineDriveFixture.h"
+#include "LobbyFiling.h"
 #include "QORLobbyData.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -118,7 +119,7 @@ protected:
         config->sessionID = sessionId;
         session->SetOnline(true);
         session->SetSessionId(Brask::SessionId(sessionId));
-        lobby->AddSession(Brask::Ptr<QOR::MultiplayerSession>(new QOR::MultiplayerSession(sessionId, "table")));
+        LobbyTest::FileSession(*lobby, sessionId, "table");
     }
 
     Brask::Ptr<VURN::Game> game;

@@ -92,6 +92,12 @@
 //   act_as {user, session, event: {type, hex}} | {user, message: envelope}
 //                              a (virtual) member sends a game event of the game's type with the
 //                              fields in hex (as frames carry them), or a message, as if connected
+//   lobby_script {step, session, ...} moves a lobby session as the real server would: "decision"
+//                              {decision_time}, "expired" {user}, "owner" {owner}, "status" {status};
+//                              "numbers" {users_online, running_sessions} goes to every lister
+//   lobby_state {session}   -> {"dropped": lobby requests dropped for want of the right,
+//                               "state", "users": [ids in join order]}
+//   lobby_restrictions {restrictions: [entries]}  what "QOR_SessionsRestrictionsListMsg" answers
 //   ping -> {"ok": true}; shutdown
 //
 // Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query

@@ -1,0 +1,2 @@
+# The lobby between signed-in clients over vurn-testserver.
+vurn_online_suite(${suite_target})

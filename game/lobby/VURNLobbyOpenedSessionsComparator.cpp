@@ -1,0 +1,8 @@
+#include "VURNLobbyOpenedSessionsComparator.h"
+
+namespace VURN {
+
+LobbyOpenedSessionsComparator::LobbyOpenedSessionsComparator(int liveBonus)
+    : QOR::LobbyOpenedSessionsComparator(liveBonus) {}
+
+} // namespace VURN

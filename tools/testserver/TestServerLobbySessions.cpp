@@ -1,0 +1,668 @@
+// The lobby on the game endpoint: sessions created, joined, left, seated,
+// reserved, started and cancelled by signed-in users; the lists each user
+// asks for; every change told to the clients that list the session. A
+// request from a user without the right (not the owner, not a member, an
+// unknown session) is dropped with one log line. Script commands move
+// sessions as the real server would (decision, expiry, owner, state,
+// numbers), and the session quotas come from a configured list.
+#include "TestServerLobby.h"
+
+#include "QORSessionsRestrictionsData.h"
+#include "TestServerLog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+namespace TestServer {
+
+namespace {
+
+// Apart from the ids of sessions made by "create_session".
+constexpr int kFirstLobbySessionId = 5001;
+constexpr long long kDayMs = 24LL * 3600 * 1000;
+
+long long lobbyNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+struct LobbySeat {
+    int userId = 0;
+    std::string login;
+    int slot = -1;
+    long long joinedAt = 0;
+    bool leftGame = false;
+};
+
+struct LobbyGame {
+    int id = 0;
+    int owner = 0;
+    std::string name;
+    int maxPlayers = 2;
+    int state = 0; // 0 open, 1 running, 2 finished, 3 and 4 gone
+    bool live = false;
+    bool autostart = false;
+    int firstTurnTime = 0;
+    int timeReserve = 0;
+    long long createdAt = 0;
+    long long updatedAt = 0;
+    long long finishedAt = 0;
+    Brask::Ptr<Brask::ConfigMapping> settings = new Brask::ConfigMapping();
+    Brask::Ptr<Brask::Config> slots;
+    std::vector<LobbySeat> users;         // in join order
+    std::map<int, int> reservations;      // user id -> slot id (-1 none)
+    std::set<int> onTurn;
+
+    LobbySeat* seatOf(int userId)
+    {
+        for (LobbySeat& seat : users)
+            if (seat.userId == userId)
+                return &seat;
+        return nullptr;
+    }
+    int requiredPlayers() const { return std::max(2, settings->GetValueAsInt("required_players", 2)); }
+    // The client's rule: a seat left beside the reservations and the owner's.
+    bool canJoin(int userId) const
+    {
+        if (const_cast<LobbyGame*>(this)->seatOf(userId) || (int)users.size() >= maxPlayers)
+            return false;
+        if (reservations.count(userId))
+            return true;
+        int free = 0;
+        for (const LobbySeat& seat : users)
+            free += seat.userId != owner && !reservations.count(seat.userId);
+        return (int)reservations.size() + free + 1 < maxPlayers;
+    }
+};
+
+class LobbyBook {
+public:
+    explicit LobbyBook(Server& server) : server(server) {}
+
+    Server& server;
+    std::map<int, LobbyGame> sessions;
+    int nextId = kFirstLobbySessionId;
+    std::map<int, std::string> names;   // user id -> server user name
+    std::set<int> listers;              // users who asked for the lobby's lists
+    int usersOnline = 0;
+    int runningSessions = 0;
+    Brask::Ptr<Brask::Config> restrictions; // what "QOR_SessionsRestrictionsListMsg" carries
+    int dropped = 0;                        // requests dropped for want of the right
+
+    void drop(const std::string& line)
+    {
+        ++dropped;
+        Log("lobby: " + line + " dropped");
+    }
+
+    int idOf(User& user)
+    {
+        const int id = user.state->GetValueAsInt("userID", 0);
+        if (id > 0)
+            names[id] = user.name;
+        return id;
+    }
+    User* userOf(int id)
+    {
+        auto found = names.find(id);
+        return found == names.end() ? nullptr : server.FindUser(found->second);
+    }
+    std::string loginOf(int id)
+    {
+        User* user = userOf(id);
+        return user ? (user->login.empty() ? user->name : user->login) : std::string();
+    }
+    // The session a request names when the asker may act on it; else null, logged.
+    LobbyGame* sessionFor(User& user, const QOR::LobbyMsg& request, const char* what, bool ownerOnly)
+    {
+        const int me = idOf(user);
+        auto found = sessions.find(request.GetSessionId().id);
+        if (found == sessions.end()) {
+            drop(std::string(what) + " for an unknown session");
+            return nullptr;
+        }
+        LobbyGame& game = found->second;
+        if (me <= 0 || (ownerOnly ? game.owner != me : !game.seatOf(me) && game.owner != me)) {
+            drop(std::string(what) + " of session " + std::to_string(game.id) + " by " +
+                 (ownerOnly ? "a user who is not its owner" : "a user who is not in it"));
+            return nullptr;
+        }
+        return &game;
+    }
+
+    Brask::Ptr<Brask::ConfigMapping> userEntry(const LobbyGame& game, const LobbySeat& seat)
+    {
+        Brask::Ptr<Brask::ConfigMapping> entry(new Brask::ConfigMapping());
+        entry->Set("userID", seat.userId);
+        entry->Set("login", seat.login.c_str());
+        entry->Set("joined_at", seat.joinedAt);
+        entry->Set("slot", seat.slot);
+        entry->Set("left_game", seat.leftGame);
+        const bool onTurn = game.onTurn.count(seat.userId) != 0;
+        entry->Set("on_turn", onTurn);
+        if (onTurn) {
+            entry->Set("timeout_in_seconds", game.firstTurnTime);
+            entry->Set("time_reserve", game.timeReserve);
+        }
+        return entry;
+    }
+    Brask::Ptr<Brask::ConfigMapping> record(const LobbyGame& game)
+    {
+        Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+        tree->Set("sessionID", game.id);
+        tree->Set("ownerID", game.owner);
+        tree->Set("maxPlayers", game.maxPlayers);
+        tree->Set("state", game.state);
+        tree->Set("sessionName", game.name.c_str());
+        tree->Add("settings", game.settings.get());
+        tree->Set("is_live", game.live);
+        tree->Set("auto_start", game.autostart);
+        tree->Set("created_at", game.createdAt);
+        tree->Set("updated_at", game.updatedAt);
+        tree->Set("finished_at", game.finishedAt);
+        Brask::ConfigSequence* users = new Brask::ConfigSequence();
+        tree->Add("users", users);
+        for (const LobbySeat& seat : game.users)
+            users->Add(userEntry(game, seat).get());
+        if (game.slots)
+            tree->Add("slots", game.slots.get());
+        Brask::ConfigMapping* reservations = new Brask::ConfigMapping();
+        tree->Add("reservations", reservations);
+        for (const auto& [userId, slot] : game.reservations) {
+            Brask::ConfigMapping* entry = new Brask::ConfigMapping();
+            entry->Set("login", loginOf(userId).c_str());
+            entry->Set("slotID", slot);
+            reservations->Add(std::to_string(userId).c_str(), entry);
+        }
+        return tree;
+    }
+
+    // Who lists the session: every lister while it is open, its members after.
+    std::vector<User*> audience(const LobbyGame& game)
+    {
+        std::vector<User*> users;
+        for (int id : listers) {
+            const bool member = std::any_of(game.users.begin(), game.users.end(),
+                                            [id](const LobbySeat& seat) { return seat.userId == id; });
+            if (game.state == 0 || member)
+                if (User* user = userOf(id))
+                    users.push_back(user);
+        }
+        return users;
+    }
+    void tell(const std::vector<User*>& users, QOR::LobbyMsg& message)
+    {
+        message.SetTimestamp(lobbyNowMs());
+        for (User* user : users)
+            if (user->connections > 0)
+                SendLobbyMessage(server, *user, message);
+    }
+    void tellListers(QOR::LobbyMsg& message)
+    {
+        std::vector<User*> users;
+        for (int id : listers)
+            if (User* user = userOf(id))
+                users.push_back(user);
+        tell(users, message);
+    }
+    template <typename Update>
+    Update sessionUpdate(const LobbyGame& game)
+    {
+        Update update;
+        update.SetSessionId(Brask::SessionId(game.id));
+        return update;
+    }
+    template <typename Update>
+    Update userUpdate(const LobbyGame& game, int userId)
+    {
+        Update update = sessionUpdate<Update>(game);
+        update.userId = userId;
+        return update;
+    }
+
+    void sendNumbers(const std::vector<User*>& users)
+    {
+        QOR::LobbyNumbersUpdate numbers;
+        numbers.usersOnline = usersOnline;
+        numbers.runningSessions = runningSessions;
+        tell(users, numbers);
+    }
+    // Tells the listers when the two numbers changed.
+    void refreshNumbers()
+    {
+        int online = 0;
+        for (int id : listers)
+            if (User* user = userOf(id))
+                online += user->connections > 0;
+        const int running = (int)std::count_if(sessions.begin(), sessions.end(),
+                                               [](const auto& entry) { return entry.second.state == 1; });
+        if (online == usersOnline && running == runningSessions)
+            return;
+        usersOnline = online;
+        runningSessions = running;
+        std::vector<User*> users;
+        for (int id : listers)
+            if (User* user = userOf(id))
+                users.push_back(user);
+        sendNumbers(users);
+    }
+
+    void setState(LobbyGame& game, int state)
+    {
+        const std::vector<User*> users = audience(game);
+        game.state = state;
+        game.updatedAt = lobbyNowMs();
+        if (state == 2)
+            game.finishedAt = game.updatedAt;
+        auto update = sessionUpdate<QOR::LobbyStatusUpdate>(game);
+        update.status = state;
+        tell(users, update);
+        if (state == 3 || state == 4)
+            sessions.erase(game.id);
+        refreshNumbers();
+    }
+
+    void start(LobbyGame& game)
+    {
+        const std::vector<User*> users = audience(game);
+        game.onTurn = {game.users.front().userId};
+        Brask::Ptr<Brask::ConfigSequence> seats(new Brask::ConfigSequence());
+        for (const LobbySeat& seat : game.users) {
+            Brask::ConfigMapping* entry = new Brask::ConfigMapping();
+            entry->Set("name", seat.login.c_str());
+            entry->Set("user_id", seat.userId);
+            seats->Add(entry);
+        }
+        game.slots = seats.get();
+        auto started = sessionUpdate<QOR::LobbyStartUpdate>(game);
+        started.slots = seats.get();
+        tell(users, started);
+        setState(game, 1);
+        auto turn = sessionUpdate<QOR::LobbyStartTurnUpdate>(game);
+        turn.users = {game.users.front().userId};
+        turn.timeouts = {game.firstTurnTime};
+        turn.reserves = {game.timeReserve};
+        tell(audience(game), turn);
+        Log("lobby: session " + std::to_string(game.id) + " started");
+    }
+};
+
+// ---- requests ----
+
+void lobbyList(LobbyBook& book, User& user, const QOR::LobbyGetListRequest& request)
+{
+    const int me = book.idOf(user);
+    if (me <= 0) {
+        book.drop("a list request of a user who is not signed in");
+        return;
+    }
+    const int whose = request.forUserId > 0 ? request.forUserId : me;
+    const long long now = lobbyNowMs();
+    const long long oldest = request.finishedDayLimit > 0 ? now - request.finishedDayLimit * kDayMs : 0;
+    QOR::LobbyGetListResponse answer;
+    answer.userId = request.forUserId > 0 ? request.forUserId : -1;
+    answer.openSessions = new Brask::ConfigSequence();
+    answer.runningSessions = new Brask::ConfigSequence();
+    answer.finishedSessions = new Brask::ConfigSequence();
+    for (auto& [id, game] : book.sessions) {
+        const bool member = game.seatOf(whose) != nullptr;
+        if (game.state == 0 && request.forUserId <= 0)
+            answer.AddOpenSession(book.record(game));
+        else if (game.state == 1 && member)
+            answer.AddRunningSession(book.record(game));
+        else if (game.state == 2 && member && game.finishedAt >= oldest)
+            answer.AddFinishedSession(book.record(game));
+    }
+    answer.SetTimestamp(now);
+    SendLobbyMessage(book.server, user, answer);
+    if (request.forUserId > 0)
+        return;
+    book.listers.insert(me);
+    book.sendNumbers({&user});
+    book.refreshNumbers();
+}
+
+void lobbyCreate(LobbyBook& book, User& user, const QOR::LobbyCreateSessionRequest& request)
+{
+    const int me = book.idOf(user);
+    if (me <= 0) {
+        book.drop("a create request of a user who is not signed in");
+        return;
+    }
+    if (request.maxPlayers < 2 || request.maxPlayers > 4) {
+        Log("lobby: a session of " + std::to_string(request.maxPlayers) + " players refused");
+        return;
+    }
+    LobbyGame game;
+    game.id = book.nextId++;
+    game.owner = me;
+    game.name = request.name.c_str();
+    game.maxPlayers = request.maxPlayers;
+    game.live = request.isLive;
+    game.autostart = request.autostart;
+    game.firstTurnTime = (int)std::clamp<int64_t>(request.firstTurnTime, 0, 315360000);
+    game.timeReserve = std::clamp(request.timeReserve, 0, 315360000);
+    game.createdAt = game.updatedAt = lobbyNowMs();
+    if (request.settings && request.settings->IsMap())
+        game.settings = &request.settings->AsMapping();
+    if (request.slots && request.slots->IsSeq())
+        game.slots = request.slots;
+    if (request.reservations && request.reservations->IsSeq())
+        for (const Brask::Ptr<Brask::Config>& entry : request.reservations->AsSequence().GetItems()) {
+            if (!entry)
+                continue;
+            if (entry->IsMap())
+                game.reservations[entry->AsMapping().GetValueAsInt("userID", 0)] =
+                    entry->AsMapping().GetValueAsInt("slotID", -1);
+            else if (entry->IsScalar())
+                game.reservations[entry->AsInt()] = -1;
+        }
+    game.reservations.erase(0);
+    game.users.push_back({me, book.loginOf(me), 0, game.createdAt, false});
+    const int id = game.id;
+    LobbyGame& filed = book.sessions[id] = std::move(game);
+    Log("lobby: session " + std::to_string(id) + " created");
+    auto update = book.sessionUpdate<QOR::LobbyNewSessionUpdate>(filed);
+    update.sessionType = 0;
+    update.sessionConfig = book.record(filed).get();
+    book.tellListers(update);
+}
+
+void lobbyJoin(LobbyBook& book, User& user, const QOR::LobbyJoinSessionRequest& request)
+{
+    const int me = book.idOf(user);
+    auto found = book.sessions.find(request.GetSessionId().id);
+    if (me <= 0 || found == book.sessions.end() || found->second.state != 0) {
+        book.drop("a join of no open session");
+        return;
+    }
+    LobbyGame& game = found->second;
+    if (!game.canJoin(me))
+        return;
+    LobbySeat seat{me, book.loginOf(me), request.slotId, lobbyNowMs(), false};
+    game.users.push_back(seat);
+    game.updatedAt = seat.joinedAt;
+    auto update = book.userUpdate<QOR::LobbyUserJoinUpdate>(game, me);
+    update.slotId = request.slotId;
+    update.lobbyUser = book.userEntry(game, seat).get();
+    book.tell(book.audience(game), update);
+    if (game.autostart && (int)game.users.size() >= game.requiredPlayers())
+        book.start(game);
+}
+
+void lobbyLeave(LobbyBook& book, User& user, const QOR::LobbyMsg& request, int leaver, const char* what,
+                bool ownerOnly)
+{
+    LobbyGame* game = book.sessionFor(user, request, what, ownerOnly);
+    if (!game || game->state != 0 || leaver == game->owner || !game->seatOf(leaver)) {
+        if (game)
+            Log(std::string("lobby: ") + what + " of session " + std::to_string(game->id) + " refused");
+        return;
+    }
+    const std::vector<User*> users = book.audience(*game);
+    game->users.erase(std::remove_if(game->users.begin(), game->users.end(),
+                                     [leaver](const LobbySeat& seat) { return seat.userId == leaver; }),
+                      game->users.end());
+    game->reservations.erase(leaver);
+    auto update = book.userUpdate<QOR::LobbyUserLeftUpdate>(*game, leaver);
+    book.tell(users, update);
+}
+
+void lobbyCancel(LobbyBook& book, User& user, const QOR::LobbyMsg& request)
+{
+    LobbyGame* game = book.sessionFor(user, request, "cancel", true);
+    if (!game)
+        return;
+    auto update = book.sessionUpdate<QOR::LobbyRemoveSessionUpdate>(*game);
+    const std::vector<User*> users = book.audience(*game);
+    book.sessions.erase(game->id);
+    book.tell(users, update);
+}
+
+void lobbyStart(LobbyBook& book, User& user, const QOR::LobbyMsg& request)
+{
+    LobbyGame* game = book.sessionFor(user, request, "start", true);
+    if (!game)
+        return;
+    if (game->state != 0 || (int)game->users.size() < game->requiredPlayers()) {
+        Log("lobby: start of session " + std::to_string(game->id) + " without its players refused");
+        return;
+    }
+    book.start(*game);
+}
+
+void lobbyReservation(LobbyBook& book, User& user, const QOR::LobbyMsg& request)
+{
+    const bool refusal = request.Is(QOR::LobbyRefuseReservationRequest::CLASS_NAME);
+    LobbyGame* game = book.sessionFor(user, request, "reservation", !refusal);
+    if (!refusal && !game)
+        return;
+    if (refusal) {
+        // The reserved user refuses; only a session holding the reservation.
+        const int me = book.idOf(user);
+        auto found = book.sessions.find(request.GetSessionId().id);
+        if (found == book.sessions.end() || !found->second.reservations.count(me)) {
+            book.drop("a refusal without a reservation");
+            return;
+        }
+        found->second.reservations.erase(me);
+        auto update = book.userUpdate<QOR::LobbyUserRefuseReservationUpdate>(found->second, me);
+        update.succeeded = true;
+        book.tell(book.audience(found->second), update);
+        return;
+    }
+    if (request.Is(QOR::LobbyAddReservationRequest::CLASS_NAME)) {
+        const auto& add = static_cast<const QOR::LobbyAddReservationRequest&>(request);
+        const bool ok = add.userId > 0 && !game->reservations.count(add.userId) && !game->seatOf(add.userId) &&
+                        (int)(game->reservations.size() + game->users.size()) < game->maxPlayers;
+        if (ok)
+            game->reservations[add.userId] = add.slotId;
+        auto update = book.userUpdate<QOR::LobbyUserAddReservationUpdate>(*game, add.userId);
+        update.slotId = add.slotId;
+        update.succeeded = ok;
+        book.tell(book.audience(*game), update);
+    } else if (request.Is(QOR::LobbyMoveReservationRequest::CLASS_NAME)) {
+        const auto& move = static_cast<const QOR::LobbyMoveReservationRequest&>(request);
+        auto held = game->reservations.find(move.userId);
+        const bool ok = held != game->reservations.end() && move.slotId >= -1 && move.slotId < game->maxPlayers;
+        auto update = book.userUpdate<QOR::LobbyUserMoveReservationUpdate>(*game, move.userId);
+        update.slotId = move.slotId;
+        update.succeeded = ok;
+        if (ok) {
+            update.originalSlotId = held->second;
+            for (auto& [other, slot] : game->reservations)
+                if (other != move.userId && slot == move.slotId && move.slotId >= 0) {
+                    slot = held->second;
+                    update.replacedUserId = other;
+                }
+            held->second = move.slotId;
+        }
+        book.tell(book.audience(*game), update);
+    } else if (request.Is(QOR::LobbyRemoveReservationRequest::CLASS_NAME)) {
+        const auto& remove = static_cast<const QOR::LobbyRemoveReservationRequest&>(request);
+        const bool ok = game->reservations.erase(remove.userId) != 0;
+        auto update = book.userUpdate<QOR::LobbyUserRemoveReservationUpdate>(*game, remove.userId);
+        update.succeeded = ok;
+        book.tell(book.audience(*game), update);
+    }
+}
+
+void lobbyMoveToSlot(LobbyBook& book, User& user, const QOR::LobbyMoveToSlotRequest& request)
+{
+    const int me = book.idOf(user);
+    const int moved = request.movedUserId > 0 ? request.movedUserId : me;
+    LobbyGame* game = book.sessionFor(user, request, "move_to_slot", moved != me);
+    if (!game)
+        return;
+    LobbySeat* seat = game->seatOf(moved);
+    if (!seat || request.slotId < -1 || request.slotId >= game->maxPlayers) {
+        Log("lobby: a move to seat " + std::to_string(request.slotId) + " refused");
+        return;
+    }
+    seat->slot = request.slotId;
+    auto update = book.userUpdate<QOR::LobbyUserChangeSlotUpdate>(*game, moved);
+    update.slotId = request.slotId;
+    book.tell(book.audience(*game), update);
+}
+
+void lobbyLeftGame(LobbyBook& book, User& user, int sessionId)
+{
+    const int me = book.idOf(user);
+    auto found = book.sessions.find(sessionId);
+    if (found == book.sessions.end() || found->second.state != 1 || !found->second.seatOf(me))
+        return; // the sessions feature's own games, or nothing of the lobby's
+    LobbyGame& game = found->second;
+    const std::vector<User*> users = book.audience(game);
+    game.seatOf(me)->leftGame = true;
+    auto update = book.userUpdate<QOR::LobbyUserLeftGameUpdate>(game, me);
+    book.tell(users, update);
+}
+
+void lobbySetting(LobbyBook& book, User& user, const QOR::LobbyUpdateSessionSettingRequest& request)
+{
+    LobbyGame* game = book.sessionFor(user, request, "setting", false);
+    if (!game)
+        return;
+    Brask::Ptr<Brask::Config> value = Brask::Config::LoadFromJsonString(request.newValue);
+    if (!value || request.keyToUpdate.isEmpty()) {
+        Log("lobby: a setting that is not JSON refused");
+        return;
+    }
+    game->settings->Remove(request.keyToUpdate.c_str());
+    game->settings->Add(request.keyToUpdate.c_str(), value.get());
+    auto update = book.sessionUpdate<QOR::LobbySettingsUpdate>(*game);
+    update.settings = game->settings.get();
+    book.tell(book.audience(*game), update);
+}
+
+void lobbyDispatch(LobbyBook& book, User& user, Brask::ConfigMapping& envelope)
+{
+    Brask::Ptr<QOR::LobbyMsg> message = ReadLobbyMessage(envelope);
+    if (!message)
+        return;
+    const QOR::LobbyMsg& m = *message;
+    if (m.Is(QOR::LobbyGetListRequest::CLASS_NAME))
+        lobbyList(book, user, static_cast<const QOR::LobbyGetListRequest&>(m));
+    else if (m.Is(QOR::LobbyCreateSessionRequest::CLASS_NAME))
+        lobbyCreate(book, user, static_cast<const QOR::LobbyCreateSessionRequest&>(m));
+    else if (m.Is(QOR::LobbyJoinSessionRequest::CLASS_NAME))
+        lobbyJoin(book, user, static_cast<const QOR::LobbyJoinSessionRequest&>(m));
+    else if (m.Is(QOR::LobbyLeaveSessionRequest::CLASS_NAME))
+        lobbyLeave(book, user, m, book.idOf(user), "leave", false);
+    else if (m.Is(QOR::LobbyKickUserRequest::CLASS_NAME))
+        lobbyLeave(book, user, m, static_cast<const QOR::LobbyKickUserRequest&>(m).kickedUserId, "kick", true);
+    else if (m.Is(QOR::LobbyCancelSessionRequest::CLASS_NAME))
+        lobbyCancel(book, user, m);
+    else if (m.Is(QOR::LobbyStartSessionRequest::CLASS_NAME))
+        lobbyStart(book, user, m);
+    else if (m.Is(QOR::LobbyDropSessionRequest::CLASS_NAME))
+        lobbyLeftGame(book, user, m.GetSessionId().id);
+    else if (m.Is(QOR::LobbyMoveToSlotRequest::CLASS_NAME))
+        lobbyMoveToSlot(book, user, static_cast<const QOR::LobbyMoveToSlotRequest&>(m));
+    else if (m.Is(QOR::LobbyUpdateSessionSettingRequest::CLASS_NAME))
+        lobbySetting(book, user, static_cast<const QOR::LobbyUpdateSessionSettingRequest&>(m));
+    else
+        lobbyReservation(book, user, m);
+}
+
+// ---- script commands ----
+
+Brask::Ptr<Brask::ConfigMapping> lobbyOk()
+{
+    Brask::Ptr<Brask::ConfigMapping> answer(new Brask::ConfigMapping());
+    answer->Set("ok", true);
+    return answer;
+}
+
+// {"command": "lobby_script", "step": name, "session", ...}: decision
+// ("decision_time"), expired ("user"), owner ("owner"), status ("status"),
+// numbers ("users_online", "running_sessions").
+HttpAnswer lobbyScript(LobbyBook& book, Brask::ConfigMapping& command)
+{
+    const std::string step = command.GetValueAsString("step", "").c_str();
+    if (step == "numbers") {
+        book.usersOnline = command.GetValueAsInt("users_online", book.usersOnline);
+        book.runningSessions = command.GetValueAsInt("running_sessions", book.runningSessions);
+        QOR::LobbyNumbersUpdate numbers;
+        numbers.usersOnline = book.usersOnline;
+        numbers.runningSessions = book.runningSessions;
+        book.tellListers(numbers);
+        return JsonAnswer(*lobbyOk());
+    }
+    auto found = book.sessions.find(command.GetValueAsInt("session", -1));
+    if (found == book.sessions.end())
+        return ErrorAnswer(404, "no such lobby session");
+    LobbyGame& game = found->second;
+    if (step == "decision") {
+        auto update = book.sessionUpdate<QOR::LobbyDecisionUpdate>(game);
+        update.decisionTime = command.GetValueAsLLInt("decision_time", 0);
+        book.tell(book.audience(game), update);
+    } else if (step == "expired") {
+        auto update = book.userUpdate<QOR::LobbySessionExpiredUpdate>(game, command.GetValueAsInt("user", 0));
+        book.tell(book.audience(game), update);
+    } else if (step == "owner") {
+        game.owner = command.GetValueAsInt("owner", game.owner);
+        auto update = book.sessionUpdate<QOR::LobbyChangeOwner>(game);
+        update.ownerId = game.owner;
+        book.tell(book.audience(game), update);
+    } else if (step == "status") {
+        book.setState(game, command.GetValueAsInt("status", game.state));
+    } else {
+        return ErrorAnswer(400, "unknown lobby step " + step);
+    }
+    return JsonAnswer(*lobbyOk());
+}
+
+} // namespace
+
+void InstallLobbySessionFeatures(Server& server)
+{
+    auto book = std::make_shared<LobbyBook>(server);
+    for (const char* type :
+         {QOR::LobbyGetListRequest::CLASS_NAME, QOR::LobbyCreateSessionRequest::CLASS_NAME,
+          QOR::LobbyJoinSessionRequest::CLASS_NAME, QOR::LobbyLeaveSessionRequest::CLASS_NAME,
+          QOR::LobbyKickUserRequest::CLASS_NAME, QOR::LobbyCancelSessionRequest::CLASS_NAME,
+          QOR::LobbyStartSessionRequest::CLASS_NAME, QOR::LobbyDropSessionRequest::CLASS_NAME,
+          QOR::LobbyMoveToSlotRequest::CLASS_NAME, QOR::LobbyUpdateSessionSettingRequest::CLASS_NAME,
+          QOR::LobbyAddReservationRequest::CLASS_NAME, QOR::LobbyMoveReservationRequest::CLASS_NAME,
+          QOR::LobbyRemoveReservationRequest::CLASS_NAME, QOR::LobbyRefuseReservationRequest::CLASS_NAME})
+        server.OnMessage(type, [book](User& user, Brask::ConfigMapping& message) { lobbyDispatch(*book, user, message); });
+    server.AlsoOnMessage("user_dropped_game", [book](User& user, Brask::ConfigMapping& message) {
+        const int session = message.HasMap("data") ? message["data"].AsMapping().GetValueAsInt("sessionID", -1) : -1;
+        lobbyLeftGame(*book, user, session);
+    });
+    server.OnMessage(QOR::AskSessionsRestrictionsMsg::CLASS_NAME, [book](User& user, Brask::ConfigMapping&) {
+        QOR::SessionsRestrictionsListMsg list;
+        Brask::Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
+        if (book->restrictions)
+            data->Add("restrictions", book->restrictions.get());
+        list.Init(data.get());
+        list.userId = book->idOf(user);
+        book->server.SendTyped(user, list.GetQORClassName(), list.CreateDataConfig(book->server.Protocol()));
+    });
+    server.OnDisconnected([book](User&) { book->refreshNumbers(); });
+    server.OnControl("lobby_script", [book](Brask::ConfigMapping& command) { return lobbyScript(*book, command); });
+    // {"session"} -> {"dropped": requests dropped so far, "state", "users": [ids in join order]}
+    server.OnControl("lobby_state", [book](Brask::ConfigMapping& command) {
+        Brask::Ptr<Brask::ConfigMapping> answer = lobbyOk();
+        answer->Set("dropped", book->dropped);
+        auto found = book->sessions.find(command.GetValueAsInt("session", -1));
+        if (found != book->sessions.end()) {
+            answer->Set("state", found->second.state);
+            Brask::ConfigSequence* users = new Brask::ConfigSequence();
+            answer->Add("users", users);
+            for (const LobbySeat& seat : found->second.users)
+                users->AddScalar(seat.userId);
+        }
+        return JsonAnswer(*answer);
+    });
+    // {"restrictions": [entries]}: what the quota list answers from now on.
+    server.OnControl("lobby_restrictions", [book](Brask::ConfigMapping& command) {
+        book->restrictions = command.HasSeq("restrictions") ? command.GetValue("restrictions") : nullptr;
+        return JsonAnswer(*lobbyOk());
+    });
+}
+
+} // namespace TestServer
