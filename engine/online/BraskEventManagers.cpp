@@ -6,7 +6,7 @@ namespace Brask {
 
 void MultiPlayerEventManager::ProcessEvent(Ptr<BaseEvent> event) {
     if (client && event)
-        client->SendGameEventToServer(event.get(), nullptr, false);
+        client->SendGameEventToServer(event.get(), nullptr, true);
 }
 
 } // namespace Brask

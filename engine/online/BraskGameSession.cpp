@@ -15,7 +15,11 @@ bool Player::IsThisPlayer() const {
 
 GameSession::GameSession(BaseGame* owner) : game(owner) {}
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    thisPlayer = nullptr;
+    while (!players.empty())
+        players.pop_back();
+}
 
 bool GameSession::Is(const char* className) const { return className == GameSession_ClassName; }
 const char* GameSession::GetQORClassName() const { return GameSession_ClassName; }
@@ -36,21 +40,35 @@ PlayerID GameSession::GetNextPlayerID(const PlayerID& id) const {
     return next >= (int)players.size() ? PlayerID(0) : PlayerID(next);
 }
 
-void GameSession::AddPlayer(Player* player) {
-    if (player)
-        players.push_back(Ptr<Player>(player));
+int GameSession::GetPlayerIndex(const Player* player) const {
+    for (size_t i = 0; i < players.size(); ++i)
+        if (players[i].get() == player)
+            return (int)i;
+    return -1;
 }
 
-void GameSession::RemovePlayer(Player* player) {
-    players.erase(std::remove_if(players.begin(), players.end(), [&](const Ptr<Player>& p) { return p.get() == player; }),
-                  players.end());
-    if (thisPlayer.get() == player)
-        thisPlayer = nullptr;
+bool GameSession::AddPlayer(Player* player) {
+    if (!player || GetPlayerByID(PlayerID(player->GetID().id)))
+        return false;
+    players.push_back(Ptr<Player>(player));
+    return true;
+}
+
+void GameSession::RemovePlayer(const Ptr<Player>& player) {
+    auto found = std::find(players.begin(), players.end(), player);
+    if (found != players.end())
+        players.erase(found);
+}
+
+void GameSession::RemovePlayer(PlayerID id) {
+    auto found = std::find_if(players.begin(), players.end(), [&](const Ptr<Player>& p) { return p->GetID() == id; });
+    if (found != players.end())
+        players.erase(found);
 }
 
 void GameSession::RemoveAllPlayers() {
-    players.clear();
-    thisPlayer = nullptr;
+    while (!players.empty())
+        players.pop_back();
 }
 
 } // namespace Brask

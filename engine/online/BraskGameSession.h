@@ -30,6 +30,13 @@ public:
     virtual void ProcessUserLeftSession(Ptr<EventPlayerLeftSession>) {}
     virtual void ProcessPlayerReplaced(Ptr<PlayerReplacedEvent>) {}
     virtual void ProcessChatMessage(Ptr<EventChatMessage>) {}
+    // False, and nothing added, for null or for an id already seated.
+    virtual bool AddPlayer(Player* player);
+    // The first entry holding that object, or with that id; none: nothing.
+    virtual void RemovePlayer(const Ptr<Player>& player);
+    virtual void RemovePlayer(PlayerID id);
+    // Empties the list; this device's player is kept apart.
+    virtual void RemoveAllPlayers();
 
     SessionId GetSessionId() const { return sessionId; }
     void SetSessionId(SessionId id) { sessionId = id; }
@@ -40,10 +47,10 @@ public:
     Ptr<Player> GetThisPlayer() const { return thisPlayer; }
     void SetThisPlayer(Player* player) { thisPlayer = player; }
     int GetPlayersCount() const { return (int)players.size(); }
+    // Index of the first entry holding that object, -1 when absent.
+    int GetPlayerIndex(const Player* player) const;
+    // id + 1 while below the count, else 0; the copy has no owner.
     PlayerID GetNextPlayerID(const PlayerID& id) const;
-    void AddPlayer(Player* player);
-    void RemovePlayer(Player* player);
-    void RemoveAllPlayers();
     const std::vector<Ptr<Player>>& GetPlayers() const { return players; }
 
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 // The people seated in one online session, as the server lists them: a
-// sequence of player mappings. Here the list is kept exactly as it was
-// read and written back unchanged, so a stored session configuration keeps
-// its online players across a save and a load.
+// sequence of player mappings. A user who took over another's seat is
+// folded into that seat (carrying its slot); the users whose seats were
+// taken over are kept apart as the replaced players.
 #include "BraskConfig.h"
 #include "BraskUtils.h"
 
@@ -21,26 +21,45 @@ public:
         String avatar;
         Color color = COLOR_GREEN;
         String email;
+        // The server's "result_config", parsed; null when absent.
+        Ptr<Config> resultConfig;
         bool isMale = true;
-        // The seat's slot settings; null when the server sent none.
-        Ptr<Config> slot;
+        bool isAI = false;
+        bool leftGame = false;
+        // The user whose seat this player took over; 0 for none.
+        int32_t replacementFor = 0;
+        int64_t timeoutIn = 0;
+        // The seat's slot settings (shared, not copied); null when none.
+        Ptr<ConfigMapping> slot;
+
+        // The seat a player sits on: the user it replaced, else its own.
+        int32_t SeatKey() const { return replacementFor >= 1 ? replacementFor : userId; }
+        // Seat order; a seat's own user before a replacement.
+        bool operator<(const PlayerInfo& other) const;
+        bool IsSame(const PlayerInfo& other) const { return !(*this < other) && !(other < *this); }
     };
 
     NetPlayersInfo() = default;
     ~NetPlayersInfo() override = default;
 
-    // A new instance from a sequence of player mappings; a node that is not
-    // a sequence (or none) gives an empty instance. Never null.
+    // A new instance from a sequence of player mappings (other elements
+    // skipped); a node that is not a sequence gives an empty one. Never null.
     static Ptr<NetPlayersInfo> LoadFromConfig(const Config* tree);
-    // A new sequence with the listed players' mappings (shared, not copied),
-    // in the order read; an empty instance gives an empty sequence.
+    // A new sequence of the seated players' mappings in seat order, with
+    // every key they were read from, so a stored game keeps its colours,
+    // computer players and replacements.
     Ptr<Config> GetAsConfig() const;
-    // The listed players as records, in the order read; a missing key
-    // takes the default above.
-    std::vector<PlayerInfo> GetPlayerInfos() const;
+    // Adds a copy unless the same seat entry is there; answers whether.
+    bool InsertPlayer(const PlayerInfo& player);
+
+    // The seated players in seat order.
+    const std::vector<PlayerInfo>& GetPlayerInfos() const { return players; }
+    const std::vector<PlayerInfo>& GetReplacedPlayerInfos() const { return replacedPlayers; }
 
 private:
-    Config::Seq players;
+    // Sorted sets: ordered by seat, without two same entries.
+    std::vector<PlayerInfo> replacedPlayers;
+    std::vector<PlayerInfo> players;
 };
 
 } // namespace Brask

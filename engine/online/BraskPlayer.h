@@ -20,19 +20,27 @@ public:
     String GetMsgName() const override { return name; }
     virtual void Update(float) {}
     virtual void SetActive(bool value) { active = value; }
-    virtual SerializationResult Serialize(Serializer& serializer) { return id.Serialize(serializer); }
+    // The id, the local flag and the name; the other flags stay behind.
+    virtual SerializationResult Serialize(Serializer& serializer);
     virtual bool IsThisPlayer() const;
     virtual bool HasAI() const { return false; }
     virtual void RemoveAI() { aiRemoved = true; }
     virtual void SetResigned() { resigned = true; }
 
     PlayerID GetID() const { return id; }
-    void SetID(PlayerID value) { id = value; self.AssignPtr(this); }
+    void SetID(PlayerID value) {
+        id.id = value.id;
+        id.owner = this;
+    }
     const String& GetName() const { return name; }
     void SetName(const String& value) { name = value; }
     GameSession* GetSession() const { return session.get(); }
+    GameSession* GetOwnerSession() const { return session.get(); }
+    void Activate() { SetActive(true); }
+    void Deactivate() { SetActive(false); }
 
-    int32_t userId = -1;
+    // 0 until the framework pairs the seat with an online user.
+    int32_t userId = 0;
     bool local = true;
     bool active = false;
     bool aiRemoved = false;
@@ -46,14 +54,14 @@ public:
     // The localisation layer's default player factory: a new player for no
     // session, empty name, gender 0, no reference held. Never null.
     static BraskPlayerI* BraskCreatePlayer();
-    int32_t replacedUserId = -1;
+    // The user paired with a replaced seat; 0 for none.
+    int32_t replacedUserId = 0;
 
 protected:
     PlayerID id;
     String name;
     Gender gender = GENDER_MALE;
     SoftLinkPtr<GameSession> session;
-    SoftLinkPtr<Player> self;
 };
 
 } // namespace Brask

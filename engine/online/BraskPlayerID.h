@@ -7,8 +7,13 @@
 
 namespace Brask {
 
+class Player;
+
 struct PlayerID {
     int32_t id = -1;
+    // The player the id belongs to, not counted; null in plain copies made
+    // by lookups. Only the id is compared and serialized.
+    Player* owner = nullptr;
 
     PlayerID() = default;
     PlayerID(int32_t value) : id(value) {}
@@ -16,6 +21,19 @@ struct PlayerID {
     bool IsValid() const { return id >= 0; }
     bool operator==(const PlayerID& other) const { return id == other.id; }
     bool operator!=(const PlayerID& other) const { return id != other.id; }
+
+    // The owner's session's next id: 0, 1, ..., count - 1 and round to 0.
+    // Without an owner in a session the id becomes 0.
+    void SetNextID();
+    PlayerID& operator++() {
+        SetNextID();
+        return *this;
+    }
+    PlayerID operator++(int) {
+        PlayerID former(id);
+        SetNextID();
+        return former;
+    }
 
     SerializationResult Serialize(Serializer& serializer) {
         int value = id;

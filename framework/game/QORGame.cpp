@@ -189,6 +189,12 @@ bool Game::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::Gesture
 }
 
 void Game::ActiveNewSession() {
+    if (preparedSession) {
+        Brask::Ptr<Brask::GameSession> prepared(preparedSession.get());
+        preparedSession = nullptr;
+        changeGameSession(prepared, true);
+        return;
+    }
     if (!sessionChangeRequested)
         return;
     Brask::Ptr<Brask::GameSession> next = nextSession;
@@ -205,11 +211,8 @@ Game* GetQORGame() {
 }
 
 bool Game::ProcessNetMessage(const Brask::NetMessage& message) {
-    if (message.Is(PuppetMasterMsg_ClassName)) {
-        if (Brask::Ptr<EventSession> current = GetEventSession())
-            current->ProcessPuppetMasterMsg(static_cast<const PuppetMasterMsg&>(message));
-        return false;
-    }
+    if (message.Is(PuppetMasterMsg_ClassName))
+        return ProcessPuppetMasterMessage(static_cast<const PuppetMasterMsg&>(message));
     return Brask::BaseGame::ProcessNetMessage(message);
 }
 
@@ -224,6 +227,7 @@ bool Game::update(float ms) {
     const std::vector<FrameDelegate> delegates = frameDelegates;
     for (const FrameDelegate& delegate : delegates)
         delegate(ms);
+    ProcessSavedSessionLoadingData();
     if (UIManager* manager = UIManager::GetInstance())
         manager->Update(ms);
     if (Brask::Ptr<EventSession> current = GetEventSession())
@@ -233,6 +237,10 @@ bool Game::update(float ms) {
 }
 
 void Game::OnConnectionLost() {
+    if (pushLoading)
+        SessionLoadingByPushCanceled();
+    waitingForSessionLoad = false;
+    requestedFiles.clear();
     Brask::Ptr<EventSession> current = GetEventSession();
     if (current && current->IsOnline()) {
         current->ReleaseAllAI();
@@ -240,6 +248,14 @@ void Game::OnConnectionLost() {
     }
     if (connectionScene)
         connectionScene->ShowInfo();
+    forEachNetProvider([](Brask::NetMessagesDataProvider& provider) { provider.OnConnectionLost(); });
+    // A copy: a scene may leave the stack while it hears of it.
+    const std::vector<Brask::Ptr<Brask::BaseScene>> stack = scenes;
+    for (const Brask::Ptr<Brask::BaseScene>& scene : stack)
+        if (scene)
+            scene->OnConnectionLost();
+    Brask::Ptr<Brask::OnlineAccount> account = GetNetClient() ? GetNetClient()->GetActiveAccount() : nullptr;
+    forEachNetProvider([&](Brask::NetMessagesDataProvider& provider) { provider.OnlineAccountRemoved(account); });
 }
 
 bool Game::LoadGameFromFile(const Brask::String& name) {

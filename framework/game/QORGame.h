@@ -18,6 +18,7 @@
 #include "QORStringManager.h"
 #include "FastDelegate.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ namespace QOR {
 
 class Achievements;
 class Component;
+class OnlineSessionDescription;
+class PuppetMasterMsg;
 class PopupScene;
 class Profile;
 class Profiles;
@@ -215,7 +218,82 @@ public:
     bool IsConnectionSceneWaitingForEvent() const;
     bool IsConnectionSceneWaitingForSessionLoad() const;
 
+    // ---- entering an online session (load data, reload, reconnect) ----
+    typedef fastdelegate::FastDelegate1<Brask::Ptr<Brask::ConfigMapping>, void> SessionDataHandler;
+    // Shows the overlay waiting for the session and holds back the running
+    // session's new events until the answer is applied.
+    void StartWaitingForSessionLoad();
+    void OnLoadSessionRequestSend(const Brask::SessionId& id) override;
+    void LoadSessionFromPush(const Brask::SessionId& id);
+    virtual void SessionIsLoadingByPush(const Brask::SessionId&) {}
+    virtual void SessionLoadingByPushCanceled() {}
+    // The session re-entered after a login: the push session while one
+    // loads, else the running online session; -1 for none.
+    virtual Brask::SessionId GetCurrentSessionIDAfterLogin(bool enter);
+    bool OnSessionResponse(Brask::ConfigMapping* reply) override;
+    void SetLoadDataConfig(Brask::Ptr<Brask::ConfigMapping> data);
+    Brask::Ptr<Brask::ConfigMapping> GetLoadDataConfig() const { return loadData; }
+    // The held answer, applied once a frame: to the handler when one is
+    // set, as a reload of the running session, or as a new session.
+    void ProcessSavedSessionLoadingData();
+    void ProcessLoadSession(Brask::Ptr<Brask::ConfigMapping> data);
+    // The saved log, then the queued events, then the held answer's events
+    // after the last one the client has seen.
+    std::vector<Brask::Ptr<Brask::BaseEvent>> CreateListOfServerEvents();
+    const std::vector<Brask::Ptr<Brask::BaseEvent>>& GetServerEvents() const { return serverEvents; }
+    void SetSessionDataHandler(const SessionDataHandler& handler) { sessionDataHandler = handler; }
+    bool IsWaitingForSessionLoad() const { return waitingForSessionLoad; }
+    bool IsLoadingByPush() const { return pushLoading; }
+    virtual bool CreateEveSession(Brask::Ptr<Brask::ConfigMapping>) { return false; }
+    virtual Brask::Ptr<EventSession> CreateOnlineSession(const OnlineSessionDescription&) { return nullptr; }
+    virtual void StartLoadedSession(EventSession*) {}
+    virtual void OnSessionLoadError(const Brask::SessionId&, const Brask::String&) {}
+    virtual void OnSessionLoadingStarted() {}
+    virtual void SetThisPlayerPuppetMaster() {}
+    bool IsNewSessionPrepared() const { return preparedSession != nullptr; }
+    // Network events queue for the session, or join its log while events
+    // of its own are still to be replayed.
+    void ProcessEventFromNetwork(Brask::Ptr<Brask::BaseEvent> event) override;
+    // "user_online_games_info": kept; a turn started elsewhere is told.
+    void ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) override;
+    Brask::Ptr<Brask::ConfigMapping> GetActiveUserOnlineGamesInfoData() const;
+    int GetNumberOfGamesActiveUserIsOnTurn() const;
+    void GetSessionIDsOfGamesActiveUserIsOnTurn(std::vector<int>& ids) const;
+    // "url_news_data": kept in "urlNewsData.yaml" (binary form, mode 0).
+    void ProcessUrlNewsData(Brask::NetMessageConfig* config) override;
+    void SetUrlNewsData(Brask::Ptr<Brask::ConfigMapping> data);
+    Brask::Ptr<Brask::ConfigMapping> GetUrlNewsData() const;
+
+    // ---- connection hooks ----
+    void OnRawConnectionEstablished();
+    void OnConnectionEstablished();
+    void ProcessServerConnectionEstablished() override;
+    Brask::SessionId HandleServerConnectedActions();
+    void OnNetMessageAck(unsigned id) override;
+    void OnNetClientFailed() override;
+    // Saves the profiles, which took the login's reply over.
+    virtual void UpdateAccountAfterLogin(Profile& profile, const Brask::LoginServer::LoginResult& result);
+    void MoreGamesUpdateCheck();
+    // Remote control: marks a pending load of that session, else goes to
+    // the running event session; false when neither takes it.
+    bool ProcessPuppetMasterMessage(const PuppetMasterMsg& message);
+    // The connection data events of the net client; false for others.
+    bool ProcessConnectionDataEvent(const Brask::Ptr<Brask::DataEvent>& event);
+    // Every provider that follows the online account, in list order.
+    void forEachNetProvider(const std::function<void(Brask::NetMessagesDataProvider&)>& action);
+
 protected:
+    Brask::Ptr<Brask::ConfigMapping> loadData;
+    SessionDataHandler sessionDataHandler;
+    bool waitingForSessionLoad = false;
+    bool pushLoading = false;
+    Brask::SessionId pushSessionId;
+    std::vector<Brask::Ptr<Brask::BaseEvent>> serverEvents;
+    Brask::Ptr<EventSession> preparedSession;
+    Brask::Ptr<Brask::ConfigMapping> userOnlineGamesInfo;
+    // The live session the game is about to load; its turn needs no popup.
+    Brask::SessionId sessionToLoadAfterLiveStart{0};
+
     class Dispatcher;
     // Makes the game the gesture engine's dispatcher once one runs.
     void RegisterDispatcher();

@@ -1,8 +1,15 @@
-// The framework game object's connection overlay and crash report scene.
+// The framework game object's connection overlay and crash report scene,
+// and what it does when the game-server connection comes, goes or fails.
 #include "QORGame.h"
 
+#include "BraskNetClient.h"
+#include "BraskNetClientEvents.h"
+#include "QORClientNotices.h"
 #include "QORCrashReportScene.h"
+#include "QORMoreGamesData.h"
 #include "QORReconnectScene.h"
+
+#include <cstring>
 
 namespace QOR {
 
@@ -68,6 +75,102 @@ void Game::CreateCrashReportUploader() {
         crashReportUploader->url = mapping.GetValueAsString("url", "");
     if (mapping.HasKey("gameID"))
         crashReportUploader->gameID = mapping.GetValueAsString("gameID", "");
+}
+
+// ---- connection hooks ------------------------------------------------------------
+
+void Game::forEachNetProvider(const std::function<void(Brask::NetMessagesDataProvider&)>& action) {
+    // A copy: a provider may add or remove providers.
+    const std::vector<Brask::Ptr<Brask::DataProvider>> providers = dataProviders;
+    for (const Brask::Ptr<Brask::DataProvider>& provider : providers)
+        if (provider && provider->Is(Brask::NetMessagesDataProvider_ClassName))
+            action(static_cast<Brask::NetMessagesDataProvider&>(*provider));
+}
+
+bool Game::ProcessConnectionDataEvent(const Brask::Ptr<Brask::DataEvent>& event) {
+    if (event->Is(Brask::ConnectionClosedEvent_ClassName)) {
+        const Brask::Ptr<Brask::NetClientProfile>& profile =
+            static_cast<Brask::NetClientEvent&>(*event).GetProfile();
+        ResetProviders(profile ? profile->GetNetOnlineAccount().get() : nullptr);
+    } else if (event->Is(Brask::RawConnectionEstablishedEvent_ClassName)) {
+        OnRawConnectionEstablished();
+    } else if (event->Is(Brask::ConnectionEstablishedEvent_ClassName)) {
+        OnConnectionEstablished();
+    } else if (event->Is(Brask::ConnectionLostEvent_ClassName)) {
+        OnConnectionLost();
+    } else if (event->Is(Brask::SuccessfulLoginEvent_ClassName)) {
+        Brask::SuccessfulLoginEvent& login = static_cast<Brask::SuccessfulLoginEvent&>(*event);
+        if (Profile* profile = dynamic_cast<Profile*>(login.GetProfile().get()))
+            UpdateAccountAfterLogin(*profile, login.GetLoginResult());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Game::OnRawConnectionEstablished() {
+    Brask::Ptr<Brask::OnlineAccount> account = GetNetClient() ? GetNetClient()->GetActiveAccount() : nullptr;
+    forEachNetProvider([&](Brask::NetMessagesDataProvider& provider) { provider.ChangeOnlineAccount(account); });
+}
+
+// Analytics consent is the player's own choice (the consent window); a
+// connection grants nothing.
+void Game::OnConnectionEstablished() {
+    forEachNetProvider([](Brask::NetMessagesDataProvider& provider) { provider.OnConnectionEstablished(); });
+    const std::vector<Brask::Ptr<Brask::BaseScene>> stack = scenes;
+    for (const Brask::Ptr<Brask::BaseScene>& scene : stack)
+        if (scene)
+            scene->OnConnectionEstablished();
+    ProcessServerConnectionEstablished();
+}
+
+void Game::ProcessServerConnectionEstablished() {
+    const Brask::SessionId id = HandleServerConnectedActions();
+    Brask::NetClient* client = GetNetClient();
+    if (!client)
+        return;
+    if (id != Brask::SessionId(-1))
+        client->SendLoadSessionRequest(id, true, false);
+    else
+        client->CloseSession();
+}
+
+Brask::SessionId Game::HandleServerConnectedActions() {
+    MoreGamesUpdateCheck();
+    AskWaitingFilesToDownload();
+    Brask::Ptr<Brask::BaseScene> main = GetMainScene();
+    if (main && std::strcmp(main->GetQORClassName(), "MultiplayerLobbyV2") == 0)
+        SendClientOnlineState(*this, ClientOnlineState::InLobby);
+    const Brask::SessionId id = GetCurrentSessionIDAfterLogin(true);
+    if (id != Brask::SessionId(-1))
+        StartWaitingForSessionLoad();
+    return id;
+}
+
+void Game::OnNetMessageAck(unsigned) {
+    Brask::NetClient* client = GetNetClient();
+    if (!client || !client->IsConnected())
+        return;
+    if (!waitingForSessionLoad && connectionScene && connectionScene->IsWaitingForEvent() &&
+        !client->IsSomeEventNotReturned()) {
+        RemoveSceneSafely(connectionScene.get());
+        connectionScene = nullptr;
+    }
+}
+
+void Game::OnNetClientFailed() {
+    if (Brask::NetClient* client = GetNetClient())
+        CreateAndShowConnectionFailedPopup(client->GetFailureText());
+}
+
+void Game::UpdateAccountAfterLogin(Profile&, const Brask::LoginServer::LoginResult&) {
+    if (profiles)
+        profiles->SaveProfilesToMemory();
+}
+
+void Game::MoreGamesUpdateCheck() {
+    if (Brask::Ptr<Brask::DataProvider> provider = GetDataProvider(MoreGamesData::CLASS_NAME))
+        static_cast<MoreGamesData*>(provider.get())->SendTimestamp();
 }
 
 } // namespace QOR

@@ -114,7 +114,7 @@ void Game::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::Da
         OnPopupTapped(static_cast<PopupTapedEvent*>(event.get())->config.get());
     else if (event->Is(PopupHiddenEvent::CLASS_NAME))
         OnPopupHidden(static_cast<PopupHiddenEvent*>(event.get())->config.get());
-    else
+    else if (!ProcessConnectionDataEvent(event))
         Brask::BaseGame::ProcessDataEvent(event, source);
 }
 

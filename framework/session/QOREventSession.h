@@ -28,6 +28,7 @@ class PlayerReplacedEvent;
 namespace QOR {
 
 class BaseGameEvent;
+class InfoMessage;
 class LobbyOnlineAccount;
 class LobbyUserEvent;
 class MultiplayerSession;
@@ -81,8 +82,8 @@ public:
     // The event pipeline.
     virtual void SendEvent(Brask::Ptr<Brask::BaseEvent> event, const Brask::PlayerID& sender);
     virtual bool IsAnimLoadingAllowed() { return online; }
-    // In-game chat is offered in online sessions.
-    virtual bool IsChatEnabled() { return online; }
+    // By the chat mode: 0 off, 1 on, 2 the active profile's choice.
+    virtual bool IsChatEnabled();
     virtual void SetUI(bool ui);
     virtual bool IsControlEventValid(Brask::Ptr<BaseGameEvent> event, const Brask::PlayerID& sender);
     // False when the game's session-info file could not be written.
@@ -210,10 +211,41 @@ public:
     using EventAppliedObserver = std::function<void(EventSession&, Brask::BaseEvent&)>;
     static void SetEventAppliedObserver(EventAppliedObserver observer);
 
+    // ---- loading an online session from the server's answer ----
+    // The events of a "session_loaded" answer from id `fromId` on ("events"
+    // holds byte strings numbered from "firstEventId"); a record that does
+    // not read is passed over (logged).
+    static void LoadBinarySessionEvents(const Brask::Ptr<Brask::ConfigMapping>& answer, int fromId,
+                                        std::vector<Brask::Ptr<Brask::BaseEvent>>& out);
+    // Logs the server's events (or the game object's rebuilt list) for the
+    // replay that the session's update then runs.
+    virtual void ProcessLoadSession(Brask::Ptr<Brask::ConfigMapping> answer);
+    // A newer answer for the running session: 0 when its new events were
+    // taken; 3 when it is not newer or, with `applying`, conflicts with
+    // this device's events waiting to be resent (the caller rebuilds).
+    virtual int ProcessReloadSession(Brask::Ptr<Brask::ConfigMapping> answer, bool applying);
+    int64_t GetLastLoadTimestamp() const { return lastLoadTimestamp; }
+    bool IsWaitingForSessionLoad() const { return waitingForSessionLoad; }
+    void SetWaitingForSessionLoad(bool value) { waitingForSessionLoad = value; }
+    // "session_time_parameters": the reserve and poll times, numbered.
+    void SendGameTimeParametersConfigEvent();
+    int GetMessageNumber() const { return messageNumber; }
+    // Stamped with the processed-event count; false when not sent (while a
+    // replay has more than 4 logged events still to go, or by the client).
+    virtual bool SendInfoMsg(InfoMessage& message);
+    void SetChatMode(int mode) { chatMode = mode; }
+    int GetChatMode() const { return chatMode; }
+    // Chat through the event stream, shown here at once; nothing for an
+    // empty text.
+    void SendPredefinedChatMsg(const Brask::String& key, Brask::Ptr<Player> sender);
+    void SendFreeChatMsg(const Brask::String& text, Brask::Ptr<Player> sender);
+    void SendChatCommand(const Brask::String& command, Brask::Ptr<Player> sender);
+
 protected:
+    bool sendInfoMessageToServer(InfoMessage& message);
+    void sendChat(int kind, const Brask::String& text, const Brask::Ptr<Player>& sender);
     void reportStateInconsistency(const char* where);
     bool turnMessagesSuppressed() const;
-    bool sendTurnMessage(const char* query, Brask::Ptr<Brask::ConfigMapping> data);
     void runReplacementLoop();
 
     int32_t processedEventCount = 0;

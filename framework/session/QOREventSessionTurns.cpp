@@ -1,8 +1,11 @@
-// The online turn messages of the event session: whose turn starts or ends
-// and how long it may take.
+// The online turn and info messages of the event session: whose turn starts
+// or ends, how long it may take, and at which point of the event stream.
 #include "BraskBaseGame.h"
+#include "BraskNetClient.h"
 #include "BraskNetMessageConfig.h"
+#include "QOREndTurnMessage.h"
 #include "QOREventSession.h"
+#include "QORStartTurnMessage.h"
 
 namespace QOR {
 
@@ -49,32 +52,47 @@ bool EventSession::turnMessagesSuppressed() const {
     return !(head && head->lastLoaded);
 }
 
-bool EventSession::sendTurnMessage(const char* query, Brask::Ptr<Brask::ConfigMapping> data) {
-    if (!game || game->IsDestroying())
-        return false;
-    Brask::Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig(sessionId));
-    message->SetData(data.get());
-    return game->SendConfigEvent(message.get(), query, nullptr, true);
-}
-
 bool EventSession::SendStartTurnConfigEvent(int inGameState, const std::vector<int>& users, TimePeriodType period,
                                             Brask::Config* info, bool resetReserve) {
     if (turnMessagesSuppressed())
         return false;
-    Brask::Ptr<Brask::ConfigMapping> data = GetConfigDataForStartTurnMessage(inGameState, users, period);
-    data->Add("reset_reserve", new Brask::ConfigScalar(resetReserve));
-    if (info)
-        data->Add("info", info);
-    return sendTurnMessage("start_turn", data);
+    StartTurnMessage message(sessionId, inGameState, std::vector<Brask::UserId>(users.begin(), users.end()));
+    message.time = GetTimeForAction(period);
+    message.resetReserve = resetReserve;
+    message.infoCustomData = info;
+    return sendInfoMessageToServer(message);
 }
 
 bool EventSession::SendEndTurnConfigEvent(int inGameState, const std::vector<int>& users, Brask::Config* info) {
     if (turnMessagesSuppressed())
         return false;
-    Brask::Ptr<Brask::ConfigMapping> data = GetConfigDataForEndTurnMessage(inGameState, users);
-    if (info)
-        data->Add("info", info);
-    return sendTurnMessage("end_turn", data);
+    EndTurnMessage message(sessionId, inGameState, std::vector<Brask::UserId>(users.begin(), users.end()));
+    message.infoCustomData = info;
+    return sendInfoMessageToServer(message);
+}
+
+bool EventSession::SendInfoMsg(InfoMessage& message) { return sendInfoMessageToServer(message); }
+
+bool EventSession::sendInfoMessageToServer(InfoMessage& message) {
+    // A replay far from its end would stamp the message with an old point
+    // of the event stream.
+    if (IsLoading() && GetNotSentEventsNum() > 4)
+        return false;
+    Brask::NetClient* client = game && !game->IsDestroying() ? game->GetNetClient() : nullptr;
+    return client && client->SendInfoMessageToServer(message, processedEventCount, nullptr, true);
+}
+
+void EventSession::SendGameTimeParametersConfigEvent() {
+    if (!game || game->IsDestroying())
+        return;
+    Brask::Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig(sessionId));
+    Brask::Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
+    data->Set("time_reserve", GetTimeForAction(TPT_RESERVE));
+    data->Set("time_for_poll", GetTimeForAction(TPT_POLL));
+    data->Set("sessionID", sessionId.id);
+    message->SetData(data.get());
+    message->GetConfig()->Set("message_number", messageNumber++);
+    game->SendConfigEvent(message.get(), "session_time_parameters", nullptr, false);
 }
 
 } // namespace QOR

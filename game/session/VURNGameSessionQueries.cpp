@@ -70,7 +70,8 @@ bool GameSession::IsSinglePlayer() const {
     return type == GTSinglePlayer || type == GTCampaign || ShouldBeTutorial();
 }
 
-bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && QOR::EventSession::IsChatEnabled(); }
+// Chat travels through the server: a game at one table has none.
+bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && IsOnline() && QOR::EventSession::IsChatEnabled(); }
 
 bool GameSession::LeaveSessionWhenThisPlayerReplacedByAI() { return !spectate; }
 

@@ -179,4 +179,8 @@ void InstallSocialFeatures(Server& server);
 // "lobby_script" and "lobby_restrictions" commands (TestServerLobbySessions.cpp).
 void InstallLobbySessionFeatures(Server& server);
 
+// The framework tests' counter event (type 400101 of the game's
+// application), so that their online games relay through the server.
+bool RegisterTestEvents();
+
 } // namespace TestServer

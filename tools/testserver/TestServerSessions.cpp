@@ -433,7 +433,66 @@ HttpAnswer actAs(Server& server, SessionBook& book, Brask::ConfigMapping& comman
     return JsonAnswer(*okAnswer());
 }
 
+// ---- Remote control and the running-games summary -----------------------------
+
+// {"user", "session"}: "QOR_PuppetMasterMsg" to a connected member: the
+// session is now driven from that device.
+HttpAnswer puppetMaster(Server& server, SessionBook& book, Brask::ConfigMapping& command)
+{
+    User* user = server.FindUser(textOf(command, "user"));
+    Session* session = book.find(command.GetValueAsInt("session", -1));
+    if (!user || !session || !session->member(user->name))
+        return ErrorAnswer(404, "puppet_master takes a member of a known session");
+    if (user->connections == 0)
+        return ErrorAnswer(409, user->name + " is not connected");
+    Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
+    data->Set("session_id", session->id);
+    server.SendTyped(*user, "QOR_PuppetMasterMsg", data.get());
+    return JsonAnswer(*okAnswer());
+}
+
+// {"user", "gameID"}: "user_online_games_info" built from the user's running
+// sessions (SendOnlineGamesInfo).
+HttpAnswer onlineGamesInfo(Server& server, SessionBook& book, Brask::ConfigMapping& command)
+{
+    User* user = server.FindUser(textOf(command, "user"));
+    if (!user || user->connections == 0)
+        return ErrorAnswer(409, "online_games_info takes a connected user");
+    SendOnlineGamesInfo(server, book, *user, command.GetValueAsInt("gameID", 0));
+    return JsonAnswer(*okAnswer());
+}
+
 } // namespace
+
+void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int gameId)
+{
+    const int userId = userIdOf(book, user);
+    Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
+    data->Set("userID", userId);
+    data->Set("gameID", gameId);
+    Brask::Ptr<Brask::ConfigSequence> ids = new Brask::ConfigSequence();
+    Brask::Ptr<Brask::ConfigSequence> running = new Brask::ConfigSequence();
+    int onTurnCount = 0;
+    for (auto& [id, session] : book.sessions) {
+        if (session.state != 1 || !session.member(user.name))
+            continue;
+        Brask::Ptr<Brask::ConfigMapping> entry = new Brask::ConfigMapping();
+        entry->Set("sessionID", id);
+        entry->Set("session_name", session.name.c_str());
+        running->Add(entry.get());
+        if (std::find(session.onTurn.begin(), session.onTurn.end(), userId) == session.onTurn.end())
+            continue;
+        ids->AddScalar(id);
+        if (onTurnCount++ == 0) {
+            data->Set("on_turn_sessionID", id);
+            data->Set("on_turn_session_name", session.name.c_str());
+        }
+    }
+    data->Set("on_turn_count", onTurnCount);
+    data->Add("sessionIDs", ids.get());
+    data->Add("runningSessions", running.get());
+    server.SendQuery(user, "user_online_games_info", data.get());
+}
 
 void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
 {
@@ -472,6 +531,10 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
     server.OnEvents([&server, book](User& user, std::vector<EventMessage>& events) {
         relayEvents(server, *book, user, events);
     });
+    server.OnControl("puppet_master",
+                     [&server, book](Brask::ConfigMapping& command) { return puppetMaster(server, *book, command); });
+    server.OnControl("online_games_info",
+                     [&server, book](Brask::ConfigMapping& command) { return onlineGamesInfo(server, *book, command); });
     InstallTurnFeatures(server, book);
 }
 

@@ -108,6 +108,10 @@ int SessionUserId(SessionBook& book, User& user);
 // Stores a game event the server makes (numbered next) and relays it to
 // every connected member.
 void RelaySessionEvent(Server& server, Session& session, EventMessage& event);
+// "user_online_games_info": the user's running sessions ("runningSessions"
+// [{sessionID, session_name}]), those the user is on turn in ("sessionIDs",
+// "on_turn_count") and the first of them.
+void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int gameId);
 // Time parameters, turn clocks and time-outs, results (TestServerTurns.cpp).
 void InstallTurnFeatures(Server& server, const std::shared_ptr<SessionBook>& book);
 

@@ -281,38 +281,8 @@ private:
             User* user = server.FindUser(member.name);
             if (!user || member.gone || user->connections == 0)
                 continue;
-            sendGamesInfoTo(*user);
+            SendOnlineGamesInfo(server, *book, *user, kTurnsGameId);
         }
-    }
-
-    void sendGamesInfoTo(User& user)
-    {
-        const int userId = SessionUserId(*book, user);
-        Brask::Ptr<Brask::ConfigSequence> onTurnIds = new Brask::ConfigSequence();
-        Brask::Ptr<Brask::ConfigSequence> running = new Brask::ConfigSequence();
-        int firstOnTurn = 0;
-        std::string firstName;
-        for (auto& [id, session] : book->sessions) {
-            if (session.state != 1 || !session.member(user.name))
-                continue;
-            running->AddScalar(id);
-            if (std::find(session.onTurn.begin(), session.onTurn.end(), userId) == session.onTurn.end())
-                continue;
-            onTurnIds->AddScalar(id);
-            if (!firstOnTurn) {
-                firstOnTurn = id;
-                firstName = session.name;
-            }
-        }
-        Brask::Ptr<Brask::ConfigMapping> info = new Brask::ConfigMapping();
-        info->Set("userID", userId);
-        info->Set("gameID", kTurnsGameId);
-        info->Set("on_turn_count", onTurnIds->GetSize());
-        info->Set("on_turn_sessionID", firstOnTurn);
-        info->Set("on_turn_session_name", firstName.c_str());
-        info->Add("sessionIDs", onTurnIds.get());
-        info->Add("runningSessions", running.get());
-        server.SendQuery(user, "user_online_games_info", info.get());
     }
 
     Server& server;

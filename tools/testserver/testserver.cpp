@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     // Game events from clients are read with the game's own classes.
     QOR::BaseGameEvent::RegisterAllEvents();
     VURN::VURNGEvent::RegisterAllEvents();
+    TestServer::RegisterTestEvents();
 
     TestServer::Server server(options);
     TestServer::InstallGameFeatures(server);

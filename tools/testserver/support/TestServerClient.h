@@ -98,6 +98,13 @@
 //   lobby_state {session}   -> {"dropped": lobby requests dropped for want of the right,
 //                               "state", "users": [ids in join order]}
 //   lobby_restrictions {restrictions: [entries]}  what "QOR_SessionsRestrictionsListMsg" answers
+//   puppet_master {user, session}  sends "QOR_PuppetMasterMsg" ("session_id") to a connected member
+//   online_games_info {user, gameID}
+//                              sends the query "user_online_games_info": "userID", "gameID",
+//                              "sessionIDs" and "on_turn_count" of the running sessions the user
+//                              is on turn in ("on_turn_sessionID", "on_turn_session_name" of the
+//                              first), "runningSessions" [{sessionID, session_name}]; the news
+//                              data goes through send {user, query: "url_news_data", data}
 //   ping -> {"ok": true}; shutdown
 //
 // Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query
