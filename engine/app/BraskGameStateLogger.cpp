@@ -31,7 +31,7 @@ void GameStateLogger::LogDevice() {
         int property;
     } keys[] = {{"DeviceOS", S3E_DEVICE_OS},           {"DeviceClass", S3E_DEVICE_CLASS},
                 {"DeviceID", S3E_DEVICE_ID},           {"DeviceArchitecture", S3E_DEVICE_ARCHITECTURE},
-                {"DeviceUDID", S3E_DEVICE_UNIQUE_ID}, {"DeviceS3EVersion", 9}};
+                {"DeviceS3EVersion", 9}};
     for (const auto& k : keys) {
         const char* value = s3eDeviceGetString(k.property);
         LogWithoutTimeStamp(k.key, value ? value : "");

@@ -10,6 +10,7 @@
 #include "s3eConfig.h"
 #include "s3eDebug.h"
 #include "s3eDevice.h"
+#include "s3eHWUDID.h"
 #include "s3eFile.h"
 #include "s3eSurface.h"
 #include "s3eTimer.h"
@@ -228,8 +229,16 @@ String getDeviceNameAsStr() { return deviceString(S3E_DEVICE_NAME); }
 String getDeviceTimezoneAsStr() { return deviceString(S3E_DEVICE_TIMEZONE); }
 int getDeviceRam() { return s3eDeviceGetInt(S3E_DEVICE_MEM_TOTAL); }
 
-// No hardware id service on this platform: the platform's device id.
-String GetDeviceUniqueID() { return deviceString(S3E_DEVICE_UNIQUE_ID); }
+// The installation identifier when the platform keeps one, else the
+// platform's device id. Never logged.
+String GetDeviceUniqueID() {
+    if (!hwudidAvailable())
+        return deviceString(S3E_DEVICE_UNIQUE_ID);
+    char buffer[512] = {0};
+    int32 size = sizeof buffer;
+    GetHWUDID(buffer, size);
+    return String(buffer);
+}
 
 // A desktop build has no store package name.
 String getPackageName() { return String(); }

@@ -1,7 +1,7 @@
 // Encodings of engine strings: UTF-8, HTML, URL, hexadecimal, Base64, MD5,
 // and the fixed input patterns of account and profile forms.
 #include "BraskString.h"
-#include "BraskMD5.h"
+#include "s3eMD5.h"
 
 #include <algorithm>
 #include <cstring>

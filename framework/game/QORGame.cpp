@@ -78,6 +78,7 @@ void Game::RegisterDispatcher() {
 }
 
 Game::~Game() {
+    UnregisterPlatformCallbacks();
     Console::SetLogHook(false);
     ConsoleData::Release();
     if (dispatcherRegistered)
@@ -97,6 +98,8 @@ void Game::init() {
     Console::SetLogHook(Console::IsAllowed(IsDebugMode()));
     BMLabel::Init();
     CreateCrashReportUploader();
+    RegisterPlatformCallbacks();
+    StartAnalytics();
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
 }

@@ -11,6 +11,7 @@
 #include "BraskPlayerID.h"
 #include "BraskResource.h"
 #include "BraskSavedFilesUploader.h"
+#include "QORAnalytics.h"
 #include "QOREventSession.h"
 #include "QORGameSocialServices.h"
 #include "QORProfiles.h"
@@ -281,6 +282,23 @@ public:
     bool ProcessConnectionDataEvent(const Brask::Ptr<Brask::DataEvent>& event);
     // Every provider that follows the online account, in list order.
     void forEachNetProvider(const std::function<void(Brask::NetMessagesDataProvider&)>& action);
+
+    // ---- platform services and analytics (QORGamePlatform.cpp) ----
+    // The push callbacks of the platform are registered by init and
+    // removed by the destructor; the game's hooks above hear them.
+    void RegisterPlatformCallbacks();
+    void UnregisterPlatformCallbacks();
+    // The platform's review request; false where it has no prompt.
+    bool TryShowInAppReview();
+    // The analytics client, and the front end that init makes over it.
+    AnalyticsTool& GetAnalyticsTool() { return *analyticsTool; }
+    IAnalytics* GetAnalyticsInterface() const { return analyticsFrontEnd.get(); }
+
+protected:
+    // Start and stop the analytics sessions with the game's own life.
+    void StartAnalytics();
+    std::unique_ptr<AnalyticsTool> analyticsTool{new AnalyticsTool(*this)};
+    std::unique_ptr<IAnalytics> analyticsFrontEnd;
 
 protected:
     Brask::Ptr<Brask::ConfigMapping> loadData;

@@ -37,16 +37,21 @@ bool IsUsableLanguage(const Brask::BaseGame& game, const Brask::String& code) {
 
 void Game::OnPauseMethod() {
     Brask::BaseGame::OnPauseMethod();
+    analyticsTool->EndSession(true);
     Console::SaveTabs();
     Brask::File::fileDelete(kCrashMarker);
 }
 
 void Game::OnResumeMethod() {
     Brask::BaseGame::OnResumeMethod();
+    analyticsTool->StartSession(true);
     CrashCheckSetRunning();
 }
 
-void Game::OnExitMethod() { Brask::File::fileDelete(kCrashMarker); }
+void Game::OnExitMethod() {
+    analyticsTool->EndSession(false);
+    Brask::File::fileDelete(kCrashMarker);
+}
 
 void Game::CrashCheckSetRunning() {
     Brask::Ptr<Brask::ConfigMapping> marker(new Brask::ConfigMapping());

@@ -35,4 +35,10 @@ int DesktopStoreService::AuthTicketCallback(bool success, const char*, unsigned,
     return 0;
 }
 
+int DesktopStoreService::OnSignedIn(void*, void* adapter) {
+    if (adapter)
+        static_cast<DesktopStoreService*>(adapter)->signInEvent.Fire();
+    return 0;
+}
+
 } // namespace QOR

@@ -37,6 +37,9 @@ public:
     // The store's answer to a ticket request (`adapter` is the service):
     // fires the sign-in event on success; the ticket is not kept.
     static int AuthTicketCallback(bool success, const char* ticket, unsigned size, void* adapter);
+    // The store's sign-in notice (`adapter` is the service): fires the
+    // sign-in event; 0.
+    static int OnSignedIn(void* storeData, void* adapter);
     // The first adapter made in this run, or null.
     static DesktopStoreService* GetInstance() { return instance; }
 

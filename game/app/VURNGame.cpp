@@ -130,6 +130,7 @@ Game::~Game() {
 
 void Game::init() {
     QOR::Game::init();
+    analytics.SetInterface(GetAnalyticsInterface());
     // A live session the lobby reports as started only shows the game's notice.
     autoLoadStartedLiveSessions = false;
     RegisterNetMsgListener("BRASK_CreateUserResponseMessage", this, 0);

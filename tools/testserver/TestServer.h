@@ -183,4 +183,12 @@ void InstallLobbySessionFeatures(Server& server);
 // application), so that their online games relay through the server.
 bool RegisterTestEvents();
 
+// The fields of a url-encoded form body, decoded; a later field of the
+// same name replaces an earlier one.
+std::map<std::string, std::string> ParseFormBody(const std::string& body);
+// The analytics endpoint "/aevent.php": every upload kept by device
+// identifier, answered 200 or with a status "analytics_fail" scripted; the
+// command "analytics_received" reads them back.
+void InstallAnalyticsFeatures(Server& server);
+
 } // namespace TestServer

@@ -325,4 +325,6 @@ void InstallAccountFeatures(Server& server)
                      [book](Brask::ConfigMapping& command) { return scriptReply(*book, command); });
 }
 
+std::map<std::string, std::string> ParseFormBody(const std::string& body) { return parseForm(body); }
+
 } // namespace TestServer

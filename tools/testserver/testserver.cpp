@@ -112,5 +112,6 @@ int main(int argc, char** argv)
     TestServer::InstallWebFeatures(server);
     TestServer::InstallSocialFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
+    TestServer::InstallAnalyticsFeatures(server);
     return server.Run();
 }

@@ -1,4 +1,4 @@
-#include "BraskMD5.h"
+#include "s3eMD5.h"
 
 #include <gtest/gtest.h>
 

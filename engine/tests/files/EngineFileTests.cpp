@@ -3,7 +3,7 @@
 #include "BraskBasicParser.h"
 #include "BraskConfigLoader.h"
 #include "BraskFile.h"
-#include "BraskMD5.h"
+#include "s3eMD5.h"
 
 using namespace Brask;
 

@@ -5,12 +5,14 @@
 // Start order within the phases:
 //   core:     DEVICE, FILE, TIMER, CONFIG
 //   settings: device, debug, file, window settings
-//   services: CALLBACKS, DEBUG, ERROR
+//   services: CALLBACKS, DEBUG, ERROR, FIREBASE, INAPPREVIEW
 //   display:  WINDOW (creation), SURFACE, KEYBOARD, POINTER, ACCELEROMETER, AUDIO,
 //             TEXTINPUT, WEBVIEW
 // Modules add their own line in its place.
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
+#include "s3eFirebase.h"
+#include "s3eInAppReview.h"
 #include "s3eAccelerometer.h"
 #include "s3eAudio.h"
 #include "s3eKeyboard.h"
@@ -51,6 +53,8 @@ const s3eModuleEntry g_s3eModules[] = {
     {"CALLBACKS", S3E_DEVICE_INIT_CALLBACKS, s3eCallbacksInit, s3eCallbacksTerminate, false, S3E_MODULE_PHASE_SERVICES},
     {"DEBUG", S3E_DEVICE_INIT_DEBUG, s3eDebugInit, s3eDebugTerminate, false, S3E_MODULE_PHASE_SERVICES},
     {"ERROR", S3E_DEVICE_INIT_ERROR, s3eErrorInit, s3eErrorTerminate, false, S3E_MODULE_PHASE_SERVICES},
+    {"FIREBASE", 0, [] { s3eFirebaseInit(); return S3E_RESULT_SUCCESS; }, nullptr, true, S3E_MODULE_PHASE_SERVICES},
+    {"INAPPREVIEW", 0, [] { s3eInAppReviewInit(); return S3E_RESULT_SUCCESS; }, nullptr, true, S3E_MODULE_PHASE_SERVICES},
     // display
     {"WINDOW", 0, s3eWindowStartUp, nullptr, false, S3E_MODULE_PHASE_DISPLAY},
     {"SURFACE", S3E_DEVICE_INIT_SURFACE, s3eSurfaceInit, s3eSurfaceTerminate, false, S3E_MODULE_PHASE_DISPLAY},

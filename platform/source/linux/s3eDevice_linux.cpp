@@ -16,6 +16,7 @@
 
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
+#include "s3eHWUDID_internal.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ std::condition_variable s_WaitSignal;
 bool s_WakeUp = false;
 
 char s_StringBuffer[256];
-char s_LastModel[65];
 
 const int32 kDeviceClassLinuxDesktop = 5000;
 
@@ -165,9 +165,8 @@ int32 s3eDeviceGetInt_platform(int32 property)
     switch (property) {
     case S3E_DEVICE_OS: return S3E_OS_ID_LINUX;
     case S3E_DEVICE_CLASS: return kDeviceClassLinuxDesktop;
-    case S3E_DEVICE_ID:
-    case S3E_DEVICE_UNIQUE_ID:
-        return ModelHash(Machine());
+    case S3E_DEVICE_ID: return ModelHash(Machine());
+    case S3E_DEVICE_UNIQUE_ID: return ModelHash(s3eHWUDID_internal());
     case S3E_DEVICE_LANGUAGE: return s3eDeviceLocaleToLang(Locale().c_str());
     case S3E_DEVICE_ARCHITECTURE: return Architecture();
     case 10: {   // battery level in percent
@@ -216,9 +215,8 @@ const char* s3eDeviceGetString_platform(int32 property)
     case S3E_DEVICE_OS: return "LINUX";
     case S3E_DEVICE_CLASS: return "LINUX_DESKTOP";
     case S3E_DEVICE_ID:
-        snprintf(s_LastModel, sizeof s_LastModel, "%s", Machine().c_str());
-        return Answer(s_LastModel);
-    case S3E_DEVICE_UNIQUE_ID: return Answer(s_LastModel);
+        return Answer(Machine());
+    case S3E_DEVICE_UNIQUE_ID: return Answer(s3eHWUDID_internal());
     case S3E_DEVICE_PHONE_NUMBER:
     case 26:
         s3eErrorSet_internal(S3E_MODULE_DEVICE, S3E_ERROR_UNAVAIL, S3E_ERROR_PRI_NORMAL);

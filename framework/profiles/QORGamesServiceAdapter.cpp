@@ -1,0 +1,21 @@
+#include "QORGamesServiceAdapter.h"
+
+namespace QOR {
+
+const char* const GamesServiceAdapter::CLASS_NAME = "GamesServiceAdapter";
+const char* const GamesServiceAdapter2::CLASS_NAME = "GamesServiceAdapter2";
+
+bool GamesServiceAdapter::Is(const char* className) const {
+    return className == CLASS_NAME || IGameSocialService::Is(className);
+}
+
+bool GamesServiceAdapter2::Is(const char* className) const {
+    return className == CLASS_NAME || GamesServiceAdapter::Is(className);
+}
+
+void GamesServiceAdapter::Synchronize(const Progress& progress) {
+    for (const auto& [identifier, steps] : progress)
+        pending.erase(identifier);
+}
+
+} // namespace QOR
