@@ -1,4 +1,6 @@
 #include "VURNMenuScene1.h"
+
+#include "QORLobbyData.h"
 #include "VURNCreditsScene.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
@@ -124,6 +126,9 @@ void MenuScene1::loadResources() {
         game->GetAnalytics().EnterMainMenu();
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    "Achievements");
+        // The online button's badge follows the lobby's sessions on turn.
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   QOR::LobbyData_ClassName);
     }
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         manager->RegisterKeyboardListener(this);
