@@ -319,6 +319,9 @@ public:
     // of that user.
     void OnLaunchThroughNotification(Brask::String payload) override;
     static constexpr size_t kPushPayloadMaxBytes = 4096;
+    // The user and the session of a push payload; false (both untouched)
+    // for anything but such an object.
+    static bool ReadPushPayload(const Brask::String& payload, int& userId, int& sessionId);
     bool IsPushLaunchPending() const { return pushLaunchPending; }
     int GetPushUserId() const { return pushUserId; }
     int GetPushSessionId() const { return pushSessionId; }

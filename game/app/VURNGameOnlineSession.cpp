@@ -104,19 +104,21 @@ void Game::OnSessionLoadError(const Brask::SessionId&, const Brask::String&) {
     pendingSceneChange = current && current->IsOnline() ? CST_LOBBY : CST_MAIN_MENU;
 }
 
+bool Game::ReadPushPayload(const Brask::String& payload, int& userId, int& sessionId) {
+    if (payload.isEmpty() || (size_t)payload.getLength() > kPushPayloadMaxBytes)
+        return false;
+    rapidjson::Document tree;
+    tree.Parse(payload.c_str(), (size_t)payload.getLength());
+    return !tree.HasParseError() && tree.IsObject() && positiveInteger(tree, "user_id", userId) &&
+           positiveInteger(tree, "sessionID", sessionId);
+}
+
 void Game::OnLaunchThroughNotification(Brask::String payload) {
     if (payload.isEmpty())
         return;
-    if ((size_t)payload.getLength() > kPushPayloadMaxBytes) {
-        Brask::ConsoleLog::Error("Game", "the notification's payload is too long; ignored");
-        return;
-    }
-    rapidjson::Document tree;
-    tree.Parse(payload.c_str(), (size_t)payload.getLength());
     int userId = 0;
     int sessionId = 0;
-    if (tree.HasParseError() || !tree.IsObject() || !positiveInteger(tree, "user_id", userId) ||
-        !positiveInteger(tree, "sessionID", sessionId)) {
+    if (!ReadPushPayload(payload, userId, sessionId)) {
         Brask::ConsoleLog::Error("Game", "the notification names no user and session; ignored");
         return;
     }
