@@ -15,6 +15,7 @@
 namespace QOR {
 class Achievement;
 class FriendList;
+class NetChatMessage;
 class OnlineSessionDescription;
 }
 
@@ -336,6 +337,12 @@ public:
     // 0 to kMaxOnTurnBadge. Nothing is written to a file.
     void ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) override;
     static constexpr int kMaxOnTurnBadge = 999;
+    // A chat line the server sent as a key of the "common" table reads as
+    // that table's text; any other text stays as it is.
+    Brask::String LocalizeServerMsg(const QOR::NetChatMessage& message);
+    // One lobby chat line: the name in orange-brown, a colon and the text in
+    // olive-brown; both are escaped before they enter the markup.
+    Brask::String ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg);
 
 private:
     // Step 1 of a frame: the pending scene change, taken and cleared before

@@ -6,6 +6,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskNetMessageConfig.h"
 #include "BraskNetPlayersInfo.h"
+#include "QORChatMessages.h"
 #include "QORClientConnectedMsg.h"
 #include "QOROnlineSessionDescription.h"
 #include "VURNMenuScene1.h"
@@ -153,6 +154,22 @@ void Game::ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) {
     long long onTurn = data && data->IsMap() ? data->AsMapping().GetValueAsLLInt("on_turn_count", 0) : 0;
     onTurn = std::clamp<long long>(onTurn, 0, kMaxOnTurnBadge);
     s3eFirebaseSetBadgeNumber((int32)onTurn);
+}
+
+Brask::String Game::LocalizeServerMsg(const QOR::NetChatMessage& message) {
+    Brask::Ptr<QOR::StringManager> common = GetCommonTexts();
+    if (common && !message.text.isEmpty() && common->HasText(message.text))
+        return common->GetText(message.text);
+    return message.text;
+}
+
+Brask::String Game::ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg) {
+    Brask::String line("<div color='C17528'>");
+    line.Append(Brask::String::escapeHTML(login.c_str()));
+    line.Append("</div><div color='887A54'>: ");
+    line.Append(Brask::String::escapeHTML(msg.c_str()));
+    line.Append("</div>");
+    return line;
 }
 
 } // namespace VURN

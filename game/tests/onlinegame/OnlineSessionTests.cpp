@@ -4,6 +4,7 @@
 #include "SessionWorld.h"
 
 #include "BraskNetMessageConfig.h"
+#include "QORChatMessages.h"
 #include "QORClientConnectedMsg.h"
 #include "QOROnlineSessionDescription.h"
 #include "QORScene.h"
@@ -196,4 +197,24 @@ TEST_F(OnlineSessionCreation, TheBadgeCountsTheRunningGamesOnTurnAndNothingIsWri
         EXPECT_EQ(s3eFirebaseGetBadgeNumber(), row.badge);
     }
     EXPECT_FALSE(std::filesystem::exists(root / "ram" / "userOnlineGamesInfoData.yaml"));
+}
+
+TEST_F(OnlineSessionCreation, ServerTextsAreLocalisedAndLobbyLinesEscaped) {
+    SetText("common", "user_left_session", "left the game");
+    struct Row {
+        const char* text;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"user_left_session", "left the game"},
+        {"hello there", "hello there"},
+        {"", ""},
+    };
+    for (const Row& row : rows) {
+        QOR::NetChatMessage message;
+        message.text = row.text;
+        EXPECT_EQ(game->LocalizeServerMsg(message), row.shown) << row.text;
+    }
+    EXPECT_EQ(game->ProcessLobbyChatMsgLobbyInfo("a<b", "x&y"),
+              "<div color='C17528'>a&lt;b</div><div color='887A54'>: x&amp;y</div>");
 }
