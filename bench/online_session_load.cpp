@@ -3,6 +3,7 @@
 // decoded, logged and replayed), against loading the same game from its
 // event-log file. "vs_event_log" is the ratio of the two.
 #include "BraskSerializer.h"
+#include "BoardBenchGame.h"
 #include "BraskEventArchive.h"
 #include "BraskEventManagers.h"
 #include "BraskVirtualScreen.h"
@@ -29,15 +30,7 @@ namespace {
 constexpr int kAnswerEvents = 2000;
 const char* const kLogSave = "autosavemultiplayer";
 
-class AnswerBenchGame : public VURN::Game {
-public:
-    AnswerBenchGame() {
-        virtualScreen = new Brask::VirtualScreen();
-        InitVirtualScreen(*virtualScreen);
-        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
-        OnScreenChanged(*virtualScreen);
-    }
-};
+using AnswerBenchGame = BoardBench::BenchGame;
 
 std::string answerRecord(Brask::BaseEvent& event) {
     Brask::BitStream stream;
