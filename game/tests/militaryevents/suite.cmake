@@ -10,3 +10,5 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/c
                            ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/netlib/tests
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
 target_link_libraries(${suite_target} PRIVATE Boost::boost OpenSSL::SSL OpenSSL::Crypto)
+# The lobby filing helper of the framework tests (the turns world files sessions with it).
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/framework/tests/support)
