@@ -219,6 +219,10 @@ bool StringManager::LoadFromBinary(const char*) {
     return false;
 }
 
+bool StringManager::HasText(const String& key) const {
+    return texts.count(key) != 0 || (fallback && fallback->texts.count(key) != 0);
+}
+
 String StringManager::GetText(const String& key) const {
     auto it = texts.find(key);
     if (it != texts.end())

@@ -40,6 +40,8 @@ public:
     bool LoadFromBinary(const char* path);
 
     String GetText(const String& key) const;
+    // Whether the table (or its fallback) has a text for the key.
+    bool HasText(const String& key) const;
     void SetText(const String& key, const String& text);
     void SetFallback(StringManager* fallback);
     // Empty when the store holds no texts.

@@ -22,8 +22,8 @@ namespace {
 using AIPoliticsChoicesAction = AI::TurnDescription::Action;
 
 // Unit technologies: types 7 to 10, four ages each.
-constexpr int kFirstUnitSlot = 28;
-constexpr int kLastUnitSlot = 43;
+constexpr int kChoiceFirstUnitSlot = 28;
+constexpr int kChoiceLastUnitSlot = 43;
 
 // Pacts whose partner accepts even a slightly bad deal.
 bool isEasyPact(const Military* pact) {
@@ -80,7 +80,7 @@ void AI::TreeNode::ExpandPoliticsChoices() {
                     if (!castle)
                         continue;
                     // The castle's bonus: one more try for each manned unit line.
-                    for (int slot = kFirstUnitSlot; slot <= kLastUnitSlot; ++slot) {
+                    for (int slot = kChoiceFirstUnitSlot; slot <= kChoiceLastUnitSlot; ++slot) {
                         const TechSlot& line = own->techSlots[(size_t)slot];
                         if (!line.civil || !line.developed || line.GetNPeople(UCM_ALL) < 1)
                             continue;

@@ -17,6 +17,8 @@
 namespace QOR {
 class Achievement;
 class FriendList;
+class NetChatMessage;
+class OnlineSessionDescription;
 }
 
 namespace VURN {
@@ -303,6 +305,49 @@ public:
     // themselves and game time steps in fixed frames.
     bool IsHeadless() const { return headless; }
     void SetHeadless(bool value) { headless = value; }
+
+    // ---- the online game on this client ----
+    // Builds and starts the online game the server describes, spectator
+    // mode, tournament and rule switches from its settings, always three
+    // ages. A description that does not seat 2 to 4 distinct users (ids
+    // above 0) is refused: null, the load fails and the lobby comes back.
+    Brask::Ptr<QOR::EventSession> CreateOnlineSession(const QOR::OnlineSessionDescription& description) override;
+    // Whether a description seats 2 to 4 distinct users with ids above 0;
+    // one without "seed" has no users.
+    static bool IsPlayableOnlineDescription(const QOR::OnlineSessionDescription& description);
+    // A failed session load: back to the lobby from an online game, else
+    // to the main menu. The text is not shown here.
+    void OnSessionLoadError(const Brask::SessionId& id, const Brask::String& error) override;
+    // The push notification that launched the program names a user and a
+    // session: a JSON object of at most kPushPayloadMaxBytes whose
+    // "user_id" and "sessionID" are integers above 0; anything else is
+    // ignored. The session loads once the server confirms the connection
+    // of that user.
+    void OnLaunchThroughNotification(Brask::String payload) override;
+    static constexpr size_t kPushPayloadMaxBytes = 4096;
+    // The user and the session of a push payload; false (both untouched)
+    // for anything but such an object.
+    static bool ReadPushPayload(const Brask::String& payload, int& userId, int& sessionId);
+    bool IsPushLaunchPending() const { return pushLaunchPending; }
+    int GetPushUserId() const { return pushUserId; }
+    int GetPushSessionId() const { return pushSessionId; }
+    // The server's confirmation of the connection consumes a pending push
+    // launch; every message then goes on to the framework.
+    bool ProcessNetMessage(const Brask::NetMessage& message) override;
+    // The loading scene while a pushed session loads; a cancelled load
+    // returns to the main menu.
+    void SessionIsLoadingByPush(const Brask::SessionId& id) override;
+    void SessionLoadingByPushCanceled() override;
+    // The user's running games: the badge shows the sessions on turn,
+    // 0 to kMaxOnTurnBadge. Nothing is written to a file.
+    void ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) override;
+    static constexpr int kMaxOnTurnBadge = 999;
+    // A chat line the server sent as a key of the "common" table reads as
+    // that table's text; any other text stays as it is.
+    Brask::String LocalizeServerMsg(const QOR::NetChatMessage& message);
+    // One lobby chat line: the name in orange-brown, a colon and the text in
+    // olive-brown; both are escaped before they enter the markup.
+    Brask::String ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg);
 
 private:
     // Step 1 of a frame: the pending scene change, taken and cleared before

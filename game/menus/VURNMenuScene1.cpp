@@ -1,4 +1,6 @@
 #include "VURNMenuScene1.h"
+
+#include "QORLobbyData.h"
 #include "VURNCreditsScene.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
@@ -128,6 +130,9 @@ void MenuScene1::loadResources() {
         // Logins and the connection's changes reach the menu.
         if (Brask::NetClient* client = game->GetNetClient())
             client->RegisterListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)));
+        // The online button's badge follows the lobby's sessions on turn.
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   QOR::LobbyData_ClassName);
     }
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         manager->RegisterKeyboardListener(this);

@@ -187,6 +187,8 @@ public:
     MenuGameSetting* GetGameSettingScene() const { return gameSettingScene.get(); }
     ProfileScene* GetProfileScene() const { return profileScene.get(); }
     CreditsScene* GetCreditsScene() const { return creditsScene.get(); }
+    // The online button's count of running sessions on turn.
+    QOR::NotifCircle* GetOnTurnCircle() const { return onTurnCircle.get(); }
     QOR::NotifCircle* GetSettingsCircle() const { return settingsCircle.get(); }
     QOR::NotifCircle* GetAchievementsCircle() const { return achievementsCircle.get(); }
     // Every component that moves when the page changes, with its factor.

@@ -15,6 +15,7 @@
 #include "BraskVirtualScreen.h"
 #include "QOREventSaver.h"
 #include "QORLanguageDownloader.h"
+#include "QORLobbyData.h"
 #include "QORNotifCircle.h"
 #include "QORUIEvents.h"
 #include "VURNAchievementsScene.h"
@@ -808,9 +809,32 @@ bool MenuScene1::ProcessKeyEvent(s3eKeyboardEvent event) {
 
 void MenuScene1::Resume() { QOR::Scene::Resume(); }
 
+namespace {
+
+// A session list, a new session, a turn or an expiry can change the number
+// of running sessions the user is on turn in.
+bool changesTurnsCount(const Brask::DataEvent& event) {
+    if (event.Is(QOR::LobbySessionEvent::CLASS_NAME)) {
+        const int type = static_cast<const QOR::LobbySessionEvent&>(event).type;
+        return type == QOR::LobbyEvent::LIST_UPDATE || type == QOR::LobbyEvent::SESSION_CREATED ||
+               type == QOR::LobbyEvent::SESSION_TURN || type == QOR::LobbyEvent::SESSION_EXPIRED;
+    }
+    if (event.Is(QOR::LobbyUserEvent::CLASS_NAME) || event.Is(QOR::LobbyLiveSessionJoinEvent::CLASS_NAME))
+        return false;
+    return event.Is(QOR::LobbyEvent::CLASS_NAME) &&
+           static_cast<const QOR::LobbyEvent&>(event).type == QOR::LobbyEvent::LIST_UPDATE;
+}
+
+} // namespace
+
 void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) {
     if (!event)
         return;
+    if (provider && provider->Is(QOR::LobbyData_ClassName) && changesTurnsCount(*event)) {
+        if (onTurnCircle)
+            onTurnCircle->SetNumber(static_cast<QOR::LobbyData*>(provider)->GetMyTurnsCount(-1), true);
+        return;
+    }
     const char* name = event->GetQORClassName();
     if (!name)
         return;

@@ -3,7 +3,7 @@
 // game events numbered from 0 and relayed in order to every connected
 // member, turns and finalize messages recorded, and the account messages
 // the client sends beside them. "act_as" makes a virtual member send.
-#include "TestServer.h"
+#include "TestServerSessions.h"
 
 #include "BraskBaseEventFactory.h"
 #include "BraskEventArchive.h"
@@ -21,75 +21,19 @@ constexpr int kMaxAutocompleteLogins = 10;
 // The state of a session locked at a member's request.
 constexpr int kLockedSessionState = 6;
 
-struct InfoStamp {
-    int eventId = 0;
-    int order = 0;
-};
+} // namespace
 
-struct Member {
-    std::string name;
-    bool gone = false;        // dropped the game
-    int eventsSeen = 0;       // events sent to the member so far
-    bool stamped = false;     // an info stamp was received
-    InfoStamp lastStamp;
-};
-
-struct Session {
-    int id = 0;
-    std::string name;
-    int seed = 0;
-    int version = 0;
-    int state = 0; // 0 open, 1 running, 2 finished, 6 locked
-    std::vector<Member> members;
-    Brask::Ptr<Brask::Config> users;
-    Brask::Ptr<Brask::Config> settings;
-    Brask::Ptr<Brask::Config> slots;
-    Brask::Ptr<Brask::Config> serverData;
-    std::vector<EventMessage> events;
-    std::vector<int> onTurn;   // user ids
-    long long turnUntil = 0;   // ms since 1970; 0 without a running turn
-
-    Member* member(const std::string& user)
-    {
-        for (Member& m : members)
-            if (m.name == user)
-                return &m;
-        return nullptr;
-    }
-};
-
-long long nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-struct SessionBook {
-    std::map<int, Session> sessions;
-    int nextSessionId = 1;
-    int nextUserId = 2001;
-    int droppedEvents = 0; // from non-members or for unknown sessions
-    long long lastLoadStamp = 0;
-    std::set<std::string> knownUsers;
-    RankUpdateBuilder rankUpdate;
-
-    Session* find(int id)
-    {
-        auto it = sessions.find(id);
-        return it == sessions.end() ? nullptr : &it->second;
-    }
-    // Strictly rising, so that a client ignores no answer as old.
-    long long loadStamp() { return lastLoadStamp = std::max(nowMs(), lastLoadStamp + 1); }
-};
-
-// The user's numeric id, kept in its state; given on first use.
-int userIdOf(SessionBook& book, User& user)
+int SessionUserId(SessionBook& book, User& user)
 {
     book.knownUsers.insert(user.name);
     if (!user.state->HasKey("userID"))
         user.state->Set("userID", book.nextUserId++);
     return user.state->GetValueAsInt("userID", 0);
 }
+
+namespace {
+
+int userIdOf(SessionBook& book, User& user) { return SessionUserId(book, user); }
 
 Brask::ConfigMapping* dataOf(Brask::ConfigMapping& message)
 {
@@ -225,14 +169,16 @@ void takeTurn(SessionBook& book, User& user, Brask::ConfigMapping& message, bool
     std::vector<int>& onTurn = session->onTurn;
     if (starts) {
         onTurn = users;
-        session->turnUntil = nowMs() + 1000LL * data->GetValueAsLLInt("time", 0);
-        return;
+        session->turnUntil = book.now() + 1000LL * data->GetValueAsLLInt("time", 0);
+    } else {
+        onTurn.erase(std::remove_if(onTurn.begin(), onTurn.end(),
+                                    [&](int id) { return std::find(users.begin(), users.end(), id) != users.end(); }),
+                     onTurn.end());
+        if (onTurn.empty())
+            session->turnUntil = 0;
     }
-    onTurn.erase(std::remove_if(onTurn.begin(), onTurn.end(),
-                                [&](int id) { return std::find(users.begin(), users.end(), id) != users.end(); }),
-                 onTurn.end());
-    if (onTurn.empty())
-        session->turnUntil = 0;
+    if (book.turnTaken)
+        book.turnTaken(user, *session, *data, starts);
 }
 
 void finalizeSession(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
@@ -242,6 +188,8 @@ void finalizeSession(Server& server, SessionBook& book, User& user, Brask::Confi
     if (!session)
         return;
     session->state = 2;
+    if (book.finalized)
+        book.finalized(user, *session, *data);
     Brask::Ptr<Brask::Config> update = book.rankUpdate ? book.rankUpdate(user, *data) : nullptr;
     Brask::Ptr<Brask::ConfigMapping> main = new Brask::ConfigMapping();
     main->Add("updateConfig", update ? update.get() : new Brask::ConfigMapping());
@@ -323,19 +271,28 @@ void relayEvents(Server& server, SessionBook& book, User& sender, std::vector<Ev
                 " dropped: not a member");
             continue;
         }
-        event.eventId = (int32_t)session->events.size();
-        if (event.timestamp == 0)
-            event.timestamp = nowMs();
-        session->events.push_back(event);
-        for (Member& to : session->members) {
-            User* user = server.FindUser(to.name);
-            if (!user || to.gone || user->connections == 0)
-                continue;
-            server.SendEvent(*user, event);
-            to.eventsSeen = std::max(to.eventsSeen, event.eventId + 1);
-        }
+        RelaySessionEvent(server, *session, event);
     }
 }
+
+} // namespace
+
+void RelaySessionEvent(Server& server, Session& session, EventMessage& event)
+{
+    event.eventId = (int32_t)session.events.size();
+    if (event.timestamp == 0)
+        event.timestamp = nowMs();
+    session.events.push_back(event);
+    for (Member& to : session.members) {
+        User* user = server.FindUser(to.name);
+        if (!user || to.gone || user->connections == 0)
+            continue;
+        server.SendEvent(*user, event);
+        to.eventsSeen = std::max(to.eventsSeen, event.eventId + 1);
+    }
+}
+
+namespace {
 
 // ---- Commands ---------------------------------------------------------------
 
@@ -495,21 +452,29 @@ HttpAnswer puppetMaster(Server& server, SessionBook& book, Brask::ConfigMapping&
 }
 
 // {"user", "gameID"}: "user_online_games_info" built from the user's running
-// sessions: their ids, and the first one the user is on turn in.
+// sessions (SendOnlineGamesInfo).
 HttpAnswer onlineGamesInfo(Server& server, SessionBook& book, Brask::ConfigMapping& command)
 {
     User* user = server.FindUser(textOf(command, "user"));
     if (!user || user->connections == 0)
         return ErrorAnswer(409, "online_games_info takes a connected user");
-    const int userId = userIdOf(book, *user);
+    SendOnlineGamesInfo(server, book, *user, command.GetValueAsInt("gameID", 0));
+    return JsonAnswer(*okAnswer());
+}
+
+} // namespace
+
+void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int gameId)
+{
+    const int userId = userIdOf(book, user);
     Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
     data->Set("userID", userId);
-    data->Set("gameID", command.GetValueAsInt("gameID", 0));
+    data->Set("gameID", gameId);
     Brask::Ptr<Brask::ConfigSequence> ids = new Brask::ConfigSequence();
     Brask::Ptr<Brask::ConfigSequence> running = new Brask::ConfigSequence();
     int onTurnCount = 0;
     for (auto& [id, session] : book.sessions) {
-        if (session.state != 1 || !session.member(user->name))
+        if (session.state != 1 || !session.member(user.name))
             continue;
         Brask::Ptr<Brask::ConfigMapping> entry = new Brask::ConfigMapping();
         entry->Set("sessionID", id);
@@ -526,11 +491,8 @@ HttpAnswer onlineGamesInfo(Server& server, SessionBook& book, Brask::ConfigMappi
     data->Set("on_turn_count", onTurnCount);
     data->Add("sessionIDs", ids.get());
     data->Add("runningSessions", running.get());
-    server.SendQuery(*user, "user_online_games_info", data.get());
-    return JsonAnswer(*okAnswer());
+    server.SendQuery(user, "user_online_games_info", data.get());
 }
-
-} // namespace
 
 void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
 {
@@ -573,6 +535,7 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
                      [&server, book](Brask::ConfigMapping& command) { return puppetMaster(server, *book, command); });
     server.OnControl("online_games_info",
                      [&server, book](Brask::ConfigMapping& command) { return onlineGamesInfo(server, *book, command); });
+    InstallTurnFeatures(server, book);
 }
 
 } // namespace TestServer

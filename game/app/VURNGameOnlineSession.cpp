@@ -1,0 +1,175 @@
+// The online game on this client: the session built from the server's
+// description, the launch through a push notification that names a
+// session, and the user's running games on the application badge.
+#include "VURNGame.h"
+
+#include "BraskConsoleLog.h"
+#include "BraskNetMessageConfig.h"
+#include "BraskNetPlayersInfo.h"
+#include "QORChatMessages.h"
+#include "QORClientConnectedMsg.h"
+#include "QOROnlineSessionDescription.h"
+#include "VURNMenuScene1.h"
+#include "s3eFirebase.h"
+#include "VURNGameSession.h"
+#include "VURNSessionConfig.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <set>
+
+namespace VURN {
+
+namespace {
+
+bool settingIs(const Brask::Config* settings, const char* key, const char* value) {
+    return settings && settings->IsMap() && settings->HasScalar(key) && (*settings)[key].AsString() == value;
+}
+
+bool settingIsTrue(const Brask::Config* settings, const char* key) {
+    return settings && settings->IsMap() && settings->HasScalar(key) && (*settings)[key].AsBool();
+}
+
+// A member of the push payload that is a JSON integer from 1 to INT32_MAX;
+// the configuration tree reads numbers as text, so the payload is read with
+// RapidJSON itself.
+bool positiveInteger(const rapidjson::Document& payload, const char* key, int& out) {
+    auto member = payload.FindMember(key);
+    if (member == payload.MemberEnd() || !member->value.IsInt64())
+        return false;
+    const int64_t number = member->value.GetInt64();
+    if (number < 1 || number > INT32_MAX)
+        return false;
+    out = (int)number;
+    return true;
+}
+
+} // namespace
+
+bool Game::IsPlayableOnlineDescription(const QOR::OnlineSessionDescription& description) {
+    if (!description.users || !description.users->IsSeq())
+        return false;
+    const std::vector<Brask::NetPlayersInfo::PlayerInfo> seats =
+        Brask::NetPlayersInfo::LoadFromConfig(description.users.get())->GetPlayerInfos();
+    if (seats.size() < (size_t)GameSession::kMinSeats || seats.size() > (size_t)GameSession::kMaxSeats)
+        return false;
+    std::set<int32_t> ids;
+    for (const Brask::NetPlayersInfo::PlayerInfo& seat : seats)
+        if (seat.userId < 1 || !ids.insert(seat.userId).second)
+            return false;
+    return true;
+}
+
+Brask::Ptr<QOR::EventSession> Game::CreateOnlineSession(const QOR::OnlineSessionDescription& description) {
+    if (!IsPlayableOnlineDescription(description)) {
+        // Every client would seat a different game from such a description.
+        Brask::ConsoleLog::Error("Game", Brask::String::Format("session %d: the description seats no playable game",
+                                                               (int)description.sessionId));
+        OnSessionLoadError(Brask::SessionId(description.sessionId), "invalid session description");
+        // The running game was dropped for the load; the session came from the lobby.
+        pendingSceneChange = CST_LOBBY;
+        return nullptr;
+    }
+    Brask::Ptr<GameSession> session(new GameSession());
+    Brask::Ptr<SessionConfig> config(new SessionConfig());
+    config->seed = description.seed;
+    config->version = description.version;
+    config->name = description.sessionName;
+    config->numEventsSeen = description.userEventsSeen;
+    config->isOnline = true;
+    config->sessionID = description.sessionId;
+    config->gameType = GameSession::GTMultiPlayer;
+    config->netPlayers = Brask::NetPlayersInfo::LoadFromConfig(description.users.get());
+
+    const Brask::Config* settings = description.settings.get();
+    config->areEventsResolvedBeforePlayerTurn = settingIs(settings, "rules_events", "digital");
+    config->isColonizationSingleRounded = settingIs(settings, "rules_colonization", "digital");
+    if (settingIsTrue(settings, "spectate"))
+        session->SetSpectate(true);
+    if (settings && settings->IsMap() && settings->HasKey("tournament_id"))
+        session->SetTournament(true);
+
+    session->SetSessionConfig(config);
+    session->SetSpectatePermissions(description.spectating, description.spectatingFinished);
+    if (!session->StartGameFromSessionConfig(config)) {
+        OnSessionLoadError(Brask::SessionId(description.sessionId), "the session cannot be started");
+        return nullptr;
+    }
+    config->agesToPlay = 3;
+    return Brask::Ptr<QOR::EventSession>(session.get());
+}
+
+void Game::OnSessionLoadError(const Brask::SessionId&, const Brask::String&) {
+    Brask::Ptr<GameSession> current = GetVURNGameSession();
+    pendingSceneChange = current && current->IsOnline() ? CST_LOBBY : CST_MAIN_MENU;
+}
+
+bool Game::ReadPushPayload(const Brask::String& payload, int& userId, int& sessionId) {
+    if (payload.isEmpty() || (size_t)payload.getLength() > kPushPayloadMaxBytes)
+        return false;
+    rapidjson::Document tree;
+    tree.Parse(payload.c_str(), (size_t)payload.getLength());
+    return !tree.HasParseError() && tree.IsObject() && positiveInteger(tree, "user_id", userId) &&
+           positiveInteger(tree, "sessionID", sessionId);
+}
+
+void Game::OnLaunchThroughNotification(Brask::String payload) {
+    if (payload.isEmpty())
+        return;
+    int userId = 0;
+    int sessionId = 0;
+    if (!ReadPushPayload(payload, userId, sessionId)) {
+        Brask::ConsoleLog::Error("Game", "the notification names no user and session; ignored");
+        return;
+    }
+    pushUserId = userId;
+    pushSessionId = sessionId;
+    pushLaunchPending = true;
+}
+
+bool Game::ProcessNetMessage(const Brask::NetMessage& message) {
+    if (pushLaunchPending && message.Is(QOR::ClientConnectedMsg_ClassName)) {
+        // Consumed at the first connection, whoever signed in.
+        pushLaunchPending = false;
+        Brask::Ptr<Brask::OnlineAccount> account = GetActiveProfileOnlineAccount();
+        if (account && account->userId == pushUserId)
+            LoadSessionFromPush(Brask::SessionId(pushSessionId));
+    }
+    return QOR::Game::ProcessNetMessage(message);
+}
+
+void Game::SessionIsLoadingByPush(const Brask::SessionId&) { ShowLoadingScene(); }
+
+void Game::SessionLoadingByPushCanceled() {
+    HideLoadingScene();
+    Brask::Ptr<Brask::BaseScene> current = getCurrentScene();
+    if (!current || !current->Is(MenuScene1::CLASS_NAME))
+        pendingSceneChange = CST_MAIN_MENU;
+}
+
+void Game::ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) {
+    QOR::Game::ProcessUserOnlineGamesInfo(config);
+    const Brask::Config* data = config ? config->GetData() : nullptr;
+    long long onTurn = data && data->IsMap() ? data->AsMapping().GetValueAsLLInt("on_turn_count", 0) : 0;
+    onTurn = std::clamp<long long>(onTurn, 0, kMaxOnTurnBadge);
+    s3eFirebaseSetBadgeNumber((int32)onTurn);
+}
+
+Brask::String Game::LocalizeServerMsg(const QOR::NetChatMessage& message) {
+    Brask::Ptr<QOR::StringManager> common = GetCommonTexts();
+    if (common && !message.text.isEmpty() && common->HasText(message.text))
+        return common->GetText(message.text);
+    return message.text;
+}
+
+Brask::String Game::ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg) {
+    Brask::String line("<div color='C17528'>");
+    line.Append(Brask::String::escapeHTML(login.c_str()));
+    line.Append("</div><div color='887A54'>: ");
+    line.Append(Brask::String::escapeHTML(msg.c_str()));
+    line.Append("</div>");
+    return line;
+}
+
+} // namespace VURN

@@ -1,0 +1,118 @@
+#pragma once
+// The online sessions the game endpoint keeps (TestServerSessions.cpp):
+// members, stored game events, turns, and the clock that turns and
+// time-outs run on. Shared with the turns and results (TestServerTurns.cpp).
+#include "TestServer.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace TestServer {
+
+// One user's turn clock in a session.
+struct TurnUser {
+    bool onTurn = false;
+    long long turnStartMs = 0;
+    long long timeoutMs = 0;  // the turn's own time
+    long long reserveMs = -1; // -1: the session's reserve, not set yet
+    bool replaced = false;    // played by the computer after a time-out
+};
+
+// What the turns keep of a session: its time parameters, each user's
+// turn clock and the results of the finalize messages.
+struct SessionTurns {
+    long long timeReserveSeconds = -1; // -1: never told
+    long long timeForPollSeconds = -1;
+    int timeParametersNumber = 0;      // "message_number" of the last ones
+    std::map<int, TurnUser> users;     // by user id
+    std::vector<Brask::Ptr<Brask::Config>> finalizeStats; // "stats" of each finalize
+};
+
+struct InfoStamp {
+    int eventId = 0;
+    int order = 0;
+};
+
+struct Member {
+    std::string name;
+    bool gone = false;        // dropped the game
+    int eventsSeen = 0;       // events sent to the member so far
+    bool stamped = false;     // an info stamp was received
+    InfoStamp lastStamp;
+};
+
+struct Session {
+    int id = 0;
+    std::string name;
+    int seed = 0;
+    int version = 0;
+    int state = 0; // 0 open, 1 running, 2 finished, 6 locked
+    std::vector<Member> members;
+    Brask::Ptr<Brask::Config> users;
+    Brask::Ptr<Brask::Config> settings;
+    Brask::Ptr<Brask::Config> slots;
+    Brask::Ptr<Brask::Config> serverData;
+    std::vector<EventMessage> events;
+    std::vector<int> onTurn;   // user ids
+    long long turnUntil = 0;   // ms since 1970; 0 without a running turn
+    SessionTurns turns;        // TestServerTurns.cpp
+
+    Member* member(const std::string& user)
+    {
+        for (Member& m : members)
+            if (m.name == user)
+                return &m;
+        return nullptr;
+    }
+};
+
+inline long long nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+struct SessionBook {
+    std::map<int, Session> sessions;
+    int nextSessionId = 1;
+    int nextUserId = 2001;
+    int droppedEvents = 0; // from non-members or for unknown sessions
+    long long lastLoadStamp = 0;
+    std::set<std::string> knownUsers;
+    RankUpdateBuilder rankUpdate;
+    // The server's clock for turns and time-outs: the system's, moved on
+    // by the command "advance_clock".
+    long long clockOffsetMs = 0;
+    long long now() const { return nowMs() + clockOffsetMs; }
+    // Called after a member's start or end of turn (data of the message)
+    // and after a finalize message was taken.
+    std::function<void(User&, Session&, Brask::ConfigMapping&, bool starts)> turnTaken;
+    std::function<void(User&, Session&, Brask::ConfigMapping&)> finalized;
+
+    Session* find(int id)
+    {
+        auto it = sessions.find(id);
+        return it == sessions.end() ? nullptr : &it->second;
+    }
+    // Strictly rising, so that a client ignores no answer as old.
+    long long loadStamp() { return lastLoadStamp = std::max(nowMs(), lastLoadStamp + 1); }
+};
+
+
+// The user's numeric id, kept in its state; given on first use.
+int SessionUserId(SessionBook& book, User& user);
+// Stores a game event the server makes (numbered next) and relays it to
+// every connected member.
+void RelaySessionEvent(Server& server, Session& session, EventMessage& event);
+// "user_online_games_info": the user's running sessions ("runningSessions"
+// [{sessionID, session_name}]), those the user is on turn in ("sessionIDs",
+// "on_turn_count") and the first of them.
+void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int gameId);
+// Time parameters, turn clocks and time-outs, results (TestServerTurns.cpp).
+void InstallTurnFeatures(Server& server, const std::shared_ptr<SessionBook>& book);
+
+} // namespace TestServer
