@@ -57,8 +57,7 @@ void Game::ProcessServerLobbyInfo(Brask::NetMessageConfig* config, bool) {
         else if (kind == "user_in_lobby")
             text = ProcessQuickUserInLobbyInfo(login);
         else if (kind == "lobby_chat")
-            text = ProcessLobbyChatMsgLobbyInfo(EscapedServerText(entry.GetValueAsString("login", "")),
-                                                EscapedServerText(entry.GetValueAsString("msg", "")));
+            text = ProcessLobbyChatMsgLobbyInfo(entry.GetValueAsString("login", ""), entry.GetValueAsString("msg", ""));
         if (!text.isEmpty())
             lobby->ProcessServerLobbyInfo(text);
     }
@@ -105,8 +104,9 @@ Brask::String Game::ProcessQuickUserInLobbyInfo(const Brask::String& login) {
     return login + " is in lobby";
 }
 
+// Takes the server's raw texts and escapes them, as every override must.
 Brask::String Game::ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg) {
-    return "<div color='ff8000'>" + login + "</div>: " + msg;
+    return "<div color='ff8000'>" + EscapedServerText(login) + "</div>: " + EscapedServerText(msg);
 }
 
 bool Game::ProcessLobbyDataEvent(const Brask::Ptr<Brask::DataEvent>& event) {

@@ -344,10 +344,10 @@ public:
     static constexpr int kMaxOnTurnBadge = 999;
     // A chat line the server sent as a key of the "common" table reads as
     // that table's text; any other text stays as it is.
-    Brask::String LocalizeServerMsg(const QOR::NetChatMessage& message);
+    Brask::String LocalizeServerMsg(const QOR::NetChatMessage& message) override;
     // One lobby chat line: the name in orange-brown, a colon and the text in
     // olive-brown; both are escaped before they enter the markup.
-    Brask::String ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg);
+    Brask::String ProcessLobbyChatMsgLobbyInfo(const Brask::String& login, const Brask::String& msg) override;
 
 private:
     // Step 1 of a frame: the pending scene change, taken and cleared before

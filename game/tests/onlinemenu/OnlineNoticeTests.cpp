@@ -102,8 +102,9 @@ TEST_F(FailureNotices, HandledStatesTellTheirOwnNoticeAndChangeTheSceneAsAsked) 
         game->changeGameSession(Brask::Ptr<Brask::GameSession>(session.get()), true);
         game->HandleGenericError(Status(c.state, ""));
         EXPECT_EQ(*c.notice ? 1 : 0, NewNotices());
-        if (*c.notice)
+        if (*c.notice) {
             EXPECT_EQ(c.notice, Notice());
+        }
         EXPECT_EQ(c.change, game->GetPendingSceneChange());
         if (c.profileStyle >= 0) {
             ASSERT_NE(nullptr, menu->GetProfileScene());
