@@ -8,6 +8,7 @@
 #include "TextLegibility.h"
 #include "QORUICheckBox.h"
 #include "VURNGDPRWindow.h"
+#include "VURNKeyTexts.h"
 #include "VURNLabelInput.h"
 #include "VURNProfileScene.h"
 #include "VURNWindow.h"
@@ -26,6 +27,7 @@ protected:
         if (HasFatalFailure())
             return;
         MenuWorld::SetUp();
+        VURNTest::UseEnglishTexts(*game); // drawn as a person reads it
         UseSurface(kWidth, kHeight);
         renderer = new Brask::Renderer();
         renderer->Initialize();
