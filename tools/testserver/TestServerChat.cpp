@@ -4,6 +4,7 @@
 // seen message.
 #include "TestServerSocial.h"
 
+#include "QORChatMessages.h"
 #include "TestServerLog.h"
 
 #include <algorithm>
@@ -166,6 +167,20 @@ public:
                 server.SendTyped(*target, "BRASK_ChatMessageReceiveMsg", body.get());
     }
 
+    void SetSessionMembers(int sessionId, const std::vector<User*>& members) {
+        const std::string name = QOR::AskChatMessagesMsg::GetSessionChatGroupName(Brask::SessionId(sessionId)).c_str();
+        ChatRoom* room = nullptr;
+        for (auto& [id, existing] : book.rooms)
+            if (existing.name == name)
+                room = &existing;
+        if (!room)
+            room = &make(name, {}, sessionId);
+        room->members.clear();
+        for (User* member : members)
+            if (const int id = member ? social->Know(*member) : 0; id > 0)
+                room->members.insert(id);
+    }
+
     void Seen(User& user, const Brask::ConfigMapping& seen) {
         const int me = social->Know(user);
         auto room = book.rooms.find(seen.GetValueAsInt("_groupID", -1));
@@ -226,10 +241,25 @@ private:
     ChatBook book;
 };
 
+// The chat of each server, for the lobby's session groups.
+std::map<const Server*, std::weak_ptr<ChatService>>& chatsByServer() {
+    static std::map<const Server*, std::weak_ptr<ChatService>> chats;
+    return chats;
+}
+
 } // namespace
+
+void SetSessionChatMembers(Server& server, int sessionId, const std::vector<User*>& members) {
+    auto found = chatsByServer().find(&server);
+    if (found == chatsByServer().end())
+        return;
+    if (std::shared_ptr<ChatService> chat = found->second.lock())
+        chat->SetSessionMembers(sessionId, members);
+}
 
 void InstallChat(Server& server, std::shared_ptr<Social> social) {
     auto chat = std::make_shared<ChatService>(server, social);
+    chatsByServer()[&server] = chat;
     server.OnMessage("BRASK_AskNewChatMessagesInfoMsg", [chat](User& user, Brask::ConfigMapping&) { chat->GroupsInfo(user); });
     server.OnMessage("BRASK_AskChatMessagesMsg", [chat](User& user, Brask::ConfigMapping& message) {
         if (const Brask::ConfigMapping* body = bodyOf(message))

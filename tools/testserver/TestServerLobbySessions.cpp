@@ -9,6 +9,8 @@
 
 #include "QORSessionsRestrictionsData.h"
 #include "TestServerLog.h"
+#include "TestServerSessions.h"
+#include "TestServerSocial.h"
 
 #include <algorithm>
 #include <chrono>
@@ -264,6 +266,49 @@ public:
         refreshNumbers();
     }
 
+    // The session's chat group holds its users, in step with joins and leaves.
+    void chatInStep(const LobbyGame& game)
+    {
+        std::vector<User*> members;
+        for (const LobbySeat& seat : game.users)
+            if (User* user = userOf(seat.userId))
+                members.push_back(user);
+        SetSessionChatMembers(server, game.id, members);
+    }
+
+    // Enters a started session in the game endpoint's book, so that its
+    // members load it and their events and turns are relayed.
+    void fileStarted(const LobbyGame& game)
+    {
+        std::shared_ptr<SessionBook> book = SessionBookOf(server);
+        if (!book)
+            return;
+        Session session;
+        session.id = game.id;
+        session.name = game.name;
+        session.seed = game.settings->GetValueAsInt("seed", game.id);
+        session.state = 1;
+        Brask::Ptr<Brask::ConfigSequence> users(new Brask::ConfigSequence());
+        for (const LobbySeat& seat : game.users) {
+            User* user = userOf(seat.userId);
+            if (!user)
+                continue;
+            Member member;
+            member.name = user->name;
+            session.members.push_back(member);
+            Brask::Ptr<Brask::ConfigMapping> entry(new Brask::ConfigMapping());
+            entry->Set("userID", seat.userId);
+            entry->Set("login", seat.login.c_str());
+            users->Add(entry.get());
+        }
+        session.users = users.get();
+        session.settings = game.settings.get();
+        session.slots = game.slots;
+        session.onTurn = {game.users.front().userId};
+        session.turnUntil = book->now() + 1000LL * game.firstTurnTime;
+        book->sessions[game.id] = std::move(session);
+    }
+
     void start(LobbyGame& game)
     {
         const std::vector<User*> users = audience(game);
@@ -276,6 +321,7 @@ public:
             seats->Add(entry);
         }
         game.slots = seats.get();
+        fileStarted(game);
         auto started = sessionUpdate<QOR::LobbyStartUpdate>(game);
         started.slots = seats.get();
         tell(users, started);
@@ -368,6 +414,7 @@ void lobbyCreate(LobbyBook& book, User& user, const QOR::LobbyCreateSessionReque
     const int id = game.id;
     LobbyGame& filed = book.sessions[id] = std::move(game);
     Log("lobby: session " + std::to_string(id) + " created");
+    book.chatInStep(filed);
     auto update = book.sessionUpdate<QOR::LobbyNewSessionUpdate>(filed);
     update.sessionType = 0;
     update.sessionConfig = book.record(filed).get();
@@ -392,6 +439,7 @@ void lobbyJoin(LobbyBook& book, User& user, const QOR::LobbyJoinSessionRequest& 
     update.slotId = request.slotId;
     update.lobbyUser = book.userEntry(game, seat).get();
     book.tell(book.audience(game), update);
+    book.chatInStep(game);
     if (game.autostart && (int)game.users.size() >= game.requiredPlayers())
         book.start(game);
 }
@@ -412,6 +460,7 @@ void lobbyLeave(LobbyBook& book, User& user, const QOR::LobbyMsg& request, int l
     game->reservations.erase(leaver);
     auto update = book.userUpdate<QOR::LobbyUserLeftUpdate>(*game, leaver);
     book.tell(users, update);
+    book.chatInStep(*game);
 }
 
 void lobbyCancel(LobbyBook& book, User& user, const QOR::LobbyMsg& request)
@@ -520,6 +569,10 @@ void lobbyLeftGame(LobbyBook& book, User& user, int sessionId)
     LobbyGame& game = found->second;
     const std::vector<User*> users = book.audience(game);
     game.seatOf(me)->leftGame = true;
+    if (std::shared_ptr<SessionBook> sessions = SessionBookOf(book.server))
+        if (Session* filed = sessions->find(game.id))
+            if (Member* member = filed->member(user.name))
+                member->gone = true;
     auto update = book.userUpdate<QOR::LobbyUserLeftGameUpdate>(game, me);
     book.tell(users, update);
 }

@@ -494,9 +494,26 @@ void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int game
     server.SendQuery(user, "user_online_games_info", data.get());
 }
 
+namespace {
+
+std::map<const Server*, std::weak_ptr<SessionBook>>& booksByServer()
+{
+    static std::map<const Server*, std::weak_ptr<SessionBook>> books;
+    return books;
+}
+
+} // namespace
+
+std::shared_ptr<SessionBook> SessionBookOf(Server& server)
+{
+    auto found = booksByServer().find(&server);
+    return found == booksByServer().end() ? nullptr : found->second.lock();
+}
+
 void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
 {
     auto book = std::make_shared<SessionBook>();
+    booksByServer()[&server] = book;
     book->rankUpdate = std::move(rankUpdate);
     server.OnControl("create_session",
                      [&server, book](Brask::ConfigMapping& command) { return createSession(server, *book, command); });

@@ -112,6 +112,9 @@ void RelaySessionEvent(Server& server, Session& session, EventMessage& event);
 // [{sessionID, session_name}]), those the user is on turn in ("sessionIDs",
 // "on_turn_count") and the first of them.
 void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int gameId);
+// The server's session book, for sessions the lobby starts; null before
+// the session features are installed.
+std::shared_ptr<SessionBook> SessionBookOf(Server& server);
 // Time parameters, turn clocks and time-outs, results (TestServerTurns.cpp).
 void InstallTurnFeatures(Server& server, const std::shared_ptr<SessionBook>& book);
 

@@ -51,6 +51,10 @@ public:
 };
 
 void InstallChat(Server& server, std::shared_ptr<Social> social);
+// The session's chat group (named by the client's GetSessionChatGroupName)
+// holds exactly these members from now on; made when new. Nothing before
+// the chat is installed on the server.
+void SetSessionChatMembers(Server& server, int sessionId, const std::vector<User*>& members);
 void InstallRelations(Server& server, std::shared_ptr<Social> social);
 
 } // namespace TestServer

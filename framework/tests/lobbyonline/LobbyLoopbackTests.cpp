@@ -7,7 +7,9 @@
 #include "QORChatCommunicationData.h"
 #include "QORChatMessages.h"
 #include "QORLobbyData.h"
+#include "QORLoadSessionMsg.h"
 #include "QORLobbyMessages.h"
+#include "QORTestGame.h"
 #include "QORUsersData.h"
 #include "QORUsersSessionsData.h"
 #include "TestServerClient.h"
@@ -62,7 +64,8 @@ public:
         if (!Open())
             return false;
         AddDataProvider(new UsersData());
-        AddDataProvider(new ChatCommunicationData());
+        chat = new ChatCommunicationData();
+        AddDataProvider(chat.get());
         lobby = new LobbyData(true, false, nullptr);
         AddDataProvider(lobby.get());
         sessionsOfUsers = new UsersSessionsData();
@@ -81,6 +84,7 @@ public:
 
     LobbyEventLog log;
     Brask::Ptr<LobbyData> lobby;
+    Brask::Ptr<ChatCommunicationData> chat;
     Brask::Ptr<UsersSessionsData> sessionsOfUsers;
     Brask::Ptr<Brask::OnlineAccount> account;
 };
@@ -101,6 +105,11 @@ protected:
     static void SetUpTestSuite() {
         RegisterLobbyMessages();
         RegisterChatMessages();
+        // The counter event the server relays, read under the game's application.
+        auto factory = Brask::BaseEventFactory::GetInstance();
+        if (!factory->IsRegistered(Brask::QOR_APP_2, QORTest::EVENT_ADD))
+            factory->RegisterEvent(Brask::QOR_APP_2, QORTest::EVENT_ADD,
+                                   Brask::CreateNewEvent<Brask::QOR_APP_2, QORTest::AddEvent>);
     }
     void SetUp() override {
         const TestServerClient::Endpoint& server = TestServerClient::Server();
@@ -135,6 +144,20 @@ protected:
         }));
         EXPECT_TRUE(a.PollUntil([&] { return a.lobby->GetSession(id) != nullptr; }));
         return id;
+    }
+
+    // B joins A's session and A starts it; true once both hear it run.
+    bool JoinAndStart(LobbyClient& a, LobbyClient& b, int id) {
+        b.Act();
+        b.lobby->SendJoinSession(id, -1);
+        if (!a.PollUntil([&] { return a.log.Count("11:" + std::to_string(id)) == 1; }))
+            return false;
+        a.Act();
+        a.lobby->SendStartSession(id);
+        for (LobbyClient* client : {&a, &b})
+            if (!client->PollUntil([&] { return client->log.Count("9:" + std::to_string(id)) == 1; }))
+                return false;
+        return true;
     }
 };
 
@@ -245,5 +268,58 @@ TEST_F(LobbyLoopback, KicksAndTheServersScriptStepsReachTheListers) {
     for (LobbyClient* client : {a.get(), b.get()}) {
         ASSERT_TRUE(client->PollUntil([&] { return client->log.Count("7" + at) == 1; })) << client->name;
         EXPECT_EQ(client->lobby->GetSession(id), nullptr) << client->name;
+    }
+}
+
+TEST_F(LobbyLoopback, ALobbySessionLoadsForItsMembersAndRelaysTheirEvents) {
+    auto a = SignedIn("load-a");
+    auto b = SignedIn("load-b");
+    const int id = Create(*a, *b, "played online");
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(JoinAndStart(*a, *b, id));
+
+    for (LobbyClient* client : {a.get(), b.get()}) {
+        client->Act();
+        LoadSessionMsg load;
+        load.SetSessionId(Brask::SessionId(id));
+        ASSERT_TRUE(client->SendMessageObject(load, nullptr, false));
+        ASSERT_TRUE(client->PollUntil([&] { return !client->loaded.empty(); })) << client->name;
+        Brask::Ptr<Brask::Config> data = client->loaded.back()->AsMapping().GetValue("data");
+        ASSERT_TRUE(data && data->IsMap()) << client->name;
+        const Brask::ConfigMapping& answer = data->AsMapping();
+        EXPECT_FALSE(answer.HasKey("error")) << client->name << ": " << answer.GetValueAsString("error", "").c_str();
+        EXPECT_EQ(answer.GetValueAsInt("sessionID", -1), id) << client->name;
+        EXPECT_EQ(answer.GetValueAsInt("state", -1), 1) << client->name;
+        EXPECT_EQ(answer.GetValueAsSeq("users").size(), 2u) << client->name;
+    }
+
+    const TestServerClient::Reply sent = TestServerClient::Control(
+        "{\"command\":\"act_as\",\"user\":" + TestServerClient::Quoted(a->name) + ",\"session\":" +
+        std::to_string(id) + ",\"event\":{\"type\":" + std::to_string(QORTest::EVENT_ADD) + ",\"hex\":\"\"}}");
+    ASSERT_EQ(sent.status, 200) << sent.body;
+    ASSERT_TRUE(b->PollUntil([&] { return !b->eventSessions.empty(); }));
+    EXPECT_EQ(b->eventSessions, std::vector<int>{id});
+}
+
+TEST_F(LobbyLoopback, TheSessionChatGroupHoldsTheSessionsUsers) {
+    auto a = SignedIn("chat-a");
+    auto b = SignedIn("chat-b");
+    const int id = Create(*a, *b, "talk here");
+    ASSERT_GT(id, 0);
+    b->Act();
+    b->lobby->SendJoinSession(id, -1);
+    ASSERT_TRUE(a->PollUntil([&] { return a->log.Count("11:" + std::to_string(id)) == 1; }));
+
+    // Groups info lists only the groups the asker is a member of; asked
+    // afresh, as the provider asked once at sign-in.
+    for (LobbyClient* client : {a.get(), b.get()}) {
+        client->Act();
+        AskNewChatMessagesInfoMsg ask;
+        ASSERT_TRUE(client->SendMessageObject(ask, nullptr, false));
+        const Brask::SessionId session(id);
+        EXPECT_TRUE(client->PollUntil([&] {
+            return client->chat->GetSessionGroup(session) != ChatCommunicationData::InvalidGroup();
+        })) << client->name << " is not in the session's chat group";
+        EXPECT_TRUE(ChatCommunicationData::IsSessionGroup(session, *client->chat->GetSessionGroup(session)));
     }
 }

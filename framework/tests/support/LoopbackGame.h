@@ -68,6 +68,8 @@ public:
     std::string name;
     int userId;
     std::vector<std::string> received; // type names of the typed messages read
+    std::vector<Brask::Ptr<Brask::Config>> loaded; // trees of the "session_loaded" answers read
+    std::vector<int> eventSessions;    // the session of each game event read
 
 private:
     bool pollOnce() {
@@ -89,8 +91,10 @@ private:
             received.push_back(type);
             if (type == "Brask_ClientConnectedMsg")
                 connected = true;
+            if (config.GetQuery() == "session_loaded")
+                loaded.push_back(config.GetConfig());
             GetNetClient()->GetMessages().InvokeListeners(config);
-        });
+        }, [&](Brask::NetMessage& message) { eventSessions.push_back(message.GetSessionId().id); });
     }
 
     std::unique_ptr<Brask::WebSocket> socket;

@@ -41,9 +41,11 @@ inline bool SendTyped(Brask::WebSocket& socket, Brask::NetMessageObject& message
 }
 
 // A received frame: `ack` gets the id it acknowledges, `each` every
-// configuration message in it. False for a frame that is dropped whole.
+// configuration message in it, `others` (when given) the game events.
+// False for a frame that is dropped whole.
 inline bool ReadFrame(const Brask::WebSocketEvent& event, uint16_t& ack,
-                      const std::function<void(Brask::NetMessageConfig&)>& each) {
+                      const std::function<void(Brask::NetMessageConfig&)>& each,
+                      const std::function<void(Brask::NetMessage&)>& others = nullptr) {
     Brask::PacketIncommingMessages frame({reinterpret_cast<const unsigned char*>(event.GetMsg()), event.GetMsgLen()});
     if (frame.ReadHead(ack) == 0)
         return false;
@@ -51,6 +53,8 @@ inline bool ReadFrame(const Brask::WebSocketEvent& event, uint16_t& ack,
     while (Brask::Ptr<Brask::NetMessage> message = frame.ReadNextMessage())
         if (message->Is(Brask::NetMessageConfig_ClassName))
             each(static_cast<Brask::NetMessageConfig&>(*message));
+        else if (others)
+            others(*message);
     return true;
 }
 
