@@ -333,6 +333,28 @@ public:
         tell(audience(game), turn);
         Log("lobby: session " + std::to_string(game.id) + " started");
     }
+
+    // A status or turn update the session book makes for a session this
+    // lobby started, kept in the lobby's record and told to its listers.
+    std::vector<User*> relayFromBook(int sessionId, QOR::LobbyMsg& update)
+    {
+        auto found = sessions.find(sessionId);
+        if (found == sessions.end() || found->second.state == 0)
+            return {};
+        LobbyGame& game = found->second;
+        std::vector<User*> users = audience(game);
+        if (auto* status = dynamic_cast<QOR::LobbyStatusUpdate*>(&update); status && status->status != game.state) {
+            setState(game, status->status);
+            return users;
+        }
+        if (auto* starts = dynamic_cast<QOR::LobbyStartTurnUpdate*>(&update))
+            game.onTurn = std::set<int>(starts->users.begin(), starts->users.end());
+        if (auto* ends = dynamic_cast<QOR::LobbyEndTurnUpdate*>(&update))
+            for (int id : ends->users)
+                game.onTurn.erase(id);
+        tell(users, update);
+        return users;
+    }
 };
 
 // ---- requests ----
@@ -700,6 +722,8 @@ void InstallLobbySessionFeatures(Server& server)
         book->server.SendTyped(user, list.GetQORClassName(), list.CreateDataConfig(book->server.Protocol()));
     });
     server.OnDisconnected([book](User&) { book->refreshNumbers(); });
+    if (std::shared_ptr<SessionBook> sessions = SessionBookOf(server))
+        sessions->tellLobby = [book](int sessionId, QOR::LobbyMsg& update) { return book->relayFromBook(sessionId, update); };
     server.OnControl("lobby_script", [book](Brask::ConfigMapping& command) { return lobbyScript(*book, command); });
     // {"session"} -> {"dropped": requests dropped so far, "state", "users": [ids in join order]}
     server.OnControl("lobby_state", [book](Brask::ConfigMapping& command) {

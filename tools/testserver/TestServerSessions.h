@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace QOR {
+class LobbyMsg;
+}
+
 namespace TestServer {
 
 // One user's turn clock in a session.
@@ -92,6 +96,10 @@ struct SessionBook {
     // and after a finalize message was taken.
     std::function<void(User&, Session&, Brask::ConfigMapping&, bool starts)> turnTaken;
     std::function<void(User&, Session&, Brask::ConfigMapping&)> finalized;
+    // Set by the lobby: passes a status or turn update of a session it
+    // started to every client that lists it and returns them, so the
+    // members are not told twice; none for the sessions it did not start.
+    std::function<std::vector<User*>(int sessionId, QOR::LobbyMsg& update)> tellLobby;
 
     Session* find(int id)
     {

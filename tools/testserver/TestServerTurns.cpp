@@ -115,8 +115,7 @@ public:
         QOR::LobbyStatusUpdate status;
         status.SetSessionId(Brask::SessionId(session.id));
         status.status = kFinishedState;
-        for (User* member : connectedMembers(session, ""))
-            SendLobbyMessage(server, *member, status);
+        tellListersAndMembers(session, status);
         sendGamesInfo(session);
     }
 
@@ -198,6 +197,16 @@ private:
         return found;
     }
 
+    // The lobby tells those who list a session it started; the members it
+    // did not reach hear it here.
+    void tellListersAndMembers(Session& session, QOR::LobbyMsg& update)
+    {
+        const std::vector<User*> told = book->tellLobby ? book->tellLobby(session.id, update) : std::vector<User*>();
+        for (User* member : connectedMembers(session, ""))
+            if (std::find(told.begin(), told.end(), member) == told.end())
+                SendLobbyMessage(server, *member, update);
+    }
+
     User* memberWithId(Session& session, int userId)
     {
         for (const Member& member : session.members)
@@ -217,8 +226,7 @@ private:
             update.timeouts.push_back(timeoutLeftMs(clock, now) / 1000);
             update.reserves.push_back(reserveLeftMs(clock, now) / 1000);
         }
-        for (User* member : connectedMembers(session, ""))
-            SendLobbyMessage(server, *member, update);
+        tellListersAndMembers(session, update);
     }
 
     void postEndTurn(Session& session, const std::vector<int>& users)
@@ -226,8 +234,7 @@ private:
         QOR::LobbyEndTurnUpdate update;
         update.SetSessionId(Brask::SessionId(session.id));
         update.users = users;
-        for (User* member : connectedMembers(session, ""))
-            SendLobbyMessage(server, *member, update);
+        tellListersAndMembers(session, update);
     }
 
     void checkTimeouts(Session& session)

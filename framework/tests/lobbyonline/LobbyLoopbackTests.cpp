@@ -323,3 +323,40 @@ TEST_F(LobbyLoopback, TheSessionChatGroupHoldsTheSessionsUsers) {
         EXPECT_TRUE(ChatCommunicationData::IsSessionGroup(session, *client->chat->GetSessionGroup(session)));
     }
 }
+
+TEST_F(LobbyLoopback, TurnsAndTheEndOfALobbySessionReachItsListersOnce) {
+    auto a = SignedIn("turns-a");
+    auto b = SignedIn("turns-b");
+    const int id = Create(*a, *b, "turns told");
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(JoinAndStart(*a, *b, id));
+    const std::string session = std::to_string(id);
+    auto sendAsA = [&](const char* type, const std::string& data) {
+        return TestServerClient::Control("{\"command\":\"act_as\",\"user\":" + TestServerClient::Quoted(a->name) +
+                                         ",\"message\":{\"messageID\":\"" + type + "\",\"data\":" + data + "}}");
+    };
+
+    const auto startsBefore = b->Received(LobbyStartTurnUpdate::CLASS_NAME);
+    const auto endsBefore = b->Received(LobbyEndTurnUpdate::CLASS_NAME);
+    ASSERT_EQ(sendAsA("BRASK_EndTurnMessage", "{\"sessionID\":" + session + ",\"users\":[" +
+                                                  std::to_string(a->userId) + "]}").status, 200);
+    ASSERT_EQ(sendAsA("BRASK_StartTurnMessage", "{\"sessionID\":" + session + ",\"users\":[" +
+                                                    std::to_string(b->userId) + "],\"time\":60}").status, 200);
+    ASSERT_TRUE(b->PollUntil([&] { return b->Received(LobbyStartTurnUpdate::CLASS_NAME) > startsBefore; }));
+    b->Drain(); // a second copy would have come by now
+    EXPECT_EQ(b->Received(LobbyEndTurnUpdate::CLASS_NAME), endsBefore + 1);
+    EXPECT_EQ(b->Received(LobbyStartTurnUpdate::CLASS_NAME), startsBefore + 1);
+
+    const auto statusBefore = b->Received(LobbyStatusUpdate::CLASS_NAME);
+    ASSERT_EQ(sendAsA("BRASK_FinalizeGameSessionMessage", "{\"sessionID\":" + session + ",\"stats\":[]}").status, 200);
+    for (LobbyClient* client : {a.get(), b.get()}) {
+        ASSERT_TRUE(client->PollUntil([&] {
+            Brask::Ptr<MultiplayerSession> listed = client->lobby->GetSession(id);
+            return listed && listed->GetState() == 2;
+        })) << client->name;
+    }
+    b->Drain();
+    EXPECT_EQ(b->Received(LobbyStatusUpdate::CLASS_NAME), statusBefore + 1);
+    // The lobby's own record of the session finished with it.
+    EXPECT_EQ(ControlInt("{\"command\":\"lobby_state\",\"session\":" + session + "}", "state"), 2);
+}
