@@ -1,0 +1,221 @@
+// Two signed-in game objects in one process play one online game over
+// vurn-testserver: each has its own net client, and the running game is
+// switched to the one whose frame runs, as the program has one at a time.
+#include "BraskLoginServer.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
+#include "EngineDriveFixture.h"
+#include "QORProfile.h"
+#include "QORProfiles.h"
+#include "TestServerClient.h"
+#include "VURNDataLoader.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNPlayer.h"
+#include "netlib.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+Brask::Ptr<Brask::Config> loopCatalogue(const char* name) {
+    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string yaml = text.str();
+    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
+}
+
+struct LoopClient {
+    Brask::Ptr<VURN::Game> game;
+    std::string login;
+    int userId = 0;
+
+    void Act() const { Brask::currentGame = game.get(); }
+    VURN::GameSession* Session() const {
+        Act();
+        return game->GetVURNGameSession().get();
+    }
+};
+
+class OnlineGameLoop : public EngineDriveTest {
+protected:
+    void SetUp() override {
+        EngineDriveTest::SetUp();
+        ASSERT_TRUE(server().ok) << server().error;
+        Brask::Config::Init2F();
+        loader = new VURN::DataLoader();
+        VURN::DataLoader::_instance = loader.get();
+        loader->AddCivilsFromConfig(*loopCatalogue("CivilCards.yaml"));
+        loader->AddMilitaryFromConfig(*loopCatalogue("MilitaryCards.yaml"));
+        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
+        Brask::LoginServer::ResetLoginServerList_internal();
+        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server().baseUrl + "/vazoriviz.eva").c_str(), true);
+    }
+    void TearDown() override {
+        for (LoopClient* client : {&a, &b})
+            if (client->game) {
+                client->Act();
+                client->game->GetNetClient()->CloseConnectionInternal();
+                if (VURN::GameSession* running = client->game->GetVURNGameSession().get())
+                    running->CleanUp();
+                client->game->changeGameSession(nullptr, true);
+                client->game = nullptr;
+            }
+        Brask::currentGame = nullptr;
+        VURN::DataLoader::_instance = nullptr;
+        loader = nullptr;
+        qorhttp_set_extra_root_certificates(nullptr);
+        Brask::LoginServer::ResetLoginServerList_internal();
+        EngineDriveTest::TearDown();
+    }
+
+    static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
+    static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
+        TestServerClient::Reply reply = TestServerClient::Control(json);
+        EXPECT_EQ(reply.status, 200) << json << " -> " << reply.body;
+        Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str());
+        return tree && tree->IsMap() ? Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping())
+                                     : Brask::Ptr<Brask::ConfigMapping>(new Brask::ConfigMapping());
+    }
+
+    // A headless game object whose profile is the account `stem-N`, signed up
+    // with the password "pw", saving below its own folder.
+    void MakeClient(LoopClient& client, const char* stem) {
+        client.login = TestServerClient::UniqueUser(stem);
+        client.userId = control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(client.login) +
+                                ",\"password\":\"pw\"}")
+                            ->GetValueAsInt("userid", 0);
+        client.game = new VURN::Game();
+        client.Act();
+        client.game->SetHeadless(true);
+        client.game->clientApiVersion = server().protocol;
+        const std::string saves = "ram://" + std::string(stem) + "/";
+        std::filesystem::create_directories(root / "ram" / stem);
+        client.game->SetConfig(Brask::Config::LoadFromYamlString(("{savePath: '" + saves + "'}").c_str()));
+        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = stem;
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->login = client.login.c_str();
+        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+        profile->onlineAccount->loginServerIndex = serverIndex;
+        profile->onlineAccount->termsAgreement = 0;
+        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->AddProfile(profile.get(), true);
+        client.game->SetProfiles(profiles);
+        client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
+    }
+
+    // One frame of each client: its net client, then the game.
+    void Frame() {
+        for (LoopClient* client : {&a, &b}) {
+            client->Act();
+            client->game->GetNetClient()->Update(16);
+            client->game->update(16);
+        }
+    }
+    bool FramesUntil(const std::function<bool()>& done, int ms = 15000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            Frame();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    // Both clients signed in and in a new session of the two with these
+    // settings, each running the game it loaded from the server.
+    void StartSession(const std::string& settings) {
+        MakeClient(a, "ann");
+        MakeClient(b, "bob");
+        for (LoopClient* client : {&a, &b}) {
+            client->Act();
+            Brask::NetClient& net = *client->game->GetNetClient();
+            ASSERT_TRUE(net.OpenConnectionAutomatic(
+                Brask::Ptr<Brask::NetClientProfile>(client->game->GetActiveProfile().get())));
+            ASSERT_TRUE(FramesUntil([&] { return net.IsConnected(); })) << client->login;
+        }
+        // Signed in first: the session's users carry the accounts' ids.
+        sessionId = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":7,\"settings\":" + settings +
+                            ",\"members\":[" + TestServerClient::Quoted(a.login) + "," +
+                            TestServerClient::Quoted(b.login) + "]}")
+                        ->GetValueAsInt("sessionID", -1);
+        ASSERT_GE(sessionId, 1);
+        // A starts the game, as the lobby's owner does; B opens it.
+        for (LoopClient* client : {&a, &b}) {
+            client->Act();
+            Brask::NetClient& net = *client->game->GetNetClient();
+            ASSERT_TRUE(client == &a ? net.SendStartSessionRequest(Brask::SessionId(sessionId))
+                                     : net.SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
+            ASSERT_TRUE(FramesUntil([&] {
+                client->Act();
+                // The game's scene would do this when it loads.
+                if (client->game->IsNewSessionPrepared())
+                    client->game->ActiveNewSession();
+                VURN::GameSession* running = client->Session();
+                return running && running->GetSessionId().id == sessionId;
+            })) << client->login;
+            client->game->SetNetUpdatesEnabled(true);
+        }
+    }
+
+    Brask::Ptr<Brask::ConfigMapping> turnState() {
+        return control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}");
+    }
+
+    std::vector<int> eventTypes(const LoopClient& client) {
+        std::vector<int> types;
+        for (const Brask::Ptr<Brask::BaseEvent>& event : client.Session()->GetEventSaver().GetEvents())
+            types.push_back((int)event->GetType());
+        return types;
+    }
+
+    Brask::Ptr<VURN::DataLoader> loader;
+    int serverIndex = -1;
+    int sessionId = -1;
+    LoopClient a, b;
+};
+
+TEST_F(OnlineGameLoop, BothClientsRunTheStartedLiveGameTheServerTimes) {
+    ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
+    FramesUntil([] { return false; }, 1000);
+
+    // The same seats on both, each device on its own account's seat.
+    std::vector<int> seatsA, seatsB;
+    for (int i = 0; i < a.Session()->GetPlayersCount(); ++i)
+        seatsA.push_back(a.Session()->GetPlayer(i)->userId);
+    for (int i = 0; i < b.Session()->GetPlayersCount(); ++i)
+        seatsB.push_back(b.Session()->GetPlayer(i)->userId);
+    EXPECT_EQ(seatsA, (std::vector<int>{a.userId, b.userId}));
+    EXPECT_EQ(seatsB, seatsA);
+    for (LoopClient* client : {&a, &b}) {
+        ASSERT_TRUE(client->Session()->GetThisPlayer()) << client->login;
+        EXPECT_EQ(client->Session()->GetThisPlayer()->userId, client->userId);
+        EXPECT_TRUE(client->Session()->IsOnline());
+    }
+    EXPECT_EQ(eventTypes(a), eventTypes(b));
+
+    // The game runs on the server with the first seat's turn announced, on a
+    // live clock, not the unbounded time of a game without speed.
+    Brask::Ptr<Brask::ConfigMapping> state = turnState();
+    EXPECT_EQ(state->GetValueAsInt("state", -1), 1);
+    std::vector<int> onTurn;
+    long long timeoutMs = -1;
+    if (state->HasSeq("users"))
+        for (const auto& user : state->GetValueAsSeq("users"))
+            if (user->AsMapping().GetValueAsBool("on_turn", false)) {
+                onTurn.push_back(user->AsMapping().GetValueAsInt("userID", 0));
+                timeoutMs = user->AsMapping().GetValueAsLLInt("timeout_ms", 0);
+            }
+    EXPECT_EQ(onTurn, (std::vector<int>{a.userId}));
+    EXPECT_GT(timeoutMs, 0);
+    EXPECT_LE(timeoutMs, 600 * 1000LL);
+}
+
+} // namespace
