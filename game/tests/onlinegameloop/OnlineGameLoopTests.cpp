@@ -1,6 +1,7 @@
 // Two signed-in game objects in one process play one online game over
 // vurn-testserver: each has its own net client, and the running game is
 // switched to the one whose frame runs, as the program has one at a time.
+#include "BraskEvents.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
@@ -48,6 +49,9 @@ protected:
         EngineDriveTest::SetUp();
         ASSERT_TRUE(server().ok) << server().error;
         Brask::Config::Init2F();
+        // The program's start-up registers the engine's events (chat, seats
+        // replaced by the computer).
+        Brask::BraskBaseEvent::RegisterAllEvents();
         loader = new VURN::DataLoader();
         VURN::DataLoader::_instance = loader.get();
         loader->AddCivilsFromConfig(*loopCatalogue("CivilCards.yaml"));
@@ -216,6 +220,52 @@ TEST_F(OnlineGameLoop, BothClientsRunTheStartedLiveGameTheServerTimes) {
     EXPECT_EQ(onTurn, (std::vector<int>{a.userId}));
     EXPECT_GT(timeoutMs, 0);
     EXPECT_LE(timeoutMs, 600 * 1000LL);
+}
+
+TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient) {
+    ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
+    long long leftMs = -1;
+    ASSERT_TRUE(FramesUntil([&] {
+        Brask::Ptr<Brask::ConfigMapping> state = turnState();
+        if (state->HasSeq("users"))
+            for (const auto& user : state->GetValueAsSeq("users"))
+                if (user->AsMapping().GetValueAsBool("on_turn", false) &&
+                    user->AsMapping().GetValueAsInt("userID", 0) == a.userId)
+                    leftMs = user->AsMapping().GetValueAsLLInt("timeout_ms", 0) +
+                             user->AsMapping().GetValueAsLLInt("reserve_ms", 0);
+        return leftMs >= 0;
+    })) << "the first seat is on turn";
+    control("{\"command\":\"advance_clock\",\"ms\":" + std::to_string(leftMs + 1000) + "}");
+    auto seatOf = [&](LoopClient& client, int userId) -> Brask::Player* {
+        VURN::GameSession* running = client.Session();
+        for (int i = 0; running && i < running->GetPlayersCount(); ++i)
+            if (running->GetPlayer(i)->userId == userId)
+                return running->GetPlayer(i).get();
+        return nullptr;
+    };
+    // The server gives A's seat to the computer; B's client plays it.
+    ASSERT_TRUE(FramesUntil([&] { return seatOf(b, a.userId) && seatOf(b, a.userId)->HasAI(); }));
+    EXPECT_TRUE(b.Session()->GetThisPlayer()->puppetMaster);
+    EXPECT_FALSE(seatOf(b, b.userId)->HasAI());
+
+    // The computer's moves for A's seat go through the server and end that
+    // turn: B is on turn next.
+    auto onTurn = [&] {
+        std::vector<int> users;
+        Brask::Ptr<Brask::ConfigMapping> state = turnState();
+        if (state->HasSeq("users"))
+            for (const auto& user : state->GetValueAsSeq("users"))
+                if (user->AsMapping().GetValueAsBool("on_turn", false))
+                    users.push_back(user->AsMapping().GetValueAsInt("userID", 0));
+        return users;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return onTurn() == std::vector<int>{b.userId}; }));
+    const std::vector<int> log = eventTypes(b);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.front(), (int)Brask::EVENT_PLAYER_REPLACED_BY_AI);
+    EXPECT_EQ(control("{\"command\":\"session_state\",\"session\":" + std::to_string(sessionId) + "}")
+                  ->GetValueAsInt("events", -1),
+              (int)log.size());
 }
 
 } // namespace
