@@ -268,4 +268,23 @@ TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient
               (int)log.size());
 }
 
+TEST_F(OnlineGameLoop, AFreeChatLineReachesTheOtherClientFromItsSender) {
+    ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
+    Brask::Ptr<Brask::Player> sender = a.Session()->GetThisPlayer();
+    ASSERT_TRUE(sender);
+    a.Session()->SendFreeChatMsg("hi", sender);
+    // On A at once, before the server has it back.
+    EXPECT_EQ(eventTypes(a), (std::vector<int>{(int)Brask::EVENT_CHAT_MESSAGE}));
+
+    ASSERT_TRUE(FramesUntil([&] { return !eventTypes(b).empty(); }));
+    Brask::Ptr<Brask::BaseEvent> got = b.Session()->GetEventSaver().GetEvents().front();
+    ASSERT_EQ(got->GetType(), Brask::EVENT_CHAT_MESSAGE);
+    auto* line = static_cast<Brask::EventChatMessage*>(got.get());
+    EXPECT_EQ(line->kind, (int)Brask::EventChatMessage::KIND_TEXT);
+    EXPECT_EQ(line->text, Brask::String("hi"));
+    EXPECT_EQ(line->senderName, sender->GetName());
+    EXPECT_EQ(line->senderUserID, a.userId);
+    EXPECT_EQ(eventTypes(a), eventTypes(b)) << "A's own line is not taken twice";
+}
+
 } // namespace
