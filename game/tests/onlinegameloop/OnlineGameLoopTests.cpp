@@ -169,8 +169,22 @@ protected:
         }
     }
 
-    Brask::Ptr<Brask::ConfigMapping> turnState() {
-        return control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}");
+    // The users the server has on turn, and the time the last of them has
+    // left (turn time and reserve), from its "turn_state".
+    std::vector<int> onTurnUsers(long long* leftMs = nullptr) {
+        std::vector<int> users;
+        Brask::Ptr<Brask::ConfigMapping> state =
+            control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}");
+        if (state->HasSeq("users"))
+            for (const auto& entry : state->GetValueAsSeq("users")) {
+                Brask::ConfigMapping& user = entry->AsMapping();
+                if (!user.GetValueAsBool("on_turn", false))
+                    continue;
+                users.push_back(user.GetValueAsInt("userID", 0));
+                if (leftMs)
+                    *leftMs = user.GetValueAsLLInt("timeout_ms", 0) + user.GetValueAsLLInt("reserve_ms", 0);
+            }
+        return users;
     }
 
     std::vector<int> eventTypes(const LoopClient& client) {
@@ -207,34 +221,20 @@ TEST_F(OnlineGameLoop, BothClientsRunTheStartedLiveGameTheServerTimes) {
 
     // The game runs on the server with the first seat's turn announced, on a
     // live clock, not the unbounded time of a game without speed.
-    Brask::Ptr<Brask::ConfigMapping> state = turnState();
-    EXPECT_EQ(state->GetValueAsInt("state", -1), 1);
-    std::vector<int> onTurn;
-    long long timeoutMs = -1;
-    if (state->HasSeq("users"))
-        for (const auto& user : state->GetValueAsSeq("users"))
-            if (user->AsMapping().GetValueAsBool("on_turn", false)) {
-                onTurn.push_back(user->AsMapping().GetValueAsInt("userID", 0));
-                timeoutMs = user->AsMapping().GetValueAsLLInt("timeout_ms", 0);
-            }
-    EXPECT_EQ(onTurn, (std::vector<int>{a.userId}));
-    EXPECT_GT(timeoutMs, 0);
-    EXPECT_LE(timeoutMs, 600 * 1000LL);
+    EXPECT_EQ(control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}")
+                  ->GetValueAsInt("state", -1),
+              1);
+    long long leftMs = -1;
+    EXPECT_EQ(onTurnUsers(&leftMs), (std::vector<int>{a.userId}));
+    EXPECT_GT(leftMs, 0);
+    EXPECT_LE(leftMs, 600 * 1000LL);
 }
 
 TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient) {
     ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
     long long leftMs = -1;
-    ASSERT_TRUE(FramesUntil([&] {
-        Brask::Ptr<Brask::ConfigMapping> state = turnState();
-        if (state->HasSeq("users"))
-            for (const auto& user : state->GetValueAsSeq("users"))
-                if (user->AsMapping().GetValueAsBool("on_turn", false) &&
-                    user->AsMapping().GetValueAsInt("userID", 0) == a.userId)
-                    leftMs = user->AsMapping().GetValueAsLLInt("timeout_ms", 0) +
-                             user->AsMapping().GetValueAsLLInt("reserve_ms", 0);
-        return leftMs >= 0;
-    })) << "the first seat is on turn";
+    ASSERT_TRUE(FramesUntil([&] { return onTurnUsers(&leftMs) == std::vector<int>{a.userId}; }))
+        << "the first seat is on turn";
     control("{\"command\":\"advance_clock\",\"ms\":" + std::to_string(leftMs + 1000) + "}");
     auto seatOf = [&](LoopClient& client, int userId) -> Brask::Player* {
         VURN::GameSession* running = client.Session();
@@ -250,16 +250,7 @@ TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient
 
     // The computer's moves for A's seat go through the server and end that
     // turn: B is on turn next.
-    auto onTurn = [&] {
-        std::vector<int> users;
-        Brask::Ptr<Brask::ConfigMapping> state = turnState();
-        if (state->HasSeq("users"))
-            for (const auto& user : state->GetValueAsSeq("users"))
-                if (user->AsMapping().GetValueAsBool("on_turn", false))
-                    users.push_back(user->AsMapping().GetValueAsInt("userID", 0));
-        return users;
-    };
-    ASSERT_TRUE(FramesUntil([&] { return onTurn() == std::vector<int>{b.userId}; }));
+    ASSERT_TRUE(FramesUntil([&] { return onTurnUsers() == std::vector<int>{b.userId}; }));
     const std::vector<int> log = eventTypes(b);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log.front(), (int)Brask::EVENT_PLAYER_REPLACED_BY_AI);
