@@ -8,6 +8,7 @@
 // (with the URLs and the authority to trust). The certificates default to
 // "certs" beside the program, where the build makes them. SIGTERM, SIGINT or
 // the control command "shutdown" stop it.
+#include "BraskEvents.h"
 #include "QOREvents.h"
 #include "TestServer.h"
 #include "TestServerCerts.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv)
     // Game events from clients are read with the game's own classes.
     QOR::BaseGameEvent::RegisterAllEvents();
     VURN::VURNGEvent::RegisterAllEvents();
+    // The engine's events (chat, seats replaced or left) travel in the same streams.
+    Brask::BraskBaseEvent::RegisterAllEvents();
     TestServer::RegisterTestEvents();
 
     TestServer::Server server(options);

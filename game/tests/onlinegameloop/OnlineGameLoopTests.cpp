@@ -1,0 +1,281 @@
+// Two signed-in game objects in one process play one online game over
+// vurn-testserver: each has its own net client, and the running game is
+// switched to the one whose frame runs, as the program has one at a time.
+#include "BraskEvents.h"
+#include "BraskLoginServer.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
+#include "EngineDriveFixture.h"
+#include "QORProfile.h"
+#include "QORProfiles.h"
+#include "TestServerClient.h"
+#include "VURNDataLoader.h"
+#include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNPlayer.h"
+#include "netlib.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+Brask::Ptr<Brask::Config> loopCatalogue(const char* name) {
+    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string yaml = text.str();
+    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
+}
+
+struct LoopClient {
+    Brask::Ptr<VURN::Game> game;
+    std::string login;
+    int userId = 0;
+
+    void Act() const { Brask::currentGame = game.get(); }
+    VURN::GameSession* Session() const {
+        Act();
+        return game->GetVURNGameSession().get();
+    }
+};
+
+class OnlineGameLoop : public EngineDriveTest {
+protected:
+    void SetUp() override {
+        EngineDriveTest::SetUp();
+        ASSERT_TRUE(server().ok) << server().error;
+        Brask::Config::Init2F();
+        // The program's start-up registers the engine's events (chat, seats
+        // replaced by the computer).
+        Brask::BraskBaseEvent::RegisterAllEvents();
+        loader = new VURN::DataLoader();
+        VURN::DataLoader::_instance = loader.get();
+        loader->AddCivilsFromConfig(*loopCatalogue("CivilCards.yaml"));
+        loader->AddMilitaryFromConfig(*loopCatalogue("MilitaryCards.yaml"));
+        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
+        Brask::LoginServer::ResetLoginServerList_internal();
+        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server().baseUrl + "/vazoriviz.eva").c_str(), true);
+    }
+    void TearDown() override {
+        for (LoopClient* client : {&a, &b})
+            if (client->game) {
+                client->Act();
+                client->game->GetNetClient()->CloseConnectionInternal();
+                if (VURN::GameSession* running = client->game->GetVURNGameSession().get())
+                    running->CleanUp();
+                client->game->changeGameSession(nullptr, true);
+                client->game = nullptr;
+            }
+        Brask::currentGame = nullptr;
+        VURN::DataLoader::_instance = nullptr;
+        loader = nullptr;
+        qorhttp_set_extra_root_certificates(nullptr);
+        Brask::LoginServer::ResetLoginServerList_internal();
+        EngineDriveTest::TearDown();
+    }
+
+    static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
+    static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
+        TestServerClient::Reply reply = TestServerClient::Control(json);
+        EXPECT_EQ(reply.status, 200) << json << " -> " << reply.body;
+        Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str());
+        return tree && tree->IsMap() ? Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping())
+                                     : Brask::Ptr<Brask::ConfigMapping>(new Brask::ConfigMapping());
+    }
+
+    // A headless game object whose profile is the account `stem-N`, signed up
+    // with the password "pw", saving below its own folder.
+    void MakeClient(LoopClient& client, const char* stem) {
+        client.login = TestServerClient::UniqueUser(stem);
+        client.userId = control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(client.login) +
+                                ",\"password\":\"pw\"}")
+                            ->GetValueAsInt("userid", 0);
+        client.game = new VURN::Game();
+        client.Act();
+        client.game->SetHeadless(true);
+        client.game->clientApiVersion = server().protocol;
+        const std::string saves = "ram://" + std::string(stem) + "/";
+        std::filesystem::create_directories(root / "ram" / stem);
+        client.game->SetConfig(Brask::Config::LoadFromYamlString(("{savePath: '" + saves + "'}").c_str()));
+        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = stem;
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->login = client.login.c_str();
+        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+        profile->onlineAccount->loginServerIndex = serverIndex;
+        profile->onlineAccount->termsAgreement = 0;
+        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->AddProfile(profile.get(), true);
+        client.game->SetProfiles(profiles);
+        client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
+    }
+
+    // One frame of each client: its net client, then the game.
+    void Frame() {
+        for (LoopClient* client : {&a, &b}) {
+            client->Act();
+            client->game->GetNetClient()->Update(16);
+            client->game->update(16);
+        }
+    }
+    bool FramesUntil(const std::function<bool()>& done, int ms = 15000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            Frame();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    // Both clients signed in and in a new session of the two with these
+    // settings, each running the game it loaded from the server.
+    void StartSession(const std::string& settings) {
+        MakeClient(a, "ann");
+        MakeClient(b, "bob");
+        for (LoopClient* client : {&a, &b}) {
+            client->Act();
+            Brask::NetClient& net = *client->game->GetNetClient();
+            ASSERT_TRUE(net.OpenConnectionAutomatic(
+                Brask::Ptr<Brask::NetClientProfile>(client->game->GetActiveProfile().get())));
+            ASSERT_TRUE(FramesUntil([&] { return net.IsConnected(); })) << client->login;
+        }
+        // Signed in first: the session's users carry the accounts' ids.
+        sessionId = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":7,\"settings\":" + settings +
+                            ",\"members\":[" + TestServerClient::Quoted(a.login) + "," +
+                            TestServerClient::Quoted(b.login) + "]}")
+                        ->GetValueAsInt("sessionID", -1);
+        ASSERT_GE(sessionId, 1);
+        // A starts the game, as the lobby's owner does; B opens it.
+        for (LoopClient* client : {&a, &b}) {
+            client->Act();
+            Brask::NetClient& net = *client->game->GetNetClient();
+            ASSERT_TRUE(client == &a ? net.SendStartSessionRequest(Brask::SessionId(sessionId))
+                                     : net.SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
+            ASSERT_TRUE(FramesUntil([&] {
+                client->Act();
+                // The game's scene would do this when it loads.
+                if (client->game->IsNewSessionPrepared())
+                    client->game->ActiveNewSession();
+                VURN::GameSession* running = client->Session();
+                return running && running->GetSessionId().id == sessionId;
+            })) << client->login;
+            client->game->SetNetUpdatesEnabled(true);
+        }
+    }
+
+    // The users the server has on turn, and the time the last of them has
+    // left (turn time and reserve), from its "turn_state".
+    std::vector<int> onTurnUsers(long long* leftMs = nullptr) {
+        std::vector<int> users;
+        Brask::Ptr<Brask::ConfigMapping> state =
+            control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}");
+        if (state->HasSeq("users"))
+            for (const auto& entry : state->GetValueAsSeq("users")) {
+                Brask::ConfigMapping& user = entry->AsMapping();
+                if (!user.GetValueAsBool("on_turn", false))
+                    continue;
+                users.push_back(user.GetValueAsInt("userID", 0));
+                if (leftMs)
+                    *leftMs = user.GetValueAsLLInt("timeout_ms", 0) + user.GetValueAsLLInt("reserve_ms", 0);
+            }
+        return users;
+    }
+
+    std::vector<int> eventTypes(const LoopClient& client) {
+        std::vector<int> types;
+        for (const Brask::Ptr<Brask::BaseEvent>& event : client.Session()->GetEventSaver().GetEvents())
+            types.push_back((int)event->GetType());
+        return types;
+    }
+
+    Brask::Ptr<VURN::DataLoader> loader;
+    int serverIndex = -1;
+    int sessionId = -1;
+    LoopClient a, b;
+};
+
+TEST_F(OnlineGameLoop, BothClientsRunTheStartedLiveGameTheServerTimes) {
+    ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
+    FramesUntil([] { return false; }, 1000);
+
+    // The same seats on both, each device on its own account's seat.
+    std::vector<int> seatsA, seatsB;
+    for (int i = 0; i < a.Session()->GetPlayersCount(); ++i)
+        seatsA.push_back(a.Session()->GetPlayer(i)->userId);
+    for (int i = 0; i < b.Session()->GetPlayersCount(); ++i)
+        seatsB.push_back(b.Session()->GetPlayer(i)->userId);
+    EXPECT_EQ(seatsA, (std::vector<int>{a.userId, b.userId}));
+    EXPECT_EQ(seatsB, seatsA);
+    for (LoopClient* client : {&a, &b}) {
+        ASSERT_TRUE(client->Session()->GetThisPlayer()) << client->login;
+        EXPECT_EQ(client->Session()->GetThisPlayer()->userId, client->userId);
+        EXPECT_TRUE(client->Session()->IsOnline());
+    }
+    EXPECT_EQ(eventTypes(a), eventTypes(b));
+
+    // The game runs on the server with the first seat's turn announced, on a
+    // live clock, not the unbounded time of a game without speed.
+    EXPECT_EQ(control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}")
+                  ->GetValueAsInt("state", -1),
+              1);
+    long long leftMs = -1;
+    EXPECT_EQ(onTurnUsers(&leftMs), (std::vector<int>{a.userId}));
+    EXPECT_GT(leftMs, 0);
+    EXPECT_LE(leftMs, 600 * 1000LL);
+}
+
+TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient) {
+    ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
+    long long leftMs = -1;
+    ASSERT_TRUE(FramesUntil([&] { return onTurnUsers(&leftMs) == std::vector<int>{a.userId}; }))
+        << "the first seat is on turn";
+    control("{\"command\":\"advance_clock\",\"ms\":" + std::to_string(leftMs + 1000) + "}");
+    auto seatOf = [&](LoopClient& client, int userId) -> Brask::Player* {
+        VURN::GameSession* running = client.Session();
+        for (int i = 0; running && i < running->GetPlayersCount(); ++i)
+            if (running->GetPlayer(i)->userId == userId)
+                return running->GetPlayer(i).get();
+        return nullptr;
+    };
+    // The server gives A's seat to the computer; B's client plays it.
+    ASSERT_TRUE(FramesUntil([&] { return seatOf(b, a.userId) && seatOf(b, a.userId)->HasAI(); }));
+    EXPECT_TRUE(b.Session()->GetThisPlayer()->puppetMaster);
+    EXPECT_FALSE(seatOf(b, b.userId)->HasAI());
+
+    // The computer's moves for A's seat go through the server and end that
+    // turn: B is on turn next.
+    ASSERT_TRUE(FramesUntil([&] { return onTurnUsers() == std::vector<int>{b.userId}; }));
+    const std::vector<int> log = eventTypes(b);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.front(), (int)Brask::EVENT_PLAYER_REPLACED_BY_AI);
+    EXPECT_EQ(control("{\"command\":\"session_state\",\"session\":" + std::to_string(sessionId) + "}")
+                  ->GetValueAsInt("events", -1),
+              (int)log.size());
+}
+
+TEST_F(OnlineGameLoop, AFreeChatLineReachesTheOtherClientFromItsSender) {
+    ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
+    Brask::Ptr<Brask::Player> sender = a.Session()->GetThisPlayer();
+    ASSERT_TRUE(sender);
+    a.Session()->SendFreeChatMsg("hi", sender);
+    // On A at once, before the server has it back.
+    EXPECT_EQ(eventTypes(a), (std::vector<int>{(int)Brask::EVENT_CHAT_MESSAGE}));
+
+    ASSERT_TRUE(FramesUntil([&] { return !eventTypes(b).empty(); }));
+    Brask::Ptr<Brask::BaseEvent> got = b.Session()->GetEventSaver().GetEvents().front();
+    ASSERT_EQ(got->GetType(), Brask::EVENT_CHAT_MESSAGE);
+    auto* line = static_cast<Brask::EventChatMessage*>(got.get());
+    EXPECT_EQ(line->kind, (int)Brask::EventChatMessage::KIND_TEXT);
+    EXPECT_EQ(line->text, Brask::String("hi"));
+    EXPECT_EQ(line->senderName, sender->GetName());
+    EXPECT_EQ(line->senderUserID, a.userId);
+    EXPECT_EQ(eventTypes(a), eventTypes(b)) << "A's own line is not taken twice";
+}
+
+} // namespace
