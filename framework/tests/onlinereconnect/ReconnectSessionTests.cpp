@@ -9,6 +9,7 @@
 #include "QORProfile.h"
 #include "QORProfiles.h"
 #include "TestServerClient.h"
+#include "TestServerControlTree.h"
 #include "netlib.h"
 #include "s3eDevice_internal.h"
 
@@ -71,11 +72,7 @@ protected:
 
     static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
     static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
-        TestServerClient::Reply reply = TestServerClient::Control(json);
-        EXPECT_EQ(reply.status, 200) << json << " -> " << reply.body;
-        Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str());
-        return tree && tree->IsMap() ? Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping())
-                                     : Brask::Ptr<Brask::ConfigMapping>(new Brask::ConfigMapping());
+        return TestServerClient::ControlTree(json);
     }
 
     // The active profile, signed up on the server with the password "pw".

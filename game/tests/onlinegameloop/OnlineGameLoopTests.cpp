@@ -9,6 +9,7 @@
 #include "QORProfile.h"
 #include "QORProfiles.h"
 #include "TestServerClient.h"
+#include "TestServerControlTree.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -80,11 +81,7 @@ protected:
 
     static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
     static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
-        TestServerClient::Reply reply = TestServerClient::Control(json);
-        EXPECT_EQ(reply.status, 200) << json << " -> " << reply.body;
-        Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str());
-        return tree && tree->IsMap() ? Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping())
-                                     : Brask::Ptr<Brask::ConfigMapping>(new Brask::ConfigMapping());
+        return TestServerClient::ControlTree(json);
     }
 
     // A headless game object whose profile is the account `stem-N`, signed up
