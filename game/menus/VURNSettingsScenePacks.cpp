@@ -174,7 +174,8 @@ void SettingsScene::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, 
             currentPackReloaded = true;
         return;
     }
-    if (event->Is("FlagDownloadedEvent") || event->Is("LangDownloadingEvent")) {
+    // A failed download leaves its row too: it no longer says "downloading".
+    if (event->Is("FlagDownloadedEvent") || event->Is("LangDownloadingEvent") || event->Is("LangDownloadError")) {
         if (languageAdapter && languageList) {
             const int selected = languageList->GetSelectedIndex();
             languageAdapter->NotifyDataSetChanged();

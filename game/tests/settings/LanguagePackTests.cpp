@@ -150,6 +150,7 @@ TEST_F(LanguagePacks, APackNotInstalledOffersItsDownloadAndAFailureOffersARetry)
     // Nothing listens at the archive's port: the popup offers a retry.
     ASSERT_TRUE(Until([&] { return download->GetRetryButton()->IsVisible(); }));
     EXPECT_EQ(std::string(download->GetMessage()->GetText().c_str()), "It failed");
+    EXPECT_FALSE(RowView(7)->GetStatus()->IsVisible()) << "the row no longer says it downloads";
 
     // Cancel closes the popup; the choice goes back to the language in use.
     TapOn(download->GetCancelButton());
