@@ -12,6 +12,7 @@
 #include "RecordingOpener.h"
 #include "VURNButtonRound.h"
 #include "VURNSimplePopupMessage.h"
+#include "VURNUpdateNewsWindow.h"
 #include "VURNWeb.h"
 
 #include <fstream>
@@ -125,6 +126,22 @@ TEST_F(NewsMenu, TheNewsButtonWritesTheStampThenOpensThePageWithIt) {
     TapOn(menu->GetNewsButton());
     EXPECT_EQ(game->GetScenesCount(), scenes);
     EXPECT_EQ(opener->Opened(2).size(), 2u);
+}
+
+TEST_F(NewsMenu, TheWhatsNewWindowMarksTheNewsReadAndItsMoreButtonOpensThePage) {
+    Configure("newsPageUrl", "https://news.example.org/indexVURN.php");
+    Brask::File::fileDelete(kStampFile);
+    SeenNewsVersion(0); // every shipped entry is new
+    OpenMenu();
+    Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
+    ASSERT_TRUE(window) << "the what's-new window shows";
+    EXPECT_EQ(Stamp().size(), 12u) << "the window marks the news read";
+    QOR::Component* more = static_cast<VURN::UpdateNewsWindow*>(window.get())->GetPart("moreBtn");
+    ASSERT_NE(more, nullptr);
+    TapOn(more);
+    const std::vector<std::string> opened = opener->Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("https://news.example.org/indexVURN.php?" + Stamp() + "&", 0), 0u) << opened[0];
 }
 
 TEST_F(NewsMenu, WithoutANewsPageTheButtonSaysSo) {
