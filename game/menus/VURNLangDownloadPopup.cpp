@@ -16,18 +16,6 @@ const char* const LangDownloadPopup::CLASS_NAME = "LangDownloadPopup";
 
 namespace {
 
-Brask::String DownloadText(const char* key) {
-    Game* game = GetVURNGame();
-    Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
-    return texts ? texts->Msg(key) : Brask::String(key);
-}
-
-QOR::LanguageDownloader* PackProvider() {
-    Brask::BaseGame* game = Brask::GetGame();
-    Brask::Ptr<Brask::DataProvider> found = game ? game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) : nullptr;
-    return found ? static_cast<QOR::LanguageDownloader*>(found.get()) : nullptr;
-}
-
 bool IsButton(Brask::GestureAccepter* sender, const Brask::Ptr<QOR::UITextButton>& button) {
     return button && sender == static_cast<Brask::GestureAccepter*>(button.get());
 }
@@ -46,14 +34,14 @@ LangDownloadPopup::LangDownloadPopup(QOR::DownloadedLanguage* language)
     message = LangPopup::NewText(CIwColour{163, 137, 115, 255}, 50);
     message->SetText(LangPopup::Plain("Lang download error! " + (language ? language->name : Brask::String())).c_str());
     Add(message);
-    cancelButton = LangPopup::NewButton(DownloadText("lang_cancel").c_str());
-    retryButton = LangPopup::NewButton(DownloadText("lang_retry").c_str());
+    cancelButton = LangPopup::NewButton(LangPopup::Text("lang_cancel").c_str());
+    retryButton = LangPopup::NewButton(LangPopup::Text("lang_retry").c_str());
     retryButton->SetVisible(false);
     for (QOR::UITextButton* button : {cancelButton.get(), retryButton.get()}) {
         button->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
         Add(Brask::Ptr<QOR::Component>(button));
     }
-    if (QOR::LanguageDownloader* provider = PackProvider())
+    if (QOR::LanguageDownloader* provider = LangPopup::Provider())
         provider->RegisterListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)));
     UpdateWith(language);
 }
@@ -104,7 +92,7 @@ void LangDownloadPopup::SetSize(float width, float height) {
 
 bool LangDownloadPopup::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {
     if (event && event->Is(QOR::UIButtonEvent::CLASS_NAME)) {
-        QOR::LanguageDownloader* provider = PackProvider();
+        QOR::LanguageDownloader* provider = LangPopup::Provider();
         if (IsButton(sender, cancelButton)) {
             Brask::Ptr<LangDownloadPopup> hold(this);
             CloseWindow(true);

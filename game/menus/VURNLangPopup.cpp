@@ -18,18 +18,6 @@ namespace {
 const CIwColour kPaleText(163, 137, 115, 255);
 const CIwColour kDarkText(81, 59, 40, 255);
 
-Brask::String CommonText(const char* key) {
-    Game* game = GetVURNGame();
-    Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
-    return texts ? texts->Msg(key) : Brask::String(key);
-}
-
-QOR::LanguageDownloader* Provider() {
-    Brask::BaseGame* game = Brask::GetGame();
-    Brask::Ptr<Brask::DataProvider> found = game ? game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) : nullptr;
-    return found ? static_cast<QOR::LanguageDownloader*>(found.get()) : nullptr;
-}
-
 // The height a text area needs for its text at its width.
 void FitHeight(QOR::UITextArea& area) {
     QOR::BMLabel* label = area.GetTextLabel();
@@ -43,6 +31,18 @@ bool Accepts(Brask::GestureAccepter* sender, const Brask::Ptr<QOR::UITextButton>
 } // namespace
 
 Brask::String LangPopup::Plain(const Brask::String& text) { return Brask::String::escapeHTML(text.c_str()); }
+
+Brask::String LangPopup::Text(const char* key) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetCommonTexts() : nullptr;
+    return texts ? texts->Msg(key) : Brask::String(key);
+}
+
+QOR::LanguageDownloader* LangPopup::Provider() {
+    Brask::BaseGame* game = Brask::GetGame();
+    Brask::Ptr<Brask::DataProvider> found = game ? game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) : nullptr;
+    return found ? static_cast<QOR::LanguageDownloader*>(found.get()) : nullptr;
+}
 
 void LangPopup::StyleFrame(QOR::UIWindow& window) {
     if (QOR::Area* panel = window.GetPanel())
@@ -87,14 +87,14 @@ LangPopup::LangPopup(QOR::DownloadedLanguage* language)
     title->SetPivot(0.5f, 0.5f);
     Add(title);
     disclaimer = NewText(kPaleText, 30);
-    disclaimer->SetText(CommonText("lang_disclaimer").c_str());
+    disclaimer->SetText(Text("lang_disclaimer").c_str());
     translators = NewText(kDarkText, 30);
     translators->SetText("Translators");
     invitation = NewText(kDarkText, 30);
-    invitation->SetText(CommonText("lang_improve").c_str());
+    invitation->SetText(Text("lang_improve").c_str());
     for (QOR::UITextArea* text : {disclaimer.get(), translators.get(), invitation.get()})
         Add(Brask::Ptr<QOR::Component>(text));
-    downloadButton = NewButton(CommonText("lang_download").c_str());
+    downloadButton = NewButton(Text("lang_download").c_str());
     downloadButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
     Add(downloadButton);
     UpdateWith(language);

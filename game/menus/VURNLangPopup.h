@@ -7,6 +7,7 @@
 #include "QORUIWindow.h"
 
 namespace QOR {
+class LanguageDownloader;
 class UITextArea;
 class UITextButton;
 }
@@ -46,6 +47,10 @@ public:
     static Brask::Ptr<QOR::UITextArea> NewText(const CIwColour& colour, int fontScale);
     // A text of the pack list as a plain text (markup characters escaped).
     static Brask::String Plain(const Brask::String& text);
+    // The game's common text of `key`.
+    static Brask::String Text(const char* key);
+    // The game's pack provider, or null.
+    static QOR::LanguageDownloader* Provider();
 
 private:
     Brask::Ptr<QOR::DownloadedLanguage> pack;

@@ -20,12 +20,6 @@ namespace VURN {
 
 namespace {
 
-QOR::LanguageDownloader* Packs() {
-    Game* game = GetVURNGame();
-    Brask::Ptr<Brask::DataProvider> found = game ? game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) : nullptr;
-    return found ? static_cast<QOR::LanguageDownloader*>(found.get()) : nullptr;
-}
-
 bool IsSender(Brask::GestureAccepter* accepter, QOR::Component* component) {
     return component && accepter == static_cast<Brask::GestureAccepter*>(component);
 }
@@ -46,7 +40,7 @@ void Prepare(Popup& popup, QOR::Area& root, QOR::UIListener* scene, float widthS
 } // namespace
 
 void SettingsScene::ListenToPacks() {
-    QOR::LanguageDownloader* provider = Packs();
+    QOR::LanguageDownloader* provider = LangPopup::Provider();
     if (!provider)
         return;
     provider->DownloadLangList();
@@ -56,7 +50,7 @@ void SettingsScene::ListenToPacks() {
 void SettingsScene::BuildLanguageRows(bool afterListEvent) {
     Brask::Ptr<LanguagesAdapter> adapter(new LanguagesAdapter());
     adapter->AddCommunityDivider();
-    QOR::LanguageDownloader* provider = Packs();
+    QOR::LanguageDownloader* provider = LangPopup::Provider();
     const bool listed = provider && !provider->GetLanguages().empty();
     if (listed) {
         for (const Brask::Ptr<QOR::DownloadedLanguage>& pack : provider->GetLanguages())
@@ -156,7 +150,7 @@ void SettingsScene::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, 
         pendingLanguage = selected && selected->code != "unknown" ? selected->code : StoredLanguage();
         BuildLanguageRows(true);
         SelectLanguage(pendingLanguage);
-        QOR::LanguageDownloader* provider = Packs();
+        QOR::LanguageDownloader* provider = LangPopup::Provider();
         const bool update = provider && game && provider->HasUpdateFor(game->GetCurrentLanguageAsString());
         const int tab = TabIndex(TAB_LANGUAGE);
         const bool onTab = tab >= 0 && tabs[size_t(tab)]->IsActive();

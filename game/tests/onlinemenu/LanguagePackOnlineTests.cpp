@@ -5,6 +5,7 @@
 #include "MenuWorld.h"
 
 #include "BraskHttpManager.h"
+#include "HttpPolling.h"
 #include "BraskOptions.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
@@ -82,15 +83,7 @@ protected:
         MenuWorld::TearDown();
     }
     bool Until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Brask::HttpManager::GetInstance()->update();
-            Frame(16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return WindowsTest::PollHttpUntil(done, [this] { Frame(16); });
     }
 
     std::string base, key;

@@ -6,6 +6,7 @@
 #include "MenuWorld.h"
 
 #include "BraskHttpManager.h"
+#include "HttpPolling.h"
 #include "QORBugReportWindow.h"
 #include "QORMoreGamesData.h"
 #include "QORNotifCircle.h"
@@ -54,17 +55,8 @@ protected:
     Brask::Ptr<Brask::ConfigMapping> Command(const std::string& command, const std::string& members) {
         return ControlTree("{\"command\":\"" + command + "\",\"key\":" + Quoted(key) + members + "}");
     }
-    // Frames and polls of the HTTP queue until `done` or 10 s pass.
     bool Until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Brask::HttpManager::GetInstance()->update();
-            Frame(16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return WindowsTest::PollHttpUntil(done, [this] { Frame(16); });
     }
 
     std::string base, key;

@@ -4,6 +4,7 @@
 #include "MenuWorld.h"
 
 #include "BraskHttpManager.h"
+#include "HttpPolling.h"
 #include "BraskRenderer.h"
 #include "QORNotifCircle.h"
 #include "ScenePixels.h"
@@ -58,12 +59,7 @@ protected:
 TEST_F(NewsDrawn, TheExtrasPageShowsTheRedBadgeAtTheNewsButton) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     OpenMenu();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (menu->IsNewsRequestPending() && std::chrono::steady_clock::now() < end) {
-        Brask::HttpManager::GetInstance()->update();
-        Frame(16);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    ASSERT_TRUE(WindowsTest::PollHttpUntil([&] { return !menu->IsNewsRequestPending(); }, [&] { Frame(16); }));
     ASSERT_EQ(menu->GetUnreadNewsCount(), 2);
     TapOn(menu->GetToExtrasButton());
     Frames(60);

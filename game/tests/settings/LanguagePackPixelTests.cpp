@@ -5,6 +5,7 @@
 #include "PixelWorld.h"
 
 #include "BraskHttpManager.h"
+#include "HttpPolling.h"
 #include "BraskOptions.h"
 #include "QORLanguageDownloader.h"
 #include "QORUIScrollList.h"
@@ -103,13 +104,7 @@ TEST_F(PackPixels, ThePacksADownloadAndItsFailureAreDrawn) {
     EXPECT_GT(Differing(*popup->GetCancelButton(), kPackPixelsClear, 30), 300) << "the cancel button";
 
     // Nothing answers at the archive's port.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!popup->GetRetryButton()->IsVisible() && std::chrono::steady_clock::now() < end) {
-        Brask::HttpManager::GetInstance()->update();
-        Frame(16);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(popup->GetRetryButton()->IsVisible());
+    ASSERT_TRUE(WindowsTest::PollHttpUntil([&] { return popup->GetRetryButton()->IsVisible(); }, [&] { Frame(16); }));
     Frames(20);
     ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
     SaveFrame("settings_language_pack_failed.png");

@@ -6,6 +6,7 @@
 #include "SettingsWorld.h"
 
 #include "BraskHttpManager.h"
+#include "HttpPolling.h"
 #include "QORLanguageDownloader.h"
 #include "QORStringManager.h"
 #include "QORUITextArea.h"
@@ -90,15 +91,7 @@ protected:
     std::string Text(const char* key) const { return game->GetCommonTexts()->Msg(key).c_str(); }
     std::string NameOf(int position) { return RowView(position)->GetName()->GetText().c_str(); }
     bool Until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Brask::HttpManager::GetInstance()->update();
-            Frame(16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return WindowsTest::PollHttpUntil(done, [this] { Frame(16); });
     }
 
     Ptr<QOR::LanguageDownloader> provider;
