@@ -2,7 +2,7 @@
 // settings opened on the main menu: the first download fails and the popup
 // offers a retry, the retry installs the pack and closes the popup, and OK
 // switches to the pack's language with its font and a new main menu.
-#include "MenuWorld.h"
+#include "LoopbackMenuWorld.h"
 
 #include "BraskHttpManager.h"
 #include "HttpPolling.h"
@@ -61,32 +61,20 @@ std::string HostFile(const std::filesystem::path& path) {
     return out.str();
 }
 
-class PackOnline : public MenuTest::MenuWorld {
+class PackOnline : public MenuTest::LoopbackMenuWorld {
 protected:
+    PackOnline() : LoopbackMenuWorld("pack") {}
     void SetUp() override {
-        MenuWorld::SetUp();
-        const TestServerClient::Endpoint& server = TestServerClient::Server();
-        ASSERT_TRUE(server.ok) << server.error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
-        base = server.baseUrl;
-        key = TestServerClient::UniqueUser("pack");
-        Brask::HttpManager::CreateInstance();
+        LoopbackMenuWorld::SetUp();
         game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
         provider = new QOR::LanguageDownloader();
         game->AddDataProvider(provider.get());
     }
     void TearDown() override {
-        menu = nullptr;
         provider = nullptr;
-        Brask::HttpManager::DestroyInstance();
-        qorhttp_set_extra_root_certificates(nullptr);
-        MenuWorld::TearDown();
-    }
-    bool Until(const std::function<bool()>& done) {
-        return WindowsTest::PollHttpUntil(done, [this] { Frame(16); });
+        LoopbackMenuWorld::TearDown();
     }
 
-    std::string base, key;
     Brask::Ptr<QOR::LanguageDownloader> provider;
 };
 

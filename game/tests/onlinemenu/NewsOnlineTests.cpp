@@ -3,7 +3,7 @@
 // test below a key of its own: the badge shows the unread count at the news
 // button and fades when it drops to 0, the scripted list reaches the
 // more-games window, and a report says whether it arrived.
-#include "MenuWorld.h"
+#include "LoopbackMenuWorld.h"
 
 #include "BraskHttpManager.h"
 #include "HttpPolling.h"
@@ -30,24 +30,16 @@ namespace {
 using TestServerClient::ControlTree;
 using TestServerClient::Quoted;
 
-class NewsOnline : public MenuTest::MenuWorld {
+class NewsOnline : public MenuTest::LoopbackMenuWorld {
 protected:
+    NewsOnline() : LoopbackMenuWorld("news") {}
     void SetUp() override {
-        MenuWorld::SetUp();
-        const TestServerClient::Endpoint& server = TestServerClient::Server();
-        ASSERT_TRUE(server.ok) << server.error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
-        base = server.baseUrl;
-        key = TestServerClient::UniqueUser("news");
-        Brask::HttpManager::CreateInstance(); // as the program's start-up makes it
+        LoopbackMenuWorld::SetUp();
         opener = std::make_unique<QORTest::RecordingOpener>(root);
     }
     void TearDown() override {
         opener.reset();
-        menu = nullptr;
-        Brask::HttpManager::DestroyInstance();
-        qorhttp_set_extra_root_certificates(nullptr);
-        MenuWorld::TearDown();
+        LoopbackMenuWorld::TearDown();
     }
     void Configure(const char* name, const std::string& value) {
         static_cast<Brask::ConfigMapping*>(game->GetConfig())->Set(name, value.c_str());
@@ -55,11 +47,6 @@ protected:
     Brask::Ptr<Brask::ConfigMapping> Command(const std::string& command, const std::string& members) {
         return ControlTree("{\"command\":\"" + command + "\",\"key\":" + Quoted(key) + members + "}");
     }
-    bool Until(const std::function<bool()>& done) {
-        return WindowsTest::PollHttpUntil(done, [this] { Frame(16); });
-    }
-
-    std::string base, key;
     std::unique_ptr<QORTest::RecordingOpener> opener;
 };
 
