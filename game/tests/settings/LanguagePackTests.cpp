@@ -8,6 +8,7 @@
 #include "BraskHttpManager.h"
 #include "HttpPolling.h"
 #include "QORLanguageDownloader.h"
+#include "QORNotifCircle.h"
 #include "QORStringManager.h"
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
@@ -179,6 +180,20 @@ TEST_F(LanguagePacks, AnInstalledPackIsChosenFirstAndDescribedOnTheSecondChoice)
     ASSERT_NE(settings->GetLangPopup(), nullptr);
     EXPECT_TRUE(settings->GetLangPopup()->IsShown());
     EXPECT_FALSE(settings->GetLangPopup()->GetDownloadButton()->IsVisible()) << "installed and current";
+}
+
+TEST_F(LanguagePacks, AnUpdateOfTheLanguageInUseMarksTheTabUntilItIsOpened) {
+    game->GetOptions()->SetLanguage("FI", false);
+    OpenLanguages();
+    OpenTab(0);
+    std::string fi = PackEntry("FI", "Suomi", true);
+    fi.insert(fi.size() - 1, ", updated: true");
+    Offer({fi});
+    ASSERT_NE(settings->GetLanguageMarker(), nullptr);
+    EXPECT_TRUE(settings->GetLanguageMarker()->IsVisible()) << "an update waits on another tab";
+    OpenTab(1);
+    EXPECT_FALSE(settings->GetLanguageMarker()->IsVisible()) << "seen on the language tab";
+    EXPECT_EQ(std::string(RowView(7)->GetStatus()->GetText().c_str()), Text("lang_update"));
 }
 
 } // namespace
