@@ -121,6 +121,8 @@ TEST_F(NewsOnline, AReportSaysWhetherItArrived) {
     report->Set("url", (base + "/crashreport/" + key).c_str());
     report->Set("gameID", "vurn");
     static_cast<Brask::ConfigMapping*>(game->GetConfig())->Add("crashReport", report.get());
+    game->CreateCrashReportUploader(); // as the game object makes it from its configuration
+    ASSERT_EQ(QOR::BugReportWindow::GetUploader(), game->GetCrashReportUploader()) << "the game's own uploader";
     std::ofstream(saves / "g1.events") << "some events";
 
     struct Case {
