@@ -89,6 +89,8 @@ TEST_F(PackPixels, ThePacksADownloadAndItsFailureAreDrawn) {
         Frames(30);
     }
     ASSERT_TRUE(inside());
+    ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
+    SaveFrame("settings_language_packs.png");
     TapOn(list->GetViews().at(9).get());
     ASSERT_NE(settings->GetLangPopup(), nullptr);
     Frames(20);
