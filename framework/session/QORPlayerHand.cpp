@@ -127,6 +127,7 @@ void PlayerHand::RemoveCardFromHand(Brask::Ptr<Card> card) {
         cards.erase(found);
     card->RemoveFromParent();
     card->SetScaleXY(1, 1);
+    card->SetUncoveredWidth(0);
     ArrangeCards(0);
 }
 

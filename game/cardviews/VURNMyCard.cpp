@@ -7,6 +7,7 @@
 #include "VURNTokenBanks.h"
 
 #include "QORBMLabel.h"
+#include "QORPlayerHand.h"
 
 #include <algorithm>
 
@@ -206,6 +207,9 @@ void MyCard::SetUncoveredWidth(float width) {
 
 void MyCard::FitTitle(QOR::BMLabel& title, float left, float width, int step) {
     constexpr float kMargin = 8;
+    // Out of a hand (played, revealed, shown big) nothing covers the card.
+    if (!GetParent() || !GetParent()->Is(QOR::PlayerHand::CLASS_NAME))
+        uncoveredWidth = 0;
     float fitted = width;
     if (uncoveredWidth > 0 && uncoveredWidth - kMargin < left + width) {
         // Covered: from the card's own margin to just short of the next card.

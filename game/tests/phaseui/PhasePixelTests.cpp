@@ -131,6 +131,15 @@ TEST_F(PhasePixels, HandCardTitlesLieInThePartOfTheirCardsInSight) {
                                      title->GetWorldPosCenter2(CIwFVec2(0, 0)).y;
             EXPECT_GE(lineHeight, 4 * kUnitsPerPixel) << "too small to read";
         }
+    // Played out of the hand and shown big, the card writes its title across
+    // its whole width again.
+    Brask::Ptr<VURN::MilitaryCard> played = world->players[0]->GetHandManager()->TakeMilitaryCardOnIndex(0);
+    ASSERT_NE(played, nullptr);
+    played->SetBig();
+    QOR::BMLabel* title = played->GetTitleLabel().get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetHAlign(), Brask::TextStyle::H_CENTER);
+    EXPECT_FLOAT_EQ(title->GetX(), played->GetWidth() / 2);
 }
 
 } // namespace
