@@ -5,6 +5,7 @@
 #include "FuzzMessages.h"
 
 #include "BraskBaseApp.h"
+#include "BraskBaseGame.h"
 #include "BraskEvents.h"
 #include "BraskVirtualScreen.h"
 #include "QOREvents.h"
