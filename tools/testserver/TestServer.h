@@ -203,6 +203,10 @@ std::map<std::string, std::string> ParseFormBody(const std::string& body);
 // command "analytics_received" reads them back.
 void InstallAnalyticsFeatures(Server& server);
 
+// The makers' news count script and page, cross-promotion list and report
+// endpoint, each keyed per test (TestServerNews.cpp).
+void InstallNewsFeatures(Server& server);
+
 // Watching sessions by their id: load requests of watchers answered and
 // the new events relayed to them (TestServerSpectate.cpp). Installed after
 // the session features.

@@ -118,6 +118,7 @@ int main(int argc, char** argv)
     TestServer::InstallNoticeFeatures(server);
     TestServer::InstallAnalyticsFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
+    TestServer::InstallNewsFeatures(server);
     TestServer::InstallSpectateFeatures(server);
     return server.Run();
 }
