@@ -207,6 +207,11 @@ void InstallAnalyticsFeatures(Server& server);
 // endpoint, each keyed per test (TestServerNews.cpp).
 void InstallNewsFeatures(Server& server);
 
+// Watching sessions by their id: load requests of watchers answered and
+// the new events relayed to them (TestServerSpectate.cpp). Installed after
+// the session features.
+void InstallSpectateFeatures(Server& server);
+
 // The framework tests' counter event (type 400101 of the game's
 // application), so that their online games relay through the server.
 bool RegisterTestEvents();

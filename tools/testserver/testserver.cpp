@@ -119,5 +119,6 @@ int main(int argc, char** argv)
     TestServer::InstallAnalyticsFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
     TestServer::InstallNewsFeatures(server);
+    TestServer::InstallSpectateFeatures(server);
     return server.Run();
 }
