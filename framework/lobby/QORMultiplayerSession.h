@@ -93,6 +93,9 @@ public:
     const Brask::String& GetStatusText() const { return statusText; }
     int32_t GetRequiredPlayers() const { return requiredPlayers; }
     bool IsLive() const { return live; }
+    // The create dialog's choices for the create request.
+    void SetLive(bool value) { live = value; }
+    void SetMaxPlayers(int32_t value) { maxPlayers = value; }
     bool IsAutoStart() const { return autoStart; }
     bool IsDecisionTimeKnown() const { return decisionTimeKnown; }
     int64_t GetDecisionTime() const { return decisionTime; }
