@@ -6,6 +6,13 @@ namespace QOR {
 
 const char* const OnJoinEvent::CLASS_NAME = "OnJoinEvent";
 
+SessionDetail::SessionDetail(Scene*, LobbyData*, MultiplayerSession* shown) : session(shown) {}
+
+// The panel's widgets come with the panel's own change.
+void SessionDetail::InitUI() {}
+
+bool SessionDetail::ProcessBackButton() { return false; }
+
 void SessionDetail::ProcessSessionUpdate(LobbySessionEvent*) { UpdateUIState(); }
 
 void SessionDetail::ProcessUserUpdate(LobbyUserEvent* event) {
