@@ -197,6 +197,12 @@ void InstallLobbySessionFeatures(Server& server);
 void InstallNoticeFeatures(Server& server);
 
 
+// The lobby information the server sends by itself: "chat_lobby_msg" to
+// every signed-in client in the lobby as "server_lobby_info", and the
+// entries TellLobbyInfo is given (TestServerLobbyInfo.cpp).
+void InstallLobbyInfoFeatures(Server& server);
+void TellLobbyInfo(Server& server, Brask::Ptr<Brask::ConfigMapping> entry);
+
 // The fields of a url-encoded form body, decoded; a later field of the
 // same name replaces an earlier one.
 std::map<std::string, std::string> ParseFormBody(const std::string& body);
