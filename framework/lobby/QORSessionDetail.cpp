@@ -144,9 +144,12 @@ void SessionDetail::InitUI() {
     shadeList = new UIScrollList(0, 0, 0, 150, UIScrollList::LIST_PLAIN, true, false);
     shadeList->SetVisible(false);
     shadeList->RegisterListener(UIOnSelectEvent::CLASS_NAME, this);
+    shadeList->RegisterListener(UIOnSelectConfirmEvent::CLASS_NAME, this);
     shadeList->SetDrawLayer(kOverlayLayer);
     shadeList->SetAnimLayer(kOverlayLayer);
     shadeList->SetValignCenter(true);
+    // A tap anywhere on the shade answers, beside the tooltip too.
+    shadeList->announceSelectionOnEmptyTap = true;
     if (root) {
         shadeList->SetSize(root->GetWidth(), root->GetHeight());
         root->Add(Brask::RefCountedPtr<Component>(shadeList.get()), 0, 0);
@@ -440,7 +443,8 @@ bool SessionDetail::ProcessGesture(Brask::GestureAccepter* sender, const Brask::
     // The scene may drop the panel while it hears the close event: what the
     // requests need is read first and held.
     Brask::Ptr<UIComponent> self(this);
-    if (event->Is(UIOnSelectEvent::CLASS_NAME) && IsAcceptedBy(sender, shadeList.get())) {
+    if ((event->Is(UIOnSelectEvent::CLASS_NAME) || event->Is(UIOnSelectConfirmEvent::CLASS_NAME)) &&
+        IsAcceptedBy(sender, shadeList.get())) {
         HideTooltip();
         return true;
     }

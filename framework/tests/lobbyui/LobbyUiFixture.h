@@ -16,7 +16,11 @@
 #include "QORLobbyMessages.h"
 #include "QORNetMessages.h"
 #include "QORScene.h"
+#include "QORSessionAdapter.h"
+#include "QORUIScrollList.h"
+#include "QORMultiplayerLobbyV2.h"
 #include "QORUserRelations.h"
+#include "QORUsersData.h"
 #include "s3eTextInput.h"
 
 #include <SDL.h>
@@ -29,8 +33,18 @@
 
 namespace LobbyUiTest {
 
+// Connected as far as the providers and the lobby ask; nothing is sent.
+class ConnectedNetClient : public Brask::NetClient {
+public:
+    explicit ConnectedNetClient(Brask::BaseGame* game) : NetClient(game) {
+        webSocket = Brask::WebSocket("wss://127.0.0.1:9/");
+        state = CONNECTED;
+    }
+};
+
 class RecordingGame : public ComponentTest::ScreenGame {
 public:
+    RecordingGame() { netClient = new ConnectedNetClient(this); }
     struct Sent {
         std::string type; // message class name, or the query of a configuration message
         Brask::Ptr<Brask::Config> tree;
@@ -41,7 +55,7 @@ public:
         return true;
     }
     bool SendConfigEvent(Brask::NetMessageConfig* message, const char* query, unsigned short*, bool) override {
-        sent.push_back({query ? query : "", message ? message->GetConfig() : nullptr});
+        sent.push_back({query ? query : "", message ? message->GetData() : nullptr});
         return true;
     }
     void ShowProfileWindow(int userId) override { profiles.push_back(userId); }
@@ -74,6 +88,7 @@ protected:
         ViewsTest::Fixture::SetUp();
         game->UseScreen(1280, 720);
         QOR::RegisterLobbyMessages();
+        game->AddDataProvider(new QOR::UsersData());
         relations = new QOR::UserRelations();
         game->AddDataProvider(relations.get());
         chat = new QOR::ChatCommunicationData();
@@ -87,6 +102,7 @@ protected:
     }
     void TearDown() override {
         game->ClearScenes();
+        lobbyScene = nullptr;
         scene = nullptr;
         lobby = nullptr;
         chat = nullptr;
@@ -131,6 +147,15 @@ protected:
         Frames(25);
         return taken;
     }
+    // Near the top left corner: the seat button there, not the Join
+    // button that lies over its middle.
+    bool TapCorner(QOR::Component* component) {
+        EXPECT_TRUE(component);
+        if (!component)
+            return false;
+        const CIwFVec2 at = component->GetWorldPos2(CIwFVec2(5, 5));
+        return TapAt(at.x, at.y);
+    }
     bool Tap(QOR::Component* component) {
         EXPECT_TRUE(component);
         if (!component)
@@ -159,11 +184,51 @@ protected:
         }
     }
 
+    // A message of the server, through the game's message dispatch.
+    void Receive(const char* type, const std::string& yaml) {
+        Brask::Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig("", Brask::SessionId(), false));
+        message->SetMessageID(type);
+        message->SetData(Brask::Config::LoadFromYamlString(Brask::String(yaml.c_str())).get());
+        game->GetNetClient()->GetMessages().InvokeListeners(*message);
+        Frames();
+    }
+    void ReceiveLists(const std::string& open, const std::string& running, const std::string& finished) {
+        Receive(QOR::LobbyGetListResponse::CLASS_NAME,
+                "{_userID: -1, timestamp: 77, session_list: {open_sessions: [" + open + "], running_sessions: [" + running +
+                    "], finished_sessions: [" + finished + "]}}");
+    }
+    // The lobby scene on top, as the scene change opens it.
+    void OpenLobby() {
+        // Tall enough for the detail's four seat rows.
+        game->UseScreen(1920, 1600);
+        lobbyScene = new QOR::MultiplayerLobbyV2();
+        game->AddScene(lobbyScene.get());
+        game->SetMainScene(lobbyScene.get());
+        Frames(30);
+    }
+    // The row of a lobby list showing the session.
+    QOR::Component* RowOf(QOR::UIScrollList* list, int sessionId);
+
     Brask::Ptr<QOR::UserRelations> relations;
+    Brask::Ptr<QOR::MultiplayerLobbyV2> lobbyScene;
     Brask::Ptr<QOR::ChatCommunicationData> chat;
     Brask::Ptr<QOR::LobbyData> lobby;
     Brask::Ptr<QOR::Scene> scene;
     Brask::Ptr<Brask::OnlineAccount> account;
 };
+
+inline QOR::Component* Fixture::RowOf(QOR::UIScrollList* list, int sessionId) {
+    EXPECT_TRUE(list);
+    if (!list)
+        return nullptr;
+    auto* adapter = static_cast<QOR::SessionAdapter*>(list->GetAdapter());
+    for (const auto& [index, view] : list->GetViews()) {
+        QOR::MultiplayerSession* session = adapter ? adapter->GetSessionOn(index) : nullptr;
+        if (session && session->GetSessionId().id == sessionId)
+            return view.get();
+    }
+    ADD_FAILURE() << "no row of session " << sessionId;
+    return nullptr;
+}
 
 } // namespace LobbyUiTest
