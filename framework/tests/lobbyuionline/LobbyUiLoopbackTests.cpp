@@ -84,9 +84,7 @@ public:
     // A tap for what takes taps, else a press and release (buttons).
     bool TapAt(const CIwFVec2& at) {
         Act();
-        bool taken = Send<Brask::TapGestureEvent>(at.x, at.y);
-        if (!taken && Send<Brask::DragStartGestureEvent>(at.x, at.y))
-            taken = Send<Brask::DragEndGestureEvent>(at.x, at.y);
+        const bool taken = LobbyUiTest::PressAt(*this, at.x, at.y);
         Frames(25);
         return taken;
     }
@@ -123,15 +121,6 @@ public:
     Ptr<MultiplayerLobbyV2> scene;
 
 private:
-    template <typename Event> bool Send(float x, float y) {
-        Event event;
-        event.x = x;
-        event.y = y;
-        const char* name =
-            event.Is(Brask::DragGestureEvent_ClassName) ? Brask::DragGestureEvent_ClassName : event.GetQORClassName();
-        Brask::GestureAccepter* accepter = GetGestureAccepter(x, y, name);
-        return accepter && ProcessGesture(accepter, &event);
-    }
     bool pollOnce() {
         Frames();
         Brask::WebSocketEvent event = socket->Poll();
