@@ -3,6 +3,7 @@
 #include "BraskFile.h"
 #include "QORGame.h"
 #include "QORProfile.h"
+#include "s3eDebug.h"
 
 namespace QOR {
 
