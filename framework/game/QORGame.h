@@ -438,6 +438,13 @@ protected:
     // True when the held answer was one to drop (it is gone then).
     bool DropAbandonedSessionAnswer();
     int sessionAnswersToDrop = 0;
+    // ---- windows the lobby asks the game for (the game supplies them) ----
+public:
+    // A user's online profile; nothing in the framework.
+    virtual void ShowProfileWindow(int /*userId*/) {}
+    // A help text with an action that switches the hints off; nothing in
+    // the framework.
+    virtual void ShowHintWindow(const Brask::String& /*text*/, const std::function<void()>& /*doNotShowAgain*/) {}
 };
 
 // The platform services' callbacks: the user data is the game object.

@@ -120,5 +120,7 @@ int main(int argc, char** argv)
     TestServer::InstallLobbySessionFeatures(server);
     TestServer::InstallNewsFeatures(server);
     TestServer::InstallSpectateFeatures(server);
+    TestServer::InstallLobbyInfoFeatures(server);
+    TestServer::InstallUserFindFeatures(server);
     return server.Run();
 }
