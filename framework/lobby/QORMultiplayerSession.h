@@ -88,11 +88,15 @@ public:
     int32_t GetOwnerId() const { return ownerId; }
     void SetOwnerId(int32_t id) { ownerId = id; }
     int32_t GetMaxPlayers() const { return maxPlayers; }
+    void SetMaxPlayers(int32_t value) { maxPlayers = value; }
     SessionType GetSessionType() const { return sessionType; }
     void SetSessionType(SessionType type) { sessionType = type; }
     const Brask::String& GetStatusText() const { return statusText; }
+    void SetStatusText(const Brask::String& text) { statusText = text; }
     int32_t GetRequiredPlayers() const { return requiredPlayers; }
+    void SetRequiredPlayers(int32_t value) { requiredPlayers = value; }
     bool IsLive() const { return live; }
+    void SetLive(bool value) { live = value; }
     bool IsAutoStart() const { return autoStart; }
     bool IsDecisionTimeKnown() const { return decisionTimeKnown; }
     int64_t GetDecisionTime() const { return decisionTime; }
@@ -103,6 +107,7 @@ public:
     int64_t GetUpdatedAt() const { return updatedAt; }
     void SetUpdatedAt(int64_t value) { updatedAt = value; }
     int64_t GetCreatedAt() const { return createdAt; }
+    void SetCreatedAt(int64_t value) { createdAt = value; }
     int64_t GetFinishedAt() const { return finishedAt; }
     int64_t GetCreatedOnDevice() const { return createdOnDevice; }
     int32_t GetOldPosition() const { return oldPosition; }
@@ -153,6 +158,8 @@ public:
     void AddLeftUser(int32_t userId) { leftUsers.insert(userId); }
     const std::set<int32_t>& GetLeftUsers() const { return leftUsers; }
     const std::set<int32_t>& GetAIUsers() const { return aiUsers; }
+    void AddAIUser(int32_t userId) { aiUsers.insert(userId); }
+    void AddUserOnTurn(int32_t userId) { usersOnTurn.insert(userId); }
     void SetUsersOnTurn(const std::set<int32_t>& users) { usersOnTurn = users; }
     const std::set<int32_t>& GetUsersOnTurn() const { return usersOnTurn; }
     bool IsUserOnTurn(int32_t userId) const { return usersOnTurn.count(userId) != 0; }
@@ -179,6 +186,7 @@ public:
     std::set<Brask::String> GetNotFilledReservations() const;
     const std::vector<InviteData>& GetInvites() const { return invites; }
     void AddInvite(const InviteData& invite) { invites.push_back(invite); }
+    void ClearInvites() { invites.clear(); }
     bool HasInviteFor(int32_t userId) const;
 
     // ---- seats ----

@@ -6,6 +6,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskNetClient.h"
 #include "BraskParticleEffectManager.h"
+#include "QORMultiplayerLobbyV2.h"
 #include "VURNChallenges.h"
 #include "VURNChallengesScene.h"
 #include "VURNGameSession.h"
@@ -89,7 +90,7 @@ void Game::GoTo(ChangeSceneType code) {
         LoadLastChallenge(cardSet);
         return;
     case CST_LOBBY:
-        Brask::ConsoleLog::Error("Game", Brask::String::Format("scene change %d needs the online client", (int)code));
+        changeScene(Brask::Ptr<Brask::BaseScene>(new QOR::MultiplayerLobbyV2()));
         return;
     case CST_RELOAD_ONLINE_GAME:
         changeScene(Brask::Ptr<Brask::BaseScene>(new ReloadOnlineGameScene(finishedSession)));

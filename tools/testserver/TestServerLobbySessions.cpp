@@ -56,6 +56,7 @@ struct LobbyGame {
     std::vector<LobbySeat> users;         // in join order
     std::map<int, int> reservations;      // user id -> slot id (-1 none)
     std::set<int> onTurn;
+    std::string winner; // login told when the session finishes; may be unknown
 
     LobbySeat* seatOf(int userId)
     {
@@ -254,10 +255,13 @@ public:
     void setState(LobbyGame& game, int state)
     {
         const std::vector<User*> users = audience(game);
+        const bool finishing = state == 2 && game.state != 2;
         game.state = state;
         game.updatedAt = lobbyNowMs();
         if (state == 2)
             game.finishedAt = game.updatedAt;
+        if (finishing)
+            tellLobbyInfo("session_finished", game);
         auto update = sessionUpdate<QOR::LobbyStatusUpdate>(game);
         update.status = state;
         tell(users, update);
@@ -332,6 +336,18 @@ public:
         turn.reserves = {game.timeReserve};
         tell(audience(game), turn);
         Log("lobby: session " + std::to_string(game.id) + " started");
+        tellLobbyInfo("session_started", game);
+    }
+
+    // The lobby's information line about the session, to everyone in the lobby.
+    void tellLobbyInfo(const char* identifier, const LobbyGame& game)
+    {
+        Brask::Ptr<Brask::ConfigMapping> entry = new Brask::ConfigMapping();
+        entry->Set("identifier", identifier);
+        entry->Set("session_name", game.name.c_str());
+        if (std::string(identifier) == "session_finished")
+            entry->Set("winner_login", game.winner.c_str());
+        TellLobbyInfo(server, entry);
     }
 
     // A status or turn update the session book makes for a session this
@@ -656,8 +672,8 @@ Brask::Ptr<Brask::ConfigMapping> lobbyOk()
 }
 
 // {"command": "lobby_script", "step": name, "session", ...}: decision
-// ("decision_time"), expired ("user"), owner ("owner"), status ("status"),
-// numbers ("users_online", "running_sessions").
+// ("decision_time"), expired ("user"), owner ("owner"), status ("status", and
+// the "winner" login told when it finishes), numbers ("users_online", "running_sessions").
 HttpAnswer lobbyScript(LobbyBook& book, Brask::ConfigMapping& command)
 {
     const std::string step = command.GetValueAsString("step", "").c_str();
@@ -687,6 +703,7 @@ HttpAnswer lobbyScript(LobbyBook& book, Brask::ConfigMapping& command)
         update.ownerId = game.owner;
         book.tell(book.audience(game), update);
     } else if (step == "status") {
+        game.winner = command.GetValueAsString("winner", game.winner.c_str()).c_str();
         book.setState(game, command.GetValueAsInt("status", game.state));
     } else {
         return ErrorAnswer(400, "unknown lobby step " + step);

@@ -17,7 +17,6 @@ namespace TestServer {
 
 namespace {
 
-constexpr int kMaxAutocompleteLogins = 10;
 // The state of a session locked at a member's request.
 constexpr int kLockedSessionState = 6;
 
@@ -202,27 +201,6 @@ void userDroppedGame(SessionBook& book, User& user, Brask::ConfigMapping& messag
 {
     if (Session* session = sessionOfMember(book, user, dataOf(message), "user_dropped_game"))
         session->member(user.name)->gone = true;
-}
-
-void autocomplete(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
-{
-    Brask::ConfigMapping* data = dataOf(message);
-    std::string prefix = data ? data->GetValueAsString("_login", "").c_str() : "";
-    Brask::Ptr<Brask::ConfigMapping> logins = new Brask::ConfigMapping();
-    int found = 0;
-    for (const std::string& name : book.knownUsers) {
-        User* known = server.FindUser(name);
-        if (!known || found >= kMaxAutocompleteLogins)
-            continue;
-        const std::string& login = known->login.empty() ? known->name : known->login;
-        if (login.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        logins->Set(std::to_string(userIdOf(book, *known)).c_str(), login.c_str());
-        ++found;
-    }
-    Brask::Ptr<Brask::ConfigMapping> answer = new Brask::ConfigMapping();
-    answer->Add("_logins", logins.get());
-    server.SendTyped(user, "BRASK_AutocompleteLoginResponseMessage", answer.get());
 }
 
 void updateUserData(User& user, Brask::ConfigMapping& message)
@@ -538,9 +516,6 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
         });
     server.OnMessage("user_dropped_game",
                      [book](User& user, Brask::ConfigMapping& message) { userDroppedGame(*book, user, message); });
-    server.OnMessage("BRASK_AskAutocompleteLoginMessage", [&server, book](User& user, Brask::ConfigMapping& message) {
-        autocomplete(server, *book, user, message);
-    });
     server.OnMessage("BRASK_UserDataUpdateMsg",
                      [](User& user, Brask::ConfigMapping& message) { updateUserData(user, message); });
     server.OnMessage("QOR_LockSessionRequestMessage",

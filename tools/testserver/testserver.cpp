@@ -118,5 +118,8 @@ int main(int argc, char** argv)
     TestServer::InstallNoticeFeatures(server);
     TestServer::InstallAnalyticsFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
+    TestServer::InstallLobbyInfoFeatures(server);
+    TestServer::InstallUserFindFeatures(server);
+    TestServer::InstallTournamentsFeatures(server);
     return server.Run();
 }

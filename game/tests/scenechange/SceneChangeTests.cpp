@@ -133,7 +133,7 @@ TEST_F(SceneChanges, EachCodeLeavesTheGameForItsPlace) {
     const Row rows[] = {
         {"main menu", &Game::KickThisPlayerFromSession, Game::CST_MAIN_MENU, nothing, "MenuScene1", nullptr},
         {"quit", &Game::QuitGame, Game::CST_MAIN_MENU, nothing, "MenuScene1", nullptr},
-        {"online lobby, not offline", &Game::GoToLobby, Game::CST_LOBBY, nothing, "GameScene", nullptr},
+        {"online lobby", &Game::GoToLobby, Game::CST_LOBBY, nothing, "MultiplayerLobbyV2", nullptr},
         {"challenges of the base set", &Game::GoToChallenges, Game::CST_CHALLENGES, nothing, "ChallengesScene",
          nullptr},
         {"challenges of the expansion", &Game::GoToChallengesExp, Game::CST_CHALLENGES_EXP, nothing,
@@ -171,10 +171,10 @@ TEST_F(SceneChanges, EachCodeLeavesTheGameForItsPlace) {
         Start({.seats = 2, .cardSet = GameSession::CS_EXPANSION});
         row.prepare(*this);
         game->GetNetClient()->SetLastSessionEventID(17);
-        // The last request of a frame replaces the earlier ones.
-        game->KickThisPlayerFromSession();
-        game->GoToLobby();
         if (row.request) {
+            // The last request of a frame replaces the earlier ones.
+            game->KickThisPlayerFromSession();
+            game->GoToLobby();
             (game.get()->*row.request)();
             EXPECT_EQ(game->GetPendingSceneChange(), row.code);
             Frame();

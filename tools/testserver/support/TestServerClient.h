@@ -110,7 +110,7 @@
 //   server_lobby_info {user, messages: [entries], batch (false)}
 //                              sends the query "server_lobby_info" (or "server_lobby_info_batch")
 //   lobby_script {step, session, ...} moves a lobby session as the real server would: "decision"
-//                              {decision_time}, "expired" {user}, "owner" {owner}, "status" {status};
+//                              {decision_time}, "expired" {user}, "owner" {owner}, "status" {status, winner};
 //                              "numbers" {users_online, running_sessions} goes to every lister
 //   lobby_state {session}   -> {"dropped": lobby requests dropped for want of the right,
 //                               "state", "users": [ids in join order]}

@@ -1,0 +1,143 @@
+#pragma once
+// The lobby's chat panel: the lobby chat (the server's lobby information
+// and the players' lobby lines) and, while a session is open in the detail,
+// that session's chat, shown side by side as tabs over one text input and
+// a "Send" button. Main thread only.
+#include "BraskDataModules.h"
+#include "QORChatMessages.h"
+#include "QORUIComponent.h"
+#include "QORUIListAdapter.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace QOR {
+
+class ChatAdapter;
+class ChatCommunicationData;
+class ChatWidget;
+class LobbyData;
+class MultiplayerLobbyV2;
+class MultiplayerSession;
+class UIInputBox;
+class UIScrollList;
+class UITextArea;
+class UITextButton;
+
+class ChatHolder : public UIComponent {
+public:
+    enum ChatType : int32_t { LOBBY_CHAT = 0, SESSION_CHAT = 1 };
+
+    // Builds nothing until InitUI.
+    ChatHolder(MultiplayerLobbyV2* scene, LobbyData* data);
+    ~ChatHolder() override;
+
+    void SetSize(float width, float height) override;
+    using UIComponent::ProcessGesture;
+    bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
+    void UpdateUIState() override;
+    virtual void AddLobbyMsg(const NetChatMessage& message);
+    virtual void AddSessionMsg(const NetChatMessage& message);
+    virtual void InitUI();
+    virtual void OrderWidgets();
+    // None for a type without a view.
+    virtual ChatWidget* CreateChatWidget(ChatType type);
+    virtual ChatAdapter* CreateChatAdapter(ChatType type);
+
+    void ShowSessionChat(MultiplayerSession* session);
+    void ShowSessionChat(const Brask::SessionId& id, const Brask::String& name);
+    void CloseSessionChat();
+    void AddMsg(const NetChatMessage& message, int chatType);
+    // Toggles between the chats shown.
+    void CycleChat();
+    // To the current chat through the game object; shown when it comes back.
+    void SendMsg(const Brask::String& text);
+
+    ChatWidget* GetView(int chatType) const;
+    int GetCurrentChat() const { return currentChat; }
+    int GetDisplayedChats() const { return displayedChats; }
+    UIInputBox* GetInputBox() const { return inputBox.get(); }
+    UITextButton* GetSendButton() const { return sendButton.get(); }
+    const Brask::SessionId& GetSessionId() const { return sessionId; }
+
+protected:
+    // Sends the box's text and empties it; false for an empty box.
+    bool SendInput();
+
+    std::map<int32_t, Brask::Ptr<ChatWidget>> views;
+    int32_t currentChat = LOBBY_CHAT;
+    int32_t lastOrderedChat = LOBBY_CHAT;
+    int32_t displayedChats = 0;
+    Brask::Ptr<UIInputBox> inputBox;
+    Brask::Ptr<UITextButton> sendButton;
+    MultiplayerLobbyV2* scene; // not owned
+    LobbyData* lobbyData;      // not owned
+    Brask::SessionId sessionId = Brask::SessionId(0);
+};
+
+// One chat: its tab and its lines. The session chat follows the chat data
+// of its session.
+class ChatWidget : public UIComponent, public Brask::DataListener {
+public:
+    explicit ChatWidget(ChatAdapter* adapter);
+    ~ChatWidget() override;
+
+    void SetSize(float width, float height) override;
+    using UIComponent::ProcessGesture;
+    bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
+    void UpdateUIState() override {}
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
+    // The tab's width and place among `count` tabs.
+    virtual void NotifyNumberOfDisplaedChats(int count, int index);
+    virtual void LoadFromSession(MultiplayerSession* session);
+    virtual void LoadFromSession(const Brask::SessionId& id, const Brask::String& title);
+    virtual void HideChatScroll(int);
+    virtual void ShowChatScroll(int);
+
+    void AddMsg(const NetChatMessage& message);
+    // Scrolls at once to the last line when the lines overflow the list.
+    void ScrollToEndIfFull();
+
+    UIScrollList* GetList() const { return scrollList.get(); }
+    ChatAdapter* GetAdapter() const { return adapter.get(); }
+    UITextArea* GetTitle() const { return title.get(); }
+    const Brask::SessionId& GetSessionId() const { return sessionId; }
+
+protected:
+    Brask::Ptr<UIScrollList> scrollList;
+    Brask::Ptr<ChatAdapter> adapter;
+    Brask::Ptr<UITextArea> title;
+    Brask::SessionId sessionId = Brask::SessionId(0);
+    Brask::Ptr<ChatCommunicationData> chatData;
+};
+
+// The lines of one chat as rich-text rows.
+class ChatAdapter : public UIListAdapter {
+public:
+    ChatAdapter() : ChatAdapter(ChatHolder::LOBBY_CHAT) {}
+    explicit ChatAdapter(int32_t chatType);
+
+    int GetCount() override { return int(messages.size()); }
+    bool isEmpty() override { return messages.empty(); }
+    Brask::Ptr<Component> GetComponent(int index, Component* view, Component* parent, bool selected) override;
+    int GetOldPosition(int index) const override;
+    int GetNewPosition(int oldIndex) const override;
+    void RefreshPositions() override;
+    virtual void AddMsg(const NetChatMessage& message);
+    virtual void AddMsgs(const std::set<NetChatMessage>& batch);
+    // Lobby lines are markup from the game object; session lines are
+    // built here from the sender's name and the text, both escaped.
+    virtual Brask::String CreateMsgText(const NetChatMessage& message);
+    void Clear(bool notify);
+
+    int32_t GetChatType() const { return chatType; }
+    const std::vector<NetChatMessage>& GetMessages() const { return messages; }
+
+protected:
+    int32_t chatType;
+    std::vector<NetChatMessage> messages;
+    std::vector<int32_t> positions;
+};
+
+} // namespace QOR
