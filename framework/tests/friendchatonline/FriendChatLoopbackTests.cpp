@@ -2,8 +2,6 @@
 // with a friend (A) on a client of its own: A's line raises B's row and
 // button counts and shows in B's chat window once B opens it; a line B
 // types and sends reaches A.
-#include "BraskHttpManager.h"
-#include "BraskLoginServer.h"
 #include "BraskNetClient.h"
 #include "FriendPanelFixture.h"
 #include "LoopbackGame.h"
@@ -13,12 +11,10 @@
 #include "QORLobbyMessages.h"
 #include "QORRelationMessages.h"
 #include "TestServerClient.h"
-#include "netlib.h"
+#include "TestServerSignIn.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <unistd.h>
 
 using Brask::Ptr;
@@ -57,49 +53,25 @@ class FriendChatLoopback : public FriendChatTest::PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        ASSERT_TRUE(Server().ok) << Server().error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(Server().caPem.c_str()), 0);
+        TestServerSignIn::Use(*game);
         QOR::RegisterLobbyMessages();
-        const std::string host = Server().baseUrl.substr(std::string("https://").size());
-        game->SetConfig(Brask::Config::LoadFromYamlString(
-            ("version: 4002\nclient_api_version: 350\naccountHost: \"" + host + "\"\n").c_str()));
-        Brask::LoginServer::ResetLoginServerList_internal();
-        Brask::HttpManager::CreateInstance();
         chatGame->online = true;
     }
     void TearDown() override {
-        Brask::currentGame = game.get();
-        if (game && game->GetNetClient())
-            game->GetNetClient()->CloseConnectionInternal();
+        TestServerSignIn::Release(game.get());
         friendScene = nullptr;
         friends.clear();
-        Brask::HttpManager::DestroyInstance();
-        qorhttp_set_extra_root_certificates(nullptr);
-        Brask::LoginServer::ResetLoginServerList_internal();
         PanelFixture::TearDown();
     }
-    static const TestServerClient::Endpoint& Server() { return TestServerClient::Server(); }
-
     // B: a new account of the server's, signed in through the game's net
     // client, with the friend scene on the stack.
     bool SignInOnServer(const std::string& login) {
-        TestServerClient::Reply made = TestServerClient::Control(
-            "{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(login) + ",\"password\":\"pw\"}");
-        EXPECT_EQ(made.status, 200) << made.body;
-        Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = "Player";
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->login = login.c_str();
-        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
-        profile->onlineAccount->loginServerIndex = 0;
-        profile->onlineAccount->termsAgreement = 0;
-        EXPECT_EQ(QOR::Profiles::RESULT_OK, profiles->AddProfile(profile.get(), true));
         friendScene = new QOR::FriendScene("", panel.get(), QOR::CORNER_TOP_LEFT, false);
         game->AddScene(friendScene.get());
         friendScene->GetOpenButton()->SetSize(110, 110);
         friendScene->SetIconPos(kScreenWidth - 150, 40);
         Brask::NetClient* client = game->GetNetClient();
-        if (!client->OpenConnectionAutomatic(Ptr<Brask::NetClientProfile>(profile.get())) ||
+        if (!TestServerSignIn::OpenAccount(*game, *profiles, login) ||
             !Pump([&] { return client->GetState() == Brask::NetClient::CONNECTED && panel->IsOnline(); }))
             return false;
         // Nothing in the game's login tells the providers yet; the test does.
@@ -115,17 +87,7 @@ protected:
     }
     // Frames of B (net client, HTTP queue, scenes) until `done` holds.
     bool Pump(const std::function<bool()>& done, int ms = 10000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Brask::currentGame = game.get();
-            game->GetNetClient()->Update(0);
-            Brask::HttpManager::GetInstance()->update();
-            Tick();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return TestServerSignIn::Pump(*game, [&] { Tick(); }, done, ms);
     }
     // A asks B for friendship, B says yes; both know the private chat.
     int Befriend(FriendClient& a) {
