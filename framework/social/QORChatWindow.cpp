@@ -56,7 +56,8 @@ ChatWindow::ChatWindow(FriendList* panel, FriendListSettings* settings) : panel(
     closeButton->RegisterListener(UIButtonEvent::CLASS_NAME, this);
     Add(Brask::Ptr<Component>(closeButton.get()));
 
-    profileButton = new UITextButton(Text("profile_in_friendlist").c_str(), UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
+    profileButton =
+        new UITextButton(Text("profile_in_friendlist").c_str(), UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
     profileButton->SetPivot(0.5f, 0.5f);
     profileButton->SetPadding(5, 20, 10, 20);
     profileButton->GetTextLabel()->SetFontScaleToHeight(30);

@@ -17,7 +17,12 @@ namespace QOR {
 class FriendList;
 
 // Where the panel enters: 0 and 1 from the left, 2 and 3 from the right.
-enum ScreenCorner : int32_t { CORNER_TOP_LEFT = 0, CORNER_BOTTOM_LEFT = 1, CORNER_TOP_RIGHT = 2, CORNER_BOTTOM_RIGHT = 3 };
+enum ScreenCorner : int32_t {
+    CORNER_TOP_LEFT = 0,
+    CORNER_BOTTOM_LEFT = 1,
+    CORNER_TOP_RIGHT = 2,
+    CORNER_BOTTOM_RIGHT = 3,
+};
 
 class FriendScene : public Scene, public Brask::DataListener {
 public:

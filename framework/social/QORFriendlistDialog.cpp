@@ -26,9 +26,8 @@ Brask::String FriendlistDialog::Text(const char* key, const char* fallback) cons
 
 Brask::Ptr<UITextButton> FriendlistDialog::MakeButton(const Settings& settings, const char* key,
                                                      const char* fallback) {
-    Brask::Ptr<UITextButton> button(
-        new UITextButton(Text(key, fallback).c_str(), settings.buttonTexture.c_str(), UITextArea::FIT_SHRINK_IF_OVERFLOW,
-                         nullptr));
+    Brask::Ptr<UITextButton> button(new UITextButton(Text(key, fallback).c_str(), settings.buttonTexture.c_str(),
+                                                     UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr));
     button->RegisterListener(UIButtonEvent::CLASS_NAME, this);
     button->SetBgType(settings.buttonBgType);
     if (settings.buttonFontSizeScale > 0)

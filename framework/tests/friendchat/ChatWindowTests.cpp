@@ -27,7 +27,11 @@ protected:
         Window()->SetSize(1200, 1400);
         Ticks(2);
     }
-    void Type(const char* text) { Window()->GetInputBox()->onBufferChange(text, int(strlen(text)), int(strlen(text)), 0, 0); }
+    // As the platform's text input reports what was typed.
+    void Type(const char* text) {
+        const int length = int(strlen(text));
+        Window()->GetInputBox()->onBufferChange(text, length, length, 0, 0);
+    }
     void PressSend() {
         ASSERT_TRUE(Window()->GetSendButton());
         Tap(*Window()->GetSendButton());
