@@ -219,6 +219,9 @@ void InstallNewsFeatures(Server& server);
 // the new events relayed to them (TestServerSpectate.cpp). Installed after
 // the session features.
 void InstallSpectateFeatures(Server& server);
+// The account host's "/api/tournamentsinfo/<user id>", answered as the
+// "tournaments" command set it (TestServerTournaments.cpp).
+void InstallTournamentsFeatures(Server& server);
 
 // The framework tests' counter event (type 400101 of the game's
 // application), so that their online games relay through the server.

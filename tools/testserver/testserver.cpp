@@ -122,5 +122,6 @@ int main(int argc, char** argv)
     TestServer::InstallSpectateFeatures(server);
     TestServer::InstallLobbyInfoFeatures(server);
     TestServer::InstallUserFindFeatures(server);
+    TestServer::InstallTournamentsFeatures(server);
     return server.Run();
 }

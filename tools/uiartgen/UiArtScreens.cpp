@@ -224,6 +224,12 @@ const TablePicture kPictures[] = {
     {"settings/speed_async_standard.png", 120, 120, Style::Token, kGreen, Mark::Lines},
     {"settings/speed_async_long.png", 120, 120, Style::Token, kBlue, Mark::Lines},
     {"settings/speed_endless.png", 120, 120, Style::Token, kWood, Mark::Ring},
+    // The friend list: the icons of the maker's games a friend plays, and
+    // the mark of a friend dragged out of the list.
+    {"appsIcons/fm.png", 100, 100, Style::Token, kGreen, Mark::Star},
+    {"appsIcons/vurn.png", 100, 100, Style::Token, kGold, Mark::Star},
+    {"appsIcons/omberlin.png", 100, 100, Style::Token, kBlue, Mark::Star},
+    {"lobby/friendly_lobby/check_ingame.png", 64, 64, Style::Token, kGreen, Mark::Check},
 };
 
 // The main menu's page arrows, 350 x 194 as the menu draws them: a dark
