@@ -5,6 +5,7 @@
 // refresh, the deferred scene changes, the running session, saved games and
 // the headless switch.
 #include "BraskResource.h"
+#include "BraskEvents.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClientStatus.h"
 #include "QORGame.h"
@@ -297,7 +298,8 @@ public:
     // on a system without a store for the game, as this one.
     bool RateUsExecLink() { return false; }
 
-    bool IsAbleToHideLoadingScene() override { return loadingSceneMayHide; }
+    // Also kept while the reload scene waits for the server's session.
+    bool IsAbleToHideLoadingScene() override;
     void SetAbleToHideLoadingScene(bool value) { loadingSceneMayHide = value; }
     bool GetEditMode() const { return editMode; }
     void SetEditMode(bool value) { editMode = value; }
@@ -437,7 +439,20 @@ public:
     const Brask::NetClientStatus& GetLastNetStatus() const { return lastNetStatus; }
     bool IsConnectionErrorShown() const { return connectionErrorShown; }
 
+    // ---- in-game chat of the online game ----
+    // The chat lines of the running game as their events are processed,
+    // kept until the game is cleaned up; the friend list's game chat shows
+    // them. Forwarding is on from construction.
+    void AddChatEventToIngameChat(const Brask::Ptr<Brask::EventChatMessage>& message);
+    const std::vector<Brask::Ptr<Brask::EventChatMessage>>& GetIngameChatMessages() const { return ingameChatMessages; }
+    bool IsIngameChatForwarding() const { return ingameChatForwarding; }
+    void SetIngameChatForwarding(bool on) { ingameChatForwarding = on; }
+    void ClearIngameChat();
+
 private:
+    std::vector<Brask::Ptr<Brask::EventChatMessage>> ingameChatMessages;
+    bool ingameChatForwarding = true;
+
     void SignInCallback(const char* service, bool gameCenter);
     Brask::NetClientStatus lastNetStatus;
 };
