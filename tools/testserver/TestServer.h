@@ -203,6 +203,10 @@ std::map<std::string, std::string> ParseFormBody(const std::string& body);
 // command "analytics_received" reads them back.
 void InstallAnalyticsFeatures(Server& server);
 
+// The account host's "/api/tournamentsinfo/<user id>", answered as the
+// "tournaments" command set it (TestServerTournaments.cpp).
+void InstallTournamentsFeatures(Server& server);
+
 // The framework tests' counter event (type 400101 of the game's
 // application), so that their online games relay through the server.
 bool RegisterTestEvents();

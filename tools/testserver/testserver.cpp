@@ -118,5 +118,6 @@ int main(int argc, char** argv)
     TestServer::InstallNoticeFeatures(server);
     TestServer::InstallAnalyticsFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
+    TestServer::InstallTournamentsFeatures(server);
     return server.Run();
 }

@@ -214,6 +214,12 @@ const TablePicture kPictures[] = {
     {"statistics/images/vurn_statistics_icon_ai_easy-medium.png", 96, 96, Style::Token, kBlue, Mark::Ring},
     {"statistics/images/vurn_statistics_icon_ai_easy-hard.png", 96, 96, Style::Token, kPurple, Mark::Ring},
     {"statistics/images/vurn_statistics_icon_ai_medium-hard.png", 96, 96, Style::Token, kRed, Mark::Ring},
+    // The friend list: the icons of the maker's games a friend plays, and
+    // the mark of a friend dragged out of the list.
+    {"appsIcons/fm.png", 100, 100, Style::Token, kGreen, Mark::Star},
+    {"appsIcons/vurn.png", 100, 100, Style::Token, kGold, Mark::Star},
+    {"appsIcons/omberlin.png", 100, 100, Style::Token, kBlue, Mark::Star},
+    {"lobby/friendly_lobby/check_ingame.png", 64, 64, Style::Token, kGreen, Mark::Check},
 };
 
 // The main menu's page arrows, 350 x 194 as the menu draws them: a dark
