@@ -424,6 +424,14 @@ protected:
     void RegisterServerAnswerListeners();
     Brask::Ptr<Brask::HttpRequest> connectedAccountsRequest;
     std::unique_ptr<Brask::Timer> liveStartTimer;
+
+    // ---- windows the lobby asks the game for (the game supplies them) ----
+public:
+    // A user's online profile; nothing in the framework.
+    virtual void ShowProfileWindow(int /*userId*/) {}
+    // A help text with an action that switches the hints off; nothing in
+    // the framework.
+    virtual void ShowHintWindow(const Brask::String& /*text*/, const std::function<void()>& /*doNotShowAgain*/) {}
 };
 
 // The platform services' callbacks: the user data is the game object.
