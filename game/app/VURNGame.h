@@ -448,6 +448,8 @@ public:
     bool IsIngameChatForwarding() const { return ingameChatForwarding; }
     void SetIngameChatForwarding(bool on) { ingameChatForwarding = on; }
     void ClearIngameChat();
+    // The panel whoever shows it owns; the game only points at it.
+    void SetFriendList(QOR::FriendList* panel) { friendList = panel; }
 
 private:
     std::vector<Brask::Ptr<Brask::EventChatMessage>> ingameChatMessages;

@@ -1,9 +1,10 @@
 // The chat lines of an online game travel in its event stream: a line this
 // device sends is processed at once, the other players' as they arrive, and
-// each goes to the game's in-game chat.
+// each goes to the game's in-game chat and to the friend list's game chat.
 #include "BraskBaseGame.h"
 #include "BraskConsoleLog.h"
 #include "BraskEvents.h"
+#include "QORFriendList.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 
@@ -20,8 +21,11 @@ void GameSession::ProcessChatMessage(Brask::Ptr<Brask::EventChatMessage> message
         return;
     }
     Game* owner = dynamic_cast<Game*>(game ? game : Brask::GetGame());
-    if (owner && owner->IsIngameChatForwarding())
-        owner->AddChatEventToIngameChat(message);
+    if (!owner || !owner->IsIngameChatForwarding())
+        return;
+    owner->AddChatEventToIngameChat(message);
+    if (QOR::FriendList* panel = owner->GetFriendList())
+        panel->ProcessChatMessage(message.get());
 }
 
 } // namespace VURN

@@ -6,6 +6,8 @@
 #include "BraskNetMessageConfig.h"
 #include "QORChatMessages.h"
 #include "QORClientConnectedMsg.h"
+#include "QORFriendList.h"
+#include "QORFriendListSettings.h"
 #include "QOROnlineSessionDescription.h"
 #include "QORScene.h"
 #include "s3eFirebase.h"
@@ -66,6 +68,20 @@ TEST_F(OnlineSessionCreation, TheDescriptionsSettingsShapeTheGame) {
     EXPECT_FALSE(printed->IsSpectate());
     for (Brask::Ptr<QOR::EventSession> built : {made, plain})
         static_cast<VURN::GameSession*>(built.get())->CleanUp();
+}
+
+TEST_F(OnlineSessionCreation, TheFriendListsGameChatFollowsTheCreatedSession) {
+    Brask::Ptr<QOR::FriendList> panel(new QOR::FriendList(QOR::FriendList::CreateDefaultSettings().get(), false));
+    game->SetFriendList(panel.get());
+    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(describedSession(R"(
+        seed: 9
+        sessionID: 42
+        users: [{userID: 5, login: ann}, {userID: 6, login: bob}]
+    )"));
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(panel->IsCurrentSession(Brask::SessionId(42)));
+    static_cast<VURN::GameSession*>(made.get())->CleanUp();
+    game->SetFriendList(nullptr);
 }
 
 TEST_F(OnlineSessionCreation, ADescriptionThatSeatsNoPlayableGameIsRefused) {
