@@ -103,7 +103,7 @@ public:
                 clock.turnStartMs = now;
                 clock.timeoutMs = timeMs;
             }
-            postStartTurn(session, users);
+            postStartTurn(session, users, now);
         } else {
             for (int id : users)
                 endTurn(turns.users[id], now);
@@ -230,9 +230,10 @@ private:
         return nullptr;
     }
 
-    void postStartTurn(Session& session, const std::vector<int>& users)
+    // At the turn's own start time: a later reading of the clock would
+    // announce a second less under load.
+    void postStartTurn(Session& session, const std::vector<int>& users, long long now)
     {
-        const long long now = book->now();
         QOR::LobbyStartTurnUpdate update;
         update.SetSessionId(Brask::SessionId(session.id));
         for (int id : users) {
