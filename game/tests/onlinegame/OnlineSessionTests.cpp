@@ -84,6 +84,32 @@ TEST_F(OnlineSessionCreation, TheFriendListsGameChatFollowsTheCreatedSession) {
     game->SetFriendList(nullptr);
 }
 
+TEST_F(OnlineSessionCreation, TheGamesChatTakesTheSessionsOwnLinesWhileForwardingUntilTheGameIsLeft) {
+    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(describedSession(R"(
+        seed: 9
+        sessionID: 42
+        users: [{userID: 5, login: ann}, {userID: 6, login: bob}]
+    )"));
+    ASSERT_TRUE(made);
+    game->changeGameSession(Brask::Ptr<Brask::GameSession>(made.get()), true);
+    struct Case {
+        int sessionId;
+        bool forwarding;
+        size_t lines;
+    } cases[] = {{42, true, 1}, {43, true, 1}, {42, false, 1}, {42, true, 2}};
+    for (const Case& c : cases) {
+        Brask::Ptr<Brask::EventChatMessage> line(new Brask::EventChatMessage());
+        line->sessionId = c.sessionId;
+        line->text = "hi";
+        game->SetIngameChatForwarding(c.forwarding);
+        made->ProcessChatMessage(line);
+        EXPECT_EQ(game->GetIngameChatMessages().size(), c.lines) << c.sessionId << " " << c.forwarding;
+    }
+    game->KickThisPlayerFromSession();
+    game->update(16);
+    EXPECT_TRUE(game->GetIngameChatMessages().empty()) << "the next game's chat starts empty";
+}
+
 TEST_F(OnlineSessionCreation, ADescriptionThatSeatsNoPlayableGameIsRefused) {
     struct Row {
         const char* name;
