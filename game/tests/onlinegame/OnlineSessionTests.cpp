@@ -23,6 +23,15 @@ QOR::OnlineSessionDescription describedSession(const std::string& yaml) {
     return QOR::OnlineSessionDescription(tree);
 }
 
+// Session 42 of two users, with nothing else described.
+QOR::OnlineSessionDescription duelOf42() {
+    return describedSession(R"(
+        seed: 9
+        sessionID: 42
+        users: [{userID: 5, login: ann}, {userID: 6, login: bob}]
+    )");
+}
+
 class OnlineSessionCreation : public SessionTest::SessionWorld {};
 
 } // namespace
@@ -73,11 +82,7 @@ TEST_F(OnlineSessionCreation, TheDescriptionsSettingsShapeTheGame) {
 TEST_F(OnlineSessionCreation, TheFriendListsGameChatFollowsTheCreatedSession) {
     Brask::Ptr<QOR::FriendList> panel(new QOR::FriendList(QOR::FriendList::CreateDefaultSettings().get(), false));
     game->SetFriendList(panel.get());
-    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(describedSession(R"(
-        seed: 9
-        sessionID: 42
-        users: [{userID: 5, login: ann}, {userID: 6, login: bob}]
-    )"));
+    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(duelOf42());
     ASSERT_TRUE(made);
     EXPECT_TRUE(panel->IsCurrentSession(Brask::SessionId(42)));
     static_cast<VURN::GameSession*>(made.get())->CleanUp();
@@ -85,11 +90,7 @@ TEST_F(OnlineSessionCreation, TheFriendListsGameChatFollowsTheCreatedSession) {
 }
 
 TEST_F(OnlineSessionCreation, TheGamesChatTakesTheSessionsOwnLinesWhileForwardingUntilTheGameIsLeft) {
-    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(describedSession(R"(
-        seed: 9
-        sessionID: 42
-        users: [{userID: 5, login: ann}, {userID: 6, login: bob}]
-    )"));
+    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(duelOf42());
     ASSERT_TRUE(made);
     game->changeGameSession(Brask::Ptr<Brask::GameSession>(made.get()), true);
     struct Case {
