@@ -298,8 +298,7 @@ public:
     // on a system without a store for the game, as this one.
     bool RateUsExecLink() { return false; }
 
-    // Also kept while the reload scene waits for the server's session.
-    bool IsAbleToHideLoadingScene() override;
+    bool IsAbleToHideLoadingScene() override { return loadingSceneMayHide; }
     void SetAbleToHideLoadingScene(bool value) { loadingSceneMayHide = value; }
     bool GetEditMode() const { return editMode; }
     void SetEditMode(bool value) { editMode = value; }

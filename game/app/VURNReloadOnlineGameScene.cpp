@@ -2,7 +2,8 @@
 
 #include "BraskBaseGame.h"
 #include "BraskNetClient.h"
-#include "VURNGame.h"
+#include "VURNLabel.h"
+#include "VURNLoadingScene.h"
 
 namespace VURN {
 
@@ -12,16 +13,12 @@ bool ReloadOnlineGameScene::Is(const char* className) const {
     return className == CLASS_NAME || QOR::Scene::Is(className);
 }
 
-// The scene draws nothing: the loading scene of the change to it stays
-// over the screen until the loaded game, or the way back after an error,
-// replaces it.
-bool Game::IsAbleToHideLoadingScene() {
-    Brask::Ptr<Brask::BaseScene> current = getCurrentScene();
-    return loadingSceneMayHide && !(current && current->Is(ReloadOnlineGameScene::CLASS_NAME));
-}
-
 void ReloadOnlineGameScene::loadResources() {
     QOR::Scene::loadResources();
+    // The game's loading picture and line while the server answers; the
+    // connection overlay, when it comes, stands above them.
+    Brask::Ptr<QOR::Area> splash = LoadingScene::CoverWithSplash(*rootArea);
+    LoadingScene::AddLoadingLine(*splash, rootArea->GetWidth());
     requestSession();
 }
 
