@@ -5,6 +5,7 @@
 // refresh, the deferred scene changes, the running session, saved games and
 // the headless switch.
 #include "BraskResource.h"
+#include "BraskEvents.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClientStatus.h"
 #include "QORGame.h"
@@ -443,8 +444,22 @@ public:
     // The window in which the player types or pastes the code of a session
     // to watch, over the current scene; null without a scene.
     Brask::Ptr<SpectateInputWindow> ShowSpectateInputWindow();
+    // ---- in-game chat of the online game ----
+    // The chat lines of the running game as their events are processed,
+    // kept until the game is cleaned up; the friend list's game chat shows
+    // them. Forwarding is on from construction.
+    void AddChatEventToIngameChat(const Brask::Ptr<Brask::EventChatMessage>& message);
+    const std::vector<Brask::Ptr<Brask::EventChatMessage>>& GetIngameChatMessages() const { return ingameChatMessages; }
+    bool IsIngameChatForwarding() const { return ingameChatForwarding; }
+    void SetIngameChatForwarding(bool on) { ingameChatForwarding = on; }
+    void ClearIngameChat();
+    // The panel whoever shows it owns; the game only points at it.
+    void SetFriendList(QOR::FriendList* panel) { friendList = panel; }
 
 private:
+    std::vector<Brask::Ptr<Brask::EventChatMessage>> ingameChatMessages;
+    bool ingameChatForwarding = true;
+
     void SignInCallback(const char* service, bool gameCenter);
     Brask::NetClientStatus lastNetStatus;
 };

@@ -8,6 +8,7 @@
 #include "BraskNetPlayersInfo.h"
 #include "QORChatMessages.h"
 #include "QORClientConnectedMsg.h"
+#include "QORFriendList.h"
 #include "QOROnlineSessionDescription.h"
 #include "VURNMenuScene1.h"
 #include "s3eFirebase.h"
@@ -97,6 +98,8 @@ Brask::Ptr<QOR::EventSession> Game::CreateOnlineSession(const QOR::OnlineSession
         return nullptr;
     }
     config->agesToPlay = 3;
+    if (friendList)
+        friendList->EnableInGameChat(session.get());
     return Brask::Ptr<QOR::EventSession>(session.get());
 }
 

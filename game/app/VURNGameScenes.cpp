@@ -107,6 +107,8 @@ void Game::GameCleanUp() {
     changeGameSession(nullptr, true);
     if (Brask::NetClient* client = GetNetClient())
         client->SetLastSessionEventID(-1);
+    // The next game's chat starts empty.
+    ClearIngameChat();
 }
 
 void Game::OpenMainMenu() {

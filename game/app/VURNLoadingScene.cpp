@@ -20,12 +20,8 @@ LoadingScene::~LoadingScene() { loadingText = nullptr; }
 
 bool LoadingScene::Is(const char* className) const { return className == CLASS_NAME || QOR::Scene::Is(className); }
 
-void LoadingScene::loadResources() {
-    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
-    if (manager)
-        manager->SetCurrentGroup(RG_COMMON);
-    QOR::Scene::loadResources();
-    const float width = rootArea->GetWidth(), height = rootArea->GetHeight();
+Brask::Ptr<QOR::Area> LoadingScene::CoverWithSplash(QOR::Area& root) {
+    const float width = root.GetWidth(), height = root.GetHeight();
     Brask::Ptr<QOR::Area> splash(new QOR::Area("loading.jpg", QOR::Area::BgImage));
     const float imageWidth = splash->GetWidth() > 0 ? splash->GetWidth() : width;
     const float imageHeight = splash->GetHeight() > 0 ? splash->GetHeight() : height;
@@ -38,21 +34,34 @@ void LoadingScene::loadResources() {
     splash->SetPivot(0.5f, 0.5f);
     splash->SetDrawLayer(7);
     splash->SetAnimLayer(7);
-    rootArea->Add(splash, width / 2, imageHeight * scale * 0.5f);
-    if (firstLoad) {
+    root.Add(splash, width / 2, imageHeight * scale * 0.5f);
+    return splash;
+}
+
+Brask::Ptr<Label> LoadingScene::AddLoadingLine(QOR::Area& splash, float screenWidth) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
+    const Brask::String text = common ? common->GetText("loading_scene_text") : Brask::String();
+    Brask::Ptr<Label> line(new Label(text.c_str(), screenWidth - 400, 350, Label::STYLE_NOTE, 800, 50));
+    line->SetFontSize2Scale(100);
+    line->SetHAlign(Brask::TextStyle::H_CENTER);
+    splash.Add(line);
+    line->CenterX();
+    line->CenterY();
+    line->SetY(kLoadingLineY);
+    return line;
+}
+
+void LoadingScene::loadResources() {
+    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    if (manager)
+        manager->SetCurrentGroup(RG_COMMON);
+    QOR::Scene::loadResources();
+    Brask::Ptr<QOR::Area> splash = CoverWithSplash(*rootArea);
+    if (firstLoad)
         firstLoad = false;
-    } else {
-        Game* game = GetVURNGame();
-        Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
-        const Brask::String text = common ? common->GetText("loading_scene_text") : Brask::String();
-        loadingText = new Label(text.c_str(), width - 400, 350, Label::STYLE_NOTE, 800, 50);
-        loadingText->SetFontSize2Scale(100);
-        loadingText->SetHAlign(Brask::TextStyle::H_CENTER);
-        splash->Add(loadingText);
-        loadingText->CenterX();
-        loadingText->CenterY();
-        loadingText->SetY(kLoadingLineY);
-    }
+    else
+        loadingText = AddLoadingLine(*splash, rootArea->GetWidth());
     if (manager)
         manager->SetCurrentGroup(Brask::RG_DEFAULT);
 }

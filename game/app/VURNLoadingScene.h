@@ -23,6 +23,11 @@ public:
 
     Label* GetLoadingText() const { return loadingText.get(); }
 
+    // The splash picture over the whole of `root`, top edge at the top, and
+    // the loading line on it; the reload of an online game shows them too.
+    static Brask::Ptr<QOR::Area> CoverWithSplash(QOR::Area& root);
+    static Brask::Ptr<Label> AddLoadingLine(QOR::Area& splash, float screenWidth);
+
 private:
     Brask::Ptr<Label> loadingText;
     bool firstLoad = true;

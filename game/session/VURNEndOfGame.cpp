@@ -448,7 +448,10 @@ void GameSession::EndOfGame::StepResults() {
     HandStatsOver(*session, online, !scenario.isEmpty());
 
     if (headless || !online || session->IsSpectate()) {
-        // A headless run ends here: there is no server to tell.
+        // Nobody waits for the rank at a headless table, but the server of
+        // a played online game still learns its result.
+        if (headless && online && !session->IsSpectate())
+            SendEndGameInfoEvent();
         if (scenario.isEmpty() || headless) {
             step = kOfflineResults;
         } else {

@@ -715,6 +715,8 @@ public:
     bool IsChatEnabled() override;
     // A spectator stays when the spectated seat goes to the computer.
     bool LeaveSessionWhenThisPlayerReplacedByAI() override;
+    // A chat line of this session goes to the game's in-game chat.
+    void ProcessChatMessage(Brask::Ptr<Brask::EventChatMessage> message) override;
     // Watching an online game that is still running, as someone.
     bool IsAbleToEndSpectate() const;
     // The card lies on that player's exclusive stack; asking about a player
@@ -850,6 +852,7 @@ protected:
     int32_t reserveResetAge = 0;
     bool zoomedForActivity = false;
     bool playerTimersReady = false;
+    bool timeParametersSent = false;
     bool spectatePaused = false;
     bool hotSeatReloadPending = false;
     Brask::Ptr<Brask::Config> reloadAttempts;

@@ -281,6 +281,13 @@ bool GameSession::StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*
             reserveResetAge = age;
         }
     }
+    // The server times each turn with the session's reserve, so it learns
+    // the time parameters before the game's first turn is announced; every
+    // device that announces it sends them, whichever is online first.
+    if (!timeParametersSent && round <= 1 && !IsLoading()) {
+        SendGameTimeParametersConfigEvent();
+        timeParametersSent = true;
+    }
     SendStartTurnConfigEvent(1, starting, type, nullptr, reset);
     return true;
 }

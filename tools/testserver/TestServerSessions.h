@@ -33,7 +33,8 @@ struct SessionTurns {
     long long timeForPollSeconds = -1;
     int timeParametersNumber = 0;      // "message_number" of the last ones
     std::map<int, TurnUser> users;     // by user id
-    std::vector<Brask::Ptr<Brask::Config>> finalizeStats; // "stats" of each finalize
+    std::vector<Brask::Ptr<Brask::Config>> finalizeStats; // "stats" of the finalize kept
+    std::vector<int> timeParametersFrom; // user ids that sent the time parameters
 };
 
 struct InfoStamp {

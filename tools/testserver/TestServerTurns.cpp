@@ -35,8 +35,9 @@ std::vector<int> turnUsersOf(Brask::ConfigMapping& data)
     return users;
 }
 
-// The numbered key of the time parameters travels in an attached object.
-int messageNumberOf(Brask::ConfigMapping& data)
+// The numbered key of the time parameters travels in an attached object,
+// or, in the client's form, beside the message's data.
+int messageNumberOf(Brask::ConfigMapping& message, Brask::ConfigMapping& data)
 {
     if (data.HasKey("message_number"))
         return data.GetValueAsInt("message_number", 0);
@@ -47,7 +48,7 @@ int messageNumberOf(Brask::ConfigMapping& data)
                 if (object.HasKey("message_number"))
                     return object.GetValueAsInt("message_number", 0);
             }
-    return 0;
+    return message.GetValueAsInt("message_number", 0);
 }
 
 long long reserveLeftMs(const TurnUser& clock, long long now)
@@ -79,7 +80,11 @@ public:
         SessionTurns& turns = session->turns;
         turns.timeReserveSeconds = std::max(0LL, data->GetValueAsLLInt("time_reserve", 0));
         turns.timeForPollSeconds = std::max(0LL, data->GetValueAsLLInt("time_for_poll", 0));
-        turns.timeParametersNumber = messageNumberOf(*data);
+        turns.timeParametersNumber = messageNumberOf(message, *data);
+        const int sender = SessionUserId(*book, user);
+        if (std::find(turns.timeParametersFrom.begin(), turns.timeParametersFrom.end(), sender) ==
+            turns.timeParametersFrom.end())
+            turns.timeParametersFrom.push_back(sender);
     }
 
     void turnTaken(Session& session, Brask::ConfigMapping& data, bool starts)
@@ -110,6 +115,12 @@ public:
 
     void finalized(Session& session, Brask::ConfigMapping& data)
     {
+        // Every member's client reports the same end; the first report is
+        // the session's result.
+        if (!session.turns.finalizeStats.empty()) {
+            Log("session " + std::to_string(session.id) + ": a further finalize kept out");
+            return;
+        }
         session.turns.finalizeStats.push_back(data.HasSeq("stats") ? data.GetValue("stats")
                                                                     : Brask::Ptr<Brask::Config>(new Brask::ConfigSequence()));
         QOR::LobbyStatusUpdate status;
@@ -149,6 +160,10 @@ public:
         answer->Set("time_reserve", turns.timeReserveSeconds);
         answer->Set("time_for_poll", turns.timeForPollSeconds);
         answer->Set("message_number", turns.timeParametersNumber);
+        Brask::Ptr<Brask::ConfigSequence> senders = new Brask::ConfigSequence();
+        for (int id : turns.timeParametersFrom)
+            senders->AddScalar(id);
+        answer->Add("time_parameters_from", senders.get());
         Brask::Ptr<Brask::ConfigSequence> users = new Brask::ConfigSequence();
         for (const auto& [id, clock] : turns.users) {
             Brask::Ptr<Brask::ConfigMapping> entry = new Brask::ConfigMapping();

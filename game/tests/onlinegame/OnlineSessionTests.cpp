@@ -6,6 +6,8 @@
 #include "BraskNetMessageConfig.h"
 #include "QORChatMessages.h"
 #include "QORClientConnectedMsg.h"
+#include "QORFriendList.h"
+#include "QORFriendListSettings.h"
 #include "QOROnlineSessionDescription.h"
 #include "QORScene.h"
 #include "s3eFirebase.h"
@@ -19,6 +21,15 @@ namespace {
 QOR::OnlineSessionDescription describedSession(const std::string& yaml) {
     Brask::Ptr<Brask::Config> tree = SessionTest::Yaml(yaml);
     return QOR::OnlineSessionDescription(tree);
+}
+
+// Session 42 of two users, with nothing else described.
+QOR::OnlineSessionDescription duelOf42() {
+    return describedSession(R"(
+        seed: 9
+        sessionID: 42
+        users: [{userID: 5, login: ann}, {userID: 6, login: bob}]
+    )");
 }
 
 class OnlineSessionCreation : public SessionTest::SessionWorld {};
@@ -66,6 +77,38 @@ TEST_F(OnlineSessionCreation, TheDescriptionsSettingsShapeTheGame) {
     EXPECT_FALSE(printed->IsSpectate());
     for (Brask::Ptr<QOR::EventSession> built : {made, plain})
         static_cast<VURN::GameSession*>(built.get())->CleanUp();
+}
+
+TEST_F(OnlineSessionCreation, TheFriendListsGameChatFollowsTheCreatedSession) {
+    Brask::Ptr<QOR::FriendList> panel(new QOR::FriendList(QOR::FriendList::CreateDefaultSettings().get(), false));
+    game->SetFriendList(panel.get());
+    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(duelOf42());
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(panel->IsCurrentSession(Brask::SessionId(42)));
+    static_cast<VURN::GameSession*>(made.get())->CleanUp();
+    game->SetFriendList(nullptr);
+}
+
+TEST_F(OnlineSessionCreation, TheGamesChatTakesTheSessionsOwnLinesWhileForwardingUntilTheGameIsLeft) {
+    Brask::Ptr<QOR::EventSession> made = game->CreateOnlineSession(duelOf42());
+    ASSERT_TRUE(made);
+    game->changeGameSession(Brask::Ptr<Brask::GameSession>(made.get()), true);
+    struct Case {
+        int sessionId;
+        bool forwarding;
+        size_t lines;
+    } cases[] = {{42, true, 1}, {43, true, 1}, {42, false, 1}, {42, true, 2}};
+    for (const Case& c : cases) {
+        Brask::Ptr<Brask::EventChatMessage> line(new Brask::EventChatMessage());
+        line->sessionId = c.sessionId;
+        line->text = "hi";
+        game->SetIngameChatForwarding(c.forwarding);
+        made->ProcessChatMessage(line);
+        EXPECT_EQ(game->GetIngameChatMessages().size(), c.lines) << c.sessionId << " " << c.forwarding;
+    }
+    game->KickThisPlayerFromSession();
+    game->update(16);
+    EXPECT_TRUE(game->GetIngameChatMessages().empty()) << "the next game's chat starts empty";
 }
 
 TEST_F(OnlineSessionCreation, ADescriptionThatSeatsNoPlayableGameIsRefused) {

@@ -6,7 +6,11 @@
 #include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
 #include "EngineDriveFixture.h"
+#include "LobbyFiling.h"
+#include "QORLobbyData.h"
+#include "QORMultiplayerSession.h"
 #include "QORProfile.h"
+#include "QORState.h"
 #include "QORProfiles.h"
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
@@ -16,6 +20,7 @@
 #include "VURNPlayer.h"
 #include "netlib.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -108,6 +113,9 @@ protected:
         Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
         profiles->AddProfile(profile.get(), true);
         client.game->SetProfiles(profiles);
+        // The lobby's provider, as the game's start-up makes it: it lists the
+        // user's sessions and carries their updates.
+        client.game->AddDataProvider(new QOR::LobbyData(true, false));
         client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
     }
 
@@ -184,6 +192,36 @@ protected:
         return users;
     }
 
+    Brask::Ptr<Brask::ConfigMapping> turnState() {
+        return control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}");
+    }
+
+    static QOR::LobbyData* lobbyOf(const LoopClient& client) {
+        client.Act();
+        Brask::Ptr<Brask::DataProvider> provider = client.game->GetDataProvider(QOR::LobbyData_ClassName);
+        return provider && provider->Is(QOR::LobbyData_ClassName) ? static_cast<QOR::LobbyData*>(provider.get())
+                                                                  : nullptr;
+    }
+
+    // From now on this device's own seat is played by the computer, as a
+    // seat handed over after a time-out is.
+    static void playOwnSeatByComputer(const LoopClient& client) {
+        VURN::GameSession* running = client.Session();
+        VURN::Player* seat = running->GetThisVURNPlayer();
+        ASSERT_TRUE(seat) << client.login;
+        seat->CreateAI(0);
+        if (Brask::Ptr<QOR::State> state = running->GetCurrentState())
+            state->AddPlayerToProceed(Brask::Ptr<QOR::Player>(seat));
+    }
+
+    // "name: text" of each line of the client's game chat.
+    static std::vector<std::string> chatLines(const LoopClient& client) {
+        std::vector<std::string> lines;
+        for (const Brask::Ptr<Brask::EventChatMessage>& line : client.game->GetIngameChatMessages())
+            lines.push_back(std::string(line->senderName.c_str()) + ": " + line->text.c_str());
+        return lines;
+    }
+
     std::vector<int> eventTypes(const LoopClient& client) {
         std::vector<int> types;
         for (const Brask::Ptr<Brask::BaseEvent>& event : client.Session()->GetEventSaver().GetEvents())
@@ -221,10 +259,24 @@ TEST_F(OnlineGameLoop, BothClientsRunTheStartedLiveGameTheServerTimes) {
     EXPECT_EQ(control("{\"command\":\"turn_state\",\"session\":" + std::to_string(sessionId) + "}")
                   ->GetValueAsInt("state", -1),
               1);
+    // Both devices told the server the session's time parameters before the
+    // first turn, so the first seat's clock holds the reserve too.
+    Brask::Ptr<Brask::ConfigMapping> state = turnState();
+    const int reserve = a.Session()->GetTimeForAction(QOR::EventSession::TPT_RESERVE);
+    EXPECT_GT(reserve, 0);
+    EXPECT_EQ(state->GetValueAsInt("time_reserve", -1), reserve);
+    EXPECT_EQ(state->GetValueAsInt("time_for_poll", -1), a.Session()->GetTimeForAction(QOR::EventSession::TPT_POLL));
+    EXPECT_EQ(state->GetValueAsInt("message_number", -1), 1);
+    std::vector<int> senders;
+    if (state->HasSeq("time_parameters_from"))
+        for (const auto& id : state->GetValueAsSeq("time_parameters_from"))
+            senders.push_back(id->AsInt());
+    std::sort(senders.begin(), senders.end());
+    EXPECT_EQ(senders, (std::vector<int>{std::min(a.userId, b.userId), std::max(a.userId, b.userId)}));
     long long leftMs = -1;
     EXPECT_EQ(onTurnUsers(&leftMs), (std::vector<int>{a.userId}));
-    EXPECT_GT(leftMs, 0);
-    EXPECT_LE(leftMs, 600 * 1000LL);
+    EXPECT_GT(leftMs, reserve * 1000LL);
+    EXPECT_LE(leftMs, (600 + reserve) * 1000LL);
 }
 
 TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient) {
@@ -244,6 +296,10 @@ TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient
     ASSERT_TRUE(FramesUntil([&] { return seatOf(b, a.userId) && seatOf(b, a.userId)->HasAI(); }));
     EXPECT_TRUE(b.Session()->GetThisPlayer()->puppetMaster);
     EXPECT_FALSE(seatOf(b, b.userId)->HasAI());
+    // A's lobby shows its time-out notice when it opens; B's does not.
+    ASSERT_TRUE(lobbyOf(a) && lobbyOf(b));
+    EXPECT_TRUE(FramesUntil([&] { return lobbyOf(a)->IsReplacedByComputer(); }));
+    EXPECT_FALSE(lobbyOf(b)->IsReplacedByComputer());
 
     // The computer's moves for A's seat go through the server and end that
     // turn: B is on turn next.
@@ -261,8 +317,10 @@ TEST_F(OnlineGameLoop, AFreeChatLineReachesTheOtherClientFromItsSender) {
     Brask::Ptr<Brask::Player> sender = a.Session()->GetThisPlayer();
     ASSERT_TRUE(sender);
     a.Session()->SendFreeChatMsg("hi", sender);
-    // On A at once, before the server has it back.
+    // On A at once, before the server has it back, in the log and in A's
+    // game chat.
     EXPECT_EQ(eventTypes(a), (std::vector<int>{(int)Brask::EVENT_CHAT_MESSAGE}));
+    ASSERT_EQ(chatLines(a), (std::vector<std::string>{std::string(sender->GetName().c_str()) + ": hi"}));
 
     ASSERT_TRUE(FramesUntil([&] { return !eventTypes(b).empty(); }));
     Brask::Ptr<Brask::BaseEvent> got = b.Session()->GetEventSaver().GetEvents().front();
@@ -273,6 +331,47 @@ TEST_F(OnlineGameLoop, AFreeChatLineReachesTheOtherClientFromItsSender) {
     EXPECT_EQ(line->senderName, sender->GetName());
     EXPECT_EQ(line->senderUserID, a.userId);
     EXPECT_EQ(eventTypes(a), eventTypes(b)) << "A's own line is not taken twice";
+    // B's game chat shows it from A's name; A's keeps the one line.
+    EXPECT_EQ(chatLines(b), chatLines(a));
+    EXPECT_EQ(b.game->GetIngameChatMessages().front()->senderUserID, a.userId);
+}
+
+TEST_F(OnlineGameLoop, AWholeGameEndsWithOneFinalizeOfBothSeatsAndTheSessionFinishedInBothLobbies) {
+    ASSERT_NO_FATAL_FAILURE(StartSession("{}"));
+    for (LoopClient* client : {&a, &b}) {
+        // Each lobby lists the running session, as after its creation there.
+        ASSERT_TRUE(lobbyOf(*client));
+        LobbyTest::FileSession(*lobbyOf(*client), sessionId, "Duel")->SetState(1);
+        ASSERT_NO_FATAL_FAILURE(playOwnSeatByComputer(*client));
+    }
+    auto finished = [&] { return turnState()->GetValueAsInt("state", -1) == 2; };
+    int frames = 0;
+    ASSERT_TRUE(FramesUntil([&] { return ++frames % 200 == 0 && finished(); }, 240000))
+        << "events on A: " << eventTypes(a).size();
+    // Both clients finish and report; the server keeps the first result.
+    ASSERT_TRUE(FramesUntil([&] {
+        return a.Session()->IsGameFinished() && b.Session()->IsGameFinished();
+    }));
+    FramesUntil([] { return false; }, 500);
+    EXPECT_EQ(eventTypes(a), eventTypes(b));
+
+    Brask::Ptr<Brask::ConfigMapping> state = turnState();
+    ASSERT_TRUE(state->HasSeq("finalize_stats"));
+    const auto& results = state->GetValueAsSeq("finalize_stats");
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results.front()->IsSeq());
+    std::vector<int> statUsers;
+    for (const auto& stat : results.front()->AsSequence().GetItems())
+        statUsers.push_back(stat->AsMapping().GetValueAsInt("userID", 0));
+    EXPECT_EQ(statUsers, (std::vector<int>{a.userId, b.userId}));
+
+    for (LoopClient* client : {&a, &b}) {
+        QOR::LobbyData* lobby = lobbyOf(*client);
+        ASSERT_TRUE(lobby) << client->login;
+        Brask::Ptr<QOR::MultiplayerSession> record = lobby->GetSession(Brask::SessionId(sessionId));
+        ASSERT_TRUE(record) << client->login;
+        EXPECT_EQ(record->GetState(), 2) << client->login;
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 # Two signed-in game objects play one online game over vurn-testserver:
-# the same events on both, the server's turns, time-outs and results.
+# the same events on both, the server's turns, time-outs and results; a
+# whole game takes over a minute.
+set(suite_cost 120)
 vurn_online_suite(${suite_target})
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/drives
-                           ${PROJECT_SOURCE_DIR}/platform/source/generic)
+                           ${PROJECT_SOURCE_DIR}/platform/source/generic
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support)

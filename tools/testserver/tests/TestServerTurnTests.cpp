@@ -122,6 +122,11 @@ TEST_F(Sessions, TheFinalizeMessageFinishesTheSessionWithItsResults)
         EXPECT_EQ((*status)["status"].AsInt(), 2);
         EXPECT_EQ((*status)["sessionID"].AsInt(), session);
     }
+    // The other member's client reports the same end: its answer comes, the
+    // first result stays the session's one.
+    b.sendConfig(typedMessage("VURN_VURNFinalizeGameSessionMessage",
+                              "{\"sessionID\":" + id + R"(,"stats":[{"userID":2,"login":"b","score":99}]})"));
+    ASSERT_TRUE(b.answerTo("BRASK_ServerUpdateUserRankResponseMessage", keep));
     auto state = turnState(session);
     EXPECT_EQ((*state)["state"].AsInt(), 2);
     ASSERT_EQ((*state)["finalize_stats"].GetSize(), 1);
