@@ -76,6 +76,14 @@ Brask::Ptr<FriendListSettings> FriendList::CreateDefaultSettings() {
     const Brask::String font = manager && manager->GetDefaultFont() ? manager->GetDefaultFont() : "";
     for (Brask::String* field : {&s->nameFont, &s->rowSubtextFont, &s->tabFont, &s->chatLineFont, &s->gameFont})
         *field = font;
+    FriendlistDialog::Settings& dialog = s->dialogSettings;
+    dialog.frameTexture = "common/frames/fancy_window.png";
+    dialog.frameBgType = Area::Bg9Patch;
+    dialog.buttonTexture = "common/button_normal.png";
+    dialog.buttonBgType = Area::BgImage;
+    dialog.buttonFontSizeScale = 45;
+    dialog.messageTextColor = CIwColour(0, 0, 0, 255);
+    dialog.buttonTextColor = CIwColour(243, 229, 197, 255);
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "BraskRefCount.h"
 #include "BraskString.h"
 #include "IwColour.h"
+#include "QORFriendlistDialog.h"
 #include "QORStringManager.h"
 
 #include <cstdint>
@@ -104,6 +105,7 @@ public:
     Brask::String closeButtonImage;
     Brask::String sendButtonImage;
     float inputPaddingLeft = 0, inputPaddingTop = 0, inputPaddingRight = 0, inputPaddingBottom = 0;
+    FriendlistDialog::Settings dialogSettings;
     Brask::Ptr<StringManager> stringManager;
     Brask::String gameText1;
     int32_t gameInt2 = 3000;

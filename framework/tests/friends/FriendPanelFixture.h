@@ -56,10 +56,13 @@ class TestPanel : public QOR::FriendList {
 public:
     using FriendList::FriendList;
     Ptr<QOR::UIComponent> CreateChatWindow() override {
+        if (realChatWindow)
+            return FriendList::CreateChatWindow();
         return withChatWindow ? Ptr<QOR::UIComponent>(new QOR::UIComponent(90, 90, 120, 255)) : nullptr;
     }
     float GetUIScaling() override { return scale; }
     bool withChatWindow = true;
+    bool realChatWindow = false; // the framework's chat window in place of the plain one
     float scale = 1.0f;
 };
 
@@ -158,6 +161,7 @@ protected:
     void Open(bool tournaments = false, bool dragOut = false, float scale = 1.0f, bool connect = true) {
         panel = new TestPanel(Settings(tournaments), dragOut);
         panel->scale = scale;
+        panel->realChatWindow = realChatWindow;
         panel->RegisterListener(QOR::UINotifNumberEvent::CLASS_NAME, counts.get());
         panel->RegisterListener(QOR::UIFriendDragEvent::CLASS_NAME, counts.get());
         panel->InitComponents();
@@ -296,6 +300,7 @@ protected:
     }
 
     bool signInAtStart = true; // the active profile signed in as kMe
+    bool realChatWindow = false; // Open makes the panel with the framework's chat window
     Ptr<QOR::StringManager> strings;
     Brask::String buttonImage, circleImage; // the game's pictures, none by default
     int profilesMade = 0;

@@ -11,6 +11,7 @@
 #include "QORLobbyMessages.h"
 #include "QORUserFindAutocomplete.h"
 #include "TestServerClient.h"
+#include "TestServerSignIn.h"
 #include "netlib.h"
 
 #include <gtest/gtest.h>
@@ -56,25 +57,14 @@ protected:
     void SetUp() override {
         signInAtStart = false;
         Fixture::SetUp();
-        ASSERT_TRUE(server().ok) << server().error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
+        TestServerSignIn::Use(*game);
         QOR::RegisterChatMessages();
         QOR::RegisterLobbyMessages();
-        const std::string host = server().baseUrl.substr(std::string("https://").size());
-        game->SetConfig(Brask::Config::LoadFromYamlString(
-            ("version: 4002\nclient_api_version: 350\naccountHost: \"" + host + "\"\n").c_str()));
-        Brask::LoginServer::ResetLoginServerList_internal();
-        Brask::HttpManager::CreateInstance();
         Game().online = true;
     }
     void TearDown() override {
-        Brask::currentGame = game.get();
-        if (game && game->GetNetClient())
-            game->GetNetClient()->CloseConnectionInternal();
+        TestServerSignIn::Release(game.get());
         others.clear();
-        Brask::HttpManager::DestroyInstance();
-        qorhttp_set_extra_root_certificates(nullptr);
-        Brask::LoginServer::ResetLoginServerList_internal();
         Fixture::TearDown();
     }
     static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
@@ -82,19 +72,8 @@ protected:
     // The game's active profile becomes a new account of the server's, and
     // the game signs in with it through its net client.
     bool SignInOnServer(const std::string& login) {
-        TestServerClient::Reply made = TestServerClient::Control(
-            "{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(login) + ",\"password\":\"pw\"}");
-        EXPECT_EQ(made.status, 200) << made.body;
-        Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = "Player";
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->login = login.c_str();
-        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
-        profile->onlineAccount->loginServerIndex = 0;
-        profile->onlineAccount->termsAgreement = 0;
-        EXPECT_EQ(QOR::Profiles::RESULT_OK, store->AddProfile(profile.get(), true));
         Brask::NetClient* client = game->GetNetClient();
-        return client->OpenConnectionAutomatic(Ptr<Brask::NetClientProfile>(profile.get())) &&
+        return TestServerSignIn::OpenAccount(*game, *store, login) &&
                Pump([&] { return client->GetState() == Brask::NetClient::CONNECTED && panel->IsOnline(); });
     }
     OtherUser& Other(const std::string& name) {
@@ -106,17 +85,7 @@ protected:
     }
     // Frames of the game (net client, HTTP queue, scene) until `done` holds.
     bool Pump(const std::function<bool()>& done, int ms = 10000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Brask::currentGame = game.get();
-            game->GetNetClient()->Update(0);
-            Brask::HttpManager::GetInstance()->update();
-            Update(16);
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return TestServerSignIn::Pump(*game, [&] { Update(16); }, done, ms);
     }
 
     std::vector<std::unique_ptr<OtherUser>> others;
