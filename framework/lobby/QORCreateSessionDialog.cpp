@@ -29,7 +29,7 @@ CIwColour SeatKindColour(MultiplayerLobbyV2::SlotStatus kind) {
     }
 }
 
-using Item = UIBIgPreviewData;
+using ChoiceItem = UIBIgPreviewData;
 
 } // namespace
 
@@ -166,54 +166,54 @@ void CreateSessionDialog::SetSeatChoices(int seat, const std::vector<UIBIgPrevie
 
 void CreateSessionDialog::FillSynchroChoices() {
     SetChoices(synchroDropdown.get(),
-               {Item("Live", "Live", "Like in person, but not. Can have only one live game!", "", ""),
-                Item("Async", "Asynchronous", "Just go away, come back later, I don't care.", "", "")});
+               {ChoiceItem("Live", "Live", "Like in person, but not. Can have only one live game!", "", ""),
+                ChoiceItem("Async", "Asynchronous", "Just go away, come back later, I don't care.", "", "")});
 }
 
 void CreateSessionDialog::FillSpeedChoices() {
     if (SelectedItem(synchroDropdown.get()) == 0)
         SetChoices(speedDropdown.get(),
-                   {Item("SuperFastLive", "Super fast live game", "Super like in SUPERman!!", "", ""),
-                    Item("FastLive", "Fast live game", "Wheeeeeeeeeeeeeee!", "", ""),
-                    Item("NormalLive", "Normal live game", "Who decided what's normal?! Not me!", "", ""),
-                    Item("RelaxLive", "Relaxing live game", "Siesta, senior!", "", "")});
+                   {ChoiceItem("SuperFastLive", "Super fast live game", "Super like in SUPERman!!", "", ""),
+                    ChoiceItem("FastLive", "Fast live game", "Wheeeeeeeeeeeeeee!", "", ""),
+                    ChoiceItem("NormalLive", "Normal live game", "Who decided what's normal?! Not me!", "", ""),
+                    ChoiceItem("RelaxLive", "Relaxing live game", "Siesta, senior!", "", "")});
     else
         SetChoices(speedDropdown.get(),
-                   {Item("SuperFast", "Super fast turn game", "Super like in SUPERman!!", "", ""),
-                    Item("Fast", "Fast turn game", "Wheeeeeeeeeeeeeee!", "", ""),
-                    Item("Slow Fast", "Slow fast turn game", "Faster than normal, but slower then fast!", "", ""),
-                    Item("Normal", "Normal turn game", "Who decided what's normal?! Not me!", "", ""),
-                    Item("Relax", "Relaxing turn game", "Siesta, senior!", "", ""),
-                    Item("Unlimited", "Neverending story", "Falco! Fly!!", "", "")});
+                   {ChoiceItem("SuperFast", "Super fast turn game", "Super like in SUPERman!!", "", ""),
+                    ChoiceItem("Fast", "Fast turn game", "Wheeeeeeeeeeeeeee!", "", ""),
+                    ChoiceItem("Slow Fast", "Slow fast turn game", "Faster than normal, but slower then fast!", "", ""),
+                    ChoiceItem("Normal", "Normal turn game", "Who decided what's normal?! Not me!", "", ""),
+                    ChoiceItem("Relax", "Relaxing turn game", "Siesta, senior!", "", ""),
+                    ChoiceItem("Unlimited", "Neverending story", "Falco! Fly!!", "", "")});
     Select(speedDropdown.get(), 2);
 }
 
 void CreateSessionDialog::FillSlot1Choices() {
-    SetSeatChoices(0, {Item("Yourself", "Yourself", "Gotta play your own battles man!", "", "")}, 0);
+    SetSeatChoices(0, {ChoiceItem("Yourself", "Yourself", "Gotta play your own battles man!", "", "")}, 0);
 }
 
 void CreateSessionDialog::FIllSlot2Choices() {
     SetSeatChoices(1,
-                   {Item("Required", "Required", "This is no singleplayer fool!", "", ""),
-                    Item("Reserved", "Reserved", "Got someone specific to kick your ass?", "", "")},
+                   {ChoiceItem("Required", "Required", "This is no singleplayer fool!", "", ""),
+                    ChoiceItem("Reserved", "Reserved", "Got someone specific to kick your ass?", "", "")},
                    0);
 }
 
 void CreateSessionDialog::FillSlot3Choices() {
     SetSeatChoices(2,
-                   {Item("Required", "Required", "Think you can handle this?", "", ""),
-                    Item("Optional", "Optional", "Not so sure anymore?", "", ""),
-                    Item("Reserved", "Reserved", "Knowing the name in advance won't help you win.", "", ""),
-                    Item("Closed", "Closed", "Can't handle more than one? Pfff!", "", "")},
+                   {ChoiceItem("Required", "Required", "Think you can handle this?", "", ""),
+                    ChoiceItem("Optional", "Optional", "Not so sure anymore?", "", ""),
+                    ChoiceItem("Reserved", "Reserved", "Knowing the name in advance won't help you win.", "", ""),
+                    ChoiceItem("Closed", "Closed", "Can't handle more than one? Pfff!", "", "")},
                    1);
 }
 
 void CreateSessionDialog::FIllSlot4Choices() {
     SetSeatChoices(3,
-                   {Item("Required", "Required", "So you're some big shot now?", "", ""),
-                    Item("Optional", "Optional", "You just can't decide, can you?", "", ""),
-                    Item("Reserved", "Reserved", "Hold your friends close, but enemies closer?", "", ""),
-                    Item("Closed", "Closed", "Haha! chicken!", "", "")},
+                   {ChoiceItem("Required", "Required", "So you're some big shot now?", "", ""),
+                    ChoiceItem("Optional", "Optional", "You just can't decide, can you?", "", ""),
+                    ChoiceItem("Reserved", "Reserved", "Hold your friends close, but enemies closer?", "", ""),
+                    ChoiceItem("Closed", "Closed", "Haha! chicken!", "", "")},
                    1);
 }
 
@@ -403,7 +403,7 @@ void CreateSessionDialog::OpenReservationDialog() {
         return;
     reservationDialog->InitUI();
     reservationDialog->SetBackdrop(0, 0, 0, 120, true);
-    reservationDialog->SetSize(GetWidth() / 3, 400);
+    reservationDialog->SetSize(panel->GetWidth() / 3, 400);
     reservationDialog->RegisterListener(UIDialogSubmitEvent::CLASS_NAME, this);
     reservationDialog->RegisterListener(UIWindowCloseEvent::CLASS_NAME, this);
     Add(Brask::RefCountedPtr<Component>(reservationDialog.get()));

@@ -23,9 +23,17 @@ bool LobbyNetConnected() {
     return game && game->GetNetClient() && game->GetNetClient()->IsConnected();
 }
 
-Brask::Gender GenderOf(const Brask::OnlineAccount* account) {
+// The session owner's account among its users, none when he is not in it.
+const Brask::OnlineAccount* HintOwnerAccount(const MultiplayerSession& session) {
+    const Brask::Ptr<LobbyOnlineAccount> owner = session.GetOnlineUserByID(session.GetOwnerId());
+    return owner ? owner->account.get() : nullptr;
+}
+
+Brask::Gender HintGenderOf(const Brask::OnlineAccount* account) {
     return account ? Brask::Gender(account->gender) : Brask::GENDER_UNKNOWN;
 }
+
+Brask::String HintLoginOf(const Brask::OnlineAccount* account) { return account ? account->login : Brask::String(); }
 
 } // namespace
 
@@ -79,13 +87,11 @@ void MultiplayerLobbyV2::OnSessionJoin() {
     MultiplayerSession* session = sessionDetail ? sessionDetail->GetSession() : nullptr;
     if (!help || !profile || !session)
         return;
-    const Brask::Ptr<LobbyOnlineAccount> owner = session->GetOnlineUserByID(session->GetOwnerId());
-    const Brask::OnlineAccount* account = owner ? owner->account.get() : nullptr;
+    const Brask::OnlineAccount* owner = HintOwnerAccount(*session);
     help->ShowJoinSessionHint(session->IsLive(),
-                              account ? Brask::BraskOnlineState::OnlineState(account->onlineState)
-                                      : Brask::BraskOnlineState::OFFLINE,
-                              account ? account->login : Brask::String(), Brask::Gender(profile->gender),
-                              GenderOf(account));
+                              owner ? Brask::BraskOnlineState::OnlineState(owner->onlineState)
+                                    : Brask::BraskOnlineState::OFFLINE,
+                              HintLoginOf(owner), Brask::Gender(profile->gender), HintGenderOf(owner));
 }
 
 void MultiplayerLobbyV2::OnPutSessionOnDetail() {
@@ -93,16 +99,14 @@ void MultiplayerLobbyV2::OnPutSessionOnDetail() {
     MultiplayerSession* session = sessionDetail ? sessionDetail->GetSession() : nullptr;
     if (!help || !profile || !session)
         return;
-    const Brask::Ptr<LobbyOnlineAccount> owner = session->GetOnlineUserByID(session->GetOwnerId());
-    const Brask::OnlineAccount* account = owner ? owner->account.get() : nullptr;
+    const Brask::OnlineAccount* owner = HintOwnerAccount(*session);
     const Brask::Ptr<Brask::ConfigMapping> settings = session->GetSettings();
     UITextButton* join = sessionDetail->GetJoinButton();
     help->ShowOpenSessionHint(true, session->GetOwnerId() == OnlineUserID(), session->HasOnlineUser(OnlineUserID()),
                               !(join && join->IsVisible()), session->IsLive(),
                               lobbyData && lobbyData->IsOnlineUserInLiveGame(),
                               settings && settings->HasKey("multiplayermission"),
-                              account ? account->login : Brask::String(), Brask::Gender(profile->gender),
-                              GenderOf(account));
+                              HintLoginOf(owner), Brask::Gender(profile->gender), HintGenderOf(owner));
 }
 
 } // namespace QOR

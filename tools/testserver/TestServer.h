@@ -211,6 +211,14 @@ std::map<std::string, std::string> ParseFormBody(const std::string& body);
 // command "analytics_received" reads them back.
 void InstallAnalyticsFeatures(Server& server);
 
+// The makers' news count script and page, cross-promotion list and report
+// endpoint, each keyed per test (TestServerNews.cpp).
+void InstallNewsFeatures(Server& server);
+
+// Watching sessions by their id: load requests of watchers answered and
+// the new events relayed to them (TestServerSpectate.cpp). Installed after
+// the session features.
+void InstallSpectateFeatures(Server& server);
 // The account host's "/api/tournamentsinfo/<user id>", answered as the
 // "tournaments" command set it (TestServerTournaments.cpp).
 void InstallTournamentsFeatures(Server& server);

@@ -65,8 +65,14 @@ Brask::Ptr<Brask::ConfigMapping> loadError(int sessionId, const char* error)
     return data;
 }
 
-// The "session_loaded" answer for a member, with the events after `lastEvent`.
-Brask::Ptr<Brask::ConfigMapping> loadedAnswer(Server& server, SessionBook& book, Session& session, Member& member,
+bool settingOn(const Session& session, const char* key)
+{
+    return session.settings && session.settings->IsMap() && session.settings->AsMapping().GetValueAsBool(key, false);
+}
+
+} // namespace
+
+Brask::Ptr<Brask::ConfigMapping> LoadedAnswer(Server& server, SessionBook& book, Session& session, Member& member,
                                               int lastEvent)
 {
     Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
@@ -76,7 +82,8 @@ Brask::Ptr<Brask::ConfigMapping> loadedAnswer(Server& server, SessionBook& book,
     data->Set("seed", session.seed);
     data->Set("state", session.state);
     data->Set("user_events_seen", member.eventsSeen);
-    data->Set("spectating", false);
+    data->Set("spectating", settingOn(session, "spectating"));
+    data->Set("spectating_finished", settingOn(session, "spectating_finished"));
     data->Add("users", session.users ? session.users.get() : new Brask::ConfigSequence());
     data->Add("settings", session.settings ? session.settings.get() : new Brask::ConfigMapping());
     data->Add("slots", session.slots ? session.slots.get() : new Brask::ConfigSequence());
@@ -102,11 +109,15 @@ Brask::Ptr<Brask::ConfigMapping> loadedAnswer(Server& server, SessionBook& book,
     return data;
 }
 
+namespace {
+
 // ---- Messages ---------------------------------------------------------------
 
 void loadSession(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
 {
     Brask::ConfigMapping* data = dataOf(message);
+    if (data && book.watchLoad && book.watchLoad(user, *data))
+        return;
     int id = data ? data->GetValueAsInt("sessionToLoad", -1) : -1;
     Session* session = book.find(id);
     Member* member = session ? session->member(user.name) : nullptr;
@@ -116,7 +127,7 @@ void loadSession(Server& server, SessionBook& book, User& user, Brask::ConfigMap
     else if (!member)
         answer = loadError(id, "ErrUserPrivacySetting");
     else
-        answer = loadedAnswer(server, book, *session, *member, data->GetValueAsInt("lastSessionEvent", -1));
+        answer = LoadedAnswer(server, book, *session, *member, data->GetValueAsInt("lastSessionEvent", -1));
     server.SendQuery(user, "session_loaded", answer.get());
 }
 
@@ -131,7 +142,7 @@ void startSession(Server& server, SessionBook& book, User& user, Brask::ConfigMa
         return;
     }
     session->state = std::max(session->state, 1);
-    server.SendQuery(user, "session_loaded", loadedAnswer(server, book, *session, *member, -1).get());
+    server.SendQuery(user, "session_loaded", LoadedAnswer(server, book, *session, *member, -1).get());
 }
 
 // The session a member's message is about, or null (logged).
@@ -267,6 +278,11 @@ void RelaySessionEvent(Server& server, Session& session, EventMessage& event)
             continue;
         server.SendEvent(*user, event);
         to.eventsSeen = std::max(to.eventsSeen, event.eventId + 1);
+    }
+    for (const std::string& name : session.watchers) {
+        User* user = server.FindUser(name);
+        if (user && user->connections > 0)
+            server.SendEvent(*user, event);
     }
 }
 

@@ -57,10 +57,10 @@ protected:
     }
 };
 
-// Four named seats: me (the owner), uno (21), veinte (20), dan (40, who
+// Four named seats: me (the owner), ann (21), veinte (20), dan (40, who
 // also holds a reservation).
 const std::string kSeatedSession = SessionRecord(
-    501, kMe, "1001:me 21:uno 20:veinte 40:dan",
+    501, kMe, "1001:me 21:ann 20:veinte 40:dan",
     ", slots: [{id: 0, name: north, user_id: 1001}, {id: 1, name: east, user_id: 21},"
     " {id: 2, name: south, user_id: 20}, {id: 3, name: west, user_id: 40}], reservations: {'40': dan}");
 
@@ -107,15 +107,15 @@ TEST_F(Detail, OnlyTheOwnerMayKickAPlayerOfTheServersOwnRangeOrAReservedOne) {
         bool profile, kick;
     };
     const Case cases[] = {
-        {kMe, 1, true, true},   // uno, 21
+        {kMe, 1, true, true},   // ann, 21
         {kMe, 2, true, false},  // veinte, 20
         {kMe, 0, true, false},  // the owner's own seat
         {kMe, 3, true, false},  // dan holds a reservation
-        {21, 2, true, false},   // uno is not the owner
+        {21, 2, true, false},   // ann is not the owner
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.me << " taps seat " << c.seat);
-        SignIn(c.me, c.me == kMe ? "me" : "uno");
+        SignIn(c.me, c.me == kMe ? "me" : "ann");
         ReceiveLists(kSeatedSession, "", "");
         lobbyScene = nullptr;
         game->ClearScenes();
@@ -138,14 +138,14 @@ TEST_F(Detail, TheKickQuestionNamesThePlayerAndOnlyAYesForAPlayerStillThereSends
     SessionDetail* detail = OpenDetail(501, false);
     ASSERT_TRUE(detail);
     for (bool leavesFirst : {false, true}) {
-        SCOPED_TRACE(leavesFirst ? "uno left before the answer" : "uno still there");
+        SCOPED_TRACE(leavesFirst ? "ann left before the answer" : "ann still there");
         Game().sent.clear();
         TapCorner(detail->GetSeatButton(1));
         Tap(detail->GetKickButton());
         QOR::ConfirmDialog* question = detail->GetKickDialog();
         ASSERT_TRUE(question && question->IsShown());
         EXPECT_EQ(std::string(question->GetQuestion()->GetText().c_str()),
-                  "Do you really want to kick uno from Evening game?");
+                  "Do you really want to kick ann from Evening game?");
         if (leavesFirst)
             detail->GetSession()->RemoveOnlineUser(21);
         Tap(question->GetYesButton());
@@ -212,4 +212,63 @@ TEST_F(Detail, WithoutASignedInAccountNoActionIsOfferedAndNothingIsSent) {
     Game().sent.clear();
     Tap(detail->GetSeatJoinButton(1));
     EXPECT_TRUE(Game().sent.empty());
+}
+
+TEST_F(Detail, AReservationHoldsOnlyItsOwnSeatOpenAndLaterSeatsGetNoRow) {
+    // Seat 2 is held for me; seat 3 is free; seat 1 has no name.
+    const std::string session = SessionRecord(
+        505, 7, "7:sam",
+        ", slots: [{id: 0, name: north, user_id: 7}, {id: 1}, {id: 2, name: south}, {id: 3, name: west}],"
+        " reservations: {'1001': {login: me, slotID: 2}}");
+    ReceiveLists(session, "", "");
+    SessionDetail* detail = OpenDetail(505, false);
+    ASSERT_TRUE(detail);
+    ASSERT_EQ(detail->GetRowCount(), 4u);
+    struct Row {
+        bool avatarShown;
+        int alpha;
+        bool joinShown, joinEnabled;
+    };
+    const Row rows[] = {
+        {true, 255, true, false},  // sam sits there
+        {false, 255, false, false}, // no name: nothing
+        {true, 125, true, true},   // mine
+        {true, 125, true, false},  // others may not take it while I hold a reservation
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(detail->GetSeatAvatar(i)->IsVisible(), rows[i].avatarShown);
+        if (rows[i].avatarShown) {
+            EXPECT_EQ(detail->GetSeatAvatar(i)->GetColor().a, rows[i].alpha);
+        }
+        EXPECT_EQ(detail->GetSeatJoinButton(i)->IsVisible(), rows[i].joinShown);
+        if (rows[i].joinShown) {
+            EXPECT_EQ(detail->GetSeatJoinButton(i)->IsEnabled(), rows[i].joinEnabled);
+        }
+    }
+    Game().sent.clear();
+    Tap(detail->GetSeatJoinButton(2));
+    ASSERT_EQ(Game().Count(QOR::LobbyJoinSessionRequest::CLASS_NAME), 1u);
+
+    // Seats the session gains after the rows were made have no row.
+    Ptr<Brask::Config> grown = Brask::Config::LoadFromYamlString(
+        "{sessionID: 505, ownerID: 7, maxPlayers: 6, users: [{userID: 7, login: sam}],"
+        " slots: [{id: 0, name: north, user_id: 7}, {id: 1}, {id: 2, name: south}, {id: 3, name: west},"
+        " {id: 4, name: up}, {id: 5, name: down}]}");
+    detail->GetSession()->ClearSlots();
+    detail->GetSession()->UpdateWith(&grown->AsMapping());
+    ASSERT_EQ(detail->GetSession()->GetSlots().size(), 6u);
+    detail->UpdateUIState();
+    EXPECT_EQ(detail->GetRowCount(), 4u);
+}
+
+TEST_F(Detail, ARefusedLoadReleasesLoadGameAndShowsTheLockedNotice) {
+    ReceiveLists("", SessionRecord(506, 7, "7:sam 1001:me", ", state: 6"), "");
+    SessionDetail* detail = OpenDetail(506, true);
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->GetLoadButton()->IsVisible());
+    Tap(detail->GetLoadButton());
+    EXPECT_FALSE(detail->GetLoadButton()->IsHeld());
+    ASSERT_TRUE(lobbyScene->GetLockedSessionNotif());
+    EXPECT_TRUE(lobbyScene->GetLockedSessionNotif()->IsShown());
 }

@@ -183,3 +183,32 @@ TEST_F(Hints, OpeningAndJoiningASessionChooseTheirHint) {
     Wait(1);
     EXPECT_EQ(Game().hints, std::vector<std::string>{"bob is away"});
 }
+
+namespace {
+
+// A game's lobby that wants the hints.
+class HintingLobby : public QOR::MultiplayerLobbyV2 {
+public:
+    explicit HintingLobby(Ptr<Brask::StringManager> strings) : strings(std::move(strings)) {}
+    QOR::OnlineMultiplayerHelp* CreateOnlineMultiplayerHelp() override { return new OnlineMultiplayerHelp(strings); }
+    Ptr<Brask::StringManager> strings;
+};
+
+} // namespace
+
+TEST_F(Hints, EnteringTheLobbyWithATurnWaitingShowsOnlyTheTurnHint) {
+    Profile(1);
+    SignIn(1001, "me");
+    ReceiveLists("", "{sessionID: 77, ownerID: 7, maxPlayers: 2, users: [{userID: 7, login: sam},"
+                     " {userID: 1001, login: me, on_turn: true, timeout_in_seconds: 600}]}", "");
+    game->UseScreen(1920, 1600);
+    lobbyScene = new HintingLobby(strings);
+    game->AddScene(lobbyScene.get());
+    game->SetMainScene(lobbyScene.get());
+    Wait(999);
+    EXPECT_TRUE(Game().hints.empty());
+    Wait(1);
+    EXPECT_EQ(Game().hints, std::vector<std::string>{"Your turn waits"});
+    Wait(2000);
+    EXPECT_EQ(Game().hints.size(), 1u);
+}

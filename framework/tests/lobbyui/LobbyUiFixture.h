@@ -79,6 +79,27 @@ public:
     std::function<void()> hintAction;
 };
 
+// One gesture at a point of the game's screen, to what takes it there.
+template <typename Event> bool SendGesture(QOR::Game& game, float x, float y) {
+    Event event;
+    event.x = x;
+    event.y = y;
+    // The gesture engine finds the accepter of any drag phase as a drag.
+    const char* name =
+        event.Is(Brask::DragGestureEvent_ClassName) ? Brask::DragGestureEvent_ClassName : event.GetQORClassName();
+    Brask::GestureAccepter* accepter = game.GetGestureAccepter(x, y, name);
+    return accepter && game.ProcessGesture(accepter, &event);
+}
+
+// A finger where a person would put it: a tap for what takes taps, else a
+// press and release (buttons).
+inline bool PressAt(QOR::Game& game, float x, float y) {
+    bool taken = SendGesture<Brask::TapGestureEvent>(game, x, y);
+    if (!taken && SendGesture<Brask::DragStartGestureEvent>(game, x, y))
+        taken = SendGesture<Brask::DragEndGestureEvent>(game, x, y);
+    return taken;
+}
+
 class Fixture : public ViewsTest::Fixture {
 protected:
     ComponentTest::ScreenGame* NewGame() override { return new RecordingGame(); }
@@ -129,21 +150,8 @@ protected:
             game->getCurrentScene()->update(ms);
         }
     }
-    template <typename Event> bool Send(float x, float y) {
-        Event event;
-        event.x = x;
-        event.y = y;
-        const char* name =
-            event.Is(Brask::DragGestureEvent_ClassName) ? Brask::DragGestureEvent_ClassName : event.GetQORClassName();
-        Brask::GestureAccepter* accepter = game->GetGestureAccepter(x, y, name);
-        return accepter && game->ProcessGesture(accepter, &event);
-    }
-    // A finger at the component's centre: a tap for what takes taps, else
-    // a press and release (buttons).
     bool TapAt(float x, float y) {
-        bool taken = Send<Brask::TapGestureEvent>(x, y);
-        if (!taken && Send<Brask::DragStartGestureEvent>(x, y))
-            taken = Send<Brask::DragEndGestureEvent>(x, y);
+        const bool taken = PressAt(*game, x, y);
         Frames(25);
         return taken;
     }

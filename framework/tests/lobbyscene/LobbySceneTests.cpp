@@ -1,0 +1,241 @@
+// The lobby scene driven by taps at its rows and buttons: the detail opens
+// and closes with the selection, a user event keeps the selections, a
+// locked running session answers a confirm with its notice, the time-out
+// notice shows once after a time-out and never after an abandon, the
+// overlay follows the lists, and the chat sends to the chat shown.
+#include "LobbySceneFixture.h"
+
+#include "QORLobbyNotices.h"
+#include "QORUIInputBox.h"
+#include "QORUITextArea.h"
+#include "QORUITextButton.h"
+#include "s3eDevice_internal.h"
+
+namespace {
+
+using LobbySceneTest::Fixture;
+using LobbySceneTest::kMe;
+
+int64 sceneClockMs = 100000;
+int64 SceneClock() { return sceneClockMs; }
+
+class LobbyScene : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        s3eTimerSetClockOverride_internal(&SceneClock);
+    }
+    void TearDown() override {
+        s3eTimerSetClockOverride_internal(nullptr);
+        Fixture::TearDown();
+    }
+    // Two open sessions of others, two running ones of mine (the second
+    // locked), then the lobby.
+    LobbySceneTest::Lobby& OpenWithSessions() {
+        ReceiveLists(Record(11, "Open A", 2001) + ", " + Record(12, "Open B", 2002),
+                     Running(21, "Run A", 0) + ", " + Running(22, "Run B", 6));
+        EXPECT_TRUE(data->AreListsReceived());
+        EXPECT_EQ(data->GetOpenSessionsOrdered().size(), 2u);
+        Open();
+        Settle();
+        return *lobby;
+    }
+    static std::string Running(int id, const std::string& name, int state) {
+        return "{sessionID: " + std::to_string(id) + ", sessionName: '" + name + "', ownerID: " +
+               std::to_string(kMe) + ", maxPlayers: 2, state: " + std::to_string(state) +
+               ", users: [{userID: 1001, login: me}, {userID: 2001, login: u2001}]}";
+    }
+    int SessionOfRow(QOR::UIScrollList* list, int index) const {
+        QOR::MultiplayerSession* session =
+            static_cast<QOR::SessionAdapter*>(list->GetAdapter())->GetSessionOn(index);
+        return session ? session->GetSessionId().id : -1;
+    }
+    // Past the list's double-tap window.
+    static void SecondLater() { sceneClockMs += 1500; }
+};
+
+TEST_F(LobbyScene, TheListsShowTheProvidersSessionsAndTheOverlayGoes) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    EXPECT_EQ(scene.GetOpenAdapter()->GetCount(), 2);
+    EXPECT_EQ(scene.GetRunningAdapter()->GetCount(), 2);
+    EXPECT_FALSE(scene.GetConnectionOverlay()->IsVisible());
+    ASSERT_NE(Row(scene.GetOpenList(), 1), nullptr);
+    EXPECT_FLOAT_EQ(Row(scene.GetOpenList(), 0)->GetHeight(), 200);
+    EXPECT_FLOAT_EQ(Row(scene.GetRunningList(), 0)->GetHeight(), 100);
+    EXPECT_NE(std::find(lobbyGame->sent.begin(), lobbyGame->sent.end(), "set_client_online_state"),
+              lobbyGame->sent.end())
+        << "the lobby says where the player is";
+
+    // A lost connection brings the overlay back until the next lists.
+    lobbyGame->client->LoseConnection();
+    Frames(1);
+    EXPECT_TRUE(scene.GetConnectionOverlay()->IsVisible());
+    lobbyGame->client->FakeConnection();
+    ReceiveLists(Record(11, "Open A", 2001), "");
+    EXPECT_FALSE(scene.GetConnectionOverlay()->IsVisible());
+    EXPECT_EQ(scene.GetOpenAdapter()->GetCount(), 1);
+}
+
+TEST_F(LobbyScene, SelectingTheShownRowAgainClosesTheDetailAndAnotherRowReplacesIt) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    QOR::UIScrollList* running = scene.GetRunningList();
+    QOR::UIScrollList* open = scene.GetOpenList();
+    const int first = SessionOfRow(running, 0);
+
+    ASSERT_TRUE(TapRow(running, 0));
+    EXPECT_EQ(DetailSessionId(), first);
+    EXPECT_EQ(scene.GetChatHolder()->GetDisplayedChats(), 2) << "the session chat comes with the detail";
+    EXPECT_EQ(lobbyGame->calls.back(), "in session " + std::to_string(first) + " 1001");
+
+    SecondLater();
+    ASSERT_TRUE(TapRow(running, 0));
+    EXPECT_EQ(DetailSessionId(), -1) << "selecting the shown session again closes it";
+    EXPECT_EQ(running->GetSelectedIndex(), -1);
+    EXPECT_EQ(scene.GetChatHolder()->GetDisplayedChats(), 1);
+    EXPECT_EQ(scene.GetDetailHolder()->GetChildren().size(), 0u);
+
+    SecondLater();
+    ASSERT_TRUE(TapRow(running, 1));
+    EXPECT_EQ(DetailSessionId(), SessionOfRow(running, 1));
+    ASSERT_TRUE(TapRow(open, 0));
+    EXPECT_EQ(DetailSessionId(), SessionOfRow(open, 0)) << "the detail is replaced";
+    EXPECT_EQ(running->GetSelectedIndex(), -1) << "the other list loses its selection";
+    EXPECT_EQ(open->GetSelectedIndex(), 0);
+    EXPECT_EQ(scene.GetDetailHolder()->GetChildren().size(), 1u);
+}
+
+TEST_F(LobbyScene, AUserEventRefreshesBothListsAndKeepsTheSelection) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    QOR::UIScrollList* open = scene.GetOpenList();
+    ASSERT_TRUE(TapRow(open, 1));
+    auto* detail = static_cast<LobbySceneTest::NamedDetail*>(scene.GetSessionDetail());
+    ASSERT_NE(detail, nullptr);
+    const int inits = detail->inits;
+
+    // The owner of the selected session comes online.
+    Receive(QOR::LobbyUserStatusUpdate::CLASS_NAME, "{userID: 2002, state: 0, gameID: 2, timestamp: 80}");
+    Settle();
+    EXPECT_EQ(open->GetSelectedIndex(), 1);
+    auto* row = static_cast<QOR::OpenSessionArea*>(Row(open, 1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->background->GetBgColor(), (CIwColour{136, 204, 136, 255})) << "drawn selected after the refresh";
+    EXPECT_EQ(scene.GetSessionDetail(), detail) << "the detail stays";
+    EXPECT_EQ(detail->inits, inits);
+}
+
+TEST_F(LobbyScene, AConfirmOnALockedRunningSessionOpensTheSameNoticeEachTime) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    QOR::UIScrollList* running = scene.GetRunningList();
+    int locked = 0;
+    while (locked < 2 && SessionOfRow(running, locked) != 22)
+        ++locked;
+    ASSERT_LT(locked, 2);
+    QOR::UIWindow* first = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        SecondLater();
+        // A second tap within the second confirms the row.
+        ASSERT_TRUE(TapRow(running, locked));
+        if (running->GetSelectedIndex() != locked)
+            ASSERT_TRUE(TapRow(running, locked));
+        ASSERT_TRUE(TapRow(running, locked));
+        QOR::UIWindow* notice = scene.GetLockedSessionNotif();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->IsShown());
+        EXPECT_STREQ(static_cast<QOR::TextNotif*>(notice)->GetMessage()->GetText().c_str(),
+                     QOR::MultiplayerLobbyV2::LOCKED_SESSION_TEXT);
+        EXPECT_FLOAT_EQ(notice->GetPanel()->GetWidth(), 500) << "half the area";
+        if (!first)
+            first = notice;
+        EXPECT_EQ(notice, first) << "the same window again";
+        // Any tap on it closes it.
+        ASSERT_TRUE(TapOn(static_cast<QOR::TextNotif*>(notice)->GetMessage()));
+        Settle();
+        EXPECT_FALSE(notice->IsShown() && notice->GetColor().a > 0);
+    }
+    EXPECT_EQ(std::count(lobbyGame->sent.begin(), lobbyGame->sent.end(), "BRASK_LoadSessionMsg"), 0)
+        << "a locked session is not asked for";
+}
+
+TEST_F(LobbyScene, TheTimeOutNoticeShowsOnceAfterATimeOutAndNeverAfterAnAbandon) {
+    struct Case {
+        const char* name;
+        bool abandoned;
+        bool shown;
+    };
+    for (const Case& c : {Case{"time-out", false, true}, Case{"abandon", true, false}}) {
+        SCOPED_TRACE(c.name);
+        data->SetReplacedByComputer(true);
+        data->SetAbandoned(c.abandoned);
+        LobbySceneTest::Lobby& scene = Open();
+        QOR::UIWindow* notice = scene.GetTimeoutNotif();
+        ASSERT_EQ(notice != nullptr, c.shown);
+        EXPECT_FALSE(data->IsReplacedByComputer());
+        EXPECT_FALSE(data->IsAbandoned());
+        if (notice) {
+            EXPECT_STREQ(static_cast<QOR::TextNotif*>(notice)->GetMessage()->GetText().c_str(),
+                         "You have run out of time in the game you were playing!");
+            EXPECT_TRUE(notice->IsShown());
+            ASSERT_TRUE(TapOn(static_cast<QOR::TextNotif*>(notice)->GetMessage()));
+            Settle();
+            EXPECT_FALSE(notice->IsShown() && notice->GetColor().a > 0) << "shown once";
+        }
+        game->ClearScenes();
+        lobby = nullptr;
+    }
+}
+
+TEST_F(LobbyScene, SendGoesToTheChatShownAndAnEmptyBoxSendsNothing) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    QOR::ChatHolder* chat = scene.GetChatHolder();
+    lobbyGame->calls.clear();
+    ASSERT_TRUE(PushAt(chat->GetSendButton()));
+    EXPECT_TRUE(lobbyGame->calls.empty()) << "nothing typed";
+
+    chat->GetInputBox()->SetText("hello");
+    ASSERT_TRUE(PushAt(chat->GetSendButton()));
+    ASSERT_TRUE(TapRow(scene.GetOpenList(), 0));
+    const int shown = DetailSessionId();
+    chat->GetInputBox()->SetText("to the session");
+    ASSERT_TRUE(PushAt(chat->GetSendButton()));
+    const std::vector<std::string> expected = {
+        "lobby " + std::to_string(int(game->GetGameID())) + " 1001 hello",
+        "in session " + std::to_string(shown) + " 1001",
+        "session " + std::to_string(shown) + " to the session",
+    };
+    EXPECT_EQ(lobbyGame->calls, expected);
+    EXPECT_TRUE(chat->GetInputBox()->GetText().isEmpty()) << "the box is emptied";
+
+    // A tap on the tab row makes the lobby chat current again.
+    QOR::ChatWidget* lobbyView = chat->GetView(QOR::ChatHolder::LOBBY_CHAT);
+    ASSERT_TRUE(TapOn(lobbyView->GetTitle()));
+    EXPECT_EQ(chat->GetCurrentChat(), QOR::ChatHolder::LOBBY_CHAT);
+    ASSERT_TRUE(TapOn(lobbyView->GetTitle()));
+    EXPECT_EQ(chat->GetCurrentChat(), QOR::ChatHolder::SESSION_CHAT);
+}
+
+TEST_F(LobbyScene, AnOwnNewSessionOpensInTheDetailAndACancelledOneClosesIt) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    Receive(QOR::LobbyNewSessionUpdate::CLASS_NAME,
+            "{sessionID: 31, sess_type: 0, timestamp: 90, sess_config: " + Record(31, "Mine", kMe) + "}");
+    Settle();
+    EXPECT_EQ(DetailSessionId(), 31);
+    EXPECT_EQ(scene.GetOpenAdapter()->GetCount(), 3);
+    data->SendCancelSession(Brask::SessionId(31));
+    EXPECT_EQ(DetailSessionId(), -1);
+    EXPECT_EQ(scene.GetOpenAdapter()->GetCount(), 2);
+}
+
+TEST_F(LobbyScene, ServerLinesReachTheLobbyChatAlsoBeforeThePanelExists) {
+    Brask::Ptr<LobbySceneTest::Lobby> early(new LobbySceneTest::Lobby());
+    early->ProcessServerLobbyInfo("first");
+    lobby = early;
+    game->AddScene(early.get());
+    Frames(2);
+    early->ProcessServerLobbyInfo("<b>second</b>");
+    QOR::ChatAdapter* lines = early->GetChatHolder()->GetView(QOR::ChatHolder::LOBBY_CHAT)->GetAdapter();
+    ASSERT_EQ(lines->GetCount(), 2);
+    EXPECT_STREQ(lines->GetMessages()[1].text.c_str(), "<b>second</b>") << "the game object's markup stays";
+}
+
+} // namespace
