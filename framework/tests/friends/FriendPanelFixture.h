@@ -22,6 +22,10 @@
 #include "QORUserRelations.h"
 #include "QORUsersData.h"
 #include "ViewsFixture.h"
+#include "s3eTextInput.h"
+
+#include <SDL.h>
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -257,6 +261,17 @@ protected:
             event.Is(Brask::DragGestureEvent_ClassName) ? Brask::DragGestureEvent_ClassName : event.GetQORClassName();
         Brask::GestureAccepter* accepter = game->GetGestureAccepter(x, y, name);
         return accepter && game->ProcessGesture(accepter, &event);
+    }
+
+    // Each piece is one SDL text event, as a keyboard types them.
+    void Type(const std::vector<const char*>& pieces) {
+        for (const char* piece : pieces) {
+            SDL_Event event = {};
+            event.type = SDL_TEXTINPUT;
+            std::strncpy(event.text.text, piece, sizeof event.text.text - 1);
+            s3eTextInputHandleSDLEvent(event);
+            Update(16);
+        }
     }
 
     // A phase of a gesture to the accepter that took its start, as the

@@ -9,6 +9,7 @@
 #include "LoopbackGame.h"
 #include "QORChatMessages.h"
 #include "QORLobbyMessages.h"
+#include "QORUserFindAutocomplete.h"
 #include "TestServerClient.h"
 #include "TestServerSignIn.h"
 #include "netlib.h"
@@ -75,8 +76,8 @@ protected:
         return TestServerSignIn::OpenAccount(*game, *store, login) &&
                Pump([&] { return client->GetState() == Brask::NetClient::CONNECTED && panel->IsOnline(); });
     }
-    OtherUser& Other(const char* prefix) {
-        others.push_back(std::make_unique<OtherUser>(TestServerClient::UniqueUser(prefix), OtherUserId()));
+    OtherUser& Other(const std::string& name) {
+        others.push_back(std::make_unique<OtherUser>(name, OtherUserId()));
         OtherUser& other = *others.back();
         EXPECT_TRUE(other.SignIn()) << other.name;
         Brask::currentGame = game.get();
@@ -96,7 +97,7 @@ TEST_F(FriendLoopback, ARequestFromAnotherUserIsAnsweredYesByTap) {
     Open(false, false, 1.0f, false);
     ASSERT_TRUE(SignInOnServer(TestServerClient::UniqueUser("panel-a")));
     const int me = panel->GetAccount()->userId;
-    OtherUser& b = Other("panel-b");
+    OtherUser& b = Other(TestServerClient::UniqueUser("panel-b"));
     b.Act();
     b.relations->SendFriendRequest(me);
     Brask::currentGame = game.get();
@@ -129,4 +130,48 @@ TEST_F(FriendLoopback, TheTournamentsAnswerIsCheckedBeforeItIsTaken) {
     EXPECT_EQ(panel->GetTournamentsPeriod(), FriendList::TOURNAMENTS_PERIOD_FLOOR_MS) << "5 ms is raised";
 
     TestServerClient::Control(R"({"command":"tournaments","count":0,"url":null,"interval":null})");
+}
+
+TEST_F(FriendLoopback, TheAddButtonAsksThePickedUserNotTheTypedText) {
+    Open(false, false, 1.0f, false);
+    ASSERT_TRUE(SignInOnServer(TestServerClient::UniqueUser("finder-a")));
+    const int me = panel->GetAccount()->userId;
+    OtherUser& b = Other(TestServerClient::UniqueUser("findme"));
+    OtherUser& c = Other(b.name + "c"); // B's login is the start of C's
+    QOR::UserFindAutocomplete* input = panel->GetFindFriendInput();
+    QOR::UITextButton* add = panel->GetAddFriendButton();
+    EXPECT_FALSE(add->IsEnabled());
+
+    Tap(input);
+    ASSERT_TRUE(input->IsFocused());
+    Type({b.name.c_str()});
+    ASSERT_TRUE(Pump([&] { return input->GetUserIds().size() == 2; })) << "B and C are offered";
+    EXPECT_TRUE(add->IsEnabled()) << "the typed login is B's own";
+
+    // A person picks C's suggestion below the typed login and adds.
+    auto suggestion = [&](int userId) -> QOR::Component* {
+        const std::vector<int32_t>& ids = input->GetUserIds();
+        const int index = int(std::find(ids.begin(), ids.end(), userId) - ids.begin());
+        const auto& views = input->GetList()->GetViews();
+        auto found = views.find(index);
+        return found == views.end() ? nullptr : found->second.get();
+    };
+    Update(400);
+    Tap(suggestion(c.userId));
+    EXPECT_EQ(input->GetSelectedUserId(), c.userId);
+    EXPECT_EQ(input->GetText(), c.name.c_str());
+    EXPECT_TRUE(add->IsEnabled());
+
+    Tap(add);
+    EXPECT_EQ(Game().requestPopups, (std::vector<std::string>{c.name}));
+    EXPECT_TRUE(input->GetText().isEmpty());
+    EXPECT_FALSE(add->IsEnabled());
+    // The game sends as its net client runs; C reads meanwhile.
+    ASSERT_TRUE(Pump([&] {
+        c.Drain(20);
+        return c.relations->IsRequestForMe(me);
+    })) << "the picked user is asked";
+    b.Drain();
+    Brask::currentGame = game.get();
+    EXPECT_FALSE(b.relations->IsRequestForMe(me)) << "not the one whose login was typed";
 }
