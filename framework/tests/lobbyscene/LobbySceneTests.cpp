@@ -58,6 +58,7 @@ TEST_F(LobbyScene, TheListsShowTheProvidersSessionsAndTheOverlayGoes) {
     LobbySceneTest::Lobby& scene = OpenWithSessions();
     EXPECT_EQ(scene.GetOpenAdapter()->GetCount(), 2);
     EXPECT_EQ(scene.GetRunningAdapter()->GetCount(), 2);
+    EXPECT_TRUE(lobbyGame->client->IsConnected());
     EXPECT_FALSE(scene.GetConnectionOverlay()->IsVisible());
     ASSERT_NE(Row(scene.GetOpenList(), 1), nullptr);
     EXPECT_FLOAT_EQ(Row(scene.GetOpenList(), 0)->GetHeight(), 200);
