@@ -16,17 +16,10 @@ ConfirmDialog::ConfirmDialog(const char* text) : UIConfirmDialogText(text) {
 }
 
 void ConfirmDialog::InitUI() {
-    panel->SetBgType(BgColor);
-    panel->SetBgColor(41, 80, 109, 255);
-    for (UITextButton* button : {submitButton.get(), noButton.get()}) {
-        button->SetBgType(BgColor);
-        button->SetBgColor(18, 54, 82, 255);
-        button->SetNormalBgColor(CIwColour(18, 54, 82, 255)); // refreshes
-        button->SetPadding(15, 15, 15, 15);
-        button->SetTextfitType(UITextArea::FIT_SHRINK_TEXT);
+    Paint(CIwColour(41, 80, 109, 255), CIwColour(18, 54, 82, 255));
+    // The captions take the padding at once.
+    for (UITextButton* button : {submitButton.get(), noButton.get()})
         button->UpdateLabel(button->GetPadding());
-        button->SetTextColor(CIwColour(0, 0, 0, 255));
-    }
 }
 
 // ---- the connection overlay ----

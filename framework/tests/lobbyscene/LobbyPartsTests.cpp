@@ -96,8 +96,9 @@ TEST_F(LobbyParts, RunningItemsShowTheUnseenCountOnlyWhenThereIsOne) {
         EXPECT_FLOAT_EQ(item->GetHeight(), 100);
         EXPECT_FLOAT_EQ(item->GetScaleY(), -1) << "drawn upside down in the reversed list";
         EXPECT_EQ(item->chatCountLabel->IsVisible(), unseen != 0);
-        if (unseen)
+        if (unseen) {
             EXPECT_STREQ(item->chatCountLabel->GetText(), "12");
+        }
     }
 }
 

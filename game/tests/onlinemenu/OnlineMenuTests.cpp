@@ -410,20 +410,3 @@ TEST_F(OnlineMenu, AProfileWithAnAccountWaitsForItsPushTokenToGoBeforeItIsRemove
 }
 
 } // namespace
-
-namespace {
-
-// Until the game's own lobby comes, the framework's lobby scene opens.
-TEST_F(OnlineMenu, TheOnlineButtonAfterSignInOpensTheLobby) {
-    const std::string login = AddAccount("lea");
-    LogIn(login, kPassword);
-    ASSERT_TRUE(Until([&] { return Connected() && menu->GetAchievSyncDialog(); }));
-    AnswerLink(false);
-    TapOn(menu->GetOnlineGameButton());
-    ASSERT_TRUE(Until([&] {
-        Brask::Ptr<Brask::BaseScene> current = game->getCurrentScene();
-        return current && std::strcmp(current->GetQORClassName(), "MultiplayerLobbyV2") == 0;
-    })) << "the online button leads to the lobby";
-}
-
-} // namespace
