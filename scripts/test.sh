@@ -9,12 +9,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 VURN_BUILD_BENCH=${VURN_BUILD_BENCH:-OFF} "$root/scripts/build.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null S3E_QUIET=1
 cd "${BUILD_DIR:-$root/build}"
+
 # The programs played at the table (label "table") draw for real in a
 # virtual X server when xvfb-run is there, else run on the dummy driver.
 if command -v xvfb-run >/dev/null; then
-  ctest --output-on-failure --parallel "$(nproc)" -LE table "$@"
+  "$root/scripts/ctest_run.sh" --parallel "$(nproc)" -LE table "$@"
   SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x800x24" \
-    ctest --output-on-failure --parallel 2 -L table "$@"
+    "$root/scripts/ctest_run.sh" --parallel 2 -L table "$@"
 else
-  ctest --output-on-failure --parallel "$(nproc)" "$@"
+  "$root/scripts/ctest_run.sh" --parallel "$(nproc)" "$@"
 fi

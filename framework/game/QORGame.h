@@ -424,6 +424,27 @@ protected:
     void RegisterServerAnswerListeners();
     Brask::Ptr<Brask::HttpRequest> connectedAccountsRequest;
     std::unique_ptr<Brask::Timer> liveStartTimer;
+
+    // ---- answers a window gave up waiting for (QORGameSessionAnswers.cpp) ----
+public:
+    const SessionDataHandler& GetSessionDataHandler() const { return sessionDataHandler; }
+    // A window that asked for a session and no longer waits: the next
+    // answer that no handler takes is dropped, so it neither reaches a
+    // freed window nor loads a session nobody asked to enter.
+    void DropNextSessionAnswer() { ++sessionAnswersToDrop; }
+    int GetSessionAnswersToDrop() const { return sessionAnswersToDrop; }
+
+protected:
+    // True when the held answer was one to drop (it is gone then).
+    bool DropAbandonedSessionAnswer();
+    int sessionAnswersToDrop = 0;
+    // ---- windows the lobby asks the game for (the game supplies them) ----
+public:
+    // A user's online profile; nothing in the framework.
+    virtual void ShowProfileWindow(int /*userId*/) {}
+    // A help text with an action that switches the hints off; nothing in
+    // the framework.
+    virtual void ShowHintWindow(const Brask::String& /*text*/, const std::function<void()>& /*doNotShowAgain*/) {}
 };
 
 // The platform services' callbacks: the user data is the game object.

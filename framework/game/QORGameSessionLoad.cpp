@@ -90,6 +90,8 @@ void Game::ProcessSavedSessionLoadingData() {
         handler(data);
         return;
     }
+    if (DropAbandonedSessionAnswer())
+        return;
     Brask::Ptr<Brask::ConfigMapping> data = loadData;
     pushLoading = false;
     if (Brask::Ptr<EventSession> current = GetEventSession())

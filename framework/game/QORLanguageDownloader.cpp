@@ -182,6 +182,8 @@ void LanguageDownloader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
         language->packRequest = nullptr;
         if (answered)
             InstallPack(*language, *request);
+        else // the download popup would otherwise wait for good: it offers a retry
+            Raise(new LangDownloadError(language->id));
         return;
     }
 }

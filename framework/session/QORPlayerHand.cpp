@@ -127,6 +127,7 @@ void PlayerHand::RemoveCardFromHand(Brask::Ptr<Card> card) {
         cards.erase(found);
     card->RemoveFromParent();
     card->SetScaleXY(1, 1);
+    card->SetUncoveredWidth(0);
     ArrangeCards(0);
 }
 
@@ -202,6 +203,7 @@ void PlayerHand::ArrangeCards(float seconds) {
     const float baseScale = displayType == ROW ? H / ch : (H - fanH) / ch;
     if (count == 1) {
         ArrangeOne(*cards[0], seconds, baseScale, cw);
+        cards[0]->SetUncoveredWidth(0);
         return;
     }
 
@@ -288,6 +290,25 @@ void PlayerHand::ArrangeCards(float seconds) {
             card.SetFacing(cardsFacing);
         if (seconds > 0)
             card.CommitAnimation(seconds, Brask::AnimEaseType(0));
+    }
+    TellUncoveredWidths();
+}
+
+// Each card but the last lies under the next one from that card's left
+// edge on; turned or tilted cards cover in ways a width does not tell.
+void PlayerHand::TellUncoveredWidths() {
+    for (size_t k = 0; k < cards.size(); ++k) {
+        Card& card = *cards[k];
+        const bool straight = tapDirection != 1 && tapDirection != -1 && card.GetAngle() == 0.0f;
+        if (k + 1 == cards.size() || !straight || card.GetScaleX() <= 0) {
+            card.SetUncoveredWidth(0);
+            continue;
+        }
+        const Card& next = *cards[k + 1];
+        const float left = card.GetX() - card.GetScaledWidth() * card.GetPivot().x;
+        const float nextLeft = next.GetX() - next.GetScaledWidth() * next.GetPivot().x;
+        const float shown = (nextLeft - left) / card.GetScaleX();
+        card.SetUncoveredWidth(shown > 0 && shown < card.GetWidth() ? shown : 0);
     }
 }
 

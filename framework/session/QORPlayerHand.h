@@ -88,6 +88,7 @@ private:
     // The first card's size while the hand has none.
     bool TakeCardSize(const Card& card);
     void ArrangeOne(Card& card, float seconds, float baseScale, float cw);
+    void TellUncoveredWidths();
 
     std::vector<Brask::Ptr<Card>> cards;
     HandDisplayType displayType = ROW;

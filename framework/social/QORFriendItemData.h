@@ -3,9 +3,11 @@
 // relation), where the row stood before the last reordering, whether it
 // needs drawing again, the private chat's group and unread count, and, for
 // the members of the running game's chat, the seat's colour, the kind of
-// member and the seat itself. A plain value: a copy shares the relation.
+// member and the seat itself. A plain value: a copy shares the relation
+// and the chat adapter.
 #include "BraskSoftLink.h"
 #include "QORRelation.h"
+#include "QORUIListAdapter.h"
 
 #include <cstdint>
 
@@ -28,8 +30,16 @@ struct FriendItemData {
     int32_t unreadCount = 0;
     int32_t playerNumber = 0; // the seat's colour
     int32_t memberKind = MEMBER_NONE;
+    // The lines of the private chat with this friend (the panel's chat
+    // adapter), made on first need.
+    Brask::Ptr<UIListAdapter> chatAdapter;
     Brask::SoftLinkPtr<Player> player;
     bool draggedOut = false;
+
+    // Smaller sorts first: unread online 1, unread offline 2, online in
+    // this game 3, online elsewhere 4; offline with nothing unread, and
+    // rows without an account, 99.
+    int GetSortingCategory() const;
 };
 
 } // namespace QOR

@@ -54,6 +54,22 @@ ReportUploader& Holder() {
     return holder;
 }
 
+// The game's own uploader, which the crash scene posts through too, when it
+// has an address that may be used.
+Brask::SavedFilesUploader* GameUploader() {
+    Game* game = GetQORGame();
+    Brask::SavedFilesUploader* uploader = game ? game->GetCrashReportUploader() : nullptr;
+    return uploader && uploader->CheckURLIsCorrect() ? uploader : nullptr;
+}
+
+// A late answer must reach nobody.
+void ForgetReportAnswer() {
+    if (Brask::SavedFilesUploader* uploader = Holder().uploader.get())
+        uploader->completionDelegate.clear();
+    if (Brask::SavedFilesUploader* uploader = GameUploader())
+        uploader->completionDelegate.clear();
+}
+
 } // namespace
 
 BugReportWindow::BugReportWindow(ComponentsLoader* componentsLoader, StringManager* stringManager,
@@ -112,10 +128,8 @@ BugReportWindow::~BugReportWindow() {
     if (closedCallback && localFiles)
         closedCallback(sent, localFiles->IsChecked());
     closedCallback = nullptr;
-    // A late answer must reach nobody.
     if (sending)
-        if (Brask::SavedFilesUploader* uploader = Holder().uploader.get())
-            uploader->completionDelegate.clear();
+        ForgetReportAnswer();
 }
 
 bool BugReportWindow::Is(const char* className) const { return className == CLASS_NAME || UIWindow::Is(className); }
@@ -199,8 +213,7 @@ void BugReportWindow::ShowSendingAnimation() {
 
 void BugReportWindow::OnUploadedCallback(bool success) {
     sending = false;
-    if (Brask::SavedFilesUploader* uploader = Holder().uploader.get())
-        uploader->completionDelegate.clear();
+    ForgetReportAnswer();
     if (success) {
         ShowSuccessDialog();
         sent = true;
@@ -284,6 +297,8 @@ Brask::String BugReportWindow::CreateMessage(const Brask::String& report, const 
 }
 
 Brask::SavedFilesUploader* BugReportWindow::GetUploader() {
+    if (Brask::SavedFilesUploader* own = GameUploader())
+        return own;
     ReportUploader& holder = Holder();
     Brask::BaseGame* game = Brask::GetGame();
     const Brask::Config* config = game ? game->GetConfig() : nullptr;

@@ -50,8 +50,9 @@ public:
     // the session, the network, the console log and the game's own data.
     // No password, token or device identifier is ever part of it.
     static Brask::String CreateMessage(const Brask::String& report, const Brask::String& email);
-    // The running game's report uploader, made from its configuration on
-    // first use; null without a "crashReport" mapping whose "url" is https.
+    // The running game's report uploader (the game object's own when its
+    // address may be used, else one made from the configuration on first
+    // use); null without a "crashReport" mapping whose "url" is https.
     static Brask::SavedFilesUploader* GetUploader();
 
     Component* GetPart(const char* name) const { return loader ? loader->GetComponent(name) : nullptr; }

@@ -38,6 +38,11 @@ public:
         MarkForUpdate();
     }
     virtual void SetAnimFacing(Facing value) { animFacing = value; }
+    // How much of the card's width, from its left edge and in its own
+    // units, the card laid over it in a hand leaves in sight; 0 or less
+    // when nothing covers it. Cards that write on their face fit their
+    // words to it; the base keeps no record.
+    virtual void SetUncoveredWidth(float) {}
 
     Facing GetFacing() const { return facing; }
     Facing GetAnimFacing() const { return animFacing; }

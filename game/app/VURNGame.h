@@ -23,6 +23,8 @@ class OnlineSessionDescription;
 
 namespace VURN {
 
+class SpectateInputWindow;
+
 class GameScene;
 class GameSession;
 class DataLoader;
@@ -436,6 +438,11 @@ public:
                                                const Brask::String& language);
     const Brask::NetClientStatus& GetLastNetStatus() const { return lastNetStatus; }
     bool IsConnectionErrorShown() const { return connectionErrorShown; }
+
+    // ---- watching online games (VURNGameSpectate.cpp) ----
+    // The window in which the player types or pastes the code of a session
+    // to watch, over the current scene; null without a scene.
+    Brask::Ptr<SpectateInputWindow> ShowSpectateInputWindow();
 
 private:
     void SignInCallback(const char* service, bool gameCenter);

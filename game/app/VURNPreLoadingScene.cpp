@@ -1,5 +1,6 @@
 #include "VURNPreLoadingScene.h"
 
+#include "BraskResourceManager.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
 
@@ -11,7 +12,15 @@ bool PreLoadingScene::Is(const char* className) const { return className == CLAS
 
 void PreLoadingScene::loadResources() {
     QOR::Scene::loadResources();
+    // The splash is filed with the common pictures, where the loading scene
+    // that shows it next finds it: filed with this scene, it went when the
+    // scene did and the loading scene decoded and uploaded it again.
+    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    if (manager)
+        manager->SetCurrentGroup(RG_COMMON);
     Brask::Ptr<QOR::Area> splash(new QOR::Area("loading.jpg", QOR::Area::BgImage));
+    if (manager)
+        manager->SetCurrentGroup(Brask::RG_DEFAULT);
     splash->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
     splash->SetSizeByImageRatio(true);
     splash->SetPivot(0.5f, 0.0f);

@@ -618,6 +618,10 @@ void CivilCard::AddAll() {
         title->SetSize(titleWidth, 83);
         title->RemoveFromParent();
         AddToFront(title.get(), x, y);
+        titleLeft = x;
+        titleFullWidth = titleWidth;
+        titleStep = small ? 32 : 28;
+        PlaceTitleInSight();
     }
     // 6. Big symbol.
     if (pieces.bigSymbol)
@@ -625,6 +629,11 @@ void CivilCard::AddAll() {
     placeTextAndCosts();
     placeValuePieces();
     placePosition();
+}
+
+void CivilCard::PlaceTitleInSight() {
+    if (title && titleFullWidth > 0)
+        FitTitle(*title, titleLeft, titleFullWidth, titleStep);
 }
 
 void CivilCard::placeTextAndCosts() {

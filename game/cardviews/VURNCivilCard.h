@@ -149,6 +149,7 @@ private:
     void buildValuePieces();
     void placeValuePieces();
     void placeTextAndCosts();
+    void PlaceTitleInSight() override;
     void placePosition();
     void addPiece(const Brask::Ptr<QOR::Area>& piece, float x, float y);
 
@@ -160,6 +161,9 @@ private:
     bool small = false;
     Brask::Ptr<QOR::Area> pictureArea;
     Brask::Ptr<Label> title;
+    // Where the look put the title, for a hand that covers part of the card.
+    float titleLeft = 0, titleFullWidth = 0;
+    int titleStep = 0;
     Brask::Ptr<Label> text;
     Brask::Ptr<QOR::Area> textBlur;
     bool fullSizeWanted = false;

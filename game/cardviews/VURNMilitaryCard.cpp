@@ -471,6 +471,14 @@ void MilitaryCard::placeTitle() {
         AddToFront(title.get(), W / 2, 462 * k);
     }
     title->SetTextAutoresizing(true);
+    titleFullWidth = title->GetWidth();
+    titleStep = int((small ? 70 : 60) * k);
+    PlaceTitleInSight();
+}
+
+void MilitaryCard::PlaceTitleInSight() {
+    if (title && titleFullWidth > 0)
+        FitTitle(*title, GetWidth() / 2 - titleFullWidth / 2, titleFullWidth, titleStep);
 }
 
 void MilitaryCard::placeStrengths() {

@@ -158,6 +158,7 @@ private:
     void buildPermanentBonus();
     void buildText();
     void placeTitle();
+    void PlaceTitleInSight() override;
     void placeStrengths();
     void placeLeaderMark();
     void tintSpecial(QOR::Area* frame) const;
@@ -170,6 +171,9 @@ private:
     float layoutScale = 1;
     bool small = true;
     Brask::Ptr<QOR::BMLabel> title;
+    // The look's title width and step, for a hand that covers part of the card.
+    float titleFullWidth = 0;
+    int titleStep = 0;
     Brask::Ptr<Label> text;
     Brask::String extraText;
     Pieces pieces;

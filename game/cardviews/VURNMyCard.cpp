@@ -6,6 +6,9 @@
 #include "VURNGameScene.h"
 #include "VURNTokenBanks.h"
 
+#include "QORBMLabel.h"
+#include "QORPlayerHand.h"
+
 #include <algorithm>
 
 namespace VURN {
@@ -193,6 +196,32 @@ void MyCard::AppendEffect(Brask::String& text, Brask::String effect) {
     text.Append(" ");
     text.Append(effect);
     text.Append("</div>");
+}
+
+void MyCard::SetUncoveredWidth(float width) {
+    if (width == uncoveredWidth)
+        return;
+    uncoveredWidth = width;
+    PlaceTitleInSight();
+}
+
+void MyCard::FitTitle(QOR::BMLabel& title, float left, float width, int step) {
+    constexpr float kMargin = 8;
+    // Out of a hand (played, revealed, shown big) nothing covers the card.
+    if (!GetParent() || !GetParent()->Is(QOR::PlayerHand::CLASS_NAME))
+        uncoveredWidth = 0;
+    float fitted = width;
+    if (uncoveredWidth > 0 && uncoveredWidth - kMargin < left + width) {
+        // Covered: from the card's own margin to just short of the next card.
+        left = std::min(left, kMargin);
+        fitted = std::clamp(uncoveredWidth - left - kMargin, 1.0f, width);
+    }
+    const CIwFVec2 pivot = title.GetPivot();
+    title.SetHAlign(fitted < width ? Brask::TextStyle::H_LEFT : Brask::TextStyle::H_CENTER);
+    title.SetFontSize2Scale(step);
+    title.SetSize(fitted, title.GetHeight());
+    title.SetPosition(left + fitted * pivot.x, title.GetY());
+    title.ResizeTextToFitBMLabel();
 }
 
 } // namespace VURN

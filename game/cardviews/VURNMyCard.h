@@ -115,9 +115,19 @@ public:
     // Appends a grey effect line ("tooltip_effect" of the tooltip table, a
     // blank, the effect) to a tooltip's rich text.
     static void AppendEffect(Brask::String& text, Brask::String effect);
+    // A card partly covered in a hand writes its title in the part left in
+    // sight (see FitTitle).
+    void SetUncoveredWidth(float width) override;
+    float GetUncoveredWidth() const { return uncoveredWidth; }
 
 protected:
     void PlaceToken(QOR::Token* token, int index, float top, float rowStep);
+    // The title as the look placed it (left edge, width and font step), or
+    // in the uncovered part when that is narrower: left-aligned from the
+    // card's margin, wrapped or at a smaller step until it fits.
+    void FitTitle(QOR::BMLabel& title, float left, float width, int step);
+    // The look's own title placement runs again with the uncovered width.
+    virtual void PlaceTitleInSight() {}
 
     Brask::String frontPath;
     CardStatus status = CSNone;
@@ -128,6 +138,7 @@ protected:
     TokenList yellowTokens;
     float tokenWidth = 40;
     float tokenHeight = 40;
+    float uncoveredWidth = 0;
 
 private:
     void ShowMarkedState();

@@ -8,12 +8,24 @@ namespace {
 
 constexpr float kRowHeight = 140;
 
+LangData Row(const Brask::String& code, const Brask::String& name, bool selectable,
+             const Brask::Ptr<QOR::DownloadedLanguage>& pack = nullptr, bool busy = true, bool information = false) {
+    LangData row;
+    row.code = code;
+    row.name = name;
+    row.selectable = selectable;
+    row.pack = pack;
+    row.busy = busy;
+    row.information = information;
+    return row;
+}
+
 } // namespace
 
 const std::vector<LangData>& LanguagesAdapter::BuiltIns() {
     static const std::vector<LangData> kBuiltIns = {
-        {"EN", "English", true}, {"CS", "Čeština", true}, {"DE", "Deutsch", true},
-        {"ZH", "中文", true},    {"ES", "Español", true}, {"KO", "한국어", true},
+        Row("EN", "English", true), Row("CS", "Čeština", true), Row("DE", "Deutsch", true),
+        Row("ZH", "中文", true),    Row("ES", "Español", true), Row("KO", "한국어", true),
     };
     return kBuiltIns;
 }
@@ -32,7 +44,24 @@ LanguagesAdapter::LanguagesAdapter() {
 }
 
 void LanguagesAdapter::AddLanguage(const Brask::String& code, const Brask::String& name, bool selectable) {
-    rows.push_back(LangData{code, name, selectable});
+    rows.push_back(Row(code, name, selectable));
+}
+
+void LanguagesAdapter::AddCommunityDivider() { rows.push_back(Row("unknown", "", false)); }
+
+void LanguagesAdapter::AddCustomLang(const Brask::Ptr<QOR::DownloadedLanguage>& pack) {
+    if (pack)
+        rows.push_back(Row(pack->id, pack->name, true, pack));
+}
+
+void LanguagesAdapter::AddCommunityLoading(bool busy) {
+    rows.push_back(Row("unknown", "", true, nullptr, busy));
+}
+
+void LanguagesAdapter::AddCustomInfo() { rows.push_back(Row("unknown", "", false, nullptr, false, true)); }
+
+const LangData* LanguagesAdapter::GetRow(int position) const {
+    return position >= 0 && position < int(rows.size()) ? &rows[size_t(position)] : nullptr;
 }
 
 Brask::Ptr<QOR::Component> LanguagesAdapter::GetComponent(int position, QOR::Component* view, QOR::Component* parent,

@@ -79,7 +79,10 @@ MenuScene1::~MenuScene1() {
             game->RemoveScene(creditsScene.get(), true);
         if (debugLoadScene)
             game->RemoveScene(debugLoadScene.get(), true);
+        if (newsWeb)
+            game->RemoveScene(newsWeb.get(), true);
     }
+    WithdrawNewsRequest();
 }
 
 bool MenuScene1::Is(const char* className) const { return className == CLASS_NAME || QOR::Scene::Is(className); }
@@ -144,6 +147,8 @@ void MenuScene1::loadResources() {
     SetMobilesLayout();
     if (game && game->GetActiveProfile())
         CheckUpdateNews();
+    RefreshMoreGamesBox();
+    AskUnreadNewsCount();
 }
 
 Brask::Ptr<ButtonRound> MenuScene1::NewRoundButton(const char* key, float width, int style) {
@@ -313,8 +318,8 @@ void MenuScene1::BuildExtrasPage() {
     bugReportButton->SetAcceptingEvent(Brask::HoldGestureEvent_ClassName, false);
 
     moreGamesBox = NewPicture("MenuScene/extras_boxes_new.png");
-    // The makers' cross-promotion list is not served to this edition: its
-    // box would stand as an empty panel with a button to nothing.
+    // Drawn only where a cross-promotion list is kept or can be asked for
+    // (RefreshMoreGamesBox): otherwise an empty panel with a button to nothing.
     moreGamesBox->SetVisible(false);
     pageStrip->Add(moreGamesBox, 0, 0);
     moreGamesImage = NewPicture("MenuScene/box.png");
@@ -359,6 +364,7 @@ bool MenuScene1::update(float dt) {
     }
     RefreshProfileViews();
     RefreshStatus();
+    UpdateNews(dt);
     return true;
 }
 

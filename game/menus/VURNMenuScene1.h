@@ -6,8 +6,10 @@
 // pass-and-play game or the tutorial starts, a saved game is continued, and
 // the exit question is asked.
 #include "BraskDataModules.h"
+#include "BraskHttpRequest.h"
 #include "QORAccordion.h"
 #include "QORArea.h"
+#include "QORMoreGamesWindow.h"
 #include "QORScene.h"
 #include "QORStringManager.h"
 #include "QORUITextArea.h"
@@ -320,6 +322,60 @@ private:
     Brask::Ptr<ConnectedAccountsDialog> connectedAccountsDialog;
     Brask::Ptr<Web> leaderboardWeb;
     bool gdprAfterSync = false;
+
+    // ---- news badge and page, more games ----
+public:
+    // The count script's and news page's addresses: the configuration's
+    // "newsCountApi" and "newsPageUrl" (empty or not http(s): never asked).
+    static Brask::String NewsCountAddress();
+    static Brask::String NewsPageAddress();
+    // Asks the count script unless a request is pending.
+    void AskUnreadNewsCount();
+    void OnRecieveUnreadNewsCount(Brask::HttpRequest* request, void* userData);
+    // The seven values joined by "&", each URL-encoded: time stamp, language,
+    // device type, "380", surface width and height, "appstore".
+    static Brask::String GetNewsParams();
+    // Stores the current UTC time in "last_seen_news_time"; false (logged)
+    // when it cannot be written.
+    static bool MarkNewsReadTime();
+    // Shows unreadNewsCount on the badge, or fades the badge out.
+    void SetNewsCount();
+    void CreateNewsNotification();
+    // The badge's place in the page strip: the news button's upper right on
+    // the extras page, the arrow to the extras elsewhere.
+    CIwFVec2 GetNewsNotificationPosition();
+    // Opens (a new page replacing the last one) or closes the news page.
+    void ShowNews(bool show);
+    // The cross-promotion window over the menu, in a window scene.
+    void ShowMoreGames();
+    void AnalOpenMoreGames(bool animated);
+    void AnalCloseMoreGames(bool animated);
+    void AnalTapMoreGames(const Brask::String& product);
+
+    int GetUnreadNewsCount() const { return unreadNewsCount; }
+    bool IsNewsRequestPending() const { return unreadNewsRequest.get() != nullptr; }
+    QOR::NotifCircle* GetNewsCircle() const { return newsCircle.get(); }
+    Web* GetNewsWeb() const { return newsWeb.get(); }
+    QOR::Area* GetMoreGamesImage() const { return moreGamesImage.get(); }
+    QOR::Area* GetMoreGamesBox() const { return moreGamesBox.get(); }
+    QOR::MoreGamesWindow* GetMoreGamesWindow() const { return moreGamesWindow.get(); }
+
+private:
+    // The what's-new window's "more" event opens the news page.
+    bool ProcessNewsEvents(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    // The poll on the first frame and every kNewsPollMs; the badge follows
+    // the page strip's page.
+    void UpdateNews(float dt);
+    void WithdrawNewsRequest();
+    // Shown when a list is on the device or can be asked for.
+    void RefreshMoreGamesBox();
+    Brask::Ptr<Brask::HttpRequest> unreadNewsRequest;
+    int unreadNewsCount = 0;
+    Brask::Ptr<QOR::NotifCircle> newsCircle;
+    Brask::Ptr<Web> newsWeb;
+    float nextNewsPoll = 0; // ms until the next ask; 0: on the next frame
+    int newsCirclePage = -1;
+    Brask::Ptr<QOR::MoreGamesWindow> moreGamesWindow;
 };
 
 } // namespace VURN

@@ -78,6 +78,8 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         PlayClick();
     if (ProcessOnlineEvents(accepter, event))
         return true;
+    if (ProcessNewsEvents(accepter, event))
+        return true;
     if (popupMessage && popupMessage->ProcessGesture(accepter, event))
         return true;
     if (ProcessDialogAnswers(accepter, event))
@@ -425,10 +427,9 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         creditsScene->ShowCredits(true);
         return true;
     }
-    // Screens not built yet: news and more games.
     if (IsAccepter(accepter, newsButton)) {
         PushButton(*newsButton);
-        ShowNotImplementedMessage(NIM_SOON);
+        ShowNews(true);
         return true;
     }
     if (IsAccepter(accepter, settingsButton)) {
@@ -442,7 +443,7 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         return true;
     }
     if (IsAccepter(accepter, moreGamesImage)) {
-        ShowNotImplementedMessage(NIM_SOON);
+        ShowMoreGames();
         return true;
     }
     return false;
@@ -807,7 +808,10 @@ bool MenuScene1::ProcessKeyEvent(s3eKeyboardEvent event) {
     return true;
 }
 
-void MenuScene1::Resume() { QOR::Scene::Resume(); }
+void MenuScene1::Resume() {
+    QOR::Scene::Resume();
+    AskUnreadNewsCount();
+}
 
 namespace {
 
@@ -883,8 +887,12 @@ bool MenuScene1::OpenConfiguredLink(const char* configKey) {
 
 void MenuScene1::CheckUpdateNews() {
     Game* game = GetVURNGame();
-    if (game)
-        UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version);
+    if (game && UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version)) {
+        // The window tells the news: everything counts as read.
+        unreadNewsCount = 0;
+        SetNewsCount();
+        MarkNewsReadTime();
+    }
 }
 
 } // namespace VURN

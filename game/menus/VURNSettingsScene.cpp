@@ -11,7 +11,10 @@
 #include "VURNButtonRound.h"
 #include "VURNGame.h"
 #include "VURNGameShortcuts.h"
+#include "QORNotifCircle.h"
 #include "VURNLabel.h"
+#include "VURNLangDownloadPopup.h"
+#include "VURNLangPopup.h"
 #include "VURNLanguagesAdapter.h"
 #include "VURNProfile.h"
 #include "VURNSettingsTab.h"
@@ -284,6 +287,8 @@ bool SettingsScene::update(float ms) {
 bool SettingsScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (!open || !event)
         return QOR::Scene::ProcessGesture(accepter, event);
+    if (HandlePackPopups(accepter, event))
+        return true;
     const bool tap = event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && HandleTabTap(accepter))
         return true;
@@ -305,7 +310,10 @@ bool SettingsScene::HandleTabTap(Brask::GestureAccepter* accepter) {
     for (size_t i = 0; i < tabs.size(); ++i) {
         if (!Accepts(accepter, tabs[i].get()))
             continue;
-        ShowTab(KindAt(int(i)));
+        if (KindAt(int(i)) == TAB_LANGUAGE)
+            ShowLanguageSettings(); // also asks for the pack list
+        else
+            ShowTab(KindAt(int(i)));
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 // rate are applied while a slider moves and saved when it is let go; profile
 // values are stored when a dropdown entry is chosen; the low-resolution box
 // and the language are applied by the OK buttons.
+#include "BraskDataModules.h"
 #include "QORScene.h"
 
 #include <array>
@@ -13,6 +14,8 @@
 
 namespace QOR {
 class Area;
+class DownloadedLanguage;
+class NotifCircle;
 class Component;
 class StringManager;
 class UICheckBox;
@@ -25,12 +28,14 @@ namespace VURN {
 
 class ButtonRound;
 class Label;
+class LangDownloadPopup;
+class LangPopup;
 class LanguagesAdapter;
 class SettingsTab;
 class Slider;
 class Window;
 
-class SettingsScene : public QOR::Scene {
+class SettingsScene : public QOR::Scene, public Brask::DataListener {
 public:
     static const char* const CLASS_NAME; // "SettingsScene"
 
@@ -169,6 +174,36 @@ private:
     bool open = false;
     // Asked before the resources loaded: open on the language tab once built.
     bool openOnLanguageTab = false;
+
+    // ---- community language packs ----
+public:
+    // The pack provider's list, downloads and errors.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) override;
+    // Open (made once, refilled for the pack) the information and download popups.
+    void DisplayLangPopup(QOR::DownloadedLanguage* pack);
+    void DisplayLangDownloadPopup(QOR::DownloadedLanguage* pack);
+    LangPopup* GetLangPopup() const { return langPopup.get(); }
+    LangDownloadPopup* GetLangDownloadPopup() const { return langDownloadPopup.get(); }
+    QOR::NotifCircle* GetLanguageMarker() const { return languageMarker.get(); }
+    bool IsCurrentPackReloaded() const { return currentPackReloaded; }
+
+private:
+    // The rows: built-ins, the divider, the packs (or the loading row), and
+    // the information row while a built-in language is in use.
+    void BuildLanguageRows(bool afterListEvent);
+    // Selects the row of `code` (or of "EN" when it has none) and scrolls to it.
+    void SelectLanguage(const Brask::String& code);
+    // The popups' closing; true when consumed.
+    bool HandlePackPopups(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    // The tab's marker: 1 or nothing; and the main menu's settings badge cleared.
+    void SetLanguageMarker(int count);
+    // The pack of the selected row, or null.
+    QOR::DownloadedLanguage* SelectedPack() const;
+    void ListenToPacks();
+    Brask::Ptr<LangPopup> langPopup;
+    Brask::Ptr<LangDownloadPopup> langDownloadPopup;
+    Brask::Ptr<QOR::NotifCircle> languageMarker;
+    bool currentPackReloaded = false;
 };
 
 } // namespace VURN

@@ -1,9 +1,11 @@
-// The settings scene's language tab: the built-in languages, and the OK
-// buttons' decision to switch the language and rebuild the main menu.
+// The settings scene's language tab: the built-in languages and the
+// community packs, the choice of a row, and the OK buttons' decision to
+// switch the language (with a pack's fonts) and rebuild the main menu.
 #include "VURNSettingsScene.h"
 
 #include "BraskConsoleLog.h"
 #include "BraskOptions.h"
+#include "QORLanguageDownloader.h"
 #include "QORUIScrollList.h"
 #include "VURNButtonRound.h"
 #include "VURNGame.h"
@@ -22,9 +24,13 @@ constexpr float kListWidth = 1100;
 void SettingsScene::ShowLanguageSettings() {
     if (!languageTabOffered)
         return;
+    const bool built = languageList != nullptr;
     ShowTab(TAB_LANGUAGE);
-    if (languageList)
-        languageList->ScrollToPos(languageAdapter->GetLangPosition(currentLanguage));
+    // Back on the tab: the choice made since the settings opened stays.
+    if (built)
+        SelectLanguage(pendingLanguage);
+    ListenToPacks();
+    SetLanguageMarker(0);
 }
 
 void SettingsScene::BuildLanguagePanel() {
@@ -34,8 +40,7 @@ void SettingsScene::BuildLanguagePanel() {
     languageList->SetSize(kListWidth, content.GetHeight());
     languageList->SetPivot(0.5f, 0.5f);
     languageList->DisableRescrollAfterChange(false);
-    languageAdapter = new LanguagesAdapter();
-    languageList->SetAdapter(languageAdapter.get());
+    BuildLanguageRows(false);
     languageList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
     languageList->Enable();
     content.Add(languageList, content.GetWidth() * 0.5f, 0.5f * languageList->GetHeight() + 30);
@@ -45,9 +50,28 @@ void SettingsScene::BuildLanguagePanel() {
 }
 
 void SettingsScene::SelectLanguageRow() {
-    const Brask::String code = languageAdapter->GetCode(languageList->GetSelectedIndex());
-    if (code != "unknown")
-        pendingLanguage = code;
+    const int index = languageList->GetSelectedIndex();
+    const LangData* row = languageAdapter->GetRow(index);
+    if (!row)
+        return;
+    QOR::DownloadedLanguage* pack = row->pack.get();
+    if (!pack) {
+        if (row->code != "unknown")
+            pendingLanguage = row->code;
+        return;
+    }
+    if (pack->packRequest)
+        return; // downloading: the row waits
+    if (pack->downloaded) {
+        // A second choice of an installed pack (or one with an update) tells about it.
+        if (pack->updateAvailable || pendingLanguage == pack->id)
+            DisplayLangPopup(pack);
+        pendingLanguage = pack->id;
+        return;
+    }
+    DisplayLangPopup(pack);
+    pendingLanguage = pack->id;
+    languageList->SetSelected(index, true);
 }
 
 void SettingsScene::ApplyLanguageOrClose() {
@@ -56,17 +80,27 @@ void SettingsScene::ApplyLanguageOrClose() {
         SetSceneActive(false, false);
         return;
     }
-    const Brask::String code = languageAdapter->GetCode(languageList->GetSelectedIndex());
-    if (code == "unknown" || code == currentLanguage) {
+    const LangData* row = languageAdapter->GetRow(languageList->GetSelectedIndex());
+    const Brask::String code = row && languageAdapter->Select(languageList->GetSelectedIndex()) ? row->code
+                                                                                               : Brask::String("unknown");
+    if (code == "unknown" || (code == currentLanguage && !currentPackReloaded)) {
         SetSceneActive(false, false);
         return;
     }
-    // Only a built-in language code is ever written to the options.
-    if (!LanguagesAdapter::IsBuiltIn(code)) {
-        Brask::ConsoleLog::Error("Settings", "a language outside the built-in ones was refused");
+    QOR::DownloadedLanguage* pack = row->pack.get();
+    if (pack && !pack->downloaded) {
         SetSceneActive(false, false);
         return;
     }
+    // Only a built-in code or an installed pack's valid id is ever written to the options.
+    if (pack ? !QOR::LanguageDownloader::IsValidId(code) : !LanguagesAdapter::IsBuiltIn(code)) {
+        Brask::ConsoleLog::Error("Settings", "a language outside the built-in ones and the installed packs was refused");
+        SetSceneActive(false, false);
+        return;
+    }
+    // A pack's fonts, each checked by the game (inside the pack's files, at most 8).
+    if (pack)
+        game->AddDownloadedLanguageFonts(pack->GetAsConfig().get());
     game->SetAndSaveLanguage(code);
     TagOptionsExit();
     // The new main menu replaces the menu and this overlay.

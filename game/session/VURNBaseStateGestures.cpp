@@ -16,6 +16,7 @@
 #include "VURNNotificationDialog.h"
 #include "VURNPlayer.h"
 #include "VURNTutorial.h"
+#include "VURNReplayWindow.h"
 
 namespace VURN {
 
@@ -205,8 +206,8 @@ bool GameSession::BaseState::ProcessGestureSpectate(Target c, Gesture g) {
         session->SetSpectatePaused();
         controls->SetSpectatePaused();
     }
-    // The forward button pauses the replay; the replay window it then
-    // opens comes with the statistics screens' replay.
+    if (forward)
+        session->ShowSpectateReplayWindow(scene->GetRootArea());
     return true;
 }
 

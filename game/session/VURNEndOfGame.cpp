@@ -329,10 +329,13 @@ void GameSession::EndOfGame::StepFinalEvent() {
     finalEventCard = Brask::Ptr<MilitaryCard>(dynamic_cast<MilitaryCard*>(current->TakeTopCard().get()));
     Military* event = finalEventCard ? finalEventCard->GetMilitary() : nullptr;
     if (finalEventCard) {
+        // Face up before the slide: turned inside it, the card would pass
+        // edge-on through the slide's first half, a thin strip on the board.
+        finalEventCard->SetFacing(QOR::Card::FACE_UP);
+        finalEventCard->SetAnimFacing(QOR::Card::FACE_UP);
         finalEventCard->BeginAnimation();
         finalEventCard->SetBig();
         finalEventCard->SetPivot(0.5f, 0.5f);
-        finalEventCard->SetFacing(QOR::Card::FACE_UP);
         const float height = finalEventCard->GetHeight() > 0 ? finalEventCard->GetHeight() : 800;
         finalEventCard->SetScaleXY(800 / height, 800 / height);
         dialog->Add(Brask::Ptr<QOR::Component>(finalEventCard.get()));

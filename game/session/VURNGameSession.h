@@ -37,6 +37,8 @@ class MultiplayerSession;
 
 namespace VURN {
 
+class ReplayWindow;
+
 class CardListScene;
 class Civil;
 class EditValues;
@@ -918,6 +920,12 @@ protected:
     void rebuildDecksAfterResignation();
     void refreshCardTextsAfterResignation();
     void passTurnAfterResignation(Player* next, bool startFlag);
+
+    // ---- watching again from a round (VURNGameSessionSpectate.cpp) ----
+public:
+    // The replay window over `parent`: the session's events cut into
+    // rounds, the current round marked; as wide as the parent, 650 high.
+    Brask::Ptr<ReplayWindow> ShowSpectateReplayWindow(QOR::Area* parent);
 };
 
 // The running game session, or null when no game runs or the game object

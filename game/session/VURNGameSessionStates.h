@@ -1111,6 +1111,8 @@ public:
     bool IsAllComputer() const { return allComputer; }
     int GetFinalEventsShown() const { return finalEventsShown; }
     int GetFinalEventsTotal() const { return finalEventsTotal; }
+    // The final event on show in the dialog, null between events.
+    MilitaryCard* GetFinalEventCard() const { return finalEventCard.get(); }
     const RankedData* GetRankedData() const;
     int GetChallengeResult() const { return challengeResult; }
     int GetPreviousBest() const { return previousBest; }

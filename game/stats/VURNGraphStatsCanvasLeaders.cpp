@@ -277,6 +277,7 @@ void GraphStatsCanvasLeaders::DrawLeadersGraph() {
                     a->SetScaleXY(s, s);
                     a->SetPosition(cx - s * avatarRelativePos.x - s * avatarRelativeSize.x / 2,
                                    half + y - s * avatarRelativePos.y - s * avatarRelativeSize.y / 2);
+                    KeepInsideVertically(*a);
                     a->SetAvatarColor(GetPlayerColorByIdx(p));
                     a->SetVisible(true);
                 }
@@ -309,6 +310,15 @@ void GraphStatsCanvasLeaders::DrawLeadersGraph() {
         }
     }
     DisableScissorRect();
+}
+
+// Centred on its lane, a portrait of the first or last lane would stand
+// over the canvas's edge, where the round numbers are written.
+void GraphStatsCanvasLeaders::KeepInsideVertically(AvatarGraph& avatar) const {
+    const float height = avatar.GetScaledHeight();
+    const float top = avatar.GetY() - avatar.GetPivot().y * height;
+    const float shift = top < 0 ? -top : std::min(0.0f, canvasHeight - (top + height));
+    avatar.SetY(avatar.GetY() + shift);
 }
 
 void GraphStatsCanvasLeaders::DrawWondersGraph() {

@@ -71,6 +71,8 @@ public:
 protected:
     // The portrait's scale in a lane of the current height.
     float AvatarScale(const AvatarGraph& avatar) const;
+    // Moves a portrait up or down just enough to lie inside the canvas.
+    void KeepInsideVertically(AvatarGraph& avatar) const;
     // The government labels with every second overlapping one lifted.
     void DrawGovernmentNames(int seat);
     // The players to draw that are seats of the series.

@@ -13,6 +13,7 @@
 #include "VURNRulesText.h"
 #include "VURNSounds.h"
 #include "VURNStrings.h"
+#include "VURNReplayWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -422,9 +423,19 @@ bool EndOfGameDialog::ProcessGesture(QOR::Component* target, const Brask::Gestur
     if (target && target == replayButton.get() && IsTapGesture(event)) {
         replayButton->SetVisualState(QOR::Component::Pulsing, true);
         MarkReplaysAsSeen();
+        OpenReplay();
         return true;
     }
     return Dialog::ProcessGesture(target, event);
+}
+
+void EndOfGameDialog::OpenReplay() {
+    GameSession* session = GetVURNGameSession();
+    Brask::Ptr<Brask::BaseScene> current = Brask::GetGame() ? Brask::GetGame()->getCurrentScene() : nullptr;
+    QOR::Scene* scene = current && current->Is(QOR::Scene::CLASS_NAME) ? static_cast<QOR::Scene*>(current.get())
+                                                                      : nullptr;
+    if (session && scene)
+        session->ShowSpectateReplayWindow(scene->GetRootArea());
 }
 
 // The graphs window is made on the first tap and kept for later ones.

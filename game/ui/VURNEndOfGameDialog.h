@@ -186,6 +186,8 @@ private:
     void showViewButtons();
     void BuildHeader();
     void CreateReplayButton();
+    // The replay window over the current scene's root area.
+    void OpenReplay();
     // The top of the graph and replay buttons, centred on the header plate.
     float HeaderButtonY() const;
     void CreateGraphButton();

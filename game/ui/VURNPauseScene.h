@@ -13,6 +13,7 @@
 #include "QORUITextArea.h"
 #include "VURNBaseScene.h"
 #include "VURNButton.h"
+#include "VURNConfirmDialog.h"
 #include "VURNLoadTutorialDialog.h"
 #include "VURNSettingsButton.h"
 #include "VURNSimplePopupMessage.h"
@@ -189,6 +190,20 @@ private:
     Brask::Ptr<QOR::UITextArea> versionInfo;
     Brask::Ptr<SimplePopupMessage> notice;
     Brask::Ptr<SettingsScene> settingsScene;
+
+    // ---- sharing and replaying an online game (VURNPauseSceneShare.cpp) ----
+public:
+    // The session's code on the clipboard when it may be watched (now or
+    // once finished), and the share dialog saying so or that it may not.
+    void ShareSpectateCode();
+    ConfirmDialog* GetShareDialog() const { return shareDialog.get(); }
+
+private:
+    // The share and replay buttons; false for any other source.
+    bool OnSpectateButton(Brask::GestureAccepter* source);
+    // While the share dialog is shown it takes every gesture first.
+    bool OfferToShareDialog(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    Brask::Ptr<ConfirmDialog> shareDialog;
 };
 
 } // namespace VURN

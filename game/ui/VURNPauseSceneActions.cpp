@@ -108,6 +108,8 @@ bool PauseScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return QOR::Scene::ProcessGesture(accepter, event);
     if (notice && notice->IsShown())
         return notice->ProcessGesture(accepter, event);
+    if (shareDialog && shareDialog->open)
+        return OfferToShareDialog(accepter, event);
     const bool tap = event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && IsFrom(accepter, pauseButton.get()) && !IsPauseMenuShown()) {
         PlayClick();
@@ -185,8 +187,7 @@ bool PauseScene::OnMenuButton(Brask::GestureAccepter* source) {
         if (analytics)
             analytics->PauseMenuMoreRulesBtn();
     } else {
-        // Share and replay belong to online games, which do not run here.
-        return false;
+        return OnSpectateButton(source);
     }
     return true;
 }

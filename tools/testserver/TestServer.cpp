@@ -850,6 +850,12 @@ User& Server::GetUser(const std::string& name)
     return user;
 }
 
+void Server::ForEachUser(const std::function<void(User&)>& visit)
+{
+    for (auto& [name, user] : impl->users)
+        visit(user);
+}
+
 std::string Server::IssueToken(User& user, size_t randomBytes)
 {
     std::vector<unsigned char> bytes(randomBytes);

@@ -104,6 +104,8 @@ public:
 
     User* FindUser(const std::string& name);
     User& GetUser(const std::string& name); // made on first use
+    // Every user the server knows, by name.
+    void ForEachUser(const std::function<void(User&)>& visit);
     // A new random token for the user's game connections: `randomBytes`
     // random bytes in URL-safe base64 (192 give 256 characters).
     std::string IssueToken(User& user, size_t randomBytes = 24);
@@ -209,8 +211,26 @@ std::map<std::string, std::string> ParseFormBody(const std::string& body);
 // command "analytics_received" reads them back.
 void InstallAnalyticsFeatures(Server& server);
 
+// The makers' news count script and page, cross-promotion list and report
+// endpoint, each keyed per test (TestServerNews.cpp).
+void InstallNewsFeatures(Server& server);
+
+// Watching sessions by their id: load requests of watchers answered and
+// the new events relayed to them (TestServerSpectate.cpp). Installed after
+// the session features.
+void InstallSpectateFeatures(Server& server);
+// The account host's "/api/tournamentsinfo/<user id>", answered as the
+// "tournaments" command set it (TestServerTournaments.cpp).
+void InstallTournamentsFeatures(Server& server);
+
 // The framework tests' counter event (type 400101 of the game's
 // application), so that their online games relay through the server.
 bool RegisterTestEvents();
+
+// The login search: "BRASK_AskAutocompleteLoginMessage" is answered with
+// the user ids and logins of at most ten users with a user id whose login
+// begins with the "_login" asked (case-insensitive; the asker included); an
+// empty "_login" finds nobody (TestServerUserFind.cpp).
+void InstallUserFindFeatures(Server& server);
 
 } // namespace TestServer

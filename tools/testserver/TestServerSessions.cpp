@@ -17,7 +17,6 @@ namespace TestServer {
 
 namespace {
 
-constexpr int kMaxAutocompleteLogins = 10;
 // The state of a session locked at a member's request.
 constexpr int kLockedSessionState = 6;
 
@@ -66,8 +65,14 @@ Brask::Ptr<Brask::ConfigMapping> loadError(int sessionId, const char* error)
     return data;
 }
 
-// The "session_loaded" answer for a member, with the events after `lastEvent`.
-Brask::Ptr<Brask::ConfigMapping> loadedAnswer(Server& server, SessionBook& book, Session& session, Member& member,
+bool settingOn(const Session& session, const char* key)
+{
+    return session.settings && session.settings->IsMap() && session.settings->AsMapping().GetValueAsBool(key, false);
+}
+
+} // namespace
+
+Brask::Ptr<Brask::ConfigMapping> LoadedAnswer(Server& server, SessionBook& book, Session& session, Member& member,
                                               int lastEvent)
 {
     Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
@@ -77,7 +82,8 @@ Brask::Ptr<Brask::ConfigMapping> loadedAnswer(Server& server, SessionBook& book,
     data->Set("seed", session.seed);
     data->Set("state", session.state);
     data->Set("user_events_seen", member.eventsSeen);
-    data->Set("spectating", false);
+    data->Set("spectating", settingOn(session, "spectating"));
+    data->Set("spectating_finished", settingOn(session, "spectating_finished"));
     data->Add("users", session.users ? session.users.get() : new Brask::ConfigSequence());
     data->Add("settings", session.settings ? session.settings.get() : new Brask::ConfigMapping());
     data->Add("slots", session.slots ? session.slots.get() : new Brask::ConfigSequence());
@@ -103,11 +109,15 @@ Brask::Ptr<Brask::ConfigMapping> loadedAnswer(Server& server, SessionBook& book,
     return data;
 }
 
+namespace {
+
 // ---- Messages ---------------------------------------------------------------
 
 void loadSession(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
 {
     Brask::ConfigMapping* data = dataOf(message);
+    if (data && book.watchLoad && book.watchLoad(user, *data))
+        return;
     int id = data ? data->GetValueAsInt("sessionToLoad", -1) : -1;
     Session* session = book.find(id);
     Member* member = session ? session->member(user.name) : nullptr;
@@ -117,7 +127,7 @@ void loadSession(Server& server, SessionBook& book, User& user, Brask::ConfigMap
     else if (!member)
         answer = loadError(id, "ErrUserPrivacySetting");
     else
-        answer = loadedAnswer(server, book, *session, *member, data->GetValueAsInt("lastSessionEvent", -1));
+        answer = LoadedAnswer(server, book, *session, *member, data->GetValueAsInt("lastSessionEvent", -1));
     server.SendQuery(user, "session_loaded", answer.get());
 }
 
@@ -132,7 +142,7 @@ void startSession(Server& server, SessionBook& book, User& user, Brask::ConfigMa
         return;
     }
     session->state = std::max(session->state, 1);
-    server.SendQuery(user, "session_loaded", loadedAnswer(server, book, *session, *member, -1).get());
+    server.SendQuery(user, "session_loaded", LoadedAnswer(server, book, *session, *member, -1).get());
 }
 
 // The session a member's message is about, or null (logged).
@@ -204,27 +214,6 @@ void userDroppedGame(SessionBook& book, User& user, Brask::ConfigMapping& messag
         session->member(user.name)->gone = true;
 }
 
-void autocomplete(Server& server, SessionBook& book, User& user, Brask::ConfigMapping& message)
-{
-    Brask::ConfigMapping* data = dataOf(message);
-    std::string prefix = data ? data->GetValueAsString("_login", "").c_str() : "";
-    Brask::Ptr<Brask::ConfigMapping> logins = new Brask::ConfigMapping();
-    int found = 0;
-    for (const std::string& name : book.knownUsers) {
-        User* known = server.FindUser(name);
-        if (!known || found >= kMaxAutocompleteLogins)
-            continue;
-        const std::string& login = known->login.empty() ? known->name : known->login;
-        if (login.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        logins->Set(std::to_string(userIdOf(book, *known)).c_str(), login.c_str());
-        ++found;
-    }
-    Brask::Ptr<Brask::ConfigMapping> answer = new Brask::ConfigMapping();
-    answer->Add("_logins", logins.get());
-    server.SendTyped(user, "BRASK_AutocompleteLoginResponseMessage", answer.get());
-}
-
 void updateUserData(User& user, Brask::ConfigMapping& message)
 {
     Brask::ConfigMapping* data = dataOf(message);
@@ -289,6 +278,11 @@ void RelaySessionEvent(Server& server, Session& session, EventMessage& event)
             continue;
         server.SendEvent(*user, event);
         to.eventsSeen = std::max(to.eventsSeen, event.eventId + 1);
+    }
+    for (const std::string& name : session.watchers) {
+        User* user = server.FindUser(name);
+        if (user && user->connections > 0)
+            server.SendEvent(*user, event);
     }
 }
 
@@ -538,9 +532,6 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
         });
     server.OnMessage("user_dropped_game",
                      [book](User& user, Brask::ConfigMapping& message) { userDroppedGame(*book, user, message); });
-    server.OnMessage("BRASK_AskAutocompleteLoginMessage", [&server, book](User& user, Brask::ConfigMapping& message) {
-        autocomplete(server, *book, user, message);
-    });
     server.OnMessage("BRASK_UserDataUpdateMsg",
                      [](User& user, Brask::ConfigMapping& message) { updateUserData(user, message); });
     server.OnMessage("QOR_LockSessionRequestMessage",

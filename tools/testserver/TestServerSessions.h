@@ -64,6 +64,7 @@ struct Session {
     std::vector<int> onTurn;   // user ids
     long long turnUntil = 0;   // ms since 1970; 0 without a running turn
     SessionTurns turns;        // TestServerTurns.cpp
+    std::set<std::string> watchers; // users watching, not playing (TestServerSpectate.cpp)
 
     Member* member(const std::string& user)
     {
@@ -88,6 +89,9 @@ struct SessionBook {
     long long lastLoadStamp = 0;
     std::set<std::string> knownUsers;
     RankUpdateBuilder rankUpdate;
+    // Takes a load request ("data" of the message) before the members'
+    // handling does; true when it answered (TestServerSpectate.cpp).
+    std::function<bool(User&, Brask::ConfigMapping& data)> watchLoad;
     // The server's clock for turns and time-outs: the system's, moved on
     // by the command "advance_clock".
     long long clockOffsetMs = 0;
@@ -111,6 +115,10 @@ struct SessionBook {
 };
 
 
+// The "session_loaded" answer for a member (or one who watches as a
+// member would), with the events after `lastEvent`.
+Brask::Ptr<Brask::ConfigMapping> LoadedAnswer(Server& server, SessionBook& book, Session& session, Member& member,
+                                              int lastEvent);
 // The user's numeric id, kept in its state; given on first use.
 int SessionUserId(SessionBook& book, User& user);
 // Stores a game event the server makes (numbered next) and relays it to

@@ -98,7 +98,7 @@ public:
                 clock.turnStartMs = now;
                 clock.timeoutMs = timeMs;
             }
-            postStartTurn(session, users);
+            postStartTurn(session, users, now);
         } else {
             for (int id : users)
                 endTurn(turns.users[id], now);
@@ -215,9 +215,10 @@ private:
         return nullptr;
     }
 
-    void postStartTurn(Session& session, const std::vector<int>& users)
+    // The times left as at the turn's start, `now`: read again a moment
+    // later they would lose a second to the division.
+    void postStartTurn(Session& session, const std::vector<int>& users, long long now)
     {
-        const long long now = book->now();
         QOR::LobbyStartTurnUpdate update;
         update.SetSessionId(Brask::SessionId(session.id));
         for (int id : users) {

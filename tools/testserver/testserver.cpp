@@ -118,6 +118,10 @@ int main(int argc, char** argv)
     TestServer::InstallNoticeFeatures(server);
     TestServer::InstallAnalyticsFeatures(server);
     TestServer::InstallLobbySessionFeatures(server);
+    TestServer::InstallNewsFeatures(server);
+    TestServer::InstallSpectateFeatures(server);
     TestServer::InstallLobbyInfoFeatures(server);
+    TestServer::InstallUserFindFeatures(server);
+    TestServer::InstallTournamentsFeatures(server);
     return server.Run();
 }

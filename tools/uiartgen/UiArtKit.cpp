@@ -2,6 +2,7 @@
 //   common/frames/button_sub_normal.png     the secondary round button (parchment, dark text)
 //   common/buttonaction1*.png               the wide action button: normal, pressed, disabled
 //                                           (three-patch, cuts at thirds; light text)
+//   common/button_normal.png                the same wood button, for the no-account dialog
 //   common/fancy_label_left/middle/right    the banner's ends (94 x 128) and middle
 //   common/labelleft.png, labelright.png    the ornaments beside headings (90 x 70)
 //   common/inputlabel_left/center/right     the input field's frame (square ends)
@@ -113,6 +114,7 @@ bool WriteKitPictures(const std::filesystem::path& rom) {
         {"common/buttonaction1.png", ActionButton(actionWood)},
         {"common/buttonaction1pressed.png", ActionButton(Shaded(actionWood, 0.65f))},
         {"common/buttonaction1disabled.png", ActionButton(Colour{0.33f, 0.31f, 0.29f, 1})},
+        {"common/button_normal.png", ActionButton(actionWood)},
         {"common/fancy_label_left.png", BannerEnd(-1)},
         {"common/fancy_label_middle.png", BannerMiddle()},
         {"common/fancy_label_right.png", BannerEnd(1)},

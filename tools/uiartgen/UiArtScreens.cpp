@@ -214,6 +214,22 @@ const TablePicture kPictures[] = {
     {"statistics/images/vurn_statistics_icon_ai_easy-medium.png", 96, 96, Style::Token, kBlue, Mark::Ring},
     {"statistics/images/vurn_statistics_icon_ai_easy-hard.png", 96, 96, Style::Token, kPurple, Mark::Ring},
     {"statistics/images/vurn_statistics_icon_ai_medium-hard.png", 96, 96, Style::Token, kRed, Mark::Ring},
+    // The spectator window's speed of a session ("settings/" + the speed's text key).
+    {"settings/speed_live_superblitz.png", 120, 120, Style::Token, kRed, Mark::Forward},
+    {"settings/speed_live_blitz.png", 120, 120, Style::Token, kYellow, Mark::Forward},
+    {"settings/speed_live_standard.png", 120, 120, Style::Token, kGreen, Mark::Clock},
+    {"settings/speed_live_relaxed.png", 120, 120, Style::Token, kBlue, Mark::Clock},
+    {"settings/speed_async_faster.png", 120, 120, Style::Token, kRed, Mark::Lines},
+    {"settings/speed_async_medium.png", 120, 120, Style::Token, kYellow, Mark::Lines},
+    {"settings/speed_async_standard.png", 120, 120, Style::Token, kGreen, Mark::Lines},
+    {"settings/speed_async_long.png", 120, 120, Style::Token, kBlue, Mark::Lines},
+    {"settings/speed_endless.png", 120, 120, Style::Token, kWood, Mark::Ring},
+    // The friend list: the icons of the maker's games a friend plays, and
+    // the mark of a friend dragged out of the list.
+    {"appsIcons/fm.png", 100, 100, Style::Token, kGreen, Mark::Star},
+    {"appsIcons/vurn.png", 100, 100, Style::Token, kGold, Mark::Star},
+    {"appsIcons/omberlin.png", 100, 100, Style::Token, kBlue, Mark::Star},
+    {"lobby/friendly_lobby/check_ingame.png", 64, 64, Style::Token, kGreen, Mark::Check},
 };
 
 // The main menu's page arrows, 350 x 194 as the menu draws them: a dark

@@ -89,10 +89,7 @@ public:
     Brask::Ptr<Brask::OnlineAccount> account;
 };
 
-int LobbyUserId() {
-    static int next = 0;
-    return 3000000 + (int)(::getpid() % 100000) * 10 + ++next;
-}
+int LobbyUserId() { return TestServerClient::UniqueUserId(); }
 
 int ControlInt(const std::string& command, const char* key) {
     TestServerClient::Reply reply = TestServerClient::Control(command);
@@ -138,7 +135,7 @@ protected:
         int id = 0;
         EXPECT_TRUE(b.PollUntil([&] {
             for (const auto& session : b.lobby->GetOpenSessionsOrdered())
-                if (session->GetName() == name)
+                if (session->GetName() == name && session->GetOwnerId() == a.userId)
                     id = session->GetSessionId().id;
             return id > 0;
         }));

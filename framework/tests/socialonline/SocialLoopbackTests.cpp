@@ -63,11 +63,7 @@ public:
     Brask::Ptr<Brask::OnlineAccount> account;
 };
 
-// User ids of this process's own, apart from the accounts the server makes.
-int LoopbackUserId() {
-    static int next = 0;
-    return 2000000 + (int)(::getpid() % 100000) * 10 + ++next;
-}
+int LoopbackUserId() { return TestServerClient::UniqueUserId(); }
 
 class SocialLoopback : public ::testing::Test {
 protected:

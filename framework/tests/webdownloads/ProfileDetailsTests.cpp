@@ -46,8 +46,7 @@ protected:
     }
     // A user of this test's own on the site.
     int32_t NewUser(int friends) {
-        static int32_t next = 70000 + int32_t(getpid() % 1000) * 100;
-        const int32_t user = ++next;
+        const int32_t user = TestServerClient::UniqueUserId();
         EXPECT_EQ(Command("web_user", "\"userID\":" + std::to_string(user) + ",\"detail\":{\"friendsCount\":" +
                                           std::to_string(friends) + "}")
                       .status,

@@ -18,6 +18,8 @@
 #include "VURNProfiles.h"
 #include "s3eConfig.h"
 
+#include <filesystem>
+
 namespace {
 
 using AppTest::AppStartWorld;
@@ -73,6 +75,23 @@ TEST_F(StartUp, TheLoadingSceneShowsTheBareSplashFirstThenTheLoadingLine) {
     // Without its picture the splash spans the canvas; the line is centred in it.
     const float middle = line->GetX() + line->GetWidth() * line->GetScaleX() * (0.5f - line->GetPivot().x);
     EXPECT_FLOAT_EQ(game->GetVirtualScreen()->canvasWidth / 2, middle);
+}
+
+// The splash the first frame shows is the picture the loading scene shows
+// over the main menu's load: decoded and uploaded once, not again when the
+// splash scene goes.
+TEST_F(StartUp, TheSplashPictureIsLoadedOnceForTheSplashAndTheLoadingScene) {
+    std::filesystem::copy_file(std::filesystem::path(VURN_ROM_DIR) / "loading.jpg", root / "rom" / "loading.jpg",
+                               std::filesystem::copy_options::overwrite_existing);
+    StartGame();
+    Frame();
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    Brask::Ptr<Brask::Texture> splash = resources->GetTexture("loading.jpg", true);
+    ASSERT_NE(splash, nullptr);
+    for (int i = 0; i < 4; ++i)
+        Frame(); // the change to the main menu shows the loading scene again
+    ASSERT_STREQ("MenuScene1", CurrentSceneName());
+    EXPECT_EQ(splash.get(), resources->GetTexture("loading.jpg", true)) << "the splash was loaded again";
 }
 
 // The program's clock, set by the test while a guard lives.

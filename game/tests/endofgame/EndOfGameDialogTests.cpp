@@ -5,6 +5,7 @@
 #include "ScoringWorld.h"
 
 #include "VURNGraphStatsArea.h"
+#include "VURNReplayWindow.h"
 
 #include <cmath>
 
@@ -246,6 +247,26 @@ TEST_F(EndOfGameDialogs, TheDialogOutlivesTheSessionWithoutTouchingIt) {
     kept->MakeWinnerGlow();
     kept->SetGraphBtnVisible(true);
     SetUp();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EndOfGameDialogs, ReplayOfAFinishedOnlineGameOpensTheReplayWindowOverTheBoard) {
+    StartGame({.seats = 2});
+    game->SetMainScene(scene.get());
+    session->SetOnline(true);
+    VURN::EndOfGameDialog& d = OpenDialog();
+    d.SetReplayBtnVisible(true);
+    Brask::TapGestureEvent tap;
+    EXPECT_TRUE(d.ProcessGesture(d.GetReplayButton(), &tap));
+    Brask::Ptr<QOR::Component> window = scene->GetRootArea()->GetChildrenByName("replayWindow");
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->Is(VURN::ReplayWindow::CLASS_NAME));
+    VURN::ReplayWindow& replay = static_cast<VURN::ReplayWindow&>(*window);
+    EXPECT_TRUE(replay.IsShown());
+    EXPECT_FLOAT_EQ(650, replay.GetPanel()->GetHeight());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "VURNShowInfoDialogState.h"
 #include "s3eKeyboard.h"
 
+#include <cmath>
+
 using namespace EndOfGameTest;
 
 namespace {
@@ -145,6 +147,32 @@ TEST_F(EndOfGameResults, EscapeOnTheFinalEventsMinimisesAndTheInfoLineBringsThem
     EXPECT_STREQ(line->GetText(), "");
     Tap(dialog->GetContinueButton());
     EXPECT_EQ(end->GetStep(), EndOfGame::kAfterFinalEvent);
+}
+
+// The final event slides into the dialog face up and flat all the way: a
+// card turned during the slide passes edge-on, a thin strip over the board.
+TEST_F(EndOfGameResults, TheFinalEventSlidesInFaceUpAndNeverEdgeOn) {
+    StartGame({.seats = 2});
+    game->SetHeadless(false);
+    PutFinalEvents({"IMPACT_OF_SCIENCE"});
+    EndOfGame* end = EnterEnd();
+    ASSERT_TRUE(RunToFinalEvent(1));
+    VURN::MilitaryCard* card = end->GetFinalEventCard();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->IsAnimating()) << "it is still sliding in";
+    float widest = 0;
+    for (float done = 0; done < 1500; done += kFrameMs) {
+        SCOPED_TRACE(done);
+        EXPECT_EQ(card->GetDisplayedFacing(), QOR::Card::FACE_UP);
+        const float turn = card->animValues.Get(QOR::Component::ANGLEY);
+        ASSERT_FLOAT_EQ(std::cos(turn), 1) << "turned about its upright axis";
+        widest = std::max(widest, card->animValues.Get(QOR::Component::SCALEX));
+        Frame();
+    }
+    EXPECT_FALSE(card->IsAnimating());
+    EXPECT_FLOAT_EQ(card->GetScaleX(), card->GetScaleY()) << "its own proportions at rest";
+    EXPECT_FLOAT_EQ(card->GetScaledHeight(), 800);
+    EXPECT_LE(widest, card->GetScaleX() + 1e-4f);
 }
 
 TEST_F(EndOfGameResults, OnlyAStrictlyLastLocalPlayerIsLastBeforeScoring) {

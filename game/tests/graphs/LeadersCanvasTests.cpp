@@ -6,6 +6,7 @@
 #include "GraphWorld.h"
 
 #include <cmath>
+#include <string>
 
 using namespace GraphTest;
 using Leaders = VURN::GraphStatsCanvasLeaders;
@@ -134,6 +135,31 @@ TEST_F(LeadersCanvas, PortraitsScaleWithTheLaneAndNeverAboveThreeQuarters) {
         const float expected = c.expected > 0 ? std::min(0.75f, c.expected * lane / side) : 0.75f;
         EXPECT_FLOAT_EQ(avatar.GetScaleX(), expected) << c.seats << " seats, " << c.height;
     }
+}
+
+// A portrait stays inside the timeline, so the round numbers written
+// under its bottom edge are never covered, for every seat count and lane.
+TEST_F(LeadersCanvas, EveryPortraitStaysInsideTheTimeline) {
+    for (int seats : {2, 3, 4})
+        for (float height : {400.0f, 700.0f, 1386.0f}) {
+            SCOPED_TRACE(std::to_string(seats) + " seats, height " + std::to_string(height));
+            Seat(std::vector<Brask::Color>(size_t(seats), Brask::COLOR_GREEN));
+            auto stats = Series(seats, 6);
+            std::vector<int> drawn;
+            for (int p = 0; p < seats; ++p) {
+                stats->players[size_t(p)]->AddLeader(1 + p, p, MadeCard("HOMER", 0));
+                drawn.push_back(p);
+            }
+            Leaders canvas(stats);
+            Draw(canvas, 1500, height, drawn);
+            for (const auto& avatar : canvas.GetAvatars()) {
+                if (!avatar->IsVisible())
+                    continue;
+                const float top = avatar->GetY() - avatar->GetPivot().y * avatar->GetScaledHeight();
+                EXPECT_GE(top, -0.01f);
+                EXPECT_LE(top + avatar->GetScaledHeight(), height + 0.01f);
+            }
+        }
 }
 
 TEST_F(LeadersCanvas, WondersOfOneRoundStandSideBySide) {

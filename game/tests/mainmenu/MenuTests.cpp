@@ -399,7 +399,8 @@ TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
         }
         if (!row.sceneOpened) {
             EXPECT_TRUE(popup->IsShown());
-            EXPECT_EQ("warn_message_soon", std::string(popup->GetMessageLabel()->GetText()));
+            // News without a news page set up here says so.
+            EXPECT_EQ("news_no_page", std::string(popup->GetMessageLabel()->GetText()));
             continue;
         }
         EXPECT_FALSE(popup->IsShown());

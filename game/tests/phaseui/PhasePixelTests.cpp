@@ -6,6 +6,8 @@
 #include "PhaseWorld.h"
 
 #include "ScenePixels.h"
+#include "VURNCivilCard.h"
+#include "VURNMilitaryCard.h"
 #include "images/GLOffscreen.h"
 
 #include <memory>
@@ -78,6 +80,66 @@ TEST_F(PhasePixels, DiscardShowsACheckMarkOnEveryMilitaryCard) {
         ASSERT_NE(nullptr, mark);
         EXPECT_GT(Brightness(*mark), 150) << "the check mark is drawn";
     }
+}
+
+// Full hands lay each card over the right part of the one before: every
+// title is written in the part of its card left in sight, left of the
+// next card's edge, and still stands at least a few pixels high.
+TEST_F(PhasePixels, HandCardTitlesLieInThePartOfTheirCardsInSight) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->Enter(PA::Actions, 1);
+    // The English names, as a player reads them.
+    const std::pair<const char*, const char*> civilNames[] = {{"RICH_LAND_1", "Rich Land"},
+                                                              {"ENGINEERING_GENIUS", "Engineering Genius"},
+                                                              {"BREAKTHROUGH", "Breakthrough"},
+                                                              {"RICH_LAND", "Rich Land"},
+                                                              {"SCIENTIFIC_METHOD", "Scientific Method"}};
+    const std::pair<const char*, const char*> militaryNames[] = {{"INHABITED_TERRITORY_1", "Inhabited Territory"},
+                                                                 {"FIGHTING_BAND", "Fighting Band"},
+                                                                 {"FERTILE_TERRITORY_1", "Fertile Territory"},
+                                                                 {"RAID_1", "Raid"},
+                                                                 {"LEGION", "Legion"}};
+    std::vector<Brask::Ptr<VURN::MyCard>> civil, military;
+    for (const auto& [id, name] : civilNames) {
+        world->game->GetStringManager("civNames")->SetText(id, name);
+        civil.push_back(world->InHand(0, id));
+    }
+    for (const auto& [id, name] : militaryNames) {
+        world->game->GetStringManager("milNames")->SetText(id, name);
+        military.push_back(world->Deal(0, id));
+    }
+    world->Refresh();
+    DrawAndSave("hand_titles.png");
+    auto titleOf = [](VURN::MyCard& card) -> QOR::BMLabel* {
+        if (auto* c = dynamic_cast<VURN::CivilCard*>(&card))
+            return c->GetTitleLabel().get();
+        auto* m = dynamic_cast<VURN::MilitaryCard*>(&card);
+        return m ? m->GetTitleLabel().get() : nullptr;
+    };
+    for (const auto* hand : {&civil, &military})
+        for (size_t k = 0; k + 1 < hand->size(); ++k) {
+            VURN::MyCard& card = *(*hand)[k];
+            SCOPED_TRACE(card.GetIdentifier().c_str());
+            QOR::BMLabel* title = titleOf(card);
+            ASSERT_NE(title, nullptr);
+            const float w = title->GetWidth(), tw = title->GetTextWidth();
+            const float from = title->GetHAlign() == Brask::TextStyle::H_LEFT ? 0 : (w - tw) / 2;
+            const float right = title->GetWorldPosCenter2(CIwFVec2(from + tw, 0)).x;
+            const float nextLeft = (*hand)[k + 1]->GetWorldPosCenter2(CIwFVec2(0, 0)).x;
+            EXPECT_LE(right, nextLeft + kUnitsPerPixel) << "the title runs under the next card";
+            const float lineHeight = title->GetWorldPosCenter2(CIwFVec2(0, title->GetTextHeight())).y -
+                                     title->GetWorldPosCenter2(CIwFVec2(0, 0)).y;
+            EXPECT_GE(lineHeight, 4 * kUnitsPerPixel) << "too small to read";
+        }
+    // Played out of the hand and shown big, the card writes its title across
+    // its whole width again.
+    Brask::Ptr<VURN::MilitaryCard> played = world->players[0]->GetHandManager()->TakeMilitaryCardOnIndex(0);
+    ASSERT_NE(played, nullptr);
+    played->SetBig();
+    QOR::BMLabel* title = played->GetTitleLabel().get();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetHAlign(), Brask::TextStyle::H_CENTER);
+    EXPECT_FLOAT_EQ(title->GetX(), played->GetWidth() / 2);
 }
 
 } // namespace

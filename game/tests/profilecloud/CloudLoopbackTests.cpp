@@ -17,10 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int CloudUserId() {
-    static int next = 0;
-    return 3000000 + (int)(::getpid() % 100000) * 10 + ++next;
-}
+int CloudUserId() { return TestServerClient::UniqueUserId(); }
 
 class CloudLoopback : public ::testing::Test {
 protected:

@@ -214,7 +214,7 @@ TEST_P(LanguageOks, AChosenLanguageIsAppliedByTheOkOfTheSoundLanguageAndReplayTa
     Open(true);
     OpenTab(1);
     QOR::UIScrollList* list = settings->GetLanguageList();
-    ASSERT_EQ(6, settings->GetLanguageAdapter()->GetCount());
+    ASSERT_EQ(8, settings->GetLanguageAdapter()->GetCount()) << "six built-ins, the divider, the packs' loading row";
     EXPECT_EQ(0, list->GetSelectedIndex()) << "the language in use";
     TapOn(list->GetViews().at(2).get());
     EXPECT_EQ("DE", std::string(settings->GetPendingLanguage().c_str()));

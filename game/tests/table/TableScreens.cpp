@@ -23,6 +23,7 @@
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
 #include "VURNMenuScene1.h"
+#include "VURNMilitaryCard.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPlayDefenseCardsDialog.h"
 #include "VURNProfile.h"
@@ -123,6 +124,15 @@ protected:
         VURN::EndOfGameDialog* dialog = ending ? ending->GetDialog() : nullptr;
         return dialog && dialog->IsShown() && dialog->GetViewType() == view ? dialog : nullptr;
     }
+    // The final events' view once its first card has turned and come to
+    // rest in the dialog, or null.
+    QOR::Component* FinalEventAtRest() const {
+        VURN::GameSession::EndOfGame* ending = Steps::GameEnding(*table);
+        VURN::MilitaryCard* card = ending ? ending->GetFinalEventCard() : nullptr;
+        if (!card || card->IsAnimating())
+            return nullptr;
+        return EndOfGameView(VURN::EndOfGameDialog::VIEW_FINAL_EVENTS);
+    }
     // Loads the save, lets it replay and waits for the moment's dialog,
     // passing a hand-over and the final events on the way; null when it
     // never shows.
@@ -145,8 +155,9 @@ protected:
                 }
                 if ((dialog = moment.dialog()) != nullptr)
                     return true;
+                // Passed on the way to a later dialog, waited for when it is the moment.
                 if (QOR::Component* next = EndOfGameView(VURN::EndOfGameDialog::VIEW_FINAL_EVENTS);
-                         next && TableDriver::Shown(static_cast<VURN::EndOfGameDialog*>(next)->GetContinueButton()))
+                         next && std::string(moment.shot) != "final-event" && TableDriver::Shown(static_cast<VURN::EndOfGameDialog*>(next)->GetContinueButton()))
                     table->Click(static_cast<VURN::EndOfGameDialog*>(next)->GetContinueButton());
                 return false;
             },
@@ -243,7 +254,7 @@ TEST_F(Screens, DialogsOfWholeGamesDrawnAt1280x800) {
         {"defence-dialog", [this] { return Steps::ShownDialog<VURN::PlayDefenseCardsDialog>(*table); }, false},
         {"event-choice", [this] { return Steps::ShownDialog<VURN::EventChoiceDialog>(*table); }},
         {"end-of-age", [this] { return Steps::ShownDialog<VURN::EndOfAgeDialog>(*table); }},
-        {"final-event", [this] { return EndOfGameView(VURN::EndOfGameDialog::VIEW_FINAL_EVENTS); }},
+        {"final-event", [this] { return FinalEventAtRest(); }},
         {"end-of-game", [this] { return EndOfGameView(VURN::EndOfGameDialog::VIEW_RESULTS); }},
     };
     const bool ran = table->Run(

@@ -435,6 +435,15 @@ inline std::string UniqueUser(const char* prefix)
     return std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
+// A user id for a test that names its users' ids itself, unique among all
+// the test programs sharing one server: the process id (below 2^22 on Linux)
+// with a counter of 256 ids a process, far above the ids the server gives.
+inline int UniqueUserId()
+{
+    static int counter = 0;
+    return 100000000 + int(::getpid() % 4194304) * 256 + (++counter % 256);
+}
+
 inline std::string IssueToken(const Endpoint& server, const std::string& user, const std::string& login = "",
                               int userId = 0)
 {

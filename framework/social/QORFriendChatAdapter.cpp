@@ -1,0 +1,95 @@
+#include "QORFriendChatAdapter.h"
+
+#include "QORFriendList.h"
+#include "QORIngameChatLine.h"
+#include "s3eTimer.h"
+
+#include <iterator>
+
+namespace QOR {
+
+FriendChatAdapter::FriendChatAdapter(FriendList* panel) : panel(panel) { SetReady(true); }
+
+FriendChatAdapter::~FriendChatAdapter() = default;
+
+void FriendChatAdapter::AddChatEvent(Brask::EventChatMessage* event) {
+    if (!event)
+        return;
+    Brask::Ptr<Item> item(new Item());
+    item->kind = Item::GAME_CHAT;
+    item->authorId = event->senderUserID;
+    // A typed line is the player's own text; the others are predefined texts of the game.
+    item->text = event->kind == Brask::EventChatMessage::KIND_TEXT
+                     ? Brask::String::escapeHTML(event->text.c_str())
+                     : (panel ? panel->GetPredefinedChatMsgTxt(event) : Brask::String());
+    const long long stamp = event->GetTimestamp();
+    item->time = stamp != 0 ? stamp / 1000 : (int64_t)(s3eTimerGetUTC() / 1000);
+    Insert(item);
+}
+
+bool FriendChatAdapter::AddChatMsg(const NetChatMessage& message, Item::Type kind) {
+    Brask::Ptr<Item> item(new Item());
+    item->kind = kind;
+    item->authorId = message.authorId;
+    // The server stamps its records in milliseconds; lines are kept in seconds.
+    item->time = message.timestamp / 1000;
+    item->messageId = message.messageId;
+    item->text = Brask::String::escapeHTML(message.text.c_str());
+    item->customData = message.customData;
+    Insert(item);
+    return true;
+}
+
+void FriendChatAdapter::AddChatMessages(const std::set<NetChatMessage>& messages, Item::Type kind) {
+    bool added = false;
+    for (const NetChatMessage& message : messages)
+        added = AddChatMsg(message, kind) || added;
+    if (added)
+        NotifyDataSetChanged();
+}
+
+void FriendChatAdapter::AddInfoText(const Brask::String& text, int64_t time) {
+    Brask::Ptr<Item> item(new Item());
+    item->kind = Item::INFO;
+    item->text = text;
+    if (time != 0)
+        item->time = time;
+    else
+        item->time = items.empty() ? 0 : (*items.rbegin())->time + 1;
+    Insert(item);
+    NotifyDataSetChanged();
+}
+
+void FriendChatAdapter::Clear() { items.clear(); }
+
+FriendChatAdapter::Item* FriendChatAdapter::GetItem(int index) const {
+    if (index < 0 || index >= int(items.size()))
+        return nullptr;
+    return std::next(items.begin(), index)->get();
+}
+
+Brask::Ptr<ChatLine> FriendChatAdapter::CreateChatLine(Item*, int, bool) {
+    return Brask::Ptr<ChatLine>(new IngameChatLine());
+}
+
+Brask::Ptr<Component> FriendChatAdapter::GetComponent(int index, Component* reuse, Component*, bool selected) {
+    Item* item = GetItem(index);
+    if (!item)
+        return nullptr;
+    ChatLine* line = reuse && reuse->Is(ChatLine::CLASS_NAME) ? static_cast<ChatLine*>(reuse) : nullptr;
+    if (line) {
+        if (line->Compare(item))
+            return Brask::Ptr<Component>(line);
+        line->Init(item, panel);
+        line->SetSize(lineWidth, lineHeight);
+        return Brask::Ptr<Component>(line);
+    }
+    Brask::Ptr<ChatLine> made = CreateChatLine(item, index, selected);
+    if (!made)
+        return nullptr;
+    made->Init(item, panel);
+    made->SetSize(lineWidth, lineHeight);
+    return Brask::Ptr<Component>(made.get());
+}
+
+} // namespace QOR

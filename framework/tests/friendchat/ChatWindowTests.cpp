@@ -1,0 +1,147 @@
+// The chat window inside the friend list panel, typed into through the
+// platform's text-input callbacks and pressed through the gesture engine:
+// what "Send" sends in each mode, the header for each kind of relation,
+// the download and offline notices, the close request.
+#include "FriendPanelFixture.h"
+
+#include "FriendChatListeners.h"
+#include "QORAvatar.h"
+
+using Brask::Ptr;
+using QOR::ChatWindow;
+
+namespace {
+
+class ChatWindowTest : public FriendChatTest::PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        panel->InitComponents();
+        Connect();
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(panel.get()));
+        panel->SetSize(float(kScreenWidth), float(kScreenHeight) - 100);
+        panel->SetWindowWidth(settings->listWidth + 40, settings->listMargin);
+        ASSERT_TRUE(Window());
+        Window()->SetVisible(true);
+        Window()->SetPosition(700, 0);
+        Window()->SetSize(1200, 1400);
+        Ticks(2);
+    }
+    // As the platform's text input reports what was typed.
+    void Type(const char* text) {
+        const int length = int(strlen(text));
+        Window()->GetInputBox()->onBufferChange(text, length, length, 0, 0);
+    }
+    void PressSend() {
+        ASSERT_TRUE(Window()->GetSendButton());
+        Tap(*Window()->GetSendButton());
+    }
+    std::string Typed() const { return Window()->GetInputBox()->GetText().c_str(); }
+};
+
+TEST_F(ChatWindowTest, AFreshWindowSendsNothingAndClearsTheInput) {
+    Ptr<ChatWindow> fresh(new ChatWindow(panel.get(), settings.get()));
+    EXPECT_TRUE(fresh->IsSessionMode());
+    EXPECT_EQ(-1, fresh->GetChatGroupID());
+    EXPECT_FALSE(fresh->GetSession());
+    EXPECT_EQ(std::string(ChatWindow::INPUT_ID), fresh->GetInputBox()->GetComponentId().c_str());
+    EXPECT_EQ(200, fresh->GetInputBox()->GetMaxLength());
+
+    Window()->SetSession(nullptr);
+    Type("hello");
+    PressSend();
+    EXPECT_TRUE(chatGame->sessionLines.empty());
+    EXPECT_TRUE(chatGame->groupLines.empty());
+    EXPECT_EQ("", Typed());
+}
+
+TEST_F(ChatWindowTest, TheLastBindingDecidesWhereALineGoesAndNoLineIsAddedLocally) {
+    Ptr<QOR::EventSession> session(new QORTest::CounterSession());
+    session->SetSessionId(Brask::SessionId(4242));
+    Ptr<QOR::FriendChatAdapter> lines(new QOR::FriendChatAdapter(panel.get()));
+    Window()->SetAdapter(lines.get());
+
+    Window()->SetChatGroupID(12);
+    Window()->SetSession(session.get());
+    EXPECT_EQ(-1, Window()->GetChatGroupID());
+    Type("to the table");
+    PressSend();
+    ASSERT_EQ(1u, chatGame->sessionLines.size());
+    EXPECT_EQ(Brask::SessionId(4242), chatGame->sessionLines[0].session);
+    EXPECT_EQ("to the table", chatGame->sessionLines[0].text);
+
+    Window()->SetSession(session.get());
+    Window()->SetChatGroupID(12);
+    EXPECT_FALSE(Window()->GetSession());
+    PressSend();
+    EXPECT_TRUE(chatGame->groupLines.empty()) << "an empty line never goes to a friend";
+    Type("to my friend");
+    Window()->GetInputBox()->onShortcut(S3E_TEXTINPUT_SHORTCUT_SUBMIT);
+    Ticks(2);
+    EXPECT_EQ((std::vector<std::pair<int, std::string>>{{12, "to my friend"}}), chatGame->groupLines)
+        << "Enter submits as Send does";
+    EXPECT_EQ("", Typed());
+    EXPECT_EQ(0, lines->GetCount()) << "lines come only from the chat data";
+}
+
+TEST_F(ChatWindowTest, TheHeaderShowsTheAvatarOrTheOtherGamesIconOrNeither) {
+    struct Case {
+        int gameId;
+        bool relation;
+        bool avatar, icon;
+    };
+    const int here = int(game->GetGameID());
+    const int elsewhere = here == 2 ? 1 : 2;
+    for (const Case& c : {Case{here, true, true, false}, Case{elsewhere, true, false, true},
+                          Case{here, false, false, false}}) {
+        Ptr<QOR::Relation> relation = Friend(21, "ann", c.gameId, true);
+        Window()->SetHeader(c.relation ? relation.get() : nullptr);
+        EXPECT_EQ(c.avatar, Window()->GetAvatar() != nullptr) << c.gameId << " " << c.relation;
+        EXPECT_EQ(c.icon, Window()->GetAppIcon() != nullptr) << c.gameId << " " << c.relation;
+        EXPECT_EQ(c.relation, Window()->GetProfileButton()->IsVisible());
+    }
+}
+
+TEST_F(ChatWindowTest, ALongLoginIsShortenedAndTheStatusFollowsTheFlag) {
+    Ptr<QOR::Relation> relation = Friend(21, "abcdefghijklmnopqrstuvwxyz1234", int(game->GetGameID()), false);
+    settings->showOnlineStatus = false;
+    Window()->SetHeader(relation.get());
+    EXPECT_EQ("abcdefghijklmnopqrstuvwx...", std::string(Window()->GetTitle()->GetText().c_str()));
+    EXPECT_FALSE(Window()->GetStatus()->IsVisible()) << "hidden with the flag off";
+
+    settings->showOnlineStatus = true;
+    Window()->UpdateVisuals();
+    EXPECT_TRUE(Window()->GetStatus()->IsVisible());
+    EXPECT_EQ("OFFLINE", std::string(Window()->GetStatus()->GetText().c_str()));
+
+    relation = nullptr; // the relation goes away: the header falls back
+    Window()->UpdateVisuals();
+    EXPECT_FALSE(Window()->GetStatus()->IsVisible());
+    EXPECT_FALSE(Window()->GetProfileButton()->IsVisible());
+}
+
+TEST_F(ChatWindowTest, OfflineWinsOverDownloading) {
+    Window()->SetDownloading();
+    EXPECT_EQ("Downloading...", std::string(Window()->GetDownloadNotice()->GetText().c_str()));
+    Window()->SetOffline();
+    Window()->SetDownloading();
+    EXPECT_EQ("Offline...", std::string(Window()->GetDownloadNotice()->GetText().c_str()));
+    EXPECT_TRUE(Window()->GetDownloadNotice()->IsVisible());
+    Window()->SetOnline();
+    EXPECT_FALSE(Window()->GetDownloadNotice()->IsVisible());
+    EXPECT_TRUE(Window()->GetInputBox()->IsEnabled());
+}
+
+TEST_F(ChatWindowTest, TheProfileAndCloseButtonsAnswer) {
+    FriendChatTest::AnswerRecorder heard;
+    Window()->RegisterListener(QOR::UIWindowCloseEvent::CLASS_NAME, &heard);
+    Ptr<QOR::Relation> relation = Friend(21, "ann", int(game->GetGameID()), true);
+    Window()->SetHeader(relation.get());
+    Ticks(2);
+    Tap(*Window()->GetProfileButton());
+    EXPECT_EQ(std::vector<int>{21}, chatGame->profilesShown);
+    Tap(*Window()->GetCloseButton());
+    EXPECT_EQ(std::vector<std::string>{"UIWindowCloseEvent"}, heard.names);
+}
+
+} // namespace

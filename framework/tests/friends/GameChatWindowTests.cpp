@@ -1,0 +1,89 @@
+// The game chat of a running online game in the framework's chat window:
+// the game-chat tab binds the window to the session and shows the session's
+// lines with the author's name and in-game colour, the text kept as text.
+#include "FriendPanelFixture.h"
+
+#include "QORChatWindow.h"
+#include "QORIngameChatLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace FriendPanelTest;
+
+namespace {
+
+class GameChatWindow : public Fixture {
+protected:
+    QOR::ChatWindow* Window() const { return dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow()); }
+    // A message of the server, as the net client hands it to its listeners.
+    void ServerSays(const char* type, const std::string& yaml) {
+        Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig("", Brask::SessionId(), false));
+        message->SetMessageID(type);
+        message->SetData(Brask::Config::LoadFromYamlString(Brask::String(yaml.c_str())).get());
+        registry.InvokeListeners(*message);
+    }
+    QOR::IngameChatLine* ShownLine(int index) const {
+        const auto& views = Window()->GetMessageList()->GetViews();
+        auto found = views.find(index);
+        return found == views.end() ? nullptr : dynamic_cast<QOR::IngameChatLine*>(found->second.get());
+    }
+};
+
+TEST_F(GameChatWindow, TheGameChatTabShowsTheSessionsLinesWithTheirAuthors) {
+    realChatWindow = true;
+    Open();
+    StartOnlineGame({{kMe, "Ada"}, {32, "Hildegard"}});
+    session->GetPlayer(1)->SetName("Hildegard"); // the seat's name in the game
+    ASSERT_TRUE(panel->EnableInGameChat(session.get()));
+    ASSERT_TRUE(Window());
+    Update(16);
+    Tap(panel->GetGameChatTab());
+    Update(1200);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    ASSERT_TRUE(panel->IsChatWindowOpen());
+    EXPECT_TRUE(Window()->IsSessionMode());
+    EXPECT_EQ(session.get(), Window()->GetSession());
+    EXPECT_FALSE(Window()->GetProfileButton()->IsVisible());
+
+    Brask::EventChatMessage line;
+    line.senderUserID = 32;
+    line.text = "<b>well played</b>";
+    panel->ProcessChatMessage(&line);
+    Update(16);
+    QOR::IngameChatLine* shown = ShownLine(0);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ("Hildega.:", std::string(shown->GetName()->GetText().c_str())) << "cut to 8 with \".\"";
+    EXPECT_EQ("&lt;b&gt;well played&lt;/b&gt;", std::string(shown->GetText()->GetText().c_str()));
+    const CIwColour expected = panel->GetIngameChatNameColor(32), colour = shown->GetName()->GetTextColor();
+    EXPECT_EQ((std::vector<int>{expected.r, expected.g, expected.b}), (std::vector<int>{colour.r, colour.g, colour.b}));
+}
+
+TEST_F(GameChatWindow, ASessionLineCountsOnTheGameChatTabUntilTheTabIsShown) {
+    realChatWindow = true;
+    Open();
+    chat->RegisterMessages(registry);
+    chat->ChangeOnlineAccount(store->GetActiveProfile()->onlineAccount);
+    StartOnlineGame({{kMe, "Ada"}, {32, "Hel"}});
+    session->GetPlayer(1)->SetName("Hel");
+    ASSERT_TRUE(panel->EnableInGameChat(session.get()));
+    const std::string group = QOR::AskChatMessagesMsg::GetSessionChatGroupName(session->GetSessionId()).c_str();
+    ServerSays(QOR::ChatMessagesResponse::CLASS_NAME,
+               "{_groupID: 44, _groupName: '" + group + "', _lastSeenMsgId: 0, _sessionID: 42, _messages: []}");
+    ServerSays(QOR::ChatMessageReceiveMsg::CLASS_NAME,
+               "{_groupID: 44, _chatMessage: {messageID: 1, authorID: 32, text: 'gg', timestamp: 1760000000000}}");
+    Update(16);
+    ASSERT_TRUE(panel->GetGameChatTabCircle());
+    EXPECT_EQ(1, panel->GetGameChatTabCircle()->GetNumber()) << "one unseen line on the game-chat tab";
+
+    Tap(panel->GetGameChatTab());
+    Update(1200);
+    QOR::IngameChatLine* shown = ShownLine(0);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ("Hel:", std::string(shown->GetName()->GetText().c_str()));
+    EXPECT_EQ("gg", std::string(shown->GetText()->GetText().c_str()));
+    const CIwColour expected = panel->GetIngameChatNameColor(32), colour = shown->GetName()->GetTextColor();
+    EXPECT_EQ((std::vector<int>{expected.r, expected.g, expected.b}), (std::vector<int>{colour.r, colour.g, colour.b}));
+    EXPECT_EQ(0, panel->GetUnseenGameChatCount()) << "seen once shown";
+}
+
+} // namespace

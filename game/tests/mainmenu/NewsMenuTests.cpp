@@ -1,0 +1,188 @@
+// The extras page's news button and more-games picture as a person meets
+// them: the query the news scripts are asked with, the news page opened in
+// the browser after the time stamp is written, and the makers' list in its
+// window, whose pictures open their links.
+#include "MenuWorld.h"
+
+#include "BraskConfig.h"
+#include "QORMoreGamesData.h"
+#include "QORMoreGamesWindow.h"
+#include "QORUITextArea.h"
+#include "QORUIWindowScene.h"
+#include "RecordingOpener.h"
+#include "VURNButtonRound.h"
+#include "VURNSimplePopupMessage.h"
+#include "VURNUpdateNewsWindow.h"
+#include "VURNWeb.h"
+
+#include <fstream>
+#include <memory>
+
+namespace MenuTest {
+
+namespace {
+
+const char* const kStampFile = "last_seen_news_time";
+
+// Sections -1, 0, 1 and 2, one game each, over pictures of the rom tree.
+const char* const kMoreGamesList = R"(ts: 7
+uptodate: false
+sections:
+  - section_id: -1
+    games:
+      - {image: "MenuScene/box.png", width: 400, height: 300, titleHeight: 40, title: "Free game", url: "https://games.example.org/free"}
+  - section_id: 0
+    games:
+      - {image: "MenuScene/box.png", width: 400, height: 300, titleHeight: 40, title: "Hidden", url: "https://games.example.org/hidden"}
+  - section_id: 1
+    games:
+      - {image: "MenuScene/box.png", width: 400, height: 300, titleHeight: 40, title: "App one", url: "https://games.example.org/app"}
+  - section_id: 2
+    games:
+      - {image: "MenuScene/box.png", width: 400, height: 300, titleHeight: 40, title: "Board one", url: "https://games.example.org/board"}
+)";
+
+} // namespace
+
+class NewsMenu : public MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        opener = std::make_unique<QORTest::RecordingOpener>(root);
+    }
+    void TearDown() override {
+        opener.reset();
+        MenuWorld::TearDown();
+    }
+    void Configure(const char* key, const char* value) {
+        static_cast<Brask::ConfigMapping*>(game->GetConfig())->Set(key, value);
+    }
+    void StoreStamp(const char* stamp) {
+        Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+        tree->Set("timestamp", stamp);
+        ASSERT_TRUE(tree->SaveAsBinaryFile(kStampFile, Brask::Config::COMPRESSION_NONE));
+    }
+    std::string Stamp() const {
+        Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromFile(kStampFile, Brask::Config::COMPRESSION_NONE);
+        return tree && tree->IsMap() ? tree->AsMapping().GetValueAsString("timestamp", "").c_str() : "";
+    }
+    void OpenExtras() {
+        OpenMenu();
+        TapOn(menu->GetToExtrasButton());
+        ASSERT_EQ(menu->GetCurrentPage(), 2);
+    }
+    // The texts shown below `component`, depth first.
+    static void Texts(QOR::Component& component, std::vector<std::string>& out) {
+        for (const auto& child : component.GetChildren()) {
+            const std::string text = child->Is(QOR::UITextArea::CLASS_NAME)
+                                         ? static_cast<QOR::UITextArea*>(child.get())->GetText().c_str()
+                                         : "";
+            if (!text.empty())
+                out.push_back(text);
+            Texts(*child, out);
+        }
+    }
+
+    std::unique_ptr<QORTest::RecordingOpener> opener;
+};
+
+TEST_F(NewsMenu, TheQueryCarriesAStoredStampOnlyWhenItIsTwelveDigits) {
+    UseSurface(1280, 800);
+    struct Case {
+        const char* stored; // null: no stamp file
+        const char* query;
+    } cases[] = {
+        {nullptr, "140901010101&EN&unsupported&380&1280&800&appstore"},
+        {"250102030405", "250102030405&EN&unsupported&380&1280&800&appstore"},
+        {"../../x", "140901010101&EN&unsupported&380&1280&800&appstore"},
+        {"2501020304051", "140901010101&EN&unsupported&380&1280&800&appstore"},
+        {"25010203040a", "140901010101&EN&unsupported&380&1280&800&appstore"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no file");
+        Brask::File::fileDelete(kStampFile);
+        if (c.stored)
+            StoreStamp(c.stored);
+        EXPECT_EQ(std::string(VURN::MenuScene1::GetNewsParams().c_str()), c.query);
+    }
+}
+
+TEST_F(NewsMenu, TheNewsButtonWritesTheStampThenOpensThePageWithIt) {
+    Configure("newsPageUrl", "https://news.example.org/indexVURN.php");
+    OpenExtras();
+    Brask::File::fileDelete(kStampFile);
+    TapOn(menu->GetNewsButton());
+    const std::string stamp = Stamp();
+    ASSERT_EQ(stamp.size(), 12u) << "the stamp is written";
+    const std::vector<std::string> opened = opener->Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("https://news.example.org/indexVURN.php?" + stamp + "&", 0), 0u) << opened[0];
+    EXPECT_TRUE(Logged("NE"));
+    EXPECT_EQ(menu->GetUnreadNewsCount(), 0);
+
+    // A second tap replaces the page instead of stacking another.
+    Frames(400);
+    const unsigned scenes = game->GetScenesCount();
+    TapOn(menu->GetNewsButton());
+    EXPECT_EQ(game->GetScenesCount(), scenes);
+    EXPECT_EQ(opener->Opened(2).size(), 2u);
+}
+
+TEST_F(NewsMenu, TheWhatsNewWindowMarksTheNewsReadAndItsMoreButtonOpensThePage) {
+    Configure("newsPageUrl", "https://news.example.org/indexVURN.php");
+    Brask::File::fileDelete(kStampFile);
+    SeenNewsVersion(0); // every shipped entry is new
+    OpenMenu();
+    Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
+    ASSERT_TRUE(window) << "the what's-new window shows";
+    EXPECT_EQ(Stamp().size(), 12u) << "the window marks the news read";
+    QOR::Component* more = static_cast<VURN::UpdateNewsWindow*>(window.get())->GetPart("moreBtn");
+    ASSERT_NE(more, nullptr);
+    TapOn(more);
+    const std::vector<std::string> opened = opener->Opened(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("https://news.example.org/indexVURN.php?" + Stamp() + "&", 0), 0u) << opened[0];
+}
+
+TEST_F(NewsMenu, WithoutANewsPageTheButtonSaysSo) {
+    OpenExtras();
+    TapOn(menu->GetNewsButton());
+    EXPECT_TRUE(menu->GetPopupMessage()->IsShown());
+    EXPECT_EQ(menu->GetPopupMessage()->GetMessageLabel()->GetText(), std::string("news_no_page"));
+    EXPECT_FALSE(menu->IsNewsRequestPending()) << "no count script: nothing is asked";
+}
+
+TEST_F(NewsMenu, TheMoreGamesWindowShowsTheListedSectionsAndOpensATappedGame) {
+    std::filesystem::create_directories(root / "ram" / "moregames");
+    std::ofstream(root / "ram" / "moregames" / "config.yaml") << kMoreGamesList;
+    ASSERT_NE(QOR::MoreGamesData::GetConfig(), nullptr);
+    OpenExtras();
+    ASSERT_TRUE(menu->GetMoreGamesBox()->IsVisible()) << "a list is kept: the picture is drawn";
+    // The picture takes taps over the whole box below it.
+    TapOn(menu->GetMoreGamesBox());
+    QOR::MoreGamesWindow* window = menu->GetMoreGamesWindow();
+    ASSERT_NE(window, nullptr);
+    Brask::BaseScene* top = game->GetScene(game->GetScenesCount() - 1);
+    ASSERT_TRUE(top->Is(QOR::UIWindowScene::CLASS_NAME));
+    EXPECT_TRUE(Logged("MG"));
+
+    std::vector<std::string> texts;
+    Texts(*window->GetScrollArea(), texts);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Free game", "moregames_apps", "App one", "moregames_boardgames",
+                                               "Board one"}))
+        << "section 0 left out, section -1 without a title";
+
+    std::vector<Brask::Ptr<QOR::Component>> items;
+    window->GetScrollArea()->GetChildrenByType(QOR::MoreGamesWindow::Item::CLASS_NAME, items, true);
+    ASSERT_EQ(items.size(), 3u);
+    TapOn(items[1].get());
+    EXPECT_EQ(opener->Opened(1), std::vector<std::string>{"https://games.example.org/app"});
+    EXPECT_TRUE(Logged("MGT PR=https://games.example.org/app"));
+}
+
+TEST_F(NewsMenu, WithoutAListOrAnAddressTheMoreGamesPictureIsNotDrawn) {
+    OpenExtras();
+    EXPECT_FALSE(menu->GetMoreGamesBox()->IsVisible());
+}
+
+} // namespace MenuTest

@@ -1,0 +1,117 @@
+// The pause menu of an online game: the share button puts the session's
+// watching code on the clipboard and says so (or why not) in the share
+// dialog, which takes every tap until its OK; the replay button opens the
+// replay window over the menu, or, while watching, ends the watching.
+#include "PauseWorld.h"
+
+#include "BraskNumberToReadableCodeConvert.h"
+#include "VURNReplayWindow.h"
+
+#include <SDL.h>
+
+#include <string>
+
+using PauseTest::PauseWorld;
+using VURN::PauseScene;
+
+namespace {
+
+constexpr int kSharedSession = 4242;
+
+class PauseShare : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        }
+    }
+    static void OpenOnline(PauseWorld& world, bool watching = false) {
+        world.session->SetOnline(true);
+        world.session->SetSessionId(Brask::SessionId(kSharedSession));
+        world.session->SetSpectate(watching);
+        world.Tap(*world.Pause().GetPauseButton());
+        ASSERT_TRUE(world.Pause().IsPauseMenuShown());
+    }
+    static std::string Clipboard() {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    }
+    static std::string Common(PauseWorld& world, const char* key) {
+        return world.App().GetCommonTexts()->GetText(key).c_str();
+    }
+    PauseTest::CountingSounds sounds;
+};
+
+TEST_F(PauseShare, TheCodeIsSharedAsTheSessionAllowsWatching) {
+    const std::string code = Brask::NumberToReadableCodeConvert().GetCode(kSharedSession).c_str();
+    struct Case {
+        const char* name;
+        bool running, finished;
+        bool copied;
+        const char* key;
+        const char* expected; // the text before the code, null for the key's own text
+        const char* tail;
+    } const cases[] = {
+        {"watchable while running", true, false, true, "spectate_share_info", "Send ", " to watchers."},
+        {"watchable once finished", false, true, true, "spectate_share_only_finished_info", "Send ", " for later."},
+        {"not watchable", false, false, false, "spectate_share_denied", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PauseWorld world;
+        world.App().GetCommonTexts()->SetText("spectate_share_info", "Send [s] to watchers.");
+        world.App().GetCommonTexts()->SetText("spectate_share_only_finished_info", "Send [s] for later.");
+        OpenOnline(world);
+        world.session->SetSpectatePermissions(c.running, c.finished);
+        ASSERT_EQ(0, SDL_SetClipboardText("before"));
+        PauseScene& pause = world.Pause();
+        ASSERT_TRUE(pause.GetShareButton()->IsVisible());
+        world.Tap(*pause.GetShareButton());
+
+        EXPECT_EQ(c.copied ? code : "before", Clipboard());
+        VURN::ConfirmDialog* dialog = pause.GetShareDialog();
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_TRUE(dialog->IsVisible());
+        EXPECT_EQ(1400, dialog->GetWidth());
+        const std::string shown = dialog->GetMessageLabel()->GetText();
+        EXPECT_EQ(c.expected ? std::string(c.expected) + code + c.tail : Common(world, c.key), shown);
+
+        // The menu's buttons do not react until OK.
+        world.Tap(*pause.GetResumeButton());
+        EXPECT_TRUE(pause.IsPauseMenuShown());
+        world.Tap(*dialog->GetYesButton());
+        EXPECT_FALSE(dialog->IsVisible());
+        world.Tap(*pause.GetResumeButton());
+        EXPECT_FALSE(pause.IsPauseMenuShown());
+    }
+}
+
+TEST_F(PauseShare, ReplayOpensTheReplayWindowOverTheOpenMenu) {
+    PauseWorld world;
+    OpenOnline(world);
+    PauseScene& pause = world.Pause();
+    ASSERT_TRUE(pause.GetReplayButton()->IsVisible());
+    world.Tap(*pause.GetReplayButton());
+    QOR::Component* window = pause.GetRootArea()->GetChildrenByName("replayWindow").get();
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(window->Is(VURN::ReplayWindow::CLASS_NAME));
+    EXPECT_TRUE(static_cast<VURN::ReplayWindow*>(window)->IsShown());
+    EXPECT_EQ(650, static_cast<VURN::ReplayWindow*>(window)->GetPanel()->GetHeight());
+    EXPECT_TRUE(pause.IsPauseMenuShown());
+}
+
+TEST_F(PauseShare, ReplayWhileWatchingEndsTheWatchingAndClosesTheMenu) {
+    PauseWorld world;
+    OpenOnline(world, true);
+    PauseScene& pause = world.Pause();
+    ASSERT_TRUE(pause.GetReplayButton()->IsVisible());
+    EXPECT_EQ(Common(world, "spectate_stop_replay_btn"), pause.GetReplayButton()->GetText().c_str());
+    world.Tap(*pause.GetReplayButton());
+    EXPECT_FALSE(world.session->IsSpectate());
+    EXPECT_FALSE(pause.IsPauseMenuShown());
+    EXPECT_EQ(nullptr, pause.GetRootArea()->GetChildrenByName("replayWindow").get());
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The language tab with three community packs drawn for real (OpenGL
+// through Mesa under SDL's offscreen driver): one pack downloading under its
+// download popup, then the popup after the download failed, with its retry
+// button. The frames are saved beside the test program as PNG.
+#include "PixelWorld.h"
+
+#include "BraskHttpManager.h"
+#include "HttpPolling.h"
+#include "BraskOptions.h"
+#include "QORLanguageDownloader.h"
+#include "QORUIScrollList.h"
+#include "QORUITextArea.h"
+#include "QORUITextButton.h"
+#include "ScenePixels.h"
+#include "VURNLangDownloadPopup.h"
+#include "VURNLangPopup.h"
+#include "VURNLanguageItem.h"
+#include "VURNSettingsScene.h"
+#include "VURNSettingsTab.h"
+
+#include <chrono>
+#include <thread>
+
+using Brask::Ptr;
+
+namespace {
+
+const CIwColour kPackPixelsClear(12, 14, 22, 255);
+
+class PackPixels : public WindowsTest::PixelWorld {
+protected:
+    PackPixels() : PixelWorld(true) {}
+    void SetUp() override {
+        PixelWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Brask::HttpManager::CreateInstance();
+        game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        provider = new QOR::LanguageDownloader();
+        game->AddDataProvider(provider.get());
+        Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(
+            "[{id: HU, name: Magyar, downloaded: false},"
+            " {id: FI, name: Suomi, downloaded: true, timestamp: 2},"
+            " {id: PL, name: Polski, url: \"https://127.0.0.1:1/PL.zip\", downloading: \"Pobieranie…\","
+            " downloadFailed: \"Pobieranie nie powiodło się\", retry: \"Ponów\", cancel: \"Anuluj\","
+            " download: \"Pobierz\", madeBy: \"Tłumacze\", translators: [Ala, Olek]}]");
+        ASSERT_TRUE(list && list->IsSeq());
+        provider->ProcessLangList(list->AsSequence(), true);
+        Ptr<QOR::Area> dark(QOR::Area::CreateColor(kPackPixelsClear.r, kPackPixelsClear.g, kPackPixelsClear.b, 255));
+        dark->SetSize(scene->GetRootArea()->GetWidth(), scene->GetRootArea()->GetHeight());
+        scene->GetRootArea()->Add(dark, 0, 0);
+        settings = VURN::SettingsScene::Show(scene.get(), true);
+        Frames(40);
+    }
+    void TearDown() override {
+        if (settings)
+            game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+        provider = nullptr;
+        Brask::HttpManager::DestroyInstance();
+        game->SetOptions(nullptr);
+        PixelWorld::TearDown();
+    }
+    void TapOn(QOR::Component* component) {
+        ASSERT_NE(component, nullptr);
+        const CIwFVec2 at = CentreOf(*component);
+        Tap(at.x, at.y);
+    }
+
+    Ptr<QOR::LanguageDownloader> provider;
+    Ptr<VURN::SettingsScene> settings;
+};
+
+TEST_F(PackPixels, ThePacksADownloadAndItsFailureAreDrawn) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    TapOn(settings->GetTabs().at(1).get());
+    QOR::UIScrollList* list = settings->GetLanguageList();
+    // Dragged up until the last pack's row (Polski, 9) is well inside the list.
+    auto inside = [&] {
+        auto found = list->GetViews().find(9);
+        if (found == list->GetViews().end())
+            return false;
+        const float y = CentreOf(*found->second).y;
+        return y < list->GetWorldPos2(CIwFVec2(0, 0.5f * list->GetHeight())).y - 60;
+    };
+    for (int drags = 0; drags < 6 && !inside(); ++drags) {
+        const CIwFVec2 centre = CentreOf(*list);
+        Drag(centre.x, centre.y + 200, centre.x, centre.y - 200);
+        Frames(30);
+    }
+    ASSERT_TRUE(inside());
+    ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
+    SaveFrame("settings_language_packs.png");
+    TapOn(list->GetViews().at(9).get());
+    ASSERT_NE(settings->GetLangPopup(), nullptr);
+    Frames(20);
+    ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
+    SaveFrame("settings_language_pack_info.png");
+    TapOn(settings->GetLangPopup()->GetDownloadButton());
+    Frames(40);
+    VURN::LangDownloadPopup* popup = settings->GetLangDownloadPopup();
+    ASSERT_NE(popup, nullptr);
+    ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
+    SaveFrame("settings_language_pack_downloading.png");
+    const CIwColour paper(236, 221, 192, 255);
+    EXPECT_GT(Differing(*popup->GetCancelButton(), kPackPixelsClear, 30), 300) << "the cancel button";
+
+    // Nothing answers at the archive's port.
+    ASSERT_TRUE(WindowsTest::PollHttpUntil([&] { return popup->GetRetryButton()->IsVisible(); }, [&] { Frame(16); }));
+    Frames(20);
+    ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
+    SaveFrame("settings_language_pack_failed.png");
+    EXPECT_GT(Differing(*popup->GetRetryButton(), kPackPixelsClear, 30), 300) << "the retry button";
+    EXPECT_GT(Differing(*popup->GetMessage(), paper, 60), 50) << "the failure text's ink";
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// The language tab with community packs, as a person meets it: the rows the
+// pack list gives (loading, none yet, three packs with the information
+// row), pack texts shown as they are, and choosing a pack that is not
+// installed: its information popup, then the download popup, which shows
+// the pack's failure text and a retry when the download fails.
+#include "SettingsWorld.h"
+
+#include "BraskHttpManager.h"
+#include "HttpPolling.h"
+#include "QORLanguageDownloader.h"
+#include "QORNotifCircle.h"
+#include "QORStringManager.h"
+#include "QORUITextArea.h"
+#include "QORUITextButton.h"
+#include "VURNLabel.h"
+#include "VURNLangDownloadPopup.h"
+#include "VURNLangPopup.h"
+#include "VURNLanguageItem.h"
+#include "VURNLanguagesAdapter.h"
+#include "netlib.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using Brask::Ptr;
+
+namespace {
+
+// A pack record as the list gives it; its archive at a closed port.
+std::string PackEntry(const std::string& id, const std::string& name, bool installed) {
+    return "{id: " + id + ", name: \"" + name + "\", timestamp: 5, url: \"https://127.0.0.1:1/" + id +
+           ".zip\", madeBy: \"Made by\", translators: [Ann, Bo], joinUs: \"Join us\", disclaimer: \"By players\","
+           " download: \"Get it\", update: \"Renew\", downloading: \"Fetching " + name +
+           "\", downloadFailed: \"It failed\", retry: \"Again\", cancel: \"Stop\", downloaded: " +
+           (installed ? "true" : "false") + "}";
+}
+
+class LanguagePacks : public SettingsTest::World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        Brask::HttpManager::CreateInstance();
+        provider = new QOR::LanguageDownloader();
+        game->AddDataProvider(provider.get());
+    }
+    void TearDown() override {
+        if (settings)
+            game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+        provider = nullptr;
+        Brask::HttpManager::DestroyInstance();
+        World::TearDown();
+    }
+    // The provider's list, as the saved list brings it.
+    void Offer(const std::vector<std::string>& entries) {
+        std::string yaml = "[";
+        for (const std::string& entry : entries)
+            yaml += (yaml.size() > 1 ? "," : "") + entry;
+        Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString((yaml + "]").c_str());
+        ASSERT_TRUE(list && list->IsSeq());
+        provider->ProcessLangList(list->AsSequence(), true);
+        Frames(3);
+    }
+    void OpenLanguages() {
+        Open(true);
+        OpenTab(1);
+    }
+    VURN::LanguagesAdapter& Rows() { return *settings->GetLanguageAdapter(); }
+    // The drawn row at `position`, scrolled into view by a drag when needed.
+    VURN::LanguageItem* RowView(int position) {
+        QOR::UIScrollList* list = settings->GetLanguageList();
+        for (int drags = 0; drags < 6 && !Shown(position); ++drags) {
+            const CIwFVec2 centre = CentreOf(*list);
+            Drag(centre.x, centre.y + 200, centre.x, centre.y - 200);
+            Frames(30);
+        }
+        EXPECT_TRUE(Shown(position)) << position;
+        auto found = list->GetViews().find(position);
+        return found == list->GetViews().end() ? nullptr : static_cast<VURN::LanguageItem*>(found->second.get());
+    }
+    bool Shown(int position) {
+        QOR::UIScrollList* list = settings->GetLanguageList();
+        auto found = list->GetViews().find(position);
+        if (found == list->GetViews().end())
+            return false;
+        const CIwFVec2 centre = CentreOf(*found->second);
+        const CIwFVec2 top = list->GetWorldPos2(CIwFVec2(0, -0.5f * list->GetHeight()));
+        const CIwFVec2 bottom = list->GetWorldPos2(CIwFVec2(0, 0.5f * list->GetHeight()));
+        return centre.y > top.y + 60 && centre.y < bottom.y - 60;
+    }
+    std::string Text(const char* key) const { return game->GetCommonTexts()->Msg(key).c_str(); }
+    std::string NameOf(int position) { return RowView(position)->GetName()->GetText().c_str(); }
+    bool Until(const std::function<bool()>& done) {
+        return WindowsTest::PollHttpUntil(done, [this] { Frame(16); });
+    }
+
+    Ptr<QOR::LanguageDownloader> provider;
+};
+
+TEST_F(LanguagePacks, TheRowsFollowTheListFromLoadingToPacksAndInformation) {
+    OpenLanguages();
+    ASSERT_EQ(Rows().GetCount(), 8) << "six built-ins, the divider, the loading row";
+    EXPECT_EQ(NameOf(7), Text("lang_downloading"));
+    EXPECT_TRUE(RowView(6)->GetHeader() && RowView(6)->GetHeader()->IsVisible()) << "the divider's heading";
+
+    Offer({});
+    ASSERT_EQ(Rows().GetCount(), 8);
+    EXPECT_EQ(NameOf(7), Text("lang_coming_soon")) << "an empty list: the packs come later";
+
+    game->GetOptions()->SetLanguage("DE", false);
+    Offer({PackEntry("HU", "<b>Kl</b>", false), PackEntry("FI", "Suomi", true), PackEntry("PL", "Polski", false)});
+    ASSERT_EQ(Rows().GetCount(), 11) << "6 + divider + 3 packs + the information row";
+    EXPECT_TRUE(Rows().GetRows().back().information);
+    EXPECT_EQ(NameOf(7), "<b>Kl</b>") << "a pack's name is shown as it is";
+    EXPECT_EQ(NameOf(8), "Suomi");
+
+    game->GetOptions()->SetLanguage("FI", false);
+    Offer({PackEntry("FI", "Suomi", true)});
+    EXPECT_EQ(Rows().GetCount(), 8) << "an installed pack in use: no information row";
+}
+
+TEST_F(LanguagePacks, APackNotInstalledOffersItsDownloadAndAFailureOffersARetry) {
+    Offer({PackEntry("PL", "Polski", false)});
+    OpenLanguages();
+    TapOn(RowView(7));
+    VURN::LangPopup* info = settings->GetLangPopup();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsShown());
+    EXPECT_EQ(std::string(info->GetTranslators()->GetText().c_str()), "Made by\nAnn, Bo");
+    EXPECT_EQ(std::string(info->GetDownloadButton()->GetText().c_str()), "Get it");
+    EXPECT_EQ(std::string(settings->GetPendingLanguage().c_str()), "PL");
+
+    TapOn(info->GetDownloadButton());
+    Frames(30);
+    EXPECT_FALSE(info->IsShown());
+    VURN::LangDownloadPopup* download = settings->GetLangDownloadPopup();
+    ASSERT_NE(download, nullptr);
+    EXPECT_TRUE(download->IsShown());
+    EXPECT_EQ(std::string(download->GetMessage()->GetText().c_str()), "Fetching Polski");
+    EXPECT_FALSE(download->GetRetryButton()->IsVisible());
+    EXPECT_EQ(std::string(RowView(7)->GetStatus()->GetText().c_str()), Text("lang_downloading"));
+
+    // Nothing listens at the archive's port: the popup offers a retry.
+    ASSERT_TRUE(Until([&] { return download->GetRetryButton()->IsVisible(); }));
+    EXPECT_EQ(std::string(download->GetMessage()->GetText().c_str()), "It failed");
+    EXPECT_FALSE(RowView(7)->GetStatus()->IsVisible()) << "the row no longer says it downloads";
+
+    // Cancel closes the popup; the choice goes back to the language in use.
+    TapOn(download->GetCancelButton());
+    Frames(30);
+    EXPECT_FALSE(download->IsShown());
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0);
+    TapOn(settings->GetOkButton(1));
+    EXPECT_STREQ(game->GetOptions()->GetLanguage().c_str(), "EN") << "OK changes nothing";
+}
+
+TEST_F(LanguagePacks, ClosingTheInformationOfAPackNotInstalledDropsTheChoice) {
+    Offer({PackEntry("PL", "Polski", false)});
+    OpenLanguages();
+    TapOn(RowView(7));
+    ASSERT_TRUE(settings->GetLangPopup()->IsShown());
+    TapOn(settings->GetLangPopup()->GetCloseButton());
+    Frames(30);
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0) << "back on the language in use";
+    TapOn(settings->GetOkButton(1));
+    EXPECT_STREQ(game->GetOptions()->GetLanguage().c_str(), "EN");
+    EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_NONE);
+}
+
+TEST_F(LanguagePacks, AnInstalledPackIsChosenFirstAndDescribedOnTheSecondChoice) {
+    Offer({PackEntry("FI", "Suomi", true)});
+    OpenLanguages();
+    TapOn(RowView(7));
+    EXPECT_TRUE(!settings->GetLangPopup() || !settings->GetLangPopup()->IsShown()) << "the first choice only selects";
+    EXPECT_EQ(std::string(settings->GetPendingLanguage().c_str()), "FI");
+    // A second choice a while later, not a double tap.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    TapOn(RowView(7));
+    ASSERT_NE(settings->GetLangPopup(), nullptr);
+    EXPECT_TRUE(settings->GetLangPopup()->IsShown());
+    EXPECT_FALSE(settings->GetLangPopup()->GetDownloadButton()->IsVisible()) << "installed and current";
+}
+
+TEST_F(LanguagePacks, AnUpdateOfTheLanguageInUseMarksTheTabUntilItIsOpened) {
+    game->GetOptions()->SetLanguage("FI", false);
+    OpenLanguages();
+    OpenTab(0);
+    std::string fi = PackEntry("FI", "Suomi", true);
+    fi.insert(fi.size() - 1, ", updated: true");
+    Offer({fi});
+    ASSERT_NE(settings->GetLanguageMarker(), nullptr);
+    EXPECT_TRUE(settings->GetLanguageMarker()->IsVisible()) << "an update waits on another tab";
+    OpenTab(1);
+    EXPECT_FALSE(settings->GetLanguageMarker()->IsVisible()) << "seen on the language tab";
+    EXPECT_EQ(std::string(RowView(7)->GetStatus()->GetText().c_str()), Text("lang_update"));
+}
+
+} // namespace
