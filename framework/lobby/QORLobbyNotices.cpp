@@ -10,36 +10,16 @@ namespace QOR {
 
 // ---- the question ----
 
-ConfirmDialog::ConfirmDialog(const char* text) : UIConfirmDialog(41, 80, 109, 255) {
-    question = new UITextArea(text, UITextArea::FIT_NONE, nullptr);
-    Add(Brask::RefCountedPtr<Component>(question.get()));
-}
-
-ConfirmDialog::~ConfirmDialog() { question = nullptr; }
-
-void ConfirmDialog::SetSize(float width, float height) {
-    UIWindow::SetSize(width, height);
-    question->SetPosition(20, 20);
-    question->SetSize(width - 40, height - 140);
-    question->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
-    submitButton->SetPosition(width - 220, height - 120);
-    submitButton->SetSize(200, 100);
-    noButton->SetPosition(20, height - 120);
-    noButton->SetSize(200, 100);
+ConfirmDialog::ConfirmDialog(const char* text) : UIConfirmDialogText(text) {
+    panel->SetBgType(BgColor);
+    panel->SetBgColor(41, 80, 109, 255);
 }
 
 void ConfirmDialog::InitUI() {
-    panel->SetBgType(BgColor);
-    panel->SetBgColor(41, 80, 109, 255);
-    for (UITextButton* button : {submitButton.get(), noButton.get()}) {
-        button->SetBgType(BgColor);
-        button->SetBgColor(18, 54, 82, 255);
-        button->SetNormalBgColor(CIwColour(18, 54, 82, 255)); // refreshes
-        button->SetPadding(15, 15, 15, 15);
-        button->SetTextfitType(UITextArea::FIT_SHRINK_TEXT);
+    Paint(CIwColour(41, 80, 109, 255), CIwColour(18, 54, 82, 255));
+    // The captions take the padding at once.
+    for (UITextButton* button : {submitButton.get(), noButton.get()})
         button->UpdateLabel(button->GetPadding());
-        button->SetTextColor(CIwColour(0, 0, 0, 255));
-    }
 }
 
 // ---- the connection overlay ----

@@ -11,18 +11,14 @@ namespace QOR {
 class BMLabel;
 class UITextArea;
 
-class ConfirmDialog : public UIConfirmDialog {
+// The question above "No" and "Yes", laid out as the text dialog does;
+// only the colours are the lobby's.
+class ConfirmDialog : public UIConfirmDialogText {
 public:
     explicit ConfirmDialog(const char* question);
-    ~ConfirmDialog() override;
-    // The window, then the question above the two buttons.
-    void SetSize(float width, float height) override;
     // Colours the window and both buttons; call right after construction.
-    virtual void InitUI();
-    UITextArea* GetQuestion() const { return question.get(); }
-
-protected:
-    Brask::Ptr<UITextArea> question;
+    void InitUI() override;
+    UITextArea* GetQuestion() const { return GetTextArea(); }
 };
 
 class LobbyConnectionOverlay : public Area {

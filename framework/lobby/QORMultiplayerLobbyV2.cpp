@@ -534,9 +534,18 @@ void MultiplayerLobbyV2::PutSessionOffDetail(const Brask::SessionId& id) {
 
 // ---- gestures ----
 
+namespace {
+
+// The lobby's lists hold session adapters.
+MultiplayerSession* SelectedSession(UIScrollList& list) {
+    SessionAdapter* adapter = static_cast<SessionAdapter*>(list.GetAdapter());
+    return adapter ? adapter->GetSessionOn(list.GetSelectedIndex()) : nullptr;
+}
+
+} // namespace
+
 bool MultiplayerLobbyV2::ProcessListSelection(UIScrollList* list) {
-    SessionAdapter* adapter = static_cast<SessionAdapter*>(list->GetAdapter());
-    MultiplayerSession* session = adapter ? adapter->GetSessionOn(list->GetSelectedIndex()) : nullptr;
+    MultiplayerSession* session = SelectedSession(*list);
     if (!session)
         return true;
     const MultiplayerSession* shown = ShownSession();
@@ -572,8 +581,7 @@ bool MultiplayerLobbyV2::ProcessGesture(Brask::GestureAccepter* accepter, const 
                 return ProcessListSelection(list);
     } else if (name == UIOnSelectConfirmEvent::CLASS_NAME) {
         if (runningList && accepter == static_cast<Brask::GestureAccepter*>(runningList.get())) {
-            SessionAdapter* adapter = static_cast<SessionAdapter*>(runningList->GetAdapter());
-            MultiplayerSession* session = adapter ? adapter->GetSessionOn(runningList->GetSelectedIndex()) : nullptr;
+            MultiplayerSession* session = SelectedSession(*runningList);
             if (session && (!lobbyData || !lobbyData->SendLoadSession(session->GetSessionId())))
                 DisplayLockedSessionNotif();
             return true;

@@ -126,13 +126,15 @@ void UIConfirmDialogText::SetSize(float width, float height) {
     noButton->SetSize(200, 100);
 }
 
-void UIConfirmDialogText::InitUI() {
+void UIConfirmDialogText::InitUI() { Paint(CIwColour(150, 150, 150, 255), CIwColour(180, 180, 180, 255)); }
+
+void UIConfirmDialogText::Paint(const CIwColour& panelColour, const CIwColour& buttonColour) {
     panel->SetBgType(BgColor);
-    panel->SetBgColor(150, 150, 150, 255);
+    panel->SetBgColor(panelColour);
     for (UITextButton* button : {submitButton.get(), noButton.get()}) {
         button->SetBgType(BgColor);
-        button->SetBgColor(180, 180, 180, 255);
-        button->SetNormalBgColor(CIwColour(180, 180, 180, 255)); // refreshes
+        button->SetBgColor(buttonColour);
+        button->SetNormalBgColor(buttonColour); // refreshes
         button->SetPadding(15, 15, 15, 15);
         button->SetTextfitType(UITextArea::FIT_SHRINK_TEXT);
         button->SetTextColor(CIwColour(0, 0, 0, 255));

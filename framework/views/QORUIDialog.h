@@ -89,6 +89,10 @@ public:
     UITextArea* GetTextArea() const { return textArea.get(); }
 
 protected:
+    // Plain colours for the panel and both buttons, with black shrinking
+    // captions.
+    void Paint(const CIwColour& panelColour, const CIwColour& buttonColour);
+
     Brask::Ptr<UITextArea> textArea;
 };
 

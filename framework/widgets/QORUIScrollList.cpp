@@ -213,9 +213,9 @@ void UIScrollList::DropView(const Brask::Ptr<Component>& view) {
     view->RemoveFromParent();
 }
 
-Component* UIScrollList::MakeView(int index) {
+Component* UIScrollList::MakeView(int index, bool isNew, bool animate) {
     Brask::Ptr<Component> view = adapter->GetComponent(index, nullptr, this, IsSelected(index));
-    PositionView(index, view.get());
+    PositionView(index, view.get(), isNew, animate);
     auto held = views.find(index);
     if (held != views.end() && held->second)
         held->second->RemoveFromParent();
@@ -330,7 +330,8 @@ void UIScrollList::UpdateViewport() {
         }
         if (!view)
             continue;
-        PositionView(index, view.get());
+        // A view that stayed moves to its new place.
+        PositionView(index, view.get(), false, true);
         views[index] = view;
         if (FarEdge(*view) > reached) {
             reached = FarEdge(*view);
@@ -342,7 +343,9 @@ void UIScrollList::UpdateViewport() {
     for (int i = first; i < count && itemStarts[size_t(i)] < limit; ++i) {
         if (views.find(i) != views.end())
             continue;
-        Component* view = MakeView(i);
+        // An item new to the list may come in with an animation of its own.
+        const bool fresh = adapter->GetOldPosition(i) < 0;
+        Component* view = MakeView(i, fresh, fresh);
         if (!view)
             continue;
         const float edge = FarEdge(*view);

@@ -56,7 +56,9 @@ public:
     // Asks the adapter for every item's size and lays the items out.
     virtual void RefreshPositions();
     // Places a view by its item and, in a squeezed list, scales it down to
-    // the part that is visible.
+    // the part that is visible. After a data change the flags say whether
+    // the item is new to the list and whether to animate; this list
+    // places at once, a derived list may animate.
     virtual void PositionView(int index, Component* view, bool = false, bool = false);
     // Called on every selection by tap.
     virtual void ProcessSelection(int) {}
@@ -114,8 +116,9 @@ protected:
     int FirstIndexAt(float offset) const;
     // How far along the main axis the view reaches.
     float FarEdge(const Component& view) const;
-    // Makes, places and adds the view of one item.
-    Component* MakeView(int index);
+    // Makes, places and adds the view of one item; the flags go to
+    // PositionView.
+    Component* MakeView(int index, bool isNew = false, bool animate = false);
     void DropView(const Brask::Ptr<Component>& view);
     bool OnTap(const Brask::TapGestureEvent& tap);
     void ScrollToLeadingEdge(float start);

@@ -112,6 +112,8 @@ protected:
         data->RegisterMessages(registry);
         data->ChangeOnlineAccount(me);
         UseScreen(1000, 750);
+        // Signing in above closed it.
+        lobbyGame->client->FakeConnection();
     }
     void TearDown() override {
         game->ClearScenes();
@@ -127,6 +129,7 @@ protected:
     Lobby& Open(bool withDetail = true) {
         lobby = new Lobby();
         lobby->withDetail = withDetail;
+        lobbyGame->client->FakeConnection();
         game->AddScene(lobby.get());
         Frames(3);
         return *lobby;

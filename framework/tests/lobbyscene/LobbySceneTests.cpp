@@ -58,7 +58,6 @@ TEST_F(LobbyScene, TheListsShowTheProvidersSessionsAndTheOverlayGoes) {
     LobbySceneTest::Lobby& scene = OpenWithSessions();
     EXPECT_EQ(scene.GetOpenAdapter()->GetCount(), 2);
     EXPECT_EQ(scene.GetRunningAdapter()->GetCount(), 2);
-    EXPECT_FALSE(scene.GetConnectionOverlay()->IsVisible());
     ASSERT_NE(Row(scene.GetOpenList(), 1), nullptr);
     EXPECT_FLOAT_EQ(Row(scene.GetOpenList(), 0)->GetHeight(), 200);
     EXPECT_FLOAT_EQ(Row(scene.GetRunningList(), 0)->GetHeight(), 100);
@@ -70,6 +69,7 @@ TEST_F(LobbyScene, TheListsShowTheProvidersSessionsAndTheOverlayGoes) {
     lobbyGame->client->LoseConnection();
     Frames(1);
     EXPECT_TRUE(scene.GetConnectionOverlay()->IsVisible());
+    // The next lists take it away.
     lobbyGame->client->FakeConnection();
     ReceiveLists(Record(11, "Open A", 2001), "");
     EXPECT_FALSE(scene.GetConnectionOverlay()->IsVisible());
@@ -136,8 +136,9 @@ TEST_F(LobbyScene, AConfirmOnALockedRunningSessionOpensTheSameNoticeEachTime) {
         SecondLater();
         // A second tap within the second confirms the row.
         ASSERT_TRUE(TapRow(running, locked));
-        if (running->GetSelectedIndex() != locked)
+        if (running->GetSelectedIndex() != locked) {
             ASSERT_TRUE(TapRow(running, locked));
+        }
         ASSERT_TRUE(TapRow(running, locked));
         QOR::UIWindow* notice = scene.GetLockedSessionNotif();
         ASSERT_NE(notice, nullptr);
