@@ -125,3 +125,70 @@ TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {
 }
 
 } // namespace
+
+namespace {
+
+// A window taller than wide, drawn as the program draws it.
+class PortraitEndOfGamePixels : public EndOfGamePixels {
+protected:
+    static constexpr int kPortraitWidth = 700, kPortraitHeight = 780;
+    PortraitEndOfGamePixels() {
+        windowWidth = kPortraitWidth;
+        windowHeight = kPortraitHeight;
+    }
+};
+
+// Every panel and the Continue button lie in the window and are drawn
+// there: each ribbon in its player's colour, the button's light caption.
+TEST_F(PortraitEndOfGamePixels, TheWholeDialogIsDrawnInAPortraitWindow) {
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN}});
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle("Final results");
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    Frames(200);
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kPortraitWidth, kPortraitHeight);
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_portrait.png", kPortraitWidth,
+                               kPortraitHeight, true);
+    // Window pixels of a world rectangle that pass the test.
+    auto count = [this](CIwFVec2 from, CIwFVec2 to, const std::function<bool(const Pixel&)>& test) {
+        int n = 0;
+        for (float y = from.y; y < to.y; y += 3)
+            for (float x = from.x; x < to.x; x += 3)
+                n += test(AtWindow(*game, x, y, kPortraitHeight)) ? 1 : 0;
+        return n;
+    };
+    struct Seat {
+        const char* name;
+        std::function<bool(const Pixel&)> colour;
+    };
+    const Seat seatColours[3] = {
+        {"Ann", [](const Pixel& p) { return p[0] > 140 && p[1] < 90 && p[2] < 90; }},
+        {"Ben", [](const Pixel& p) { return p[2] > 140 && p[0] < 90 && p[2] > p[1] + 40; }},
+        {"Cy", [](const Pixel& p) { return p[1] > 100 && p[0] < 100 && p[2] < 100 && p[1] > p[0] + 40; }},
+    };
+    ASSERT_EQ(dialog->GetPanels().size(), 3u);
+    for (const Seat& seat : seatColours) {
+        Panel* panel = nullptr;
+        for (const Ptr<Panel>& candidate : dialog->GetPanels())
+            if (candidate->GetPlayer()->GetName() == seat.name)
+                panel = candidate.get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GT(count(panel->GetWorldPos2(CIwFVec2(592, 0)), panel->GetWorldPos2(CIwFVec2(892, 80)), seat.colour), 300)
+            << seat.name << "'s ribbon";
+    }
+    // The button's rectangle about its centre, in world units.
+    VURN::ButtonRound* button = dialog->GetContinueButton();
+    const CIwFVec2 centre = button->GetWorldPosOfCenter2();
+    const float w = button->GetWidth(), h = button->GetHeight();
+    const CIwFVec2 bottom = game->GetCamera()->WorldToSurfaceCoords2(CIwFVec2(centre.x, centre.y + h / 2), true);
+    EXPECT_LE(bottom.y, kPortraitHeight) << "the button lies in the window";
+    const int caption = count(CIwFVec2(centre.x - w * 0.3f, centre.y - h * 0.3f),
+                              CIwFVec2(centre.x + w * 0.3f, centre.y + h * 0.3f),
+                              [](const Pixel& p) { return p[0] + p[1] + p[2] > 600 && p[0] >= p[2]; });
+    EXPECT_GT(caption, 20) << "the button's light caption";
+}
+
+} // namespace
