@@ -43,6 +43,28 @@ protected:
         return Count(a.x, a.y, b.x, b.y, test);
     }
 
+    // The ribbon colours of red, blue, green and yellow seats.
+    struct Seat {
+        const char* name;
+        std::function<bool(const Pixel&)> colour;
+    };
+    static const Seat* SeatColours() {
+        static const Seat colours[4] = {
+            {"red", [](const Pixel& p) { return p[0] > 140 && p[1] < 90 && p[2] < 90; }},
+            {"blue", [](const Pixel& p) { return p[2] > 140 && p[0] < 90 && p[2] > p[1] + 40; }},
+            {"green", [](const Pixel& p) { return p[1] > 100 && p[0] < 100 && p[2] < 100 && p[1] > p[0] + 40; }},
+            {"yellow", [](const Pixel& p) { return p[0] > 180 && p[1] > 150 && p[2] < 75; }},
+        };
+        return colours;
+    }
+    // The dialog's panel of a seat, or null.
+    Panel* PanelOf(VURN::EndOfGameDialog& dialog, int seat) const {
+        for (const Ptr<Panel>& candidate : dialog.GetPanels())
+            if (candidate->GetPlayer() == seats[(size_t)seat].get())
+                return candidate.get();
+        return nullptr;
+    }
+
     std::vector<Ptr<VURN::Player>> seats;
 };
 
@@ -68,22 +90,10 @@ TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) 
 
     // Each ribbon with its name plate (x 592 to 892, y 0 to 80 of the
     // panel) is in its player's colour and in no other seat's.
-    struct Seat {
-        const char* name;
-        std::function<bool(const Pixel&)> colour;
-    };
-    const Seat seatColours[4] = {
-        {"red", [](const Pixel& p) { return p[0] > 140 && p[1] < 90 && p[2] < 90; }},
-        {"blue", [](const Pixel& p) { return p[2] > 140 && p[0] < 90 && p[2] > p[1] + 40; }},
-        {"green", [](const Pixel& p) { return p[1] > 100 && p[0] < 100 && p[2] < 100 && p[1] > p[0] + 40; }},
-        {"yellow", [](const Pixel& p) { return p[0] > 180 && p[1] > 150 && p[2] < 75; }},
-    };
+    const Seat* seatColours = SeatColours();
     ASSERT_EQ(dialog->GetPanels().size(), 4u);
     for (int seat = 0; seat < 4; ++seat) {
-        Panel* panel = nullptr;
-        for (const Ptr<Panel>& candidate : dialog->GetPanels())
-            if (candidate->GetPlayer() == seats[(size_t)seat].get())
-                panel = candidate.get();
+        Panel* panel = PanelOf(*dialog, seat);
         ASSERT_NE(panel, nullptr);
         for (int other = 0; other < 4; ++other) {
             const int count = InPanel(*panel, 592, 0, 892, 80, seatColours[other].colour);
@@ -160,24 +170,14 @@ TEST_F(PortraitEndOfGamePixels, TheWholeDialogIsDrawnInAPortraitWindow) {
                 n += test(AtWindow(*game, x, y, kPortraitHeight)) ? 1 : 0;
         return n;
     };
-    struct Seat {
-        const char* name;
-        std::function<bool(const Pixel&)> colour;
-    };
-    const Seat seatColours[3] = {
-        {"Ann", [](const Pixel& p) { return p[0] > 140 && p[1] < 90 && p[2] < 90; }},
-        {"Ben", [](const Pixel& p) { return p[2] > 140 && p[0] < 90 && p[2] > p[1] + 40; }},
-        {"Cy", [](const Pixel& p) { return p[1] > 100 && p[0] < 100 && p[2] < 100 && p[1] > p[0] + 40; }},
-    };
     ASSERT_EQ(dialog->GetPanels().size(), 3u);
-    for (const Seat& seat : seatColours) {
-        Panel* panel = nullptr;
-        for (const Ptr<Panel>& candidate : dialog->GetPanels())
-            if (candidate->GetPlayer()->GetName() == seat.name)
-                panel = candidate.get();
+    for (int seat = 0; seat < 3; ++seat) {
+        Panel* panel = PanelOf(*dialog, seat);
         ASSERT_NE(panel, nullptr);
-        EXPECT_GT(count(panel->GetWorldPos2(CIwFVec2(592, 0)), panel->GetWorldPos2(CIwFVec2(892, 80)), seat.colour), 300)
-            << seat.name << "'s ribbon";
+        EXPECT_GT(count(panel->GetWorldPos2(CIwFVec2(592, 0)), panel->GetWorldPos2(CIwFVec2(892, 80)),
+                        SeatColours()[seat].colour),
+                  300)
+            << SeatColours()[seat].name << " ribbon";
     }
     // The button's rectangle about its centre, in world units.
     VURN::ButtonRound* button = dialog->GetContinueButton();
