@@ -43,6 +43,28 @@ protected:
         return Count(a.x, a.y, b.x, b.y, test);
     }
 
+    // The ribbon colours of red, blue, green and yellow seats.
+    struct Seat {
+        const char* name;
+        std::function<bool(const Pixel&)> colour;
+    };
+    static const Seat* SeatColours() {
+        static const Seat colours[4] = {
+            {"red", [](const Pixel& p) { return p[0] > 140 && p[1] < 90 && p[2] < 90; }},
+            {"blue", [](const Pixel& p) { return p[2] > 140 && p[0] < 90 && p[2] > p[1] + 40; }},
+            {"green", [](const Pixel& p) { return p[1] > 100 && p[0] < 100 && p[2] < 100 && p[1] > p[0] + 40; }},
+            {"yellow", [](const Pixel& p) { return p[0] > 180 && p[1] > 150 && p[2] < 75; }},
+        };
+        return colours;
+    }
+    // The dialog's panel of a seat, or null.
+    Panel* PanelOf(VURN::EndOfGameDialog& dialog, int seat) const {
+        for (const Ptr<Panel>& candidate : dialog.GetPanels())
+            if (candidate->GetPlayer() == seats[(size_t)seat].get())
+                return candidate.get();
+        return nullptr;
+    }
+
     std::vector<Ptr<VURN::Player>> seats;
 };
 
@@ -68,22 +90,10 @@ TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) 
 
     // Each ribbon with its name plate (x 592 to 892, y 0 to 80 of the
     // panel) is in its player's colour and in no other seat's.
-    struct Seat {
-        const char* name;
-        std::function<bool(const Pixel&)> colour;
-    };
-    const Seat seatColours[4] = {
-        {"red", [](const Pixel& p) { return p[0] > 140 && p[1] < 90 && p[2] < 90; }},
-        {"blue", [](const Pixel& p) { return p[2] > 140 && p[0] < 90 && p[2] > p[1] + 40; }},
-        {"green", [](const Pixel& p) { return p[1] > 100 && p[0] < 100 && p[2] < 100 && p[1] > p[0] + 40; }},
-        {"yellow", [](const Pixel& p) { return p[0] > 180 && p[1] > 150 && p[2] < 75; }},
-    };
+    const Seat* seatColours = SeatColours();
     ASSERT_EQ(dialog->GetPanels().size(), 4u);
     for (int seat = 0; seat < 4; ++seat) {
-        Panel* panel = nullptr;
-        for (const Ptr<Panel>& candidate : dialog->GetPanels())
-            if (candidate->GetPlayer() == seats[(size_t)seat].get())
-                panel = candidate.get();
+        Panel* panel = PanelOf(*dialog, seat);
         ASSERT_NE(panel, nullptr);
         for (int other = 0; other < 4; ++other) {
             const int count = InPanel(*panel, 592, 0, 892, 80, seatColours[other].colour);
@@ -122,6 +132,63 @@ TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {
         EXPECT_FLOAT_EQ(dialog->GetSubtitleLabel()->GetWidth(), width + 60);
         EXPECT_EQ(dialog->GetTitle(), c.title);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A window taller than wide, drawn as the program draws it.
+class PortraitEndOfGamePixels : public EndOfGamePixels {
+protected:
+    static constexpr int kPortraitWidth = 700, kPortraitHeight = 780;
+    PortraitEndOfGamePixels() {
+        windowWidth = kPortraitWidth;
+        windowHeight = kPortraitHeight;
+    }
+};
+
+// Every panel and the Continue button lie in the window and are drawn
+// there: each ribbon in its player's colour, the button's light caption.
+TEST_F(PortraitEndOfGamePixels, TheWholeDialogIsDrawnInAPortraitWindow) {
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN}});
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle("Final results");
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    Frames(200);
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kPortraitWidth, kPortraitHeight);
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_portrait.png", kPortraitWidth,
+                               kPortraitHeight, true);
+    // Window pixels of a world rectangle that pass the test.
+    auto count = [this](CIwFVec2 from, CIwFVec2 to, const std::function<bool(const Pixel&)>& test) {
+        int n = 0;
+        for (float y = from.y; y < to.y; y += 3)
+            for (float x = from.x; x < to.x; x += 3)
+                n += test(AtWindow(*game, x, y, kPortraitHeight)) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(dialog->GetPanels().size(), 3u);
+    for (int seat = 0; seat < 3; ++seat) {
+        Panel* panel = PanelOf(*dialog, seat);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GT(count(panel->GetWorldPos2(CIwFVec2(592, 0)), panel->GetWorldPos2(CIwFVec2(892, 80)),
+                        SeatColours()[seat].colour),
+                  300)
+            << SeatColours()[seat].name << " ribbon";
+    }
+    // The button's rectangle about its centre, in world units.
+    VURN::ButtonRound* button = dialog->GetContinueButton();
+    const CIwFVec2 centre = button->GetWorldPosOfCenter2();
+    const float w = button->GetWidth(), h = button->GetHeight();
+    const CIwFVec2 bottom = game->GetCamera()->WorldToSurfaceCoords2(CIwFVec2(centre.x, centre.y + h / 2), true);
+    EXPECT_LE(bottom.y, kPortraitHeight) << "the button lies in the window";
+    const int caption = count(CIwFVec2(centre.x - w * 0.3f, centre.y - h * 0.3f),
+                              CIwFVec2(centre.x + w * 0.3f, centre.y + h * 0.3f),
+                              [](const Pixel& p) { return p[0] + p[1] + p[2] > 600 && p[0] >= p[2]; });
+    EXPECT_GT(caption, 20) << "the button's light caption";
 }
 
 } // namespace

@@ -150,7 +150,7 @@ protected:
 TEST_F(PortraitMenuPixels, TheWholeWindowIsDrawn) {
     OpenMenu();
     Frames(30);
-    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kPortraitWidth, kPortraitHeight);
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_portrait.png", kPortraitWidth,
                                kPortraitHeight, true);
     // Rows of the window's height, each sampled across: no black row.

@@ -25,7 +25,7 @@ protected:
     virtual bool IsTutorialBoard() const { return false; }
 
     void SetUp() override {
-        frame.Open(kWidth, kHeight);
+        frame.Open(windowWidth > 0 ? windowWidth : kWidth, windowHeight > 0 ? windowHeight : kHeight);
         if (HasFatalFailure())
             return;
         EngineDriveTest::SetUp();
@@ -36,7 +36,10 @@ protected:
         Brask::Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
         config->Set("version", 4100);
         game->SetConfig(config);
-        game->UseSurface(2048, 1536);
+        if (windowWidth > 0)
+            game->UseSurface(windowWidth, windowHeight);
+        else
+            game->UseSurface(2048, 1536);
         renderer = new Brask::Renderer();
         renderer->Initialize();
         game->LoadDefaultCommonResources();
@@ -96,6 +99,8 @@ protected:
         return count;
     }
 
+    // A window of its own shape, drawn by DrawWindow; zero keeps the 4 : 3 frame.
+    int windowWidth = 0, windowHeight = 0;
     ImageFixtures::GLOffscreen frame;
     std::unique_ptr<Brask::ResourceManager> resources;
     Brask::Ptr<WindowsTest::WindowsGame> game;

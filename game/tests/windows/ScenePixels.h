@@ -5,6 +5,7 @@
 
 #include "BraskBaseGame.h"
 #include "BraskBaseScene.h"
+#include "BraskCamera2D.h"
 #include "BraskRenderer.h"
 #include "images/GLOffscreen.h"
 
@@ -41,17 +42,8 @@ inline Pixel PicturePixel(const std::string& romDir, const char* picture, int x,
 }
 
 // Draws `scene`, or with none every scene of the game's stack bottom
-// first, over the clear colour, and ends the frame.
-inline void Draw(Brask::BaseGame& game, Brask::Renderer& renderer, CIwColour clear,
-                 Brask::BaseScene* scene = nullptr) {
-    renderer.Cleanup();
-    float matrix[16];
-    const bgfx::Caps* caps = bgfx::getCaps();
-    bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
-    renderer.currentState.SetProjViewTransform(matrix);
-    renderer.Begin(nullptr, clear);
-    renderer.viewport[2] = kWidth;
-    renderer.viewport[3] = kHeight;
+// first, into the begun frame, and ends the frame.
+inline void DrawBegunFrame(Brask::BaseGame& game, Brask::Renderer& renderer, Brask::BaseScene* scene) {
     Brask::BaseScene::DrawParams params;
     params.renderer = &renderer;
     if (scene) {
@@ -64,6 +56,46 @@ inline void Draw(Brask::BaseGame& game, Brask::Renderer& renderer, CIwColour cle
     }
     renderer.End();
     bgfx::frame();
+}
+
+// Draws `scene`, or with none every scene of the game's stack bottom
+// first, over the clear colour into the 4 : 3 frame showing the 2048 x 1536
+// canvas, and ends the frame. A window of another shape: DrawWindow.
+inline void Draw(Brask::BaseGame& game, Brask::Renderer& renderer, CIwColour clear,
+                 Brask::BaseScene* scene = nullptr) {
+    renderer.Cleanup();
+    float matrix[16];
+    const bgfx::Caps* caps = bgfx::getCaps();
+    bx::mtxOrtho(matrix, 0, 2048, 1536, 0, -1, 1, 0, caps ? caps->homogeneousDepth : true);
+    renderer.currentState.SetProjViewTransform(matrix);
+    renderer.Begin(nullptr, clear);
+    renderer.viewport[2] = kWidth;
+    renderer.viewport[3] = kHeight;
+    DrawBegunFrame(game, renderer, scene);
+}
+
+// Draws every scene of the game's stack as the running program does in a
+// window of `width` x `height` pixels: through the game's camera, which
+// follows the canvas of the window's shape (2048 wide, taller than 1536 in
+// a portrait window) and also places every clip rectangle. A fixed 2048 x
+// 1536 projection in a window of another shape puts the pictures and their
+// clip rectangles in different places and cuts them.
+inline void DrawWindow(Brask::BaseGame& game, Brask::Renderer& renderer, CIwColour clear, int width, int height) {
+    renderer.Cleanup();
+    renderer.currentState.SetProjViewTransform(game.GetCamera()->GetProjView());
+    renderer.Begin(nullptr, clear);
+    renderer.viewport[2] = width;
+    renderer.viewport[3] = height;
+    bgfx::setViewRect(0, 0, 0, uint16_t(width), uint16_t(height));
+    DrawBegunFrame(game, renderer, nullptr);
+}
+
+// The colour of the pixel at a world position of a frame drawn by
+// DrawWindow.
+inline Pixel AtWindow(Brask::BaseGame& game, float worldX, float worldY, int height) {
+    const CIwFVec2 p = game.GetCamera()->WorldToSurfaceCoords2(CIwFVec2(worldX, worldY), true);
+    const std::array<int, 4> c = ImageFixtures::ReadGLPixel(int(p.x), int(p.y), height);
+    return {c[0], c[1], c[2]};
 }
 
 // The colour of the frame's pixel at a world position.
