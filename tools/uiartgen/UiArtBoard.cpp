@@ -197,7 +197,6 @@ const TablePicture kPictures[] = {
     {"gamescene/log_button.png", 110, 110, Style::Button, kWood, Mark::Scroll},
     {"common/radio_checked.png", 64, 64, Style::Button, kWood, Mark::Dot},
     {"common/radio_unchecked.png", 64, 64, Style::Button, kWood, Mark::None},
-    {"common/button.png", 300, 150, Style::Button, kWood, Mark::None},
     // Tokens, markers and icons.
     {"gamescene/tokenbankblue.png", 120, 120, Style::Token, kBlue, Mark::Ring},
     {"gamescene/tokenbankyellow.png", 120, 120, Style::Token, kYellow, Mark::Ring},
