@@ -8,6 +8,7 @@
 #include "EngineDriveFixture.h"
 #include "LobbyFiling.h"
 #include "QORLobbyData.h"
+#include "QORMultiplayerLobbyV2.h"
 #include "QORMultiplayerSession.h"
 #include "QORProfile.h"
 #include "QORState.h"
@@ -296,10 +297,17 @@ TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient
     ASSERT_TRUE(FramesUntil([&] { return seatOf(b, a.userId) && seatOf(b, a.userId)->HasAI(); }));
     EXPECT_TRUE(b.Session()->GetThisPlayer()->puppetMaster);
     EXPECT_FALSE(seatOf(b, b.userId)->HasAI());
-    // A's lobby shows its time-out notice when it opens; B's does not.
+    // A's lobby shows its time-out notice when it opens (the lobby scene
+    // takes the provider's mark into its notice); B's does not.
     ASSERT_TRUE(lobbyOf(a) && lobbyOf(b));
-    EXPECT_TRUE(FramesUntil([&] { return lobbyOf(a)->IsReplacedByComputer(); }));
-    EXPECT_FALSE(lobbyOf(b)->IsReplacedByComputer());
+    auto timeOutTold = [&](const LoopClient& client) {
+        if (lobbyOf(client)->IsReplacedByComputer())
+            return true;
+        auto* lobby = dynamic_cast<QOR::MultiplayerLobbyV2*>(client.game->getCurrentScene().get());
+        return lobby && lobby->GetTimeoutNotif() != nullptr;
+    };
+    EXPECT_TRUE(FramesUntil([&] { return timeOutTold(a); }));
+    EXPECT_FALSE(timeOutTold(b));
 
     // The computer's moves for A's seat go through the server and end that
     // turn: B is on turn next.
