@@ -8,12 +8,17 @@
 # "TestServerClient.h" (tools/testserver/support).
 set(VURN_TESTSERVER_READY ${CMAKE_BINARY_DIR}/tools/testserver/fixture/ready.txt)
 
+# vurn_online_suite(target OWN_SERVER): the suite's tests read lists the
+# whole server shares (the lobby's open sessions, drawn row by row), so the
+# program starts a server of its own instead of the fixture's.
 function(vurn_online_suite target)
+  cmake_parse_arguments(ONLINE "OWN_SERVER" "" "" ${ARGN})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools/testserver/support)
   target_link_libraries(${target} PRIVATE OpenSSL::SSL OpenSSL::Crypto)
   target_compile_definitions(${target} PRIVATE VURN_TESTSERVER_EXE="$<TARGET_FILE:vurn-testserver>")
   add_dependencies(${target} vurn-testserver testserver_certs)
   set(suite_online TRUE PARENT_SCOPE)
+  set(suite_online_own_server ${ONLINE_OWN_SERVER} PARENT_SCOPE)
 endfunction()
 
 # For a test added by hand (vurn_add_test_suites does this for the suites).

@@ -38,8 +38,12 @@ public:
 // Lobby events as "type" or "type:session".
 class LobbyEventLog : public Brask::DataListener {
 public:
-    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider*) override {
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) override {
         events.push_back(event);
+        // The lobby's two numbers as each event left them: other tests on
+        // the shared server change them again at any time.
+        if (auto* lobby = dynamic_cast<LobbyData*>(provider))
+            numbersSeen.emplace_back(lobby->GetUsersOnline(), lobby->GetRunningSessionsNumber());
         if (!event->Is(LobbyEvent::CLASS_NAME))
             return;
         std::string entry = std::to_string(static_cast<const LobbyEvent&>(*event).type);
@@ -49,8 +53,12 @@ public:
         codes.push_back(entry);
     }
     size_t Count(const std::string& code) const { return (size_t)std::count(codes.begin(), codes.end(), code); }
+    bool SawNumbers(int usersOnline, int runningSessions) const {
+        return std::count(numbersSeen.begin(), numbersSeen.end(), std::make_pair(usersOnline, runningSessions)) > 0;
+    }
     std::vector<Brask::Ptr<Brask::DataEvent>> events;
     std::vector<std::string> codes;
+    std::vector<std::pair<int, int>> numbersSeen;
 };
 
 class LobbyClient : public LoopbackTest::LoopbackGame {
@@ -254,8 +262,7 @@ TEST_F(LobbyLoopback, KicksAndTheServersScriptStepsReachTheListers) {
 
     const std::string session = std::to_string(id);
     TestServerClient::Control(R"({"command": "lobby_script", "step": "numbers", "users_online": 42, "running_sessions": 7})");
-    ASSERT_TRUE(b->PollUntil([&] { return b->lobby->GetUsersOnline() == 42; }));
-    EXPECT_EQ(b->lobby->GetRunningSessionsNumber(), 7);
+    EXPECT_TRUE(b->PollUntil([&] { return b->log.SawNumbers(42, 7); }));
     TestServerClient::Control(R"({"command": "lobby_script", "step": "decision", "session": )" + session +
                               R"(, "decision_time": 123456})");
     ASSERT_TRUE(a->PollUntil([&] { return a->log.Count("14" + at) == 1; }));

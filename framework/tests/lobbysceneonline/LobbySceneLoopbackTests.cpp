@@ -189,15 +189,18 @@ TEST_F(LobbySceneLoopback, ASessionCreatedByOneGrowsIntoTheOthersOpenList) {
     settings->Set("maxPlayers", 2);
     draft->SetSettings(settings);
     a.data->SendCreateSession(draft.get());
-    ASSERT_TRUE(Pump(b, [&] { return b.lobby->GetOpenAdapter()->GetCount() == before + 1; }));
-    int row = -1;
-    for (int i = 0; i <= before; ++i)
-        if (QOR::MultiplayerSession* shown = b.lobby->GetOpenAdapter()->GetSessionOn(i))
-            if (shown->GetName() == "Grows in")
-                row = i;
-    ASSERT_GE(row, 0);
-    ASSERT_TRUE(open->GetViews().count(row));
-    QOR::Component* view = open->GetViews().at(row).get();
+    // Other tests' sessions on the shared server may come and go meanwhile:
+    // the row is found by its name each time.
+    auto viewOfNewRow = [&]() -> QOR::Component* {
+        for (int i = 0; i < b.lobby->GetOpenAdapter()->GetCount(); ++i)
+            if (QOR::MultiplayerSession* shown = b.lobby->GetOpenAdapter()->GetSessionOn(i))
+                if (shown->GetName() == "Grows in")
+                    return open->GetViews().count(i) ? open->GetViews().at(i).get() : nullptr;
+        return nullptr;
+    };
+    ASSERT_TRUE(Pump(b, [&] { return viewOfNewRow() != nullptr; }));
+    EXPECT_GE(b.lobby->GetOpenAdapter()->GetCount(), before + 1);
+    QOR::Component* view = viewOfNewRow();
     EXPECT_LT(view->animValues.Get(QOR::Component::SCALEY), 0.5f) << "it starts flat";
     // 0.3 seconds of the lobby's animations.
     Ptr<QOR::Component> tree(b.lobby->GetRootArea());
@@ -205,6 +208,8 @@ TEST_F(LobbySceneLoopback, ASessionCreatedByOneGrowsIntoTheOthersOpenList) {
         Brask::AnimTimeline::updateRunCount();
         tree->UpdateComponent(16);
     }
+    view = viewOfNewRow();
+    ASSERT_TRUE(view);
     EXPECT_FLOAT_EQ(view->animValues.Get(QOR::Component::SCALEY), 1);
     EXPECT_EQ(view->animValues.color.a, 255);
 }
