@@ -17,6 +17,8 @@
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
 
+#include "BenchRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -153,22 +155,8 @@ double SecondsFromAnswer() {
 
 void BM_LoadOnlineGameFromAnswer(benchmark::State& state) {
     AnswerEnv();
-    const double fromLog = SecondsFromEventLog();
-    double total = 0;
-    int64_t runs = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsFromAnswer();
-        if (seconds < 0 || fromLog < 0) {
-            state.SkipWithError("the game did not take every event");
-            return;
-        }
-        total += seconds;
-        ++runs;
-    }
-    if (runs > 0 && fromLog > 0)
-        state.counters["vs_event_log"] = total / (double)runs / fromLog;
-    state.counters["events_per_s"] =
-        benchmark::Counter((double)kAnswerEvents * (double)state.iterations(), benchmark::Counter::kIsRate);
+    BenchRatio::Run(state, SecondsFromEventLog(), SecondsFromAnswer, "vs_event_log", kAnswerEvents,
+                    "the game did not take every event");
 }
 BENCHMARK(BM_LoadOnlineGameFromAnswer)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,8 @@
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
 
+#include "BenchRatio.h"
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -155,22 +157,8 @@ double SecondsForGameReload() {
 
 void BM_ReloadSavedGame(benchmark::State& state) {
     Env();
-    const double bare = SecondsForBareReplay();
-    double total = 0;
-    int64_t runs = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsForGameReload();
-        if (seconds < 0 || bare < 0) {
-            state.SkipWithError("the replay did not take every event");
-            return;
-        }
-        total += seconds;
-        ++runs;
-    }
-    if (runs > 0 && bare > 0)
-        state.counters["vs_bare_replay"] = total / (double)runs / bare;
-    state.counters["events_per_s"] =
-        benchmark::Counter((double)kEvents * (double)state.iterations(), benchmark::Counter::kIsRate);
+    BenchRatio::Run(state, SecondsForBareReplay(), SecondsForGameReload, "vs_bare_replay", kEvents,
+                    "the replay did not take every event");
 }
 BENCHMARK(BM_ReloadSavedGame)->Unit(benchmark::kMillisecond);
 
