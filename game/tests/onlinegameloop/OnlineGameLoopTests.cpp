@@ -2,177 +2,45 @@
 // vurn-testserver: each has its own net client, and the running game is
 // switched to the one whose frame runs, as the program has one at a time.
 #include "BraskEvents.h"
-#include "BraskLoginServer.h"
-#include "BraskNetClient.h"
-#include "BraskOnlineAccount.h"
-#include "EngineDriveFixture.h"
 #include "LobbyFiling.h"
+#include "OnlineLoopClients.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORMultiplayerSession.h"
-#include "QORProfile.h"
 #include "QORState.h"
-#include "QORProfiles.h"
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
-#include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNPlayer.h"
-#include "netlib.h"
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <thread>
 
 namespace {
 
-Brask::Ptr<Brask::Config> loopCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string yaml = text.str();
-    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-}
+using LoopClient = OnlineLoop::Client;
 
-struct LoopClient {
-    Brask::Ptr<VURN::Game> game;
-    std::string login;
-    int userId = 0;
-
-    void Act() const { Brask::currentGame = game.get(); }
-    VURN::GameSession* Session() const {
-        Act();
-        return game->GetVURNGameSession().get();
-    }
-};
-
-class OnlineGameLoop : public EngineDriveTest {
+class OnlineGameLoop : public OnlineLoop::ClientsTest {
 protected:
-    void SetUp() override {
-        EngineDriveTest::SetUp();
-        ASSERT_TRUE(server().ok) << server().error;
-        Brask::Config::Init2F();
-        // The program's start-up registers the engine's events (chat, seats
-        // replaced by the computer).
-        Brask::BraskBaseEvent::RegisterAllEvents();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*loopCatalogue("CivilCards.yaml"));
-        loader->AddMilitaryFromConfig(*loopCatalogue("MilitaryCards.yaml"));
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
-        Brask::LoginServer::ResetLoginServerList_internal();
-        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server().baseUrl + "/vazoriviz.eva").c_str(), true);
-    }
-    void TearDown() override {
-        for (LoopClient* client : {&a, &b})
-            if (client->game) {
-                client->Act();
-                client->game->GetNetClient()->CloseConnectionInternal();
-                if (VURN::GameSession* running = client->game->GetVURNGameSession().get())
-                    running->CleanUp();
-                client->game->changeGameSession(nullptr, true);
-                client->game = nullptr;
-            }
-        Brask::currentGame = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        qorhttp_set_extra_root_certificates(nullptr);
-        Brask::LoginServer::ResetLoginServerList_internal();
-        EngineDriveTest::TearDown();
-    }
-
-    static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
-    static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
-        return TestServerClient::ControlTree(json);
-    }
-
-    // A headless game object whose profile is the account `stem-N`, signed up
-    // with the password "pw", saving below its own folder.
-    void MakeClient(LoopClient& client, const char* stem) {
-        client.login = TestServerClient::UniqueUser(stem);
-        client.userId = control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(client.login) +
-                                ",\"password\":\"pw\"}")
-                            ->GetValueAsInt("userid", 0);
-        client.game = new VURN::Game();
-        client.Act();
-        client.game->SetHeadless(true);
-        client.game->clientApiVersion = server().protocol;
-        const std::string saves = "ram://" + std::string(stem) + "/";
-        std::filesystem::create_directories(root / "ram" / stem);
-        client.game->SetConfig(Brask::Config::LoadFromYamlString(("{savePath: '" + saves + "'}").c_str()));
-        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = stem;
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->login = client.login.c_str();
-        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
-        profile->onlineAccount->loginServerIndex = serverIndex;
-        profile->onlineAccount->termsAgreement = 0;
-        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->AddProfile(profile.get(), true);
-        client.game->SetProfiles(profiles);
-        // The lobby's provider, as the game's start-up makes it: it lists the
-        // user's sessions and carries their updates.
+    // A headless game object on the account `stem-N` with the lobby's
+    // provider, as the game's start-up makes it: it lists the user's
+    // sessions and carries their updates.
+    void MakeLobbyClient(LoopClient& client, const char* stem) {
+        MakeClient(client, stem);
         client.game->AddDataProvider(new QOR::LobbyData(true, false));
-        client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
-    }
-
-    // One frame of each client: its net client, then the game.
-    void Frame() {
-        for (LoopClient* client : {&a, &b}) {
-            client->Act();
-            client->game->GetNetClient()->Update(16);
-            client->game->update(16);
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& done, int ms = 15000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Frame();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
     }
 
     // Both clients signed in and in a new session of the two with these
     // settings, each running the game it loaded from the server.
     void StartSession(const std::string& settings) {
-        MakeClient(a, "ann");
-        MakeClient(b, "bob");
-        for (LoopClient* client : {&a, &b}) {
-            client->Act();
-            Brask::NetClient& net = *client->game->GetNetClient();
-            ASSERT_TRUE(net.OpenConnectionAutomatic(
-                Brask::Ptr<Brask::NetClientProfile>(client->game->GetActiveProfile().get())));
-            ASSERT_TRUE(FramesUntil([&] { return net.IsConnected(); })) << client->login;
-        }
+        MakeLobbyClient(a, "ann");
+        MakeLobbyClient(b, "bob");
+        for (LoopClient* client : {&a, &b})
+            ASSERT_NO_FATAL_FAILURE(Connect(*client));
         // Signed in first: the session's users carry the accounts' ids.
-        sessionId = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":7,\"settings\":" + settings +
-                            ",\"members\":[" + TestServerClient::Quoted(a.login) + "," +
-                            TestServerClient::Quoted(b.login) + "]}")
-                        ->GetValueAsInt("sessionID", -1);
+        sessionId = ClientsTest::StartSession({&a, &b}, settings);
         ASSERT_GE(sessionId, 1);
-        // A starts the game, as the lobby's owner does; B opens it.
-        for (LoopClient* client : {&a, &b}) {
-            client->Act();
-            Brask::NetClient& net = *client->game->GetNetClient();
-            ASSERT_TRUE(client == &a ? net.SendStartSessionRequest(Brask::SessionId(sessionId))
-                                     : net.SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
-            ASSERT_TRUE(FramesUntil([&] {
-                client->Act();
-                // The game's scene would do this when it loads.
-                if (client->game->IsNewSessionPrepared())
-                    client->game->ActiveNewSession();
-                VURN::GameSession* running = client->Session();
-                return running && running->GetSessionId().id == sessionId;
-            })) << client->login;
-            client->game->SetNetUpdatesEnabled(true);
-        }
     }
 
     // The users the server has on turn, and the time the last of them has
@@ -230,8 +98,6 @@ protected:
         return types;
     }
 
-    Brask::Ptr<VURN::DataLoader> loader;
-    int serverIndex = -1;
     int sessionId = -1;
     LoopClient a, b;
 };

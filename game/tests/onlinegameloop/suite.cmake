@@ -6,4 +6,5 @@ vurn_online_suite(${suite_target})
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/drives
                            ${PROJECT_SOURCE_DIR}/platform/source/generic
-                           ${PROJECT_SOURCE_DIR}/framework/tests/support)
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support
+                           ${CMAKE_CURRENT_SOURCE_DIR}/onlinesupport)

@@ -4,56 +4,22 @@
 // brings the game onto C's board as a watcher, who then hears A's next
 // event. The running game is switched to the object whose frame runs, as
 // the program has one at a time.
-#include "BraskEvents.h"
-#include "BraskLoginServer.h"
-#include "BraskNetClient.h"
 #include "BraskNumberToReadableCodeConvert.h"
-#include "BraskOnlineAccount.h"
-#include "EngineDriveFixture.h"
-#include "QORProfile.h"
-#include "QORProfiles.h"
+#include "OnlineLoopClients.h"
 #include "QORScene.h"
 #include "QORUIWindowScene.h"
-#include "TestServerClient.h"
-#include "TestServerControlTree.h"
-#include "VURNDataLoader.h"
-#include "VURNGame.h"
-#include "VURNGameSession.h"
 #include "VURNReplayWindow.h"
 #include "VURNSettingsButton.h"
 #include "VURNSpectateInputWindow.h"
 #include "VURNSpectatorWindow.h"
 #include "VURNUIInfoDialog.h"
-#include "netlib.h"
 #include "s3eFile.h"
-
-#include <chrono>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <thread>
 
 namespace {
 
-Brask::Ptr<Brask::Config> watchCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string yaml = text.str();
-    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-}
-
-struct WatchClient {
-    Brask::Ptr<VURN::Game> game;
+struct WatchClient : OnlineLoop::Client {
     Brask::Ptr<QOR::Scene> scene; // the screen the windows open over
-    std::string login;
-    int userId = 0;
 
-    void Act() const { Brask::currentGame = game.get(); }
-    VURN::GameSession* Session() const {
-        Act();
-        return game->GetVURNGameSession().get();
-    }
     // The windows shown in scenes of their own, topmost last.
     std::vector<QOR::UIWindow*> SceneWindows() const {
         std::vector<QOR::UIWindow*> windows;
@@ -71,128 +37,31 @@ struct WatchClient {
     std::string Common(const char* key) const { return game->GetCommonTexts()->GetText(key).c_str(); }
 };
 
-class SpectateLoop : public EngineDriveTest {
+class SpectateLoop : public OnlineLoop::ClientsTest {
 protected:
     void SetUp() override {
-        EngineDriveTest::SetUp();
-        ASSERT_TRUE(server().ok) << server().error;
+        ClientsTest::SetUp();
         ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
-        Brask::Config::Init2F();
-        Brask::BraskBaseEvent::RegisterAllEvents();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*watchCatalogue("CivilCards.yaml"));
-        loader->AddMilitaryFromConfig(*watchCatalogue("MilitaryCards.yaml"));
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
-        Brask::LoginServer::ResetLoginServerList_internal();
-        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server().baseUrl + "/vazoriviz.eva").c_str(), true);
     }
-    void TearDown() override {
-        for (WatchClient* client : {&a, &b, &c})
-            if (client->game) {
-                client->Act();
-                client->game->GetNetClient()->CloseConnectionInternal();
-                if (VURN::GameSession* running = client->game->GetVURNGameSession().get())
-                    running->CleanUp();
-                client->game->changeGameSession(nullptr, true);
-                client->game->ClearScenes();
-                client->game->SetMainScene(nullptr);
-                client->scene = nullptr;
-                client->game = nullptr;
-            }
-        Brask::currentGame = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        qorhttp_set_extra_root_certificates(nullptr);
-        Brask::LoginServer::ResetLoginServerList_internal();
-        EngineDriveTest::TearDown();
-    }
-
-    static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
-    static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
-        return TestServerClient::ControlTree(json);
-    }
+    void ForgetClient(OnlineLoop::Client& client) override { static_cast<WatchClient&>(client).scene = nullptr; }
 
     // A headless game object on the account `stem-N`, signed in, with a
     // screen of its own.
     void Connect(WatchClient& client, const char* stem) {
-        client.login = TestServerClient::UniqueUser(stem);
-        client.userId = control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(client.login) +
-                                ",\"password\":\"pw\"}")
-                            ->GetValueAsInt("userid", 0);
-        client.game = new VURN::Game();
-        client.Act();
-        client.game->SetHeadless(true);
-        client.game->clientApiVersion = server().protocol;
-        const std::string saves = "ram://" + std::string(stem) + "/";
-        std::filesystem::create_directories(root / "ram" / stem);
-        client.game->SetConfig(Brask::Config::LoadFromYamlString(("{savePath: '" + saves + "'}").c_str()));
-        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = stem;
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->login = client.login.c_str();
-        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
-        profile->onlineAccount->loginServerIndex = serverIndex;
-        profile->onlineAccount->termsAgreement = 0;
-        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->AddProfile(profile.get(), true);
-        client.game->SetProfiles(profiles);
-        client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
+        MakeClient(client, stem);
         client.scene = new QOR::Scene();
         // The main scene now and after the next frame's update.
         client.game->SetMainScene(client.scene.get());
         client.game->changeScene(Brask::Ptr<Brask::BaseScene>(client.scene.get()));
         client.game->AddScene(client.scene.get());
-        Brask::NetClient& net = *client.game->GetNetClient();
-        ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
-        ASSERT_TRUE(FramesUntil([&] { return net.IsConnected(); })) << client.login;
-    }
-
-    // One frame of each client: its net client, then the game.
-    void Frame() {
-        for (WatchClient* client : {&a, &b, &c}) {
-            if (!client->game)
-                continue;
-            client->Act();
-            client->game->GetNetClient()->Update(16);
-            client->game->update(16);
-            // The game's scene would do this when it loads.
-            if (client->game->IsNewSessionPrepared())
-                client->game->ActiveNewSession();
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& done, int ms = 15000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Frame();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        ClientsTest::Connect(client);
     }
 
     // A new session of A and B with these settings, both running it.
     int StartGame(const std::string& settings) {
-        const int id = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":7,\"settings\":" +
-                               settings + ",\"members\":[" + TestServerClient::Quoted(a.login) + "," +
-                               TestServerClient::Quoted(b.login) + "],\"slots\":[{\"name\":\"a\",\"user_id\":" +
-                               std::to_string(a.userId) + "},{\"name\":\"b\",\"user_id\":" +
-                               std::to_string(b.userId) + "}]}")
-                           ->GetValueAsInt("sessionID", -1);
-        EXPECT_GE(id, 1);
-        for (WatchClient* client : {&a, &b}) {
-            client->Act();
-            Brask::NetClient& net = *client->game->GetNetClient();
-            EXPECT_TRUE(client == &a ? net.SendStartSessionRequest(Brask::SessionId(id))
-                                     : net.SendLoadSessionRequest(Brask::SessionId(id), true, false));
-            EXPECT_TRUE(FramesUntil([&] {
-                VURN::GameSession* running = client->Session();
-                return running && running->GetSessionId().id == id;
-            })) << client->login;
-            client->game->SetNetUpdatesEnabled(true);
-        }
-        return id;
+        return StartSession({&a, &b}, settings,
+                            ",\"slots\":[{\"name\":\"a\",\"user_id\":" + std::to_string(a.userId) +
+                                "},{\"name\":\"b\",\"user_id\":" + std::to_string(b.userId) + "}]");
     }
 
     // C's code input with `code` confirmed.
@@ -213,8 +82,6 @@ protected:
             ->GetValueAsInt("events", -1);
     }
 
-    Brask::Ptr<VURN::DataLoader> loader;
-    int serverIndex = -1;
     WatchClient a, b, c;
 };
 
