@@ -108,9 +108,11 @@ bool Game::ProcessConnectionDataEvent(const Brask::Ptr<Brask::DataEvent>& event)
     return true;
 }
 
+// The account server took the login and the game server's socket is open:
+// the providers learn who signed in and ask for that user's lists.
 void Game::OnRawConnectionEstablished() {
     Brask::Ptr<Brask::OnlineAccount> account = GetNetClient() ? GetNetClient()->GetActiveAccount() : nullptr;
-    forEachNetProvider([&](Brask::NetMessagesDataProvider& provider) { provider.ChangeOnlineAccount(account); });
+    OnLoginNotifyProviders(account.get());
 }
 
 // Analytics consent is the player's own choice (the consent window); a
