@@ -71,12 +71,13 @@ protected:
         friendScene->GetOpenButton()->SetSize(110, 110);
         friendScene->SetIconPos(kScreenWidth - 150, 40);
         Brask::NetClient* client = game->GetNetClient();
+        // The game hears its net client, as the program's start-up makes it:
+        // the opened connection tells the providers who signed in.
+        client->RegisterListener(Brask::WeakPtr<Brask::DataListener>(game.get()));
         if (!TestServerSignIn::OpenAccount(*game, *profiles, login) ||
             !Pump([&] { return client->GetState() == Brask::NetClient::CONNECTED && panel->IsOnline(); }))
             return false;
-        // Nothing in the game's login tells the providers yet; the test does.
-        game->OnLoginNotifyProviders(panel->GetAccount());
-        return Pump([&] { return chat->IsGroupListKnown(); });
+        return Pump([&] { return chat->IsGroupListKnown() && chat->GetOnlineUserID() == panel->GetAccount()->userId; });
     }
     FriendClient& Friend(const char* prefix) {
         friends.push_back(std::make_unique<FriendClient>(TestServerClient::UniqueUser(prefix), FriendClientId()));

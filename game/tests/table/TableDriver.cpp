@@ -150,6 +150,7 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     // The program keeps its trace log in its documents folder (the ram
     // drive): the log that is searched for missing resources afterwards.
     std::vector<std::string> args = {"vurn", rom, ram, windowWidth, windowHeight, "--s3e:SysTraceToFile=1", "--s3e:SysTrace=1"};
+    args.insert(args.end(), programOptions.begin(), programOptions.end());
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -368,6 +369,18 @@ void TableDriver::Key(SDL_Scancode code) {
         Frames(3);
     }
     Frames(20);
+}
+
+void TableDriver::Type(const std::string& text) {
+    SDL_Event event = {};
+    event.type = SDL_TEXTINPUT;
+    for (char c : text) {
+        event.text.text[0] = c;
+        event.text.text[1] = 0;
+        SDL_PushEvent(&event);
+        Frames(2);
+    }
+    Frames(10);
 }
 
 bool TableDriver::DrawsForReal() const {

@@ -63,6 +63,9 @@ public:
     // Runs before the game starts, with the drives set up (for files a
     // person's earlier sessions left, such as a profile).
     std::function<void()> beforeStart;
+    // Options given to the program after the driver's own (such as the
+    // account server to sign in at).
+    std::vector<std::string> programOptions;
 
     // ---- for the script ----
     // Lets `count` frames run; false once the program has ended.
@@ -94,6 +97,8 @@ public:
     bool Perform(QOR::Component* on, const PointerTest::PointerAction& action);
     // A key press and release.
     void Key(SDL_Scancode code);
+    // Text typed into the focused input, as the keyboard delivers it.
+    void Type(const std::string& text);
     // The window position of a point of the virtual canvas.
     SDL_Point ToWindow(float x, float y) const;
     // Whether a component and all its parents are visible.

@@ -65,3 +65,15 @@ set_tests_properties(${suite_target}_DialogsOfWholeGames PROPERTIES
 set_tests_properties(${suite_target}_TwoPlayersAgainstALevelZeroComputerToTheEnd ${suite_target}_PassAndPlayToTheEnd
                      ${suite_target}_FourPlayersAgainstThreeLevelOneComputersToTheEnd
                      PROPERTIES FIXTURES_SETUP table_moments)
+# A person signs in at vurn-testserver and opens the online lobby, drawn on
+# OpenGL under the caller's driver (xvfb-run with x11).
+vurn_online_suite(${suite_target})
+add_test(NAME ${suite_target}_OnlineLobby COMMAND ${suite_target}
+         --gtest_filter=OnlineTable.SignInFromTheOnlineButtonOpensTheLobbyWithItsLists
+         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(${suite_target}_OnlineLobby PROPERTIES
+  LABELS table
+  TIMEOUT 900
+  COST 60
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+vurn_online_test(${suite_target}_OnlineLobby)

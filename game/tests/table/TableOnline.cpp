@@ -1,0 +1,114 @@
+// A person signs in at vurn-testserver from the main menu and goes online:
+// the online button asks for the account first, the profile screen's login
+// takes the login and password typed on the keyboard, and the lobby opens
+// with the server's lists and numbers.
+#include "TableDriver.h"
+#include "TableSteps.h"
+
+#include "BraskNetClient.h"
+#include "QORLobbyData.h"
+#include "QORMultiplayerLobbyV2.h"
+#include "QORUIScrollList.h"
+#include "QORChatCommunicationData.h"
+#include "TestServerClient.h"
+#include "TestServerControlTree.h"
+#include "VURNGame.h"
+#include "VURNLabelInput.h"
+#include "VURNMenuScene1.h"
+#include "VURNProfileScene.h"
+
+#include <gtest/gtest.h>
+
+namespace TableTest {
+namespace {
+
+// The lobby the scene change opens, whichever class draws it.
+QOR::MultiplayerLobbyV2* LobbyShown(const TableDriver& table) {
+    Brask::BaseScene* scene = table.Game().getCurrentScene().get();
+    return scene && scene->Is("MultiplayerLobbyV2") ? static_cast<QOR::MultiplayerLobbyV2*>(scene) : nullptr;
+}
+
+VURN::ProfileScene* ProfileScreen(const TableDriver& table) {
+    for (unsigned i = 0; i < table.Game().GetScenesCount(); ++i)
+        if (Brask::BaseScene* scene = table.Game().GetScene(i); scene && scene->Is(VURN::ProfileScene::CLASS_NAME))
+            return static_cast<VURN::ProfileScene*>(scene);
+    return nullptr;
+}
+
+TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
+    const TestServerClient::Endpoint& server = TestServerClient::Server();
+    ASSERT_TRUE(server.ok) << server.error;
+    const std::string login = TestServerClient::UniqueUser("table");
+    const int userId = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" +
+                                                     TestServerClient::Quoted(login) + ",\"password\":\"secret\"}")
+                           ->GetValueAsInt("userid", 0);
+    ASSERT_GT(userId, 0);
+
+    TableDriver table("online-lobby");
+    table.beforeStart = Steps::SeatProfile;
+    table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
+                            "--NET:TrustedCAFile=" + server.caPath};
+    const bool ran = table.Run(
+        [&] {
+            ASSERT_TRUE(Steps::MainMenuShown(table));
+            // A profile without an account: the online button leads to the login.
+            ASSERT_TRUE(Steps::ClickText(table, "common", "online_game", "main menu"));
+            VURN::ProfileScene* profiles = nullptr;
+            ASSERT_TRUE(table.WaitFor(
+                [&] {
+                    profiles = ProfileScreen(table);
+                    return profiles && TableDriver::Shown(profiles->GetPasswordInput());
+                },
+                Steps::kScreenFrames))
+                << table.Describe();
+            // The login field starts with the profile's name: erased first.
+            ASSERT_TRUE(table.Click(profiles->GetNameInput()));
+            for (int i = profiles->GetNameInput()->GetText().getLength(); i > 0; --i)
+                table.Key(SDL_SCANCODE_BACKSPACE);
+            table.Type(login);
+            ASSERT_TRUE(table.Click(profiles->GetPasswordInput()));
+            table.Type("secret");
+            table.Screenshot("online-login");
+            ASSERT_TRUE(table.Click(profiles->GetConfirmButton())) << table.Describe();
+            // Signed in, the menu asks whether the profile takes the account;
+            // once that is answered, the lobby the person asked for opens.
+            ASSERT_TRUE(Steps::ClickText(table, "common", "yes", "question linking the profile to the account"));
+            ASSERT_TRUE(Steps::ClickText(table, "common", "prof_link_ok", "notice of the linked profile"));
+
+            QOR::MultiplayerLobbyV2* lobby = nullptr;
+            const bool opened = table.WaitFor(
+                [&] {
+                    lobby = LobbyShown(table);
+                    return lobby && lobby->GetLobbyData() && lobby->GetLobbyData()->AreListsReceived() &&
+                           lobby->GetLobbyData()->GetUsersOnline() >= 1;
+                },
+                Steps::kScreenFrames * 4, 30);
+            ASSERT_TRUE(opened) << "scene " << (table.Game().getCurrentScene()
+                                                    ? table.Game().getCurrentScene()->GetQORClassName()
+                                                    : "none")
+                                << "\n"
+                                << table.Describe();
+            EXPECT_TRUE(table.Game().GetNetClient()->IsConnected());
+            // The sign-in told the providers who signed in: the chat knows
+            // its user and asked for its groups.
+            Brask::Ptr<Brask::DataProvider> chat = table.Game().GetDataProvider(QOR::ChatCommunicationData::CLASS_NAME);
+            ASSERT_TRUE(chat);
+            EXPECT_EQ(userId, static_cast<QOR::ChatCommunicationData&>(*chat).GetOnlineUserID());
+            EXPECT_TRUE(static_cast<QOR::ChatCommunicationData&>(*chat).IsGroupListKnown());
+            EXPECT_TRUE(TableDriver::Shown(lobby->GetOpenList()));
+            EXPECT_TRUE(TableDriver::Shown(lobby->GetRunningList()));
+            EXPECT_FALSE(TableDriver::Shown(lobby->GetConnectionOverlay())) << "connected: no overlay";
+            table.Frames(60);
+            table.Screenshot("online-lobby");
+            // Back to the main menu (the lobby's own way back is the game
+            // look's), then out of the program.
+            table.Game().QuitGame();
+            ASSERT_TRUE(Steps::MainMenuShown(table));
+            Steps::ExitProgram(table);
+        },
+        Steps::kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
+} // namespace TableTest
