@@ -2,8 +2,8 @@
 // Headless game objects signed in at vurn-testserver, several in one
 // process: each has its own net client, and the running game is switched
 // to the one whose frame runs, as the program has one at a time. A suite
-// using it calls vurn_online_suite and adds engine/tests/drives and this
-// folder to its include path (CARDS_DIR names the card catalogue).
+// using it calls vurn_online_suite and adds engine/tests/drives, cardsupport
+// and this folder to its include path (CARDS_DIR names the card catalogue).
 #include "BraskEvents.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClient.h"
@@ -16,12 +16,11 @@
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNTestWorldBase.h"
 #include "netlib.h"
 
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,10 +48,8 @@ protected:
         // The program's start-up registers the engine's events (chat, seats
         // replaced by the computer).
         Brask::BraskBaseEvent::RegisterAllEvents();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*catalogue("CivilCards.yaml"));
-        loader->AddMilitaryFromConfig(*catalogue("MilitaryCards.yaml"));
+        loader = VURNTest::InstallCatalogue(VURNTest::ReadCatalogue("CivilCards.yaml"),
+                                            VURNTest::ReadCatalogue("MilitaryCards.yaml"));
         ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
         Brask::LoginServer::ResetLoginServerList_internal();
         serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server().baseUrl + "/vazoriviz.eva").c_str(), true);
@@ -72,8 +69,7 @@ protected:
             }
         clients.clear();
         Brask::currentGame = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
+        VURNTest::UninstallCatalogue(loader);
         qorhttp_set_extra_root_certificates(nullptr);
         Brask::LoginServer::ResetLoginServerList_internal();
         EngineDriveTest::TearDown();
@@ -184,14 +180,6 @@ protected:
     int serverIndex = -1;
 
 private:
-    static Brask::Ptr<Brask::Config> catalogue(const char* name) {
-        std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string yaml = text.str();
-        return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-    }
-
     std::vector<Client*> clients;
 };
 
