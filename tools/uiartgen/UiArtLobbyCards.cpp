@@ -28,7 +28,6 @@ const TablePicture kPictures[] = {
     {"avatars/status_me.png", 94, 94, Style::Token, kBlue, Mark::Star},
     {"avatars/status_reserved.png", 94, 94, Style::Token, kYellow, Mark::Clock},
     {"avatars/status_resigned.png", 94, 94, Style::Token, kGrey, Mark::Cross},
-    {"common/lobby_chat_notif.png", 96, 96, Style::Token, kRed, Mark::None},
 };
 
 } // namespace

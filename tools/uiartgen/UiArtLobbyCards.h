@@ -1,7 +1,6 @@
 // The lobby's session cards: seat squares and their strip, the open card's
 // selected and reserved frames, the locked running card, the manual-start
-// icon, the own, reserved and resigned status badges and the unread-chat
-// badge.
+// icon and the own, reserved and resigned status badges.
 #pragma once
 
 #include <filesystem>
