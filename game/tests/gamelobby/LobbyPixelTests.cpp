@@ -10,6 +10,7 @@
 #include "QORLobbyComponents.h"
 #include "ScenePixels.h"
 #include "VURNChatHolder.h"
+#include "VURNRunningVURNSessionArea.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,16 @@ protected:
 
     // The lobby with its sessions and the first open session's chat open.
     VURN::MultiplayerLobbyV2& OpenFullLobby() {
-        const std::string open = Record(11, "Bronze Age", 2001) + ", " + Record(12, "Quick one", 2002);
+        const std::string open =
+            Record(11, "Bronze Age", 2001, ", settings: {rules_events: boardgame, card_set: mix}") + ", " +
+            Record(12, "Quick one", 2002, ", auto_start: true, settings: {speed: liveBlitz}");
         const std::string running =
-            "{sessionID: 21, sessionName: 'My turn', ownerID: 1001, maxPlayers: 2, state: 1, users: "
-            "[{userID: 1001, login: me, on_turn: true}, {userID: 2003, login: cid}]}, "
-            "{sessionID: 22, sessionName: 'Waiting', ownerID: 2004, maxPlayers: 3, state: 1, users: "
+            "{sessionID: 21, sessionName: 'My turn', ownerID: 1001, maxPlayers: 2, state: 1, "
+            "settings: {age: 2, situation: 1, turn_player: 1001, speed: asyncStandard}, users: "
+            "[{userID: 1001, login: me, on_turn: true, timeout_in_seconds: 5400, time_reserve: 86400}, "
+            "{userID: 2003, login: cid, online_state: in_lobby}]}, "
+            "{sessionID: 22, sessionName: 'Waiting', ownerID: 2004, maxPlayers: 3, state: 1, "
+            "settings: {age: 1, situation: 3, turn_player: 2004}, users: "
             "[{userID: 1001, login: me}, {userID: 2004, login: dee, on_turn: true}]}";
         const std::string finished = "{sessionID: 23, sessionName: 'Over', ownerID: 1001, maxPlayers: 2, state: 2, "
                                      "users: [{userID: 1001, login: me}, {userID: 2005, login: eve}]}";
@@ -127,6 +133,20 @@ TEST_F(LobbyPixels, TheLobbyOverItsLandscapeWithASessionChatOpen) {
     const ScenePixels::Pixel line = AtPartOf(*chatFrame, 6, chatFrame->GetHeight() / 2);
     EXPECT_GT(line[0], 150) << line[0] << "," << line[1] << "," << line[2];
     EXPECT_TRUE(chat->GetView(QOR::ChatHolder::SESSION_CHAT)->IsVisible()) << "the session's chat is open";
+    // My turn's card writes its status and its count-down in blue.
+    auto* mine = dynamic_cast<VURN::RunningVURNSessionArea*>(Row(scene.GetRunningList(), 0));
+    ASSERT_NE(nullptr, mine);
+    EXPECT_EQ(mine->session->GetSessionId().id, 21) << "my turn first";
+    for (QOR::BMLabel* label : {mine->statusLabel.get(), static_cast<QOR::BMLabel*>(mine->timerLabel.get())}) {
+        ASSERT_TRUE(label->IsVisible());
+        int blue = 0;
+        for (float x = 0; x < label->GetWidth(); x += 2)
+            for (float y = 0; y < label->GetHeight(); y += 2) {
+                const ScenePixels::Pixel p = AtPartOf(*label, x, y);
+                blue += p[2] > p[0] + 60 && p[2] > 140;
+            }
+        EXPECT_GT(blue, 10) << label->GetText();
+    }
 }
 
 TEST_F(LobbyPixels, OnADisplayWithCutOutsThePlateReachesTheEdgeAndTheListsKeepClear) {
