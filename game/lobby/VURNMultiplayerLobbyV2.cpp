@@ -189,7 +189,10 @@ void MultiplayerLobbyV2::BuildCounters() {
     }
     onlineUsersCounter->SetName("onlineUsers");
     runningSessionsCounter->SetName("runningSessions");
-    SetCounterTexts(0, 0);
+    // The server tells the numbers when the lists are asked for, which is
+    // at sign-in, usually before the lobby opens: those already known show.
+    QOR::LobbyData* known = GetLobbyData();
+    SetCounterTexts(known ? known->GetUsersOnline() : 0, known ? known->GetRunningSessionsNumber() : 0);
 }
 
 void MultiplayerLobbyV2::SetCounterTexts(int usersOnline, int runningSessions) {

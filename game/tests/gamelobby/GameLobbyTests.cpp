@@ -54,6 +54,15 @@ TEST_F(GameLobby, TheCountersShowNoughtUntilTheServersNumbersCome) {
     EXPECT_TRUE(Tagged("LO")) << "entering the lobby is tagged";
 }
 
+// Signing in asks for the lists, and the server's numbers come with them,
+// before the person opens the lobby.
+TEST_F(GameLobby, TheCountersShowTheNumbersThatCameBeforeTheLobbyOpened) {
+    Receive(QOR::LobbyNumbersUpdate::CLASS_NAME, "{users_online: 12, running_sessions: 3}");
+    VURN::MultiplayerLobbyV2& scene = Open();
+    EXPECT_EQ(TextOf(scene.GetOnlineUsersCounter()), "Players online: 12");
+    EXPECT_EQ(TextOf(scene.GetRunningSessionsCounter()), "Games running: 3");
+}
+
 TEST_F(GameLobby, TheRunningListTakesItsRowsUpToItsCapAndTheChatTheRest) {
     struct Row {
         const char* name;

@@ -9,6 +9,7 @@
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORUIScrollList.h"
+#include "QORUITextArea.h"
 #include "QORChatCommunicationData.h"
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
@@ -98,11 +99,19 @@ TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
             EXPECT_TRUE(TableDriver::Shown(lobby->GetOpenList()));
             EXPECT_TRUE(TableDriver::Shown(lobby->GetRunningList()));
             EXPECT_FALSE(TableDriver::Shown(lobby->GetConnectionOverlay())) << "connected: no overlay";
+            // The counters show the numbers the server told at sign-in.
+            const int online = lobby->GetLobbyData()->GetUsersOnline();
+            for (const char* name : {"onlineUsers", "runningSessions"}) {
+                auto* counter = dynamic_cast<QOR::UITextArea*>(table.Named(name));
+                ASSERT_TRUE(counter && TableDriver::Shown(counter)) << name << "\n" << table.Describe();
+                if (std::string(name) == "onlineUsers")
+                    EXPECT_NE(std::string::npos, std::string(counter->GetText().c_str()).find(std::to_string(online)))
+                        << counter->GetText().c_str() << " for " << online;
+            }
             table.Frames(60);
             table.Screenshot("online-lobby");
-            // Back to the main menu (the lobby's own way back is the game
-            // look's), then out of the program.
-            table.Game().QuitGame();
+            // The lobby's way back to the main menu, then out of the program.
+            ASSERT_TRUE(table.Click(lobby->GetCloseButton())) << table.Describe();
             ASSERT_TRUE(Steps::MainMenuShown(table));
             Steps::ExitProgram(table);
         },
