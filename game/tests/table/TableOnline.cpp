@@ -6,16 +6,15 @@
 #include "TableSteps.h"
 
 #include "BraskNetClient.h"
+#include "QORChatCommunicationData.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORUIScrollList.h"
 #include "QORUITextArea.h"
-#include "QORChatCommunicationData.h"
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
 #include "VURNGame.h"
 #include "VURNLabelInput.h"
-#include "VURNMenuScene1.h"
 #include "VURNProfileScene.h"
 
 #include <gtest/gtest.h>
