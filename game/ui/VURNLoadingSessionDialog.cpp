@@ -6,6 +6,7 @@
 #include "QORUIEvents.h"
 #include "VURNGame.h"
 #include "VURNGameShortcuts.h"
+#include "VURNMultiplayerLobbyV2.h"
 
 namespace VURN {
 
@@ -25,11 +26,6 @@ QOR::LobbyData* RunningLobbyData() {
     Brask::Ptr<Brask::DataProvider> provider = game ? game->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;
     return provider && provider->Is(QOR::LobbyData_ClassName) ? static_cast<QOR::LobbyData*>(provider.get())
                                                               : nullptr;
-}
-
-float LobbyScaling() {
-    Game* game = GetVURNGame();
-    return game ? game->GetUIScaling() : 1.0f;
 }
 
 } // namespace
@@ -72,7 +68,7 @@ void LoadingSessionDialog::SetSize(float width, float height) {
     QOR::UITextButton* load = sessionDetail->GetLoadButton();
     if (!load)
         return;
-    const float s = LobbyScaling();
+    const float s = MultiplayerLobbyV2::GetLobbyUIScaling();
     closeButton->SetVisible(true);
     closeButton->SetScaleXY(s, s);
     const bool centred = load->GetPivot().x == 0.5f && load->GetPivot().y == 0.5f;

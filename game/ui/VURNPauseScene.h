@@ -22,6 +22,7 @@
 #include "VURNLoadTutorialDialog.h"
 #include "VURNLoadingSessionDialog.h"
 #include "VURNSettingsButton.h"
+#include "VURNTextNotif.h"
 #include "VURNSimplePopupMessage.h"
 #include "VURNTutorialChaptersAdapter.h"
 #include "VURNWeb.h"
@@ -40,7 +41,7 @@ class SettingsScene;
 
 // The list items of the running sessions and the notice of a locked one.
 using RunningSessionsAdapter = QOR::RunningSessionAdapter;
-using LockedSessionNotice = QOR::TextNotif;
+using LockedSessionNotice = VURNTextNotif;
 
 class PauseScene : public QOR::Scene, public Brask::DataListener {
 public:

@@ -135,6 +135,7 @@ void PauseScene::UpdateActiveSesssion() {
         return;
     sessionLabel = item;
     sessionLabel->SetPivot(0.5f, 0.5f);
+    darkLayer->Add(sessionLabel);
     PlaceSessionLabel();
     sessionLabel->SetScaleXY(kActiveItemScale, kActiveItemScale);
 }
