@@ -7,12 +7,12 @@
 #include "QORLobbyData.h"
 #include "QORMultiplayerSession.h"
 #include "QORProfile.h"
-#include "QORReservationDialog.h"
 #include "VURNAvatar.h"
 #include "VURNCardSetAdapter.h"
 #include "VURNGameSession.h"
 #include "VURNGameShortcuts.h"
 #include "VURNLobbyTableTexts.h"
+#include "VURNReservationDialog.h"
 #include "VURNRulesSettingsAdapter.h"
 #include "VURNSlotTypeAdapter.h"
 #include "VURNSpeedSettingsAdapter.h"
@@ -389,7 +389,7 @@ Brask::String CreateVURNSessionDialog::GetAIPlayerName(int seat) {
 }
 
 QOR::ReservationDialog* CreateVURNSessionDialog::CreateReservationDialog() {
-    return new QOR::ReservationDialog(lobbyData ? lobbyData->GetOnlineUserID() : -1);
+    return new VURNReservationDialog(lobbyData ? lobbyData->GetOnlineUserID() : -1);
 }
 
 // ---- the new session ----
