@@ -10,6 +10,8 @@
 #include "VURNChatHolder.h"
 #include "VURNCreateVURNSessionDialog.h"
 #include "VURNGame.h"
+#include "VURNOpenVURNSessionAdapter.h"
+#include "VURNRunningVURNSessionAdapter.h"
 #include "VURNSessionDetail.h"
 #include "VURNTextNotif.h"
 
@@ -29,9 +31,12 @@ Brask::String CommonText(const char* key) {
 
 QOR::ChatHolder* MultiplayerLobbyV2::CreateChatHolder() { return new VURNChatHolder(this, lobbyData.get()); }
 
-QOR::SessionAdapter* MultiplayerLobbyV2::CreateOpenSessionAdapter() { return new QOR::OpenSessionAdapter(); }
+// No user yet: the framework tells the adapters who signed in with each list update.
+QOR::SessionAdapter* MultiplayerLobbyV2::CreateOpenSessionAdapter() { return new OpenVURNSessionAdapter(-1, nullptr, this); }
 
-QOR::SessionAdapter* MultiplayerLobbyV2::CreateRunningSessionAdapter() { return new QOR::RunningSessionAdapter(); }
+QOR::SessionAdapter* MultiplayerLobbyV2::CreateRunningSessionAdapter() {
+    return new RunningVURNSessionAdapter(-1, nullptr, -1, this);
+}
 
 QOR::CreateSessionDialog* MultiplayerLobbyV2::CreateCreateDialog() {
     Game* game = GetVURNGame();

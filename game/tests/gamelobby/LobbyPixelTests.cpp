@@ -44,11 +44,16 @@ protected:
 
     // The lobby with its sessions and the first open session's chat open.
     VURN::MultiplayerLobbyV2& OpenFullLobby() {
-        const std::string open = Record(11, "Bronze Age", 2001) + ", " + Record(12, "Quick one", 2002);
+        const std::string open =
+            Record(11, "Bronze Age", 2001, ", settings: {rules_events: boardgame, card_set: mix}") + ", " +
+            Record(12, "Quick one", 2002, ", auto_start: true, settings: {speed: liveBlitz}");
         const std::string running =
-            "{sessionID: 21, sessionName: 'My turn', ownerID: 1001, maxPlayers: 2, state: 1, users: "
-            "[{userID: 1001, login: me, on_turn: true}, {userID: 2003, login: cid}]}, "
-            "{sessionID: 22, sessionName: 'Waiting', ownerID: 2004, maxPlayers: 3, state: 1, users: "
+            "{sessionID: 21, sessionName: 'My turn', ownerID: 1001, maxPlayers: 2, state: 1, "
+            "settings: {age: 2, situation: 1, turn_player: 1001, speed: asyncStandard}, users: "
+            "[{userID: 1001, login: me, on_turn: true, timeout_in_seconds: 5400, time_reserve: 86400}, "
+            "{userID: 2003, login: cid, online_state: in_lobby}]}, "
+            "{sessionID: 22, sessionName: 'Waiting', ownerID: 2004, maxPlayers: 3, state: 1, "
+            "settings: {age: 1, situation: 3, turn_player: 2004}, users: "
             "[{userID: 1001, login: me}, {userID: 2004, login: dee, on_turn: true}]}";
         const std::string finished = "{sessionID: 23, sessionName: 'Over', ownerID: 1001, maxPlayers: 2, state: 2, "
                                      "users: [{userID: 1001, login: me}, {userID: 2005, login: eve}]}";
