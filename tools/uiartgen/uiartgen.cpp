@@ -63,6 +63,8 @@
 #include "UiArtTurnDialogs.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
+#include "UiArtLobbyCards.h"
+#include "UiArtCreateSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +153,14 @@ int main(int argc, char** argv) {
         !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1]) ||
         !UiArt::WriteGameLobbyPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
+        return 1;
+    }
+    if (!UiArt::WriteLobbyCardPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the lobby cards' pictures\n");
+        return 1;
+    }
+    if (!UiArt::WriteCreateSessionPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the create dialog's pictures\n");
         return 1;
     }
     return 0;

@@ -121,10 +121,10 @@ protected:
         message->SetData(Brask::Config::LoadFromYamlString(Brask::String(yaml.c_str())).get());
         registry.InvokeListeners(*message);
     }
-    void ReceiveLists(const std::string& open, const std::string& running) {
+    void ReceiveLists(const std::string& open, const std::string& running, const std::string& finished = "") {
         Receive(QOR::LobbyGetListResponse::CLASS_NAME,
                 "{_userID: -1, timestamp: 77, session_list: {open_sessions: [" + open +
-                    "], running_sessions: [" + running + "], finished_sessions: []}}");
+                    "], running_sessions: [" + running + "], finished_sessions: [" + finished + "]}}");
     }
     // A session record of the server's list; `extra` adds keys.
     static std::string Record(int id, const std::string& name, int owner, const std::string& extra = "") {
