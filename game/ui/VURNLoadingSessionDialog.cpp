@@ -31,7 +31,7 @@ QOR::LobbyData* RunningLobbyData() {
 } // namespace
 
 LoadingSessionDialog::LoadingSessionDialog(QOR::Scene* scene, QOR::MultiplayerSession* session) {
-    sessionDetail = new LoadingSessionDetail(scene, RunningLobbyData(), session);
+    sessionDetail = new VURNSessionDetail(scene, RunningLobbyData(), session);
     sessionDetail->InitUI();
     Add(sessionDetail);
     if (scene)

@@ -2,7 +2,7 @@
 // The pause menu's window over one of the player's other running online
 // games: the session's detail panel, whose "Load Game" loads it (the
 // dialog's submit button), and a close button of the dialog's own beside it.
-#include "QORSessionDetail.h"
+#include "VURNSessionDetail.h"
 #include "QORUIDialog.h"
 
 namespace QOR {
@@ -11,9 +11,6 @@ class Scene;
 }
 
 namespace VURN {
-
-// The detail panel the dialog shows.
-using LoadingSessionDetail = QOR::SessionDetail;
 
 class LoadingSessionDialog : public QOR::UIDialog {
 public:
@@ -28,10 +25,10 @@ public:
     // Every button of the dialog clicks.
     bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
 
-    LoadingSessionDetail* GetSessionDetail() const { return sessionDetail.get(); }
+    VURNSessionDetail* GetSessionDetail() const { return sessionDetail.get(); }
 
 private:
-    Brask::Ptr<LoadingSessionDetail> sessionDetail;
+    Brask::Ptr<VURNSessionDetail> sessionDetail;
 };
 
 } // namespace VURN

@@ -9,11 +9,9 @@
 // for a scene change carried out on the next frame.
 #include "BraskDataModules.h"
 #include "QORLobbyList.h"
-#include "QORLobbyNotices.h"
 #include "QORMultiplayerSession.h"
 #include "QORNotifCircle.h"
 #include "QORScene.h"
-#include "QORSessionAdapter.h"
 #include "QORUIScrollList.h"
 #include "QORUITextArea.h"
 #include "VURNBaseScene.h"
@@ -21,6 +19,7 @@
 #include "VURNConfirmDialog.h"
 #include "VURNLoadTutorialDialog.h"
 #include "VURNLoadingSessionDialog.h"
+#include "VURNRunningVURNSessionAdapter.h"
 #include "VURNSettingsButton.h"
 #include "VURNTextNotif.h"
 #include "VURNSimplePopupMessage.h"
@@ -38,10 +37,6 @@ namespace VURN {
 class GameSession;
 class SessionConfig;
 class SettingsScene;
-
-// The list items of the running sessions and the notice of a locked one.
-using RunningSessionsAdapter = QOR::RunningSessionAdapter;
-using LockedSessionNotice = VURNTextNotif;
 
 class PauseScene : public QOR::Scene, public Brask::DataListener {
 public:
@@ -240,14 +235,14 @@ public:
     void DisplayLockedSessionNotif();
 
     QOR::LobbyList* GetRunningSessionsList() const { return runningSessionsList.get(); }
-    RunningSessionsAdapter* GetRunningSessionsAdapter() const { return runningSessionsAdapter.get(); }
+    RunningVURNSessionAdapter* GetRunningSessionsAdapter() const { return runningSessionsAdapter.get(); }
     QOR::MultiplayerSession* GetActiveSession() const { return activeSession.get(); }
     // Online, the item of the game being played; offline the text label.
     QOR::Component* GetSessionItem() const { return sessionLabel.get(); }
     LoadingSessionDialog* GetLoadingSessionDialog() const {
         return dynamic_cast<LoadingSessionDialog*>(loadDialog.get());
     }
-    LockedSessionNotice* GetLockedSessionNotice() const { return lockedSessionNotice.get(); }
+    VURNTextNotif* GetLockedSessionNotice() const { return lockedSessionNotice.get(); }
 
 private:
     // Signed in with an online account on the active profile.
@@ -260,8 +255,8 @@ private:
     Brask::Ptr<QOR::Area> sessionItemFrame;
     Brask::Ptr<QOR::LobbyList> runningSessionsList;
     Brask::Ptr<QOR::MultiplayerSession> activeSession;
-    Brask::Ptr<RunningSessionsAdapter> runningSessionsAdapter;
-    Brask::Ptr<LockedSessionNotice> lockedSessionNotice;
+    Brask::Ptr<RunningVURNSessionAdapter> runningSessionsAdapter;
+    Brask::Ptr<VURNTextNotif> lockedSessionNotice;
 };
 
 } // namespace VURN

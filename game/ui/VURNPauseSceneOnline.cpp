@@ -68,9 +68,11 @@ void PauseScene::CreateRunningSessions() {
     runningSessionsList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
     menuLayer->Add(runningSessionsList, (rootArea->GetWidth() - width) / 2, 15);
 
-    runningSessionsAdapter = new RunningSessionsAdapter();
+    runningSessionsAdapter = new RunningVURNSessionAdapter(-1, nullptr, -1, this);
     if (Brask::Ptr<Brask::OnlineAccount> account = GetVURNGame()->GetActiveProfileOnlineAccount())
         runningSessionsAdapter->SetOnlineUserID(account->userId);
+    // The game being played stands on the separator, never in the list.
+    runningSessionsAdapter->SetExcludedSessionId(CurrentSessionId());
     runningSessionsList->SetAdapter(runningSessionsAdapter.get());
     runningSessionsList->Enable();
 }
@@ -129,8 +131,11 @@ void PauseScene::UpdateActiveSesssion() {
     const int position = runningSessionsAdapter->GetSessionPos(activeSession);
     if (position < 0)
         return;
+    // Its own item is built as any other's, then left out of the list again.
+    runningSessionsAdapter->SetExcludedSessionId(-1);
     Brask::Ptr<QOR::Component> item =
         runningSessionsAdapter->GetComponent(position, sessionLabel.get(), sessionItemFrame.get(), false);
+    runningSessionsAdapter->SetExcludedSessionId(activeSession->GetSessionId().id);
     if (!item || sessionLabel)
         return;
     sessionLabel = item;
@@ -170,7 +175,7 @@ void PauseScene::DisplayLockedSessionNotif() {
         lockedSessionNotice->OpenWindow(true);
         return;
     }
-    lockedSessionNotice = new LockedSessionNotice(PauseTexts::Text("common", "lobby_locked_session_info"));
+    lockedSessionNotice = new VURNTextNotif(PauseTexts::Text("common", "lobby_locked_session_info"));
     lockedSessionNotice->SetSize(rootArea->GetWidth() / 2, rootArea->GetHeight() / 2);
     lockedSessionNotice->SetUnmovableAndCentered();
     lockedSessionNotice->SetBackdrop(0, 0, 0, 150, true);
@@ -196,6 +201,14 @@ bool PauseScene::OnRunningSessionEvent(Brask::GestureAccepter* accepter, const B
     } else if (event->Is(QOR::OnSendSessionLoadEvent::CLASS_NAME)) {
         if (analytics)
             analytics->FastSwitchSessionDialogLoad();
+        // The lobby data refuses to load a locked session; the panel only
+        // tells a lobby scene so, the pause menu tells the player itself.
+        LoadingSessionDialog* dialog = GetLoadingSessionDialog();
+        QOR::MultiplayerSession* session =
+            dialog && dialog->GetSessionDetail() ? dialog->GetSessionDetail()->GetSession() : nullptr;
+        Brask::BaseGame* game = Brask::GetGame();
+        if (session && session->IsInLockedState() && !(game && game->IsDebugMode()))
+            DisplayLockedSessionNotif();
     }
     return false;
 }

@@ -202,13 +202,27 @@ protected:
                     ids.insert(session->GetSessionId().id);
         return ids;
     }
-    QOR::Component* RowOf(int id) const {
-        QOR::LobbyList* list = Pause()->GetRunningSessionsList();
-        for (const auto& [index, view] : list->GetViews())
-            if (QOR::MultiplayerSession* session = Pause()->GetRunningSessionsAdapter()->GetSessionOn(index))
-                if (session->GetSessionId().id == id && view->IsVisible())
-                    return view.get();
-        return nullptr;
+    // A click where the row of session `id` is drawn, and no other row.
+    void ClickRow(int id) {
+        QOR::LobbyList& list = *Pause()->GetRunningSessionsList();
+        auto on = [&](int x, int y) {
+            int hit = -1;
+            for (const auto& [index, view] : list.GetViews())
+                if (view->IsVisible() && view->GetHeight() > 0 && view->IsOn(float(x), float(y)))
+                    hit = hit < 0 ? index : -2;
+            QOR::MultiplayerSession* session = hit >= 0 ? Pause()->GetRunningSessionsAdapter()->GetSessionOn(hit) : nullptr;
+            return session && session->GetSessionId().id == id;
+        };
+        const CIwFVec2 centre = list.GetWorldPosOfCenter2();
+        for (int y = 0; y < 1536; y += 5)
+            if (on(int(centre.x), y) && on(int(centre.x), y + 30)) {
+                Act();
+                Tap(centre.x, float(y + 15));
+                for (int i = 0; i < 10; ++i)
+                    LoopFrame();
+                return;
+            }
+        ADD_FAILURE() << "no row of session " << id << " is drawn";
     }
     void OpenPauseMenu() {
         Click(Pause()->GetPauseButton());
@@ -248,15 +262,12 @@ TEST_F(PauseOnline, TheOtherGamesAreListedAndOneLoadsFromItsDialog) {
     QOR::NotifCircle& badge = *pause.GetTurnsBadge();
     AsB("BRASK_EndTurnMessage", y, std::to_string(b->userId));
     AsB("BRASK_StartTurnMessage", y, std::to_string(userId), ",\"time\":60");
-    float popScale = 0;
-    ASSERT_TRUE(Until([&] {
-        popScale = badge.GetLabel()->GetScaleX();
-        return badge.GetNumber() == 1;
-    })) << "A's turn in Y counts";
+    EXPECT_EQ(badge.GetNumber(), 0);
+    ASSERT_TRUE(Until([&] { return badge.GetNumber() == 1; })) << "A's turn in Y counts";
     EXPECT_TRUE(badge.IsVisible());
-    EXPECT_GT(badge.GetLabel()->GetScaleX(), 1.05f) << "the badge pops as its number grows";
+    EXPECT_NE(badge.GetLabel()->GetLongestAnim(), nullptr) << "the badge pops as its number grows";
 
-    Click(RowOf(y));
+    ClickRow(y);
     VURN::LoadingSessionDialog* dialog = pause.GetLoadingSessionDialog();
     ASSERT_NE(dialog, nullptr) << "tapping Y opens its dialog";
     EXPECT_TRUE(dialog->IsShown());
@@ -283,20 +294,30 @@ TEST_F(PauseOnline, ALockedGameShowsItsNoticeOverHalfTheScreen) {
     VURN::PauseScene& pause = *Pause();
     OpenPauseMenu();
 
+    ClickRow(z);
+    VURN::LoadingSessionDialog* dialog = pause.GetLoadingSessionDialog();
+    ASSERT_NE(dialog, nullptr);
+    VURN::VURNTextNotif* first = nullptr;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Click(RowOf(z));
-        VURN::LoadingSessionDialog* dialog = pause.GetLoadingSessionDialog();
-        ASSERT_NE(dialog, nullptr);
+        SCOPED_TRACE(attempt);
         Click(dialog->GetSubmitButton());
-        VURN::LockedSessionNotice* notice = pause.GetLockedSessionNotice();
+        VURN::VURNTextNotif* notice = pause.GetLockedSessionNotice();
         ASSERT_NE(notice, nullptr) << "a locked game is not loaded";
+        if (!first)
+            first = notice;
+        EXPECT_EQ(notice, first) << "the same notice again";
         EXPECT_TRUE(notice->IsShown());
         EXPECT_EQ(notice->GetMessage()->GetText(), "lobby_locked_session_info");
         EXPECT_EQ(notice->GetPanel()->GetWidth(), 1024);
         EXPECT_EQ(notice->GetPanel()->GetHeight(), 768);
-        EXPECT_EQ(notice->GetParent(), pause.GetMenuLayer());
-        EXPECT_EQ(pause.GetMenuLayer()->GetChildren().back().get(), notice) << "on top, attempt " << attempt;
+        EXPECT_EQ(pause.GetMenuLayer()->GetChildren().back().get(), notice) << "on top of the menu";
         EXPECT_EQ(PlayedId(), x);
-        Click(notice); // closes it
+        EXPECT_TRUE(dialog->IsShown());
+        // A tap on the backdrop beside the notice closes it.
+        Act();
+        Tap(40, 40);
+        for (int i = 0; i < 10; ++i)
+            LoopFrame();
+        EXPECT_FALSE(notice->IsShown());
     }
 }
