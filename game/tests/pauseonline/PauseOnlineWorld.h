@@ -1,0 +1,242 @@
+#pragma once
+// The pause menu's online world: A, a signed-in game object driven by
+// clicks through the engine's input, and B, a lobby client signed in
+// beside it, against vurn-testserver. B starts games with A and takes
+// turns in them; A plays one of them on a board with its pause scene.
+#include "MenuWorld.h"
+
+#include "BraskLoginServer.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
+#include "BraskOptions.h"
+#include "LoopbackGame.h"
+#include "QORChatCommunicationData.h"
+#include "QORLobbyData.h"
+#include "QORSessionDetail.h"
+#include "QORUserRelations.h"
+#include "QORUsersData.h"
+#include "TestServerClient.h"
+#include "TestServerControlTree.h"
+#include "VURNGameScene.h"
+#include "VURNLobbyOpenedSessionsComparator.h"
+#include "VURNPauseScene.h"
+#include "netlib.h"
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <thread>
+
+namespace PauseOnlineTest {
+
+
+// The opponent: a lobby client on its own connection.
+class Opponent : public LoopbackTest::LoopbackGame {
+public:
+    using LoopbackGame::LoopbackGame;
+    bool SignIn() {
+        if (!Open())
+            return false;
+        AddDataProvider(new QOR::UsersData());
+        AddDataProvider(new QOR::ChatCommunicationData());
+        lobby = new QOR::LobbyData(true, false, nullptr);
+        AddDataProvider(lobby.get());
+        if (!WaitConnected())
+            return false;
+        Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
+        account->userId = userId;
+        account->login = name.c_str();
+        account->onlineState = Brask::BraskOnlineState::IN_LOBBY;
+        OnLoginNotifyProviders(account.get());
+        return PollUntil([&] { return lobby->AreListsReceived(); });
+    }
+    Brask::Ptr<QOR::LobbyData> lobby;
+};
+
+class PauseOnline : public MenuTest::MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        const TestServerClient::Endpoint& server = TestServerClient::Server();
+        ASSERT_TRUE(server.ok) << server.error;
+        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
+        ASSERT_TRUE(VURN::DataLoader::GetInstance()->LoadMilitaryFromYaml("rom://Cards/MilitaryCards"));
+        Brask::LoginServer::ResetLoginServerList_internal();
+        const int serverIndex =
+            Brask::LoginServer::AddCustomLoginServerURL((server.baseUrl + "/vazoriviz.eva").c_str(), true);
+        game->clientApiVersion = server.protocol;
+        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(game.get()));
+        game->AddDataProvider(new QOR::UsersData());
+        game->AddDataProvider(new QOR::ChatCommunicationData());
+        lobby = new QOR::LobbyData(true, false, new VURN::LobbyOpenedSessionsComparator());
+        game->AddDataProvider(lobby.get());
+        game->AddDataProvider(new QOR::UserRelations());
+
+        login = TestServerClient::UniqueUser("pause-a");
+        userId = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(login) +
+                                               ",\"password\":\"pw\"}")
+                     ->GetValueAsInt("userid", 0);
+        ASSERT_GT(userId, 0);
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->login = login.c_str();
+        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+        profile->onlineAccount->loginServerIndex = serverIndex;
+        profile->onlineAccount->termsAgreement = 0;
+        Brask::NetClient& net = *game->GetNetClient();
+        ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
+        ASSERT_TRUE(Until([&] { return net.IsConnected(); })) << "A signs in";
+        Brask::Ptr<Brask::OnlineAccount> account = net.GetActiveAccount();
+        game->OnLoginNotifyProviders(account ? account.get() : profile->onlineAccount.get());
+        ASSERT_TRUE(Until([&] { return lobby->AreListsReceived(); }));
+
+        b = std::make_unique<Opponent>(TestServerClient::UniqueUser("pause-b"), TestServerClient::UniqueUserId());
+        ASSERT_TRUE(b->SignIn()) << "B signs in";
+        Act();
+    }
+    void TearDown() override {
+        Act();
+        game->GetNetClient()->CloseConnection();
+        if (b)
+            b->SignOut();
+        b.reset();
+        Act();
+        lobby = nullptr;
+        Brask::LoginServer::ResetLoginServerList_internal();
+        qorhttp_set_extra_root_certificates(nullptr);
+        MenuWorld::TearDown();
+    }
+
+    void Act() { Brask::currentGame = game.get(); }
+    // A frame of A's main loop: the game (net client, providers, scene
+    // change, scenes), then the gesture engine.
+    void LoopFrame() {
+        // B's connection is read too, and what B's providers queued goes out.
+        if (b)
+            b->Drain(1);
+        Act();
+        WindowsTest::gClock += 16;
+        game->update(16);
+        engine.update(16);
+    }
+    bool Until(const std::function<bool()>& done, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            LoopFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void Click(QOR::Component* component) {
+        Act();
+        TapOn(component);
+        for (int i = 0; i < 10; ++i)
+            LoopFrame();
+    }
+
+    // A running two-player session of A and B, started by its owner, who
+    // is on turn first; its id once A lists it as running.
+    int Running(bool ownedByA, const char* stem) {
+        Opponent& other = *b;
+        const Brask::String name = (std::string(stem) + " " + login).c_str();
+        Brask::Ptr<QOR::MultiplayerSession> draft(new QOR::MultiplayerSession());
+        draft->SetName(name);
+        draft->SetFirstTurnTime(600);
+        draft->SetTimeReserve(1200);
+        Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
+        settings->Set("maxPlayers", 2);
+        draft->SetSettings(settings);
+        QOR::LobbyData& owner = ownedByA ? *lobby : *other.lobby;
+        QOR::LobbyData& guest = ownedByA ? *other.lobby : *lobby;
+        const int guestId = ownedByA ? other.userId : userId;
+        ownedByA ? Act() : other.Act();
+        owner.SendCreateSession(draft.get());
+        int id = 0;
+        EXPECT_TRUE(Until([&] {
+            for (const auto& session : guest.GetOpenSessionsOrdered())
+                if (session->GetName() == name)
+                    id = session->GetSessionId().id;
+            return id > 0;
+        })) << stem << " is listed for the guest";
+        ownedByA ? other.Act() : Act();
+        guest.SendJoinSession(id, -1);
+        EXPECT_TRUE(Until([&] { return owner.GetSession(id) && owner.GetSession(id)->HasOnlineUser(guestId); }));
+        ownedByA ? Act() : other.Act();
+        owner.SendStartSession(id);
+        EXPECT_TRUE(Until([&] {
+            Brask::Ptr<QOR::MultiplayerSession> session = lobby->GetSession(id);
+            return session && session->GetSessionType() == QOR::MultiplayerSession::RUNNING;
+        })) << stem << " runs";
+        Act();
+        return id;
+    }
+    // B's message about session `id` through the server, as B's client sends it.
+    void AsB(const char* type, int id, const std::string& users, const char* extra = "") {
+        const TestServerClient::Reply sent = TestServerClient::Control(
+            "{\"command\":\"act_as\",\"user\":" + TestServerClient::Quoted(b->name) + ",\"message\":{\"messageID\":\"" +
+            type + "\",\"data\":{\"sessionID\":" + std::to_string(id) + ",\"users\":[" + users + "]" + extra + "}}}");
+        EXPECT_EQ(sent.status, 200) << sent.body;
+    }
+
+    VURN::GameScene* Board() const { return dynamic_cast<VURN::GameScene*>(game->getCurrentScene().get()); }
+    VURN::PauseScene* Pause() const { return Board() ? Board()->GetPauseScene() : nullptr; }
+    int PlayedId() const {
+        Brask::Ptr<VURN::GameSession> session = game->GetVURNGameSession();
+        return session ? session->GetSessionId().id : -1;
+    }
+    // A plays `id` from now on: loaded from the server onto a new board.
+    void Play(int id) {
+        ASSERT_TRUE(lobby->SendLoadSession(id));
+        ASSERT_TRUE(Until([&] { return PlayedId() == id && Pause() && Pause()->GetPauseButton(); }))
+            << "A's board shows session " << id;
+        for (int i = 0; i < 20; ++i)
+            LoopFrame();
+    }
+    // The sessions of the running list's rows a person sees.
+    std::set<int> ListedIds() const {
+        std::set<int> ids;
+        QOR::LobbyList* list = Pause()->GetRunningSessionsList();
+        for (const auto& [index, view] : list->GetViews())
+            if (view && view->IsVisible() && view->GetHeight() > 0)
+                if (QOR::MultiplayerSession* session = Pause()->GetRunningSessionsAdapter()->GetSessionOn(index))
+                    ids.insert(session->GetSessionId().id);
+        return ids;
+    }
+    // A click where the row of session `id` is drawn, and no other row.
+    void ClickRow(int id) {
+        QOR::LobbyList& list = *Pause()->GetRunningSessionsList();
+        auto on = [&](int x, int y) {
+            int hit = -1;
+            for (const auto& [index, view] : list.GetViews())
+                if (view->IsVisible() && view->GetHeight() > 0 && view->IsOn(float(x), float(y)))
+                    hit = hit < 0 ? index : -2;
+            QOR::MultiplayerSession* session = hit >= 0 ? Pause()->GetRunningSessionsAdapter()->GetSessionOn(hit) : nullptr;
+            return session && session->GetSessionId().id == id;
+        };
+        const CIwFVec2 centre = list.GetWorldPosOfCenter2();
+        for (int y = 0; y < 1536; y += 5)
+            if (on(int(centre.x), y) && on(int(centre.x), y + 30)) {
+                Act();
+                Tap(centre.x, float(y + 15));
+                for (int i = 0; i < 10; ++i)
+                    LoopFrame();
+                return;
+            }
+        ADD_FAILURE() << "no row of session " << id << " is drawn";
+    }
+    void OpenPauseMenu() {
+        Click(Pause()->GetPauseButton());
+        ASSERT_TRUE(Pause()->IsPauseMenuShown());
+        for (int i = 0; i < 30; ++i)
+            LoopFrame();
+    }
+
+    Brask::Ptr<QOR::LobbyData> lobby;
+    std::string login;
+    int userId = 0;
+    std::unique_ptr<Opponent> b;
+};
+
+} // namespace PauseOnlineTest
