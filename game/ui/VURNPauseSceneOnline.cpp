@@ -27,9 +27,11 @@ bool IsSource(Brask::GestureAccepter* accepter, QOR::Component* component) {
     return component && accepter == static_cast<Brask::GestureAccepter*>(component);
 }
 
+// The lobby's id of the game being played; none offline, whose local id
+// may equal some lobby session's.
 int CurrentSessionId() {
     Brask::Ptr<GameSession> session = PauseTexts::Session();
-    return session ? session->GetSessionId().id : -1;
+    return session && session->IsOnline() ? session->GetSessionId().id : -1;
 }
 
 // The layer one above a component's, for a window over it.
@@ -101,7 +103,7 @@ void PauseScene::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Bra
     if (type == QOR::LobbyEvent::LIST_UPDATE) {
         runningSessionsAdapter->SetList(&lobby.GetRunningSessionsOrdered());
         if (session) {
-            activeSession = lobby.GetSession(session->GetSessionId());
+            activeSession = session->IsOnline() ? lobby.GetSession(session->GetSessionId()) : nullptr;
             UpdateActiveSesssion();
             if (sessionLabel && sessionLabel->GetParent() != darkLayer.get()) {
                 sessionLabel->RemoveFromParent();
@@ -126,7 +128,8 @@ void PauseScene::RefreshTurnsBadge(const QOR::LobbyData& lobby) {
 }
 
 void PauseScene::UpdateActiveSesssion() {
-    if (!activeSession || !runningSessionsAdapter)
+    // An offline game's label is text, never a session's card.
+    if (!activeSession || !runningSessionsAdapter || (sessionLabel && sessionLabel->Is(QOR::UITextArea::CLASS_NAME)))
         return;
     const int position = runningSessionsAdapter->GetSessionPos(activeSession);
     if (position < 0)

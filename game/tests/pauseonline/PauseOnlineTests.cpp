@@ -88,3 +88,25 @@ TEST_F(PauseOnline, ALockedGameShowsItsNoticeOverHalfTheScreen) {
         EXPECT_FALSE(notice->IsShown());
     }
 }
+
+TEST_F(PauseOnline, AClosedMenuCountsTurnsOnlyWhenTheListComes) {
+    const int x = Running(true, "game x");
+    const int y = Running(false, "game y");
+    ASSERT_TRUE(x > 0 && y > 0);
+    ASSERT_NO_FATAL_FAILURE(Play(x));
+    QOR::NotifCircle& badge = *Pause()->GetTurnsBadge();
+    ASSERT_FALSE(Pause()->IsPauseMenuShown());
+    EXPECT_EQ(badge.GetNumber(), 0);
+
+    AsB("BRASK_EndTurnMessage", y, std::to_string(b->userId));
+    AsB("BRASK_StartTurnMessage", y, std::to_string(userId), ",\"time\":60");
+    ASSERT_TRUE(Until([&] { return lobby->GetMyTurnsCount(x) == 1; })) << "the lobby heard of A's turn in Y";
+    for (int i = 0; i < 20; ++i)
+        LoopFrame();
+    EXPECT_EQ(badge.GetNumber(), 0) << "a turn change waits for the next list while the menu is closed";
+
+    // The lobby's lists again, as after a reconnection.
+    lobby->SendAskForSessionLists(true);
+    EXPECT_TRUE(Until([&] { return badge.GetNumber() == 1; }));
+    EXPECT_TRUE(badge.IsVisible());
+}
