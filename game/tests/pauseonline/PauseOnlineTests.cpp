@@ -57,7 +57,7 @@ TEST_F(PauseOnline, ALockedGameShowsItsNoticeOverHalfTheScreen) {
     ASSERT_NO_FATAL_FAILURE(Play(x));
     TestServerClient::Control("{\"command\":\"lobby_script\",\"step\":\"status\",\"session\":" + std::to_string(z) +
                               ",\"status\":6}");
-    ASSERT_TRUE(Until([&] { return lobby->GetSession(z) && lobby->GetSession(z)->IsInLockedState(); }));
+    ASSERT_TRUE(Until([&] { return lobbyData->GetSession(z) && lobbyData->GetSession(z)->IsInLockedState(); }));
     VURN::PauseScene& pause = *Pause();
     OpenPauseMenu();
 
@@ -100,13 +100,13 @@ TEST_F(PauseOnline, AClosedMenuCountsTurnsOnlyWhenTheListComes) {
 
     AsB("BRASK_EndTurnMessage", y, std::to_string(b->userId));
     AsB("BRASK_StartTurnMessage", y, std::to_string(userId), ",\"time\":60");
-    ASSERT_TRUE(Until([&] { return lobby->GetMyTurnsCount(x) == 1; })) << "the lobby heard of A's turn in Y";
+    ASSERT_TRUE(Until([&] { return lobbyData->GetMyTurnsCount(x) == 1; })) << "the lobby heard of A's turn in Y";
     for (int i = 0; i < 20; ++i)
         LoopFrame();
     EXPECT_EQ(badge.GetNumber(), 0) << "a turn change waits for the next list while the menu is closed";
 
     // The lobby's lists again, as after a reconnection.
-    lobby->SendAskForSessionLists(true);
+    lobbyData->SendAskForSessionLists(true);
     EXPECT_TRUE(Until([&] { return badge.GetNumber() == 1; }));
     EXPECT_TRUE(badge.IsVisible());
 }

@@ -3,32 +3,20 @@
 // clicks through the engine's input, and B, a lobby client signed in
 // beside it, against vurn-testserver. B starts games with A and takes
 // turns in them; A plays one of them on a board with its pause scene.
-#include "MenuWorld.h"
+#include "SignedInMenuWorld.h"
 
-#include "BraskLoginServer.h"
-#include "BraskNetClient.h"
-#include "BraskOnlineAccount.h"
-#include "BraskOptions.h"
 #include "LoopbackGame.h"
 #include "QORChatCommunicationData.h"
 #include "QORLobbyData.h"
 #include "QORSessionDetail.h"
-#include "QORUserRelations.h"
 #include "QORUsersData.h"
 #include "TestServerClient.h"
-#include "TestServerControlTree.h"
 #include "VURNGameScene.h"
-#include "VURNLobbyOpenedSessionsComparator.h"
 #include "VURNPauseScene.h"
-#include "netlib.h"
 
-#include <chrono>
-#include <functional>
 #include <set>
-#include <thread>
 
 namespace PauseOnlineTest {
-
 
 // The opponent: a lobby client on its own connection.
 class Opponent : public LoopbackTest::LoopbackGame {
@@ -53,87 +41,41 @@ public:
     Brask::Ptr<QOR::LobbyData> lobby;
 };
 
-class PauseOnline : public MenuTest::MenuWorld {
+class PauseOnline : public MenuTest::SignedInMenuWorld {
 protected:
+    PauseOnline() : SignedInMenuWorld("pause-a") {}
+
     void SetUp() override {
-        MenuWorld::SetUp();
-        const TestServerClient::Endpoint& server = TestServerClient::Server();
-        ASSERT_TRUE(server.ok) << server.error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
+        SignedInMenuWorld::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(VURN::DataLoader::GetInstance()->LoadMilitaryFromYaml("rom://Cards/MilitaryCards"));
-        Brask::LoginServer::ResetLoginServerList_internal();
-        const int serverIndex =
-            Brask::LoginServer::AddCustomLoginServerURL((server.baseUrl + "/vazoriviz.eva").c_str(), true);
-        game->clientApiVersion = server.protocol;
-        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
-        game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(game.get()));
-        game->AddDataProvider(new QOR::UsersData());
-        game->AddDataProvider(new QOR::ChatCommunicationData());
-        lobby = new QOR::LobbyData(true, false, new VURN::LobbyOpenedSessionsComparator());
-        game->AddDataProvider(lobby.get());
-        game->AddDataProvider(new QOR::UserRelations());
-
-        login = TestServerClient::UniqueUser("pause-a");
-        userId = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(login) +
-                                               ",\"password\":\"pw\"}")
-                     ->GetValueAsInt("userid", 0);
-        ASSERT_GT(userId, 0);
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->login = login.c_str();
-        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
-        profile->onlineAccount->loginServerIndex = serverIndex;
-        profile->onlineAccount->termsAgreement = 0;
-        Brask::NetClient& net = *game->GetNetClient();
-        ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
-        ASSERT_TRUE(Until([&] { return net.IsConnected(); })) << "A signs in";
-        Brask::Ptr<Brask::OnlineAccount> account = net.GetActiveAccount();
-        game->OnLoginNotifyProviders(account ? account.get() : profile->onlineAccount.get());
-        ASSERT_TRUE(Until([&] { return lobby->AreListsReceived(); }));
-
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        ASSERT_TRUE(Until([&] { return lobbyData->AreListsReceived(); }));
         b = std::make_unique<Opponent>(TestServerClient::UniqueUser("pause-b"), TestServerClient::UniqueUserId());
         ASSERT_TRUE(b->SignIn()) << "B signs in";
         Act();
     }
     void TearDown() override {
         Act();
-        game->GetNetClient()->CloseConnection();
         if (b)
             b->SignOut();
         b.reset();
         Act();
-        lobby = nullptr;
-        Brask::LoginServer::ResetLoginServerList_internal();
-        qorhttp_set_extra_root_certificates(nullptr);
-        MenuWorld::TearDown();
+        SignedInMenuWorld::TearDown();
     }
 
     void Act() { Brask::currentGame = game.get(); }
-    // A frame of A's main loop: the game (net client, providers, scene
-    // change, scenes), then the gesture engine.
-    void LoopFrame() {
-        // B's connection is read too, and what B's providers queued goes out.
+    // B's connection is read too, and what B's providers queued goes out.
+    void LoopFrame() override {
         if (b)
             b->Drain(1);
         Act();
-        WindowsTest::gClock += 16;
-        game->update(16);
-        engine.update(16);
-    }
-    bool Until(const std::function<bool()>& done, int ms = 10000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            LoopFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        SignedInMenuWorld::LoopFrame();
     }
     void Click(QOR::Component* component) {
         Act();
-        TapOn(component);
-        for (int i = 0; i < 10; ++i)
-            LoopFrame();
+        SignedInMenuWorld::Click(component);
     }
 
     // A running two-player session of A and B, started by its owner, who
@@ -148,8 +90,8 @@ protected:
         Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("maxPlayers", 2);
         draft->SetSettings(settings);
-        QOR::LobbyData& owner = ownedByA ? *lobby : *other.lobby;
-        QOR::LobbyData& guest = ownedByA ? *other.lobby : *lobby;
+        QOR::LobbyData& owner = ownedByA ? *lobbyData : *other.lobby;
+        QOR::LobbyData& guest = ownedByA ? *other.lobby : *lobbyData;
         const int guestId = ownedByA ? other.userId : userId;
         ownedByA ? Act() : other.Act();
         owner.SendCreateSession(draft.get());
@@ -166,7 +108,7 @@ protected:
         ownedByA ? Act() : other.Act();
         owner.SendStartSession(id);
         EXPECT_TRUE(Until([&] {
-            Brask::Ptr<QOR::MultiplayerSession> session = lobby->GetSession(id);
+            Brask::Ptr<QOR::MultiplayerSession> session = lobbyData->GetSession(id);
             return session && session->GetSessionType() == QOR::MultiplayerSession::RUNNING;
         })) << stem << " runs";
         Act();
@@ -188,7 +130,7 @@ protected:
     }
     // A plays `id` from now on: loaded from the server onto a new board.
     void Play(int id) {
-        ASSERT_TRUE(lobby->SendLoadSession(id));
+        ASSERT_TRUE(lobbyData->SendLoadSession(id));
         ASSERT_TRUE(Until([&] { return PlayedId() == id && Pause() && Pause()->GetPauseButton(); }))
             << "A's board shows session " << id;
         for (int i = 0; i < 20; ++i)
@@ -233,9 +175,6 @@ protected:
             LoopFrame();
     }
 
-    Brask::Ptr<QOR::LobbyData> lobby;
-    std::string login;
-    int userId = 0;
     std::unique_ptr<Opponent> b;
 };
 
