@@ -347,12 +347,11 @@ void VURNSessionDetail::UpdatePlayersSlots() {
         const size_t at = !meSeated ? n : n < mine ? n + 1 : n == mine ? 0 : n;
         if (at < colours.size())
             avatar.SetAvatarColor(colours[at]);
-        if (hasResigned) {
-            if (resigned.count(user.GetUserId()))
-                avatar.SetAlpha(kDimmedSeatAlpha);
-        } else if (user.isAI) {
-            avatar.ShowAsAI(true);
-        }
+        // Once the resigned players are known, nobody is marked as a
+        // computer player (the seat's login alone would mark one).
+        avatar.ShowAsAI(!hasResigned && user.isAI);
+        if (hasResigned && resigned.count(user.GetUserId()))
+            avatar.SetAlpha(kDimmedSeatAlpha);
     }
 }
 
