@@ -167,6 +167,9 @@ void VURNSessionDetail::BuildSlotsStrip() {
         MoveInto(*slotsBackground, avatars[i].get());
         MoveInto(*slotsBackground, seatButtons[i].get());
         MoveInto(*slotsBackground, seatNames[i].get());
+        // The portrait's plate names the player; the seat's own name would
+        // only crowd the strip.
+        seatNames[i]->SetVisible(false);
         MoveInto(*slotsBackground, seatJoinButtons[i].get());
     }
 }

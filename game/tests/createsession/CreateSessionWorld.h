@@ -41,6 +41,8 @@ protected:
     VURN::CreateVURNSessionDialog& OpenDialog(int rank = 1) {
         me->rank = rank;
         VURN::MultiplayerLobbyV2& scene = Open();
+        ReceiveLists("", "");
+        Frames(5);
         TapOn(scene.GetNewGameButton());
         Frames(10);
         auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(scene.GetCreateDialog());
