@@ -2,6 +2,7 @@
 #include "VURNAvatar.h"
 #include "VURNCreateVURNSessionDialog.h"
 #include "VURNLabel.h"
+#include "VURNLobbyLook.h"
 #include "VURNLobbyTableTexts.h"
 
 namespace VURN {
@@ -17,22 +18,12 @@ constexpr uint8_t kDisabledAvatarAlpha = 84;
 CreateVURNSessionDialog::AISelectionWindow::AISelectionWindow() {
     const float w = kAIWindowWidth, h = kAIWindowHeight;
     QOR::UIDialog::SetSize(w, h);
-    panel->SetBgColor(255, 255, 255, 255);
-    panel->SetTexture("common/frames/fancy_window.png");
-    panel->SetBgType(QOR::Area::Bg9Patch);
-    panel->Set9PatchUV(1.0f / 3, 2.0f / 3, 1.0f / 3, 2.0f / 3);
+    StyleLobbyFancyPanel(*panel);
     panel->SetTouchExtension(0, 500, 0, 0);
     closeButton->SetVisible(false);
 
     submitButton->SetText(CommonStringsText("ok").c_str());
-    submitButton->SetNormalTexture(Brask::String("common/frames/normal_but.png"));
-    submitButton->SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
-    submitButton->SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
-    submitButton->SetBgType(QOR::Area::Bg3Patch);
-    submitButton->Set3PatchU(1.0f / 3, 2.0f / 3);
-    submitButton->SetNormalBgColor(CIwColour{255, 255, 255, 255});
-    submitButton->SetTextColor(CIwColour{246, 241, 255, 255});
-    submitButton->SetPadding(20, 30, 30, 30);
+    StyleLobbyFrameButton(*submitButton, CIwColour{246, 241, 255, 255});
     submitButton->SetPivot(0.5f, 0.5f);
     submitButton->SetSize(300, 100);
     submitButton->SetPosition(w / 2, h - 120);

@@ -1,30 +1,11 @@
 #include "VURNConfirmDialog.h"
 
 #include "VURNGameShortcuts.h"
+#include "VURNLobbyLook.h"
 #include "VURNLobbyTableTexts.h"
 
 namespace VURN {
 
-namespace {
-
-// The frame buttons of the lobby's windows.
-void StyleConfirmButton(QOR::UITextButton& button, int layer) {
-    button.SetNormalTexture(Brask::String("common/frames/normal_but.png"));
-    button.SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
-    button.SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
-    button.SetBgType(QOR::Area::Bg3Patch);
-    button.Set3PatchU(1.0f / 3, 2.0f / 3);
-    button.SetBgColor(255, 255, 255, 255);
-    button.SetNormalBgColor(CIwColour{255, 255, 255, 255});
-    button.SetTextfitType(QOR::UITextArea::FIT_SHRINK_TEXT);
-    button.SetTextColor(CIwColour{246, 241, 255, 255});
-    button.SetPadding(20, 30, 30, 30);
-    button.UpdateLabel(button.GetPadding());
-    button.SetDrawLayer(layer + 1);
-    button.SetAnimLayer(layer + 1);
-}
-
-} // namespace
 
 VURNConfirmDialog::VURNConfirmDialog(const char* question) : QOR::ConfirmDialog(question) {
     noButton->SetText(LobbyStringsText("confirm_dialog_no").c_str());
@@ -35,12 +16,14 @@ VURNConfirmDialog::~VURNConfirmDialog() = default;
 
 void VURNConfirmDialog::InitUI() {
     QOR::ConfirmDialog::InitUI();
-    panel->SetTexture("common/frames/fancy_window.png");
-    panel->SetBgType(QOR::Area::Bg9Patch);
-    panel->Set9PatchUV(1.0f / 3, 2.0f / 3, 1.0f / 3, 2.0f / 3);
-    panel->SetBgColor(255, 255, 255, 255);
-    for (QOR::UITextButton* button : {noButton.get(), submitButton.get()})
-        StyleConfirmButton(*button, GetDrawLayer(0));
+    StyleLobbyFancyPanel(*panel);
+    const int layer = GetDrawLayer(0) + 1;
+    for (QOR::UITextButton* button : {noButton.get(), submitButton.get()}) {
+        StyleLobbyFrameButton(*button, CIwColour{246, 241, 255, 255});
+        button->SetTextfitType(QOR::UITextArea::FIT_SHRINK_TEXT);
+        button->SetDrawLayer(layer);
+        button->SetAnimLayer(layer);
+    }
 }
 
 void VURNConfirmDialog::SetSize(float width, float height) {

@@ -11,6 +11,7 @@
 #include "VURNCardSetAdapter.h"
 #include "VURNGameSession.h"
 #include "VURNGameShortcuts.h"
+#include "VURNLobbyLook.h"
 #include "VURNLobbyTableTexts.h"
 #include "VURNReservationDialog.h"
 #include "VURNRulesSettingsAdapter.h"
@@ -41,17 +42,6 @@ const char* const kCreateLog = "Lobby";
 
 bool SentBy(const Brask::GestureAccepter* sender, const QOR::Component* widget) {
     return widget && sender == static_cast<const Brask::GestureAccepter*>(widget);
-}
-
-void StyleFramedButton(QOR::UITextButton& button) {
-    button.SetNormalTexture(Brask::String("common/frames/normal_but.png"));
-    button.SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
-    button.SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
-    button.SetBgType(QOR::Area::Bg3Patch);
-    button.Set3PatchU(1.0f / 3, 2.0f / 3);
-    button.SetNormalBgColor(CIwColour{255, 255, 255, 255});
-    button.SetTextColor(CIwColour{246, 241, 255, 255});
-    button.SetPadding(20, 30, 30, 30);
 }
 
 QOR::UIBIgPreviewData CommonEntry(const char* name, const Brask::String& titleKey, const Brask::String& descKey) {
@@ -199,10 +189,7 @@ void CreateVURNSessionDialog::InitUI() {
     FillAutostartChoices();
     FillExpChoices();
 
-    panel->SetTexture("common/frames/fancy_window.png");
-    panel->SetBgType(QOR::Area::Bg9Patch);
-    panel->Set9PatchUV(1.0f / 3, 2.0f / 3, 1.0f / 3, 2.0f / 3);
-    panel->SetBgColor(255, 255, 255, 255);
+    StyleLobbyFancyPanel(*panel);
     panel->SetDrawLayer(GetDrawLayer(0) + 1);
 
     // Turn-based only: the live choice stays hidden at "Async".
@@ -235,7 +222,7 @@ void CreateVURNSessionDialog::InitUI() {
     closeButton->SetBgType(QOR::Area::BgImage);
 
     submitButton->SetText(LobbyStringsText("create_submit").c_str());
-    StyleFramedButton(*submitButton);
+    StyleLobbyFrameButton(*submitButton, CIwColour{246, 241, 255, 255});
 
     aiSelectionWindow = new AISelectionWindow();
     Add(Brask::RefCountedPtr<QOR::Component>(aiSelectionWindow.get()));

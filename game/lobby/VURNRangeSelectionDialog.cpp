@@ -2,6 +2,7 @@
 
 #include "QORUIEvents.h"
 #include "VURNLabel.h"
+#include "VURNLobbyLook.h"
 #include "VURNLobbyTableTexts.h"
 
 namespace VURN {
@@ -18,7 +19,7 @@ Brask::Ptr<QOR::UITextArea> RangeText(const Brask::String& text, const CIwColour
     return area;
 }
 
-void StyleFrameButton(QOR::UITextButton& button, const char* normal, const char* pressed, const char* disabled) {
+void StyleSelectorButton(QOR::UITextButton& button, const char* normal, const char* pressed, const char* disabled) {
     button.SetNormalTexture(Brask::String(normal));
     button.SetPressedTexture(Brask::String(pressed));
     button.SetDisabledTexture(Brask::String(disabled));
@@ -38,10 +39,7 @@ RangeSelectionDialog::RangeSelectionDialog(const char* titleKey, const char* fro
                                            int from, int to, int player)
     : descAnyKey(descAny), descHigherKey(descHigher), descLowerKey(descLower), descRangeKey(descRange),
       rangeFrom(from), rangeTo(to), playerValue(player) {
-    panel->SetBgColor(255, 255, 255, 255);
-    panel->SetTexture("common/frames/fancy_window.png");
-    panel->SetBgType(QOR::Area::Bg9Patch);
-    panel->Set9PatchUV(1.0f / 3, 2.0f / 3, 1.0f / 3, 2.0f / 3);
+    StyleLobbyFancyPanel(*panel);
     panel->SetDrawLayer(GetDrawLayer(0) + 1);
 
     titleLabel = new Label(LobbyStringsText(titleKey).c_str(), 0, 0, Label::STYLE_NICE, 400, 50);
@@ -80,12 +78,7 @@ RangeSelectionDialog::RangeSelectionDialog(const char* titleKey, const char* fro
     closeButton->SetNormalBgColor(CIwColour{255, 255, 255, 255});
     closeButton->SetBgType(QOR::Area::BgImage);
     submitButton->SetText(LobbyStringsText("reservation_confirm").c_str());
-    StyleFrameButton(*submitButton, "common/frames/normal_but.png", "common/frames/normal_but_pressed.png",
-                     "common/frames/normal_but_dis.png");
-    submitButton->SetBgType(QOR::Area::Bg3Patch);
-    submitButton->Set3PatchU(1.0f / 3, 2.0f / 3);
-    submitButton->SetTextColor(CIwColour{246, 241, 255, 255});
-    submitButton->SetPadding(20, 30, 30, 30);
+    StyleLobbyFrameButton(*submitButton, CIwColour{246, 241, 255, 255});
 }
 
 RangeSelectionDialog::~RangeSelectionDialog() = default;
@@ -95,9 +88,9 @@ void RangeSelectionDialog::StyleSelector(QOR::UINumberSelect& select) {
         button->SetText("");
         button->SetBgType(QOR::Area::BgImage);
     }
-    StyleFrameButton(*select.GetMinusButton(), "common/button_minus.png", "common/button_minus_pressed.png",
+    StyleSelectorButton(*select.GetMinusButton(), "common/button_minus.png", "common/button_minus_pressed.png",
                      "common/button_plus_disabled.png");
-    StyleFrameButton(*select.GetPlusButton(), "common/button_plus.png", "common/button_plus_pressed.png",
+    StyleSelectorButton(*select.GetPlusButton(), "common/button_plus.png", "common/button_plus_pressed.png",
                      "common/button_plus_disabled.png");
     QOR::UIInputBox& field = *select.GetInputBox();
     field.SetTexture("common/input_area.png");

@@ -7,6 +7,7 @@
 #include "VURNConfirmDialog.h"
 #include "VURNGameSession.h"
 #include "VURNGameShortcuts.h"
+#include "VURNLobbyLook.h"
 #include "VURNLobbyTableTexts.h"
 #include "VURNRulesSettingsAdapter.h"
 #include "VURNSettingsButton.h"
@@ -39,18 +40,9 @@ bool SameAccepter(const Brask::GestureAccepter* sender, const QOR::Component* wi
 }
 
 void StyleDetailButton(QOR::UITextButton& button) {
-    button.SetNormalBgColor(CIwColour{255, 255, 255, 255});
-    button.SetBgColor(255, 255, 255, 255);
-    button.SetNormalTexture(Brask::String("common/frames/normal_but.png"));
-    button.SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
-    button.SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
-    button.SetBgType(QOR::Area::Bg3Patch);
-    button.Set3PatchU(1.0f / 3, 2.0f / 3);
-    button.SetTextColor(236, 221, 192, 255);
+    StyleLobbyFrameButton(button, CIwColour{236, 221, 192, 255});
     button.SetTextfitType(QOR::UITextArea::FIT_SHRINK_TEXT);
-    button.SetPadding(20, 30, 30, 30);
 }
-
 // A user id written as a plain decimal ("leaders" keys).
 bool DetailUserId(const char* text, int& out) {
     const char* end = text + std::strlen(text);
@@ -167,6 +159,9 @@ void VURNSessionDetail::BuildSlotsStrip() {
         MoveInto(*slotsBackground, avatars[i].get());
         MoveInto(*slotsBackground, seatButtons[i].get());
         MoveInto(*slotsBackground, seatNames[i].get());
+        // The portrait's plate names the player; the seat's own name would
+        // only crowd the strip.
+        seatNames[i]->SetVisible(false);
         MoveInto(*slotsBackground, seatJoinButtons[i].get());
     }
 }
@@ -347,12 +342,11 @@ void VURNSessionDetail::UpdatePlayersSlots() {
         const size_t at = !meSeated ? n : n < mine ? n + 1 : n == mine ? 0 : n;
         if (at < colours.size())
             avatar.SetAvatarColor(colours[at]);
-        if (hasResigned) {
-            if (resigned.count(user.GetUserId()))
-                avatar.SetAlpha(kDimmedSeatAlpha);
-        } else if (user.isAI) {
-            avatar.ShowAsAI(true);
-        }
+        // Once the resigned players are known, nobody is marked as a
+        // computer player (the seat's login alone would mark one).
+        avatar.ShowAsAI(!hasResigned && user.isAI);
+        if (hasResigned && resigned.count(user.GetUserId()))
+            avatar.SetAlpha(kDimmedSeatAlpha);
     }
 }
 

@@ -95,10 +95,10 @@ void SettingsDetailArea::SetTextures(bool selected) {
     }
 }
 
-void SettingsDetailArea::SetSlotTypeVisual(bool selected) {
-    const float s = GameUIScaling();
+void SettingsDetailArea::SetSlotTypeVisual(bool selected, float fit) {
+    const float s = GameUIScaling() * fit;
     background->SetScaleXY(s, s);
-    background->SetPosition(10, 10);
+    background->SetPosition(10 * s, 10 * s);
     background->SetSize(1080, 280);
     frame->SetVisible(false);
     icon->SetVisible(false);

@@ -14,8 +14,9 @@ public:
     // The card's layout for a list `width` wide; the bright picture when
     // `selected`. `fit` shrinks it whole where the full rows would not fit.
     void SetCommonVisual(float width, bool selected, bool withIcon, float fit = 1);
-    // The fixed layout of the seat-type cards: texts only, 1080 wide.
-    void SetSlotTypeVisual(bool selected);
+    // The fixed layout of the seat-type cards: texts only, 1080 wide;
+    // `fit` shrinks it whole as in SetCommonVisual.
+    void SetSlotTypeVisual(bool selected, float fit = 1);
 
     QOR::Area* GetBackground() const { return background.get(); }
     QOR::Area* GetFrame() const { return frame.get(); }

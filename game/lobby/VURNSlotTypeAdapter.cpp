@@ -2,6 +2,7 @@
 
 #include "QORProfile.h"
 #include "VURNAvatar.h"
+#include "VURNFontKeys.h"
 #include "VURNGameShortcuts.h"
 #include "VURNLobbyTableTexts.h"
 #include "VURNSettingsDetailArea.h"
@@ -10,16 +11,28 @@ namespace VURN {
 
 VURNSlotTypeAdapter::VURNSlotTypeAdapter(const std::vector<QOR::UIBIgPreviewData>& entries, int slotIndex,
                                          QOR::UITextArea* nameLabel, int aiIndex)
-    : QOR::SlotTypeAdapter(entries, slotIndex), slotIndex(slotIndex), nameLabel(nameLabel), aiAvatarIndex(aiIndex) {}
+    : QOR::SlotTypeAdapter(entries, slotIndex), slotIndex(slotIndex), nameLabel(nameLabel), aiAvatarIndex(aiIndex) {
+    // The game's own font: the framework's default may not be set.
+    fontName = FontKeys::kTitle;
+    SetReady(!items.empty());
+}
 
 VURNSlotTypeAdapter::~VURNSlotTypeAdapter() = default;
 
-Brask::Ptr<QOR::Component> VURNSlotTypeAdapter::GetComponent(int index, QOR::Component*, QOR::Component*,
+// A list too low for every card at full height gets cards shrunk to share
+// it, as the settings lists do, so every seat type can be reached.
+float VURNSlotTypeAdapter::CardFit(const QOR::Component* list) {
+    const float full = 300 * GameUIScaling() * float(GetCount());
+    const float room = list ? list->GetHeight() : 0;
+    return room > 0 && full > room ? room / full : 1.0f;
+}
+
+Brask::Ptr<QOR::Component> VURNSlotTypeAdapter::GetComponent(int index, QOR::Component*, QOR::Component* list,
                                                              bool selected) {
-    const float s = GameUIScaling();
+    const float s = GameUIScaling(), fit = CardFit(list);
     Brask::Ptr<SettingsDetailArea> card(new SettingsDetailArea());
-    card->SetSize(1100 * s, 300 * s);
-    card->SetSlotTypeVisual(selected);
+    card->SetSize(1100 * s * fit, 300 * s * fit);
+    card->SetSlotTypeVisual(selected, fit);
     if (index >= 0 && index < GetCount()) {
         card->GetTitle()->SetText(GetItem(index).title.c_str());
         card->GetDescription()->SetText(GetItem(index).description.c_str());
@@ -27,10 +40,10 @@ Brask::Ptr<QOR::Component> VURNSlotTypeAdapter::GetComponent(int index, QOR::Com
     return Brask::Ptr<QOR::Component>(card.get());
 }
 
-void VURNSlotTypeAdapter::GetComponentSize(int, float& width, float& height, QOR::Component*, bool) {
-    const float s = GameUIScaling();
-    width = 1100 * s;
-    height = 300 * s;
+void VURNSlotTypeAdapter::GetComponentSize(int, float& width, float& height, QOR::Component* list, bool) {
+    const float s = GameUIScaling(), fit = CardFit(list);
+    width = 1100 * s * fit;
+    height = 300 * s * fit;
 }
 
 Brask::Ptr<QOR::Component> VURNSlotTypeAdapter::GetPreviewComponent(int index, QOR::Component* recycled,

@@ -23,6 +23,9 @@ public:
     Brask::Ptr<QOR::Component> GetPreviewComponent(int index, QOR::Component* recycled, QOR::UIComponent* dropdown,
                                                    bool selected) override;
 
+    // 1, or less where the cards at full height are taller than `list`.
+    float CardFit(const QOR::Component* list);
+
     int slotIndex;
     Brask::Ptr<QOR::UITextArea> nameLabel;
     // The computer opponent's avatar: level index / 2, female when even.
