@@ -8,9 +8,11 @@
 #include "QORSessionAdapter.h"
 #include "QORSessionDetail.h"
 #include "VURNChatHolder.h"
+#include "VURNCreateVURNSessionDialog.h"
 #include "VURNGame.h"
 #include "VURNOpenVURNSessionAdapter.h"
 #include "VURNRunningVURNSessionAdapter.h"
+#include "VURNSessionDetail.h"
 #include "VURNTextNotif.h"
 
 namespace VURN {
@@ -42,7 +44,7 @@ QOR::CreateSessionDialog* MultiplayerLobbyV2::CreateCreateDialog() {
         game->GetAnalytics().LobbyNewDialogOpen();
     // Computer opponents may take seats of the game's sessions.
     QOR::CreateSessionDialog::_aiAllowed = true;
-    QOR::CreateSessionDialog* dialog = new QOR::CreateSessionDialog(lobbyData.get(), this, 4);
+    QOR::CreateSessionDialog* dialog = new CreateVURNSessionDialog(lobbyData.get(), this);
     dialog->SetBackdrop(0, 0, 0, 120, true);
     dialog->SetSize(1100, 500);
     dialog->SetUnmovableAndCentered();
@@ -51,7 +53,7 @@ QOR::CreateSessionDialog* MultiplayerLobbyV2::CreateCreateDialog() {
 }
 
 QOR::SessionDetail* MultiplayerLobbyV2::CreateSessionDetail(QOR::MultiplayerSession* session) {
-    QOR::SessionDetail* detail = new QOR::SessionDetail(this, lobbyData.get(), session);
+    QOR::SessionDetail* detail = new VURNSessionDetail(this, lobbyData.get(), session);
     Game* game = GetVURNGame();
     if (!game || !session)
         return detail;

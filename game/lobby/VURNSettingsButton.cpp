@@ -5,35 +5,39 @@
 namespace VURN {
 
 SettingsButton::SettingsButton(const char* caption, const char* image)
-    : QOR::UITextButton(caption, "common/frames/normal_but.png", FIT_SHRINK_TEXT, FontKeys::kTitle) {
-    SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
-    SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
-    SetBgType(QOR::Area::Bg9Patch);
-    Set9PatchUV(0.3f, 0.7f, 0.3f, 0.7f);
-    // Light ink on the dark wood, as the menu's wooden buttons write.
-    SetTextColor(CIwColour{236, 221, 192, 255});
-    icon = new QOR::Area(image, QOR::Area::BgImage);
-    icon->SetPivot(0.5f, 0.5f);
-    Add(icon, 0, 0);
+    : QOR::UITextButton(caption, "settings/button.png", FIT_SHRINK_TEXT, FontKeys::kTitle) {
+    SetBgType(QOR::Area::Bg3Patch);
+    Set3PatchU(0.38f, 0.62f);
+    SetPressedTexture(Brask::String("settings/button_pushed.png"));
+    if (image && *image) {
+        icon = QOR::Area::CreateImage(image);
+        icon->SetBgType(QOR::Area::BgImage);
+        Add(icon, 0, 0);
+    }
+    SetTextColor(CIwColour{232, 220, 192, 255});
+    UpdateLabel(GetPadding());
 }
 
 SettingsButton::~SettingsButton() = default;
 
 void SettingsButton::SetIconTexture(const char* image) {
+    if (!icon)
+        return;
     icon->SetTexture(image);
-    icon->SetVisible(true);
+    icon->SetBgType(QOR::Area::BgImage);
 }
 
 void SettingsButton::SetSize(float width, float height) {
     QOR::UITextButton::SetSize(width, height);
-    if (!icon)
-        return;
-    const float side = height * 0.7f;
-    icon->SetSize(side, side);
-    icon->SetPosition(height * 0.6f, height * 0.5f);
-    // The caption sizes its font to its own height: keep it inside the
-    // picture's rim rather than the whole button.
-    SetPadding(height * 0.22f, height * 0.15f, height * 0.22f, height * 1.1f);
+    float left = 35;
+    if (icon) {
+        const float side = 0.75f * height;
+        const float r = (height - side) / 2 - height / 40;
+        icon->SetSize(side, side);
+        icon->SetPosition(r, r);
+        left = side;
+    }
+    SetPadding((height - 60) / 2 - 7, 35, (height - 60) / 2 + 7, left);
 }
 
 } // namespace VURN

@@ -83,12 +83,38 @@ void SettingsDetailArea::SetCommonVisual(float width, bool selected, bool withIc
     description->SetPadding(5, 30, 30, 30);
     description->GetTextLabel()->SetFontSize2Scale(30);
     description->GetTextLabel()->SetTextAutoresizing(true);
+    SetTextures(selected);
+}
+
+void SettingsDetailArea::SetTextures(bool selected) {
     if (selected) {
         background->SetTexture("settings/dropdown_bg_bright.png");
     } else {
         frame->SetTexture("settings/dropdown_frame.png");
         background->SetTexture("settings/dropdown_bg.png");
     }
+}
+
+void SettingsDetailArea::SetSlotTypeVisual(bool selected, float fit) {
+    const float s = GameUIScaling() * fit;
+    background->SetScaleXY(s, s);
+    background->SetPosition(10 * s, 10 * s);
+    background->SetSize(1080, 280);
+    frame->SetVisible(false);
+    icon->SetVisible(false);
+    title->SetPosition(0, 20);
+    title->SetSize(1080, 80);
+    title->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
+    separator->SetPosition(270, 85);
+    separator->SetSize(540, 25);
+    separator->SetAlpha(150);
+    description->SetPosition(0, 110);
+    description->SetSize(1080, 160);
+    description->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
+    description->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    description->SetPadding(10, 50, 50, 50);
+    description->GetTextLabel()->SetFontSize2Scale(30);
+    SetTextures(selected);
 }
 
 } // namespace VURN

@@ -77,6 +77,11 @@ void SetLayers(QOR::Component* component) {
 PauseScene::PauseScene() = default;
 
 PauseScene::~PauseScene() {
+    lockedSessionNotice = nullptr;
+    runningSessionsAdapter = nullptr;
+    activeSession = nullptr;
+    runningSessionsList = nullptr;
+    sessionItemFrame = nullptr;
     notice = nullptr;
     versionInfo = nullptr;
     loadDialog = nullptr;
@@ -134,8 +139,14 @@ void PauseScene::loadResources() {
 
     Brask::Ptr<GameSession> session = PauseTexts::Session();
     SessionConfig* config = session ? session->GetSessionConfig() : nullptr;
-    if (config && config->isTutorial)
+    sessionItemFrame = new QOR::Area(QOR::Area::BgNone);
+    sessionItemFrame->SetSize(1600.4f, kLabelHeight);
+    if (config && config->isTutorial) {
         CreateTutorialChapters();
+    } else if (HasOnlineAccount()) {
+        CreateRunningSessions();
+        ListenToLobby();
+    }
     if (!IsOnlineGame())
         BuildSessionLabel();
     BuildVersionInfo();
@@ -261,14 +272,15 @@ Brask::String PauseScene::SessionLabelText() const {
 }
 
 void PauseScene::BuildSessionLabel() {
-    sessionLabel = new QOR::UITextArea(SessionLabelText().c_str(), "lobby/running_session.png",
-                                       QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle);
-    sessionLabel->SetPadding(10, 50, 23, 50);
-    sessionLabel->SetTextColor(229, 217, 189, 255); // light on the dark ribbon
-    sessionLabel->SetBgType(QOR::Area::Bg3Patch);
-    sessionLabel->Set3PatchU(0.45f, 0.55f);
-    sessionLabel->SetPivot(0.5f, 0.5f);
-    sessionLabel->SetSize(separator->GetWidth() - 280, kLabelHeight);
+    Brask::Ptr<QOR::UITextArea> label(new QOR::UITextArea(SessionLabelText().c_str(), "lobby/running_session.png",
+                                                          QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle));
+    label->SetPadding(10, 50, 23, 50);
+    label->SetTextColor(229, 217, 189, 255); // light on the dark ribbon
+    label->SetBgType(QOR::Area::Bg3Patch);
+    label->Set3PatchU(0.45f, 0.55f);
+    label->SetPivot(0.5f, 0.5f);
+    label->SetSize(separator->GetWidth() - 280, kLabelHeight);
+    sessionLabel = label;
     darkLayer->Add(sessionLabel);
     PlaceSessionLabel();
 }

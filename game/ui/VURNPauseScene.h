@@ -7,6 +7,9 @@
 // in developer mode, the edit-mode and switch-player buttons. Each button
 // changes the game, opens a window over the menu, or asks the application
 // for a scene change carried out on the next frame.
+#include "BraskDataModules.h"
+#include "QORLobbyList.h"
+#include "QORMultiplayerSession.h"
 #include "QORNotifCircle.h"
 #include "QORScene.h"
 #include "QORUIScrollList.h"
@@ -15,12 +18,19 @@
 #include "VURNButton.h"
 #include "VURNConfirmDialog.h"
 #include "VURNLoadTutorialDialog.h"
+#include "VURNLoadingSessionDialog.h"
+#include "VURNRunningVURNSessionAdapter.h"
 #include "VURNSettingsButton.h"
+#include "VURNTextNotif.h"
 #include "VURNSimplePopupMessage.h"
 #include "VURNTutorialChaptersAdapter.h"
 #include "VURNWeb.h"
 
 #include <functional>
+
+namespace QOR {
+class LobbyData;
+}
 
 namespace VURN {
 
@@ -28,7 +38,7 @@ class GameSession;
 class SessionConfig;
 class SettingsScene;
 
-class PauseScene : public QOR::Scene {
+class PauseScene : public QOR::Scene, public Brask::DataListener {
 public:
     static const char* const CLASS_NAME; // "PauseScene"
     // The developer's option that the switch-player button toggles.
@@ -103,7 +113,12 @@ public:
     QOR::Area* GetDarkLayer() const { return darkLayer.get(); }
     QOR::Area* GetButtonPanel() const { return buttonPanel.get(); }
     QOR::Area* GetSeparator() const { return separator.get(); }
-    QOR::UITextArea* GetSessionLabel() const { return sessionLabel.get(); }
+    // The offline game's label; null online, where the session's item stands there.
+    QOR::UITextArea* GetSessionLabel() const {
+        return sessionLabel && sessionLabel->Is(QOR::UITextArea::CLASS_NAME)
+                   ? static_cast<QOR::UITextArea*>(sessionLabel.get())
+                   : nullptr;
+    }
     QOR::UITextArea* GetVersionInfo() const { return versionInfo.get(); }
     SettingsButton* GetOptionsButton() const { return optionsButton.get(); }
     SettingsButton* GetShareButton() const { return shareButton.get(); }
@@ -125,7 +140,7 @@ public:
     Web* GetRulebookWeb() const { return rulebookWeb.get(); }
     QOR::UIScrollList* GetTutorialChaptersList() const { return tutorialChaptersList.get(); }
     TutorialChaptersAdapter* GetTutorialChaptersAdapter() const { return tutorialChaptersAdapter.get(); }
-    LoadTutorialDialog* GetLoadDialog() const { return loadDialog.get(); }
+    LoadTutorialDialog* GetLoadDialog() const { return dynamic_cast<LoadTutorialDialog*>(loadDialog.get()); }
     SimplePopupMessage* GetNotice() const { return notice.get(); }
 
 private:
@@ -181,12 +196,13 @@ private:
     Brask::Ptr<Button> pauseButton;
     Brask::Ptr<QOR::NotifCircle> turnsBadge;
     Brask::Ptr<QOR::Area> cutoutFiller;
-    Brask::Ptr<QOR::UITextArea> sessionLabel;
+    Brask::Ptr<QOR::Component> sessionLabel;
     Brask::Ptr<QOR::Area> separator;
     Brask::Ptr<QOR::Area> darkLayer;
     Brask::Ptr<QOR::UIScrollList> tutorialChaptersList;
     Brask::Ptr<TutorialChaptersAdapter> tutorialChaptersAdapter;
-    Brask::Ptr<LoadTutorialDialog> loadDialog;
+    // A tutorial chapter's or a running session's, whichever opened last.
+    Brask::Ptr<QOR::UIDialog> loadDialog;
     Brask::Ptr<QOR::UITextArea> versionInfo;
     Brask::Ptr<SimplePopupMessage> notice;
     Brask::Ptr<SettingsScene> settingsScene;
@@ -204,6 +220,43 @@ private:
     // While the share dialog is shown it takes every gesture first.
     bool OfferToShareDialog(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
     Brask::Ptr<ConfirmDialog> shareDialog;
+
+    // ---- the player's other online games (VURNPauseSceneOnline.cpp) ----
+public:
+    // The lobby's list of the running sessions, the game being played left out.
+    void CreateRunningSessions();
+    // Lobby events: the list, the game on the separator and the turns badge.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) override;
+    // The item of the game being played, on the separator.
+    void UpdateActiveSesssion();
+    // The detail of the session chosen in the list, with its "Load Game".
+    void ShowLoadSessionDialog();
+    // The session detail's load was refused: the session is locked.
+    void DisplayLockedSessionNotif();
+
+    QOR::LobbyList* GetRunningSessionsList() const { return runningSessionsList.get(); }
+    RunningVURNSessionAdapter* GetRunningSessionsAdapter() const { return runningSessionsAdapter.get(); }
+    QOR::MultiplayerSession* GetActiveSession() const { return activeSession.get(); }
+    // Online, the item of the game being played; offline the text label.
+    QOR::Component* GetSessionItem() const { return sessionLabel.get(); }
+    LoadingSessionDialog* GetLoadingSessionDialog() const {
+        return dynamic_cast<LoadingSessionDialog*>(loadDialog.get());
+    }
+    VURNTextNotif* GetLockedSessionNotice() const { return lockedSessionNotice.get(); }
+
+private:
+    // Signed in with an online account on the active profile.
+    static bool HasOnlineAccount();
+    void ListenToLobby();
+    void RefreshTurnsBadge(const QOR::LobbyData& lobby);
+    // Selections of the running list and the load dialog's events.
+    bool OnRunningSessionEvent(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+
+    Brask::Ptr<QOR::Area> sessionItemFrame;
+    Brask::Ptr<QOR::LobbyList> runningSessionsList;
+    Brask::Ptr<QOR::MultiplayerSession> activeSession;
+    Brask::Ptr<RunningVURNSessionAdapter> runningSessionsAdapter;
+    Brask::Ptr<VURNTextNotif> lockedSessionNotice;
 };
 
 } // namespace VURN

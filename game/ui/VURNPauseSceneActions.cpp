@@ -53,6 +53,9 @@ void PauseScene::ShowPauseMenu() {
         if (Tutorial* tutorial = session ? session->GetTutorial() : nullptr)
             tutorialChaptersList->SetSelected(tutorial->GetCurrentChapter() - 1, false);
     }
+    UpdateActiveSesssion();
+    if (runningSessionsAdapter)
+        runningSessionsAdapter->NotifyDataSetChanged();
     if (Analytics* analytics = GameAnalytics())
         analytics->PauseMenuShow();
 }
@@ -124,6 +127,8 @@ bool PauseScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return QOR::Scene::ProcessGesture(accepter, event);
     }
     if (tap && OnDeveloperTap(accepter))
+        return true;
+    if (OnRunningSessionEvent(accepter, event))
         return true;
     if (OnChapterEvent(accepter, event))
         return true;

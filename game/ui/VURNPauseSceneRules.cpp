@@ -183,7 +183,7 @@ void PauseScene::ShowLoadTutorialDialog() {
     // An earlier dialog still in the menu leaves it before the new one comes.
     if (loadDialog && loadDialog->GetParent())
         loadDialog->RemoveFromParent();
-    loadDialog = new LoadTutorialDialog();
+    loadDialog = Brask::Ptr<QOR::UIDialog>(new LoadTutorialDialog());
     loadDialog->RegisterListener(QOR::UIDialogSubmitEvent::CLASS_NAME, this);
     loadDialog->SetSize(1000, 600);
     loadDialog->SetBackdrop(100, 100, 100, 100, true);
@@ -209,7 +209,8 @@ bool PauseScene::OnChapterEvent(Brask::GestureAccepter* accepter, const Brask::G
     if (!event->Is(QOR::UIDialogSubmitEvent::CLASS_NAME) || !loadDialog ||
         accepter != static_cast<Brask::GestureAccepter*>(loadDialog.get()))
         return false;
-    if (!loadDialog->confirmed)
+    LoadTutorialDialog* answered = GetLoadDialog();
+    if (!answered || !answered->confirmed)
         return true;
     const int index = tutorialChaptersList->GetSelectedIndex();
     const int chapter = index < 0 ? 0 : tutorialChaptersAdapter->GetChapter(index);

@@ -26,6 +26,7 @@ const CallTable kCalls[] = {
     {"GetText", kAnyTable},       {"Text", kAnyTable},          {"SetTextIdentifier", kAnyTable},
     {"AddLine", kAnyTable},       {"AddHint", kAnyTable},       {"SetInfo", kAnyTable},
     {"ReplaceLine", kAnyTable},   {"LastItemWaitsWithHint", kAnyTable},
+    {"LobbyStringsText", "lobbyStrings"}, {"CommonStringsText", "common"},
 };
 
 // Receivers that tell the table of a Msg or GetText call made on them.

@@ -64,6 +64,7 @@
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
 #include "UiArtLobbyCards.h"
+#include "UiArtCreateSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,10 @@ int main(int argc, char** argv) {
     }
     if (!UiArt::WriteLobbyCardPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write the lobby cards' pictures\n");
+        return 1;
+    }
+    if (!UiArt::WriteCreateSessionPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the create dialog's pictures\n");
         return 1;
     }
     return 0;

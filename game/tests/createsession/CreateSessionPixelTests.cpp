@@ -1,0 +1,120 @@
+// The create dialog and the session detail drawn for real (OpenGL through
+// Mesa under SDL's offscreen driver) in a 1280 x 720 window over the
+// game's lobby; the frames are saved beside the test program for a person
+// to look at.
+#include "CreateSessionWorld.h"
+
+#include "BraskRenderer.h"
+#include "ScenePixels.h"
+#include "VURNAvatar.h"
+#include "VURNDataLoader.h"
+#include "VURNSettingsButton.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kPixelWidth = 1280;
+constexpr int kPixelHeight = 720;
+const CIwColour kMagenta{255, 0, 255, 255};
+
+class CreateSessionPixels : public CreateSessionTest::World {
+protected:
+    void SetUp() override {
+        frame.Open(kPixelWidth, kPixelHeight);
+        if (HasFatalFailure())
+            return;
+        CreateSessionTest::World::SetUp();
+        UseSurface(kPixelWidth, kPixelHeight);
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources();
+        VURN::DataLoader* loader = VURN::DataLoader::GetInstance();
+        ASSERT_NE(loader, nullptr);
+        ASSERT_TRUE(loader->LoadCivilsFromYaml("rom://Cards/CivilCards")) << loader->GetLoadError();
+    }
+    void TearDown() override {
+        renderer = nullptr;
+        CreateSessionTest::World::TearDown();
+        frame.Close();
+    }
+    void DrawAndSave(const char* name) {
+        ScenePixels::DrawWindow(*game, *renderer, kMagenta, kPixelWidth, kPixelHeight);
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kPixelWidth, kPixelHeight, true);
+    }
+    // Points of a component, on a grid, that differ from the plain colour.
+    int Drawn(QOR::Component& c, const CIwColour& plain) const {
+        int count = 0;
+        for (int i = 1; i < 10; ++i)
+            for (int j = 1; j < 10; ++j) {
+                const CIwFVec2 p = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth() * i / 10, c.GetHeight() * j / 10));
+                const ScenePixels::Pixel px = ScenePixels::AtWindow(*game, p.x, p.y, kPixelHeight);
+                count += std::abs(px[0] - plain.r) + std::abs(px[1] - plain.g) + std::abs(px[2] - plain.b) > 40;
+            }
+        return count;
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    Brask::Ptr<Brask::Renderer> renderer;
+};
+
+TEST_F(CreateSessionPixels, TheCreateDialogWithItsSpeedListAndTheAIWindow) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::CreateVURNSessionDialog& dialog = OpenDialog(12);
+    Frames(30, 20);
+    DrawAndSave("create_dialog_1100x500.png");
+    EXPECT_GT(Drawn(*dialog.GetSlotsBackground(), kMagenta), 60) << "the seats' strip";
+    EXPECT_GT(Drawn(*dialog.GetSeatDropdown(0)->GetPreview(), kMagenta), 40) << "my own portrait";
+
+    TapOn(dialog.GetSpeedDropdown());
+    Frames(30, 20);
+    ASSERT_TRUE(dialog.GetSpeedDropdown()->IsOpened());
+    DrawAndSave("create_dialog_speed_list.png");
+    QOR::Component* fastest = Row(dialog.GetSpeedDropdown()->GetList(), 0);
+    ASSERT_NE(nullptr, fastest);
+    EXPECT_GT(Drawn(*fastest, CIwColour{0, 0, 0, 255}), 40) << "the first speed's card";
+    PressBack();
+
+    Choose(dialog.GetSeatDropdown(3), 3);
+    Frames(30, 20);
+    ASSERT_TRUE(dialog.GetAIWindow()->IsShown());
+    DrawAndSave("create_dialog_ai_window.png");
+    for (int i = 0; i < VURN::CreateVURNSessionDialog::AISelectionWindow::kAvatars; ++i)
+        EXPECT_GT(Drawn(*dialog.GetAIWindow()->GetAvatar(i), kMagenta), 30) << "avatar " << i;
+}
+
+TEST_F(CreateSessionPixels, TheDetailOfARunningGameWithTwoLeadersAndAResignedPlayer) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const std::string running =
+        "{sessionID: 61, sessionName: 'Evening League', ownerID: 11, maxPlayers: 4, state: 1,"
+        " users: [{userID: 1001, login: me, color: red}, {userID: 11, login: bob, color: blue},"
+        "         {userID: 12, login: cid, color: green}, {userID: 13, login: dee, color: yellow}],"
+        " slots: [{id: 0, name: a, user_id: 11}, {id: 1, name: b, user_id: 1001}, {id: 2, name: c, user_id: 12},"
+        "         {id: 3, name: d, user_id: 13}],"
+        " settings: {rules_events: boardgame, card_set: rebalanced, speed: asyncStandard, resigned: '[13]',"
+        "            leaders: '{\"11\": \"SAVETTE_OF_VELLOR\", \"1001\": \"WELMAR_TEMRIC\"}'}}";
+    ReceiveLists("", running);
+    VURN::MultiplayerLobbyV2& scene = Open();
+    ReceiveLists("", running);
+    Frames(10);
+    QOR::Component* row = Row(scene.GetRunningList(), 0);
+    ASSERT_NE(nullptr, row);
+    const CIwFVec2 at = row->GetWorldPos2(CIwFVec2(15, row->GetHeight() / 2));
+    Tap(at.x, at.y);
+    Frames(30, 20);
+    auto* detail = dynamic_cast<VURN::VURNSessionDetail*>(scene.GetSessionDetail());
+    ASSERT_NE(nullptr, detail);
+    DrawAndSave("session_detail_running.png");
+
+    ASSERT_EQ(4u, detail->GetRowCount());
+    auto& bob = static_cast<VURN::Avatar&>(*detail->GetSeatAvatar(0));
+    auto& mine = static_cast<VURN::Avatar&>(*detail->GetSeatAvatar(1));
+    EXPECT_EQ("avatars/common/SAVETTE_OF_VELLOR.png", std::string(bob.GetAvatarFile().c_str()));
+    EXPECT_EQ("avatars/common/WELMAR_TEMRIC.png", std::string(mine.GetAvatarFile().c_str()));
+    EXPECT_EQ(127, detail->GetSeatAvatar(3)->GetColor().a) << "dee resigned";
+    for (VURN::SettingsButton* button : {detail->GetRulesButton(), detail->GetCardSetButton(), detail->GetSpeedButton()})
+        EXPECT_GT(Drawn(*button, kMagenta), 40);
+    EXPECT_GT(Drawn(*detail->GetSlotsBackground(), kMagenta), 60);
+}
+
+} // namespace

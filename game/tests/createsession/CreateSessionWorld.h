@@ -1,0 +1,79 @@
+#pragma once
+// The game's lobby world with what the create dialog and the detail need:
+// opening "New Game" by a click, choosing a dropdown entry by clicks on the
+// dropdown and its list, the remembered-choices file of the profile "ann",
+// the back key, and sessions of the server's lists shown in the detail.
+#include "GameLobbyWorld.h"
+
+#include "BraskFile.h"
+#include "BraskUtilsData.h"
+#include "QORMultiplayerSession.h"
+#include "QORProfile.h"
+#include "QORSessionAdapter.h"
+#include "VURNCreateVURNSessionDialog.h"
+#include "VURNSessionDetail.h"
+#include "s3eKeyboard.h"
+
+#include <string>
+
+namespace CreateSessionTest {
+
+class World : public GameLobbyTest::World {
+protected:
+    void SetUp() override {
+        GameLobbyTest::World::SetUp();
+        Brask::File::fileDelete(SavePath().c_str());
+    }
+    void TearDown() override {
+        Brask::File::fileDelete(SavePath().c_str());
+        GameLobbyTest::World::TearDown();
+    }
+
+    static std::string SavePath() {
+        return (QOR::Profile::GetProfileDirectory("ann") + VURN::CreateVURNSessionDialog::kSaveFileName).c_str();
+    }
+    static void WriteSaved(const std::string& text) {
+        Brask::Utils::CreateDirectories(SavePath().c_str());
+        ASSERT_TRUE(Brask::File::saveAtomically(SavePath().c_str(), text.data(), int(text.size())));
+    }
+
+    // The lobby, then "New Game" clicked; the player has this rank.
+    VURN::CreateVURNSessionDialog& OpenDialog(int rank = 1) {
+        me->rank = rank;
+        VURN::MultiplayerLobbyV2& scene = Open();
+        ReceiveLists("", "");
+        Frames(5);
+        TapOn(scene.GetNewGameButton());
+        Frames(10);
+        auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(scene.GetCreateDialog());
+        EXPECT_NE(nullptr, dialog) << "New Game opens the game's dialog";
+        return *dialog;
+    }
+    // A click on the dropdown, then on the entry in its opened list.
+    void Choose(QOR::UIDropdown* dropdown, int entry) {
+        TapOn(dropdown);
+        Frames(10);
+        ASSERT_TRUE(dropdown->IsOpened()) << "the click opens the list";
+        QOR::Component* row = Row(dropdown->GetList(), entry);
+        ASSERT_NE(nullptr, row) << "entry " << entry << " is shown";
+        TapOn(row);
+        Frames(10);
+    }
+    static int Selected(QOR::UIDropdown* dropdown) { return dropdown->GetList()->GetSelectedIndex(); }
+    static std::string SelectedName(QOR::UIDropdown* dropdown) {
+        auto* adapter = static_cast<QOR::UIBigPreviewDropdown*>(dropdown->GetAdapter());
+        return adapter->GetItem(Selected(dropdown)).shortName.c_str();
+    }
+    // The device's back key, pressed and released.
+    void PressBack() {
+        for (int pressed : {1, 0}) {
+            s3eKeyboardEvent key{126, pressed};
+            game->HandleKeyboardEvent(&key);
+        }
+        Frames(20);
+    }
+    std::string Common(const char* key) const { return game->GetCommonTexts()->GetText(key).c_str(); }
+    std::string LobbyText(const char* key) const { return game->GetStringManager("lobbyStrings")->GetText(key).c_str(); }
+};
+
+} // namespace CreateSessionTest

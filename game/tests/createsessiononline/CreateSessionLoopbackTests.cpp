@@ -1,0 +1,220 @@
+// A new game made in the create dialog reaches another player: ann signs
+// in, opens the lobby from the main menu and creates a turn-based game of
+// the fastest asynchronous speed, the mixed card set and manual start; bob,
+// a second signed-in game object, lists it and sees its settings on the
+// session's card and in its detail.
+#include "MenuWorld.h"
+
+#include "BraskLoginServer.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
+#include "BraskOptions.h"
+#include "BraskResourceManager.h"
+#include "QORChatCommunicationData.h"
+#include "QORLobbyData.h"
+#include "QORUIScrollList.h"
+#include "QORUserRelations.h"
+#include "QORUsersData.h"
+#include "TestServerClient.h"
+#include "TestServerControlTree.h"
+#include "VURNCreateVURNSessionDialog.h"
+#include "VURNLobbyOpenedSessionsComparator.h"
+#include "VURNMultiplayerLobbyV2.h"
+#include "VURNOpenVURNSessionAdapter.h"
+#include "VURNOpenVURNSessionArea.h"
+#include "VURNSessionDetail.h"
+#include "VURNSettingsButton.h"
+#include "netlib.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace {
+
+class CreateLoopback : public MenuTest::MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        const TestServerClient::Endpoint& server = TestServerClient::Server();
+        ASSERT_TRUE(server.ok) << server.error;
+        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
+        Brask::LoginServer::ResetLoginServerList_internal();
+        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server.baseUrl + "/vazoriviz.eva").c_str(), true);
+        game->clientApiVersion = server.protocol;
+        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(game.get()));
+        game->AddDataProvider(new QOR::UsersData());
+        game->AddDataProvider(new QOR::ChatCommunicationData());
+        annLobby = new QOR::LobbyData(true, false, new VURN::LobbyOpenedSessionsComparator());
+        game->AddDataProvider(annLobby.get());
+        game->AddDataProvider(new QOR::UserRelations());
+        profile->onlineAccount = Account(TestServerClient::UniqueUser("ann"));
+    }
+    void TearDown() override {
+        if (bob) {
+            Brask::currentGame = bob.get();
+            bob->GetNetClient()->CloseConnectionInternal();
+            bob = nullptr;
+            Brask::currentGame = game.get();
+        }
+        game->GetNetClient()->CloseConnection();
+        annLobby = nullptr;
+        bobLobby = nullptr;
+        Brask::LoginServer::ResetLoginServerList_internal();
+        qorhttp_set_extra_root_certificates(nullptr);
+        MenuWorld::TearDown();
+    }
+
+    // An account made on the server with the password "pw".
+    Brask::Ptr<Brask::OnlineAccount> Account(const std::string& login) {
+        const int id = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" +
+                                                     TestServerClient::Quoted(login) + ",\"password\":\"pw\"}")
+                           ->GetValueAsInt("userid", 0);
+        EXPECT_GT(id, 0);
+        Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
+        account->login = login.c_str();
+        account->hashedPassword = Brask::String("pw").GetMD5();
+        account->loginServerIndex = serverIndex;
+        account->termsAgreement = 0;
+        return account;
+    }
+    // Bob: a second headless game object with the lobby's provider.
+    void MakeBob() {
+        bob = new VURN::Game();
+        Brask::currentGame = bob.get();
+        bob->SetHeadless(true);
+        bob->clientApiVersion = game->clientApiVersion;
+        std::filesystem::create_directories(root / "ram" / "bob");
+        bob->SetConfig(Brask::Config::LoadFromYamlString("{savePath: 'ram://bob/'}"));
+        Brask::Ptr<QOR::Profile> guest(new QOR::Profile());
+        guest->name = "bob";
+        guest->onlineAccount = Account(TestServerClient::UniqueUser("bob"));
+        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->AddProfile(guest.get(), true);
+        bob->SetProfiles(profiles);
+        bobLobby = new QOR::LobbyData(true, false, new VURN::LobbyOpenedSessionsComparator());
+        bob->AddDataProvider(bobLobby.get());
+        bob->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(bob.get()));
+        Brask::currentGame = game.get();
+    }
+
+    // A frame of each game: ann's main loop, then bob's.
+    void LoopFrame() {
+        WindowsTest::gClock += 16;
+        game->update(16);
+        engine.update(16);
+        if (bob) {
+            Brask::currentGame = bob.get();
+            bob->GetNetClient()->Update(16);
+            bob->update(16);
+            Brask::currentGame = game.get();
+        }
+    }
+    bool Until(const std::function<bool()>& done, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            LoopFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void Click(QOR::Component* component) {
+        TapOn(component);
+        for (int i = 0; i < 10; ++i)
+            LoopFrame();
+    }
+    // A click on the dropdown, then on the entry in its list.
+    void Choose(QOR::UIDropdown* dropdown, int entry) {
+        Click(dropdown);
+        ASSERT_TRUE(dropdown->IsOpened());
+        auto found = dropdown->GetList()->GetViews().find(entry);
+        ASSERT_NE(found, dropdown->GetList()->GetViews().end()) << "entry " << entry;
+        Click(found->second.get());
+    }
+    VURN::MultiplayerLobbyV2* Lobby() const {
+        return dynamic_cast<VURN::MultiplayerLobbyV2*>(game->getCurrentScene().get());
+    }
+    static Brask::Texture* Picture(const char* name) {
+        return Brask::ResourceManager::GetInstance()->GetTexture(name, true);
+    }
+
+    int serverIndex = -1;
+    Brask::Ptr<QOR::LobbyData> annLobby;
+    Brask::Ptr<VURN::Game> bob;
+    Brask::Ptr<QOR::LobbyData> bobLobby;
+};
+
+} // namespace
+
+TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
+    Brask::NetClient& net = *game->GetNetClient();
+    ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
+    ASSERT_TRUE(Until([&] { return net.IsConnected(); })) << "ann signed in";
+    Brask::Ptr<Brask::OnlineAccount> annAccount = net.GetActiveAccount();
+    game->OnLoginNotifyProviders(annAccount ? annAccount.get() : profile->onlineAccount.get());
+    OpenMenu();
+    Click(menu->GetOnlineGameButton());
+    ASSERT_TRUE(Until([&] { return Lobby() != nullptr; }));
+    ASSERT_TRUE(Until([&] { return annLobby->AreListsReceived(); }));
+
+    Click(Lobby()->GetNewGameButton());
+    auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(Lobby()->GetCreateDialog());
+    ASSERT_NE(nullptr, dialog);
+    for (int i = 0; i < 20; ++i)
+        LoopFrame();
+    Choose(dialog->GetSpeedDropdown(), dialog->ListIndexOfSpeed(VURN::GameSession::SPEED_ASYNC_FASTER));
+    Choose(dialog->GetCardSetDropdown(), VURN::GameSession::CS_MIX);
+    Choose(dialog->GetAutostartDropdown(), 1);
+    Click(dialog->GetSubmitButton());
+    ASSERT_TRUE(Until([&] { return !annLobby->GetOpenSessionsOrdered().empty(); })) << "the game is created";
+    const Brask::SessionId id = annLobby->GetOpenSessionsOrdered().front()->GetSessionId();
+
+    MakeBob();
+    Brask::currentGame = bob.get();
+    Brask::NetClient& bobNet = *bob->GetNetClient();
+    ASSERT_TRUE(bobNet.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(bob->GetActiveProfile().get())));
+    Brask::currentGame = game.get();
+    ASSERT_TRUE(Until([&] { return bobNet.IsConnected(); })) << "bob signed in";
+    Brask::currentGame = bob.get();
+    bob->OnLoginNotifyProviders(bobNet.GetActiveAccount().get());
+    Brask::currentGame = game.get();
+    ASSERT_TRUE(Until([&] { return bobLobby->GetSession(id) != nullptr; })) << "bob's lobby lists ann's game";
+
+    Brask::currentGame = bob.get();
+    Brask::Ptr<QOR::MultiplayerSession> session = bobLobby->GetSession(id);
+    Brask::Ptr<Brask::ConfigMapping> settings = session->GetSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ("asyncFaster", std::string(settings->GetValueAsString("speed", "").c_str()));
+    EXPECT_EQ("mix", std::string(settings->GetValueAsString("card_set", "").c_str()));
+    EXPECT_FALSE(session->IsAutoStart());
+
+    // Bob's card of the game.
+    const QOR::LobbyData::SessionList& open = bobLobby->GetOpenSessionsOrdered();
+    int position = -1;
+    for (size_t i = 0; i < open.size(); ++i)
+        if (open[i]->GetSessionId() == id)
+            position = int(i);
+    ASSERT_GE(position, 0);
+    VURN::OpenVURNSessionAdapter cards(bobNet.GetActiveAccount()->userId, &open, nullptr);
+    Brask::Ptr<QOR::Component> made = cards.GetComponent(position, nullptr, nullptr, false);
+    auto* card = dynamic_cast<VURN::OpenVURNSessionArea*>(made.get());
+    ASSERT_NE(nullptr, card);
+    EXPECT_EQ(Picture("settings/speed_async_faster.png"), card->speedIcon->GetTexture());
+    EXPECT_EQ(Picture("settings/start_manual.png"), card->startIcon->GetTexture());
+    EXPECT_EQ(Picture("settings/card_set_mix.png"), card->cardSetIcon->GetTexture());
+
+    // Bob's detail of the game.
+    Brask::Ptr<VURN::VURNSessionDetail> detail(new VURN::VURNSessionDetail(nullptr, bobLobby.get(), session.get()));
+    detail->InitUI();
+    Brask::Ptr<QOR::StringManager> common = bob->GetCommonTexts();
+    ASSERT_EQ(4u, detail->GetSettingsBox()->GetChildren().size());
+    EXPECT_EQ(common->GetText("rules_digital"), detail->GetRulesButton()->GetText());
+    EXPECT_EQ(common->GetText("card_set_mix"), detail->GetCardSetButton()->GetText());
+    EXPECT_EQ(common->GetText("speed_async_faster"), detail->GetSpeedButton()->GetText());
+    EXPECT_EQ(common->GetText("start_manual"), detail->GetStartModeButton()->GetText());
+    Brask::currentGame = game.get();
+}

@@ -1,0 +1,13 @@
+# Two signed-in game objects against vurn-testserver: one creates a game in
+# the lobby's create dialog (driven by clicks), the other lists it and shows
+# its card and detail. The suite reads the lobby's open list, which the
+# whole server shares, so it runs a server of its own.
+vurn_online_suite(${suite_target} OWN_SERVER)
+add_dependencies(${suite_target} rom_data ui_art_data card_art font_data)
+target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
+target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests
+                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic
+                           ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/game/tests/windows
+                           ${PROJECT_SOURCE_DIR}/game/tests/avatar ${PROJECT_SOURCE_DIR}/game/tests/cardsupport
+                           ${PROJECT_SOURCE_DIR}/game/tests/mainmenu)
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)

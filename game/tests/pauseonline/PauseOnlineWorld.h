@@ -1,0 +1,181 @@
+#pragma once
+// The pause menu's online world: A, a signed-in game object driven by
+// clicks through the engine's input, and B, a lobby client signed in
+// beside it, against vurn-testserver. B starts games with A and takes
+// turns in them; A plays one of them on a board with its pause scene.
+#include "SignedInMenuWorld.h"
+
+#include "LoopbackGame.h"
+#include "QORChatCommunicationData.h"
+#include "QORLobbyData.h"
+#include "QORSessionDetail.h"
+#include "QORUsersData.h"
+#include "TestServerClient.h"
+#include "VURNGameScene.h"
+#include "VURNPauseScene.h"
+
+#include <set>
+
+namespace PauseOnlineTest {
+
+// The opponent: a lobby client on its own connection.
+class Opponent : public LoopbackTest::LoopbackGame {
+public:
+    using LoopbackGame::LoopbackGame;
+    bool SignIn() {
+        if (!Open())
+            return false;
+        AddDataProvider(new QOR::UsersData());
+        AddDataProvider(new QOR::ChatCommunicationData());
+        lobby = new QOR::LobbyData(true, false, nullptr);
+        AddDataProvider(lobby.get());
+        if (!WaitConnected())
+            return false;
+        Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
+        account->userId = userId;
+        account->login = name.c_str();
+        account->onlineState = Brask::BraskOnlineState::IN_LOBBY;
+        OnLoginNotifyProviders(account.get());
+        return PollUntil([&] { return lobby->AreListsReceived(); });
+    }
+    Brask::Ptr<QOR::LobbyData> lobby;
+};
+
+class PauseOnline : public MenuTest::SignedInMenuWorld {
+protected:
+    PauseOnline() : SignedInMenuWorld("pause-a") {}
+
+    void SetUp() override {
+        SignedInMenuWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(VURN::DataLoader::GetInstance()->LoadMilitaryFromYaml("rom://Cards/MilitaryCards"));
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        ASSERT_TRUE(Until([&] { return lobbyData->AreListsReceived(); }));
+        b = std::make_unique<Opponent>(TestServerClient::UniqueUser("pause-b"), TestServerClient::UniqueUserId());
+        ASSERT_TRUE(b->SignIn()) << "B signs in";
+        Act();
+    }
+    void TearDown() override {
+        Act();
+        if (b)
+            b->SignOut();
+        b.reset();
+        Act();
+        SignedInMenuWorld::TearDown();
+    }
+
+    void Act() { Brask::currentGame = game.get(); }
+    // B's connection is read too, and what B's providers queued goes out.
+    void LoopFrame() override {
+        if (b)
+            b->Drain(1);
+        Act();
+        SignedInMenuWorld::LoopFrame();
+    }
+    void Click(QOR::Component* component) {
+        Act();
+        SignedInMenuWorld::Click(component);
+    }
+
+    // A running two-player session of A and B, started by its owner, who
+    // is on turn first; its id once A lists it as running.
+    int Running(bool ownedByA, const char* stem) {
+        Opponent& other = *b;
+        const Brask::String name = (std::string(stem) + " " + login).c_str();
+        Brask::Ptr<QOR::MultiplayerSession> draft(new QOR::MultiplayerSession());
+        draft->SetName(name);
+        draft->SetFirstTurnTime(600);
+        draft->SetTimeReserve(1200);
+        Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
+        settings->Set("maxPlayers", 2);
+        draft->SetSettings(settings);
+        QOR::LobbyData& owner = ownedByA ? *lobbyData : *other.lobby;
+        QOR::LobbyData& guest = ownedByA ? *other.lobby : *lobbyData;
+        const int guestId = ownedByA ? other.userId : userId;
+        ownedByA ? Act() : other.Act();
+        owner.SendCreateSession(draft.get());
+        int id = 0;
+        EXPECT_TRUE(Until([&] {
+            for (const auto& session : guest.GetOpenSessionsOrdered())
+                if (session->GetName() == name)
+                    id = session->GetSessionId().id;
+            return id > 0;
+        })) << stem << " is listed for the guest";
+        ownedByA ? other.Act() : Act();
+        guest.SendJoinSession(id, -1);
+        EXPECT_TRUE(Until([&] { return owner.GetSession(id) && owner.GetSession(id)->HasOnlineUser(guestId); }));
+        ownedByA ? Act() : other.Act();
+        owner.SendStartSession(id);
+        EXPECT_TRUE(Until([&] {
+            Brask::Ptr<QOR::MultiplayerSession> session = lobbyData->GetSession(id);
+            return session && session->GetSessionType() == QOR::MultiplayerSession::RUNNING;
+        })) << stem << " runs";
+        Act();
+        return id;
+    }
+    // B's message about session `id` through the server, as B's client sends it.
+    void AsB(const char* type, int id, const std::string& users, const char* extra = "") {
+        const TestServerClient::Reply sent = TestServerClient::Control(
+            "{\"command\":\"act_as\",\"user\":" + TestServerClient::Quoted(b->name) + ",\"message\":{\"messageID\":\"" +
+            type + "\",\"data\":{\"sessionID\":" + std::to_string(id) + ",\"users\":[" + users + "]" + extra + "}}}");
+        EXPECT_EQ(sent.status, 200) << sent.body;
+    }
+
+    VURN::GameScene* Board() const { return dynamic_cast<VURN::GameScene*>(game->getCurrentScene().get()); }
+    VURN::PauseScene* Pause() const { return Board() ? Board()->GetPauseScene() : nullptr; }
+    int PlayedId() const {
+        Brask::Ptr<VURN::GameSession> session = game->GetVURNGameSession();
+        return session ? session->GetSessionId().id : -1;
+    }
+    // A plays `id` from now on: loaded from the server onto a new board.
+    void Play(int id) {
+        ASSERT_TRUE(lobbyData->SendLoadSession(id));
+        ASSERT_TRUE(Until([&] { return PlayedId() == id && Pause() && Pause()->GetPauseButton(); }))
+            << "A's board shows session " << id;
+        for (int i = 0; i < 20; ++i)
+            LoopFrame();
+    }
+    // The sessions of the running list's rows a person sees.
+    std::set<int> ListedIds() const {
+        std::set<int> ids;
+        QOR::LobbyList* list = Pause()->GetRunningSessionsList();
+        for (const auto& [index, view] : list->GetViews())
+            if (view && view->IsVisible() && view->GetHeight() > 0)
+                if (QOR::MultiplayerSession* session = Pause()->GetRunningSessionsAdapter()->GetSessionOn(index))
+                    ids.insert(session->GetSessionId().id);
+        return ids;
+    }
+    // A click where the row of session `id` is drawn, and no other row.
+    void ClickRow(int id) {
+        QOR::LobbyList& list = *Pause()->GetRunningSessionsList();
+        auto on = [&](int x, int y) {
+            int hit = -1;
+            for (const auto& [index, view] : list.GetViews())
+                if (view->IsVisible() && view->GetHeight() > 0 && view->IsOn(float(x), float(y)))
+                    hit = hit < 0 ? index : -2;
+            QOR::MultiplayerSession* session = hit >= 0 ? Pause()->GetRunningSessionsAdapter()->GetSessionOn(hit) : nullptr;
+            return session && session->GetSessionId().id == id;
+        };
+        const CIwFVec2 centre = list.GetWorldPosOfCenter2();
+        for (int y = 0; y < 1536; y += 5)
+            if (on(int(centre.x), y) && on(int(centre.x), y + 30)) {
+                Act();
+                Tap(centre.x, float(y + 15));
+                for (int i = 0; i < 10; ++i)
+                    LoopFrame();
+                return;
+            }
+        ADD_FAILURE() << "no row of session " << id << " is drawn";
+    }
+    void OpenPauseMenu() {
+        Click(Pause()->GetPauseButton());
+        ASSERT_TRUE(Pause()->IsPauseMenuShown());
+        for (int i = 0; i < 30; ++i)
+            LoopFrame();
+    }
+
+    std::unique_ptr<Opponent> b;
+};
+
+} // namespace PauseOnlineTest
