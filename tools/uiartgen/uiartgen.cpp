@@ -21,6 +21,7 @@
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
 //   the pause menu's resume icons in the player colours (UiArtPause.cpp)
 //   the credits page's backdrop (UiArtCredits.cpp)
+//   the friends panel's window frame and text input (UiArtFriendPanel.cpp)
 //   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
 //   the action menu's empty cost spacer (UiArtActionMenu.cpp)
 //   the turn dialogs' empty face place (UiArtTurnDialogs.cpp)
@@ -52,6 +53,7 @@
 #include "UiArtAggression.h"
 #include "UiArtOverview.h"
 #include "UiArtPause.h"
+#include "UiArtFriendPanel.h"
 #include "UiArtCredits.h"
 #include "UiArtProfiles.h"
 #include "UiArtChallenges.h"
@@ -146,7 +148,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteChallengePictures(argv[1]) || !UiArt::WriteActionMenuPictures(argv[1]) ||
         !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1], std::filesystem::path(argv[2]) / ".." / "achievements" / "achi.yaml") || !UiArt::WriteCardMenuPictures(argv[1]) ||
         !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
-        !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1])) {
+        !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1]) ||
+        !UiArt::WriteFriendPanelPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }
