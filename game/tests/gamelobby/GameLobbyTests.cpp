@@ -110,6 +110,7 @@ TEST_F(GameLobby, TheLobbyTabTakesHalfThePanelAndASessionChatTheOtherHalf) {
     ASSERT_NE(nullptr, row);
     TapOn(row);
     ASSERT_TRUE(sessionTab->IsVisible()) << "the session chat is shown";
+    EXPECT_TRUE(Tagged("LOO")) << "selecting an open session is tagged";
     EXPECT_FLOAT_EQ(lobbyTab->GetTitle()->GetWidth(), w / 2);
     EXPECT_FLOAT_EQ(sessionTab->GetTitle()->GetX(), w / 2) << "the session tab starts at the middle";
     EXPECT_FLOAT_EQ(sessionTab->GetTitle()->GetWidth(), w / 2);
