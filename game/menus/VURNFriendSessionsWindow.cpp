@@ -27,10 +27,10 @@ FriendSessionsWindow::FriendSessionsWindow(int userId)
     Add(sessionList);
     sessionList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
 
-    adapter = new QOR::RunningSessionAdapter();
+    adapter = new RunningVURNSessionAdapter(-1, &sessions, -1, game ? game->GetFriendScene() : nullptr);
+    // The player's own sessions are marked as such.
     if (Brask::Ptr<Brask::OnlineAccount> account = game ? game->GetActiveProfileOnlineAccount() : nullptr)
         adapter->SetOnlineUserID(account->userId);
-    adapter->SetList(&sessions);
     sessionList->SetAdapter(adapter.get());
 
     if (!game)

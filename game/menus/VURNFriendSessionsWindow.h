@@ -6,7 +6,7 @@
 // window stays open. Main thread only.
 #include "BraskDataModules.h"
 #include "QORLobbyList.h"
-#include "QORSessionAdapter.h"
+#include "VURNRunningVURNSessionAdapter.h"
 #include "QORUITextArea.h"
 #include "QORUIWindow.h"
 #include "QORUsersSessionsData.h"
@@ -46,7 +46,7 @@ public:
     float GetMaxListHeight() const { return maxListHeight; }
     int GetSelectedSessionId() const { return selectedSessionId; }
     QOR::LobbyList* GetSessionList() const { return sessionList.get(); }
-    QOR::SessionAdapter* GetAdapter() const { return adapter.get(); }
+    RunningVURNSessionAdapter* GetAdapter() const { return adapter.get(); }
     QOR::UITextArea* GetLoadingLabel() const { return loadingLabel.get(); }
     SpectatorWindow* GetSpectatorWindow() const { return spectatorWindow.get(); }
     bool IsLoadPending() const { return request.IsPending(); }
@@ -59,7 +59,7 @@ private:
     float maxListHeight = 1000;
     int32_t selectedSessionId = -1;
     bool closed = false;
-    Brask::Ptr<QOR::RunningSessionAdapter> adapter;
+    Brask::Ptr<RunningVURNSessionAdapter> adapter;
     Brask::Ptr<QOR::LobbyList> sessionList;
     Brask::Ptr<QOR::UITextArea> loadingLabel;
     Brask::Ptr<QOR::UsersSessionsData> usersSessionsData;
