@@ -106,24 +106,24 @@ TEST_F(FriendsCornerOverMenu, TheMenuRestsWhileThePanelIsOpen) {
     EXPECT_NE(page, menu->GetCurrentPage()) << "the menu takes the swipe again";
 }
 
-TEST_F(FriendsCornerOverMenu, TheNoAccountDialogOpensTheProfileScreen) {
-    struct Case {
-        const char* answer;
-        VURN::ProfileVisualizationStyle style;
-    };
+// Each answer on a menu of its own: the profile screen it opens stays.
+class NoAccountAnswer : public FriendsCornerOverMenu,
+                        public ::testing::WithParamInterface<std::pair<bool, VURN::ProfileVisualizationStyle>> {};
+
+TEST_P(NoAccountAnswer, OpensTheProfileScreenToSignInOrToMakeAnAccount) {
+    const auto [haveOne, style] = GetParam();
     OpenMenu();
-    for (const Case& c : {Case{"yes", VURN::PVS_ACCOUNT_NEW}, Case{"have one", VURN::PVS_LOGIN}}) {
-        // A fresh corner over everything the last answer opened.
-        TheGame().ResetFriendlist();
-        menu->AddFriendsCorner();
-        ASSERT_NE(nullptr, Corner());
-        TapOn(Corner()->GetOpenButton());
-        QOR::FriendlistDialog* dialog = Corner()->GetDialog();
-        ASSERT_TRUE(dialog->IsShown()) << c.answer;
-        TapOn(std::string(c.answer) == "yes" ? dialog->GetYesButton() : dialog->GetHaveOneButton());
-        ASSERT_NE(nullptr, menu->GetProfileScene()) << c.answer;
-        EXPECT_EQ(c.style, menu->GetProfileScene()->GetVisualizationStyle()) << c.answer;
-    }
+    ASSERT_NE(nullptr, Corner());
+    TapOn(Corner()->GetOpenButton());
+    QOR::FriendlistDialog* dialog = Corner()->GetDialog();
+    ASSERT_TRUE(dialog->IsShown());
+    TapOn(haveOne ? dialog->GetHaveOneButton() : dialog->GetYesButton());
+    ASSERT_NE(nullptr, menu->GetProfileScene());
+    EXPECT_EQ(style, menu->GetProfileScene()->GetVisualizationStyle());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, NoAccountAnswer,
+                         ::testing::Values(std::make_pair(false, VURN::PVS_ACCOUNT_NEW),
+                                           std::make_pair(true, VURN::PVS_LOGIN)));
 
 } // namespace
