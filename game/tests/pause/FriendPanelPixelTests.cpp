@@ -8,6 +8,7 @@
 #include "BraskOnlineAccount.h"
 #include "BraskNetClientEvents.h"
 #include "VURNGameChatLines.h"
+#include "QORChatWindow.h"
 #include "QORFriendScene.h"
 #include "QORLobbyData.h"
 #include "QORProfile.h"
@@ -75,6 +76,10 @@ TEST_F(FriendPanelPixels, ThePanelOpensOnTheGameChatOverTheBoard) {
     }
     ASSERT_TRUE(corner->IsShown());
     ASSERT_TRUE(panel->IsShowingGameChat());
+    // The information line and Bob's line are the game chat's two lines.
+    auto* chat = dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow());
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(2u, chat->GetMessageList()->GetViews().size());
     Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_game_chat.png", kWidth, kHeight, true);
 
