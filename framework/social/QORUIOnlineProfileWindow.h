@@ -6,6 +6,7 @@
 // layout "ComponentsConf/online_profile.yaml"; the detail comes from the
 // profile-details provider, relations from the relations provider and the
 // status from the users cache. Main thread only.
+#include "BraskBaseEvent.h"
 #include "BraskDataModules.h"
 #include "BraskOnlineAccount.h"
 #include "FastDelegate.h"

@@ -9,6 +9,7 @@
 #include "BraskLoginServer.h"
 #include "BraskNetClientStatus.h"
 #include "QORGame.h"
+#include "QORUIOnlineProfileWindow.h"
 #include "VURNAnalytics.h"
 
 #include <cstdint>
@@ -455,6 +456,18 @@ public:
     void ClearIngameChat();
     // The panel whoever shows it owns; the game only points at it.
     void SetFriendList(QOR::FriendList* panel) { friendList = panel; }
+
+    // ---- other players' online profiles (VURNGameProfile.cpp) ----
+    // The profile window's texts, tables and makers in the current language.
+    void InitProfileDetailSettings();
+    // The user's profile in a window scene of its own over the current scene.
+    void ShowProfileWindow(int userId) override;
+    // The window listing a friend's sessions, sized like the profile window
+    // whose spectate button asked for it.
+    void ShowFriendSessionsWindow(int userId, float width, float height);
+    // The avatar a profile window shows for an account (none: a blank one).
+    Brask::Ptr<QOR::Component> ProfileGenerateUserAvatar(Brask::OnlineAccount* account);
+    QOR::UIOnlineProfileWindow::Settings profileWindowSettings;
 
 private:
     std::vector<Brask::Ptr<Brask::EventChatMessage>> ingameChatMessages;
