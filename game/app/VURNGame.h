@@ -457,7 +457,7 @@ public:
     // The panel whoever shows it owns; the game only points at it.
     void SetFriendList(QOR::FriendList* panel) { friendList = panel; }
 
-    // ---- other players' online profiles (VURNGameProfile.cpp) ----
+    // ---- other players' online profiles (VURNGameProfileWindow.cpp) ----
     // The profile window's texts, tables and makers in the current language.
     void InitProfileDetailSettings();
     // The user's profile in a window scene of its own over the current scene.
