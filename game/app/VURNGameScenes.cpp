@@ -6,7 +6,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskNetClient.h"
 #include "BraskParticleEffectManager.h"
-#include "QORMultiplayerLobbyV2.h"
+#include "VURNMultiplayerLobbyV2.h"
 #include "VURNChallenges.h"
 #include "VURNChallengesScene.h"
 #include "VURNGameSession.h"
@@ -90,7 +90,7 @@ void Game::GoTo(ChangeSceneType code) {
         LoadLastChallenge(cardSet);
         return;
     case CST_LOBBY:
-        changeScene(Brask::Ptr<Brask::BaseScene>(new QOR::MultiplayerLobbyV2()));
+        changeScene(Brask::Ptr<Brask::BaseScene>(new MultiplayerLobbyV2()));
         return;
     case CST_RELOAD_ONLINE_GAME:
         changeScene(Brask::Ptr<Brask::BaseScene>(new ReloadOnlineGameScene(finishedSession)));

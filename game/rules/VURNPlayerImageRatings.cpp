@@ -26,7 +26,7 @@ namespace {
 
 int culture(const Civil* c) { return c ? c->GetCulture() : 0; }
 int science(const Civil* c) { return c ? c->GetScience() : 0; }
-int happy(const Civil* c) { return c ? c->GetSmiles() : 0; }
+int ratedSmiles(const Civil* c) { return c ? c->GetSmiles() : 0; }
 
 Civil* colourCard(CivilConsts::TechType type, int age) {
     DataLoader* loader = DataLoader::GetInstance();
@@ -44,12 +44,12 @@ int ageBonus(const PlayerImage& image, int type) {
     return 0;
 }
 
-// Σ over developed slots of the type of (happy(card) + basilica) × workers.
+// Σ over developed slots of the type of (ratedSmiles(card) + basilica) × workers.
 int boostedHappyWorkers(const PlayerImage& image, int type, int basilica) {
     int sum = 0;
     for (int age = 0; age < 4; ++age) {
         const TechSlot& slot = image.GetSlot(type, age);
-        sum += slot.GetNPeople(UCM_ALL) * (happy(slot.civil) + basilica);
+        sum += slot.GetNPeople(UCM_ALL) * (ratedSmiles(slot.civil) + basilica);
     }
     return sum;
 }
@@ -445,7 +445,7 @@ int PlayerImage::CountCultureFromWonders(bool details) {
             v += version >= 266 ? louvreTokens * wonder->GetGenericEffect(0) : 2 * louvreTokens;
         int o = 0;
         if (m) {
-            o = happy(wonder) + (wonder == pandroizedWonder ? 1 : 0);
+            o = ratedSmiles(wonder) + (wonder == pandroizedWonder ? 1 : 0);
             const bool isBasilica = wonder && wonder->GetOriginalIdentifier() == "ST_PETERS_BASILICA";
             if (b && o > 0 && !isBasilica)
                 o += 1;
@@ -575,7 +575,7 @@ int PlayerImage::CountCultureFromTossiverno() {
     const bool b = HasBasilica();
     int sum = CountHappinessFromTemples(b, false) + CountHappinessFromTheatres(b, false);
     for (Civil* wonder : finishedWonders) {
-        int g = happy(wonder) + (wonder == pandroizedWonder ? 1 : 0);
+        int g = ratedSmiles(wonder) + (wonder == pandroizedWonder ? 1 : 0);
         if (g > 0 && b && wonder->GetOriginalIdentifier() != "ST_PETERS_BASILICA")
             g += 1;
         sum += g;

@@ -14,7 +14,7 @@ namespace VURN {
 
 namespace {
 // The game's interface scaling below which the small-screen rules apply.
-constexpr float kSmallScreenScaling = 0.89f;
+constexpr float kToolsSmallScreenScaling = 0.89f;
 } // namespace
 
 void ReportTutorialStep(const Brask::String& step) {
@@ -29,8 +29,8 @@ TutorialTools::TutorialTools(GameScene* gameScene, GameSession* gameSession)
     : scene(gameScene), session(gameSession) {
     const Game* game = GetVURNGame();
     const float scaling = game ? game->GetUIScaling() : 1.0f;
-    smallScreenPlacement = scaling < kSmallScreenScaling;
-    smallScreenTexts = scaling < kSmallScreenScaling;
+    smallScreenPlacement = scaling < kToolsSmallScreenScaling;
+    smallScreenTexts = scaling < kToolsSmallScreenScaling;
 }
 
 // The components stay in the scene, which is being left at this moment.

@@ -28,8 +28,8 @@ const char* const ColonisationDialog::CLASS_NAME = "ColonisationDialog";
 namespace {
 
 constexpr float kColonisationDialogHeight = 1396;
-constexpr float kPanelTop = 150;
-constexpr float kPanelHeight = 1140;
+constexpr float kColonyPanelTop = 150;
+constexpr float kColonyPanelHeight = 1140;
 constexpr float kShipWidth = 512;
 constexpr float kShipHeight = 449;
 constexpr float kAvatarStep = 200 + 20;
@@ -109,8 +109,8 @@ void ColonisationDialog::Init() {
     const float panelX = width - 40 - bidLayoutValue;
     ForEachSeat([&](Player* seat) {
         Brask::Ptr<QOR::Component> panel(new QOR::Component());
-        panel->SetSize(bidLayoutValue, kPanelHeight);
-        Add(panel, panelX, kPanelTop);
+        panel->SetSize(bidLayoutValue, kColonyPanelHeight);
+        Add(panel, panelX, kColonyPanelTop);
         playerPanels[seat] = panel;
     });
 
@@ -210,7 +210,7 @@ void ColonisationDialog::RefreshPlayerUIs(bool resultsMode) {
 void ColonisationDialog::buildLocalPanel(Player* seat, QOR::Component* panel) {
     player = seat;
     const bool kordanne = HasLeader(seat, kColonisationDialogLeaderWithBoughtStrength);
-    PrepareUnitSacrificingUI(panel, 0, 0, bidLayoutValue, kPanelHeight, true,
+    PrepareUnitSacrificingUI(panel, 0, 0, bidLayoutValue, kColonyPanelHeight, true,
                              !HasLeader(seat, kColonisationDialogLeaderWithAnyCard), kordanne);
     if (!testUnitsLabel && sacrificedDisplay) {
         const float height = sacrificedDisplay->GetHeight();

@@ -31,6 +31,7 @@
 //   of data/achievements/achi.yaml (UiArtAchievements.cpp)
 //   the card menus' food, resource and Tulmer marks (UiArtCardMenus.cpp)
 //   the end-of-game dialog's replay button (UiArtEndOfGame.cpp)
+//   the game lobby's landscape, corner plate, chat frames and badges (UiArtGameLobby.cpp)
 //
 //   uiartgen <rom folder> <card list folder>
 #include "ToolJpeg.h"
@@ -43,6 +44,7 @@
 #include "UiArtCardList.h"
 #include "UiArtDraw.h"
 #include "UiArtEndOfGame.h"
+#include "UiArtGameLobby.h"
 #include "UiArtBoard.h"
 #include "UiArtDialogs.h"
 #include "UiArtGraphs.h"
@@ -63,6 +65,7 @@
 #include "UiArtTurnDialogs.h"
 #include "UiArtTutorial.h"
 #include "UiArtWindows.h"
+#include "UiArtLobbyCards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,8 +152,13 @@ int main(int argc, char** argv) {
         !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1], std::filesystem::path(argv[2]) / ".." / "achievements" / "achi.yaml") || !UiArt::WriteCardMenuPictures(argv[1]) ||
         !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
         !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1]) ||
+        !UiArt::WriteGameLobbyPictures(argv[1]) ||
         !UiArt::WriteProfileWindowPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
+        return 1;
+    }
+    if (!UiArt::WriteLobbyCardPictures(argv[1])) {
+        std::fprintf(stderr, "uiartgen: cannot write the lobby cards' pictures\n");
         return 1;
     }
     return 0;

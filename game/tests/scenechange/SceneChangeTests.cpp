@@ -8,6 +8,7 @@
 #include "QORPopupScene.h"
 #include "VURNEvents.h"
 #include "VURNMenuScene1.h"
+#include "VURNMultiplayerLobbyV2.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
 #include "VURNTutorial.h"
@@ -194,6 +195,10 @@ TEST_F(SceneChanges, EachCodeLeavesTheGameForItsPlace) {
         }
         Frame();
         EXPECT_EQ(SceneName(), row.scene);
+        if (row.code == Game::CST_LOBBY) {
+            EXPECT_TRUE(dynamic_cast<VURN::MultiplayerLobbyV2*>(game->getCurrentScene().get()))
+                << "the game's own lobby, not the framework's";
+        }
         if (row.request) {
             EXPECT_EQ(game->GetPendingSceneChange(), Game::CST_NONE);
         }
