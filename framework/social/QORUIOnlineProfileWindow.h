@@ -96,6 +96,7 @@ public:
     Component* GetPart(const char* name) const { return loader.GetComponent(name); }
     UITextArea* GetLoadingLabel() const { return loadingLabel.get(); }
     Component* GetAvatar() const { return avatar.get(); }
+    Brask::OnlineAccount* GetAccount() const { return account.get(); }
 
 protected:
     // The signed-in user's own profile shows neither relation button.

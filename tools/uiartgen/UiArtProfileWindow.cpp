@@ -104,7 +104,7 @@ bool WriteProfileWindowPictures(const std::filesystem::path& rom) {
         {"Friendlist/profile_speed_divider_light.png", SpeedDivider()},
     };
     for (const Picture& picture : pictures)
-        if (!ToolImage::writePng(rom / picture.name, picture.image))
+        if (!WriteLowerCase(rom, picture.name, picture.image))
             return false;
     return true;
 }
