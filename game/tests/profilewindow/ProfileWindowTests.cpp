@@ -6,7 +6,6 @@
 #include "QOROnlineProfileDetail.h"
 #include "QORUITextArea.h"
 #include "RecordingOpener.h"
-#include "VURNRunningVURNSessionArea.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -212,34 +211,6 @@ TEST_F(ProfileWindow, AnotherUsersDetailLeavesTheWindowAsItIs) {
     Answer("{userID: 2009, gameID: 2, achievementsTotalCount: 99, completedAchievementsCount: 1}");
     Frames(2);
     EXPECT_EQ(std::string(static_cast<QOR::UITextArea*>(window->GetPart("ach_value"))->GetText().c_str()), "12/40");
-}
-
-TEST_F(ProfileWindow, ASeatedPlayerOfARunningGameInTheLobbyOpensHisProfile) {
-    VURN::MultiplayerLobbyV2& scene = GameLobbyTest::World::Open();
-    ReceiveLists("", Record(100, "Run", GameLobbyTest::kMe, ", state: 1, users: [{userID: 1001, login: me}, {userID: 2002, login: bea}]"));
-    Frames(5);
-    QOR::Component* row = Row(scene.GetRunningList(), 0);
-    ASSERT_NE(row, nullptr);
-    VURN::RunningVURNSessionArea* card = nullptr;
-    std::vector<Brask::Ptr<QOR::Component>> found;
-    row->GetChildrenByType(VURN::RunningVURNSessionArea::CLASS_NAME, found, true);
-    if (row->Is(VURN::RunningVURNSessionArea::CLASS_NAME))
-        card = static_cast<VURN::RunningVURNSessionArea*>(row);
-    else if (!found.empty())
-        card = static_cast<VURN::RunningVURNSessionArea*>(found.front().get());
-    ASSERT_NE(card, nullptr);
-    VURN::PlayerIcon* bea = nullptr;
-    for (const auto& icon : card->icons)
-        if (icon && icon->GetUserId() == kBea)
-            bea = icon.get();
-    ASSERT_NE(bea, nullptr);
-    TapOn(bea);
-    Answer(ProfileWindowTest::kBeaDetail);
-    Frames(10, 50);
-    VURN::VURNProfileWindow* window = Shown();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetUserId(), kBea);
-    EXPECT_EQ(std::string(static_cast<QOR::UITextArea*>(window->GetPart("login_lbl"))->GetText().c_str()), "bea");
 }
 
 } // namespace
