@@ -9,6 +9,7 @@
 #include "BraskLoginServer.h"
 #include "BraskNetClientStatus.h"
 #include "QORGame.h"
+#include "QORUIOnlineProfileWindow.h"
 #include "VURNAnalytics.h"
 
 #include <cstdint>
@@ -452,6 +453,18 @@ public:
     void ClearIngameChat();
     // Puts a panel of the caller's making in place of the game's own.
     void SetFriendList(QOR::FriendList* panel);
+
+    // ---- other players' online profiles (VURNGameProfileWindow.cpp) ----
+    // The profile window's texts, tables and makers in the current language.
+    void InitProfileDetailSettings();
+    // The user's profile in a window scene of its own over the current scene.
+    void ShowProfileWindow(int userId) override;
+    // The window listing a friend's sessions, sized like the profile window
+    // whose spectate button asked for it.
+    void ShowFriendSessionsWindow(int userId, float width, float height);
+    // The avatar a profile window shows for an account (none: a blank one).
+    Brask::Ptr<QOR::Component> ProfileGenerateUserAvatar(Brask::OnlineAccount* account);
+    QOR::UIOnlineProfileWindow::Settings profileWindowSettings;
 
 private:
     std::vector<Brask::Ptr<Brask::EventChatMessage>> ingameChatMessages;

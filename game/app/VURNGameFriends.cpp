@@ -75,8 +75,11 @@ QOR::FriendScene* Game::GetFriendScene() {
 QOR::FriendScene* Game::AddFriendsScene(bool inGame) {
     if (!friendListEnabled || !GetActiveProfile())
         return nullptr;
-    if (!friendList)
+    if (!friendList) {
         friendList = new FriendList(false);
+        // The profile window takes its makers from the panel.
+        InitProfileDetailSettings();
+    }
     if (GetFriendScene())
         return nullptr;
     const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();

@@ -1,25 +1,19 @@
 #include "VURNRunningVURNSessionAdapter.h"
 
 #include "BraskBaseScene.h"
-#include "BraskConsoleLog.h"
 #include "QORBMLabel.h"
 #include "VURNAvatar.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNProfile.h"
 #include "VURNRunningVURNSessionArea.h"
+#include "VURNSessionSeatSettings.h"
 
-#include <charconv>
-#include <cstring>
-#include <map>
-#include <set>
 
 namespace VURN {
 
 namespace {
 
-// The settings' JSON texts ("leaders", "resigned") are short.
-constexpr int kMaxRunningCardJsonBytes = 4096;
 constexpr int kFinalResultsSituation = 8;
 const CIwColour kFinishedStatusColour{50, 50, 50, 255};
 const CIwColour kFinalResultsColour{0, 172, 0, 255};
@@ -34,31 +28,9 @@ const Brask::ConfigMapping* RunningCardSettings(const QOR::MultiplayerSession& s
     return settings.get(); // the session keeps it
 }
 
-// A setting holding JSON text; null when absent, empty, too long or not JSON.
-Brask::Ptr<Brask::Config> RunningCardJson(const QOR::MultiplayerSession& session, const char* key) {
-    const Brask::ConfigMapping* settings = RunningCardSettings(session);
-    if (!settings || !settings->HasScalar(key))
-        return nullptr;
-    const Brask::String text = settings->GetValueAsString(key, "");
-    if (text.isEmpty())
-        return nullptr;
-    if (text.getLength() > kMaxRunningCardJsonBytes) {
-        Brask::ConsoleLog::Error("Lobby", Brask::String::Format("the session's \"%s\" is too long; ignored", key));
-        return nullptr;
-    }
-    return Brask::Config::LoadFromJsonString(text);
-}
-
-bool RunningCardUserId(const char* text, int& out) {
-    const char* end = text + std::strlen(text);
-    auto [at, error] = std::from_chars(text, end, out);
-    return error == std::errc() && at == end && at != text;
-}
-
 // Who the card shows as playing, from the session's live settings.
 struct RunningCardFacts {
-    std::map<int, Brask::String> leaders;
-    std::set<int> resigned;
+    SessionSeatSettings seats;
     int turnPlayer = -1;
     int situation = 0;
     GameSession::Speed speed = GameSession::SPEED_ENDLESS;
@@ -66,14 +38,7 @@ struct RunningCardFacts {
 
 RunningCardFacts ReadRunningCardFacts(const QOR::MultiplayerSession& session) {
     RunningCardFacts facts;
-    if (Brask::Ptr<Brask::Config> tree = RunningCardJson(session, "leaders"); tree && tree->IsMap())
-        for (const auto& [key, value] : tree->AsMap())
-            if (int userId = 0; value && value->IsScalar() && RunningCardUserId(key.c_str(), userId))
-                facts.leaders[userId] = value->AsString();
-    if (Brask::Ptr<Brask::Config> tree = RunningCardJson(session, "resigned"); tree && tree->IsSeq())
-        for (const Brask::Ptr<Brask::Config>& id : tree->AsSeq())
-            if (id && id->IsScalar())
-                facts.resigned.insert(id->AsInt());
+    facts.seats = SessionSeatSettings::Read(RunningCardSettings(session));
     if (const Brask::ConfigMapping* settings = RunningCardSettings(session)) {
         facts.turnPlayer = settings->GetValueAsInt("turn_player", -1);
         facts.situation = settings->GetValueAsInt("situation", 0);
@@ -266,7 +231,7 @@ Brask::Ptr<QOR::Component> RunningVURNSessionAdapter::GetComponent(int position,
         const char* status = mine ? "avatars/status_me.png"
                                   : Avatar::GetOnlineStatusTexture(
                                         Brask::BraskOnlineState::OnlineState(account->onlineState), inThis);
-        if (facts.resigned.count(id)) {
+        if (facts.seats.resigned.count(id)) {
             status = "avatars/status_resigned.png";
             turn.iResigned = turn.iResigned || mine;
         }
@@ -295,8 +260,8 @@ Brask::Ptr<QOR::Component> RunningVURNSessionAdapter::GetComponent(int position,
             if (session->GetUsersOnTurn().size() <= 1)
                 icon.GetWait()->SetVisible(false);
         }
-        const auto leader = facts.leaders.find(id);
-        icon.SetLeader(mine && leader != facts.leaders.end() && !leader->second.isEmpty()
+        const auto leader = facts.seats.leaders.find(id);
+        icon.SetLeader(mine && leader != facts.seats.leaders.end() && !leader->second.isEmpty()
                            ? Avatar::GetAvatarFileForLeader(leader->second)
                            : Brask::String());
         if (mine)

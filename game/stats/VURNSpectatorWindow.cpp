@@ -9,12 +9,11 @@
 #include "VURNGameSession.h"
 #include "VURNReplayWindow.h"
 #include "VURNRoundsSlider.h"
+#include "VURNSessionSeatSettings.h"
 #include "VURNSettingsButton.h"
 #include "VURNShowSpectaterWindowHelper.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <set>
 
 namespace VURN {
@@ -23,8 +22,6 @@ const char* const SpectatorWindow::CLASS_NAME = "SpectatorWindow";
 
 namespace {
 
-// The settings' JSON texts ("leaders", "resigned") are short.
-constexpr int kMaxSettingJsonBytes = 4096;
 constexpr uint8_t kResignedOpacity = 127;
 
 struct StateLook {
@@ -54,24 +51,6 @@ const Brask::ConfigMapping* SettingsOf(const QOR::OnlineSessionDescription& desc
 Brask::String SettingText(const QOR::OnlineSessionDescription& description, const char* key, const char* fallback) {
     const Brask::ConfigMapping* settings = SettingsOf(description);
     return settings && settings->HasScalar(key) ? settings->GetValueAsString(key, fallback) : Brask::String(fallback);
-}
-
-// A setting that holds JSON text; null when absent, empty, too long or not JSON.
-Brask::Ptr<Brask::Config> SettingJson(const QOR::OnlineSessionDescription& description, const char* key) {
-    const Brask::String text = SettingText(description, key, "");
-    if (text.isEmpty())
-        return nullptr;
-    if (text.getLength() > kMaxSettingJsonBytes) {
-        Brask::ConsoleLog::Error("Spectate", Brask::String::Format("the session's \"%s\" is too long; ignored", key));
-        return nullptr;
-    }
-    return Brask::Config::LoadFromJsonString(text);
-}
-
-bool DecimalUserId(const char* text, int& out) {
-    const char* end = text + std::strlen(text);
-    auto [at, error] = std::from_chars(text, end, out);
-    return error == std::errc() && at == end && at != text;
 }
 
 // The leader's portrait when the identifier names a leader card; else empty.
@@ -153,18 +132,10 @@ void SpectatorWindow::LoadSlots() {
 }
 
 void SpectatorWindow::UpdatePlayersSlots() {
-    std::map<int, Brask::String> leaders;
-    if (Brask::Ptr<Brask::Config> tree = SettingJson(description, "leaders"); tree && tree->IsMap())
-        for (const auto& [key, value] : tree->AsMap())
-            if (int userId = 0; value && value->IsScalar() && DecimalUserId(key.c_str(), userId))
-                leaders[userId] = value->AsString();
-    std::set<int> resigned;
-    Brask::Ptr<Brask::Config> resignedTree = SettingJson(description, "resigned");
-    const bool hasResigned = resignedTree && resignedTree->IsSeq();
-    if (hasResigned)
-        for (const Brask::Ptr<Brask::Config>& id : resignedTree->AsSeq())
-            if (id && id->IsScalar())
-                resigned.insert(id->AsInt());
+    const SessionSeatSettings seats = SessionSeatSettings::Read(SettingsOf(description));
+    const std::map<int, Brask::String>& leaders = seats.leaders;
+    const std::set<int>& resigned = seats.resigned;
+    const bool hasResigned = seats.resignedListed;
 
     Game* game = GetVURNGame();
     Brask::Ptr<Brask::OnlineAccount> local = game ? game->GetActiveProfileOnlineAccount() : nullptr;

@@ -14,6 +14,7 @@
 //   the widget kit's pictures (UiArtKit.cpp)
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
+//   other players' profile windows: badges, players-count icon, speed divider (UiArtProfileWindow.cpp)
 //   the tutorial chapter list's plates (UiArtChapters.cpp)
 //   the challenges' pictures, frames and opponent plates (UiArtChallenges.cpp)
 //   the new-game set-up's pictures (UiArtSetup.cpp)
@@ -58,6 +59,7 @@
 #include "UiArtFriendPanel.h"
 #include "UiArtCredits.h"
 #include "UiArtProfiles.h"
+#include "UiArtProfileWindow.h"
 #include "UiArtChallenges.h"
 #include "UiArtChapters.h"
 #include "UiArtScreens.h"
@@ -153,7 +155,8 @@ int main(int argc, char** argv) {
         !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
         !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1]) ||
         !UiArt::WriteGameLobbyPictures(argv[1]) ||
-        !UiArt::WriteFriendPanelPictures(argv[1])) {
+        !UiArt::WriteFriendPanelPictures(argv[1]) ||
+        !UiArt::WriteProfileWindowPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

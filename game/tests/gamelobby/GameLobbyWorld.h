@@ -10,6 +10,7 @@
 #include "BraskNetMessages.h"
 #include "BraskOnlineAccount.h"
 #include "BraskUtils.h"
+#include "LobbyTestGame.h"
 #include "QORChatCommunicationData.h"
 #include "QORLobbyData.h"
 #include "QORLobbyMessages.h"
@@ -28,20 +29,10 @@ namespace GameLobbyTest {
 
 constexpr int kMe = 1001;
 
-class SilentClient : public Brask::NetClient {
-public:
-    using NetClient::NetClient;
-    // Connected as far as the lobby asks; nothing is ever flushed.
-    void LookConnected() {
-        webSocket = Brask::WebSocket("wss://127.0.0.1:9/");
-        state = CONNECTED;
-    }
-};
-
 // Keeps what it would send to the server.
 class LobbyGame : public WindowsTest::WindowsGame {
 public:
-    LobbyGame() { netClient = client = new SilentClient(this); }
+    LobbyGame() { netClient = client = new LobbyTest::ConnectableClient(this); }
     bool SendConfigEvent(Brask::NetMessageConfig*, const char* query, unsigned short*, bool) override {
         sent.push_back(query ? query : "");
         return true;
@@ -59,7 +50,8 @@ public:
     // The scene the next frame of the main loop makes current.
     Brask::BaseScene* NextScene() const { return nextMainScene.get(); }
 
-    SilentClient* client;
+    // Connected as far as the lobby asks; nothing is ever flushed.
+    LobbyTest::ConnectableClient* client;
     std::vector<std::string> sent;
 };
 
@@ -89,7 +81,7 @@ protected:
         game->AddDataProvider(data.get());
         data->RegisterMessages(registry);
         data->ChangeOnlineAccount(me);
-        Client().LookConnected();
+        Client().FakeConnection();
         game->SetNetUpdatesEnabled(false);
     }
     void TearDown() override {
@@ -102,7 +94,7 @@ protected:
     }
 
     LobbyGame& Game() const { return static_cast<LobbyGame&>(*game); }
-    SilentClient& Client() const { return *Game().client; }
+    LobbyTest::ConnectableClient& Client() const { return *Game().client; }
 
     // The lobby takes the host scene's place, as the scene change does.
     VURN::MultiplayerLobbyV2& Open() {
@@ -110,7 +102,7 @@ protected:
         lobby = new VURN::MultiplayerLobbyV2();
         game->SetMainScene(lobby.get());
         game->AddScene(lobby.get());
-        Client().LookConnected();
+        Client().FakeConnection();
         Frames(5);
         return *lobby;
     }

@@ -10,6 +10,7 @@
 #include "QORLobbyComponents.h"
 #include "ScenePixels.h"
 #include "VURNChatHolder.h"
+#include "VURNRunningVURNSessionArea.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,20 @@ TEST_F(LobbyPixels, TheLobbyOverItsLandscapeWithASessionChatOpen) {
     const ScenePixels::Pixel line = AtPartOf(*chatFrame, 6, chatFrame->GetHeight() / 2);
     EXPECT_GT(line[0], 150) << line[0] << "," << line[1] << "," << line[2];
     EXPECT_TRUE(chat->GetView(QOR::ChatHolder::SESSION_CHAT)->IsVisible()) << "the session's chat is open";
+    // My turn's card writes its status and its count-down in blue.
+    auto* mine = dynamic_cast<VURN::RunningVURNSessionArea*>(Row(scene.GetRunningList(), 0));
+    ASSERT_NE(nullptr, mine);
+    EXPECT_EQ(mine->session->GetSessionId().id, 21) << "my turn first";
+    for (QOR::BMLabel* label : {mine->statusLabel.get(), static_cast<QOR::BMLabel*>(mine->timerLabel.get())}) {
+        ASSERT_TRUE(label->IsVisible());
+        int blue = 0;
+        for (float x = 0; x < label->GetWidth(); x += 2)
+            for (float y = 0; y < label->GetHeight(); y += 2) {
+                const ScenePixels::Pixel p = AtPartOf(*label, x, y);
+                blue += p[2] > p[0] + 60 && p[2] > 140;
+            }
+        EXPECT_GT(blue, 10) << label->GetText();
+    }
 }
 
 TEST_F(LobbyPixels, OnADisplayWithCutOutsThePlateReachesTheEdgeAndTheListsKeepClear) {
