@@ -25,6 +25,7 @@
 #include "QORPuppetMasterMsg.h"
 #include "QORPushTokenMessages.h"
 #include "QORReportMessages.h"
+#include "QORRewardMessages.h"
 #include "QORServerUpdateUserRankResponseMessage.h"
 #include "QORStartSessionMsg.h"
 #include "QORStartTurnMessage.h"
@@ -96,6 +97,8 @@ void RegisterNetMessages() {
     RegisterMessageClass<ControlCommandMsg>(ControlCommandMsg::CLASS_NAME);
     RegisterMessageClass<ControlResponseMsg>(ControlResponseMsg::CLASS_NAME);
     RegisterMessageClass<CacheUpdateNotificationMessage>(CacheUpdateNotificationMessage::CLASS_NAME);
+    // Rewards.
+    RegisterRewardMessages();
 }
 
 } // namespace QOR

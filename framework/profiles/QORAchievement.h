@@ -56,6 +56,8 @@ public:
     float GetProgressAsFloat() const { return Percent(progress); }
     float GetBestProgressAsFloat() const { return Percent(bestProgress); }
     Brask::String GetCurrentImage() const { return IsCompleted() ? postImage : preImage; }
+    // The picture shown once completed, whatever the progress.
+    const Brask::String& GetPostImage() const { return postImage; }
     Brask::String GetCurrentText() const { return IsCompleted() ? postDesc : preDesc; }
     // Changing the mark asks the provider to save.
     void SetNew(bool value);

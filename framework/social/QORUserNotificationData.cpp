@@ -1,5 +1,9 @@
 #include "QORUserNotificationData.h"
 
+#include "BraskEnumStringConverter.h"
+
+#include <algorithm>
+
 namespace QOR {
 
 namespace {
@@ -21,7 +25,127 @@ void ReadBadgeInts(const Brask::ConfigMapping& map, const char* key, std::map<in
             values[id.getAsInt()] = value ? value->AsInt() : 0;
 }
 
+using NameTable = Brask::EnumStringConverter<int32_t>;
+
+NameTable MakeBadgeNames() {
+    NameTable table(UserNotification::BADGE_NONE, "none");
+    table.Add(UserNotification::BADGE_NONE, "none");
+    table.Add(UserNotification::BADGE_ON_TURN, "on_turn");
+    table.Add(UserNotification::BADGE_FRIENDLY_RESERVED, "friendly_reserved");
+    table.Add(UserNotification::BADGE_FRIENDLY_START, "friendly_start");
+    return table;
+}
+
+NameTable MakePushNames() {
+    NameTable table(UserNotification::PUSH_NONE, "none");
+    table.Add(UserNotification::PUSH_NONE, "none");
+    table.Add(UserNotification::PUSH_ON_TURN, "on_turn");
+    table.Add(UserNotification::PUSH_FRIENDLY_RESERVED, "friendly_reserved");
+    table.Add(UserNotification::PUSH_FRIENDLY_STARTED, "friendly_started");
+    table.Add(UserNotification::PUSH_FRIEND_REQUEST, "friend_request");
+    return table;
+}
+
+NameTable MakePushGroupNames() {
+    NameTable table(UserNotification::PUSH_GROUP_NONE, "none");
+    table.Add(UserNotification::PUSH_GROUP_NONE, "none");
+    return table;
+}
+
+// Built once, before main, and kept for the whole process.
+const NameTable badgeNames = MakeBadgeNames();
+const NameTable pushNames = MakePushNames();
+const NameTable pushGroupNames = MakePushGroupNames();
+
 } // namespace
+
+Brask::String UserNotification::GetBadgeIdString(int32_t badge) { return badgeNames.ToString(badge); }
+int32_t UserNotification::GetBadgeId(const Brask::String& name) { return badgeNames.FromString(name); }
+bool UserNotification::IsBadgeIdValid(int32_t badge) { return badge >= BADGE_ON_TURN && badge <= BADGE_FRIENDLY_START; }
+int UserNotification::GetBadgeIdDataType(int32_t badge) { return IsBadgeIdValid(badge) ? 2 : 0; }
+int UserNotification::GetBadgeIdDataType(const Brask::String& name) { return GetBadgeIdDataType(GetBadgeId(name)); }
+Brask::String UserNotification::GetPushIdString(int32_t push) { return pushNames.ToString(push); }
+int32_t UserNotification::GetPushId(const Brask::String& name) { return pushNames.FromString(name); }
+Brask::String UserNotification::GetPushGroupIdString(int32_t group) { return pushGroupNames.ToString(group); }
+int32_t UserNotification::GetPushGroupId(const Brask::String& name) { return pushGroupNames.FromString(name); }
+bool UserNotification::LastBadgeLookupFailed() { return badgeNames.LastLookupFailed(); }
+bool UserNotification::LastPushLookupFailed() { return pushNames.LastLookupFailed(); }
+
+int32_t UserNotificationGameData::GetIntValue(int32_t badge) const {
+    auto found = intValues.find(badge);
+    return found == intValues.end() ? 0 : found->second;
+}
+
+int32_t UserNotificationGameData::GetSeenFlag(int32_t badge) const {
+    auto found = seenFlags.find(badge);
+    return found == seenFlags.end() ? 0 : found->second;
+}
+
+std::set<int32_t> UserNotificationGameData::GetSessionsValue(int32_t badge) const {
+    auto found = sessionValues.find(badge);
+    return found == sessionValues.end() ? std::set<int32_t>() : found->second;
+}
+
+void UserNotificationGameData::SetIntValues(const std::map<int32_t, int32_t>& values) {
+    for (const auto& [badge, value] : values)
+        intValues[badge] = value;
+}
+
+void UserNotificationGameData::SetSessionsValues(const std::map<int32_t, std::set<int32_t>>& values) {
+    for (const auto& [badge, sessions] : values)
+        sessionValues[badge] = sessions;
+}
+
+int UserNotificationGameData::GetBadgesTotal() const {
+    int total = 0;
+    for (const auto& [badge, count] : intValues)
+        if (count > 0 && GetSeenFlag(badge) == 0)
+            total += count;
+    for (const auto& [badge, sessions] : sessionValues)
+        if (!sessions.count(-1))
+            total += int(sessions.size());
+    return total;
+}
+
+Brask::Ptr<UserNotificationGameData> UserNotificationData::GetGameData(int32_t game) const {
+    for (const Brask::Ptr<UserNotificationGameData>& data : games)
+        if (data && data->gameId == game)
+            return data;
+    return Brask::Ptr<UserNotificationGameData>();
+}
+
+void UserNotificationData::AddGameData(const Brask::Ptr<UserNotificationGameData>& data) {
+    if (!data)
+        return;
+    for (Brask::Ptr<UserNotificationGameData>& entry : games)
+        if (entry && entry->gameId == data->gameId) {
+            entry = data;
+            return;
+        }
+    games.push_back(data);
+}
+
+void UserNotificationData::RemoveGameDataExcept(int32_t game) {
+    games.erase(std::remove_if(games.begin(), games.end(),
+                               [game](const Brask::Ptr<UserNotificationGameData>& data) { return !data || data->gameId != game; }),
+                games.end());
+}
+
+int UserNotificationData::GetBadgeNotificationsTotal() const {
+    int total = 0;
+    for (const Brask::Ptr<UserNotificationGameData>& data : games)
+        if (data)
+            total += data->GetBadgesTotal();
+    return total;
+}
+
+int UserNotificationData::GetBadgeNotificationsTotalExcept(int32_t game) const {
+    int total = 0;
+    for (const Brask::Ptr<UserNotificationGameData>& data : games)
+        if (data && data->gameId != game)
+            total += data->GetBadgesTotal();
+    return total;
+}
 
 void UserNotificationGameData::FromConfig(Brask::Config* config) {
     const Brask::ConfigMapping* map = NotificationMapping(config);

@@ -4,6 +4,7 @@
 // settings. Each record reads itself from a mapping (a missing key or a
 // sub-tree of another kind leaves its field as it was) and writes a new one.
 #include "BraskConfig.h"
+#include "BraskString.h"
 
 #include <cstdint>
 #include <map>
@@ -12,6 +13,39 @@
 
 namespace QOR {
 
+// The notification ids and their names. Each name table keeps the error
+// flag of its most recent lookup.
+class UserNotification {
+public:
+    enum BadgeIdEnum { BADGE_NONE = 0, BADGE_ON_TURN = 1, BADGE_FRIENDLY_RESERVED = 2, BADGE_FRIENDLY_START = 3 };
+    enum PushIdEnum {
+        PUSH_NONE = 0,
+        PUSH_ON_TURN = 1,
+        PUSH_FRIENDLY_RESERVED = 2,
+        PUSH_FRIENDLY_STARTED = 3,
+        PUSH_FRIEND_REQUEST = 4
+    };
+    enum PushGroupIdEnum { PUSH_GROUP_NONE = 0 };
+    enum PopupIdEnum { POPUP_NONE = 0, POPUP_FIRST = 1 };
+
+    // Unknown values give "none", unknown names 0.
+    static Brask::String GetBadgeIdString(int32_t badge);
+    static int32_t GetBadgeId(const Brask::String& name);
+    static bool IsBadgeIdValid(int32_t badge);
+    // 2 for the valid badges, else 0.
+    static int GetBadgeIdDataType(int32_t badge);
+    static int GetBadgeIdDataType(const Brask::String& name);
+    static Brask::String GetPushIdString(int32_t push);
+    static int32_t GetPushId(const Brask::String& name);
+    static Brask::String GetPushGroupIdString(int32_t group);
+    static int32_t GetPushGroupId(const Brask::String& name);
+    static int32_t GetPopupId(PopupIdEnum popup) { return int32_t(popup); }
+    static bool IsPopupIdValid(int32_t popup) { return popup == POPUP_FIRST; }
+    // Whether the last lookup of each table failed.
+    static bool LastBadgeLookupFailed();
+    static bool LastPushLookupFailed();
+};
+
 class UserNotificationGameData : public Brask::RefCount {
 public:
     // Reading keeps what it does not replace; a badge read again is replaced.
@@ -19,6 +53,20 @@ public:
     // The three badge mappings always; a negative count as 0. Drops the
     // no-session id (-1) from every session set before writing.
     Brask::Ptr<Brask::ConfigMapping> ToConfig();
+
+    // 0 (or an empty set) for a badge without a value.
+    int32_t GetIntValue(int32_t badge) const;
+    int32_t GetSeenFlag(int32_t badge) const;
+    std::set<int32_t> GetSessionsValue(int32_t badge) const;
+    void SetIntValue(int32_t badge, int32_t value) { intValues[badge] = value; }
+    void SetSeenFlag(int32_t badge, int32_t flag) { seenFlags[badge] = flag; }
+    void SetSessionsValue(int32_t badge, const std::set<int32_t>& sessions) { sessionValues[badge] = sessions; }
+    // Badges missing from the map keep their values.
+    void SetIntValues(const std::map<int32_t, int32_t>& values);
+    void SetSessionsValues(const std::map<int32_t, std::set<int32_t>>& values);
+    // Unseen positive counts, plus the sessions of every set that holds no
+    // -1 (a set with the no-session id counts nothing).
+    int GetBadgesTotal() const;
 
     int32_t gameId = -1;
     std::map<int32_t, int32_t> intValues;
@@ -51,6 +99,15 @@ public:
     // "games" appends one record per item, without merging by game.
     void FromConfig(Brask::Config* config);
     Brask::Ptr<Brask::ConfigMapping> ToConfig() const;
+
+    // The first entry of the game, or null.
+    Brask::Ptr<UserNotificationGameData> GetGameData(int32_t game) const;
+    bool HasGameData(int32_t game) const { return GetGameData(game) != nullptr; }
+    // Takes the place of the first entry of the same game, else appended.
+    void AddGameData(const Brask::Ptr<UserNotificationGameData>& data);
+    void RemoveGameDataExcept(int32_t game);
+    int GetBadgeNotificationsTotal() const;
+    int GetBadgeNotificationsTotalExcept(int32_t game) const;
 
     int32_t userId = 0;
     int32_t gameId = 0;

@@ -233,4 +233,12 @@ bool RegisterTestEvents();
 // empty "_login" finds nobody (TestServerUserFind.cpp).
 void InstallUserFindFeatures(Server& server);
 
+// The profile fixture every test user shares (TestServerProfileFixture.cpp):
+// the account site's user information with every detail key for a user
+// whose details no test stored, the reward list asked for with
+// "QOR_RewardGetListMsg", and the notification state the command
+// "notification_data" {user} sends.
+std::string FixtureUserDetail(int userId);
+void InstallProfileFixtureFeatures(Server& server);
+
 } // namespace TestServer

@@ -123,5 +123,6 @@ int main(int argc, char** argv)
     TestServer::InstallLobbyInfoFeatures(server);
     TestServer::InstallUserFindFeatures(server);
     TestServer::InstallTournamentsFeatures(server);
+    TestServer::InstallProfileFixtureFeatures(server);
     return server.Run();
 }

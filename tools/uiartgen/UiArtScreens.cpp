@@ -252,8 +252,9 @@ Image PageArrow(bool left) {
 } // namespace
 
 bool WriteScreenPictures(const std::filesystem::path& rom) {
+    // The rom tree keeps its paths in lower case ("appsIcons/..." included).
     for (const TablePicture& p : kPictures)
-        if (!ToolImage::writePng(rom / p.path, RenderTablePicture(p)))
+        if (!WriteLowerCase(rom, p.path, RenderTablePicture(p)))
             return false;
     return ToolImage::writePng(rom / "menuscene/arrow_left.png", PageArrow(true)) &&
            ToolImage::writePng(rom / "menuscene/arrow_right.png", PageArrow(false));

@@ -14,6 +14,7 @@
 //   the widget kit's pictures (UiArtKit.cpp)
 //   the avatars' pictures (UiArtAvatars.cpp)
 //   the profile screen's pictures (UiArtProfiles.cpp)
+//   other players' profile windows: badges, players-count icon, speed divider (UiArtProfileWindow.cpp)
 //   the tutorial chapter list's plates (UiArtChapters.cpp)
 //   the challenges' pictures, frames and opponent plates (UiArtChallenges.cpp)
 //   the new-game set-up's pictures (UiArtSetup.cpp)
@@ -21,6 +22,7 @@
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
 //   the pause menu's resume icons in the player colours (UiArtPause.cpp)
 //   the credits page's backdrop (UiArtCredits.cpp)
+//   the friends panel's window frame (UiArtFriendPanel.cpp)
 //   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
 //   the action menu's empty cost spacer (UiArtActionMenu.cpp)
 //   the turn dialogs' empty face place (UiArtTurnDialogs.cpp)
@@ -54,8 +56,10 @@
 #include "UiArtAggression.h"
 #include "UiArtOverview.h"
 #include "UiArtPause.h"
+#include "UiArtFriendPanel.h"
 #include "UiArtCredits.h"
 #include "UiArtProfiles.h"
+#include "UiArtProfileWindow.h"
 #include "UiArtChallenges.h"
 #include "UiArtChapters.h"
 #include "UiArtScreens.h"
@@ -151,7 +155,9 @@ int main(int argc, char** argv) {
         !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1], std::filesystem::path(argv[2]) / ".." / "achievements" / "achi.yaml") || !UiArt::WriteCardMenuPictures(argv[1]) ||
         !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
         !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1]) ||
-        !UiArt::WriteGameLobbyPictures(argv[1])) {
+        !UiArt::WriteGameLobbyPictures(argv[1]) ||
+        !UiArt::WriteFriendPanelPictures(argv[1]) ||
+        !UiArt::WriteProfileWindowPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;
     }

@@ -1,0 +1,76 @@
+// The online profile window of another user: its settings in the current
+// language and the operation that shows it over whatever runs.
+#include "VURNGame.h"
+
+#include "BraskConsoleLog.h"
+#include "QORFriendList.h"
+#include "QORUIWindowScene.h"
+#include "VURNAvatar.h"
+#include "VURNFriendSessionsWindow.h"
+#include "VURNProfileWindow.h"
+
+namespace VURN {
+
+namespace {
+
+constexpr float kProfileWidth = 1500;
+constexpr float kProfileHeight = 1300;
+
+} // namespace
+
+void Game::InitProfileDetailSettings() {
+    Brask::Ptr<QOR::StringManager> common = GetCommonTexts();
+    auto text = [&common](const char* key) { return common ? common->Msg(key) : Brask::String(); };
+    QOR::UIOnlineProfileWindow::Settings& settings = profileWindowSettings;
+    settings.addFriendText = text("onlineprof_add_friend");
+    settings.removeFriendText = text("onlineprof_remove_friend");
+    settings.ignoreText = text("onlineprof_ignore");
+    settings.unignoreText = text("onlineprof_unignore");
+    settings.detailsText = text("onlineprof_details");
+    settings.friendsText = text("onlineprof_friends");
+    settings.loadingText = text("onlineprof_loading");
+    // The game draws no frame over the last achievement's picture.
+    settings.achievementFrameImage = "";
+    settings.commonTexts = common;
+    settings.achievementTexts = GetStringManager("achievementsStrings");
+    settings.avatarMaker = fastdelegate::MakeDelegate(this, &Game::ProfileGenerateUserAvatar);
+    settings.appIconMaker = friendList ? fastdelegate::MakeDelegate(friendList.get(), &QOR::FriendList::CreateAppIcon)
+                                       : QOR::UIOnlineProfileWindow::AppIconMaker();
+}
+
+Brask::Ptr<QOR::Component> Game::ProfileGenerateUserAvatar(Brask::OnlineAccount* account) {
+    Brask::Ptr<Avatar> avatar(new Avatar());
+    avatar->SetSize(Avatar::kSmallWidth, Avatar::kSmallHeight);
+    if (account)
+        avatar->LoadFromOnlineAccount(account, Brask::SessionId());
+    return Brask::Ptr<QOR::Component>(avatar.get());
+}
+
+void Game::ShowProfileWindow(int userId) {
+    // Filled when the friend panel is made; a window opened before that
+    // (or after a new panel) takes the texts and makers as they stand now.
+    if (!profileWindowSettings.commonTexts || !profileWindowSettings.appIconMaker)
+        InitProfileDetailSettings();
+    Brask::Ptr<VURNProfileWindow> window(new VURNProfileWindow(userId, profileWindowSettings));
+    window->SetName("profileWindow");
+    window->CreateComponents();
+    window->removeOnClose = true;
+    window->SetSize(kProfileWidth, kProfileHeight);
+    window->SetUnmovableAndCentered();
+    window->SetBackdrop(100, 100, 100, 100, true);
+    window->closeOnTap = true;
+    window->InitProfile();
+    AddScene(new QOR::UIWindowScene(window.get(), false));
+}
+
+void Game::ShowFriendSessionsWindow(int userId, float width, float height) {
+    Brask::Ptr<FriendSessionsWindow> window(new FriendSessionsWindow(userId));
+    window->SetName("friendSessionsWindow");
+    window->removeOnClose = true;
+    window->SetUnmovableAndCentered();
+    window->SetBackdrop(20, 20, 20, 50, true);
+    window->SetSize(width, height);
+    AddScene(new QOR::UIWindowScene(window.get(), false));
+}
+
+} // namespace VURN
