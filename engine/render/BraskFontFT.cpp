@@ -45,10 +45,18 @@ float lanczos(float d, int a) {
 
 } // namespace
 
-FontFT::FontFTInternal::FontFTInternal(const char* filePath, int size, int offset, bool distanceField)
+FontFT::FontFTInternal::FontFTInternal(const char* filePath, int size, int offset, bool distanceField, bool openNow)
     : path(filePath ? filePath : ""), pixelSize(size), yOffset(offset), sdf(distanceField) {
-    if (CreateFTFaceFromFile(filePath) != 0 || !face)
-        return;
+    if (openNow)
+        Open();
+}
+
+bool FontFT::FontFTInternal::Open() {
+    if (opened)
+        return face != nullptr;
+    opened = true;
+    if (CreateFTFaceFromFile(path.isEmpty() ? nullptr : path.c_str()) != 0 || !face)
+        return false;
     hasKerning = FT_HAS_KERNING(face);
     FT_ULong length = 0;
     const bool colour = FT_Load_Sfnt_Table(face, FT_MAKE_TAG('C', 'B', 'D', 'T'), 0, nullptr, &length) == 0 && length > 0;
@@ -67,6 +75,7 @@ FontFT::FontFTInternal::FontFTInternal(const char* filePath, int size, int offse
     } else {
         FT_Set_Pixel_Sizes(face, 0, (FT_UInt)pixelSize);
     }
+    return true;
 }
 
 FontFT::FontFTInternal::~FontFTInternal() {
@@ -93,12 +102,12 @@ int FontFT::FontFTInternal::CreateFTFaceFromFile(const char* filePath) {
     return error;
 }
 
-bool FontFT::FontFTInternal::HasCodePoint(int codePoint) const {
-    return face && FT_Get_Char_Index(face, (FT_ULong)codePoint) != 0;
+bool FontFT::FontFTInternal::HasCodePoint(int codePoint) {
+    return Open() && FT_Get_Char_Index(face, (FT_ULong)codePoint) != 0;
 }
 
 bool FontFT::FontFTInternal::LoadGlyph(MultiAtlas* atlas, int codePoint, Glyph& glyph) {
-    if (!face)
+    if (!Open())
         return false;
     const FT_UInt index = FT_Get_Char_Index(face, (FT_ULong)codePoint);
     if (index == 0 || FT_Load_Glyph(face, index, loadFlags) != 0)
@@ -452,8 +461,10 @@ void FontFT::takeMetricsFromFirst() {
     sdf = file.sdf;
 }
 
+// Only the first file gives the metrics; a later one (a fallback for other
+// scripts, often megabytes) is opened when a glyph first falls through to it.
 void FontFT::AddFont(const char* path, int pixelSize, int yOffset, bool distanceField) {
-    files.push_back(std::make_unique<FontFTInternal>(path, pixelSize, yOffset, distanceField));
+    files.push_back(std::make_unique<FontFTInternal>(path, pixelSize, yOffset, distanceField, files.empty()));
     takeMetricsFromFirst();
 }
 
@@ -471,7 +482,8 @@ bool FontFT::LoadGlyph(int codePoint, Glyph& glyph) {
 
 int FontFT::GetKerning(int first, int second) const {
     for (const auto& file : files) {
-        if (!file->hasKerning || !file->HasCodePoint(first))
+        // Asked first, so a file not yet opened knows whether it kerns.
+        if (!file->HasCodePoint(first) || !file->hasKerning)
             continue;
         const FT_UInt right = FT_Get_Char_Index(file->face, (FT_ULong)second);
         if (right == 0)

@@ -19,7 +19,9 @@ class FontFT : public FontSimple {
 public:
     class FontFTInternal {
     public:
-        FontFTInternal(const char* path, int pixelSize, int yOffset, bool sdf);
+        // A file opened later (openNow false) reads and parses nothing until
+        // a glyph or a code point is first asked of it.
+        FontFTInternal(const char* path, int pixelSize, int yOffset, bool sdf, bool openNow = true);
         ~FontFTInternal();
         FontFTInternal(const FontFTInternal&) = delete;
         FontFTInternal& operator=(const FontFTInternal&) = delete;
@@ -28,7 +30,10 @@ public:
         // file is empty or unreadable, else FreeType's error (0 on success).
         int CreateFTFaceFromFile(const char* path);
         bool LoadGlyph(MultiAtlas* atlas, int codePoint, Glyph& glyph);
-        bool HasCodePoint(int codePoint) const;
+        bool HasCodePoint(int codePoint);
+        // Opens the face on first use; whether it is usable.
+        bool Open();
+        bool IsOpened() const { return opened; }
 
         // The coverage of a rendered bitmap, one byte a pixel in packed rows
         // of `width`, read through its pitch (negative for bottom-up rows)
@@ -70,6 +75,7 @@ public:
                            int& height, int& xOffset, int& yOffset) const;
 
         std::vector<unsigned char> fileData; // lives as long as the face
+        bool opened = false;
     };
 
     explicit FontFT(MultiAtlas* atlas) : atlas(atlas) {}

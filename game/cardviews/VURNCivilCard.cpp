@@ -618,9 +618,7 @@ void CivilCard::AddAll() {
         title->SetSize(titleWidth, 83);
         title->RemoveFromParent();
         AddToFront(title.get(), x, y);
-        titleLeft = x;
-        titleFullWidth = titleWidth;
-        titleStep = small ? 32 : 28;
+        titlePlace = {x, y, titleWidth, 83, small ? 32 : 28, y};
         PlaceTitleInSight();
     }
     // 6. Big symbol.
@@ -632,8 +630,8 @@ void CivilCard::AddAll() {
 }
 
 void CivilCard::PlaceTitleInSight() {
-    if (title && titleFullWidth > 0)
-        FitTitle(*title, titleLeft, titleFullWidth, titleStep);
+    if (title && titlePlace.width > 0)
+        FitTitle(*title, titlePlace);
 }
 
 void CivilCard::placeTextAndCosts() {

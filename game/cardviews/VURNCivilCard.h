@@ -162,8 +162,7 @@ private:
     Brask::Ptr<QOR::Area> pictureArea;
     Brask::Ptr<Label> title;
     // Where the look put the title, for a hand that covers part of the card.
-    float titleLeft = 0, titleFullWidth = 0;
-    int titleStep = 0;
+    TitlePlace titlePlace;
     Brask::Ptr<Label> text;
     Brask::Ptr<QOR::Area> textBlur;
     bool fullSizeWanted = false;

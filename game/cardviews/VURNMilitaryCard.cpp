@@ -471,14 +471,15 @@ void MilitaryCard::placeTitle() {
         AddToFront(title.get(), W / 2, 462 * k);
     }
     title->SetTextAutoresizing(true);
-    titleFullWidth = title->GetWidth();
-    titleStep = int((small ? 70 : 60) * k);
+    const float width = title->GetWidth();
+    titlePlace = {W / 2 - width / 2, title->GetY(), width, title->GetHeight(), int((small ? 70 : 60) * k),
+                  pieces.topFrame ? pieces.topFrame->GetHeight() + 8 : 0};
     PlaceTitleInSight();
 }
 
 void MilitaryCard::PlaceTitleInSight() {
-    if (title && titleFullWidth > 0)
-        FitTitle(*title, GetWidth() / 2 - titleFullWidth / 2, titleFullWidth, titleStep);
+    if (title && titlePlace.width > 0)
+        FitTitle(*title, titlePlace);
 }
 
 void MilitaryCard::placeStrengths() {

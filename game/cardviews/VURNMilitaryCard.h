@@ -172,8 +172,7 @@ private:
     bool small = true;
     Brask::Ptr<QOR::BMLabel> title;
     // The look's title width and step, for a hand that covers part of the card.
-    float titleFullWidth = 0;
-    int titleStep = 0;
+    TitlePlace titlePlace;
     Brask::Ptr<Label> text;
     Brask::String extraText;
     Pieces pieces;

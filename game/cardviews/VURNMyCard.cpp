@@ -10,6 +10,7 @@
 #include "QORPlayerHand.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VURN {
 
@@ -205,23 +206,53 @@ void MyCard::SetUncoveredWidth(float width) {
     PlaceTitleInSight();
 }
 
-void MyCard::FitTitle(QOR::BMLabel& title, float left, float width, int step) {
+namespace {
+
+float LineHeight(QOR::BMLabel& label) { return label.GetTextHeight() / float(std::max(1, label.GetLinesCount())); }
+
+} // namespace
+
+void MyCard::FitTitle(QOR::BMLabel& title, const TitlePlace& place) {
     constexpr float kMargin = 8;
+    // A line this much smaller than the upright title's is no longer read.
+    constexpr float kReadableShare = 0.6f;
     // Out of a hand (played, revealed, shown big) nothing covers the card.
     if (!GetParent() || !GetParent()->Is(QOR::PlayerHand::CLASS_NAME))
         uncoveredWidth = 0;
-    float fitted = width;
-    if (uncoveredWidth > 0 && uncoveredWidth - kMargin < left + width) {
-        // Covered: from the card's own margin to just short of the next card.
-        left = std::min(left, kMargin);
-        fitted = std::clamp(uncoveredWidth - left - kMargin, 1.0f, width);
-    }
     const CIwFVec2 pivot = title.GetPivot();
-    title.SetHAlign(fitted < width ? Brask::TextStyle::H_LEFT : Brask::TextStyle::H_CENTER);
-    title.SetFontSize2Scale(step);
-    title.SetSize(fitted, title.GetHeight());
-    title.SetPosition(left + fitted * pivot.x, title.GetY());
-    title.ResizeTextToFitBMLabel();
+    auto write = [&](float left, float width, Brask::TextStyle::HorizontalAlign align) {
+        title.SetAngle(0);
+        title.SetHAlign(align);
+        title.SetFontSize2Scale(place.step);
+        title.SetSize(width, place.height);
+        title.SetPosition(left + width * pivot.x, place.y);
+        title.ResizeTextToFitBMLabel();
+    };
+    write(place.left, place.width, Brask::TextStyle::H_CENTER);
+    if (uncoveredWidth <= 0 || uncoveredWidth - kMargin >= place.left + place.width)
+        return;
+    const float upright = LineHeight(title);
+    // Covered: from the card's own margin to just short of the next card.
+    const float left = std::min(place.left, kMargin);
+    const float fitted = std::clamp(uncoveredWidth - left - kMargin, 1.0f, place.width);
+    write(left, fitted, Brask::TextStyle::H_LEFT);
+    const float length = std::min(place.width, GetHeight() - kMargin - place.spineTop);
+    if (LineHeight(title) >= kReadableShare * upright || length <= fitted)
+        return;
+    // Turned a quarter to read down the strip like a book's spine, from
+    // the spine's top; turned about its pivot, so the pivot's place sets
+    // the box.
+    title.SetHAlign(Brask::TextStyle::H_CENTER);
+    title.SetFontSize2Scale(place.step);
+    title.SetSize(length, fitted);
+    title.SetAngle(-float(M_PI) / 2);
+    title.SetPosition(left + fitted * (1 - pivot.y), place.spineTop + length * pivot.x);
+    // The largest step whose lines fit the turned box.
+    for (int step = place.step; step > 1; --step) {
+        title.SetFontSize2Scale(step);
+        if (title.GetTextWidth() <= length && title.GetTextHeight() <= fitted)
+            break;
+    }
 }
 
 } // namespace VURN

@@ -122,10 +122,18 @@ public:
 
 protected:
     void PlaceToken(QOR::Token* token, int index, float top, float rowStep);
-    // The title as the look placed it (left edge, width and font step), or
-    // in the uncovered part when that is narrower: left-aligned from the
-    // card's margin, wrapped or at a smaller step until it fits.
-    void FitTitle(QOR::BMLabel& title, float left, float width, int step);
+    // Where the look writes the title upright; `spineTop` is the highest
+    // point of the card from which a turned title may run down.
+    struct TitlePlace {
+        float left = 0, y = 0, width = 0, height = 0;
+        int step = 0;
+        float spineTop = 0;
+    };
+    // The title as the look placed it, or in the uncovered part when that
+    // is narrower: left-aligned from the card's margin, wrapped or at a
+    // smaller step until it fits; a strip too narrow for a readable line
+    // gets the title turned to read down along it.
+    void FitTitle(QOR::BMLabel& title, const TitlePlace& place);
     // The look's own title placement runs again with the uncovered width.
     virtual void PlaceTitleInSight() {}
 

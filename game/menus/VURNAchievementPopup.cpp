@@ -4,6 +4,7 @@
 #include "BraskVirtualScreen.h"
 #include "QORAchievement.h"
 #include "QORGame.h"
+#include "VURNAchievementsScene.h"
 
 namespace VURN {
 
@@ -20,7 +21,12 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
     const float height = side + InchGap();
     SetSize(kWidth, height);
     SetPivot(0.5f, 0.5f);
-    SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f, height * 0.5f + 5);
+    // Over the achievements list its top hangs under the list's header,
+    // where it would cover the title.
+    const AchievementsScene* list = AchievementsScene::Find();
+    const float overList = list ? list->PopupCentreY(height) : -1;
+    SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f,
+                overList >= 0 ? overList : height * 0.5f + 5);
 
     AchievementCardLook look;
     look.width = kWidth;

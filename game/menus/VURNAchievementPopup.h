@@ -1,7 +1,8 @@
 #pragma once
 // The announcement of one completed achievement: its plate (picture,
 // title, points and the text after completion), hanging 5 units below the
-// top edge, centred, built whole in the constructor.
+// top edge, centred (over the list, under its header, while the
+// achievements list is open), built whole in the constructor.
 #include "QORArea.h"
 #include "VURNAchievementCard.h"
 

@@ -95,8 +95,10 @@ void AchievementsScene::Show() {
     LoadAtlases();
     if (closeButton)
         static_cast<Button*>(closeButton.get())->SetNormal();
+    opening = true;
     if (game)
         game->AchievementDone("first_achievements");
+    opening = false;
     QOR::AchievementsScene::Show();
     if (background) {
         background->SetBgType(QOR::Area::BgColor);
@@ -132,6 +134,14 @@ bool AchievementsScene::ProcessGesture(Brask::GestureAccepter* accepter, const B
         if (Sounds* sounds = Sounds::GetInstance())
             sounds->Click();
     return QOR::AchievementsScene::ProcessGesture(accepter, event);
+}
+
+float AchievementsScene::PopupCentreY(float popupHeight) const {
+    QOR::Component* top = GetHeader();
+    if ((!IsShown() && !opening) || !top)
+        return -1;
+    const float bottom = top->GetWorldPosCenter2(CIwFVec2(0, top->GetHeight())).y;
+    return bottom + listTop + popupHeight * U() / 2;
 }
 
 Brask::Ptr<QOR::Component> AchievementsScene::CreateHeader() {

@@ -30,9 +30,15 @@ public:
     Brask::Ptr<QOR::AchievementsAdapter> CreateAchievementsAdapter() override;
 
     const Brask::String& GetTotalText() const { return totalText; }
+    // While the list is open or opening, the world y at which a popup of
+    // the given height centres so that it hangs over the list, under the
+    // header and its title; negative otherwise.
+    float PopupCentreY(float popupHeight) const;
 
 private:
     Brask::String totalText;
+    // Set while the opening completes its achievement, before the list is shown.
+    bool opening = false;
 };
 
 } // namespace VURN

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace VURN {
 
@@ -185,6 +186,10 @@ void GraphStatsCanvasLeaders::DrawGraph() {
         wonderIconTextures.assign(size_t(playerCount), {});
     }
     SetBeginLeftBottom(false);
+    // The portraits stand before the names are written, so the names can
+    // keep clear of them.
+    if (canvasChanged)
+        LayOutLeaders();
     DrawGovernmentGraph();
     SetBeginLeftBottom(true);
     DrawAges();
@@ -220,6 +225,53 @@ void GraphStatsCanvasLeaders::DrawGovernmentGraph() {
     }
 }
 
+// A portrait in the middle of a lane stands over the lower half where the
+// names are written: a name moves sideways, as little as it can, to a
+// place clear of the seat's portraits, inside its bar when one is free.
+float GraphStatsCanvasLeaders::ClearOfPortraits(int seat, const RectData& bar, float halfWidth, float top,
+                                                float bottom) const {
+    constexpr float kGap = 4;
+    std::vector<std::pair<float, float>> spans;
+    auto found = leaders.find(seat);
+    if (found != leaders.end())
+        for (const LeaderInfo& leader : found->second) {
+            const AvatarGraph* a = leader.avatar.get();
+            if (!a || !a->IsVisible())
+                continue;
+            // The whole portrait: its frame and the colour ribbon under it.
+            const float left = a->GetX() - a->GetPivot().x * a->GetScaledWidth();
+            const float y = a->GetY() - a->GetPivot().y * a->GetScaledHeight();
+            if (y < bottom && y + a->GetScaledHeight() > top)
+                spans.emplace_back(left - kGap, left + a->GetScaledWidth() + kGap);
+        }
+    const float centre = bar.x + bar.width / 2;
+    auto clear = [&](float x) {
+        for (const auto& [from, to] : spans)
+            if (x + halfWidth > from && x - halfWidth < to)
+                return false;
+        return true;
+    };
+    if (clear(centre))
+        return centre;
+    // Never into the final scoring column, where white reads badly.
+    const float playRight = canvasWidth / float(std::max(1, roundsWithFinalization)) * float(roundCount);
+    const float lowest = std::max(halfWidth, bar.x + halfWidth);
+    const float highest = std::min(playRight - halfWidth, bar.x + bar.width - halfWidth);
+    float best = centre, bestCost = std::numeric_limits<float>::max();
+    for (const auto& [from, to] : spans)
+        for (float x : {from - halfWidth, to + halfWidth}) {
+            if (!clear(x) || x < halfWidth || x > playRight - halfWidth)
+                continue;
+            // Leaving the bar costs more than any move inside it.
+            const float cost = std::abs(x - centre) + (x < lowest || x > highest ? canvasWidth : 0);
+            if (cost < bestCost) {
+                best = x;
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
 void GraphStatsCanvasLeaders::DrawGovernmentNames(int seat) {
     const std::vector<GovernmentInfo>& periods = governments[seat];
     const std::vector<RectData>& bars = governmentRects[size_t(seat)];
@@ -229,6 +281,7 @@ void GraphStatsCanvasLeaders::DrawGovernmentNames(int seat) {
     const float toLocal = unitX > 0 && std::isfinite(unitX) ? 1.0f / unitX : 1.0f;
     float previousRight = float(INT_MIN);
     bool previousLifted = false;
+    const float s = fontRatio * 30;
     for (size_t k = 0; k < bars.size() && k < periods.size(); ++k) {
         const RectData& bar = bars[k];
         const GovernmentInfo& g = periods[k];
@@ -236,9 +289,10 @@ void GraphStatsCanvasLeaders::DrawGovernmentNames(int seat) {
         nvgFontFace(vectorContext, fontFace.c_str());
         nvgTextAlign(vectorContext, NVG_ALIGN_CENTER | NVG_ALIGN_MIDDLE);
         nvgFillColor(vectorContext, nvgRGBA(255, 255, 255, uint8_t(GetAgeColor(g.age).a * 255.0f)));
-        const float s = fontRatio * 30;
-        const float cx = bar.x + bar.width / 2, cy = bar.y + bar.height * 0.75f;
-        const float halfWidth = GetTextHalfWidth(cx, cy, g.name.c_str(), s) * toLocal;
+        const float cy = bar.y + bar.height * 0.75f;
+        const float halfWidth = GetTextHalfWidth(bar.x + bar.width / 2, cy, g.name.c_str(), s) * toLocal;
+        // Both rows a name may take (its own and the lifted one).
+        const float cx = ClearOfPortraits(seat, bar, halfWidth, cy - s * 1.5f, cy + s * 0.5f);
         const bool lifted = cx - halfWidth < previousRight && !previousLifted;
         DrawTextString(cx, lifted ? cy - s : cy, g.name.c_str(), s);
         previousRight = cx + halfWidth;
@@ -258,42 +312,43 @@ float GraphStatsCanvasLeaders::AvatarScale(const AvatarGraph& avatar) const {
     return std::min(scale, maxAvatarScale);
 }
 
-void GraphStatsCanvasLeaders::DrawLeadersGraph() {
+void GraphStatsCanvasLeaders::LayOutLeaders() {
     const float u = turnWidth, h = laneHeight;
     const int P = playerCount;
-    if (canvasChanged) {
-        ResetLeaderAvatars();
-        const float barHeight = h * leaderBarRatio, half = barHeight / 2;
-        const float side = defaultCanvasHeight / float(std::max(1, P));
-        for (int p : SeatsToDraw()) {
-            std::vector<RectData>& bars = leaderRects[size_t(p)];
-            for (const LeaderInfo& leader : leaders[p]) {
-                const float cx = u * float(p + P * leader.round) + u / 2;
-                const float y = h * float(p) + h / 2 - half;
-                float s = maxAvatarScale;
-                if (AvatarGraph* a = leader.avatar.get()) {
-                    a->SetSize(side, side);
-                    s = AvatarScale(*a);
-                    a->SetScaleXY(s, s);
-                    a->SetPosition(cx - s * avatarRelativePos.x - s * avatarRelativeSize.x / 2,
-                                   half + y - s * avatarRelativePos.y - s * avatarRelativeSize.y / 2);
-                    KeepInsideVertically(*a);
-                    a->SetAvatarColor(GetPlayerColorByIdx(p));
-                    a->SetVisible(true);
-                }
-                // The previous bar stops at this portrait's left edge; one
-                // that would end before it starts (two leaders in one
-                // round) draws nothing.
-                const float edge = cx - s * avatarRelativeSize.x / 2;
-                if (!bars.empty() && bars.back().x + bars.back().width > edge)
-                    bars.back().width = edge - bars.back().x;
-                if (!bars.empty())
-                    bars.back().width = std::max(0.0f, bars.back().width);
-                const float end = u * float(leader.endTurn + P * leader.endRound);
-                bars.push_back({cx, y, std::max(0.0f, end - cx), barHeight, 255});
+    ResetLeaderAvatars();
+    const float barHeight = h * leaderBarRatio, half = barHeight / 2;
+    const float side = defaultCanvasHeight / float(std::max(1, P));
+    for (int p : SeatsToDraw()) {
+        std::vector<RectData>& bars = leaderRects[size_t(p)];
+        for (const LeaderInfo& leader : leaders[p]) {
+            const float cx = u * float(p + P * leader.round) + u / 2;
+            const float y = h * float(p) + h / 2 - half;
+            float s = maxAvatarScale;
+            if (AvatarGraph* a = leader.avatar.get()) {
+                a->SetSize(side, side);
+                s = AvatarScale(*a);
+                a->SetScaleXY(s, s);
+                a->SetPosition(cx - s * avatarRelativePos.x - s * avatarRelativeSize.x / 2,
+                               half + y - s * avatarRelativePos.y - s * avatarRelativeSize.y / 2);
+                KeepInsideVertically(*a);
+                a->SetAvatarColor(GetPlayerColorByIdx(p));
+                a->SetVisible(true);
             }
+            // The previous bar stops at this portrait's left edge; one
+            // that would end before it starts (two leaders in one
+            // round) draws nothing.
+            const float edge = cx - s * avatarRelativeSize.x / 2;
+            if (!bars.empty() && bars.back().x + bars.back().width > edge)
+                bars.back().width = edge - bars.back().x;
+            if (!bars.empty())
+                bars.back().width = std::max(0.0f, bars.back().width);
+            const float end = u * float(leader.endTurn + P * leader.endRound);
+            bars.push_back({cx, y, std::max(0.0f, end - cx), barHeight, 255});
         }
     }
+}
+
+void GraphStatsCanvasLeaders::DrawLeadersGraph() {
     EnableScissorRect(0, 0, canvasWidth / float(std::max(1, roundsWithFinalization)) * float(roundCount),
                       canvasHeight);
     for (int p : SeatsToDraw()) {

@@ -75,6 +75,11 @@ protected:
     void KeepInsideVertically(AvatarGraph& avatar) const;
     // The government labels with every second overlapping one lifted.
     void DrawGovernmentNames(int seat);
+    // Places the portraits and the leader bars.
+    void LayOutLeaders();
+    // The centre for a name of the given half width in the bar, clear of
+    // the seat's portraits that reach into the rows top to bottom.
+    float ClearOfPortraits(int seat, const RectData& bar, float halfWidth, float top, float bottom) const;
     // The players to draw that are seats of the series.
     std::vector<int> SeatsToDraw() const;
 

@@ -260,6 +260,25 @@ TEST_F(FontTest, OutlineFontFilesAreSearchedInOrderAndTheFirstSetsTheMetrics) {
     EXPECT_EQ(space->yOffset, 7); // the file's offset applies to empty glyphs too
 }
 
+// A later file is a fallback for other scripts, often megabytes: it is not
+// read while the files before it answer, and then changes nothing of their
+// glyphs or kerning; the first glyph that falls through opens it.
+TEST_F(FontTest, AFallbackFileOpensOnlyWhenAGlyphFallsThroughToIt) {
+    FontFT* alone = outlineFont(false)->AddFont(kSans, 30, 0)->GetFont();
+    ResFontFT* resource = outlineFont(false)->AddFont(kSans, 30, 0);
+    resource->AddFont("rom://fonts/dejavusansmono.ttf", 30, 0);
+    FontFT* font = resource->GetFont();
+    ASSERT_EQ(font->GetFiles().size(), 2u);
+    EXPECT_TRUE(font->GetFiles()[0]->IsOpened());
+    const Glyph* a = font->GetGlyph('a');
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->xAdvance, alone->GetGlyph('a')->xAdvance);
+    EXPECT_EQ(font->GetKerning('A', 'V'), alone->GetKerning('A', 'V'));
+    EXPECT_FALSE(font->GetFiles()[1]->IsOpened());
+    EXPECT_EQ(font->GetGlyph(0x10FFFD), nullptr); // no file has it
+    EXPECT_TRUE(font->GetFiles()[1]->IsOpened());
+}
+
 TEST_F(FontTest, DistanceFieldGlyphsGrowByAMarginAndFallFromInsideToOutside) {
     FontFT* plain = outlineFont(false)->AddFont(kSans, 64, 0)->GetFont();
     FontFT* field = outlineFont(true)->AddFont(kSans, 64, 0)->GetFont();

@@ -49,15 +49,19 @@ TEST_F(ScreenPixels, TheFirstTabShowsACompletedAndAnOpenAchievement) {
     Get("win_game_modes")->AchieveObjective(Brask::String("digital"));
     VURN::AchievementsScene* screen = OpenScreen();
     ASSERT_TRUE(screen);
-    // The popup of the first opening hangs over the header.
+    // The popup of the first opening hangs over the list; the header's
+    // title stays in sight above it.
     Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/achievements_popup.png", kWidth, kHeight, true);
     QOR::Component* popup = game->GetPopupScene()->GetCurrentPopup();
     ASSERT_TRUE(popup);
     const CIwFVec2 centre = popup->GetWorldPosOfCenter2();
-    EXPECT_LT(centre.y, 440) << "below the top edge, over the header";
+    EXPECT_GT(centre.y, 440 * game->GetUIScaling()) << "under the header, over the list";
     const Pixel strip = At(centre.x, centre.y + 40);
     EXPECT_GT(strip[0], strip[2] + 15) << "the popup's brown strip";
+    // Beside the title, where the popup's strip used to lie, the header's light window.
+    const Pixel title = At(centre.x - 500 * game->GetUIScaling(), 100 * game->GetUIScaling());
+    EXPECT_GT(Sum(title), 450) << "the header's window beside the title, not the popup";
     Frames(70, 100); // the popup's five seconds
     ASSERT_EQ(0, screen->GetCurrentTab());
     ASSERT_EQ(2, screen->GetList()->GetAdapter()->GetCount());

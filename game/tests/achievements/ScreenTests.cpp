@@ -40,6 +40,11 @@ TEST_F(Screen, TheFirstOpeningCompletesItsAchievementAndAnnouncesItOverTheList) 
     ASSERT_TRUE(popups->GetCurrentPopup());
     EXPECT_TRUE(popups->GetCurrentPopup()->Is(VURN::AchievementPopup::CLASS_NAME));
     EXPECT_GT(game->GetSceneId(popups), game->GetSceneId(screen)) << "the popup is drawn over the list";
+    // Grown to its full height it hangs over the list, below the header and its title.
+    QOR::Component* popup = popups->GetCurrentPopup();
+    const float popupTop = popup->GetWorldPosOfCenter2().y - popup->GetHeight() * game->GetUIScaling() / 2;
+    QOR::Component* header = screen->GetHeader();
+    EXPECT_GE(popupTop, header->GetWorldPosCenter2(CIwFVec2(0, header->GetHeight())).y);
 
     // Categories in the order of the definitions; the invisible one is not listed.
     EXPECT_EQ(TabCategories(*screen), (std::vector<std::string>{"firsts", "devotion", "feats", "history"}));

@@ -162,6 +162,52 @@ TEST_F(LeadersCanvas, EveryPortraitStaysInsideTheTimeline) {
         }
 }
 
+// A portrait of a middle lane stands over the lower half where the
+// government names are written: each name is written clear of every
+// portrait of its lane, for a government that starts with the leader, one
+// that starts a turn later and a short one under the portrait.
+TEST_F(LeadersCanvas, GovernmentNamesKeepClearOfTheLanesPortraits) {
+    struct Case {
+        int seats, seat, leaderRound, governmentRound, governmentEnd;
+    } cases[] = {{4, 1, 2, 2, 3}, {4, 2, 3, 3, 6}, {3, 1, 1, 1, 2}, {4, 1, 2, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seats) + " seats, lane " + std::to_string(c.seat));
+        Seat(std::vector<Brask::Color>(size_t(c.seats), Brask::COLOR_GREEN));
+        auto stats = Series(c.seats, 7);
+        auto& seat = *stats->players[size_t(c.seat)];
+        seat.AddGovernment(0, MadeCard("DESPOTISM", 0));
+        seat.AddGovernment(c.governmentRound, MadeCard("CONSTITUTIONAL_MONARCHY", 2));
+        seat.AddGovernment(c.governmentEnd, MadeCard("REPUBLIC", 2));
+        seat.AddLeader(c.leaderRound, c.seat, MadeCard("HOMER", 0));
+        Leaders canvas(stats);
+        NVGcontext* vg = canvas.GetContext();
+        ASSERT_GE(VURN::Nanovg::CreateFont(vg, "merriweather-bold", "rom://fonts/dejavuserif-bold.ttf"), 0);
+        std::vector<int> drawn;
+        for (int p = 0; p < c.seats; ++p)
+            drawn.push_back(p);
+        const auto calls = Draw(canvas, 1500, 700, drawn);
+        const auto& avatar = *canvas.GetAvatars().at(0);
+        ASSERT_TRUE(avatar.IsVisible());
+        // The portrait with its frame and colour ribbon.
+        const float left = avatar.GetX(), right = left + avatar.GetScaledWidth();
+        const float top = avatar.GetY(), bottom = top + avatar.GetScaledHeight();
+        int names = 0;
+        for (const auto& call : calls) {
+            if (call.kind != NVGrecordedCall::Text || call.y < top || call.y > bottom)
+                continue;
+            nvgFontFace(vg, call.font.c_str());
+            nvgFontSize(vg, call.fontSize);
+            nvgTextAlign(vg, call.align);
+            const float half = nvgTextEndX(vg, call.x, call.y, call.text.c_str(), nullptr) - call.x;
+            ++names;
+            EXPECT_TRUE(call.x + half <= left || call.x - half >= right)
+                << call.text << " spans " << call.x - half << " to " << call.x + half << ", the portrait " << left
+                << " to " << right;
+        }
+        EXPECT_GE(names, 2);
+    }
+}
+
 TEST_F(LeadersCanvas, WondersOfOneRoundStandSideBySide) {
     auto stats = TwoSeats(5);
     auto& seat = *stats->players[0];

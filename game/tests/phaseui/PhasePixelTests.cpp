@@ -10,6 +10,8 @@
 #include "VURNMilitaryCard.h"
 #include "images/GLOffscreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -84,7 +86,8 @@ TEST_F(PhasePixels, DiscardShowsACheckMarkOnEveryMilitaryCard) {
 
 // Full hands lay each card over the right part of the one before: every
 // title is written in the part of its card left in sight, left of the
-// next card's edge, and still stands at least a few pixels high.
+// next card's edge, on the screen, in lines at least 9 pixels high (turned
+// along the strip when the strip is too narrow for such lines).
 TEST_F(PhasePixels, HandCardTitlesLieInThePartOfTheirCardsInSight) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     world->Enter(PA::Actions, 1);
@@ -122,14 +125,24 @@ TEST_F(PhasePixels, HandCardTitlesLieInThePartOfTheirCardsInSight) {
             SCOPED_TRACE(card.GetIdentifier().c_str());
             QOR::BMLabel* title = titleOf(card);
             ASSERT_NE(title, nullptr);
-            const float w = title->GetWidth(), tw = title->GetTextWidth();
+            // The text's box on screen, whichever way the title is turned.
+            const float w = title->GetWidth(), tw = title->GetTextWidth(), th = title->GetTextHeight();
             const float from = title->GetHAlign() == Brask::TextStyle::H_LEFT ? 0 : (w - tw) / 2;
-            const float right = title->GetWorldPosCenter2(CIwFVec2(from + tw, 0)).x;
+            const float top = (title->GetHeight() - th) / 2;
+            float right = -1e9f, bottom = -1e9f;
+            for (const CIwFVec2& corner : {CIwFVec2(from, top), CIwFVec2(from + tw, top), CIwFVec2(from, top + th),
+                                           CIwFVec2(from + tw, top + th)}) {
+                right = std::max(right, title->GetWorldPosCenter2(corner).x);
+                bottom = std::max(bottom, title->GetWorldPosCenter2(corner).y);
+            }
             const float nextLeft = (*hand)[k + 1]->GetWorldPosCenter2(CIwFVec2(0, 0)).x;
             EXPECT_LE(right, nextLeft + kUnitsPerPixel) << "the title runs under the next card";
-            const float lineHeight = title->GetWorldPosCenter2(CIwFVec2(0, title->GetTextHeight())).y -
-                                     title->GetWorldPosCenter2(CIwFVec2(0, 0)).y;
-            EXPECT_GE(lineHeight, 4 * kUnitsPerPixel) << "too small to read";
+            EXPECT_LE(bottom, 1536) << "the title runs off the screen";
+            const CIwFVec2 lineFoot =
+                title->GetWorldPosCenter2(CIwFVec2(from, top + th / float(std::max(1, title->GetLinesCount()))));
+            const CIwFVec2 lineHead = title->GetWorldPosCenter2(CIwFVec2(from, top));
+            const float lineHeight = std::hypot(lineFoot.x - lineHead.x, lineFoot.y - lineHead.y);
+            EXPECT_GE(lineHeight, 9 * kUnitsPerPixel) << "too small to read";
         }
     // Played out of the hand and shown big, the card writes its title across
     // its whole width again.
