@@ -78,8 +78,9 @@ TEST_F(PauseOnlinePixels, ThreeOtherGamesAndTheLoadDialogOfOne) {
     EXPECT_GT(Count(*pause.GetSessionItem(), Blue), 100) << "the played game's card on the separator: your turn";
     QOR::LobbyList& list = *pause.GetRunningSessionsList();
     for (const auto& [index, view] : list.GetViews())
-        if (view->IsVisible() && view->GetHeight() > 0)
+        if (view->IsVisible() && view->GetHeight() > 0) {
             EXPECT_GT(Count(*view, Red), 30) << "the seats of the card of row " << index;
+        }
 
     ClickRow(y);
     VURN::LoadingSessionDialog* dialog = pause.GetLoadingSessionDialog();
