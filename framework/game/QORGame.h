@@ -132,7 +132,8 @@ public:
     virtual void CreateAndShowliveFullPopup(const Brask::String& login, const Brask::String& sessionName, bool autoStart);
     virtual void CreateAndShowLiveStartedPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId);
 
-    virtual void OnSessionLoadingFinished() {}
+    // The friends corner, disabled while a session loads, takes taps again.
+    virtual void OnSessionLoadingFinished();
     // ---- connection overlay ----
     // Puts the overlay on the stack when none is there (waiting as asked;
     // a session-load wait only on creation), then shows its indicator.

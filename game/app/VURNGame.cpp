@@ -18,6 +18,7 @@
 #include "BraskVirtualScreen.h"
 #include "QORAchievements.h"
 #include "QORChatCommunicationData.h"
+#include "QORFriendList.h"
 #include "QOREventSaver.h"
 #include "QORLanguageDownloader.h"
 #include "QORLobbyData.h"

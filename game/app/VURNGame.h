@@ -19,6 +19,7 @@
 namespace QOR {
 class Achievement;
 class FriendList;
+class FriendScene;
 class NetChatMessage;
 class OnlineSessionDescription;
 }
@@ -218,8 +219,8 @@ public:
     // Whether the autosave of a game type holds more than 50 events per
     // configured player; false without players or a readable configuration.
     bool IsGameInAdvancedState(int gameType) const;
-    // No friends panel exists offline: null.
-    QOR::FriendList* GetFriendList() const { return friendList; }
+    // Null until a screen with the friends corner first opens for a profile.
+    QOR::FriendList* GetFriendList() const { return friendList.get(); }
     // ---- profiles ----
     // The active profile when it is this game's kind of profile, else null.
     Brask::Ptr<Profile> GetActiveVURNProfile() const;
@@ -267,11 +268,10 @@ public:
     void SetMusicVolume(float volume, bool save) const;
     // With save, stores the option "sounds"; effects read it when they play.
     void SetSoundVolume(float volume, bool save) const;
-    // An information line of the in-game chat, stamped with the seconds of
-    // the event at the front of the session's queue (0 without one).
+    // An information line of the friends panel's game chat, stamped with
+    // the seconds of the event at the front of the session's queue, or the
+    // current UTC seconds when none is queued; nothing without a panel.
     void AddInfoTextToIngameChat(const Brask::String& text);
-    const std::vector<Brask::String>& GetIngameChatInfoLines() const { return chatInfoLines; }
-    const std::vector<int>& GetIngameChatInfoTimes() const { return chatInfoTimes; }
 
     // ---- popups and notices ----
     // A notice on the message-window frame in "#merri" at size 50.
@@ -377,7 +377,7 @@ private:
     int pendingTutorialChapter = 0;
 
     Brask::String lastCompletedChallenge;
-    QOR::FriendList* friendList = nullptr;
+    Brask::Ptr<QOR::FriendList> friendList;
     float uiScaling = 1.0f;
     Brask::Ptr<LoadingScene> loadingScene;
     bool loadingSceneMayHide = true;
@@ -390,9 +390,6 @@ private:
     int pushSessionId = -1;
     bool pushLaunchPending = false;
 
-
-    std::vector<Brask::String> chatInfoLines;
-    std::vector<int> chatInfoTimes;
     bool headless = false;
     bool firstLaunch = false;
     bool statsUploaderRecreateRequested = false;
@@ -454,8 +451,8 @@ public:
     bool IsIngameChatForwarding() const { return ingameChatForwarding; }
     void SetIngameChatForwarding(bool on) { ingameChatForwarding = on; }
     void ClearIngameChat();
-    // The panel whoever shows it owns; the game only points at it.
-    void SetFriendList(QOR::FriendList* panel) { friendList = panel; }
+    // Puts a panel of the caller's making in place of the game's own.
+    void SetFriendList(QOR::FriendList* panel);
 
     // ---- other players' online profiles (VURNGameProfileWindow.cpp) ----
     // The profile window's texts, tables and makers in the current language.
@@ -467,6 +464,8 @@ public:
     void ShowFriendSessionsWindow(int userId, float width, float height);
     // The avatar a profile window shows for an account (none: a blank one).
     Brask::Ptr<QOR::Component> ProfileGenerateUserAvatar(Brask::OnlineAccount* account);
+    // The friend panel's icon of an application; none without a panel.
+    Brask::Ptr<QOR::Area> ProfileAppIcon(Brask::QORApp app);
     QOR::UIOnlineProfileWindow::Settings profileWindowSettings;
 
 private:
@@ -475,6 +474,24 @@ private:
 
     void SignInCallback(const char* service, bool gameCenter);
     Brask::NetClientStatus lastNetStatus;
+
+    // ---- the friends corner (VURNGameFriends.cpp) ----
+public:
+    // The corner scene with the friends panel over the current screen,
+    // placed for the board (inGame) or for the menus; the panel is made on
+    // first use. Null when the corner is switched off, no profile is
+    // active, or the stack has a corner scene already.
+    QOR::FriendScene* AddFriendsScene(bool inGame);
+    // The corner scene on the stack, or null.
+    QOR::FriendScene* GetFriendScene();
+    // Drops the corner scene and the panel, so that the next
+    // AddFriendsScene builds them anew (after a graphics change).
+    void ResetFriendlist();
+    bool IsFriendListEnabled() const { return friendListEnabled; }
+    void SetFriendListEnabled(bool on) { friendListEnabled = on; }
+
+private:
+    bool friendListEnabled = true;
 };
 
 // The running game object when it is this game, else null.

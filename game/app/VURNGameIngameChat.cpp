@@ -11,8 +11,6 @@ void Game::AddChatEventToIngameChat(const Brask::Ptr<Brask::EventChatMessage>& m
 
 void Game::ClearIngameChat() {
     ingameChatMessages.clear();
-    chatInfoLines.clear();
-    chatInfoTimes.clear();
 }
 
 } // namespace VURN

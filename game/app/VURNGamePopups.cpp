@@ -3,10 +3,12 @@
 #include "VURNGame.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "BraskBaseEventManager.h"
 #include "QORAchievement.h"
 #include "QORAchievements.h"
+#include "QORFriendList.h"
 #include "VURNAchievementPopup.h"
 #include "VURNFontKeys.h"
 #include "VURNGameSession.h"
@@ -114,13 +116,15 @@ void Game::DebugAchievementStep() {
 }
 
 void Game::AddInfoTextToIngameChat(const Brask::String& text) {
-    int seconds = 0;
+    if (!friendList)
+        return;
+    // With nothing queued the line happens now: a stamp of 0 would read as 1970.
+    long long seconds = (long long)std::time(nullptr);
     Brask::Ptr<GameSession> session = GetVURNGameSession();
     Brask::BaseEventManager* events = session ? session->GetEventManager() : nullptr;
     if (Brask::Ptr<Brask::BaseEvent> front = events ? events->GetEventFromStack() : nullptr)
-        seconds = int(front->GetTimestamp() / 1000);
-    chatInfoLines.push_back(text);
-    chatInfoTimes.push_back(seconds);
+        seconds = (long long)(front->GetTimestamp() / 1000);
+    friendList->AddGameChatInfoText(text, seconds);
 }
 
 } // namespace VURN

@@ -6,6 +6,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskNetClient.h"
 #include "BraskParticleEffectManager.h"
+#include "QORFriendList.h"
 #include "VURNMultiplayerLobbyV2.h"
 #include "VURNChallenges.h"
 #include "VURNChallengesScene.h"
@@ -102,6 +103,9 @@ void Game::GoTo(ChangeSceneType code) {
 }
 
 void Game::GameCleanUp() {
+    // The game chat belongs to the game being left.
+    if (friendList)
+        friendList->DisableInGameChat();
     if (Brask::ParticleEffectManager* effects = Brask::ParticleEffectManager::GetInstance())
         effects->Clear();
     changeGameSession(nullptr, true);

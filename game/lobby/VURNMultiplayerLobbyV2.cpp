@@ -162,6 +162,8 @@ void MultiplayerLobbyV2::loadResources() {
         headerArea->SetVisible(false);
 
     BuildCounters();
+    if (QOR::FriendScene* corner = game ? game->AddFriendsScene(false) : nullptr)
+        SetFriendScene(corner);
     ResizeRunningSessions();
     if (game)
         game->GetAnalytics().LobbyEnter();

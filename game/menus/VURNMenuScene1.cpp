@@ -137,6 +137,7 @@ void MenuScene1::loadResources() {
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    QOR::LobbyData_ClassName);
     }
+    AddFriendsCorner();
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         manager->RegisterKeyboardListener(this);
     UpdateNotifications();
@@ -373,6 +374,7 @@ void MenuScene1::RefreshProfileViews() {
     Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
     if (!profileDirty || !profile)
         return;
+    AddFriendsCorner();
     avatar->LoadFromProfile(profile);
     Brask::Ptr<Brask::OnlineAccount> account = game->GetActiveProfileOnlineAccount();
     tapToLoginButton->SetVisible(!account);

@@ -376,6 +376,19 @@ private:
     float nextNewsPoll = 0; // ms until the next ask; 0: on the next frame
     int newsCirclePage = -1;
     Brask::Ptr<QOR::MoreGamesWindow> moreGamesWindow;
+
+    // ---- the friends corner (VURNMenuScene1Friends.cpp) ----
+public:
+    // The friends corner over the menu when the game makes one; the menu
+    // hears its no-account dialog.
+    void AddFriendsCorner();
+
+private:
+    // True while the friends panel is open over the menu: the menu rests.
+    bool IsFriendWindowOpen() const;
+    // The no-account dialog's answers open the profile screen to sign in
+    // or to make an account; the gesture goes on.
+    void ProcessFriendlistDialogEvent(const Brask::GestureEvent* event);
 };
 
 } // namespace VURN

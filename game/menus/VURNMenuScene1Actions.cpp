@@ -73,9 +73,12 @@ Analytics* Tags() {
 bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (!event)
         return QOR::Scene::ProcessGesture(accepter, event);
+    if (IsFriendWindowOpen())
+        return true;
     const bool tap = IsTap(event);
     if ((tap && accepter && accepter->Is(Button::CLASS_NAME)) || IsButtonEvent(event))
         PlayClick();
+    ProcessFriendlistDialogEvent(event);
     if (ProcessOnlineEvents(accepter, event))
         return true;
     if (ProcessNewsEvents(accepter, event))

@@ -221,6 +221,8 @@ void SettingsScene::MakeGraphicSettingChanges() {
         return;
     options->SetBool("sd", lowResBox->IsChecked());
     options->Save();
+    // The friends panel holds pictures of the old resolution: made anew.
+    game->ResetFriendlist();
     // A running game is never replaced: the next main menu takes the choice.
     if (languageTabOffered)
         game->GoToMainMenu();

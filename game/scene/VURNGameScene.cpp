@@ -363,6 +363,9 @@ void GameScene::loadResources() {
     if (game && session && (session->IsLoading() || !session->GetEventSaver().GetHeldBackEvents().empty()))
         game->SetAbleToHideLoadingScene(false);
     ResizeUI();
+    // The friends corner where the log button made room for it.
+    if (game && game->GetActiveProfileOnlineAccount() && !(session && session->ShouldBeTutorial()))
+        game->AddFriendsScene(true);
     if (game)
         game->ForceScreenAwake(300);
 }

@@ -22,6 +22,7 @@
 //   the ratings strips and the turn marker of the overview (UiArtOverview.cpp)
 //   the pause menu's resume icons in the player colours (UiArtPause.cpp)
 //   the credits page's backdrop (UiArtCredits.cpp)
+//   the friends panel's window frame (UiArtFriendPanel.cpp)
 //   the pact switch marks, position icons and event pies (UiArtMilitary.cpp)
 //   the action menu's empty cost spacer (UiArtActionMenu.cpp)
 //   the turn dialogs' empty face place (UiArtTurnDialogs.cpp)
@@ -55,6 +56,7 @@
 #include "UiArtAggression.h"
 #include "UiArtOverview.h"
 #include "UiArtPause.h"
+#include "UiArtFriendPanel.h"
 #include "UiArtCredits.h"
 #include "UiArtProfiles.h"
 #include "UiArtProfileWindow.h"
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
         !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1]) ||
         !UiArt::WriteGameLobbyPictures(argv[1]) ||
+        !UiArt::WriteFriendPanelPictures(argv[1]) ||
         !UiArt::WriteProfileWindowPictures(argv[1])) {
         std::fprintf(stderr, "uiartgen: cannot write every picture family (see the lines above)\n");
         return 1;

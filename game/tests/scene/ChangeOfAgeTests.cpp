@@ -10,6 +10,9 @@
 #include "VURNCardRow.h"
 
 #include "VURNGameStats.h"
+#include "VURNGameChatLines.h"
+
+#include <ctime>
 
 using SceneTest::SceneWorld;
 
@@ -31,6 +34,8 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
     Brask::Ptr<QOR::Card> leftMilitary = scene.GetMilitaryDeck(0)->GetTopCard();
 
     world.game->GetGTexts()->SetText("chat-log-age-1", "Age I begins");
+    Brask::Ptr<VURN::FriendList> panel = VURNTest::AttachGameChatPanel(*world.game, world.session.get());
+    const long long before = (long long)std::time(nullptr);
     scene.SwitchToNewAge(1);
 
     EXPECT_EQ(0, scene.GetCivilDeck(0)->GetCardsCount());
@@ -49,8 +54,12 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
     EXPECT_TRUE(world.players[0]->civilDiscardAges.empty());
     EXPECT_TRUE(scene.GetEndOfAgeText().isEmpty());
     EXPECT_EQ(VURN::Game::SONG_AGE1, world.game->GetCurrentSong());
-    ASSERT_EQ(1u, world.game->GetIngameChatInfoLines().size());
-    EXPECT_STREQ("Age I begins", world.game->GetIngameChatInfoLines()[0].c_str());
+    const auto lines = VURNTest::GameChatLines(*panel);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ("Age I begins", lines[0].first);
+    // Nothing is queued: the line is stamped with the time it was written.
+    EXPECT_GE(lines[0].second, before);
+    EXPECT_LE(lines[0].second, (long long)std::time(nullptr));
 
     // The end-of-age dialog waits in its own state, with an empty log.
     auto* waiting = dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(world.session->GetCurrentState().get());

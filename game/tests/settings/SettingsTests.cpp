@@ -282,9 +282,14 @@ TEST_P(LowResolution, IsSavedByTheGraphicsOkAndRebuildsOnlyTheMainMenu) {
     TapOn(box);
     EXPECT_TRUE(box->IsChecked());
     EXPECT_FALSE(Exists(SettingsTest::kOptionsFile)) << "the box alone changes nothing";
+    if (!game->GetFriendScene())
+        game->AddFriendsScene(false);
+    ASSERT_TRUE(game->GetFriendList());
     TapOn(settings->GetOkButton(graphics));
     EXPECT_TRUE(Stored()->GetBool("sd", false));
     EXPECT_FALSE(settings->IsOpen());
+    EXPECT_EQ(nullptr, game->GetFriendScene()) << "the friends corner is made anew in the new pictures";
+    EXPECT_EQ(nullptr, game->GetFriendList());
     // A running game is never replaced from the pause menu.
     EXPECT_EQ(fromMainMenu, game->GetPendingSceneChange() == VURN::Game::CST_MAIN_MENU);
     // The pictures switch when a main menu is next shown.

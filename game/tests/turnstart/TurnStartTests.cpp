@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "TurnFlowWorld.h"
+#include "VURNGameChatLines.h"
 #include "VURNCivilCard.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
@@ -70,9 +71,12 @@ protected:
 };
 
 TEST_F(TurnStart, TheFirstTurnOpensRoundOneInTheChatAndTheLog) {
-    StartFirstTurn();
-    const std::vector<Brask::String>& chat = game->GetIngameChatInfoLines();
-    EXPECT_EQ(std::count(chat.begin(), chat.end(), Brask::String("The game begins")), 1);
+    Start({});
+    Brask::Ptr<VURN::FriendList> panel = VURNTest::AttachGameChatPanel(*game, session.get());
+    ASSERT_TRUE(RunUntil<GameSession::PoliticsAndActions>());
+    const auto chat = VURNTest::GameChatLines(*panel);
+    EXPECT_EQ(std::count_if(chat.begin(), chat.end(), [](const auto& line) { return line.first == "The game begins"; }),
+              1);
     EXPECT_TRUE(LogHas("Round 1"));
     EXPECT_EQ(session->GetRound(), 1);
     EXPECT_EQ(session->GetGraphStats()->GetNumberOfRounds(), 1);

@@ -145,12 +145,12 @@ TEST_F(PopupEvents, TapsAndHidesReachTheGameWithThePopupsData) {
     EXPECT_EQ(std::vector<std::string>{"liveSessionJoin"}, popupGame.hidden);
 }
 
-TEST_F(Popups, ChatLinesWithoutASessionCarryTimeZero) {
+TEST_F(Popups, ChatLinesWithoutAPanelAndUnknownAchievementsChangeNothing) {
+    ASSERT_EQ(nullptr, game->GetFriendList());
     game->AddInfoTextToIngameChat("Age I begins");
-    ASSERT_EQ(1u, game->GetIngameChatInfoTimes().size());
-    EXPECT_EQ(0, game->GetIngameChatInfoTimes()[0]);
-    EXPECT_STREQ("Age I begins", game->GetIngameChatInfoLines()[0].c_str());
+    EXPECT_EQ(nullptr, game->GetFriendList()) << "a line makes no panel";
     game->AchievementDone("no such achievement"); // no store, no achievement: nothing
+    EXPECT_EQ("", ShownText());
 }
 
 } // namespace

@@ -1,0 +1,382 @@
+// A and B, each a signed-in game object with the friends corner over its
+// screen, play one online game over vurn-testserver: the panel shows the
+// game chat on the board and not in the lobby, takes the board's
+// information lines, carries a line B types to A in B's seat colour, and
+// lists a friend's running games to watch. The running game is switched to
+// the object whose frame runs, as the program has one at a time.
+#include "BraskEvents.h"
+#include "BraskLoginServer.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
+#include "EngineDriveFixture.h"
+#include "QORChatCommunicationData.h"
+#include "QORChatWindow.h"
+#include "QORFriendChatAdapter.h"
+#include "QORFriendScene.h"
+#include "QORIngameChatLine.h"
+#include "QORLobbyData.h"
+#include "QORProfile.h"
+#include "QORProfiles.h"
+#include "QORScene.h"
+#include "QORUIInputBox.h"
+#include "QORUIWindowScene.h"
+#include "QORUserRelations.h"
+#include "QORUsersData.h"
+#include "QORUsersSessionsData.h"
+#include "TestServerClient.h"
+#include "TestServerControlTree.h"
+#include "VURNDataLoader.h"
+#include "VURNFriendList.h"
+#include "VURNFriendSessionsWindow.h"
+#include "VURNGame.h"
+#include "VURNGameChatLines.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNMultiplayerLobbyV2.h"
+#include "VURNSpectatorWindow.h"
+#include "netlib.h"
+#include "s3eFile.h"
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+Brask::Ptr<Brask::Config> cornerCatalogue(const char* name) {
+    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string yaml = text.str();
+    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
+}
+
+struct CornerClient {
+    Brask::Ptr<VURN::Game> game;
+    Brask::Ptr<QOR::Scene> scene; // the screen before the game's own
+    std::string login;
+    int userId = 0;
+
+    void Act() const { Brask::currentGame = game.get(); }
+    VURN::GameSession* Session() const {
+        Act();
+        return game->GetVURNGameSession().get();
+    }
+    QOR::FriendScene* Corner() const { return game->GetFriendScene(); }
+    QOR::FriendList* Panel() const { return game->GetFriendList(); }
+    QOR::ChatWindow* ChatWindow() const {
+        return Panel() ? dynamic_cast<QOR::ChatWindow*>(Panel()->GetChatWindow()) : nullptr;
+    }
+    template <typename S> S* Current() const { return dynamic_cast<S*>(game->getCurrentScene().get()); }
+    template <typename W> W* Shown() const {
+        for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+            if (Brask::BaseScene* each = game->GetScene(i); each && each->Is(QOR::UIWindowScene::CLASS_NAME))
+                if (QOR::UIWindow* window = static_cast<QOR::UIWindowScene*>(each)->GetWindow();
+                    window && window->Is(W::CLASS_NAME))
+                    return static_cast<W*>(window);
+        return nullptr;
+    }
+};
+
+class FriendsCornerOnline : public EngineDriveTest {
+protected:
+    void SetUp() override {
+        EngineDriveTest::SetUp();
+        ASSERT_TRUE(server().ok) << server().error;
+        ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
+        Brask::Config::Init2F();
+        Brask::BraskBaseEvent::RegisterAllEvents();
+        loader = new VURN::DataLoader();
+        VURN::DataLoader::_instance = loader.get();
+        loader->AddCivilsFromConfig(*cornerCatalogue("CivilCards.yaml"));
+        loader->AddMilitaryFromConfig(*cornerCatalogue("MilitaryCards.yaml"));
+        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
+        Brask::LoginServer::ResetLoginServerList_internal();
+        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server().baseUrl + "/vazoriviz.eva").c_str(), true);
+    }
+    void TearDown() override {
+        for (CornerClient* client : {&a, &b})
+            if (client->game) {
+                client->Act();
+                client->game->GetNetClient()->CloseConnectionInternal();
+                if (VURN::GameSession* running = client->game->GetVURNGameSession().get())
+                    running->CleanUp();
+                client->game->changeGameSession(nullptr, true);
+                client->game->ClearScenes();
+                client->game->SetMainScene(nullptr);
+                client->game->ResetFriendlist();
+                client->scene = nullptr;
+                client->game = nullptr;
+            }
+        Brask::currentGame = nullptr;
+        VURN::DataLoader::_instance = nullptr;
+        loader = nullptr;
+        qorhttp_set_extra_root_certificates(nullptr);
+        Brask::LoginServer::ResetLoginServerList_internal();
+        EngineDriveTest::TearDown();
+    }
+
+    static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
+    static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
+        return TestServerClient::ControlTree(json);
+    }
+
+    // A headless game object on the account `stem-N` with the providers the
+    // game's start-up makes, the friends corner over its screen, signed in.
+    void Connect(CornerClient& client, const char* stem) {
+        client.login = TestServerClient::UniqueUser(stem);
+        client.userId = control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(client.login) +
+                                ",\"password\":\"pw\"}")
+                            ->GetValueAsInt("userid", 0);
+        client.game = new VURN::Game();
+        client.Act();
+        client.game->SetHeadless(true);
+        client.game->clientApiVersion = server().protocol;
+        const std::string saves = "ram://" + std::string(stem) + "/";
+        std::filesystem::create_directories(root / "ram" / stem);
+        client.game->SetConfig(Brask::Config::LoadFromYamlString(("{savePath: '" + saves + "'}").c_str()));
+        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = stem;
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->login = client.login.c_str();
+        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+        profile->onlineAccount->loginServerIndex = serverIndex;
+        profile->onlineAccount->termsAgreement = 0;
+        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->AddProfile(profile.get(), true);
+        client.game->SetProfiles(profiles);
+        client.game->AddDataProvider(new QOR::LobbyData(true, false));
+        client.game->AddDataProvider(new QOR::UsersData());
+        client.game->AddDataProvider(new QOR::UserRelations());
+        client.game->AddDataProvider(new QOR::ChatCommunicationData());
+        client.game->AddDataProvider(new QOR::UsersSessionsData());
+        client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
+        client.scene = new QOR::Scene();
+        client.game->SetMainScene(client.scene.get());
+        client.game->changeScene(Brask::Ptr<Brask::BaseScene>(client.scene.get()));
+        client.game->AddScene(client.scene.get());
+        // As the lobby does when it opens.
+        ASSERT_TRUE(client.game->AddFriendsScene(false));
+        Brask::NetClient& net = *client.game->GetNetClient();
+        ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
+        ASSERT_TRUE(FramesUntil([&] { return net.IsConnected() && client.Panel()->IsOnline(); })) << client.login;
+        client.game->OnLoginNotifyProviders(client.game->GetActiveProfileOnlineAccount().get());
+    }
+
+    void Frame() {
+        for (CornerClient* client : {&a, &b}) {
+            if (!client->game)
+                continue;
+            client->Act();
+            client->game->GetNetClient()->Update(16);
+            client->game->update(16);
+            if (client->game->IsNewSessionPrepared())
+                client->game->ActiveNewSession();
+        }
+    }
+    bool FramesUntil(const std::function<bool()>& done, int ms = 15000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            Frame();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+
+    // A push of the button on that client, as its tap sends it (the game
+    // objects of this suite have no screen to tap on).
+    void Push(CornerClient& client, QOR::UITextButton& button) {
+        client.Act();
+        button.SimulateTap();
+        Frames(40);
+    }
+    // A new session of A and B, both on its board.
+    int StartGame(const std::string& settings) {
+        const int id = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":7,\"settings\":" +
+                               settings + ",\"members\":[" + TestServerClient::Quoted(a.login) + "," +
+                               TestServerClient::Quoted(b.login) + "],\"slots\":[{\"name\":\"a\",\"user_id\":" +
+                               std::to_string(a.userId) + "},{\"name\":\"b\",\"user_id\":" +
+                               std::to_string(b.userId) + "}]}")
+                           ->GetValueAsInt("sessionID", -1);
+        EXPECT_GE(id, 1);
+        for (CornerClient* client : {&a, &b}) {
+            client->Act();
+            // The lobby lists the running session, as when the player
+            // enters it from there.
+            Brask::Ptr<Brask::DataProvider> lobby = client->game->GetDataProvider(QOR::LobbyData_ClassName);
+            EXPECT_TRUE(lobby && lobby->Is(QOR::LobbyData_ClassName));
+            if (lobby && lobby->Is(QOR::LobbyData_ClassName))
+                VURNTest::FileRunningSession(static_cast<QOR::LobbyData&>(*lobby), id,
+                                             {{a.userId, a.login}, {b.userId, b.login}});
+            Brask::NetClient& net = *client->game->GetNetClient();
+            EXPECT_TRUE(client == &a ? net.SendStartSessionRequest(Brask::SessionId(id))
+                                     : net.SendLoadSessionRequest(Brask::SessionId(id), true, false));
+            EXPECT_TRUE(FramesUntil([&] {
+                VURN::GameSession* running = client->Session();
+                return running && running->GetSessionId().id == id && client->Current<VURN::GameScene>() &&
+                       client->Corner();
+            })) << client->login;
+            client->game->SetNetUpdatesEnabled(true);
+        }
+        return id;
+    }
+
+    // Opens the client's panel by its corner button.
+    void OpenPanel(CornerClient& client) {
+        ASSERT_TRUE(client.Corner());
+        Push(client, *client.Corner()->GetOpenButton());
+        ASSERT_TRUE(FramesUntil([&] { return client.Corner()->IsShown(); })) << client.login;
+        Frames(70); // the panel slides in
+    }
+
+    Brask::Ptr<VURN::DataLoader> loader;
+    int serverIndex = -1;
+    CornerClient a, b;
+};
+
+TEST_F(FriendsCornerOnline, TheBoardsPanelHasTheGameChatWithItsInformationLinesAndTheLobbysHasNone) {
+    ASSERT_NO_FATAL_FAILURE(Connect(a, "ann"));
+    ASSERT_NO_FATAL_FAILURE(Connect(b, "bob"));
+    StartGame("{\"speed\":\"liveBlitz\"}");
+    a.Act();
+    QOR::FriendList* panel = a.Panel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsInGameChatOn());
+    QOR::UITextButton* button = a.Corner()->GetOpenButton();
+    EXPECT_EQ(138, button->GetWidth());
+    EXPECT_EQ(90, button->GetHeight());
+    ASSERT_NO_FATAL_FAILURE(OpenPanel(a));
+    ASSERT_TRUE(panel->GetGameChatTab());
+    EXPECT_TRUE(panel->GetGameChatTab()->IsVisible());
+    EXPECT_TRUE(panel->IsShowingGameChat()) << "the panel opens on the game chat";
+
+    // A new age: its line in the game chat, stamped with the time it came.
+    const long long before = (long long)std::time(nullptr);
+    a.Act();
+    a.Current<VURN::GameScene>()->SwitchToNewAge(1);
+    const auto lines = VURNTest::GameChatLines(*panel);
+    const std::string ageLine = a.game->GetGText("chat-log-age-1").c_str();
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& each) { return each.first == ageLine; });
+    ASSERT_NE(line, lines.end()) << ageLine;
+    EXPECT_GE(line->second, before - 60) << "a time of now, not of 1970";
+    EXPECT_LE(line->second, (long long)std::time(nullptr) + 60);
+
+    a.game->GoToLobby();
+    ASSERT_TRUE(FramesUntil([&] { return a.Current<VURN::MultiplayerLobbyV2>() && a.Corner(); }));
+    EXPECT_FALSE(panel->IsInGameChatOn()) << "the game chat stays with the game";
+    ASSERT_NO_FATAL_FAILURE(OpenPanel(a));
+    EXPECT_FALSE(panel->GetGameChatTab()->IsVisible());
+    EXPECT_FALSE(panel->IsShowingGameChat());
+}
+
+TEST_F(FriendsCornerOnline, ALineBTypesInTheGameChatShowsOnAInBsSeatColour) {
+    ASSERT_NO_FATAL_FAILURE(Connect(a, "ann"));
+    ASSERT_NO_FATAL_FAILURE(Connect(b, "bob"));
+    StartGame("{\"speed\":\"liveBlitz\"}");
+    ASSERT_NO_FATAL_FAILURE(OpenPanel(b));
+    ASSERT_TRUE(FramesUntil([&] { return b.Panel()->IsChatWindowOpen() && b.ChatWindow(); }))
+        << "game chat on " << b.Panel()->IsInGameChatOn() << ", shown " << b.Panel()->IsShowingGameChat();
+    Frames(70);
+    QOR::UIInputBox* input = b.ChatWindow()->GetInputBox();
+    input->onBufferChange("hi", 2, 2, 0, 0);
+    ASSERT_TRUE(b.ChatWindow()->GetSendButton());
+    Push(b, *b.ChatWindow()->GetSendButton());
+    EXPECT_EQ("", std::string(input->GetText().c_str())) << "sent";
+
+    auto* lines = dynamic_cast<QOR::FriendChatAdapter*>(a.Panel()->GetGameChatAdapter());
+    ASSERT_TRUE(lines);
+    auto hiOf = [&]() -> QOR::FriendChatAdapter::Item* {
+        for (int i = 0; i < lines->GetCount(); ++i)
+            if (std::string(lines->GetItem(i)->text.c_str()) == "hi")
+                return lines->GetItem(i);
+        return nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return hiOf() != nullptr; }));
+    EXPECT_EQ(b.userId, hiOf()->authorId);
+    a.Act();
+    Brask::Ptr<QOR::Player> seatOfB = a.Session()->GetPlayerByUserID(unsigned(b.userId));
+    ASSERT_TRUE(seatOfB);
+    const uint32_t want = static_cast<VURN::FriendList*>(a.Panel())->GetCIwColorHighlight(seatOfB->GetPlayerColor());
+    for (int i = 0; i < lines->GetCount(); ++i) {
+        if (lines->GetItem(i) != hiOf())
+            continue;
+        Brask::Ptr<QOR::Component> view = lines->GetComponent(i, nullptr, nullptr, false);
+        auto* drawn = dynamic_cast<QOR::IngameChatLine*>(view.get());
+        ASSERT_TRUE(drawn && drawn->GetName());
+        const CIwColour name = drawn->GetName()->GetTextColor();
+        EXPECT_EQ(want, uint32_t(name.r) | uint32_t(name.g) << 8 | uint32_t(name.b) << 16 | uint32_t(name.a) << 24);
+        EXPECT_NE(std::string::npos, std::string(drawn->GetName()->GetText().c_str()).find(b.login.substr(0, 3)));
+    }
+}
+
+TEST_F(FriendsCornerOnline, BPicksAsRunningGameInAsSessionsWindowAndWatchesIt) {
+    ASSERT_NO_FATAL_FAILURE(Connect(a, "ann"));
+    ASSERT_NO_FATAL_FAILURE(Connect(b, "bob"));
+    // A's game as the lobby makes it: A creates it, B joins, A starts it.
+    auto lobbyOf = [](CornerClient& client) {
+        client.Act();
+        Brask::Ptr<Brask::DataProvider> lobby = client.game->GetDataProvider(QOR::LobbyData_ClassName);
+        return static_cast<QOR::LobbyData*>(lobby.get());
+    };
+    Brask::Ptr<QOR::MultiplayerSession> draft(new QOR::MultiplayerSession());
+    draft->SetName("Duel");
+    draft->SetFirstTurnTime(600);
+    draft->SetTimeReserve(1200);
+    Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
+    settings->Set("maxPlayers", 2);
+    settings->Set("spectating", true);
+    draft->SetSettings(settings);
+    lobbyOf(a)->SendCreateSession(draft.get());
+    int id = 0;
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const auto& session : lobbyOf(a)->GetOpenSessionsOrdered())
+            if (session->GetName() == Brask::String("Duel") && session->GetOwnerId() == a.userId)
+                id = session->GetSessionId().id;
+        return id > 0;
+    }));
+    lobbyOf(b)->SendJoinSession(Brask::SessionId(id), -1);
+    ASSERT_TRUE(FramesUntil([&] { return lobbyOf(a)->GetSession(Brask::SessionId(id))->HasOnlineUser(b.userId); }));
+    lobbyOf(a)->SendStartSession(Brask::SessionId(id));
+    ASSERT_TRUE(FramesUntil([&] {
+        Brask::Ptr<QOR::MultiplayerSession> running = lobbyOf(b)->GetSession(Brask::SessionId(id));
+        return running && running->GetSessionType() == QOR::MultiplayerSession::RUNNING;
+    }));
+    b.Act();
+    Brask::Ptr<VURN::FriendSessionsWindow> window(new VURN::FriendSessionsWindow(a.userId));
+    b.game->AddScene(new QOR::UIWindowScene(window.get(), false));
+    window->SetSize(1200, 900);
+    ASSERT_TRUE(FramesUntil([&] { return window->GetAdapter()->GetCount() > 0; }))
+        << "failed: " << bool(window->GetPanel()->GetChildrenByName("spec_load_fail"))
+        << " none: " << bool(window->GetPanel()->GetChildrenByName("spec_no_sessions"));
+    EXPECT_FALSE(window->GetLoadingLabel()->IsVisible());
+    int position = -1;
+    for (int i = 0; i < window->GetAdapter()->GetCount(); ++i)
+        if (window->GetAdapter()->GetSessionOn(i)->GetSessionId().id == id)
+            position = i;
+    ASSERT_GE(position, 0) << "A's running game is listed";
+    // The list's selection of that item, as the list tells its listeners.
+    QOR::UIOnSelectEvent picked;
+    picked.position = position;
+    window->ProcessGesture(window->GetSessionList(), &picked);
+    EXPECT_EQ(id, window->GetSelectedSessionId());
+    ASSERT_TRUE(FramesUntil([&] { return b.Shown<VURN::SpectatorWindow>() != nullptr; }));
+    VURN::SpectatorWindow& watched = *b.Shown<VURN::SpectatorWindow>();
+    // Its panel: the window itself spans the backdrop.
+    EXPECT_EQ(1200, watched.GetPanel()->GetWidth());
+    EXPECT_EQ(1100, watched.GetPanel()->GetHeight());
+    EXPECT_EQ(id, watched.GetSessionID());
+    EXPECT_TRUE(window->GetSessionList()->IsEnabled()) << "the list takes taps again";
+    EXPECT_FALSE(window->GetLoadingLabel()->IsVisible());
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// The game's friends corner over the main menu: the menu asks for it when
+// it loads, the game makes one corner scene and one panel, placed for the
+// menus or for the board; while the panel is open the menu rests, and the
+// no-account dialog's answers open the profile screen.
+#include "MenuWorld.h"
+
+#include "BraskResourceManager.h"
+#include "QORChatCommunicationData.h"
+#include "QORFriendScene.h"
+#include "QORUserRelations.h"
+#include "QORUsersData.h"
+#include "VURNFriendList.h"
+#include "VURNProfileScene.h"
+
+namespace {
+
+class FriendsCornerOverMenu : public MenuTest::MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        game->AddDataProvider(new QOR::UsersData());
+        game->AddDataProvider(new QOR::UserRelations());
+        game->AddDataProvider(new QOR::ChatCommunicationData());
+    }
+    void SignIn() {
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->userId = 77;
+        profile->onlineAccount->login = "ann";
+    }
+    VURN::Game& TheGame() const { return static_cast<VURN::Game&>(*game); }
+    QOR::FriendScene* Corner() const { return TheGame().GetFriendScene(); }
+    static bool ShowsPicture(const QOR::Area* area, const char* picture) {
+        Brask::Texture* texture = Brask::ResourceManager::GetInstance()->GetTexture(picture, true);
+        EXPECT_TRUE(texture) << picture;
+        return area && area->GetTexture() == texture;
+    }
+};
+
+TEST_F(FriendsCornerOverMenu, OneCornerAndOnePanelPlacedForTheMenusOrTheBoard) {
+    OpenMenu();
+    QOR::FriendScene* menuCorner = Corner();
+    ASSERT_NE(nullptr, menuCorner) << "the menu asks for the corner when it loads";
+    // Held here, so that a new panel cannot take the old one's address.
+    Brask::Ptr<QOR::FriendList> panel(TheGame().GetFriendList());
+    ASSERT_NE(nullptr, dynamic_cast<VURN::FriendList*>(panel.get()));
+    EXPECT_EQ(nullptr, TheGame().AddFriendsScene(false)) << "one corner scene per stack";
+    Frames(5);
+    EXPECT_EQ(menuCorner, Corner());
+    EXPECT_EQ(panel.get(), TheGame().GetFriendList()) << "the profile's refresh keeps the panel";
+
+    struct Case {
+        bool inGame;
+        const char* picture;
+        float width, height, counterX, counterY;
+    };
+    for (const Case& c : {Case{false, "Friendlist/friendlist_icon.png", 110, 110, 110, 85},
+                          Case{true, "Friendlist/chat_button.png", 138, 90, 144, 85}}) {
+        // After a graphics change the next corner is made anew, panel and all.
+        TheGame().ResetFriendlist();
+        EXPECT_EQ(nullptr, Corner());
+        EXPECT_EQ(nullptr, TheGame().GetFriendList());
+        QOR::FriendScene* corner = TheGame().AddFriendsScene(c.inGame);
+        ASSERT_NE(nullptr, corner) << c.inGame;
+        EXPECT_EQ(corner, Corner());
+        ASSERT_NE(nullptr, TheGame().GetFriendList());
+        EXPECT_NE(panel.get(), TheGame().GetFriendList()) << "a new panel";
+        QOR::UITextButton* button = corner->GetOpenButton();
+        EXPECT_TRUE(ShowsPicture(button, c.picture)) << c.picture;
+        EXPECT_EQ(c.width, button->GetWidth()) << c.inGame;
+        EXPECT_EQ(c.height, button->GetHeight()) << c.inGame;
+        ASSERT_NE(nullptr, corner->GetCounter());
+        EXPECT_EQ(c.counterX, corner->GetCounter()->GetX()) << c.inGame;
+        EXPECT_EQ(c.counterY, corner->GetCounter()->GetY()) << c.inGame;
+        EXPECT_EQ(50, corner->GetCounter()->GetWidth());
+    }
+}
+
+TEST_F(FriendsCornerOverMenu, NoCornerWithoutAProfileOrWhenSwitchedOff) {
+    TheGame().SetFriendListEnabled(false);
+    OpenMenu();
+    EXPECT_EQ(nullptr, Corner());
+    EXPECT_EQ(nullptr, TheGame().GetFriendList());
+    TheGame().SetFriendListEnabled(true);
+    TheGame().GetProfiles()->SetNoActiveProfile();
+    EXPECT_EQ(nullptr, TheGame().AddFriendsScene(false));
+    EXPECT_EQ(nullptr, TheGame().GetFriendList());
+}
+
+TEST_F(FriendsCornerOverMenu, TheMenuRestsWhileThePanelIsOpen) {
+    SignIn();
+    OpenMenu();
+    ASSERT_NE(nullptr, Corner());
+    Corner()->GetPanel()->ProcessDataEvent(
+        Brask::Ptr<Brask::DataEvent>(new Brask::ConnectionEstablishedEvent(nullptr)), nullptr);
+    const int page = menu->GetCurrentPage();
+
+    TapOn(Corner()->GetOpenButton());
+    Frames(40);
+    ASSERT_TRUE(Corner()->IsShown());
+    Swipe(300, 1100, -200, 0);
+    EXPECT_EQ(page, menu->GetCurrentPage()) << "the swipe stays with the panel";
+
+    Key(s3eKey(126)); // the back key closes the panel first
+    ASSERT_FALSE(Corner()->IsShown());
+    Swipe(300, 1100, -200, 0);
+    EXPECT_NE(page, menu->GetCurrentPage()) << "the menu takes the swipe again";
+}
+
+// Each answer on a menu of its own: the profile screen it opens stays.
+class NoAccountAnswer : public FriendsCornerOverMenu,
+                        public ::testing::WithParamInterface<std::pair<bool, VURN::ProfileVisualizationStyle>> {};
+
+TEST_P(NoAccountAnswer, OpensTheProfileScreenToSignInOrToMakeAnAccount) {
+    const auto [haveOne, style] = GetParam();
+    OpenMenu();
+    ASSERT_NE(nullptr, Corner());
+    TapOn(Corner()->GetOpenButton());
+    QOR::FriendlistDialog* dialog = Corner()->GetDialog();
+    ASSERT_TRUE(dialog->IsShown());
+    TapOn(haveOne ? dialog->GetHaveOneButton() : dialog->GetYesButton());
+    ASSERT_NE(nullptr, menu->GetProfileScene());
+    EXPECT_EQ(style, menu->GetProfileScene()->GetVisualizationStyle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NoAccountAnswer,
+                         ::testing::Values(std::make_pair(false, VURN::PVS_ACCOUNT_NEW),
+                                           std::make_pair(true, VURN::PVS_LOGIN)));
+
+} // namespace
