@@ -6,6 +6,7 @@
 #include "QOROnlineProfileDetail.h"
 #include "QORUITextArea.h"
 #include "RecordingOpener.h"
+#include "VURNFriendSessionsWindow.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -145,6 +146,15 @@ TEST_F(ProfileWindow, AFriendsSpectateButtonSendsNoRelationRequest) {
         EXPECT_EQ(Sent(type), 0) << type;
     EXPECT_EQ(TagCount("PII") + TagCount("PIRI"), 0) << "watching a friend who is not ignored tags nothing";
     EXPECT_TRUE(window->IsFriendFlag());
+    // The friend's sessions open in a window scene of their own, as wide as the profile's content.
+    QOR::UIWindow* sessions = nullptr;
+    for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+        if (Brask::BaseScene* each = game->GetScene(i); each && each->Is(QOR::UIWindowScene::CLASS_NAME))
+            if (QOR::UIWindow* shown = static_cast<QOR::UIWindowScene*>(each)->GetWindow();
+                shown && shown->Is(VURN::FriendSessionsWindow::CLASS_NAME))
+                sessions = shown;
+    ASSERT_NE(sessions, nullptr);
+    EXPECT_FLOAT_EQ(sessions->GetPanel()->GetWidth(), window->GetPanel()->GetWidth());
 }
 
 TEST_F(ProfileWindow, AddFriendSendsTheRequestAndDisablesIgnore) {
