@@ -3,6 +3,8 @@
 #include "BraskEnumStringConverter.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace QOR {
 
@@ -27,35 +29,25 @@ void ReadBadgeInts(const Brask::ConfigMapping& map, const char* key, std::map<in
 
 using NameTable = Brask::EnumStringConverter<int32_t>;
 
-NameTable MakeBadgeNames() {
-    NameTable table(UserNotification::BADGE_NONE, "none");
-    table.Add(UserNotification::BADGE_NONE, "none");
-    table.Add(UserNotification::BADGE_ON_TURN, "on_turn");
-    table.Add(UserNotification::BADGE_FRIENDLY_RESERVED, "friendly_reserved");
-    table.Add(UserNotification::BADGE_FRIENDLY_START, "friendly_start");
-    return table;
-}
-
-NameTable MakePushNames() {
-    NameTable table(UserNotification::PUSH_NONE, "none");
-    table.Add(UserNotification::PUSH_NONE, "none");
-    table.Add(UserNotification::PUSH_ON_TURN, "on_turn");
-    table.Add(UserNotification::PUSH_FRIENDLY_RESERVED, "friendly_reserved");
-    table.Add(UserNotification::PUSH_FRIENDLY_STARTED, "friendly_started");
-    table.Add(UserNotification::PUSH_FRIEND_REQUEST, "friend_request");
-    return table;
-}
-
-NameTable MakePushGroupNames() {
-    NameTable table(UserNotification::PUSH_GROUP_NONE, "none");
-    table.Add(UserNotification::PUSH_GROUP_NONE, "none");
+// Every table falls back to 0 and "none".
+NameTable MakeNames(std::initializer_list<std::pair<int32_t, const char*>> names) {
+    NameTable table(0, "none");
+    for (const auto& [value, name] : names)
+        table.Add(value, name);
     return table;
 }
 
 // Built once, before main, and kept for the whole process.
-const NameTable badgeNames = MakeBadgeNames();
-const NameTable pushNames = MakePushNames();
-const NameTable pushGroupNames = MakePushGroupNames();
+const NameTable badgeNames = MakeNames({{UserNotification::BADGE_NONE, "none"},
+                                        {UserNotification::BADGE_ON_TURN, "on_turn"},
+                                        {UserNotification::BADGE_FRIENDLY_RESERVED, "friendly_reserved"},
+                                        {UserNotification::BADGE_FRIENDLY_START, "friendly_start"}});
+const NameTable pushNames = MakeNames({{UserNotification::PUSH_NONE, "none"},
+                                       {UserNotification::PUSH_ON_TURN, "on_turn"},
+                                       {UserNotification::PUSH_FRIENDLY_RESERVED, "friendly_reserved"},
+                                       {UserNotification::PUSH_FRIENDLY_STARTED, "friendly_started"},
+                                       {UserNotification::PUSH_FRIEND_REQUEST, "friend_request"}});
+const NameTable pushGroupNames = MakeNames({{UserNotification::PUSH_GROUP_NONE, "none"}});
 
 } // namespace
 

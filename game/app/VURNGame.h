@@ -464,6 +464,8 @@ public:
     void ShowFriendSessionsWindow(int userId, float width, float height);
     // The avatar a profile window shows for an account (none: a blank one).
     Brask::Ptr<QOR::Component> ProfileGenerateUserAvatar(Brask::OnlineAccount* account);
+    // The friend panel's icon of an application; none without a panel.
+    Brask::Ptr<QOR::Area> ProfileAppIcon(Brask::QORApp app);
     QOR::UIOnlineProfileWindow::Settings profileWindowSettings;
 
 private:

@@ -2,10 +2,10 @@
 // language and the operation that shows it over whatever runs.
 #include "VURNGame.h"
 
-#include "BraskConsoleLog.h"
 #include "QORFriendList.h"
 #include "QORUIWindowScene.h"
 #include "VURNAvatar.h"
+#include "VURNFriendList.h"
 #include "VURNFriendSessionsWindow.h"
 #include "VURNProfileWindow.h"
 
@@ -34,11 +34,19 @@ void Game::InitProfileDetailSettings() {
     settings.commonTexts = common;
     settings.achievementTexts = GetStringManager("achievementsStrings");
     settings.avatarMaker = fastdelegate::MakeDelegate(this, &Game::ProfileGenerateUserAvatar);
-    settings.appIconMaker = friendList ? fastdelegate::MakeDelegate(friendList.get(), &QOR::FriendList::CreateAppIcon)
-                                       : QOR::UIOnlineProfileWindow::AppIconMaker();
+    // Through the game: the panel may be made anew while a window is open.
+    settings.appIconMaker = fastdelegate::MakeDelegate(this, &Game::ProfileAppIcon);
+}
+
+Brask::Ptr<QOR::Area> Game::ProfileAppIcon(Brask::QORApp app) {
+    return friendList ? friendList->CreateAppIcon(app) : nullptr;
 }
 
 Brask::Ptr<QOR::Component> Game::ProfileGenerateUserAvatar(Brask::OnlineAccount* account) {
+    // The game's friend panel draws avatars in its own look.
+    if (auto* panel = dynamic_cast<FriendList*>(friendList.get()))
+        if (Brask::Ptr<QOR::Avatar> made = panel->ProfileGenerateUserAvatar(account))
+            return Brask::Ptr<QOR::Component>(made.get());
     Brask::Ptr<Avatar> avatar(new Avatar());
     avatar->SetSize(Avatar::kSmallWidth, Avatar::kSmallHeight);
     if (account)
@@ -48,8 +56,8 @@ Brask::Ptr<QOR::Component> Game::ProfileGenerateUserAvatar(Brask::OnlineAccount*
 
 void Game::ShowProfileWindow(int userId) {
     // Filled when the friend panel is made; a window opened before that
-    // (or after a new panel) takes the texts and makers as they stand now.
-    if (!profileWindowSettings.commonTexts || !profileWindowSettings.appIconMaker)
+    // takes the texts as they stand now.
+    if (!profileWindowSettings.commonTexts)
         InitProfileDetailSettings();
     Brask::Ptr<VURNProfileWindow> window(new VURNProfileWindow(userId, profileWindowSettings));
     window->SetName("profileWindow");
@@ -68,7 +76,8 @@ void Game::ShowFriendSessionsWindow(int userId, float width, float height) {
     window->SetName("friendSessionsWindow");
     window->removeOnClose = true;
     window->SetUnmovableAndCentered();
-    window->SetBackdrop(20, 20, 20, 50, true);
+    window->closeOnTap = true;
+    window->SetBackdrop(100, 100, 100, 100, true);
     window->SetSize(width, height);
     AddScene(new QOR::UIWindowScene(window.get(), false));
 }

@@ -5,9 +5,9 @@
 
 #include "QOROnlineProfileDetail.h"
 #include "QORUIWindowScene.h"
-#include "VURNFriendSessionsWindow.h"
 #include "QORUITextArea.h"
 #include "RecordingOpener.h"
+#include "VURNFriendSessionsWindow.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -156,6 +156,7 @@ TEST_F(ProfileWindow, AFriendsSpectateButtonSendsNoRelationRequest) {
                 games = static_cast<VURN::FriendSessionsWindow*>(shown);
     ASSERT_NE(games, nullptr);
     EXPECT_EQ(kBea, games->GetUserId());
+    EXPECT_FLOAT_EQ(games->GetPanel()->GetWidth(), window->GetPanel()->GetWidth()) << "as wide as the profile's content";
 }
 
 TEST_F(ProfileWindow, AddFriendSendsTheRequestAndDisablesIgnore) {
