@@ -318,7 +318,7 @@ void Game::LoadDefaultCommonResources() {
         for (const AtlasFiles& files : kCommonAtlases)
             Brask::TextureAtlasHelper::LoadAtlas(files.atlas, files.page, true, "");
         if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance()) {
-            manager->GetFontBM("Fonts/myriadNums.fnt");
+            AddBitmapFallbackFont(*manager, "Fonts/myriadNums.fnt");
             RegisterInterfaceFonts(*manager);
             AddScriptFallbackFont(*manager);
         }

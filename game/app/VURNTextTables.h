@@ -27,6 +27,18 @@ inline constexpr TextTable kTextTables[] = {
     {"tooltips", "Localization_strings/tooltips_"},
 };
 
+// The languages the game ships, each with the name the settings show, in
+// the order they are listed there. Tables of a language other than English
+// may be missing: the game then shows that table in English.
+struct BuiltInLanguage {
+    const char* code;
+    const char* name;
+};
+
+inline constexpr BuiltInLanguage kBuiltInLanguages[] = {
+    {"EN", "English"}, {"CS", "Čeština"}, {"DE", "Deutsch"}, {"ZH", "中文"}, {"ES", "Español"}, {"KO", "한국어"},
+};
+
 // A table's file prefix without its folder ("game_strings_"); the English
 // file is that stem with EN.yaml appended, in the folder of the tables.
 constexpr const char* FileStemOf(const TextTable& table) {

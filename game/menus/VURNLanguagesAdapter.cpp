@@ -1,6 +1,7 @@
 #include "VURNLanguagesAdapter.h"
 
 #include "VURNLanguageItem.h"
+#include "VURNTextTables.h"
 
 namespace VURN {
 
@@ -23,10 +24,12 @@ LangData Row(const Brask::String& code, const Brask::String& name, bool selectab
 } // namespace
 
 const std::vector<LangData>& LanguagesAdapter::BuiltIns() {
-    static const std::vector<LangData> kBuiltIns = {
-        Row("EN", "English", true), Row("CS", "Čeština", true), Row("DE", "Deutsch", true),
-        Row("ZH", "中文", true),    Row("ES", "Español", true), Row("KO", "한국어", true),
-    };
+    static const std::vector<LangData> kBuiltIns = [] {
+        std::vector<LangData> rows;
+        for (const BuiltInLanguage& language : kBuiltInLanguages)
+            rows.push_back(Row(language.code, language.name, true));
+        return rows;
+    }();
     return kBuiltIns;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BraskPlayer.h"
 #include "BraskStringManager.h"
+#include "KeyscanSlots.h"
 
 #include <set>
 #include <sstream>
@@ -155,6 +156,43 @@ LintReport Lint(const std::vector<Table>& tables, const std::vector<KeyUse>& use
             if (!named.count(key))
                 report.warnings.push_back(table.path + ": the key \"" + key + "\" is not used");
         }
+    return report;
+}
+
+LintReport LintTranslation(const std::vector<Table>& english, const std::vector<Table>& translated,
+                           const std::string& language, const Inventory& inventory) {
+    LintReport report;
+    const std::string in = " (" + language + ")";
+    for (size_t i = 0; i < english.size() && i < translated.size(); ++i) {
+        const Table& from = english[i];
+        const Table& to = translated[i];
+        if (!to.present) {
+            report.warnings.push_back(to.path + " is not there: the table " + to.name + " shows in English" + in);
+            continue;
+        }
+        if (!to.error.empty()) {
+            report.errors.push_back(to.path + ": " + to.error);
+            continue;
+        }
+        for (const std::string& key : to.duplicates)
+            report.errors.push_back(to.path + ": the key \"" + key + "\" is there twice" + in);
+        for (const auto& [key, text] : from.texts) {
+            auto found = to.texts.find(key);
+            if (found == to.texts.end()) {
+                report.errors.push_back(to.path + ": the key \"" + key + "\" of the English table is missing" + in);
+                continue;
+            }
+            for (const std::string& mismatch : SlotMismatches(text, found->second))
+                report.errors.push_back(to.path + ": \"" + key + "\"" + in + ": " + mismatch);
+            auto entry = inventory.find({to.name, key});
+            for (const std::string& problem :
+                 TextProblems(found->second, entry == inventory.end() ? "*" : entry->second.slots))
+                report.errors.push_back(to.path + ": \"" + key + "\"" + in + ": " + problem);
+        }
+        for (const auto& [key, text] : to.texts)
+            if (!from.texts.count(key))
+                report.errors.push_back(to.path + ": the key \"" + key + "\" is not in the English table" + in);
+    }
     return report;
 }
 

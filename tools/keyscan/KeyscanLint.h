@@ -23,6 +23,14 @@ struct LintReport {
 // neither the code nor the inventory names are warnings.
 LintReport Lint(const std::vector<Table>& tables, const std::vector<KeyUse>& uses, const Inventory& inventory);
 
+// One language's tables against the English ones (both in the order of
+// ReadTables): every English key there with the same slots (SlotMismatches),
+// every text converting cleanly with its entry's slots, no key the English
+// table lacks. A table file that is not there is a warning: the game shows
+// that table in English.
+LintReport LintTranslation(const std::vector<Table>& english, const std::vector<Table>& translated,
+                           const std::string& language, const Inventory& inventory);
+
 // The problems of one text: what converting it with the slot kinds
 // given ("*" all, "-" none) leaves as error marks, and unclosed markup.
 std::vector<std::string> TextProblems(const std::string& text, const std::string& slots);

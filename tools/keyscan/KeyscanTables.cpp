@@ -5,6 +5,9 @@
 
 #include <yaml.h>
 
+#include <filesystem>
+#include <set>
+
 namespace Keyscan {
 
 namespace {
@@ -86,17 +89,42 @@ Table ReadTable(const std::string& name, const std::string& path) {
     std::string text;
     if (!ToolFiles::ReadFile(path, text)) {
         table.error = "cannot read the file";
+        table.present = std::filesystem::exists(path);
         return table;
     }
     FlatMappingReader(table).Read(text);
     return table;
 }
 
-std::vector<Table> ReadTables(const std::string& folder) {
+std::vector<Table> ReadTables(const std::string& folder, const std::string& language) {
     std::vector<Table> tables;
     for (const VURN::TextTable& entry : VURN::kTextTables)
-        tables.push_back(ReadTable(entry.name, folder + "/" + VURN::FileStemOf(entry) + "EN.yaml"));
+        tables.push_back(ReadTable(entry.name, folder + "/" + VURN::FileStemOf(entry) + language + ".yaml"));
     return tables;
+}
+
+std::vector<std::string> LanguagesIn(const std::string& folder) {
+    std::set<std::string> codes;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        for (const VURN::TextTable& entry : VURN::kTextTables) {
+            const std::string stem = VURN::FileStemOf(entry);
+            if (name.size() <= stem.size() + 5 || name.rfind(stem, 0) != 0 ||
+                name.compare(name.size() - 5, 5, ".yaml") != 0)
+                continue;
+            // A code of capitals, as "DE" or "ZH-HK"; the stems of the
+            // expansion tables ("challenges_strings_exp_") are longer
+            // than the base one's, so lower case never counts.
+            const std::string code = name.substr(stem.size(), name.size() - stem.size() - 5);
+            bool capitals = true;
+            for (char c : code)
+                capitals = capitals && ((c >= 'A' && c <= 'Z') || c == '-');
+            if (capitals && code != "EN")
+                codes.insert(code);
+        }
+    }
+    return {codes.begin(), codes.end()};
 }
 
 } // namespace Keyscan

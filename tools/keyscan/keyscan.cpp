@@ -13,10 +13,12 @@
 #include "KeyscanSources.h"
 #include "KeyscanTables.h"
 #include "ToolFiles.h"
+#include "VURNTextTables.h"
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,12 +134,38 @@ int lint(const Arguments& args) {
         else if (expected != written)
             report.errors.push_back(args.options.at("keys") + " is out of date: rebuild it with keyscan list");
     }
+    // The other languages: each table that exists must hold every English
+    // key with the same slots; a language without any table is not shipped.
+    std::set<std::string> languages;
+    for (const VURN::BuiltInLanguage& language : VURN::kBuiltInLanguages)
+        languages.insert(language.code);
+    for (const std::string& code : Keyscan::LanguagesIn(args.options.at("tables")))
+        languages.insert(code);
+    languages.erase("EN");
+    std::vector<std::string> shipped;
+    for (const std::string& language : languages) {
+        std::vector<Keyscan::Table> translated = Keyscan::ReadTables(args.options.at("tables"), language);
+        size_t present = 0;
+        for (const Keyscan::Table& table : translated)
+            present += table.present ? 1 : 0;
+        if (present == 0) {
+            shipped.push_back(language + ": not shipped");
+            continue;
+        }
+        Keyscan::LintReport own = Keyscan::LintTranslation(tables, translated, language, inventory);
+        report.errors.insert(report.errors.end(), own.errors.begin(), own.errors.end());
+        report.warnings.insert(report.warnings.end(), own.warnings.begin(), own.warnings.end());
+        shipped.push_back(language + ": " + std::to_string(present) + " of " + std::to_string(translated.size()) +
+                          " tables, " + std::to_string(own.errors.size()) + " errors");
+    }
     for (const std::string& warning : report.warnings)
         std::printf("warning: %s\n", warning.c_str());
     for (const std::string& error : report.errors)
         std::printf("error: %s\n", error.c_str());
     for (const Keyscan::Table& table : tables)
         std::printf("%-20s %5zu keys\n", table.name.c_str(), table.texts.size());
+    for (const std::string& line : shipped)
+        std::printf("language %s\n", line.c_str());
     std::printf("%zu code uses, %zu inventory keys, %zu errors, %zu warnings\n", uses.size(), inventory.size(),
                 report.errors.size(), report.warnings.size());
     return ok && report.Passed() ? 0 : 1;

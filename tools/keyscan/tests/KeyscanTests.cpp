@@ -1,9 +1,13 @@
 // The key scanner, the text checks and the table reader of keyscan.
 #include "KeyscanLint.h"
+#include "KeyscanSlots.h"
 #include "KeyscanSources.h"
 #include "KeyscanTables.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -121,6 +125,79 @@ TEST(KeyscanLint, ReportsMissingKeysWithFileAndLineAndUnusedKeysAsWarnings) {
     EXPECT_NE(report.errors[1].find("c.cpp:9: the key \"nowhere-key\""), std::string::npos) << report.errors[1];
     ASSERT_EQ(report.warnings.size(), 1u);
     EXPECT_NE(report.warnings[0].find("unused-key"), std::string::npos);
+}
+
+// A translation keeps the values shown and the choices the caller's data
+// makes; the grammar constructs are its own.
+struct SlotCase {
+    const char* english;
+    const char* translated;
+    const char* mismatch; // nullptr: the translation keeps the slots
+};
+
+const SlotCase kSlotCases[] = {
+    {"[P] builds [n] farm[ns].", "[P] baut [n] Farm[nen].", nullptr},
+    {"[n] card[ns]", "[n(1:[n] karta|2:[n] karty|5:[n] karet)]", nullptr}, // a field inside the count branch
+    {"[n] card[ns]", "[n]张牌", nullptr},                                    // no plural at all
+    {"[His] turn", "[g(Sein|Ihr|Sein)] Zug", nullptr},
+    {"[p] won", "[g(Der|Die|Das)] [g(neue|neue|neue)] Spieler [p] hat gewonnen", nullptr},
+    {"Round [NUM]", "Runde [n]", nullptr},                                   // a word or a figure: one field
+    {"[h] points", "[h] 点", nullptr},
+    {"Take [i(food.png)*n].", "Nimm [n] [i(food.png)].", nullptr},
+    {"[vecP(, | and )] tie", "[vecP(, | und )] [vecPn(1:ist|2:sind)] gleich", nullptr},
+    {"[b(Won|Lost)]", "[B(Gewonnen|Verloren)]", nullptr},
+    {"[s(win:Won|lose:Lost)]", "[s(lose:Verloren|win:Gewonnen)]", nullptr},
+    {"[p] gains [n] food", "[p] erhält Nahrung", "drops the field [n]"},
+    {"[p] gains [n] food", "[n] Nahrung", "drops the field [p]"},
+    {"[p] builds", "[p] baut [s]", "reads the slot s"},
+    {"[P] and [P1]", "[P] und [P2]", "drops the field [p1]"},
+    {"[n] card[ns]", "[n(1:[n] karta|2:[n] karty|5:karet)] [n1]", "reads the slot n1"},
+    {"Take [i(food.png)]", "Nimm [i(gold.png)]", "drops the field [i(food.png)]"},
+    {"[b(Won|Lost)]", "Gewonnen", "drops the branch [b]"},
+    {"[s(win:Won|lose:Lost)]", "[s(win:Gewonnen)]", "drops the branch [s(lose|win)]"},
+    {"[p] won", "[p] hat [g1(sein|ihr|sein)] Spiel gewonnen", "reads the slot p1"},
+    {"[n] food", "[n] Nahrung[n1s]", "reads the slot n1"},
+};
+
+TEST(KeyscanSlots, ATranslationKeepsItsFieldsAndChoicesButNotTheGrammar) {
+    for (const SlotCase& c : kSlotCases) {
+        std::vector<std::string> found = Keyscan::SlotMismatches(c.english, c.translated);
+        if (!c.mismatch) {
+            EXPECT_TRUE(found.empty()) << c.english << " -> " << c.translated << ": " << found[0];
+            continue;
+        }
+        bool named = false;
+        for (const std::string& each : found)
+            named = named || each.find(c.mismatch) != std::string::npos;
+        EXPECT_TRUE(named) << c.english << " -> " << c.translated << " should say \"" << c.mismatch << "\""
+                           << (found.empty() ? "" : ", said: " + found[0]);
+    }
+}
+
+TEST(KeyscanLint, ATranslatedTableNamesFileKeyAndLanguageOfEachFault) {
+    std::vector<Keyscan::Table> english = Keyscan::ReadTables(std::string(FIXTURE_DIR) + "/no_such_folder");
+    std::vector<Keyscan::Table> german = Keyscan::ReadTables(std::string(FIXTURE_DIR) + "/no_such_folder", "DE");
+    for (Keyscan::Table& table : english)
+        table.error.clear();
+    EXPECT_FALSE(german[0].present);
+    german[1].error.clear();
+    german[1].present = true;
+    english[1].texts = {{"log-gain", "[P] gains [n] food."}, {"log-win", "[p] wins."}, {"log-round", "Round [n]"}};
+    german[1].texts = {{"log-gain", "[P] erhält Nahrung."},     // the number dropped
+                       {"log-win", "[g(Der|Die|Das)] [p] gewinnt."},
+                       {"log-extra", "Nie benutzt"}};          // a key no English text has, "log-round" missing
+    Keyscan::LintReport report = Keyscan::LintTranslation(english, german, "DE", {});
+    const std::string file = german[1].path;
+    const std::string expected[] = {
+        file + ": \"log-gain\" (DE): drops the field [n]",
+        file + ": the key \"log-round\" of the English table is missing (DE)",
+        file + ": the key \"log-extra\" is not in the English table (DE)",
+    };
+    ASSERT_EQ(report.errors.size(), std::size(expected)) << (report.errors.empty() ? "" : report.errors[0]);
+    for (const std::string& line : expected)
+        EXPECT_NE(std::find(report.errors.begin(), report.errors.end(), line), report.errors.end()) << line;
+    // The other twelve files are not there: each shows in English.
+    EXPECT_EQ(report.warnings.size(), english.size() - 1);
 }
 
 } // namespace
