@@ -149,9 +149,6 @@ void LanguageItem::Set(const LangData& row, bool selected) {
         name->SetSize((status->IsVisible() ? status->GetX() : status->GetRight()) - name->GetX(), kNameHeight);
     const bool dimmed = !row.selectable || (row.pack && !row.pack->downloaded);
     SetTexture(selected ? SELECTED_ROW_PICTURE : dimmed ? DIMMED_ROW_PICTURE : ROW_PICTURE);
-    // The selected row's dark picture needs light text.
-    if (selected && !special)
-        name->SetTextColor(255, 250, 238, 255);
 }
 
 } // namespace VURN

@@ -58,7 +58,7 @@ Brask::Ptr<QOR::Component> ProfileListAdapter::GetComponent(int index, QOR::Comp
         row->SetBgType(QOR::Area::Bg3Patch);
         row->Set3PatchU(0.4f, 0.6f);
         row->SetSize(kRowWidth, kRowHeight);
-        row->SetTextColor(237, 222, 191, 255); // light on the row's grey
+        row->SetTextColor(66, 45, 27, 255); // dark on the row's light plate
     }
     row->SetText(RowText(profiles[size_t(index)].get()).c_str());
     const bool withRemove = selected && profiles.size() > 1;

@@ -42,16 +42,9 @@ void TutorialChapterItem::Set(int chapter, bool isUnlocked, bool selected, bool 
     unlocked = isUnlocked;
     const Brask::String key = Brask::String::Format("tut_chap%d", chapter);
     chapterLabel->SetText(Window::commonText(key.c_str()).c_str());
-    // The pause menu's plates and the selected plate of both styles are
-    // dark: light text there, dark text on the light plates of the dialog.
-    // Every state sets the colour, so a recycled row never keeps the last one.
-    const CIwColour light(229, 217, 189, 255);
-    if (selected)
-        chapterLabel->SetTextColor(light);
-    else if (pauseMenuStyle)
-        chapterLabel->SetTextColor(unlocked ? light : CIwColour(150, 140, 122, 255));
-    else
-        chapterLabel->SetTextColor(unlocked ? CIwColour(0, 0, 0, 255) : CIwColour(70, 70, 70, 255));
+    // Every plate is light: dark text on all of them. Every state sets the
+    // colour, so a recycled row never keeps the last one.
+    chapterLabel->SetTextColor(unlocked || selected ? CIwColour(0, 0, 0, 255) : CIwColour(70, 70, 70, 255));
     chapterLabel->SetAlpha(unlocked ? 255 : kLockedAlpha);
     if (selected)
         SetTexture(PLATE_SELECTED);

@@ -275,7 +275,7 @@ void PauseScene::BuildSessionLabel() {
     Brask::Ptr<QOR::UITextArea> label(new QOR::UITextArea(SessionLabelText().c_str(), "lobby/running_session.png",
                                                           QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kTitle));
     label->SetPadding(10, 50, 23, 50);
-    label->SetTextColor(229, 217, 189, 255); // light on the dark ribbon
+    label->SetTextColor(66, 45, 27, 255); // dark on the light ribbon
     label->SetBgType(QOR::Area::Bg3Patch);
     label->Set3PatchU(0.45f, 0.55f);
     label->SetPivot(0.5f, 0.5f);

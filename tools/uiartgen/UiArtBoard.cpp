@@ -149,6 +149,15 @@ Image RenderTablePicture(const TablePicture& p) {
             Over(c, p.colour, Cover(d));
             break;
         }
+        case Style::Panel: {
+            // A frame's gold line round a filled inside: a panel that hides
+            // whatever lies under it.
+            const float box = RoundedBox(x, y, hw - 6, hh - 6, std::min(hw, hh) * 0.2f);
+            Over(c, p.colour, Cover(box));
+            Over(c, kDark, Cover(std::fabs(box) - 6));
+            Over(c, kGold, Cover(std::fabs(box) - 4));
+            break;
+        }
         case Style::Shade: {
             // Dark fading to clear across the width (a shadow or a page's edge).
             const float t = std::clamp((x + hw) / (2 * hw), 0.0f, 1.0f);

@@ -24,7 +24,7 @@ inline const Colour kGrey{0.50f, 0.48f, 0.45f, 1};
 inline const Colour kPurple{0.55f, 0.25f, 0.62f, 1};
 } // namespace Palette
 
-enum class Style { Button, Pushed, Disabled, Slot, Token, Reminder, Bar, Symbol, Plate, Frame, Shade };
+enum class Style { Button, Pushed, Disabled, Slot, Token, Reminder, Bar, Symbol, Plate, Frame, Shade, Panel };
 // TallUp: an up arrow whose shaft runs the height of a picture about 2.3
 // times as tall as it is wide. Scroll: a written scroll rolled at both ends,
 // the same when turned half round (the game log's button turns while open).

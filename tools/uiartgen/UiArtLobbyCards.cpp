@@ -23,7 +23,8 @@ const TablePicture kPictures[] = {
     {"lobby/player_slot_onturn.png", 104, 200, Style::Shade, Colour{1.0f, 0.92f, 0.55f, 0.55f}, Mark::None},
     {"lobby/basic_frame_selected.png", 300, 300, Style::Frame, kYellow, Mark::None},
     {"lobby/basic_frame_res.png", 300, 300, Style::Frame, kGreen, Mark::None},
-    {"lobby/running_session_locked.png", 600, 120, Style::Slot, kGrey, Mark::None},
+    // A light plate like the other running cards: their titles are black.
+    {"lobby/running_session_locked.png", 600, 120, Style::Plate, Colour{0.72f, 0.70f, 0.67f, 1}, Mark::None},
     {"settings/start_manual.png", 120, 120, Style::Token, kWood, Mark::Play},
     {"avatars/status_me.png", 94, 94, Style::Token, kBlue, Mark::Star},
     {"avatars/status_reserved.png", 94, 94, Style::Token, kYellow, Mark::Clock},

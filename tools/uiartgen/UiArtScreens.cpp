@@ -13,6 +13,9 @@ using namespace Palette;
 
 // The grey of an achievement not yet won, dark enough for its white figures.
 const Colour kSlate{0.38f, 0.37f, 0.35f, 1};
+const Colour kParchment{0.90f, 0.84f, 0.70f, 1};
+const Colour kLightGrey{0.80f, 0.78f, 0.75f, 1};
+const Colour kPaleYellow{1.0f, 0.88f, 0.50f, 1};
 
 const TablePicture kPictures[] = {
     // Menu scene.
@@ -157,11 +160,15 @@ const TablePicture kPictures[] = {
     {"friendlist/redcircle.png", 40, 40, Style::Token, kRed, Mark::None},
     {"friendlist/shadow.png", 64, 256, Style::Shade, Colour{0, 0, 0, 0.6f}, Mark::None},
     {"friendlist/void_avatar.png", 128, 128, Style::Token, kGrey, Mark::Question},
-    {"lobby/basic_frame.png", 300, 300, Style::Frame, kGold, Mark::None},
-    {"lobby/detail_slots_bg.png", 600, 400, Style::Slot, kGold, Mark::None},
-    {"lobby/running_session.png", 600, 120, Style::Slot, kLight, Mark::None},
-    {"lobby/running_session_finished.png", 600, 120, Style::Slot, kGrey, Mark::None},
-    {"lobby/running_session_selected.png", 600, 120, Style::Slot, kYellow, Mark::None},
+    // The session panel and the open session cards write on parchment.
+    {"lobby/basic_frame.png", 300, 300, Style::Panel, kParchment, Mark::None},
+    // The seat strip hangs past the panel's sides: solid, a shade darker.
+    {"lobby/detail_slots_bg.png", 600, 400, Style::Panel, Colour{0.78f, 0.70f, 0.55f, 1}, Mark::None},
+    // Light plates: the running cards, tutorial chapters, language and
+    // profile rows write black, grey, blue or red on them.
+    {"lobby/running_session.png", 600, 120, Style::Plate, kLight, Mark::None},
+    {"lobby/running_session_finished.png", 600, 120, Style::Plate, kLightGrey, Mark::None},
+    {"lobby/running_session_selected.png", 600, 120, Style::Plate, kPaleYellow, Mark::None},
     // Achievements.
     {"achievements/achievements_expansion_icon.png", 96, 96, Style::Token, kPurple, Mark::Star},
     {"achievements/achievements_expansion_icon_dimmed.png", 96, 96, Style::Token, kGrey, Mark::Star},

@@ -98,6 +98,7 @@ protected:
                 return false;
         return true;
     }
+    static int Luma(const ScenePixels::Pixel& p) { return (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000; }
     static ScenePixels::Pixel Picture(const char* name, int x, int y) {
         return ScenePixels::PicturePixel(VURN_ROM_DIR, name, x, y);
     }
@@ -146,6 +147,19 @@ TEST_F(LobbyPixels, TheLobbyOverItsLandscapeWithASessionChatOpen) {
                 blue += p[2] > p[0] + 60 && p[2] > 140;
             }
         EXPECT_GT(blue, 10) << label->GetText();
+    }
+    // Every running card's black title stands out from the card's light inside.
+    for (int row = 0; row < 2; ++row) {
+        auto* card = dynamic_cast<VURN::RunningVURNSessionArea*>(Row(scene.GetRunningList(), row));
+        ASSERT_NE(nullptr, card);
+        const int inside = Luma(AtPartOf(*card->background, 35, 50));
+        EXPECT_GT(inside, 150) << "row " << row;
+        QOR::BMLabel& title = *card->nameLabel;
+        int ink = 0;
+        for (float x = 0; x < title.GetWidth(); x += 2)
+            for (float y = 0; y < title.GetHeight(); y += 2)
+                ink += Luma(AtPartOf(title, x, y)) < inside - 100;
+        EXPECT_GT(ink, 20) << title.GetText();
     }
 }
 

@@ -8,7 +8,9 @@
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
 #include "VURNKeyTexts.h"
+#include "VURNSessionDetail.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -93,4 +95,16 @@ TEST_F(PauseOnlinePixels, ThreeOtherGamesAndTheLoadDialogOfOne) {
     const int area = int(load.GetWidth() * load.GetHeight() / (ScenePixels::kUnitsPerPixel * ScenePixels::kUnitsPerPixel));
     EXPECT_GT(Count(load, Brown), area / 2) << "the dialog's Load Game button is drawn over the menu";
     EXPECT_LT(brownBefore, Count(load, Brown));
+    // The session's panel hides the board: its inside, left of the settings
+    // and above the seats, is the panel picture's fill.
+    VURN::VURNSessionDetail& detail = *dialog->GetSessionDetail();
+    const ScenePixels::Pixel fill = ScenePixels::PicturePixel(VURN_ROM_DIR, "lobby/basic_frame.png", 150, 150);
+    int filled = 0, points = 0;
+    for (float x = 30; x < 80; x += 10)
+        for (float y = 0.3f; y < 0.45f; y += 0.05f, ++points) {
+            const CIwFVec2 at = detail.GetWorldPosCenter2(CIwFVec2(x, y * detail.GetHeight()));
+            const ScenePixels::Pixel p = At(at.x, at.y);
+            filled += std::abs(p[0] - fill[0]) < 12 && std::abs(p[1] - fill[1]) < 12 && std::abs(p[2] - fill[2]) < 12;
+        }
+    EXPECT_EQ(filled, points) << "fill " << fill[0] << "," << fill[1] << "," << fill[2];
 }

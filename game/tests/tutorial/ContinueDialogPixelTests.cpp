@@ -104,21 +104,12 @@ TEST_F(ChapterListPixels, UnlockedRowsOnParchmentTheLastTwoLockedInGreyAndTheSel
     EXPECT_GT(darkLetters(*views.at(6)), 40) << "chapter 7's title";
     EXPECT_LT(darkLetters(*views.at(9)), darkLetters(*views.at(6)) / 4) << "chapter 10's title is faded";
 
-    // The selected row (chapter 8, the last one saved) lies on a dark plate:
-    // its title is written in light letters, not in dark ones.
+    // The selected row (chapter 8, the last one saved) lies on a light
+    // plate: its title is written in dark letters on it.
     ASSERT_TRUE(views.count(7));
-    auto lightLetters = [&](QOR::Component& row) {
-        const std::array<float, 4> r = title(row);
-        int count = 0;
-        for (float y = r[1]; y < r[3]; y += kUnitsPerPixel)
-            for (float x = r[0]; x < r[2]; x += kUnitsPerPixel) {
-                const Pixel p = At(x, y);
-                count += p[0] + p[1] + p[2] > 540;
-            }
-        return count;
-    };
-    EXPECT_GT(lightLetters(*views.at(7)), 40) << "chapter 8's title on the selected plate";
-    EXPECT_LT(darkLetters(*views.at(7)), 10) << "no dark letters on the dark plate";
+    EXPECT_GT(darkLetters(*views.at(7)), 40) << "chapter 8's title on the selected plate";
+    const Pixel selected = plate(*views.at(7));
+    EXPECT_GT(selected[0] + selected[1] + selected[2], 450) << "the selected plate is light";
 }
 
 } // namespace

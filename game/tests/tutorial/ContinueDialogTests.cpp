@@ -368,18 +368,15 @@ TEST_F(ChapterSaves, RowsAreRecycledAndLookTheirState) {
         const char* title;
     };
     const CIwColour black(0, 0, 0, 255), grey(70, 70, 70, 255);
-    // The pause menu's plates are dark: its titles are light.
-    const CIwColour light(229, 217, 189, 255), dimLight(150, 140, 122, 255);
     const Case cases[] = {
         {false, 1, false, TutorialChapterItem::BUTTON, black, 255, "tut_chap2"},
         {false, 2, false, TutorialChapterItem::BUTTON_LOCKED, grey, 130, "tut_chap3"},
-        // The selected plate is dark in both styles: light text on it, also
-        // when the row was a dark-lettered unselected one before.
-        {false, 1, true, TutorialChapterItem::PLATE_SELECTED, light, 255, "tut_chap2"},
+        // The selected plate is light too: black text on it.
+        {false, 1, true, TutorialChapterItem::PLATE_SELECTED, black, 255, "tut_chap2"},
         {false, 0, false, TutorialChapterItem::BUTTON, black, 255, "tut_chap1"},
-        {true, 0, false, TutorialChapterItem::PLATE, light, 255, "tut_chap1"},
-        {true, 9, false, TutorialChapterItem::PLATE_LOCKED, dimLight, 130, "tut_chap10"},
-        {true, 0, true, TutorialChapterItem::PLATE_SELECTED, light, 255, "tut_chap1"},
+        {true, 0, false, TutorialChapterItem::PLATE, black, 255, "tut_chap1"},
+        {true, 9, false, TutorialChapterItem::PLATE_LOCKED, grey, 130, "tut_chap10"},
+        {true, 0, true, TutorialChapterItem::PLATE_SELECTED, black, 255, "tut_chap1"},
     };
     TutorialChaptersAdapter pauseStyle(true);
     for (const Case& c : cases) {
