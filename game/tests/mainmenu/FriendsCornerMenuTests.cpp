@@ -127,3 +127,26 @@ INSTANTIATE_TEST_SUITE_P(Answers, NoAccountAnswer,
                                            std::make_pair(true, VURN::PVS_LOGIN)));
 
 } // namespace
+
+namespace {
+
+// After a graphics change the corner is made again on the same menu, over
+// the profile screen an earlier answer opened, and the menu keeps running.
+TEST_F(FriendsCornerOverMenu, ACornerMadeAgainOverTheProfileScreenKeepsTheMenuRunning) {
+    OpenMenu();
+    for (int round = 0; round < 2; ++round) {
+        TheGame().ResetFriendlist();
+        menu->AddFriendsCorner();
+        ASSERT_NE(nullptr, Corner()) << round;
+        Frames(5);
+        TapOn(Corner()->GetOpenButton());
+        QOR::FriendlistDialog* dialog = Corner()->GetDialog();
+        ASSERT_TRUE(dialog->IsShown()) << round;
+        TapOn(dialog->GetYesButton());
+        ASSERT_NE(nullptr, menu->GetProfileScene()) << round;
+        EXPECT_EQ(VURN::PVS_ACCOUNT_NEW, menu->GetProfileScene()->GetVisualizationStyle()) << round;
+        Frames(20);
+    }
+}
+
+} // namespace
