@@ -59,11 +59,13 @@ TEST_F(FriendsCornerOverMenu, OneCornerAndOnePanelPlacedForTheMenusOrTheBoard) {
         TheGame().ResetFriendlist();
         EXPECT_EQ(nullptr, Corner());
         EXPECT_EQ(nullptr, TheGame().GetFriendList());
+        EXPECT_FALSE(TheGame().profileWindowSettings.appIconMaker) << "nothing bound to the dropped panel";
         QOR::FriendScene* corner = TheGame().AddFriendsScene(c.inGame);
         ASSERT_NE(nullptr, corner) << c.inGame;
         EXPECT_EQ(corner, Corner());
         ASSERT_NE(nullptr, TheGame().GetFriendList());
         EXPECT_NE(panel.get(), TheGame().GetFriendList()) << "a new panel";
+        EXPECT_TRUE(TheGame().profileWindowSettings.appIconMaker) << "the profile window's icons from the new panel";
         QOR::UITextButton* button = corner->GetOpenButton();
         EXPECT_TRUE(ShowsPicture(button, c.picture)) << c.picture;
         EXPECT_EQ(c.width, button->GetWidth()) << c.inGame;
