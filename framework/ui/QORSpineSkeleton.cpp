@@ -86,6 +86,7 @@ void SpineSkeleton::InitWithFile(const char* file, spine::AttachmentLoader* load
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
     Brask::ResSpineSkeletonData* res = resources && file ? resources->GetSpineSkeletonData(file, loader, scale)
                                                          : nullptr;
+    dataResource = res;
     InitWithData(res ? res->GetSkeletonData() : nullptr, false);
 }
 
@@ -95,6 +96,7 @@ void SpineSkeleton::InitWithFile(const char* file, spine::Atlas* atlasValue, flo
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
     Brask::ResSpineSkeletonData* res = resources && file ? resources->GetSpineSkeletonData(file, atlasValue, scale)
                                                          : nullptr;
+    dataResource = res;
     InitWithData(res ? res->GetSkeletonData() : nullptr, false);
 }
 

@@ -7,6 +7,7 @@
 // no skeleton: it draws nothing and its queries answer null, false or 0.
 // Main thread only.
 #include "BraskRect.h"
+#include "BraskResource.h"
 #include "QORComponent.h"
 #include "SpineRuntime.h"
 
@@ -79,6 +80,9 @@ private:
     // The texture an attachment's renderer object stands for.
     Brask::Texture* TextureOf(void* rendererObject) const;
 
+    // The shared data's resource: a scene's release of its resource group
+    // must not free the data under a skeleton that still animates on it.
+    Brask::Ptr<Brask::Resource> dataResource;
     std::unique_ptr<spine::Skeleton> skeleton;
     spine::Bone* rootBone = nullptr;
     std::map<Brask::String, Brask::Ptr<Component>> slotReplacements;

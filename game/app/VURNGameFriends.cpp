@@ -103,6 +103,8 @@ void Game::ResetFriendlist() {
     if (QOR::FriendScene* scene = GetFriendScene())
         RemoveScene(scene, false);
     friendList = nullptr;
+    // The profile window's maker of app icons was bound to the dropped panel.
+    InitProfileDetailSettings();
 }
 
 } // namespace VURN

@@ -59,11 +59,13 @@ TEST_F(FriendsCornerOverMenu, OneCornerAndOnePanelPlacedForTheMenusOrTheBoard) {
         TheGame().ResetFriendlist();
         EXPECT_EQ(nullptr, Corner());
         EXPECT_EQ(nullptr, TheGame().GetFriendList());
+        EXPECT_FALSE(TheGame().profileWindowSettings.appIconMaker) << "nothing bound to the dropped panel";
         QOR::FriendScene* corner = TheGame().AddFriendsScene(c.inGame);
         ASSERT_NE(nullptr, corner) << c.inGame;
         EXPECT_EQ(corner, Corner());
         ASSERT_NE(nullptr, TheGame().GetFriendList());
         EXPECT_NE(panel.get(), TheGame().GetFriendList()) << "a new panel";
+        EXPECT_TRUE(TheGame().profileWindowSettings.appIconMaker) << "the profile window's icons from the new panel";
         QOR::UITextButton* button = corner->GetOpenButton();
         EXPECT_TRUE(ShowsPicture(button, c.picture)) << c.picture;
         EXPECT_EQ(c.width, button->GetWidth()) << c.inGame;
@@ -125,5 +127,28 @@ TEST_P(NoAccountAnswer, OpensTheProfileScreenToSignInOrToMakeAnAccount) {
 INSTANTIATE_TEST_SUITE_P(Answers, NoAccountAnswer,
                          ::testing::Values(std::make_pair(false, VURN::PVS_ACCOUNT_NEW),
                                            std::make_pair(true, VURN::PVS_LOGIN)));
+
+} // namespace
+
+namespace {
+
+// After a graphics change the corner is made again on the same menu, over
+// the profile screen an earlier answer opened, and the menu keeps running.
+TEST_F(FriendsCornerOverMenu, ACornerMadeAgainOverTheProfileScreenKeepsTheMenuRunning) {
+    OpenMenu();
+    for (int round = 0; round < 2; ++round) {
+        TheGame().ResetFriendlist();
+        menu->AddFriendsCorner();
+        ASSERT_NE(nullptr, Corner()) << round;
+        Frames(5);
+        TapOn(Corner()->GetOpenButton());
+        QOR::FriendlistDialog* dialog = Corner()->GetDialog();
+        ASSERT_TRUE(dialog->IsShown()) << round;
+        TapOn(dialog->GetYesButton());
+        ASSERT_NE(nullptr, menu->GetProfileScene()) << round;
+        EXPECT_EQ(VURN::PVS_ACCOUNT_NEW, menu->GetProfileScene()->GetVisualizationStyle()) << round;
+        Frames(20);
+    }
+}
 
 } // namespace

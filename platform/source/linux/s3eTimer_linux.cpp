@@ -35,8 +35,14 @@ void s3eTimerTerminate_platform()
 int64 s3eTimerGetUTC_platform()
 {
     const int64 t = (int64)s3eTimerGetClockMs_platform();
-    if (s_UTCOffset == 0)
-        s_UTCOffset = (int64)time(nullptr) * 1000 + (t % 1000) - t;
+    if (s_UTCOffset == 0) {
+        // The wall clock to the millisecond: time() alone would leave the
+        // offset up to a second off, and times stamped here would not
+        // compare with a server's.
+        struct timespec wall;
+        clock_gettime(CLOCK_REALTIME, &wall);
+        s_UTCOffset = (int64)wall.tv_sec * 1000 + (int64)wall.tv_nsec / 1000000 - t;
+    }
     return t + s_UTCOffset;
 }
 

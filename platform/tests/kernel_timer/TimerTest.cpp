@@ -153,6 +153,19 @@ TEST_F(TimerTest, LocalTimeOffsetMatchesTheSystemAndIsCached)
     EXPECT_NEAR((double)(int64)now * 1000, (double)utc, 2000.0);
 }
 
+TEST_F(TimerTest, UtcTimeFollowsTheWallClockToTheMillisecond)
+{
+    // Times stamped here are compared with a server's: a whole-second
+    // reading of the wall clock is not enough.
+    for (int i = 0; i < 3; ++i) {
+        struct timespec wall;
+        clock_gettime(CLOCK_REALTIME, &wall);
+        const int64 wallMs = (int64)wall.tv_sec * 1000 + (int64)wall.tv_nsec / 1000000;
+        EXPECT_NEAR((double)wallMs, (double)s3eTimerGetUTC(), 20.0) << i;
+        SDL_Delay(7);
+    }
+}
+
 TEST(TimerNotStarted, ListOperationsFailWithErrorFive)
 {
     kerneltest::AssertRecorder asserts;
