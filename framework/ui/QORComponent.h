@@ -630,6 +630,8 @@ protected:
     CIwFVec3 cornerQuad[4];
 
 private:
+    // The clip rectangle in the pixels of the view the renderer draws into.
+    Brask::RectT<int> ClipRectInView(const Brask::RenderState& state, const int* viewport) const;
     // Whether anything of the component itself needs the next frame.
     bool HasPendingUpdate() const;
     bool ChildrenIdle() const;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <typeinfo>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -146,13 +147,47 @@ bool Component::PrepareRenderState(DrawParams& params) {
         return true;
     if (clipFollowsSize)
         SetDefaultScissorRect();
-    const float w = animValues.Get(WIDTH), h = animValues.Get(HEIGHT);
-    Brask::RectT<int> rect = GetRectInSurfacePixels(clipRect.x, w - clipRect.width - clipRect.x, clipRect.y,
-                                                    h - clipRect.height - clipRect.y, true);
     const int* vp = params.renderer->viewport;
+    Brask::RectT<int> rect;
+    if (vp[2] > 0 && vp[3] > 0) {
+        rect = ClipRectInView(state, vp);
+    } else {
+        const float w = animValues.Get(WIDTH), h = animValues.Get(HEIGHT);
+        rect = GetRectInSurfacePixels(clipRect.x, w - clipRect.width - clipRect.x, clipRect.y,
+                                      h - clipRect.height - clipRect.y, true);
+    }
     bool visible = false;
     state.SetCurrentClipRect(Brask::RectT<int>{vp[0], vp[1], vp[2], vp[3]}, rect, true, &visible);
     return visible;
+}
+
+// The clip rectangle in the pixels of the view being drawn into, through
+// the same model, offset and projection the pictures take: the camera's
+// surface may differ from the view (a frame of another size), and a scissor
+// placed by the surface then cuts the content somewhere else.
+Brask::RectT<int> Component::ClipRectInView(const Brask::RenderState& state, const int* viewport) const {
+    const glm::mat4x3& m = state.model;
+    const float xs[2] = {clipRect.x, clipRect.x + clipRect.width};
+    const float ys[2] = {clipRect.y, clipRect.y + clipRect.height};
+    float lowX = std::numeric_limits<float>::max(), lowY = lowX, highX = -lowX, highY = -lowX;
+    for (float x : xs)
+        for (float y : ys) {
+            const glm::vec4 p(m[0][0] * x + m[1][0] * y + m[3][0] + state.offsetX,
+                              m[0][1] * x + m[1][1] * y + m[3][1] + state.offsetY, 0.0f, 1.0f);
+            const glm::vec4 c = state.projView * p;
+            if (!(c.w > 1e-6f))
+                return Brask::RectT<int>{viewport[0], viewport[1], viewport[2], viewport[3]};
+            const float px = float(viewport[0]) + (c.x / c.w + 1.0f) * 0.5f * float(viewport[2]);
+            const float py = float(viewport[1]) + (1.0f - c.y / c.w) * 0.5f * float(viewport[3]);
+            lowX = std::min(lowX, px);
+            highX = std::max(highX, px);
+            lowY = std::min(lowY, py);
+            highY = std::max(highY, py);
+        }
+    // Truncated after a thousandth of a pixel, as the surface rectangle is.
+    auto whole = [](float v) { return int(std::floor(v + 1e-3f)); };
+    const int x0 = whole(lowX), y0 = whole(lowY);
+    return Brask::RectT<int>{x0, y0, std::max(0, whole(highX) - x0), std::max(0, whole(highY) - y0)};
 }
 
 void Component::SetDefaultScissorRect() {
