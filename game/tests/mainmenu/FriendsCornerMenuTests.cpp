@@ -59,7 +59,10 @@ TEST_F(FriendsCornerOverMenu, OneCornerAndOnePanelPlacedForTheMenusOrTheBoard) {
         TheGame().ResetFriendlist();
         EXPECT_EQ(nullptr, Corner());
         EXPECT_EQ(nullptr, TheGame().GetFriendList());
-        EXPECT_FALSE(TheGame().profileWindowSettings.appIconMaker) << "nothing bound to the dropped panel";
+        // The maker goes through the game, so it cannot reach the dropped panel.
+        ASSERT_TRUE(TheGame().profileWindowSettings.appIconMaker);
+        EXPECT_EQ(nullptr, TheGame().profileWindowSettings.appIconMaker(Brask::QORApp()).get())
+            << "no icon without a panel";
         QOR::FriendScene* corner = TheGame().AddFriendsScene(c.inGame);
         ASSERT_NE(nullptr, corner) << c.inGame;
         EXPECT_EQ(corner, Corner());

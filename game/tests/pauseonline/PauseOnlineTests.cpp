@@ -80,9 +80,9 @@ TEST_F(PauseOnline, ALockedGameShowsItsNoticeOverHalfTheScreen) {
         EXPECT_EQ(pause.GetMenuLayer()->GetChildren().back().get(), notice) << "on top of the menu";
         EXPECT_EQ(PlayedId(), x);
         EXPECT_TRUE(dialog->IsShown());
-        // A tap on the backdrop beside the notice closes it.
+        // A tap on the backdrop below the notice closes it (the top-left corner holds the friends button).
         Act();
-        Tap(40, 40);
+        Tap(40, 1400);
         for (int i = 0; i < 10; ++i)
             LoopFrame();
         EXPECT_FALSE(notice->IsShown());

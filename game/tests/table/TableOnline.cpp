@@ -103,9 +103,10 @@ TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
             for (const char* name : {"onlineUsers", "runningSessions"}) {
                 auto* counter = dynamic_cast<QOR::UITextArea*>(table.Named(name));
                 ASSERT_TRUE(counter && TableDriver::Shown(counter)) << name << "\n" << table.Describe();
-                if (std::string(name) == "onlineUsers")
+                if (std::string(name) == "onlineUsers") {
                     EXPECT_NE(std::string::npos, std::string(counter->GetText().c_str()).find(std::to_string(online)))
                         << counter->GetText().c_str() << " for " << online;
+                }
             }
             table.Frames(60);
             table.Screenshot("online-lobby");
