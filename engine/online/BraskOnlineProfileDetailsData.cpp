@@ -190,13 +190,16 @@ void OnlineProfileDetailsData::ProcessIncomingUserConfig(Config* document) {
     if (!document || !document->IsMap() || !DetailCreatorSlot())
         return;
     const int32_t userId = document->AsMapping().GetValueAsInt("userID", 0);
-    Cached& entry = cache[userId];
-    // Read in place: an earlier event's reference shows the newest detail.
-    if (!entry.detail)
-        entry.detail = DetailCreatorSlot()();
-    if (!entry.detail)
+    std::unique_ptr<OnlineProfileDetailBase> fresh = DetailCreatorSlot()();
+    if (!fresh)
         return;
-    entry.detail->Init(document);
+    fresh->Init(document);
+    Cached& entry = cache[userId];
+    // Kept in place: an earlier event's reference shows the newest detail.
+    if (entry.detail)
+        entry.detail->TakeFrom(*fresh);
+    else
+        entry.detail = std::move(fresh);
     entry.received = s3eTimerGetUTC();
     Ptr<DataEvent> event(new OnlineProfileDetailEvent(*entry.detail, userId));
     InvokeListeners(event.get());

@@ -26,6 +26,9 @@ class OnlineProfileDetailBase {
 public:
     virtual ~OnlineProfileDetailBase() = default;
     virtual void Init(Config* config) = 0;
+    // Takes a freshly read record's contents: the cache refreshes a user in
+    // place, since reading appends to the lists of the record read into.
+    virtual void TakeFrom(OnlineProfileDetailBase& fresh) = 0;
 };
 
 class OnlineProfileDetailEvent : public DataEvent {

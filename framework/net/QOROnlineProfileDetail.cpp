@@ -119,6 +119,11 @@ void OnlineProfileDetail::Init(Brask::Config* config) {
     AppendProfileBadges(map, "superbadges", superbadges);
 }
 
+void OnlineProfileDetail::TakeFrom(Brask::OnlineProfileDetailBase& fresh) {
+    if (auto* other = dynamic_cast<OnlineProfileDetail*>(&fresh))
+        Swap(*this, *other);
+}
+
 Brask::Ptr<Brask::ConfigMapping> OnlineProfileDetail::CreateDataConfig(int version) const {
     Brask::Ptr<Brask::ConfigMapping> map(new Brask::ConfigMapping());
     map->AddScalar("friendsCount", friendsCount);

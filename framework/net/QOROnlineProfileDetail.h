@@ -41,6 +41,8 @@ public:
     // when present, and the speed, player-count and badge lists are
     // appended to, not replaced.
     void Init(Brask::Config* config) override;
+    // Only another record of this class has anything to give.
+    void TakeFrom(Brask::OnlineProfileDetailBase& fresh) override;
     // Scalars always; the lists only when not empty.
     Brask::Ptr<Brask::ConfigMapping> CreateDataConfig(int version) const;
 

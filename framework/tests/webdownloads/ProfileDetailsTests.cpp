@@ -48,7 +48,8 @@ protected:
     int32_t NewUser(int friends) {
         const int32_t user = TestServerClient::UniqueUserId();
         EXPECT_EQ(Command("web_user", "\"userID\":" + std::to_string(user) + ",\"detail\":{\"friendsCount\":" +
-                                          std::to_string(friends) + "}")
+                                          std::to_string(friends) +
+                                          ",\"favoriteSpeeds\":[\"liveBlitz\"],\"favoritePlayersCount\":[2,4]}")
                       .status,
                   200);
         return user;
@@ -88,6 +89,9 @@ TEST_F(ProfileDetails, AnAnswerIsKeptForSixtySecondsOnTheClock) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(events.userIds.size(), 3u);
     EXPECT_EQ(events.last, cached) << "one cache entry, read again in place";
+    // The fresh answer replaces the lists rather than adding to them.
+    EXPECT_EQ(cached->favoriteSpeeds.size(), 1u);
+    EXPECT_EQ(cached->favoritePlayersCount, (std::vector<int32_t>{2, 4}));
 }
 
 TEST_F(ProfileDetails, TheRequestNamesTheAccountServerInOrder) {

@@ -13,6 +13,7 @@
 #include "VURNChatAdapter.h"
 #include "VURNChatHolder.h"
 #include "VURNChatWidget.h"
+#include "VURNRunningVURNSessionArea.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,22 @@ TEST_F(GameLobby, TypingAndSendingInTheChatSendsTheLineWithAClick) {
     TapOn(chat->GetSendButton());
     EXPECT_EQ(Game().sent, std::vector<std::string>{"lobby chat hello"});
     EXPECT_TRUE(chat->GetInputBox()->GetText().isEmpty());
+}
+
+// The running list scrolls and selects its rows, yet a tap on a seated
+// player's icon opens that player's profile rather than the session.
+TEST_F(GameLobby, TappingASeatOfARunningGameOpensThatPlayersProfile) {
+    VURN::MultiplayerLobbyV2& scene = Open();
+    ReceiveLists("", "{sessionID: 100, sessionName: Run, ownerID: 1001, maxPlayers: 4, state: 0, "
+                     "users: [{userID: 1001, login: me}, {userID: 2002, login: bob}]}");
+    Frames(60); // the rows turn in as they come; a tap lands once they lie still
+    auto* card = dynamic_cast<VURN::RunningVURNSessionArea*>(Row(scene.GetRunningList(), 0));
+    ASSERT_NE(nullptr, card);
+    ASSERT_GE(card->icons.size(), 2u);
+    TapOn(card->icons[1].get());
+    Frames(3);
+    EXPECT_TRUE(Tagged("PI")) << "the profile window opened";
+    EXPECT_FALSE(Tagged("LOR")) << "the session was not selected";
 }
 
 } // namespace GameLobbyTest
