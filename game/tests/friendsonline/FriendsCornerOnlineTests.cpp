@@ -282,7 +282,17 @@ TEST_F(FriendsCornerOnline, TheBoardsPanelHasTheGameChatWithItsInformationLinesA
 TEST_F(FriendsCornerOnline, ALineBTypesInTheGameChatShowsOnAInBsSeatColour) {
     ASSERT_NO_FATAL_FAILURE(Connect(a, "ann"));
     ASSERT_NO_FATAL_FAILURE(Connect(b, "bob"));
-    StartGame("{\"speed\":\"liveBlitz\"}");
+    const int id = StartGame("{\"speed\":\"liveBlitz\"}");
+    // A line typed before the server named the game's chat group goes
+    // nowhere; a player sees the chat only once both sides know it.
+    ASSERT_TRUE(FramesUntil([&] {
+        for (CornerClient* client : {&a, &b}) {
+            Brask::Ptr<Brask::DataProvider> chat = client->game->GetDataProvider(QOR::ChatCommunicationData::CLASS_NAME);
+            if (!chat || !static_cast<QOR::ChatCommunicationData&>(*chat).IsSessionGroupKnown(Brask::SessionId(id)))
+                return false;
+        }
+        return true;
+    }));
     ASSERT_NO_FATAL_FAILURE(OpenPanel(b));
     ASSERT_TRUE(FramesUntil([&] { return b.Panel()->IsChatWindowOpen() && b.ChatWindow(); }))
         << "game chat on " << b.Panel()->IsInGameChatOn() << ", shown " << b.Panel()->IsShowingGameChat();
