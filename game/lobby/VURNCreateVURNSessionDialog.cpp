@@ -75,6 +75,12 @@ CreateVURNSessionDialog::CreateVURNSessionDialog(QOR::LobbyData* data, QOR::Mult
     // The own seat never opens.
     if (!seatDropdowns.empty())
         seatDropdowns[0]->SetListContainer(nullptr);
+    // The create button sits on the seats' lower edge: drawn over it.
+    if (submitButton) {
+        Brask::Ptr<QOR::Component> keep(submitButton.get());
+        submitButton->RemoveFromParent();
+        Add(Brask::RefCountedPtr<QOR::Component>(submitButton.get()));
+    }
 }
 
 CreateVURNSessionDialog::~CreateVURNSessionDialog() = default;

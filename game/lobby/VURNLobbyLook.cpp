@@ -12,6 +12,8 @@ void StyleLobbyFrameButton(QOR::UITextButton& button, const CIwColour& text) {
     button.SetNormalBgColor(CIwColour{255, 255, 255, 255});
     button.SetTextColor(text);
     button.SetPadding(20, 30, 30, 30);
+    // A long caption (and every translation) stays inside the frame.
+    button.SetTextfitType(QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW);
     button.UpdateLabel(button.GetPadding());
 }
 

@@ -65,6 +65,18 @@ TEST_F(CreateSessionPixels, TheCreateDialogWithItsSpeedListAndTheAIWindow) {
     DrawAndSave("create_dialog_1100x500.png");
     EXPECT_GT(Drawn(*dialog.GetSlotsBackground(), kMagenta), 60) << "the seats' strip";
     EXPECT_GT(Drawn(*dialog.GetSeatDropdown(0)->GetPreview(), kMagenta), 40) << "my own portrait";
+    {
+        // The create button overlaps the seats' lower edge and is drawn over
+        // it: its top differs from the strip just beside it.
+        QOR::Component& button = *dialog.GetSubmitButton();
+        const CIwFVec2 on = button.GetWorldPosCenter2(CIwFVec2(button.GetWidth() * 0.1f, 15));
+        const CIwFVec2 beside = button.GetWorldPosCenter2(CIwFVec2(-40, 15));
+        const ScenePixels::Pixel a = ScenePixels::AtWindow(*game, on.x, on.y, kPixelHeight);
+        const ScenePixels::Pixel b = ScenePixels::AtWindow(*game, beside.x, beside.y, kPixelHeight);
+        EXPECT_GT(std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]), 40)
+            << "button top " << int(a[0]) << "," << int(a[1]) << "," << int(a[2]) << " beside " << int(b[0]) << ","
+            << int(b[1]) << "," << int(b[2]);
+    }
 
     TapOn(dialog.GetSpeedDropdown());
     Frames(30, 20);

@@ -7,6 +7,7 @@
 
 #include "BraskNetClient.h"
 #include "QORChatCommunicationData.h"
+#include "QORCreateSessionDialog.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORUIScrollList.h"
@@ -110,6 +111,38 @@ TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
             }
             table.Frames(60);
             table.Screenshot("online-lobby");
+
+            // "New Game", the dialog's create button, and the new game is a
+            // card of the open list.
+            ASSERT_TRUE(table.Click(lobby->GetNewGameButton())) << table.Describe();
+            QOR::CreateSessionDialog* dialog = nullptr;
+            ASSERT_TRUE(table.WaitFor(
+                [&] {
+                    dialog = lobby->GetCreateDialog();
+                    return dialog && TableDriver::Shown(dialog->GetSubmitButton());
+                },
+                Steps::kScreenFrames))
+                << table.Describe();
+            table.Frames(30); // the dialog slides in
+            table.Screenshot("online-create");
+            ASSERT_TRUE(table.Click(dialog->GetSubmitButton())) << table.Describe();
+            auto mine = [&]() -> int {
+                const QOR::LobbyData::SessionList& open = lobby->GetLobbyData()->GetOpenSessionsOrdered();
+                for (size_t i = 0; i < open.size(); ++i)
+                    if (open[i]->GetOwnerId() == userId)
+                        return int(i);
+                return -1;
+            };
+            ASSERT_TRUE(table.WaitFor(
+                [&] {
+                    const int row = mine();
+                    return row >= 0 && lobby->GetOpenList()->GetViews().count(row) && !TableDriver::Shown(dialog);
+                },
+                Steps::kScreenFrames * 4, 30))
+                << table.Describe();
+            EXPECT_TRUE(TableDriver::Shown(lobby->GetOpenList()->GetViews().at(mine()).get())) << "the new card";
+            table.Frames(30);
+            table.Screenshot("online-created");
             // The lobby's way back to the main menu, then out of the program.
             ASSERT_TRUE(table.Click(lobby->GetCloseButton())) << table.Describe();
             ASSERT_TRUE(Steps::MainMenuShown(table));
