@@ -215,6 +215,9 @@ void CreateVURNSessionDialog::InitUI() {
     nameInput->SetPadding(20, 15, 25, 30);
     nameInput->SetTextColor(CIwColour{0, 0, 0, 255});
     nameInput->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
+    // A long login in the default name shrinks rather than runs under the
+    // clear button.
+    nameInput->SetTextfitType(QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW);
     nameInput->SetClearButton("", "common/close_frame.png", QOR::Area::BgImage);
     Brask::Ptr<QOR::StringManager> lobbyTexts = LobbyTable("lobbyStrings");
     const Brask::String owner = ownAccount ? ownAccount->login : Brask::String("Offline Player");

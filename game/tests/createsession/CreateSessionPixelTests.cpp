@@ -5,6 +5,8 @@
 #include "CreateSessionWorld.h"
 
 #include "BraskRenderer.h"
+#include "QORBMLabel.h"
+#include "QORUIInputBox.h"
 #include "ScenePixels.h"
 #include "VURNAvatar.h"
 #include "VURNDataLoader.h"
@@ -127,6 +129,23 @@ TEST_F(CreateSessionPixels, TheDetailOfARunningGameWithTwoLeadersAndAResignedPla
     for (VURN::SettingsButton* button : {detail->GetRulesButton(), detail->GetCardSetButton(), detail->GetSpeedButton()})
         EXPECT_GT(Drawn(*button, kMagenta), 40);
     EXPECT_GT(Drawn(*detail->GetSlotsBackground(), kMagenta), 60);
+}
+
+// The default name carries the login; a long one stays inside its field
+// and clear of the clear button, and the create button's caption inside
+// its frame (measured with the fonts loaded).
+TEST_F(CreateSessionPixels, ALongLoginInTheDefaultNameStaysInsideItsField) {
+    me->login = "a-rather-long-login-of-forty";
+    VURN::CreateVURNSessionDialog& dialog = OpenDialog();
+    Frames(5, 20);
+    QOR::UIInputBox* name = dialog.GetNameInput();
+    ASSERT_NE(std::string::npos, std::string(name->GetText().c_str()).find("a-rather-long-login-of-forty"));
+    for (QOR::UITextArea* field : {static_cast<QOR::UITextArea*>(name),
+                                   static_cast<QOR::UITextArea*>(dialog.GetSubmitButton())}) {
+        QOR::BMLabel* label = field->GetTextLabel();
+        ASSERT_GT(label->GetTextWidth(), 0) << "measured";
+        EXPECT_LE(label->GetTextWidth(), label->GetWidth() + 1) << field->GetText().c_str();
+    }
 }
 
 } // namespace
