@@ -13,7 +13,7 @@ using SettingsTest::World;
 namespace {
 
 // The build's rom tree seen through links, with a German common table of a
-// few texts beside the English tables.
+// few texts in place of the shipped one.
 class NextScreenLanguage : public World {
 protected:
     void SetUp() override {
@@ -25,8 +25,11 @@ protected:
         for (const fs::directory_entry& entry : fs::directory_iterator(rom))
             if (entry.path().filename() != "localization_strings")
                 fs::create_directory_symlink(entry.path(), overlay / entry.path().filename());
+        // The German common table is this test's own: never written through
+        // a link into the build's tree.
         for (const fs::directory_entry& entry : fs::directory_iterator(rom / "localization_strings"))
-            fs::create_symlink(entry.path(), overlay / "localization_strings" / entry.path().filename());
+            if (entry.path().filename() != "common_strings_de.yaml")
+                fs::create_symlink(entry.path(), overlay / "localization_strings" / entry.path().filename());
         std::ofstream(overlay / "localization_strings" / "common_strings_de.yaml")
             << "setting_tab_sounds: \"Klang\"\nsetting_tab_language: \"Sprache\"\n"
                "setting_tab_speed: \"Tempo\"\nsetting_tab_grahics: \"Grafik\"\n";
