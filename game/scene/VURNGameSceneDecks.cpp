@@ -19,7 +19,6 @@
 #include "VURNTransaction.h"
 #include "s3eDebug.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace VURN {
@@ -134,6 +133,9 @@ void GameScene::PrepareOnScreenCardDeck(Deck* deck, DeckType kind) {
                                         false, deck->GetCardsCount(), QOR::AnimNumLabel::STYLE_PLAIN);
         counter->SetPivot(0.5f, 0.5f);
         counter->SetFontSize2Scale((int)(std::sqrt(u) * 30));
+        // As tall as the font's line, so the count stays inside its box.
+        if (counter->GetTextHeight() > counter->GetHeight())
+            counter->SetSize(counter->GetWidth(), std::ceil(counter->GetTextHeight()));
         counter->SetDrawLayer(2);
         counter->SetAnimLayer(2);
         rootArea->Add(counter);

@@ -49,20 +49,9 @@ using Steps::kSettleFrames;
 using Steps::kStartFrames;
 // Frames a notice may stay: five seconds shown, one to go.
 constexpr int kNoticeFrames = 400;
-// Slack of a text's measured size over its box, in the box's units.
-constexpr float kTextSlack = 2;
 
 // The whole-game tables that save their moments, by their run names.
 const char* const kSavingRuns[] = {"pass-and-play-game", "versus-level-0-game", "versus-level-1-four"};
-
-// A text that is a string key rather than words: lower-case parts joined by
-// "_" or "-", at least one "_" or two "-".
-bool LooksLikeKey(const std::string& text) {
-    static const std::regex key("[a-z][a-z0-9]*([_-][a-z0-9]+)+");
-    if (!std::regex_match(text, key))
-        return false;
-    return text.find('_') != std::string::npos || std::count(text.begin(), text.end(), '-') >= 2;
-}
 
 class Screens : public ::testing::Test {
 protected:
@@ -165,77 +154,8 @@ protected:
         return dialog;
     }
 
-    // Where a label's text lies, in window pixels, as its alignment puts it.
-    SDL_Rect TextOnWindow(QOR::BMLabel& label) const {
-        const float w = label.GetWidth(), h = label.GetHeight();
-        const float tw = label.GetTextWidth(), th = label.GetTextHeight();
-        const float x = label.GetHAlign() == Brask::TextStyle::H_LEFT     ? 0
-                        : label.GetHAlign() == Brask::TextStyle::H_RIGHT ? w - tw
-                                                                          : (w - tw) / 2;
-        const float y = label.GetVAlign() == Brask::TextStyle::V_TOP      ? 0
-                        : label.GetVAlign() == Brask::TextStyle::V_BOTTOM ? h - th
-                                                                          : (h - th) / 2;
-        return Steps::OnWindow(*table, label, x, y, x + tw, y + th);
-    }
-    // Every picture the dialog's shown parts draw is loaded, no text of
-    // them is a string key, each text lies within its box, and no picture
-    // drawn after a text covers a third of it or more.
     void ExpectDrawnWhole(QOR::Component& dialog, const std::string& shot) {
-        // The shown parts in the order they are drawn: a parent before its
-        // children, children in their order.
-        std::vector<QOR::Component*> drawn;
-        std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
-            if (!c.IsVisible())
-                return;
-            drawn.push_back(&c);
-            if (auto* area = dynamic_cast<QOR::Area*>(&c)) {
-                const QOR::Area::BgType type = area->GetBgType();
-                if (type == QOR::Area::BgImage || type == QOR::Area::Bg3Patch || type == QOR::Area::Bg9Patch) {
-                    EXPECT_NE(nullptr, area->GetTexture())
-                        << shot << ": a " << c.GetQORClassName() << " \"" << c.GetName().c_str()
-                        << "\" draws a picture that is not loaded";
-                }
-            }
-            if (auto* label = dynamic_cast<QOR::BMLabel*>(&c); label && label->GetText() && *label->GetText()) {
-                const std::string text = label->GetText();
-                EXPECT_FALSE(LooksLikeKey(text)) << shot << ": a key shows instead of its text: " << text;
-                if (label->GetWidth() > 0 && label->GetHeight() > 0) {
-                    EXPECT_LE(label->GetTextWidth(), label->GetWidth() + kTextSlack)
-                        << shot << ": \"" << text << "\" is wider than its box";
-                    EXPECT_LE(label->GetTextHeight(), label->GetHeight() + kTextSlack)
-                        << shot << ": \"" << text << "\" is taller than its box";
-                }
-            }
-            for (const auto& child : c.GetChildren())
-                look(*child);
-        };
-        look(dialog);
-        auto within = [](const QOR::Component* c, const QOR::Component* ancestor) {
-            for (; c; c = c->GetParent())
-                if (c == ancestor)
-                    return true;
-            return false;
-        };
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            auto* label = dynamic_cast<QOR::BMLabel*>(drawn[i]);
-            if (!label || !label->GetText() || !*label->GetText() || label->GetColor().a == 0)
-                continue;
-            const SDL_Rect text = TextOnWindow(*label);
-            if (text.w <= 0 || text.h <= 0)
-                continue;
-            for (size_t j = i + 1; j < drawn.size(); ++j) {
-                auto* picture = dynamic_cast<QOR::Area*>(drawn[j]);
-                if (!picture || within(picture, label) || dynamic_cast<QOR::BMLabel*>(picture) ||
-                    picture->GetBgType() != QOR::Area::BgImage || !picture->GetTexture() || picture->GetColor().a == 0)
-                    continue;
-                const SDL_Rect over =
-                    Steps::OnWindow(*table, *picture, 0, 0, picture->GetWidth(), picture->GetHeight());
-                SDL_Rect covered;
-                if (SDL_IntersectRect(&text, &over, &covered) && covered.w * covered.h * 3 >= text.w * text.h)
-                    ADD_FAILURE() << shot << ": \"" << label->GetText() << "\" at " << Steps::Text(text)
-                                  << " is covered by a picture at " << Steps::Text(over);
-            }
-        }
+        Steps::ExpectDrawnWhole(*table, dialog, shot);
     }
 
     std::unique_ptr<TableDriver> table;

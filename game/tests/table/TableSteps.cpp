@@ -1,6 +1,8 @@
 #include "TableSteps.h"
 
 #include "BraskBaseScene.h"
+#include "QORArea.h"
+#include "QORBMLabel.h"
 #include "QORComponent.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNGame.h"
@@ -12,6 +14,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <regex>
+#include <vector>
 
 namespace TableTest::Steps {
 
@@ -141,6 +146,92 @@ SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y
 std::string Text(const SDL_Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
            std::to_string(r.h) + ")";
+}
+
+// Slack of a text's measured size over its box, in the box's units.
+constexpr float kTextSlack = 2;
+
+// A text that is a string key rather than words: lower-case parts joined by
+// "_" or "-", at least one "_" or two "-".
+bool LooksLikeKey(const std::string& text) {
+    static const std::regex key("[a-z][a-z0-9]*([_-][a-z0-9]+)+");
+    if (!std::regex_match(text, key))
+        return false;
+    return text.find('_') != std::string::npos || std::count(text.begin(), text.end(), '-') >= 2;
+}
+
+
+// Where a label's text lies, in window pixels, as its alignment puts it.
+static SDL_Rect TextOnWindow(const TableDriver& table, QOR::BMLabel& label) {
+    const float w = label.GetWidth(), h = label.GetHeight();
+    const float tw = label.GetTextWidth(), th = label.GetTextHeight();
+    const float x = label.GetHAlign() == Brask::TextStyle::H_LEFT     ? 0
+                    : label.GetHAlign() == Brask::TextStyle::H_RIGHT ? w - tw
+                                                                      : (w - tw) / 2;
+    const float y = label.GetVAlign() == Brask::TextStyle::V_TOP      ? 0
+                    : label.GetVAlign() == Brask::TextStyle::V_BOTTOM ? h - th
+                                                                      : (h - th) / 2;
+    return OnWindow(table, label, x, y, x + tw, y + th);
+}
+// Every picture the dialog's shown parts draw is loaded, no text of
+// them is a string key, each text lies within its box, and no picture
+// drawn after a text covers a third of it or more.
+void ExpectDrawnWhole(const TableDriver& table, QOR::Component& dialog, const std::string& shot) {
+    // The shown parts in the order they are drawn: a parent before its
+    // children, children in their order.
+    std::vector<QOR::Component*> drawn;
+    std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+        if (!c.IsVisible())
+            return;
+        drawn.push_back(&c);
+        if (auto* area = dynamic_cast<QOR::Area*>(&c)) {
+            const QOR::Area::BgType type = area->GetBgType();
+            if (type == QOR::Area::BgImage || type == QOR::Area::Bg3Patch || type == QOR::Area::Bg9Patch) {
+                EXPECT_NE(nullptr, area->GetTexture())
+                    << shot << ": a " << c.GetQORClassName() << " \"" << c.GetName().c_str()
+                    << "\" draws a picture that is not loaded";
+            }
+        }
+        if (auto* label = dynamic_cast<QOR::BMLabel*>(&c); label && label->GetText() && *label->GetText()) {
+            const std::string text = label->GetText();
+            EXPECT_FALSE(LooksLikeKey(text)) << shot << ": a key shows instead of its text: " << text;
+            if (label->GetWidth() > 0 && label->GetHeight() > 0) {
+                EXPECT_LE(label->GetTextWidth(), label->GetWidth() + kTextSlack)
+                    << shot << ": \"" << text << "\" is wider than its box";
+                EXPECT_LE(label->GetTextHeight(), label->GetHeight() + kTextSlack)
+                    << shot << ": \"" << text << "\" is taller than its box";
+            }
+        }
+        for (const auto& child : c.GetChildren())
+            look(*child);
+    };
+    look(dialog);
+    auto within = [](const QOR::Component* c, const QOR::Component* ancestor) {
+        for (; c; c = c->GetParent())
+            if (c == ancestor)
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        auto* label = dynamic_cast<QOR::BMLabel*>(drawn[i]);
+        if (!label || !label->GetText() || !*label->GetText() || label->GetColor().a == 0)
+            continue;
+        const SDL_Rect text = TextOnWindow(table, *label);
+        if (text.w <= 0 || text.h <= 0)
+            continue;
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            auto* picture = dynamic_cast<QOR::Area*>(drawn[j]);
+            if (!picture || within(picture, label) || dynamic_cast<QOR::BMLabel*>(picture) ||
+                picture->GetBgType() != QOR::Area::BgImage || !picture->GetTexture() || picture->GetColor().a == 0)
+                continue;
+            const SDL_Rect over =
+                OnWindow(table, *picture, 0, 0, picture->GetWidth(), picture->GetHeight());
+            SDL_Rect covered;
+            if (SDL_IntersectRect(&text, &over, &covered) && covered.w * covered.h * 3 >= text.w * text.h)
+                ADD_FAILURE() << shot << ": \"" << label->GetText() << "\" at " << Text(text)
+                              << " is covered by a picture at " << Text(over);
+        }
+    }
 }
 
 } // namespace TableTest::Steps

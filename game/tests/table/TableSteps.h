@@ -83,4 +83,11 @@ SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y
 // "(x, y, w x h)", for failure messages.
 std::string Text(const SDL_Rect& r);
 
+// A text that is a string key rather than words.
+bool LooksLikeKey(const std::string& text);
+// Every picture the component's shown parts draw is loaded, no text of them
+// is a string key, each text lies within its box, and no picture drawn after
+// a text covers a third of it or more; `shot` names the screen in failures.
+void ExpectDrawnWhole(const TableDriver& table, QOR::Component& root, const std::string& shot);
+
 } // namespace TableTest::Steps

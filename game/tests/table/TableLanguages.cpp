@@ -1,0 +1,83 @@
+// The program in each of its translated languages, chosen in an earlier
+// session: the main menu, the new-game set-up and the board of a new game
+// are drawn in the language's own texts, saved beside the test as PNG, and
+// checked as the dialogs of whole games are: no string key shows, every
+// text lies within its box and no picture covers it.
+#include "TableDriver.h"
+#include "TableSteps.h"
+
+#include "BraskOptions.h"
+#include "QORScene.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNMenuGameSetting.h"
+#include "VURNMenuScene1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace TableTest::Languages {
+
+class Language : public ::testing::TestWithParam<const char*> {
+protected:
+    // The scene of the class on the stack, or null.
+    template <typename S> S* SceneOf() const {
+        for (unsigned i = 0; i < table->Game().GetScenesCount(); ++i)
+            if (auto* scene = dynamic_cast<S*>(table->Game().GetScene(i)))
+                return scene;
+        return nullptr;
+    }
+    void ExpectDrawnWhole(QOR::Scene* scene, const std::string& shot) {
+        ASSERT_NE(nullptr, scene) << shot;
+        table->Screenshot(shot);
+        Steps::ExpectDrawnWhole(*table, *scene->GetRootArea(), shot);
+    }
+
+    std::unique_ptr<TableDriver> table;
+};
+
+TEST_P(Language, MenuSetUpAndBoardReadInTheLanguage) {
+    const std::string language = GetParam();
+    table = std::make_unique<TableDriver>("language-" + language);
+    table->beforeStart = [language] {
+        Steps::SeatProfile();
+        Brask::Options options("ram://options");
+        ASSERT_TRUE(options.SetLanguage(language.c_str(), true));
+    };
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(Steps::MainMenuShown(*table)) << "the program opens the main menu";
+            ASSERT_EQ(language, table->Game().GetCurrentLanguage().c_str());
+            // The menu's own words, not the English ones.
+            EXPECT_NE(std::string("Local game"), table->Text("common", "local_game").c_str());
+            table->Frames(Steps::kSettleFrames);
+            ExpectDrawnWhole(SceneOf<VURN::MenuScene1>(), "main-menu");
+
+            ASSERT_TRUE(Steps::ClickText(*table, "common", "local_game", "main menu"));
+            ASSERT_TRUE(Steps::ClickText(*table, "common", "custom_game", "main menu, local game"));
+            table->Frames(30);
+            if (table->Showing(table->Text("common", "training_ai_info"))) {
+                ASSERT_TRUE(Steps::ClickText(*table, "common", "ok", "notice of the training opponent"));
+            }
+            table->Frames(Steps::kSettleFrames);
+            ExpectDrawnWhole(SceneOf<VURN::MenuGameSetting>(), "set-up");
+
+            ASSERT_TRUE(Steps::ClickText(*table, "common", "start_game", "new-game set-up"));
+            ASSERT_TRUE(
+                table->WaitFor([this] { return Steps::Current(*table, VURN::GameScene::CLASS_NAME); }, Steps::kScreenFrames))
+                << table->Describe();
+            table->Frames(120);
+            ExpectDrawnWhole(SceneOf<VURN::GameScene>(), "board");
+            ASSERT_TRUE(Steps::LeaveGame(*table));
+            Steps::ExitProgram(*table);
+        },
+        Steps::kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Translated, Language, ::testing::Values("CS", "DE", "ES"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace TableTest::Languages
