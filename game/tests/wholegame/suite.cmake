@@ -20,7 +20,8 @@ foreach(entry
         "SameSeed:Reproduction.TheSameSeed*"
         "SaveAndReload:Reproduction.AGameSaved*"
         "Replay:Reproduction.AFinishedGames*"
-        "EnglishTables:EnglishTables.*")
+        "EnglishTables:EnglishTables.*"
+        "TranslatedTables:Shipped/TranslatedTables.*:ShippedTables.*")
   string(REPLACE ":" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 filter)

@@ -1,0 +1,161 @@
+// The shipped tables of the translated languages, read by the engine's own
+// loader from "rom://": a whole headless game logs every line in the
+// language without a missing key or an unfilled slot, Czech counts take
+// their three forms and German articles follow the player's gender.
+#include "WholeGameWorld.h"
+
+#include "BraskOptions.h"
+#include "BraskPlayer.h"
+#include "BraskStringManager.h"
+#include "QORLogArea.h"
+#include "VURNCivil.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
+#include "VURNTextTables.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Named after the file: the suite's sources are compiled in batches.
+namespace TranslatedTablesTest {
+
+using VURN::HeadlessMatch;
+
+const char* const kMissingText = "There is no string with key";
+
+std::string FileOf(const VURN::TextTable& table, const std::string& language) {
+    return std::string(VURN::FileStemOf(table)) + language + ".yaml";
+}
+
+const char* const kShipped[] = {"EN", "CS", "DE", "ES"};
+
+class ShippedTables : public WholeGameTest::WholeGameWorld {
+protected:
+    void SetUp() override {
+        WholeGameWorld::SetUp();
+        // As the rom build does: lower-case file names.
+        std::filesystem::create_directories(host("rom/localization_strings"));
+        for (const VURN::TextTable& table : VURN::kTextTables)
+            for (const std::string language : kShipped) {
+                std::string lower = FileOf(table, language);
+                for (char& c : lower)
+                    c = (char)std::tolower((unsigned char)c);
+                std::filesystem::copy_file(std::string(TABLES_DIR) + "/" + FileOf(table, language),
+                                           host("rom/localization_strings/" + lower).c_str(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+    }
+    Brask::Ptr<Brask::StringManager> Load(const char* table, const char* language) {
+        for (const VURN::TextTable& each : VURN::kTextTables) {
+            if (std::string(each.name) != table)
+                continue;
+            Brask::Ptr<Brask::StringManager> manager(new Brask::StringManager(language));
+            manager->Init();
+            const std::string path = std::string("rom://") + each.prefix + language + ".yaml";
+            EXPECT_TRUE(manager->LoadFromYaml(path.c_str())) << path;
+            return manager;
+        }
+        ADD_FAILURE() << "no table " << table;
+        return nullptr;
+    }
+};
+
+class TranslatedTables : public ShippedTables, public ::testing::WithParamInterface<const char*> {};
+
+// The two-seat game of the English tables' test, its language switched as
+// the settings switch it once the game is under way.
+TEST_P(TranslatedTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
+    const std::string language = GetParam();
+    HeadlessMatch::Options options = Game(2, 0, 101);
+    options.onEventApplied = [&](VURN::GameSession&, int eventNumber) {
+        auto* game = static_cast<VURN::Game*>(Brask::GetGame());
+        if (eventNumber != 1 || !game)
+            return;
+        game->LoadOptions("options");
+        game->SetAndSaveLanguage(language.c_str());
+    };
+    std::vector<std::string> log;
+    options.onFinished = [&](VURN::GameSession& session) {
+        Brask::Ptr<VURN::GameScene> scene = session.GetVURNGameScene();
+        QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
+        for (int i = 0; area && i < area->GetEntriesCount(); ++i)
+            log.push_back(area->GetEntryText(i).c_str());
+    };
+    const HeadlessMatch::Result result = HeadlessMatch(options).Play();
+    ASSERT_EQ(result.outcome, HeadlessMatch::Outcome::Finished) << WholeGameTest::Account(result);
+    ASSERT_GT(log.size(), 100u);
+    // The game's own words: cards are named by the language's names.
+    Brask::Ptr<Brask::StringManager> names = Load("civNames", language.c_str());
+    Brask::Ptr<Brask::StringManager> english = Load("civNames", "EN");
+    int named = 0;
+    for (const Brask::Ptr<VURN::Civil>& civil : loader->GetCivils()) {
+        const std::string name = names->GetText(civil->GetIdentifier()).c_str();
+        if (name == english->GetText(civil->GetIdentifier()).c_str())
+            continue;
+        for (const std::string& line : log)
+            if (line.find(name) != std::string::npos) {
+                ++named;
+                break;
+            }
+    }
+    EXPECT_GT(named, 5) << "translated card names in the log";
+    int faulty = 0;
+    for (const std::string& line : log)
+        if ((line.find(kMissingText) != std::string::npos || line.find("???") != std::string::npos) && ++faulty <= 10)
+            ADD_FAILURE() << line;
+    EXPECT_EQ(faulty, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TranslatedTables, ::testing::Values("CS", "DE", "ES"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A card count the log shows: one form for 1, one for 2 to 4, one from 5.
+TEST_F(ShippedTables, CzechCardCountsTakeTheirThreeForms) {
+    Brask::Ptr<Brask::StringManager> game = Load("gameStrings", "CS");
+    ASSERT_TRUE(game);
+    Brask::Ptr<Brask::Player> jan(new Brask::Player());
+    jan->SetName("Jan");
+    jan->SetGender(Brask::GENDER_MALE);
+    const Brask::BraskPlayerI* who = jan.get();
+    struct Row {
+        int count;
+        const char* text;
+    };
+    const Row rows[] = {
+        {1, "Jan odhazuje 1 vojenskou kartu."},
+        {3, "Jan odhazuje 3 vojenské karty."},
+        {5, "Jan odhazuje 5 vojenských karet."},
+    };
+    for (const Row& row : rows)
+        EXPECT_STREQ(row.text, game->Msg("log-discard-military", who, row.count).c_str()) << row.count;
+}
+
+// A player named in a German text takes the article of his or her gender.
+TEST_F(ShippedTables, GermanArticlesFollowThePlayersGender) {
+    Brask::Ptr<Brask::StringManager> game = Load("gameStrings", "DE");
+    ASSERT_TRUE(game);
+    struct Row {
+        const char* name;
+        Brask::Gender gender;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"Jan", Brask::GENDER_MALE, "Der Diktator Jan ist schwächer als Eva."},
+        {"Eva", Brask::GENDER_FEMALE, "Die Diktatorin Eva ist schwächer als Eva."},
+    };
+    for (const Row& row : rows) {
+        Brask::Ptr<Brask::Player> player(new Brask::Player());
+        player->SetName(row.name);
+        player->SetGender(row.gender);
+        EXPECT_STREQ(row.text, game->Msg("scenario-dictator-some-strong", static_cast<const Brask::BraskPlayerI*>(
+                                                                                 player.get()),
+                                         Brask::String("Eva"))
+                                   .c_str())
+            << row.name;
+    }
+}
+
+} // namespace TranslatedTablesTest
