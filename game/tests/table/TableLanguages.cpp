@@ -7,7 +7,10 @@
 #include "TableSteps.h"
 
 #include "BraskOptions.h"
+#include "BraskStringManager.h"
 #include "QORScene.h"
+#include "VURNCivil.h"
+#include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNMenuGameSetting.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +37,31 @@ protected:
         ASSERT_NE(nullptr, scene) << shot;
         table->Screenshot(shot);
         Steps::ExpectDrawnWhole(*table, *scene->GetRootArea(), shot);
+    }
+
+    // The civil cards on the board carry the language's names, not the
+    // English ones.
+    void ExpectCardsNamedInTheLanguage(QOR::Scene* scene, const std::string& language) {
+        ASSERT_NE(nullptr, scene);
+        Brask::Ptr<Brask::StringManager> names(new Brask::StringManager(language.c_str()));
+        Brask::Ptr<Brask::StringManager> english(new Brask::StringManager("EN"));
+        ASSERT_TRUE(names->LoadFromYaml(("rom://Localization_strings/CivilCards_card_names_" + language + ".yaml").c_str()));
+        ASSERT_TRUE(english->LoadFromYaml("rom://Localization_strings/CivilCards_card_names_EN.yaml"));
+        int cards = 0, translated = 0;
+        std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+            if (auto* card = dynamic_cast<VURN::CivilCard*>(&c); card && card->IsVisible() && card->GetTitleLabel()) {
+                const Brask::String id = card->GetCivil()->GetIdentifier();
+                const std::string shown = card->GetTitleLabel()->GetText();
+                ++cards;
+                EXPECT_EQ(std::string(names->Msg(id).c_str()), shown) << id.c_str();
+                translated += shown != english->Msg(id).c_str();
+            }
+            for (const auto& child : c.GetChildren())
+                look(*child);
+        };
+        look(*scene->GetRootArea());
+        EXPECT_GT(cards, 5) << "the card row is laid out";
+        EXPECT_GT(translated, 0) << "names differ from the English ones";
     }
 
     std::unique_ptr<TableDriver> table;
@@ -70,6 +99,7 @@ TEST_P(Language, MenuSetUpAndBoardReadInTheLanguage) {
                 << table->Describe();
             table->Frames(120);
             ExpectDrawnWhole(SceneOf<VURN::GameScene>(), "board");
+            ExpectCardsNamedInTheLanguage(SceneOf<VURN::GameScene>(), language);
             ASSERT_TRUE(Steps::LeaveGame(*table));
             Steps::ExitProgram(*table);
         },
