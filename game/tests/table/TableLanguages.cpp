@@ -107,7 +107,7 @@ TEST_P(Language, MenuSetUpAndBoardReadInTheLanguage) {
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Translated, Language, ::testing::Values("CS", "DE", "ES"),
+INSTANTIATE_TEST_SUITE_P(Translated, Language, ::testing::Values("CS", "DE", "ES", "ZH"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace TableTest::Languages
