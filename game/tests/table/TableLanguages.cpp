@@ -10,6 +10,8 @@
 #include "BraskStringManager.h"
 #include "QORScene.h"
 #include "VURNCivil.h"
+#include "VURNCardDetailArea.h"
+#include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
@@ -64,6 +66,37 @@ protected:
         EXPECT_GT(translated, 0) << "names differ from the English ones";
     }
 
+    // A card of the row, tapped: its detail with the action menu, drawn
+    // and checked, then closed by a tap on it.
+    void OpenACardOfTheRow() {
+        VURN::GameScene* board = SceneOf<VURN::GameScene>();
+        ASSERT_NE(nullptr, board);
+        VURN::CivilCard* card = nullptr;
+        std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+            if (auto* civil = dynamic_cast<VURN::CivilCard*>(&c); civil && civil->IsVisible() && !card)
+                card = civil;
+            for (const auto& child : c.GetChildren())
+                look(*child);
+        };
+        look(*board->GetCardRow());
+        ASSERT_NE(nullptr, card) << "a card in the row";
+        VURN::CardDetailArea* detail = board->GetCardDetailArea();
+        ASSERT_TRUE(table->WaitFor(
+            [&] {
+                if (detail && detail->IsShown())
+                    return true;
+                table->Click(card);
+                return false;
+            },
+            Steps::kScreenFrames))
+            << table->Describe();
+        table->Frames(Steps::kSettleFrames);
+        table->Screenshot("card-detail");
+        Steps::ExpectDrawnWhole(*table, *detail, "card-detail");
+        table->Click(detail);
+        table->Frames(Steps::kSettleFrames);
+    }
+
     std::unique_ptr<TableDriver> table;
 };
 
@@ -100,6 +133,7 @@ TEST_P(Language, MenuSetUpAndBoardReadInTheLanguage) {
             table->Frames(120);
             ExpectDrawnWhole(SceneOf<VURN::GameScene>(), "board");
             ExpectCardsNamedInTheLanguage(SceneOf<VURN::GameScene>(), language);
+            OpenACardOfTheRow();
             ASSERT_TRUE(Steps::LeaveGame(*table));
             Steps::ExitProgram(*table);
         },
