@@ -3,7 +3,9 @@
 // colour, over the darkened board; the OpenGL back end through Mesa's
 // software renderer under SDL's offscreen driver. The frame is saved beside
 // the test program as end_of_game.png for a person to look at.
+#include "BraskOptions.h"
 #include "GameScenePixels.h"
+#include "QORBMLabel.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNLabel.h"
 #include "VURNPlayer.h"
@@ -190,5 +192,60 @@ TEST_F(PortraitEndOfGamePixels, TheWholeDialogIsDrawnInAPortraitWindow) {
                               [](const Pixel& p) { return p[0] + p[1] + p[2] > 600 && p[0] >= p[2]; });
     EXPECT_GT(caption, 20) << "the button's light caption";
 }
+
+} // namespace
+
+namespace {
+
+// The results as the end of a game shows them, in each language the game
+// ships: the titles and buttons from the language's tables, every caption
+// inside its box and none a string key. Saved as end_of_game_<language>.png.
+class LanguageEndOfGamePixels : public EndOfGamePixels, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanguageEndOfGamePixels, TheResultsReadInTheLanguageInsideTheirBoxes) {
+    const std::string language = GetParam();
+    const std::string english = game->GetCommonTexts()->Msg("custom_game").c_str();
+    game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->SetAndSaveLanguage(language.c_str());
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
+                {"Di", Brask::COLOR_YELLOW}});
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle(game->GetCommonTexts()->Msg("custom_game"));
+    dialog->SetSubtitle(game->GetGTexts()->Msg("label-final-results"));
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    dialog->SetGraphBtnVisible(true);
+    dialog->SetShareBtnVisible(true);
+    Frames(200);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_" + language + ".png", kWidth, kHeight,
+                               true);
+    if (language != "EN") {
+        EXPECT_NE(english, dialog->GetTitle().c_str()) << "the language's own title";
+    }
+    int captions = 0;
+    std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+        if (!c.IsVisible())
+            return;
+        if (auto* label = dynamic_cast<QOR::BMLabel*>(&c); label && label->GetText() && *label->GetText()) {
+            const std::string text = label->GetText();
+            ++captions;
+            EXPECT_EQ(std::string::npos, text.find('_')) << "a key shows: " << text;
+            if (label->GetWidth() > 0 && label->GetHeight() > 0) {
+                EXPECT_LE(label->GetTextWidth(), label->GetWidth() + 2) << "\"" << text << "\" is wider than its box";
+                EXPECT_LE(label->GetTextHeight(), label->GetHeight() + 2) << "\"" << text << "\" is taller than its box";
+            }
+        }
+        for (const auto& child : c.GetChildren())
+            look(*child);
+    };
+    look(*dialog);
+    EXPECT_GT(captions, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageEndOfGamePixels, ::testing::Values("EN", "CS", "DE", "ES", "ZH", "KO"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

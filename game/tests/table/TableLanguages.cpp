@@ -141,7 +141,7 @@ TEST_P(Language, MenuSetUpAndBoardReadInTheLanguage) {
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Translated, Language, ::testing::Values("CS", "DE", "ES", "ZH"),
+INSTANTIATE_TEST_SUITE_P(Translated, Language, ::testing::Values("CS", "DE", "ES", "ZH", "KO"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace TableTest::Languages

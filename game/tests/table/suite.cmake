@@ -79,7 +79,7 @@ set_tests_properties(${suite_target}_OnlineLobby PROPERTIES
 vurn_online_test(${suite_target}_OnlineLobby)
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
-foreach(language CS DE ES ZH)
+foreach(language CS DE ES ZH KO)
   add_test(NAME ${suite_target}_Language${language} COMMAND ${suite_target}
            --gtest_filter=Translated/Language.MenuSetUpAndBoardReadInTheLanguage/${language}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

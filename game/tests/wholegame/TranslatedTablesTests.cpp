@@ -30,7 +30,7 @@ std::string FileOf(const VURN::TextTable& table, const std::string& language) {
     return std::string(VURN::FileStemOf(table)) + language + ".yaml";
 }
 
-const char* const kShipped[] = {"EN", "CS", "DE", "ES", "ZH"};
+const char* const kShipped[] = {"EN", "CS", "DE", "ES", "ZH", "KO"};
 
 class ShippedTables : public WholeGameTest::WholeGameWorld {
 protected:
@@ -109,7 +109,7 @@ TEST_P(TranslatedTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
     EXPECT_EQ(faulty, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TranslatedTables, ::testing::Values("CS", "DE", "ES", "ZH"),
+INSTANTIATE_TEST_SUITE_P(Shipped, TranslatedTables, ::testing::Values("CS", "DE", "ES", "ZH", "KO"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A card count the log shows: one form for 1, one for 2 to 4, one from 5.
