@@ -4,28 +4,19 @@
 // information lines, carries a line B types to A in B's seat colour, and
 // lists a friend's running games to watch. The running game is switched to
 // the object whose frame runs, as the program has one at a time.
-#include "BraskEvents.h"
-#include "BraskLoginServer.h"
 #include "BraskNetClient.h"
-#include "BraskOnlineAccount.h"
-#include "EngineDriveFixture.h"
 #include "QORChatCommunicationData.h"
 #include "QORChatWindow.h"
 #include "QORFriendChatAdapter.h"
 #include "QORFriendScene.h"
 #include "QORIngameChatLine.h"
 #include "QORLobbyData.h"
-#include "QORProfile.h"
-#include "QORProfiles.h"
 #include "QORScene.h"
 #include "QORUIInputBox.h"
 #include "QORUIWindowScene.h"
 #include "QORUserRelations.h"
 #include "QORUsersData.h"
 #include "QORUsersSessionsData.h"
-#include "TestServerClient.h"
-#include "TestServerControlTree.h"
-#include "VURNDataLoader.h"
 #include "VURNFriendList.h"
 #include "VURNFriendSessionsWindow.h"
 #include "VURNGame.h"
@@ -34,38 +25,20 @@
 #include "VURNGameSession.h"
 #include "VURNMultiplayerLobbyV2.h"
 #include "VURNSpectatorWindow.h"
-#include "netlib.h"
+#include "OnlineLoopClients.h"
 #include "s3eFile.h"
 
-#include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <thread>
 
 namespace {
 
-Brask::Ptr<Brask::Config> cornerCatalogue(const char* name) {
-    std::ifstream in(std::string(CARDS_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string yaml = text.str();
-    return Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
-}
+// A signed-in client with the friends corner over the screen it shows
+// before the game's own.
+struct CornerClient : OnlineLoop::Client {
+    Brask::Ptr<QOR::Scene> scene;
 
-struct CornerClient {
-    Brask::Ptr<VURN::Game> game;
-    Brask::Ptr<QOR::Scene> scene; // the screen before the game's own
-    std::string login;
-    int userId = 0;
-
-    void Act() const { Brask::currentGame = game.get(); }
-    VURN::GameSession* Session() const {
-        Act();
-        return game->GetVURNGameSession().get();
-    }
     QOR::FriendScene* Corner() const { return game->GetFriendScene(); }
     QOR::FriendList* Panel() const { return game->GetFriendList(); }
     QOR::ChatWindow* ChatWindow() const {
@@ -82,79 +55,26 @@ struct CornerClient {
     }
 };
 
-class FriendsCornerOnline : public EngineDriveTest {
+class FriendsCornerOnline : public OnlineLoop::ClientsTest {
 protected:
     void SetUp() override {
-        EngineDriveTest::SetUp();
-        ASSERT_TRUE(server().ok) << server().error;
+        ClientsTest::SetUp();
         ASSERT_EQ(s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR), S3E_RESULT_SUCCESS);
-        Brask::Config::Init2F();
-        Brask::BraskBaseEvent::RegisterAllEvents();
-        loader = new VURN::DataLoader();
-        VURN::DataLoader::_instance = loader.get();
-        loader->AddCivilsFromConfig(*cornerCatalogue("CivilCards.yaml"));
-        loader->AddMilitaryFromConfig(*cornerCatalogue("MilitaryCards.yaml"));
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
-        Brask::LoginServer::ResetLoginServerList_internal();
-        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server().baseUrl + "/vazoriviz.eva").c_str(), true);
     }
-    void TearDown() override {
-        for (CornerClient* client : {&a, &b})
-            if (client->game) {
-                client->Act();
-                client->game->GetNetClient()->CloseConnectionInternal();
-                if (VURN::GameSession* running = client->game->GetVURNGameSession().get())
-                    running->CleanUp();
-                client->game->changeGameSession(nullptr, true);
-                client->game->ClearScenes();
-                client->game->SetMainScene(nullptr);
-                client->game->ResetFriendlist();
-                client->scene = nullptr;
-                client->game = nullptr;
-            }
-        Brask::currentGame = nullptr;
-        VURN::DataLoader::_instance = nullptr;
-        loader = nullptr;
-        qorhttp_set_extra_root_certificates(nullptr);
-        Brask::LoginServer::ResetLoginServerList_internal();
-        EngineDriveTest::TearDown();
-    }
-
-    static const TestServerClient::Endpoint& server() { return TestServerClient::Server(); }
-    static Brask::Ptr<Brask::ConfigMapping> control(const std::string& json) {
-        return TestServerClient::ControlTree(json);
+    void ForgetClient(OnlineLoop::Client& client) override {
+        client.game->ResetFriendlist();
+        static_cast<CornerClient&>(client).scene = nullptr;
     }
 
     // A headless game object on the account `stem-N` with the providers the
     // game's start-up makes, the friends corner over its screen, signed in.
     void Connect(CornerClient& client, const char* stem) {
-        client.login = TestServerClient::UniqueUser(stem);
-        client.userId = control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(client.login) +
-                                ",\"password\":\"pw\"}")
-                            ->GetValueAsInt("userid", 0);
-        client.game = new VURN::Game();
-        client.Act();
-        client.game->SetHeadless(true);
-        client.game->clientApiVersion = server().protocol;
-        const std::string saves = "ram://" + std::string(stem) + "/";
-        std::filesystem::create_directories(root / "ram" / stem);
-        client.game->SetConfig(Brask::Config::LoadFromYamlString(("{savePath: '" + saves + "'}").c_str()));
-        Brask::Ptr<QOR::Profile> profile(new QOR::Profile());
-        profile->name = stem;
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->login = client.login.c_str();
-        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
-        profile->onlineAccount->loginServerIndex = serverIndex;
-        profile->onlineAccount->termsAgreement = 0;
-        Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-        profiles->AddProfile(profile.get(), true);
-        client.game->SetProfiles(profiles);
+        MakeClient(client, stem);
         client.game->AddDataProvider(new QOR::LobbyData(true, false));
         client.game->AddDataProvider(new QOR::UsersData());
         client.game->AddDataProvider(new QOR::UserRelations());
         client.game->AddDataProvider(new QOR::ChatCommunicationData());
         client.game->AddDataProvider(new QOR::UsersSessionsData());
-        client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
         client.scene = new QOR::Scene();
         client.game->SetMainScene(client.scene.get());
         client.game->changeScene(Brask::Ptr<Brask::BaseScene>(client.scene.get()));
@@ -162,32 +82,12 @@ protected:
         // As the lobby does when it opens.
         ASSERT_TRUE(client.game->AddFriendsScene(false));
         Brask::NetClient& net = *client.game->GetNetClient();
-        ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
+        ASSERT_TRUE(
+            net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(client.game->GetActiveProfile().get())));
         ASSERT_TRUE(FramesUntil([&] { return net.IsConnected() && client.Panel()->IsOnline(); })) << client.login;
         client.game->OnLoginNotifyProviders(client.game->GetActiveProfileOnlineAccount().get());
     }
 
-    void Frame() {
-        for (CornerClient* client : {&a, &b}) {
-            if (!client->game)
-                continue;
-            client->Act();
-            client->game->GetNetClient()->Update(16);
-            client->game->update(16);
-            if (client->game->IsNewSessionPrepared())
-                client->game->ActiveNewSession();
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& done, int ms = 15000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            Frame();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -200,35 +100,24 @@ protected:
         button.SimulateTap();
         Frames(40);
     }
-    // A new session of A and B, both on its board.
+    // A new session of A and B, both on its board with the corner over it.
     int StartGame(const std::string& settings) {
-        const int id = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":7,\"settings\":" +
-                               settings + ",\"members\":[" + TestServerClient::Quoted(a.login) + "," +
-                               TestServerClient::Quoted(b.login) + "],\"slots\":[{\"name\":\"a\",\"user_id\":" +
-                               std::to_string(a.userId) + "},{\"name\":\"b\",\"user_id\":" +
-                               std::to_string(b.userId) + "}]}")
-                           ->GetValueAsInt("sessionID", -1);
-        EXPECT_GE(id, 1);
-        for (CornerClient* client : {&a, &b}) {
-            client->Act();
-            // The lobby lists the running session, as when the player
-            // enters it from there.
-            Brask::Ptr<Brask::DataProvider> lobby = client->game->GetDataProvider(QOR::LobbyData_ClassName);
+        const std::string slots = ",\"slots\":[{\"name\":\"a\",\"user_id\":" + std::to_string(a.userId) +
+                                  "},{\"name\":\"b\",\"user_id\":" + std::to_string(b.userId) + "}]";
+        // The lobby lists the running session, as when the player enters it
+        // from there.
+        auto listed = [this](OnlineLoop::Client& client, int id) {
+            Brask::Ptr<Brask::DataProvider> lobby = client.game->GetDataProvider(QOR::LobbyData_ClassName);
             EXPECT_TRUE(lobby && lobby->Is(QOR::LobbyData_ClassName));
             if (lobby && lobby->Is(QOR::LobbyData_ClassName))
                 VURNTest::FileRunningSession(static_cast<QOR::LobbyData&>(*lobby), id,
                                              {{a.userId, a.login}, {b.userId, b.login}});
-            Brask::NetClient& net = *client->game->GetNetClient();
-            EXPECT_TRUE(client == &a ? net.SendStartSessionRequest(Brask::SessionId(id))
-                                     : net.SendLoadSessionRequest(Brask::SessionId(id), true, false));
-            EXPECT_TRUE(FramesUntil([&] {
-                VURN::GameSession* running = client->Session();
-                return running && running->GetSessionId().id == id && client->Current<VURN::GameScene>() &&
-                       client->Corner();
-            })) << client->login;
-            client->game->SetNetUpdatesEnabled(true);
-        }
-        return id;
+        };
+        auto onBoard = [](OnlineLoop::Client& client) {
+            auto& corner = static_cast<CornerClient&>(client);
+            return corner.Current<VURN::GameScene>() && corner.Corner();
+        };
+        return StartSession({&a, &b}, settings, slots, listed, onBoard);
     }
 
     // Opens the client's panel by its corner button.
@@ -239,8 +128,6 @@ protected:
         Frames(70); // the panel slides in
     }
 
-    Brask::Ptr<VURN::DataLoader> loader;
-    int serverIndex = -1;
     CornerClient a, b;
 };
 

@@ -8,4 +8,5 @@ add_dependencies(${suite_target} rom_data ui_art_data font_data)
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards"
                            VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/drives
-                           ${PROJECT_SOURCE_DIR}/platform/source/generic ${PROJECT_SOURCE_DIR}/game/tests/cardsupport)
+                           ${PROJECT_SOURCE_DIR}/platform/source/generic ${PROJECT_SOURCE_DIR}/game/tests/cardsupport
+                           ${PROJECT_SOURCE_DIR}/game/tests/onlinesupport)

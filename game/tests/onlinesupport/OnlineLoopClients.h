@@ -146,10 +146,13 @@ protected:
     // A new session named "Duel" of these clients (in seat order) with
     // these settings and `extra` fields of the server's command; the first
     // starts it, as the lobby's owner does, the others open it, each running
-    // the game it loaded from the server. Answers the session id, -1 on
-    // failure.
+    // the game it loaded from the server. `prepare` runs on each client
+    // before its request, and `ready` is what its screen must show besides
+    // the running game. Answers the session id, -1 on failure.
     int StartSession(const std::vector<Client*>& players, const std::string& settings,
-                     const std::string& extra = "") {
+                     const std::string& extra = "",
+                     const std::function<void(Client&, int sessionId)>& prepare = nullptr,
+                     const std::function<bool(Client&)>& ready = nullptr) {
         std::string members;
         for (const Client* player : players)
             members += (members.empty() ? "" : ",") + TestServerClient::Quoted(player->login);
@@ -161,12 +164,14 @@ protected:
             return -1;
         for (Client* player : players) {
             player->Act();
+            if (prepare)
+                prepare(*player, id);
             Brask::NetClient& net = *player->game->GetNetClient();
             EXPECT_TRUE(player == players.front() ? net.SendStartSessionRequest(Brask::SessionId(id))
                                                   : net.SendLoadSessionRequest(Brask::SessionId(id), true, false));
             const bool running = FramesUntil([&] {
                 VURN::GameSession* session = player->Session();
-                return session && session->GetSessionId().id == id;
+                return session && session->GetSessionId().id == id && (!ready || ready(*player));
             });
             EXPECT_TRUE(running) << player->login;
             if (!running)
