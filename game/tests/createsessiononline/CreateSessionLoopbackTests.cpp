@@ -3,20 +3,14 @@
 // the fastest asynchronous speed, the mixed card set and manual start; bob,
 // a second signed-in game object, lists it and sees its settings on the
 // session's card and in its detail.
-#include "MenuWorld.h"
+#include "SignedInMenuWorld.h"
 
-#include "BraskLoginServer.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
-#include "BraskOptions.h"
 #include "BraskResourceManager.h"
-#include "QORChatCommunicationData.h"
 #include "QORLobbyData.h"
 #include "QORUIScrollList.h"
-#include "QORUserRelations.h"
-#include "QORUsersData.h"
 #include "TestServerClient.h"
-#include "TestServerControlTree.h"
 #include "VURNCreateVURNSessionDialog.h"
 #include "VURNLobbyOpenedSessionsComparator.h"
 #include "VURNMultiplayerLobbyV2.h"
@@ -24,34 +18,15 @@
 #include "VURNOpenVURNSessionArea.h"
 #include "VURNSessionDetail.h"
 #include "VURNSettingsButton.h"
-#include "netlib.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 namespace {
 
-class CreateLoopback : public MenuTest::MenuWorld {
+class CreateLoopback : public MenuTest::SignedInMenuWorld {
 protected:
-    void SetUp() override {
-        MenuWorld::SetUp();
-        const TestServerClient::Endpoint& server = TestServerClient::Server();
-        ASSERT_TRUE(server.ok) << server.error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
-        Brask::LoginServer::ResetLoginServerList_internal();
-        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server.baseUrl + "/vazoriviz.eva").c_str(), true);
-        game->clientApiVersion = server.protocol;
-        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
-        game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(game.get()));
-        game->AddDataProvider(new QOR::UsersData());
-        game->AddDataProvider(new QOR::ChatCommunicationData());
-        annLobby = new QOR::LobbyData(true, false, new VURN::LobbyOpenedSessionsComparator());
-        game->AddDataProvider(annLobby.get());
-        game->AddDataProvider(new QOR::UserRelations());
-        profile->onlineAccount = Account(TestServerClient::UniqueUser("ann"));
-    }
+    CreateLoopback() : SignedInMenuWorld("ann") {}
     void TearDown() override {
         if (bob) {
             Brask::currentGame = bob.get();
@@ -59,27 +34,10 @@ protected:
             bob = nullptr;
             Brask::currentGame = game.get();
         }
-        game->GetNetClient()->CloseConnection();
-        annLobby = nullptr;
         bobLobby = nullptr;
-        Brask::LoginServer::ResetLoginServerList_internal();
-        qorhttp_set_extra_root_certificates(nullptr);
-        MenuWorld::TearDown();
+        SignedInMenuWorld::TearDown();
     }
 
-    // An account made on the server with the password "pw".
-    Brask::Ptr<Brask::OnlineAccount> Account(const std::string& login) {
-        const int id = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" +
-                                                     TestServerClient::Quoted(login) + ",\"password\":\"pw\"}")
-                           ->GetValueAsInt("userid", 0);
-        EXPECT_GT(id, 0);
-        Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
-        account->login = login.c_str();
-        account->hashedPassword = Brask::String("pw").GetMD5();
-        account->loginServerIndex = serverIndex;
-        account->termsAgreement = 0;
-        return account;
-    }
     // Bob: a second headless game object with the lobby's provider.
     void MakeBob() {
         bob = new VURN::Game();
@@ -101,31 +59,14 @@ protected:
     }
 
     // A frame of each game: ann's main loop, then bob's.
-    void LoopFrame() {
-        WindowsTest::gClock += 16;
-        game->update(16);
-        engine.update(16);
+    void LoopFrame() override {
+        SignedInMenuWorld::LoopFrame();
         if (bob) {
             Brask::currentGame = bob.get();
             bob->GetNetClient()->Update(16);
             bob->update(16);
             Brask::currentGame = game.get();
         }
-    }
-    bool Until(const std::function<bool()>& done, int ms = 10000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            LoopFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    void Click(QOR::Component* component) {
-        TapOn(component);
-        for (int i = 0; i < 10; ++i)
-            LoopFrame();
     }
     // A click on the dropdown, then on the entry in its list.
     void Choose(QOR::UIDropdown* dropdown, int entry) {
@@ -142,8 +83,6 @@ protected:
         return Brask::ResourceManager::GetInstance()->GetTexture(name, true);
     }
 
-    int serverIndex = -1;
-    Brask::Ptr<QOR::LobbyData> annLobby;
     Brask::Ptr<VURN::Game> bob;
     Brask::Ptr<QOR::LobbyData> bobLobby;
 };
@@ -159,7 +98,7 @@ TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
     OpenMenu();
     Click(menu->GetOnlineGameButton());
     ASSERT_TRUE(Until([&] { return Lobby() != nullptr; }));
-    ASSERT_TRUE(Until([&] { return annLobby->AreListsReceived(); }));
+    ASSERT_TRUE(Until([&] { return lobbyData->AreListsReceived(); }));
 
     Click(Lobby()->GetNewGameButton());
     auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(Lobby()->GetCreateDialog());
@@ -170,8 +109,8 @@ TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
     Choose(dialog->GetCardSetDropdown(), VURN::GameSession::CS_MIX);
     Choose(dialog->GetAutostartDropdown(), 1);
     Click(dialog->GetSubmitButton());
-    ASSERT_TRUE(Until([&] { return !annLobby->GetOpenSessionsOrdered().empty(); })) << "the game is created";
-    const Brask::SessionId id = annLobby->GetOpenSessionsOrdered().front()->GetSessionId();
+    ASSERT_TRUE(Until([&] { return !lobbyData->GetOpenSessionsOrdered().empty(); })) << "the game is created";
+    const Brask::SessionId id = lobbyData->GetOpenSessionsOrdered().front()->GetSessionId();
 
     MakeBob();
     Brask::currentGame = bob.get();

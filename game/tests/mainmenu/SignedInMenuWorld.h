@@ -37,8 +37,7 @@ protected:
         ASSERT_TRUE(server.ok) << server.error;
         ASSERT_EQ(qorhttp_set_extra_root_certificates(server.caPem.c_str()), 0);
         Brask::LoginServer::ResetLoginServerList_internal();
-        const int serverIndex =
-            Brask::LoginServer::AddCustomLoginServerURL((server.baseUrl + "/vazoriviz.eva").c_str(), true);
+        serverIndex = Brask::LoginServer::AddCustomLoginServerURL((server.baseUrl + "/vazoriviz.eva").c_str(), true);
         game->clientApiVersion = server.protocol;
         game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
         game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(game.get()));
@@ -50,15 +49,8 @@ protected:
         game->AddDataProvider(new QOR::UserRelations());
 
         login = TestServerClient::UniqueUser(loginStem);
-        userId = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(login) +
-                                               ",\"password\":\"pw\"}")
-                     ->GetValueAsInt("userid", 0);
+        profile->onlineAccount = Account(login, &userId);
         ASSERT_GT(userId, 0);
-        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-        profile->onlineAccount->login = login.c_str();
-        profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
-        profile->onlineAccount->loginServerIndex = serverIndex;
-        profile->onlineAccount->termsAgreement = 0;
     }
     void TearDown() override {
         game->GetNetClient()->CloseConnection();
@@ -66,6 +58,23 @@ protected:
         Brask::LoginServer::ResetLoginServerList_internal();
         qorhttp_set_extra_root_certificates(nullptr);
         MenuWorld::TearDown();
+    }
+
+    // An account made on the server with the password "pw", signing in at
+    // this world's server; `id`, when given, takes its user id.
+    Brask::Ptr<Brask::OnlineAccount> Account(const std::string& accountLogin, int* id = nullptr) {
+        const int made = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" +
+                                                       TestServerClient::Quoted(accountLogin) + ",\"password\":\"pw\"}")
+                             ->GetValueAsInt("userid", 0);
+        EXPECT_GT(made, 0) << accountLogin;
+        if (id)
+            *id = made;
+        Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
+        account->login = accountLogin.c_str();
+        account->hashedPassword = Brask::String("pw").GetMD5();
+        account->loginServerIndex = serverIndex;
+        account->termsAgreement = 0;
+        return account;
     }
 
     // Connected, with the providers told of the account.
@@ -100,6 +109,7 @@ protected:
     }
 
     const char* loginStem;
+    int serverIndex = -1;
     Brask::Ptr<QOR::LobbyData> lobbyData;
     std::string login;
     int userId = 0;
