@@ -153,23 +153,12 @@ TEST_F(EnglishTables, TheEndOfAgeCaptionsDoNotRepeatTheAgeAboveThem) {
 // The rules suite's two-seat game: the game object reads the shipped
 // tables itself.
 TEST_F(EnglishTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
-    HeadlessMatch::Options options = Game(2, 0, 101);
-    std::vector<std::string> log;
-    options.onFinished = [&](VURN::GameSession& session) {
-        Brask::Ptr<VURN::GameScene> scene = session.GetVURNGameScene();
-        QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
-        for (int i = 0; area && i < area->GetEntriesCount(); ++i)
-            log.push_back(area->GetEntryText(i).c_str());
-    };
-    const HeadlessMatch::Result result = HeadlessMatch(options).Play();
+    HeadlessMatch::Result result;
+    const std::vector<std::string> log = WholeGameTest::PlayForItsLog(Game(2, 0, 101), result);
     ASSERT_EQ(result.outcome, HeadlessMatch::Outcome::Finished) << WholeGameTest::Account(result);
     ASSERT_GT(log.size(), 100u);
     // A missing key, or a slot the text names but the call does not fill.
-    int faulty = 0;
-    for (const std::string& line : log)
-        if ((line.find(kMissingText) != std::string::npos || line.find("???") != std::string::npos) && ++faulty <= 10)
-            ADD_FAILURE() << line;
-    EXPECT_EQ(faulty, 0);
+    WholeGameTest::ExpectNoMissingKeyOrSlot(log);
 }
 
 } // namespace

@@ -24,8 +24,6 @@ namespace TranslatedTablesTest {
 
 using VURN::HeadlessMatch;
 
-const char* const kMissingText = "There is no string with key";
-
 std::string FileOf(const VURN::TextTable& table, const std::string& language) {
     return std::string(VURN::FileStemOf(table)) + language + ".yaml";
 }
@@ -77,14 +75,8 @@ TEST_P(TranslatedTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
         game->LoadOptions("options");
         game->SetAndSaveLanguage(language.c_str());
     };
-    std::vector<std::string> log;
-    options.onFinished = [&](VURN::GameSession& session) {
-        Brask::Ptr<VURN::GameScene> scene = session.GetVURNGameScene();
-        QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
-        for (int i = 0; area && i < area->GetEntriesCount(); ++i)
-            log.push_back(area->GetEntryText(i).c_str());
-    };
-    const HeadlessMatch::Result result = HeadlessMatch(options).Play();
+    HeadlessMatch::Result result;
+    const std::vector<std::string> log = WholeGameTest::PlayForItsLog(options, result);
     ASSERT_EQ(result.outcome, HeadlessMatch::Outcome::Finished) << WholeGameTest::Account(result);
     ASSERT_GT(log.size(), 100u);
     // The game's own words: cards are named by the language's names.
@@ -102,11 +94,7 @@ TEST_P(TranslatedTables, AHeadlessTwoSeatGameLogsNoMissingKeyOrSlot) {
             }
     }
     EXPECT_GT(named, 5) << "translated card names in the log";
-    int faulty = 0;
-    for (const std::string& line : log)
-        if ((line.find(kMissingText) != std::string::npos || line.find("???") != std::string::npos) && ++faulty <= 10)
-            ADD_FAILURE() << line;
-    EXPECT_EQ(faulty, 0);
+    WholeGameTest::ExpectNoMissingKeyOrSlot(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TranslatedTables, ::testing::Values("CS", "DE", "ES", "ZH", "KO"),

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "BraskConfig.h"
+#include "QORLogArea.h"
 #include "EngineDriveFixture.h"
 #include "VURNDataLoader.h"
+#include "VURNGameScene.h"
+#include "VURNGameSession.h"
 #include "VURNHeadlessMatch.h"
 
 namespace WholeGameTest {
@@ -59,6 +62,31 @@ inline std::string Account(const HeadlessMatch::Result& r) {
     for (const std::string& message : r.seatCheckMessages)
         out << "\n  seat check: " << message;
     return out.str();
+}
+
+// Plays the game and answers the lines its log area holds at the end.
+inline std::vector<std::string> PlayForItsLog(HeadlessMatch::Options options, HeadlessMatch::Result& result) {
+    std::vector<std::string> log;
+    options.onFinished = [&log](VURN::GameSession& session) {
+        Brask::Ptr<VURN::GameScene> scene = session.GetVURNGameScene();
+        QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
+        for (int i = 0; area && i < area->GetEntriesCount(); ++i)
+            log.push_back(area->GetEntryText(i).c_str());
+    };
+    result = HeadlessMatch(options).Play();
+    return log;
+}
+
+// Fails the test on every log line that names a missing key or shows a slot
+// the call did not fill (the first ten are told).
+inline void ExpectNoMissingKeyOrSlot(const std::vector<std::string>& log) {
+    int faulty = 0;
+    for (const std::string& line : log)
+        if ((line.find("There is no string with key") != std::string::npos ||
+             line.find("???") != std::string::npos) &&
+            ++faulty <= 10)
+            ADD_FAILURE() << line;
+    EXPECT_EQ(faulty, 0);
 }
 
 class WholeGameWorld : public EngineDriveTest {
