@@ -287,7 +287,8 @@ void GameScene::CreatePlayersOverview() {
 // The seats' online badges from what the client knows of their users: only
 // in an online session that the lobby has a record of, and only for users
 // the users cache holds. Computer seats keep their badge hidden. Then the
-// turn count-downs follow the lobby's users on turn.
+// seats' timers are made from the lobby's users, and the turn count-downs
+// follow the lobby's users on turn: the game's first turn has no later news.
 void GameScene::SetPlayersOnlineState() {
     GameSession* session = Session();
     if (!session || !session->IsOnline())
@@ -307,6 +308,7 @@ void GameScene::SetPlayersOnlineState() {
                                                  Brask::SessionId(account->sessionId), seat->HasAI());
         }
     }
+    session->QOR::EventSession::SetPlayersOnlineState();
     session->UpdatePlayerTimers(nullptr);
 }
 

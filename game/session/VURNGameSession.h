@@ -542,6 +542,9 @@ public:
     // Shows the countdown of the seats on turn; looks the session up in the
     // lobby when none is given.
     void UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession);
+    // The lobby's news of this session: the framework's handling, then the
+    // turn timers, at the first news and whenever the turns changed.
+    void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) override;
     int GetTimeForAction(TimePeriodType type) override;
     // Seconds allowed at a speed for a kind of time limit; `index` is the age.
     static int GetTimeForAction(int type, int speed, int index);

@@ -315,6 +315,15 @@ void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession
     ShowTurnTimers();
 }
 
+void GameSession::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) {
+    QOR::EventSession::ProcessDataEvent(event, provider);
+    Brask::Ptr<QOR::MultiplayerSession> multiplayerSession = GetMultiplayerSessionFromDataEvent(event, provider);
+    if (!multiplayerSession)
+        return;
+    if (!playerTimersReady || IsPlayerTimerUpdateNeeded(event))
+        UpdatePlayerTimers(multiplayerSession.get());
+}
+
 bool GameSession::AreAllPlayersAIs() const {
     return std::all_of(players.begin(), players.end(), [](const Brask::Ptr<Brask::Player>& p) { return p->HasAI(); });
 }

@@ -279,9 +279,14 @@ void GameSession::PoliticsAndActions::DropWorker(Player* player, float x, float 
     TokenBanks* banks = turn ? turn->GetTokenBanks() : nullptr;
     const bool destroy = !upgrade && from && banks && IsOn(banks->GetTokenBankFreeWorkers(), at) &&
                          image->CanDestroyTech(from);
+    // Ending the drag lets go of the card this drop still uses.
+    Brask::Ptr<MyCard> held(source);
     // The worker goes back first; the event moves it when it is applied.
     if (source && dragged && dragged->Is(QOR::Token::CLASS_NAME))
         source->PutYellowToken(Brask::Ptr<QOR::Token>(static_cast<QOR::Token*>(dragged.get())));
+    // Ended before sending: an event applied at once (online) would find the
+    // drag still under way and put the worker back a second time.
+    EndWorkerDrag(dragged.get());
     if (upgrade) {
         if (!session->TutorialCheckAction("upgrade", source)) {
             OfferOrSend(ActionMenu::TryToPrepareDecisionMenuForUpgrading(player, from, to),
@@ -293,7 +298,7 @@ void GameSession::PoliticsAndActions::DropWorker(Player* player, float x, float 
     } else {
         session->TutorialCheckAction("drag-cancel");
     }
-    EndWorkerDrag(dragged.get());
+    SetUI();
 }
 
 void GameSession::PoliticsAndActions::EndWorkerDrag(QOR::Component* dragged) {

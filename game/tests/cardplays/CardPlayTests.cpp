@@ -5,6 +5,8 @@
 // opponent has the same move, the event sent equals its event.
 #include "CardPlayWorld.h"
 
+#include "InPlayBoard.h"
+
 #include "VURNAIMoveEvents.h"
 #include "VURNCardDetailArea.h"
 #include "VURNChooseOpponentDialog.h"
@@ -328,6 +330,50 @@ TEST(WorkerDrops, DestroyOnThePoolElseBackOntoItsCard) {
         EXPECT_FALSE(world.scene->IsDragging());
         EXPECT_FALSE(world.session->workerDrag.buildingWorker);
     }
+}
+
+// Online the upgrade is applied while its drop is still being handled: the
+// worker must not go back onto its old building a second time.
+TEST(WorkerDrops, AnUpgradeAppliedAtOnceLeavesTheWorkersTheRulesCount) {
+    CardPlayWorld world;
+    world.state->applyLocally = true;
+    VURN::Player& seat = *world.players[0];
+    VURN::PlayerArea& area = *seat.GetPlayerArea();
+    VURN::PlayerImage& image = world.Image();
+    Brask::Ptr<VURN::CivilCard> irrigation = MenuTest::InPlay(world, 0, "IRRIGATION");
+    area.AddCivilCard(irrigation);
+    area.PutCardToRightMapObject(irrigation.get());
+    world.SlotOf("IRRIGATION");
+    MenuTest::Develop(world, 0, "IRRIGATION", 0);
+    // Enough resources on the mine to pay for it.
+    image.GetSlot(VURN::CivilConsts::TT_MINE, 0).blueTokens = 5;
+    image.blueBank -= 5;
+    image.RecountResources();
+    seat.DoUpdateProdBuildingsBlueTokensByImage();
+    seat.DoUpdateBlueTokenBankByImage();
+    world.Ticks(60);
+    ASSERT_TRUE(image.CheckState(*seat.GetSeatBoard()));
+    VURN::BuildingImageArea* farm = nullptr;
+    VURN::BuildingImageArea* target = nullptr;
+    for (const auto& object : area.GetMapObjects()) {
+        if (!object->HasStoredCard())
+            continue;
+        if (object->GetCivil() == world.Civil("AGRICULTURE"))
+            farm = object->GetImage();
+        if (object->GetCivil() == world.Civil("IRRIGATION"))
+            target = object->GetImage();
+    }
+    ASSERT_TRUE(farm && target);
+    VURN::MyCard* farmCard = farm->GetCard().get();
+    ASSERT_EQ(farmCard->GetYellowTokensCount(), 2);
+    CardPlayWorld::Touchable(*farm);
+    world.DragOnBoard(*farm, CardPlayWorld::OnScreen(*farm), CardPlayWorld::OnScreen(*target));
+    ASSERT_EQ(world.TakeSent().size(), 1u);
+    EXPECT_EQ(image.GetSlot(VURN::CivilConsts::TT_FARM, 0).workers, 1);
+    EXPECT_EQ(farmCard->GetYellowTokensCount(), 1);
+    EXPECT_EQ(irrigation->GetYellowTokensCount(), 1);
+    EXPECT_TRUE(image.CheckState(*seat.GetSeatBoard()));
+    EXPECT_FALSE(world.scene->IsDragging());
 }
 
 // The tap that resumes a turn replay paused without a timer: only at the

@@ -4,7 +4,7 @@
 // test sees each event this device sends with its commit flag, either
 // queued (applied locally, sent later) or sent at once with the queue.
 // The politics-and-actions state takes gestures and records the events it
-// would apply; it never runs a turn.
+// would apply (applying them too when asked); it never runs a turn.
 #include "DecisionWorld.h"
 
 #include "BraskAnimTimeline.h"
@@ -73,7 +73,11 @@ public:
     PlayState(VURN::GameScene* scene, SentLog& log) : PoliticsAndActions(scene), log(log) {}
     void Init() override {}
     void SetStateUI(bool) override {}
-    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override { log.Add(event.get(), false); }
+    void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override {
+        log.Add(event.get(), false);
+        if (applyLocally)
+            PoliticsAndActions::ProcessGameEvent(event);
+    }
     // The board's routing offers a gesture to these handlers in this order.
     bool ProcessEvent(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* gesture) override {
         return ProcessGestureActionButton(target, gesture) || ProcessGestureCivilCards(target, gesture) ||
@@ -88,6 +92,8 @@ public:
     }
     VURN::BaseGameEvent* GetPendingEvent() const { return pendingEvent.get(); }
     size_t GetQueuedCount() const { return eventsToSendFirst.size(); }
+    // Queued events are also applied, at once, as the game applies them online.
+    bool applyLocally = false;
 
 private:
     SentLog& log;

@@ -1,12 +1,16 @@
 // A game built as the program builds it: a resignation rebuilds the players
 // overview for the seats left and writes again the card texts that count
 // players, civil cards included; the science prize is open while the board
-// shows its medal; the top bar's turn timer counts for the first seat on turn.
+// shows its medal; the top bar's turn timer counts for the first seat on turn,
+// as the lobby's news of the turns tells it.
 #include <gtest/gtest.h>
 
 #include "TurnFlowWorld.h"
 
+#include "LobbyFiling.h"
 #include "QORCountDownTimer.h"
+#include "QORLobbyData.h"
+#include "QORMultiplayerSession.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNGameScene.h"
@@ -109,4 +113,51 @@ TEST_F(RunningGame, TheTurnTimerCountsForTheFirstSeatOnTurn) {
             EXPECT_EQ(label.GetTimer(), Seat(c.counted)->GetOnlineTimer());
         }
     }
+}
+
+// The lobby's news that the turn moved on reaches the running online game:
+// the board's turn timer counts for the seat the lobby has on turn (before,
+// only a zoom on the board refreshed the timers, so a live game showed none).
+TEST_F(RunningGame, TheLobbysTurnNewsPutsTheOnTurnSeatsTimerOnTheBoard) {
+    constexpr int kSession = 4101;
+    Start();
+    ASSERT_TRUE(RunUntil<VURN::GameSession::PoliticsAndActions>());
+    session->SetOnline(true);
+    session->SetSessionId(Brask::SessionId(kSession));
+    session->SetSpeed(VURN::GameSession::SPEED_LIVE_BLITZ);
+    Brask::Ptr<QOR::LobbyData> lobby(new QOR::LobbyData());
+    game->AddDataProvider(lobby.get());
+    Brask::Ptr<QOR::MultiplayerSession> model = LobbyTest::FileSession(*lobby, kSession, "live");
+    ASSERT_TRUE(model);
+    for (int seat = 0; seat < 2; ++seat) {
+        Seat(seat)->userId = 700 + seat;
+        Brask::Ptr<Brask::OnlineAccount> account(new Brask::OnlineAccount());
+        account->userId = 700 + seat;
+        Brask::Ptr<QOR::LobbyOnlineAccount> user(new QOR::LobbyOnlineAccount(account));
+        user->onTurn = seat == 1;
+        user->SetTimeoutIn(120);
+        model->AddOnlineUser(user, -1);
+    }
+    model->SetUsersOnTurn({701});
+    // The board's start takes the turn the lobby knows: no news comes for
+    // the game's first turn.
+    scene->SetPlayersOnlineState();
+    ASSERT_NE(nullptr, Seat(1)->GetOnlineTimer());
+    EXPECT_EQ(scene->GetCountDownLabel()->GetTimer(), Seat(1)->GetOnlineTimer());
+    Brask::Ptr<QOR::LobbySessionEvent> turn(new QOR::LobbySessionEvent());
+    turn->type = QOR::LobbyEvent::SESSION_TURN;
+    turn->session = model;
+    session->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(turn.get()), lobby.get());
+    EXPECT_TRUE(scene->GetTimerArea()->IsVisible());
+    ASSERT_NE(nullptr, Seat(1)->GetOnlineTimer());
+    EXPECT_EQ(scene->GetCountDownLabel()->GetTimer(), Seat(1)->GetOnlineTimer());
+    EXPECT_NEAR(double(Seat(1)->GetOnlineTimer()->GetSeconds()), 120.0, 1.0);
+
+    // The next turn moves the label to the other seat's timer.
+    model->SetUsersOnTurn({700});
+    for (const Brask::Ptr<QOR::LobbyOnlineAccount>& user : model->GetOnlineUsers())
+        user->onTurn = user->GetUserId() == 700;
+    session->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(turn.get()), lobby.get());
+    EXPECT_EQ(scene->GetCountDownLabel()->GetTimer(), Seat(0)->GetOnlineTimer());
+    game->EraseDataProvider(lobby.get());
 }

@@ -11,7 +11,7 @@ target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/p
                            ${CMAKE_CURRENT_SOURCE_DIR}/rules ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport
                            ${CMAKE_CURRENT_SOURCE_DIR}/scene ${CMAKE_CURRENT_SOURCE_DIR}/windows
                            ${CMAKE_CURRENT_SOURCE_DIR}/overview ${PROJECT_SOURCE_DIR}/engine/tests
-                           ${PROJECT_SOURCE_DIR}/engine/tests/drives
+                           ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/framework/tests/support
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
 target_link_libraries(${suite_target} PRIVATE game_rules_describe)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)
