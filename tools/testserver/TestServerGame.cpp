@@ -125,6 +125,10 @@ HttpAnswer scriptFault(Server& server, User& user, Brask::ConfigMapping& command
         if (frames < 0)
             return ErrorAnswer(400, "drop_after takes frames >= 0");
         faults.dropAfterFrames = frames == 0 ? -1 : frames;
+        // Released with the cut: a reconnecting client's first frames
+        // already acknowledge what it sent.
+        if (frames == 0 && command.GetValueAsBool("release_acks", false))
+            faults.holdAcks = false;
         if (frames == 0)
             server.DropConnections(user);
     } else if (fault == "hold_acks") {

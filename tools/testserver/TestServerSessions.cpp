@@ -65,11 +65,6 @@ Brask::Ptr<Brask::ConfigMapping> loadError(int sessionId, const char* error)
     return data;
 }
 
-bool settingOn(const Session& session, const char* key)
-{
-    return session.settings && session.settings->IsMap() && session.settings->AsMapping().GetValueAsBool(key, false);
-}
-
 } // namespace
 
 Brask::Ptr<Brask::ConfigMapping> LoadedAnswer(Server& server, SessionBook& book, Session& session, Member& member,
@@ -82,8 +77,8 @@ Brask::Ptr<Brask::ConfigMapping> LoadedAnswer(Server& server, SessionBook& book,
     data->Set("seed", session.seed);
     data->Set("state", session.state);
     data->Set("user_events_seen", member.eventsSeen);
-    data->Set("spectating", settingOn(session, "spectating"));
-    data->Set("spectating_finished", settingOn(session, "spectating_finished"));
+    data->Set("spectating", WatchSetting(session, "spectating"));
+    data->Set("spectating_finished", WatchSetting(session, "spectating_finished"));
     data->Add("users", session.users ? session.users.get() : new Brask::ConfigSequence());
     data->Add("settings", session.settings ? session.settings.get() : new Brask::ConfigMapping());
     data->Add("slots", session.slots ? session.slots.get() : new Brask::ConfigSequence());
@@ -364,6 +359,21 @@ HttpAnswer sessionState(Server& server, SessionBook& book, Brask::ConfigMapping&
         if (member.gone)
             gone->AddScalar(member.name.c_str());
     answer->Add("gone", gone.get());
+    // With "with_events": every stored event as "<type>:<fields in hex>",
+    // the fields as the frames carry them, for comparison with the clients'.
+    if (command.GetValueAsBool("with_events", false)) {
+        Brask::Ptr<Brask::ConfigSequence> list = new Brask::ConfigSequence();
+        for (const EventMessage& stored : session->events) {
+            Brask::BitStream stream;
+            Brask::BitStreamFormatter formatter(&stream);
+            Brask::Serializer serializer{&formatter, server.Protocol(), true, Brask::QOR_APP_2};
+            std::string line = std::to_string(stored.event ? int(stored.event->GetType()) : -1) + ":";
+            if (stored.event && stored.event->Serialize(serializer) == Brask::SERIALIZATION_OK)
+                line += HexOf(std::string(reinterpret_cast<const char*>(stream.GetData()), stream.GetNumberOfBytesUsed()));
+            list->AddScalar(line.c_str());
+        }
+        answer->Add("eventList", list.get());
+    }
     return JsonAnswer(*answer);
 }
 

@@ -76,6 +76,16 @@ struct Session {
     }
 };
 
+// Whether others may watch: a game that says nothing may be watched while
+// it runs (as a client reads a description without the key), and only
+// then.
+inline bool WatchSetting(const Session& session, const char* key)
+{
+    const bool fallback = std::string(key) == "spectating";
+    return session.settings && session.settings->IsMap() ? session.settings->AsMapping().GetValueAsBool(key, fallback)
+                                                         : fallback;
+}
+
 inline long long nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())

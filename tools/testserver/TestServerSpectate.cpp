@@ -16,11 +16,6 @@ constexpr int kOpenState = 0;
 constexpr int kRunningState = 1;
 constexpr int kFinishedState = 2;
 
-bool watchSetting(const Session& session, const char* key)
-{
-    return session.settings && session.settings->IsMap() && session.settings->AsMapping().GetValueAsBool(key, false);
-}
-
 // The error a watcher gets, or null when the session may be watched.
 const char* watchRefusal(const Session& session, bool member)
 {
@@ -28,8 +23,8 @@ const char* watchRefusal(const Session& session, bool member)
         return "ErrWrongState";
     if (member)
         return nullptr;
-    const bool running = watchSetting(session, "spectating");
-    const bool finished = watchSetting(session, "spectating_finished");
+    const bool running = WatchSetting(session, "spectating");
+    const bool finished = WatchSetting(session, "spectating_finished");
     if (!running && !finished)
         return "ErrUserPrivacySetting";
     if (session.state == kRunningState && !running)

@@ -134,7 +134,7 @@ TEST_F(SpectateLoop, ASessionTheOwnersKeepToThemselvesIsRefusedAndTheInputStays)
         const char* key;
     } const cases[] = {
         {"no watching", "{\"spectating\":false}", "spectate_input_cant_load_pl"},
-        {"only once finished", "{\"spectating_finished\":true}", "spectate_input_cant_load_running"},
+        {"only once finished", "{\"spectating\":false,\"spectating_finished\":true}", "spectate_input_cant_load_running"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -148,6 +148,18 @@ TEST_F(SpectateLoop, ASessionTheOwnersKeepToThemselvesIsRefusedAndTheInputStays)
         input->CloseWindow(false);
         FramesUntil([] { return false; }, 300);
     }
+}
+
+// The lobby's create dialog names no watch setting: such a game may be
+// watched while it runs, as a client reads a description without the key.
+TEST_F(SpectateLoop, AGameThatSaysNothingOfWatchingMayBeWatchedWhileItRuns) {
+    for (auto [client, stem] : {std::pair{&a, "ann"}, {&b, "bob"}, {&c, "cid"}})
+        ASSERT_NO_FATAL_FAILURE(Connect(*client, stem));
+    const int id = StartGame("{\"speed\":\"liveBlitz\"}");
+    EXPECT_TRUE(a.Session()->IsSpectatingAllowed()) << "the players' description allows watching";
+    Brask::Ptr<VURN::SpectateInputWindow> input = ConfirmCode(CodeOf(id));
+    ASSERT_TRUE(FramesUntil([&] { return c.Shown<VURN::SpectatorWindow>() != nullptr; }));
+    EXPECT_EQ(c.Common("spec_state_running"), c.Shown<VURN::SpectatorWindow>()->GetStatusText()->GetText().c_str());
 }
 
 TEST_F(SpectateLoop, AnAnswerAfterTheInputClosedIsNeitherShownNorLoaded) {

@@ -231,6 +231,19 @@ TEST_F(GameEndpoint, HeldAcknowledgementsStayUntilReleased)
     expectEchoAcknowledging(*client, 3, 3);
 }
 
+TEST_F(GameEndpoint, ACutThatReleasesHeldAcknowledgementsLetsTheNextConnectionAcknowledgeAll)
+{
+    std::string user = TestServerClient::UniqueUser("release");
+    auto client = connect(user);
+    ASSERT_EQ(fault(user, "\"hold_acks\",\"on\":true").status, 200);
+    expectEchoAcknowledging(*client, 0, 65535);
+    ASSERT_EQ(fault(user, "\"drop_after\",\"frames\":0,\"release_acks\":true").status, 200);
+    WireEvent end = client->next();
+    EXPECT_TRUE(end.type == WS_EVENT_CLOSED || end.type == WS_EVENT_ERROR) << end.type;
+    auto again = connect(user);
+    expectEchoAcknowledging(*again, 1, 1);
+}
+
 TEST_F(GameEndpoint, ScriptedHandshakeAnswersHoldForOneOpening)
 {
     for (int status : {503, 403, 200}) {
