@@ -16,13 +16,9 @@
 #include "BraskNetMessageGameEvent.h"
 #include "BraskPacketIncommingMessages.h"
 #include "BraskPacketOutgoingMessages.h"
+#include "NetFrameBench.h"
 
 namespace {
-
-struct LastFrame : Brask::PacketOutgoingMessagesPeer {
-    void Send(const unsigned char* bytes, size_t length) override { frame.assign(bytes, bytes + length); }
-    std::vector<unsigned char> frame;
-};
 
 // 127 chat-sized configuration messages, or 127 engine test events.
 Brask::NetMessages::MessageList MakeMessages(bool events) {
@@ -51,11 +47,12 @@ Brask::NetMessages::MessageList MakeMessages(bool events) {
     return messages;
 }
 
-bool WriteAndRead(const Brask::NetMessages::MessageList& messages, LastFrame& peer) {
+bool WriteAndRead(const Brask::NetMessages::MessageList& messages, NetFrameBench::FrameRecorder& peer) {
+    peer.Restart();
     Brask::PacketOutgoingMessages writer(&peer, 350);
     if (writer.SendMessagesBatch(1, messages, 0, false) != Brask::kMaxMessagesPerFrame)
         return false;
-    Brask::PacketIncommingMessages frame({peer.frame.data(), peer.frame.size()});
+    Brask::PacketIncommingMessages frame({peer.Last().data(), peer.Last().size()});
     uint16_t id = 0;
     if (frame.ReadHead(id) != Brask::kMaxMessagesPerFrame)
         return false;
@@ -68,31 +65,25 @@ bool WriteAndRead(const Brask::NetMessages::MessageList& messages, LastFrame& pe
     return read == Brask::kMaxMessagesPerFrame;
 }
 
-void CopyBare(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& out) {
-    Brask::BitStream stream;
-    stream.WriteBits(bytes.data(), (unsigned long)bytes.size() * 8, true);
-    out.resize(bytes.size());
-    stream.ReadBits(out.data(), (unsigned long)bytes.size() * 8, true);
-    benchmark::DoNotOptimize(out.data());
-}
-
 void BM_NetFrameWriteRead(benchmark::State& state, bool events) {
     Brask::NetMessages::MessageList messages = MakeMessages(events);
-    LastFrame peer;
+    NetFrameBench::FrameRecorder peer;
     std::vector<unsigned char> copy;
     using Clock = std::chrono::steady_clock;
     Clock::duration frames{}, bare{};
     for (auto _ : state) {
         auto start = Clock::now();
-        if (!WriteAndRead(messages, peer))
+        if (!WriteAndRead(messages, peer)) {
             state.SkipWithError("the frame did not round-trip");
+            break;
+        }
         auto middle = Clock::now();
-        CopyBare(peer.frame, copy);
+        NetFrameBench::BareBitStreamCopy(peer.Last(), copy);
         auto end = Clock::now();
         frames += middle - start;
         bare += end - middle;
     }
-    state.counters["frame_bytes"] = (double)peer.frame.size();
+    state.counters["frame_bytes"] = peer.Count() ? (double)peer.Last().size() : 0.0;
     state.counters["ratio_to_bare"] = bare.count() > 0 ? (double)frames.count() / (double)bare.count() : 0.0;
 }
 BENCHMARK_CAPTURE(BM_NetFrameWriteRead, configs, false);

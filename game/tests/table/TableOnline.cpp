@@ -15,26 +15,11 @@
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
 #include "VURNGame.h"
-#include "VURNLabelInput.h"
-#include "VURNProfileScene.h"
 
 #include <gtest/gtest.h>
 
 namespace TableTest {
 namespace {
-
-// The lobby the scene change opens, whichever class draws it.
-QOR::MultiplayerLobbyV2* LobbyShown(const TableDriver& table) {
-    Brask::BaseScene* scene = table.Game().getCurrentScene().get();
-    return scene && scene->Is("MultiplayerLobbyV2") ? static_cast<QOR::MultiplayerLobbyV2*>(scene) : nullptr;
-}
-
-VURN::ProfileScene* ProfileScreen(const TableDriver& table) {
-    for (unsigned i = 0; i < table.Game().GetScenesCount(); ++i)
-        if (Brask::BaseScene* scene = table.Game().GetScene(i); scene && scene->Is(VURN::ProfileScene::CLASS_NAME))
-            return static_cast<VURN::ProfileScene*>(scene);
-    return nullptr;
-}
 
 TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
     const TestServerClient::Endpoint& server = TestServerClient::Server();
@@ -52,43 +37,9 @@ TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
     const bool ran = table.Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(table));
-            // A profile without an account: the online button leads to the login.
-            ASSERT_TRUE(Steps::ClickText(table, "common", "online_game", "main menu"));
-            VURN::ProfileScene* profiles = nullptr;
-            ASSERT_TRUE(table.WaitFor(
-                [&] {
-                    profiles = ProfileScreen(table);
-                    return profiles && TableDriver::Shown(profiles->GetPasswordInput());
-                },
-                Steps::kScreenFrames))
-                << table.Describe();
-            // The login field starts with the profile's name: erased first.
-            ASSERT_TRUE(table.Click(profiles->GetNameInput()));
-            for (int i = profiles->GetNameInput()->GetText().getLength(); i > 0; --i)
-                table.Key(SDL_SCANCODE_BACKSPACE);
-            table.Type(login);
-            ASSERT_TRUE(table.Click(profiles->GetPasswordInput()));
-            table.Type("secret");
-            table.Screenshot("online-login");
-            ASSERT_TRUE(table.Click(profiles->GetConfirmButton())) << table.Describe();
-            // Signed in, the menu asks whether the profile takes the account;
-            // once that is answered, the lobby the person asked for opens.
-            ASSERT_TRUE(Steps::ClickText(table, "common", "yes", "question linking the profile to the account"));
-            ASSERT_TRUE(Steps::ClickText(table, "common", "prof_link_ok", "notice of the linked profile"));
-
-            QOR::MultiplayerLobbyV2* lobby = nullptr;
-            const bool opened = table.WaitFor(
-                [&] {
-                    lobby = LobbyShown(table);
-                    return lobby && lobby->GetLobbyData() && lobby->GetLobbyData()->AreListsReceived() &&
-                           lobby->GetLobbyData()->GetUsersOnline() >= 1;
-                },
-                Steps::kScreenFrames * 4, 30);
-            ASSERT_TRUE(opened) << "scene " << (table.Game().getCurrentScene()
-                                                    ? table.Game().getCurrentScene()->GetQORClassName()
-                                                    : "none")
-                                << "\n"
-                                << table.Describe();
+            ASSERT_TRUE(Steps::SignInFromTheOnlineButton(table, login, "secret", "online-login"));
+            QOR::MultiplayerLobbyV2* lobby = Steps::LobbyWithLists(table);
+            ASSERT_TRUE(lobby);
             EXPECT_TRUE(table.Game().GetNetClient()->IsConnected());
             // The sign-in told the providers who signed in: the chat knows
             // its user and asked for its groups.

@@ -5,15 +5,27 @@
 # program; under SDL's dummy driver the no-op renderer runs the same games.
 # One CTest entry per test, labelled "table"; the video driver comes from the
 # caller's environment.
-add_dependencies(${suite_target} rom_data ui_art_data atlas_data card_art font_data)
-target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom")
+#
+# The driver, its steps and its seats are a library of their own
+# (`game_table_support`), which the online gate's clients link too.
+add_library(game_table_support STATIC ${CMAKE_CURRENT_SOURCE_DIR}/table/driver/TableDriver.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/table/driver/TableSteps.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/table/driver/TableSeat.cpp)
+add_dependencies(game_table_support rom_data ui_art_data atlas_data card_art font_data)
+target_compile_definitions(game_table_support PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom"
+                           TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+target_include_directories(game_table_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/table/driver
+                           PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/images ${PROJECT_SOURCE_DIR}/platform/source/generic)
+# The seats of a replayed game are compared as the rules tests describe them.
+target_link_libraries(game_table_support PUBLIC game_pointer_support game_rules_describe PkgConfig::SDL2
+                      PRIVATE PkgConfig::PNG OpenGL::GL)
+vurn_relocate_path_definitions(game_table_support)
+
+target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL game_table_support)
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/images
                            ${PROJECT_SOURCE_DIR}/platform/source/generic)
-target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2 game_pointer_support)
-# The seats of a replayed game are compared as the rules tests describe them.
-target_sources(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules/RulesTestDescribe.cpp)
-target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rules ${CMAKE_CURRENT_SOURCE_DIR}/cardsupport)
-target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
+target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom"
+                           CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 set(suite_own_tests TRUE)
 foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer EndingTurnsAgainstTheComputerReplayedOnTap)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}

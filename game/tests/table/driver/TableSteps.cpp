@@ -4,10 +4,14 @@
 #include "QORArea.h"
 #include "QORBMLabel.h"
 #include "QORComponent.h"
+#include "QORLobbyData.h"
+#include "QORMultiplayerLobbyV2.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
+#include "VURNLabelInput.h"
 #include "VURNNextPlayerScene.h"
+#include "VURNProfileScene.h"
 #include "VURNProfiles.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +57,10 @@ bool MainMenuShown(TableDriver& table) {
     return shown;
 }
 
-bool ClickText(TableDriver& table, const char* stringTable, const char* key, const char* phase) {
+bool ClickText(TableDriver& table, const char* stringTable, const char* key, const char* phase, double minSeconds) {
     const Brask::String text = table.Text(stringTable, key);
     QOR::Component* found = nullptr;
-    table.WaitFor([&] { return (found = table.Showing(text)) != nullptr; }, kScreenFrames);
+    table.WaitFor([&] { return (found = table.Showing(text)) != nullptr; }, kScreenFrames, minSeconds);
     if (!table.Click(found)) {
         table.Missing(std::string("click \"") + text.c_str() + "\" (" + key + ")", phase);
         return false;
@@ -91,6 +95,76 @@ bool ExitProgram(TableDriver& table) {
     return table.Ended();
 }
 
+Brask::BaseScene* SceneOfClass(const TableDriver& table, const char* className) {
+    for (unsigned i = 0; i < table.Game().GetScenesCount(); ++i)
+        if (Brask::BaseScene* scene = table.Game().GetScene(i); scene && scene->Is(className))
+            return scene;
+    return nullptr;
+}
+
+bool SignInFromTheOnlineButton(TableDriver& table, const std::string& login, const std::string& password,
+                               const std::string& shot) {
+    // A profile without an account: the online button leads to the login.
+    if (!ClickText(table, "common", "online_game", "main menu"))
+        return false;
+    VURN::ProfileScene* profiles = nullptr;
+    if (!table.WaitFor(
+            [&] {
+                profiles = SceneOf<VURN::ProfileScene>(table);
+                return profiles && TableDriver::Shown(profiles->GetPasswordInput());
+            },
+            kScreenFrames)) {
+        table.Missing("the login of the profile screen", "after the online button");
+        return false;
+    }
+    // The login field starts with the profile's name: erased first.
+    if (!table.Click(profiles->GetNameInput())) {
+        table.Missing("the login field", "login");
+        return false;
+    }
+    for (int i = profiles->GetNameInput()->GetText().getLength(); i > 0; --i)
+        table.Key(SDL_SCANCODE_BACKSPACE);
+    table.Type(login);
+    if (!table.Click(profiles->GetPasswordInput())) {
+        table.Missing("the password field", "login");
+        return false;
+    }
+    table.Type(password);
+    if (!shot.empty())
+        table.Screenshot(shot);
+    if (!table.Click(profiles->GetConfirmButton())) {
+        table.Missing("the login's confirm button", "login");
+        return false;
+    }
+    // Signed in, the menu asks whether the profile takes the account;
+    // once that is answered, the lobby the person asked for opens.
+    return ClickText(table, "common", "yes", "question linking the profile to the account", kServerSeconds) &&
+           ClickText(table, "common", "prof_link_ok", "notice of the linked profile", kServerSeconds);
+}
+
+QOR::MultiplayerLobbyV2* LobbyShown(const TableDriver& table) {
+    Brask::BaseScene* scene = table.Game().getCurrentScene().get();
+    return scene && scene->Is("MultiplayerLobbyV2") ? static_cast<QOR::MultiplayerLobbyV2*>(scene) : nullptr;
+}
+
+QOR::MultiplayerLobbyV2* LobbyWithLists(TableDriver& table) {
+    QOR::MultiplayerLobbyV2* lobby = nullptr;
+    const bool opened = table.WaitFor(
+        [&] {
+            lobby = LobbyShown(table);
+            return lobby && lobby->GetLobbyData() && lobby->GetLobbyData()->AreListsReceived() &&
+                   lobby->GetLobbyData()->GetUsersOnline() >= 1;
+        },
+        kScreenFrames * 4, 30);
+    if (!opened) {
+        table.Missing("the lobby with its lists", table.Game().getCurrentScene()
+                                                      ? table.Game().getCurrentScene()->GetQORClassName()
+                                                      : "no scene");
+        return nullptr;
+    }
+    return lobby;
+}
+
 VURN::NextPlayerScene* HandOver(const TableDriver& table) {
     VURN::Game& game = table.Game();
     for (unsigned i = 0; i < game.GetScenesCount(); ++i)
@@ -105,19 +179,25 @@ VURN::GameSession::EndOfGame* GameEnding(const TableDriver& table) {
     return session ? dynamic_cast<VURN::GameSession::EndOfGame*>(session->GetCurrentState().get()) : nullptr;
 }
 
-bool EndOfGameToMainMenu(TableDriver& table, const std::function<void(VURN::EndOfGameDialog&)>& onPage) {
+namespace {
+
+// Page after page of the end-of-game dialog until `left` holds; a page may
+// wait `minSeconds` of real time for its way on (an online game's rank
+// comes from the server).
+bool ClickThroughTheEnd(TableDriver& table, const std::function<bool()>& left,
+                        const std::function<void(VURN::EndOfGameDialog&)>& onPage, double minSeconds) {
     // More pages than the dialog has: results, experience, rank.
     constexpr int kPages = 12;
-    for (int page = 0; page < kPages && !Current(table, VURN::MenuScene1::CLASS_NAME); ++page) {
+    for (int page = 0; page < kPages && !left(); ++page) {
         VURN::EndOfGameDialog* dialog = nullptr;
         table.WaitFor(
             [&] {
                 VURN::GameSession::EndOfGame* ending = GameEnding(table);
                 dialog = ending ? ending->GetDialog() : nullptr;
-                return (dialog && dialog->IsShown()) || Current(table, VURN::MenuScene1::CLASS_NAME);
+                return (dialog && dialog->IsShown() && TableDriver::EndOfGameWayOn(*dialog)) || left();
             },
-            kScreenFrames);
-        if (Current(table, VURN::MenuScene1::CLASS_NAME))
+            kScreenFrames, minSeconds);
+        if (left())
             break;
         if (!dialog) {
             table.Missing("the end-of-game dialog", "end of the game, page " + std::to_string(page));
@@ -131,8 +211,24 @@ bool EndOfGameToMainMenu(TableDriver& table, const std::function<void(VURN::EndO
             return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool EndOfGameToMainMenu(TableDriver& table, const std::function<void(VURN::EndOfGameDialog&)>& onPage) {
+    if (!ClickThroughTheEnd(table, [&] { return Current(table, VURN::MenuScene1::CLASS_NAME); }, onPage, 0))
+        return false;
     const bool shown = MainMenuShown(table);
     EXPECT_TRUE(shown) << "the end of the game leads to the main menu";
+    return shown;
+}
+
+bool EndOfGameToLobby(TableDriver& table) {
+    if (!ClickThroughTheEnd(table, [&] { return LobbyShown(table) != nullptr; }, nullptr, kServerSeconds))
+        return false;
+    const bool shown = LobbyWithLists(table) != nullptr;
+    EXPECT_TRUE(shown) << "the end of an online game leads to the lobby";
     return shown;
 }
 

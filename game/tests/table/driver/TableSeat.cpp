@@ -57,9 +57,37 @@ void SentEvents::ProcessEvent(Brask::Ptr<Brask::BaseEvent> event) {
         captured.push_back(event);
         return;
     }
-    if (event)
-        sent[event->GetSendingPlayerID().id].push_back(event);
-    SinglePlayerEventManager::ProcessEvent(event);
+    if (!event)
+        return;
+    sent[event->GetSendingPlayerID().id].push_back(event);
+    if (online)
+        online->SendGameEventToServer(event.get(), nullptr, true);
+    else
+        AddEvent(event);
+}
+
+void SentEvents::ProcessEventFromNetwork(Brask::Ptr<Brask::BaseEvent> event) {
+    if (!event)
+        return;
+    const int seat = event->GetSendingPlayerID().id;
+    if (Unanswered(seat) > 0)
+        ++answered[seat];
+    AddEvent(event);
+}
+
+void SentEvents::LoadEvent(Brask::Ptr<Brask::BaseEvent> event) {
+    if (online)
+        AddEvent(event);
+    else
+        ProcessEvent(event);
+}
+
+int SentEvents::Unanswered(int seatId) const {
+    if (!online)
+        return 0;
+    auto mine = sent.find(seatId);
+    auto back = answered.find(seatId);
+    return (mine == sent.end() ? 0 : int(mine->second.size())) - (back == answered.end() ? 0 : back->second);
 }
 
 TableSeat::TableSeat(TableDriver& table, VURN::Player& seat, SentEvents& events)
@@ -72,7 +100,7 @@ const std::vector<Brask::Ptr<Brask::BaseEvent>>& TableSeat::Sent() const { retur
 bool TableSeat::Asked() const {
     VURN::GameSession* session = board.Session();
     VURN::GameScene* scene = board.Scene();
-    if (!session || !scene || !seat.active || events.GetEventsCount() > 0)
+    if (!session || !scene || !seat.active || events.GetEventsCount() > 0 || events.Unanswered(seat.GetID().id) > 0)
         return false;
     return PointerTest::SeatIsAsked(*session, *scene, seat);
 }
@@ -96,6 +124,10 @@ VURN::Dialog* TableSeat::Informing() const {
 
 Brask::Ptr<Brask::BaseEvent> TableSeat::ControllerMove() {
     VURN::GameSession* session = board.Session();
+    // An online session puts up its overlay for every move it sends, until
+    // the server answers; a captured move is never sent, so its overlay
+    // is taken down again.
+    const bool overlayBefore = table.Game().GetConnectionScene() != nullptr;
     events.capturing = true;
     events.captured.clear();
     auto ask = [&](const std::function<void()>& step) {
@@ -120,6 +152,8 @@ Brask::Ptr<Brask::BaseEvent> TableSeat::ControllerMove() {
         ask([&] { PointerTest::AskForTurnMove(*controller, *turn); });
     }
     events.capturing = false;
+    if (!overlayBefore && table.Game().GetConnectionScene())
+        table.Game().HideConnectionScene(false);
     Brask::Ptr<Brask::BaseEvent> move = events.captured.empty() ? nullptr : events.captured.front();
     events.captured.clear();
     move = PointerTest::AsTheBoardSendsIt(move, seat);
@@ -128,9 +162,17 @@ Brask::Ptr<Brask::BaseEvent> TableSeat::ControllerMove() {
     return move;
 }
 
+size_t TableSeat::Made() const {
+    // Online, a turn's moves are applied at once and held until the turn
+    // sends them together: they count as made.
+    VURN::GameSession* session = board.Session();
+    const size_t held = session ? session->GetEventQueue().size() - session->GetSentQueuedEventCount() : 0;
+    return Sent().size() + held;
+}
+
 bool TableSeat::Make(Brask::BaseEvent& move) {
     TableDelivery delivery(table);
-    PointerTest::BoardMoves moves(board, delivery, seat, [this] { return Sent().size(); });
+    PointerTest::BoardMoves moves(board, delivery, seat, [this] { return Made(); });
     const bool made = moves.Make(static_cast<VURN::BaseGameEvent&>(move));
     problem = moves.Problem();
     return made;

@@ -10,6 +10,7 @@
 
 #include "BraskBaseEvent.h"
 #include "BraskEventManagers.h"
+#include "BraskNetClient.h"
 
 #include <map>
 #include <string>
@@ -37,14 +38,27 @@ private:
 };
 
 // The session's queue, which also keeps what each seat sends; in capture
-// mode what it is given is kept aside and never applied.
-class SentEvents : public Brask::SinglePlayerEventManager {
+// mode what it is given is kept aside and never applied. Given a net
+// client, it sends as the online game's manager does and queues what the
+// server sends back.
+class SentEvents : public Brask::BaseEventManager {
 public:
+    SentEvents() = default;
+    explicit SentEvents(Brask::NetClient* online) : online(online) {}
     void ProcessEvent(Brask::Ptr<Brask::BaseEvent> event) override;
+    void ProcessEventFromNetwork(Brask::Ptr<Brask::BaseEvent> event) override;
+    void LoadEvent(Brask::Ptr<Brask::BaseEvent> event) override;
+    // Events a seat sent that the server has not sent back yet.
+    int Unanswered(int seatId) const;
+
     bool capturing = false;
     std::vector<Brask::Ptr<Brask::BaseEvent>> captured;
     // By the sending seat's id.
     std::map<int, std::vector<Brask::Ptr<Brask::BaseEvent>>> sent;
+
+private:
+    Brask::Ptr<Brask::NetClient> online;
+    std::map<int, int> answered;
 };
 
 class TableSeat {
@@ -69,6 +83,9 @@ public:
     std::string Situation() const;
 
     const std::vector<Brask::Ptr<Brask::BaseEvent>>& Sent() const;
+    // The moves the board made for the seat: those sent, and those an
+    // online turn holds to send together.
+    size_t Made() const;
     VURN::Player& Seat() const { return seat; }
 
 private:

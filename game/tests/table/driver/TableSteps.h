@@ -6,6 +6,8 @@
 // cannot be taken fails the test with the screen saved and answers false.
 #include "TableDriver.h"
 
+#include "BraskBaseScene.h"
+#include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
@@ -18,7 +20,8 @@
 
 namespace QOR {
 class Component;
-}
+class MultiplayerLobbyV2;
+} // namespace QOR
 namespace VURN {
 class Dialog;
 class EndOfGameDialog;
@@ -33,6 +36,8 @@ inline constexpr int kScreenFrames = 600;
 inline constexpr int kStartFrames = 20000;
 // The program's start loads on threads of its own: at least this long.
 inline constexpr double kStartSeconds = 120;
+// Real seconds an answer of the server may take on a busy machine.
+inline constexpr double kServerSeconds = 30;
 // Frames a dialog takes to slide in and come to rest.
 inline constexpr int kSettleFrames = 60;
 
@@ -44,12 +49,21 @@ void SeatProfile();
 
 // The current scene is of the class.
 bool Current(const TableDriver& table, const char* className);
+// The scene of the class among the game's scenes, or null.
+Brask::BaseScene* SceneOfClass(const TableDriver& table, const char* className);
+template <typename Scene>
+Scene* SceneOf(const TableDriver& table) {
+    return static_cast<Scene*>(SceneOfClass(table, Scene::CLASS_NAME));
+}
 // The main menu, once the loading screen has gone; the news of this
 // version, shown over it on the first opening, is closed.
 bool MainMenuShown(TableDriver& table);
 // Waits for a text of a string table, or a component of the name, to show,
 // then clicks it.
-bool ClickText(TableDriver& table, const char* stringTable, const char* key, const char* phase);
+// With `minSeconds`, the wait does not give up before that much real time
+// (for what comes from the server).
+bool ClickText(TableDriver& table, const char* stringTable, const char* key, const char* phase,
+               double minSeconds = 0);
 bool ClickNamed(TableDriver& table, const char* name, const char* phase);
 // The pause menu's way back to the main menu.
 bool LeaveGame(TableDriver& table);
@@ -64,6 +78,21 @@ VURN::GameSession::EndOfGame* GameEnding(const TableDriver& table);
 // Page after page of the end-of-game dialog to the main menu: `onPage`
 // sees each page once it has come to rest, before its way on is clicked.
 bool EndOfGameToMainMenu(TableDriver& table, const std::function<void(VURN::EndOfGameDialog&)>& onPage = nullptr);
+// The same for an online game, whose end leads to the lobby.
+bool EndOfGameToLobby(TableDriver& table);
+
+// From the main menu's online button, for a profile without an account:
+// the login and password typed on the profile screen's login, the question
+// linking the profile to the account answered yes and its notice closed.
+// `shot` names a screenshot of the filled login (none when empty).
+bool SignInFromTheOnlineButton(TableDriver& table, const std::string& login, const std::string& password,
+                               const std::string& shot = "");
+// The lobby of the current scene, whichever class draws it; null while
+// another scene shows.
+QOR::MultiplayerLobbyV2* LobbyShown(const TableDriver& table);
+// The lobby once its lists and numbers have come; null (with the screen
+// saved) when they never do.
+QOR::MultiplayerLobbyV2* LobbyWithLists(TableDriver& table);
 
 // The shown dialog of the board of a class, or null.
 template <typename Dialog>

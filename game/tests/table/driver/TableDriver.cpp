@@ -121,8 +121,11 @@ struct DriverHooks {
 };
 
 TableDriver::TableDriver(std::string runName, int windowWidth, int windowHeight)
-    : name(std::move(runName)), width(windowWidth), height(windowHeight), sync(new Sync()) {
-    folder = std::filesystem::path(TEST_BINARY_DIR) / "table" / name;
+    : TableDriver(runName, std::filesystem::path(TEST_BINARY_DIR) / "table" / runName, windowWidth, windowHeight) {}
+
+TableDriver::TableDriver(std::string runName, std::filesystem::path runFolder, int windowWidth, int windowHeight)
+    : name(std::move(runName)), width(windowWidth), height(windowHeight), folder(std::move(runFolder)),
+      sync(new Sync()) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "ram");
 }
@@ -252,6 +255,16 @@ bool TableDriver::Shown(const QOR::Component* component) {
 }
 
 QOR::Component* TableDriver::EndOfGameWayOn(VURN::EndOfGameDialog& dialog) {
+    // The page's own button: a page's buttons stay in the tree when another
+    // page shows.
+    QOR::Component* own = nullptr;
+    switch (dialog.GetViewType()) {
+    case VURN::EndOfGameDialog::VIEW_EXPERIENCE: own = (QOR::Component*)dialog.GetXpContinueButton(); break;
+    case VURN::EndOfGameDialog::VIEW_RANK: own = (QOR::Component*)dialog.GetFinishButton(); break;
+    default: own = (QOR::Component*)dialog.GetContinueButton(); break;
+    }
+    if (Shown(own))
+        return own;
     for (QOR::Component* each : {(QOR::Component*)dialog.GetContinueButton(),
                                  (QOR::Component*)dialog.GetXpContinueButton(), (QOR::Component*)dialog.GetFinishButton()})
         if (Shown(each))

@@ -53,6 +53,10 @@ public:
     // `name` names the run: its "ram://" folder and screenshots live in
     // the test program's folder under "table/<name>".
     explicit TableDriver(std::string name, int windowWidth = kWidth, int windowHeight = kHeight);
+    // The same with the run's folder named by the caller (a program of
+    // several runs keeps each in a folder of its own); emptied first.
+    TableDriver(std::string name, std::filesystem::path runFolder, int windowWidth = kWidth,
+                int windowHeight = kHeight);
     ~TableDriver();
 
     // Runs the program until it exits, with `script` played from its first
@@ -77,6 +81,8 @@ public:
     // on a busy machine with few cores.
     bool WaitFor(const std::function<bool()>& done, int maxFrames, double minSeconds = 0);
     bool Ended() const { return programEnded; }
+    // Frames the program has run.
+    int FrameCount() const { return frame; }
 
     // The topmost visible component of a scene taking input, found by its
     // name, by the text it shows, or by its picture; null when none shows.
@@ -103,8 +109,8 @@ public:
     SDL_Point ToWindow(float x, float y) const;
     // Whether a component and all its parents are visible.
     static bool Shown(const QOR::Component* component);
-    // The first way on from a page of the end-of-game dialog that shows:
-    // its continue button, the experience page's, or the finish button.
+    // The way on from the page the end-of-game dialog shows: the results'
+    // continue button, the experience page's, or the rank page's finish.
     static QOR::Component* EndOfGameWayOn(VURN::EndOfGameDialog& dialog);
 
     // Saves the frame drawn next as "<name>.png" beside the test's output

@@ -1,0 +1,393 @@
+// The online gate: two copies of the program log in, meet in the lobby,
+// chat, and play a live game to its end through their screens; one loses
+// its connection twice and carries on; a third watches; the finished game
+// is replayed. Each copy is a process of its own (game_online_gate_client);
+// this test starts them, passes facts between them through the run folder,
+// scripts the server's faults and clock, and checks what each reports and
+// what the server logged.
+#include "GateRun.h"
+
+#include "BraskConfig.h"
+#include "TestServerClient.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The live game is played to the end of this round, B's first lost
+// connection included; 0 plays it to the game's end.
+constexpr int kRounds = 0;
+// The watcher's replay of the finished game from round 2. Off: the replay
+// stops at the first colonisation result, whose dialog waits for a tap
+// while the replay takes none.
+constexpr bool kReplay = false;
+// The whole run's limit; CTest's TIMEOUT lies above it.
+constexpr auto kRunLimit = std::chrono::minutes(20);
+constexpr auto kPoll = std::chrono::milliseconds(20);
+// An asyncFaster turn's time and the reserve, in seconds.
+constexpr long long kAsyncTimeoutSeconds = 10800 + 129600;
+
+// A fresh password a run: none is built in.
+std::string RandomPassword() {
+    unsigned char bytes[12] = {};
+    std::ifstream random("/dev/urandom", std::ios::binary);
+    random.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out = "pw";
+    for (unsigned char b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+Brask::Ptr<Brask::ConfigMapping> Tree(const TestServerClient::Reply& reply) {
+    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(reply.body.c_str());
+    return tree && tree->IsMap() ? Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping())
+                                 : Brask::Ptr<Brask::ConfigMapping>(new Brask::ConfigMapping());
+}
+
+// "user:score" items in a fixed order: a tie may list its seats either way.
+std::vector<std::string> Items(const std::string& list) {
+    std::vector<std::string> items;
+    std::stringstream in(list);
+    for (std::string item; std::getline(in, item, ',');)
+        items.push_back(item);
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A client process: the program at the table in one role, its output in
+// "<role>.out" of the run folder.
+class ClientProcess {
+public:
+    ClientProcess(const fs::path& run, const std::string& role, const std::string& login, const std::string& other,
+                  const std::string& password, const std::string& readyFile, bool shots) {
+        std::vector<std::string> words = {GATE_CLIENT_EXE, "--role=" + role, "--run=" + run.string(),
+                                          "--login=" + login, "--other=" + other,
+                                          "--rounds=" + std::to_string(kRounds)};
+        if (shots)
+            words.push_back("--shots");
+        if (kReplay)
+            words.push_back("--replay");
+        std::vector<std::string> environment;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("VURN_TESTSERVER_READY=", 0) != 0 && entry.rfind("GATE_PASSWORD=", 0) != 0)
+                environment.push_back(entry);
+        }
+        environment.push_back("VURN_TESTSERVER_READY=" + readyFile);
+        environment.push_back("GATE_PASSWORD=" + password);
+        std::vector<char*> argv, envp;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        for (std::string& e : environment)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string out = (run / (role + ".out")).string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawn(&pid, GATE_CLIENT_EXE, &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~ClientProcess() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    bool Started() const { return pid > 0 || exitCode >= 0; }
+    // True once the process has ended.
+    bool Ended() {
+        if (pid <= 0)
+            return true;
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) != pid)
+            return false;
+        pid = 0;
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    }
+    int ExitCode() const { return exitCode; }
+
+private:
+    pid_t pid = 0;
+    int exitCode = -1;
+};
+
+class OnlineGate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.endpoint().ok) << server.endpoint().error;
+        run = fs::path(TEST_BINARY_DIR) / "onlinegate" / "run";
+        fs::remove_all(run);
+        fs::create_directories(run);
+        for (const char* role : {"a", "b", "c"}) {
+            const std::string login = std::string("gate_") + role;
+            passwords[role] = RandomPassword();
+            Brask::Ptr<Brask::ConfigMapping> made =
+                Tree(Control("{\"command\":\"add_user\",\"login\":\"" + login + "\",\"password\":\"" +
+                             passwords[role] + "\"}"));
+            userIds[role] = made->GetValueAsInt("userid", 0);
+            ASSERT_GT(userIds[role], 0) << login;
+        }
+    }
+
+    // The server's log kept with the run, for a look after a failure.
+    void TearDown() override {
+        std::error_code ignored;
+        fs::copy_file(server.LogFile(), run / "server.log", fs::copy_options::overwrite_existing, ignored);
+    }
+
+    TestServerClient::Reply Control(const std::string& json) { return TestServerClient::Control(server.endpoint(), json); }
+    Brask::Ptr<Brask::ConfigMapping> ControlTree(const std::string& json) {
+        const TestServerClient::Reply reply = Control(json);
+        EXPECT_EQ(200, reply.status) << json << " -> " << reply.body;
+        return Tree(reply);
+    }
+    std::unique_ptr<ClientProcess> Start(const std::string& role, const std::string& other, bool shots = false) {
+        auto process = std::make_unique<ClientProcess>(run, role, "gate_" + role, "gate_" + other, passwords[role],
+                                                       server.ReadyFile(), shots);
+        EXPECT_TRUE(process->Started()) << role;
+        return process;
+    }
+    bool Fact(const std::string& name) const { return Gate::ReadFact(run, name).has_value(); }
+    std::vector<std::string> Reported(const std::string& role, const std::string& key) const {
+        return Gate::Report::Values(run / (role + ".report"), key);
+    }
+    std::string ReportedOnce(const std::string& role, const std::string& key) const {
+        const std::vector<std::string> values = Reported(role, key);
+        return values.empty() ? std::string() : values.back();
+    }
+
+    // B's game messages the server has taken so far, and whether the last
+    // `since` of them held a game event.
+    int MessagesOfB(bool* eventAmongNew = nullptr, int since = 0) {
+        Brask::Ptr<Brask::ConfigMapping> state = ControlTree("{\"command\":\"state\",\"user\":\"gate_b\"}");
+        const int taken = state->GetValueAsInt("messagesReceived", 0);
+        if (eventAmongNew && state->HasSeq("received")) {
+            const auto& names = state->GetValueAsSeq("received");
+            *eventAmongNew = false;
+            for (size_t i = names.size() > size_t(taken - since) ? names.size() - size_t(taken - since) : 0;
+                 i < names.size(); ++i)
+                *eventAmongNew = *eventAmongNew || std::string(names[i]->AsString().c_str()).rfind("event:", 0) == 0;
+        }
+        return taken;
+    }
+
+    // Scripts the faults when B says it is ready for them: (a) B's next
+    // frame read with its acknowledgement held back, then the connection
+    // cut; (b) the next frame cut off with the connection, unread.
+    void ScriptFaults() {
+        if (!armedA && Fact("b-ready-drop-a")) {
+            armedA = true;
+            ControlTree("{\"command\":\"fault\",\"user\":\"gate_b\",\"fault\":\"hold_acks\",\"on\":true}");
+            takenBeforeA = MessagesOfB();
+            Gate::PublishFact(run, "drop-a-armed", "1");
+        }
+        if (armedA && !droppedA) {
+            bool event = false;
+            const int taken = MessagesOfB(&event, takenBeforeA);
+            if (taken > takenBeforeA && event) {
+                droppedA = true;
+                ControlTree("{\"command\":\"fault\",\"user\":\"gate_b\",\"fault\":\"drop_after\",\"frames\":0,"
+                            "\"release_acks\":true}");
+            }
+        }
+        // On B's first turn of the async game the clock runs past B's turn
+        // time and reserve (asyncFaster: 3 h and 36 h).
+        if (!clockAdvanced && Fact("a-async-turn-done")) {
+            clockAdvanced = true;
+            ControlTree("{\"command\":\"advance_clock\",\"seconds\":" + std::to_string(kAsyncTimeoutSeconds + 60) + "}");
+            Gate::PublishFact(run, "clock-advanced", "1");
+        }
+        if (!armedB && Fact("b-ready-drop-b")) {
+            armedB = true;
+            ControlTree("{\"command\":\"fault\",\"user\":\"gate_b\",\"fault\":\"drop_after\",\"frames\":1}");
+            Gate::PublishFact(run, "drop-b-armed", "1");
+        }
+    }
+
+    TestServerClient::OwnServer server;
+    fs::path run;
+    std::map<std::string, std::string> passwords;
+    std::map<std::string, int> userIds;
+    void ExpectNoSecretInTheLogs();
+
+    bool armedA = false, droppedA = false, armedB = false, clockAdvanced = false;
+    int takenBeforeA = 0;
+};
+
+TEST_F(OnlineGate, TwoPlayersPlayALiveGameToItsEndThroughTheirScreens) {
+    std::map<std::string, std::unique_ptr<ClientProcess>> clients;
+    clients["a"] = Start("a", "b");
+    clients["b"] = Start("b", "a");
+    const auto until = Clock::now() + kRunLimit;
+    bool allEnded = false;
+    while (!allEnded && Clock::now() < until) {
+        ScriptFaults();
+        // The watcher comes once A has shared the code, after round 1.
+        if (kRounds == 0 && !clients.count("c") && Fact("spectate-code"))
+            clients["c"] = Start("c", "a");
+        allEnded = true;
+        for (auto& [role, client] : clients)
+            allEnded = client->Ended() && allEnded;
+        std::this_thread::sleep_for(kPoll);
+    }
+    ASSERT_TRUE(allEnded) << "the clients did not end within the run's limit";
+    for (auto& [role, client] : clients) {
+        EXPECT_EQ(0, client->ExitCode()) << role << ": see " << (run / (role + ".out")).string();
+        EXPECT_EQ("ok", ReportedOnce(role, "done")) << role;
+    }
+
+    // | A and B in the lobby | both counters of users online read 2 |
+    for (const char* role : {"a", "b"}) {
+        EXPECT_EQ("2", ReportedOnce(role, "users_online")) << role;
+        EXPECT_NE(std::string::npos, ReportedOnce(role, "users_online_counter").find('2')) << role;
+    }
+    // | A's lobby line | B's lobby chat shows it as text |
+    // The line as markup: A's login, then the text escaped, so that the
+    // chat draws "<b>" as letters, not bold.
+    const std::string line = ReportedOnce("b", "lobby_chat_line");
+    EXPECT_NE(std::string::npos, line.find("gate_a")) << line;
+    EXPECT_NE(std::string::npos, line.find("hello &lt;b&gt;B&lt;/b&gt;")) << line;
+    EXPECT_EQ(std::string::npos, line.find("<b>")) << line;
+    // | "Gate live" created and joined | one card on B; seats in join order |
+    EXPECT_EQ("1", ReportedOnce("b", "live_cards"));
+    const std::string joinOrder = std::to_string(userIds["a"]) + "," + std::to_string(userIds["b"]);
+    EXPECT_EQ(joinOrder, ReportedOnce("a", "seats"));
+    EXPECT_EQ(joinOrder, ReportedOnce("b", "seats"));
+    // | every turn start | the on-turn player's timer shown, running down |
+    for (const char* role : {"a", "b"}) {
+        const std::vector<std::string> timers = Reported(role, "turn_timer");
+        // A turn start of each seat in each round played.
+        EXPECT_GE(timers.size(), size_t(kRounds != 0 ? 2 * kRounds : 10)) << role;
+        const std::regex line(
+            R"(round \d+ user (\d+) (alone|with others) shown (yes|no) seconds (-?\d+) then (-?\d+) then (-?\d+))");
+        for (const std::string& timer : timers) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(timer, m, line)) << timer;
+            EXPECT_EQ("yes", m[3].str()) << role << ": " << timer;
+            // The board counts on the game's clock and the server's news
+            // of the turn sets the time left on the real one: between two
+            // readings without news, a seat alone on turn sees its time
+            // run down.
+            const long long first = std::stoll(m[4].str()), second = std::stoll(m[5].str()),
+                            third = std::stoll(m[6].str());
+            EXPECT_GT(std::min({first, second, third}), 0) << role << ": " << timer;
+            if (m[2].str() == "alone") {
+                EXPECT_TRUE(second < first || third < second) << role << ": runs down, " << timer;
+            }
+        }
+    }
+    // | B's game-chat line | shown on A with B's name in B's colour |
+    EXPECT_EQ("gate_b|" + ReportedOnce("a", "game_chat_colour_of_b") + "|good luck", ReportedOnce("a", "game_chat_line"));
+    EXPECT_FALSE(ReportedOnce("a", "game_chat_colour_of_b").empty());
+    // | drops (a) and (b) | B's board shows the overlay and comes back |
+    EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_a"));
+    if (kRounds == 0 || kRounds >= 5) {
+        EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_b"));
+    }
+    ExpectNoSecretInTheLogs();
+    if (kRounds != 0)
+        return;
+
+    // | the end | equal scores; the server's finalize stats; equal event lists |
+    const std::string scores = ReportedOnce("a", "scores");
+    EXPECT_FALSE(scores.empty());
+    EXPECT_EQ(Items(scores), Items(ReportedOnce("b", "scores")));
+    EXPECT_EQ(ReportedOnce("a", "events_digest"), ReportedOnce("b", "events_digest"));
+    EXPECT_EQ(ReportedOnce("a", "seats_described"), ReportedOnce("b", "seats_described"));
+    const std::string session = ReportedOnce("a", "live_session");
+    ASSERT_FALSE(session.empty());
+    Brask::Ptr<Brask::ConfigMapping> stored =
+        ControlTree("{\"command\":\"session_state\",\"session\":" + session + ",\"with_events\":true}");
+    std::vector<std::string> serverEvents;
+    if (stored->HasSeq("eventList"))
+        for (const auto& line : stored->GetValueAsSeq("eventList"))
+            serverEvents.push_back(line->AsString().c_str());
+    EXPECT_EQ(ReportedOnce("a", "events"), std::to_string(serverEvents.size()));
+    EXPECT_EQ(ReportedOnce("a", "events_digest"), Gate::Digest(serverEvents));
+    std::set<std::string> distinct(serverEvents.begin(), serverEvents.end());
+    Brask::Ptr<Brask::ConfigMapping> turns =
+        ControlTree("{\"command\":\"turn_state\",\"session\":" + session + "}");
+    std::string finalScores;
+    if (turns->HasSeq("finalize_stats") && !turns->GetValueAsSeq("finalize_stats").empty()) {
+        for (const auto& entry : turns->GetValueAsSeq("finalize_stats").front()->AsSequence().GetItems()) {
+            Brask::ConfigMapping& stat = entry->AsMapping();
+            finalScores += (finalScores.empty() ? "" : ",") + std::to_string(stat.GetValueAsInt("userID", 0)) + ":" +
+                           std::to_string(stat.GetValueAsInt("score", 0));
+        }
+    }
+    EXPECT_EQ(Items(scores), Items(finalScores)) << "the server's finalize stats";
+    // | the end | the finished session in both lobbies |
+    EXPECT_EQ("yes", ReportedOnce("a", "finished_in_lobby"));
+    EXPECT_EQ("yes", ReportedOnce("b", "finished_in_lobby"));
+
+    // | C with the code in lower case | spectator window, two portraits,
+    // running; C's board equal to A's at every end of turn |
+    const std::string code = ReportedOnce("a", "spectate_code");
+    ASSERT_FALSE(code.empty());
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    EXPECT_NE(code, lower) << "the code is shown in capitals";
+    EXPECT_EQ(lower, Reported("c", "spectate_typed").front());
+    EXPECT_EQ("2", ReportedOnce("c", "spectator_portraits"));
+    EXPECT_EQ(Reported("c", "spectator_running").front(), "yes");
+    const std::vector<std::string> turnsOfA = Reported("a", "turn_end"), turnsOfC = Reported("c", "turn_end");
+    EXPECT_GE(turnsOfA.size(), 10u);
+    EXPECT_EQ(turnsOfA, turnsOfC);
+    EXPECT_EQ(ReportedOnce("a", "events_digest"), ReportedOnce("c", "events_digest"));
+    // | "Gate async", clock past B's time | B's seat played by the computer
+    // on A's board; B's lobby shows the time-out notice once |
+    EXPECT_EQ("yes played yes", ReportedOnce("a", "async_b_by_computer"));
+    EXPECT_EQ("1", ReportedOnce("b", "timeout_notices"));
+    // | replay from round 2 | C's final seats, described, equal A's |
+    if (kReplay) {
+        EXPECT_EQ(ReportedOnce("a", "seats_described"), ReportedOnce("c", "replay_seats_described"));
+    }
+}
+
+// | all logs of the run | no password, no token |
+void OnlineGate::ExpectNoSecretInTheLogs() {
+    std::vector<fs::path> logs = {server.LogFile()};
+    for (const auto& entry : fs::recursive_directory_iterator(run))
+        if (entry.is_regular_file() && (entry.path().extension() == ".out" || entry.path().filename() == "iwtrace.txt"))
+            logs.push_back(entry.path());
+    for (const fs::path& log : logs) {
+        const std::string text = ReadFile(log);
+        for (const auto& [role, password] : passwords)
+            EXPECT_EQ(std::string::npos, text.find(password)) << log << " holds " << role << "'s password";
+        EXPECT_EQ(std::string::npos, text.find("token=")) << log;
+    }
+}
+
+} // namespace

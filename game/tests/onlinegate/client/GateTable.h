@@ -1,0 +1,33 @@
+#pragma once
+// The roles of the gate's clients: A creates and starts the games, B joins
+// them and loses its connection twice, C watches and replays.
+#include "GateSteps.h"
+
+namespace Gate {
+
+// The whole role the options name, from the main menu to the program's exit.
+void PlayRole(Client& client);
+// The players' part (A and B) and the watcher's (C).
+void PlayPlayer(Client& client);
+void PlayWatcher(Client& client);
+// On A's online board: the game's spectate code as the pause menu's share
+// dialog shows it, the board shown again after; empty when none shows.
+std::string ReadShareCode(Client& client);
+// On an online board: a line written in the game chat, the panel opened by
+// the corner's chat button and closed again by the chat's close button.
+bool WriteGameChat(Client& client, const std::string& text);
+// On the other board: the game chat line holding that text as the opened
+// panel draws it, "<name>|<rrggbb>|<text>": the sender's login as shown
+// (cut to the panel's length, without the ':'), the colour the name is
+// drawn in, and the text's markup (escaped). Empty while none has come;
+// once one has, the panel is opened to read it and closed again.
+std::string GameChatLine(Client& client, const std::string& text);
+
+// The names of the games, as the test checks them.
+inline constexpr const char* kLiveGame = "Gate live";
+inline constexpr const char* kAsyncGame = "Gate async";
+inline constexpr const char* kLobbyLine = "hello <b>B</b>";
+inline constexpr const char* kAnswerLine = "hi A";
+inline constexpr const char* kGameChatLine = "good luck";
+
+} // namespace Gate
