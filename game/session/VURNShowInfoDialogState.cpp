@@ -38,11 +38,13 @@ void GameSession::ShowInfoDialogState::Init() {
         dialog->Show();
     }
     // Nobody at the table to close it: it stays five seconds for those who
-    // watch computer players, then goes; a headless game has no watcher.
+    // watch computer players, or a replay shown move by move (which takes
+    // no taps while it loads), then goes; a headless game has no watcher.
     Game* game = GetVURNGame();
     if (game && game->IsHeadless()) {
         closed = true;
-    } else if (session && session->AreAllPlayersAIs()) {
+    } else if (session && (session->AreAllPlayersAIs() ||
+                           session->GetLoadingState() == QOR::EventSession::LOADING_ANIMATED)) {
         closed = true;
         Delay(kUnattendedCloseMs);
     }

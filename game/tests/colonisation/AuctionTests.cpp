@@ -76,6 +76,26 @@ TEST_F(AuctionTest, EverybodyPassingLosesTheTerritory) {
     EXPECT_NE(Current<GameSession::PoliticsAndActions>(), nullptr);
 }
 
+// A game replayed with its moves shown (a watcher's replay) takes no taps:
+// the result goes by itself after the pause of an unattended table, where
+// it used to wait for an OK nobody could give.
+TEST_F(AuctionTest, AResultShownInAReplayGoesByItself) {
+    game->SetHeadless(false);
+    Begin(2);
+    SetUnits(After(0), 2);
+    SetUnits(After(1), 2);
+    Auction();
+    session->SetAnimLoading(true);
+    Pass(After(0));
+    Pass(After(1));
+    ASSERT_NE(Current<GameSession::ShowInfoDialogState>(), nullptr);
+    Advance(GameSession::ShowInfoDialogState::kUnattendedCloseMs - 500);
+    EXPECT_NE(Current<GameSession::ShowInfoDialogState>(), nullptr) << "shown for those who watch";
+    Advance(1000);
+    EXPECT_NE(Current<GameSession::PoliticsAndActions>(), nullptr);
+    session->SetAnimLoading(false);
+}
+
 // Sealed bids in seat order from the turn player: the winner pays the least
 // with which he still wins; an earlier equal bid wins the tie.
 struct SealedCase {

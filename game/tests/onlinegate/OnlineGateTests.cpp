@@ -35,9 +35,9 @@ using Clock = std::chrono::steady_clock;
 // The live game is played to the end of this round, B's first lost
 // connection included; 0 plays it to the game's end.
 constexpr int kRounds = 0;
-// The watcher's replay of the finished game from round 2. Off: the replay
-// stops at the first colonisation result, whose dialog waits for a tap
-// while the replay takes none.
+// The watcher's replay of the finished game from round 2. Off: the replay,
+// shown move by move, takes no taps, and the last round's impact event
+// still waits for an OK.
 constexpr bool kReplay = false;
 // The whole run's limit; CTest's TIMEOUT lies above it.
 constexpr auto kRunLimit = std::chrono::minutes(20);
