@@ -69,8 +69,6 @@ public:
     // view clicked.
     bool Choose(QOR::UIDropdown* dropdown, int item, const std::string& what);
 
-    int frames = 0;
-
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
