@@ -148,6 +148,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.endpoint().ok) << server.endpoint().error;
         run = fs::path(TEST_BINARY_DIR) / "onlinegate" / "run";
+        // The last run's folder stays beside the new one: a failure that
+        // passes when run again keeps its clients' outputs to look at.
+        const fs::path previous = run.parent_path() / "run.previous";
+        std::error_code ignored;
+        fs::remove_all(previous, ignored);
+        fs::rename(run, previous, ignored);
         fs::remove_all(run);
         fs::create_directories(run);
         for (const char* role : {"a", "b", "c"}) {
