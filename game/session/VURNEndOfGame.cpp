@@ -355,7 +355,8 @@ void GameSession::EndOfGame::StepFinalEvent() {
     RecordFinalCulture();
     LogLine("");
 
-    if (allComputer) {
+    // A replay shown move by move takes no taps while it loads.
+    if (allComputer || session->GetLoadingState() == QOR::EventSession::LOADING_ANIMATED) {
         step = kAfterFinalEvent;
         Delay(kUnattendedEventMs);
     } else {

@@ -86,17 +86,25 @@ TEST_F(EndOfGameResults, ResignedPlayersComeAfterEveryoneLatestFirstAndScoreByTh
                           {"P0", {10, 2}}, {"P2", {30, 2}}, {"P1", {-9, 0}}, {"P3", {-8, 2}}}));
 }
 
+// A replay shown move by move has a person watching but takes no taps
+// while it loads: there the final events go on alone too.
 TEST_F(EndOfGameResults, FinalEventsWaitForAPersonOnlyWhenSomeoneSitsAtTheTable) {
-    for (bool headless : {true, false}) {
-        SCOPED_TRACE(headless ? "nobody at the table" : "a person at the table");
+    enum Table { kHeadless, kPerson, kReplay };
+    for (Table table : {kHeadless, kPerson, kReplay}) {
+        SCOPED_TRACE(table == kHeadless ? "nobody at the table"
+                     : table == kPerson ? "a person at the table"
+                                        : "a replay shown move by move");
+        const bool unattended = table != kPerson;
         StartGame({.seats = 2});
-        game->SetHeadless(headless);
+        game->SetHeadless(table == kHeadless);
         PutFinalEvents({"IMPACT_OF_SCIENCE", "IMPACT_OF_STRENGTH"});
         EndOfGame* end = EnterEnd();
+        if (table == kReplay)
+            session->SetAnimLoading(true);
         ASSERT_EQ(end->GetFinalEventsTotal(), 2) << "only the age III events stay";
         for (int shown = 1; shown <= 2; ++shown) {
             ASSERT_TRUE(RunToFinalEvent(shown));
-            if (headless) {
+            if (unattended) {
                 EXPECT_EQ(end->GetStep(), EndOfGame::kAfterFinalEvent);
                 EXPECT_NEAR(end->GetDelay(), EndOfGame::kUnattendedEventMs, 50);
                 EXPECT_FALSE(end->IsInteractive());
@@ -108,6 +116,8 @@ TEST_F(EndOfGameResults, FinalEventsWaitForAPersonOnlyWhenSomeoneSitsAtTheTable)
                 EXPECT_EQ(end->GetStep(), EndOfGame::kAfterFinalEvent);
             }
         }
+        if (table == kReplay)
+            session->SetIsLoading(false);
         ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults, 20000));
         EXPECT_EQ(session->GetFinalEvents().size(), 2u);
         EXPECT_EQ(scene->GetEventBoard()->GetCurrentEvents()->GetCardsCount(), 0);

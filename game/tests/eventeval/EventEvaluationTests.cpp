@@ -132,6 +132,35 @@ TEST_F(EventEval, AnAgeIIICardScoresInItsDialogIsDiscardedOnceAndTheDialogIsHidd
     EXPECT_EQ(Stats("EVENT").size(), 1u);
 }
 
+// A person at the table closes the dialog; a replay shown move by move takes
+// no taps while it loads, so there the dialog goes after the unattended pause
+// (it used to wait for ever and stop the replay at its last impact card).
+TEST_F(EventEval, AnAgeIIIDialogWaitsForAPersonButNotInAReplayShownMoveByMove) {
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay shown move by move" : "a person at the table");
+        Begin({.seats = 3});
+        game->SetHeadless(false);
+        if (replay)
+            session->SetAnimLoading(true);
+        Put(CurrentEvents(), "IMPACT_OF_WONDERS");
+        Put(CurrentEvents(), "IMPACT_OF_ARCHITECTURE");
+        Reveal();
+        RunToStep(EE::STEP_WAIT_FOR_DIALOG);
+        ASSERT_FALSE(scene->GetShownDialogs().empty());
+        const float waited = RunToStep(EE::STEP_END, EE::kUnattendedDialogMs + 3000);
+        if (replay) {
+            EXPECT_LT(waited, EE::kUnattendedDialogMs + 500);
+            EXPECT_TRUE(Finish());
+            EXPECT_TRUE(scene->GetShownDialogs().empty());
+        } else {
+            EXPECT_EQ(state->step, EE::STEP_WAIT_FOR_DIALOG) << "the person closes it";
+            EXPECT_FALSE(scene->GetShownDialogs().empty());
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(EventEval, AnAgeIIICardWithTheLeaderMarkGivesEveryoneAScience) {
     Begin({.seats = 3});
     Ptr<VURN::MilitaryCard> card = Put(CurrentEvents(), "IMPACT_OF_ARCHITECTURE");
