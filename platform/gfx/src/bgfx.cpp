@@ -30,6 +30,7 @@ struct Context {
   Frame frame;
   uint32_t frameNumber = 0;
   FrameCounts counts;
+  bool drawingPaused = false;
 };
 
 Context* s_ctx = nullptr;
@@ -131,6 +132,11 @@ uint32_t frame(bool /*capture*/) {
   if (!s_ctx) {
     return 0;
   }
+  if (s_ctx->drawingPaused) {
+    ++s_ctx->counts.unchanged;
+    drawFrameDone();
+    return ++s_ctx->frameNumber;
+  }
   sortDraws(s_ctx->frame);
   uint64_t partPixels = 0;
   bool fromBase = false;
@@ -156,6 +162,18 @@ uint32_t frame(bool /*capture*/) {
 }
 
 FrameCounts getFrameCounts() { return s_ctx ? s_ctx->counts : FrameCounts{}; }
+
+void setDrawingPaused(bool paused) {
+  if (!s_ctx || s_ctx->drawingPaused == paused) {
+    return;
+  }
+  s_ctx->drawingPaused = paused;
+  // The frames left undrawn may have changed anything: nothing of the
+  // picture the window shows is reused.
+  if (!paused) {
+    s_ctx->renderer->forgetPicture();
+  }
+}
 
 void setViewClear(ViewId id, uint16_t flags, uint32_t rgba, float depth, uint8_t stencil) {
   if (!s_ctx || id >= kMaxViews) {

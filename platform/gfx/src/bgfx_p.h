@@ -143,6 +143,8 @@ class RendererContextI {
   // first draws were copied from a picture of them kept from earlier frames.
   enum class Presented { Unchanged, Whole, InPart };
   virtual Presented submit(const Frame& frame, uint64_t* partPixels, bool* fromBase) = 0;
+  // The next frame is drawn whole, whatever the window shows.
+  virtual void forgetPicture() {}
   // Makes the texture of `handle` (a free slot); false when the back end
   // cannot make it (the reason is traced).
   virtual bool createTexture(TextureHandle handle, const TextureInfo& info, uint64_t flags,

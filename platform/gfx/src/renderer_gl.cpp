@@ -550,6 +550,8 @@ class RendererContextGL final : public RendererContextI {
     return true;
   }
 
+  void forgetPicture() override { resourcesChanged(); }
+
   Presented submit(const Frame& frame, uint64_t* partPixels, bool* fromBase) override {
     makeCurrent();
     std::vector<PixelBox> parts;

@@ -155,6 +155,32 @@ TEST_F(GfxUnchangedFrames, ARepeatedFrameKeepsThePictureItDrew) {
   EXPECT_EQ(3u, bgfx::getFrameCounts().unchanged);
 }
 
+// Paused, frames are left undrawn and the window keeps its picture; the
+// first frame after the pause is drawn whole, also one that equals the
+// picture last drawn (what the undrawn frames did is not known).
+TEST_F(GfxUnchangedFrames, PausedFramesAreLeftUndrawnAndTheFirstAfterIsDrawnWhole) {
+  const Scene first;
+  Scene moved = first;
+  moved.quads[0].x = 36;
+  const std::vector<uint8_t> movedWhole = wholePicture(moved);
+  ASSERT_TRUE(frame(first));
+  const std::vector<uint8_t> shown = picture();
+  bgfx::setDrawingPaused(true);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(frame(moved)) << "paused frame " << i << " is drawn";
+    EXPECT_EQ(shown, picture()) << "paused frame " << i << " changed the picture";
+  }
+  bgfx::setDrawingPaused(false);
+  EXPECT_TRUE(frame(moved));
+  EXPECT_EQ(movedWhole, picture());
+
+  bgfx::setDrawingPaused(true);
+  EXPECT_FALSE(frame(first));
+  bgfx::setDrawingPaused(false);
+  EXPECT_TRUE(frame(moved)) << "the picture before the pause is not taken as shown";
+  EXPECT_EQ(movedWhole, picture());
+}
+
 // Each change to the frame is drawn and shows where it should; going back
 // to the first frame draws that again.
 TEST_F(GfxUnchangedFrames, EveryChangeOfAFrameIsDrawn) {

@@ -22,4 +22,10 @@ struct FrameCounts {
 };
 FrameCounts getFrameCounts();
 
+// While paused, frames given to frame() are not drawn (they count as
+// unchanged) and the window keeps its picture; the first frame after the
+// pause draws the whole window. For long runs of which a few frames are
+// looked at (tests' screenshots).
+void setDrawingPaused(bool paused);
+
 }  // namespace bgfx
