@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -35,10 +36,8 @@ using Clock = std::chrono::steady_clock;
 // The live game is played to the end of this round, B's first lost
 // connection included; 0 plays it to the game's end.
 constexpr int kRounds = 0;
-// The watcher's replay of the finished game from round 2. Off: the replay,
-// shown move by move, takes no taps, and the last round's impact event
-// still waits for an OK.
-constexpr bool kReplay = false;
+// The watcher's replay of the finished game from round 2.
+constexpr bool kReplay = true;
 // The whole run's limit; CTest's TIMEOUT lies above it.
 constexpr auto kRunLimit = std::chrono::minutes(20);
 constexpr auto kPoll = std::chrono::milliseconds(20);
@@ -145,12 +144,16 @@ private:
 
 class OnlineGate : public ::testing::Test {
 protected:
+    // The screens test: the same run on OpenGL, with the clients'
+    // screenshots, in a folder of its own.
+    virtual bool Screens() const { return false; }
+
     void SetUp() override {
         ASSERT_TRUE(server.endpoint().ok) << server.endpoint().error;
-        run = fs::path(TEST_BINARY_DIR) / "onlinegate" / "run";
+        run = fs::path(TEST_BINARY_DIR) / "onlinegate" / (Screens() ? "screens" : "run");
         // The last run's folder stays beside the new one: a failure that
         // passes when run again keeps its clients' outputs to look at.
-        const fs::path previous = run.parent_path() / "run.previous";
+        const fs::path previous = run.parent_path() / (run.filename().string() + ".previous");
         std::error_code ignored;
         fs::remove_all(previous, ignored);
         fs::rename(run, previous, ignored);
@@ -179,9 +182,9 @@ protected:
         EXPECT_EQ(200, reply.status) << json << " -> " << reply.body;
         return Tree(reply);
     }
-    std::unique_ptr<ClientProcess> Start(const std::string& role, const std::string& other, bool shots = false) {
+    std::unique_ptr<ClientProcess> Start(const std::string& role, const std::string& other) {
         auto process = std::make_unique<ClientProcess>(run, role, "gate_" + role, "gate_" + other, passwords[role],
-                                                       server.ReadyFile(), shots);
+                                                       server.ReadyFile(), Screens());
         EXPECT_TRUE(process->Started()) << role;
         return process;
     }
@@ -247,12 +250,45 @@ protected:
     std::map<std::string, std::string> passwords;
     std::map<std::string, int> userIds;
     void ExpectNoSecretInTheLogs();
+    void PlayTheRunAndCheckIt();
 
     bool armedA = false, droppedA = false, armedB = false, clockAdvanced = false;
     int takenBeforeA = 0;
 };
 
-TEST_F(OnlineGate, TwoPlayersPlayALiveGameToItsEndThroughTheirScreens) {
+class OnlineGateScreens : public OnlineGate {
+protected:
+    bool Screens() const override { return true; }
+};
+
+TEST_F(OnlineGate, TwoPlayersPlayALiveGameToItsEndThroughTheirScreens) { PlayTheRunAndCheckIt(); }
+
+// The key moments drawn: each shot saved by the client that shows it, with
+// the colours of a screen (a blank window or a white box holds a few).
+TEST_F(OnlineGateScreens, TheKeyMomentsOfTheRunAreDrawnOnOpenGL) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "x11")
+        GTEST_SKIP() << "the screens are drawn by OpenGL in an X server: SDL_VIDEODRIVER=x11 under xvfb-run "
+                        "(scripts/test.sh runs the tests labelled \"table\" so)";
+    PlayTheRunAndCheckIt();
+    constexpr size_t kFewestColours = 200;
+    const std::vector<std::pair<std::string, std::string>> shots = {
+        {"a", "login"},          {"a", "lobby-chat"},         {"b", "lobby-chat"},
+        {"a", "session-detail-live"}, {"a", "live-board-timer"}, {"b", "live-board-timer"},
+        {"b", "connection-overlay"},  {"c", "spectator-window"}, {"c", "replay-window"},
+        {"a", "end-of-game"},    {"b", "end-of-game"}};
+    for (const auto& [role, shot] : shots) {
+        SCOPED_TRACE(role + ": " + shot);
+        EXPECT_TRUE(fs::is_regular_file(run / role / (shot + ".png")));
+        size_t colours = 0;
+        for (const std::string& reported : Reported(role, "shot"))
+            if (reported.rfind(shot + " ", 0) == 0)
+                colours = std::stoul(reported.substr(shot.size() + 1));
+        EXPECT_GE(colours, kFewestColours);
+    }
+}
+
+void OnlineGate::PlayTheRunAndCheckIt() {
     std::map<std::string, std::unique_ptr<ClientProcess>> clients;
     clients["a"] = Start("a", "b");
     clients["b"] = Start("b", "a");
@@ -377,8 +413,10 @@ TEST_F(OnlineGate, TwoPlayersPlayALiveGameToItsEndThroughTheirScreens) {
     EXPECT_EQ("yes played yes", ReportedOnce("a", "async_b_by_computer"));
     EXPECT_EQ("1", ReportedOnce("b", "timeout_notices"));
     // | replay from round 2 | C's final seats, described, equal A's |
+    // The replay's board too equals A's at every end of turn.
     if (kReplay) {
         EXPECT_EQ(ReportedOnce("a", "seats_described"), ReportedOnce("c", "replay_seats_described"));
+        EXPECT_EQ(turnsOfA, Reported("c", "replay_turn_end"));
     }
 }
 

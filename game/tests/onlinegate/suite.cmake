@@ -26,4 +26,18 @@ set_tests_properties(game_online_gate PROPERTIES
   LABELS "game;online"
   TIMEOUT 1500
   COST 400
+  RESOURCE_LOCK onlinegate
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/onlinegate/cache")
+# The same run on OpenGL (Mesa) in the caller's X server, as the programs
+# played at the table (label "table": scripts/test.sh runs it under
+# xvfb-run), drawing only the key moments it keeps as screenshots in
+# onlinegate/screens/<role>/. The two runs take turns: each paces its
+# clients on the real clock.
+add_test(NAME game_online_gate_screens COMMAND ${suite_target} --gtest_filter=OnlineGateScreens.*
+         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(game_online_gate_screens PROPERTIES
+  LABELS "game;online;table"
+  TIMEOUT 1500
+  COST 400
+  RESOURCE_LOCK onlinegate
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/onlinegate/cache")

@@ -268,6 +268,43 @@ bool BoardMoves::Acknowledge(VURN::Dialog& dialog) {
 // ---- components -------------------------------------------------------------
 
 CIwFVec2 BoardMoves::TouchPoint(QOR::Component& target, const char* gesture) const {
+    CIwFVec2 at;
+    FindTouchPoint(target, gesture, at);
+    return at;
+}
+
+CIwFVec2 BoardMoves::ReachablePoint(QOR::Component& target, const char* gesture, const char* what) {
+    // Something passing over the target (a card flying to a board, a sliding
+    // dialog) takes its gestures for a moment: a person waits until it shows.
+    // A target that leaves the screen meanwhile (a notice closing by itself)
+    // is touched where it was, as before the wait.
+    constexpr int kWaitFrames = 180;
+    CIwFVec2 at;
+    if (FindTouchPoint(target, gesture, at))
+        return at;
+    const Brask::Ptr<QOR::Component> held(&target);
+    auto top = [&target] {
+        const QOR::Component* c = &target;
+        while (c->GetParent())
+            c = c->GetParent();
+        return c;
+    };
+    auto shown = [&target] {
+        for (const QOR::Component* c = &target; c; c = c->GetParent())
+            if (!c->IsVisible())
+                return false;
+        return true;
+    };
+    const QOR::Component* root = top();
+    bool found = false;
+    game.RunUntil([&] { return top() != root || !shown() || (found = FindTouchPoint(target, gesture, at)); },
+                  kWaitFrames);
+    if (!found)
+        touched.push_back(std::string("(nothing of the ") + what + " takes the touch)");
+    return at;
+}
+
+bool BoardMoves::FindTouchPoint(QOR::Component& target, const char* gesture, CIwFVec2& point) const {
     // Cards of a hand overlap: a person touches the part that shows. The
     // drawn rectangle is probed on a grid, from its middle outwards, for a
     // point whose gesture the engine gives to the target itself.
@@ -282,10 +319,13 @@ CIwFVec2 BoardMoves::TouchPoint(QOR::Component& target, const char* gesture) con
                 const CIwFVec2 at(middle.x + r.width * i / float(kSteps + 1), middle.y + r.height * j / float(kSteps + 1));
                 float x = at.x, y = at.y;
                 game.Engine().ScreenToVirtual(x, y);
-                if (dynamic_cast<QOR::Component*>(game.Engine().FindAndAssignGestureAccepter(x, y, gesture)) == &target)
-                    return at;
+                if (dynamic_cast<QOR::Component*>(game.Engine().FindAndAssignGestureAccepter(x, y, gesture)) == &target) {
+                    point = at;
+                    return true;
+                }
             }
-    return middle;
+    point = middle;
+    return false;
 }
 
 CIwFVec2 BoardMoves::DropPoint(QOR::Component& target) const {
@@ -327,7 +367,7 @@ bool BoardMoves::Tap(QOR::Component* target, const char* what) {
     if (!target)
         return Fail(std::string("no ") + what + " to tap");
     touched.push_back(what);
-    Perform(delivery, {PointerAction::Kind::Tap, TouchPoint(*target, Brask::TapGestureEvent_ClassName), {}});
+    Perform(delivery, {PointerAction::Kind::Tap, ReachablePoint(*target, Brask::TapGestureEvent_ClassName, what), {}});
     return true;
 }
 
@@ -336,7 +376,7 @@ bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
         return Fail(std::string("no ") + what + " to double-tap");
     touched.push_back(what);
     Perform(delivery,
-            {PointerAction::Kind::DoubleTap, TouchPoint(*target, Brask::DoubleTapGestureEvent_ClassName), {}});
+            {PointerAction::Kind::DoubleTap, ReachablePoint(*target, Brask::DoubleTapGestureEvent_ClassName, what), {}});
     return true;
 }
 
@@ -344,7 +384,9 @@ bool BoardMoves::Drag(QOR::Component* piece, QOR::Component* onto, const char* w
     if (!piece || !onto)
         return Fail(std::string("no ") + what + " to drag");
     touched.push_back(what);
-    Perform(delivery, {PointerAction::Kind::Drag, TouchPoint(*piece, Brask::DragGestureEvent_ClassName), DropPoint(*onto)});
+    const Brask::Ptr<QOR::Component> keep(onto); // frames may run before the drag
+    const CIwFVec2 from = ReachablePoint(*piece, Brask::DragGestureEvent_ClassName, what);
+    Perform(delivery, {PointerAction::Kind::Drag, from, DropPoint(*onto)});
     return true;
 }
 

@@ -115,6 +115,11 @@ private:
 
     // Where on `target` a person touches for `gesture` (a gesture class name).
     CIwFVec2 TouchPoint(QOR::Component& target, const char* gesture) const;
+    // False, with the target's middle, when no point of it takes the gesture.
+    bool FindTouchPoint(QOR::Component& target, const char* gesture, CIwFVec2& point) const;
+    // TouchPoint after waiting for what covers the target to go; the wait in
+    // vain is written among the touched things.
+    CIwFVec2 ReachablePoint(QOR::Component& target, const char* gesture, const char* what);
     // Where a piece dragged onto `target` is let go so that the target takes it.
     CIwFVec2 DropPoint(QOR::Component& target) const;
     bool Drag(QOR::Component* piece, QOR::Component* onto, const char* what);

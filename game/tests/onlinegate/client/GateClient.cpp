@@ -30,7 +30,12 @@ TEST(GateClient, PlaysItsRole) {
     ASSERT_TRUE(server.ok) << server.error;
     g_options.protocol = server.protocol;
     TableTest::TableDriver table("gate-" + g_options.role, g_options.run / g_options.role);
-    table.beforeStart = [] { TableTest::Steps::SeatProfile(); };
+    // The players start fresh and make their profiles on the screen; the
+    // watcher comes with a profile of an earlier session.
+    if (g_options.role == "c")
+        table.beforeStart = [] { TableTest::Steps::SeatProfile(); };
+    // On OpenGL the whole game is run, and only its screenshots drawn.
+    table.drawOnlyShots = g_options.shots;
     table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
                             "--NET:TrustedCAFile=" + server.caPath};
     Client client(table, g_options);

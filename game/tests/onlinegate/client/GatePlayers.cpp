@@ -3,7 +3,10 @@
 // level-0 controller; B loses its connection twice on its own turns.
 #include "GateTable.h"
 
+#include "BraskBaseApp.h"
 #include "BraskBaseEvent.h"
+#include "BraskGestureEngine.h"
+#include "BraskGestureEvent.h"
 #include "BraskSerializer.h"
 #include "QORCountDownTimer.h"
 #include "QORCreateSessionDialog.h"
@@ -11,6 +14,7 @@
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORMultiplayerSession.h"
+#include "QORPopupScene.h"
 #include "QORReconnectScene.h"
 #include "QORSessionDetail.h"
 #include "QORUIInputBox.h"
@@ -88,12 +92,11 @@ std::vector<std::string> EventLines(VURN::GameSession& session, int protocol) {
     return lines;
 }
 
-// Every end of a turn the board applies, as "round <r> seats <digest>": the
-// digest of the seats as the rules tests describe them, right after the
-// turn's end. Alike for a player and a watcher, whose boards apply the same
-// events in the same order.
-void ReportTurnEnds(Client& client) {
-    QOR::EventSession::SetEventAppliedObserver([&client](QOR::EventSession& applied, Brask::BaseEvent& event) {
+// The seats' digest is of the seats as the rules tests describe them, right
+// after the turn's end: alike for a player and a watcher, whose boards apply
+// the same events in the same order.
+void ReportTurnEnds(Client& client, const std::string& key) {
+    QOR::EventSession::SetEventAppliedObserver([&client, key](QOR::EventSession& applied, Brask::BaseEvent& event) {
         auto* session = dynamic_cast<VURN::GameSession*>(&applied);
         if (!session || event.GetType() != VURN::VURNGEvent::VURNETEventEndTurn)
             return;
@@ -101,7 +104,7 @@ void ReportTurnEnds(Client& client) {
         std::stringstream described(TableTest::DescribeSeats(*session));
         for (std::string line; std::getline(described, line);)
             lines.push_back(line);
-        client.report.Add("turn_end", "round " + std::to_string(session->GetRound()) + " seats " + Digest(lines));
+        client.report.Add(key, "round " + std::to_string(session->GetRound()) + " seats " + Digest(lines));
     });
 }
 
@@ -117,12 +120,18 @@ namespace {
 class Player {
 public:
     explicit Player(Client& client) : client(client), table(client.table) {}
+    // The watch of the frames holds this player.
+    ~Player() { table.everyFrame = nullptr; }
 
     void Play() {
+        ASSERT_TRUE(Steps::CreateProfileOnScreen(table, A() ? "Ann" : "Ben"));
+        client.Step("profile made");
         ASSERT_TRUE(Steps::MainMenuShown(table));
         client.Step("main menu");
         ASSERT_TRUE(Steps::SignInFromTheOnlineButton(table, client.options.login, client.options.password,
                                                      client.options.shots && A() ? "login" : ""));
+        if (client.options.shots && A())
+            client.ReportShot("login");
         lobby = Steps::LobbyWithLists(table);
         ASSERT_TRUE(lobby);
         client.Step("lobby");
@@ -181,6 +190,12 @@ private:
     // its detail; `tag` names the game in the facts.
     void SetUpGame(const char* name, int speed, const std::string& tag) {
         if (A()) {
+            // A plate of the popups (an achievement of the game just won)
+            // hangs over the dialog's top for a few seconds, taking taps
+            // there: a person reads it first.
+            QOR::PopupScene* popups = table.Game().GetPopupScene();
+            ASSERT_TRUE(client.PacedWaitFor([&] { return !popups || !popups->GetCurrentPopup(); }, kStepSeconds))
+                << table.Describe();
             ASSERT_TRUE(table.Click(lobby->GetNewGameButton())) << table.Describe();
             auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(lobby->GetCreateDialog());
             ASSERT_TRUE(table.WaitFor([&] { return dialog && TableDriver::Shown(dialog->GetSubmitButton()); },
@@ -190,6 +205,9 @@ private:
             // The click puts the cursor where it lands: moved to the end
             // letter by letter, then the name is erased.
             ASSERT_TRUE(table.Click(dialog->GetNameInput()));
+            ASSERT_TRUE(dialog->GetNameInput()->IsFocused())
+                << "the name field takes no letters; a tap on it goes to " << TapTakerAt(*dialog->GetNameInput())
+                << "\n" << table.Describe();
             const int letters = dialog->GetNameInput()->GetText().getLength();
             for (int i = 0; i < letters; ++i)
                 table.Key(SDL_SCANCODE_RIGHT);
@@ -242,6 +260,20 @@ private:
             ASSERT_TRUE(table.Click(detail->GetJoinButton()));
             client.Publish("b-joined-" + tag);
         }
+    }
+
+    // What the gesture engine gives a tap on the component's middle.
+    std::string TapTakerAt(QOR::Component& component) const {
+        CIwFVec2 at = component.GetWorldPosCenter2(CIwFVec2(component.GetWidth() / 2, component.GetHeight() / 2));
+        Brask::GestureAccepter* taker =
+            Brask::BaseApp::GetGestureEngine()->FindAndAssignGestureAccepter(at.x, at.y, Brask::TapGestureEvent_ClassName);
+        auto* c = dynamic_cast<QOR::Component*>(taker);
+        if (!c)
+            return taker ? "something not a component" : "nothing";
+        std::string path;
+        for (QOR::Component* p = c; p; p = p->GetParent())
+            path += std::string(path.empty() ? "" : " < ") + p->GetQORClassName() + " '" + p->GetName().c_str() + "'";
+        return path;
     }
 
     // "Gate live" set up; both boards load it.
@@ -446,24 +478,35 @@ private:
         client.Publish("b-ready-drop-" + which);
         ASSERT_FALSE(client.WaitForFact("drop-" + which + "-armed", kStepSeconds).empty());
         dropping = which;
+        // On loopback the overlay may come and go within the frames the
+        // move itself runs: every frame is looked at.
+        overlaySeen = false;
+        table.everyFrame = [this] {
+            if (overlaySeen || !table.Game().GetConnectionScene())
+                return;
+            overlaySeen = true;
+            if (client.options.shots && !overlayShot) {
+                overlayShot = true;
+                table.ShootNextFrame("connection-overlay");
+            }
+        };
     }
     void ComeBack() {
         const std::string which = dropping;
         dropping.clear();
-        bool overlay = false;
         const bool back = client.PacedWaitFor(
             [&] {
-                if (table.Game().GetConnectionScene())
-                    overlay = true;
-                if (overlay && client.options.shots && !overlayShot) {
-                    overlayShot = true;
-                    table.Screenshot("connection-overlay");
-                }
                 VURN::GameSession* session = Session();
-                return overlay && !table.Game().GetConnectionScene() && session && !session->IsLoading() &&
+                return overlaySeen && !table.Game().GetConnectionScene() && session && !session->IsLoading() &&
                        table.Game().GetNetClient()->IsConnected();
             },
             kStepSeconds);
+        table.everyFrame = nullptr;
+        const bool overlay = overlaySeen;
+        if (overlayShot && !overlayReported) {
+            overlayReported = true;
+            client.ReportShot("connection-overlay");
+        }
         client.report.Add("drop_" + which, std::string("overlay ") + (overlay ? "yes" : "no") + " back " +
                                                (back ? "yes" : "no"));
         client.Step("back after drop " + which);
@@ -709,7 +752,7 @@ private:
     std::string lastOnTurn; // the user ids on turn at the last check
     bool shownTimer = false;
     bool droppedA = false, droppedB = false;
-    bool overlayShot = false;
+    bool overlayShot = false, overlaySeen = false, overlayReported = false;
     bool chatDone = false;
     // Ends the play before the game's end when it holds.
     std::function<bool()> stopWhen;
@@ -735,7 +778,7 @@ void PlayPlayer(Client& client) { Player(client).Play(); }
 
 void PlayRole(Client& client) {
     if (client.options.role != "b")
-        ReportTurnEnds(client);
+        ReportTurnEnds(client, "turn_end");
     if (client.options.role == "c")
         PlayWatcher(client);
     else

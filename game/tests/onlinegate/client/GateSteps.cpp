@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <unordered_set>
 
 namespace Gate {
 
@@ -69,8 +70,16 @@ std::string Client::WaitForFact(const std::string& fact, double seconds) {
 }
 
 void Client::Shot(const std::string& name) {
-    if (options.shots)
-        table.Screenshot(name);
+    if (options.shots && !table.Screenshot(name).empty())
+        ReportShot(name);
+}
+
+void Client::ReportShot(const std::string& name) {
+    const std::vector<uint8_t>& frame = table.LastFrame();
+    std::unordered_set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < frame.size(); i += 4)
+        colours.insert(uint32_t(frame[i]) << 16 | uint32_t(frame[i + 1]) << 8 | frame[i + 2]);
+    report.Add("shot", name + " " + std::to_string(colours.size()));
 }
 
 QOR::MultiplayerLobbyV2* Client::Lobby() const { return TableTest::Steps::LobbyShown(table); }

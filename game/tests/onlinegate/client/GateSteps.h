@@ -52,6 +52,9 @@ public:
     std::string WaitForFact(const std::string& fact, double seconds);
     // A screenshot when the run takes them.
     void Shot(const std::string& name);
+    // Reports the last saved frame as the shot `name`: "<name> <colours>",
+    // the distinct colours it holds (a blank or a white box holds few).
+    void ReportShot(const std::string& name);
 
     // ---- the lobby ----
     QOR::MultiplayerLobbyV2* Lobby() const;

@@ -3,6 +3,10 @@
 // them and loses its connection twice, C watches and replays.
 #include "GateSteps.h"
 
+namespace VURN {
+class GameSession;
+}
+
 namespace Gate {
 
 // The whole role the options name, from the main menu to the program's exit.
@@ -22,6 +26,10 @@ bool WriteGameChat(Client& client, const std::string& text);
 // drawn in, and the text's markup (escaped). Empty while none has come;
 // once one has, the panel is opened to read it and closed again.
 std::string GameChatLine(Client& client, const std::string& text);
+// Every end of a turn the board applies, reported under `key` as
+// "round <r> seats <digest>"; and the session's event list and seats.
+void ReportTurnEnds(Client& client, const std::string& key);
+void ReportEvents(Client& client, VURN::GameSession& session);
 
 // The names of the games, as the test checks them.
 inline constexpr const char* kLiveGame = "Gate live";

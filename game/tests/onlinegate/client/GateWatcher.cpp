@@ -39,9 +39,6 @@
 
 namespace Gate {
 
-// GatePlayers.cpp: the event list and the seats, as the players report them.
-void ReportEvents(Client& client, VURN::GameSession& session);
-
 namespace {
 
 namespace Steps = TableTest::Steps;
@@ -344,6 +341,9 @@ private:
         VURN::SpectatorWindow* window = listed ? SpectatorByDetail(*lobby) : SpectatorByCode();
         ASSERT_TRUE(window);
         client.report.Add("replay_status", window->GetStatusText()->GetText().c_str());
+        client.Shot("replay-window");
+        // The replayed turns' ends are reported apart from the watched ones.
+        ReportTurnEnds(client, "replay_turn_end");
         ASSERT_TRUE(LoadFrom(*window, kReplayRound, "replay"));
         client.Step("replaying");
         Follow(false);

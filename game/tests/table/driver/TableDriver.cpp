@@ -195,6 +195,10 @@ void TableDriver::OnFrame() {
         SaveFrame();
         shotRequested.clear();
     }
+    if (drawOnlyShots)
+        bgfx::setDrawingPaused(true);
+    if (everyFrame)
+        everyFrame();
     if (frame > frameLimit) {
         stopRequested = true;
         return;
@@ -401,12 +405,20 @@ bool TableDriver::DrawsForReal() const {
 }
 
 std::string TableDriver::Screenshot(const std::string& shot) {
+    const std::string path = ShootNextFrame(shot);
+    if (!path.empty())
+        Frames(2);
+    return path;
+}
+
+std::string TableDriver::ShootNextFrame(const std::string& shot) {
     if (!DrawsForReal())
         return "";
     shotRequested = (folder / (shot + ".png")).string();
-    const std::string path = shotRequested;
-    Frames(2);
-    return path;
+    // The next frame is drawn whole, and saved.
+    if (drawOnlyShots)
+        bgfx::setDrawingPaused(false);
+    return shotRequested;
 }
 
 void TableDriver::SaveFrame() {

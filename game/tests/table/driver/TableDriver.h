@@ -70,6 +70,9 @@ public:
     // Options given to the program after the driver's own (such as the
     // account server to sign in at).
     std::vector<std::string> programOptions;
+    // On OpenGL, only the frames saved as screenshots are drawn: a run of
+    // many thousand frames drawn by Mesa's software driver takes hours.
+    bool drawOnlyShots = false;
 
     // ---- for the script ----
     // Lets `count` frames run; false once the program has ended.
@@ -83,6 +86,10 @@ public:
     bool Ended() const { return programEnded; }
     // Frames the program has run.
     int FrameCount() const { return frame; }
+    // Called after every frame the program runs, also those a step runs on
+    // its own (a move, a click), while the script waits: for what shows only
+    // for a moment. Empty to stop.
+    std::function<void()> everyFrame;
 
     // The topmost visible component of a scene taking input, found by its
     // name, by the text it shows, or by its picture; null when none shows.
@@ -116,6 +123,8 @@ public:
     // Saves the frame drawn next as "<name>.png" beside the test's output
     // and answers its path; empty on the no-op renderer.
     std::string Screenshot(const std::string& name);
+    // The same without running the frame: for `everyFrame`.
+    std::string ShootNextFrame(const std::string& name);
     // Fails the test: `move` could not be made in `phase`; the screen is
     // saved and its file named in the failure.
     void Missing(const std::string& move, const std::string& phase);

@@ -39,6 +39,41 @@ void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns) {
 
 void SeatProfile() { SeatProfileReplaying(VURN::Profile::TRS_MEDIUM_INFO); }
 
+bool CreateProfileOnScreen(TableDriver& table, const std::string& name) {
+    VURN::ProfileScene* profiles = nullptr;
+    if (!table.WaitFor(
+            [&] {
+                profiles = SceneOf<VURN::ProfileScene>(table);
+                return profiles && profiles->GetVisualizationStyle() == VURN::PVS_CREATE_NO_CANCEL &&
+                       TableDriver::Shown(profiles->GetNameInput()) && TableDriver::Shown(profiles->GetConfirmButton());
+            },
+            kStartFrames, kStartSeconds)) {
+        table.Missing("the new profile's form", "first start");
+        return false;
+    }
+    table.Frames(kSettleFrames);
+    if (!table.Click(profiles->GetNameInput())) {
+        table.Missing("the new profile's name field", "first start");
+        return false;
+    }
+    for (int i = profiles->GetNameInput()->GetText().getLength(); i > 0; --i)
+        table.Key(SDL_SCANCODE_BACKSPACE);
+    table.Type(name);
+    if (!table.Click(profiles->GetConfirmButton())) {
+        table.Missing("the new profile's confirm button", "first start");
+        return false;
+    }
+    const bool made = table.WaitFor(
+        [&] {
+            Brask::Ptr<QOR::Profile> active = table.Game().GetActiveProfile();
+            return active && active->name == name.c_str();
+        },
+        kScreenFrames);
+    if (!made)
+        table.Missing("the new profile " + name + " active", "first start");
+    return made;
+}
+
 bool Current(const TableDriver& table, const char* className) {
     Brask::BaseScene* scene = table.Game().getCurrentScene().get();
     return scene && scene->Is(className);

@@ -47,6 +47,10 @@ inline constexpr int kSettleFrames = 60;
 void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns);
 void SeatProfile();
 
+// A first start without profiles: the profile creation, the name typed
+// and confirmed; true once the profile is the active one.
+bool CreateProfileOnScreen(TableDriver& table, const std::string& name);
+
 // The current scene is of the class.
 bool Current(const TableDriver& table, const char* className);
 // The scene of the class among the game's scenes, or null.
