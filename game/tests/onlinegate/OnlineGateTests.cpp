@@ -354,9 +354,15 @@ void OnlineGate::PlayTheRunAndCheckIt() {
     EXPECT_EQ("gate_b|" + ReportedOnce("a", "game_chat_colour_of_b") + "|good luck", ReportedOnce("a", "game_chat_line"));
     EXPECT_FALSE(ReportedOnce("a", "game_chat_colour_of_b").empty());
     // | drops (a) and (b) | B's board shows the overlay and comes back |
+    // (a): the server had B's moves, so nothing is sent again; (b): the
+    // moves it never read are held back over the reload, then sent once
+    // (the equal event lists below show them applied once, in order).
     EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_a"));
+    EXPECT_EQ(std::string::npos, ReportedOnce("b", "resend_a").find("sent")) << ReportedOnce("b", "resend_a");
     if (kRounds == 0 || kRounds >= 5) {
         EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_b"));
+        EXPECT_TRUE(std::regex_match(ReportedOnce("b", "resend_b"), std::regex("held [1-9][0-9]* sent")))
+            << ReportedOnce("b", "resend_b");
     }
     ExpectNoSecretInTheLogs();
     if (kRounds != 0)
@@ -426,10 +432,20 @@ void OnlineGate::ExpectNoSecretInTheLogs() {
     for (const auto& entry : fs::recursive_directory_iterator(run))
         if (entry.is_regular_file() && (entry.path().extension() == ".out" || entry.path().filename() == "iwtrace.txt"))
             logs.push_back(entry.path());
+    // Each client's installation identifier, kept in its documents folder.
+    std::map<std::string, std::string> installations;
+    for (const char* role : {"a", "b", "c"}) {
+        const std::string id = ReadFile(run / role / "ram" / "device_id");
+        if (!id.empty())
+            installations[role] = id;
+    }
+    EXPECT_FALSE(installations.empty()) << "no client kept an installation identifier";
     for (const fs::path& log : logs) {
         const std::string text = ReadFile(log);
         for (const auto& [role, password] : passwords)
             EXPECT_EQ(std::string::npos, text.find(password)) << log << " holds " << role << "'s password";
+        for (const auto& [role, id] : installations)
+            EXPECT_EQ(std::string::npos, text.find(id)) << log << " holds " << role << "'s installation identifier";
         EXPECT_EQ(std::string::npos, text.find("token=")) << log;
     }
 }

@@ -241,13 +241,17 @@ bool BoardMoves::Make(const BaseGameEvent& move) {
         return false;
     for (int step = 0; step < kMaxFollowUps && sentCount() == before; ++step)
         if (!Continue(move))
-            return false;
+            return Fail(problem + " [after: " + TouchedSteps() + "]");
     if (sentCount() > before)
         return true;
+    return Fail("the board sent nothing after: " + TouchedSteps());
+}
+
+std::string BoardMoves::TouchedSteps() const {
     std::string steps;
     for (const std::string& step : touched)
         steps += (steps.empty() ? "" : ", ") + step;
-    return Fail("the board sent nothing after: " + steps);
+    return steps;
 }
 
 bool BoardMoves::Acknowledge(VURN::Dialog& dialog) {
@@ -273,16 +277,33 @@ CIwFVec2 BoardMoves::TouchPoint(QOR::Component& target, const char* gesture) con
     return at;
 }
 
-CIwFVec2 BoardMoves::ReachablePoint(QOR::Component& target, const char* gesture, const char* what) {
+CIwFVec2 BoardMoves::ReachablePoint(QOR::Component& target, const char* gesture, const char* what, bool moves) {
     // Something passing over the target (a card flying to a board, a sliding
     // dialog) takes its gestures for a moment: a person waits until it shows.
     // A target that leaves the screen meanwhile (a notice closing by itself)
     // is touched where it was, as before the wait.
+    // A card still sliding (a row shifting at a turn's start) would move
+    // between a double tap's taps, or from under a drag: a person picks it
+    // up once it stands still. A tap is quick enough.
     constexpr int kWaitFrames = 180;
+    constexpr int kStillFrames = 3;
+    const Brask::Ptr<QOR::Component> held(&target);
+    if (moves) {
+        Brask::RectT<int> last = target.GetRectInSurfacePixels(0, 0, 0, 0, false);
+        int still = 0;
+        game.RunUntil(
+            [&] {
+                const Brask::RectT<int> now = target.GetRectInSurfacePixels(0, 0, 0, 0, false);
+                const bool same =
+                    now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
+                last = now;
+                return same ? ++still >= kStillFrames : (still = 0, false);
+            },
+            kWaitFrames);
+    }
     CIwFVec2 at;
     if (FindTouchPoint(target, gesture, at))
         return at;
-    const Brask::Ptr<QOR::Component> held(&target);
     auto top = [&target] {
         const QOR::Component* c = &target;
         while (c->GetParent())
@@ -367,7 +388,7 @@ bool BoardMoves::Tap(QOR::Component* target, const char* what) {
     if (!target)
         return Fail(std::string("no ") + what + " to tap");
     touched.push_back(what);
-    Perform(delivery, {PointerAction::Kind::Tap, ReachablePoint(*target, Brask::TapGestureEvent_ClassName, what), {}});
+    Perform(delivery, {PointerAction::Kind::Tap, ReachablePoint(*target, Brask::TapGestureEvent_ClassName, what, false), {}});
     return true;
 }
 
@@ -376,7 +397,7 @@ bool BoardMoves::DoubleTap(QOR::Component* target, const char* what) {
         return Fail(std::string("no ") + what + " to double-tap");
     touched.push_back(what);
     Perform(delivery,
-            {PointerAction::Kind::DoubleTap, ReachablePoint(*target, Brask::DoubleTapGestureEvent_ClassName, what), {}});
+            {PointerAction::Kind::DoubleTap, ReachablePoint(*target, Brask::DoubleTapGestureEvent_ClassName, what, true), {}});
     return true;
 }
 
@@ -385,7 +406,7 @@ bool BoardMoves::Drag(QOR::Component* piece, QOR::Component* onto, const char* w
         return Fail(std::string("no ") + what + " to drag");
     touched.push_back(what);
     const Brask::Ptr<QOR::Component> keep(onto); // frames may run before the drag
-    const CIwFVec2 from = ReachablePoint(*piece, Brask::DragGestureEvent_ClassName, what);
+    const CIwFVec2 from = ReachablePoint(*piece, Brask::DragGestureEvent_ClassName, what, true);
     Perform(delivery, {PointerAction::Kind::Drag, from, DropPoint(*onto)});
     return true;
 }

@@ -64,6 +64,8 @@ public:
     const std::string& Problem() const { return problem; }
     // What the last move touched, in order (the names the failures use).
     const std::vector<std::string>& Touched() const { return touched; }
+    // The same, as one line.
+    std::string TouchedSteps() const;
     // An information dialog that waits for the person closed with its OK or
     // close button; false when it shows neither.
     bool Acknowledge(VURN::Dialog& dialog);
@@ -117,9 +119,10 @@ private:
     CIwFVec2 TouchPoint(QOR::Component& target, const char* gesture) const;
     // False, with the target's middle, when no point of it takes the gesture.
     bool FindTouchPoint(QOR::Component& target, const char* gesture, CIwFVec2& point) const;
-    // TouchPoint after waiting for what covers the target to go; the wait in
-    // vain is written among the touched things.
-    CIwFVec2 ReachablePoint(QOR::Component& target, const char* gesture, const char* what);
+    // TouchPoint after waiting for what covers the target to go, and for a
+    // target that `moves` (a card picked up or double-tapped) to stand
+    // still; the wait in vain is written among the touched things.
+    CIwFVec2 ReachablePoint(QOR::Component& target, const char* gesture, const char* what, bool moves);
     // Where a piece dragged onto `target` is let go so that the target takes it.
     CIwFVec2 DropPoint(QOR::Component& target) const;
     bool Drag(QOR::Component* piece, QOR::Component* onto, const char* what);

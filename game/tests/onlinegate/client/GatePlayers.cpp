@@ -6,6 +6,7 @@
 #include "BraskBaseApp.h"
 #include "BraskBaseEvent.h"
 #include "BraskGestureEngine.h"
+#include "BraskNetClient.h"
 #include "BraskGestureEvent.h"
 #include "BraskSerializer.h"
 #include "QORCountDownTimer.h"
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -481,7 +483,11 @@ private:
         // On loopback the overlay may come and go within the frames the
         // move itself runs: every frame is looked at.
         overlaySeen = false;
+        resendHeld = 0;
+        resendEnded = false;
+        resendSent = false;
         table.everyFrame = [this] {
+            WatchTheResend();
             if (overlaySeen || !table.Game().GetConnectionScene())
                 return;
             overlaySeen = true;
@@ -490,6 +496,21 @@ private:
                 table.ShootNextFrame("connection-overlay");
             }
         };
+    }
+    // The events the net client holds back over a reconnection: once the
+    // reload has decided, they are either sent again (the server never had
+    // them) or dropped (the reload brought them back).
+    void WatchTheResend() {
+        Brask::NetClient* net = table.Game().GetNetClient();
+        if (!net || resendEnded)
+            return;
+        const size_t held = net->GetEventMessagesToResendCount();
+        if (held > 0) {
+            resendHeld = std::max(resendHeld, held);
+        } else if (resendHeld > 0) {
+            resendEnded = true;
+            resendSent = net->GetUnackedEventsCount() > 0;
+        }
     }
     void ComeBack() {
         const std::string which = dropping;
@@ -509,6 +530,8 @@ private:
         }
         client.report.Add("drop_" + which, std::string("overlay ") + (overlay ? "yes" : "no") + " back " +
                                                (back ? "yes" : "no"));
+        client.report.Add("resend_" + which, "held " + std::to_string(resendHeld) + " " +
+                                                 (!resendEnded ? "none" : resendSent ? "sent" : "dropped"));
         client.Step("back after drop " + which);
         client.Publish("b-back-" + which);
         EXPECT_TRUE(overlay) << "the connection overlay showed after drop " << which;
@@ -753,6 +776,8 @@ private:
     bool shownTimer = false;
     bool droppedA = false, droppedB = false;
     bool overlayShot = false, overlaySeen = false, overlayReported = false;
+    size_t resendHeld = 0;
+    bool resendEnded = false, resendSent = false;
     bool chatDone = false;
     // Ends the play before the game's end when it holds.
     std::function<bool()> stopWhen;
