@@ -354,11 +354,14 @@ void OnlineGate::PlayTheRunAndCheckIt() {
     EXPECT_EQ("gate_b|" + ReportedOnce("a", "game_chat_colour_of_b") + "|good luck", ReportedOnce("a", "game_chat_line"));
     EXPECT_FALSE(ReportedOnce("a", "game_chat_colour_of_b").empty());
     // | drops (a) and (b) | B's board shows the overlay and comes back |
-    // (a): the server had B's moves, so nothing is sent again; (b): the
-    // moves it never read are held back over the reload, then sent once
-    // (the equal event lists below show them applied once, in order).
+    // (a): the server took B's moves and the cut kept its acknowledgement
+    // from B; the new connection's login tells B where the server's count
+    // stands, so nothing is held back or sent again and the reload brings
+    // B's moves from the server's list. (b): the moves the server never
+    // read are held back over the reload, then sent once. The equal event
+    // lists below show every move applied once, in order.
     EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_a"));
-    EXPECT_EQ(std::string::npos, ReportedOnce("b", "resend_a").find("sent")) << ReportedOnce("b", "resend_a");
+    EXPECT_EQ("held 0 none", ReportedOnce("b", "resend_a"));
     if (kRounds == 0 || kRounds >= 5) {
         EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_b"));
         EXPECT_TRUE(std::regex_match(ReportedOnce("b", "resend_b"), std::regex("held [1-9][0-9]* sent")))
