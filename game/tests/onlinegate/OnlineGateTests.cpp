@@ -332,21 +332,27 @@ void OnlineGate::PlayTheRunAndCheckIt() {
         const std::vector<std::string> timers = Reported(role, "turn_timer");
         // A turn start of each seat in each round played.
         EXPECT_GE(timers.size(), size_t(kRounds != 0 ? 2 * kRounds : 10)) << role;
-        const std::regex line(
-            R"(round \d+ user (\d+) (alone|with others) shown (yes|no) seconds (-?\d+) then (-?\d+) then (-?\d+))");
+        const std::regex line(R"(round \d+ user (\d+) (alone|with others) shown (yes|no) seconds (-?\d+(?: then -?\d+)+))");
         for (const std::string& timer : timers) {
             std::smatch m;
             ASSERT_TRUE(std::regex_match(timer, m, line)) << timer;
             EXPECT_EQ("yes", m[3].str()) << role << ": " << timer;
+            std::vector<long long> readings;
+            std::stringstream in(m[4].str());
+            for (std::string word; in >> word;)
+                if (word != "then")
+                    readings.push_back(std::stoll(word));
+            EXPECT_GE(readings.size(), 3u) << role << ": " << timer;
+            EXPECT_GT(*std::min_element(readings.begin(), readings.end()), 0) << role << ": " << timer;
             // The board counts on the game's clock and the server's news
             // of the turn sets the time left on the real one: between two
             // readings without news, a seat alone on turn sees its time
             // run down.
-            const long long first = std::stoll(m[4].str()), second = std::stoll(m[5].str()),
-                            third = std::stoll(m[6].str());
-            EXPECT_GT(std::min({first, second, third}), 0) << role << ": " << timer;
             if (m[2].str() == "alone") {
-                EXPECT_TRUE(second < first || third < second) << role << ": runs down, " << timer;
+                bool ranDown = false;
+                for (size_t i = 1; i < readings.size(); ++i)
+                    ranDown = ranDown || readings[i] < readings[i - 1];
+                EXPECT_TRUE(ranDown) << role << ": runs down, " << timer;
             }
         }
     }

@@ -401,20 +401,26 @@ private:
             },
             kTimerSeconds);
         // The time the server gave for the turn comes with its news, which
-        // may follow the turn's start a moment later: the timer is read
-        // three times, two seconds of the game apart; the last two readings
-        // follow the news.
+        // may follow the turn's start a moment later, and the game's first
+        // turn may wait for the other board to load: the timer is read at
+        // least three times, two seconds of the game apart, and on (at most
+        // six times) until it has been seen running down.
         auto seconds = [&]() -> long long {
             return shown && label->GetTimer() ? label->GetTimer()->GetSeconds() + label->GetTimer()->GetReserveSeconds()
                                               : -1;
         };
+        constexpr int kFewestReadings = 3, kMostReadings = 6;
         std::string readings;
-        for (int i = 0; i < 3; ++i) {
-            if (i > 0) {
-                client.PacedWaitFor([] { return false; }, kTimerNewsSeconds);
-                table.Frames(120);
-            }
-            readings += (i ? " then " : "") + std::to_string(seconds());
+        long long last = seconds();
+        bool ranDown = false;
+        readings = std::to_string(last);
+        for (int i = 1; i < kMostReadings && (i < kFewestReadings || !ranDown); ++i) {
+            client.PacedWaitFor([] { return false; }, kTimerNewsSeconds);
+            table.Frames(120);
+            const long long now = seconds();
+            ranDown = ranDown || now < last;
+            last = now;
+            readings += " then " + std::to_string(now);
         }
         client.report.Add("turn_timer", "round " + std::to_string(session->GetRound()) + " user " +
                                             std::to_string(onTurn->userId) + (alone ? " alone" : " with others") +
