@@ -355,8 +355,7 @@ void GameSession::EndOfGame::StepFinalEvent() {
     RecordFinalCulture();
     LogLine("");
 
-    // A replay shown move by move takes no taps while it loads.
-    if (allComputer || session->GetLoadingState() == QOR::EventSession::LOADING_ANIMATED) {
+    if (allComputer || session->IsUnattended()) {
         step = kAfterFinalEvent;
         Delay(kUnattendedEventMs);
     } else {

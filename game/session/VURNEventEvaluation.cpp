@@ -57,12 +57,9 @@ void EE::Delay(float ms) {
     BaseState::Delay(ms);
 }
 
-// Nobody can tap: computers alone, a headless run, or a replay shown move by
-// move (its scene takes no input while it loads).
 bool EE::OnlyComputersWait() const {
     Game* game = GetVURNGame();
-    return (game && game->IsHeadless()) || !session || session->AreAllPlayersAIs() ||
-           session->GetLoadingState() == QOR::EventSession::LOADING_ANIMATED;
+    return (game && game->IsHeadless()) || !session || session->IsUnattended();
 }
 
 void EE::Log(const Brask::String& text) {

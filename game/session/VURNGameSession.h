@@ -551,6 +551,9 @@ public:
     int GetReserveResetAge() const { return reserveResetAge; }
     void SetReserveResetAge(int value) { reserveResetAge = value; }
     bool AreAllPlayersAIs() const;
+    // Nobody at the table can tap: computers alone, or a replay shown move
+    // by move (its scenes take no input while it loads).
+    bool IsUnattended() const;
     bool IsAnyAIOnTurn() const;
 
     // ---- replays, spectating and presentation ----

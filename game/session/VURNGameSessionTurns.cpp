@@ -328,6 +328,10 @@ bool GameSession::AreAllPlayersAIs() const {
     return std::all_of(players.begin(), players.end(), [](const Brask::Ptr<Brask::Player>& p) { return p->HasAI(); });
 }
 
+bool GameSession::IsUnattended() const {
+    return AreAllPlayersAIs() || GetLoadingState() == QOR::EventSession::LOADING_ANIMATED;
+}
+
 bool GameSession::IsAnyAIOnTurn() const {
     return std::any_of(players.begin(), players.end(),
                        [](const Brask::Ptr<Brask::Player>& p) { return p->active && p->HasAI(); });

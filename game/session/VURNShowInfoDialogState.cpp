@@ -43,8 +43,7 @@ void GameSession::ShowInfoDialogState::Init() {
     Game* game = GetVURNGame();
     if (game && game->IsHeadless()) {
         closed = true;
-    } else if (session && (session->AreAllPlayersAIs() ||
-                           session->GetLoadingState() == QOR::EventSession::LOADING_ANIMATED)) {
+    } else if (session && session->IsUnattended()) {
         closed = true;
         Delay(kUnattendedCloseMs);
     }
