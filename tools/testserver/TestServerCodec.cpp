@@ -340,16 +340,4 @@ bool HexBytes(const std::string& hex, std::string& out)
     return true;
 }
 
-std::string HexOf(const std::string& bytes)
-{
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 15];
-    }
-    return out;
-}
-
 } // namespace TestServer

@@ -74,7 +74,5 @@ void AppendInt32(std::string& out, int32_t value);
 // odd length or another character is refused).
 int HexDigit(char c);
 bool HexBytes(const std::string& hex, std::string& out);
-// Bytes as lower-case hexadecimal text, two digits a byte.
-std::string HexOf(const std::string& bytes);
 
 } // namespace TestServer

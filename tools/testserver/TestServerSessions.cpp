@@ -8,6 +8,7 @@
 #include "BraskBaseEventFactory.h"
 #include "BraskEventArchive.h"
 #include "TestServerLog.h"
+#include "support/TestServerEventLine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -363,15 +364,8 @@ HttpAnswer sessionState(Server& server, SessionBook& book, Brask::ConfigMapping&
     // the fields as the frames carry them, for comparison with the clients'.
     if (command.GetValueAsBool("with_events", false)) {
         Brask::Ptr<Brask::ConfigSequence> list = new Brask::ConfigSequence();
-        for (const EventMessage& stored : session->events) {
-            Brask::BitStream stream;
-            Brask::BitStreamFormatter formatter(&stream);
-            Brask::Serializer serializer{&formatter, server.Protocol(), true, Brask::QOR_APP_2};
-            std::string line = std::to_string(stored.event ? int(stored.event->GetType()) : -1) + ":";
-            if (stored.event && stored.event->Serialize(serializer) == Brask::SERIALIZATION_OK)
-                line += HexOf(std::string(reinterpret_cast<const char*>(stream.GetData()), stream.GetNumberOfBytesUsed()));
-            list->AddScalar(line.c_str());
-        }
+        for (const EventMessage& stored : session->events)
+            list->AddScalar(TestServerEvents::EventLine(stored.event.get(), server.Protocol()).c_str());
         answer->Add("eventList", list.get());
     }
     return JsonAnswer(*answer);

@@ -8,6 +8,7 @@
 #include "GateRun.h"
 
 #include "BraskConfig.h"
+#include "BraskString.h"
 #include "TestServerClient.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +50,9 @@ std::string RandomPassword() {
     unsigned char bytes[12] = {};
     std::ifstream random("/dev/urandom", std::ios::binary);
     random.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out = "pw";
-    for (unsigned char b : bytes) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
-    return out;
+    Brask::String hex;
+    hex.hexEncode(reinterpret_cast<const char*>(bytes), int(sizeof bytes));
+    return std::string("pw") + hex.c_str();
 }
 
 Brask::Ptr<Brask::ConfigMapping> Tree(const TestServerClient::Reply& reply) {

@@ -28,6 +28,7 @@
 #include "VURNUnitSlot.h"
 #include "QORUIScrollList.h"
 #include "VURNGameSessionStates.h"
+#include "VURNShowInfoDialogState.h"
 #include "VURNAI.h"
 #include "VURNPactNegotiationArea.h"
 #include "VURNPactSwitch.h"
@@ -1072,6 +1073,22 @@ std::string WireAsTheRulesReadIt(Brask::BaseEvent& event) {
     sacrifice.sacrificedCardIDs = given;
     sacrifice.bonusCardIDs = bonus;
     return wire;
+}
+
+VURN::Dialog* InformingDialog(VURN::GameSession* session, VURN::GameScene* scene) {
+    auto* info = session ? dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(session->GetCurrentState().get())
+                         : nullptr;
+    VURN::Dialog* dialog = info ? info->GetDialog() : nullptr;
+    if (dialog && dialog->IsShown())
+        return dialog;
+    // An information or notice over the board waits for its OK too.
+    if (!scene || scene->GetShownDialogs().empty())
+        return nullptr;
+    VURN::Dialog* top = scene->GetShownDialogs().back().get();
+    return top && top->IsShown() &&
+                   (dynamic_cast<VURN::BasicInfoDialog*>(top) || dynamic_cast<VURN::NotificationDialog*>(top))
+               ? top
+               : nullptr;
 }
 
 bool SeatIsAsked(VURN::GameSession& session, VURN::GameScene& scene, VURN::Player& seat) {

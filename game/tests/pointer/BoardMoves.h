@@ -173,5 +173,8 @@ std::string WireAsTheRulesReadIt(Brask::BaseEvent& event);
 // buildings to lose, for an aggression the defence dialog. The caller checks
 // first that the seat is active and no event waits to be delivered.
 bool SeatIsAsked(VURN::GameSession& session, VURN::GameScene& scene, VURN::Player& seat);
+// The information dialog the game waits on until a person closes it, or an
+// information or notice shown over the board; null when none shows.
+VURN::Dialog* InformingDialog(VURN::GameSession* session, VURN::GameScene* scene);
 
 } // namespace PointerTest

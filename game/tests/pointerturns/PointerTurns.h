@@ -13,17 +13,14 @@
 #include "MovePointer.h"
 #include "PointerGame.h"
 #include "VURNAI.h"
-#include "VURNBasicInfoDialog.h"
 #include "VURNColonisationDialog.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
-#include "VURNNotificationDialog.h"
 #include "VURNGameEvent.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
 #include "VURNSessionConfig.h"
 #include "VURNPlayerImage.h"
-#include "VURNShowInfoDialogState.h"
 #include "VURNMilitaryCard.h"
 
 #include <algorithm>
@@ -198,23 +195,7 @@ public:
 
     // An information dialog the game waits on until the person closes it,
     // or an information or notice shown over the board.
-    VURN::Dialog* Informing() const {
-        VURN::GameSession* session = game.Session();
-        auto* info = session ? dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(session->GetCurrentState().get())
-                             : nullptr;
-        VURN::Dialog* dialog = info ? info->GetDialog() : nullptr;
-        if (dialog && dialog->IsShown())
-            return dialog;
-        // An information or notice over the board waits for its OK too.
-        VURN::GameScene* scene = game.Scene();
-        if (!scene || scene->GetShownDialogs().empty())
-            return nullptr;
-        VURN::Dialog* top = scene->GetShownDialogs().back().get();
-        return top && top->IsShown() &&
-                       (dynamic_cast<VURN::BasicInfoDialog*>(top) || dynamic_cast<VURN::NotificationDialog*>(top))
-                   ? top
-                   : nullptr;
-    }
+    VURN::Dialog* Informing() const { return PointerTest::InformingDialog(game.Session(), game.Scene()); }
 
     // What the game waits for, for a failure message.
     std::string Situation() const {

@@ -8,7 +8,7 @@
 #include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
 #include "BraskGestureEvent.h"
-#include "BraskSerializer.h"
+#include "TestServerEventLine.h"
 #include "QORCountDownTimer.h"
 #include "QORCreateSessionDialog.h"
 #include "QORGame.h"
@@ -66,31 +66,14 @@ constexpr double kTimerNewsSeconds = 0.5;
 // A round no game reaches.
 constexpr int kWholeGame = 1000;
 
-std::string Hex(const unsigned char* bytes, size_t size) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < size; ++i) {
-        out += kDigits[bytes[i] >> 4];
-        out += kDigits[bytes[i] & 15];
-    }
-    return out;
-}
-
 } // namespace
 
 // Each event of the session as "<type>:<its fields in hex>", the fields as
 // the frames carry them at the server's version.
 std::vector<std::string> EventLines(VURN::GameSession& session, int protocol) {
     std::vector<std::string> lines;
-    for (const Brask::Ptr<Brask::BaseEvent>& event : session.GetEventSaver().GetEvents()) {
-        Brask::BitStream stream;
-        Brask::BitStreamFormatter formatter(&stream);
-        Brask::Serializer serializer{&formatter, protocol, true, Brask::QOR_APP_2};
-        std::string line = std::to_string(event ? int(event->GetType()) : -1) + ":";
-        if (event && event->Serialize(serializer) == Brask::SERIALIZATION_OK)
-            line += Hex(stream.GetData(), stream.GetNumberOfBytesUsed());
-        lines.push_back(line);
-    }
+    for (const Brask::Ptr<Brask::BaseEvent>& event : session.GetEventSaver().GetEvents())
+        lines.push_back(TestServerEvents::EventLine(event.get(), protocol));
     return lines;
 }
 

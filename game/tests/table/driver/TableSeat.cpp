@@ -4,7 +4,6 @@
 #include "BraskGestureEvent.h"
 #include "MovePointer.h"
 #include "VURNAI.h"
-#include "VURNBasicInfoDialog.h"
 #include "VURNCivil.h"
 #include "VURNColonisationDialog.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
@@ -17,10 +16,8 @@
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
-#include "VURNNotificationDialog.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
-#include "VURNShowInfoDialogState.h"
 
 namespace VURNTest {
 // Every field of a seat's rules image as text (the rules tests' description).
@@ -105,22 +102,7 @@ bool TableSeat::Asked() const {
     return PointerTest::SeatIsAsked(*session, *scene, seat);
 }
 
-VURN::Dialog* TableSeat::Informing() const {
-    VURN::GameSession* session = board.Session();
-    auto* info = Current<VURN::GameSession::ShowInfoDialogState>(session);
-    VURN::Dialog* dialog = info ? info->GetDialog() : nullptr;
-    if (dialog && dialog->IsShown())
-        return dialog;
-    // An information or notice over the board waits for its OK too.
-    VURN::GameScene* scene = board.Scene();
-    if (!scene || scene->GetShownDialogs().empty())
-        return nullptr;
-    VURN::Dialog* top = scene->GetShownDialogs().back().get();
-    return top && top->IsShown() &&
-                   (dynamic_cast<VURN::BasicInfoDialog*>(top) || dynamic_cast<VURN::NotificationDialog*>(top))
-               ? top
-               : nullptr;
-}
+VURN::Dialog* TableSeat::Informing() const { return PointerTest::InformingDialog(board.Session(), board.Scene()); }
 
 Brask::Ptr<Brask::BaseEvent> TableSeat::ControllerMove() {
     VURN::GameSession* session = board.Session();
