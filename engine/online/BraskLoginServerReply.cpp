@@ -1,14 +1,23 @@
 // Reading an account server's reply: the HTTP status says what kind of
 // answer it is; a success starts with the connection token, then JSON.
+#include "BraskConsoleLog.h"
 #include "BraskLoginServer.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace Brask {
 
 namespace {
 
 using ReplyStatus = LoginServer::ResponseStatus;
+
+// Names what was wrong with a reply, never what it held: a success starts
+// with the connection token.
+void logRefused(const String& what) { ConsoleLog::Error("LoginServer", "Account server reply refused: " + what); }
+void logOddField(const char* key, const char* expected) {
+    ConsoleLog::Error("LoginServer", String::Format("Account server reply: \"%s\" is not %s, ignored", key, expected));
+}
 
 ReplyStatus statusOfHttp(int http) {
     switch (http) {
@@ -75,19 +84,47 @@ bool isTextScalar(const Config& item) {
     return end != begin + text.getLength();
 }
 
+bool isNumberScalar(const Config& item) {
+    if (item.GetType() != Config::TYPE_STRING)
+        return item.IsScalar() && item.GetType() != Config::TYPE_BOOL;
+    String text = item.AsString();
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    std::strtod(begin, &end);
+    return !text.isEmpty() && end == begin + text.getLength();
+}
+
+// A number key that holds something else reads as 0: said, not refused.
+void checkNumbers(const Config& document, std::initializer_list<const char*> keys) {
+    for (const char* key : keys)
+        if (document.HasKey(key) && !isNumberScalar(document[key]))
+            logOddField(key, "a number");
+}
+
 void readEndpoints(const Config& document, std::vector<String>& endpoints) {
     if (document.HasSeq("endpoints")) {
-        for (const auto& item : document["endpoints"].AsSeq())
-            if (isTextScalar(*item))
-                endpoints.push_back(item->AsString());
+        const auto& items = document["endpoints"].AsSeq();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (isTextScalar(*items[i]))
+                endpoints.push_back(items[i]->AsString());
+            else
+                logOddField(String::Format("endpoints[%d]", (int)i).c_str(), "text");
+        }
+        if (endpoints.empty())
+            logRefused(String::Format("\"endpoints\" holds no text among its %d entries", (int)items.size()));
     } else if (document.HasScalar("endpoint")) {
         endpoints.push_back(document["endpoint"].AsString());
+    } else {
+        logRefused(document.HasKey("endpoints") || document.HasKey("endpoint")
+                       ? "\"endpoints\" is not a list and \"endpoint\" is not text"
+                       : "no \"endpoints\" or \"endpoint\"");
     }
 }
 
 void readSuccess(LoginServer::LoginResult& result, Config& document) {
     auto& params = result.connectionParams;
     const ConfigMapping& map = document.AsMapping();
+    checkNumbers(document, {"db_version", "server_version", "last_ack_msg", "userid"});
     if (document.HasScalar("db_version"))
         params.dbVersion = map.GetValueAsInt("db_version", 0);
     params.serverVersion = map.GetValueAsInt("server_version", 0);
@@ -202,11 +239,14 @@ LoginServer::LoginResult LoginServer::ReadReply(int httpStatus, const char* body
     Ptr<Config> document;
     if (httpStatus == 200) {
         if (size < (size_t)kTokenSize) {
+            logRefused(String::Format("%d bytes, shorter than the %d-byte token", (int)size, kTokenSize));
             result.status = STATUS_INVALID_RESPONSE;
             return result;
         }
         document = Config::LoadFromJsonString(body + kTokenSize, (int)(size - kTokenSize));
         if (!document) {
+            logRefused(String::Format("the %d bytes after the token are not JSON or nest too deep",
+                                      (int)(size - kTokenSize)));
             result.status = STATUS_INVALID_RESPONSE;
             return result;
         }
@@ -219,6 +259,7 @@ LoginServer::LoginResult LoginServer::ReadReply(int httpStatus, const char* body
     switch (httpStatus) {
     case 200:
         if (!document->IsMap()) {
+            logRefused("the JSON after the token is not an object");
             result.status = STATUS_INVALID_RESPONSE;
             return result;
         }
@@ -240,6 +281,7 @@ LoginServer::LoginResult LoginServer::ReadReply(int httpStatus, const char* body
         return result;
     case 402:
         if (!document) {
+            logRefused("a privacy policy reply without a JSON object");
             result.status = STATUS_INVALID_RESPONSE;
             return result;
         }

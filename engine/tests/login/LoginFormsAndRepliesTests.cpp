@@ -288,3 +288,36 @@ TEST_F(LoginReplies, AnnouncementsAreQueuedWhateverTheStatus) {
     ASSERT_EQ(accounts.accounts.size(), 1u);
     EXPECT_TRUE(accounts.accounts[0].secured);
 }
+
+TEST_F(LoginReplies, RefusedRepliesSayWhichPartWasWrongWithoutTheToken) {
+    const std::string token = "SECRET" + std::string(250, 's');
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    struct Case {
+        int http;
+        std::string body;
+        int status;
+        const char* line; // part of the one error line
+    } cases[] = {
+        {200, token.substr(0, 100), LoginServer::STATUS_INVALID_RESPONSE, "100 bytes, shorter than the 256-byte token"},
+        {200, token + deep, LoginServer::STATUS_INVALID_RESPONSE, "are not JSON or nest too deep"},
+        {200, token + "[\"wss://a\"]", LoginServer::STATUS_INVALID_RESPONSE, "the JSON after the token is not an object"},
+        {200, token + "{\"endpoints\":5}", LoginServer::STATUS_INVALID_RESPONSE,
+         "\"endpoints\" is not a list and \"endpoint\" is not text"},
+        {200, token + "{\"endpoints\":[5,true]}", LoginServer::STATUS_INVALID_RESPONSE,
+         "\"endpoints\" holds no text among its 2 entries"},
+        {200, token + "{\"userid\":1}", LoginServer::STATUS_INVALID_RESPONSE, "no \"endpoints\" or \"endpoint\""},
+        {402, "", LoginServer::STATUS_INVALID_RESPONSE, "a privacy policy reply without a JSON object"},
+        {200, token + "{\"endpoint\":\"wss://a\",\"last_ack_msg\":\"soon\"}", LoginServer::STATUS_SUCCESS,
+         "\"last_ack_msg\" is not a number, ignored"},
+    };
+    for (const Case& c : cases) {
+        logintest::consoleLines().clear();
+        EXPECT_EQ(read(c.http, c.body).status, c.status) << c.line;
+        bool said = false;
+        for (const std::string& line : logintest::consoleLines()) {
+            said = said || (line.rfind("E LoginServer: ", 0) == 0 && line.find(c.line) != std::string::npos);
+            EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(said) << c.line;
+    }
+}
