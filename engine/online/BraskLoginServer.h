@@ -243,6 +243,12 @@ public:
     static int64_t LoginRequestJitter(int64_t timeMs);
     // When a request that has made `attempts` attempts tries again.
     static int64_t LoginRequestBackoffTime(int64_t nowMs, int attempts);
+    // What a finished attempt's result calls for: one of the PROGRESS_RETRY_*
+    // kinds of wait when another attempt may succeed, PROGRESS_FINISHED when
+    // it cannot (a success, or an answer about the account).
+    static uint8_t RetryProgressOf(const LoginResult& result);
+    // How many attempts a request makes for such a result before it gives up.
+    static int RetryAttemptLimit(const LoginResult& result);
 
     // ---- replies ----
     // A reply: the HTTP status (0 or below for a failed transfer, then

@@ -8,6 +8,7 @@
 #include "netlib.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Brask {
 
@@ -134,39 +135,40 @@ uint8_t LoginServer::LoginRequest::UpdateLoginRequest(bool retry, bool* retried)
     if (progress != PROGRESS_FINISHED)
         return progress;
     const LoginResult& r = impl->result;
-    const int attempts = impl->attempts;
-    uint8_t next = PROGRESS_FINISHED;
-    int64_t at = LoginRequestBackoffTime(now, attempts);
-    switch (r.status) {
-    case STATUS_NO_SERVER: next = PROGRESS_RETRY_NO_SERVER; break;
-    case STATUS_OVERLOADED: next = PROGRESS_RETRY_OVERLOADED; break;
-    case STATUS_INVALID_RESPONSE:
-        if (attempts <= 3)
-            next = PROGRESS_RETRY_ERROR;
-        break;
-    case STATUS_SERVER_ERROR:
-    case STATUS_UNKNOWN:
-        if (attempts <= 10)
-            next = PROGRESS_RETRY_ERROR;
-        break;
-    case STATUS_TRANSFER_FAILED:
-        if (r.errorText.isEmpty() || HttpActiveRequest::isServerError(r.errorText)) {
-            if (attempts <= 10)
-                next = PROGRESS_RETRY_ERROR;
-        } else if (HttpActiveRequest::isNetworkError(r.errorText)) {
-            next = PROGRESS_RETRY_NETWORK;
-            at = now + 2000;
-        } else {
-            next = PROGRESS_RETRY_ERROR;
-        }
-        break;
-    default: break;
-    }
-    if (next != PROGRESS_FINISHED) {
-        impl->nextAttemptTime = at;
-        impl->SetProgress(next);
-    }
+    uint8_t next = RetryProgressOf(r);
+    if (next == PROGRESS_FINISHED || impl->attempts > RetryAttemptLimit(r))
+        return PROGRESS_FINISHED;
+    impl->nextAttemptTime = next == PROGRESS_RETRY_NETWORK ? now + 2000 : LoginRequestBackoffTime(now, impl->attempts);
+    impl->SetProgress(next);
     return next;
+}
+
+uint8_t LoginServer::RetryProgressOf(const LoginResult& result) {
+    switch (result.status) {
+    case STATUS_NO_SERVER: return PROGRESS_RETRY_NO_SERVER;
+    case STATUS_OVERLOADED: return PROGRESS_RETRY_OVERLOADED;
+    case STATUS_INVALID_RESPONSE:
+    case STATUS_SERVER_ERROR:
+    case STATUS_UNKNOWN: return PROGRESS_RETRY_ERROR;
+    case STATUS_TRANSFER_FAILED:
+        return HttpActiveRequest::isNetworkError(result.errorText) && !HttpActiveRequest::isServerError(result.errorText)
+                   ? PROGRESS_RETRY_NETWORK
+                   : PROGRESS_RETRY_ERROR;
+    default: return PROGRESS_FINISHED;
+    }
+}
+
+int LoginServer::RetryAttemptLimit(const LoginResult& result) {
+    switch (result.status) {
+    case STATUS_INVALID_RESPONSE: return 3;
+    case STATUS_SERVER_ERROR:
+    case STATUS_UNKNOWN: return 10;
+    case STATUS_TRANSFER_FAILED:
+        if (result.errorText.isEmpty() || HttpActiveRequest::isServerError(result.errorText))
+            return 10;
+        return INT_MAX;
+    default: return INT_MAX;
+    }
 }
 
 float LoginServer::LoginRequest::GetSecondsUntilNextRetry() const {

@@ -10,6 +10,11 @@
 #include "netlib.h"
 #include "s3eFirebase.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+
 namespace Brask {
 
 namespace {
@@ -19,8 +24,37 @@ constexpr uint8_t kRetryPermits = 2;
 constexpr uint32_t kStuckReportStep = 5;  // seconds between stuck lines
 constexpr int64_t kStuckRelogin = 21;      // seconds without "client connected" before a new login
 constexpr int64_t kRetryWindowMs = 5000;   // unmarked errors within it wait for its end
+constexpr uint32_t kImmediateTries = 2;    // failed tries in a row that are retried at once
+constexpr int64_t kRetryFirstMs = 2000;    // the first wait, doubled with every further failure
+constexpr int64_t kRetryMaxMs = 60000;
+// A connection that held this long starts the count of failed tries again;
+// one dropped at once does not, so a server that accepts and drops is not
+// flooded either.
+constexpr int64_t kStableConnectionMs = 10000;
 
 int64_t netNow() { return Utils::GetTimeSinceEpochMS(); }
+
+bool isTlsEndpoint(const String& endpoint) {
+    static const char kScheme[] = "wss://";
+    if (endpoint.getLength() < (int)sizeof(kScheme) - 1)
+        return false;
+    for (size_t i = 0; i + 1 < sizeof(kScheme); ++i)
+        if (std::tolower((unsigned char)endpoint.c_str()[i]) != kScheme[i])
+            return false;
+    return true;
+}
+
+// What the player is told while waiting after a failed try of this kind.
+NetClientStatus::State waitStateOf(uint8_t retryKind, NetClientStatus::Cause cause) {
+    switch (retryKind) {
+    case LoginServer::PROGRESS_RETRY_NO_SERVER: return NetClientStatus::CONNECTING_SERVER_OFFLINE;
+    case LoginServer::PROGRESS_RETRY_OVERLOADED: return NetClientStatus::CONNECTING_SERVER_OVERLOADED;
+    case LoginServer::PROGRESS_RETRY_NETWORK: return NetClientStatus::CONNECTING_CLIENT_OFFLINE;
+    default:
+        return cause == NetClientStatus::CAUSE_SERVER_UNREACHABLE ? NetClientStatus::CONNECTING_SERVER_OFFLINE
+                                                                  : NetClientStatus::CONNECTING_HAS_ERRORS;
+    }
+}
 
 bool connectedState(NetClient::State state) {
     return state == NetClient::CONNECTING_WAITING || state == NetClient::CONNECTED;
@@ -30,7 +64,11 @@ bool socketState(NetClient::State state) { return state == NetClient::CONNECTING
 
 } // namespace
 
-NetClient::NetClient(BaseGame* owner) : game(owner) {}
+NetClient::NetClient(BaseGame* owner)
+    : game(owner), jitterState((uint32_t)netNow() ^ (uint32_t)(uintptr_t)this ^ 0x9E3779B9u) {
+    if (jitterState == 0)
+        jitterState = 1;
+}
 
 NetClient::~NetClient() = default;
 
@@ -75,6 +113,7 @@ void NetClient::ResetStreamForOpen() {
     activeProfile = nullptr;
     retryPermits = kRetryPermits;
     lastStuckReport = 0;
+    failedTries = 0;
 }
 
 void NetClient::CloseConnection() {
@@ -86,6 +125,20 @@ void NetClient::CloseConnection() {
 void NetClient::CloseConnectionInternal() {
     DoTransition(INACTIVE, "closing connection");
     ResetStreamForOpen();
+}
+
+bool NetClient::Reconnect() {
+    if (state == LOGGING_IN && retryAt != 0) {
+        ConsoleLog::Info(kLog, "Reconnect: the next try starts now");
+        StartLoginRequest();
+        return state == LOGGING_IN;
+    }
+    if (state == FAILED && activeProfile) {
+        ConsoleLog::Info(kLog, "Reconnect");
+        TransitionToLoggingIn("reconnect", 0);
+        return state == LOGGING_IN;
+    }
+    return false;
 }
 
 bool NetClient::OpenConnectionInternal(const Ptr<NetClientProfile>& profile) {
@@ -155,8 +208,10 @@ void NetClient::DoTransition(State next, const char* reason) {
         connectionParams = ConnectionParams();
         attemptCounter = 0;
     }
-    if (old == LOGGING_IN)
+    if (old == LOGGING_IN) {
         loginRequest = LoginServer::LoginRequest();
+        retryAt = 0;
+    }
     if (socketState(old) && !connectedState(next)) {
         // What the game queued before closing still goes out.
         if (connectedState(old) && (next == INACTIVE || next == CONNECTING) && !webSocket.IsEmpty() &&
@@ -165,8 +220,10 @@ void NetClient::DoTransition(State next, const char* reason) {
         webSocket = WebSocket();
     }
     state = next;
-    if (next == CONNECTED)
+    if (next == CONNECTED) {
         wasConnected = true;
+        connectedAt = netNow();
+    }
     if (next == INACTIVE) {
         wasConnected = false;
         lastLoginStatus = LoginServer::STATUS_NONE;
@@ -197,6 +254,18 @@ void NetClient::TransitionToFailed(FailedReason reason, const String& text) {
 
 void NetClient::TransitionToLoggingIn(const char* reason, float delaySeconds) {
     DoTransition(LOGGING_IN, reason);
+    loginRequest = LoginServer::LoginRequest();
+    retryAt = 0;
+    if (delaySeconds <= 0) {
+        StartLoginRequest();
+        return;
+    }
+    attemptStart = netNow();
+    retryAt = attemptStart + (int64_t)std::llround(delaySeconds * 1000.0);
+}
+
+void NetClient::StartLoginRequest() {
+    retryAt = 0;
     Ptr<OnlineAccount> account = GetActiveAccount();
     LoginServer::AuthData auth = LoginServer::CreateAuthData(account.get());
     const bool usable = !auth.login.isEmpty() && (!auth.password.isEmpty() || !auth.hashedPassword.isEmpty() ||
@@ -206,7 +275,54 @@ void NetClient::TransitionToLoggingIn(const char* reason, float delaySeconds) {
         return;
     }
     attemptStart = netNow();
-    loginRequest = LoginServer::RequestLogin(LoginServer::CreateCommonRequestData(account.get()), auth, delaySeconds);
+    loginRequest = LoginServer::RequestLogin(LoginServer::CreateCommonRequestData(account.get()), auth, 0);
+}
+
+int64_t NetClient::RetryDelayMs(uint32_t failures, uint32_t random) {
+    if (failures <= kImmediateTries)
+        return 0;
+    const uint32_t doublings = std::min<uint32_t>(failures - kImmediateTries - 1, 6);
+    const int64_t base = std::min<int64_t>(kRetryMaxMs, kRetryFirstMs << doublings);
+    return base - base / 4 + (int64_t)((base / 2) * (double)random / 4294967295.0);
+}
+
+void NetClient::RetryLater(const char* reason, float minDelaySeconds, NetClientStatus::State waitingState,
+                           NetClientStatus::Cause cause) {
+    const int64_t now = netNow();
+    if (state == CONNECTED && now - connectedAt >= kStableConnectionMs)
+        failedTries = 0;
+    if (failedTries < UINT32_MAX)
+        ++failedTries;
+    // xorshift32: only a spread, nothing that needs a good generator.
+    jitterState ^= jitterState << 13;
+    jitterState ^= jitterState >> 17;
+    jitterState ^= jitterState << 5;
+    int64_t wait = RetryDelayMs(failedTries, jitterState);
+    if (minDelaySeconds > 0)
+        wait = std::max(wait, (int64_t)(minDelaySeconds * 1000.0f) + LoginServer::LoginRequestJitter(now));
+    if (wait > 0)
+        ConsoleLog::Info(kLog, String::Format("Next try in %lld ms (failed tries in a row: %u)", (long long)wait,
+                                              (unsigned)failedTries));
+    TransitionToLoggingIn(reason, (float)wait / 1000.0f);
+    waitState = waitingState;
+    waitCause = cause;
+}
+
+void NetClient::OnLoginFailed(const LoginServer::LoginResult& result) {
+    // The server asks to be tried later; every other answer about the
+    // account or the version stands.
+    const uint8_t kind = result.status == LoginServer::STATUS_TOO_MANY_LOGINS
+                             ? (uint8_t)LoginServer::PROGRESS_RETRY_OVERLOADED
+                             : LoginServer::RetryProgressOf(result);
+    if (kind == LoginServer::PROGRESS_FINISHED) {
+        TransitionToFailed(FAILED_REASON_LOGIN, "Bad login server response");
+        lastLoginStatus = result.status;
+        loginErrorText = result.errorText;
+        return;
+    }
+    ConsoleLog::Info(kLog, String::Format("Login failed (status %d)", (int)result.status));
+    const NetClientStatus::Cause cause = NetClientStatus::CauseOfErrorText(result.errorText);
+    RetryLater("login failed", 0, waitStateOf(kind, cause), cause);
 }
 
 void NetClient::TransitionToConnecting(const ConnectionParams& params) {
@@ -237,11 +353,23 @@ void NetClient::CreateCommServerConnection() {
         TransitionToFailed(FAILED_REASON_CLIENT, "Missing connection params, cannot create comm server connection");
         return;
     }
-    const String& endpoint = connectionParams.endpoints[attemptCounter % connectionParams.endpoints.size()];
-    ++attemptCounter;
-    String token = connectionParams.token.Base64Encode(String::BASE64_URL);
-    String url = String::Format("%s?token=%s", endpoint.c_str(), token.c_str());
-    webSocket = WebSocket(url.c_str());
+    // The token opens the account's games: it never goes over a plain
+    // connection, whatever the account server names.
+    const size_t count = connectionParams.endpoints.size();
+    for (size_t tried = 0; tried < count; ++tried) {
+        const String& endpoint = connectionParams.endpoints[attemptCounter % count];
+        ++attemptCounter;
+        if (!isTlsEndpoint(endpoint)) {
+            ConsoleLog::Error(kLog, String::Format("Refusing game server endpoint without TLS: %s",
+                                                   HttpActiveRequest::UrlForLog(endpoint).c_str()));
+            continue;
+        }
+        String token = connectionParams.token.Base64Encode(String::BASE64_URL);
+        String url = String::Format("%s?token=%s", endpoint.c_str(), token.c_str());
+        webSocket = WebSocket(url.c_str());
+        return;
+    }
+    TransitionToFailed(FAILED_REASON_SERVER, "No game server endpoint with TLS");
 }
 
 // ---- per state ------------------------------------------------------------------
@@ -257,18 +385,21 @@ void NetClient::Update(float) {
 }
 
 void NetClient::UpdateHandleLoggingIn() {
-    bool retried = false;
-    if (loginRequest.UpdateLoginRequest(true, &retried) != LoginServer::PROGRESS_FINISHED) {
-        if (retried)
-            attemptStart = netNow();
-        return;
+    if (retryAt != 0) {
+        if (netNow() < retryAt)
+            return;
+        StartLoginRequest();
+        if (state != LOGGING_IN)
+            return;
     }
+    // Every attempt is judged here, so that failed ones wait as the
+    // connection's other failures do.
+    if (loginRequest.UpdateLoginRequest(false, nullptr) != LoginServer::PROGRESS_FINISHED)
+        return;
     const LoginServer::LoginResult result = loginRequest.GetResult();
     const bool privacyOnly = result.status == LoginServer::STATUS_PRIVACY_POLICY && game && game->GetAppID() != 3;
     if (result.status != LoginServer::STATUS_SUCCESS && !privacyOnly) {
-        TransitionToFailed(FAILED_REASON_LOGIN, "Bad login server response");
-        lastLoginStatus = result.status;
-        loginErrorText = result.errorText;
+        OnLoginFailed(result);
         return;
     }
     lastActivity = netNow();
@@ -329,7 +460,8 @@ void NetClient::ReportStuckConnection() {
     }
     if (waited >= kStuckRelogin && retryPermits > 0) {
         --retryPermits;
-        TransitionToLoggingIn("server may have not been ready", 0);
+        RetryLater("server may have not been ready", 0, NetClientStatus::CONNECTING_SERVER_OFFLINE,
+                   NetClientStatus::CAUSE_NONE);
     }
 }
 
@@ -353,9 +485,11 @@ bool NetClient::HandleOpenSocketEvent(const WebSocketEvent& event) {
     switch (event.GetEventType()) {
     case WS_EVENT_CLOSED:
         if (state == CONNECTED)
-            TransitionToLoggingIn("server just disconnected us", 0);
+            RetryLater("server just disconnected us", 0, NetClientStatus::CONNECTING_SERVER_OFFLINE,
+                       NetClientStatus::CAUSE_NONE);
         else
-            TransitionToLoggingIn("server is probably shutting down", 5);
+            RetryLater("server is probably shutting down", 5, NetClientStatus::CONNECTING_SERVER_OFFLINE,
+                       NetClientStatus::CAUSE_NONE);
         return false;
     case WS_EVENT_ERROR: TransitionForRetryAfterConnectionError(event); return false;
     case WS_EVENT_MESSAGE:
@@ -390,7 +524,10 @@ void NetClient::TransitionForRetryAfterConnectionError(const WebSocketEvent& eve
         attemptStart = netNow();
     String text(event.GetMsg(), (int)event.GetMsgLen());
     Retry retry = ConnectionErrorRetry(state, text.c_str(), netNow(), retryWindowEnd);
-    TransitionToLoggingIn(retry.reason, retry.delay);
+    const NetClientStatus::Cause cause = NetClientStatus::CauseOfErrorText(text);
+    const uint8_t kind = HttpActiveRequest::isNetworkError(text) ? LoginServer::PROGRESS_RETRY_NETWORK
+                                                                  : LoginServer::PROGRESS_RETRY_ERROR;
+    RetryLater(retry.reason, retry.delay, waitStateOf(kind, cause), cause);
 }
 
 } // namespace Brask

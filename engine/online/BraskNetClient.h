@@ -4,7 +4,11 @@
 // endpoint with the token it got, waits until the server confirms the
 // client, and then keeps the connection: numbered outgoing messages held
 // until acknowledged, received frames dispatched, and on every error or
-// disconnection a new login with a reason and a delay. Main thread only.
+// disconnection a new login with a reason and a delay. Tries that keep
+// failing wait longer each time (a jittered delay doubling up to a minute)
+// and go on until the connection is back or the client is closed; only
+// answers that another try cannot change (credentials, version, ban, the
+// account taken over) end in FAILED. Main thread only.
 #include "BraskDataModules.h"
 #include "BraskInfoMsgID.h"
 #include "BraskLoginServer.h"
@@ -42,6 +46,7 @@ public:
         FAILED_REASON_REFUSED = 3,      // the server refused or disconnected the client
         FAILED_REASON_OTHER_CLIENT = 4, // another client took over the account
         FAILED_REASON_MERGE = 5,        // an account merge failed
+        FAILED_REASON_SERVER = 6,       // the server's answer cannot be used (no endpoint with TLS)
     };
     using MessageList = NetMessages::MessageList;
     using ConnectionParams = LoginServer::LoginResult::ConnectionParams;
@@ -66,6 +71,11 @@ public:
     bool OpenConnection(const Ptr<NetClientProfile>& profile, const ConnectionParams& params);
     void CloseConnection();
     void CloseConnectionInternal();
+    // The player's "Reconnect": while the client waits for its next try,
+    // the try starts now; in FAILED with a profile, a new login starts. The
+    // growing wait is not reset. False, and nothing done, while a try is
+    // already running or connected, and in INACTIVE (no connection wanted).
+    bool Reconnect();
     void Update(float ms) override;
     void OnListenerRegistered(WeakPtr<DataListener>) override {}
 
@@ -167,11 +177,27 @@ public:
         float delay;
     };
     static Retry ConnectionErrorRetry(State state, const char* text, int64_t now, int64_t& retryWindowEnd);
+    // The wait before the next try after `failures` failed tries in a row:
+    // none for the first two (a dropped connection and a stale token come
+    // back at once), then 2 s doubling up to 60 s, spread by -25%..+25% with
+    // `random` (any 32-bit value) so that clients failing together do not
+    // come back together.
+    static int64_t RetryDelayMs(uint32_t failures, uint32_t random);
+    // The "reason" of a "Brask_DisconnectClientMsg" (0, unknown, when the
+    // data has none or is no mapping).
+    static int ReadDisconnectReason(const Config* data);
 
 protected:
     void DoTransition(State next, const char* reason);
     void TransitionToFailed(FailedReason reason, const String& text);
     void TransitionToLoggingIn(const char* reason, float delaySeconds);
+    // A new login after a failed try: at least `minDelaySeconds` (plus a
+    // spread of under 3 s) and at least the growing wait; `waitState` and
+    // `cause` tell the public status meanwhile.
+    void RetryLater(const char* reason, float minDelaySeconds, NetClientStatus::State waitState,
+                    NetClientStatus::Cause cause);
+    void StartLoginRequest();
+    void OnLoginFailed(const LoginServer::LoginResult& result);
     void TransitionToConnecting(const ConnectionParams& params);
     void TransitionForRetryAfterConnectionError(const WebSocketEvent& event);
     bool OpenConnectionInternal(const Ptr<NetClientProfile>& profile);
@@ -206,6 +232,14 @@ protected:
     uint8_t retryPermits = 0;
     uint32_t lastStuckReport = 0;
     int32_t rememberedVersion = 0;
+    // Failed tries in a row since the last connection that held.
+    uint32_t failedTries = 0;
+    // While LOGGING_IN waits for its next login: when it starts (ms), why.
+    int64_t retryAt = 0;
+    NetClientStatus::State waitState = NetClientStatus::CONNECTING_SERVER_OFFLINE;
+    NetClientStatus::Cause waitCause = NetClientStatus::CAUSE_NONE;
+    int64_t connectedAt = 0;
+    uint32_t jitterState = 0;
     LoginServer::LoginRequest loginRequest;
     WebSocket webSocket;
     Ptr<NetClientProfile> activeProfile;

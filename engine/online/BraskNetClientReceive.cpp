@@ -17,11 +17,6 @@ namespace {
 
 constexpr float kShutdownRetrySeconds = 30;
 
-int dataInt(const NetMessageConfig& message, const char* key, int missing) {
-    Config* data = message.GetData();
-    return data && data->IsMap() ? static_cast<ConfigMapping*>(data)->GetValueAsInt(key, missing) : missing;
-}
-
 String dataText(const NetMessageConfig& message, const char* key) {
     Config* data = message.GetData();
     return data && data->IsMap() ? static_cast<ConfigMapping*>(data)->GetValueAsString(key, "") : String();
@@ -40,7 +35,7 @@ void readConnectionMessage(const String& query, const NetMessageConfig& message,
         result.retryReason = "Server shutdown";
         result.retryDelay = kShutdownRetrySeconds;
     } else if (query == "Brask_DisconnectClientMsg") {
-        switch (dataInt(message, "reason", -1)) {
+        switch (NetClient::ReadDisconnectReason(message.GetData())) {
         case 0:
             result.failureReason = NetClient::FAILED_REASON_REFUSED;
             result.failureText = "Disconnected (Unknown)";
@@ -67,6 +62,10 @@ void readConnectionMessage(const String& query, const NetMessageConfig& message,
 
 } // namespace
 
+int NetClient::ReadDisconnectReason(const Config* data) {
+    return data && data->IsMap() ? static_cast<const ConfigMapping*>(data)->GetValueAsInt("reason", 0) : 0;
+}
+
 void NetClient::ReceivePacket(const WebSocketEvent& event) {
     PacketIncommingMessagesEvent bytes;
     bytes.data = reinterpret_cast<const unsigned char*>(event.GetMsg());
@@ -88,7 +87,8 @@ void NetClient::ActOnReceiveResult(const ReceiveResult& result) {
     if (result.failureReason != FAILED_REASON_NONE) {
         TransitionToFailed(result.failureReason, result.failureText);
     } else if (result.retryReason) {
-        TransitionToLoggingIn(result.retryReason, result.retryDelay);
+        RetryLater(result.retryReason, result.retryDelay, NetClientStatus::CONNECTING_SERVER_OFFLINE,
+                   NetClientStatus::CAUSE_NONE);
     } else if (result.connected && state == CONNECTING_WAITING) {
         retryPermits = 2;
         lastStuckReport = 0;

@@ -31,12 +31,30 @@ const char* NetClientStatus::ToString(State state) {
     return index < sizeof(kNames) / sizeof(kNames[0]) ? kNames[index] : "?";
 }
 
+const char* NetClientStatus::ToString(Cause cause) {
+    switch (cause) {
+    case CAUSE_NONE: return "NONE";
+    case CAUSE_SERVER_UNREACHABLE: return "SERVER_UNREACHABLE";
+    case CAUSE_CERTIFICATE_UNTRUSTED: return "CERTIFICATE_UNTRUSTED";
+    }
+    return "?";
+}
+
+NetClientStatus::Cause NetClientStatus::CauseOfErrorText(const String& errorText) {
+    if (errorText.indexOf("certificate verify failed") >= 0)
+        return CAUSE_CERTIFICATE_UNTRUSTED;
+    if (errorText.indexOf("[[[ServerError]]]") >= 0)
+        return CAUSE_SERVER_UNREACHABLE;
+    return CAUSE_NONE;
+}
+
 bool NetClientStatus::operator==(const NetClientStatus& other) const {
-    return state == other.state && message == other.message && time == other.time;
+    return state == other.state && message == other.message && time == other.time && cause == other.cause;
 }
 
 bool NetClientStatus::FuzzyEquals(const NetClientStatus& other, int64_t toleranceMs) const {
-    return state == other.state && message == other.message && std::llabs(time - other.time) < toleranceMs;
+    return state == other.state && message == other.message && std::llabs(time - other.time) < toleranceMs &&
+           cause == other.cause;
 }
 
 NetClientStatus NetClient::AnalyzeState() const {
@@ -51,6 +69,8 @@ NetClientStatus NetClient::AnalyzeState() const {
     switch (state) {
     case INACTIVE: return S();
     case LOGGING_IN: {
+        if (retryAt != 0)
+            return S(waitState, String(), retryAt, waitCause);
         S progress = AnalyzeLoginProgress(loginRequest);
         return progress.state == S::CONNECTING ? connecting(progress) : progress;
     }
@@ -67,6 +87,7 @@ NetClientStatus NetClient::AnalyzeState() const {
         case FAILED_REASON_REFUSED: return S(S::FAILED_CONNECTION_REFUSED, failureText);
         case FAILED_REASON_OTHER_CLIENT: return S(S::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT, String());
         case FAILED_REASON_MERGE: return S(S::FAILED_MERGE_FAILURE, String());
+        case FAILED_REASON_SERVER: return S(S::FAILED_SERVER_ERROR, failureText);
         }
         return S();
     }
@@ -115,7 +136,7 @@ NetClientStatus NetClient::AnalyzeLoginStatus(LoginServer::ResponseStatus status
         if (errorText.isEmpty())
             return S(S::FAILED_SERVER_ERROR, "Likely transient server error");
         return S(HttpActiveRequest::isNetworkError(errorText) ? S::FAILED_CLIENT_ERROR : S::FAILED_SERVER_ERROR,
-                 errorText);
+                 errorText, 0, S::CauseOfErrorText(errorText));
     case LoginServer::STATUS_UNKNOWN: return S(S::FAILED_SERVER_ERROR, "Login server is returning unknown errors");
     case LoginServer::STATUS_SUCCESS:
     case LoginServer::STATUS_ANNOUNCEMENTS:

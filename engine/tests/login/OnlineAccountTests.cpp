@@ -201,6 +201,7 @@ TEST(NetClientStatuses, FailedLoginsReadAsPublicStates) {
         const char* error;
         NetClientStatus::State state;
         const char* text;
+        NetClientStatus::Cause cause = NetClientStatus::CAUSE_NONE;
     } cases[] = {
         {LoginServer::STATUS_NONE, "", NetClientStatus::FAILED_CLIENT_ERROR, "No login server response"},
         {LoginServer::STATUS_UPDATE_REQUIRED, "", NetClientStatus::FAILED_UPDATE_REQUIRED, ""},
@@ -211,7 +212,11 @@ TEST(NetClientStatuses, FailedLoginsReadAsPublicStates) {
         {LoginServer::STATUS_TRANSFER_FAILED, "[[[NetworkError]]] down", NetClientStatus::FAILED_CLIENT_ERROR,
          "[[[NetworkError]]] down"},
         {LoginServer::STATUS_TRANSFER_FAILED, "[[[UnknownError]]] certificate verify failed",
-         NetClientStatus::FAILED_SERVER_ERROR, "[[[UnknownError]]] certificate verify failed"},
+         NetClientStatus::FAILED_SERVER_ERROR, "[[[UnknownError]]] certificate verify failed",
+         NetClientStatus::CAUSE_CERTIFICATE_UNTRUSTED},
+        {LoginServer::STATUS_TRANSFER_FAILED, "[[[ServerError]]] error trying to connect: connection refused",
+         NetClientStatus::FAILED_SERVER_ERROR, "[[[ServerError]]] error trying to connect: connection refused",
+         NetClientStatus::CAUSE_SERVER_UNREACHABLE},
         {LoginServer::STATUS_LOGIN_TAKEN, "", NetClientStatus::FAILED_SERVER_ERROR,
          "Valid but unexpected login server response"},
         {LoginServer::STATUS_UNKNOWN, "", NetClientStatus::FAILED_SERVER_ERROR,
@@ -220,7 +225,7 @@ TEST(NetClientStatuses, FailedLoginsReadAsPublicStates) {
     };
     for (const auto& c : cases) {
         NetClientStatus s = NetClient::AnalyzeLoginStatus(c.status, c.error);
-        EXPECT_EQ(s, NetClientStatus(c.state, c.text)) << (int)c.status << " gave " << NetClientStatus::ToString(s.state);
+        EXPECT_EQ(s, NetClientStatus(c.state, c.text, 0, c.cause)) << (int)c.status << " gave " << NetClientStatus::ToString(s.state);
     }
     EXPECT_STREQ(NetClientStatus::ToString(NetClientStatus::FAILED_SERVER_ERROR), "FAILED_SERVER_ERROR");
     EXPECT_STREQ(NetClientStatus::ToString((NetClientStatus::State)18), "?");

@@ -25,6 +25,31 @@ namespace netconnection {
 
 inline std::atomic<int64> clockNow{5000000};
 
+inline bool hasLine(const std::string& part) {
+    for (const std::string& line : NetTest::CapturedLines())
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+inline std::vector<std::string> linesWith(const std::string& part) {
+    std::vector<std::string> out;
+    for (const std::string& line : NetTest::CapturedLines())
+        if (line.find(part) != std::string::npos)
+            out.push_back(line);
+    return out;
+}
+
+inline std::string hexOf(const std::string& bytes) {
+    static const char* const kHex = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += kHex[c >> 4];
+        hex += kHex[c & 15];
+    }
+    return hex;
+}
+
 class NetGame : public BraskTest::TestGame {
 public:
     void OnNetMessageAck(unsigned id) override { acks.push_back(id); }
@@ -105,14 +130,8 @@ protected:
     // while the login reply tells the client `clientLast`.
     bool openWithToken(const std::string& user, const std::string& token, int serverLast, uint16_t clientLast,
                        std::vector<Brask::String> endpoints = {}) {
-        static const char* const kHex = "0123456789abcdef";
-        std::string hex;
-        for (unsigned char c : token) {
-            hex += kHex[c >> 4];
-            hex += kHex[c & 15];
-        }
         TestServerClient::Reply accepted =
-            control("{\"command\":\"accept_token\",\"user\":" + TestServerClient::Quoted(user) + ",\"hex\":\"" + hex +
+            control("{\"command\":\"accept_token\",\"user\":" + TestServerClient::Quoted(user) + ",\"hex\":\"" + hexOf(token) +
                     "\",\"last_received\":" + std::to_string(serverLast) + "}");
         EXPECT_EQ(accepted.status, 200) << accepted.body;
         Brask::NetClient::ConnectionParams params;

@@ -7,25 +7,6 @@ using Brask::NetClient;
 using Brask::NetClientStatus;
 using namespace netconnection;
 
-namespace {
-
-bool hasLine(const std::string& part) {
-    for (const std::string& line : NetTest::CapturedLines())
-        if (line.find(part) != std::string::npos)
-            return true;
-    return false;
-}
-
-std::vector<std::string> linesWith(const std::string& part) {
-    std::vector<std::string> out;
-    for (const std::string& line : NetTest::CapturedLines())
-        if (line.find(part) != std::string::npos)
-            out.push_back(line);
-    return out;
-}
-
-} // namespace
-
 TEST_F(NetConnection, OpeningWithoutProfileOrAccountFailsAsAClientError) {
     Brask::Ptr<TestProfile> noAccount(new TestProfile());
     struct Case {
