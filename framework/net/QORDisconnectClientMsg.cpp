@@ -1,5 +1,6 @@
 #include "QORDisconnectClientMsg.h"
 
+#include "BraskNetClient.h"
 #include "QORMessageReading.h"
 
 namespace QOR {
@@ -23,7 +24,8 @@ void DisconnectClientMsg::Init(Brask::Config* tree) {
         return;
     connectionId = data->GetValueAsULLInt("connectionId", 0);
     duplicated = data->GetValueAsBool("duplicated", false);
-    reason = (DisconnectReason)data->GetValueAsInt("reason", 0);
+    // Read as the net client reads it, which acts on the reason.
+    reason = (DisconnectReason)Brask::NetClient::ReadDisconnectReason(data);
 }
 
 Brask::Ptr<Brask::Config> DisconnectClientMsg::CreateDataConfig(int version) {
