@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace Brask {
 
@@ -309,8 +309,9 @@ void NetClient::RetryLater(const char* reason, float minDelaySeconds, NetClientS
 }
 
 void NetClient::OnLoginFailed(const LoginServer::LoginResult& result) {
-    // The server asks to be tried later; every other answer about the
-    // account or the version stands.
+    // Answers about the account or the version stand; a server that is
+    // down, busy or failing, or one that asks for patience (too many
+    // logins), is tried again.
     const uint8_t kind = result.status == LoginServer::STATUS_TOO_MANY_LOGINS
                              ? (uint8_t)LoginServer::PROGRESS_RETRY_OVERLOADED
                              : LoginServer::RetryProgressOf(result);

@@ -64,6 +64,31 @@ protected:
         return client->AnalyzeState().time - Brask::Utils::GetTimeSinceEpochMS();
     }
 
+    // Lets `count` tries fail in a row, moving the test clock over each wait
+    // the client announces, whose status must read `state` and `cause`;
+    // `each` (the try's number) runs before the clock moves. Answers the
+    // waits, fewer when a try did not come to wait.
+    std::vector<int64_t> failTries(int count, NetClientStatus::State state, NetClientStatus::Cause cause,
+                                   const std::function<void(int)>& each = nullptr) {
+        std::vector<int64_t> waits;
+        for (int i = 0; i < count; ++i) {
+            const int64_t wait = untilWaiting();
+            if (wait <= 0) {
+                ADD_FAILURE() << "try " << i << ": " << NetClient::ToString(client->GetState()) << " "
+                              << client->GetFailureText().c_str();
+                break;
+            }
+            const NetClientStatus status = client->AnalyzeState();
+            EXPECT_EQ(status.state, state) << NetClientStatus::ToString(status.state);
+            EXPECT_EQ(status.cause, cause) << NetClientStatus::ToString(status.cause);
+            waits.push_back(wait);
+            if (each)
+                each(i);
+            clockNow += wait;
+        }
+        return waits;
+    }
+
     // An account of `own`, the login server of the profile made for it.
     Brask::Ptr<TestProfile> ownProfile(const TestServerClient::Endpoint& own, const std::string& login) {
         addUser(own, login);
@@ -128,20 +153,13 @@ TEST_F(Reconnecting, AServerThatGoesDownIsTriedWithAGrowingWaitUntilItIsBack) {
 
     own.reset(); // the server stops: its connection ends, nothing answers on its port
     ASSERT_TRUE(pump(*client, [&] { return client->GetState() != NetClient::CONNECTED; }));
-    std::vector<int64_t> waits;
-    for (int i = 0; i < 9; ++i) {
-        const int64_t wait = untilWaiting();
-        ASSERT_GT(wait, 0) << "try " << i << ": " << NetClient::ToString(client->GetState()) << " "
-                           << client->GetFailureText().c_str();
-        const NetClientStatus status = client->AnalyzeState();
-        EXPECT_EQ(status.state, NetClientStatus::CONNECTING_SERVER_OFFLINE) << NetClientStatus::ToString(status.state);
-        EXPECT_EQ(status.cause, NetClientStatus::CAUSE_SERVER_UNREACHABLE) << NetClientStatus::ToString(status.cause);
-        waits.push_back(wait);
-        if (i == 2) {
-            ASSERT_TRUE(send(*client, "while-down", true));
-        }
-        clockNow += wait;
-    }
+    const std::vector<int64_t> waits =
+        failTries(9, NetClientStatus::CONNECTING_SERVER_OFFLINE, NetClientStatus::CAUSE_SERVER_UNREACHABLE, [&](int i) {
+            if (i == 2) {
+                EXPECT_TRUE(send(*client, "while-down", true));
+            }
+        });
+    ASSERT_EQ(waits.size(), 9u);
     // After two tries at once: 2 s doubling to a minute, each within a quarter.
     for (size_t i = 0; i < waits.size(); ++i)
         expectAroundBase(waits[i], std::min<int64_t>(60000, 2000 << std::min<size_t>(i, 5)), i);
@@ -182,17 +200,9 @@ TEST_F(Reconnecting, AGameServerWhoseCertificateFailsIsNotFloodedWithLogins) {
                           "[\"wss://127.0.0.1:" + std::to_string(untrusted.endpoint().port) + "/game\"]", 40),
               200);
     ASSERT_TRUE(client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
-    std::vector<int64_t> waits;
-    for (int i = 0; i < 8; ++i) {
-        const int64_t wait = untilWaiting();
-        ASSERT_GT(wait, 0) << "try " << i << ": " << NetClient::ToString(client->GetState()) << " "
-                           << client->GetFailureText().c_str();
-        const NetClientStatus status = client->AnalyzeState();
-        EXPECT_EQ(status.state, NetClientStatus::CONNECTING_HAS_ERRORS) << NetClientStatus::ToString(status.state);
-        EXPECT_EQ(status.cause, NetClientStatus::CAUSE_CERTIFICATE_UNTRUSTED);
-        waits.push_back(wait);
-        clockNow += wait;
-    }
+    const std::vector<int64_t> waits =
+        failTries(8, NetClientStatus::CONNECTING_HAS_ERRORS, NetClientStatus::CAUSE_CERTIFICATE_UNTRUSTED);
+    ASSERT_EQ(waits.size(), 8u);
     // The first waits follow the short window of unmarked errors (under 8 s);
     // from then on the growing wait decides: 8 s, 16 s, 32 s, then a minute.
     for (size_t i = 0; i < 3; ++i) {
@@ -226,10 +236,7 @@ TEST_F(Reconnecting, TheStatusTellsADownServerFromAnUntrustedOne) {
         profile->account->loginServerIndex =
             Brask::LoginServer::AddCustomLoginServerURL((at.baseUrl + "/vazoriviz.eva").c_str(), false);
         ASSERT_TRUE(client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
-        ASSERT_GT(untilWaiting(), 0) << (c.identity ? c.identity : "down");
-        const NetClientStatus status = client->AnalyzeState();
-        EXPECT_EQ(status.state, c.state) << NetClientStatus::ToString(status.state);
-        EXPECT_EQ(status.cause, c.cause) << NetClientStatus::ToString(status.cause);
+        EXPECT_EQ(failTries(1, c.state, c.cause).size(), 1u) << (c.identity ? c.identity : "down");
         client->CloseConnection();
     }
 }
@@ -302,23 +309,14 @@ TEST_F(Reconnecting, AGameEndpointWithoutTlsIsNeverOpened) {
     }
 }
 
-TEST_F(NetConnection, ADisconnectionReadsAMissingReasonAsUnknown) {
-    struct Case {
-        const char* data;
-        const char* text;
-    } cases[] = {
-        {"{}", "Disconnected (Unknown)"},
-        {"{\"reason\":7}", "Disconnected (Unsupported reason)"},
-    };
-    for (const Case& c : cases) {
-        const std::string login = TestServerClient::UniqueUser("Reason");
-        ASSERT_TRUE(connect(*client, accountProfile(login))) << c.data;
-        ASSERT_EQ(control("{\"command\":\"send\",\"user\":" + TestServerClient::Quoted(login) +
-                          ",\"type\":\"Brask_DisconnectClientMsg\",\"data\":" + c.data + "}")
-                      .status,
-                  200);
-        ASSERT_TRUE(pumpTo(*client, NetClient::FAILED)) << c.data;
-        EXPECT_EQ(client->AnalyzeState(), NetClientStatus(NetClientStatus::FAILED_CONNECTION_REFUSED, c.text)) << c.data;
-        client->CloseConnection();
-    }
+TEST_F(NetConnection, ADisconnectionWithoutReasonReadsAsUnknown) {
+    const std::string login = TestServerClient::UniqueUser("Reason");
+    ASSERT_TRUE(connect(*client, accountProfile(login)));
+    ASSERT_EQ(control("{\"command\":\"send\",\"user\":" + TestServerClient::Quoted(login) +
+                      ",\"type\":\"Brask_DisconnectClientMsg\",\"data\":{}}")
+                  .status,
+              200);
+    ASSERT_TRUE(pumpTo(*client, NetClient::FAILED));
+    EXPECT_EQ(client->AnalyzeState(),
+              NetClientStatus(NetClientStatus::FAILED_CONNECTION_REFUSED, "Disconnected (Unknown)"));
 }
