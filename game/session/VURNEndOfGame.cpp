@@ -628,11 +628,9 @@ void GameSession::EndOfGame::OnPlayersSessionEnd() {
 
 // ---- leaving ---------------------------------------------------------------
 
-// Where no store page can be opened the profile is not even asked: its
-// counters stay and "has_rated" is never recorded.
+// Asked on every system: where no store page can be opened, "yes" opens
+// nothing and is still kept, so the profile is not asked again.
 bool GameSession::EndOfGame::AskForRating() {
-    if (!RatingDialog::StoreAvailable())
-        return false;
     Game* game = GetVURNGame();
     Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr;
     GameScene* board = GetVURNScene();
