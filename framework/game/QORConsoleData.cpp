@@ -18,6 +18,7 @@
 #include <bgfx/bgfx.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,12 @@ Brask::String ServerLabel(int index, bool preview) {
     return url;
 }
 
+// A button's width: the given one, or more when its label needs it (a
+// larger font).
+float ButtonWidth(const char* label, float least) {
+    return std::max(least, ImGui::CalcTextSize(label).x + 2 * ImGui::GetStyle().FramePadding.x);
+}
+
 // Drops the last whole UTF-8 character of the text.
 void DropLastCharacter(char* text) {
     size_t length = std::strlen(text);
@@ -73,16 +80,18 @@ void DropLastCharacter(char* text) {
 // server list refuses every address but https://), "<" takes back a
 // character.
 void AddingLoginServer(ServerBox& box) {
-    ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x - kBesideButtons);
+    const float back = ButtonWidth("<", kSmallButtonWidth), ok = ButtonWidth("OK", kSmallButtonWidth);
+    const float beside = std::max(kBesideButtons, back + ok + 2 * ImGui::GetStyle().ItemSpacing.x);
+    ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x - beside);
     bool done = ImGui::InputText("##New login URL", box.url, sizeof box.url, ImGuiInputTextFlags_EnterReturnsTrue);
     ImGui::PopItemWidth();
     if (box.url[0]) {
         ImGui::SameLine();
-        if (ImGui::Button("<", ImVec2(kSmallButtonWidth, 0)))
+        if (ImGui::Button("<", ImVec2(back, 0)))
             DropLastCharacter(box.url);
     }
     ImGui::SameLine();
-    done = ImGui::Button("OK", ImVec2(kSmallButtonWidth, 0)) || done;
+    done = ImGui::Button("OK", ImVec2(ok, 0)) || done;
     if (!done)
         return;
     Brask::String url(box.url);
@@ -104,7 +113,9 @@ void LoginServerChoice() {
     }
     const int selected = Brask::LoginServer::GetSelectedLoginServerIndex();
     const bool custom = selected >= Brask::LoginServer::kBuiltInServerCount;
-    ImGui::PushItemWidth(custom ? ImGui::GetContentRegionAvail().x - kBesideButtons : -1);
+    const float deleteWidth = ButtonWidth("Delete", kDeleteWidth);
+    const float beside = std::max(kBesideButtons, deleteWidth + ImGui::GetStyle().ItemSpacing.x);
+    ImGui::PushItemWidth(custom ? ImGui::GetContentRegionAvail().x - beside : -1);
     if (ImGui::BeginCombo("##Login Server", ServerLabel(selected, true).c_str())) {
         for (int index = 0; index < Brask::LoginServer::GetAvailableLoginServerCount(); ++index) {
             const Brask::String label = ServerLabel(index, false);
@@ -124,7 +135,7 @@ void LoginServerChoice() {
     ImGui::PopItemWidth();
     if (custom) {
         ImGui::SameLine();
-        if (ImGui::Button("Delete", ImVec2(kDeleteWidth, 0))) {
+        if (ImGui::Button("Delete", ImVec2(deleteWidth, 0))) {
             // An empty address is a deleted server; it is dropped at the next start.
             Brask::LoginServer::SetCustomLoginServerURL(selected, Brask::String());
             Brask::LoginServer::SelectLoginServerURL(0);

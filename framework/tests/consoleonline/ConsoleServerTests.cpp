@@ -5,7 +5,6 @@
 // the next attempt.
 #include "ConsoleWindowFrames.h"
 
-#include "BraskHttpManager.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClient.h"
 #include "BraskNetClientStatus.h"
@@ -13,11 +12,9 @@
 #include "BraskUtils.h"
 #include "QORProfiles.h"
 #include "TestServerClient.h"
-#include "netlib.h"
+#include "TestServerSignIn.h"
 
-#include <chrono>
 #include <regex>
-#include <thread>
 
 namespace {
 
@@ -27,12 +24,10 @@ class ConsoleServer : public ConsoleWindowFrames {
 protected:
     void SetUp() override {
         ConsoleWindowFrames::SetUp();
-        ASSERT_TRUE(server().ok) << server().error;
-        ASSERT_EQ(qorhttp_set_extra_root_certificates(server().caPem.c_str()), 0);
+        TestServerSignIn::Use(*game);
         // Production answers nothing: nobody listens on port 1.
         game->SetConfig(Brask::Config::LoadFromYamlString("version: 4002\nclient_api_version: 350\naccountHost: \"127.0.0.1:1\"\n"));
         Brask::LoginServer::ResetLoginServerList_internal();
-        Brask::HttpManager::CreateInstance();
         game->GetNetClient()->RegisterNetMsgListener(Brask::NetMessageConfig_ClassName, game.get(), 0);
         profiles = new QOR::Profiles();
         profiles->SetProfilesFolder("profiles");
@@ -52,13 +47,9 @@ protected:
     }
     void TearDown() override {
         Brask::LoginServer::debugForceError = 0;
-        if (game && game->GetNetClient())
-            game->GetNetClient()->CloseConnectionInternal();
+        TestServerSignIn::Release(game.get());
         game->SetProfiles(nullptr);
         profiles = nullptr;
-        Brask::HttpManager::DestroyInstance();
-        qorhttp_set_extra_root_certificates(nullptr);
-        Brask::LoginServer::ResetLoginServerList_internal();
         ConsoleWindowFrames::TearDown();
     }
 
@@ -117,18 +108,8 @@ protected:
         Type(password);
         Click(ImVec2(actions->DC.CursorStartPos.x + 15, top + frame * 2.5f));
     }
-    // Updates the net client and the HTTP queue, a frame now and then, until `done`.
-    bool Pump(const std::function<bool()>& done, int ms = 10000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            game->GetNetClient()->Update(0);
-            Brask::HttpManager::GetInstance()->update();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
+    // Updates the net client and the HTTP queue until `done`.
+    bool Pump(const std::function<bool()>& done) { return TestServerSignIn::Pump(*game, [] {}, done); }
     Brask::NetClientStatus Status() const { return game->GetNetClient()->AnalyzeState(); }
     // A failed attempt, and the next one at least a second and a half away
     // (an attempt already due shows no seconds).
