@@ -3,8 +3,10 @@
 #include "BraskBaseApp.h"
 #include "BraskLoginServer.h"
 #include "BraskNetClient.h"
+#include "BraskNetClientStatus.h"
 #include "BraskRenderer.h"
 #include "BraskString.h"
+#include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "QORConsole.h"
 #include "QORGame.h"
@@ -16,6 +18,8 @@
 #include <bgfx/bgfx.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -28,24 +32,143 @@ std::unique_ptr<ConsoleData>& Instance() {
     return instance;
 }
 
-const char* ConnectionStateName(Brask::NetClient::State state) {
-    static const char* const kNames[] = {"INACTIVE",           "LOGGING_IN", "CONNECTING",
-                                         "CONNECTING_WAITING", "CONNECTED",  "FAILED"};
-    const int index = int(state);
-    return index >= 0 && index < int(IM_ARRAYSIZE(kNames)) ? kNames[index] : "?";
+constexpr size_t kServerUrlBytes = 256;
+constexpr float kDeleteWidth = 50;
+constexpr float kSmallButtonWidth = 20;
+constexpr float kBesideButtons = 60;
+constexpr float kForceErrorWidth = 120;
+constexpr const char* kForceErrorLabel = "Force login error";
+
+// The main window's account-server box: choosing among the known servers or
+// typing a new one.
+struct ServerBox {
+    bool adding = false;
+    char url[kServerUrlBytes] = "";
+};
+
+ServerBox& Box() {
+    static ServerBox box;
+    return box;
 }
 
-// The account server: this client knows only the server of the active
-// profile's account (the production server without one), so the choice
-// lists that one server and typing further addresses is not offered.
-void LoginServerChoice(Game& game) {
-    const int selected = game.GetActiveLoginServerIndex();
-    const char* name = Brask::LoginServer::GetLoginServerLegacyName(selected);
-    if (ImGui::BeginCombo("##Login Server", name)) {
-        ImGui::Selectable(name, true);
-        ImGui::SetItemDefaultFocus();
+// A built-in server by its name, a custom one by its URL; a built-in server
+// without a configured host shows its name in the preview too.
+Brask::String ServerLabel(int index, bool preview) {
+    const Brask::String url = Brask::LoginServer::GetLoginServerURL(index);
+    if (index < Brask::LoginServer::kBuiltInServerCount && (!preview || url.isEmpty()))
+        return Brask::LoginServer::GetLoginServerLegacyName(index);
+    return url;
+}
+
+// A button's width: the given one, or more when its label needs it (a
+// larger font).
+float ButtonWidth(const char* label, float least) {
+    return std::max(least, ImGui::CalcTextSize(label).x + 2 * ImGui::GetStyle().FramePadding.x);
+}
+
+// Drops the last whole UTF-8 character of the text.
+void DropLastCharacter(char* text) {
+    size_t length = std::strlen(text);
+    while (length > 0 && (text[length - 1] & 0xC0) == 0x80)
+        --length;
+    if (length > 0)
+        --length;
+    text[length] = 0;
+}
+
+// Typing a new server: Enter or "OK" adds it and selects it (the login
+// server list refuses every address but https://), "<" takes back a
+// character.
+void AddingLoginServer(ServerBox& box) {
+    const float back = ButtonWidth("<", kSmallButtonWidth), ok = ButtonWidth("OK", kSmallButtonWidth);
+    const float beside = std::max(kBesideButtons, back + ok + 2 * ImGui::GetStyle().ItemSpacing.x);
+    ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x - beside);
+    bool done = ImGui::InputText("##New login URL", box.url, sizeof box.url, ImGuiInputTextFlags_EnterReturnsTrue);
+    ImGui::PopItemWidth();
+    if (box.url[0]) {
+        ImGui::SameLine();
+        if (ImGui::Button("<", ImVec2(back, 0)))
+            DropLastCharacter(box.url);
+    }
+    ImGui::SameLine();
+    done = ImGui::Button("OK", ImVec2(ok, 0)) || done;
+    if (!done)
+        return;
+    Brask::String url(box.url);
+    url.Trim();
+    if (!url.isEmpty())
+        Brask::LoginServer::AddCustomLoginServerURL(url, true);
+    box.adding = false;
+    box.url[0] = 0;
+}
+
+// The account server the next sign-in of a new account uses: the known
+// servers (a deleted custom one only while selected), "+++ Add new login
+// URL +++", and "Delete" beside a selected custom server.
+void LoginServerChoice() {
+    ServerBox& box = Box();
+    if (box.adding) {
+        AddingLoginServer(box);
+        return;
+    }
+    const int selected = Brask::LoginServer::GetSelectedLoginServerIndex();
+    const bool custom = selected >= Brask::LoginServer::kBuiltInServerCount;
+    const float deleteWidth = ButtonWidth("Delete", kDeleteWidth);
+    const float beside = std::max(kBesideButtons, deleteWidth + ImGui::GetStyle().ItemSpacing.x);
+    ImGui::PushItemWidth(custom ? ImGui::GetContentRegionAvail().x - beside : -1);
+    if (ImGui::BeginCombo("##Login Server", ServerLabel(selected, true).c_str())) {
+        for (int index = 0; index < Brask::LoginServer::GetAvailableLoginServerCount(); ++index) {
+            const Brask::String label = ServerLabel(index, false);
+            if (label.isEmpty() && index != selected)
+                continue;
+            ImGui::PushID(index);
+            if (ImGui::Selectable(label.isEmpty() ? "(deleted)" : label.c_str(), index == selected))
+                Brask::LoginServer::SelectLoginServerURL(index);
+            if (index == selected)
+                ImGui::SetItemDefaultFocus();
+            ImGui::PopID();
+        }
+        if (ImGui::Selectable("+++ Add new login URL +++"))
+            box.adding = true;
         ImGui::EndCombo();
     }
+    ImGui::PopItemWidth();
+    if (custom) {
+        ImGui::SameLine();
+        if (ImGui::Button("Delete", ImVec2(deleteWidth, 0))) {
+            // An empty address is a deleted server; it is dropped at the next start.
+            Brask::LoginServer::SetCustomLoginServerURL(selected, Brask::String());
+            Brask::LoginServer::SelectLoginServerURL(0);
+        }
+    }
+}
+
+// Where the "Force login error" input begins in the main window.
+float ForceErrorX() {
+    const float label = ImGui::CalcTextSize(kForceErrorLabel).x + ImGui::GetStyle().ItemInnerSpacing.x;
+    return ImGui::GetWindowContentRegionMax().x - kForceErrorWidth - label;
+}
+
+// The net client's status, with the whole seconds until its next attempt
+// while one is due; beside it the error every account-server request is to
+// read as until it is set back to 0.
+void ConnectionStatus(Game& game) {
+    const Brask::NetClient* client = game.GetNetClient();
+    const Brask::NetClientStatus status = client ? client->AnalyzeState() : Brask::NetClientStatus();
+    const char* name = Brask::NetClientStatus::ToString(status.state);
+    const int64_t wait = status.time - Brask::Utils::GetTimeSinceEpochMS();
+    if (status.time != 0 && wait > 0)
+        ImGui::Text("%s %s (%d s)", name, status.message.c_str(), int((wait + 999) / 1000));
+    else
+        ImGui::Text("%s %s", name, status.message.c_str());
+    // At the right edge, where a changing status does not move it.
+    ImGui::SameLine();
+    const float right = ForceErrorX();
+    if (ImGui::GetCursorPosX() < right)
+        ImGui::SetCursorPosX(right);
+    ImGui::PushItemWidth(kForceErrorWidth);
+    ImGui::InputInt(kForceErrorLabel, &Brask::LoginServer::debugForceError, 1, 100);
+    ImGui::PopItemWidth();
 }
 
 // Smoothed loop timings in milliseconds: yield, update, draw, GPU, late update.
@@ -144,9 +267,8 @@ void ConsoleData::QORTab(Game& game) {
             ImGui::EndMenuBar();
         }
         ImGui::PushItemWidth(-1);
-        LoginServerChoice(game);
-        const Brask::NetClient* client = game.GetNetClient();
-        ImGui::Text("Connection: %s", ConnectionStateName(client ? client->GetState() : Brask::NetClient::INACTIVE));
+        LoginServerChoice();
+        ConnectionStatus(game);
         ImGui::Separator();
         if (ImGui::Button("Draw debug"))
             game.drawDebug = !game.drawDebug;

@@ -1,11 +1,14 @@
 // The console's "Res" window (the loaded resources by group) and
-// "Profiles" window (the local profiles: choose, create, remove, rename).
+// "Profiles" window (the local profiles: choose, create, remove, rename,
+// and sign the active one in).
 #include "QORConsole.h"
 #include "QORConsoleData.h"
 #include "QORGame.h"
 #include "QORProfiles.h"
 
 #include "BraskLoginServer.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
 #include "BraskResource.h"
 #include "BraskResourceManager.h"
 
@@ -19,6 +22,7 @@ namespace QOR {
 namespace {
 
 constexpr size_t kProfileNameBytes = 50;
+constexpr size_t kOnlineFieldBytes = 100;
 
 // Copies as much of `text` as fits, cut at a whole UTF-8 character.
 void CopyToBuffer(char* buffer, size_t capacity, const Brask::String& text) {
@@ -38,6 +42,33 @@ Brask::String ProfileLine(const Profile& profile) {
                           login.c_str());
     }
     return line;
+}
+
+// Signs the active profile in with a new account of the typed login on the
+// account server chosen in the main window. Only the password's digest is
+// kept, and the typed password is wiped at once.
+void OnlineSignIn(Game& game, Profiles& profiles) {
+    static char login[kOnlineFieldBytes] = "";
+    static char password[kOnlineFieldBytes] = "";
+    ImGui::Separator();
+    ImGui::TextUnformatted("Online");
+    ImGui::InputText("Login##profileLogin", login, sizeof login);
+    ImGui::InputText("Pass##profilePass", password, sizeof password, ImGuiInputTextFlags_Password);
+    if (!ImGui::Button("Login"))
+        return;
+    Brask::Ptr<Profile> active = profiles.GetActiveProfile();
+    if (active) {
+        Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
+        account->loginServerIndex = Brask::LoginServer::GetSelectedLoginServerIndex();
+        account->SetLogin(login);
+        account->hashedPassword = Brask::String(password).GetMD5();
+        active->onlineAccount = account;
+        profiles.SetActiveProfile(active.get());
+        profiles.SaveProfilesToMemory();
+        if (Brask::NetClient* client = game.GetNetClient())
+            client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(active.get()));
+    }
+    std::memset(password, 0, sizeof password);
 }
 
 } // namespace
@@ -120,6 +151,7 @@ void ConsoleData::ProfilesTab(Game& game) {
                 if (current && current->name != Brask::String(name))
                     profiles->RenameProfile(current->name, name);
             }
+            OnlineSignIn(game, *profiles);
             ImGui::EndChild();
             ImGui::EndGroup();
         }

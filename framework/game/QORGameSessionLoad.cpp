@@ -269,15 +269,17 @@ void Game::GetSessionIDsOfGamesActiveUserIsOnTurn(std::vector<int>& ids) const {
 
 void Game::ProcessUrlNewsData(Brask::NetMessageConfig* config) { SetUrlNewsData(messageData(config)); }
 
+// The binary form whatever the name says: the file helpers would pick YAML
+// text by the ".yaml" ending.
 void Game::SetUrlNewsData(Brask::Ptr<Brask::ConfigMapping> data) {
-    if (data && !data->SaveAsFile(kUrlNewsFile, Brask::Config::COMPRESSION_NONE))
+    if (data && !data->SaveAsBinaryFile(kUrlNewsFile, Brask::Config::COMPRESSION_NONE))
         Brask::ConsoleLog::Error("Game", "the news data could not be saved");
 }
 
 Brask::Ptr<Brask::ConfigMapping> Game::GetUrlNewsData() const {
     if (!s3eFileCheckExists(kUrlNewsFile))
         return nullptr;
-    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromFile(kUrlNewsFile, Brask::Config::COMPRESSION_NONE);
+    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromBinaryFile(kUrlNewsFile, Brask::Config::COMPRESSION_NONE);
     return tree && tree->IsMap() ? Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping()) : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "BraskConsoleLog.h"
 #include "QORGame.h"
 #include "QORProfiles.h"
+#include "QORUserDataUpdateMsg.h"
 #include "s3eTimer.h"
 
 namespace QOR {
@@ -147,6 +148,46 @@ bool Profile::GetCustomDataBool(const char* key, bool missing) const {
 
 bool Profile::RatedAlready() const {
     return GetCustomDataBool("has_rated", false) || GetCustomDataBool("do_not_want_rate", false);
+}
+
+Brask::Ptr<Brask::Config> Profile::GetOnlineAccountCustomData() const {
+    if (!onlineAccount)
+        return Brask::Ptr<Brask::Config>(new Brask::ConfigMapping());
+    return onlineAccount->GetCustomData();
+}
+
+Brask::Ptr<Brask::Config> Profile::GetOnlineAccountCustomData(const Brask::String& key) const {
+    Brask::Config* data = onlineAccount ? onlineAccount->GetCustomData() : nullptr;
+    return data && data->IsMap() ? data->AsMapping().GetValue(key.c_str()) : nullptr;
+}
+
+void Profile::UpdateOnlineAccountCustomData(const Brask::String& key, Brask::Config* value) {
+    if (!onlineAccount)
+        return;
+    // A copy of the mapping: the old one may be shared with a login reply.
+    Brask::Config* data = onlineAccount->GetCustomData();
+    Brask::Ptr<Brask::ConfigMapping> updated(data && data->IsMap() ? new Brask::ConfigMapping(data->AsMapping())
+                                                                   : new Brask::ConfigMapping());
+    updated->Remove(key.c_str());
+    updated->Add(key.c_str(), value);
+    onlineAccount->SetCustomData(updated.get());
+}
+
+bool Profile::SendOnlineAccountCustomData(const Brask::String& key, Brask::Config* value) const {
+    UserDataUpdateMsg message;
+    message.key = key;
+    message.custom = value;
+    return SendUserDataUpdate(message);
+}
+
+bool Profile::UpdateAndSendOnlineAccountCustomData(const Brask::String& key, Brask::Config* value) {
+    UpdateOnlineAccountCustomData(key, value);
+    return SendOnlineAccountCustomData(key, value);
+}
+
+bool Profile::SendUserDataUpdate(UserDataUpdateMsg& message) {
+    Game* game = GetQORGame();
+    return game && game->SendMessageObject(message, nullptr, true);
 }
 
 void Profile::SetRatingMark(const char* key) {

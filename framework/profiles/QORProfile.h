@@ -14,6 +14,8 @@
 
 namespace QOR {
 
+class UserDataUpdateMsg;
+
 extern const char* const Profile_ClassName; // "Profile"
 
 class Profile : public Brask::NetClientProfile {
@@ -68,6 +70,22 @@ public:
     // An item of the custom data read as a number or truth value, with a default.
     long long GetCustomDataInt(const char* key, long long missing) const;
     bool GetCustomDataBool(const char* key, bool missing) const;
+
+    // The online account's custom data (null when the account holds none);
+    // a new empty mapping when the profile has no account.
+    Brask::Ptr<Brask::Config> GetOnlineAccountCustomData() const;
+    // The item under exactly `key` of it; null when absent.
+    Brask::Ptr<Brask::Config> GetOnlineAccountCustomData(const Brask::String& key) const;
+    // Puts `value` under `key` in the account's custom data, which becomes a
+    // mapping when it is none or not one; nothing without an account.
+    void UpdateOnlineAccountCustomData(const Brask::String& key, Brask::Config* value);
+    // Sends one user-data update carrying only `key` and `value` through the
+    // running game; false when nothing could be sent.
+    bool SendOnlineAccountCustomData(const Brask::String& key, Brask::Config* value) const;
+    bool UpdateAndSendOnlineAccountCustomData(const Brask::String& key, Brask::Config* value);
+    // The one road of every user-data update to the game server: the running
+    // game's message sending. False without a game or a connection.
+    static bool SendUserDataUpdate(UserDataUpdateMsg& message);
 
     // "has_rated" or "do_not_want_rate" is true.
     bool RatedAlready() const;

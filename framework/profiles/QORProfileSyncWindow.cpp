@@ -6,7 +6,6 @@
 #include "QORGame.h"
 #include "QORProfiles.h"
 #include "QORUIDialog.h"
-#include "s3eTimer.h"
 
 #include <cmath>
 
@@ -194,9 +193,7 @@ void ProfileSyncWindow::UploadActiveProfile() {
     Brask::Ptr<Profile> active = store ? store->GetActiveProfile() : nullptr;
     if (!active || !Cloud())
         return;
-    // Local time in seconds.
-    const int64 utc = s3eTimerGetUTC();
-    Cloud()->UploadLocalProfile(active->name, (int64_t)((utc + s3eTimerGetLocaltimeOffset(&utc)) / 1000));
+    Cloud()->UploadLocalProfile(active->name, ProfilesCloudData::LocalTimeSeconds());
     ShowUploadingAnim();
 }
 

@@ -10,6 +10,7 @@
 #include "QORAchievements.h"
 #include "QORGame.h"
 #include "QORProfiles.h"
+#include "s3eTimer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -265,6 +266,12 @@ bool ProfilesCloudData::ZipLocalProfile(const Brask::String& localName) {
     }
     Brask::File::fileDelete(archivePath.c_str());
     return zipper.CreateZipFile(archivePath);
+}
+
+int64_t ProfilesCloudData::LocalTimeSeconds() {
+    // The offset at this very time: the cached reading may be a second old.
+    const int64 utc = s3eTimerGetUTC();
+    return (int64_t)((utc + s3eTimerGetLocaltimeOffset(&utc)) / 1000);
 }
 
 void ProfilesCloudData::UploadLocalProfile(const Brask::String& localName, int64_t time) {

@@ -88,6 +88,11 @@ public:
     void ProcessDownloadProfile(const DownloadProfileMsg& message);
     // Nothing for an unknown profile or while an upload is under way.
     void UploadLocalProfile(const Brask::String& localName, int64_t time);
+    // The clock of the time values of uploads and of the game's stamps they
+    // are compared with: local time in whole seconds, (UTC + the local
+    // offset) / 1000. One clock for all, or a time zone away from UTC
+    // would make every comparison differ.
+    static int64_t LocalTimeSeconds();
     // Packs the profile's folder (or the listed files of it) into the archive path.
     bool ZipLocalProfile(const Brask::String& localName);
     // Unpacks archive bytes into the folder: the engine's entry checks and

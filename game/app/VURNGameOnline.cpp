@@ -152,7 +152,7 @@ void Game::UpdateProfileDataOnline() {
         changed = true;
     }
     if (changed)
-        SendMessageObject(message, nullptr, true);
+        QOR::Profile::SendUserDataUpdate(message);
 }
 
 Brask::String Game::GetLeaderboardName() const {

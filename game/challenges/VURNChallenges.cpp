@@ -6,9 +6,9 @@
 #include "QORAchievement.h"
 #include "QORAchievements.h"
 #include "QORProfile.h"
+#include "QORProfilesCloudData.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
-#include "s3eTimer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -442,7 +442,7 @@ int64_t Challenges::GetLastUpdateTime(int set) {
     return tree && tree->HasScalar("timestamp") ? (*tree)["timestamp"].AsLLInt() : 0;
 }
 
-int64_t Challenges::Now() { return (int64_t)(s3eTimerGetUTC() / 1000); }
+int64_t Challenges::Now() { return QOR::ProfilesCloudData::LocalTimeSeconds(); }
 
 void Challenges::MergeChallengesFiles(const Brask::String& targetFolder, const Brask::String& otherFolder) {
     for (const char* name : {kStateBase, kStateExpansion, kStateMix})

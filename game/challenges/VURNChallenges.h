@@ -89,7 +89,8 @@ public:
     // could not be written.
     static bool SaveUpdateTime(int64_t time, int cardSet);
     static int64_t GetLastUpdateTime(int cardSet);
-    // Seconds of UTC now: stamps compare across time-zone changes.
+    // Local time in whole seconds: the clock of the profiles' upload time
+    // values, which the synchronisation compares these stamps with.
     static int64_t Now();
     static void MergeChallengesFiles(const Brask::String& targetFolder, const Brask::String& otherFolder);
     static void MergeChallsFiles(const Brask::String& targetFolder, const Brask::String& otherFolder,

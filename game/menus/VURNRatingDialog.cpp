@@ -11,9 +11,7 @@
 #include "VURNProfiles.h"
 #include "VURNSounds.h"
 #include "VURNWindow.h"
-#include "s3eDevice.h"
 
-#include <cstring>
 
 namespace VURN {
 
@@ -23,16 +21,23 @@ namespace {
 
 constexpr float kButtonWidth = 200;
 constexpr float kRatingDialogButtonHeight = 100;
+// The separator is centred on the title's bottom edge; the message begins
+// this far below that edge.
+constexpr float kSeparatorHalf = 30;
+constexpr float kTitleGap = 20;
 
 void StyleButton(QOR::UITextButton& button, const char* key) {
     StyleDialogButton(button);
     button.SetText(Window::commonText(key).c_str());
 }
 
-Brask::Ptr<QOR::UITextArea> MakeText(const char* key) {
+// A text that shrinks until it fits its box, whatever the language; the
+// padding keeps it off the separator between title and message.
+Brask::Ptr<QOR::UITextArea> MakeText(const char* key, float top, float bottom) {
     Brask::Ptr<QOR::UITextArea> text(
-        new QOR::UITextArea(Window::commonText(key), QOR::UITextArea::FIT_NONE, FontKeys::kTitle));
+        new QOR::UITextArea(Window::commonText(key), QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, FontKeys::kTitle));
     text->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    text->SetPadding(top, 0, bottom, 0);
     return text;
 }
 
@@ -47,16 +52,6 @@ void MarkProfile(void (QOR::Profile::*mark)()) {
 }
 
 } // namespace
-
-bool RatingDialog::StoreAvailable() {
-    const char* os = s3eDeviceGetString(S3E_DEVICE_OS);
-    if (!os)
-        return false;
-    for (const char* withStore : {"IPHONE", "OSX", "ANDROID"})
-        if (std::strcmp(os, withStore) == 0)
-            return true;
-    return false;
-}
 
 Brask::Ptr<RatingDialog> RatingDialog::Create() {
     Brask::Ptr<RatingDialog> dialog(new RatingDialog());
@@ -75,8 +70,8 @@ RatingDialog::RatingDialog() {
     panel->SetBgColor(255, 255, 255, 255);
 
     separator = new QOR::Area("achievements/separator.png", QOR::Area::BgImage);
-    title = MakeText("rateus_title");
-    message = MakeText("rateus_text");
+    title = MakeText("rateus_title", 0, kSeparatorHalf);
+    message = MakeText("rateus_text", kSeparatorHalf - kTitleGap, 0);
     Add(separator);
     Add(title);
     Add(message);
@@ -100,9 +95,9 @@ bool RatingDialog::Is(const char* className) const {
 void RatingDialog::SetSize(float width, float) {
     title->SetPosition(80, 80);
     title->SetSize(width - 160, 80);
-    separator->SetPosition(title->GetX(), title->GetBottom() - 30);
-    separator->SetSize(title->GetWidth(), 60);
-    message->SetPosition(80, title->GetBottom() + 20);
+    separator->SetPosition(title->GetX(), title->GetBottom() - kSeparatorHalf);
+    separator->SetSize(title->GetWidth(), 2 * kSeparatorHalf);
+    message->SetPosition(80, title->GetBottom() + kTitleGap);
     message->SetSize(width - 160, 200);
     const float buttonsY = message->GetBottom() + 20;
     submitButton->SetSize(kButtonWidth, kRatingDialogButtonHeight);

@@ -2,8 +2,8 @@
 // The question, after a won game, whether the player wants to rate the
 // game in the platform's store: "yes" opens the store page, "later" asks
 // again under longer limits, "no" never asks again. The answer is kept in
-// the active profile and tagged as a usage event. Only platforms with a
-// store page ask at all.
+// the active profile and tagged as a usage event. Where the system has no
+// store page, "yes" opens nothing but is kept all the same.
 #include "QORUIDialog.h"
 
 #include <functional>
@@ -20,9 +20,6 @@ class RatingDialog : public QOR::UIConfirmDialog {
 public:
     static const char* const CLASS_NAME; // "RatingDialog"
 
-    // Whether this system has a store page to rate the game on (the phones'
-    // and the Mac's stores); false on this desktop.
-    static bool StoreAvailable();
     // A dialog of 900 x 750 over a black backdrop, unmovable and centred,
     // leaving its parent once closed.
     static Brask::Ptr<RatingDialog> Create();

@@ -59,21 +59,26 @@ int cultureOf(const Player* player) {
 const Brask::BraskPlayerI* named(const Player* player) { return player; }
 
 // A finished single-player or online game leaves its statistics log with
-// the active profile's uploader; pass-and-play, tutorial, challenge and
-// watched games do not.
+// the active profile's uploader and, as one usage event, with the analytics
+// (which send nothing unless the player agreed); pass-and-play, tutorial,
+// challenge and watched games do not.
 void HandStatsOver(GameSession& session, bool online, bool challenge) {
     Game* game = GetVURNGame();
-    StatsUploader* uploader = game ? game->GetStatsUploader() : nullptr;
     const int type = session.GetGameType();
-    if (!uploader || !session.GetStats() || session.IsTutorial() || session.IsSpectate() || challenge)
+    if (!game || !session.GetStats() || session.IsTutorial() || session.IsSpectate() || challenge)
         return;
     if (type != GameSession::GTSinglePlayer && !(online && type == GameSession::GTMultiPlayer))
+        return;
+    const Brask::String log = session.GetStats()->GetAsStr();
+    game->GetAnalytics().EndOfGameStatistics(session.GetSessionId(), log);
+    StatsUploader* uploader = game->GetStatsUploader();
+    if (!uploader)
         return;
     std::vector<Brask::Ptr<Player>> players;
     for (int i = 0; i < session.GetPlayersCount(); ++i)
         if (Player* player = session.GetVURNPlayer(i))
             players.emplace_back(player);
-    uploader->StoreStat(&session, players, session.GetStats()->GetAsStr());
+    uploader->StoreStat(&session, players, log);
 }
 
 // Named apart from the other sources' helpers of the same name; the keys
@@ -628,11 +633,9 @@ void GameSession::EndOfGame::OnPlayersSessionEnd() {
 
 // ---- leaving ---------------------------------------------------------------
 
-// Where no store page can be opened the profile is not even asked: its
-// counters stay and "has_rated" is never recorded.
+// Asked on every system: where no store page can be opened, "yes" opens
+// nothing and is still kept, so the profile is not asked again.
 bool GameSession::EndOfGame::AskForRating() {
-    if (!RatingDialog::StoreAvailable())
-        return false;
     Game* game = GetVURNGame();
     Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr;
     GameScene* board = GetVURNScene();

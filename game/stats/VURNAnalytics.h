@@ -122,7 +122,9 @@ class Profile;
     WITH(InGameEnter, "IG", (int sessionId, int gameType), p["GT"] = GetGameTypeStr(gameType); p["ID"] = Int(sessionId);) \
     WITH(Share, "SH", (const Brask::String& what), p["WH"] = what;)                                     \
     WITH(MoreGamesTap, "MGT", (const Brask::String& product), p["PR"] = product;)                       \
-    WITH(ReportWindowSend, "BRXS", (bool localFiles), p["SA"] = YesNo(localFiles);)
+    WITH(ReportWindowSend, "BRXS", (bool localFiles), p["SA"] = YesNo(localFiles);)                      \
+    WITH(EndOfGameStatistics, "VLSTATS", (int sessionId, const Brask::String& stats),                   \
+         p["sessionID"] = Int(sessionId); p["stats"] = stats;)
 
 class Analytics {
 public:

@@ -25,9 +25,10 @@ using ConsoleTabs = ConsoleWindowFrames;
 TEST_F(ConsoleTabs, TheMainWindowShowsServerConnectionAndStatistics) {
     Frames(2);
     const std::string text = TextOf([&] { QOR::ConsoleData::Get().QORTab(*game); });
-    // The only account server this client knows is the one selected.
+    // The selected account server, by name while it has no address here.
     EXPECT_NE(std::string::npos, text.find("production")) << text;
-    EXPECT_NE(std::string::npos, text.find("Connection: INACTIVE")) << text;
+    EXPECT_NE(std::string::npos, text.find("INACTIVE")) << text;
+    EXPECT_NE(std::string::npos, text.find("Force login error")) << text;
     for (const char* line : {"Draws: ", "Insets (LTRB) M 0 0 0 0, G: 0 0 0 0, I: 0 0 0 0", "Vert|Ind: ",
                              "Frame timing (budget at 60 FPS: 16.67 ms):", "Yld ", "String + "})
         EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;

@@ -239,6 +239,56 @@ TEST_F(GameLoopback, TheServersLobbyInformationReachesTheLobbyChatEscaped) {
     EXPECT_STREQ("&lt;w&gt; won session S", lobby->GetLobbyMsgs()[1].text.c_str());
 }
 
+// The account's custom data is read and updated on the profile and sent to
+// the server one key at a time; a profile without an account keeps nothing.
+TEST_F(GameLoopback, TheAccountsCustomDataIsUpdatedLocallyAndSentKeyByKey) {
+    const std::string login = TestServerClient::UniqueUser("Custom");
+    Ptr<QOR::Profile> profile = signedInProfile(login);
+    ASSERT_TRUE(connect(profile));
+    auto json = [](const Ptr<Brask::Config>& tree) {
+        Brask::String text;
+        if (tree)
+            tree->SaveAsJsonString(text, false);
+        return std::string(text.c_str());
+    };
+    auto serverCustom = [&] {
+        Ptr<Brask::ConfigMapping> state =
+            controlTree("{\"command\":\"session_state\",\"user\":" + TestServerClient::Quoted(login) + "}");
+        Ptr<Brask::Config> user = state->GetValue("user");
+        return user && user->IsMap() ? json(user->AsMapping().GetValue("custom")) : std::string();
+    };
+    EXPECT_EQ(nullptr, profile->GetOnlineAccountCustomData("tutorial"));
+
+    Ptr<Brask::Config> tutorial = Brask::Config::LoadFromYamlString("{chapter: 4, done: true}");
+    Ptr<Brask::Config> colours = Brask::Config::LoadFromYamlString("[2, 5]");
+    ASSERT_TRUE(profile->UpdateAndSendOnlineAccountCustomData("tutorial", tutorial.get()));
+    ASSERT_TRUE(profile->UpdateAndSendOnlineAccountCustomData("colours", colours.get()));
+    EXPECT_EQ(json(tutorial), json(profile->GetOnlineAccountCustomData("tutorial")));
+    EXPECT_EQ(json(colours), json(profile->GetOnlineAccountCustomData("colours"))) << "a second key joins the first";
+    EXPECT_EQ(2u, profile->GetOnlineAccountCustomData()->AsMapping().GetNodes().size());
+    ASSERT_TRUE(serverSees([&] {
+        const std::string custom = serverCustom();
+        return custom.find("\"tutorial\":" + json(tutorial)) != std::string::npos &&
+               custom.find("\"colours\":" + json(colours)) != std::string::npos;
+    })) << serverCustom();
+
+    // Sending alone leaves the profile's copy; updating alone sends nothing.
+    Ptr<Brask::Config> later = Brask::Config::LoadFromYamlString("{chapter: 5}");
+    ASSERT_TRUE(profile->SendOnlineAccountCustomData("tutorial", later.get()));
+    EXPECT_EQ(json(tutorial), json(profile->GetOnlineAccountCustomData("tutorial")));
+    ASSERT_TRUE(serverSees([&] { return serverCustom().find("\"tutorial\":" + json(later)) != std::string::npos; }))
+        << serverCustom();
+    profile->UpdateOnlineAccountCustomData("colours", later.get());
+    EXPECT_EQ(json(later), json(profile->GetOnlineAccountCustomData("colours")));
+    pump([] { return false; }, 500);
+    EXPECT_NE(std::string::npos, serverCustom().find("\"colours\":" + json(colours))) << serverCustom();
+
+    Ptr<QOR::Profile> offline(new QOR::Profile());
+    offline->UpdateOnlineAccountCustomData("tutorial", tutorial.get());
+    EXPECT_EQ("{}", json(offline->GetOnlineAccountCustomData()));
+    EXPECT_EQ(nullptr, offline->GetOnlineAccountCustomData("tutorial"));
+}
+
 TEST_F(GameLoopback, LoggingOutKeepsOnlyALinkedAccountAndClosesTheConnection) {
     for (bool linked : {true, false}) {
         const std::string login = TestServerClient::UniqueUser(linked ? "Linked" : "Unlinked");

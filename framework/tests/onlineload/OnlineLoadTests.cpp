@@ -7,6 +7,7 @@
 
 #include "BraskDataModules.h"
 #include "BraskEvents.h"
+#include "BraskFile.h"
 #include "BraskNetMessageConfig.h"
 #include "QOREndTurnMessage.h"
 #include "QORPuppetMasterMsg.h"
@@ -307,6 +308,34 @@ TEST_F(Fixture, TurnElsewhereIsToldForThisGameOnlyAndNewsAreKept) {
     Ptr<Brask::ConfigMapping> kept = game->GetUrlNewsData();
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->GetValueAsString("url", ""), Brask::String("https://example.org/news"));
+}
+
+// The news file is the binary form without compression, whatever its ".yaml"
+// ending says, and it stays so across a session load.
+TEST_F(Fixture, NewsAreKeptInTheUncompressedBinaryForm) {
+    Ptr<Brask::Config> news = Brask::Config::LoadFromYamlString("{url: 'https://example.org/news', items: [{id: 3, title: 'Age II'}]}");
+    ASSERT_TRUE(news && news->IsMap());
+    Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig());
+    message->SetData(news.get());
+    game->ProcessUrlNewsData(message.get());
+    game->StartWaitingForSessionLoad();
+    game->SetLoadDataConfig(Answer(0, {AddBy(3, 1)}, 50));
+    Frame();
+
+    Brask::String expected;
+    ASSERT_TRUE(news->SaveAsBinaryString(expected, Brask::Config::COMPRESSION_NONE));
+    Brask::File file;
+    ASSERT_TRUE(file.open("urlNewsData.yaml", "rb", true));
+    std::string bytes(size_t(file.getFileSize()), '\0');
+    ASSERT_TRUE(file.read(bytes.data(), int(bytes.size())));
+    EXPECT_EQ(bytes, std::string(expected.c_str(), size_t(expected.getLength())));
+
+    Ptr<Brask::ConfigMapping> kept = game->GetUrlNewsData();
+    ASSERT_NE(kept, nullptr);
+    Brask::String keptJson, sentJson;
+    kept->SaveAsJsonString(keptJson, false);
+    news->SaveAsJsonString(sentJson, false);
+    EXPECT_STREQ(keptJson.c_str(), sentJson.c_str());
 }
 
 // ---- the connection going -------------------------------------------------------

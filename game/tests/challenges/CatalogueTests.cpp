@@ -6,8 +6,15 @@
 
 #include "QORAchievement.h"
 #include "VURNAchievements.h"
+#include "VURNProfilesCloudData.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -144,7 +151,7 @@ TEST_F(Catalogue, SavingWritesTheWonChallengesOfTheListAndTheActiveOne) {
     EXPECT_EQ((*stored)["activeChallenge"].AsString(), "b2");
     EXPECT_TRUE(catalogue->GetChallenge("b2", GameSession::CS_ORIGINAL)->selected);
     EXPECT_FALSE(catalogue->GetChallenge("a1", GameSession::CS_ORIGINAL)->selected);
-    // The time stamp is UTC seconds, so profiles compare across time zones.
+    // The time stamp is the clock of the profiles' uploads.
     const int64_t stamp = Challenges::GetLastUpdateTime(GameSession::CS_ORIGINAL);
     EXPECT_GE(stamp, Challenges::Now() - 5);
     EXPECT_LE(stamp, Challenges::Now());
@@ -154,6 +161,73 @@ TEST_F(Catalogue, SavingWritesTheWonChallengesOfTheListAndTheActiveOne) {
     EXPECT_FALSE(Challenges::SaveUpdateTime(77, GameSession::CS_MIX)) << "no file, nothing written";
     EXPECT_FALSE(Stored(GameSession::CS_MIX));
     EXPECT_EQ(Challenges::GetLastUpdateTime(GameSession::CS_MIX), 0);
+}
+
+// Runs with the process in another time zone, and puts the old one back.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        const char* old = std::getenv("TZ");
+        hadOld = old != nullptr;
+        saved = old ? old : "";
+        Use(zone);
+    }
+    ~TimeZone() {
+        if (hadOld)
+            Use(saved.c_str());
+        else
+            Use(nullptr);
+    }
+
+private:
+    // The platform keeps its reading of the zone for a second.
+    static void Use(const char* zone) {
+        if (zone)
+            setenv("TZ", zone, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
+    bool hadOld = false;
+    std::string saved;
+};
+
+// Local seconds now, as the calendar of the zone reads them.
+int64_t LocalSecondsNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return int64_t(now) + local.tm_gmtoff;
+}
+
+// Nine hours east of UTC every writer of the stamp uses local seconds, the
+// clock the profile sync window uploads with: a UTC stamp would never equal
+// a time the server holds, and every profile list would ask for a merge.
+TEST_F(Catalogue, StampsAreLocalSecondsInAZoneAwayFromUTC) {
+    TimeZone tokyo("Asia/Tokyo");
+    ASSERT_EQ(LocalSecondsNow() - int64_t(std::time(nullptr)), 9 * 3600) << "the zone is known here";
+    Brask::Ptr<VURN::ProfilesCloudData> cloud(new VURN::ProfilesCloudData());
+    const struct {
+        const char* writer;
+        std::function<void()> stamp;
+    } writers[] = {
+        {"an unstamped file before an upload", [&] { cloud->UpdateChallengesTime(GameSession::CS_ORIGINAL); }},
+        {"a saved choice", [&] { ASSERT_TRUE(Fixture(GameSession::CS_ORIGINAL)->SaveChallState(GameSession::CS_ORIGINAL)); }},
+        {"a merge of a download", [&] { cloud->MergeProfiles(profile->GetProfileDirectory(), "download/"); }},
+        {"the clock itself", [&] { Challenges::SaveUpdateTime(Challenges::Now(), GameSession::CS_ORIGINAL); }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.writer);
+        WriteState("challenges_state", "timestamp: 0\nactiveChallenge: a1\nlistOfResults:\n"
+                                       "  - {challengeID: a1, bestResult: 2}\n");
+        std::filesystem::remove(saves / "challenges_state.v2");
+        const int64_t before = LocalSecondsNow();
+        writer.stamp();
+        const int64_t stamp = Challenges::GetLastUpdateTime(GameSession::CS_ORIGINAL);
+        EXPECT_GE(stamp, before - 1);
+        EXPECT_LE(stamp, LocalSecondsNow());
+    }
 }
 
 TEST_F(Catalogue, AFailedWriteIsReported) {

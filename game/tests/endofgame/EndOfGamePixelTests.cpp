@@ -2,15 +2,18 @@
 // scoring panels from the generated panel picture, each in its player's
 // colour, over the darkened board; the OpenGL back end through Mesa's
 // software renderer under SDL's offscreen driver. The frame is saved beside
-// the test program as end_of_game.png for a person to look at.
+// the test program as end_of_game.png for a person to look at; the rating
+// question beside it as rating_question.png.
 #include "BraskOptions.h"
 #include "GameScenePixels.h"
 #include "QORBMLabel.h"
+#include "TextLegibility.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNLabel.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNPlayerScoringPanel.h"
+#include "VURNRatingDialog.h"
 
 #include <functional>
 #include <string>
@@ -108,6 +111,27 @@ TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) 
         EXPECT_GT(InPanel(*panel, 300, 180, 500, 240, [](const Pixel& p) { return p[0] > p[2] + 30; }), 100)
             << seatColours[seat].name;
     }
+}
+
+// The rating question, which this desktop shows too: its title, text and
+// three answers inside its frame and legible over it.
+TEST_F(EndOfGamePixels, TheRatingQuestionShowsItsTextsLegiblyInsideItsFrame) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
+    board->SetSize(2048, 1536);
+    scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
+    Ptr<VURN::RatingDialog> question = VURN::RatingDialog::Create();
+    scene->GetRootArea()->Add(question);
+    question->OpenWindow(false);
+    Frames(60);
+    ASSERT_TRUE(question->IsShown());
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/rating_question.png", kWidth, kHeight, true);
+    const TextLegibility::Box frame = TextLegibility::WorldBox(*question);
+    for (const std::string& fault : TextLegibility::Faults(*question, frame))
+        ADD_FAILURE() << fault;
+    for (QOR::UITextButton* answer : {question->GetYesButton(), question->GetLaterButton(), question->GetNeverButton()})
+        EXPECT_TRUE(TextLegibility::Inside(TextLegibility::WorldBox(*answer), frame));
 }
 
 TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {

@@ -2,6 +2,9 @@
 // equal culture, resigned players after everyone else), the finalize
 // message, the titles and the way out of the game.
 #include "EndOfGameWorld.h"
+#include "BraskOptions.h"
+#include "QORAnalytics.h"
+#include "QORAnalyticsTool.h"
 #include "VURNFinalizeGameSessionMessage.h"
 #include "VURNGameSessionRankedData.h"
 #include "VURNMenuScene1.h"
@@ -226,6 +229,39 @@ TEST_F(EndOfGameResults, AnOfflineGameWithoutScenarioEndsInStepElevenAndLeavesOn
     EXPECT_EQ(game->getGameSession(), nullptr);
     ASSERT_TRUE(game->getCurrentScene());
     EXPECT_TRUE(game->getCurrentScene()->Is(VURN::MenuScene1::CLASS_NAME));
+}
+
+// With the player's agreement the finished game's statistics log goes out
+// once as the usage event "VLSTATS", with the session it belongs to.
+TEST_F(EndOfGameResults, AFinishedGameSendsItsStatisticsLogAsOneUsageEvent) {
+    game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->GetOptions()->SetBool(QOR::AnalyticsTool::CONSENT_OPTION, true);
+    QOR::Analytics usage(game->GetAnalyticsTool());
+    game->GetAnalytics().SetInterface(&usage);
+    struct Unset {
+        VURN::Analytics& analytics;
+        ~Unset() { analytics.SetInterface(nullptr); }
+    } unset{game->GetAnalytics()};
+    StartGame({.seats = 2});
+    SetCulture(0, 30);
+    SetCulture(1, 12);
+    EnterEnd();
+    ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
+    Advance(2000);
+
+    std::vector<const QOR::AnalyticsTool::QueueItem*> sent;
+    for (const QOR::AnalyticsTool::QueueItem& item : game->GetAnalyticsTool().GetQueue())
+        if (item.name == Brask::String("VLSTATS"))
+            sent.push_back(&item);
+    ASSERT_EQ(1u, sent.size());
+    ASSERT_TRUE(sent[0]->params);
+    const Brask::ConfigMapping& params = *sent[0]->params;
+    EXPECT_EQ(2u, params.GetNodes().size());
+    EXPECT_EQ(params.GetValueAsString("sessionID", ""), Brask::String::Format("%d", int(session->GetSessionId())));
+    const Brask::String log = session->GetStats()->GetAsStr();
+    EXPECT_EQ(params.GetValueAsString("stats", ""), log);
+    EXPECT_NE(std::string::npos, std::string(log.c_str()).find(" START 300 2 ")) << "the whole log, from its start";
+    EXPECT_NE(std::string::npos, std::string(log.c_str()).find(" EOG_ORDER 1 0 0 ")) << "to the final order";
 }
 
 TEST_F(EndOfGameResults, AGameWithNobodyLeftHasNoWinner) {

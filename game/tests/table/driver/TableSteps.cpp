@@ -13,6 +13,7 @@
 #include "VURNNextPlayerScene.h"
 #include "VURNProfileScene.h"
 #include "VURNProfiles.h"
+#include "VURNRatingDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -225,15 +226,27 @@ bool ClickThroughTheEnd(TableDriver& table, const std::function<bool()>& left,
     constexpr int kPages = 12;
     for (int page = 0; page < kPages && !left(); ++page) {
         VURN::EndOfGameDialog* dialog = nullptr;
+        VURN::RatingDialog* question = nullptr;
         table.WaitFor(
             [&] {
                 VURN::GameSession::EndOfGame* ending = GameEnding(table);
                 dialog = ending ? ending->GetDialog() : nullptr;
-                return (dialog && dialog->IsShown() && TableDriver::EndOfGameWayOn(*dialog)) || left();
+                question = ending ? ending->GetRatingDialog() : nullptr;
+                return (question && question->IsShown()) ||
+                       (dialog && dialog->IsShown() && TableDriver::EndOfGameWayOn(*dialog)) || left();
             },
             kScreenFrames, minSeconds);
         if (left())
             break;
+        // A won game asks for a rating on the way out; the player declines.
+        if (question && question->IsShown()) {
+            table.Frames(kSettleFrames);
+            if (!table.Click(question->GetNeverButton())) {
+                table.Missing("the rating question's answers", "end of the game, page " + std::to_string(page));
+                return false;
+            }
+            continue;
+        }
         if (!dialog) {
             table.Missing("the end-of-game dialog", "end of the game, page " + std::to_string(page));
             return false;
