@@ -66,6 +66,7 @@ void UnqueueLanguageRequest(Brask::Ptr<Brask::HttpRequest>& request) {
         return (className && std::strcmp(className, Name) == 0) || Brask::DataEvent::Is(className);                  \
     }
 QOR_LANG_EVENT_IS(LangListDownloadEvent, "LangListDownloadEvent")
+QOR_LANG_EVENT_IS(LangListFailedEvent, "LangListFailedEvent")
 QOR_LANG_EVENT_IS(LangDownloadingEvent, "LangDownloadingEvent")
 QOR_LANG_EVENT_IS(LangDownloadedEvent, "LangDownloadedEvent")
 QOR_LANG_EVENT_IS(LangDownloadError, "LangDownloadError")
@@ -153,8 +154,10 @@ void LanguageDownloader::DownloadLangList() {
     if (server != 0)
         request->setFormData("server", Brask::LoginServer::GetLoginServerLegacyName(server));
     request->setContentAvailableCallback(Brask::HttpRequest::Delegate(this, &LanguageDownloader::OnHTTPResponse), this);
-    if (QueueLanguageRequest(request))
+    if (QueueLanguageRequest(request)) {
         listRequest = request;
+        listFailed = false;
+    }
 }
 
 void LanguageDownloader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
@@ -166,8 +169,12 @@ void LanguageDownloader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
                           !request->getContent().isEmpty();
     if (request == listRequest.get()) {
         UnqueueLanguageRequest(listRequest);
-        if (!answered)
+        if (!answered) {
+            Brask::ConsoleLog::Error(kLanguagesLog, "the language list could not be fetched");
+            listFailed = true;
+            Raise(new LangListFailedEvent());
             return;
+        }
         const Brask::String& body = request->getContent();
         Brask::Ptr<Brask::Config> list = Brask::Config::LoadFromJsonString(body.c_str(), body.getLength());
         if (list && list->IsSeq())

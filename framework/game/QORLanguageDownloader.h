@@ -23,6 +23,14 @@ public:
     const char* GetQORClassName() const override { return "LangListDownloadEvent"; }
 };
 
+// The list could not be fetched (no connection, or the server did not
+// answer with one): the list's row stops saying it loads.
+class LangListFailedEvent : public Brask::DataEvent {
+public:
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return "LangListFailedEvent"; }
+};
+
 // A pack download started or was cancelled.
 class LangDownloadingEvent : public Brask::DataEvent {
 public:
@@ -98,6 +106,8 @@ public:
 
     const std::vector<Brask::Ptr<DownloadedLanguage>>& GetLanguages() const { return languages; }
     bool IsListRequestRunning() const { return listRequest != nullptr; }
+    // The last list request ended without a list.
+    bool HasListFailed() const { return listFailed; }
 
 private:
     void InstallPack(DownloadedLanguage& language, Brask::HttpRequest& request);
@@ -105,6 +115,7 @@ private:
     void Raise(Brask::DataEvent* event);
 
     Brask::Ptr<Brask::HttpRequest> listRequest;
+    bool listFailed = false;
     std::vector<Brask::Ptr<DownloadedLanguage>> languages;
     std::map<Brask::String, Brask::Ptr<DownloadedLanguage>> byId;
 };

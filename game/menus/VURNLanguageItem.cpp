@@ -119,7 +119,8 @@ void LanguageItem::Set(const LangData& row, bool selected) {
     if (special && row.selectable) {
         // The row of the packs still asked for, or of none offered yet.
         name->SetVisible(true);
-        name->SetText(Text(row.busy ? "lang_downloading" : "lang_coming_soon").c_str());
+        name->SetText(
+            Text(row.unreachable ? "lang_no_connection" : row.busy ? "lang_downloading" : "lang_coming_soon").c_str());
         name->SetSize(status->GetRight() - name->GetX(), kNameHeight);
     } else if (special) {
         SetBgType(QOR::Area::BgNone);

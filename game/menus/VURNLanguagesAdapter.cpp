@@ -57,8 +57,9 @@ void LanguagesAdapter::AddCustomLang(const Brask::Ptr<QOR::DownloadedLanguage>& 
         rows.push_back(Row(pack->id, pack->name, true, pack));
 }
 
-void LanguagesAdapter::AddCommunityLoading(bool busy) {
-    rows.push_back(Row("unknown", "", true, nullptr, busy));
+void LanguagesAdapter::AddCommunityLoading(bool busy, bool unreachable) {
+    rows.push_back(Row("unknown", "", true, nullptr, busy && !unreachable));
+    rows.back().unreachable = unreachable;
 }
 
 void LanguagesAdapter::AddCustomInfo() { rows.push_back(Row("unknown", "", false, nullptr, false, true)); }

@@ -17,6 +17,7 @@ struct LangData {
     bool selectable = true;
     Brask::Ptr<QOR::DownloadedLanguage> pack; // a pack row's record
     bool busy = true;         // the loading row: the list is still asked for
+    bool unreachable = false; // the loading row: the list could not be fetched
     bool information = false; // the information row
 };
 
@@ -32,7 +33,7 @@ public:
     void AddLanguage(const Brask::String& code, const Brask::String& name, bool selectable);
     void AddCommunityDivider();
     void AddCustomLang(const Brask::Ptr<QOR::DownloadedLanguage>& pack);
-    void AddCommunityLoading(bool busy);
+    void AddCommunityLoading(bool busy, bool unreachable = false);
     void AddCustomInfo();
     int GetCount() override { return int(rows.size()); }
     // A language item (reused when one is given), list width x 140.

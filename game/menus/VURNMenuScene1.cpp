@@ -31,6 +31,7 @@
 #include "VURNSimplePopupMessage.h"
 #include "VURNWeb.h"
 #include "VURNWindow.h"
+#include "VURNUpdateNewsWindow.h"
 
 namespace VURN {
 

@@ -36,6 +36,7 @@ class ButtonProfiles;
 class ButtonRound;
 class ConfirmDialog;
 class ConnectedAccountsDialog;
+class UpdateNewsWindow;
 class ExitDialog;
 class MenuGameSetting;
 class ProfileScene;
@@ -320,6 +321,7 @@ private:
     void OpenLeaderboard();
     Brask::Ptr<AchievSyncDialog> achievSyncDialog;
     Brask::Ptr<ConnectedAccountsDialog> connectedAccountsDialog;
+    Brask::Ptr<UpdateNewsWindow> updateNews; // the what's-new window once shown
     Brask::Ptr<Web> leaderboardWeb;
     bool gdprAfterSync = false;
 

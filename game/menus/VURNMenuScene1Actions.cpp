@@ -753,6 +753,12 @@ void MenuScene1::CloseExitDialog() {
 }
 
 bool MenuScene1::OnBackButtonTapped() {
+    // The topmost window closes first: the what's-new window opens over the menu.
+    if (updateNews && updateNews->IsShown()) {
+        updateNews->CloseWindow(true);
+        updateNews = nullptr;
+        return true;
+    }
     // The dialogs' closing is handled as their close event arrives.
     if (connectedAccountsDialog) {
         connectedAccountsDialog->CloseWindow(true);
@@ -890,7 +896,10 @@ bool MenuScene1::OpenConfiguredLink(const char* configKey) {
 
 void MenuScene1::CheckUpdateNews() {
     Game* game = GetVURNGame();
-    if (game && UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version)) {
+    Brask::Ptr<UpdateNewsWindow> shown = game ? UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version)
+                                              : nullptr;
+    if (shown) {
+        updateNews = shown;
         // The window tells the news: everything counts as read.
         unreadNewsCount = 0;
         SetNewsCount();

@@ -59,7 +59,7 @@ void SettingsScene::BuildLanguageRows(bool afterListEvent) {
         if (!inUse || !inUse->pack)
             adapter->AddCustomInfo();
     } else {
-        adapter->AddCommunityLoading(!afterListEvent);
+        adapter->AddCommunityLoading(!afterListEvent, provider && provider->HasListFailed());
     }
     languageAdapter = adapter;
     if (languageList)
@@ -143,7 +143,7 @@ void SettingsScene::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, 
     if (!event)
         return;
     Game* game = GetVURNGame();
-    if (event->Is("LangListDownloadEvent")) {
+    if (event->Is("LangListDownloadEvent") || event->Is("LangListFailedEvent")) {
         if (!languageAdapter)
             return;
         const LangData* selected = languageList ? languageAdapter->GetRow(languageList->GetSelectedIndex()) : nullptr;

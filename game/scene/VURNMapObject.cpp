@@ -406,7 +406,9 @@ void MapObject::PlaceControlElementsOnCard() {
 }
 
 void MapObject::PlaceControlElementsOnMapObject() {
-    const float x = GetWidth() * 0.5f + 60;
+    // On the building's centre line: a button beside it stood between two
+    // neighbouring buildings, and its player could not tell which it acts on.
+    const float x = GetWidth() * 0.5f;
     const float scale = GetScaleY() != 0 ? 1 / GetScaleY() : 1;
     float y = GetHeight() * 0.5f;
     for (size_t i = 0; i < controlElements.size(); ++i) {

@@ -105,6 +105,9 @@ void UpdateNewsWindow::SetSize(float width, float height) {
         QOR::UIWindow::SetSize(width, height);
         return;
     }
+    // The text is measured as the laid-out window shows it.
+    QOR::UIWindow::SetSize(width, height);
+    loader.Resize(true);
     QOR::BMLabel* label = text->GetTextLabel();
     const float textHeight = label ? label->GetTextHeight() : 0.0f;
     Game* game = GetVURNGame();
@@ -112,10 +115,13 @@ void UpdateNewsWindow::SetSize(float width, float height) {
     const float screenHeight = screen ? screen->canvasHeight : height + 200;
     const float scale = GetScaleY() > 0 ? GetScaleY() : 1.0f;
     const float room = (screenHeight - (Brask::Utils::IsUltraWideScreen() ? 0.0f : 200.0f)) / scale;
-    QOR::UIWindow::SetSize(width, std::min(textHeight + 830, room));
+    // The scroll area takes what the column leaves, so it holds the whole text area.
+    QOR::UIWindow::SetSize(width, std::min(textHeight + 30 + 830, room));
     loader.Resize(true);
     text->SetSize(text->GetWidth(), textHeight + 30);
-    scroll->SetCanvasSize(scroll->GetCanvas()->GetWidth(), textHeight + 30);
+    // The canvas was made before the layout gave the scroll area its width:
+    // a canvas of no width draws nothing of the text on it.
+    scroll->SetCanvasSize(std::max(text->GetWidth(), scroll->GetWidth()), textHeight + 30);
 }
 
 bool UpdateNewsWindow::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {

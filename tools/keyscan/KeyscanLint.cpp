@@ -99,6 +99,20 @@ bool anyTableHolds(const std::vector<Table>& tables, const std::string& key) {
     return false;
 }
 
+// A language without number words of its own gets the English ones, so a
+// "[num...]" slot in its texts would show an English word ("first").
+bool borrowsEnglishNumberWords(const std::string& language) {
+    if (language == "EN")
+        return false;
+    return Brask::StringManager(Brask::String(language.c_str())).GetOrdinals() ==
+           Brask::StringManager(Brask::String("EN")).GetOrdinals();
+}
+
+bool namesNumberWord(const std::string& text) {
+    return text.find("[num") != std::string::npos || text.find("[rnum") != std::string::npos ||
+           text.find("[Num") != std::string::npos || text.find("[Rnum") != std::string::npos;
+}
+
 } // namespace
 
 std::vector<std::string> TextProblems(const std::string& text, const std::string& slots) {
@@ -163,6 +177,7 @@ LintReport LintTranslation(const std::vector<Table>& english, const std::vector<
                            const std::string& language, const Inventory& inventory) {
     LintReport report;
     const std::string in = " (" + language + ")";
+    const bool englishNumberWords = borrowsEnglishNumberWords(language);
     for (size_t i = 0; i < english.size() && i < translated.size(); ++i) {
         const Table& from = english[i];
         const Table& to = translated[i];
@@ -188,6 +203,9 @@ LintReport LintTranslation(const std::vector<Table>& english, const std::vector<
             for (const std::string& problem :
                  TextProblems(found->second, entry == inventory.end() ? "*" : entry->second.slots))
                 report.errors.push_back(to.path + ": \"" + key + "\"" + in + ": " + problem);
+            if (englishNumberWords && namesNumberWord(found->second))
+                report.errors.push_back(to.path + ": \"" + key + "\"" + in +
+                                        ": a number word would show in English; write the number ([n].)");
         }
         for (const auto& [key, text] : to.texts)
             if (!from.texts.count(key))

@@ -178,6 +178,62 @@ TEST(MilitaryMenu, TerritoryOutsideThePoliticsPhaseGetsTheGenericExtraText) {
     EXPECT_TRUE(menu->GetButtons().empty());
 }
 
+// The sentences of a text, each without its surrounding blanks.
+std::vector<std::string> SentencesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::string current;
+    for (char c : text) {
+        current += c;
+        if (c == '.' || c == ':') {
+            size_t first = current.find_first_not_of(' ');
+            if (first != std::string::npos)
+                out.push_back(current.substr(first));
+            current.clear();
+        }
+    }
+    return out;
+}
+
+// With the shipped English texts, a card in hand outside its phase says each
+// thing once (what the card is, and when it can be played), and a territory
+// is never said to happen.
+TEST(MilitaryMenu, AHandCardOutsideItsPhaseSaysNothingTwice) {
+    const struct {
+        const char* card;
+        int turnSeat;
+        bool politics; // else the action phase
+    } cases[] = {{"FERTILE_TERRITORY_1", 0, false},
+                 {"DEVELOPMENT_OF_SETTLEMENT", 0, false},
+                 {"FIGHTING_BAND", 0, true},
+                 {"FIGHTING_BAND", 1, false}};
+    for (const auto& c : cases) {
+        DecisionWorld world;
+        VURNTest::UseEnglishTexts(*world.game);
+        if (c.politics)
+            world.PoliticsPhaseOf(c.turnSeat);
+        else
+            world.ActionPhaseOf(c.turnSeat, 2);
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(world.Deal(0, c.card).get(), 0, 0);
+        const std::string description = Plain(menu->GetDescription());
+        const std::string additional = Plain(menu->GetAdditionalDescription());
+        SCOPED_TRACE(std::string(c.card) + ": " + description + " / " + additional);
+        ASSERT_FALSE(additional.empty());
+        const std::string words = description + " " + additional;
+        const std::vector<std::string> sentences = SentencesOf(words);
+        for (size_t i = 0; i < sentences.size(); ++i)
+            for (size_t j = i + 1; j < sentences.size(); ++j)
+                EXPECT_NE(sentences[i], sentences[j]);
+        // The phase is named once only.
+        for (const char* phase : {"political phase", "action phase"}) {
+            const size_t first = words.find(phase);
+            EXPECT_TRUE(first == std::string::npos || words.find(phase, first + 1) == std::string::npos) << phase;
+        }
+        if (std::string(c.card).find("TERRITORY") != std::string::npos) {
+            EXPECT_EQ(words.find("happen"), std::string::npos);
+        }
+    }
+}
+
 TEST(MilitaryMenu, AnotherSeatsHandShowsOnlyTheAgeWithTheEscapedName) {
     DecisionWorld world;
     EchoWhenTexts(world);

@@ -144,6 +144,21 @@ TEST_F(NewsMenu, TheWhatsNewWindowMarksTheNewsReadAndItsMoreButtonOpensThePage) 
     EXPECT_EQ(opened[0].rfind("https://news.example.org/indexVURN.php?" + Stamp() + "&", 0), 0u) << opened[0];
 }
 
+TEST_F(NewsMenu, EscapeClosesTheWhatsNewWindowBeforeAskingToLeave) {
+    SeenNewsVersion(0);
+    OpenMenu();
+    Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
+    ASSERT_TRUE(window);
+    auto* news = static_cast<VURN::UpdateNewsWindow*>(window.get());
+    ASSERT_TRUE(news->IsShown());
+    Key(s3eKeyEsc);
+    EXPECT_FALSE(news->IsShown());
+    EXPECT_TRUE(menu->GetExitDialog() == nullptr || !menu->GetExitDialog()->IsShown()) << "no quit question on top";
+    Key(s3eKeyEsc);
+    ASSERT_NE(nullptr, menu->GetExitDialog()) << "the next Escape asks to leave";
+    EXPECT_TRUE(menu->GetExitDialog()->IsShown());
+}
+
 TEST_F(NewsMenu, WithoutANewsPageTheButtonSaysSo) {
     OpenExtras();
     TapOn(menu->GetNewsButton());

@@ -120,6 +120,21 @@ TEST_F(LanguagePacks, TheRowsFollowTheListFromLoadingToPacksAndInformation) {
     EXPECT_EQ(Rows().GetCount(), 8) << "an installed pack in use: no information row";
 }
 
+TEST_F(LanguagePacks, AListThatCannotBeFetchedSaysSoInsteadOfLoadingForEver) {
+    // The list's host at a port nothing listens at, as without a connection.
+    Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
+    config->Set("version", WindowsTest::kConfigVersion);
+    config->Set("languageListHost", "127.0.0.1:1");
+    game->SetConfig(config);
+    OpenLanguages();
+    ASSERT_EQ(Rows().GetCount(), 8);
+    EXPECT_EQ(NameOf(7), Text("lang_downloading"));
+    ASSERT_TRUE(Until([&] { return !provider->IsListRequestRunning(); }));
+    Frames(3);
+    EXPECT_TRUE(provider->HasListFailed());
+    EXPECT_EQ(NameOf(7), Text("lang_no_connection"));
+}
+
 TEST_F(LanguagePacks, APackNotInstalledOffersItsDownloadAndAFailureOffersARetry) {
     Offer({PackEntry("PL", "Polski", false)});
     OpenLanguages();

@@ -1,5 +1,6 @@
 // Places on the tableau: pictures, tap cuts, type signs, effects, texts
 // and which card fits where.
+#include <cmath>
 #include "TableauWorld.h"
 
 #include "VURNTacticMapObject.h"
@@ -180,6 +181,35 @@ TEST(MapObjectTest, ControlElementsStackBesideThePlace) {
     place->ClearControlElements();
     EXPECT_EQ(build->GetParent(), nullptr);
     EXPECT_TRUE(place->GetControlElements().empty());
+}
+
+// A destroy button stands on the building it destroys, never between it and
+// its neighbour: the lab and the temple stand side by side, and each button
+// lies on its own building's centre line, far nearer to it than to the other.
+TEST(MapObjectTest, AControlElementStandsOnItsOwnBuildingNotBetweenTwo) {
+    TableauWorld world;
+    const char* const ids[] = {"PHILOSOPHY", "RELIGION"};
+    for (const char* id : ids)
+        world.Play(id);
+    std::vector<Ptr<QOR::Area>> buttons;
+    std::vector<float> centreLines;
+    for (const char* id : ids) {
+        MapObject* place = PlaceOf(world, id);
+        ASSERT_NE(place, nullptr) << id;
+        ASSERT_NE(place->GetImage(), nullptr) << id;
+        QOR::Component& picture = *place->GetImage();
+        centreLines.push_back(picture.GetWorldPosCenter2(CIwFVec2(picture.GetWidth() * 0.5f, 0)).x);
+        Ptr<QOR::Area> button(new QOR::Area());
+        button->SetSize(60, 60);
+        place->AddControlElement(button.get());
+        buttons.push_back(button);
+    }
+    const float spacing = std::fabs(centreLines[1] - centreLines[0]);
+    ASSERT_GT(spacing, 0.0f);
+    for (size_t i = 0; i < 2; ++i) {
+        const float x = buttons[i]->GetWorldPosCenter2(CIwFVec2(30, 30)).x;
+        EXPECT_LT(std::fabs(x - centreLines[i]), spacing * 0.25f) << ids[i] << "'s button at " << x;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "QORUITextArea.h"
 #include "VURNSettingsTab.h"
 #include "VURNUIInfoDialog.h"
+#include "VURNUpdateNewsWindow.h"
 #include "VURNWindow.h"
 #include "ScenePixels.h"
 
@@ -119,6 +120,32 @@ TEST_F(WindowPixels, InformationDialogShowsItsFrameTextAndOkButton) {
     const Pixel wood = At(okAt.x + 40, okAt.y + 70);
     EXPECT_NEAR(0.52 * 255, wood[0], 30) << "the wood of normal_but.png";
     EXPECT_GT(Bright(okAt.x + 100, okAt.y + 20, okAt.x + 200, okAt.y + 80, 200), 5) << "the letters of OK";
+}
+
+// The news a new player is first shown: the shipped entry's text is drawn
+// in the window, dark letters on its parchment.
+TEST_F(WindowPixels, TheShippedNewsShowTheirTextOnTheParchment) {
+    Ptr<VURN::UpdateNewsWindow> window = VURN::UpdateNewsWindow::ShowUnseenNews(
+        scene->GetRootArea(), nullptr, WindowsTest::kConfigVersion, VURN::UpdateNewsWindow::NEWS_FILE);
+    ASSERT_NE(nullptr, window.get());
+    Frames(60);
+    DrawScenes();
+    SaveFrame("windows_news.png");
+    QOR::Component* text = window->GetPart("text");
+    QOR::Component* scroll = window->GetPart("scrollArea");
+    ASSERT_TRUE(text && scroll);
+    const CIwFVec2 a = scroll->GetWorldPos2(CIwFVec2(0, 0));
+    int dark = 0;
+    for (float y = a.y; y < a.y + scroll->GetHeight(); y += kUnitsPerPixel)
+        for (float x = a.x; x < a.x + scroll->GetWidth(); x += kUnitsPerPixel) {
+            const Pixel p = At(x, y);
+            dark += p[0] < 120 && p[1] < 120 && p[2] < 120;
+        }
+    EXPECT_GE(scroll->GetHeight() + 1, text->GetHeight()) << "the whole text has room";
+    QOR::BMLabel* label = static_cast<QOR::UITextArea*>(text)->GetTextLabel();
+    ASSERT_NE(nullptr, label);
+    EXPECT_LE(label->GetTextHeight(), scroll->GetHeight()) << "the last line is not cut";
+    EXPECT_GT(dark, 200) << "the news text is drawn";
 }
 
 TEST_F(WindowPixels, FramedWindowWithTabsSliderAndAPopup) {

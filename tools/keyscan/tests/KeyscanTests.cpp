@@ -200,4 +200,28 @@ TEST(KeyscanLint, ATranslatedTableNamesFileKeyAndLanguageOfEachFault) {
     EXPECT_EQ(report.warnings.size(), english.size() - 1);
 }
 
+TEST(KeyscanLint, ANumberWordInALanguageWithoutItsOwnWordsIsAFault) {
+    // Czech, Spanish and Korean have no number words of their own: "[numth]"
+    // would read "first" in their texts.
+    const struct {
+        const char* language;
+        bool fault;
+    } cases[] = {{"CS", true}, {"ES", true}, {"KO", true}, {"DE", false}, {"FR", false}, {"ZH", false}};
+    for (const auto& c : cases) {
+        std::vector<Keyscan::Table> english = Keyscan::ReadTables(std::string(FIXTURE_DIR) + "/no_such_folder");
+        std::vector<Keyscan::Table> translated =
+            Keyscan::ReadTables(std::string(FIXTURE_DIR) + "/no_such_folder", c.language);
+        english[1].error.clear();
+        translated[1].error.clear();
+        translated[1].present = true;
+        english[1].texts = {{"label-final-place", "[numth] place"}};
+        translated[1].texts = {{"label-final-place", "[numth] x"}};
+        Keyscan::LintReport report = Keyscan::LintTranslation(english, translated, c.language, {});
+        bool named = false;
+        for (const std::string& line : report.errors)
+            named = named || line.find("number word would show in English") != std::string::npos;
+        EXPECT_EQ(named, c.fault) << c.language;
+    }
+}
+
 } // namespace
