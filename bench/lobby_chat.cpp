@@ -12,6 +12,7 @@
 #include "BraskResourceManager.h"
 #include "BraskTextSimple.h"
 #include "BraskVirtualScreen.h"
+#include "LobbyChatAnswer.h"
 #include "QORBMLabel.h"
 #include "QORGame.h"
 #include "QORLobbyComponents.h"
@@ -73,28 +74,6 @@ struct LobbyWorld {
     Ptr<QOR::MultiplayerLobbyV2> lobby;
 };
 
-using Lines = std::vector<std::pair<std::string, std::string>>;
-
-// One answer with a lobby chat entry per login and text.
-Ptr<Brask::NetMessageConfig> Answer(const Lines& lines) {
-    Ptr<Brask::ConfigSequence> entries(new Brask::ConfigSequence());
-    for (const auto& [login, msg] : lines) {
-        auto* entry = new Brask::ConfigMapping();
-        entry->Add("identifier", new Brask::ConfigScalar("lobby_chat"));
-        entry->Add("login", new Brask::ConfigScalar(Brask::String(login.c_str(), int(login.size()))));
-        entry->Add("msg", new Brask::ConfigScalar(Brask::String(msg.c_str(), int(msg.size()))));
-        entry->Add("userID", new Brask::ConfigScalar(7));
-        entries->Add(entry);
-    }
-    Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
-    data->Add("messages", entries.get());
-    Ptr<Brask::NetMessageConfig> message(
-        new Brask::NetMessageConfig("server_lobby_info", Brask::SessionId(Brask::NetMessage::NO_SESSION_ID), false));
-    message->SetMessageID(Brask::NetMessageConfig_ClassName);
-    message->SetData(data.get());
-    return message;
-}
-
 double Seconds(LobbyWorld& world, const Brask::NetMessageConfig& answer) {
     const auto start = std::chrono::steady_clock::now();
     world.game->ProcessNetMessage(answer);
@@ -104,10 +83,10 @@ double Seconds(LobbyWorld& world, const Brask::NetMessageConfig& answer) {
 
 // The answer handled once per iteration; beside it, one ordinary line
 // into the chat the answer left full.
-void RunAnswer(benchmark::State& state, const Lines& lines) {
+void RunAnswer(benchmark::State& state, const QORTest::ChatEntries& lines) {
     LobbyWorld world;
-    const Ptr<Brask::NetMessageConfig> answer = Answer(lines);
-    const Ptr<Brask::NetMessageConfig> one = Answer({{"ann", "good luck, have fun"}});
+    const Ptr<Brask::NetMessageConfig> answer = QORTest::LobbyChatAnswer(lines);
+    const Ptr<Brask::NetMessageConfig> one = QORTest::LobbyChatAnswer({{"ann", "good luck, have fun"}});
     Seconds(world, *answer); // renders the glyphs once
     double total = 0, oneLine = 0;
     int64_t runs = 0;
@@ -124,7 +103,7 @@ void RunAnswer(benchmark::State& state, const Lines& lines) {
 }
 
 void BM_LobbyChatTenThousandLines(benchmark::State& state) {
-    Lines lines;
+    QORTest::ChatEntries lines;
     for (int i = 0; i < 10000; ++i)
         lines.emplace_back("player" + std::to_string(i % 50), "line " + std::to_string(i) + " of the flood");
     RunAnswer(state, lines);

@@ -5,6 +5,7 @@
 #include "BraskNetClient.h"
 #include "BraskNetMessages.h"
 #include "BraskNetMessagesListener.h"
+#include "LobbyChatAnswer.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "drives/EngineDriveFixture.h"
 
@@ -150,38 +151,19 @@ TEST_F(LobbyInfo, OnlineGamesInfoIsReadAndThenOfferedToTheOtherListeners) {
     client->RemoveNetMsgListener(&later);
 }
 
-// An answer of lobby chat entries made in memory, login and text each.
-Ptr<Brask::NetMessageConfig> ChatAnswer(const std::vector<std::pair<Brask::String, Brask::String>>& lines) {
-    Ptr<Brask::ConfigSequence> entries(new Brask::ConfigSequence());
-    for (const auto& [login, msg] : lines) {
-        auto* entry = new Brask::ConfigMapping();
-        entry->Add("identifier", new Brask::ConfigScalar("lobby_chat"));
-        entry->Add("login", new Brask::ConfigScalar(login));
-        entry->Add("msg", new Brask::ConfigScalar(msg));
-        entries->Add(entry);
-    }
-    Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
-    data->Add("messages", entries.get());
-    Ptr<Brask::NetMessageConfig> message(
-        new Brask::NetMessageConfig("server_lobby_info", Brask::SessionId(Brask::NetMessage::NO_SESSION_ID), false));
-    message->SetMessageID(Brask::NetMessageConfig_ClassName);
-    message->SetData(data.get());
-    return message;
-}
-
-Brask::String Repeated(const char* piece, size_t times) {
+std::string Repeated(const char* piece, size_t times) {
     std::string text;
     text.reserve(times * std::strlen(piece));
     for (size_t i = 0; i < times; ++i)
         text += piece;
-    return Brask::String(text.c_str(), int(text.size()));
+    return text;
 }
 
 TEST_F(LobbyInfo, AFloodKeepsTheNewestLinesInOrder) {
-    std::vector<std::pair<Brask::String, Brask::String>> lines;
+    QORTest::ChatEntries lines;
     for (int i = 0; i < 10000; ++i)
-        lines.emplace_back("u", Brask::String::Format("line %d", i));
-    EXPECT_TRUE(game->ProcessNetMessage(*ChatAnswer(lines)));
+        lines.emplace_back("u", "line " + std::to_string(i));
+    EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer(lines)));
     const std::vector<QOR::NetChatMessage>& kept = lobby->GetLobbyMsgs();
     ASSERT_EQ(kept.size(), QOR::kChatLinesKept);
     for (size_t i = 0; i < kept.size(); ++i) {
@@ -191,7 +173,7 @@ TEST_F(LobbyInfo, AFloodKeepsTheNewestLinesInOrder) {
     }
 
     // The next answer pushes out as many of the oldest.
-    EXPECT_TRUE(game->ProcessNetMessage(*ChatAnswer({{"v", "newest"}})));
+    EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer({{"v", "newest"}})));
     ASSERT_EQ(kept.size(), QOR::kChatLinesKept);
     EXPECT_EQ("<div color='ff8000'>u</div>: line " + std::to_string(10000 - QOR::kChatLinesKept + 1),
               kept.front().text.c_str());
@@ -200,8 +182,8 @@ TEST_F(LobbyInfo, AFloodKeepsTheNewestLinesInOrder) {
 
 struct CutCase {
     const char* what;
-    Brask::String login;
-    Brask::String msg;
+    std::string login;
+    std::string msg;
     std::string expected;
 };
 
@@ -223,14 +205,14 @@ TEST_F(LobbyInfo, LongLoginsAndTextsAreCutWhereACharacterBeginsAndThenEscaped) {
     };
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(game->ProcessNetMessage(*ChatAnswer({{c.login, c.msg}})));
+        EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer({{c.login, c.msg}})));
         ASSERT_FALSE(lobby->GetLobbyMsgs().empty());
         EXPECT_EQ(c.expected, lobby->GetLobbyMsgs().back().text.c_str());
     }
 }
 
 TEST_F(LobbyInfo, NamesOfSessionsAndPlayersInInformationLinesAreCut) {
-    const Brask::String longName = Repeated("s", 1024 * 1024);
+    const Brask::String longName(Repeated("s", 1024 * 1024).c_str());
     Ptr<Brask::ConfigMapping> entry(new Brask::ConfigMapping());
     entry->Add("session_name", new Brask::ConfigScalar(longName));
     entry->Add("winner_login", new Brask::ConfigScalar(longName));

@@ -6,6 +6,7 @@
 // of server lines is one change of the lobby chat that keeps the newest.
 #include "LobbySceneFixture.h"
 
+#include "LobbyChatAnswer.h"
 #include "QORLobbyNotices.h"
 #include "QORUIInputBox.h"
 #include "QORUITextArea.h"
@@ -293,24 +294,8 @@ protected:
         counted = nullptr;
         Fixture::TearDown();
     }
-    // One "server_lobby_info" answer with a lobby chat entry per text, as
-    // the game object receives it.
-    void ReceiveChat(const std::vector<std::pair<Brask::String, Brask::String>>& entries) {
-        Brask::Ptr<Brask::ConfigSequence> messages(new Brask::ConfigSequence());
-        for (const auto& [login, msg] : entries) {
-            auto* entry = new Brask::ConfigMapping();
-            entry->Add("identifier", new Brask::ConfigScalar("lobby_chat"));
-            entry->Add("login", new Brask::ConfigScalar(login));
-            entry->Add("msg", new Brask::ConfigScalar(msg));
-            messages->Add(entry);
-        }
-        Brask::Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
-        data->Add("messages", messages.get());
-        Brask::Ptr<Brask::NetMessageConfig> answer(
-            new Brask::NetMessageConfig("server_lobby_info", Brask::SessionId(Brask::NetMessage::NO_SESSION_ID), false));
-        answer->SetMessageID(Brask::NetMessageConfig_ClassName);
-        answer->SetData(data.get());
-        EXPECT_TRUE(game->ProcessNetMessage(*answer));
+    void ReceiveChat(const QORTest::ChatEntries& entries) {
+        EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer(entries)));
     }
     // The text shown by the row's view, empty without a view.
     std::string Shown(int index) {
@@ -325,9 +310,9 @@ protected:
 };
 
 TEST_F(LobbyChatFlood, AnAnswerOfTenThousandLinesIsOneChangeShowingTheNewest) {
-    std::vector<std::pair<Brask::String, Brask::String>> entries;
+    QORTest::ChatEntries entries;
     for (int i = 0; i < 10000; ++i)
-        entries.emplace_back("u", Brask::String::Format("line %d", i));
+        entries.emplace_back("u", "line " + std::to_string(i));
     ReceiveChat(entries);
     EXPECT_EQ(counter.changes, 1) << "one answer, one change of the list";
     const int kept = int(QOR::kChatLinesKept);
@@ -351,15 +336,14 @@ TEST_F(LobbyChatFlood, AHugeLineAndAHugeLoginAreShownCut) {
     std::string words, login(1024 * 1024, 'n');
     while (words.size() < 7u * 1024 * 1024)
         words += "ab ";
-    ReceiveChat({{"ann", Brask::String(words.c_str(), int(words.size()))},
-                 {Brask::String(login.c_str(), int(login.size())), "hi"}});
+    ReceiveChat({{"ann", words}, {login, "hi"}});
     EXPECT_EQ(counter.changes, 1);
     ASSERT_EQ(lines->GetCount(), 2);
     EXPECT_EQ(Shown(0), "<div color='ff8000'>ann</div>: " + words.substr(0, size_t(QOR::kChatTextChars)));
     EXPECT_EQ(Shown(1), "<div color='ff8000'>" + login.substr(0, size_t(QOR::kChatLoginChars)) + "</div>: hi");
     // The row is as tall as one of the line as cut.
     const std::string cut = words.substr(0, size_t(QOR::kChatTextChars));
-    ReceiveChat({{"ann", Brask::String(cut.c_str())}});
+    ReceiveChat({{"ann", cut}});
     ASSERT_EQ(lines->GetCount(), 3);
     const std::vector<float>& starts = view->GetList()->GetItemStarts();
     const std::vector<float>& ends = view->GetList()->GetItemEnds();
