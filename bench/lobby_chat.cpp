@@ -25,8 +25,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 using Brask::Ptr;
 
