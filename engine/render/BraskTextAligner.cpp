@@ -55,7 +55,7 @@ void Aligner::Begin() {
     textLeft = (float)_AlignX(0);
     textTop = widestLine = textHeight = 0;
     linesCount = 0;
-    line.clear();
+    clearLine();
     lineWidth = 0;
     _NextLine(line);
 }
@@ -94,12 +94,11 @@ void Aligner::PutSymbol(Symbol& symbol) {
     line.push_back(&symbol);
     place(symbol);
     const size_t n = line.size();
+    if (IsGoodLineWrapIndex(line, n - 1))
+        lastBreak = n - 1;
     if (lineWidth <= boxWidth || style.multiline == TextStyle::SINGLE_LINE || boxWidth < 1 || n < 2)
         return;
-    size_t at = 0;
-    for (size_t j = n - 1; j >= 1 && at == 0; --j)
-        if (IsGoodLineWrapIndex(line, j))
-            at = j;
+    size_t at = lastBreak;
     if (at == 0) {
         if (style.multiline != TextStyle::WRAP_ANYWHERE)
             return; // the line overflows
@@ -108,7 +107,7 @@ void Aligner::PutSymbol(Symbol& symbol) {
     std::vector<Symbol*> moved(line.begin() + (long)at, line.end());
     line.resize(at);
     _NextLine(line);
-    line.clear();
+    clearLine();
     for (Symbol* s : moved)
         PutSymbol(*s);
 }
@@ -142,7 +141,12 @@ void Aligner::_NextLine(std::vector<Symbol*>& symbols) {
 
 void Aligner::NextLine() {
     _NextLine(line);
+    clearLine();
+}
+
+void Aligner::clearLine() {
     line.clear();
+    lastBreak = 0;
 }
 
 void Aligner::End() {

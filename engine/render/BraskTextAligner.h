@@ -50,7 +50,11 @@ public:
 
 private:
     void place(Symbol& symbol);
+    void clearLine();
     float scale = 1.0f;
+    // The last index of `line` with a permitted break before it, 0 for
+    // none: kept as symbols come, so an overflowing line is never searched.
+    size_t lastBreak = 0;
 };
 
 // An integer divided by a float.

@@ -10,6 +10,8 @@
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 
+#include <algorithm>
+
 namespace QOR {
 
 namespace {
@@ -19,6 +21,11 @@ constexpr float kLiveStartDelayMs = 5000;
 
 // Text from the server, safe inside markup.
 Brask::String EscapedServerText(const Brask::String& text) { return Brask::String::escapeHTML(text.c_str()); }
+
+// A text of the entry cut to its bound before anything lays it out.
+Brask::String BoundedField(const Brask::ConfigMapping& entry, const char* key, int maxChars) {
+    return CutChatText(entry.GetValueAsString(key, ""), maxChars);
+}
 
 } // namespace
 
@@ -38,12 +45,16 @@ void Game::ProcessServerLobbyInfo(Brask::NetMessageConfig* config, bool) {
     MultiplayerLobbyV2* lobby = static_cast<MultiplayerLobbyV2*>(main.get());
     // A copy: a builder may change the message.
     const Brask::Config::Seq entries = data->AsMapping().GetValueAsSeq("messages");
-    for (const Brask::Ptr<Brask::Config>& item : entries) {
+    // The chat keeps only the newest lines: the entries are read from the
+    // last one back until that many lines are made.
+    std::vector<Brask::String> texts;
+    for (auto it = entries.rbegin(); it != entries.rend() && texts.size() < kChatLinesKept; ++it) {
+        const Brask::Ptr<Brask::Config>& item = *it;
         if (!item || !item->IsMap())
             continue;
         Brask::ConfigMapping& entry = item->AsMapping();
         const Brask::String kind = entry.GetValueAsString("identifier", "undefined");
-        const Brask::String login = EscapedServerText(entry.GetValueAsString("user_login", ""));
+        const Brask::String login = EscapedServerText(BoundedField(entry, "user_login", kChatLoginChars));
         Brask::String text;
         if (kind == "user_rank_update")
             text = ProcessUserRankUpdateInfo(login, entry.GetValueAsInt("user_rank", 0));
@@ -57,21 +68,25 @@ void Game::ProcessServerLobbyInfo(Brask::NetMessageConfig* config, bool) {
         else if (kind == "user_in_lobby")
             text = ProcessQuickUserInLobbyInfo(login);
         else if (kind == "lobby_chat")
-            text = ProcessLobbyChatMsgLobbyInfo(entry.GetValueAsString("login", ""), entry.GetValueAsString("msg", ""));
+            text = ProcessLobbyChatMsgLobbyInfo(BoundedField(entry, "login", kChatLoginChars),
+                                                BoundedField(entry, "msg", kChatTextChars));
         if (!text.isEmpty())
-            lobby->ProcessServerLobbyInfo(text);
+            texts.push_back(text);
     }
+    std::reverse(texts.begin(), texts.end());
+    lobby->ProcessServerLobbyInfo(texts);
 }
 
 Brask::String Game::ProcessSessionStartedInfo(Brask::ConfigMapping* entry) {
-    return entry ? CreateSessionStartedMsg(EscapedServerText(entry->GetValueAsString("session_name", ""))) : Brask::String();
+    return entry ? CreateSessionStartedMsg(EscapedServerText(BoundedField(*entry, "session_name", kChatTextChars)))
+                 : Brask::String();
 }
 
 Brask::String Game::ProcessSessionFinishedInfo(Brask::ConfigMapping* entry) {
     if (!entry)
         return Brask::String();
-    return CreateSessionFinishedMsg(EscapedServerText(entry->GetValueAsString("session_name", "")),
-                                    EscapedServerText(entry->GetValueAsString("winner_login", "")));
+    return CreateSessionFinishedMsg(EscapedServerText(BoundedField(*entry, "session_name", kChatTextChars)),
+                                    EscapedServerText(BoundedField(*entry, "winner_login", kChatLoginChars)));
 }
 
 Brask::String Game::CreateSessionStartedMsg(const Brask::String& sessionName) {

@@ -11,6 +11,8 @@
 #include "QORUITextButton.h"
 #include "QORUsersData.h"
 
+#include <iterator>
+
 namespace QOR {
 
 namespace {
@@ -177,7 +179,16 @@ void ChatHolder::AddMsg(const NetChatMessage& message, int chatType) {
     }
 }
 
+void ChatHolder::AddMsgs(const std::vector<NetChatMessage>& lines, int chatType) {
+    if (ChatWidget* view = GetView(chatType)) {
+        view->GetAdapter()->AddLines(lines);
+        view->ScrollToEndIfFull();
+    }
+}
+
 void ChatHolder::AddLobbyMsg(const NetChatMessage& message) { AddMsg(message, LOBBY_CHAT); }
+
+void ChatHolder::AddLobbyMsgs(const std::vector<NetChatMessage>& lines) { AddMsgs(lines, LOBBY_CHAT); }
 
 void ChatHolder::AddSessionMsg(const NetChatMessage& message) { AddMsg(message, SESSION_CHAT); }
 
@@ -257,6 +268,9 @@ ChatWidget::ChatWidget(ChatAdapter* chatAdapter) : adapter(chatAdapter) {
     scrollList = new UIScrollList(kLobbyTabColour.r, kLobbyTabColour.g, kLobbyTabColour.b, kLobbyTabColour.a,
                                   UIScrollList::LIST_PLAIN, true, false);
     scrollList->RegisterListener(UIOnSelectEvent::CLASS_NAME, this);
+    // New lines scroll the list to its end; a jump to the first line before
+    // would lay out the rows there for nothing.
+    scrollList->DisableRescrollAfterChange(false);
     Add(Brask::RefCountedPtr<Component>(scrollList.get()));
     scrollList->SetAdapter(adapter.get());
 }
@@ -315,8 +329,11 @@ bool ChatWidget::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Ges
 
 void ChatWidget::ScrollToEndIfFull() {
     const float content = scrollList->GetContentSize();
-    if (content > scrollList->GetHeight())
+    if (content > scrollList->GetHeight()) {
         scrollList->ScrollTo(0, scrollList->GetHeight() - content, 0, Brask::AnimEaseType(0));
+        // The rows now in view are made at once, not in the next frame.
+        scrollList->CheckVisibleViews();
+    }
 }
 
 void ChatWidget::AddMsg(const NetChatMessage& message) {
@@ -369,7 +386,7 @@ Brask::Ptr<Component> ChatAdapter::GetComponent(int index, Component* view, Comp
     line->SetSize(parent ? parent->GetWidth() : 0.0f, kLineHeight);
     line->SetTextColor(0, 0, 0, 255);
     line->SetBgType(Area::BgColor);
-    line->SetBgColor(0, 0, 0, index % 2 == 0 ? 40 : 0);
+    line->SetBgColor(0, 0, 0, (droppedLines + size_t(index)) % 2 == 0 ? 40 : 0);
     line->SetHtml(true);
     if (BMLabel* label = line->GetTextLabel())
         label->SetFontSize2Scale(40);
@@ -380,6 +397,23 @@ Brask::Ptr<Component> ChatAdapter::GetComponent(int index, Component* view, Comp
             line->SetSize(line->GetWidth(), textHeight + 20);
     }
     return held;
+}
+
+void ChatAdapter::GetComponentSize(int index, float& width, float& height, Component* parent, bool selected) {
+    const float listWidth = parent ? parent->GetWidth() : 0.0f;
+    if (listWidth != measuredWidth) {
+        rowSizes.assign(rowSizes.size(), RowSize());
+        measuredWidth = listWidth;
+    }
+    if (index < 0 || size_t(index) >= rowSizes.size()) {
+        UIListAdapter::GetComponentSize(index, width, height, parent, selected);
+        return;
+    }
+    RowSize& row = rowSizes[size_t(index)];
+    if (row.height < 0)
+        UIListAdapter::GetComponentSize(index, row.width, row.height, parent, selected);
+    width = row.width;
+    height = row.height;
 }
 
 Brask::String ChatAdapter::CreateMsgText(const NetChatMessage& message) {
@@ -420,25 +454,58 @@ void ChatAdapter::RefreshPositions() {
         positions[i] = int32_t(i);
 }
 
-void ChatAdapter::AddMsg(const NetChatMessage& message) {
+NetChatMessage ChatAdapter::Bounded(const NetChatMessage& message) const {
+    NetChatMessage line = message;
+    if (chatType != ChatHolder::LOBBY_CHAT) {
+        line.text = CutChatText(message.text, kChatTextChars);
+        line.login = CutChatText(message.login, kChatLoginChars);
+    }
+    return line;
+}
+
+template <typename Iterator> void ChatAdapter::Append(Iterator first, Iterator last, size_t count) {
+    if (count > kChatLinesKept) {
+        // Lines that would be dropped at once are never copied.
+        std::advance(first, count - kChatLinesKept);
+        count = kChatLinesKept;
+    }
     RefreshPositions();
-    messages.push_back(message);
-    positions.push_back(-1);
+    const size_t total = messages.size() + count;
+    if (total > kChatLinesKept) {
+        // The kept rows remember their old index for the list.
+        const long drop = long(total - kChatLinesKept);
+        messages.erase(messages.begin(), messages.begin() + drop);
+        positions.erase(positions.begin(), positions.begin() + drop);
+        rowSizes.erase(rowSizes.begin(), rowSizes.begin() + drop);
+        droppedLines += size_t(drop);
+    }
+    for (; first != last; ++first) {
+        messages.push_back(Bounded(*first));
+        positions.push_back(-1);
+        rowSizes.push_back(RowSize());
+    }
+}
+
+void ChatAdapter::AddMsg(const NetChatMessage& message) {
+    Append(&message, &message + 1, 1);
     NotifyDataSetChanged();
 }
 
 void ChatAdapter::AddMsgs(const std::set<NetChatMessage>& batch) {
-    RefreshPositions();
-    for (const NetChatMessage& message : batch) {
-        messages.push_back(message);
-        positions.push_back(-1);
-    }
+    Append(batch.begin(), batch.end(), batch.size());
+    NotifyDataSetChanged();
+}
+
+void ChatAdapter::AddLines(const std::vector<NetChatMessage>& batch) {
+    Append(batch.begin(), batch.end(), batch.size());
     NotifyDataSetChanged();
 }
 
 void ChatAdapter::Clear(bool notify) {
     messages.clear();
     positions.clear();
+    rowSizes.clear();
+    droppedLines = 0;
     if (notify)
         NotifyDataSetChanged();
 }

@@ -39,6 +39,8 @@ public:
     void UpdateUIState() override;
     virtual void AddLobbyMsg(const NetChatMessage& message);
     virtual void AddSessionMsg(const NetChatMessage& message);
+    // The lines of one server answer: one change of the list.
+    virtual void AddLobbyMsgs(const std::vector<NetChatMessage>& lines);
     virtual void InitUI();
     virtual void OrderWidgets();
     // None for a type without a view.
@@ -49,6 +51,7 @@ public:
     void ShowSessionChat(const Brask::SessionId& id, const Brask::String& name);
     void CloseSessionChat();
     void AddMsg(const NetChatMessage& message, int chatType);
+    void AddMsgs(const std::vector<NetChatMessage>& lines, int chatType);
     // Toggles between the chats shown.
     void CycleChat();
     // To the current chat through the game object; shown when it comes back.
@@ -112,7 +115,9 @@ protected:
     Brask::Ptr<ChatCommunicationData> chatData;
 };
 
-// The lines of one chat as rich-text rows.
+// The lines of one chat as rich-text rows: the newest kChatLinesKept, the
+// oldest dropped first. Each row is measured once for a list width, so a
+// new line lays out only itself and the rows in view.
 class ChatAdapter : public UIListAdapter {
 public:
     ChatAdapter() : ChatAdapter(ChatHolder::LOBBY_CHAT) {}
@@ -121,11 +126,14 @@ public:
     int GetCount() override { return int(messages.size()); }
     bool isEmpty() override { return messages.empty(); }
     Brask::Ptr<Component> GetComponent(int index, Component* view, Component* parent, bool selected) override;
+    void GetComponentSize(int index, float& width, float& height, Component* parent, bool selected) override;
     int GetOldPosition(int index) const override;
     int GetNewPosition(int oldIndex) const override;
     void RefreshPositions() override;
     virtual void AddMsg(const NetChatMessage& message);
     virtual void AddMsgs(const std::set<NetChatMessage>& batch);
+    // In order, with one notification.
+    void AddLines(const std::vector<NetChatMessage>& batch);
     // Lobby lines are markup from the game object; session lines are
     // built here from the sender's name and the text, both escaped.
     virtual Brask::String CreateMsgText(const NetChatMessage& message);
@@ -138,6 +146,25 @@ protected:
     int32_t chatType;
     std::vector<NetChatMessage> messages;
     std::vector<int32_t> positions;
+
+private:
+    // A row's size for the list width it was measured at; negative until
+    // measured.
+    struct RowSize {
+        float width = -1;
+        float height = -1;
+    };
+    // The last `count` lines of [first, last) after the kept ones, the
+    // oldest dropped beyond the bound; no notification.
+    template <typename Iterator> void Append(Iterator first, Iterator last, size_t count);
+    // A session line's name and text cut to their bounds; lobby lines are
+    // markup made from bounded parts.
+    NetChatMessage Bounded(const NetChatMessage& message) const;
+
+    std::vector<RowSize> rowSizes; // one per message
+    float measuredWidth = -1;
+    // Lines dropped from the front: rows keep their stripe as lines go.
+    size_t droppedLines = 0;
 };
 
 } // namespace QOR

@@ -177,8 +177,8 @@ void MultiplayerLobbyV2::loadResources() {
             chatHolder->SetSize(halfWidth, H - R);
         }
         // Lines that came before the panel.
-        for (const NetChatMessage& line : lobbyMsgs)
-            chatHolder->AddLobbyMsg(line);
+        if (!lobbyMsgs.empty())
+            chatHolder->AddLobbyMsgs(lobbyMsgs);
         mainArea->Add(Brask::RefCountedPtr<Component>(chatHolder.get()));
     }
 
@@ -260,11 +260,31 @@ NetChatMessage SenderlessLine(const Brask::String& text) {
 
 } // namespace
 
+void MultiplayerLobbyV2::KeepLobbyLines(const std::vector<NetChatMessage>& lines) {
+    const size_t from = lines.size() > kChatLinesKept ? lines.size() - kChatLinesKept : 0;
+    const size_t total = lobbyMsgs.size() + (lines.size() - from);
+    if (total > kChatLinesKept)
+        lobbyMsgs.erase(lobbyMsgs.begin(), lobbyMsgs.begin() + long(total - kChatLinesKept));
+    lobbyMsgs.insert(lobbyMsgs.end(), lines.begin() + long(from), lines.end());
+}
+
 void MultiplayerLobbyV2::AddLobbyMsg(const Brask::String& text) {
     const NetChatMessage line = SenderlessLine(text);
-    lobbyMsgs.push_back(line);
+    KeepLobbyLines({line});
     if (chatHolder)
         chatHolder->AddLobbyMsg(line);
+}
+
+void MultiplayerLobbyV2::ProcessServerLobbyInfo(const std::vector<Brask::String>& texts) {
+    if (texts.empty())
+        return;
+    std::vector<NetChatMessage> lines;
+    lines.reserve(texts.size());
+    for (const Brask::String& text : texts)
+        lines.push_back(SenderlessLine(text));
+    KeepLobbyLines(lines);
+    if (chatHolder)
+        chatHolder->AddLobbyMsgs(lines);
 }
 
 void MultiplayerLobbyV2::AddSessionMsg(const Brask::String& text) {

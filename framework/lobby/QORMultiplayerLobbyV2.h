@@ -119,6 +119,8 @@ public:
 
     // The server's lobby information: a lobby chat line each.
     void ProcessServerLobbyInfo(const Brask::String& text) { AddLobbyMsg(text); }
+    // The lines of one answer, in order, as one change of the chat.
+    void ProcessServerLobbyInfo(const std::vector<Brask::String>& texts);
     void OpenCreateDialog();
     void UpdateOpenList();
     void UpdateRunningList();
@@ -201,6 +203,9 @@ protected:
     std::unique_ptr<OnlineMultiplayerHelp> help;
 
 private:
+    // The newest kChatLinesKept lines stay, for a panel made later.
+    void KeepLobbyLines(const std::vector<NetChatMessage>& lines);
+
     std::vector<NetChatMessage> lobbyMsgs;
 };
 

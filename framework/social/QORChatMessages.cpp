@@ -54,6 +54,21 @@ bool isChatMessage(const char* className, const char* own) {
 
 } // namespace
 
+Brask::String CutChatText(const Brask::String& text, int maxChars) {
+    const unsigned char* s = (const unsigned char*)text.c_str();
+    const int length = text.getLength();
+    int end = 0;
+    // A code point is a lead byte and at most three continuation bytes;
+    // stray continuation bytes count in fours, so the cut bounds bytes too.
+    for (int kept = 0; end < length && kept < maxChars; ++kept) {
+        int step = 1;
+        while (step < 4 && end + step < length && (s[end + step] & 0xC0) == 0x80)
+            ++step;
+        end += step;
+    }
+    return end == length ? text : Brask::String(text.c_str(), end);
+}
+
 // ---- the record -----------------------------------------------------------------
 
 const char* const NetChatMessage::JOIN_SESSION_TEXT = "user_joined_session";

@@ -9,6 +9,17 @@
 
 namespace QOR {
 
+// What a chat shows of text from outside: the newest lines, each cut to a
+// length. A line keeps as many characters as our own input box takes; an
+// account's login is far shorter than its bound.
+constexpr size_t kChatLinesKept = 200;
+constexpr int kChatTextChars = 200;
+constexpr int kChatLoginChars = 32;
+
+// The first `maxChars` code points of `text`, cut where a UTF-8 sequence
+// begins; reads no further into the text than it keeps.
+Brask::String CutChatText(const Brask::String& text, int maxChars);
+
 // One chat line. Records order by message id alone, so a group's set holds
 // one record per id.
 class NetChatMessage {

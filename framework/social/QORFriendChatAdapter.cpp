@@ -20,7 +20,7 @@ void FriendChatAdapter::AddChatEvent(Brask::EventChatMessage* event) {
     item->authorId = event->senderUserID;
     // A typed line is the player's own text; the others are predefined texts of the game.
     item->text = event->kind == Brask::EventChatMessage::KIND_TEXT
-                     ? Brask::String::escapeHTML(event->text.c_str())
+                     ? Brask::String::escapeHTML(CutChatText(event->text, kChatTextChars).c_str())
                      : (panel ? panel->GetPredefinedChatMsgTxt(event) : Brask::String());
     const long long stamp = event->GetTimestamp();
     item->time = stamp != 0 ? stamp / 1000 : (int64_t)(s3eTimerGetUTC() / 1000);
@@ -34,7 +34,7 @@ bool FriendChatAdapter::AddChatMsg(const NetChatMessage& message, Item::Type kin
     // The server stamps its records in milliseconds; lines are kept in seconds.
     item->time = message.timestamp / 1000;
     item->messageId = message.messageId;
-    item->text = Brask::String::escapeHTML(message.text.c_str());
+    item->text = Brask::String::escapeHTML(CutChatText(message.text, kChatTextChars).c_str());
     item->customData = message.customData;
     Insert(item);
     return true;
@@ -60,7 +60,42 @@ void FriendChatAdapter::AddInfoText(const Brask::String& text, int64_t time) {
     NotifyDataSetChanged();
 }
 
+void FriendChatAdapter::Insert(Brask::Ptr<Item> item) {
+    items.insert(std::move(item));
+    if (items.size() > kChatLinesKept)
+        items.erase(items.begin());
+}
+
 void FriendChatAdapter::Clear() { items.clear(); }
+
+void FriendChatAdapter::ForgetSizes() {
+    for (const Brask::Ptr<Item>& item : items)
+        item->shownWidth = item->shownHeight = -1;
+}
+
+void FriendChatAdapter::SetLineWidth(float value) {
+    if (value != lineWidth)
+        ForgetSizes();
+    lineWidth = value;
+}
+
+void FriendChatAdapter::SetLineHeight(float value) {
+    if (value != lineHeight)
+        ForgetSizes();
+    lineHeight = value;
+}
+
+void FriendChatAdapter::GetComponentSize(int index, float& width, float& height, Component* parent, bool selected) {
+    Item* item = GetItem(index);
+    if (!item) {
+        width = height = 0;
+        return;
+    }
+    if (item->shownHeight < 0)
+        UIListAdapter::GetComponentSize(index, item->shownWidth, item->shownHeight, parent, selected);
+    width = item->shownWidth;
+    height = item->shownHeight;
+}
 
 FriendChatAdapter::Item* FriendChatAdapter::GetItem(int index) const {
     if (index < 0 || index >= int(items.size()))

@@ -2,7 +2,8 @@
 // The lines of one conversation in the friend list's chat window: the
 // private chat with a friend or the chat of the running game. Lines are
 // kept in time order (ties by identity, so none is ever dropped as a
-// duplicate) and shown one view per line. Adding never merges: the panel
+// duplicate), the newest kChatLinesKept of them, and shown one view per
+// line, each measured once for a line size. Adding never merges: the panel
 // clears an adapter before it refills it from a downloaded group.
 #include "BraskEvents.h"
 #include "QORChatMessages.h"
@@ -29,6 +30,9 @@ public:
         Brask::String text;
         int64_t time = 0; // seconds since 1970, UTC
         Brask::Ptr<Brask::Config> customData;
+        // Its view's size at the adapter's line size; negative until measured.
+        float shownWidth = -1;
+        float shownHeight = -1;
     };
 
     // By time, then by identity: two items never compare equal.
@@ -56,18 +60,22 @@ public:
 
     int GetCount() override { return int(items.size()); }
     Brask::Ptr<Component> GetComponent(int index, Component* reuse, Component* parent, bool selected) override;
+    void GetComponentSize(int index, float& width, float& height, Component* parent, bool selected) override;
     // A new empty line view; a game may give its own.
     virtual Brask::Ptr<ChatLine> CreateChatLine(Item* item, int index, bool selected);
 
     // The index-th item in order (0 the oldest); none outside.
     Item* GetItem(int index) const;
-    void SetLineWidth(float value) { lineWidth = value; }
-    void SetLineHeight(float value) { lineHeight = value; }
+    // A new size has every line measured again.
+    void SetLineWidth(float value);
+    void SetLineHeight(float value);
     float GetLineWidth() const { return lineWidth; }
     float GetLineHeight() const { return lineHeight; }
 
 private:
-    void Insert(Brask::Ptr<Item> item) { items.insert(std::move(item)); }
+    // Drops the oldest line beyond the bound.
+    void Insert(Brask::Ptr<Item> item);
+    void ForgetSizes();
 
     float lineWidth = 200;
     float lineHeight = 160;

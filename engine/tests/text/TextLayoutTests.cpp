@@ -41,6 +41,9 @@ TEST_F(TextTest, WrapsAtThePermittedBreaksOfEachMode) {
         // first character that overflows in mode 1.
         {"abcdefghijkl", 50, 2, {"abcdefghijkl"}},
         {"abcdefghijkl", 50, 1, {"abcd", "efgh", "ijkl"}},
+        // After a wrap the new line has no break of its own until a space.
+        {"a bcdefghijkl", 50, 2, {"a ", "bcdefghijkl"}},
+        {"ab cdefghijkl mn", 50, 2, {"ab ", "cdefghijkl", " mn"}},
         {"a,b", 25, 2, {"a,b"}},
         {"a, b", 25, 2, {"a, ", "b"}},
         // Two spaces at a break: the one that would begin a line is dropped

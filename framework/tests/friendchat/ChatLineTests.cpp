@@ -1,7 +1,8 @@
 // The chat lines of a conversation: their order by time (equal times kept
 // apart), information lines at the end, chat events stamped now, escaped
 // outside text, the game's own texts for server keys, the colours of lines
-// without author, reused views and heights that grow with the text.
+// without author, reused views, heights that grow with the text, and a
+// flood kept to the newest lines, cut, each measured once.
 #include "FriendPanelFixture.h"
 
 #include "QORIngameChatLine.h"
@@ -143,6 +144,52 @@ TEST_F(ChatLines, ALongTextMakesTheLineTallerThanTheText) {
     EXPECT_FLOAT_EQ(textHeight + 20, longLine->GetText()->GetHeight());
     EXPECT_LT(shortLine->GetHeight(), longLine->GetHeight());
     EXPECT_FLOAT_EQ(900, longLine->GetWidth());
+}
+
+// Counts the line views it makes.
+class CountingLines : public FriendChatAdapter {
+public:
+    using FriendChatAdapter::FriendChatAdapter;
+    Ptr<QOR::ChatLine> CreateChatLine(Item* item, int index, bool selected) override {
+        ++made;
+        return FriendChatAdapter::CreateChatLine(item, index, selected);
+    }
+    int made = 0;
+};
+
+TEST_F(ChatLines, AFloodKeepsTheNewestLinesCutBeforeEscapingAndEachIsMeasuredOnce) {
+    Ptr<CountingLines> lines(new CountingLines(panel.get()));
+    lines->SetLineWidth(900);
+    for (int i = 0; i < 10000; ++i)
+        lines->AddChatMsg(Record(i, 9, std::to_string(i).c_str(), 1000 + i), Item::GAME_CHAT);
+    const int kept = int(QOR::kChatLinesKept);
+    ASSERT_EQ(lines->GetCount(), kept);
+    EXPECT_EQ(std::to_string(10000 - kept), lines->GetItem(0)->text.c_str()) << "the oldest went";
+    EXPECT_EQ("9999", std::string(lines->GetItem(kept - 1)->text.c_str()));
+
+    Brask::EventChatMessage typed;
+    typed.senderUserID = 9;
+    typed.text = Brask::String(std::string(7 * 1024 * 1024, '<').c_str());
+    lines->AddChatEvent(&typed);
+    std::string escaped;
+    for (int i = 0; i < QOR::kChatTextChars; ++i)
+        escaped += "&lt;";
+    ASSERT_EQ(lines->GetCount(), kept);
+    EXPECT_EQ(escaped, lines->GetItem(kept - 1)->text.c_str()) << "cut, then escaped whole";
+
+    auto measureAll = [&] {
+        lines->made = 0;
+        for (int i = 0; i < kept; ++i) {
+            float width = 0, height = 0;
+            lines->GetComponentSize(i, width, height, nullptr, false);
+            EXPECT_GT(height, 0) << i;
+        }
+        return lines->made;
+    };
+    EXPECT_EQ(measureAll(), kept);
+    EXPECT_EQ(measureAll(), 0) << "every line keeps its size";
+    lines->SetLineWidth(600);
+    EXPECT_EQ(measureAll(), kept) << "a new line size measures again";
 }
 
 } // namespace

@@ -1,12 +1,15 @@
-// The server's lobby information as lines of the lobby chat, and the
-// configuration messages that are not the game object's to consume.
+// The server's lobby information as lines of the lobby chat (the newest
+// kept, long names and texts cut), and the configuration messages that are
+// not the game object's to consume.
 #include "AnsweringGame.h"
 #include "BraskNetClient.h"
 #include "BraskNetMessages.h"
 #include "BraskNetMessagesListener.h"
+#include "LobbyChatAnswer.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "drives/EngineDriveFixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,77 @@ TEST_F(LobbyInfo, OnlineGamesInfoIsReadAndThenOfferedToTheOtherListeners) {
     client->GetMessages().InvokeListeners(*line);
     EXPECT_EQ(1, later.heard);
     client->RemoveNetMsgListener(&later);
+}
+
+std::string Repeated(const char* piece, size_t times) {
+    std::string text;
+    text.reserve(times * std::strlen(piece));
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+TEST_F(LobbyInfo, AFloodKeepsTheNewestLinesInOrder) {
+    QORTest::ChatEntries lines;
+    for (int i = 0; i < 10000; ++i)
+        lines.emplace_back("u", "line " + std::to_string(i));
+    EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer(lines)));
+    const std::vector<QOR::NetChatMessage>& kept = lobby->GetLobbyMsgs();
+    ASSERT_EQ(kept.size(), QOR::kChatLinesKept);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const std::string expected =
+            "<div color='ff8000'>u</div>: line " + std::to_string(10000 - QOR::kChatLinesKept + i);
+        ASSERT_EQ(expected, kept[i].text.c_str()) << "line " << i;
+    }
+
+    // The next answer pushes out as many of the oldest.
+    EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer({{"v", "newest"}})));
+    ASSERT_EQ(kept.size(), QOR::kChatLinesKept);
+    EXPECT_EQ("<div color='ff8000'>u</div>: line " + std::to_string(10000 - QOR::kChatLinesKept + 1),
+              kept.front().text.c_str());
+    EXPECT_STREQ("<div color='ff8000'>v</div>: newest", kept.back().text.c_str());
+}
+
+struct CutCase {
+    const char* what;
+    std::string login;
+    std::string msg;
+    std::string expected;
+};
+
+TEST_F(LobbyInfo, LongLoginsAndTextsAreCutWhereACharacterBeginsAndThenEscaped) {
+    const size_t mib = 1024 * 1024;
+    const std::string kName(QOR::kChatLoginChars, 'n');
+    const std::string kText(QOR::kChatTextChars, 't');
+    std::string accents, escapedLt;
+    for (int i = 0; i < QOR::kChatTextChars; ++i) {
+        accents += "\xc3\xa9";
+        escapedLt += "&lt;";
+    }
+    const CutCase cases[] = {
+        {"a 7 MiB line", "ann", Repeated("t", 7 * mib), "<div color='ff8000'>ann</div>: " + kText},
+        {"a 1 MiB login", Repeated("n", mib), "hi", "<div color='ff8000'>" + kName + "</div>: hi"},
+        {"two-byte characters", "ann", Repeated("\xc3\xa9", mib), "<div color='ff8000'>ann</div>: " + accents},
+        {"markup characters", "ann", Repeated("<", mib), "<div color='ff8000'>ann</div>: " + escapedLt},
+        {"a short line", "ann", "as typed", "<div color='ff8000'>ann</div>: as typed"},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer({{c.login, c.msg}})));
+        ASSERT_FALSE(lobby->GetLobbyMsgs().empty());
+        EXPECT_EQ(c.expected, lobby->GetLobbyMsgs().back().text.c_str());
+    }
+}
+
+TEST_F(LobbyInfo, NamesOfSessionsAndPlayersInInformationLinesAreCut) {
+    const Brask::String longName(Repeated("s", 1024 * 1024).c_str());
+    Ptr<Brask::ConfigMapping> entry(new Brask::ConfigMapping());
+    entry->Add("session_name", new Brask::ConfigScalar(longName));
+    entry->Add("winner_login", new Brask::ConfigScalar(longName));
+    EXPECT_EQ("Session " + std::string(QOR::kChatTextChars, 's') + " started",
+              game->ProcessSessionStartedInfo(entry.get()).c_str());
+    EXPECT_EQ(std::string(QOR::kChatLoginChars, 's') + " won session " + std::string(QOR::kChatTextChars, 's'),
+              game->ProcessSessionFinishedInfo(entry.get()).c_str());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The lobby's parts on their own: session items (seat colours, unseen
 // counts, names shown as typed), the session's event rows, the list's
-// grow-in and slide animations, the chat tabs and lines, the notices'
-// layouts and the session detail window's buttons by kind.
+// grow-in and slide animations, the chat tabs and lines (the newest kept,
+// long ones cut), the notices' layouts and the session detail window's
+// buttons by kind.
 #include "LobbySceneFixture.h"
 
 #include "QORBMLabel.h"
@@ -224,6 +225,44 @@ TEST_F(LobbyParts, ChatLinesEscapeWhatCameFromOutsideAndAlternateTheirShade) {
     EXPECT_FLOAT_EQ(lobbyLines.GetComponent(0, nullptr, list.get(), false)->GetHeight(), 60);
     EXPECT_GT(lobbyLines.GetComponent(2, nullptr, list.get(), false)->GetHeight(), 60) << "a tall line grows";
     EXPECT_EQ(lobbyLines.GetNewPosition(0), 0);
+}
+
+TEST_F(LobbyParts, SessionLinesKeepTheNewestAndCutNamesAndTextsBeforeEscaping) {
+    QOR::ChatAdapter session(QOR::ChatHolder::SESSION_CHAT);
+    std::set<QOR::NetChatMessage> history;
+    for (int i = 0; i < 10000; ++i) {
+        QOR::NetChatMessage line;
+        line.messageId = i;
+        line.login = "bo";
+        line.text = Brask::String::Format("%d", i);
+        history.insert(line);
+    }
+    session.AddMsgs(history);
+    const size_t kept = QOR::kChatLinesKept;
+    ASSERT_EQ(session.GetMessages().size(), kept);
+    EXPECT_EQ(session.GetMessages().front().messageId, int(10000 - kept));
+    EXPECT_EQ(session.GetMessages().back().messageId, 9999);
+
+    QOR::NetChatMessage huge;
+    huge.messageId = 10000;
+    huge.login = Brask::String(std::string(1024 * 1024, '<').c_str());
+    huge.text = Brask::String(std::string(7 * 1024 * 1024, 'x').c_str());
+    session.AddMsg(huge);
+    ASSERT_EQ(session.GetMessages().size(), kept);
+    EXPECT_EQ(session.GetMessages()[kept - 2].messageId, 9999);
+    std::string name;
+    for (int i = 0; i < QOR::kChatLoginChars; ++i)
+        name += "&lt;";
+    EXPECT_EQ(session.CreateMsgText(session.GetMessages().back()).c_str(),
+              "<div color='00ccff'>" + name + "</div>: " + std::string(size_t(QOR::kChatTextChars), 'x'));
+
+    // A row keeps its shade while older lines go.
+    const Brask::Ptr<QOR::Component> newest = session.GetComponent(int(kept) - 1, nullptr, list.get(), false);
+    const CIwColour shade = static_cast<QOR::Area*>(newest.get())->GetBgColor();
+    session.AddMsg(huge);
+    EXPECT_EQ(static_cast<QOR::Area*>(session.GetComponent(int(kept) - 2, nullptr, list.get(), false).get())
+                  ->GetBgColor(),
+              shade);
 }
 
 TEST_F(LobbyParts, NoticesLayTheirPartsOut) {

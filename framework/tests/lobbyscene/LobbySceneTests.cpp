@@ -2,9 +2,11 @@
 // and closes with the selection, a user event keeps the selections, a
 // locked running session answers a confirm with its notice, the time-out
 // notice shows once after a time-out and never after an abandon, the
-// overlay follows the lists, and the chat sends to the chat shown.
+// overlay follows the lists, the chat sends to the chat shown, and a flood
+// of server lines is one change of the lobby chat that keeps the newest.
 #include "LobbySceneFixture.h"
 
+#include "LobbyChatAnswer.h"
 #include "QORLobbyNotices.h"
 #include "QORUIInputBox.h"
 #include "QORUITextArea.h"
@@ -237,6 +239,116 @@ TEST_F(LobbyScene, ServerLinesReachTheLobbyChatAlsoBeforeThePanelExists) {
     QOR::ChatAdapter* lines = early->GetChatHolder()->GetView(QOR::ChatHolder::LOBBY_CHAT)->GetAdapter();
     ASSERT_EQ(lines->GetCount(), 2);
     EXPECT_STREQ(lines->GetMessages()[1].text.c_str(), "<b>second</b>") << "the game object's markup stays";
+}
+
+// Lines whose views are counted: each made or refreshed view is one
+// layout of its text.
+class CountedLines : public QOR::ChatAdapter {
+public:
+    using ChatAdapter::ChatAdapter;
+    Brask::Ptr<QOR::Component> GetComponent(int index, QOR::Component* view, QOR::Component* parent,
+                                            bool selected) override {
+        ++laidOut;
+        return ChatAdapter::GetComponent(index, view, parent, selected);
+    }
+    int laidOut = 0;
+};
+
+class CountedChat : public QOR::ChatHolder {
+public:
+    using ChatHolder::ChatHolder;
+    QOR::ChatAdapter* CreateChatAdapter(ChatType type) override { return new CountedLines(type); }
+};
+
+class CountedLobby : public LobbySceneTest::Lobby {
+public:
+    QOR::ChatHolder* CreateChatHolder() override { return new CountedChat(this, GetLobbyData()); }
+};
+
+class ChangeCounter : public QOR::UIDataSetObserver {
+public:
+    void NotifyDataSetChanged() override { ++changes; }
+    void NotifyDataSetInvalid() override {}
+    int changes = 0;
+};
+
+class LobbyChatFlood : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        counted = new CountedLobby();
+        lobby = counted;
+        lobbyGame->client->FakeConnection();
+        game->AddScene(counted.get());
+        Frames(3);
+        // Lobby information goes to the main scene only.
+        game->SetMainScene(counted.get());
+        view = counted->GetChatHolder()->GetView(QOR::ChatHolder::LOBBY_CHAT);
+        lines = static_cast<CountedLines*>(view->GetAdapter());
+        lines->RegisterDataSetObserver(&counter);
+    }
+    void TearDown() override {
+        if (lines)
+            lines->UnregisterDataSetObserver(&counter);
+        game->SetMainScene(nullptr);
+        counted = nullptr;
+        Fixture::TearDown();
+    }
+    void ReceiveChat(const QORTest::ChatEntries& entries) {
+        EXPECT_TRUE(game->ProcessNetMessage(*QORTest::LobbyChatAnswer(entries)));
+    }
+    // The text shown by the row's view, empty without a view.
+    std::string Shown(int index) {
+        auto* row = static_cast<QOR::UITextArea*>(Row(view->GetList(), index));
+        return row ? row->GetText().c_str() : "";
+    }
+
+    Brask::Ptr<CountedLobby> counted;
+    QOR::ChatWidget* view = nullptr;
+    CountedLines* lines = nullptr;
+    ChangeCounter counter;
+};
+
+TEST_F(LobbyChatFlood, AnAnswerOfTenThousandLinesIsOneChangeShowingTheNewest) {
+    QORTest::ChatEntries entries;
+    for (int i = 0; i < 10000; ++i)
+        entries.emplace_back("u", "line " + std::to_string(i));
+    ReceiveChat(entries);
+    EXPECT_EQ(counter.changes, 1) << "one answer, one change of the list";
+    const int kept = int(QOR::kChatLinesKept);
+    ASSERT_EQ(lines->GetCount(), kept);
+    EXPECT_STREQ(lines->GetMessages().front().text.c_str(),
+                 ("<div color='ff8000'>u</div>: line " + std::to_string(10000 - kept)).c_str());
+    EXPECT_EQ(Shown(kept - 1), "<div color='ff8000'>u</div>: line 9999") << "the newest line is in view";
+    EXPECT_EQ(Row(view->GetList(), 0), nullptr) << "the oldest kept are scrolled away";
+
+    // One more line lays out itself and the rows in view, not every row.
+    lines->laidOut = 0;
+    ReceiveChat({{"v", "one more"}});
+    EXPECT_EQ(counter.changes, 2);
+    ASSERT_EQ(lines->GetCount(), kept);
+    EXPECT_EQ(Shown(kept - 1), "<div color='ff8000'>v</div>: one more");
+    EXPECT_EQ(Shown(kept - 2), "<div color='ff8000'>u</div>: line 9999");
+    EXPECT_LE(lines->laidOut, int(view->GetList()->GetViews().size()) + 2);
+}
+
+TEST_F(LobbyChatFlood, AHugeLineAndAHugeLoginAreShownCut) {
+    std::string words, login(1024 * 1024, 'n');
+    while (words.size() < 7u * 1024 * 1024)
+        words += "ab ";
+    ReceiveChat({{"ann", words}, {login, "hi"}});
+    EXPECT_EQ(counter.changes, 1);
+    ASSERT_EQ(lines->GetCount(), 2);
+    EXPECT_EQ(Shown(0), "<div color='ff8000'>ann</div>: " + words.substr(0, size_t(QOR::kChatTextChars)));
+    EXPECT_EQ(Shown(1), "<div color='ff8000'>" + login.substr(0, size_t(QOR::kChatLoginChars)) + "</div>: hi");
+    // The row is as tall as one of the line as cut.
+    const std::string cut = words.substr(0, size_t(QOR::kChatTextChars));
+    ReceiveChat({{"ann", cut}});
+    ASSERT_EQ(lines->GetCount(), 3);
+    const std::vector<float>& starts = view->GetList()->GetItemStarts();
+    const std::vector<float>& ends = view->GetList()->GetItemEnds();
+    EXPECT_GT(ends[0] - starts[0], 60) << "the cut line wraps";
+    EXPECT_FLOAT_EQ(ends[0] - starts[0], ends[2] - starts[2]);
 }
 
 } // namespace
