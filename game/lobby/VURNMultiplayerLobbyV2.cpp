@@ -11,8 +11,10 @@
 #include "QORUITextButton.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
-#include "VURNSpectateInputWindow.h"
 #include "VURNSounds.h"
+#include "VURNSpectateInputWindow.h"
+
+#include <algorithm>
 
 namespace VURN {
 
@@ -62,6 +64,7 @@ constexpr int kPlateLayer = 7;
 constexpr float kStripOverlap = 55;
 constexpr float kSpectateSide = 90;
 constexpr float kCounterHeight = 40;
+constexpr float kCounterGap = 10; // between a counter and the close button
 constexpr float kRunningExtra = 20;
 constexpr float kRunningCapWide = 250;
 constexpr float kRunningCapOther = 450;
@@ -174,7 +177,9 @@ void MultiplayerLobbyV2::BuildCounters() {
         return;
     const float s = GetLobbyUIScaling();
     const float x = Brask::Utils::IsDisplayWithScreenCutouts() ? 60 : 77;
-    const float width = closeButton && newGameButton ? closeButton->GetLeft() - newGameButton->GetLeft() : 0;
+    // Up to the close button: a longer text shrinks there instead of
+    // running under it.
+    const float width = closeButton ? std::max(closeButton->GetLeft() - kCounterGap - x, 0.0f) : 0;
     float y = 20;
     for (Brask::Ptr<QOR::UITextArea>* counter : {&onlineUsersCounter, &runningSessionsCounter}) {
         *counter = new QOR::UITextArea("", QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);

@@ -4,6 +4,7 @@
 // session's chat.
 #include "GameLobbyWorld.h"
 
+#include "BraskOptions.h"
 #include "BraskResourceManager.h"
 #include "QORLobbyComponents.h"
 #include "QORSessionDetail.h"
@@ -53,6 +54,26 @@ TEST_F(GameLobby, TheCountersShowNoughtUntilTheServersNumbersCome) {
     ASSERT_EQ(scene.GetOnlineUsersCounter()->GetParent(), scene.GetCornerPlate());
     EXPECT_FLOAT_EQ(scene.GetRunningSessionsCounter()->GetY(), scene.GetOnlineUsersCounter()->GetBottom());
     EXPECT_TRUE(Tagged("LO")) << "entering the lobby is tagged";
+}
+
+// The counters end short of the close button, so that a longer text (the
+// German one) shrinks into its box instead of running under the button.
+TEST_F(GameLobby, TheCountersStopShortOfTheCloseButtonInEnglishAndGerman) {
+    game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        game->ChangeLanguage(language); // as the settings do: the tables go first
+        game->GetOptions()->SetLanguage(language, false);
+        VURN::MultiplayerLobbyV2& scene = Open();
+        QOR::UITextButton* close = scene.GetCloseButton();
+        ASSERT_EQ(close->GetParent(), scene.GetCornerPlate());
+        for (QOR::UITextArea* counter : {scene.GetOnlineUsersCounter(), scene.GetRunningSessionsCounter()}) {
+            EXPECT_FALSE(TextOf(counter).empty());
+            EXPECT_LE(counter->GetX() + counter->GetWidth(), close->GetLeft()) << TextOf(counter);
+        }
+    }
+    EXPECT_EQ("Laufende Partien: 0", TextOf(lobby->GetRunningSessionsCounter()));
+    game->SetOptions(nullptr);
 }
 
 // Signing in asks for the lists, and the server's numbers come with them,
