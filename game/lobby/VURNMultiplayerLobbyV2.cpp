@@ -65,6 +65,8 @@ constexpr float kStripOverlap = 55;
 constexpr float kSpectateSide = 90;
 constexpr float kCounterHeight = 40;
 constexpr float kCounterGap = 10; // between a counter and the close button
+constexpr float kEyeGap = 10;        // between the spectate eye and the chat's frame
+constexpr float kChatFrameInset = 20; // the chat holder's frame from its left edge
 constexpr float kRunningExtra = 20;
 constexpr float kRunningCapWide = 250;
 constexpr float kRunningCapOther = 450;
@@ -303,8 +305,17 @@ void MultiplayerLobbyV2::ResizeRunningSessions() {
     if (root)
         runningList->SetSize(root->GetWidth() - plateWidth - r - 10, runningList->GetHeight());
     runningList->SetPosition(r - GetSideMargin(), runningList->GetY());
-    if (spectateButton)
+    if (spectateButton) {
         spectateButton->SetPosition(5, icon->GetBottom() + 20);
+        // The eye has the left edge to itself: the chat, whose frame stands
+        // kChatFrameInset inside it, begins right of the eye.
+        const float eyeRight = spectateButton->GetX() + spectateButton->GetWidth() * spectateButton->GetScaleX();
+        const float shift = eyeRight + kEyeGap - kChatFrameInset - (chatHolder ? chatHolder->GetX() : 0);
+        if (chatHolder && shift > 0) {
+            chatHolder->SetPosition(chatHolder->GetX() + shift, chatHolder->GetY());
+            chatHolder->SetSize(chatHolder->GetWidth() - shift, chatHolder->GetHeight());
+        }
+    }
 }
 
 // ---- reactions ----
@@ -353,6 +364,18 @@ void MultiplayerLobbyV2::ToggleFriendIcon() {
 
 void MultiplayerLobbyV2::OnListUpdate() {
     QOR::MultiplayerLobbyV2::OnListUpdate();
+    ResizeRunningSessions();
+}
+
+// A game that starts or ends changes the running list's rows: it takes
+// their height again.
+void MultiplayerLobbyV2::OnSessionUpdateStatus(QOR::LobbySessionEvent* event) {
+    QOR::MultiplayerLobbyV2::OnSessionUpdateStatus(event);
+    ResizeRunningSessions();
+}
+
+void MultiplayerLobbyV2::OnSessionCanceled(QOR::LobbySessionEvent* event) {
+    QOR::MultiplayerLobbyV2::OnSessionCanceled(event);
     ResizeRunningSessions();
 }
 
