@@ -177,9 +177,10 @@ void GameSession::StartWarMusic() {
 
 bool GameSession::IsThisDevicesConnectedSeat(const Player& seat) const {
     Game* game = GetVURNGame();
-    if (!game || seat.userId <= 0 || !game->GetNetClient() || !game->GetNetClient()->IsConnected())
+    Brask::NetClient* net = game ? game->GetNetClient() : nullptr;
+    if (!net || seat.userId <= 0 || !net->IsConnected())
         return false;
-    Brask::Ptr<Brask::OnlineAccount> own = game->GetActiveProfileOnlineAccount();
+    Brask::Ptr<Brask::OnlineAccount> own = net->GetActiveAccount();
     return own && own->userId == seat.userId;
 }
 
