@@ -89,6 +89,15 @@ set_tests_properties(${suite_target}_OnlineLobby PROPERTIES
   COST 60
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 vurn_online_test(${suite_target}_OnlineLobby)
+add_test(NAME ${suite_target}_OnlineLobbyGerman COMMAND ${suite_target}
+         --gtest_filter=OnlineTable.InGermanTheLobbyAndTheFriendsPanelReadGerman
+         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(${suite_target}_OnlineLobbyGerman PROPERTIES
+  LABELS table
+  TIMEOUT 900
+  COST 60
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+vurn_online_test(${suite_target}_OnlineLobbyGerman)
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 foreach(language CS DE ES ZH KO)
