@@ -98,6 +98,28 @@ protected:
         return Brask::ResourceManager::GetInstance()->GetTexture(name, true);
     }
 
+    // Ann signs in, opens the lobby from the main menu and its create
+    // dialog with "New game".
+    VURN::CreateVURNSessionDialog* OpenCreateDialog() {
+        Brask::NetClient& net = *game->GetNetClient();
+        EXPECT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
+        EXPECT_TRUE(Until([&] { return net.IsConnected(); })) << "ann signed in";
+        Brask::Ptr<Brask::OnlineAccount> annAccount = net.GetActiveAccount();
+        game->OnLoginNotifyProviders(annAccount ? annAccount.get() : profile->onlineAccount.get());
+        OpenMenu();
+        Click(menu->GetOnlineGameButton());
+        EXPECT_TRUE(Until([&] { return Lobby() != nullptr; }));
+        EXPECT_TRUE(Until([&] { return Lobby() && lobbyData->AreListsReceived(); }));
+        if (!Lobby())
+            return nullptr;
+        Click(Lobby()->GetNewGameButton());
+        auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(Lobby()->GetCreateDialog());
+        EXPECT_NE(nullptr, dialog);
+        for (int i = 0; i < 20; ++i)
+            LoopFrame();
+        return dialog;
+    }
+
     Brask::Ptr<VURN::Game> bob;
     Brask::Ptr<QOR::LobbyData> bobLobby;
 };
@@ -105,21 +127,8 @@ protected:
 } // namespace
 
 TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
-    Brask::NetClient& net = *game->GetNetClient();
-    ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
-    ASSERT_TRUE(Until([&] { return net.IsConnected(); })) << "ann signed in";
-    Brask::Ptr<Brask::OnlineAccount> annAccount = net.GetActiveAccount();
-    game->OnLoginNotifyProviders(annAccount ? annAccount.get() : profile->onlineAccount.get());
-    OpenMenu();
-    Click(menu->GetOnlineGameButton());
-    ASSERT_TRUE(Until([&] { return Lobby() != nullptr; }));
-    ASSERT_TRUE(Until([&] { return lobbyData->AreListsReceived(); }));
-
-    Click(Lobby()->GetNewGameButton());
-    auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(Lobby()->GetCreateDialog());
+    VURN::CreateVURNSessionDialog* dialog = OpenCreateDialog();
     ASSERT_NE(nullptr, dialog);
-    for (int i = 0; i < 20; ++i)
-        LoopFrame();
     Choose(dialog->GetSpeedDropdown(), dialog->ListIndexOfSpeed(VURN::GameSession::SPEED_ASYNC_FASTER));
     Choose(dialog->GetCardSetDropdown(), VURN::GameSession::CS_MIX);
     Choose(dialog->GetAutostartDropdown(), 1);
@@ -174,20 +183,8 @@ TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
 }
 
 TEST_F(CreateLoopback, StartingAGameOfALiveSpeedTakesBothPlayersToItsBoard) {
-    Brask::NetClient& net = *game->GetNetClient();
-    ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
-    ASSERT_TRUE(Until([&] { return net.IsConnected(); })) << "ann signed in";
-    Brask::Ptr<Brask::OnlineAccount> annAccount = net.GetActiveAccount();
-    game->OnLoginNotifyProviders(annAccount ? annAccount.get() : profile->onlineAccount.get());
-    OpenMenu();
-    Click(menu->GetOnlineGameButton());
-    ASSERT_TRUE(Until([&] { return Lobby() != nullptr; }));
-    ASSERT_TRUE(Until([&] { return lobbyData->AreListsReceived(); }));
-    Click(Lobby()->GetNewGameButton());
-    auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(Lobby()->GetCreateDialog());
+    VURN::CreateVURNSessionDialog* dialog = OpenCreateDialog();
     ASSERT_NE(nullptr, dialog);
-    for (int i = 0; i < 20; ++i)
-        LoopFrame();
     Choose(dialog->GetSpeedDropdown(), dialog->ListIndexOfSpeed(VURN::GameSession::SPEED_LIVE_RELAXED));
     Choose(dialog->GetAutostartDropdown(), 1); // ann starts it
     Click(dialog->GetSubmitButton());
