@@ -554,7 +554,9 @@ void FriendList::OnLanguageChanged() {
         adapter->NotifyDataSetChanged();
     }
     ChatWindowLanguageChanged();
-    UpdateLayout();
+    // New captions take their places (a panel not yet shown lays out then).
+    if (IsInitialised())
+        UpdateLayout();
 }
 
 // ---- Dragging friends out ----
