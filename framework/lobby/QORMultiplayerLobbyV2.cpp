@@ -364,7 +364,22 @@ void MultiplayerLobbyV2::OnSessionCreated(LobbySessionEvent* event) {
         PutSessionOnDetail(session->GetSessionId());
 }
 
-void MultiplayerLobbyV2::OnSessionUpdateStatus(LobbySessionEvent*) { RefreshBothLists(); }
+void MultiplayerLobbyV2::OnSessionUpdateStatus(LobbySessionEvent* event) {
+    RefreshBothLists();
+    // A live game starts for everyone at its table: a member waiting here
+    // goes to its board (the owner who pressed Start asked for it already).
+    MultiplayerSession* session = event ? event->session.get() : nullptr;
+    Brask::BaseGame* game = Brask::GetGame();
+    Brask::NetClient* net = game ? game->GetNetClient() : nullptr;
+    const int me = OnlineUserID();
+    if (!session || !lobbyData || !net || game->getCurrentScene().get() != this || !session->IsLive() ||
+        session->GetSessionType() != MultiplayerSession::RUNNING || session->GetState() != 1 || me <= 0 ||
+        !session->HasOnlineUser(me))
+        return;
+    if (net->IsWaitingForSession() || net->GetCurrentSessionId() == session->GetSessionId())
+        return;
+    lobbyData->SendLoadSession(session->GetSessionId());
+}
 void MultiplayerLobbyV2::OnSessionUpdateSettings(LobbySessionEvent* event) { RefreshByKind(event->session.get()); }
 void MultiplayerLobbyV2::OnSessionUpdateTurn(LobbySessionEvent* event) { RefreshByKind(event->session.get()); }
 void MultiplayerLobbyV2::OnSessionUpdateCancel(LobbySessionEvent* event) { RefreshByKind(event->session.get()); }

@@ -226,11 +226,20 @@ void SessionDetail::UpdateUIState() {
 // ---- seat rows ----
 
 void SessionDetail::ShowSeatUser(size_t row, const LobbySlot& seat) {
-    Avatar& avatar = *avatars[row];
-    avatar.LoadFromOnlineAccount(seat.user->account.get(), session->GetSessionId());
-    if (session->GetSessionType() == MultiplayerSession::OPEN && seat.user->account &&
-        seat.user->account->onlineState == Brask::BraskOnlineState::IN_LOBBY)
+    ShowSeatAccount(*avatars[row], seat);
+}
+
+void SessionDetail::ShowSeatAccount(Avatar& avatar, const LobbySlot& seat) const {
+    Brask::OnlineAccount* account = seat.user->account.get();
+    avatar.LoadFromOnlineAccount(account, session->GetSessionId());
+    // This device's player looks at the lobby, whatever state the lobby's
+    // list last held for them.
+    const bool own = account && account->userId > 0 && account->userId == OwnUserId();
+    const bool inLobby = own || (account && account->onlineState == Brask::BraskOnlineState::IN_LOBBY);
+    if (session->GetSessionType() == MultiplayerSession::OPEN && inLobby)
         avatar.SetOnlineState(Avatar::IN_THIS_SESSION);
+    else if (own)
+        avatar.SetOnlineState(Avatar::IN_LOBBY);
 }
 
 void SessionDetail::UpdatePlayersDefault() {
@@ -304,10 +313,7 @@ void SessionDetail::UpdatePlayersSlots() {
                 avatar.ClearAvatar();
             }
         } else if (SeatUser(seat)) {
-            Avatar* avatar = NewUnassignedAvatar(k++, width);
-            avatar->LoadFromOnlineAccount(seat.user->account.get(), session->GetSessionId());
-            if (open && seat.user->account && seat.user->account->onlineState == Brask::BraskOnlineState::IN_LOBBY)
-                avatar->SetOnlineState(Avatar::IN_THIS_SESSION);
+            ShowSeatAccount(*NewUnassignedAvatar(k++, width), seat);
         } else if (!seat.reservedLogin.isEmpty()) {
             NewUnassignedAvatar(k++, width)->ClearAvatar();
         } else if (hasRow) {

@@ -115,6 +115,7 @@ protected:
     void ShowSeatTooltip(size_t seat);
     void RequestMove(int slotId);
     void ShowSeatUser(size_t row, const LobbySlot& seat);
+    void ShowSeatAccount(Avatar& avatar, const LobbySlot& seat) const;
     Avatar* NewUnassignedAvatar(int row, float width);
     void CloseMe();
     bool ProcessAction(Brask::GestureAccepter* sender);

@@ -533,9 +533,30 @@ void FriendList::OnFriendRemoved(Relation* relation) {
 }
 
 void FriendList::OnLanguageChanged() {
-    if (findFriendInput && settings->stringManager)
+    if (!settings->stringManager)
+        return;
+    if (findFriendInput) {
         findFriendInput->SetHint(settings->Text("fr_find_friend").c_str());
+        findFriendInput->UpdateLabel(findFriendInput->GetPadding());
+    }
+    if (addFriendButton)
+        addFriendButton->SetText(settings->Text("fr_add_btn").c_str());
+    if (tournamentsButton)
+        tournamentsButton->SetText(settings->Text("fr_tournaments").c_str());
+    // The rows' texts (request line, status lines) are written when a row
+    // is refreshed.
+    for (FriendAdapter* adapter : {friendsAdapter.get(), membersAdapter.get()}) {
+        if (!adapter)
+            continue;
+        for (auto* rows : {&adapter->GetRequests(), &adapter->GetFriends()})
+            for (FriendItemData& row : *rows)
+                row.refresh = true;
+        adapter->NotifyDataSetChanged();
+    }
     ChatWindowLanguageChanged();
+    // New captions take their places (a panel not yet shown lays out then).
+    if (IsInitialised())
+        UpdateLayout();
 }
 
 // ---- Dragging friends out ----

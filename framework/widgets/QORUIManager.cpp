@@ -83,8 +83,10 @@ void UIManager::RegisterForTab(UIComponent* widget, Scene* scene) {
     std::vector<UIComponent*>& list = tabLists[scene];
     if (std::find(list.begin(), list.end(), widget) == list.end())
         list.push_back(widget);
-    std::sort(list.begin(), list.end(),
-              [](const UIComponent* a, const UIComponent* b) { return a->GetTabPosition() < b->GetTabPosition(); });
+    // Equal positions keep the order they were registered in.
+    std::stable_sort(list.begin(), list.end(), [](const UIComponent* a, const UIComponent* b) {
+        return a->GetTabPosition() < b->GetTabPosition();
+    });
 }
 
 void UIManager::UnregisterTab(UIComponent* widget, Scene* scene) { EraseFirst(tabLists[scene], widget); }
@@ -111,8 +113,9 @@ bool UIManager::TabForward(Scene* scene) {
     const size_t count = copy.size();
     if (count < 2)
         return false;
+    // From the focused widget on, wherever it stands in the list.
     size_t index = 0;
-    if (focused && focused->GetTabPosition() >= 0) {
+    if (focused) {
         auto it = std::find(copy.begin(), copy.end(), focused);
         if (it != copy.end())
             index = size_t(it - copy.begin()) + 1;

@@ -1,7 +1,9 @@
 // The game's thirteen string tables, each loaded from its file on first use
 // in the language of the option "language" (else the English file), and
-// what a change of language does: it only drops the loaded tables.
+// what a change of language does: it drops the loaded tables and has the
+// screens that outlive a scene change read their texts again.
 #include "BraskOptions.h"
+#include "QORFriendList.h"
 #include "VURNGame.h"
 #include "VURNTextTables.h"
 
@@ -28,6 +30,10 @@ void Game::SetAndSaveLanguage(Brask::String lang) {
     ChangeLanguage(lang);
     if (Brask::Options* options = GetOptions())
         options->SetLanguage(lang, true);
+    // The screens that outlive a scene change read their texts again.
+    InitProfileDetailSettings();
+    if (friendList)
+        friendList->OnLanguageChanged();
     // The server sends notifications in the token's language.
     SendFirebaseTokenToServer();
 }

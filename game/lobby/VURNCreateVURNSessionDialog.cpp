@@ -405,6 +405,11 @@ void CreateVURNSessionDialog::SaveSettings() {
     if (speed < 0 || speed >= kSpeeds)
         speed = GameSession::SPEED_ENDLESS;
     settings->Set("speed", kSpeedSettingNames[speed]);
+    // A live speed is played in one sitting: the session is live whatever
+    // the hidden synchronisation choice holds.
+    const bool live = speed <= GameSession::SPEED_LIVE_RELAXED;
+    settings->Set("is_live", live);
+    session->SetLive(live);
     session->SetFirstTurnTime(GameSession::GetTimeForAction(1, speed, 0));
     session->SetTimeReserve(GameSession::GetTimeForAction(3, speed, 0));
     session->SetAutoStart(SelectedItem(autostartDropdown.get()) == kStartAuto);

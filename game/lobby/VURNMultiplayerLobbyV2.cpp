@@ -11,8 +11,10 @@
 #include "QORUITextButton.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
-#include "VURNSpectateInputWindow.h"
 #include "VURNSounds.h"
+#include "VURNSpectateInputWindow.h"
+
+#include <algorithm>
 
 namespace VURN {
 
@@ -62,6 +64,9 @@ constexpr int kPlateLayer = 7;
 constexpr float kStripOverlap = 55;
 constexpr float kSpectateSide = 90;
 constexpr float kCounterHeight = 40;
+constexpr float kCounterGap = 10; // between a counter and the close button
+constexpr float kEyeGap = 10;        // between the spectate eye and the chat's frame
+constexpr float kChatFrameInset = 20; // the chat holder's frame from its left edge
 constexpr float kRunningExtra = 20;
 constexpr float kRunningCapWide = 250;
 constexpr float kRunningCapOther = 450;
@@ -174,7 +179,9 @@ void MultiplayerLobbyV2::BuildCounters() {
         return;
     const float s = GetLobbyUIScaling();
     const float x = Brask::Utils::IsDisplayWithScreenCutouts() ? 60 : 77;
-    const float width = closeButton && newGameButton ? closeButton->GetLeft() - newGameButton->GetLeft() : 0;
+    // Up to the close button: a longer text shrinks there instead of
+    // running under it.
+    const float width = closeButton ? std::max(closeButton->GetLeft() - kCounterGap - x, 0.0f) : 0;
     float y = 20;
     for (Brask::Ptr<QOR::UITextArea>* counter : {&onlineUsersCounter, &runningSessionsCounter}) {
         *counter = new QOR::UITextArea("", QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
@@ -298,8 +305,17 @@ void MultiplayerLobbyV2::ResizeRunningSessions() {
     if (root)
         runningList->SetSize(root->GetWidth() - plateWidth - r - 10, runningList->GetHeight());
     runningList->SetPosition(r - GetSideMargin(), runningList->GetY());
-    if (spectateButton)
+    if (spectateButton) {
         spectateButton->SetPosition(5, icon->GetBottom() + 20);
+        // The eye has the left edge to itself: the chat, whose frame stands
+        // kChatFrameInset inside it, begins right of the eye.
+        const float eyeRight = spectateButton->GetX() + spectateButton->GetWidth() * spectateButton->GetScaleX();
+        const float shift = eyeRight + kEyeGap - kChatFrameInset - (chatHolder ? chatHolder->GetX() : 0);
+        if (chatHolder && shift > 0) {
+            chatHolder->SetPosition(chatHolder->GetX() + shift, chatHolder->GetY());
+            chatHolder->SetSize(chatHolder->GetWidth() - shift, chatHolder->GetHeight());
+        }
+    }
 }
 
 // ---- reactions ----
@@ -348,6 +364,18 @@ void MultiplayerLobbyV2::ToggleFriendIcon() {
 
 void MultiplayerLobbyV2::OnListUpdate() {
     QOR::MultiplayerLobbyV2::OnListUpdate();
+    ResizeRunningSessions();
+}
+
+// A game that starts or ends changes the running list's rows: it takes
+// their height again.
+void MultiplayerLobbyV2::OnSessionUpdateStatus(QOR::LobbySessionEvent* event) {
+    QOR::MultiplayerLobbyV2::OnSessionUpdateStatus(event);
+    ResizeRunningSessions();
+}
+
+void MultiplayerLobbyV2::OnSessionCanceled(QOR::LobbySessionEvent* event) {
+    QOR::MultiplayerLobbyV2::OnSessionCanceled(event);
     ResizeRunningSessions();
 }
 

@@ -31,6 +31,8 @@ public:
     void OnOverlayDisplayed() override;
     void OnOverlayHide() override;
     void OnListUpdate() override;
+    void OnSessionUpdateStatus(QOR::LobbySessionEvent* event) override;
+    void OnSessionCanceled(QOR::LobbySessionEvent* event) override;
     void OnLobbyNumbersUpdate(QOR::LobbyEvent* event) override;
     // Tags the exit and opens a fresh main menu.
     void CloseLobbyPressed() override;

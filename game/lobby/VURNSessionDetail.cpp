@@ -149,6 +149,17 @@ void VURNSessionDetail::BuildSettingsBox() {
     }
 }
 
+void VURNSessionDetail::UpdateUIState() {
+    QOR::SessionDetail::UpdateUIState();
+    // The start mode tells only while the game is open: a game started
+    // under the detail drops it.
+    if (startModeButton && settingsBox && session && session->GetSessionType() != QOR::MultiplayerSession::OPEN) {
+        startModeButton->RemoveFromParent();
+        startModeButton = nullptr;
+        settingsBox->DoLayout();
+    }
+}
+
 void VURNSessionDetail::BuildSlotsStrip() {
     if (slotsBackground)
         slotsBackground->RemoveFromParent();

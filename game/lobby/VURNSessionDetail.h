@@ -23,6 +23,7 @@ public:
     using QOR::SessionDetail::ProcessGesture;
     bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
     void InitUI() override;
+    void UpdateUIState() override;
     void UpdatePlayersSlots() override;
     QOR::Avatar* GetAvatar() override;
     void SetSlotType(int seat, SlotStatus status) override;

@@ -48,9 +48,16 @@ Brask::Ptr<QOR::StringManager> PanelCommonTable() {
     return game ? game->GetCommonTexts() : nullptr;
 }
 
+Brask::String PanelTabCaption(const QOR::FriendListSettings& settings, const char* key) {
+    return Brask::String("- ") + settings.Text(key) + " -";
+}
+
+const char* const kFriendsTabKey = "friends_in_friendlist";
+const char* const kGameChatTabKey = "game_chat_in_friendlist";
+
 Brask::Ptr<QOR::UITextButton> MakePanelTab(const QOR::FriendListSettings& settings, const char* key, const char* side,
                                           bool padded) {
-    const Brask::String caption = Brask::String("- ") + settings.Text(key) + " -";
+    const Brask::String caption = PanelTabCaption(settings, key);
     const Brask::String deselected = Brask::String("Friendlist/") + side + "_tab_deselected.png";
     const Brask::String selected = Brask::String("Friendlist/") + side + "_tab_selected.png";
     Brask::Ptr<QOR::UITextButton> tab(new QOR::UITextButton(caption.c_str(), deselected.c_str(),
@@ -193,15 +200,19 @@ bool FriendList::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Ges
 
 void FriendList::OnLanguageChanged() {
     settings->stringManager = PanelCommonTable();
+    if (QOR::UITextButton* tab = GetFriendsTab())
+        tab->SetText(PanelTabCaption(*settings, kFriendsTabKey).c_str());
+    if (QOR::UITextButton* tab = GetGameChatTab())
+        tab->SetText(PanelTabCaption(*settings, kGameChatTabKey).c_str());
     QOR::FriendList::OnLanguageChanged();
 }
 
 Brask::Ptr<QOR::UITextButton> FriendList::GenerateMyFriendsTab() {
-    return MakePanelTab(*settings, "friends_in_friendlist", "left", true);
+    return MakePanelTab(*settings, kFriendsTabKey, "left", true);
 }
 
 Brask::Ptr<QOR::UITextButton> FriendList::GenerateInGameChatTab() {
-    return MakePanelTab(*settings, "game_chat_in_friendlist", "right", false);
+    return MakePanelTab(*settings, kGameChatTabKey, "right", false);
 }
 
 Brask::Ptr<QOR::UITextButton> FriendList::GenerateFRapproveButton(QOR::UITextButton* button) {

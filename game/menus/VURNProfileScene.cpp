@@ -172,12 +172,17 @@ float ProfileScene::PlaceCentred(const Brask::Ptr<QOR::Component>& component, fl
 
 void ProfileScene::LayOut() {
     contentArea->RemoveAllChildren();
+    // Inputs a style leaves out drop out of the tab order too.
+    for (LabelInput* input : {nameInput.get(), emailInput.get(), passwordInput.get(), repeatInput.get()})
+        if (input)
+            input->UnregisterForTabbing(this);
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         manager->ClearSceneConnections(this);
     titleLabel->SetText(Text(ProfileSceneRules::TitleKey(style)).c_str());
     confirmButton->SetText(Text(ProfileSceneRules::ConfirmKey(style)).c_str());
     float y = PlaceCentred(titleLabel, kTop) + kSmallGap;
     nameInput->SetSize(kInputWidth, kInputHeight); // the login styles narrow it
+    nameInput->SetHint(Text("prof_profile_name").c_str()); // the account styles give their own
     if (ProfileSceneRules::NeedsServer(style)) {
         y = LayOutAccount(y);
     } else if (IsCreateStyle(style) || style == PVS_UPDATE) {
@@ -188,8 +193,7 @@ void ProfileScene::LayOut() {
             nameCaption->SetText(Text("prof_your_name").c_str());
             y = PlaceCentred(nameCaption, y) + kSmallGap;
             y = PlaceCentred(nameInput, y);
-            if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
-                manager->RegisterForTab(nameInput.get(), this);
+            nameInput->RegisterForTabbing(this, 0);
             y = PlaceCentred(errorLabel, y + kSmallGap);
             y = PlaceCentred(lines[1], y + kSmallGap);
         }

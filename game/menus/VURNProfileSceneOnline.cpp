@@ -96,7 +96,8 @@ void ProfileScene::EmptyPasswords() {
 }
 
 float ProfileScene::LayOutAccount(float y) {
-    QOR::UIManager* manager = QOR::UIManager::GetInstance();
+    // Tab steps through the inputs in the order they stand.
+    int tabPosition = 0;
     // A caption on the left of its input, in one row, so that every style
     // keeps within the window's height.
     const auto input = [&](const Brask::Ptr<Label>& label, const char* key, const Brask::Ptr<LabelInput>& field) {
@@ -104,8 +105,7 @@ float ProfileScene::LayOutAccount(float y) {
         contentArea->Add(label, kRowLeft, y + (kAccountInputHeight - label->GetHeight()) * 0.5f);
         contentArea->Add(field, kAccountWindowWidth - kRowLeft - kAccountInputWidth, y);
         y += kAccountInputHeight + kAccountGap;
-        if (manager)
-            manager->RegisterForTab(field.get(), this);
+        field->RegisterForTabbing(this, tabPosition++);
     };
     const auto button = [&](const Brask::Ptr<ButtonRound>& which, const char* key) {
         which->SetText(Text(key).c_str());
@@ -128,6 +128,8 @@ float ProfileScene::LayOutAccount(float y) {
     if (style == PVS_ACCOUNT_NEW) {
         nameInput->SetSize(kAccountInputWidth, kAccountInputHeight);
         nameInput->SetText("");
+        nameInput->SetHint(Text("prof_hint_create_login").c_str());
+        passwordInput->SetHint(Text("prof_hint_create_password").c_str());
         input(loginCaption, "prof_login", nameInput);
         input(emailCaption, "prof_email", emailInput);
         input(passwordCaption, "prof_password", passwordInput);
@@ -149,6 +151,8 @@ float ProfileScene::LayOutAccount(float y) {
         login = sceneProfile->name;
     nameInput->SetSize(kLoginInputWidth, kAccountInputHeight);
     nameInput->SetText(login.c_str());
+    nameInput->SetHint(Text("prof_hint_login").c_str());
+    passwordInput->SetHint(Text("prof_hint_login_password").c_str());
     if (style == PVS_LOGIN_LINKED)
         nameInput->Disable();
     input(loginCaption, "prof_login", nameInput);

@@ -5,6 +5,8 @@
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "QORAchievements.h"
 #include "QORGame.h"
@@ -173,6 +175,15 @@ void GameSession::StartWarMusic() {
         vurn->StartSong(Game::SONG_WAR, false);
 }
 
+bool GameSession::IsThisDevicesConnectedSeat(const Player& seat) const {
+    Game* game = GetVURNGame();
+    Brask::NetClient* net = game ? game->GetNetClient() : nullptr;
+    if (!net || seat.userId <= 0 || !net->IsConnected())
+        return false;
+    Brask::Ptr<Brask::OnlineAccount> own = net->GetActiveAccount();
+    return own && own->userId == seat.userId;
+}
+
 void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
                                           const Brask::SessionId& sessionId, bool hidden) {
     Player* seat = dynamic_cast<Player*>(player);
@@ -182,7 +193,9 @@ void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlin
     avatar->SetVisibleOnlineStatus(!hidden);
     if (!hidden) {
         QOR::Avatar::OnlineState shown = QOR::Avatar::ELSEWHERE;
-        if (state == Brask::BraskOnlineState::OFFLINE)
+        if (IsThisDevicesConnectedSeat(*seat))
+            shown = QOR::Avatar::IN_THIS_SESSION; // this device is at this board
+        else if (state == Brask::BraskOnlineState::OFFLINE)
             shown = QOR::Avatar::OFFLINE;
         else if (state == Brask::BraskOnlineState::IN_SESSION && sessionId == GetSessionId())
             shown = QOR::Avatar::IN_THIS_SESSION;

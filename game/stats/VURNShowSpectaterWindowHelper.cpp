@@ -139,6 +139,7 @@ void ShowSpectatorWindowHelper::ShowInfoDialog(const Brask::String& text) {
     dialog->SetUnmovableAndCentered();
     dialog->closeOnTap = true;
     dialog->removeOnClose = true;
+    dialog->SetKeepsGivenSize(true); // a short reason in a full-sized frame, its button inside
     dialog->SetSize(1400, 880);
     ShowInOwnScene(dialog.get());
 }

@@ -49,8 +49,11 @@ void SpectateInputWindow::InitComponentLoader() {
     componentsLoader.Load(LAYOUT);
 
     sessionIdInput = InputPart<QOR::UIInputBox>(componentsLoader, "sessionIDInput");
-    if (sessionIdInput)
+    if (sessionIdInput) {
         sessionIdInput->RegisterListener(QOR::UIInputChangeEvent::CLASS_NAME, this);
+        // Codes are syllables, so the hint names the thing, not a pattern.
+        sessionIdInput->SetHint(ShowSpectatorWindowHelper::CommonText("spectate_input_hint").c_str());
+    }
     sessionInfoText = InputPart<QOR::UITextArea>(componentsLoader, "sessionInfoText");
     confirmButton = InputPart<QOR::UITextButton>(componentsLoader, "confirmBtn");
     pasteButton = InputPart<QOR::UITextButton>(componentsLoader, "pasteBtn");

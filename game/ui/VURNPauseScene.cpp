@@ -232,7 +232,6 @@ void PauseScene::BuildButtons() {
         MakeButton(Text("gameStrings", "pausemenu-to-challenge-game"), "settings/chall_game.png", kWideButton, this);
     leaveButton = MakeButton(Text("gameStrings", online ? "pausemenu-to-lobby" : "pausemenu-to-menu"),
                              online ? "settings/lobby.png" : "settings/main_menu.png", kWideButton, this);
-    leaveButton->SetPadding(15, 75, 50.0f / 3, 150);
 }
 
 void PauseScene::BuildDeveloperButtons() {

@@ -5,6 +5,8 @@
 #include "VURNGameShortcuts.h"
 #include "VURNWindow.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 const char* const UIInfoDialog::CLASS_NAME = "UIInfoDialog";
@@ -13,6 +15,7 @@ namespace {
 
 constexpr float kButtonWidth = 300;
 constexpr float kButtonHeight = 100;
+constexpr float kFootInside = 90; // from the button's bottom to the frame's foot, when the size is kept
 
 } // namespace
 
@@ -55,11 +58,21 @@ void UIInfoDialog::SetSize(float width, float height) {
     const float textHeight = label ? label->GetTextHeight() : 0.0f;
     textArea->SetSize(width - 180, textHeight);
     submitButton->SetSize(kButtonWidth, kButtonHeight);
-    submitButton->SetPosition((width - kButtonWidth) * 0.5f, textArea->GetY() + textArea->GetHeight() + 50);
-    const float buttonBottom = submitButton->GetY() + kButtonHeight;
-    QOR::UIWindow::SetSize(width, buttonBottom - 50);
-    // The button hangs 50 below the frame: its lower half takes taps too.
-    panel->touchExtension[3] = 50;
+    if (keepsGivenSize) {
+        const float buttonY = height - kFootInside - kButtonHeight;
+        const float room = buttonY - 50 - textArea->GetY();
+        textArea->SetSize(width - 180, std::min(textHeight, std::max(room, 0.0f)));
+        textArea->SetPosition(100, textArea->GetY() + std::max(room - textArea->GetHeight(), 0.0f) * 0.5f);
+        submitButton->SetPosition((width - kButtonWidth) * 0.5f, buttonY);
+        QOR::UIWindow::SetSize(width, height);
+        panel->touchExtension[3] = 0;
+    } else {
+        submitButton->SetPosition((width - kButtonWidth) * 0.5f, textArea->GetY() + textArea->GetHeight() + 50);
+        const float buttonBottom = submitButton->GetY() + kButtonHeight;
+        QOR::UIWindow::SetSize(width, buttonBottom - 50);
+        // The button hangs 50 below the frame: its lower half takes taps too.
+        panel->touchExtension[3] = 50;
+    }
     const float u = GameUIScaling();
     panel->SetPatchScale(u, u);
 }

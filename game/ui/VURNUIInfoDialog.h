@@ -17,7 +17,11 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     // The text at (100, 80) as high as it runs, the 300 x 100 button 50
     // below it and centred; the window ends 50 above the button's bottom.
+    // A dialog that keeps its size has the given height instead, the text
+    // in the middle of the room above the button, the button inside the
+    // frame's foot.
     void SetSize(float width, float height) override;
+    void SetKeepsGivenSize(bool keeps) { keepsGivenSize = keeps; }
 
     // Sized 1400 x 880 and opened on draw layer 8 in the parent (nothing
     // without one), with a light backdrop when asked; a widget parent hears
@@ -26,6 +30,9 @@ public:
                                                   bool withBackdrop);
 
     QOR::UITextButton* GetOkButton() const { return submitButton.get(); }
+
+private:
+    bool keepsGivenSize = false;
 };
 
 } // namespace VURN

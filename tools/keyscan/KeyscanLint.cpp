@@ -142,9 +142,16 @@ LintReport Lint(const std::vector<Table>& tables, const std::vector<KeyUse>& use
             report.errors.push_back(table.path + ": the key \"" + key + "\" is there twice");
     }
     for (const KeyUse& use : uses) {
+        // A key found in some other table is still a key the screen misses.
+        if (use.table == kAnyTable) {
+            report.errors.push_back(use.file + ":" + std::to_string(use.line) + ": the key \"" + use.key +
+                                    "\" is looked up in a table the lint cannot tell (" +
+                                    (anyTableHolds(tables, use.key) ? "a table holds it" : "no table holds it") +
+                                    "): name the table at the call or add its helper to kHelperTables");
+            continue;
+        }
         const Table* table = findTable(tables, use.table);
-        bool present = use.table == kAnyTable ? anyTableHolds(tables, use.key) : table && table->texts.count(use.key);
-        if (!present)
+        if (!table || !table->texts.count(use.key))
             report.errors.push_back(use.file + ":" + std::to_string(use.line) + ": the key \"" + use.key +
                                     "\" is missing from the table " + use.table);
     }

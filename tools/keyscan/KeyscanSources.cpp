@@ -35,6 +35,51 @@ const CallTable kReceivers[] = {
     {"GetChTexts()", "challengeStrings"}, {"tips", "tooltips"},
 };
 
+// Calls that answer one table: what a variable holding a table is set from.
+const CallTable kTableGetters[] = {
+    {"GetGTexts()", "gameStrings"}, {"GetCommonTexts()", "common"}, {"GetTTexts()", "tutorialStrings"},
+    {"GetChTexts()", "challengeStrings"}, {"GS()", "gameStrings"}, {"CommonTexts()", "common"},
+    {"GameTexts()", "gameStrings"},
+};
+// Getters that take the table's name as their one literal argument.
+const char* const kNamedGetters[] = {"GetStringManager(\"", "LobbyTable(\"", "Texts(\""};
+
+// Helpers and table holders whose table the call site does not show,
+// because the table is chosen where the helper is defined or where its
+// holder is set up: a path part, the call, its receiver ("" none, "*"
+// any) and the table the running game gives it.
+struct HelperTable {
+    const char* path;
+    const char* call;
+    const char* receiver;
+    const char* table;
+};
+
+const HelperTable kHelperTables[] = {
+    // The friend panel, its chat window and the user statuses it shows read
+    // the panel's table, which the game sets to "common".
+    {"framework/social/", "*", "*", "common"},
+    // The bug report window is given the game's common table.
+    {"framework/views/QORBugReportWindow", "Msg", "strings", "common"},
+    // A count-down reads the lobby table it fetched into `table`.
+    {"framework/widgets/QORCountDownTimer", "Msg", "strings", "lobbyStrings"},
+    // The tutorial's lines and hints (TutorialTools::FormatText).
+    {"game/tutorial/", "*", "*", "tutorialStrings"},
+    // MenuParts::Text and EventEffects::Text read the game texts.
+    {"game/ui/VURNActionMenu", "Text", "*", "gameStrings"},
+    {"game/session/VURNEvent", "Text", "*", "gameStrings"},
+    // VURN::BaseScene sets `strings` to the common table; the settings
+    // scene its `texts`; LangPopup::Text reads the common table.
+    {"game/menus/", "*", "strings", "common"},
+    {"game/menus/VURNProfileScene", "Text", "", "common"},
+    {"game/menus/VURNSettingsScene", "*", "texts", "common"},
+    {"game/menus/VURNLang", "Text", "LangPopup", "common"},
+    // The profile window's settings carry the common table.
+    {"", "Msg", "commonTexts", "common"},
+    // VURN::ConfirmDialog shows a text of the common table.
+    {"", "SetTextIdentifier", "*", "common"},
+};
+
 const char* const kTables[] = {
     "common",      "gameStrings", "tutorialStrings", "challengeStrings", "challengeStringsExp",
     "challengeStringsMix", "achievementsStrings", "civNames", "milNames", "civTexts", "milTexts",
@@ -116,28 +161,198 @@ bool literalArgument(std::string arg, std::string& text) {
     return text.find('"') == std::string::npos && text.find('\\') == std::string::npos;
 }
 
-// The table of a Msg/GetText call from the expression it is made on.
-std::string receiverTable(const std::string& s, size_t nameStart) {
+// The table a text names through one of the getters, or "" when it names
+// none.
+std::string tableInExpression(const std::string& text) {
+    size_t best = std::string::npos;
+    std::string table;
+    for (const CallTable& getter : kTableGetters) {
+        size_t at = text.find(getter.name);
+        while (at != std::string::npos && at > 0 && isIdentifierChar(text[at - 1]))
+            at = text.find(getter.name, at + 1);
+        if (at < best) {
+            best = at;
+            table = getter.table;
+        }
+    }
+    for (const char* getter : kNamedGetters) {
+        size_t at = text.find(getter);
+        if (at == std::string::npos || at >= best)
+            continue;
+        size_t from = at + std::strlen(getter);
+        size_t to = text.find('"', from);
+        if (to != std::string::npos && isTableName(text.substr(from, to - from))) {
+            best = at;
+            table = text.substr(from, to - from);
+        }
+    }
+    return table;
+}
+
+bool isWholeIdentifierAt(const std::string& s, size_t at, size_t length) {
+    return (at == 0 || !isIdentifierChar(s[at - 1])) && (at + length >= s.size() || !isIdentifierChar(s[at + length]));
+}
+
+// The table a variable or member named `name` is set from in this source:
+// `name = <getter>`, `name(<getter>)` or `name{<getter>}`, the setting
+// nearest before `before` first, else any later one; one step through
+// another variable (`strings = table.get()`). "" when none is found.
+std::string variableTable(const std::string& s, const std::string& name, size_t before, int depth = 0) {
+    if (name.empty() || depth > 2)
+        return "";
+    std::string found, later;
+    for (size_t at = s.find(name); at != std::string::npos; at = s.find(name, at + 1)) {
+        if (!isWholeIdentifierAt(s, at, name.size()))
+            continue;
+        size_t i = at + name.size();
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
+        if (i >= s.size())
+            break;
+        std::string rhs;
+        if (s[i] == '=' && (i + 1 >= s.size() || s[i + 1] != '=')) {
+            size_t end = s.find_first_of(";\n", i);
+            rhs = s.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+        } else if (s[i] == '(' || s[i] == '{') {
+            std::vector<std::string> args = callArguments(s, i);
+            if (args.size() == 1)
+                rhs = args[0];
+        } else {
+            continue;
+        }
+        std::string table = tableInExpression(rhs);
+        if (table.empty()) {
+            // Another holder: `table.get()`, `table` or `*table`.
+            std::string other = rhs;
+            size_t first = other.find_first_not_of(" \t*&");
+            other = first == std::string::npos ? "" : other.substr(first);
+            size_t stop = 0;
+            while (stop < other.size() && isIdentifierChar(other[stop]))
+                ++stop;
+            const std::string rest = other.substr(stop);
+            if (stop > 0 && other.substr(0, stop) != name &&
+                (rest.find_first_not_of(" \t") == std::string::npos || rest.rfind(".get()", 0) == 0))
+                table = variableTable(s, other.substr(0, stop), at, depth + 1);
+        }
+        if (table.empty())
+            continue;
+        if (at < before)
+            found = table;
+        else if (later.empty())
+            later = table;
+    }
+    return found.empty() ? later : found;
+}
+
+// The receiver of the call whose name starts at `nameStart`: the
+// identifier before "->", "." or "::", or a receiver of kReceivers
+// (kept whole, e.g. "GetGTexts()"); "" for a call without one.
+std::string receiverOf(const std::string& s, size_t nameStart) {
     size_t lineStart = s.rfind('\n', nameStart);
-    std::string before = s.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
-                                  nameStart - (lineStart == std::string::npos ? 0 : lineStart + 1));
-    for (const char* op : {"->", "."})
-        if (before.size() >= std::strlen(op) && before.compare(before.size() - std::strlen(op), std::strlen(op), op) == 0) {
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    std::string before = s.substr(lineStart, nameStart - lineStart);
+    bool qualified = false;
+    for (const char* op : {"->", ".", "::"})
+        if (before.size() >= std::strlen(op) &&
+            before.compare(before.size() - std::strlen(op), std::strlen(op), op) == 0) {
             before.resize(before.size() - std::strlen(op));
+            qualified = true;
             break;
         }
+    if (!qualified)
+        return "";
     for (const CallTable& r : kReceivers) {
         size_t n = std::strlen(r.name);
         if (before.size() >= n && before.compare(before.size() - n, n, r.name) == 0 &&
             (before.size() == n || !isIdentifierChar(before[before.size() - n - 1]) || r.name[n - 1] == ')'))
-            return r.table;
+            return r.name;
     }
     static const char kByName[] = "GetStringManager(\"";
     size_t at = before.rfind(kByName);
-    if (at != std::string::npos && before.size() >= 2 && before.compare(before.size() - 2, 2, "\")") == 0) {
-        std::string name = before.substr(at + std::strlen(kByName), before.size() - 2 - at - std::strlen(kByName));
-        if (isTableName(name))
-            return name;
+    if (at != std::string::npos && before.size() >= 2 && before.compare(before.size() - 2, 2, "\")") == 0)
+        return before.substr(at);
+    size_t end = before.size();
+    size_t begin = end;
+    while (begin > 0 && isIdentifierChar(before[begin - 1]))
+        --begin;
+    return before.substr(begin, end - begin);
+}
+
+// The table of the helper `name` defined in this source (`Class::name(...)
+// ... {` or a free `name(...) {`), from the first table lookup in its body;
+// when its receiver is set elsewhere, that receiver goes to `inner`.
+std::string helperTable(const std::string& s, const std::string& name, std::string& inner) {
+    for (size_t at = s.find(name + "("); at != std::string::npos; at = s.find(name + "(", at + 1)) {
+        if (!isWholeIdentifierAt(s, at, name.size()))
+            continue;
+        size_t open = at + name.size();
+        int depth = 0;
+        size_t close = open;
+        for (; close < s.size(); ++close) {
+            if (s[close] == '(')
+                ++depth;
+            else if (s[close] == ')' && --depth == 0)
+                break;
+        }
+        size_t body = s.find_first_not_of(" \t\n", close + 1);
+        if (body != std::string::npos && s.compare(body, 5, "const") == 0)
+            body = s.find_first_not_of(" \t\n", body + 5);
+        if (body == std::string::npos || s[body] != '{')
+            continue;
+        size_t end = body;
+        depth = 0;
+        for (; end < s.size(); ++end) {
+            if (s[end] == '{')
+                ++depth;
+            else if (s[end] == '}' && --depth == 0)
+                break;
+        }
+        const std::string text = s.substr(body, end - body);
+        std::string table = tableInExpression(text);
+        for (const char* call : {"->Msg(", "->GetText(", ".Msg(", ".GetText("}) {
+            size_t c = text.find(call);
+            if (c == std::string::npos || !table.empty())
+                continue;
+            std::string receiver = receiverOf(text, c + (call[0] == '-' ? 2 : 1));
+            table = variableTable(s, receiver, body + c);
+            if (table.empty() && inner.empty())
+                inner = receiver;
+        }
+        if (!table.empty())
+            return table;
+    }
+    return "";
+}
+
+// The table of a call that does not name one: what its receiver is set
+// from, the helper it calls as defined in this source, or the helper
+// tables; kAnyTable when none tells.
+std::string lookupTable(const std::string& file, const std::string& s, const std::string& call, size_t nameStart) {
+    std::string receiver = receiverOf(s, nameStart);
+    for (const CallTable& r : kReceivers)
+        if (receiver == r.name)
+            return r.table;
+    std::string table = tableInExpression(receiver);
+    const bool lookup = call == "Msg" || call == "GetText";
+    if (table.empty() && lookup && !receiver.empty())
+        table = variableTable(s, receiver, nameStart);
+    std::string inner;
+    if (table.empty() && !lookup && receiver.empty())
+        table = helperTable(s, call, inner);
+    if (!table.empty())
+        return table;
+    if (!inner.empty())
+        receiver = inner; // the helper's own holder decides
+    std::string path = file;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    for (const HelperTable& helper : kHelperTables) {
+        if (path.find(helper.path) == std::string::npos)
+            continue;
+        if (std::strcmp(helper.call, "*") != 0 && call != helper.call)
+            continue;
+        if (std::strcmp(helper.receiver, "*") != 0 && receiver != helper.receiver)
+            continue;
+        return helper.table;
     }
     return kAnyTable;
 }
@@ -203,8 +418,8 @@ std::vector<KeyUse> ScanSource(const std::string& file, const std::string& sourc
             key = second;
         } else if (!args.empty() && literalArgument(args[0], first)) {
             key = first;
-            if (table == kAnyTable && (name == "Msg" || name == "GetText"))
-                table = receiverTable(s, i);
+            if (table == kAnyTable)
+                table = lookupTable(file, s, name, i);
         }
         if (looksLikeKey(key) && !isTableName(key))
             uses.push_back({table, key, file, lineOf(i)});

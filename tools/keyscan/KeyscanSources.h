@@ -1,6 +1,7 @@
 // Finds the text keys that source files name literally: the first string
-// argument of the string-table calls, with the table the call reads from
-// when the call says it.
+// argument of the string-table calls, with the table the call reads from:
+// the one it names, the one its holder or helper is set from in the same
+// source, or the one kHelperTables gives; kAnyTable when none tells.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace Keyscan {
 
-// The table name used when a call does not tell which table it reads.
+// The table name of a lookup whose table the scanner cannot tell.
 extern const char* const kAnyTable;
 
 struct KeyUse {

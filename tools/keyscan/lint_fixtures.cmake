@@ -31,6 +31,10 @@ endfunction()
 
 expect_failure("missing key" "missing_key.cpp:6: the key \"no-such-key\" is missing from the table gameStrings"
                --tables ${TABLES} --keys ${WORK_DIR}/empty_keys.txt ${FIXTURES}/missing_key.cpp)
+expect_failure("key of another table" "wrong_table.cpp:7: the key \"chat_send\" is missing from the table common"
+               --tables ${TABLES} --keys ${WORK_DIR}/empty_keys.txt ${FIXTURES}/wrong_table.cpp)
+expect_failure("table not shown" "unknown_table.cpp:6: the key \"ok\" is looked up in a table the lint cannot tell"
+               --tables ${TABLES} --keys ${WORK_DIR}/empty_keys.txt ${FIXTURES}/unknown_table.cpp)
 expect_failure("duplicate key" "the key \"ok\" is there twice"
                --tables ${WORK_DIR}/tables --keys ${WORK_DIR}/empty_keys.txt ${FIXTURES}/duplicate_key.yaml)
 expect_failure("dropped slot" "common_strings_DE.yaml: \"difficulty\" (DE): drops the field [n]"

@@ -102,7 +102,7 @@ protected:
         game->UseScreen(kScreenW, kScreenH);
         QOR::RegisterRelationMessages();
         strings = new QOR::StringManager();
-        strings->LoadFromYaml("rom://Localization_strings/lobby_strings_EN.yaml");
+        strings->LoadFromYaml("rom://Localization_strings/common_strings_EN.yaml"); // the game gives the panel "common"
         store = new QOR::Profiles();
         game->SetProfiles(store);
         if (signInAtStart)

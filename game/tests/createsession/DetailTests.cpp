@@ -1,9 +1,12 @@
 // The game's session detail opened by a click on a session of the lobby's
 // lists: its setting buttons, the replay and load buttons, the seats of a
 // game in progress (colours, leaders, resigned and computer players), the
-// setting and seat tooltips and the kick question.
+// setting and seat tooltips and the kick question; this device's player
+// shown online, and the start mode gone once a game under the detail
+// starts.
 #include "CreateSessionWorld.h"
 
+#include "QORLobbyMessages.h"
 #include "VURNAvatar.h"
 #include "VURNGameSession.h"
 #include "VURNSettingsButton.h"
@@ -174,3 +177,37 @@ TEST_F(Detail, TheKickQuestionShowsTheLoginAsText) {
 }
 
 } // namespace
+
+TEST_F(Detail, ThisDevicesPlayerIsShownOnlineWhereverTheListLastHadThem) {
+    // The list holds no online state for anyone: the others read offline.
+    ReceiveLists("", Game(61, 11, 2, "speed: asyncStandard"));
+    VURN::MultiplayerLobbyV2& scene = Open();
+    ReceiveLists("", Game(61, 11, 2, "speed: asyncStandard"));
+    Frames(5);
+    VURN::VURNSessionDetail* detail = OpenDetail(scene.GetRunningList(), 61);
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(QOR::Avatar::OFFLINE, SeatAvatar(*detail, 0).GetOnlineState()) << "bob";
+    EXPECT_NE(QOR::Avatar::OFFLINE, SeatAvatar(*detail, 2).GetOnlineState()) << "me, in the lobby";
+}
+
+TEST_F(Detail, AGameThatStartsUnderTheDetailDropsItsStartMode) {
+    const std::string open = "{sessionID: 71, sessionName: 'Mine', ownerID: 1001, maxPlayers: 2, state: 0,"
+                             " settings: {speed: asyncFaster},"
+                             " users: [{userID: 1001, login: me}, {userID: 77, login: bob}],"
+                             " slots: [{id: 0, name: a, user_id: 1001}, {id: 1, name: b, user_id: 77}]}";
+    ReceiveLists(open, "");
+    VURN::MultiplayerLobbyV2& scene = Open();
+    ReceiveLists(open, "");
+    Frames(5);
+    VURN::VURNSessionDetail* detail = OpenDetail(scene.GetOpenList(), 71);
+    ASSERT_NE(nullptr, detail);
+    ASSERT_NE(nullptr, detail->GetStartModeButton());
+    Receive(QOR::LobbyStatusUpdate::CLASS_NAME, "{sessionID: 71, status: 1}");
+    Frames(5);
+    detail = dynamic_cast<VURN::VURNSessionDetail*>(scene.GetSessionDetail());
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(QOR::MultiplayerSession::RUNNING, detail->GetSession()->GetSessionType());
+    EXPECT_EQ(nullptr, detail->GetStartModeButton());
+    EXPECT_EQ(3u, detail->GetSettingsBox()->GetChildren().size()) << "rules, cards and speed";
+}
+

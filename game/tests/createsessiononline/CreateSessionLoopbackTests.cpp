@@ -2,14 +2,20 @@
 // in, opens the lobby from the main menu and creates a turn-based game of
 // the fastest asynchronous speed, the mixed card set and manual start; bob,
 // a second signed-in game object, lists it and sees its settings on the
-// session's card and in its detail.
+// session's card and in its detail. A game of a live speed is live: when
+// ann starts it, both players are taken to its board.
 #include "SignedInMenuWorld.h"
 
 #include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
 #include "BraskResourceManager.h"
+#include "QORChatCommunicationData.h"
 #include "QORLobbyData.h"
+#include "QORSessionDetail.h"
 #include "QORUIScrollList.h"
+#include "QORUITextButton.h"
+#include "QORUserRelations.h"
+#include "QORUsersData.h"
 #include "TestServerClient.h"
 #include "VURNCreateVURNSessionDialog.h"
 #include "VURNLobbyOpenedSessionsComparator.h"
@@ -38,8 +44,9 @@ protected:
         SignedInMenuWorld::TearDown();
     }
 
-    // Bob: a second headless game object with the lobby's provider.
-    void MakeBob() {
+    // Bob: a second headless game object with the lobby's provider (and,
+    // for a lobby scene of his own, the providers the lobby reads).
+    void MakeBob(bool withLobbyScene = false) {
         bob = new VURN::Game();
         Brask::currentGame = bob.get();
         bob->SetHeadless(true);
@@ -54,6 +61,11 @@ protected:
         bob->SetProfiles(profiles);
         bobLobby = new QOR::LobbyData(true, false, new VURN::LobbyOpenedSessionsComparator());
         bob->AddDataProvider(bobLobby.get());
+        if (withLobbyScene) {
+            bob->AddDataProvider(new QOR::UsersData());
+            bob->AddDataProvider(new QOR::UserRelations());
+            bob->AddDataProvider(new QOR::ChatCommunicationData());
+        }
         bob->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(bob.get()));
         Brask::currentGame = game.get();
     }
@@ -65,6 +77,9 @@ protected:
             Brask::currentGame = bob.get();
             bob->GetNetClient()->Update(16);
             bob->update(16);
+            // The game's scene would do this when it loads.
+            if (bob->IsNewSessionPrepared())
+                bob->ActiveNewSession();
             Brask::currentGame = game.get();
         }
     }
@@ -83,6 +98,28 @@ protected:
         return Brask::ResourceManager::GetInstance()->GetTexture(name, true);
     }
 
+    // Ann signs in, opens the lobby from the main menu and its create
+    // dialog with "New game".
+    VURN::CreateVURNSessionDialog* OpenCreateDialog() {
+        Brask::NetClient& net = *game->GetNetClient();
+        EXPECT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
+        EXPECT_TRUE(Until([&] { return net.IsConnected(); })) << "ann signed in";
+        Brask::Ptr<Brask::OnlineAccount> annAccount = net.GetActiveAccount();
+        game->OnLoginNotifyProviders(annAccount ? annAccount.get() : profile->onlineAccount.get());
+        OpenMenu();
+        Click(menu->GetOnlineGameButton());
+        EXPECT_TRUE(Until([&] { return Lobby() != nullptr; }));
+        EXPECT_TRUE(Until([&] { return Lobby() && lobbyData->AreListsReceived(); }));
+        if (!Lobby())
+            return nullptr;
+        Click(Lobby()->GetNewGameButton());
+        auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(Lobby()->GetCreateDialog());
+        EXPECT_NE(nullptr, dialog);
+        for (int i = 0; i < 20; ++i)
+            LoopFrame();
+        return dialog;
+    }
+
     Brask::Ptr<VURN::Game> bob;
     Brask::Ptr<QOR::LobbyData> bobLobby;
 };
@@ -90,21 +127,8 @@ protected:
 } // namespace
 
 TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
-    Brask::NetClient& net = *game->GetNetClient();
-    ASSERT_TRUE(net.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
-    ASSERT_TRUE(Until([&] { return net.IsConnected(); })) << "ann signed in";
-    Brask::Ptr<Brask::OnlineAccount> annAccount = net.GetActiveAccount();
-    game->OnLoginNotifyProviders(annAccount ? annAccount.get() : profile->onlineAccount.get());
-    OpenMenu();
-    Click(menu->GetOnlineGameButton());
-    ASSERT_TRUE(Until([&] { return Lobby() != nullptr; }));
-    ASSERT_TRUE(Until([&] { return lobbyData->AreListsReceived(); }));
-
-    Click(Lobby()->GetNewGameButton());
-    auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(Lobby()->GetCreateDialog());
+    VURN::CreateVURNSessionDialog* dialog = OpenCreateDialog();
     ASSERT_NE(nullptr, dialog);
-    for (int i = 0; i < 20; ++i)
-        LoopFrame();
     Choose(dialog->GetSpeedDropdown(), dialog->ListIndexOfSpeed(VURN::GameSession::SPEED_ASYNC_FASTER));
     Choose(dialog->GetCardSetDropdown(), VURN::GameSession::CS_MIX);
     Choose(dialog->GetAutostartDropdown(), 1);
@@ -157,3 +181,57 @@ TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
     EXPECT_EQ(common->GetText("start_manual"), detail->GetStartModeButton()->GetText());
     Brask::currentGame = game.get();
 }
+
+TEST_F(CreateLoopback, StartingAGameOfALiveSpeedTakesBothPlayersToItsBoard) {
+    VURN::CreateVURNSessionDialog* dialog = OpenCreateDialog();
+    ASSERT_NE(nullptr, dialog);
+    Choose(dialog->GetSpeedDropdown(), dialog->ListIndexOfSpeed(VURN::GameSession::SPEED_LIVE_RELAXED));
+    Choose(dialog->GetAutostartDropdown(), 1); // ann starts it
+    Click(dialog->GetSubmitButton());
+    Brask::Ptr<QOR::MultiplayerSession> created;
+    ASSERT_TRUE(Until([&] {
+        for (const Brask::Ptr<QOR::MultiplayerSession>& each : lobbyData->GetOpenSessionsOrdered())
+            if (each->GetOwnerId() == userId)
+                created = each;
+        return created != nullptr;
+    })) << "the game is created";
+    const Brask::SessionId id = created->GetSessionId();
+    EXPECT_TRUE(created->IsLive()) << "a live speed makes a live game";
+
+    // Bob waits in his lobby and takes a seat.
+    MakeBob(true);
+    Brask::currentGame = bob.get();
+    Brask::NetClient& bobNet = *bob->GetNetClient();
+    ASSERT_TRUE(bobNet.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(bob->GetActiveProfile().get())));
+    Brask::currentGame = game.get();
+    ASSERT_TRUE(Until([&] { return bobNet.IsConnected(); })) << "bob signed in";
+    Brask::currentGame = bob.get();
+    bob->OnLoginNotifyProviders(bobNet.GetActiveAccount().get());
+    bob->GoToLobby();
+    Brask::currentGame = game.get();
+    ASSERT_TRUE(Until([&] {
+        return dynamic_cast<VURN::MultiplayerLobbyV2*>(bob->getCurrentScene().get()) && bobLobby->GetSession(id);
+    })) << "bob's lobby lists ann's game";
+    Brask::currentGame = bob.get();
+    const int bobId = bobNet.GetActiveAccount()->userId;
+    bobLobby->SendJoinSession(id, -1);
+    Brask::currentGame = game.get();
+    ASSERT_TRUE(Until([&] { return lobbyData->GetSession(id) && lobbyData->GetSession(id)->HasOnlineUser(bobId); }));
+
+    // Ann's Start in the game's detail.
+    ASSERT_TRUE(Until([&] {
+        QOR::SessionDetail* detail = Lobby() ? Lobby()->GetSessionDetail() : nullptr;
+        return detail && detail->GetStartButton() && detail->GetStartButton()->IsVisible();
+    }));
+    Click(Lobby()->GetSessionDetail()->GetStartButton());
+    auto atBoard = [&](VURN::Game& player) {
+        Brask::currentGame = &player;
+        Brask::NetClient* client = player.GetNetClient();
+        const bool loaded = client->GetCurrentSessionId() == id;
+        Brask::currentGame = game.get();
+        return loaded;
+    };
+    EXPECT_TRUE(Until([&] { return atBoard(*game) && atBoard(*bob); }))
+        << "ann " << atBoard(*game) << ", bob " << atBoard(*bob);
+}
+

@@ -2,7 +2,8 @@
 // screen, play one online game over vurn-testserver: the panel shows the
 // game chat on the board and not in the lobby, takes the board's
 // information lines, carries a line B types to A in B's seat colour, and
-// lists a friend's running games to watch. The running game is switched to
+// lists a friend's running games to watch; each board shows its own
+// player online. The running game is switched to
 // the object whose frame runs, as the program has one at a time.
 #include "BraskNetClient.h"
 #include "QORChatCommunicationData.h"
@@ -23,6 +24,8 @@
 #include "VURNGameChatLines.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNPlayer.h"
+#include "VURNAvatar.h"
 #include "VURNMultiplayerLobbyV2.h"
 #include "VURNSpectatorWindow.h"
 #include "OnlineLoopClients.h"
@@ -276,4 +279,19 @@ TEST_F(FriendsCornerOnline, BPicksAsRunningGameInAsSessionsWindowAndWatchesIt) {
     EXPECT_FALSE(window->GetLoadingLabel()->IsVisible());
 }
 
+TEST_F(FriendsCornerOnline, EachBoardShowsItsOwnPlayerOnline) {
+    ASSERT_NO_FATAL_FAILURE(Connect(a, "ann"));
+    ASSERT_NO_FATAL_FAILURE(Connect(b, "bob"));
+    StartGame("{\"speed\":\"liveBlitz\"}");
+    Frames(20);
+    for (CornerClient* client : {&a, &b}) {
+        SCOPED_TRACE(client->login);
+        VURN::Player* me = client->Session()->GetThisVURNPlayer();
+        ASSERT_TRUE(me && me->GetPlayerAvatar());
+        EXPECT_EQ(QOR::Avatar::IN_THIS_SESSION, me->GetPlayerAvatar()->GetOnlineState())
+            << "this device is at this board";
+    }
+}
+
 } // namespace
+

@@ -4,9 +4,12 @@
 // session's chat.
 #include "GameLobbyWorld.h"
 
+#include "BraskOptions.h"
 #include "BraskResourceManager.h"
 #include "QORLobbyComponents.h"
+#include "QORLobbyMessages.h"
 #include "QORSessionDetail.h"
+#include "QORUIScrollList.h"
 #include "QORUIInputBox.h"
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
@@ -53,6 +56,57 @@ TEST_F(GameLobby, TheCountersShowNoughtUntilTheServersNumbersCome) {
     ASSERT_EQ(scene.GetOnlineUsersCounter()->GetParent(), scene.GetCornerPlate());
     EXPECT_FLOAT_EQ(scene.GetRunningSessionsCounter()->GetY(), scene.GetOnlineUsersCounter()->GetBottom());
     EXPECT_TRUE(Tagged("LO")) << "entering the lobby is tagged";
+}
+
+// The counters end short of the close button, so that a longer text (the
+// German one) shrinks into its box instead of running under the button.
+TEST_F(GameLobby, TheCountersStopShortOfTheCloseButtonInEnglishAndGerman) {
+    game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        game->ChangeLanguage(language); // as the settings do: the tables go first
+        game->GetOptions()->SetLanguage(language, false);
+        VURN::MultiplayerLobbyV2& scene = Open();
+        QOR::UITextButton* close = scene.GetCloseButton();
+        ASSERT_EQ(close->GetParent(), scene.GetCornerPlate());
+        for (QOR::UITextArea* counter : {scene.GetOnlineUsersCounter(), scene.GetRunningSessionsCounter()}) {
+            EXPECT_FALSE(TextOf(counter).empty());
+            EXPECT_LE(counter->GetX() + counter->GetWidth(), close->GetLeft()) << TextOf(counter);
+        }
+    }
+    EXPECT_EQ("Laufende Partien: 0", TextOf(lobby->GetRunningSessionsCounter()));
+    game->SetOptions(nullptr);
+}
+
+// The spectate eye stands in its own column: the first letters of the chat
+// lines lie right of it.
+TEST_F(GameLobby, TheSpectateEyeLeavesTheChatLinesFree) {
+    VURN::MultiplayerLobbyV2& scene = Open();
+    Frames(5);
+    QOR::UITextButton* eye = scene.GetSpectateButton();
+    VURN::VURNChatWidget* chat = TabOf(scene, QOR::ChatHolder::LOBBY_CHAT);
+    ASSERT_TRUE(eye && chat && chat->GetList());
+    const CIwFVec2 eyeCorner = eye->GetWorldPos2(CIwFVec2(eye->GetWidth(), eye->GetHeight()));
+    const CIwFVec2 listCorner = chat->GetList()->GetWorldPos2(CIwFVec2(0, 0));
+    EXPECT_LT(eyeCorner.x, listCorner.x) << "the eye's right edge before the lines' left edge";
+}
+
+// A game that starts under the lobby comes into the running list with its
+// whole row in sight.
+TEST_F(GameLobby, AStartedGamesRowShowsWholeInTheRunningList) {
+    const std::string mine = "{sessionID: 81, sessionName: 'Mine', ownerID: 1001, maxPlayers: 2, state: 0,"
+                             " users: [{userID: 1001, login: me}, {userID: 77, login: bob}],"
+                             " slots: [{id: 0, name: a, user_id: 1001}, {id: 1, name: b, user_id: 77}]}";
+    ReceiveLists(mine, "");
+    VURN::MultiplayerLobbyV2& scene = Open();
+    ReceiveLists(mine, "");
+    Frames(5);
+    QOR::UIScrollList* running = scene.GetRunningList();
+    ASSERT_TRUE(running);
+    Receive(QOR::LobbyStatusUpdate::CLASS_NAME, "{sessionID: 81, status: 1}");
+    Frames(30);
+    ASSERT_GT(running->GetContentSize(), 0) << "the game is a running one now";
+    EXPECT_GE(running->GetHeight(), running->GetContentSize()) << "its row is not cut";
 }
 
 // Signing in asks for the lists, and the server's numbers come with them,

@@ -4,6 +4,8 @@
 // person drives it, by clicks through the engine's input.
 #include "PauseOnlineWorld.h"
 
+#include "QORBMLabel.h"
+
 using PauseOnlineTest::PauseOnline;
 
 TEST_F(PauseOnline, TheOtherGamesAreListedAndOneLoadsFromItsDialog) {
@@ -110,3 +112,18 @@ TEST_F(PauseOnline, AClosedMenuCountsTurnsOnlyWhenTheListComes) {
     EXPECT_TRUE(Until([&] { return badge.GetNumber() == 1; }));
     EXPECT_TRUE(badge.IsVisible());
 }
+
+TEST_F(PauseOnline, TheWayToTheLobbyIsCaptionedAsLargeAsTheOtherEntries) {
+    const int x = Running(true, "game x");
+    ASSERT_GT(x, 0);
+    ASSERT_NO_FATAL_FAILURE(Play(x));
+    VURN::PauseScene& pause = *Pause();
+    OpenPauseMenu();
+    QOR::BMLabel* lobby = pause.GetLeaveButton()->GetTextLabel();
+    QOR::BMLabel* resume = pause.GetResumeButton()->GetTextLabel();
+    ASSERT_TRUE(lobby && resume);
+    EXPECT_TRUE(pause.GetLeaveButton()->IsVisible());
+    EXPECT_FLOAT_EQ(resume->GetHeight(), lobby->GetHeight()) << "the captions' boxes";
+    EXPECT_FLOAT_EQ(resume->GetY(), lobby->GetY());
+}
+

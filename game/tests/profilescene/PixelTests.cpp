@@ -4,6 +4,7 @@
 // program as PNG.
 #include "PixelWorld.h"
 
+#include "BraskOptions.h"
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
 #include "TextLegibility.h"
@@ -56,6 +57,30 @@ TEST_F(ProfilePixels, CreationWindowDrawsOverADarkScene) {
     EXPECT_GT(Differing(*screen->GetConfirmButton(), kClear, 30), 2000) << "the confirm button";
     EXPECT_GT(Differing(*screen->GetAvatarChooser(), kClear, 30), 2000) << "the avatar chooser";
     game->RemoveScene(screen.get(), false);
+}
+
+// The account form in English and German, with the inputs' hints showing,
+// saved as profile_account_new_<language>.png for a person to look at.
+TEST_F(ProfilePixels, TheAccountFormsHintsShowInEachLanguage) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        game->ChangeLanguage(language);
+        game->GetOptions()->SetLanguage(language, false);
+        Ptr<VURN::ProfileScene> screen(new VURN::ProfileScene(scene.get(), VURN::PVS_ACCOUNT_NEW));
+        game->AddScene(screen.get());
+        screen->SetSceneActive(true);
+        Frames(60);
+        ScenePixels::Draw(*game, *renderer, kClear);
+        SaveFrame((std::string("profile_account_new_") + language + ".png").c_str());
+        const Brask::String hint = game->GetCommonTexts()->GetText("prof_hint_create_login");
+        EXPECT_EQ(hint, screen->GetNameInput()->GetHint());
+        EXPECT_GT(Differing(*screen->GetNameInput(), kClear, 30), 2000) << "the login input";
+        game->RemoveScene(screen.get(), false);
+        Frames(2);
+    }
+    game->SetOptions(nullptr);
 }
 
 // The avatar chooser's captions (the gender button and the colour

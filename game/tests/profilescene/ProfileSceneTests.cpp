@@ -268,6 +268,62 @@ TEST_F(ProfileScreen, TheAccountFormChecksItsFieldsInOrderBeforeAskingTheServer)
     }
 }
 
+TEST_F(ProfileScreen, TabStepsThroughTheAccountFormsInputsInTheirOrder) {
+    AddStored("ann", 1);
+    store->SetActiveProfile("ann");
+    Open(VURN::PVS_ACCOUNT_NEW);
+    VURN::LabelInput* const order[] = {screen->GetNameInput(), screen->GetEmailInput(), screen->GetPasswordInput(),
+                                       screen->GetRepeatInput()};
+    TypeInto(order[0], "L");
+    // Each Tab moves on to the next input, where typing then lands; after
+    // the last it comes round to the login again.
+    const char* const typed[] = {"E", "P", "R", "l"};
+    for (const char* text : typed) {
+        TabKey();
+        TypeHere(text);
+    }
+    EXPECT_EQ("Ll", std::string(order[0]->GetText().c_str()));
+    EXPECT_EQ("E", std::string(order[1]->GetText().c_str()));
+    EXPECT_EQ("P", std::string(order[2]->GetText().c_str()));
+    EXPECT_EQ("R", std::string(order[3]->GetText().c_str()));
+
+    // The login form: Tab goes from the password back to the login.
+    screen->SetVisualizationStyle(VURN::PVS_LOGIN);
+    Frames(3);
+    TypeInto(screen->GetPasswordInput(), "p");
+    TabKey();
+    EXPECT_TRUE(screen->GetNameInput()->IsFocused());
+    TabKey();
+    EXPECT_TRUE(screen->GetPasswordInput()->IsFocused());
+}
+
+TEST_F(ProfileScreen, EachFormsInputsHintWhatTheFormAsksFor) {
+    AddStored("ann", 1);
+    store->SetActiveProfile("ann");
+    struct Case {
+        VURN::ProfileVisualizationStyle style;
+        const char* login;
+        const char* password;
+    };
+    const Case cases[] = {
+        {VURN::PVS_ACCOUNT_NEW, "prof_hint_create_login", "prof_hint_create_password"},
+        {VURN::PVS_LOGIN, "prof_hint_login", "prof_hint_login_password"},
+        {VURN::PVS_CREATE, "prof_profile_name", nullptr},
+    };
+    Open(VURN::PVS_LOGIN);
+    for (const Case& c : cases) {
+        screen->SetVisualizationStyle(c.style);
+        Frames(3);
+        EXPECT_EQ(Common(c.login), std::string(screen->GetNameInput()->GetHint().c_str())) << c.style;
+        if (c.password) {
+            EXPECT_EQ(Common(c.password), std::string(screen->GetPasswordInput()->GetHint().c_str())) << c.style;
+        }
+    }
+    // A login asks for the password already chosen.
+    screen->SetVisualizationStyle(VURN::PVS_LOGIN);
+    EXPECT_NE(Common("prof_hint_create_password"), std::string(screen->GetPasswordInput()->GetHint().c_str()));
+}
+
 TEST_F(ProfileScreen, LoginStylesFillTheLoginAsTheirOpenerAsks) {
     AddStored("ann", 1);
     store->SetActiveProfile("ann");

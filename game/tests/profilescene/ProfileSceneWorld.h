@@ -67,6 +67,22 @@ protected:
         s3eTextInputHandleSDLEvent(event);
         Frames(5);
     }
+    // SDL text for the focused input, without a tap first.
+    void TypeHere(const char* text) {
+        SDL_Event event = {};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        s3eTextInputHandleSDLEvent(event);
+        Frames(5);
+    }
+    // The Tab key pressed and released through the game's keyboard handling.
+    void TabKey() {
+        for (int pressed : {1, 0}) {
+            s3eKeyboardEvent key{s3eKeyTab, pressed};
+            game->HandleKeyboardEvent(&key);
+        }
+        Frames(5);
+    }
     void BackKey() {
         for (int pressed : {1, 0}) {
             s3eKeyboardEvent key{s3eKeyBack, pressed};

@@ -1,8 +1,16 @@
 // A language chosen in the settings shows on the screens built after the
-// change; a screen already built keeps the texts it was built with.
+// change; a screen already built keeps the texts it was built with, but the
+// friends panel, which outlives the screens, takes the new texts at once.
 #include "SettingsWorld.h"
 
+#include "BraskOnlineAccount.h"
+#include "QORFriendList.h"
+#include "QORFriendScene.h"
+#include "QORUIInputBox.h"
 #include "QORUITextArea.h"
+#include "QORUITextButton.h"
+#include "QORUserFindAutocomplete.h"
+#include "VURNGame.h"
 #include "VURNLabel.h"
 
 using SettingsTest::World;
@@ -40,6 +48,31 @@ TEST_F(NextScreenLanguage, DeutschChosenInTheSettingsShowsOnTheNextScreen) {
     EXPECT_STREQ("Fruchtbares Land", game->GetStringManager("civNames")->Msg("RICH_LAND").c_str());
     EXPECT_STREQ("Baue oder werte eine Farm oder Mine für 1 Rohstoff weniger auf.",
                  game->GetStringManager("civTexts")->Msg("RICH_LAND").c_str());
+}
+
+TEST_F(NextScreenLanguage, TheOpenFriendsPanelSpeaksGermanAsSoonAsItIsChosen) {
+    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    profile->onlineAccount->userId = 7;
+    profile->onlineAccount->login = "ann";
+    QOR::FriendScene* corner = game->AddFriendsScene(false);
+    ASSERT_TRUE(corner);
+    TapOn(corner->GetOpenButton());
+    Frames(90); // the panel slides in
+    ASSERT_TRUE(corner->IsShown());
+    QOR::FriendList* panel = game->GetFriendList();
+    auto texts = [&] {
+        return std::vector<std::string>{panel->GetFindFriendInput()->GetHint().c_str(),
+                                        panel->GetAddFriendButton()->GetText().c_str(),
+                                        panel->GetTournamentsButton()->GetText().c_str()};
+    };
+    ASSERT_EQ((std::vector<std::string>{"Find a player", "Add", "Tournaments"}), texts());
+
+    Open(true);
+    OpenTab(1);
+    TapOn(settings->GetLanguageList()->GetViews().at(2).get());
+    TapOn(settings->GetOkButton(1));
+    ASSERT_STREQ("DE", game->GetOptions()->GetLanguage().c_str());
+    EXPECT_EQ((std::vector<std::string>{"Spieler suchen", "Hinzufügen", "Turniere"}), texts());
 }
 
 } // namespace

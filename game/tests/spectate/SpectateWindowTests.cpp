@@ -121,6 +121,17 @@ TEST_F(Spectate, TheCodeInputTakesOnlyCodesOutsideDeveloperMode) {
     const size_t queued = game->GetNetClient() ? game->GetNetClient()->GetOutgoingQueue().size() : 0;
     TapOn(window->GetConfirmButton());
     EXPECT_EQ(Common("spectate_input_wrong_code"), InfoText());
+    // The short message stands in the full frame with its button inside.
+    for (QOR::UIWindow* shown : SceneWindows())
+        if (shown->Is(VURN::UIInfoDialog::CLASS_NAME)) {
+            auto& dialog = static_cast<VURN::UIInfoDialog&>(*shown);
+            EXPECT_FLOAT_EQ(1400, dialog.GetPanel()->GetWidth());
+            EXPECT_FLOAT_EQ(880, dialog.GetPanel()->GetHeight());
+            EXPECT_LE(dialog.GetOkButton()->GetY() + dialog.GetOkButton()->GetHeight(),
+                      dialog.GetPanel()->GetHeight() - 50)
+                << "the button inside the frame";
+            EXPECT_LE(dialog.GetTextArea()->GetY() + dialog.GetTextArea()->GetHeight(), dialog.GetOkButton()->GetY());
+        }
     if (game->GetNetClient()) {
         EXPECT_EQ(queued, game->GetNetClient()->GetOutgoingQueue().size()) << "nothing sent";
     }

@@ -80,15 +80,21 @@ set_tests_properties(${suite_target}_TwoPlayersAgainstALevelZeroComputerToTheEnd
 # A person signs in at vurn-testserver and opens the online lobby, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 vurn_online_suite(${suite_target})
-add_test(NAME ${suite_target}_OnlineLobby COMMAND ${suite_target}
-         --gtest_filter=OnlineTable.SignInFromTheOnlineButtonOpensTheLobbyWithItsLists
-         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-set_tests_properties(${suite_target}_OnlineLobby PROPERTIES
-  LABELS table
-  TIMEOUT 900
-  COST 60
-  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
-vurn_online_test(${suite_target}_OnlineLobby)
+# The same in German: the lobby and the friends panel read German.
+foreach(online OnlineLobby:SignInFromTheOnlineButtonOpensTheLobbyWithItsLists
+               OnlineLobbyGerman:InGermanTheLobbyAndTheFriendsPanelReadGerman)
+  string(REPLACE ":" ";" online ${online})
+  list(GET online 0 online_name)
+  list(GET online 1 online_case)
+  add_test(NAME ${suite_target}_${online_name} COMMAND ${suite_target} --gtest_filter=OnlineTable.${online_case}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${suite_target}_${online_name} PROPERTIES
+    LABELS table
+    TIMEOUT 900
+    COST 60
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+  vurn_online_test(${suite_target}_${online_name})
+endforeach()
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 foreach(language CS DE ES ZH KO)

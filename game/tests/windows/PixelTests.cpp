@@ -148,6 +148,30 @@ TEST_F(WindowPixels, TheShippedNewsShowTheirTextOnTheParchment) {
     EXPECT_GT(dark, 200) << "the news text is drawn";
 }
 
+// A dialog that keeps its 1400 x 880 (the spectate dialogs): a short
+// message in the middle, its button inside the frame above the foot's
+// wood, saved as windows_info_dialog_kept.png.
+TEST_F(WindowPixels, AKeptSizeDialogHoldsItsButtonInsideTheFrame) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<VURN::UIInfoDialog> dialog(new VURN::UIInfoDialog("The code is not valid."));
+    dialog->SetKeepsGivenSize(true);
+    scene->GetRootArea()->Add(dialog);
+    dialog->SetUnmovableAndCentered();
+    dialog->SetSize(1400, 880);
+    dialog->OpenWindow(true);
+    Frames(40);
+    DrawScenes();
+    SaveFrame("windows_info_dialog_kept.png");
+    QOR::Area* panel = dialog->GetPanel();
+    QOR::UITextButton* ok = dialog->GetOkButton();
+    const CIwFVec2 panelTop = panel->GetWorldPos2(CIwFVec2(0, 0));
+    const CIwFVec2 okBottom = ok->GetWorldPos2(CIwFVec2(0, ok->GetHeight()));
+    EXPECT_LT(okBottom.y, panelTop.y + panel->GetHeight() - 40) << "the button ends above the frame's foot";
+    // Parchment between the button and the foot.
+    const Pixel below = At(okBottom.x + ok->GetWidth() / 2, okBottom.y + 20);
+    EXPECT_GT(below[0], 180);
+}
+
 TEST_F(WindowPixels, FramedWindowWithTabsSliderAndAPopup) {
     Ptr<VURN::Window> frame(new VURN::Window(1400, 1000, true));
     scene->GetRootArea()->Add(frame);

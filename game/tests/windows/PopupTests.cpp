@@ -127,6 +127,24 @@ TEST_F(Popups, NoticesSayTheirTextWithOutsideStringsEscaped) {
     EXPECT_EQ("", ShownText()) << "a started live game shows nothing";
 }
 
+// The friend panel's Add button shows this notice to the one who sent the
+// request: in every language it tells that the request went out.
+TEST_F(Popups, TheFriendRequestNoticeTellsTheSenderItWasSent) {
+    const std::pair<const char*, const char*> languages[] = {
+        {"EN", "Friend request sent to Ann."}, {"DE", "Freundschaftsanfrage an Ann gesendet."},
+        {"CS", "Žádost o přátelství byla odeslána hráči Ann."}, {"ES", "Solicitud de amistad enviada a Ann."},
+        {"KO", "Ann 님에게 친구 요청을 보냈습니다."}, {"ZH", "已向Ann发送好友请求。"},
+    };
+    for (const auto& [language, text] : languages) {
+        Brask::Ptr<QOR::StringManager> table(new QOR::StringManager(language));
+        ASSERT_TRUE(table->LoadFromYaml(
+            (std::string("rom://Localization_strings/common_strings_") + language + ".yaml").c_str()));
+        EXPECT_EQ(text, std::string(table->Msg("notify_friend_request", Brask::String("Ann")).c_str())) << language;
+    }
+    game->CreateAndShowFriendReqPopup("Ann");
+    EXPECT_EQ("Friend request sent to Ann.", ShownText());
+}
+
 class PopupEvents : public Popups {
 protected:
     WindowsTest::WindowsGame* NewGame() override { return new PopupGame(); }

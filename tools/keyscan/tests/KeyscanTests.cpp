@@ -51,6 +51,39 @@ TEST(KeyscanSources, FindsLiteralKeysWithTheTableTheCallNames) {
     }
 }
 
+// The table of a lookup that does not name one: what its holder is set
+// from, the helper as this file defines it, or the helper tables by path.
+struct TableCase {
+    const char* file;
+    const char* source;
+    const char* table;
+};
+
+const TableCase kTableCases[] = {
+    {"f.cpp", "auto texts = game->GetCommonTexts();\nt = texts->Msg(\"k\");", "common"},
+    {"f.cpp", "if (Brask::StringManager* texts = GS())\n    t = texts->Msg(\"k\");", "gameStrings"},
+    {"f.cpp", "Ptr<T> table = game->GetStringManager(\"lobbyStrings\");\nT* strings = table.get();\n"
+              "t = strings->Msg(\"k\");", "lobbyStrings"},
+    {"f.cpp", "A::A() : strings(game->GetStringManager(\"tooltips\")) {}\nvoid A::f() { strings->GetText(\"k\"); }",
+     "tooltips"},
+    {"f.cpp", "String Scene::Text(const char* key) const { return texts->Msg(key); }\n"
+              "void Scene::Load() { texts = game->GetGTexts(); }\nvoid Scene::Show() { label->SetText(Text(\"k\")); }",
+     "gameStrings"},
+    {"framework/social/QORFriendItemUI.cpp", "status->SetText(settings->Text(\"k\"));", "common"},
+    {"game/tutorial/VURNTutorialChapter1.cpp", "AddLine(\"k\");", "tutorialStrings"},
+    // A holder set nowhere in sight tells nothing.
+    {"f.cpp", "t = given->GetText(\"k\");", "*"},
+    {"f.cpp", "label->SetText(Text(\"k\"));", "*"},
+};
+
+TEST(KeyscanSources, ALookupTakesTheTableOfItsHolderOrHelper) {
+    for (const TableCase& c : kTableCases) {
+        std::vector<Keyscan::KeyUse> uses = Keyscan::ScanSource(c.file, c.source);
+        ASSERT_EQ(uses.size(), 1u) << c.source;
+        EXPECT_EQ(uses[0].table, c.table) << c.file << ": " << c.source;
+    }
+}
+
 TEST(KeyscanSources, ReportsTheLineOfTheCall) {
     const std::string source = "// line 1\n/* line 2\n line 3 */\nvoid f() {\n    Text(\"gameStrings\", \"k-one\");\n"
                                "    GameText(\"k-two\");\n}\n";

@@ -261,14 +261,11 @@ private:
         return path;
     }
 
-    // "Gate live" set up; both boards load it.
+    // "Gate live" set up; its start takes both players to its board.
     void SetUpTheLiveGame() {
         SetUpGame(kLiveGame, VURN::GameSession::SPEED_LIVE_BLITZ, "live");
         if (::testing::Test::HasFatalFailure())
             return;
-        // The started game moves to the running list: each player loads it
-        // from its detail.
-        ASSERT_TRUE(LoadFromLobby(kLiveGame));
         ASSERT_TRUE(BoardOf(kLiveGame)) << table.Describe();
         client.Step("board");
         std::string seats;
