@@ -23,8 +23,9 @@ Brask::String EscapedServerText(const Brask::String& text) { return Brask::Strin
 } // namespace
 
 bool Game::ProcessConfigMessage(Brask::NetMessageConfig* config) {
+    // The file list is a sequence: GetData gives mappings only.
     if (config && config->GetQuery() == "receive_files")
-        ProcessReceiveFiles(config->GetData());
+        ProcessReceiveFiles(config->GetConfig()->GetValue("data").get());
     return false;
 }
 
