@@ -153,6 +153,25 @@ inline void WriteDriveFile(const std::string& relative, const void* bytes, size_
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(static_cast<const char*>(bytes), (std::streamsize)size);
 }
 
+// Every file below the drives' folder lies below ram/ (the program's own
+// files, rom:// being read-only): nothing was written outside the program's
+// folders. ram/ is emptied for the next input.
+inline void CheckFilesInRam() {
+    const std::filesystem::path& root = Drives();
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_directory())
+            continue;
+        const std::filesystem::path relative = it->path().lexically_relative(root);
+        Check(!relative.empty() && *relative.begin() == "ram", "a file was written outside the program's folders");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(root / "ram", error)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 // The start of a harness that reads files: quiet, with its drives, and its
 // seeds written when scripts/fuzz.sh asks (then the process ends).
 inline void StartHarness(SeedMaker makeSeeds) {

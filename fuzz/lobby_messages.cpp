@@ -12,6 +12,7 @@
 #include "QORMultiplayerSession.h"
 #include "QORUsersData.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -61,7 +62,10 @@ void CheckSession(QOR::MultiplayerSession& session) {
     fuzz::Check(session.GetSlots().size() <= (size_t)QOR::MultiplayerSession::MAX_SEATS, "a record made too many seats");
     for (const Brask::Ptr<QOR::LobbyOnlineAccount>& user : session.GetOnlineUsers()) {
         session.GetIdOfReplacement(user->GetUserId());
-        session.CanJoinSession(user->GetUserId() + 1);
+        // Another user than this one: the next id, or the one before at the
+        // top of the range (the sum in 64 bits cannot overflow).
+        const int64_t other = int64_t(user->GetUserId()) + 1;
+        session.CanJoinSession(other <= INT32_MAX ? int32_t(other) : int32_t(other - 2));
         const int64_t timeout = user->GetTimeoutIn(), reserve = user->GetTimeReserve();
         fuzz::Check(timeout >= 0 && timeout <= QOR::LobbyOnlineAccount::MAX_SECONDS, "a turn time out of range");
         fuzz::Check(reserve >= 0 && reserve <= QOR::LobbyOnlineAccount::MAX_SECONDS, "a time reserve out of range");

@@ -3,19 +3,13 @@
 // file, then the log). A save the game loads is replayed into the real
 // game session without a screen and saved again; that save must load,
 // replay the same events and write the same two files once more.
-#include "FuzzSupport.h"
+#include "FuzzGame.h"
 
 #include "BraskAnimTimeline.h"
-#include "BraskStringManager.h"
-#include "BraskVirtualScreen.h"
 #include "QOREventSaver.h"
 #include "QORProfiles.h"
-#include "VURNDataLoader.h"
-#include "VURNEvents.h"
-#include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNHeadlessMatch.h"
-#include "VURNPlayer.h"
 #include "VURNProfile.h"
 
 #include <cstring>
@@ -25,33 +19,7 @@ namespace {
 constexpr const char* kSaves = "saves";
 constexpr float kFrameMs = 16.0f;
 
-// The game object on a 4:3 surface, headless: nothing is drawn and no
-// dialog waits for a person.
-class FuzzGame : public VURN::Game {
-public:
-    FuzzGame() {
-        virtualScreen = new Brask::VirtualScreen();
-        InitVirtualScreen(*virtualScreen);
-        virtualScreen->update(2048, 1536, s3eScreenInsetsCallbackData{}, true);
-        SetHeadless(true);
-    }
-};
-
-FuzzGame* game = nullptr;
-
-// rom:// is the build's rom tree: the card catalogue, layouts and texts the
-// game reads while it loads a save.
-void UseRomTree() {
-    s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
-    Brask::Config::Init2F();
-    VURN::VURNGEvent::RegisterAllEvents();
-    auto* loader = new VURN::DataLoader();
-    loader->AddRef();
-    fuzz::Check(loader->LoadCivilsFromYaml("rom://Cards/CivilCards") &&
-                    loader->LoadMilitaryFromYaml("rom://Cards/MilitaryCards"),
-                "the card catalogue of the rom tree cannot be read (build the rom_data target)");
-    VURN::DataLoader::_instance = loader;
-}
+fuzz::HeadlessGame* game = nullptr;
 
 std::string Save(const std::string& info, const std::string& events) {
     const uint32_t length = (uint32_t)info.size();
@@ -92,19 +60,6 @@ void Replay(VURN::GameSession& session) {
     }
 }
 
-// Drops the running session, as the game does when it leaves a game.
-void EndSession() {
-    Brask::Ptr<VURN::GameSession> session = game->GetVURNGameSession();
-    if (!session)
-        return;
-    for (int i = 0; i < session->GetPlayersCount(); ++i)
-        if (VURN::Player* seat = session->GetVURNPlayer(i))
-            seat->ClearTransactionsForUndoRedo();
-    session->ClearStates();
-    session->CleanUp();
-    game->changeGameSession(nullptr, true);
-}
-
 // What a loaded save gives: its files written again and the events taken.
 struct Loaded {
     bool loaded = false; // the save loaded and its session ran to the end of the replay
@@ -130,7 +85,7 @@ Loaded LoadAndSave(const char* name, const char* saveAs) {
         loaded.info = SaveFile(saveAs, ".v2");
         loaded.log = SaveFile(saveAs, ".events");
     }
-    EndSession();
+    fuzz::EndSession(*game);
     return loaded;
 }
 
@@ -139,18 +94,18 @@ Loaded LoadAndSave(const char* name, const char* saveAs) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
     fuzz::Drives();
-    UseRomTree();
+    fuzz::UseRomTree();
     fuzz::MakeSeedsIfAsked(MakeSeeds);
-    game = new FuzzGame();
+    game = new fuzz::HeadlessGame();
     game->AddRef();
     Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
     settings->Set("savePath", (std::string("ram://") + kSaves + "/").c_str());
     game->SetConfig(Brask::Ptr<Brask::Config>(settings.get()));
-    game->SetStringTable("gameStrings", Brask::Ptr<Brask::StringManager>(new Brask::StringManager("EN")));
-    Brask::Ptr<VURN::Profile> profile(new VURN::Profile(""));
+    game->SetStringTable("gameStrings", Brask::Ptr<QOR::StringManager>(new QOR::StringManager("EN")));
+    Brask::Ptr<VURN::Profile> profile(new VURN::Profile());
     profile->turnReplaySpeedAI = VURN::Profile::TRS_INSTANT;
     Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-    profiles->SetActiveProfile(Brask::Ptr<QOR::Profile>(profile.get()));
+    profiles->SetActiveProfile(profile.get());
     game->SetProfiles(profiles);
     std::filesystem::create_directories(fuzz::Drives() / "ram" / kSaves);
     fuzz::Check(QOR::EventSaver().GetEventsFilePath("input") == Brask::String("ram://saves/input.events"),

@@ -14,8 +14,8 @@
 #   FUZZ_TIMEOUT     seconds one input may take before it counts as a hang (default 10)
 #   FUZZ_RSS_MB      memory limit of one harness process (default 2048)
 #
-# A harness builds what it links and reads: save_reload also builds the rom
-# tree (its card catalogue) in the build folder.
+# A harness builds what it links and reads: save_reload and game_answers
+# also build the rom tree (its card catalogue) in the build folder.
 #
 # Corpora live in <build>/corpus/<harness> and grow from run to run. Every
 # finding is copied to fuzz/regressions/<harness>/ (commit it with the fix,

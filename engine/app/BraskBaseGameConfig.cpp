@@ -338,7 +338,8 @@ bool BaseGame::ProcessConfigMessage(NetMessageConfig* message) {
         return true;
     }
     if (query == "receive_files") {
-        ProcessReceiveFiles(message->GetData());
+        // The file list is a sequence: GetData gives mappings only.
+        ProcessReceiveFiles(message->GetConfig()->GetValue("data").get());
         return false;
     }
     return false;

@@ -30,8 +30,9 @@ Brask::String BoundedField(const Brask::ConfigMapping& entry, const char* key, i
 } // namespace
 
 bool Game::ProcessConfigMessage(Brask::NetMessageConfig* config) {
+    // The file list is a sequence: GetData gives mappings only.
     if (config && config->GetQuery() == "receive_files")
-        ProcessReceiveFiles(config->GetData());
+        ProcessReceiveFiles(config->GetConfig()->GetValue("data").get());
     return false;
 }
 

@@ -164,8 +164,11 @@ void FriendAdapter::ProcessRelationsMap(const RelationsMap& map) {
         if (!rows)
             continue;
         for (const auto& [userId, relation] : list) {
+            // (A named copy: C++20 lets a lambda capture a structured binding,
+            // clang before 16 does not.)
+            const auto id = userId;
             auto found = std::find_if(rows->begin(), rows->end(), [&](const FriendItemData& row) {
-                return row.relation && row.relation->userId == userId;
+                return row.relation && row.relation->userId == id;
             });
             if (found != rows->end()) {
                 found->relation = relation;

@@ -105,6 +105,18 @@ TEST_F(GameServices, ReceivedFilesAreCheckedAndWrittenWhole) {
     EXPECT_TRUE(game->GetOptions()->GetFilesToDownload().empty());
 }
 
+// The server's answer carries the list as the message's data, a sequence.
+TEST_F(GameServices, AReceiveFilesMessageWritesItsFiles) {
+    game->SendAskFiles({"packs/de.yaml"});
+    Ptr<NetMessageConfig> message(new NetMessageConfig());
+    message->SetQuery("receive_files");
+    message->SetData(files({{"packs/de.yaml", "hallo: welt"}}).get());
+    EXPECT_FALSE(game->ProcessNetMessage(*message));
+    EXPECT_EQ(readHost("ram/packs/de.yaml"), "hallo: welt");
+    EXPECT_EQ(game->received, (std::vector<std::string>{"packs/de.yaml"}));
+    EXPECT_TRUE(game->GetRequestedFiles().empty());
+}
+
 TEST_F(GameServices, ConfigQueriesAreDispatchedAndConsumedByTable) {
     struct Case {
         const char* query;

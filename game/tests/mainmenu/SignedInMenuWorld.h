@@ -91,8 +91,9 @@ protected:
         game->update(16);
         engine.update(16);
     }
-    bool Until(const std::function<bool()>& done, int ms = 10000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    // Until `done` holds or `ms` (by default answerWaitMs) are up.
+    bool Until(const std::function<bool()>& done, int ms = 0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms > 0 ? ms : answerWaitMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
@@ -109,6 +110,8 @@ protected:
     }
 
     const char* loginStem;
+    // How long Until waits by default.
+    int answerWaitMs = 10000;
     int serverIndex = -1;
     Brask::Ptr<QOR::LobbyData> lobbyData;
     std::string login;

@@ -103,13 +103,16 @@ TEST_F(PauseOnline, AClosedMenuCountsTurnsOnlyWhenTheListComes) {
     AsB("BRASK_EndTurnMessage", y, std::to_string(b->userId));
     AsB("BRASK_StartTurnMessage", y, std::to_string(userId), ",\"time\":60");
     ASSERT_TRUE(Until([&] { return lobbyData->GetMyTurnsCount(x) == 1; })) << "the lobby heard of A's turn in Y";
-    for (int i = 0; i < 20; ++i)
-        LoopFrame();
+    Frames(20);
     EXPECT_EQ(badge.GetNumber(), 0) << "a turn change waits for the next list while the menu is closed";
 
-    // The lobby's lists again, as after a reconnection.
+    // The lobby's lists again, as after a reconnection: the badge counts
+    // once they have come.
     lobbyData->SendAskForSessionLists(true);
-    EXPECT_TRUE(Until([&] { return badge.GetNumber() == 1; }));
+    ASSERT_FALSE(lobbyData->AreListsReceived());
+    ASSERT_TRUE(Until([&] { return lobbyData->AreListsReceived(); })) << "the lists come";
+    Frames();
+    EXPECT_EQ(badge.GetNumber(), 1);
     EXPECT_TRUE(badge.IsVisible());
 }
 

@@ -18,6 +18,12 @@
 
 namespace PauseOnlineTest {
 
+// A wait for the server's answer ends when the answer has come, not after a
+// few seconds: on a loaded machine an answer may take longer than any short
+// limit. The guard only keeps a server that stopped answering from holding
+// the run until CTest's timeout.
+constexpr int kAnswerGuardMs = 120000;
+
 // The opponent: a lobby client on its own connection.
 class Opponent : public LoopbackTest::LoopbackGame {
 public:
@@ -29,21 +35,21 @@ public:
         AddDataProvider(new QOR::ChatCommunicationData());
         lobby = new QOR::LobbyData(true, false, nullptr);
         AddDataProvider(lobby.get());
-        if (!WaitConnected())
+        if (!PollUntil([&] { return Received("Brask_ClientConnectedMsg") > 0; }, kAnswerGuardMs))
             return false;
         Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
         account->userId = userId;
         account->login = name.c_str();
         account->onlineState = Brask::BraskOnlineState::IN_LOBBY;
         OnLoginNotifyProviders(account.get());
-        return PollUntil([&] { return lobby->AreListsReceived(); });
+        return PollUntil([&] { return lobby->AreListsReceived(); }, kAnswerGuardMs);
     }
     Brask::Ptr<QOR::LobbyData> lobby;
 };
 
 class PauseOnline : public MenuTest::SignedInMenuWorld {
 protected:
-    PauseOnline() : SignedInMenuWorld("pause-a") {}
+    PauseOnline() : SignedInMenuWorld("pause-a") { answerWaitMs = kAnswerGuardMs; }
 
     void SetUp() override {
         SignedInMenuWorld::SetUp();
@@ -66,6 +72,11 @@ protected:
     }
 
     void Act() { Brask::currentGame = game.get(); }
+    // Frames enough for what has come to reach the scenes.
+    void Frames(int count = 10) {
+        for (int i = 0; i < count; ++i)
+            LoopFrame();
+    }
     // B's connection is read too, and what B's providers queued goes out.
     void LoopFrame() override {
         if (b)
