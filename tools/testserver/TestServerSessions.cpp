@@ -371,9 +371,9 @@ HttpAnswer sessionState(Server& server, SessionBook& book, Brask::ConfigMapping&
     return JsonAnswer(*answer);
 }
 
-// {"type": n, "hex": the event's fields as the frames carry them}: a game
-// event of the game's application.
-bool eventFrom(Server& server, Brask::ConfigMapping& described, EventMessage& out, std::string& error)
+} // namespace
+
+bool EventFromHex(Server& server, const Brask::ConfigMapping& described, EventMessage& out, std::string& error)
 {
     Brask::Ptr<Brask::BaseEvent> event =
         Brask::BaseEventFactory::GetInstance()->CreateEvent(Brask::QOR_APP_2, described.GetValueAsInt("type", -1));
@@ -399,6 +399,8 @@ bool eventFrom(Server& server, Brask::ConfigMapping& described, EventMessage& ou
     return true;
 }
 
+namespace {
+
 // {"user": a member, "session": id, "event": {"type", "hex"}} sends a game
 // event as that user; {"user", "message": envelope} a message.
 HttpAnswer actAs(Server& server, SessionBook& book, Brask::ConfigMapping& command)
@@ -411,7 +413,7 @@ HttpAnswer actAs(Server& server, SessionBook& book, Brask::ConfigMapping& comman
     if (command.HasMap("event")) {
         EventMessage event;
         std::string error;
-        if (!eventFrom(server, command.GetValue("event")->AsMapping(), event, error))
+        if (!EventFromHex(server, command.GetValue("event")->AsMapping(), event, error))
             return ErrorAnswer(400, error);
         event.sessionId = command.GetValueAsInt("session", -1);
         std::vector<EventMessage> events{event};
@@ -548,6 +550,7 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
     server.OnControl("online_games_info",
                      [&server, book](Brask::ConfigMapping& command) { return onlineGamesInfo(server, *book, command); });
     InstallTurnFeatures(server, book);
+    KeepSessionState(server, book);
 }
 
 } // namespace TestServer

@@ -142,6 +142,12 @@ void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int game
 // The server's session book, for sessions the lobby starts; null before
 // the session features are installed.
 std::shared_ptr<SessionBook> SessionBookOf(Server& server);
+// {"type": n, "hex": the event's fields as the frames carry them}: a game
+// event of the game's application; false with the reason in `error`.
+bool EventFromHex(Server& server, const Brask::ConfigMapping& described, EventMessage& out, std::string& error);
+// The book's sessions, their events and turns, and its counters kept in
+// the state folder (TestServerSessionState.cpp).
+void KeepSessionState(Server& server, const std::shared_ptr<SessionBook>& book);
 // Time parameters, turn clocks and time-outs, results (TestServerTurns.cpp).
 void InstallTurnFeatures(Server& server, const std::shared_ptr<SessionBook>& book);
 
