@@ -72,17 +72,6 @@ protected:
                                                                   : nullptr;
     }
 
-    // From now on this device's own seat is played by the computer, as a
-    // seat handed over after a time-out is.
-    static void playOwnSeatByComputer(const LoopClient& client) {
-        VURN::GameSession* running = client.Session();
-        VURN::Player* seat = running->GetThisVURNPlayer();
-        ASSERT_TRUE(seat) << client.login;
-        seat->CreateAI(0);
-        if (Brask::Ptr<QOR::State> state = running->GetCurrentState())
-            state->AddPlayerToProceed(Brask::Ptr<QOR::Player>(seat));
-    }
-
     // "name: text" of each line of the client's game chat.
     static std::vector<std::string> chatLines(const LoopClient& client) {
         std::vector<std::string> lines;
@@ -216,7 +205,7 @@ TEST_F(OnlineGameLoop, AWholeGameEndsWithOneFinalizeOfBothSeatsAndTheSessionFini
         // Each lobby lists the running session, as after its creation there.
         ASSERT_TRUE(lobbyOf(*client));
         LobbyTest::FileSession(*lobbyOf(*client), sessionId, "Duel")->SetState(1);
-        ASSERT_NO_FATAL_FAILURE(playOwnSeatByComputer(*client));
+        ASSERT_NO_FATAL_FAILURE(PlayOwnSeatByComputer(*client));
     }
     auto finished = [&] { return turnState()->GetValueAsInt("state", -1) == 2; };
     int frames = 0;

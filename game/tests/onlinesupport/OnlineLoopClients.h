@@ -11,11 +11,13 @@
 #include "EngineDriveFixture.h"
 #include "QORProfile.h"
 #include "QORProfiles.h"
+#include "QORState.h"
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNPlayer.h"
 #include "VURNTestWorldBase.h"
 #include "netlib.h"
 
@@ -179,6 +181,17 @@ protected:
             player->game->SetNetUpdatesEnabled(true);
         }
         return id;
+    }
+
+    // From now on this device's own seat is played by the computer, as a
+    // seat handed over after a time-out is.
+    static void PlayOwnSeatByComputer(const Client& client) {
+        VURN::GameSession* running = client.Session();
+        VURN::Player* seat = running ? running->GetThisVURNPlayer() : nullptr;
+        ASSERT_TRUE(seat) << client.login;
+        seat->CreateAI(0);
+        if (Brask::Ptr<QOR::State> state = running->GetCurrentState())
+            state->AddPlayerToProceed(Brask::Ptr<QOR::Player>(seat));
     }
 
     Brask::Ptr<VURN::DataLoader> loader;
