@@ -146,8 +146,18 @@ public:
         const bool onTurn = game.onTurn.count(seat.userId) != 0;
         entry->Set("on_turn", onTurn);
         if (onTurn) {
-            entry->Set("timeout_in_seconds", game.firstTurnTime);
-            entry->Set("time_reserve", game.timeReserve);
+            // The time left on the turn's clock once the game keeps one:
+            // a list read in the middle of a turn shows its deadline.
+            int timeout = game.firstTurnTime, reserve = game.timeReserve;
+            std::shared_ptr<SessionBook> book = SessionBookOf(server);
+            Session* filed = book ? book->find(game.id) : nullptr;
+            auto clock = filed ? filed->turns.users.find(seat.userId) : std::map<int, TurnUser>::iterator();
+            if (filed && clock != filed->turns.users.end() && clock->second.onTurn) {
+                timeout = int(TimeoutLeftMs(clock->second, book->now()) / 1000);
+                reserve = int(ReserveLeftMs(clock->second, book->now()) / 1000);
+            }
+            entry->Set("timeout_in_seconds", timeout);
+            entry->Set("time_reserve", reserve);
         }
         return entry;
     }
@@ -468,8 +478,11 @@ void lobbyJoin(LobbyBook& book, User& user, const QOR::LobbyJoinSessionRequest& 
         return;
     }
     LobbyGame& game = found->second;
-    if (!game.canJoin(me))
+    if (!game.canJoin(me)) {
+        Log("lobby: a join of session " + std::to_string(game.id) + " with " + std::to_string(game.users.size()) +
+            " of " + std::to_string(game.maxPlayers) + " seats taken refused");
         return;
+    }
     LobbySeat seat{me, book.loginOf(me), request.slotId, lobbyNowMs(), false};
     game.users.push_back(seat);
     game.updatedAt = seat.joinedAt;
@@ -876,7 +889,8 @@ void InstallLobbySessionFeatures(Server& server)
     if (std::shared_ptr<SessionBook> sessions = SessionBookOf(server))
         sessions->tellLobby = [book](int sessionId, QOR::LobbyMsg& update) { return book->relayFromBook(sessionId, update); };
     server.OnControl("lobby_script", [book](Brask::ConfigMapping& command) { return lobbyScript(*book, command); });
-    // {"session"} -> {"dropped": requests dropped so far, "state", "users": [ids in join order]}
+    // {"session"} -> {"dropped": requests dropped so far, "state", "users": [ids in join order],
+    // "onTurn": [ids]}
     server.OnControl("lobby_state", [book](Brask::ConfigMapping& command) {
         Brask::Ptr<Brask::ConfigMapping> answer = lobbyOk();
         answer->Set("dropped", book->dropped);
@@ -887,6 +901,10 @@ void InstallLobbySessionFeatures(Server& server)
             answer->Add("users", users);
             for (const LobbySeat& seat : found->second.users)
                 users->AddScalar(seat.userId);
+            Brask::ConfigSequence* onTurn = new Brask::ConfigSequence();
+            answer->Add("onTurn", onTurn);
+            for (int id : found->second.onTurn)
+                onTurn->AddScalar(id);
         }
         return JsonAnswer(*answer);
     });

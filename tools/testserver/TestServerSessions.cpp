@@ -58,6 +58,29 @@ bool eventRecord(int version, const EventMessage& stored, std::string& out)
     return true;
 }
 
+// The session's users, each marked "on_turn" as the server holds it, so
+// that a client loading the game resumes a running turn.
+Brask::Ptr<Brask::ConfigSequence> usersWithTurns(const Session& session)
+{
+    Brask::Ptr<Brask::ConfigSequence> users = new Brask::ConfigSequence();
+    if (!session.users || !session.users->IsSeq())
+        return users;
+    for (const Brask::Ptr<Brask::Config>& entry : session.users->AsSequence().GetItems()) {
+        if (!entry || !entry->IsMap()) {
+            users->Add(entry.get());
+            continue;
+        }
+        auto* marked = new Brask::ConfigMapping(entry->AsMapping());
+        const int id = marked->GetValueAsInt("userID", 0);
+        // A fresh node: the copy shares its values with the stored entry.
+        marked->Remove("on_turn");
+        marked->Add("on_turn", new Brask::ConfigScalar(std::find(session.onTurn.begin(), session.onTurn.end(), id) !=
+                                                       session.onTurn.end()));
+        users->Add(marked);
+    }
+    return users;
+}
+
 Brask::Ptr<Brask::ConfigMapping> loadError(int sessionId, const char* error)
 {
     Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
@@ -80,7 +103,7 @@ Brask::Ptr<Brask::ConfigMapping> LoadedAnswer(Server& server, SessionBook& book,
     data->Set("user_events_seen", member.eventsSeen);
     data->Set("spectating", WatchSetting(session, "spectating"));
     data->Set("spectating_finished", WatchSetting(session, "spectating_finished"));
-    data->Add("users", session.users ? session.users.get() : new Brask::ConfigSequence());
+    data->Add("users", usersWithTurns(session).get());
     data->Add("settings", session.settings ? session.settings.get() : new Brask::ConfigMapping());
     data->Add("slots", session.slots ? session.slots.get() : new Brask::ConfigSequence());
     data->Add("server_data", session.serverData ? session.serverData.get() : new Brask::ConfigMapping());

@@ -4,6 +4,7 @@
 // time-outs run on. Shared with the turns and results (TestServerTurns.cpp).
 #include "TestServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -25,6 +26,22 @@ struct TurnUser {
     long long reserveMs = -1; // -1: the session's reserve, not set yet
     bool replaced = false;    // played by the computer after a time-out
 };
+
+// A clock's time left at `now`: of the turn's own time, then of the reserve.
+inline long long TimeoutLeftMs(const TurnUser& clock, long long now)
+{
+    if (!clock.onTurn)
+        return 0;
+    return std::max(0LL, clock.timeoutMs - (now - clock.turnStartMs));
+}
+inline long long ReserveLeftMs(const TurnUser& clock, long long now)
+{
+    const long long reserve = std::max(0LL, clock.reserveMs);
+    if (!clock.onTurn)
+        return reserve;
+    const long long over = now - clock.turnStartMs - clock.timeoutMs;
+    return std::max(0LL, reserve - std::max(0LL, over));
+}
 
 // What the turns keep of a session: its time parameters, each user's
 // turn clock and the results of the finalize messages.

@@ -113,7 +113,7 @@
 //                              {decision_time}, "expired" {user}, "owner" {owner}, "status" {status, winner};
 //                              "numbers" {users_online, running_sessions} goes to every lister
 //   lobby_state {session}   -> {"dropped": lobby requests dropped for want of the right,
-//                               "state", "users": [ids in join order]}
+//                               "state", "users": [ids in join order], "onTurn": [ids]}
 //   lobby_restrictions {restrictions: [entries]}  what "QOR_SessionsRestrictionsListMsg" answers
 //   ping -> {"ok": true}; shutdown
 //
