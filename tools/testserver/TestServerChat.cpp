@@ -244,25 +244,6 @@ public:
 
 // ---- the state folder: the groups, their lines and what each member saw ----
 
-Brask::Ptr<Brask::ConfigSequence> intSequence(const std::vector<int>& ids) {
-    Brask::Ptr<Brask::ConfigSequence> list(new Brask::ConfigSequence());
-    for (int id : ids)
-        list->AddScalar(id);
-    return list;
-}
-
-bool readInts(const Brask::ConfigMapping& tree, const char* key, std::vector<int>& out) {
-    out.clear();
-    if (!tree.HasSeq(key))
-        return !tree.HasKey(key);
-    for (const Brask::Ptr<Brask::Config>& item : tree.GetValueAsSeq(key)) {
-        if (!item || !item->IsScalar())
-            return false;
-        out.push_back(item->AsInt());
-    }
-    return true;
-}
-
 void saveChat(const ChatBook& book, StateFiles& files) {
     Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
     tree->Set("next_room", book.nextRoom);
@@ -273,9 +254,9 @@ void saveChat(const ChatBook& book, StateFiles& files) {
         auto* entry = new Brask::ConfigMapping();
         entry->Set("id", room.id);
         entry->Set("name", room.name.c_str());
-        entry->Add("private_users", intSequence(room.privateUsers).get());
+        entry->Add("private_users", StateIntList(room.privateUsers).get());
         entry->Set("session", room.sessionId);
-        entry->Add("members", intSequence(std::vector<int>(room.members.begin(), room.members.end())).get());
+        entry->Add("members", StateIntList(std::vector<int>(room.members.begin(), room.members.end())).get());
         auto* lines = new Brask::ConfigSequence();
         entry->Add("lines", lines);
         for (const ChatLine& line : room.lines) {
@@ -285,7 +266,7 @@ void saveChat(const ChatBook& book, StateFiles& files) {
         auto* seen = new Brask::ConfigSequence();
         entry->Add("last_seen", seen);
         for (const auto& [member, lineId] : room.lastSeen)
-            seen->Add(intSequence({member, lineId}).get());
+            seen->Add(StateIntList({member, lineId}).get());
         rooms->Add(entry);
     }
     files[""] = tree.get();
@@ -295,7 +276,7 @@ bool loadRoom(const Brask::ConfigMapping& entry, ChatRoom& room, std::string& er
     std::vector<int> members;
     std::vector<Brask::ConfigMapping*> lines;
     room.id = entry.GetValueAsInt("id", 0);
-    if (room.id <= 0 || !readInts(entry, "private_users", room.privateUsers) || !readInts(entry, "members", members) ||
+    if (room.id <= 0 || !StateInts(entry, "private_users", room.privateUsers) || !StateInts(entry, "members", members) ||
         !StateList(entry, "lines", lines) || (entry.HasKey("last_seen") && !entry.HasSeq("last_seen"))) {
         error = "a chat group needs an id and lists of users, members, lines and what they saw";
         return false;

@@ -14,29 +14,6 @@ namespace TestServer {
 
 namespace {
 
-Brask::Ptr<Brask::ConfigSequence> intList(const std::vector<int>& ids)
-{
-    Brask::Ptr<Brask::ConfigSequence> list = new Brask::ConfigSequence();
-    for (int id : ids)
-        list->AddScalar(id);
-    return list;
-}
-
-bool readIntList(const Brask::ConfigMapping& tree, const char* key, std::vector<int>& out)
-{
-    out.clear();
-    if (!tree.HasKey(key))
-        return true;
-    if (!tree.HasSeq(key))
-        return false;
-    for (const Brask::Ptr<Brask::Config>& item : tree.GetValueAsSeq(key)) {
-        if (!item || !item->IsScalar())
-            return false;
-        out.push_back(item->AsInt());
-    }
-    return true;
-}
-
 void addTree(Brask::ConfigMapping& tree, const char* key, const Brask::Ptr<Brask::Config>& value)
 {
     if (value)
@@ -96,7 +73,7 @@ Brask::Ptr<Brask::ConfigMapping> sessionTree(Server& server, const Session& sess
         written.push_back(eventTree(server, session.events[i]));
     for (const Brask::Ptr<Brask::ConfigMapping>& entry : written)
         events->Add(entry.get());
-    tree->Add("on_turn", intList(session.onTurn).get());
+    tree->Add("on_turn", StateIntList(session.onTurn).get());
     tree->Set("turn_until", session.turnUntil);
     auto* watchers = new Brask::ConfigSequence();
     tree->Add("watchers", watchers);
@@ -109,7 +86,7 @@ Brask::Ptr<Brask::ConfigMapping> sessionTree(Server& server, const Session& sess
     clocks->Set("time_reserve", turns.timeReserveSeconds);
     clocks->Set("time_for_poll", turns.timeForPollSeconds);
     clocks->Set("message_number", turns.timeParametersNumber);
-    clocks->Add("time_parameters_from", intList(turns.timeParametersFrom).get());
+    clocks->Add("time_parameters_from", StateIntList(turns.timeParametersFrom).get());
     auto* users = new Brask::ConfigSequence();
     clocks->Add("users", users);
     for (const auto& [id, clock] : turns.users) {
@@ -132,7 +109,7 @@ Brask::Ptr<Brask::ConfigMapping> sessionTree(Server& server, const Session& sess
 bool readTurns(const Brask::ConfigMapping& tree, SessionTurns& turns, std::string& error)
 {
     std::vector<Brask::ConfigMapping*> users;
-    if (!readIntList(tree, "time_parameters_from", turns.timeParametersFrom) || !StateList(tree, "users", users) ||
+    if (!StateInts(tree, "time_parameters_from", turns.timeParametersFrom) || !StateList(tree, "users", users) ||
         (tree.HasKey("finalize_stats") && !tree.HasSeq("finalize_stats"))) {
         error = "turns hold lists of senders, clocks and results";
         return false;
@@ -159,7 +136,7 @@ bool readSession(Server& server, const Brask::ConfigMapping& tree, Session& sess
     session.id = tree.GetValueAsInt("id", 0);
     std::vector<Brask::ConfigMapping*> members, events;
     if (session.id <= 0 || !StateList(tree, "members", members) || !StateList(tree, "events", events) ||
-        !readIntList(tree, "on_turn", session.onTurn) || (tree.HasKey("watchers") && !tree.HasSeq("watchers")) ||
+        !StateInts(tree, "on_turn", session.onTurn) || (tree.HasKey("watchers") && !tree.HasSeq("watchers")) ||
         (tree.HasKey("turns") && !tree.HasMap("turns"))) {
         error = "a session needs an id, lists of members, events and users on turn";
         return false;

@@ -174,6 +174,29 @@ bool StateList(const Brask::ConfigMapping& tree, const char* key, std::vector<Br
     return true;
 }
 
+bool StateInts(const Brask::ConfigMapping& tree, const char* key, std::vector<int>& out)
+{
+    out.clear();
+    if (!tree.HasKey(key))
+        return true;
+    if (!tree.HasSeq(key))
+        return false;
+    for (const Brask::Ptr<Brask::Config>& item : tree.GetValueAsSeq(key)) {
+        if (!item || !item->IsScalar())
+            return false;
+        out.push_back(item->AsInt());
+    }
+    return true;
+}
+
+Brask::Ptr<Brask::ConfigSequence> StateIntList(const std::vector<int>& ids)
+{
+    Brask::Ptr<Brask::ConfigSequence> list = new Brask::ConfigSequence();
+    for (int id : ids)
+        list->AddScalar(id);
+    return list;
+}
+
 Brask::ConfigMapping* StateTree(const StateFiles& files, const std::string& key, std::string& error)
 {
     auto found = files.find(key);

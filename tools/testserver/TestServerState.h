@@ -46,6 +46,10 @@ private:
 // Reading helpers for the loaders: the tree's mapping entries of `key`
 // (a sequence of mappings), false when the key holds anything else.
 bool StateList(const Brask::ConfigMapping& tree, const char* key, std::vector<Brask::ConfigMapping*>& out);
+// The numbers of `key` (a sequence of scalars), false when it holds anything
+// else; and a sequence of numbers to write.
+bool StateInts(const Brask::ConfigMapping& tree, const char* key, std::vector<int>& out);
+Brask::Ptr<Brask::ConfigSequence> StateIntList(const std::vector<int>& ids);
 // The file's tree as a mapping, or null with `error` set.
 Brask::ConfigMapping* StateTree(const StateFiles& files, const std::string& key, std::string& error);
 
