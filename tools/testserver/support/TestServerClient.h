@@ -118,7 +118,8 @@
 //   ping -> {"ok": true}; shutdown
 //
 // Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query
-// "session_loaded" whose "data" holds the session's description, the events
+// "session_loaded" whose "data" holds the session's description (each of
+// its "users" marked "on_turn" as the server holds the turns), the events
 // after "lastSessionEvent" ("firstEventId" the first one's id), a rising
 // "loadTimeStamp", "user_events_seen" and the last info stamp the user sent
 // ("info_msg_id", "info_msg_order"); an unknown session gets "error"
