@@ -138,8 +138,12 @@ void NetClient::OnSessionLoaded(ConfigMapping* tree) {
     ConfigMapping* mapping = data && data->IsMap() ? static_cast<ConfigMapping*>(data) : nullptr;
     currentSessionId = SessionId(mapping ? mapping->GetValueAsInt("sessionID", -1) : -1);
     eventSendBlock = false;
+    // What the server has seen of this session's info messages; an answer
+    // without a stamp has seen none (a stamp of another session says nothing).
     if (mapping && mapping->HasKey("info_msg_id") && mapping->HasKey("info_msg_order"))
         serverSeenInfoId.Set(mapping->GetValueAsInt("info_msg_id", 0), mapping->GetValueAsInt("info_msg_order", 0));
+    else
+        serverSeenInfoId.Set(0, 0);
 }
 
 void NetClient::CloseSession() {

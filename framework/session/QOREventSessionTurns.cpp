@@ -74,6 +74,10 @@ bool EventSession::SendEndTurnConfigEvent(int inGameState, const std::vector<int
 bool EventSession::SendInfoMsg(InfoMessage& message) { return sendInfoMessageToServer(message); }
 
 bool EventSession::sendInfoMessageToServer(InfoMessage& message) {
+    // A watcher's board follows the game; it never tells the server whose
+    // turn it is.
+    if (spectate)
+        return false;
     // A replay far from its end would stamp the message with an old point
     // of the event stream.
     if (IsLoading() && GetNotSentEventsNum() > 4)
@@ -83,7 +87,7 @@ bool EventSession::sendInfoMessageToServer(InfoMessage& message) {
 }
 
 void EventSession::SendGameTimeParametersConfigEvent() {
-    if (!game || game->IsDestroying())
+    if (!game || game->IsDestroying() || spectate)
         return;
     Brask::Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig(sessionId));
     Brask::Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());

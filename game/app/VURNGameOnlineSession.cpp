@@ -91,6 +91,18 @@ Brask::Ptr<QOR::EventSession> Game::CreateOnlineSession(const QOR::OnlineSession
     if (settings && settings->IsMap() && settings->HasKey("tournament_id"))
         session->SetTournament(true);
 
+    // The server marks the users it has on turn: a reload resumes their turns.
+    std::vector<int> onTurn;
+    bool turnsTold = false;
+    if (description.users && description.users->IsSeq())
+        for (const Brask::Ptr<Brask::Config>& user : description.users->AsSequence().GetItems())
+            if (user && user->IsMap() && user->AsMapping().HasScalar("on_turn")) {
+                turnsTold = true;
+                if (user->AsMapping().GetValueAsBool("on_turn", false))
+                    onTurn.push_back(user->AsMapping().GetValueAsInt("userID", 0));
+            }
+    if (turnsTold)
+        session->SetServerTurnsAtLoad(std::move(onTurn));
     session->SetSessionConfig(config);
     session->SetSpectatePermissions(description.spectating, description.spectatingFinished);
     if (!session->StartGameFromSessionConfig(config)) {

@@ -195,7 +195,8 @@ void GameScene::SendConsistencyReport(const Brask::String& status, int mark, con
 void GameScene::LockSessionOnServer() {
     GameSession* session = Session();
     Game* game = GetVURNGame();
-    if (!session || !game)
+    // A watcher's board is its own: the players' session stays open.
+    if (!session || !game || session->IsSpectate())
         return;
     QOR::LockSessionRequestMessage message(session->GetSessionId());
     game->SendMessageObject(message, nullptr, true);

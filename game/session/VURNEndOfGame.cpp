@@ -583,6 +583,8 @@ Brask::Ptr<VURNFinalizeGameSessionMessage> GameSession::EndOfGame::CreateFinaliz
 }
 
 void GameSession::EndOfGame::SendEndGameInfoEvent() {
+    if (session->IsSpectate())
+        return;
     Brask::Ptr<VURNFinalizeGameSessionMessage> message = CreateFinalizeMessage();
     ++finalizeMessagesSent;
     if (Game* game = GetVURNGame())

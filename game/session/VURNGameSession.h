@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <optional>
 #include <vector>
 
 namespace Brask {
@@ -539,6 +540,10 @@ public:
     // Online: ends the turns of the other seats and starts those of `players`.
     void StartPlayersTurnOnlineAndEndOthers(Player* player);
     bool StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*>& players);
+    // The users the server has on turn as the session is loaded from it: the
+    // replay of the loaded events tells the server only what differs, so a
+    // turn it holds keeps its deadline.
+    void SetServerTurnsAtLoad(std::vector<int> users) { serverTurnsAtLoad = std::move(users); }
     // Shows the countdown of the seats on turn; looks the session up in the
     // lobby when none is given.
     void UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession);
@@ -861,6 +866,7 @@ protected:
     bool zoomedForActivity = false;
     bool playerTimersReady = false;
     bool timeParametersSent = false;
+    std::optional<std::vector<int>> serverTurnsAtLoad;
     bool spectatePaused = false;
     bool hotSeatReloadPending = false;
     Brask::Ptr<Brask::Config> reloadAttempts;

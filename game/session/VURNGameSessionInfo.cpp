@@ -118,6 +118,9 @@ Brask::Ptr<SessionConfig> GameSession::LoadSessionConfigFromFile(const Brask::St
 }
 
 void GameSession::UpdateSessionSetting(const Brask::String& key, const Brask::String& value) {
+    // The session's settings are its players' to change.
+    if (spectate)
+        return;
     if (QOR::LobbyData* lobby = lobbyData(game))
         lobby->UpdateSessionSettings(GetSessionId(), key, value);
 }

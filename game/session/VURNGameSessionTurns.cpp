@@ -242,23 +242,46 @@ void GameSession::StartPlayersTurnOnlineAndEndOthers(Player* player) {
 bool GameSession::StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*>& onTurn) {
     if (!online)
         return false;
+    // A load replays turns the server has had all along: while it does, a
+    // turn the server holds is not begun again (that would give it a new
+    // deadline) and one it does not hold is not ended. A game that starts
+    // with no events to replay announces its first turn as ever.
+    std::optional<std::vector<int>> held;
+    if (IsLoading())
+        held = serverTurnsAtLoad;
+    else
+        serverTurnsAtLoad.reset();
+    auto heldByServer = [&held](int userId) {
+        return std::find(held->begin(), held->end(), userId) != held->end();
+    };
     std::vector<int> ending;
     for (const Brask::Ptr<Brask::Player>& seat : players) {
         Player* player = dynamic_cast<Player*>(seat.get());
         if (player && player->IsOnTurnOnline() && std::find(onTurn.begin(), onTurn.end(), player) == onTurn.end()) {
             player->SetOnTurnOnline(false);
-            ending.push_back(player->userId);
+            if (!held || heldByServer(player->userId))
+                ending.push_back(player->userId);
         }
     }
     if (!ending.empty())
         SendEndTurnConfigEvent(1, ending, nullptr);
 
     std::vector<int> starting;
+    bool begins = false;
     for (Player* player : onTurn)
         if (player && !player->IsOnTurnOnline()) {
             player->SetOnTurnOnline(true);
-            starting.push_back(player->userId);
+            begins = true;
+            if (!held || !heldByServer(player->userId))
+                starting.push_back(player->userId);
         }
+    // The server times each turn with the session's reserve, so it learns
+    // the time parameters before the game's first turn is announced; every
+    // device that announces it sends them, whichever is online first.
+    if (begins && !timeParametersSent && round <= 1 && !IsLoading()) {
+        SendGameTimeParametersConfigEvent();
+        timeParametersSent = true;
+    }
     if (starting.empty())
         return false;
 
@@ -280,13 +303,6 @@ bool GameSession::StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*
         } else {
             reserveResetAge = age;
         }
-    }
-    // The server times each turn with the session's reserve, so it learns
-    // the time parameters before the game's first turn is announced; every
-    // device that announces it sends them, whichever is online first.
-    if (!timeParametersSent && round <= 1 && !IsLoading()) {
-        SendGameTimeParametersConfigEvent();
-        timeParametersSent = true;
     }
     SendStartTurnConfigEvent(1, starting, type, nullptr, reset);
     return true;

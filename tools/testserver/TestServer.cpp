@@ -20,6 +20,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <unistd.h>
 
@@ -54,6 +55,26 @@ constexpr int kMaxReceivedNames = 256;
 
 // The signed distance of two 16-bit message ids on their circle.
 int idDistance(uint16_t a, uint16_t b) { return int16_t(uint16_t(a - b)); }
+
+} // namespace
+
+// Tokens are kept by their digest, so that the state folder holds none.
+std::string TokenDigest(const std::string& token)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(token.data(), token.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+        return {};
+    static const char* const kHex = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 15];
+    }
+    return hex;
+}
+
+namespace {
 
 std::string base64Url(const unsigned char* bytes, size_t size)
 {
@@ -195,7 +216,9 @@ struct Server::Impl {
     bool stopping = false;
 
     std::map<std::string, User> users; // stable addresses
-    std::map<std::string, std::string> tokens; // token -> user name
+    std::map<std::string, std::string> tokens; // token digest -> user name
+    StateFolder state;
+    bool persistPosted = false;
     std::map<std::string, MessageHandler> messageHandlers;
     std::vector<MessageHandler> messageTaps;
     std::vector<EventsHandler> eventHandlers;
@@ -215,7 +238,9 @@ struct Server::Impl {
     void stop();
     bool writeReadyFile();
     void postFlush();
+    void postPersist();
     void flush();
+    void keepUsers();
     void flushUser(User& user, std::vector<Outgoing>& items);
     void replaceConnections(User& user);
 
@@ -476,9 +501,9 @@ awaitable<void> Server::Impl::serveGame(TlsStream& stream, beast::flat_buffer& b
     } else {
         // A client sends the login's token bytes in padded URL-safe base64.
         std::string given = queryValue(query, "token"), decoded;
-        auto token = tokens.find(given);
+        auto token = tokens.find(TokenDigest(given));
         if (token == tokens.end() && base64UrlDecoded(given, decoded))
-            token = tokens.find(decoded);
+            token = tokens.find(TokenDigest(decoded));
         if (token == tokens.end()) {
             refusal = 403;
             reason = "unknown token";
@@ -702,10 +727,77 @@ void Server::Impl::takeConfig(User& user, Brask::ConfigMapping& message)
 
 void Server::Impl::postFlush()
 {
+    postPersist();
     if (flushPosted || pending.empty())
         return;
     flushPosted = true;
     asio::post(io, [this] { flush(); });
+}
+
+// After whatever is being handled now: one write of the changed state.
+void Server::Impl::postPersist()
+{
+    if (persistPosted || !state.Active())
+        return;
+    persistPosted = true;
+    asio::post(io, [this] {
+        persistPosted = false;
+        state.Save();
+    });
+}
+
+// The users, their tokens (by digest) and the last message id taken from
+// each: a client that signs in again after a restart continues its numbering.
+void Server::Impl::keepUsers()
+{
+    self.KeepState(
+        "users",
+        [this](StateFiles& files) {
+            Brask::Ptr<Brask::ConfigMapping> tree = new Brask::ConfigMapping();
+            auto* list = new Brask::ConfigSequence();
+            tree->Add("users", list);
+            for (const auto& [name, user] : users) {
+                auto* entry = new Brask::ConfigMapping();
+                entry->Set("name", name.c_str());
+                entry->Set("login", user.login.c_str());
+                entry->Set("last_received_id", int(user.lastReceivedId));
+                entry->Set("several_connections", user.severalConnections);
+                entry->Add("state", user.state.get());
+                list->Add(entry);
+            }
+            auto* digests = new Brask::ConfigSequence();
+            tree->Add("tokens", digests);
+            for (const auto& [digest, name] : tokens) {
+                auto* entry = new Brask::ConfigMapping();
+                entry->Set("digest", digest.c_str());
+                entry->Set("user", name.c_str());
+                digests->Add(entry);
+            }
+            files[""] = tree.get();
+        },
+        [this](const StateFiles& files, std::string& error) {
+            Brask::ConfigMapping* tree = StateTree(files, "", error);
+            std::vector<Brask::ConfigMapping*> list, digests;
+            if (!tree || !StateList(*tree, "users", list) || !StateList(*tree, "tokens", digests)) {
+                error = error.empty() ? "users and tokens are lists of objects" : error;
+                return false;
+            }
+            for (Brask::ConfigMapping* entry : list) {
+                const std::string name = entry->GetValueAsString("name", "").c_str();
+                if (name.empty() || !entry->HasMap("state")) {
+                    error = "a user without a name or state";
+                    return false;
+                }
+                User& user = self.GetUser(name);
+                user.login = entry->GetValueAsString("login", "").c_str();
+                user.lastReceivedId = uint16_t(entry->GetValueAsInt("last_received_id", 65535));
+                user.severalConnections = entry->GetValueAsBool("several_connections", false);
+                user.state = &entry->GetValue("state")->AsMapping();
+            }
+            for (Brask::ConfigMapping* entry : digests)
+                tokens[entry->GetValueAsString("digest", "").c_str()] = entry->GetValueAsString("user", "").c_str();
+            return true;
+        });
 }
 
 void Server::Impl::flush()
@@ -798,14 +890,20 @@ void Log(const std::string& line)
                  line.c_str());
 }
 
-Server::Server(Options options) : impl(std::make_unique<Impl>(*this, std::move(options))) {}
+Server::Server(Options options) : impl(std::make_unique<Impl>(*this, std::move(options))) { impl->keepUsers(); }
 Server::~Server() = default;
 
 int Server::Run()
 {
+    std::string error;
+    if (!impl->options.stateFolder.empty() && !impl->state.Load(impl->options.stateFolder, error)) {
+        Log(error);
+        return 1;
+    }
     if (!impl->start())
         return 1;
     impl->io.run();
+    impl->state.Save();
     if (!impl->options.readyFile.empty())
         std::remove(impl->options.readyFile.c_str());
     Log("stopped");
@@ -834,6 +932,10 @@ void Server::OnEvents(EventsHandler handler) { impl->eventHandlers.push_back(std
 void Server::OnConnected(ConnectHandler handler) { impl->connectHandlers.push_back(std::move(handler)); }
 void Server::OnDisconnected(ConnectHandler handler) { impl->disconnectHandlers.push_back(std::move(handler)); }
 void Server::OnControl(const std::string& command, ControlHandler handler) { impl->controls[command] = std::move(handler); }
+void Server::KeepState(const std::string& part, StateSaver save, StateLoader load)
+{
+    impl->state.Keep(part, std::move(save), std::move(load));
+}
 void Server::OnRoute(const std::string& path, RouteHandler handler) { impl->routes[path] = std::move(handler); }
 void Server::OnEveryMessage(MessageHandler handler) { impl->messageTaps.push_back(std::move(handler)); }
 
@@ -862,7 +964,7 @@ std::string Server::IssueToken(User& user, size_t randomBytes)
     if (randomBytes == 0 || RAND_bytes(bytes.data(), int(bytes.size())) != 1)
         return {};
     std::string token = base64Url(bytes.data(), bytes.size());
-    impl->tokens[token] = user.name;
+    impl->tokens[TokenDigest(token)] = user.name;
     return token;
 }
 
@@ -937,7 +1039,7 @@ void Server::EndConnections(User& user)
 
 void Server::AcceptToken(User& user, std::string token)
 {
-    impl->tokens[std::move(token)] = user.name;
+    impl->tokens[TokenDigest(token)] = user.name;
 }
 
 bool Server::Dispatch(User& user, Brask::ConfigMapping& message)

@@ -10,6 +10,7 @@
 // the per-user record below. The transport itself keeps to frames, tokens,
 // acknowledgements and the scripted faults.
 #include "TestServerCodec.h"
+#include "TestServerState.h"
 
 #include <functional>
 #include <map>
@@ -28,6 +29,9 @@ struct Options {
     int protocol = 350;         // the version the server writes its frames in
     std::string certFolder;     // what MakeCertificates made
     std::string identity = "server"; // the certificate presented
+    // Where the state is kept across restarts (TestServerState.h); empty:
+    // in memory only.
+    std::string stateFolder;
 };
 
 struct HttpRequest {
@@ -84,8 +88,9 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    // Listens, writes the ready file and serves until SIGTERM, SIGINT or the
-    // "shutdown" command. 0 after a clean stop, 1 when it cannot start.
+    // Reads the state folder, listens, writes the ready file and serves
+    // until SIGTERM, SIGINT or the "shutdown" command. 0 after a clean stop,
+    // 1 when it cannot start (a state file that cannot be read included).
     int Run();
     void Stop();
 
@@ -97,6 +102,10 @@ public:
     // When the user's last open game connection has ended.
     void OnDisconnected(ConnectHandler handler);
     void OnControl(const std::string& command, ControlHandler handler);
+    // A part of the state written to the state folder after every frame,
+    // command or request that may have changed it, and read back by Run
+    // before the server listens. Without a state folder, never called.
+    void KeepState(const std::string& part, StateSaver save, StateLoader load);
     // A path ending in "/" also takes every longer path below it.
     void OnRoute(const std::string& path, RouteHandler handler);
     // Called for every configuration message taken, before its handler.
@@ -150,6 +159,10 @@ public:
 private:
     std::unique_ptr<Impl> impl;
 };
+
+// A token's SHA-256 digest in hexadecimal: what the server keeps of the
+// credentials it hands out.
+std::string TokenDigest(const std::string& token);
 
 // The game endpoint's own commands and messages: "issue_token", "state",
 // "send", the faults, "Brask_ClientConnectedMsg" and "echo".

@@ -24,7 +24,8 @@ struct Account {
     std::string color = "green";
     std::string avatar;
     std::string googleUser;
-    std::string clientToken;
+    std::string clientToken;       // known only since it was handed out or shown again
+    std::string clientTokenDigest; // what is kept of it
     int userId = 0;
     bool ppagreed = false;
     bool twoEndpoints = false;
@@ -148,8 +149,10 @@ HttpAnswer successReply(Server& server, Account& account)
     std::string token = server.IssueToken(user, 192);
     if (token.size() != 256)
         return ErrorAnswer(500, "no random bytes for a token");
-    if (account.clientToken.empty())
+    if (account.clientToken.empty()) {
         account.clientToken = randomHex(32);
+        account.clientTokenDigest = TokenDigest(account.clientToken);
+    }
     const std::string base = "127.0.0.1:" + std::to_string(server.Port());
     Brask::Ptr<Brask::ConfigMapping> tree = new Brask::ConfigMapping();
     auto* endpoints = new Brask::ConfigSequence();
@@ -168,14 +171,23 @@ HttpAnswer successReply(Server& server, Account& account)
     return answer;
 }
 
-bool credentialsMatch(const Account& account, const Form& form)
+bool clientTokenMatches(Account& account, const std::string& clientToken)
+{
+    if (clientToken.empty() || account.clientTokenDigest.empty() ||
+        TokenDigest(clientToken) != account.clientTokenDigest)
+        return false;
+    account.clientToken = clientToken; // known again after a restart
+    return true;
+}
+
+bool credentialsMatch(Account& account, const Form& form)
 {
     const std::string password = field(form, "password");
     const std::string password2 = field(form, "password2");
     const std::string clientToken = field(form, "token_client");
     if (!password.empty())
         return password == account.passwordMd5 || (!password2.empty() && password2 == account.passwordMd5);
-    return !clientToken.empty() && clientToken == account.clientToken;
+    return clientTokenMatches(account, clientToken);
 }
 
 HttpAnswer login(Server& server, AccountBook& book, const Form& form)
@@ -273,7 +285,7 @@ HttpAnswer otherAction(Server& server, AccountBook& book, const std::string& act
         return jsonStatus(400, new Brask::ConfigMapping());
     Account& account = found->second;
     if (action == "secure" || action == "check_merge") {
-        if (field(form, "token_client") != account.clientToken)
+        if (!clientTokenMatches(account, field(form, "token_client")))
             return jsonStatus(404, new Brask::ConfigMapping());
         if (action == "secure") {
             account.passwordMd5 = field(form, "newpassword");
@@ -356,11 +368,81 @@ HttpAnswer scriptReply(AccountBook& book, Brask::ConfigMapping& command)
     return JsonAnswer(*answer);
 }
 
+// The accounts as a real account server keeps them: password and client
+// token by digest only; the scripted replies are not kept.
+void saveAccounts(const AccountBook& book, StateFiles& files)
+{
+    Brask::Ptr<Brask::ConfigMapping> tree = new Brask::ConfigMapping();
+    tree->Set("next_user_id", book.nextUserId);
+    auto* list = new Brask::ConfigSequence();
+    tree->Add("accounts", list);
+    for (const auto& [login, account] : book.accounts) {
+        auto* entry = new Brask::ConfigMapping();
+        entry->Set("login", login.c_str());
+        entry->Set("password_md5", account.passwordMd5.c_str());
+        entry->Set("email", account.email.c_str());
+        entry->Set("sex", account.sex.c_str());
+        entry->Set("color", account.color.c_str());
+        entry->Set("avatar", account.avatar.c_str());
+        entry->Set("google_user", account.googleUser.c_str());
+        entry->Set("client_token_digest", account.clientTokenDigest.c_str());
+        entry->Set("user_id", account.userId);
+        entry->Set("ppagreed", account.ppagreed);
+        entry->Set("two_endpoints", account.twoEndpoints);
+        entry->Set("terms_required", account.termsRequired);
+        entry->Set("banned", account.banned);
+        entry->Set("max_logins", account.maxLogins);
+        entry->Set("logins", account.logins);
+        list->Add(entry);
+    }
+    files[""] = tree.get();
+}
+
+bool loadAccounts(AccountBook& book, const StateFiles& files, std::string& error)
+{
+    Brask::ConfigMapping* tree = StateTree(files, "", error);
+    std::vector<Brask::ConfigMapping*> list;
+    if (!tree)
+        return false;
+    if (!StateList(*tree, "accounts", list) || !tree->HasScalar("next_user_id")) {
+        error = "accounts need a list of accounts and the next user id";
+        return false;
+    }
+    book.nextUserId = tree->GetValueAsInt("next_user_id", book.nextUserId);
+    for (Brask::ConfigMapping* entry : list) {
+        Account account;
+        account.login = entry->GetValueAsString("login", "").c_str();
+        account.userId = entry->GetValueAsInt("user_id", 0);
+        if (account.login.empty() || account.userId <= 0 || account.userId >= book.nextUserId) {
+            error = "account '" + account.login + "' without a login or a user id below the next";
+            return false;
+        }
+        account.passwordMd5 = entry->GetValueAsString("password_md5", "").c_str();
+        account.email = entry->GetValueAsString("email", "").c_str();
+        account.sex = entry->GetValueAsString("sex", "Unknown").c_str();
+        account.color = entry->GetValueAsString("color", "green").c_str();
+        account.avatar = entry->GetValueAsString("avatar", "").c_str();
+        account.googleUser = entry->GetValueAsString("google_user", "").c_str();
+        account.clientTokenDigest = entry->GetValueAsString("client_token_digest", "").c_str();
+        account.ppagreed = entry->GetValueAsBool("ppagreed", false);
+        account.twoEndpoints = entry->GetValueAsBool("two_endpoints", false);
+        account.termsRequired = entry->GetValueAsBool("terms_required", false);
+        account.banned = entry->GetValueAsBool("banned", false);
+        account.maxLogins = entry->GetValueAsInt("max_logins", 0);
+        account.logins = entry->GetValueAsInt("logins", 0);
+        book.accounts[account.login] = account;
+    }
+    return true;
+}
+
 } // namespace
 
 void InstallAccountFeatures(Server& server)
 {
     auto book = std::make_shared<AccountBook>();
+    server.KeepState(
+        "accounts", [book](StateFiles& files) { saveAccounts(*book, files); },
+        [book](const StateFiles& files, std::string& error) { return loadAccounts(*book, files, error); });
     server.OnRoute("/vazoriviz.eva",
                    [&server, book](const HttpRequest& request) { return serveAccount(server, *book, request); });
     server.OnControl("add_user", [book](Brask::ConfigMapping& command) { return addUser(*book, command); });

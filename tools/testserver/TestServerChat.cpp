@@ -236,10 +236,93 @@ private:
         return room;
     }
 
+public:
     Server& server;
     std::shared_ptr<Social> social;
     ChatBook book;
 };
+
+// ---- the state folder: the groups, their lines and what each member saw ----
+
+void saveChat(const ChatBook& book, StateFiles& files) {
+    Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+    tree->Set("next_room", book.nextRoom);
+    tree->Set("next_line", book.nextLine);
+    auto* rooms = new Brask::ConfigSequence();
+    tree->Add("rooms", rooms);
+    for (const auto& [id, room] : book.rooms) {
+        auto* entry = new Brask::ConfigMapping();
+        entry->Set("id", room.id);
+        entry->Set("name", room.name.c_str());
+        entry->Add("private_users", StateIntList(room.privateUsers).get());
+        entry->Set("session", room.sessionId);
+        entry->Add("members", StateIntList(std::vector<int>(room.members.begin(), room.members.end())).get());
+        auto* lines = new Brask::ConfigSequence();
+        entry->Add("lines", lines);
+        for (const ChatLine& line : room.lines) {
+            Brask::Ptr<Brask::ConfigMapping> saved = lineTree(line);
+            lines->Add(saved.get());
+        }
+        auto* seen = new Brask::ConfigSequence();
+        entry->Add("last_seen", seen);
+        for (const auto& [member, lineId] : room.lastSeen)
+            seen->Add(StateIntList({member, lineId}).get());
+        rooms->Add(entry);
+    }
+    files[""] = tree.get();
+}
+
+bool loadRoom(const Brask::ConfigMapping& entry, ChatRoom& room, std::string& error) {
+    std::vector<int> members;
+    std::vector<Brask::ConfigMapping*> lines;
+    room.id = entry.GetValueAsInt("id", 0);
+    if (room.id <= 0 || !StateInts(entry, "private_users", room.privateUsers) || !StateInts(entry, "members", members) ||
+        !StateList(entry, "lines", lines) || (entry.HasKey("last_seen") && !entry.HasSeq("last_seen"))) {
+        error = "a chat group needs an id and lists of users, members, lines and what they saw";
+        return false;
+    }
+    room.name = entry.GetValueAsString("name", "").c_str();
+    room.sessionId = entry.GetValueAsInt("session", 0);
+    room.members = std::set<int>(members.begin(), members.end());
+    for (const Brask::ConfigMapping* saved : lines) {
+        ChatLine line{saved->GetValueAsInt("messageID", 0), saved->GetValueAsInt("authorID", 0),
+                      saved->GetValueAsString("text", "").c_str(), saved->GetValueAsLLInt("timestamp", 0),
+                      saved->GetValueAsString("login", "").c_str(), nullptr};
+        if (saved->HasKey("customData"))
+            line.customData = saved->GetValue("customData");
+        room.lines.push_back(line);
+    }
+    if (entry.HasSeq("last_seen"))
+        for (const Brask::Ptr<Brask::Config>& pair : entry.GetValueAsSeq("last_seen")) {
+            if (!pair || !pair->IsSeq() || pair->GetSize() != 2) {
+                error = "what a member saw is a pair of ids";
+                return false;
+            }
+            room.lastSeen[(*pair)[0].AsInt()] = (*pair)[1].AsInt();
+        }
+    return true;
+}
+
+bool loadChat(ChatBook& book, const StateFiles& files, std::string& error) {
+    const Brask::ConfigMapping* tree = StateTree(files, "", error);
+    std::vector<Brask::ConfigMapping*> rooms;
+    if (!tree)
+        return false;
+    if (!tree->HasScalar("next_room") || !tree->HasScalar("next_line") || !StateList(*tree, "rooms", rooms)) {
+        error = "the chat needs its next ids and a list of groups";
+        return false;
+    }
+    book.nextRoom = tree->GetValueAsInt("next_room", 1);
+    book.nextLine = tree->GetValueAsInt("next_line", 1);
+    for (const Brask::ConfigMapping* entry : rooms) {
+        ChatRoom room;
+        if (!loadRoom(*entry, room, error))
+            return false;
+        const int id = room.id;
+        book.rooms[id] = std::move(room);
+    }
+    return true;
+}
 
 // The chat of each server, for the lobby's session groups.
 std::map<const Server*, std::weak_ptr<ChatService>>& chatsByServer() {
@@ -260,6 +343,9 @@ void SetSessionChatMembers(Server& server, int sessionId, const std::vector<User
 void InstallChat(Server& server, std::shared_ptr<Social> social) {
     auto chat = std::make_shared<ChatService>(server, social);
     chatsByServer()[&server] = chat;
+    server.KeepState(
+        "chat", [chat](StateFiles& files) { saveChat(chat->book, files); },
+        [chat](const StateFiles& files, std::string& error) { return loadChat(chat->book, files, error); });
     server.OnMessage("BRASK_AskNewChatMessagesInfoMsg", [chat](User& user, Brask::ConfigMapping&) { chat->GroupsInfo(user); });
     server.OnMessage("BRASK_AskChatMessagesMsg", [chat](User& user, Brask::ConfigMapping& message) {
         if (const Brask::ConfigMapping* body = bodyOf(message))

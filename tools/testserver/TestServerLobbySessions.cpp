@@ -146,8 +146,18 @@ public:
         const bool onTurn = game.onTurn.count(seat.userId) != 0;
         entry->Set("on_turn", onTurn);
         if (onTurn) {
-            entry->Set("timeout_in_seconds", game.firstTurnTime);
-            entry->Set("time_reserve", game.timeReserve);
+            // The time left on the turn's clock once the game keeps one:
+            // a list read in the middle of a turn shows its deadline.
+            int timeout = game.firstTurnTime, reserve = game.timeReserve;
+            std::shared_ptr<SessionBook> book = SessionBookOf(server);
+            Session* filed = book ? book->find(game.id) : nullptr;
+            auto clock = filed ? filed->turns.users.find(seat.userId) : std::map<int, TurnUser>::iterator();
+            if (filed && clock != filed->turns.users.end() && clock->second.onTurn) {
+                timeout = int(TimeoutLeftMs(clock->second, book->now()) / 1000);
+                reserve = int(ReserveLeftMs(clock->second, book->now()) / 1000);
+            }
+            entry->Set("timeout_in_seconds", timeout);
+            entry->Set("time_reserve", reserve);
         }
         return entry;
     }
@@ -468,8 +478,11 @@ void lobbyJoin(LobbyBook& book, User& user, const QOR::LobbyJoinSessionRequest& 
         return;
     }
     LobbyGame& game = found->second;
-    if (!game.canJoin(me))
+    if (!game.canJoin(me)) {
+        Log("lobby: a join of session " + std::to_string(game.id) + " with " + std::to_string(game.users.size()) +
+            " of " + std::to_string(game.maxPlayers) + " seats taken refused");
         return;
+    }
     LobbySeat seat{me, book.loginOf(me), request.slotId, lobbyNowMs(), false};
     game.users.push_back(seat);
     game.updatedAt = seat.joinedAt;
@@ -711,11 +724,145 @@ HttpAnswer lobbyScript(LobbyBook& book, Brask::ConfigMapping& command)
     return JsonAnswer(*lobbyOk());
 }
 
+// ---- the state folder ----
+
+Brask::Ptr<Brask::ConfigMapping> gameTree(const LobbyGame& game)
+{
+    Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+    tree->Set("id", game.id);
+    tree->Set("owner", game.owner);
+    tree->Set("name", game.name.c_str());
+    tree->Set("max_players", game.maxPlayers);
+    tree->Set("state", game.state);
+    tree->Set("live", game.live);
+    tree->Set("autostart", game.autostart);
+    tree->Set("first_turn_time", game.firstTurnTime);
+    tree->Set("time_reserve", game.timeReserve);
+    tree->Set("created_at", game.createdAt);
+    tree->Set("updated_at", game.updatedAt);
+    tree->Set("finished_at", game.finishedAt);
+    tree->Add("settings", game.settings.get());
+    if (game.slots)
+        tree->Add("slots", game.slots.get());
+    auto* users = new Brask::ConfigSequence();
+    tree->Add("users", users);
+    for (const LobbySeat& seat : game.users) {
+        auto* entry = new Brask::ConfigMapping();
+        entry->Set("user_id", seat.userId);
+        entry->Set("login", seat.login.c_str());
+        entry->Set("slot", seat.slot);
+        entry->Set("joined_at", seat.joinedAt);
+        entry->Set("left_game", seat.leftGame);
+        users->Add(entry);
+    }
+    auto* reservations = new Brask::ConfigSequence();
+    tree->Add("reservations", reservations);
+    for (const auto& [userId, slot] : game.reservations) {
+        auto* entry = new Brask::ConfigMapping();
+        entry->Set("user_id", userId);
+        entry->Set("slot", slot);
+        reservations->Add(entry);
+    }
+    auto* onTurn = new Brask::ConfigSequence();
+    tree->Add("on_turn", onTurn);
+    for (int id : game.onTurn)
+        onTurn->AddScalar(id);
+    tree->Set("winner", game.winner.c_str());
+    return tree;
+}
+
+bool readGame(const Brask::ConfigMapping& tree, LobbyGame& game, std::string& error)
+{
+    std::vector<Brask::ConfigMapping*> users, reservations;
+    game.id = tree.GetValueAsInt("id", 0);
+    if (game.id <= 0 || !tree.HasMap("settings") || !StateList(tree, "users", users) ||
+        !StateList(tree, "reservations", reservations) || (tree.HasKey("on_turn") && !tree.HasSeq("on_turn"))) {
+        error = "a lobby session needs an id, settings and lists of users and reservations";
+        return false;
+    }
+    game.owner = tree.GetValueAsInt("owner", 0);
+    game.name = tree.GetValueAsString("name", "").c_str();
+    game.maxPlayers = tree.GetValueAsInt("max_players", 2);
+    game.state = tree.GetValueAsInt("state", 0);
+    game.live = tree.GetValueAsBool("live", false);
+    game.autostart = tree.GetValueAsBool("autostart", false);
+    game.firstTurnTime = tree.GetValueAsInt("first_turn_time", 0);
+    game.timeReserve = tree.GetValueAsInt("time_reserve", 0);
+    game.createdAt = tree.GetValueAsLLInt("created_at", 0);
+    game.updatedAt = tree.GetValueAsLLInt("updated_at", 0);
+    game.finishedAt = tree.GetValueAsLLInt("finished_at", 0);
+    game.settings = &tree.GetValue("settings")->AsMapping();
+    game.slots = tree.HasKey("slots") ? tree.GetValue("slots") : nullptr;
+    for (Brask::ConfigMapping* entry : users)
+        game.users.push_back({entry->GetValueAsInt("user_id", 0), entry->GetValueAsString("login", "").c_str(),
+                              entry->GetValueAsInt("slot", -1), entry->GetValueAsLLInt("joined_at", 0),
+                              entry->GetValueAsBool("left_game", false)});
+    for (Brask::ConfigMapping* entry : reservations)
+        game.reservations[entry->GetValueAsInt("user_id", 0)] = entry->GetValueAsInt("slot", -1);
+    if (tree.HasSeq("on_turn"))
+        for (const Brask::Ptr<Brask::Config>& item : tree.GetValueAsSeq("on_turn"))
+            if (item && item->IsScalar())
+                game.onTurn.insert(item->AsInt());
+    game.winner = tree.GetValueAsString("winner", "").c_str();
+    return true;
+}
+
+// The lobby's sessions, its next id and who is who; those listing the
+// lobby ask again once they are back.
+void keepLobbyState(Server& server, const std::shared_ptr<LobbyBook>& book)
+{
+    server.KeepState(
+        "lobby",
+        [book](StateFiles& files) {
+            Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+            tree->Set("next_id", book->nextId);
+            auto* games = new Brask::ConfigSequence();
+            tree->Add("sessions", games);
+            for (const auto& [id, game] : book->sessions)
+                games->Add(gameTree(game).get());
+            auto* names = new Brask::ConfigSequence();
+            tree->Add("names", names);
+            for (const auto& [id, name] : book->names) {
+                auto* entry = new Brask::ConfigMapping();
+                entry->Set("user_id", id);
+                entry->Set("name", name.c_str());
+                names->Add(entry);
+            }
+            files[""] = tree.get();
+        },
+        [book](const StateFiles& files, std::string& error) {
+            const Brask::ConfigMapping* tree = StateTree(files, "", error);
+            std::vector<Brask::ConfigMapping*> games, names;
+            if (!tree)
+                return false;
+            if (!tree->HasScalar("next_id") || !StateList(*tree, "sessions", games) || !StateList(*tree, "names", names)) {
+                error = "the lobby needs its next id and lists of sessions and names";
+                return false;
+            }
+            book->nextId = tree->GetValueAsInt("next_id", book->nextId);
+            for (Brask::ConfigMapping* entry : games) {
+                LobbyGame game;
+                if (!readGame(*entry, game, error))
+                    return false;
+                if (game.id >= book->nextId) {
+                    error = "lobby session " + std::to_string(game.id) + " is not below the next id";
+                    return false;
+                }
+                const int id = game.id;
+                book->sessions[id] = std::move(game);
+            }
+            for (Brask::ConfigMapping* entry : names)
+                book->names[entry->GetValueAsInt("user_id", 0)] = entry->GetValueAsString("name", "").c_str();
+            return true;
+        });
+}
+
 } // namespace
 
 void InstallLobbySessionFeatures(Server& server)
 {
     auto book = std::make_shared<LobbyBook>(server);
+    keepLobbyState(server, book);
     for (const char* type :
          {QOR::LobbyGetListRequest::CLASS_NAME, QOR::LobbyCreateSessionRequest::CLASS_NAME,
           QOR::LobbyJoinSessionRequest::CLASS_NAME, QOR::LobbyLeaveSessionRequest::CLASS_NAME,
@@ -742,7 +889,8 @@ void InstallLobbySessionFeatures(Server& server)
     if (std::shared_ptr<SessionBook> sessions = SessionBookOf(server))
         sessions->tellLobby = [book](int sessionId, QOR::LobbyMsg& update) { return book->relayFromBook(sessionId, update); };
     server.OnControl("lobby_script", [book](Brask::ConfigMapping& command) { return lobbyScript(*book, command); });
-    // {"session"} -> {"dropped": requests dropped so far, "state", "users": [ids in join order]}
+    // {"session"} -> {"dropped": requests dropped so far, "state", "users": [ids in join order],
+    // "onTurn": [ids]}
     server.OnControl("lobby_state", [book](Brask::ConfigMapping& command) {
         Brask::Ptr<Brask::ConfigMapping> answer = lobbyOk();
         answer->Set("dropped", book->dropped);
@@ -753,6 +901,10 @@ void InstallLobbySessionFeatures(Server& server)
             answer->Add("users", users);
             for (const LobbySeat& seat : found->second.users)
                 users->AddScalar(seat.userId);
+            Brask::ConfigSequence* onTurn = new Brask::ConfigSequence();
+            answer->Add("onTurn", onTurn);
+            for (int id : found->second.onTurn)
+                onTurn->AddScalar(id);
         }
         return JsonAnswer(*answer);
     });

@@ -58,6 +58,29 @@ bool eventRecord(int version, const EventMessage& stored, std::string& out)
     return true;
 }
 
+// The session's users, each marked "on_turn" as the server holds it, so
+// that a client loading the game resumes a running turn.
+Brask::Ptr<Brask::ConfigSequence> usersWithTurns(const Session& session)
+{
+    Brask::Ptr<Brask::ConfigSequence> users = new Brask::ConfigSequence();
+    if (!session.users || !session.users->IsSeq())
+        return users;
+    for (const Brask::Ptr<Brask::Config>& entry : session.users->AsSequence().GetItems()) {
+        if (!entry || !entry->IsMap()) {
+            users->Add(entry.get());
+            continue;
+        }
+        auto* marked = new Brask::ConfigMapping(entry->AsMapping());
+        const int id = marked->GetValueAsInt("userID", 0);
+        // A fresh node: the copy shares its values with the stored entry.
+        marked->Remove("on_turn");
+        marked->Add("on_turn", new Brask::ConfigScalar(std::find(session.onTurn.begin(), session.onTurn.end(), id) !=
+                                                       session.onTurn.end()));
+        users->Add(marked);
+    }
+    return users;
+}
+
 Brask::Ptr<Brask::ConfigMapping> loadError(int sessionId, const char* error)
 {
     Brask::Ptr<Brask::ConfigMapping> data = new Brask::ConfigMapping();
@@ -80,7 +103,7 @@ Brask::Ptr<Brask::ConfigMapping> LoadedAnswer(Server& server, SessionBook& book,
     data->Set("user_events_seen", member.eventsSeen);
     data->Set("spectating", WatchSetting(session, "spectating"));
     data->Set("spectating_finished", WatchSetting(session, "spectating_finished"));
-    data->Add("users", session.users ? session.users.get() : new Brask::ConfigSequence());
+    data->Add("users", usersWithTurns(session).get());
     data->Add("settings", session.settings ? session.settings.get() : new Brask::ConfigMapping());
     data->Add("slots", session.slots ? session.slots.get() : new Brask::ConfigSequence());
     data->Add("server_data", session.serverData ? session.serverData.get() : new Brask::ConfigMapping());
@@ -371,9 +394,9 @@ HttpAnswer sessionState(Server& server, SessionBook& book, Brask::ConfigMapping&
     return JsonAnswer(*answer);
 }
 
-// {"type": n, "hex": the event's fields as the frames carry them}: a game
-// event of the game's application.
-bool eventFrom(Server& server, Brask::ConfigMapping& described, EventMessage& out, std::string& error)
+} // namespace
+
+bool EventFromHex(Server& server, const Brask::ConfigMapping& described, EventMessage& out, std::string& error)
 {
     Brask::Ptr<Brask::BaseEvent> event =
         Brask::BaseEventFactory::GetInstance()->CreateEvent(Brask::QOR_APP_2, described.GetValueAsInt("type", -1));
@@ -399,6 +422,8 @@ bool eventFrom(Server& server, Brask::ConfigMapping& described, EventMessage& ou
     return true;
 }
 
+namespace {
+
 // {"user": a member, "session": id, "event": {"type", "hex"}} sends a game
 // event as that user; {"user", "message": envelope} a message.
 HttpAnswer actAs(Server& server, SessionBook& book, Brask::ConfigMapping& command)
@@ -411,7 +436,7 @@ HttpAnswer actAs(Server& server, SessionBook& book, Brask::ConfigMapping& comman
     if (command.HasMap("event")) {
         EventMessage event;
         std::string error;
-        if (!eventFrom(server, command.GetValue("event")->AsMapping(), event, error))
+        if (!EventFromHex(server, command.GetValue("event")->AsMapping(), event, error))
             return ErrorAnswer(400, error);
         event.sessionId = command.GetValueAsInt("session", -1);
         std::vector<EventMessage> events{event};
@@ -548,6 +573,7 @@ void InstallSessionFeatures(Server& server, RankUpdateBuilder rankUpdate)
     server.OnControl("online_games_info",
                      [&server, book](Brask::ConfigMapping& command) { return onlineGamesInfo(server, *book, command); });
     InstallTurnFeatures(server, book);
+    KeepSessionState(server, book);
 }
 
 } // namespace TestServer

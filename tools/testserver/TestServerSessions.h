@@ -4,6 +4,7 @@
 // time-outs run on. Shared with the turns and results (TestServerTurns.cpp).
 #include "TestServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -25,6 +26,22 @@ struct TurnUser {
     long long reserveMs = -1; // -1: the session's reserve, not set yet
     bool replaced = false;    // played by the computer after a time-out
 };
+
+// A clock's time left at `now`: of the turn's own time, then of the reserve.
+inline long long TimeoutLeftMs(const TurnUser& clock, long long now)
+{
+    if (!clock.onTurn)
+        return 0;
+    return std::max(0LL, clock.timeoutMs - (now - clock.turnStartMs));
+}
+inline long long ReserveLeftMs(const TurnUser& clock, long long now)
+{
+    const long long reserve = std::max(0LL, clock.reserveMs);
+    if (!clock.onTurn)
+        return reserve;
+    const long long over = now - clock.turnStartMs - clock.timeoutMs;
+    return std::max(0LL, reserve - std::max(0LL, over));
+}
 
 // What the turns keep of a session: its time parameters, each user's
 // turn clock and the results of the finalize messages.
@@ -142,6 +159,12 @@ void SendOnlineGamesInfo(Server& server, SessionBook& book, User& user, int game
 // The server's session book, for sessions the lobby starts; null before
 // the session features are installed.
 std::shared_ptr<SessionBook> SessionBookOf(Server& server);
+// {"type": n, "hex": the event's fields as the frames carry them}: a game
+// event of the game's application; false with the reason in `error`.
+bool EventFromHex(Server& server, const Brask::ConfigMapping& described, EventMessage& out, std::string& error);
+// The book's sessions, their events and turns, and its counters kept in
+// the state folder (TestServerSessionState.cpp).
+void KeepSessionState(Server& server, const std::shared_ptr<SessionBook>& book);
 // Time parameters, turn clocks and time-outs, results (TestServerTurns.cpp).
 void InstallTurnFeatures(Server& server, const std::shared_ptr<SessionBook>& book);
 

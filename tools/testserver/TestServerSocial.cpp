@@ -86,8 +86,64 @@ void Social::TellPresence(int userId) {
     }
 }
 
+namespace {
+
+// Who is who and the friends and ignore lists; the online states are the
+// connections' and start over.
+void keepFriends(Server& server, const std::shared_ptr<Social>& social) {
+    server.KeepState(
+        "friends",
+        [social](StateFiles& files) {
+            Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+            auto* names = new Brask::ConfigSequence();
+            tree->Add("names", names);
+            for (const auto& [id, name] : social->names) {
+                auto* entry = new Brask::ConfigMapping();
+                entry->Set("user_id", id);
+                entry->Set("name", name.c_str());
+                names->Add(entry);
+            }
+            auto* relations = new Brask::ConfigSequence();
+            tree->Add("relations", relations);
+            for (const auto& [owner, others] : social->relations)
+                for (const auto& [other, relation] : others) {
+                    auto* entry = new Brask::ConfigMapping();
+                    entry->Set("owner", owner);
+                    entry->Set("other", other);
+                    entry->Set("type", relation.type);
+                    entry->Set("seen", relation.seen);
+                    entry->Set("last_update", relation.lastUpdate);
+                    relations->Add(entry);
+                }
+            files[""] = tree.get();
+        },
+        [social](const StateFiles& files, std::string& error) {
+            const Brask::ConfigMapping* tree = StateTree(files, "", error);
+            std::vector<Brask::ConfigMapping*> names, relations;
+            if (!tree)
+                return false;
+            if (!StateList(*tree, "names", names) || !StateList(*tree, "relations", relations)) {
+                error = "friends need lists of names and relations";
+                return false;
+            }
+            for (const Brask::ConfigMapping* entry : names)
+                social->names[entry->GetValueAsInt("user_id", 0)] = entry->GetValueAsString("name", "").c_str();
+            for (const Brask::ConfigMapping* entry : relations) {
+                SocialRelation& relation =
+                    social->relations[entry->GetValueAsInt("owner", 0)][entry->GetValueAsInt("other", 0)];
+                relation.type = entry->GetValueAsInt("type", 0);
+                relation.seen = entry->GetValueAsBool("seen", false);
+                relation.lastUpdate = entry->GetValueAsLLInt("last_update", 0);
+            }
+            return true;
+        });
+}
+
+} // namespace
+
 void InstallSocialFeatures(Server& server) {
     auto social = std::make_shared<Social>(server);
+    keepFriends(server, social);
     InstallChat(server, social);
     InstallRelations(server, social);
 

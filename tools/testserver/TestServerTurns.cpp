@@ -51,22 +51,6 @@ int messageNumberOf(Brask::ConfigMapping& message, Brask::ConfigMapping& data)
     return message.GetValueAsInt("message_number", 0);
 }
 
-long long reserveLeftMs(const TurnUser& clock, long long now)
-{
-    const long long reserve = std::max(0LL, clock.reserveMs);
-    if (!clock.onTurn)
-        return reserve;
-    const long long over = now - clock.turnStartMs - clock.timeoutMs;
-    return std::max(0LL, reserve - std::max(0LL, over));
-}
-
-long long timeoutLeftMs(const TurnUser& clock, long long now)
-{
-    if (!clock.onTurn)
-        return 0;
-    return std::max(0LL, clock.timeoutMs - (now - clock.turnStartMs));
-}
-
 class Turns {
 public:
     Turns(Server& server, std::shared_ptr<SessionBook> book) : server(server), book(std::move(book)) {}
@@ -169,8 +153,8 @@ public:
             Brask::Ptr<Brask::ConfigMapping> entry = new Brask::ConfigMapping();
             entry->Set("userID", id);
             entry->Set("on_turn", clock.onTurn);
-            entry->Set("timeout_ms", timeoutLeftMs(clock, now));
-            entry->Set("reserve_ms", reserveLeftMs(clock, now));
+            entry->Set("timeout_ms", TimeoutLeftMs(clock, now));
+            entry->Set("reserve_ms", ReserveLeftMs(clock, now));
             entry->Set("replaced", clock.replaced);
             users->Add(entry.get());
         }
@@ -196,7 +180,7 @@ private:
     {
         if (!clock.onTurn)
             return;
-        clock.reserveMs = reserveLeftMs(clock, now);
+        clock.reserveMs = ReserveLeftMs(clock, now);
         clock.onTurn = false;
     }
 
@@ -239,8 +223,8 @@ private:
         for (int id : users) {
             const TurnUser& clock = session.turns.users[id];
             update.users.push_back(id);
-            update.timeouts.push_back(timeoutLeftMs(clock, now) / 1000);
-            update.reserves.push_back(reserveLeftMs(clock, now) / 1000);
+            update.timeouts.push_back(TimeoutLeftMs(clock, now) / 1000);
+            update.reserves.push_back(ReserveLeftMs(clock, now) / 1000);
         }
         tellListersAndMembers(session, update);
     }

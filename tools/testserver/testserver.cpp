@@ -1,13 +1,16 @@
 // vurn-testserver: the game's server for the online tests, on loopback.
 //
 //   vurn-testserver [--port N] [--ready-file FILE] [--protocol N]
-//                   [--certs DIR] [--identity NAME]
+//                   [--certs DIR] [--identity NAME] [--state DIR]
 //   vurn-testserver --make-certs DIR
 //
 // --port 0 (the default) takes a free port; the ready file then tells it
 // (with the URLs and the authority to trust). The certificates default to
 // "certs" beside the program, where the build makes them. SIGTERM, SIGINT or
-// the control command "shutdown" stop it.
+// the control command "shutdown" stop it. With --state the accounts, users,
+// sessions with their events, lobby, chat and friends are kept in DIR (made
+// when missing) and read back at the next start, ids continuing; without it
+// everything lives in memory only.
 #include "BraskEvents.h"
 #include "QOREvents.h"
 #include "TestServer.h"
@@ -27,7 +30,8 @@
 namespace {
 
 const char kUsage[] = "usage: vurn-testserver [--port N] [--ready-file FILE] [--protocol N] [--certs DIR] "
-                      "[--identity NAME]\n       vurn-testserver --make-certs DIR\n";
+                      "[--identity NAME] [--state DIR]\n       vurn-testserver --make-certs DIR\n"
+                      "--state DIR keeps the server's state in DIR across restarts\n";
 
 std::string folderOfProgram()
 {
@@ -89,6 +93,8 @@ int main(int argc, char** argv)
             options.protocol = int(number);
         } else if (option == "--ready-file") {
             options.readyFile = value;
+        } else if (option == "--state" && *value) {
+            options.stateFolder = value;
         } else if (option == "--certs") {
             options.certFolder = value;
         } else if (option == "--identity" && isPlainName(value)) {

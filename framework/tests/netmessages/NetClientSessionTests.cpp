@@ -143,6 +143,12 @@ TEST_F(ClientSessions, InfoMessagesGoOutOnlyAfterWhatTheServerHasSeen) {
     EXPECT_FALSE(client->SendInfoMessageToServer(turn, 9, nullptr, true));
     client->ResetInfoMsg();
     EXPECT_TRUE(client->HasServerSeenLastInfoMsg());
+
+    // Another session whose answer has no stamp: the server has seen none of
+    // its messages, whatever it had seen of the last one's.
+    client->Load(R"({"sessionID": 8})");
+    client->ResetInfoMsg();
+    EXPECT_TRUE(client->SendInfoMessageToServer(other, 1, nullptr, true));
 }
 
 TEST_F(ClientSessions, WhileWaitingConnectedMessagesOfASessionAreRefused) {

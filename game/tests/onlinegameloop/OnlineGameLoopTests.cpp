@@ -4,10 +4,12 @@
 #include "BraskEvents.h"
 #include "LobbyFiling.h"
 #include "OnlineLoopClients.h"
+#include "QORCountDownTimer.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORMultiplayerSession.h"
 #include "QORState.h"
+#include "QORUsersData.h"
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
 #include "VURNGame.h"
@@ -28,6 +30,12 @@ protected:
     // sessions and carries their updates.
     void MakeLobbyClient(LoopClient& client, const char* stem) {
         MakeClient(client, stem);
+        addLobbyProviders(client);
+    }
+    // The lobby's providers: the users it names and the sessions it lists.
+    static void addLobbyProviders(LoopClient& client) {
+        client.Act();
+        client.game->AddDataProvider(new QOR::UsersData());
         client.game->AddDataProvider(new QOR::LobbyData(true, false));
     }
 
@@ -72,17 +80,6 @@ protected:
                                                                   : nullptr;
     }
 
-    // From now on this device's own seat is played by the computer, as a
-    // seat handed over after a time-out is.
-    static void playOwnSeatByComputer(const LoopClient& client) {
-        VURN::GameSession* running = client.Session();
-        VURN::Player* seat = running->GetThisVURNPlayer();
-        ASSERT_TRUE(seat) << client.login;
-        seat->CreateAI(0);
-        if (Brask::Ptr<QOR::State> state = running->GetCurrentState())
-            state->AddPlayerToProceed(Brask::Ptr<QOR::Player>(seat));
-    }
-
     // "name: text" of each line of the client's game chat.
     static std::vector<std::string> chatLines(const LoopClient& client) {
         std::vector<std::string> lines;
@@ -96,6 +93,52 @@ protected:
         for (const Brask::Ptr<Brask::BaseEvent>& event : client.Session()->GetEventSaver().GetEvents())
             types.push_back((int)event->GetType());
         return types;
+    }
+
+    // A and B in a new session of the lobby with these settings: A makes
+    // it, B joins, A starts it; both run the game loaded from the server.
+    void StartLobbySession(const std::string& settings) {
+        for (LoopClient* client : {&a, &b})
+            lobbyOf(*client)->SendAskForSessionLists(true);
+        a.Act();
+        Brask::Ptr<QOR::MultiplayerSession> draft(new QOR::MultiplayerSession());
+        draft->SetName("Duel");
+        draft->SetFirstTurnTime(1200);
+        draft->SetTimeReserve(57600);
+        Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromJsonString(settings.c_str());
+        ASSERT_TRUE(tree && tree->IsMap());
+        Brask::Ptr<Brask::ConfigMapping> made(&tree->AsMapping());
+        made->Set("maxPlayers", 2);
+        draft->SetSettings(made);
+        lobbyOf(a)->SendCreateSession(draft.get());
+        ASSERT_TRUE(FramesUntil([&] {
+            for (const auto& open : lobbyOf(b)->GetOpenSessionsOrdered())
+                if (open->GetOwnerId() == a.userId)
+                    sessionId = open->GetSessionId().id;
+            return sessionId > 0;
+        }));
+        b.Act();
+        lobbyOf(b)->SendJoinSession(Brask::SessionId(sessionId), -1);
+        ASSERT_TRUE(FramesUntil([&] {
+            Brask::Ptr<Brask::ConfigMapping> seated =
+                control("{\"command\":\"lobby_state\",\"session\":" + std::to_string(sessionId) + "}");
+            return seated->HasSeq("users") && seated->GetValueAsSeq("users").size() == 2;
+        }));
+        a.Act();
+        lobbyOf(a)->SendStartSession(Brask::SessionId(sessionId));
+        ASSERT_TRUE(FramesUntil([&] { return turnState()->GetValueAsInt("state", -1) == 1; }));
+        ASSERT_TRUE(LoadSession({&a, &b}, sessionId));
+    }
+
+    // The start-of-turn messages the server has taken from the client.
+    static int startsOfTurnFrom(const LoopClient& client) {
+        Brask::Ptr<Brask::ConfigMapping> state =
+            control("{\"command\":\"state\",\"user\":" + TestServerClient::Quoted(client.login) + "}");
+        int starts = 0;
+        if (state->HasSeq("received"))
+            for (const auto& name : state->GetValueAsSeq("received"))
+                starts += std::string(name->AsString().c_str()) == "BRASK_StartTurnMessage";
+        return starts;
     }
 
     int sessionId = -1;
@@ -186,6 +229,63 @@ TEST_F(OnlineGameLoop, ASeatWhoseTimeRanOutIsPlayedByTheComputerOnTheOtherClient
               (int)log.size());
 }
 
+// B's program is killed on B's turn of a game made in the lobby and
+// started again; it signs in, lists its games and loads this one from the
+// server. The turn the server holds goes on with its deadline: B's client
+// starts no turn anew, and B's clock shows the time the server has left.
+TEST_F(OnlineGameLoop, AProgramKilledOnItsTurnResumesTheTurnTheServerHolds) {
+    MakeLobbyClient(a, "ann");
+    MakeLobbyClient(b, "bob");
+    for (LoopClient* client : {&a, &b})
+        ASSERT_NO_FATAL_FAILURE(Connect(*client));
+    ASSERT_NO_FATAL_FAILURE(StartLobbySession("{\"speed\":\"liveRelaxed\"}"));
+    ASSERT_NO_FATAL_FAILURE(PlayOwnSeatByComputer(a));
+    ASSERT_TRUE(FramesUntil([&] { return onTurnUsers() == std::vector<int>{b.userId}; }, 60000)) << "A's turn ends";
+    FramesUntil([] { return false; }, 1000);
+    const int startsBefore = startsOfTurnFrom(b);
+    long long leftMs = -1;
+    onTurnUsers(&leftMs);
+
+    // Killed: the connection is cut, nothing more is sent.
+    control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(b.login) +
+            ",\"fault\":\"drop_after\",\"frames\":0}");
+    RestartClient(b, "bob");
+    addLobbyProviders(b);
+    ASSERT_NO_FATAL_FAILURE(Connect(b));
+    lobbyOf(b)->SendAskForSessionLists(true);
+    ASSERT_TRUE(FramesUntil([&] {
+        Brask::Ptr<QOR::MultiplayerSession> listed = lobbyOf(b)->GetSession(Brask::SessionId(sessionId));
+        return listed && listed->IsUserOnTurn(b.userId);
+    })) << "B's lobby lists the game on B's turn";
+    // Load, as the lobby's card of the running game asks.
+    b.Act();
+    ASSERT_TRUE(b.game->GetNetClient()->SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
+    ASSERT_TRUE(FramesUntil([&] {
+        VURN::GameSession* session = b.Session();
+        return session && session->GetSessionId().id == sessionId && !session->IsLoading();
+    }));
+    b.game->SetNetUpdatesEnabled(true);
+
+    // B's clock: the turn's time and reserve the server has left. (The
+    // headless game's clock runs faster than the real one: read at once.)
+    long long leftAfterMs = -1;
+    EXPECT_EQ(onTurnUsers(&leftAfterMs), std::vector<int>{b.userId});
+    Brask::Player* seat = nullptr;
+    for (int i = 0; i < b.Session()->GetPlayersCount(); ++i)
+        if (b.Session()->GetPlayer(i)->userId == b.userId)
+            seat = b.Session()->GetPlayer(i).get();
+    ASSERT_TRUE(seat);
+    QOR::CountDownTimer* clock = static_cast<QOR::Player*>(seat)->GetOnlineTimer();
+    ASSERT_TRUE(clock) << "B's clock shows";
+    EXPECT_NEAR(double(clock->GetSeconds() + clock->GetReserveSeconds()), double(leftAfterMs) / 1000, 5);
+
+    FramesUntil([] { return false; }, 2000);
+    EXPECT_EQ(startsOfTurnFrom(b), startsBefore) << "no start of a turn the server holds";
+    EXPECT_EQ(onTurnUsers(&leftAfterMs), std::vector<int>{b.userId});
+    EXPECT_LE(leftAfterMs, leftMs);
+    EXPECT_GT(leftAfterMs, leftMs - 30000) << "the turn's deadline stays";
+}
+
 TEST_F(OnlineGameLoop, AFreeChatLineReachesTheOtherClientFromItsSender) {
     ASSERT_NO_FATAL_FAILURE(StartSession("{\"speed\":\"liveBlitz\"}"));
     Brask::Ptr<Brask::Player> sender = a.Session()->GetThisPlayer();
@@ -216,7 +316,7 @@ TEST_F(OnlineGameLoop, AWholeGameEndsWithOneFinalizeOfBothSeatsAndTheSessionFini
         // Each lobby lists the running session, as after its creation there.
         ASSERT_TRUE(lobbyOf(*client));
         LobbyTest::FileSession(*lobbyOf(*client), sessionId, "Duel")->SetState(1);
-        ASSERT_NO_FATAL_FAILURE(playOwnSeatByComputer(*client));
+        ASSERT_NO_FATAL_FAILURE(PlayOwnSeatByComputer(*client));
     }
     auto finished = [&] { return turnState()->GetValueAsInt("state", -1) == 2; };
     int frames = 0;

@@ -11,11 +11,13 @@
 #include "EngineDriveFixture.h"
 #include "QORProfile.h"
 #include "QORProfiles.h"
+#include "QORState.h"
 #include "TestServerClient.h"
 #include "TestServerControlTree.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNPlayer.h"
 #include "VURNTestWorldBase.h"
 #include "netlib.h"
 
@@ -56,17 +58,7 @@ protected:
     }
     void TearDown() override {
         for (Client* client : clients)
-            if (client->game) {
-                client->Act();
-                client->game->GetNetClient()->CloseConnectionInternal();
-                if (VURN::GameSession* running = client->game->GetVURNGameSession().get())
-                    running->CleanUp();
-                client->game->changeGameSession(nullptr, true);
-                client->game->ClearScenes();
-                client->game->SetMainScene(nullptr);
-                ForgetClient(*client);
-                client->game = nullptr;
-            }
+            EndGame(*client);
         clients.clear();
         Brask::currentGame = nullptr;
         VURNTest::UninstallCatalogue(loader);
@@ -90,6 +82,19 @@ protected:
         client.userId = control("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(client.login) +
                                 ",\"password\":\"pw\"}")
                             ->GetValueAsInt("userid", 0);
+        MakeGame(client, stem);
+        clients.push_back(&client);
+    }
+
+    // The client's program ends at once, as when it is killed, and starts
+    // again on the same account and save folder; not yet connected.
+    void RestartClient(Client& client, const char* stem) {
+        EndGame(client);
+        MakeGame(client, stem);
+    }
+
+    // The game object of the client's account, saving below `stem`.
+    void MakeGame(Client& client, const char* stem) {
         client.game = new VURN::Game();
         client.Act();
         client.game->SetHeadless(true);
@@ -108,7 +113,24 @@ protected:
         profiles->AddProfile(profile.get(), true);
         client.game->SetProfiles(profiles);
         client.game->GetNetClient()->RegisterListener(Brask::WeakPtr<Brask::DataListener>(client.game.get()));
-        clients.push_back(&client);
+        OnGameMade(client);
+    }
+    // A suite's own parts of a new game object (providers, scenes).
+    virtual void OnGameMade(Client&) {}
+
+    void EndGame(Client& client) {
+        if (!client.game)
+            return;
+        client.Act();
+        client.game->GetNetClient()->CloseConnectionInternal();
+        if (VURN::GameSession* running = client.game->GetVURNGameSession().get())
+            running->CleanUp();
+        client.game->changeGameSession(nullptr, true);
+        client.game->ClearScenes();
+        client.game->SetMainScene(nullptr);
+        ForgetClient(client);
+        client.game = nullptr;
+        Brask::currentGame = nullptr;
     }
 
     // The client's net client logs in with its profile's account and
@@ -162,6 +184,14 @@ protected:
         EXPECT_GE(id, 1);
         if (id < 1)
             return -1;
+        return LoadSession(players, id, prepare, ready) ? id : -1;
+    }
+
+    // The session `id` running on each of these clients, as StartSession
+    // has it (the first starts it, the others open it); false on failure.
+    bool LoadSession(const std::vector<Client*>& players, int id,
+                     const std::function<void(Client&, int sessionId)>& prepare = nullptr,
+                     const std::function<bool(Client&)>& ready = nullptr) {
         for (Client* player : players) {
             player->Act();
             if (prepare)
@@ -175,10 +205,21 @@ protected:
             });
             EXPECT_TRUE(running) << player->login;
             if (!running)
-                return -1;
+                return false;
             player->game->SetNetUpdatesEnabled(true);
         }
-        return id;
+        return true;
+    }
+
+    // From now on this device's own seat is played by the computer, as a
+    // seat handed over after a time-out is.
+    static void PlayOwnSeatByComputer(const Client& client) {
+        VURN::GameSession* running = client.Session();
+        VURN::Player* seat = running ? running->GetThisVURNPlayer() : nullptr;
+        ASSERT_TRUE(seat) << client.login;
+        seat->CreateAI(0);
+        if (Brask::Ptr<QOR::State> state = running->GetCurrentState())
+            state->AddPlayerToProceed(Brask::Ptr<QOR::Player>(seat));
     }
 
     Brask::Ptr<VURN::DataLoader> loader;

@@ -15,6 +15,8 @@
 #include "VURNUIInfoDialog.h"
 #include "s3eFile.h"
 
+#include <set>
+
 namespace {
 
 struct WatchClient : OnlineLoop::Client {
@@ -123,6 +125,67 @@ TEST_F(SpectateLoop, AWatcherSeesTheSessionByItsCodeThenFollowsTheGame) {
     a.Session()->SendFreeChatMsg("second", a.Session()->GetThisPlayer());
     ASSERT_TRUE(FramesUntil([&] { return (int)c.Session()->GetEventSaver().GetEvents().size() == 2; }));
     EXPECT_EQ(ServerEvents(id), 2);
+}
+
+// The players' clients, each playing its own seat by the computer, go
+// through their turns while C watches: C's board follows every one, and
+// the server takes nothing from C that would change the game (turns, time
+// parameters, settings, events, results, a lock).
+TEST_F(SpectateLoop, AWatcherFollowsTurnsAndSendsNothingThatChangesTheGame) {
+    for (auto [client, stem] : {std::pair{&a, "ann"}, {&b, "bob"}, {&c, "cid"}})
+        ASSERT_NO_FATAL_FAILURE(Connect(*client, stem));
+    const int id = StartGame("{\"speed\":\"liveBlitz\",\"spectating\":true}");
+    ConfirmCode(CodeOf(id));
+    ASSERT_TRUE(FramesUntil([&] { return c.Shown<VURN::SpectatorWindow>() != nullptr; }));
+    c.Act();
+    c.Shown<VURN::SpectatorWindow>()->GetLoadButton()->SimulateTap();
+    ASSERT_TRUE(FramesUntil([&] {
+        VURN::GameSession* watched = c.Session();
+        return watched && watched->GetSessionId().id == id && !watched->IsLoading();
+    }));
+    ASSERT_TRUE(c.Session()->IsSpectate());
+
+    for (OnlineLoop::Client* player : {&a, &b})
+        ASSERT_NO_FATAL_FAILURE(PlayOwnSeatByComputer(*player));
+    // Two of A's turns end on the server.
+    auto aOnTurn = [&] {
+        Brask::Ptr<Brask::ConfigMapping> state =
+            control("{\"command\":\"session_state\",\"session\":" + std::to_string(id) + "}");
+        if (state->HasSeq("onTurn"))
+            for (const auto& user : state->GetValueAsSeq("onTurn"))
+                if (user->AsInt() == a.userId)
+                    return true;
+        return false;
+    };
+    int turnsOfA = 0;
+    bool wasOnTurn = aOnTurn();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const bool now = aOnTurn();
+            turnsOfA += wasOnTurn && !now;
+            wasOnTurn = now;
+            return turnsOfA >= 2;
+        },
+        90000));
+    ASSERT_TRUE(FramesUntil([&] {
+        return c.Session()->GetEventSaver().GetEvents().size() == (size_t)ServerEvents(id);
+    })) << "C's board follows the game";
+
+    const std::set<std::string> changing = {"BRASK_StartTurnMessage",
+                                            "BRASK_EndTurnMessage",
+                                            "session_time_parameters",
+                                            "BRASK_FinalizeGameSessionMessage",
+                                            "VURN_VURNFinalizeGameSessionMessage",
+                                            "QOR_LockSessionRequestMessage",
+                                            "user_dropped_game",
+                                            "QOR_LobbyUpdateSessionSettingRequest"};
+    Brask::Ptr<Brask::ConfigMapping> taken =
+        control("{\"command\":\"state\",\"user\":" + TestServerClient::Quoted(c.login) + "}");
+    ASSERT_TRUE(taken->HasSeq("received"));
+    for (const auto& name : taken->GetValueAsSeq("received")) {
+        const std::string message = name->AsString().c_str();
+        EXPECT_FALSE(changing.count(message) || message.rfind("event:", 0) == 0) << "C sent " << message;
+    }
 }
 
 TEST_F(SpectateLoop, ASessionTheOwnersKeepToThemselvesIsRefusedAndTheInputStays) {

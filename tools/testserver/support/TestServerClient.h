@@ -113,12 +113,13 @@
 //                              {decision_time}, "expired" {user}, "owner" {owner}, "status" {status, winner};
 //                              "numbers" {users_online, running_sessions} goes to every lister
 //   lobby_state {session}   -> {"dropped": lobby requests dropped for want of the right,
-//                               "state", "users": [ids in join order]}
+//                               "state", "users": [ids in join order], "onTurn": [ids]}
 //   lobby_restrictions {restrictions: [entries]}  what "QOR_SessionsRestrictionsListMsg" answers
 //   ping -> {"ok": true}; shutdown
 //
 // Sessions: "BRASK_LoadSessionMsg" from a member is answered with the query
-// "session_loaded" whose "data" holds the session's description, the events
+// "session_loaded" whose "data" holds the session's description (each of
+// its "users" marked "on_turn" as the server holds the turns), the events
 // after "lastSessionEvent" ("firstEventId" the first one's id), a rising
 // "loadTimeStamp", "user_events_seen" and the last info stamp the user sent
 // ("info_msg_id", "info_msg_order"); an unknown session gets "error"

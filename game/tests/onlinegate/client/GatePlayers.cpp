@@ -495,7 +495,10 @@ private:
             resendHeld = std::max(resendHeld, held);
         } else if (resendHeld > 0) {
             resendEnded = true;
-            resendSent = net->GetUnackedEventsCount() > 0;
+            // Sent again: waiting for the server's acknowledgement, or still
+            // queued for the next frame the net client writes.
+            resendSent = net->GetUnackedEventsCount() > 0 ||
+                         !Brask::NetClient::GetGameEventMessages(net->GetOutgoingQueue()).empty();
         }
     }
     void ComeBack() {
