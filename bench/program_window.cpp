@@ -3,6 +3,7 @@
 // server is watched from outside by reading its pixels (XGetImage every few
 // milliseconds), so nothing in the program changes for the measurement.
 // Each run is timed from the process's start to
+//   window_ms:      the first time its window is on the screen;
 //   first_drawn_ms: the first time the window shows anything but black;
 //   menu_ms:        the first time the window shows the main menu and keeps
 //                   showing it.
@@ -175,6 +176,7 @@ bool MakeRamDrive(const std::filesystem::path& ram) {
 }
 
 struct Start {
+    double windowMs = -1;
     double firstDrawnMs = -1;
     double menuMs = -1;
     Samples last;
@@ -235,6 +237,8 @@ Start RunProgram(Display* display, const std::filesystem::path& ram, const Sampl
             window = FindWindowOf(display, pid);
         std::optional<Samples> frame = window ? ReadWindow(display, window) : std::nullopt;
         const Clock::time_point seen = Clock::now();
+        if (frame && run.windowMs < 0)
+            run.windowMs = MsBetween(start, now);
         if (frame && IsDrawn(*frame)) {
             if (run.firstDrawnMs < 0)
                 run.firstDrawnMs = MsBetween(start, now);
@@ -293,7 +297,7 @@ void BM_ProgramWindowToMainMenu(benchmark::State& state) {
     Start learn = RunProgram(display, folder / "learn", nullptr);
     if (!learn.error.empty())
         state.SkipWithError(learn.error.c_str());
-    double first = 0, menu = 0;
+    double window = 0, first = 0, menu = 0;
     std::vector<double> menus;
     for (auto _ : state) {
         if (!learn.error.empty())
@@ -304,6 +308,7 @@ void BM_ProgramWindowToMainMenu(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(run.menuMs / 1000.0);
+        window += run.windowMs;
         first += run.firstDrawnMs;
         menu += run.menuMs;
         menus.push_back(run.menuMs);
@@ -311,6 +316,7 @@ void BM_ProgramWindowToMainMenu(benchmark::State& state) {
     }
     if (starts > 0) {
         std::sort(menus.begin(), menus.end());
+        state.counters["window_ms"] = window / starts;
         state.counters["first_drawn_ms"] = first / starts;
         state.counters["menu_ms"] = menu / starts;
         state.counters["menu_min_ms"] = menus.front();

@@ -229,4 +229,40 @@ TEST(WindowSurfaceOpenGL, ClearsTheWindowToTheConfiguredColour) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
+// With "SplashColour" set, the window shows that colour as soon as the
+// surface starts, before the program draws a frame; the frames drawn after
+// it clear to the surface's own colour again.
+TEST(WindowSurfaceOpenGL, ShowsTheSplashColourBeforeTheFirstFrame) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    struct Kernel : test::PlatformKernelFixture {
+        void TestBody() override {}
+        void start() { SetUp(); }
+        void stop() { TearDown(); }
+    } kernel;
+    kernel.start();
+    s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
+    s3eConfigSetString("s3e", "SplashColour", "2C1B11", S3E_TRUE);
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceInit());
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, true);
+    const int32 width = s3eSurfaceGetWidth(), height = s3eSurfaceGetHeight();
+    ASSERT_GT(width, 0);
+    // The frame the start presented (Mesa's software driver keeps it in the
+    // back buffer after the swap).
+    unsigned char pixel[4] = {0, 0, 0, 0};
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(0x2c, pixel[0]);
+    EXPECT_EQ(0x1b, pixel[1]);
+    EXPECT_EQ(0x11, pixel[2]);
+    s3eSurfaceSwapBuffers();
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(0x00, pixel[0]) << "the program's frames clear to the surface's colour, black by default";
+    EXPECT_EQ(0x00, pixel[1]);
+    EXPECT_EQ(0x00, pixel[2]);
+    s3eSurfaceTerminate();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
+    kernel.stop();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
 }  // namespace
