@@ -7,6 +7,9 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
 #include "../input/PlatformKernelFixture.h"
 #include "s3eSurface.h"
 #include "s3eWindow.h"
@@ -261,6 +264,51 @@ TEST(WindowSurfaceOpenGL, ShowsTheSplashColourBeforeTheFirstFrame) {
     EXPECT_EQ(0x00, pixel[2]);
     s3eSurfaceTerminate();
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
+    kernel.stop();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+// On an X server (xvfb-run; skipped without one), the window's first
+// moment on the screen shows the splash colour, before any OpenGL context
+// or frame exists: the server paints the window's background itself.
+TEST(WindowSurfaceX11, TheWindowShowsTheSplashColourBeforeAnythingIsDrawn) {
+    if (!getenv("DISPLAY")) {
+        GTEST_SKIP() << "needs an X server: run under xvfb-run";
+    }
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    struct Kernel : test::PlatformKernelFixture {
+        void TestBody() override {}
+        void start() { SetUp(); }
+        void stop() { TearDown(); }
+    } kernel;
+    kernel.start();
+    s3eConfigSetString("s3e", "SplashColour", "2C1B11", S3E_TRUE);
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(s3eGetSDLWindow(), &info));
+    ASSERT_EQ(SDL_SYSWM_X11, info.subsystem);
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(display, info.info.x11.window, &attributes));
+    EXPECT_EQ(IsViewable, attributes.map_state) << "the window is shown once its background is set";
+    XImage* image = XGetImage(display, info.info.x11.window, attributes.width / 2, attributes.height / 2, 1, 1,
+                              AllPlanes, ZPixmap);
+    ASSERT_NE(nullptr, image);
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    auto channel = [pixel](unsigned long mask) {
+        unsigned long value = pixel & mask;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            value >>= 1;
+        }
+        return int(value & 0xff);
+    };
+    EXPECT_EQ(0x2c, channel(image->red_mask));
+    EXPECT_EQ(0x1b, channel(image->green_mask));
+    EXPECT_EQ(0x11, channel(image->blue_mask));
+    XDestroyImage(image);
+    s3eDestroyWindow();
     kernel.stop();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
