@@ -197,16 +197,38 @@ TEST_F(WindowSurfaceTest, InsetsAreZeroAndGivenAtRegistration) {
     EXPECT_EQ(S3E_RESULT_SUCCESS, s3eScreenInsetsUnRegister(onInsets));
 }
 
+// The platform's kernel on one SDL video driver, for a test that makes its
+// own window; the surface, the window and the driver setting end with it.
+class KernelOnDriver : public test::PlatformKernelFixture {
+public:
+    explicit KernelOnDriver(const char* driver) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        SetUp();
+    }
+    ~KernelOnDriver() override {
+        if (s3eDeviceIsInitialised(S3E_DEVICE_INIT_SURFACE)) {
+            s3eSurfaceTerminate();
+            s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
+        }
+        s3eDestroyWindow();
+        TearDown();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    void TestBody() override {}
+};
+
+// The red, green, blue and alpha of the pixel at the middle of the surface,
+// as the OpenGL context reads it back.
+std::vector<int> MiddlePixel() {
+    unsigned char pixel[4] = {0, 0, 0, 0};
+    glReadPixels(s3eSurfaceGetWidth() / 2, s3eSurfaceGetHeight() / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
 // A real window and OpenGL context on Mesa's software renderer through
 // SDL's offscreen driver: the surface clears to its colour and presents.
 TEST(WindowSurfaceOpenGL, ClearsTheWindowToTheConfiguredColour) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    struct Kernel : test::PlatformKernelFixture {
-        void TestBody() override {}
-        void start() { SetUp(); }
-        void stop() { TearDown(); }
-    } kernel;
-    kernel.start();
+    KernelOnDriver kernel("offscreen");
     IwDebugErrorRegisterCallback(recordErrorBox);
     s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
@@ -215,57 +237,31 @@ TEST(WindowSurfaceOpenGL, ClearsTheWindowToTheConfiguredColour) {
     EXPECT_EQ(bgfx::RendererType::OpenGL, s3eSurfaceGetRendererType());
     s3eSetClearColor(0x2040c0ff);
     EXPECT_EQ(1u, s3eSurfaceSwapBuffers());
-    int32 width = s3eSurfaceGetWidth();
-    int32 height = s3eSurfaceGetHeight();
-    ASSERT_GT(width, 0);
-    unsigned char pixel[4] = {0, 0, 0, 0};
-    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    EXPECT_EQ(0x20, pixel[0]);
-    EXPECT_EQ(0x40, pixel[1]);
-    EXPECT_EQ(0xc0, pixel[2]);
-    EXPECT_EQ(0xff, pixel[3]);
+    ASSERT_GT(s3eSurfaceGetWidth(), 0);
+    EXPECT_EQ((std::vector<int>{0x20, 0x40, 0xc0, 0xff}), MiddlePixel());
     s3eSurfaceTerminate();
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
     EXPECT_EQ(nullptr, s3eGetSDLWindow()) << "the surface's end destroys the window";
     IwDebugErrorRegisterCallback(nullptr);
-    kernel.stop();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 // With "SplashColour" set, the window shows that colour as soon as the
 // surface starts, before the program draws a frame; the frames drawn after
 // it clear to the surface's own colour again.
 TEST(WindowSurfaceOpenGL, ShowsTheSplashColourBeforeTheFirstFrame) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    struct Kernel : test::PlatformKernelFixture {
-        void TestBody() override {}
-        void start() { SetUp(); }
-        void stop() { TearDown(); }
-    } kernel;
-    kernel.start();
+    KernelOnDriver kernel("offscreen");
     s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
     s3eConfigSetString("s3e", "SplashColour", "2C1B11", S3E_TRUE);
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceInit());
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, true);
-    const int32 width = s3eSurfaceGetWidth(), height = s3eSurfaceGetHeight();
-    ASSERT_GT(width, 0);
+    ASSERT_GT(s3eSurfaceGetWidth(), 0);
     // The frame the start presented (Mesa's software driver keeps it in the
     // back buffer after the swap).
-    unsigned char pixel[4] = {0, 0, 0, 0};
-    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    EXPECT_EQ(0x2c, pixel[0]);
-    EXPECT_EQ(0x1b, pixel[1]);
-    EXPECT_EQ(0x11, pixel[2]);
+    EXPECT_EQ((std::vector<int>{0x2c, 0x1b, 0x11, 0xff}), MiddlePixel());
     s3eSurfaceSwapBuffers();
-    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    EXPECT_EQ(0x00, pixel[0]) << "the program's frames clear to the surface's colour, black by default";
-    EXPECT_EQ(0x00, pixel[1]);
-    EXPECT_EQ(0x00, pixel[2]);
-    s3eSurfaceTerminate();
-    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
-    kernel.stop();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ((std::vector<int>{0x00, 0x00, 0x00, 0xff}), MiddlePixel())
+        << "the program's frames clear to the surface's colour, black by default";
 }
 
 // On an X server (xvfb-run; skipped without one), the window's first
@@ -275,13 +271,7 @@ TEST(WindowSurfaceX11, TheWindowShowsTheSplashColourBeforeAnythingIsDrawn) {
     if (!getenv("DISPLAY")) {
         GTEST_SKIP() << "needs an X server: run under xvfb-run";
     }
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    struct Kernel : test::PlatformKernelFixture {
-        void TestBody() override {}
-        void start() { SetUp(); }
-        void stop() { TearDown(); }
-    } kernel;
-    kernel.start();
+    KernelOnDriver kernel("x11");
     s3eConfigSetString("s3e", "SplashColour", "2C1B11", S3E_TRUE);
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
     SDL_SysWMinfo info;
@@ -308,9 +298,6 @@ TEST(WindowSurfaceX11, TheWindowShowsTheSplashColourBeforeAnythingIsDrawn) {
     EXPECT_EQ(0x1b, channel(image->green_mask));
     EXPECT_EQ(0x11, channel(image->blue_mask));
     XDestroyImage(image);
-    s3eDestroyWindow();
-    kernel.stop();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 }  // namespace
