@@ -6,7 +6,8 @@
 //   window_ms:      the first time its window is on the screen;
 //   first_drawn_ms: the first time the window shows anything but black;
 //   menu_ms:        the first time the window shows the main menu and keeps
-//                   showing it.
+//                   showing it (the mean; menu_min_ms and menu_median_ms
+//                   beside it, as a busy machine spreads the runs).
 // The main menu's picture is learnt from an untimed first start (which also
 // warms the disk), run until the window has stayed the same for a while.
 // Every start gets a fresh ram:// drive holding one local profile, so the
