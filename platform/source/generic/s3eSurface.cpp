@@ -142,6 +142,17 @@ s3eResult s3eSurfaceInit() {
     g_Surface.bgfxStarted = true;
     bgfx::setViewClear(0, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH, g_Surface.clearColour, 1.0f, 0);
     bgfx::reset(uint32(g_Surface.width), uint32(g_Surface.height), g_Surface.resetFlags, bgfx::TextureFormat::Count);
+    // The window is on the screen already, in its background colour until
+    // something is drawn: the program's first frame comes only after its
+    // start-up has loaded what that frame shows. The same colour is drawn
+    // now, so the back buffer holds no black either.
+    uint32 splash = 0;
+    if (s3eWindowGetSplashColour(&splash)) {
+        bgfx::setViewClear(0, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH, (splash << 8) | 0xffu, 1.0f, 0);
+        bgfx::touch(0);
+        bgfx::frame(false);
+        bgfx::setViewClear(0, BGFX_CLEAR_COLOR | BGFX_CLEAR_DEPTH, g_Surface.clearColour, 1.0f, 0);
+    }
     return S3E_RESULT_SUCCESS;
 }
 

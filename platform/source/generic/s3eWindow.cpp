@@ -2,6 +2,9 @@
 // full-screen state, and the orientation lock.
 #include "s3eWindow.h"
 
+#include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
 #include <strings.h>
 
 #include <string>
@@ -135,6 +138,24 @@ std::string configuredTitle() {
 
 }  // namespace
 
+bool s3eWindowGetSplashColour(uint32* rgb) {
+    char value[S3E_CONFIG_STRING_MAX] = {};
+    if (!rgb || s3eConfigGetStringS3E("SplashColour", value) != S3E_RESULT_SUCCESS) {
+        return false;
+    }
+    const char* digits = value[0] == '#' ? value + 1 : value;
+    bool hex = strlen(digits) == 6;
+    for (int i = 0; hex && i < 6; ++i) {
+        hex = isxdigit((unsigned char)digits[i]) != 0;
+    }
+    if (!hex) {
+        IwTrace(WINDOW, ("SplashColour '%s' is not a colour RRGGBB; ignored", value));
+        return false;
+    }
+    *rgb = uint32(strtoul(digits, nullptr, 16));
+    return true;
+}
+
 s3eResult s3eCreateWindow(int32 width, int32 height) {
     return s3eCreateWindowAtDisplay(width, height, 0, -1);
 }
@@ -167,16 +188,25 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
     // The vector drawing fills and strokes through the stencil buffer.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     const std::string title = configuredTitle();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), position, position, width, height, flags | SDL_WINDOW_OPENGL);
+    // Made hidden, so that the window system has its background colour
+    // before it first shows it: nothing is drawn until the OpenGL context
+    // exists, and a window without a background stays black till then.
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), position, position, width, height,
+                                          flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
-        window = SDL_CreateWindow(title.c_str(), position, position, width, height, flags);
+        window = SDL_CreateWindow(title.c_str(), position, position, width, height, flags | SDL_WINDOW_HIDDEN);
     }
     if (!window) {
         IwDebugErrorShow("Failed to create SDL window %d x %d (flags: %d): %s", width, height, int(flags),
                          SDL_GetError());
         return S3E_RESULT_ERROR;
     }
+    uint32 splash = 0;
+    if (s3eWindowGetSplashColour(&splash)) {
+        s3eWindowSetBackground_platform(window, splash);
+    }
     SDL_SetWindowMinimumSize(window, 100, 100);
+    SDL_ShowWindow(window);
     g_Window.window = window;
     g_Window.width = width;
     g_Window.height = height;

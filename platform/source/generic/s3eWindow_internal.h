@@ -25,6 +25,13 @@ bool s3eWindowHandleSDLEvent(const SDL_Event* event);
 s3eResult s3eWindowStartUp();
 // The bgfx reset flags the surface runs with.
 uint32 s3eSurfaceGetResetFlags_internal();
+// The colour of the setting "SplashColour" (hex RRGGBB) as 0xRRGGBB in
+// `rgb`; false when it is not set or not such a colour.
+bool s3eWindowGetSplashColour(uint32* rgb);
+// Makes the window system fill `window` with `rgb` (0xRRGGBB) wherever
+// nothing has been drawn, before it is shown; nothing where the video driver
+// has no such fill.
+void s3eWindowSetBackground_platform(SDL_Window* window, uint32 rgb);
 // The window's settings as read by s3eWindowReadConfig.
 int32 s3eWindowGetConfiguredWidth();
 int32 s3eWindowGetConfiguredHeight();

@@ -7,6 +7,9 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
 #include "../input/PlatformKernelFixture.h"
 #include "s3eSurface.h"
 #include "s3eWindow.h"
@@ -194,16 +197,38 @@ TEST_F(WindowSurfaceTest, InsetsAreZeroAndGivenAtRegistration) {
     EXPECT_EQ(S3E_RESULT_SUCCESS, s3eScreenInsetsUnRegister(onInsets));
 }
 
+// The platform's kernel on one SDL video driver, for a test that makes its
+// own window; the surface, the window and the driver setting end with it.
+class KernelOnDriver : public test::PlatformKernelFixture {
+public:
+    explicit KernelOnDriver(const char* driver) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        SetUp();
+    }
+    ~KernelOnDriver() override {
+        if (s3eDeviceIsInitialised(S3E_DEVICE_INIT_SURFACE)) {
+            s3eSurfaceTerminate();
+            s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
+        }
+        s3eDestroyWindow();
+        TearDown();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    void TestBody() override {}
+};
+
+// The red, green, blue and alpha of the pixel at the middle of the surface,
+// as the OpenGL context reads it back.
+std::vector<int> MiddlePixel() {
+    unsigned char pixel[4] = {0, 0, 0, 0};
+    glReadPixels(s3eSurfaceGetWidth() / 2, s3eSurfaceGetHeight() / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
 // A real window and OpenGL context on Mesa's software renderer through
 // SDL's offscreen driver: the surface clears to its colour and presents.
 TEST(WindowSurfaceOpenGL, ClearsTheWindowToTheConfiguredColour) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    struct Kernel : test::PlatformKernelFixture {
-        void TestBody() override {}
-        void start() { SetUp(); }
-        void stop() { TearDown(); }
-    } kernel;
-    kernel.start();
+    KernelOnDriver kernel("offscreen");
     IwDebugErrorRegisterCallback(recordErrorBox);
     s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
@@ -212,21 +237,67 @@ TEST(WindowSurfaceOpenGL, ClearsTheWindowToTheConfiguredColour) {
     EXPECT_EQ(bgfx::RendererType::OpenGL, s3eSurfaceGetRendererType());
     s3eSetClearColor(0x2040c0ff);
     EXPECT_EQ(1u, s3eSurfaceSwapBuffers());
-    int32 width = s3eSurfaceGetWidth();
-    int32 height = s3eSurfaceGetHeight();
-    ASSERT_GT(width, 0);
-    unsigned char pixel[4] = {0, 0, 0, 0};
-    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    EXPECT_EQ(0x20, pixel[0]);
-    EXPECT_EQ(0x40, pixel[1]);
-    EXPECT_EQ(0xc0, pixel[2]);
-    EXPECT_EQ(0xff, pixel[3]);
+    ASSERT_GT(s3eSurfaceGetWidth(), 0);
+    EXPECT_EQ((std::vector<int>{0x20, 0x40, 0xc0, 0xff}), MiddlePixel());
     s3eSurfaceTerminate();
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, false);
     EXPECT_EQ(nullptr, s3eGetSDLWindow()) << "the surface's end destroys the window";
     IwDebugErrorRegisterCallback(nullptr);
-    kernel.stop();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+// With "SplashColour" set, the window shows that colour as soon as the
+// surface starts, before the program draws a frame; the frames drawn after
+// it clear to the surface's own colour again.
+TEST(WindowSurfaceOpenGL, ShowsTheSplashColourBeforeTheFirstFrame) {
+    KernelOnDriver kernel("offscreen");
+    s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
+    s3eConfigSetString("s3e", "SplashColour", "2C1B11", S3E_TRUE);
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceInit());
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, true);
+    ASSERT_GT(s3eSurfaceGetWidth(), 0);
+    // The frame the start presented (Mesa's software driver keeps it in the
+    // back buffer after the swap).
+    EXPECT_EQ((std::vector<int>{0x2c, 0x1b, 0x11, 0xff}), MiddlePixel());
+    s3eSurfaceSwapBuffers();
+    EXPECT_EQ((std::vector<int>{0x00, 0x00, 0x00, 0xff}), MiddlePixel())
+        << "the program's frames clear to the surface's colour, black by default";
+}
+
+// On an X server (xvfb-run; skipped without one), the window's first
+// moment on the screen shows the splash colour, before any OpenGL context
+// or frame exists: the server paints the window's background itself.
+TEST(WindowSurfaceX11, TheWindowShowsTheSplashColourBeforeAnythingIsDrawn) {
+    if (!getenv("DISPLAY")) {
+        GTEST_SKIP() << "needs an X server: run under xvfb-run";
+    }
+    KernelOnDriver kernel("x11");
+    s3eConfigSetString("s3e", "SplashColour", "2C1B11", S3E_TRUE);
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(s3eGetSDLWindow(), &info));
+    ASSERT_EQ(SDL_SYSWM_X11, info.subsystem);
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(display, info.info.x11.window, &attributes));
+    EXPECT_EQ(IsViewable, attributes.map_state) << "the window is shown once its background is set";
+    XImage* image = XGetImage(display, info.info.x11.window, attributes.width / 2, attributes.height / 2, 1, 1,
+                              AllPlanes, ZPixmap);
+    ASSERT_NE(nullptr, image);
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    auto channel = [pixel](unsigned long mask) {
+        unsigned long value = pixel & mask;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            value >>= 1;
+        }
+        return int(value & 0xff);
+    };
+    EXPECT_EQ(0x2c, channel(image->red_mask));
+    EXPECT_EQ(0x1b, channel(image->green_mask));
+    EXPECT_EQ(0x11, channel(image->blue_mask));
+    XDestroyImage(image);
 }
 
 }  // namespace
