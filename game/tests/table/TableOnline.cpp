@@ -8,6 +8,9 @@
 #include "BraskNetClient.h"
 #include "QORChatCommunicationData.h"
 #include "QORCreateSessionDialog.h"
+#include "QORLobbyComponents.h"
+#include "QORSessionDetail.h"
+#include "QORUIInputBox.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORUIScrollList.h"
@@ -95,6 +98,129 @@ TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
             table.Frames(30);
             table.Screenshot("online-created");
             // The lobby's way back to the main menu, then out of the program.
+            ASSERT_TRUE(table.Click(lobby->GetCloseButton())) << table.Describe();
+            ASSERT_TRUE(Steps::MainMenuShown(table));
+            Steps::ExitProgram(table);
+        },
+        Steps::kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+// The lobby opened in a 10:7 window, the window then sized to each shape in
+// turn: the lobby is laid out for each, its landscape covers the window,
+// and its controls lie in the window and act on a tap: the chat's input
+// takes the typed line and Send sends it, the own game's card opens the
+// session detail, laid out for the shape with its buttons in the window,
+// and a second tap on the card closes it.
+TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
+    const TestServerClient::Endpoint& server = TestServerClient::Server();
+    ASSERT_TRUE(server.ok) << server.error;
+    const std::string login = TestServerClient::UniqueUser("resize");
+    const int userId = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" +
+                                                     TestServerClient::Quoted(login) + ",\"password\":\"secret\"}")
+                           ->GetValueAsInt("userid", 0);
+    ASSERT_GT(userId, 0);
+
+    const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
+    TableDriver table("lobby-resized", shapes[0].width, shapes[0].height);
+    table.beforeStart = Steps::SeatProfile;
+    table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
+                            "--NET:TrustedCAFile=" + server.caPath};
+    const bool ran = table.Run(
+        [&] {
+            ASSERT_TRUE(Steps::MainMenuShown(table));
+            ASSERT_TRUE(Steps::SignInFromTheOnlineButton(table, login, "secret", "resize-login"));
+            QOR::MultiplayerLobbyV2* lobby = Steps::LobbyWithLists(table);
+            ASSERT_TRUE(lobby);
+            // The player's own open game, to open its detail.
+            ASSERT_TRUE(table.Click(lobby->GetNewGameButton())) << table.Describe();
+            QOR::CreateSessionDialog* dialog = nullptr;
+            ASSERT_TRUE(table.WaitFor(
+                [&] {
+                    dialog = lobby->GetCreateDialog();
+                    return dialog && TableDriver::Shown(dialog->GetSubmitButton());
+                },
+                Steps::kScreenFrames));
+            table.Frames(30);
+            ASSERT_TRUE(table.Click(dialog->GetSubmitButton())) << table.Describe();
+            auto myCard = [&]() -> QOR::Component* {
+                const QOR::LobbyData::SessionList& open = lobby->GetLobbyData()->GetOpenSessionsOrdered();
+                for (size_t i = 0; i < open.size(); ++i)
+                    if (open[i]->GetOwnerId() == userId) {
+                        auto view = lobby->GetOpenList()->GetViews().find(int(i));
+                        return view == lobby->GetOpenList()->GetViews().end() ? nullptr : view->second.get();
+                    }
+                return nullptr;
+            };
+            ASSERT_TRUE(table.WaitFor([&] { return myCard() && !TableDriver::Shown(dialog); },
+                                      Steps::kScreenFrames * 4, Steps::kServerSeconds))
+                << table.Describe();
+            auto detailShown = [&] {
+                QOR::SessionDetail* detail = lobby->GetSessionDetail();
+                return detail && detail->GetParent() && TableDriver::Shown(detail);
+            };
+            // A new game may open its detail by itself: the test starts without one.
+            if (detailShown()) {
+                ASSERT_TRUE(table.Click(myCard()));
+                ASSERT_TRUE(table.WaitFor([&] { return !detailShown(); }, Steps::kScreenFrames));
+            }
+
+            for (size_t i = 1; i < shapes.size() && !HasFatalFailure(); ++i) {
+                const std::string shape = Steps::ShapeName(shapes[i]);
+                SCOPED_TRACE("window " + shape);
+                ASSERT_TRUE(table.ResizeWindow(shapes[i].width, shapes[i].height));
+                table.Frames(30);
+                table.Screenshot("lobby-" + shape);
+                QOR::Area* root = lobby->GetRootArea();
+                EXPECT_EQ(int(table.Game().GetVirtualScreen()->canvasHeight), int(root->GetHeight()));
+                EXPECT_EQ(root->GetHeight(), lobby->GetMainArea()->GetHeight());
+                QOR::ChatHolder* chat = lobby->GetChatHolder();
+                ASSERT_NE(nullptr, chat);
+                for (auto [part, what] :
+                     {std::pair<QOR::Component*, const char*>{lobby->GetCloseButton(), "the close button"},
+                      {lobby->GetNewGameButton(), "New Game"},
+                      {chat->GetInputBox(), "the chat's input"},
+                      {chat->GetSendButton(), "Send"},
+                      {table.Named("spectate"), "the spectate button"},
+                      {table.Named("onlineUsers"), "the count of players online"}})
+                    Steps::ExpectInsideWindow(table, part, what);
+                // The lists reach down to the window's bottom edge and no further.
+                for (QOR::Component* list : {(QOR::Component*)lobby->GetOpenList(), (QOR::Component*)chat}) {
+                    const SDL_Rect at = Steps::OnWindow(table, *list, 0, 0, list->GetWidth(), list->GetHeight());
+                    EXPECT_NEAR(table.Height(), at.y + at.h, 2) << "a list ends at " << Steps::Text(at);
+                }
+
+                ASSERT_TRUE(table.Click(chat->GetInputBox())) << table.Describe();
+                EXPECT_TRUE(chat->GetInputBox()->IsFocused()) << "a tap on the chat's input gives it the keyboard";
+                const std::string line = "hello at " + shape;
+                table.Type(line);
+                EXPECT_EQ(line, std::string(chat->GetInputBox()->GetText().c_str()));
+                ASSERT_TRUE(table.Click(chat->GetSendButton()));
+                EXPECT_TRUE(table.WaitFor([&] { return chat->GetInputBox()->GetText().isEmpty(); }, 60))
+                    << "Send sends the typed line";
+
+                QOR::Component* card = myCard();
+                ASSERT_TRUE(Steps::ExpectInsideWindow(table, card, "the own game's card"));
+                ASSERT_TRUE(table.Click(card));
+                ASSERT_TRUE(table.WaitFor(detailShown, Steps::kScreenFrames)) << "the card opens the session detail";
+                table.Frames(30);
+                table.Screenshot("lobby-detail-" + shape);
+                QOR::SessionDetail* detail = lobby->GetSessionDetail();
+                EXPECT_EQ(lobby->GetDetailHolder()->GetHeight() - 140, detail->GetHeight())
+                    << "the detail fills its holder";
+                for (auto [part, what] :
+                     {std::pair<QOR::Component*, const char*>{detail->GetTitleButton(), "the detail's title"},
+                      {detail, "the session detail"}})
+                    Steps::ExpectInsideWindow(table, part, what);
+                for (QOR::Component* button : {(QOR::Component*)detail->GetStartButton(),
+                                               (QOR::Component*)detail->GetDeleteButton(),
+                                               (QOR::Component*)detail->GetLeaveButton()})
+                    if (TableDriver::Shown(button))
+                        Steps::ExpectInsideWindow(table, button, "a button of the detail");
+                ASSERT_TRUE(table.Click(myCard()));
+                ASSERT_TRUE(table.WaitFor([&] { return !detailShown(); }, Steps::kScreenFrames))
+                    << "a second tap on the card closes the detail";
+            }
             ASSERT_TRUE(table.Click(lobby->GetCloseButton())) << table.Describe();
             ASSERT_TRUE(Steps::MainMenuShown(table));
             Steps::ExitProgram(table);

@@ -26,6 +26,7 @@
 #include "VURNGameSessionStates.h"
 #include "VURNGraphStatsArea.h"
 #include "VURNPlayerScoringPanel.h"
+#include "VURNPauseScene.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNMenuPlayerSettingView.h"
 #include "VURNMenuPlayerSlot.h"
@@ -841,7 +842,7 @@ struct WindowSize {
     int height;
 };
 
-class BoardAtSize : public Table, public ::testing::WithParamInterface<WindowSize> {
+class BoardHits : public Table {
 protected:
     // The component the gesture engine gives a tap at a window point.
     static QOR::Component* TapTakerAt(CIwFVec2 at) {
@@ -919,6 +920,8 @@ protected:
     static constexpr float kGroundMiddle = 0.78f;
 };
 
+class BoardAtSize : public BoardHits, public ::testing::WithParamInterface<WindowSize> {};
+
 } // namespace
 
 // At each window size, from the main menu into a game: the seat's own
@@ -950,12 +953,125 @@ TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
     EXPECT_TRUE(ran);
 }
 
+// A game started in a 10:7 window, the window then sized to each shape in
+// turn: the board is laid out for each as when it is made at it, the seat's
+// buildings, unit and banks hit where they are drawn, and the pause button
+// in the window opens the pause menu, whose resume button closes it.
+TEST_F(BoardHits, EachWindowShapeTheBoardIsSizedToLaysItOutAgain) {
+    const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
+    table = std::make_unique<TableDriver>("board-resized", shapes[0].width, shapes[0].height);
+    table->beforeStart = Steps::SeatProfile;
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(Steps::MainMenuShown(*table));
+            StartGame("custom_game");
+            if (HasFatalFailure())
+                return;
+            Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+            VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
+            ASSERT_NE(nullptr, seat);
+            if (!table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
+                table->Missing("the seat's own tableau", "game start");
+            for (size_t i = 1; i < shapes.size() && !HasFatalFailure(); ++i) {
+                const std::string shape = Steps::ShapeName(shapes[i]);
+                SCOPED_TRACE("window " + shape);
+                ASSERT_TRUE(table->ResizeWindow(shapes[i].width, shapes[i].height));
+                VURN::GameScene* board = session->GetVURNGameScene().get();
+                ASSERT_NE(nullptr, board);
+                const Brask::VirtualScreen& screen = *table->Game().GetVirtualScreen();
+                EXPECT_EQ(int(screen.canvasHeight), int(board->GetRootArea()->GetHeight()));
+                EXPECT_FLOAT_EQ(std::trunc(screen.canvasHeight), seat->GetPlayerDesk()->GetHeight());
+                table->Frames(kFitFrames);
+                table->Screenshot("board-" + shape);
+                ExpectHitWhereDrawn(*seat);
+                ASSERT_TRUE(Steps::ExpectInsideWindow(*table, table->Named("pause"), "the pause button"));
+                ASSERT_TRUE(table->Click(table->Named("pause")));
+                auto* pause = dynamic_cast<VURN::PauseScene*>(Steps::SceneOfClass(*table, VURN::PauseScene::CLASS_NAME));
+                ASSERT_NE(nullptr, pause);
+                ASSERT_TRUE(table->WaitFor([pause] { return TableDriver::Shown(pause->GetResumeButton()); },
+                                           kScreenFrames))
+                    << "the pause button opens the pause menu";
+                table->Frames(30);
+                table->Screenshot("board-pause-" + shape);
+                Steps::ExpectInsideWindow(*table, pause->GetResumeButton(), "the pause menu's resume button");
+                ASSERT_TRUE(table->Click(pause->GetResumeButton()));
+                EXPECT_TRUE(table->WaitFor([pause] { return !TableDriver::Shown(pause->GetResumeButton()); },
+                                           kScreenFrames))
+                    << "the resume button closes the pause menu";
+            }
+            LeaveAndExit();
+        },
+        kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
                          ::testing::Values(WindowSize{1000, 625}, WindowSize{1000, 750}, WindowSize{1008, 567},
                                            WindowSize{1000, 500}, WindowSize{940, 752}),
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// The main menu started in a 10:7 window, the window then sized to each
+// shape in turn: the menu is laid out for each, its landscape covers the
+// window, and the three pages' controls lie in the window and act on a tap:
+// the arrows to the profile and the extras and back, the extras' rules
+// button and the profile's statistics button standing where they are seen.
+TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
+    const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
+    table = std::make_unique<TableDriver>("menu-resized", shapes[0].width, shapes[0].height);
+    table->beforeStart = Steps::SeatProfile;
+    const bool ran = table->Run(
+        [&] {
+            ASSERT_TRUE(Steps::MainMenuShown(*table));
+            auto* menu = dynamic_cast<VURN::MenuScene1*>(Steps::SceneOfClass(*table, VURN::MenuScene1::CLASS_NAME));
+            ASSERT_NE(nullptr, menu);
+            auto toPage = [&](QOR::Component* arrow, int page) {
+                if (!table->Click(arrow))
+                    return false;
+                return table->WaitFor(
+                    [&] { return menu->GetCurrentPage() == page && !menu->GetPageStrip()->IsAnimating(); },
+                    kScreenFrames);
+            };
+            for (size_t i = 1; i < shapes.size() && !HasFatalFailure(); ++i) {
+                const std::string shape = Steps::ShapeName(shapes[i]);
+                SCOPED_TRACE("window " + shape);
+                ASSERT_TRUE(table->ResizeWindow(shapes[i].width, shapes[i].height));
+                const Brask::VirtualScreen& screen = *table->Game().GetVirtualScreen();
+                EXPECT_EQ(int(screen.canvasHeight), int(menu->GetRootArea()->GetHeight()));
+                EXPECT_EQ(int(screen.canvasHeight), int(menu->GetPageStrip()->GetHeight()));
+                table->Frames(30);
+                table->Screenshot("menu-" + shape);
+                for (auto [part, what] : {std::pair<QOR::Component*, const char*>{menu->GetLocalGameButton(), "local game"},
+                                          {menu->GetOnlineGameButton(), "online game"},
+                                          {menu->GetToProfileButton(), "the arrow to the profile"},
+                                          {menu->GetToExtrasButton(), "the arrow to the extras"},
+                                          {menu->GetSettingsButton(), "the settings button"},
+                                          {menu->GetVersionLabel(), "the version line"}})
+                    Steps::ExpectInsideWindow(*table, part, what);
+
+                ASSERT_TRUE(toPage(menu->GetToExtrasButton(), 2)) << "the arrow to the extras, " << shape;
+                table->Screenshot("menu-extras-" + shape);
+                for (auto [part, what] : {std::pair<QOR::Component*, const char*>{menu->GetRulesButton(), "rules"},
+                                          {menu->GetCreditsButton(), "credits"},
+                                          {menu->GetExtrasBackButton(), "the arrow back from the extras"}})
+                    Steps::ExpectInsideWindow(*table, part, what);
+                ASSERT_TRUE(toPage(menu->GetExtrasBackButton(), 1)) << "the arrow back from the extras, " << shape;
+
+                ASSERT_TRUE(toPage(menu->GetToProfileButton(), 0)) << "the arrow to the profile, " << shape;
+                table->Screenshot("menu-profile-" + shape);
+                for (auto [part, what] : {std::pair<QOR::Component*, const char*>{menu->GetStatisticsButton(), "statistics"},
+                                          {menu->GetAchievementsButton(), "achievements"},
+                                          {menu->GetProfilesButton(), "the profiles button"},
+                                          {menu->GetProfileBackButton(), "the arrow back from the profile"}})
+                    Steps::ExpectInsideWindow(*table, part, what);
+                ASSERT_TRUE(toPage(menu->GetProfileBackButton(), 1)) << "the arrow back from the profile, " << shape;
+            }
+            Steps::ExitProgram(*table);
+        },
+        kStartFrames);
+    EXPECT_TRUE(ran);
+}
 
 TEST_F(Table, MenuPath) {
     table = std::make_unique<TableDriver>("menu-path");

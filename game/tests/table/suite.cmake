@@ -89,6 +89,29 @@ set_tests_properties(${suite_target}_OnlineLobby PROPERTIES
   COST 60
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 vurn_online_test(${suite_target}_OnlineLobby)
+# The lobby and its session detail, then the main menu and the board, each
+# laid out again as the window is sized to one shape after another; drawn
+# on OpenGL under the caller's driver (xvfb-run with x11, an X screen of at
+# least 1280 x 800).
+add_test(NAME ${suite_target}_OnlineLobbyResized COMMAND ${suite_target}
+         --gtest_filter=OnlineTable.LobbyAndSessionDetailLayThemselvesOutForEachWindowShape
+         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(${suite_target}_OnlineLobbyResized PROPERTIES
+  LABELS table
+  TIMEOUT 900
+  COST 90
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+vurn_online_test(${suite_target}_OnlineLobbyResized)
+foreach(resized_test MenuLaysItselfOutForEachWindowShape EachWindowShapeTheBoardIsSizedToLaysItOutAgain)
+  add_test(NAME ${suite_target}_Resized${resized_test} COMMAND ${suite_target}
+           --gtest_filter=*.${resized_test}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${suite_target}_Resized${resized_test} PROPERTIES
+    LABELS table
+    TIMEOUT 900
+    COST 120
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+endforeach()
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 foreach(language CS DE ES ZH KO)
