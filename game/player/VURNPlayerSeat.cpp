@@ -211,8 +211,10 @@ void Player::LayOutDesk() {
     if (!desk || !handManager || !playerArea)
         return;
     PlaceDeskParts();
-    if (tokenBanks && desk->HasChild(tokenBanks))
+    if (tokenBanks && desk->HasChild(tokenBanks)) {
+        tokenBanks->LayOutForScreen();
         PlaceTokenBanksOnDesk();
+    }
     handManager->ArrangeHands(false, false);
     playerArea->RecalculateMapZoom(false);
 }
