@@ -313,13 +313,15 @@ void MultiplayerLobbyV2::ResizeRunningSessions() {
         openList->SetPosition(openList->GetX(), y);
         openList->SetSize(openList->GetWidth(), mainArea->GetHeight() - y);
     }
-    if (chatHolder) {
-        chatHolder->SetPosition(chatHolder->GetX(), h);
-        chatHolder->SetSize(chatHolder->GetWidth(), GetAreaHeight() - h);
-    }
     if (detailHolder) {
         detailHolder->SetPosition(detailHolder->GetX(), detailHolder->GetY() + d);
         detailHolder->SetSize(detailHolder->GetWidth(), detailHolder->GetHeight() - d);
+    }
+    if (chatHolder) {
+        // Beside the detail; on a portrait screen under it.
+        const float top = IsPortrait() && detailHolder ? detailHolder->GetBottom() : h;
+        chatHolder->SetPosition(chatHolder->GetX(), top);
+        chatHolder->SetSize(chatHolder->GetWidth(), GetAreaHeight() - top);
     }
 
     QOR::FriendScene* friends = GetFriendScene();
