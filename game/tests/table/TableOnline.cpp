@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace TableTest {
 namespace {
 
@@ -106,6 +109,11 @@ TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
     EXPECT_TRUE(ran);
 }
 
+// The list takes a tap on its chosen card more than a second (of the real
+// clock) after the choice as choosing it again, which closes its detail; a
+// sooner one confirms the choice.
+void PauseBeforeSecondTap() { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); }
+
 // The lobby opened in a 10:7 window, the window then sized to each shape in
 // turn: the lobby is laid out for each, its landscape covers the window,
 // and its controls lie in the window and act on a tap: the chat's input
@@ -129,6 +137,7 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
     const bool ran = table.Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(table));
+            ASSERT_TRUE(table.ResizeWindow(shapes[0].width, shapes[0].height));
             ASSERT_TRUE(Steps::SignInFromTheOnlineButton(table, login, "secret", "resize-login"));
             QOR::MultiplayerLobbyV2* lobby = Steps::LobbyWithLists(table);
             ASSERT_TRUE(lobby);
@@ -161,6 +170,7 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
             };
             // A new game may open its detail by itself: the test starts without one.
             if (detailShown()) {
+                PauseBeforeSecondTap();
                 ASSERT_TRUE(table.Click(myCard()));
                 ASSERT_TRUE(table.WaitFor([&] { return !detailShown(); }, Steps::kScreenFrames));
             }
@@ -177,7 +187,7 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
                 QOR::ChatHolder* chat = lobby->GetChatHolder();
                 ASSERT_NE(nullptr, chat);
                 for (auto [part, what] :
-                     {std::pair<QOR::Component*, const char*>{lobby->GetCloseButton(), "the close button"},
+                     Steps::NamedParts{{lobby->GetCloseButton(), "the close button"},
                       {lobby->GetNewGameButton(), "New Game"},
                       {chat->GetInputBox(), "the chat's input"},
                       {chat->GetSendButton(), "Send"},
@@ -209,7 +219,7 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
                 EXPECT_EQ(lobby->GetDetailHolder()->GetHeight() - 140, detail->GetHeight())
                     << "the detail fills its holder";
                 for (auto [part, what] :
-                     {std::pair<QOR::Component*, const char*>{detail->GetTitleButton(), "the detail's title"},
+                     Steps::NamedParts{{detail->GetTitleButton(), "the detail's title"},
                       {detail, "the session detail"}})
                     Steps::ExpectInsideWindow(table, part, what);
                 for (QOR::Component* button : {(QOR::Component*)detail->GetStartButton(),
@@ -217,6 +227,8 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
                                                (QOR::Component*)detail->GetLeaveButton()})
                     if (TableDriver::Shown(button))
                         Steps::ExpectInsideWindow(table, button, "a button of the detail");
+                // A second tap within a second would confirm the choice.
+                PauseBeforeSecondTap();
                 ASSERT_TRUE(table.Click(myCard()));
                 ASSERT_TRUE(table.WaitFor([&] { return !detailShown(); }, Steps::kScreenFrames))
                     << "a second tap on the card closes the detail";

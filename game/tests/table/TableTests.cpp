@@ -40,6 +40,10 @@
 #include "VURNTokenBanks.h"
 #include "VURNMapObject.h"
 #include "VURNMenuScene1.h"
+#include "VURNButton.h"
+#include "VURNButtonProfiles.h"
+#include "VURNButtonRound.h"
+#include "QORUITextArea.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
@@ -964,6 +968,7 @@ TEST_F(BoardHits, EachWindowShapeTheBoardIsSizedToLaysItOutAgain) {
     const bool ran = table->Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(*table));
+            ASSERT_TRUE(table->ResizeWindow(shapes[0].width, shapes[0].height));
             StartGame("custom_game");
             if (HasFatalFailure())
                 return;
@@ -1024,6 +1029,7 @@ TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
     const bool ran = table->Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(*table));
+            ASSERT_TRUE(table->ResizeWindow(shapes[0].width, shapes[0].height));
             auto* menu = dynamic_cast<VURN::MenuScene1*>(Steps::SceneOfClass(*table, VURN::MenuScene1::CLASS_NAME));
             ASSERT_NE(nullptr, menu);
             auto toPage = [&](QOR::Component* arrow, int page) {
@@ -1042,7 +1048,7 @@ TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
                 EXPECT_EQ(int(screen.canvasHeight), int(menu->GetPageStrip()->GetHeight()));
                 table->Frames(30);
                 table->Screenshot("menu-" + shape);
-                for (auto [part, what] : {std::pair<QOR::Component*, const char*>{menu->GetLocalGameButton(), "local game"},
+                for (auto [part, what] : Steps::NamedParts{{menu->GetLocalGameButton(), "local game"},
                                           {menu->GetOnlineGameButton(), "online game"},
                                           {menu->GetToProfileButton(), "the arrow to the profile"},
                                           {menu->GetToExtrasButton(), "the arrow to the extras"},
@@ -1052,7 +1058,7 @@ TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
 
                 ASSERT_TRUE(toPage(menu->GetToExtrasButton(), 2)) << "the arrow to the extras, " << shape;
                 table->Screenshot("menu-extras-" + shape);
-                for (auto [part, what] : {std::pair<QOR::Component*, const char*>{menu->GetRulesButton(), "rules"},
+                for (auto [part, what] : Steps::NamedParts{{menu->GetRulesButton(), "rules"},
                                           {menu->GetCreditsButton(), "credits"},
                                           {menu->GetExtrasBackButton(), "the arrow back from the extras"}})
                     Steps::ExpectInsideWindow(*table, part, what);
@@ -1060,7 +1066,7 @@ TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
 
                 ASSERT_TRUE(toPage(menu->GetToProfileButton(), 0)) << "the arrow to the profile, " << shape;
                 table->Screenshot("menu-profile-" + shape);
-                for (auto [part, what] : {std::pair<QOR::Component*, const char*>{menu->GetStatisticsButton(), "statistics"},
+                for (auto [part, what] : Steps::NamedParts{{menu->GetStatisticsButton(), "statistics"},
                                           {menu->GetAchievementsButton(), "achievements"},
                                           {menu->GetProfilesButton(), "the profiles button"},
                                           {menu->GetProfileBackButton(), "the arrow back from the profile"}})

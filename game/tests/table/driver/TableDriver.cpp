@@ -198,8 +198,12 @@ void TableDriver::OnFrame() {
     }
     // SDL's window calls belong on the program's thread.
     if (resizeWidth > 0) {
-        if (SDL_Window* window = s3eGetSDLWindow())
+        if (SDL_Window* window = s3eGetSDLWindow()) {
+            // The program opens full screen; only a window has edges to drag.
+            if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)
+                SDL_SetWindowFullscreen(window, 0);
             SDL_SetWindowSize(window, resizeWidth, resizeHeight);
+        }
         resizeWidth = resizeHeight = 0;
     }
     if (drawOnlyShots)
@@ -392,6 +396,15 @@ bool TableDriver::ResizeWindow(int newWidth, int newHeight) {
             return screen && int(screen->surfaceWidth) == newWidth && int(screen->surfaceHeight) == newHeight;
         },
         300);
+    if (!taken) {
+        const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+        int windowWidth = 0, windowHeight = 0;
+        if (SDL_Window* window = s3eGetSDLWindow())
+            SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        ADD_FAILURE() << "the window was sized to " << newWidth << " x " << newHeight << "; SDL's window is "
+                      << windowWidth << " x " << windowHeight << ", the game's surface "
+                      << (screen ? screen->surfaceWidth : 0) << " x " << (screen ? screen->surfaceHeight : 0);
+    }
     width = newWidth;
     height = newHeight;
     // A frame drawn whole at the new size.
