@@ -82,7 +82,9 @@ void Player::CreateComponents() {
     boardCamera->logical.phi = boardCamera->key.phi = boardCamera->current.phi = 0;
     boardCamera->SetDirty();
 
-    desk = new QOR::Area(QOR::Area::BgNone);
+    // Grass under the tableau: a canvas taller than 4 : 3 shows more ground
+    // than the tableau fitted to its width covers.
+    desk = new QOR::Area(54, 93, 39, 255);
     setLayers(*desk, 1);
     desk->SetOwner(this);
 
