@@ -57,6 +57,9 @@ float screenRatio() {
     return game ? game->GetScreenRatio() : 1.0f;
 }
 
+// The canvas height of 4 : 3, the tallest the tableau covers.
+constexpr float kTallestCoveredHeight = 1536;
+
 void setLayers(QOR::Component& component, int layer) {
     component.SetDrawLayer(layer);
     component.SetAnimLayer(layer);
@@ -82,9 +85,7 @@ void Player::CreateComponents() {
     boardCamera->logical.phi = boardCamera->key.phi = boardCamera->current.phi = 0;
     boardCamera->SetDirty();
 
-    // Grass under the tableau: a canvas taller than 4 : 3 shows more ground
-    // than the tableau fitted to its width covers.
-    desk = new QOR::Area(54, 93, 39, 255);
+    desk = new QOR::Area(QOR::Area::BgNone);
     setLayers(*desk, 1);
     desk->SetOwner(this);
 
@@ -193,6 +194,10 @@ void Player::PlaceDeskParts() {
     float width = 0, height = 0;
     canvasSize(width, height);
     desk->SetSize(width, height);
+    // Grass under the tableau: a canvas taller than 4 : 3 shows more ground
+    // than the tableau fitted to its width covers.
+    desk->SetBgType(height > kTallestCoveredHeight ? QOR::Area::BgColor : QOR::Area::BgNone);
+    desk->SetBgColor(54, 93, 39, 255);
     bottomLandscape->SetPosition(desk->GetWidth() - 2258, desk->GetHeight() - 960);
 
     GameSession* session = GetVURNGameSession();

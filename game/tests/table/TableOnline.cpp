@@ -27,19 +27,40 @@
 namespace TableTest {
 namespace {
 
+// A new user of the server with the password "secret", and the table's
+// program pointed at the server with Ann's profile; the user's id, 0 when
+// the server refused it.
+int UserAtTable(TableDriver& table, const TestServerClient::Endpoint& server, const std::string& login) {
+    table.beforeStart = Steps::SeatProfile;
+    table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
+                            "--NET:TrustedCAFile=" + server.caPath};
+    return TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" + TestServerClient::Quoted(login) +
+                                         ",\"password\":\"secret\"}")
+        ->GetValueAsInt("userid", 0);
+}
+
+// A click on "New Game" until the dialog's create button shows; the dialog,
+// null when it never did.
+QOR::CreateSessionDialog* OpenCreateDialog(TableDriver& table, QOR::MultiplayerLobbyV2& lobby) {
+    if (!table.Click(lobby.GetNewGameButton()))
+        return nullptr;
+    QOR::CreateSessionDialog* dialog = nullptr;
+    const bool shown = table.WaitFor(
+        [&] {
+            dialog = lobby.GetCreateDialog();
+            return dialog && TableDriver::Shown(dialog->GetSubmitButton());
+        },
+        Steps::kScreenFrames);
+    return shown ? dialog : nullptr;
+}
+
 TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
     const TestServerClient::Endpoint& server = TestServerClient::Server();
     ASSERT_TRUE(server.ok) << server.error;
     const std::string login = TestServerClient::UniqueUser("table");
-    const int userId = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" +
-                                                     TestServerClient::Quoted(login) + ",\"password\":\"secret\"}")
-                           ->GetValueAsInt("userid", 0);
-    ASSERT_GT(userId, 0);
-
     TableDriver table("online-lobby");
-    table.beforeStart = Steps::SeatProfile;
-    table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
-                            "--NET:TrustedCAFile=" + server.caPath};
+    const int userId = UserAtTable(table, server, login);
+    ASSERT_GT(userId, 0);
     const bool ran = table.Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(table));
@@ -71,15 +92,8 @@ TEST(OnlineTable, SignInFromTheOnlineButtonOpensTheLobbyWithItsLists) {
 
             // "New Game", the dialog's create button, and the new game is a
             // card of the open list.
-            ASSERT_TRUE(table.Click(lobby->GetNewGameButton())) << table.Describe();
-            QOR::CreateSessionDialog* dialog = nullptr;
-            ASSERT_TRUE(table.WaitFor(
-                [&] {
-                    dialog = lobby->GetCreateDialog();
-                    return dialog && TableDriver::Shown(dialog->GetSubmitButton());
-                },
-                Steps::kScreenFrames))
-                << table.Describe();
+            QOR::CreateSessionDialog* dialog = OpenCreateDialog(table, *lobby);
+            ASSERT_TRUE(dialog) << table.Describe();
             table.Frames(30); // the dialog slides in
             table.Screenshot("online-create");
             ASSERT_TRUE(table.Click(dialog->GetSubmitButton())) << table.Describe();
@@ -124,16 +138,10 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
     const TestServerClient::Endpoint& server = TestServerClient::Server();
     ASSERT_TRUE(server.ok) << server.error;
     const std::string login = TestServerClient::UniqueUser("resize");
-    const int userId = TestServerClient::ControlTree("{\"command\":\"add_user\",\"login\":" +
-                                                     TestServerClient::Quoted(login) + ",\"password\":\"secret\"}")
-                           ->GetValueAsInt("userid", 0);
-    ASSERT_GT(userId, 0);
-
     const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
     TableDriver table("lobby-resized", shapes[0].width, shapes[0].height);
-    table.beforeStart = Steps::SeatProfile;
-    table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
-                            "--NET:TrustedCAFile=" + server.caPath};
+    const int userId = UserAtTable(table, server, login);
+    ASSERT_GT(userId, 0);
     const bool ran = table.Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(table));
@@ -142,14 +150,8 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
             QOR::MultiplayerLobbyV2* lobby = Steps::LobbyWithLists(table);
             ASSERT_TRUE(lobby);
             // The player's own open game, to open its detail.
-            ASSERT_TRUE(table.Click(lobby->GetNewGameButton())) << table.Describe();
-            QOR::CreateSessionDialog* dialog = nullptr;
-            ASSERT_TRUE(table.WaitFor(
-                [&] {
-                    dialog = lobby->GetCreateDialog();
-                    return dialog && TableDriver::Shown(dialog->GetSubmitButton());
-                },
-                Steps::kScreenFrames));
+            QOR::CreateSessionDialog* dialog = OpenCreateDialog(table, *lobby);
+            ASSERT_TRUE(dialog) << table.Describe();
             table.Frames(30);
             ASSERT_TRUE(table.Click(dialog->GetSubmitButton())) << table.Describe();
             auto myCard = [&]() -> QOR::Component* {

@@ -157,6 +157,22 @@ protected:
         }
     }
 
+    // A run in a window a person sizes by hand: it starts at the first of
+    // the shapes, full screen; once the main menu shows, the window leaves
+    // full screen at that shape and `script` plays.
+    bool RunSizedByHand(const std::string& name, const std::function<void()>& script, int maxFrames) {
+        const Steps::WindowShape first = Steps::ResizedShapes().front();
+        table = std::make_unique<TableDriver>(name, first.width, first.height);
+        table->beforeStart = Steps::SeatProfile;
+        return table->Run(
+            [&] {
+                ASSERT_TRUE(Steps::MainMenuShown(*table));
+                ASSERT_TRUE(table->ResizeWindow(first.width, first.height));
+                script();
+            },
+            maxFrames);
+    }
+
     // Back to the main menu, then out of the program.
     void LeaveAndExit() {
         ASSERT_TRUE(Steps::LeaveGame(*table));
@@ -919,6 +935,19 @@ protected:
                                               << " but a tap there goes to " << Describe(taker);
         }
     }
+    // From the main menu into a game against the computer, until the seat
+    // played at the table is zoomed in; null (a test failure) when not.
+    VURN::Player* StartGameAtOwnSeat() {
+        StartGame("custom_game");
+        if (HasFatalFailure())
+            return nullptr;
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
+        EXPECT_NE(nullptr, seat);
+        if (seat && !table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
+            table->Missing("the seat's own tableau", "game start");
+        return seat;
+    }
     // The ground of a building picture fills its lower part, from 55% of
     // its height down; this is the middle of it.
     static constexpr float kGroundMiddle = 0.78f;
@@ -939,14 +968,9 @@ TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
     const bool ran = table->Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(*table));
-            StartGame("custom_game");
-            if (HasFatalFailure())
+            VURN::Player* seat = StartGameAtOwnSeat();
+            if (!seat)
                 return;
-            Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
-            VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
-            ASSERT_NE(nullptr, seat);
-            if (!table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
-                table->Missing("the seat's own tableau", "game start");
             // The landscape's fitting glides for three seconds.
             table->Frames(kFitFrames);
             table->Screenshot(name);
@@ -963,20 +987,13 @@ TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
 // in the window opens the pause menu, whose resume button closes it.
 TEST_F(BoardHits, EachWindowShapeTheBoardIsSizedToLaysItOutAgain) {
     const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
-    table = std::make_unique<TableDriver>("board-resized", shapes[0].width, shapes[0].height);
-    table->beforeStart = Steps::SeatProfile;
-    const bool ran = table->Run(
+    const bool ran = RunSizedByHand(
+        "board-resized",
         [&] {
-            ASSERT_TRUE(Steps::MainMenuShown(*table));
-            ASSERT_TRUE(table->ResizeWindow(shapes[0].width, shapes[0].height));
-            StartGame("custom_game");
-            if (HasFatalFailure())
+            VURN::Player* seat = StartGameAtOwnSeat();
+            if (!seat)
                 return;
             Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
-            VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
-            ASSERT_NE(nullptr, seat);
-            if (!table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
-                table->Missing("the seat's own tableau", "game start");
             for (size_t i = 1; i < shapes.size() && !HasFatalFailure(); ++i) {
                 const std::string shape = Steps::ShapeName(shapes[i]);
                 SCOPED_TRACE("window " + shape);
@@ -1024,12 +1041,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
 // button and the profile's statistics button standing where they are seen.
 TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
     const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
-    table = std::make_unique<TableDriver>("menu-resized", shapes[0].width, shapes[0].height);
-    table->beforeStart = Steps::SeatProfile;
-    const bool ran = table->Run(
+    const bool ran = RunSizedByHand(
+        "menu-resized",
         [&] {
-            ASSERT_TRUE(Steps::MainMenuShown(*table));
-            ASSERT_TRUE(table->ResizeWindow(shapes[0].width, shapes[0].height));
             auto* menu = dynamic_cast<VURN::MenuScene1*>(Steps::SceneOfClass(*table, VURN::MenuScene1::CLASS_NAME));
             ASSERT_NE(nullptr, menu);
             auto toPage = [&](QOR::Component* arrow, int page) {

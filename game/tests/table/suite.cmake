@@ -77,31 +77,28 @@ set_tests_properties(${suite_target}_DialogsOfWholeGames PROPERTIES
 set_tests_properties(${suite_target}_TwoPlayersAgainstALevelZeroComputerToTheEnd ${suite_target}_PassAndPlayToTheEnd
                      ${suite_target}_FourPlayersAgainstThreeLevelOneComputersToTheEnd
                      PROPERTIES FIXTURES_SETUP table_moments)
-# A person signs in at vurn-testserver and opens the online lobby, drawn on
-# OpenGL under the caller's driver (xvfb-run with x11).
+# A person signs in at vurn-testserver and opens the online lobby; in the
+# second test the lobby and its session detail are laid out again as the
+# window is sized to one shape after another. Drawn on OpenGL under the
+# caller's driver (xvfb-run with x11, an X screen of at least 1280 x 800).
 vurn_online_suite(${suite_target})
-add_test(NAME ${suite_target}_OnlineLobby COMMAND ${suite_target}
-         --gtest_filter=OnlineTable.SignInFromTheOnlineButtonOpensTheLobbyWithItsLists
-         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-set_tests_properties(${suite_target}_OnlineLobby PROPERTIES
-  LABELS table
-  TIMEOUT 900
-  COST 60
-  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
-vurn_online_test(${suite_target}_OnlineLobby)
-# The lobby and its session detail, then the main menu and the board, each
-# laid out again as the window is sized to one shape after another; drawn
-# on OpenGL under the caller's driver (xvfb-run with x11, an X screen of at
-# least 1280 x 800).
-add_test(NAME ${suite_target}_OnlineLobbyResized COMMAND ${suite_target}
-         --gtest_filter=OnlineTable.LobbyAndSessionDetailLayThemselvesOutForEachWindowShape
-         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-set_tests_properties(${suite_target}_OnlineLobbyResized PROPERTIES
-  LABELS table
-  TIMEOUT 900
-  COST 90
-  ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
-vurn_online_test(${suite_target}_OnlineLobbyResized)
+foreach(online_test OnlineLobby OnlineLobbyResized)
+  if(online_test STREQUAL "OnlineLobby")
+    set(online_filter OnlineTable.SignInFromTheOnlineButtonOpensTheLobbyWithItsLists)
+  else()
+    set(online_filter OnlineTable.LobbyAndSessionDetailLayThemselvesOutForEachWindowShape)
+  endif()
+  add_test(NAME ${suite_target}_${online_test} COMMAND ${suite_target} --gtest_filter=${online_filter}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${suite_target}_${online_test} PROPERTIES
+    LABELS table
+    TIMEOUT 900
+    COST 60
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+  vurn_online_test(${suite_target}_${online_test})
+endforeach()
+# The main menu and the board laid out again as the window is sized to one
+# shape after another (xvfb-run with x11, an X screen of at least 1280 x 800).
 foreach(resized_test MenuLaysItselfOutForEachWindowShape EachWindowShapeTheBoardIsSizedToLaysItOutAgain)
   add_test(NAME ${suite_target}_Resized${resized_test} COMMAND ${suite_target}
            --gtest_filter=*.${resized_test}
