@@ -11,6 +11,7 @@
 #include "QORLobbyComponents.h"
 #include "QORSessionDetail.h"
 #include "QORUIInputBox.h"
+#include "VURNSessionDetail.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORUIScrollList.h"
@@ -229,6 +230,18 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
                                                (QOR::Component*)detail->GetLeaveButton()})
                     if (TableDriver::Shown(button))
                         Steps::ExpectInsideWindow(table, button, "a button of the detail");
+                // The settings' buttons stand clear of the seats' strip under them.
+                auto* gameDetail = dynamic_cast<VURN::VURNSessionDetail*>(detail);
+                ASSERT_NE(nullptr, gameDetail);
+                QOR::Area& strip = *gameDetail->GetSlotsBackground();
+                const SDL_Rect seats = Steps::OnWindow(table, strip, 0, 0, strip.GetWidth(), strip.GetHeight());
+                for (const auto& setting : gameDetail->GetSettingsBox()->GetChildren()) {
+                    Steps::ExpectInsideWindow(table, setting.get(), "a setting of the detail");
+                    const SDL_Rect at =
+                        Steps::OnWindow(table, *setting, 0, 0, setting->GetWidth(), setting->GetHeight());
+                    EXPECT_LE(at.y + at.h, seats.y + 1) << "a setting at " << Steps::Text(at)
+                                                        << " lies under the seats' strip at " << Steps::Text(seats);
+                }
                 // A second tap within a second would confirm the choice.
                 PauseBeforeSecondTap();
                 ASSERT_TRUE(table.Click(myCard()));
