@@ -29,9 +29,13 @@ Camera3D::Camera3D(VirtualScreen* virtualScreen) : Camera(virtualScreen) { Reset
 
 void Camera3D::ResetToDefaults() {
     Values defaults;
+    canvasMiddleKnown = false;
     if (screen) {
         defaults.center[0] = (float)(int)screen->canvasWidth / 2;
         defaults.center[1] = (float)(int)screen->canvasHeight / 2;
+        canvasMiddleKnown = screen->canvasWidth > 0 && screen->canvasHeight > 0;
+        canvasMiddle[0] = defaults.center[0];
+        canvasMiddle[1] = defaults.center[1];
     }
     logical = key = current = defaults;
     timeline = new AnimTimeline();
@@ -44,6 +48,9 @@ Camera3D& Camera3D::operator=(const Camera3D& other) {
         return *this;
     screen = other.screen;
     logical = key = current = other.logical;
+    canvasMiddle[0] = other.canvasMiddle[0];
+    canvasMiddle[1] = other.canvasMiddle[1];
+    canvasMiddleKnown = other.canvasMiddleKnown;
     timeline = new AnimTimeline();
     animationDepth = -1;
     SetDirty();
@@ -75,7 +82,22 @@ float Camera3D::GetScale(CIwFVec3 p, bool displayed) const {
     return length == 0.0f ? 0.0f : GetProjDist(displayed) / length;
 }
 
+void Camera3D::FollowCanvasMiddle(const VirtualScreen& vs) {
+    if (vs.canvasWidth <= 0 || vs.canvasHeight <= 0)
+        return;
+    const float x = (float)(int)vs.canvasWidth / 2, y = (float)(int)vs.canvasHeight / 2;
+    if (canvasMiddleKnown && (x != canvasMiddle[0] || y != canvasMiddle[1]))
+        for (Values* values : {&logical, &key, &current}) {
+            values->center[0] += x - canvasMiddle[0];
+            values->center[1] += y - canvasMiddle[1];
+        }
+    canvasMiddle[0] = x;
+    canvasMiddle[1] = y;
+    canvasMiddleKnown = true;
+}
+
 void Camera3D::RecalculateMatrices(VirtualScreen& vs, bool displayed) {
+    FollowCanvasMiddle(vs);
     const Values& v = displayed ? current : logical;
     const float wv = (float)vs.surfaceVirtualWidth, hv = (float)vs.surfaceVirtualHeight;
     const float pd = GetProjDist(displayed);

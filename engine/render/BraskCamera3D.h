@@ -78,7 +78,15 @@ protected:
     void Touched() override;
 
 private:
+    // What the camera looks at moves with the canvas's middle when the
+    // canvas changes its shape, so that the picture stands where it stands
+    // on a camera set up at the new shape.
+    void FollowCanvasMiddle(const VirtualScreen& screen);
+
     bool changedSinceUpdate = true;
+    // The canvas's middle the values were set for; none before a canvas.
+    float canvasMiddle[2] = {0, 0};
+    bool canvasMiddleKnown = false;
     // The property's value in a set and its number of floats; null for
     // another name.
     static float* field(Values& values, const char* property, int& components);

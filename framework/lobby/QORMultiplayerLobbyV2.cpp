@@ -86,40 +86,21 @@ void MultiplayerLobbyV2::loadResources() {
     root->SetBgType(Area::BgColor);
     root->SetBgColor(150, 150, 0, 255);
 
-    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
-    sideMargin = Brask::Utils::IsDisplayWithScreenCutouts() && screen &&
-                         screen->virtualWidth > screen->virtualHeight
-                     ? kCutoutMargin
-                     : 0;
-    areaWidth = root->GetWidth() - 2 * sideMargin;
-    areaHeight = root->GetHeight();
-    const float W = areaWidth, H = areaHeight;
-    wide = H > 0 && W / H > 1.4f;
-    portrait = H > W;
-    const float C = portrait ? W / 3 : W / 5;
-
     mainArea = new Area();
-    mainArea->SetSize(W, H);
-    mainArea->SetPosition(sideMargin, 0);
     root->Add(Brask::RefCountedPtr<Component>(mainArea.get()));
 
     headerArea = new Area(41, 80, 109, 255);
-    headerArea->SetPosition(W - C, 0);
-    headerArea->SetSize(C - kButtonSide, kButtonSide);
     mainArea->Add(Brask::RefCountedPtr<Component>(headerArea.get()));
 
     connectionOverlay = CreateConnectionOverlay();
     if (connectionOverlay) {
         connectionOverlay->SetDrawLayer(kTopLayer);
         connectionOverlay->SetAnimLayer(kTopLayer);
-        connectionOverlay->SetSize(root->GetWidth(), root->GetHeight());
         connectionOverlay->SetVisible(false);
         root->Add(Brask::RefCountedPtr<Component>(connectionOverlay.get()));
     }
 
     closeButton = new UITextButton("X", 18, 54, 82, 255, UITextArea::FIT_SHRINK_TEXT, nullptr);
-    closeButton->SetPosition(W - kButtonSide, 0);
-    closeButton->SetSize(kButtonSide, kButtonSide);
     closeButton->SetPadding(30, 30, 30, 30);
     if (BMLabel* label = closeButton->GetTextLabel())
         label->SetVAlign(Brask::TextStyle::VerticalAlign(3));
@@ -129,8 +110,6 @@ void MultiplayerLobbyV2::loadResources() {
     mainArea->Add(Brask::RefCountedPtr<Component>(closeButton.get()));
 
     newGameButton = new UITextButton("New Game", 45, 136, 45, 255, UITextArea::FIT_NONE, nullptr);
-    newGameButton->SetPosition(W - C, closeButton->GetBottom());
-    newGameButton->SetSize(C, kButtonSide);
     newGameButton->RegisterListener(UIButtonEvent::CLASS_NAME, this);
     mainArea->Add(Brask::RefCountedPtr<Component>(newGameButton.get()));
 
@@ -138,8 +117,6 @@ void MultiplayerLobbyV2::loadResources() {
     if (runningList) {
         runningList->SetBgColor(73, 109, 137, 255);
         runningList->SetBgType(Area::BgColor);
-        runningList->SetPosition(0, 0);
-        runningList->SetSize(W - C, kRunningListHeight);
         runningList->RegisterListener(UIOnSelectEvent::CLASS_NAME, this);
         runningList->RegisterListener(UIOnSelectConfirmEvent::CLASS_NAME, this);
         runningList->DisableRescrollAfterChange(false);
@@ -149,11 +126,8 @@ void MultiplayerLobbyV2::loadResources() {
 
     openList = CreateLobbyList(false);
     if (openList) {
-        const float top = newGameButton->GetBottom();
         openList->SetBgColor(85, 170, 85, 255);
         openList->SetBgType(Area::BgColor);
-        openList->SetPosition(W - C, top);
-        openList->SetSize(C, H - top);
         openList->RegisterListener(UIOnSelectEvent::CLASS_NAME, this);
         mainArea->Add(Brask::RefCountedPtr<Component>(openList.get()));
     }
@@ -164,31 +138,18 @@ void MultiplayerLobbyV2::loadResources() {
         lobbyData = provider && provider->Is(LobbyData_ClassName) ? static_cast<LobbyData*>(provider.get()) : nullptr;
     }
 
-    const float R = kRunningListHeight;
-    const float halfWidth = (W - C) / 2;
     chatHolder = CreateChatHolder();
     if (chatHolder) {
         chatHolder->InitUI();
-        if (portrait) {
-            chatHolder->SetPosition(0, R + (H - R) / 2);
-            chatHolder->SetSize(W - C, (H - R) / 2);
-        } else {
-            chatHolder->SetPosition(halfWidth, R);
-            chatHolder->SetSize(halfWidth, H - R);
-        }
-        // Lines that came before the panel.
-        if (!lobbyMsgs.empty())
-            chatHolder->AddLobbyMsgs(lobbyMsgs);
         mainArea->Add(Brask::RefCountedPtr<Component>(chatHolder.get()));
     }
 
     detailHolder = new Area();
-    detailHolder->SetPosition(0, R);
-    if (portrait)
-        detailHolder->SetSize(W - C, (H - R) / 2);
-    else
-        detailHolder->SetSize(halfWidth, H - R);
     mainArea->Add(Brask::RefCountedPtr<Component>(detailHolder.get()));
+    LayOut();
+    // Lines that came before the panel.
+    if (chatHolder && !lobbyMsgs.empty())
+        chatHolder->AddLobbyMsgs(lobbyMsgs);
 
     if (openList && openAdapter)
         openList->SetAdapter(openAdapter.get());
@@ -204,6 +165,79 @@ void MultiplayerLobbyV2::loadResources() {
 
     help.reset(CreateOnlineMultiplayerHelp());
     OnLobbyEnterHints();
+}
+
+// The lists, the chat and the detail share the root by its shape: the
+// open list in the right column, the running list above the chat and the
+// detail, which stand side by side (one above the other on a portrait one).
+void MultiplayerLobbyV2::LayOut() {
+    Area* root = GetRootArea();
+    if (!root || !mainArea)
+        return;
+    Game* game = GetQORGame();
+    const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+    sideMargin = Brask::Utils::IsDisplayWithScreenCutouts() && screen &&
+                         screen->virtualWidth > screen->virtualHeight
+                     ? kCutoutMargin
+                     : 0;
+    areaWidth = root->GetWidth() - 2 * sideMargin;
+    areaHeight = root->GetHeight();
+    const float W = areaWidth, H = areaHeight;
+    wide = H > 0 && W / H > 1.4f;
+    portrait = H > W;
+    const float C = portrait ? W / 3 : W / 5;
+
+    mainArea->SetSize(W, H);
+    mainArea->SetPosition(sideMargin, 0);
+    if (headerArea) {
+        headerArea->SetPosition(W - C, 0);
+        headerArea->SetSize(C - kButtonSide, kButtonSide);
+    }
+    if (connectionOverlay)
+        connectionOverlay->SetSize(root->GetWidth(), root->GetHeight());
+    if (closeButton) {
+        closeButton->SetPosition(W - kButtonSide, 0);
+        closeButton->SetSize(kButtonSide, kButtonSide);
+    }
+    if (newGameButton) {
+        newGameButton->SetPosition(W - C, kButtonSide);
+        newGameButton->SetSize(C, kButtonSide);
+    }
+    if (runningList) {
+        runningList->SetPosition(0, 0);
+        runningList->SetSize(W - C, kRunningListHeight);
+    }
+    if (openList) {
+        const float top = 2 * kButtonSide;
+        openList->SetPosition(W - C, top);
+        openList->SetSize(C, H - top);
+    }
+
+    const float R = kRunningListHeight;
+    const float halfWidth = (W - C) / 2;
+    if (chatHolder) {
+        if (portrait) {
+            chatHolder->SetPosition(0, R + (H - R) / 2);
+            chatHolder->SetSize(W - C, (H - R) / 2);
+        } else {
+            chatHolder->SetPosition(halfWidth, R);
+            chatHolder->SetSize(halfWidth, H - R);
+        }
+    }
+    if (detailHolder) {
+        detailHolder->SetPosition(0, R);
+        if (portrait)
+            detailHolder->SetSize(W - C, (H - R) / 2);
+        else
+            detailHolder->SetSize(halfWidth, H - R);
+    }
+    FitSessionDetail();
+}
+
+// The detail fills its holder, laid out for the holder's size.
+void MultiplayerLobbyV2::FitSessionDetail() {
+    if (sessionDetail && detailHolder && sessionDetail->GetParent() == detailHolder.get())
+        sessionDetail->SetSize(detailHolder->GetWidth(), detailHolder->GetHeight());
 }
 
 void MultiplayerLobbyV2::releaseResources() { Scene::releaseResources(); }

@@ -53,6 +53,8 @@ public:
     bool ProcessNetMessage(const Brask::NetMessage& message) override;
     bool update(float dt) override;
     void loadResources() override;
+    // Places the lists, buttons, chat and detail for the root's shape.
+    void LayOut() override;
     void releaseResources() override;
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     // Always handled.
@@ -167,6 +169,8 @@ public:
     static const char* const TIMEOUT_TEXT;
 
 protected:
+    // Sizes the shown session's detail to its holder.
+    void FitSessionDetail();
     // The shown session, none when the detail is closed.
     MultiplayerSession* ShownSession() const;
     void RefreshList(UIScrollList* list);

@@ -11,6 +11,7 @@
 #include "QORState.h"
 #include "QORUIComponent.h"
 #include "QORUIManager.h"
+#include "QORUIWindow.h"
 
 #include <cmath>
 
@@ -19,6 +20,16 @@ namespace QOR {
 const char* const Scene::CLASS_NAME = "Scene";
 
 namespace {
+
+// The framework's windows anywhere in the tree, outermost first.
+void FitWindowsToScreen(Component& component) {
+    if (component.Is(UIWindow::CLASS_NAME))
+        static_cast<UIWindow&>(component).FitToParent();
+    const auto children = component.GetChildren();
+    for (const auto& child : children)
+        if (child)
+            FitWindowsToScreen(*child);
+}
 
 void ClearFocus() {
     if (UIManager* manager = UIManager::GetInstance())
@@ -86,8 +97,14 @@ void Scene::ResetUIState() {
 }
 
 void Scene::OnScreenSizeChanged(const Brask::VirtualScreen& screen) {
-    if (rootArea)
-        SetupAreaTransform(screen);
+    if (!rootArea)
+        return;
+    const float width = rootArea->GetWidth(), height = rootArea->GetHeight();
+    SetupAreaTransform(screen);
+    if (rootArea->GetWidth() == width && rootArea->GetHeight() == height)
+        return;
+    LayOut();
+    FitWindowsToScreen(*rootArea);
 }
 
 void Scene::SetupAreaTransform(const Brask::VirtualScreen& screen) {

@@ -31,7 +31,14 @@ public:
     // Buttons, widgets, then the current state; true when consumed.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     void ProcessUncaughtGesture(float x, float y, const char* eventName) override;
+    // Sizes the root area to the screen and, when its size changed, lays
+    // the scene out again.
     void OnScreenSizeChanged(const Brask::VirtualScreen& screen) override;
+    // Places the scene's parts for the root area's present size and the
+    // game's present interface scale, keeping what they hold and show. A
+    // scene runs it when it is made, and again whenever the screen's shape
+    // or the interface scale changes, so it is laid out the same either way.
+    virtual void LayOut() {}
 
     virtual void RecordDrag(Brask::Ptr<Component> component, float x, float y);
     // A second start during a drag keeps the first component.

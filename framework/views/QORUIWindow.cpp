@@ -162,6 +162,15 @@ void UIWindow::SetBackdropSizeInternal() {
         UIComponent::SetSize(parent->GetWidth(), parent->GetHeight());
 }
 
+void UIWindow::FitToParent() {
+    if (!GetParent())
+        return;
+    if (hasBackdrop)
+        SetBackdropSizeInternal();
+    if (centered)
+        Center();
+}
+
 void UIWindow::RemoveBackdrop() {
     hasBackdrop = false;
     SetBgType(BgNone);

@@ -60,6 +60,9 @@ public:
     // 0 or less on either axis: the parent's size.
     void SetBackdropSize(float width, float height);
     void SetBackdropSizeInternal();
+    // After the parent's size changed: the backdrop covers it again and a
+    // centred window stands in its middle.
+    void FitToParent();
     void RemoveBackdrop();
     // On: the panel takes no gestures, so a tap on it reaches the window.
     void CloseOnInsideGesture(bool on);

@@ -354,11 +354,6 @@ void Game::InitVirtualScreen(Brask::VirtualScreen& screen) {
     uiScaling = (float)(int)screen.canvasHeight / 1536.0f;
 }
 
-void Game::OnScreenChanged(const Brask::VirtualScreen& screen) {
-    uiScaling = (float)(int)screen.canvasHeight / 1536.0f;
-    QOR::Game::OnScreenChanged(screen);
-}
-
 float Game::GetScreenRatio() const {
     const Brask::VirtualScreen* screen = GetVirtualScreen();
     if (!screen || screen->canvasHeight <= 0)

@@ -3,25 +3,52 @@
 #include "BraskOptions.h"
 #include "QORMultiArea.h"
 #include "VURNBuildingImageArea.h"
-#include "VURNChallengesScene.h"
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "QORFriendScene.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace VURN {
 
-// The open screens, menus first and the board last. Screens that do not
-// exist yet in this program (the menus, the friends' and statistics
-// screens) are not found and so skipped.
+namespace {
+
+// The friends corner's button follows the interface scale; during a game
+// the board's own scale.
+void ScaleFriendsCorner(Game& game) {
+    QOR::FriendScene* friends = game.GetFriendScene();
+    if (!friends || !friends->GetOpenButton())
+        return;
+    friends->ResizeOpenButton(game.GetUIScaling());
+    if (GameScene* board = GetVURNScene()) {
+        const float scale = board->GetUIScaling();
+        friends->GetOpenButton()->SetScaleXY(scale, scale);
+    }
+}
+
+} // namespace
+
+// Every open screen in stack order, the menus first and the board last,
+// each laid out as it is when made. The friends corner's button first: the
+// lobby places its running list beside it.
 void Game::ResizeUI() {
-    Brask::BaseScene* challenges = GetSceneByHash(ChallengesScene::CLASS_NAME);
-    if (challenges && challenges->Is(ChallengesScene::CLASS_NAME))
-        static_cast<ChallengesScene*>(challenges)->Resize(GetUIScaling());
-    Brask::BaseScene* board = GetSceneByHash(GameScene::CLASS_NAME);
-    if (board && board->Is(GameScene::CLASS_NAME))
-        static_cast<GameScene*>(board)->ResizeUI();
+    ScaleFriendsCorner(*this);
+    std::vector<Brask::Ptr<Brask::BaseScene>> open;
+    for (unsigned i = 0; i < GetScenesCount(); ++i)
+        open.emplace_back(GetScene(i));
+    for (const Brask::Ptr<Brask::BaseScene>& scene : open)
+        if (scene && scene->IsValid() && scene->Is(QOR::Scene::CLASS_NAME))
+            static_cast<QOR::Scene*>(scene.get())->LayOut();
+}
+
+// The interface scale follows the canvas's height; the engine then tells
+// the scenes, which lay themselves out for the new shape.
+void Game::OnScreenChanged(const Brask::VirtualScreen& screen) {
+    uiScaling = (float)(int)screen.canvasHeight / 1536.0f;
+    ScaleFriendsCorner(*this);
+    QOR::Game::OnScreenChanged(screen);
 }
 
 void Game::StepUIScaling(float delta) {

@@ -452,6 +452,18 @@ void ChallengesScene::SetDetailDominationText(const Brask::String& text) {
 
 // ---- layout ----
 
+void ChallengesScene::LayOut() {
+    BaseScene::LayOut();
+    if (!contentArea)
+        return;
+    SetFullSize();
+    if (const Brask::BaseGame* game = Brask::GetGame(); game && game->GetVirtualScreen()) {
+        width = float(int(game->GetVirtualScreen()->canvasWidth));
+        height = float(int(game->GetVirtualScreen()->canvasHeight));
+    }
+    Resize(GameUIScaling());
+}
+
 void ChallengesScene::Resize(float scale) {
     const bool ultraWide = Brask::Utils::IsUltraWideScreen();
     const float s = ultraWide ? std::min(scale, 0.8f) : scale;

@@ -49,6 +49,8 @@ public:
     void LoadScenariosToScrollArea(bool reload);
     void UpdateDescription(bool scrollToSelected);
     void Resize(float scale);
+    // The window over the whole canvas, then Resize at the game's scale.
+    void LayOut() override;
     void UpdateVictoryEffects(float dt);
 
     void DialogLoadLastGame();

@@ -120,14 +120,11 @@ QOR::FriendScene* MultiplayerLobbyV2::GetFriendScene() const {
 void MultiplayerLobbyV2::loadResources() {
     QOR::MultiplayerLobbyV2::loadResources();
     Game* game = LobbyGame();
-    const float s = GetLobbyUIScaling();
     QOR::Area* root = GetRootArea();
     if (!root || !mainArea)
         return;
 
     background = new QOR::Area("Backgrounds/krajina.jpg", QOR::Area::BgImage);
-    background->SetPosition(root->GetX(), root->GetY());
-    background->SetSize(root->GetWidth(), root->GetHeight());
     root->AddAsFirst(Brask::RefCountedPtr<QOR::Component>(background.get()));
 
     if (game)
@@ -136,8 +133,6 @@ void MultiplayerLobbyV2::loadResources() {
     if (openList) {
         openList->SetBgColor(255, 255, 255, 0);
         openList->SetBgType(QOR::Area::BgNone);
-        openList->SetPosition(openList->GetX() + 5, openList->GetY());
-        openList->SetSize(openList->GetWidth() - 10, openList->GetHeight());
     }
     if (runningList) {
         runningList->SetBgColor(255, 255, 255, 0);
@@ -153,48 +148,59 @@ void MultiplayerLobbyV2::loadResources() {
     spectateButton->SetPressedTexture(Brask::String("common/button_spectate_pushed.png"));
     spectateButton->SetDisabledTexture(Brask::String("common/button_spectate.png"));
     spectateButton->SetSize(kSpectateSide, kSpectateSide);
-    spectateButton->SetScaleXY(s, s);
     spectateButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
     mainArea->Add(Brask::RefCountedPtr<QOR::Component>(spectateButton.get()), 5, 70);
 
-    // The chat stands where the framework puts the detail, and the other way round.
-    if (chatHolder && detailHolder) {
-        const float chatX = chatHolder->GetX();
-        chatHolder->SetPosition(detailHolder->GetX(), chatHolder->GetY());
-        detailHolder->SetPosition(chatX, detailHolder->GetY());
-    }
     if (headerArea)
         headerArea->SetVisible(false);
 
     BuildCounters();
     if (QOR::FriendScene* corner = game ? game->AddFriendsScene(false) : nullptr)
         SetFriendScene(corner);
-    ResizeRunningSessions();
+    LayOut();
     if (game)
         game->GetAnalytics().LobbyEnter();
+}
+
+// The framework's places first, then the game's look over them: the
+// landscape, the corner plate, the chat where the framework puts the
+// detail and the other way round, the running list shrunk to its rows.
+void MultiplayerLobbyV2::LayOut() {
+    QOR::MultiplayerLobbyV2::LayOut();
+    QOR::Area* root = GetRootArea();
+    if (!root || !mainArea || !cornerPlate)
+        return;
+    const float s = GetLobbyUIScaling();
+    if (background) {
+        background->SetPosition(root->GetX(), root->GetY());
+        background->SetSize(root->GetWidth(), root->GetHeight());
+    }
+    if (openList) {
+        openList->SetPosition(openList->GetX() + 5, openList->GetY());
+        openList->SetSize(openList->GetWidth() - 10, openList->GetHeight());
+    }
+    PlaceRightTopCorner();
+    if (spectateButton)
+        spectateButton->SetScaleXY(s, s);
+    if (chatHolder && detailHolder) {
+        const float chatX = chatHolder->GetX();
+        chatHolder->SetPosition(detailHolder->GetX(), chatHolder->GetY());
+        detailHolder->SetPosition(chatX, detailHolder->GetY());
+    }
+    PlaceCounters();
+    ResizeRunningSessions();
 }
 
 void MultiplayerLobbyV2::BuildCounters() {
     if (!cornerPlate)
         return;
-    const float s = GetLobbyUIScaling();
-    const float x = Brask::Utils::IsDisplayWithScreenCutouts() ? 60 : 77;
-    // Up to the close button: a longer text shrinks there instead of
-    // running under it.
-    const float width = closeButton ? std::max(closeButton->GetLeft() - kCounterGap - x, 0.0f) : 0;
-    float y = 20;
     for (Brask::Ptr<QOR::UITextArea>* counter : {&onlineUsersCounter, &runningSessionsCounter}) {
         *counter = new QOR::UITextArea("", QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
-        if (QOR::BMLabel* label = (*counter)->GetTextLabel()) {
-            label->SetFontSize2Scale(int(26 * s));
+        if (QOR::BMLabel* label = (*counter)->GetTextLabel())
             label->SetHAlign(Brask::TextStyle::H_LEFT);
-        }
         (*counter)->SetHtml(false);
         (*counter)->SetTextColor(kCounterColour);
-        (*counter)->SetPosition(x, y);
-        (*counter)->SetSize(width, kCounterHeight);
         cornerPlate->Add(Brask::RefCountedPtr<QOR::Component>(counter->get()));
-        y = (*counter)->GetBottom();
     }
     onlineUsersCounter->SetName("onlineUsers");
     runningSessionsCounter->SetName("runningSessions");
@@ -202,6 +208,24 @@ void MultiplayerLobbyV2::BuildCounters() {
     // at sign-in, usually before the lobby opens: those already known show.
     QOR::LobbyData* known = GetLobbyData();
     SetCounterTexts(known ? known->GetUsersOnline() : 0, known ? known->GetRunningSessionsNumber() : 0);
+}
+
+void MultiplayerLobbyV2::PlaceCounters() {
+    if (!onlineUsersCounter || !runningSessionsCounter)
+        return;
+    const float s = GetLobbyUIScaling();
+    const float x = Brask::Utils::IsDisplayWithScreenCutouts() ? 60 : 77;
+    // Up to the close button: a longer text shrinks there instead of
+    // running under it.
+    const float width = closeButton ? std::max(closeButton->GetLeft() - kCounterGap - x, 0.0f) : 0;
+    float y = 20;
+    for (QOR::UITextArea* counter : {onlineUsersCounter.get(), runningSessionsCounter.get()}) {
+        if (QOR::BMLabel* label = counter->GetTextLabel())
+            label->SetFontSize2Scale(int(26 * s));
+        counter->SetPosition(x, y);
+        counter->SetSize(width, kCounterHeight);
+        y = counter->GetBottom();
+    }
 }
 
 void MultiplayerLobbyV2::SetCounterTexts(int usersOnline, int runningSessions) {
@@ -219,12 +243,9 @@ void MultiplayerLobbyV2::CreateRightTopCorner() {
     if (!mainArea)
         return;
     const CornerLook& look = Brask::Utils::IsDisplayWithScreenCutouts() ? kCutoutCorner : kPlainCorner;
-    const float W = GetAreaWidth();
-    const float s = GetLobbyUIScaling();
 
     cornerPlate = new QOR::Area(look.plate, QOR::Area::BgImage);
     cornerPlate->SetName("cornerPlate");
-    cornerPlate->SetPosition(W + look.plateX, 0);
     cornerPlate->SetSize(look.plateW, look.plateH);
     cornerPlate->SetTouchExtension(0, 0, 0, kPlateTouchBelow);
     cornerPlate->SetDrawLayer(kPlateLayer);
@@ -237,8 +258,6 @@ void MultiplayerLobbyV2::CreateRightTopCorner() {
                      look.plateH - kStripOverlap);
 
     if (closeButton) {
-        closeButton->SetPosition(look.closeX - 100 * s, 15 * s);
-        closeButton->SetSize(97 * s, 97 * s);
         closeButton->SetBgColor(255, 255, 255, 255);
         closeButton->SetNormalBgColor(CIwColour{255, 255, 255, 255});
         closeButton->SetNormalTexture(Brask::String("common/close_frame.png"));
@@ -248,8 +267,6 @@ void MultiplayerLobbyV2::CreateRightTopCorner() {
         MoveOnto(closeButton.get(), cornerPlate.get());
     }
     if (newGameButton) {
-        newGameButton->SetPosition(look.newGameX, look.newGameY);
-        newGameButton->SetSize(look.newGameW, look.newGameH);
         newGameButton->SetText(lobbyTexts ? lobbyTexts->GetText("new_game").c_str() : "");
         newGameButton->SetBgColor(255, 255, 255, 255);
         newGameButton->SetNormalBgColor(CIwColour{255, 255, 255, 255});
@@ -264,10 +281,29 @@ void MultiplayerLobbyV2::CreateRightTopCorner() {
         if (QOR::BMLabel* label = newGameButton->GetTextLabel())
             label->SetFontSize2Scale(40);
         newGameButton->SetTextColor(232, 220, 192, 255);
-        newGameButton->SetPadding(20, 40, 30, 40);
-        newGameButton->UpdateLabel(newGameButton->GetPadding());
         MoveOnto(newGameButton.get(), cornerPlate.get());
         newGameButton->SetPushHotkey("newgame");
+    }
+    PlaceRightTopCorner();
+}
+
+// The plate in the usable width's top-right corner, its buttons on it
+// sized by the interface scale.
+void MultiplayerLobbyV2::PlaceRightTopCorner() {
+    if (!cornerPlate)
+        return;
+    const CornerLook& look = Brask::Utils::IsDisplayWithScreenCutouts() ? kCutoutCorner : kPlainCorner;
+    const float s = GetLobbyUIScaling();
+    cornerPlate->SetPosition(GetAreaWidth() + look.plateX, 0);
+    if (closeButton) {
+        closeButton->SetPosition(look.closeX - 100 * s, 15 * s);
+        closeButton->SetSize(97 * s, 97 * s);
+    }
+    if (newGameButton) {
+        newGameButton->SetPosition(look.newGameX, look.newGameY);
+        newGameButton->SetSize(look.newGameW, look.newGameH);
+        newGameButton->SetPadding(20, 40, 30, 40);
+        newGameButton->UpdateLabel(newGameButton->GetPadding());
     }
 }
 
@@ -284,13 +320,15 @@ void MultiplayerLobbyV2::ResizeRunningSessions() {
         openList->SetPosition(openList->GetX(), y);
         openList->SetSize(openList->GetWidth(), mainArea->GetHeight() - y);
     }
-    if (chatHolder) {
-        chatHolder->SetPosition(chatHolder->GetX(), h);
-        chatHolder->SetSize(chatHolder->GetWidth(), GetAreaHeight() - h);
-    }
     if (detailHolder) {
         detailHolder->SetPosition(detailHolder->GetX(), detailHolder->GetY() + d);
         detailHolder->SetSize(detailHolder->GetWidth(), detailHolder->GetHeight() - d);
+    }
+    if (chatHolder) {
+        // Beside the detail; on a portrait screen under it.
+        const float top = IsPortrait() && detailHolder ? detailHolder->GetBottom() : h;
+        chatHolder->SetPosition(chatHolder->GetX(), top);
+        chatHolder->SetSize(chatHolder->GetWidth(), GetAreaHeight() - top);
     }
 
     QOR::FriendScene* friends = GetFriendScene();
@@ -316,6 +354,7 @@ void MultiplayerLobbyV2::ResizeRunningSessions() {
             chatHolder->SetSize(chatHolder->GetWidth() - shift, chatHolder->GetHeight());
         }
     }
+    FitSessionDetail();
 }
 
 // ---- reactions ----

@@ -27,6 +27,8 @@ public:
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
     void loadResources() override;
+    // The framework's layout, then the game's parts over it.
+    void LayOut() override;
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     void OnOverlayDisplayed() override;
     void OnOverlayHide() override;
@@ -50,6 +52,7 @@ public:
     static float GetLobbyUIScaling();
 
     void CreateRightTopCorner();
+    void PlaceRightTopCorner();
     // The running list shrinks to its rows; the chat takes what it gives up.
     void ResizeRunningSessions();
     void ToggleFriendIcon();
@@ -76,6 +79,7 @@ protected:
 
 private:
     void BuildCounters();
+    void PlaceCounters();
     void SetCounterTexts(int usersOnline, int runningSessions);
 };
 

@@ -29,6 +29,8 @@ namespace {
 constexpr int kMaxDetailJsonBytes = 4096;
 constexpr uint8_t kDimmedSeatAlpha = 127;
 constexpr float kPanelMargin = 20;
+// The seats of the strip shrink no smaller on a low panel.
+constexpr float kSmallestSeat = 60;
 
 const char* const kDetailCardSetKeys[] = {"card_set_orig", "card_set_rebalanced", "card_set_expansion",
                                           "card_set_mix"};
@@ -240,9 +242,21 @@ void VURNSessionDetail::LayoutSlotsStrip(float w, float h, float s) {
     const size_t n = avatars.size();
     QOR::MultiplayerLobbyV2* lobby = Lobby();
     const float most = lobby && lobby->IsWide() ? 184.0f : 222.0f;
-    const float cell = n ? std::min((w - 4 * kPanelMargin) / float(n), most) : most;
-    const float stripHeight = std::min(cell + 180 * s, 0.4f * h);
-    slotsBackground->SetPosition(-28, ph / 2 - 20);
+    float cell = n ? std::min((w - 4 * kPanelMargin) / float(n), most) : most;
+    float stripHeight = std::min(cell + 180 * s, 0.4f * h);
+    float top = ph / 2 - 20;
+    // On a low panel the strip goes under the settings' last button, ending
+    // above the action buttons, the seats shrinking with it.
+    float settingsBottom = 0;
+    for (const auto& button : settingsBox->GetChildren())
+        if (button->IsVisible())
+            settingsBottom = std::max(settingsBottom, settingsBox->GetY() + button->GetBottom());
+    if (settingsBottom > top) {
+        top = settingsBottom + 5;
+        stripHeight = std::max(std::min(stripHeight, deleteButton->GetTop() - 10 - top), 0.0f);
+        cell = std::min(cell, std::max(stripHeight - 120 * s, kSmallestSeat));
+    }
+    slotsBackground->SetPosition(-28, top);
     slotsBackground->SetSize(pw + 56, stripHeight);
     for (size_t i = 0; i < n; ++i) {
         Avatar& avatar = static_cast<Avatar&>(*avatars[i]);

@@ -56,6 +56,16 @@ const Brask::Color kFreeColourOrder[] = {Brask::COLOR_GREEN, Brask::COLOR_YELLOW
 
 float Lift() { return Brask::Utils::IsUltraWideScreen() ? -30.0f : 0.0f; }
 
+// The interface scale the set-up is made at: a canvas taller than 4 : 3 is
+// no wider, so the seats keep their size there.
+float SetupScale() {
+    Game* game = GetVURNGame();
+    return std::min(game ? game->GetRawUIScaling() : 1.0f, 1.0f);
+}
+
+constexpr float kSeatScaleShare = 1.8f;
+constexpr float kTitleY = 150, kTitleYSmall = 120;
+
 int SelectedIndex(const QOR::UIDropdown* dropdown) {
     return dropdown && dropdown->GetList() ? dropdown->GetList()->GetSelectedIndex() : 0;
 }
@@ -116,11 +126,11 @@ void MenuGameSetting::loadResources() {
     const float width = contentArea->GetWidth();
     const float height = contentArea->GetHeight();
     Game* game = GetVURNGame();
-    // A canvas taller than 4 : 3 is no wider: the seats keep their size there.
-    const float s = std::min(game ? game->GetRawUIScaling() : 1.0f, 1.0f);
-    const float a = s * 1.8f;
+    const float s = SetupScale();
+    const float a = s * kSeatScaleShare;
+    madeSeatScale = a;
 
-    titleLabel = new Label("", width * 0.5f, s < 0.89f ? 120 : 150, Label::STYLE_NICE, width, 50);
+    titleLabel = new Label("", width * 0.5f, s < 0.89f ? kTitleYSmall : kTitleY, Label::STYLE_NICE, width, 50);
     titleLabel->SetPivot(0.5f, 0.5f);
     titleLabel->SetFontSize2Scale(65);
     contentArea->Add(titleLabel, titleLabel->GetX(), titleLabel->GetY());
@@ -208,14 +218,37 @@ void MenuGameSetting::PlaceBottomItems() {
                                                startButton->GetScaledHeight() / 2);
 }
 
+void MenuGameSetting::LayOut() {
+    BaseScene::LayOut();
+    if (!contentArea || !titleLabel)
+        return;
+    const float rootWidth = rootArea->GetWidth();
+    const float rootHeight = rootArea->GetHeight();
+    SetWindowSize(rootWidth, rootHeight);
+    SetWindowPosition(rootWidth * 0.5f, rootHeight * 0.5f);
+    listLayer->SetSize(rootWidth, rootHeight);
+    const float width = contentArea->GetWidth();
+    const float y = contentArea->GetHeight() * 0.25f;
+    titleLabel->SetPosition(width * 0.5f, SetupScale() < 0.89f ? kTitleYSmall : kTitleY);
+    rulesDropdown->SetY(y);
+    hotseatTypeDropdown->SetY(y);
+    cardSetDropdown->SetY(y + kCardSetDrop);
+    Game* game = GetVURNGame();
+    Resize(game ? game->GetUIScaling() : 1.0f);
+}
+
 void MenuGameSetting::Resize(float scale) {
     if (!contentArea)
         return;
     for (QOR::Component* each : std::initializer_list<QOR::Component*>{
-             titleLabel.get(), rulesDropdown.get(), hotseatTypeDropdown.get(), cardSetDropdown.get(),
-             playersArea.get(), startButton.get()})
+             titleLabel.get(), rulesDropdown.get(), hotseatTypeDropdown.get(), cardSetDropdown.get()})
         if (each)
             each->SetScaleXY(scale, scale);
+    // The seats and the start button were sized for the shape they were made at.
+    const float seats = scale * SetupScale() * kSeatScaleShare / madeSeatScale;
+    for (QOR::Component* each : std::initializer_list<QOR::Component*>{playersArea.get(), startButton.get()})
+        if (each)
+            each->SetScaleXY(seats, seats);
     PlaceBottomItems();
     Window* shown = window.get();
     Brask::Ptr<Button> close = shown ? shown->GetCloseBtn() : nullptr;

@@ -77,6 +77,9 @@ public:
     Brask::Ptr<MenuPlayerSlot> GetPlayerByNumber(int slotNumber) const;
     void SetSlotsTapable(bool tapable);
     void Resize(float scale);
+    // The window over the whole root, the seats and the start button sized
+    // as they are made at this shape, then Resize at the game's scale.
+    void LayOut() override;
 
     // The first of green, yellow, red, blue that is not in `used`.
     static Brask::Color FirstFreeColor(const std::vector<Brask::Color>& used);
@@ -119,6 +122,9 @@ private:
     Brask::Ptr<ConfirmDialog> trainingInfoDialog;
     Brask::Ptr<QOR::Area> listLayer;
     std::function<unsigned int()> seedClock;
+    // The seats' scale they were made at; a later shape scales them by the
+    // share of the scale it would make them at.
+    float madeSeatScale = 1.8f;
 };
 
 } // namespace VURN

@@ -144,9 +144,7 @@ void MenuScene1::loadResources() {
     UpdateNotifications();
     if (game)
         game->skipNextFrameTime = true;
-    ResizeMobilesLayout(game ? game->GetUIScaling() : 1.0f);
-    SetMobilesLayout();
-    SetMobilesLayout();
+    LayOutPages();
     if (game && game->GetActiveProfile())
         CheckUpdateNews();
     RefreshMoreGamesBox();
@@ -466,6 +464,37 @@ void MenuScene1::ShowLoadWindow() {
 void MenuScene1::Resize(float scale) {
     ResizeMobilesLayout(scale);
     SetMobilesLayout();
+}
+
+void MenuScene1::LayOutPages() {
+    Game* game = GetVURNGame();
+    ResizeMobilesLayout(game ? game->GetUIScaling() : 1.0f);
+    // The second pass places what the first one sized.
+    SetMobilesLayout();
+    SetMobilesLayout();
+}
+
+void MenuScene1::LayOut() {
+    QOR::Area* root = GetRootArea();
+    if (!root || !pageStrip)
+        return;
+    screenWidth = root->GetWidth();
+    screenHeight = root->GetHeight();
+    wideScreen = screenHeight > 0 && screenWidth / screenHeight > 1.4f;
+    pageStrip->clearAnimations();
+    RebuildBackground();
+    LayOutPages();
+    const float W = float(int(screenWidth));
+    pageStrip->SetPosition(pageStrip->GetX() + float(1 - currentPage) * W, pageStrip->GetY());
+    // On the profile page the avatar stands on the profile holder.
+    if (currentPage == 0 && avatar && avatar->GetParent() == profileHolder.get())
+        avatar->SetPosition(profileHolder->GetWidth() * 0.5f, -30);
+    if (popupMessage)
+        popupMessage->SetPosition(screenWidth * 0.5f, screenHeight * 0.5f);
+    for (QOR::Component* dialog : std::initializer_list<QOR::Component*>{
+             loadGameDialog.get(), cancelAdvancedDialog.get(), exitDialog.get()})
+        if (dialog && dialog->GetParent())
+            CentreOnScreen(*dialog);
 }
 
 } // namespace VURN

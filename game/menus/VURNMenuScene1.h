@@ -90,6 +90,9 @@ public:
     void CreateDebugButtons();
     // The interface scale or the screen changed.
     void Resize(float scale);
+    // The landscape, the pages and the dialogs for the root's shape, the
+    // page shown staying in view.
+    void LayOut() override;
 
     // ---- layout ----
     void ResizeMobilesLayout(float scale);
@@ -213,6 +216,9 @@ private:
     Brask::Ptr<QOR::UITextButton> NewHolderButton(const char* key);
     Brask::Ptr<Button> NewArrow(const char* picture, const char* key);
     void AddLayer(const Brask::Ptr<QOR::Component>& layer, float factor);
+    // Drops the landscape and builds it for the root's size, moved to the page shown.
+    void RebuildBackground();
+    void LayOutPages();
 
     // Steps of update.
     void RefreshProfileViews();
@@ -242,6 +248,8 @@ private:
 
     Brask::Ptr<QOR::StringManager> commonStrings;
     std::map<QOR::Component*, float> parallaxFactors;
+    // The landscape's layers and fills, back to front.
+    std::vector<Brask::Ptr<QOR::Component>> backgroundLayers;
     int currentPage = 1;
     Brask::Ptr<QOR::Area> pageStrip;
     Brask::Ptr<QOR::Area> titleImage;

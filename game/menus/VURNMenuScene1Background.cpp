@@ -42,7 +42,12 @@ void MenuScene1::AddLayer(const Brask::Ptr<QOR::Component>& layer, float factor)
     layer->SetDrawLayer(-1);
     layer->SetAnimLayer(-1);
     parallaxFactors[layer.get()] = factor;
-    GetRootArea()->Add(layer, layer->GetX(), layer->GetY());
+    backgroundLayers.push_back(layer);
+    // Made again after a change of the screen, the landscape goes behind the pages.
+    if (pageStrip)
+        GetRootArea()->AddBefore(layer, pageStrip);
+    else
+        GetRootArea()->Add(layer, layer->GetX(), layer->GetY());
 }
 
 void MenuScene1::AddBgPicture(const Brask::String& name, float x, float y, float w, float h, float factor) {
@@ -91,6 +96,23 @@ void MenuScene1::AddBgMaskedParticle(Brask::ResParticleLib* lib, const Brask::St
     particle->SetMask(mask);
 }
 
+void MenuScene1::RebuildBackground() {
+    for (const Brask::Ptr<QOR::Component>& layer : backgroundLayers) {
+        parallaxFactors.erase(layer.get());
+        layer->RemoveFromParent();
+    }
+    backgroundLayers.clear();
+    BuildBackground();
+    // Built for the middle page; a page to either side has moved each
+    // layer by its share of a screen.
+    const float shift = float(1 - currentPage) * float(int(screenWidth));
+    for (const Brask::Ptr<QOR::Component>& layer : backgroundLayers) {
+        auto factor = parallaxFactors.find(layer.get());
+        if (factor != parallaxFactors.end())
+            layer->SetPosition(layer->GetX() + shift * factor->second, layer->GetY());
+    }
+}
+
 std::vector<Brask::String> MenuScene1::LargeBackgroundPictures() {
     // The skeletons' ground pictures are named in their files under the
     // folders given to AddBgSpine below; the rest are the pictures and mask.
@@ -118,7 +140,12 @@ void MenuScene1::BuildBackground() {
         fill->SetSize(screenWidth, screenHeight - screenHeight / 2);
         fill->SetDrawLayer(-1);
         fill->SetAnimLayer(-1);
-        GetRootArea()->Add(fill, 0, top);
+        fill->SetPosition(0, top);
+        backgroundLayers.push_back(fill);
+        if (pageStrip)
+            GetRootArea()->AddBefore(fill, pageStrip);
+        else
+            GetRootArea()->Add(fill, 0, top);
     }
     AddBgPicture("m0", 1839, R, 2467, 937, 0.02f);
     AddBgPicture("m1", 1363, R + 633, 2940, 376, 0.04f);

@@ -171,6 +171,14 @@ float ProfileScene::PlaceCentred(const Brask::Ptr<QOR::Component>& component, fl
 }
 
 void ProfileScene::LayOut() {
+    BaseScene::LayOut();
+    if (!contentArea || !titleLabel)
+        return;
+    if (const Brask::BaseGame* game = Brask::GetGame(); game && game->GetVirtualScreen()) {
+        sceneWidth = float(int(game->GetVirtualScreen()->canvasWidth));
+        sceneHeight = float(int(game->GetVirtualScreen()->canvasHeight));
+    }
+    SetWindowPosition(sceneWidth * 0.5f, sceneHeight * 0.5f);
     contentArea->RemoveAllChildren();
     // Inputs a style leaves out drop out of the tab order too.
     for (LabelInput* input : {nameInput.get(), emailInput.get(), passwordInput.get(), repeatInput.get()})

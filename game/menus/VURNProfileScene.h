@@ -132,8 +132,9 @@ private:
     void BuildComponents();
     // The name input lets the keyboard go, and tab order leaves the screen.
     void LeaveKeyboard();
-    // Empties the window and lays out the style's components under its title.
-    void LayOut();
+    // Empties the window and lays out the style's components under its
+    // title, the window in the middle of the canvas.
+    void LayOut() override;
     // Places a component centred in the window at `y`; returns its bottom.
     float PlaceCentred(const Brask::Ptr<QOR::Component>& component, float y);
     void ReportOpening() const;

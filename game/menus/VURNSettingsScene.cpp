@@ -116,6 +116,20 @@ void SettingsScene::loadResources() {
         SetSceneActive(true, openOnLanguageTab);
 }
 
+void SettingsScene::LayOut() {
+    if (!window || !dimLayer)
+        return;
+    screenWidth = rootArea->GetWidth();
+    screenHeight = rootArea->GetHeight();
+    wide = screenHeight > 0 && screenWidth / screenHeight > 1.4f;
+    dimLayer->SetSize(screenWidth, screenHeight);
+    for (const Brask::Ptr<QOR::Area>& container : listContainers)
+        if (container)
+            container->SetSize(screenWidth, screenHeight);
+    window->SetAppropriateScale();
+    window->SetPosition(float(int(screenWidth)) * 0.5f, float(int(screenHeight)) * 0.5f);
+}
+
 void SettingsScene::BuildFrame() {
     const float W = float(int(screenWidth));
     const float H = float(int(screenHeight));

@@ -54,6 +54,9 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     bool update(float ms) override;
     void loadResources() override;
+    // The dimming and the lists' layers over the whole root, the window in
+    // its middle at the scale that keeps it on the screen.
+    void LayOut() override;
     bool IsInputPaused() const override { return false; }
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     bool OnBackButtonTapped() override;

@@ -67,6 +67,10 @@ public:
     // Puts the token banks onto the desk in front of the hands; nothing when
     // they are there already.
     void PlaceTokenBanks(bool animated);
+    // Lays the desk out for the canvas's present shape, as CreateComponents
+    // does: its size, the landscape, the reminder bar, the hands, the banks
+    // and the tableau's fitting, keeping the cards where they belong.
+    void LayOutDesk();
     // A starting technology goes into play; other cards are ignored.
     void AddStartingCardOnBoard(Brask::Ptr<CivilCard> card);
     // Attaches a computer opponent of the level (0-2; 3, the training
@@ -678,6 +682,8 @@ private:
     Brask::Ptr<AI> ai;
     int32_t aiLevel = -1;
     bool onlineAI = false;
+    void PlaceDeskParts();
+    void PlaceTokenBanksOnDesk();
     // What the board shows for the seat; the desk holds them as children.
     Brask::Ptr<Brask::Camera3D> boardCamera;
     Brask::Ptr<QOR::Area> desk;

@@ -57,6 +57,9 @@ float screenRatio() {
     return game ? game->GetScreenRatio() : 1.0f;
 }
 
+// The canvas height of 4 : 3, the tallest the tableau covers.
+constexpr float kTallestCoveredHeight = 1536;
+
 void setLayers(QOR::Component& component, int layer) {
     component.SetDrawLayer(layer);
     component.SetAnimLayer(layer);
@@ -82,12 +85,9 @@ void Player::CreateComponents() {
     boardCamera->logical.phi = boardCamera->key.phi = boardCamera->current.phi = 0;
     boardCamera->SetDirty();
 
-    float width = 0, height = 0;
-    canvasSize(width, height);
     desk = new QOR::Area(QOR::Area::BgNone);
     setLayers(*desk, 1);
     desk->SetOwner(this);
-    desk->SetSize(width, height);
 
     if (IsAIA())
         image->civilActions = 3;
@@ -100,17 +100,10 @@ void Player::CreateComponents() {
     bottomLandscape = new QOR::Area(("GameScene/landscapes/bottom_" + colour + ".png").c_str(), QOR::Area::BgImage);
     bottomLandscape->SetSize(2258, 960);
     setLayers(*bottomLandscape, 2);
-    bottomLandscape->SetPosition(desk->GetWidth() - 2258, desk->GetHeight() - 960);
 
-    GameSession* session = GetVURNGameSession();
-    Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
-    const Brask::Ptr<CardRow> cardRow = scene ? scene->GetCardRow() : nullptr;
-    const float uiScale = scene ? scene->GetUIScaling() : 1.0f;
     reminderBar = new QOR::Area(QOR::Area::BgNone);
-    reminderBar->SetSize(500, 108 * uiScale);
     setLayers(*reminderBar, 3);
-    desk->Add(reminderBar, (cardRow ? cardRow->GetLeft() : 0) + 60 + 190 * uiScale,
-              (cardRow ? cardRow->GetBottom() : 0) + 15);
+    desk->Add(reminderBar);
 
     playerArea = new PlayerArea(this);
     playerArea->SetSize(PlayerArea::kWidth, PlayerArea::kHeight);
@@ -118,12 +111,10 @@ void Player::CreateComponents() {
     desk->Add(playerArea, 0, 0);
     desk->Add(bottomLandscape);
 
-    const float r = screenRatio();
-    const float handX = session && session->GetGameType() == GameSession::GTHotSeat ? 100.0f : 0.0f;
     handManager = new HandManager();
-    handManager->SetSize((r < 0.89f ? 1360.0f : 1560.0f) - handX, r * 300);
-    desk->Add(handManager, handX, r * 1236);
+    desk->Add(handManager);
     setLayers(*handManager, 2);
+    PlaceDeskParts();
     handManager->Init(this);
     // Cards lifted out of the hand stay easy to touch.
     handManager->SetTouchExtension(0, 150, 0, 0);
@@ -135,6 +126,7 @@ void Player::CreateComponents() {
     tokenBanks->SetName("_tokenBanks");
     playerArea->SetTokenBanks(tokenBanks);
 
+    GameSession* session = GetVURNGameSession();
     const bool tutorial = session && session->ShouldBeTutorial();
     DataLoader* loader = DataLoader::GetInstance();
     if (Brask::Ptr<Deck> starting = loader ? loader->GetStartingCivilCards() : nullptr) {
@@ -176,19 +168,62 @@ void Player::PlaceTokenBanks(bool animated) {
     }
     desk->AddBefore(tokenBanks, handManager);
     setLayers(*tokenBanks, 2);
+    PlaceTokenBanksOnDesk();
+    if (animated)
+        tokenBanks->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::AnimEaseType(0));
+}
+
+// Left of the hands, on the card row's left edge.
+void Player::PlaceTokenBanksOnDesk() {
     GameSession* session = GetVURNGameSession();
     Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
     const float rowLeft = scene && scene->GetCardRow() ? scene->GetCardRow()->GetLeft() : 0;
     const float handTop = handManager ? handManager->GetTop() : desk->GetHeight();
     if (screenRatio() < 0.89f) {
+        tokenBanks->SetScaleXY(1, 1);
         tokenBanks->SetPosition(rowLeft + 20, handTop - tokenBanks->GetHeight() * tokenBanks->GetScaleY() - 8);
     } else {
         const float scale = 0.7f * (scene ? scene->GetTokenBankUIScaling() : 1.0f);
         tokenBanks->SetScaleXY(scale, scale);
         tokenBanks->SetPosition(rowLeft + 40, handTop - tokenBanks->GetHeight() * scale);
     }
-    if (animated)
-        tokenBanks->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::AnimEaseType(0));
+}
+
+// What of the desk follows the canvas's shape and the interface scale.
+void Player::PlaceDeskParts() {
+    float width = 0, height = 0;
+    canvasSize(width, height);
+    desk->SetSize(width, height);
+    // Grass under the tableau: a canvas taller than 4 : 3 shows more ground
+    // than the tableau fitted to its width covers.
+    desk->SetBgType(height > kTallestCoveredHeight ? QOR::Area::BgColor : QOR::Area::BgNone);
+    desk->SetBgColor(54, 93, 39, 255);
+    bottomLandscape->SetPosition(desk->GetWidth() - 2258, desk->GetHeight() - 960);
+
+    GameSession* session = GetVURNGameSession();
+    Brask::Ptr<GameScene> scene = session ? session->GetVURNGameScene() : nullptr;
+    const Brask::Ptr<CardRow> cardRow = scene ? scene->GetCardRow() : nullptr;
+    const float uiScale = scene ? scene->GetUIScaling() : 1.0f;
+    reminderBar->SetSize(500, 108 * uiScale);
+    reminderBar->SetPosition((cardRow ? cardRow->GetLeft() : 0) + 60 + 190 * uiScale,
+                             (cardRow ? cardRow->GetBottom() : 0) + 15);
+
+    const float r = screenRatio();
+    const float handX = session && session->GetGameType() == GameSession::GTHotSeat ? 100.0f : 0.0f;
+    handManager->SetSize((r < 0.89f ? 1360.0f : 1560.0f) - handX, r * 300);
+    handManager->SetPosition(handX, r * 1236);
+}
+
+void Player::LayOutDesk() {
+    if (!desk || !handManager || !playerArea)
+        return;
+    PlaceDeskParts();
+    if (tokenBanks && desk->HasChild(tokenBanks)) {
+        tokenBanks->LayOutForScreen();
+        PlaceTokenBanksOnDesk();
+    }
+    handManager->ArrangeHands(false, false);
+    playerArea->RecalculateMapZoom(false);
 }
 
 void Player::AddStartingCardOnBoard(Brask::Ptr<CivilCard> card) {

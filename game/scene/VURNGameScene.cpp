@@ -422,6 +422,57 @@ void GameScene::RecalcDesiredInfoWidth() {
     infoWidth = topBar->GetWidth() - (logButton->GetRight() + 30) - 119;
 }
 
+void GameScene::LayOut() {
+    if (!rootArea || !topBar)
+        return;
+    screenWidth = (int)rootArea->GetWidth();
+    screenHeight = (int)rootArea->GetHeight();
+    const float w = (float)screenWidth, h = (float)screenHeight;
+    const bool wide = IsWideScreen();
+    if (cardRow) {
+        const float scale = !wide ? 1.0f : Brask::Utils::IsDisplayWithScreenCutouts() ? 0.8203125f : 0.90234375f;
+        cardRow->SetScaleXY(scale, scale);
+    }
+    if (zoomArea)
+        zoomArea->SetSize(w, h);
+    if (cardDetailArea)
+        cardDetailArea->SetSize(w, h);
+    if (confirmEndTurnDialog)
+        confirmEndTurnDialog->SetPosition(w / 2, h / 2);
+    controlsOffset = wide ? -10.0f : 10.0f;
+    if (actionSlots) {
+        const float t = GetTokenBankUIScaling();
+        actionSlots->SetScaleXY(t, t);
+        actionSlots->SetX(GetControlAreaRight() - 200 * t);
+    }
+    ResizeUI();
+    for (Player* seat : AllSeats())
+        seat->LayOutDesk();
+    if (nationRatingsArea) {
+        const float u = GetUIScaling();
+        nationRatingsArea->SetScaleXY(u, u);
+    }
+    GameSession* session = Session();
+    if (session && playersOverview && !playersOverview->GetAvatars().empty()) {
+        if (playersOverviewShown)
+            ShowOrHidePlayerOverviews();
+        RebuildPlayerOverviews();
+        playersOverview->SetTurnPlayer(session->GetTurnPlayer());
+        if (session->IsOnline())
+            SetPlayersOnlineState();
+        MoveAIicons(false);
+    }
+    for (const Brask::Ptr<Dialog>& dialog : shownDialogs)
+        if (dialog && dialog->IsShown()) {
+            const float scale = dialog->CalculateScaleByScreenHeight();
+            dialog->SetScaleXY(scale, scale);
+            dialog->CenterDialog();
+        }
+    for (Dialog* dialog : {(Dialog*)tokenBanksDetailDialog.get(), tacticsHelpDialog.get()})
+        if (dialog)
+            dialog->CenterDialog();
+}
+
 void GameScene::ResizeUI() {
     const float u = GetUIScaling();
     const float cut = CutoutInset();

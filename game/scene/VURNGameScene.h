@@ -80,6 +80,10 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
     void loadResources() override;
+    // The whole board for the root's shape, as it is made at that shape:
+    // the seats' desks, the card row, the bars, the panels and the dialogs
+    // shown; the game's state stays as it is.
+    void LayOut() override;
     void ResizeUI();
     // Every frame (dt in milliseconds): the deck counters, the face of the
     // top current event, the next queued notification, then the framework.

@@ -230,7 +230,9 @@ void PlayerArea::RecalculateMapZoom(bool animated) {
 void PlayerArea::ScaleAreaByMaxWidth(float left, float right, bool animated) {
     const bool wide = IsWide();
     const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
-    const float f = ScreenRatio();
+    // A canvas taller than 4 : 3 is no wider: the tableau grows no more than
+    // at 4 : 3, so that it stays within the width.
+    const float f = std::min(ScreenRatio(), 1.0f);
     const float W = ScreenWidth();
     const float H = ScreenHeight();
     const float leftEdge = cutouts ? left - 90 : left;

@@ -223,7 +223,8 @@ void StatisticsScene::LoadComponents(std::string file) {
     layoutFile = file;
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
-    ComponentsLoader loader;
+    layoutLoader = std::make_unique<ComponentsLoader>();
+    ComponentsLoader& loader = *layoutLoader;
     loader.SetStringManager(common.get());
     loader.SetRootComponent(rootArea.get());
     loader.SetUIScale(game ? game->GetUIScaling() : 1.0f);
@@ -547,6 +548,16 @@ void StatisticsScene::SetActive(bool active, QOR::Scene* previous) {
 }
 
 void StatisticsScene::Resize() { SetPageVisible(false); }
+
+void StatisticsScene::LayOut() {
+    if (!layoutLoader || !layoutLoader->IsConfigLoaded())
+        return;
+    Game* game = GetVURNGame();
+    const bool pageShown = GetPageView() && GetPageView()->IsVisible();
+    layoutLoader->SetUIScale(game ? game->GetUIScaling() : 1.0f);
+    layoutLoader->Reload();
+    SetPageVisible(pageShown);
+}
 
 bool StatisticsScene::update(float dt) {
     QOR::Scene::update(dt);

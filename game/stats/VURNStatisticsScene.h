@@ -14,6 +14,7 @@
 #include "VURNSettingsAdapter.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace QOR {
@@ -22,6 +23,10 @@ class UITextArea;
 class UITextButton;
 class WebView;
 class BMLabel;
+}
+
+namespace VURN {
+class ComponentsLoader;
 }
 
 namespace VURN {
@@ -102,6 +107,9 @@ public:
     // Loads the layout once; every call rebuilds the page.
     void loadResources() override;
     void LoadComponents(std::string layoutFile);
+    // The layout's set and resize passes again over the live components,
+    // for the root's present size and the game's present scale.
+    void LayOut() override;
     void ShowStatistics();
 
     bool MeetsNumOfPlayers(int count) const;
@@ -148,6 +156,8 @@ private:
     Brask::Ptr<QOR::Component> mainLabel;
     Brask::Ptr<QOR::UITextButton> backButton;
     std::string layoutFile;
+    // Keeps the layout's nodes, so that the layout can be applied again.
+    std::unique_ptr<ComponentsLoader> layoutLoader;
     bool needsLoading = true;
     int32_t playersFilter = 0;
     int32_t rulesFilter = 0;

@@ -69,6 +69,12 @@ void BaseScene::loadResources() {
     made->Add(contentArea);
 }
 
+void BaseScene::LayOut() {
+    const CIwFVec2 canvas = CanvasSize();
+    if (darkLayer)
+        darkLayer->SetSize(canvas.x + 2 * kDarkOverhang, canvas.y + 2 * kDarkOverhang);
+}
+
 void BaseScene::SetFullSize() {
     const CIwFVec2 canvas = CanvasSize();
     if (Window* shown = window.get()) {

@@ -27,6 +27,8 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     // The dark layer, the window with its close button, the content area.
     void loadResources() override;
+    // The root and the dark layer cover the canvas.
+    void LayOut() override;
     // Always false: the sub-scene takes input while on the stack.
     bool IsInputPaused() const override { return false; }
     // A closing tap switches the sub-scene off; the rest goes to the scene.

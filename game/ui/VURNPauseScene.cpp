@@ -307,6 +307,22 @@ void PauseScene::BuildVersionInfo() {
     menuLayer->Add(versionInfo, 10, rootArea->GetHeight() - 45);
 }
 
+void PauseScene::LayOut() {
+    if (!pauseButton || !menuLayer)
+        return;
+    const float width = rootArea->GetWidth(), height = rootArea->GetHeight();
+    menuLayer->SetSize(width, height);
+    dimBackground->SetSize(width, height);
+    darkLayer->SetSize(width, kBandHeight);
+    darkLayer->SetPosition(0, height - kBandHeight);
+    separator->SetSize(width, separator->GetHeight());
+    separator->SetPosition(menuLayer->GetWidth() / 2, 0);
+    if (versionInfo)
+        versionInfo->SetPosition(10, height - 45);
+    Game* game = GetVURNGame();
+    Resize(game ? game->GetUIScaling() : 1.0f);
+}
+
 void PauseScene::Resize(float s) {
     if (!pauseButton)
         return;

@@ -66,6 +66,8 @@ public:
     // ---- layout ----
     // Re-lays the scene out for an interface scale.
     void Resize(float uiScale);
+    // The menu's layers for the root's shape, then Resize at the game's scale.
+    void LayOut() override;
     // Decides which buttons are shown and places them.
     void ArrangeButtons();
     // Shown in pass-and-play only in the politics phase of the local turn

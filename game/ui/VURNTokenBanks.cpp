@@ -57,13 +57,10 @@ bool HiddenForTutorial() {
 
 TokenBanks::TokenBanks() {
     const bool tall = IsTallScreen();
-    if (tall)
-        SetSize(1080, 290);
-    else
-        SetSize(1340, 122);
     BuildPool(tall);
     BuildBanks(tall);
     BuildButton(tall);
+    PlaceParts(tall);
     if (HiddenForTutorial()) {
         freeWorkers->SetVisible(false);
         raisePopulationButton->SetVisible(false);
@@ -78,68 +75,37 @@ TokenBanks::~TokenBanks() {
         face = nullptr;
 }
 
-void TokenBanks::BuildPool(bool tall) {
+void TokenBanks::BuildPool(bool) {
     freeWorkers = new QOR::TokenBank();
     freeWorkers->SetName("FreeWorkers");
     freeWorkers->SetBgType(QOR::Area::BgImage);
     freeWorkers->SetTexture("GameScene/WorkerPool.png");
     freeWorkers->SetBgColor(128, 128, 128, 140);
     Add(Brask::Ptr<QOR::Component>(freeWorkers.get()));
-    if (tall) {
-        freeWorkers->SetPivot(0.5f, 0.5f);
-        poolHomeX = 1005;
-        freeWorkers->SetPosition(1005, 75);
-        freeWorkers->SetSize(150, 150);
-    } else {
-        poolHomeX = 705;
-        freeWorkers->SetPosition(705, 0);
-        freeWorkers->SetSize(80, 80);
-    }
 }
 
-void TokenBanks::BuildBanks(bool tall) {
+void TokenBanks::BuildBanks(bool) {
     blueBank = new BlueTokenBank();
     blueBank->SetName("BlueTokens");
     blueBank->SetBgType(QOR::Area::BgImage);
     blueBank->SetTexture("GameScene/TokenBankBlue.png");
     blueBank->SetBgColor(255, 255, 255, 140);
     Add(Brask::Ptr<QOR::Component>(blueBank.get()));
-    if (tall) {
-        blueBank->SetPosition(blueHomeX, 0);
-        blueBank->SetSize(729, 80);
-    } else {
-        blueHomeX = 805;
-        blueBank->SetPosition(805, 20);
-        blueBank->SetSize(547, 60);
-    }
 
     yellowBank = new YellowTokenBank();
     yellowBank->SetName("YellowTokens");
     yellowBank->SetBgType(QOR::Area::BgImage);
     yellowBank->SetTexture("GameScene/TokenBankYellow.png");
     yellowBank->SetBgColor(255, 255, 255, 140);
-    yellowBank->SetPosition(yellowHomeX, tall ? 150 : 20);
-    if (tall)
-        yellowBank->SetSize(729, 75);
-    else
-        yellowBank->SetSize(583, 60);
     Add(Brask::Ptr<QOR::Component>(yellowBank.get()));
 }
 
-void TokenBanks::BuildButton(bool tall) {
+void TokenBanks::BuildButton(bool) {
     raisePopulationButton = new QOR::Area("GameScene/raise_population.png", QOR::Area::BgImage);
     raisePopulationButton->SetName("raise_pop");
     raisePopulationButton->SetPivot(0.5f, 0.5f);
     raisePopulationButton->SetSize(180, 186);
     Add(Brask::Ptr<QOR::Component>(raisePopulationButton.get()));
-    if (tall) {
-        buttonHomeX = 830;
-        raisePopulationButton->SetPosition(830, 143);
-    } else {
-        buttonHomeX = 645;
-        raisePopulationButton->SetPosition(645, 50);
-        raisePopulationButton->SetScaleXY(0.55f, 0.55f);
-    }
 
     sackIcon = new QOR::Area("gameScene/sack_yellow_bank.png", QOR::Area::BgImage);
     sackIcon->SetSize(116, 116);
@@ -154,28 +120,78 @@ void TokenBanks::BuildButton(bool tall) {
     populationCostLabel->SetFontSize2Scale(100);
 }
 
+// Tall: the pool at the right, the yellow bank under the blue one; wide:
+// one low row, the pool and the button between the banks.
+void TokenBanks::PlaceParts(bool tall) {
+    if (tall)
+        SetSize(1080, 290);
+    else
+        SetSize(1340, 122);
+    if (tall) {
+        freeWorkers->SetPivot(0.5f, 0.5f);
+        poolHomeX = 1005;
+        freeWorkers->SetPosition(1005, 75);
+        freeWorkers->SetSize(150, 150);
+    } else {
+        freeWorkers->SetPivot(0, 0);
+        poolHomeX = 705;
+        freeWorkers->SetPosition(705, 0);
+        freeWorkers->SetSize(80, 80);
+    }
+    blueHomeX = tall ? 0.0f : 805.0f;
+    blueBank->SetPosition(blueHomeX, tall ? 0.0f : 20.0f);
+    if (tall)
+        blueBank->SetSize(729, 80);
+    else
+        blueBank->SetSize(547, 60);
+    yellowBank->SetPosition(yellowHomeX, tall ? 150 : 20);
+    if (tall)
+        yellowBank->SetSize(729, 75);
+    else
+        yellowBank->SetSize(583, 60);
+    buttonHomeX = tall ? 830.0f : 645.0f;
+    raisePopulationButton->SetPosition(buttonHomeX, tall ? 143.0f : 50.0f);
+    const float buttonScale = tall ? 1.0f : 0.55f;
+    raisePopulationButton->SetScaleXY(buttonScale, buttonScale);
+}
+
 void TokenBanks::BuildFaces() {
-    const float w = yellowBank->GetWidth(), h = yellowBank->GetHeight();
     // Made from the right: vector index 0 is the face for i = 7.
     for (int i = kFaces - 1; i >= 0; --i) {
         Brask::Ptr<QOR::Area> face(new QOR::Area(FacePicture(Happy), QOR::Area::BgImage));
         face->SetName(Brask::String::Format("smile_%d", 1));
-        float x = w / 10 * float(i) + 0.016f * w;
-        if (i == 6)
-            x = 0.667f * w;
-        else if (i == 7)
-            x = 0.867f * w;
-        face->SetPosition(x, 1.05f * h);
-        face->SetSize(0.64f * h, 0.64f * h);
         face->SetVisible(false);
         yellowBank->Add(Brask::Ptr<QOR::Component>(face.get()));
         faces[size_t(kFaces - 1 - i)] = face;
     }
     faceRowArea = new QOR::Area(QOR::Area::BgNone);
-    faceRowArea->SetPosition(yellowHomeX, yellowBank->GetY() + h);
-    faceRowArea->SetSize(w, 0.8f * h);
     faceRowArea->SetVisible(true);
     Add(Brask::Ptr<QOR::Component>(faceRowArea.get()));
+    PlaceFaces();
+}
+
+// The faces in a row under the yellow bank, by its size.
+void TokenBanks::PlaceFaces() {
+    const float w = yellowBank->GetWidth(), h = yellowBank->GetHeight();
+    for (int i = kFaces - 1; i >= 0; --i) {
+        QOR::Area& face = *faces[size_t(kFaces - 1 - i)];
+        float x = w / 10 * float(i) + 0.016f * w;
+        if (i == 6)
+            x = 0.667f * w;
+        else if (i == 7)
+            x = 0.867f * w;
+        face.SetPosition(x, 1.05f * h);
+        face.SetSize(0.64f * h, 0.64f * h);
+    }
+    faceRowArea->SetPosition(yellowHomeX, yellowBank->GetY() + h);
+    faceRowArea->SetSize(w, 0.8f * h);
+}
+
+void TokenBanks::LayOutForScreen() {
+    PlaceParts(IsTallScreen());
+    PlaceFaces();
+    for (QOR::TokenBank* bank : {(QOR::TokenBank*)blueBank.get(), (QOR::TokenBank*)yellowBank.get(), freeWorkers.get()})
+        bank->RecountPositions();
 }
 
 QOR::Area* TokenBanks::GetFace(int index) const {

@@ -64,9 +64,12 @@ public:
         bool consumptionVisible = true;
     };
 
-    // Tall layout on screens of ratio 0.89 or more, wide below; chosen once.
+    // Tall layout on screens of ratio 0.89 or more, wide below.
     TokenBanks();
     ~TokenBanks() override;
+    // The layout for the canvas's present shape, as when made at it; the
+    // tokens stay in their banks.
+    void LayOutForScreen();
 
     // 16 blue, 18 yellow tokens and one free worker.
     void InitTokens();
@@ -141,6 +144,8 @@ private:
     void BuildBanks(bool tall);
     void BuildButton(bool tall);
     void BuildFaces();
+    void PlaceParts(bool tall);
+    void PlaceFaces();
     PlayerImage* OwnerImage() const;
     void ShowFace(int index, SmileType type);
 

@@ -213,3 +213,25 @@ TEST_F(CameraTest, ACameraAtRestComputesItsMatricesAgainWhenTheScreenChanges) {
     fresh->SetDirty();
     EXPECT_EQ(glm::make_mat4(fresh->GetProjView()), after);
 }
+
+// A window sized to another shape: a camera set up at the old shape draws as
+// one set up at the new shape, and one moved off the canvas's middle keeps
+// its offset from the middle.
+TEST_F(CameraTest, ACameraFollowsTheCanvasMiddleWhenTheScreenChangesShape) {
+    Ptr<Camera3D> camera = new Camera3D(screen.get());
+    Ptr<Camera3D> moved = new Camera3D(screen.get());
+    moved->logical.center[0] += 100;
+    moved->logical.center[1] -= 50;
+    moved->current = moved->key = moved->logical;
+    moved->SetDirty();
+    frame(*camera, 16);
+    frame(*moved, 16);
+    screen->update(2048, 896, s3eScreenInsetsCallbackData{}, true);
+    Ptr<Camera3D> fresh = new Camera3D(screen.get());
+    EXPECT_EQ(glm::make_mat4(fresh->GetProjView()), glm::make_mat4(camera->GetProjView()));
+    EXPECT_EQ(camera->logical.center[1], 448);
+    moved->GetProjView();
+    EXPECT_EQ(moved->logical.center[0], 1124);
+    EXPECT_EQ(moved->logical.center[1], 398);
+    EXPECT_EQ(moved->current.center[1], 398);
+}

@@ -17,6 +17,9 @@ namespace {
 class BoardPixelTest : public ComponentTest::GLFrameFixture<CardVisualTest::Fixture> {};
 
 TEST_F(BoardPixelTest, AnEmptyBoardShowsTheTopBarAndItsLine) {
+    // The board lays itself out for the screen: a 4 : 3 canvas, of which
+    // the frame shows the top left corner.
+    game->UseScreen(2048, 1536);
     Ptr<VURN::GameScene> scene(new VURN::GameScene(false));
     game->SetMainScene(scene.get());
     game->AddScene(scene.get());

@@ -26,6 +26,7 @@
 #include "VURNGameSessionStates.h"
 #include "VURNGraphStatsArea.h"
 #include "VURNPlayerScoringPanel.h"
+#include "VURNPauseScene.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNMenuPlayerSettingView.h"
 #include "VURNMenuPlayerSlot.h"
@@ -39,6 +40,10 @@
 #include "VURNTokenBanks.h"
 #include "VURNMapObject.h"
 #include "VURNMenuScene1.h"
+#include "VURNButton.h"
+#include "VURNButtonProfiles.h"
+#include "VURNButtonRound.h"
+#include "QORUITextArea.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
@@ -150,6 +155,22 @@ protected:
             EXPECT_FALSE(SDL_HasIntersection(&at, &button))
                 << "the start button " << Steps::Text(button) << " covers seat " << n << " at " << Steps::Text(at);
         }
+    }
+
+    // A run in a window a person sizes by hand: it starts at the first of
+    // the shapes, full screen; once the main menu shows, the window leaves
+    // full screen at that shape and `script` plays.
+    bool RunSizedByHand(const std::string& name, const std::function<void()>& script, int maxFrames) {
+        const Steps::WindowShape first = Steps::ResizedShapes().front();
+        table = std::make_unique<TableDriver>(name, first.width, first.height);
+        table->beforeStart = Steps::SeatProfile;
+        return table->Run(
+            [&] {
+                ASSERT_TRUE(Steps::MainMenuShown(*table));
+                ASSERT_TRUE(table->ResizeWindow(first.width, first.height));
+                script();
+            },
+            maxFrames);
     }
 
     // Back to the main menu, then out of the program.
@@ -841,7 +862,7 @@ struct WindowSize {
     int height;
 };
 
-class BoardAtSize : public Table, public ::testing::WithParamInterface<WindowSize> {
+class BoardHits : public Table {
 protected:
     // The component the gesture engine gives a tap at a window point.
     static QOR::Component* TapTakerAt(CIwFVec2 at) {
@@ -914,10 +935,25 @@ protected:
                                               << " but a tap there goes to " << Describe(taker);
         }
     }
+    // From the main menu into a game against the computer, until the seat
+    // played at the table is zoomed in; null (a test failure) when not.
+    VURN::Player* StartGameAtOwnSeat() {
+        StartGame("custom_game");
+        if (HasFatalFailure())
+            return nullptr;
+        Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+        VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
+        EXPECT_NE(nullptr, seat);
+        if (seat && !table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
+            table->Missing("the seat's own tableau", "game start");
+        return seat;
+    }
     // The ground of a building picture fills its lower part, from 55% of
     // its height down; this is the middle of it.
     static constexpr float kGroundMiddle = 0.78f;
 };
+
+class BoardAtSize : public BoardHits, public ::testing::WithParamInterface<WindowSize> {};
 
 } // namespace
 
@@ -932,18 +968,59 @@ TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
     const bool ran = table->Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(*table));
-            StartGame("custom_game");
-            if (HasFatalFailure())
+            VURN::Player* seat = StartGameAtOwnSeat();
+            if (!seat)
                 return;
-            Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
-            VURN::Player* seat = session ? session->GetThisVURNPlayer() : nullptr;
-            ASSERT_NE(nullptr, seat);
-            if (!table->WaitFor([seat] { return seat->IsZoomed(); }, kScreenFrames))
-                table->Missing("the seat's own tableau", "game start");
             // The landscape's fitting glides for three seconds.
             table->Frames(kFitFrames);
             table->Screenshot(name);
             ExpectHitWhereDrawn(*seat);
+            LeaveAndExit();
+        },
+        kStartFrames * 2);
+    EXPECT_TRUE(ran);
+}
+
+// A game started in a 10:7 window, the window then sized to each shape in
+// turn: the board is laid out for each as when it is made at it, the seat's
+// buildings, unit and banks hit where they are drawn, and the pause button
+// in the window opens the pause menu, whose resume button closes it.
+TEST_F(BoardHits, EachWindowShapeTheBoardIsSizedToLaysItOutAgain) {
+    const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
+    const bool ran = RunSizedByHand(
+        "board-resized",
+        [&] {
+            VURN::Player* seat = StartGameAtOwnSeat();
+            if (!seat)
+                return;
+            Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
+            for (size_t i = 1; i < shapes.size() && !HasFatalFailure(); ++i) {
+                const std::string shape = Steps::ShapeName(shapes[i]);
+                SCOPED_TRACE("window " + shape);
+                ASSERT_TRUE(table->ResizeWindow(shapes[i].width, shapes[i].height));
+                VURN::GameScene* board = session->GetVURNGameScene().get();
+                ASSERT_NE(nullptr, board);
+                const Brask::VirtualScreen& screen = *table->Game().GetVirtualScreen();
+                EXPECT_EQ(int(screen.canvasHeight), int(board->GetRootArea()->GetHeight()));
+                EXPECT_FLOAT_EQ(std::trunc(screen.canvasHeight), seat->GetPlayerDesk()->GetHeight());
+                table->Frames(kFitFrames);
+                table->Screenshot("board-" + shape);
+                ExpectHitWhereDrawn(*seat);
+                ASSERT_TRUE(Steps::ExpectInsideWindow(*table, table->Named("pause"), "the pause button"));
+                ASSERT_TRUE(table->Click(table->Named("pause")));
+                auto* pause = dynamic_cast<VURN::PauseScene*>(Steps::SceneOfClass(*table, VURN::PauseScene::CLASS_NAME));
+                ASSERT_NE(nullptr, pause);
+                ASSERT_TRUE(table->WaitFor([pause] { return TableDriver::Shown(pause->GetResumeButton()); },
+                                           kScreenFrames))
+                    << "the pause button opens the pause menu";
+                table->Frames(30);
+                table->Screenshot("board-pause-" + shape);
+                Steps::ExpectInsideWindow(*table, pause->GetResumeButton(), "the pause menu's resume button");
+                ASSERT_TRUE(table->Click(pause->GetResumeButton()));
+                EXPECT_TRUE(table->WaitFor([pause] { return !TableDriver::Shown(pause->GetResumeButton()); },
+                                           kScreenFrames))
+                    << "the resume button closes the pause menu";
+            }
             LeaveAndExit();
         },
         kStartFrames * 2);
@@ -956,6 +1033,65 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// The main menu started in a 10:7 window, the window then sized to each
+// shape in turn: the menu is laid out for each, its landscape covers the
+// window, and the three pages' controls lie in the window and act on a tap:
+// the arrows to the profile and the extras and back, the extras' rules
+// button and the profile's statistics button standing where they are seen.
+TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
+    const std::vector<Steps::WindowShape>& shapes = Steps::ResizedShapes();
+    const bool ran = RunSizedByHand(
+        "menu-resized",
+        [&] {
+            auto* menu = dynamic_cast<VURN::MenuScene1*>(Steps::SceneOfClass(*table, VURN::MenuScene1::CLASS_NAME));
+            ASSERT_NE(nullptr, menu);
+            auto toPage = [&](QOR::Component* arrow, int page) {
+                if (!table->Click(arrow))
+                    return false;
+                return table->WaitFor(
+                    [&] { return menu->GetCurrentPage() == page && !menu->GetPageStrip()->IsAnimating(); },
+                    kScreenFrames);
+            };
+            for (size_t i = 1; i < shapes.size() && !HasFatalFailure(); ++i) {
+                const std::string shape = Steps::ShapeName(shapes[i]);
+                SCOPED_TRACE("window " + shape);
+                ASSERT_TRUE(table->ResizeWindow(shapes[i].width, shapes[i].height));
+                const Brask::VirtualScreen& screen = *table->Game().GetVirtualScreen();
+                EXPECT_EQ(int(screen.canvasHeight), int(menu->GetRootArea()->GetHeight()));
+                EXPECT_EQ(int(screen.canvasHeight), int(menu->GetPageStrip()->GetHeight()));
+                table->Frames(30);
+                table->Screenshot("menu-" + shape);
+                for (auto [part, what] : Steps::NamedParts{{menu->GetLocalGameButton(), "local game"},
+                                          {menu->GetOnlineGameButton(), "online game"},
+                                          {menu->GetToProfileButton(), "the arrow to the profile"},
+                                          {menu->GetToExtrasButton(), "the arrow to the extras"},
+                                          {menu->GetSettingsButton(), "the settings button"},
+                                          {menu->GetVersionLabel(), "the version line"}})
+                    Steps::ExpectInsideWindow(*table, part, what);
+
+                ASSERT_TRUE(toPage(menu->GetToExtrasButton(), 2)) << "the arrow to the extras, " << shape;
+                table->Screenshot("menu-extras-" + shape);
+                for (auto [part, what] : Steps::NamedParts{{menu->GetRulesButton(), "rules"},
+                                          {menu->GetCreditsButton(), "credits"},
+                                          {menu->GetExtrasBackButton(), "the arrow back from the extras"}})
+                    Steps::ExpectInsideWindow(*table, part, what);
+                ASSERT_TRUE(toPage(menu->GetExtrasBackButton(), 1)) << "the arrow back from the extras, " << shape;
+
+                ASSERT_TRUE(toPage(menu->GetToProfileButton(), 0)) << "the arrow to the profile, " << shape;
+                table->Screenshot("menu-profile-" + shape);
+                for (auto [part, what] : Steps::NamedParts{{menu->GetStatisticsButton(), "statistics"},
+                                          {menu->GetAchievementsButton(), "achievements"},
+                                          {menu->GetProfilesButton(), "the profiles button"},
+                                          {menu->GetProfileBackButton(), "the arrow back from the profile"}})
+                    Steps::ExpectInsideWindow(*table, part, what);
+                ASSERT_TRUE(toPage(menu->GetProfileBackButton(), 1)) << "the arrow back from the profile, " << shape;
+            }
+            Steps::ExitProgram(*table);
+        },
+        kStartFrames);
+    EXPECT_TRUE(ran);
+}
 
 TEST_F(Table, MenuPath) {
     table = std::make_unique<TableDriver>("menu-path");

@@ -77,12 +77,15 @@ set_tests_properties(${suite_target}_DialogsOfWholeGames PROPERTIES
 set_tests_properties(${suite_target}_TwoPlayersAgainstALevelZeroComputerToTheEnd ${suite_target}_PassAndPlayToTheEnd
                      ${suite_target}_FourPlayersAgainstThreeLevelOneComputersToTheEnd
                      PROPERTIES FIXTURES_SETUP table_moments)
-# A person signs in at vurn-testserver and opens the online lobby, drawn on
-# OpenGL under the caller's driver (xvfb-run with x11).
+# A person signs in at vurn-testserver and opens the online lobby; in the
+# second test the lobby and its session detail are laid out again as the
+# window is sized to one shape after another. Drawn on OpenGL under the
+# caller's driver (xvfb-run with x11, an X screen of at least 1280 x 800).
 vurn_online_suite(${suite_target})
 # The same in German: the lobby and the friends panel read German.
 foreach(online OnlineLobby:SignInFromTheOnlineButtonOpensTheLobbyWithItsLists
-               OnlineLobbyGerman:InGermanTheLobbyAndTheFriendsPanelReadGerman)
+               OnlineLobbyGerman:InGermanTheLobbyAndTheFriendsPanelReadGerman
+               OnlineLobbyResized:LobbyAndSessionDetailLayThemselvesOutForEachWindowShape)
   string(REPLACE ":" ";" online ${online})
   list(GET online 0 online_name)
   list(GET online 1 online_case)
@@ -94,6 +97,18 @@ foreach(online OnlineLobby:SignInFromTheOnlineButtonOpensTheLobbyWithItsLists
     COST 60
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
   vurn_online_test(${suite_target}_${online_name})
+endforeach()
+# The main menu and the board laid out again as the window is sized to one
+# shape after another (xvfb-run with x11, an X screen of at least 1280 x 800).
+foreach(resized_test MenuLaysItselfOutForEachWindowShape EachWindowShapeTheBoardIsSizedToLaysItOutAgain)
+  add_test(NAME ${suite_target}_Resized${resized_test} COMMAND ${suite_target}
+           --gtest_filter=*.${resized_test}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${suite_target}_Resized${resized_test} PROPERTIES
+    LABELS table
+    TIMEOUT 900
+    COST 120
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).

@@ -16,6 +16,7 @@
 #include "VURNProgram.h"
 #include "s3eDevice_internal.h"
 #include "s3eSurface.h"
+#include "s3eWindow.h"
 
 #include <bgfx/bgfx.h>
 #include <bgfx/frames.h>
@@ -194,6 +195,16 @@ void TableDriver::OnFrame() {
     if (!shotRequested.empty()) {
         SaveFrame();
         shotRequested.clear();
+    }
+    // SDL's window calls belong on the program's thread.
+    if (resizeWidth > 0) {
+        if (SDL_Window* window = s3eGetSDLWindow()) {
+            // The program opens full screen; only a window has edges to drag.
+            if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)
+                SDL_SetWindowFullscreen(window, 0);
+            SDL_SetWindowSize(window, resizeWidth, resizeHeight);
+        }
+        resizeWidth = resizeHeight = 0;
     }
     if (drawOnlyShots)
         bgfx::setDrawingPaused(true);
@@ -374,6 +385,32 @@ void TableDelivery::Press(CIwFVec2 at) { PushMouse(SDL_MOUSEBUTTONDOWN, SDL_Poin
 void TableDelivery::Move(CIwFVec2 at) { PushMouse(SDL_MOUSEMOTION, SDL_Point{int(at.x), int(at.y)}); }
 void TableDelivery::Release(CIwFVec2 at) { PushMouse(SDL_MOUSEBUTTONUP, SDL_Point{int(at.x), int(at.y)}); }
 void TableDelivery::Frame(float) { table.Frames(1); }
+
+bool TableDriver::ResizeWindow(int newWidth, int newHeight) {
+    resizeWidth = newWidth;
+    resizeHeight = newHeight;
+    Frames(1);
+    const bool taken = WaitFor(
+        [&] {
+            const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+            return screen && int(screen->surfaceWidth) == newWidth && int(screen->surfaceHeight) == newHeight;
+        },
+        300);
+    if (!taken) {
+        const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
+        int windowWidth = 0, windowHeight = 0;
+        if (SDL_Window* window = s3eGetSDLWindow())
+            SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        ADD_FAILURE() << "the window was sized to " << newWidth << " x " << newHeight << "; SDL's window is "
+                      << windowWidth << " x " << windowHeight << ", the game's surface "
+                      << (screen ? screen->surfaceWidth : 0) << " x " << (screen ? screen->surfaceHeight : 0);
+    }
+    width = newWidth;
+    height = newHeight;
+    // A frame drawn whole at the new size.
+    Frames(3);
+    return taken;
+}
 
 void TableDriver::Key(SDL_Scancode code) {
     for (bool down : {true, false}) {

@@ -108,6 +108,11 @@ public:
     // A pointer action of the board, once the components it starts on
     // have come to rest; false when `on` is not on the screen.
     bool Perform(QOR::Component* on, const PointerTest::PointerAction& action);
+    // A person sizes the window: the program's thread gives the window the
+    // size through SDL (whose window events tell the program), then frames
+    // run until the game's virtual screen has taken it; false when it never
+    // did. Screenshots and window positions follow the new size.
+    bool ResizeWindow(int newWidth, int newHeight);
     // A key press and release.
     void Key(SDL_Scancode code);
     // Text typed into the focused input, as the keyboard delivers it.
@@ -181,6 +186,9 @@ private:
     bool programEnded = false;
     bool stopRequested = false;
     std::string shotRequested;
+    // A window size for the program's thread to give the window; 0 for none.
+    int resizeWidth = 0;
+    int resizeHeight = 0;
     std::vector<uint8_t> lastFrame;
     struct Sync;
     Sync* sync;

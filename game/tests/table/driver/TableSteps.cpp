@@ -287,6 +287,27 @@ SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y
     return SDL_Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
 }
 
+const std::vector<WindowShape>& ResizedShapes() {
+    static const std::vector<WindowShape> shapes = {{1000, 700}, {1280, 560}, {700, 760}, {1280, 800}, {1000, 700}};
+    return shapes;
+}
+
+std::string ShapeName(const WindowShape& shape) {
+    return std::to_string(shape.width) + "x" + std::to_string(shape.height);
+}
+
+bool ExpectInsideWindow(const TableDriver& table, QOR::Component* component, const std::string& what) {
+    if (!TableDriver::Shown(component)) {
+        ADD_FAILURE() << what << " is not shown";
+        return false;
+    }
+    const SDL_Rect at = OnWindow(table, *component, 0, 0, component->GetWidth(), component->GetHeight());
+    const bool inside = at.x >= 0 && at.y >= 0 && at.x + at.w <= table.Width() && at.y + at.h <= table.Height();
+    EXPECT_TRUE(inside) << what << " lies at " << Text(at) << ", outside the " << table.Width() << " x "
+                        << table.Height() << " window";
+    return inside;
+}
+
 std::string Text(const SDL_Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
            std::to_string(r.h) + ")";

@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace QOR {
 class Component;
@@ -115,6 +117,22 @@ Dialog* ShownDialog(const TableDriver& table) {
 SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y0, float x1, float y1);
 // "(x, y, w x h)", for failure messages.
 std::string Text(const SDL_Rect& r);
+
+// The window shapes a person gives the window in turn, each by sizing it
+// from the one before: 10:7, a low wide one, a portrait one, 16:10 (the X
+// screen's whole size), and back to the first. The program opens full
+// screen; a run sizes its window to the first shape once it is up.
+struct WindowShape {
+    int width;
+    int height;
+};
+const std::vector<WindowShape>& ResizedShapes();
+// Components with the words that name them in failures.
+using NamedParts = std::vector<std::pair<QOR::Component*, const char*>>;
+std::string ShapeName(const WindowShape& shape);
+// Whether the component is shown and lies wholly inside the window; a
+// test failure naming `what` when not.
+bool ExpectInsideWindow(const TableDriver& table, QOR::Component* component, const std::string& what);
 
 // A text that is a string key rather than words.
 bool LooksLikeKey(const std::string& text);
