@@ -68,6 +68,9 @@ TEST_F(ConnectionOverlay, ALostConnectionShowsThePanelAndReconnectReturnsToTheIn
     Ptr<QOR::Profile> profile(new QOR::Profile());
     profile->name = "Kim";
     profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    // Credentials, so that the new attempt logs in rather than failing at once.
+    profile->onlineAccount->login = "kim";
+    profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
     ASSERT_EQ(0, profiles->AddProfile(profile.get(), true));
     game->SetProfiles(profiles);
 
