@@ -155,6 +155,9 @@ public:
     virtual bool IsPlayerOnline();
     // The status strip's text for the connection's status, as markup.
     virtual Brask::String LostConnectionText(const Brask::NetClientStatus& status);
+    // The overlay's texts in the player's language, just before an overlay
+    // is made from the settings; the framework keeps its English.
+    virtual void LocalizeReconnectSettings(ReconnectSceneSetting&) {}
     // The crash report scene over the uploader, when there is one.
     void ShowCrashReportScene(const std::vector<Brask::String>& files);
     ReconnectSceneSetting& GetReconnectSettings() { return reconnectSettings; }
@@ -309,6 +312,8 @@ public:
     // failed or stayed away too long, and the status strip wherever the
     // player is online while the connection is away.
     void UpdateLostConnection(float ms);
+    // A new overlay from the settings, on the stack, blocking as allowed.
+    void CreateConnectionScene();
     // Saves the profiles, which took the login's reply over.
     virtual void UpdateAccountAfterLogin(Profile& profile, const Brask::LoginServer::LoginResult& result);
     void MoreGamesUpdateCheck();

@@ -25,19 +25,25 @@ void Game::ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad) {
     if (!connectionSceneEnabled)
         return;
     if (!connectionScene) {
-        connectionScene = new ReconnectScene(*this, reconnectSettings);
-        connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
+        CreateConnectionScene();
         if (waitForEvent)
             connectionScene->SetWaitingForEvent();
         if (waitForSessionLoad)
             connectionScene->SetWaitingForSessionLoad();
-        AddScene(connectionScene.get());
     } else {
         connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
         if (waitForEvent)
             connectionScene->SetWaitingForEvent();
     }
     connectionScene->ShowConnecting();
+}
+
+// Loaded when added: a wait set afterwards reaches the built root area.
+void Game::CreateConnectionScene() {
+    LocalizeReconnectSettings(reconnectSettings);
+    connectionScene = new ReconnectScene(*this, reconnectSettings);
+    connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
+    AddScene(connectionScene.get());
 }
 
 void Game::HideConnectionScene(bool keepWhileWaiting) {
@@ -104,9 +110,7 @@ void Game::UpdateLostConnection(float ms) {
     if (connectionScene && connectionScene->IsInfoShown())
         return;
     if (!connectionScene) {
-        connectionScene = new ReconnectScene(*this, reconnectSettings);
-        connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
-        AddScene(connectionScene.get());
+        CreateConnectionScene();
         // Built without a wait: the indicator says nothing here.
         if (Area* indicator = connectionScene->GetConnectingIndicator())
             indicator->SetVisible(false);

@@ -412,8 +412,10 @@ public:
     // certificate is not trusted, the server is not available, or the
     // network is away. The one mapping of statuses to these texts.
     Brask::String ConnectionProblemText(const Brask::NetClientStatus& status);
-    // The connection overlay's look and its texts in the current language.
+    // The connection overlay's look, set once at start-up.
     void SetUpReconnectOverlay();
+    // Its texts in the current language, whenever an overlay is made.
+    void LocalizeReconnectSettings(QOR::ReconnectSceneSetting& settings) override;
     // Online games, the lobby and the spectator window.
     bool IsPlayerOnline() override;
     Brask::String LostConnectionText(const Brask::NetClientStatus& status) override;

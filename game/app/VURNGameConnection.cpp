@@ -35,12 +35,16 @@ void Game::SetUpReconnectOverlay() {
     look.titleColour = kDarkBrown;
     look.messageColour = kDarkBrown;
     look.captionColour = kParchment;
-    if (Brask::Ptr<QOR::StringManager> texts = GetCommonTexts()) {
-        look.title = texts->GetText("reconnect_title");
-        look.message = texts->GetText("reconnect_message");
-        look.reconnectCaption = texts->GetText("reconnect_button");
-        look.menuCaption = texts->GetText("reconnect_menu");
-    }
+}
+
+void Game::LocalizeReconnectSettings(QOR::ReconnectSceneSetting& settings) {
+    Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();
+    if (!texts)
+        return;
+    settings.title = texts->GetText("reconnect_title");
+    settings.message = texts->GetText("reconnect_message");
+    settings.reconnectCaption = texts->GetText("reconnect_button");
+    settings.menuCaption = texts->GetText("reconnect_menu");
 }
 
 Brask::String Game::ConnectionProblemText(const Brask::NetClientStatus& status) {

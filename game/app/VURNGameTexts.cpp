@@ -26,7 +26,6 @@ void Game::ChangeLanguage(Brask::String lang) {
 
 void Game::SetAndSaveLanguage(Brask::String lang) {
     ChangeLanguage(lang);
-    SetUpReconnectOverlay();
     if (Brask::Options* options = GetOptions())
         options->SetLanguage(lang, true);
     // The server sends notifications in the token's language.
