@@ -41,10 +41,11 @@ void Game::LocalizeReconnectSettings(QOR::ReconnectSceneSetting& settings) {
     Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();
     if (!texts)
         return;
-    settings.title = texts->GetText("reconnect_title");
-    settings.message = texts->GetText("reconnect_message");
-    settings.reconnectCaption = texts->GetText("reconnect_button");
-    settings.menuCaption = texts->GetText("reconnect_menu");
+    auto commonText = [&](const char* key) { return texts->GetText(key); };
+    settings.title = commonText("reconnect_title");
+    settings.message = commonText("reconnect_message");
+    settings.reconnectCaption = commonText("reconnect_button");
+    settings.menuCaption = commonText("reconnect_menu");
 }
 
 Brask::String Game::ConnectionProblemText(const Brask::NetClientStatus& status) {
@@ -75,16 +76,17 @@ Brask::String Game::LostConnectionText(const Brask::NetClientStatus& status) {
     Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();
     if (!texts)
         return QOR::Game::LostConnectionText(status);
+    auto commonText = [&](const char* key) { return texts->GetText(key); };
     const int64_t now = Brask::Utils::GetTimeSinceEpochMS();
     if (status.time > now)
-        return texts->Msg("connection_lost_next_try", int((status.time - now + 999) / 1000));
+        return GetCommonTexts()->Msg("connection_lost_next_try", int((status.time - now + 999) / 1000));
     using S = Brask::NetClientStatus;
     if (status.state == S::FAILED_CLIENT_ERROR || status.state == S::FAILED_SERVER_ERROR ||
         status.state == S::FAILED_CONNECTION_REFUSED || Contains(status.message, "certificate"))
-        return texts->GetText("connection_lost") + " " + ConnectionProblemText(status);
+        return commonText("connection_lost") + " " + ConnectionProblemText(status);
     if (status.state >= S::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT)
-        return texts->GetText("connection_lost");
-    return texts->GetText("connection_lost_reconnecting");
+        return commonText("connection_lost");
+    return commonText("connection_lost_reconnecting");
 }
 
 } // namespace VURN

@@ -6,11 +6,6 @@
 // with a way back. Driven by clicks and keys through the engine's input.
 #include "PauseOnlineWorld.h"
 
-#include "VURNConfirmEndTurnDialog.h"
-
-#include <chrono>
-#include <thread>
-
 namespace {
 
 class LostConnection : public PauseOnlineTest::PauseOnline {
@@ -20,45 +15,6 @@ protected:
             ServerBack();
         PauseOnline::TearDown();
     }
-
-    // As far as A can tell the server is gone: its connection is cut and
-    // every login is turned away.
-    void ServerGone() {
-        ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" +
-                                            TestServerClient::Quoted(login) + ",\"status\":500,\"times\":100000}")
-                      .status,
-                  200);
-        ASSERT_EQ(TestServerClient::Control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(login) +
-                                            ",\"fault\":\"drop_after\",\"frames\":0}")
-                      .status,
-                  200);
-        ASSERT_TRUE(Until([&] { return !game->GetNetClient()->IsConnected(); })) << "A's connection is cut";
-    }
-    void ServerBack() {
-        TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" + TestServerClient::Quoted(login) +
-                                  ",\"status\":500,\"times\":0}");
-        TestServerClient::Control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(login) +
-                                  ",\"fault\":\"clear\"}");
-    }
-    // Main-loop frames of 16 ms until `done`, at most `frameTimeMs` of them.
-    bool FramesUntil(const std::function<bool()>& done, float frameTimeMs) {
-        for (float spent = 0; spent <= frameTimeMs; spent += 16) {
-            if (done())
-                return true;
-            LoopFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    // The end-turn button, confirmed when the board asks.
-    void EndTurn() {
-        VURN::ButtonRound* button = Board()->GetEndTurnButton().get();
-        ASSERT_TRUE(button && button->IsVisible()) << "A is on turn";
-        Click(button);
-        VURN::ConfirmEndTurnDialog* confirm = Board()->GetConfirmEndTurnDialog();
-        if (confirm && confirm->IsShown())
-            Click(confirm->GetConfirmButton().get());
-    }
     QOR::ReconnectScene* Overlay() const { return game->GetConnectionScene(); }
 };
 
@@ -66,10 +22,7 @@ TEST_F(LostConnection, AnEndedTurnWaitingForAGoneServerShowsThePanelAndThePauseM
     const int x = Running(true, "game x");
     ASSERT_GT(x, 0);
     ASSERT_NO_FATAL_FAILURE(Play(x));
-    ASSERT_TRUE(Until([&] {
-        Brask::Ptr<VURN::ButtonRound> button = Board()->GetEndTurnButton();
-        return button && button->IsVisible();
-    })) << "A's first turn begins";
+    ASSERT_TRUE(OwnTurnBegun());
     ASSERT_NO_FATAL_FAILURE(ServerGone());
     ASSERT_NO_FATAL_FAILURE(EndTurn());
     QOR::ReconnectScene* overlay = Overlay();

@@ -1,0 +1,107 @@
+// The lost connection on A's board drawn for real (OpenGL through Mesa's
+// software renderer under SDL's offscreen driver), in English and German,
+// saved beside the test program for a person to look at:
+// lost_connection_panel_XX.png (the panel over the ended turn) and
+// lost_connection_strip_XX.png (the status strip once the panel is put away).
+#include "PauseOnlineWorld.h"
+
+#include "BraskRenderer.h"
+#include "ScenePixels.h"
+#include "VURNKeyTexts.h"
+
+#include <string>
+
+namespace {
+
+using ScenePixels::At;
+
+class LostConnectionPixels : public PauseOnlineTest::PauseOnline {
+protected:
+    void SetUp() override {
+        frame.Open(ScenePixels::kWidth, ScenePixels::kHeight);
+        if (HasFatalFailure())
+            return;
+        PauseOnline::SetUp();
+        if (HasFatalFailure())
+            return;
+        VURNTest::UseEnglishTexts(*game);
+        renderer = new Brask::Renderer();
+        renderer->Initialize();
+        game->LoadDefaultCommonResources();
+        game->SetUpReconnectOverlay();
+    }
+    void TearDown() override {
+        if (!login.empty())
+            ServerBack();
+        renderer = nullptr;
+        PauseOnline::TearDown();
+        frame.Close();
+    }
+    // The common table in `language`, as the game loads it.
+    void UseCommonTexts(const char* language) {
+        Brask::Ptr<QOR::StringManager> texts = game->GetCommonTexts();
+        const std::string file = std::string(TABLES_DIR) + "/common_strings_" + language + ".yaml";
+        Brask::Ptr<Brask::Config> tree = VURNTest::YamlTree(VURNTest::ReadFile(file));
+        ASSERT_TRUE(tree && tree->IsMap()) << file;
+        for (const auto& [key, text] : tree->AsMap())
+            texts->SetText(key.c_str(), text->AsString().c_str());
+    }
+    void DrawAll(const std::string& file) {
+        Act();
+        ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + file, ScenePixels::kWidth,
+                                   ScenePixels::kHeight, true);
+    }
+    // Pixels of the label's world rectangle as dark as the overlay's text.
+    static int DarkPixels(QOR::Component& label) {
+        const CIwFVec2 centre = label.GetWorldPosOfCenter2();
+        const float w = label.GetWidth() * label.GetScaleX() / 2, h = label.GetHeight() * label.GetScaleY() / 2;
+        int count = 0;
+        for (float y = centre.y - h; y < centre.y + h; y += ScenePixels::kUnitsPerPixel)
+            for (float x = centre.x - w; x < centre.x + w; x += ScenePixels::kUnitsPerPixel) {
+                const ScenePixels::Pixel p = At(x, y);
+                count += p[0] < 90 && p[1] < 70 && p[2] < 50 ? 1 : 0;
+            }
+        return count;
+    }
+
+    ImageFixtures::GLOffscreen frame;
+    Brask::Ptr<Brask::Renderer> renderer;
+};
+
+} // namespace
+
+TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const int x = Running(true, "Bronze Age");
+    ASSERT_GT(x, 0);
+    ASSERT_NO_FATAL_FAILURE(Play(x));
+    ASSERT_TRUE(OwnTurnBegun());
+    ASSERT_NO_FATAL_FAILURE(ServerGone());
+    ASSERT_NO_FATAL_FAILURE(EndTurn());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(UseCommonTexts(language));
+        // A new overlay takes the texts of the language; "Reconnect" makes
+        // a new attempt, which may fail into the panel again.
+        if (QOR::ReconnectScene* shown = game->GetConnectionScene(); shown && shown->IsLostConnectionShown())
+            Click(shown->GetStatusReconnectButton());
+        game->HideConnectionScene(false);
+        LoopFrame();
+        game->ShowConnectionScene(true, false);
+        QOR::ReconnectScene& overlay = *game->GetConnectionScene();
+        ASSERT_TRUE(FramesUntil([&] { return overlay.IsInfoShown(); }, overlay.GetSettings().lostAfter + 100));
+        for (int i = 0; i < 40; ++i)
+            LoopFrame();
+        DrawAll(std::string("lost_connection_panel_") + language + ".png");
+        EXPECT_GT(DarkPixels(*overlay.GetTitleLabel()), 50) << "the dark title on the framed window";
+        EXPECT_GT(DarkPixels(*overlay.GetMessageLabel()), 50) << "the dark message on the framed window";
+
+        Key(s3eKeyEsc);
+        ASSERT_TRUE(FramesUntil([&] { return overlay.IsLostConnectionShown(); }, 3000));
+        for (int i = 0; i < 40; ++i)
+            LoopFrame();
+        DrawAll(std::string("lost_connection_strip_") + language + ".png");
+        EXPECT_GT(DarkPixels(*overlay.GetStatusLabel()), 30) << "the status in the strip";
+    }
+}
