@@ -7,13 +7,12 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNKeyTexts.h"
 
 #include <string>
 
 namespace {
-
-using ScenePixels::At;
 
 class LostConnectionPixels : public PauseOnlineTest::PauseOnline {
 protected:
@@ -52,17 +51,10 @@ protected:
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + file, ScenePixels::kWidth,
                                    ScenePixels::kHeight, true);
     }
-    // Pixels of the label's world rectangle as dark as the overlay's text.
-    static int DarkPixels(QOR::Component& label) {
-        const CIwFVec2 centre = label.GetWorldPosOfCenter2();
-        const float w = label.GetWidth() * label.GetScaleX() / 2, h = label.GetHeight() * label.GetScaleY() / 2;
-        int count = 0;
-        for (float y = centre.y - h; y < centre.y + h; y += ScenePixels::kUnitsPerPixel)
-            for (float x = centre.x - w; x < centre.x + w; x += ScenePixels::kUnitsPerPixel) {
-                const ScenePixels::Pixel p = At(x, y);
-                count += p[0] < 90 && p[1] < 70 && p[2] < 50 ? 1 : 0;
-            }
-        return count;
+    // Every text of the overlay inside its frame and readable on what is behind it.
+    void ExpectReadable(QOR::ReconnectScene& overlay, const char* what) {
+        for (const std::string& fault : TextLegibility::Faults(*overlay.GetRootArea(), {0, 0, 2048, 1536}))
+            ADD_FAILURE() << what << ": " << fault;
     }
 
     ImageFixtures::GLOffscreen frame;
@@ -94,14 +86,13 @@ TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
         for (int i = 0; i < 40; ++i)
             LoopFrame();
         DrawAll(std::string("lost_connection_panel_") + language + ".png");
-        EXPECT_GT(DarkPixels(*overlay.GetTitleLabel()), 50) << "the dark title on the framed window";
-        EXPECT_GT(DarkPixels(*overlay.GetMessageLabel()), 50) << "the dark message on the framed window";
+        ExpectReadable(overlay, "panel");
 
         Key(s3eKeyEsc);
         ASSERT_TRUE(FramesUntil([&] { return overlay.IsLostConnectionShown(); }, 3000));
         for (int i = 0; i < 40; ++i)
             LoopFrame();
         DrawAll(std::string("lost_connection_strip_") + language + ".png");
-        EXPECT_GT(DarkPixels(*overlay.GetStatusLabel()), 30) << "the status in the strip";
+        ExpectReadable(overlay, "strip");
     }
 }
