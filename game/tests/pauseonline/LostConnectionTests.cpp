@@ -10,11 +10,6 @@ namespace {
 
 class LostConnection : public PauseOnlineTest::PauseOnline {
 protected:
-    void TearDown() override {
-        if (!login.empty())
-            ServerBack();
-        PauseOnline::TearDown();
-    }
     QOR::ReconnectScene* Overlay() const { return game->GetConnectionScene(); }
 };
 

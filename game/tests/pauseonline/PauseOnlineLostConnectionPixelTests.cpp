@@ -3,38 +3,20 @@
 // saved beside the test program for a person to look at:
 // lost_connection_panel_XX.png (the panel over the ended turn) and
 // lost_connection_strip_XX.png (the status strip once the panel is put away).
-#include "PauseOnlineWorld.h"
+#include "PauseOnlinePixelWorld.h"
 
-#include "BraskRenderer.h"
-#include "ScenePixels.h"
 #include "TextLegibility.h"
-#include "VURNKeyTexts.h"
 
 #include <string>
 
 namespace {
 
-class LostConnectionPixels : public PauseOnlineTest::PauseOnline {
+class LostConnectionPixels : public PauseOnlineTest::PauseOnlineDrawn {
 protected:
     void SetUp() override {
-        frame.Open(ScenePixels::kWidth, ScenePixels::kHeight);
-        if (HasFatalFailure())
-            return;
-        PauseOnline::SetUp();
-        if (HasFatalFailure())
-            return;
-        VURNTest::UseEnglishTexts(*game);
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources();
-        game->SetUpReconnectOverlay();
-    }
-    void TearDown() override {
-        if (!login.empty())
-            ServerBack();
-        renderer = nullptr;
-        PauseOnline::TearDown();
-        frame.Close();
+        PauseOnlineDrawn::SetUp();
+        if (!HasFatalFailure())
+            game->SetUpReconnectOverlay();
     }
     // The common table in `language`, as the game loads it.
     void UseCommonTexts(const char* language) {
@@ -45,20 +27,11 @@ protected:
         for (const auto& [key, text] : tree->AsMap())
             texts->SetText(key.c_str(), text->AsString().c_str());
     }
-    void DrawAll(const std::string& file) {
-        Act();
-        ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + file, ScenePixels::kWidth,
-                                   ScenePixels::kHeight, true);
-    }
     // Every text of the overlay inside its frame and readable on what is behind it.
     void ExpectReadable(QOR::ReconnectScene& overlay, const char* what) {
         for (const std::string& fault : TextLegibility::Faults(*overlay.GetRootArea(), {0, 0, 2048, 1536}))
             ADD_FAILURE() << what << ": " << fault;
     }
-
-    ImageFixtures::GLOffscreen frame;
-    Brask::Ptr<Brask::Renderer> renderer;
 };
 
 } // namespace

@@ -62,6 +62,8 @@ protected:
     }
     void TearDown() override {
         Act();
+        if (serverGone)
+            ServerBack();
         if (b)
             b->SignOut();
         b.reset();
@@ -182,6 +184,7 @@ protected:
     // As far as A can tell the server is gone: its connection is cut and
     // every login is turned away. ServerBack undoes both.
     void ServerGone() {
+        serverGone = true;
         ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" +
                                             TestServerClient::Quoted(login) + ",\"status\":500,\"times\":100000}")
                       .status,
@@ -227,6 +230,7 @@ protected:
     }
 
     std::unique_ptr<Opponent> b;
+    bool serverGone = false;
 };
 
 } // namespace PauseOnlineTest
