@@ -100,8 +100,11 @@ void Game::UpdateLostConnection(float ms) {
     }
     offlineMs += ms;
     const bool failed = client->GetState() == Brask::NetClient::FAILED;
-    if (connectionScene && connectionScene->IsWaitingForEvent() && !lostPanelShown &&
-        (failed || offlineMs >= reconnectSettings.lostAfter)) {
+    // Once shown, the panel comes back whenever a new wait blocks the game
+    // again: input is never kept without a way out.
+    const bool due = lostPanelShown ? connectionScene && connectionScene->IsBlocking()
+                                    : failed || offlineMs >= reconnectSettings.lostAfter;
+    if (connectionScene && connectionScene->IsWaitingForEvent() && !connectionScene->IsInfoShown() && due) {
         lostPanelShown = true;
         connectionScene->ShowInfo();
     }

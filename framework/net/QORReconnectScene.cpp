@@ -250,31 +250,18 @@ void ReconnectScene::ShowInfo() {
 bool ReconnectScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     // A drag across a button must not quit or reconnect once per move.
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
-    if (accepter && accepter == menuButton.get()) {
+    if (accepter && (accepter == menuButton.get() || accepter == statusMenuButton.get())) {
         if (tap)
             game.QuitGame(); // removes this scene at once
         return true;
     }
-    if (accepter && accepter == statusMenuButton.get()) {
-        if (tap)
-            game.QuitGame();
-        return true;
-    }
-    if (accepter && accepter == statusReconnectButton.get()) {
-        if (tap) {
-            HideLostConnection();
-            if (connectingIndicator)
-                connectingIndicator->SetVisible(true);
-            Reconnect();
-        }
-        return true;
-    }
-    if (accepter && accepter == reconnectButton.get()) {
+    if (accepter && (accepter == reconnectButton.get() || accepter == statusReconnectButton.get())) {
         if (tap) {
             if (connectingIndicator)
                 connectingIndicator->SetVisible(true);
             if (panel)
                 panel->SetVisible(false);
+            HideLostConnection();
             Reconnect();
         }
         return true;

@@ -148,6 +148,9 @@ TEST_F(ConnectionOverlay, AWaitWithoutAConnectionShowsThePanelAndTheBackKeyFrees
         EXPECT_EQ(board->taps, 1) << "the game below answers again";
         BackKey();
         EXPECT_EQ(board->backs, 1);
+        Game().ShowConnectionScene(true, false); // another move waits
+        Tick();
+        EXPECT_TRUE(Overlay().IsInfoShown()) << "a new wait keeps nothing without the panel";
 
         client->CloseConnection();
         Game().HideConnectionScene(false);
