@@ -147,8 +147,9 @@ public:
     virtual void OnConnectionLost();
     // Removes the overlay at once; the game goes on from there.
     virtual void QuitGame();
-    // Opens the connection again at once for the active profile (the
-    // overlay's "Reconnect"); the panel may show again if it fails.
+    // The overlay's "Reconnect": a failed or closed client opens the
+    // connection again for the active profile; one still trying keeps its
+    // attempt. The panel may show again if it fails.
     void ReconnectNow();
     // Whether the player is where a lost connection must be shown: an
     // online game or the lobby; the game adds places of its own.

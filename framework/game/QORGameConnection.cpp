@@ -61,11 +61,17 @@ void Game::QuitGame() {
     RemoveScene(leaving.get(), false);
 }
 
-// The one place that asks for a new connection on the player's behalf.
+// The one place that asks for a new connection on the player's behalf. A
+// client that is still trying keeps its attempt: opening anew would drop
+// the messages the server has not acknowledged yet.
 void Game::ReconnectNow() {
     offlineMs = 0;
     lostPanelShown = false;
-    if (Brask::NetClient* client = GetNetClient())
+    Brask::NetClient* client = GetNetClient();
+    if (!client)
+        return;
+    const Brask::NetClient::State state = client->GetState();
+    if (state == Brask::NetClient::FAILED || state == Brask::NetClient::INACTIVE)
         client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(GetActiveProfile().get()));
 }
 
@@ -110,7 +116,8 @@ void Game::UpdateLostConnection(float ms) {
     }
     if (!(failed || offlineMs >= kStripAfterMs) || !connectionSceneEnabled || !IsPlayerOnline())
         return;
-    if (connectionScene && connectionScene->IsInfoShown())
+    // A wait that keeps the game has its own indicator and panel.
+    if (connectionScene && (connectionScene->IsInfoShown() || connectionScene->IsBlocking()))
         return;
     if (!connectionScene) {
         CreateConnectionScene();

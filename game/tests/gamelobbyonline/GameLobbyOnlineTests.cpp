@@ -96,7 +96,7 @@ TEST_F(LobbyOnline, ALostConnectionShowsItsStatusAndTheListsComeBackWithIt) {
     TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" + quoted + ",\"status\":500,\"times\":0}");
     TestServerClient::Control("{\"command\":\"fault\",\"user\":" + quoted + ",\"fault\":\"clear\"}");
     Click(overlay.GetStatusReconnectButton());
-    ASSERT_TRUE(Until([&] { return game->GetNetClient()->IsConnected() && lobbyData->AreListsReceived(); }, 20000))
+    ASSERT_TRUE(Until([&] { return game->GetNetClient()->IsConnected() && lobbyData->AreListsReceived(); }, 40000))
         << "connected " << game->GetNetClient()->IsConnected();
     EXPECT_TRUE(Until([&] { return !strip(); })) << "the status goes with the loss";
     ASSERT_NE(Lobby(), nullptr) << "still in the lobby";

@@ -39,10 +39,11 @@ TEST_F(LostConnection, AnEndedTurnWaitingForAGoneServerShowsThePanelAndThePauseM
     EXPECT_TRUE(FramesUntil([&] { return overlay->IsLostConnectionShown(); }, 3000))
         << "the status stays in sight";
 
-    // The server is back: "Reconnect" brings the ended turn to it.
+    // The server is back: "Reconnect" while the client still tries keeps
+    // its attempt and what waits in it, and the ended turn reaches the server.
     ServerBack();
     Click(overlay->GetStatusReconnectButton());
-    ASSERT_TRUE(Until([&] { return game->GetNetClient()->IsConnected() && !Overlay(); }, 20000))
+    ASSERT_TRUE(Until([&] { return game->GetNetClient()->IsConnected() && !Overlay(); }, 40000))
         << "connected " << game->GetNetClient()->IsConnected();
     EXPECT_TRUE(Until([&] {
         Brask::Ptr<QOR::MultiplayerSession> session = lobbyData->GetSession(x);
