@@ -253,6 +253,7 @@ bool Game::update(float ms) {
     for (const FrameDelegate& delegate : delegates)
         delegate(ms);
     ProcessSavedSessionLoadingData();
+    UpdateLostConnection(ms);
     if (UIManager* manager = UIManager::GetInstance())
         manager->Update(ms);
     if (Brask::Ptr<EventSession> current = GetEventSession())
@@ -271,8 +272,10 @@ void Game::OnConnectionLost() {
         current->ReleaseAllAI();
         current->RemovePuppetMaster();
     }
-    if (connectionScene)
+    if (connectionScene) {
+        lostPanelShown = lostPanelShown || connectionScene->IsWaitingForEvent();
         connectionScene->ShowInfo();
+    }
     forEachNetProvider([](Brask::NetMessagesDataProvider& provider) { provider.OnConnectionLost(); });
     // A copy: a scene may leave the stack while it hears of it.
     const std::vector<Brask::Ptr<Brask::BaseScene>> stack = scenes;

@@ -9,6 +9,7 @@
 #include "BraskBaseGame.h"
 #include "BraskGestureAccepter.h"
 #include "BraskHttpRequest.h"
+#include "BraskNetClientStatus.h"
 #include "BraskPlayerID.h"
 #include "BraskResource.h"
 #include "BraskSavedFilesUploader.h"
@@ -146,6 +147,18 @@ public:
     virtual void OnConnectionLost();
     // Removes the overlay at once; the game goes on from there.
     virtual void QuitGame();
+    // The overlay's "Reconnect": a failed or closed client opens the
+    // connection again for the active profile; one still trying keeps its
+    // attempt. The panel may show again if it fails.
+    void ReconnectNow();
+    // Whether the player is where a lost connection must be shown: an
+    // online game or the lobby; the game adds places of its own.
+    virtual bool IsPlayerOnline();
+    // The status strip's text for the connection's status, as markup.
+    virtual Brask::String LostConnectionText(const Brask::NetClientStatus& status);
+    // The overlay's texts in the player's language, just before an overlay
+    // is made from the settings; the framework keeps its English.
+    virtual void LocalizeReconnectSettings(ReconnectSceneSetting&) {}
     // The crash report scene over the uploader, when there is one.
     void ShowCrashReportScene(const std::vector<Brask::String>& files);
     ReconnectSceneSetting& GetReconnectSettings() { return reconnectSettings; }
@@ -296,6 +309,12 @@ public:
     Brask::SessionId HandleServerConnectedActions();
     void OnNetMessageAck(unsigned id) override;
     void OnNetClientFailed() override;
+    // Each frame: the waiting overlay's panel once the connection has
+    // failed or stayed away too long, and the status strip wherever the
+    // player is online while the connection is away.
+    void UpdateLostConnection(float ms);
+    // A new overlay from the settings, on the stack, blocking as allowed.
+    void CreateConnectionScene();
     // Saves the profiles, which took the login's reply over.
     virtual void UpdateAccountAfterLogin(Profile& profile, const Brask::LoginServer::LoginResult& result);
     void MoreGamesUpdateCheck();
@@ -330,6 +349,10 @@ protected:
     bool reloadingSession = false;
     ReconnectSceneSetting reconnectSettings;
     Brask::Ptr<ReconnectScene> connectionScene;
+    // Frame time without a connection, and whether this loss has shown
+    // the panel (once, until the player asks for a new attempt).
+    float offlineMs = 0;
+    bool lostPanelShown = false;
     std::unique_ptr<Brask::SavedFilesUploader> crashReportUploader;
     bool crashDetected = false;
     std::map<Brask::String, Brask::Ptr<StringManager>> stringManagers;

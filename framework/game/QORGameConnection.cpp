@@ -4,6 +4,7 @@
 
 #include "BraskNetClient.h"
 #include "BraskNetClientEvents.h"
+#include "BraskUtils.h"
 #include "QORAchievements.h"
 #include "QORCrashReportScene.h"
 #include "QORMoreGamesData.h"
@@ -13,23 +14,36 @@
 
 namespace QOR {
 
+namespace {
+
+// A lost connection that comes back at once is not worth a strip.
+constexpr float kStripAfterMs = 2000;
+
+} // namespace
+
 void Game::ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad) {
     if (!connectionSceneEnabled)
         return;
     if (!connectionScene) {
-        connectionScene = new ReconnectScene(*this, reconnectSettings);
-        connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
+        CreateConnectionScene();
         if (waitForEvent)
             connectionScene->SetWaitingForEvent();
         if (waitForSessionLoad)
             connectionScene->SetWaitingForSessionLoad();
-        AddScene(connectionScene.get());
     } else {
         connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
         if (waitForEvent)
             connectionScene->SetWaitingForEvent();
     }
     connectionScene->ShowConnecting();
+}
+
+// Loaded when added: a wait set afterwards reaches the built root area.
+void Game::CreateConnectionScene() {
+    LocalizeReconnectSettings(reconnectSettings);
+    connectionScene = new ReconnectScene(*this, reconnectSettings);
+    connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
+    AddScene(connectionScene.get());
 }
 
 void Game::HideConnectionScene(bool keepWhileWaiting) {
@@ -45,6 +59,73 @@ void Game::QuitGame() {
     Brask::Ptr<ReconnectScene> leaving = connectionScene;
     connectionScene = nullptr;
     RemoveScene(leaving.get(), false);
+}
+
+// The one place that asks for a new connection on the player's behalf. A
+// client that is still trying keeps its attempt: opening anew would drop
+// the messages the server has not acknowledged yet.
+void Game::ReconnectNow() {
+    offlineMs = 0;
+    lostPanelShown = false;
+    Brask::NetClient* client = GetNetClient();
+    if (!client)
+        return;
+    const Brask::NetClient::State state = client->GetState();
+    if (state == Brask::NetClient::FAILED || state == Brask::NetClient::INACTIVE)
+        client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(GetActiveProfile().get()));
+}
+
+bool Game::IsPlayerOnline() {
+    Brask::Ptr<EventSession> current = GetEventSession();
+    if (current && current->IsOnline())
+        return true;
+    Brask::Ptr<Brask::BaseScene> main = GetMainScene();
+    return main && std::strcmp(main->GetQORClassName(), "MultiplayerLobbyV2") == 0;
+}
+
+Brask::String Game::LostConnectionText(const Brask::NetClientStatus& status) {
+    const int64_t now = Brask::Utils::GetTimeSinceEpochMS();
+    if (status.time > now)
+        return Brask::String::Format("Connection lost. Next try in %d s.", int((status.time - now + 999) / 1000));
+    if (status.state >= Brask::NetClientStatus::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT)
+        return "Connection lost.";
+    return "Connection lost. Reconnecting...";
+}
+
+void Game::UpdateLostConnection(float ms) {
+    Brask::NetClient* client = GetNetClient();
+    if (!client || client->IsConnected() || !client->GetActiveProfile()) {
+        offlineMs = 0;
+        lostPanelShown = false;
+        if (connectionScene) {
+            connectionScene->HideLostConnection();
+            if (!connectionScene->IsWaitingForEvent() && !connectionScene->IsWaitingForSessionLoad())
+                HideConnectionScene(false);
+        }
+        return;
+    }
+    offlineMs += ms;
+    const bool failed = client->GetState() == Brask::NetClient::FAILED;
+    // Once shown, the panel comes back whenever a new wait blocks the game
+    // again: input is never kept without a way out.
+    const bool due = lostPanelShown ? connectionScene && connectionScene->IsBlocking()
+                                    : failed || offlineMs >= reconnectSettings.lostAfter;
+    if (connectionScene && connectionScene->IsWaitingForEvent() && !connectionScene->IsInfoShown() && due) {
+        lostPanelShown = true;
+        connectionScene->ShowInfo();
+    }
+    if (!(failed || offlineMs >= kStripAfterMs) || !connectionSceneEnabled || !IsPlayerOnline())
+        return;
+    // A wait that keeps the game has its own indicator and panel.
+    if (connectionScene && (connectionScene->IsInfoShown() || connectionScene->IsBlocking()))
+        return;
+    if (!connectionScene) {
+        CreateConnectionScene();
+        // Built without a wait: the indicator says nothing here.
+        if (Area* indicator = connectionScene->GetConnectingIndicator())
+            indicator->SetVisible(false);
+    }
+    connectionScene->ShowLostConnection(LostConnectionText(client->AnalyzeState()));
 }
 
 bool Game::IsConnectionSceneWaitingForEvent() const {

@@ -7,6 +7,7 @@
 #include "QORGame.h"
 #include "QORUIManager.h"
 
+#include <cstring>
 #include <numbers>
 
 namespace QOR {
@@ -23,6 +24,11 @@ constexpr float kButtonHeight = 115;
 constexpr float kButtonBottomGap = 190;
 constexpr float kMenuButtonX = 50;
 constexpr float kReconnectButtonX = 550;
+// The strip of a lost connection: the status over the two buttons.
+constexpr float kStripWidth = 1400;
+constexpr float kStripHeight = 260;
+constexpr float kStripTop = 20;
+constexpr float kStripButtonY = 125;
 
 const char* const kBlockedGestures[] = {Brask::TouchGestureEvent_ClassName, Brask::TapGestureEvent_ClassName,
                                         Brask::DragGestureEvent_ClassName, Brask::SwipeGestureEvent_ClassName};
@@ -83,13 +89,13 @@ void ReconnectScene::SetWaitingForSessionLoad() {
     waitingForSessionLoad = true;
 }
 
-Brask::Ptr<Area> ReconnectScene::MakeButton(const Brask::String& font, const Brask::String& caption, float x,
-                                            Brask::Ptr<BMLabel>& label) {
+Brask::Ptr<Area> ReconnectScene::MakeButton(Area& parent, const Brask::String& font, const Brask::String& caption,
+                                            float x, float y, Brask::Ptr<BMLabel>& label) {
     Brask::Ptr<Area> button(new Area(settings.buttonImage.c_str(), Area::BgImage));
     button->SetSize(kButtonWidth, kButtonHeight);
     button->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
     button->SetAcceptingEvent(Brask::DragGestureEvent_ClassName, false);
-    panel->Add(Brask::Ptr<Component>(button.get()), x, panel->GetHeight() - kButtonBottomGap);
+    parent.Add(Brask::Ptr<Component>(button.get()), x, y);
     label = OverlayLabel(font, kButtonWidth / 2, kButtonHeight / 2 - 10, kButtonWidth - 60, kButtonHeight, caption,
                          settings.captionColour, settings.captionSize);
     button->Add(Brask::Ptr<Component>(label.get()));
@@ -124,12 +130,15 @@ void ReconnectScene::loadResources() {
                                     settings.messageColour, settings.messageSize);
         panel->Add(Brask::Ptr<Component>(messageLabel.get()));
 
-        menuButton = MakeButton(textFont, settings.menuCaption, kMenuButtonX, menuCaption);
+        const float buttonY = panel->GetHeight() - kButtonBottomGap;
+        menuButton = MakeButton(*panel, textFont, settings.menuCaption, kMenuButtonX, buttonY, menuCaption);
         if (!settings.showReconnectButton)
             menuButton->CenterX();
-        reconnectButton = MakeButton(textFont, settings.reconnectCaption, kReconnectButtonX, reconnectCaption);
+        reconnectButton =
+            MakeButton(*panel, textFont, settings.reconnectCaption, kReconnectButtonX, buttonY, reconnectCaption);
         reconnectButton->SetVisible(settings.showReconnectButton);
         panel->SetVisible(false);
+        BuildStatusStrip(textFont);
 
         // On the root, not the panel, so the panel's scale leaves it alone.
         connectingIndicator = new Area(settings.connectingImage.c_str(), Area::BgImage);
@@ -151,6 +160,52 @@ void ReconnectScene::loadResources() {
     }
     if (resources)
         resources->SetCurrentGroup(Brask::RG_DEFAULT);
+}
+
+void ReconnectScene::BuildStatusStrip(const Brask::String& font) {
+    statusStrip = new Area(settings.panelImage.c_str(), Area::BgImage);
+    statusStrip->SetBgType(settings.panelBgType);
+    statusStrip->SetSize(kStripWidth, kStripHeight);
+    statusStrip->SetPivot(0.5f, 0);
+    rootArea->Add(Brask::Ptr<Component>(statusStrip.get()), rootArea->GetWidth() / 2, kStripTop);
+    statusStrip->SetDrawLayer(7);
+    statusStrip->SetAnimLayer(7);
+    const float scale = game.GetUIScaling();
+    statusStrip->SetScaleXY(scale, scale);
+    statusLabel = OverlayLabel(font, kStripWidth / 2, 70, kStripWidth - 80, 90, Brask::String(),
+                               settings.messageColour, settings.captionSize);
+    statusStrip->Add(Brask::Ptr<Component>(statusLabel.get()));
+    const float middle = kStripWidth / 2;
+    statusMenuButton = MakeButton(*statusStrip, font, settings.menuCaption, middle - kButtonWidth - 20,
+                                  kStripButtonY, statusMenuCaption);
+    if (!settings.showReconnectButton)
+        statusMenuButton->CenterX();
+    statusReconnectButton = MakeButton(*statusStrip, font, settings.reconnectCaption, middle + 20, kStripButtonY,
+                                       statusReconnectCaption);
+    statusReconnectButton->SetVisible(settings.showReconnectButton);
+    statusStrip->SetVisible(false);
+}
+
+void ReconnectScene::ShowLostConnection(const Brask::String& status) {
+    if (!statusStrip)
+        return;
+    if (std::strcmp(statusLabel->GetText(), status.c_str()) != 0)
+        statusLabel->SetText(status.c_str());
+    statusStrip->SetVisible(true);
+}
+
+void ReconnectScene::HideLostConnection() {
+    if (statusStrip)
+        statusStrip->SetVisible(false);
+}
+
+bool ReconnectScene::OnBackButtonTapped() {
+    if (IsInfoShown()) {
+        panel->SetVisible(false);
+        EnableBGGestures();
+        return true;
+    }
+    return blocking;
 }
 
 void ReconnectScene::releaseResources() {
@@ -185,6 +240,7 @@ void ReconnectScene::ShowInfo() {
     if (waitingForEvent) {
         if (panel)
             panel->SetVisible(true);
+        HideLostConnection();
         DisableBGGestures();
         return;
     }
@@ -194,17 +250,18 @@ void ReconnectScene::ShowInfo() {
 bool ReconnectScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     // A drag across a button must not quit or reconnect once per move.
     const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
-    if (accepter && accepter == menuButton.get()) {
+    if (accepter && (accepter == menuButton.get() || accepter == statusMenuButton.get())) {
         if (tap)
             game.QuitGame(); // removes this scene at once
         return true;
     }
-    if (accepter && accepter == reconnectButton.get()) {
+    if (accepter && (accepter == reconnectButton.get() || accepter == statusReconnectButton.get())) {
         if (tap) {
             if (connectingIndicator)
                 connectingIndicator->SetVisible(true);
             if (panel)
                 panel->SetVisible(false);
+            HideLostConnection();
             Reconnect();
         }
         return true;
@@ -214,10 +271,7 @@ bool ReconnectScene::ProcessGesture(Brask::GestureAccepter* accepter, const Bras
     return Scene::ProcessGesture(accepter, event);
 }
 
-void ReconnectScene::Reconnect() {
-    if (Brask::NetClient* client = game.GetNetClient())
-        client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(game.GetActiveProfile().get()));
-}
+void ReconnectScene::Reconnect() { game.ReconnectNow(); }
 
 bool ReconnectScene::InOnlineSession() const {
     Brask::Ptr<EventSession> session = GetEventSession();

@@ -3,6 +3,9 @@
 // turning indicator while a sent event or a session load is awaited, and,
 // when the connection is lost meanwhile, a panel with "Go to menu" and
 // "Reconnect". While it waits it keeps touches from the scenes below.
+// Wherever the player is online, a lost connection shows as a strip at
+// the top with the connection's status and the same two buttons; the
+// strip keeps nothing from the scenes below.
 #include "BraskResource.h"
 #include "IwColour.h"
 #include "QORArea.h"
@@ -44,6 +47,9 @@ struct ReconnectSceneSetting {
     bool showReconnectButton = true;
     // Milliseconds of frame time before the indicator shows; 0 at once.
     float connectingDelay = 0;
+    // Milliseconds of frame time a wait for an event lasts without a
+    // connection before the panel shows.
+    float lostAfter = 10000;
 };
 
 class ReconnectScene : public Scene {
@@ -60,14 +66,22 @@ public:
     void releaseResources() override;
     // The buttons act on taps; everything else is consumed while blocking.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
-    // The device's back button never reaches the game under the overlay.
-    bool OnBackButtonTapped() override { return true; }
+    // While the panel shows, the back key puts it away: the waiting stops
+    // keeping touches from the game below, so its pause menu answers. While
+    // blocking the key goes no further; otherwise the game below hears it.
+    bool OnBackButtonTapped() override;
 
     // The indicator at once, or when the delay has run out.
     void ShowConnecting();
     // The connection was lost: the panel while an event is awaited, else
     // the indicator goes away.
     void ShowInfo();
+    // The strip with the connection's status (text as markup), built when
+    // the resources are; HideLostConnection takes it away.
+    void ShowLostConnection(const Brask::String& status);
+    void HideLostConnection();
+    bool IsLostConnectionShown() const { return statusStrip && statusStrip->IsVisible(); }
+    bool IsInfoShown() const { return panel && panel->IsVisible(); }
     void SetWaitingForEvent();
     void SetWaitingForSessionLoad();
     // Blocking on (when allowed) or off for touch, tap, drag and swipe.
@@ -86,11 +100,16 @@ public:
     Area* GetConnectingIndicator() const { return connectingIndicator.get(); }
     BMLabel* GetTitleLabel() const { return titleLabel.get(); }
     BMLabel* GetMessageLabel() const { return messageLabel.get(); }
+    Area* GetStatusStrip() const { return statusStrip.get(); }
+    BMLabel* GetStatusLabel() const { return statusLabel.get(); }
+    Area* GetStatusMenuButton() const { return statusMenuButton.get(); }
+    Area* GetStatusReconnectButton() const { return statusReconnectButton.get(); }
 
 private:
     void SetRootCatching(bool catching);
-    Brask::Ptr<Area> MakeButton(const Brask::String& font, const Brask::String& caption, float x,
-                                Brask::Ptr<BMLabel>& label);
+    Brask::Ptr<Area> MakeButton(Area& parent, const Brask::String& font, const Brask::String& caption, float x,
+                                float y, Brask::Ptr<BMLabel>& label);
+    void BuildStatusStrip(const Brask::String& font);
     void Reconnect();
 
     Game& game;
@@ -105,6 +124,12 @@ private:
     Brask::Ptr<Area> reconnectButton;
     Brask::Ptr<BMLabel> reconnectCaption;
     Brask::Ptr<Area> connectingIndicator;
+    Brask::Ptr<Area> statusStrip;
+    Brask::Ptr<BMLabel> statusLabel;
+    Brask::Ptr<Area> statusMenuButton;
+    Brask::Ptr<BMLabel> statusMenuCaption;
+    Brask::Ptr<Area> statusReconnectButton;
+    Brask::Ptr<BMLabel> statusReconnectCaption;
     bool waitingForEvent = false;
     bool waitingForSessionLoad = false;
     float connectingDelay = 0;

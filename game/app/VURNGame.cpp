@@ -184,6 +184,7 @@ void Game::InitAfterLoadingScene() {
         loader->LoadCivilsFromYaml();
         loader->LoadMilitaryFromYaml();
     }
+    SetUpReconnectOverlay();
     CreateDataProviders();
     if (Brask::Ptr<Brask::DataProvider> downloader = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME))
         if (Brask::Ptr<QOR::DownloadedLanguage> pack =

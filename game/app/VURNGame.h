@@ -408,6 +408,17 @@ public:
     // twice in a row is told once, the generic notice once until a login
     // succeeds.
     void HandleGenericError(const Brask::NetClientStatus& status);
+    // Why a connection failed, in the player's language: the server's
+    // certificate is not trusted, the server is not available, or the
+    // network is away. The one mapping of statuses to these texts.
+    Brask::String ConnectionProblemText(const Brask::NetClientStatus& status);
+    // The connection overlay's look, set once at start-up.
+    void SetUpReconnectOverlay();
+    // Its texts in the current language, whenever an overlay is made.
+    void LocalizeReconnectSettings(QOR::ReconnectSceneSetting& settings) override;
+    // Online games, the lobby and the spectator window.
+    bool IsPlayerOnline() override;
+    Brask::String LostConnectionText(const Brask::NetClientStatus& status) override;
     void UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServer::LoginResult& result) override;
     virtual void HandleGenericLoginError(const Brask::LoginServer::LoginResult& result);
     // Sends the active profile's gender and colour when its account differs.

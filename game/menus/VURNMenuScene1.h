@@ -288,6 +288,9 @@ private:
     bool wideScreen = false;
 
     bool goOnlineAfterLogin = false;
+    // "Play online" was tapped while the client was connecting: the lobby
+    // opens once the connection is there.
+    bool goOnlineWhenConnected = false;
     Brask::Ptr<MenuGameSetting> gameSettingScene;
     Brask::Ptr<StatisticsScene> statisticsScene;
     Brask::Ptr<CreditsScene> creditsScene;
@@ -316,6 +319,7 @@ public:
     QOR::UITextButton* GetLogoutButton() const { return logoutButton.get(); }
     QOR::UITextButton* GetLinkButton() const { return linkButton.get(); }
     bool IsGoOnlineAfterLogin() const { return goOnlineAfterLogin; }
+    bool IsGoOnlineWhenConnected() const { return goOnlineWhenConnected; }
 
 private:
     // The dialogs' closing, the consent window's sign-out and the friends'

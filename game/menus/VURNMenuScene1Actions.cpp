@@ -862,6 +862,10 @@ void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Bra
             game->KickThisPlayerFromSession();
     } else if (std::strcmp(name, "ConnectionEstablishedEvent") == 0) {
         profileDirty = true;
+        if (goOnlineWhenConnected) {
+            goOnlineWhenConnected = false;
+            ToOnline();
+        }
     } else if (event->Is(Brask::SuccessfulLoginEvent_ClassName)) {
         OnSuccessfulLogin(*event);
     }

@@ -196,8 +196,21 @@ void MenuScene1::OnOnlineButton() {
         ShowNotImplementedMessage(NIM_OLD_VERSION);
         return;
     }
-    if (IsOffline()) {
-        Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
+    Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
+    const Brask::NetClient::State state = client ? client->GetState() : Brask::NetClient::INACTIVE;
+    const bool connecting = state == Brask::NetClient::LOGGING_IN || state == Brask::NetClient::CONNECTING ||
+                            state == Brask::NetClient::CONNECTING_WAITING;
+    // The avatar shows offline until the first connection after a start.
+    if (client && !client->IsConnected() && profile && profile->onlineAccount && (connecting || IsOffline())) {
+        if (!connecting) {
+            profile->SetOfflineMode(false);
+            client->OpenConnectionAutomatic(profile.get());
+        }
+        goOnlineWhenConnected = true;
+        ShowNotice("warn_message_connecting");
+        return;
+    }
+    if (IsOffline() && !(client && client->IsConnected())) {
         if (profile) {
             profile->SetOfflineMode(false);
             if (client)

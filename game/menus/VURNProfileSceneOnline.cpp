@@ -372,13 +372,14 @@ void ProfileScene::OnLoginFailed(const Brask::LoginServer::LoginResult& result) 
         return;
     }
     const Brask::NetClientStatus status = Brask::NetClient::AnalyzeLoginStatus(result.status, result.errorText);
-    if (status.state == Brask::NetClientStatus::FAILED_CLIENT_ERROR) {
-        SetLoginErrorMsg(Text("err_connection_failed") + " (client problem)");
-    } else if (status.state == Brask::NetClientStatus::FAILED_SERVER_ERROR) {
-        SetLoginErrorMsg(Text("err_connection_failed") + " (server problem)");
+    Game* game = GetVURNGame();
+    if (status.state == Brask::NetClientStatus::FAILED_CLIENT_ERROR ||
+        status.state == Brask::NetClientStatus::FAILED_SERVER_ERROR) {
+        SetLoginErrorMsg(Text("err_connection_failed") + " " +
+                         (game ? game->ConnectionProblemText(status) : Brask::String()));
     } else {
         SetConnectingAnimationVisible(false);
-        if (Game* game = GetVURNGame())
+        if (game)
             game->HandleGenericError(status);
     }
 }

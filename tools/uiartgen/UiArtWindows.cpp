@@ -3,6 +3,7 @@
 //   common/frames/fancy_window.png       the window frame (nine-patch, corners 128)
 //   common/close_frame.png, _pushed      the window's round close button
 //   common/frames/normal_but*.png        the wide button: normal, pressed, disabled
+//   common/button_debug.png              the connection panel's buttons (wide wood, light captions)
 //   common/info_bg.png                   the framework popups' dark plate
 //   common/MessageWindow.png             the game popups' dark wood plate (light text)
 //   common/window_bg.png                 the connection panel: parchment title band (dark
@@ -189,6 +190,7 @@ bool WriteWindowPictures(const std::filesystem::path& rom) {
         {"common/frames/normal_but.png", WideButton(woodButton, 1.0f)},
         {"common/frames/normal_but_pressed.png", WideButton(woodButton, 0.7f)},
         {"common/frames/normal_but_dis.png", WideButton(grey, 1.0f)},
+        {"common/button_debug.png", WideButton(woodButton, 1.0f)},
         {"common/info_bg.png", Plate(1200, 250, 48, Colour{0.10f, 0.07f, 0.05f, 0.92f},
                                      Colour{0.16f, 0.11f, 0.07f, 0.92f}, 6)},
         {"common/MessageWindow.png", Plate(256, 256, 40, kDarkWood, Colour{0.27f, 0.17f, 0.09f, 0.96f}, 6)},

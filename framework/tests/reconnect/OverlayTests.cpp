@@ -3,6 +3,7 @@
 // panel's two buttons, the indicator's delay.
 #include "ReconnectFixture.h"
 
+#include "BraskLoginServer.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
 #include "QORCrashReportScene.h"
@@ -68,6 +69,13 @@ TEST_F(ConnectionOverlay, ALostConnectionShowsThePanelAndReconnectReturnsToTheIn
     Ptr<QOR::Profile> profile(new QOR::Profile());
     profile->name = "Kim";
     profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    // Credentials and an account server that refuses on loopback: the new
+    // attempt logs in and waits to try again rather than failing at once.
+    profile->onlineAccount->login = "kim";
+    profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+    Brask::LoginServer::ResetLoginServerList_internal();
+    profile->onlineAccount->loginServerIndex =
+        Brask::LoginServer::AddCustomLoginServerURL("https://127.0.0.1:9/vazoriviz.eva", false);
     ASSERT_EQ(0, profiles->AddProfile(profile.get(), true));
     game->SetProfiles(profiles);
 
@@ -88,6 +96,69 @@ TEST_F(ConnectionOverlay, ALostConnectionShowsThePanelAndReconnectReturnsToTheIn
     EXPECT_EQ(client->GetActiveProfile().get(), profile.get()) << "an automatic connection for the active profile";
     client->CloseConnection();
     game->SetProfiles(nullptr);
+    Brask::LoginServer::ResetLoginServerList_internal();
+}
+
+// A move sent while the client is already away: a failed client shows the
+// panel at once, one that keeps trying shows it once the overlay's limit of
+// frame time has passed. The back key then frees the game below.
+TEST_F(ConnectionOverlay, AWaitWithoutAConnectionShowsThePanelAndTheBackKeyFreesTheGame) {
+    Brask::LoginServer::ResetLoginServerList_internal();
+    const int refusing = Brask::LoginServer::AddCustomLoginServerURL("https://127.0.0.1:9/vazoriviz.eva", false);
+    struct Case {
+        const char* name;
+        bool credentials; // without them the client fails at once
+        int frames;       // frames of 16 ms before the panel shows
+    };
+    const Case cases[] = {{"failed", false, 1}, {"still trying", true, 625}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = "Kim";
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        if (c.credentials) {
+            profile->onlineAccount->login = "kim";
+            profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+            profile->onlineAccount->loginServerIndex = refusing;
+        }
+        ASSERT_EQ(0, profiles->AddProfile(profile.get(), true));
+        game->SetProfiles(profiles);
+        Brask::NetClient* client = game->GetNetClient();
+        client->OpenConnectionAutomatic(Ptr<Brask::NetClientProfile>(profile.get()));
+        ASSERT_EQ(client->GetState() == Brask::NetClient::FAILED, !c.credentials);
+
+        Game().ShowConnectionScene(true, false);
+        EXPECT_EQ(Overlay().GetSettings().lostAfter, 10000);
+        Ticks(c.frames - 1);
+        EXPECT_FALSE(Overlay().IsInfoShown());
+        Tick();
+        EXPECT_TRUE(Overlay().IsInfoShown());
+        EXPECT_TRUE(Overlay().GetReconnectButton()->IsVisible());
+        EXPECT_TRUE(Overlay().GetMenuButton()->IsVisible());
+        Tap(CIwFVec2(800, 950));
+        EXPECT_EQ(board->taps, 0) << "the panel keeps the game below";
+
+        BackKey();
+        EXPECT_FALSE(Overlay().IsInfoShown());
+        EXPECT_EQ(board->backs, 0) << "the key put the panel away";
+        Ticks(10);
+        EXPECT_FALSE(Overlay().IsInfoShown()) << "once for this loss";
+        Tap(CIwFVec2(800, 900));
+        EXPECT_EQ(board->taps, 1) << "the game below answers again";
+        BackKey();
+        EXPECT_EQ(board->backs, 1);
+        Game().ShowConnectionScene(true, false); // another move waits
+        Tick();
+        EXPECT_TRUE(Overlay().IsInfoShown()) << "a new wait keeps nothing without the panel";
+
+        client->CloseConnection();
+        Game().HideConnectionScene(false);
+        Tick();
+        board->taps = board->backs = 0;
+        game->SetProfiles(nullptr);
+    }
+    Brask::LoginServer::ResetLoginServerList_internal();
 }
 
 TEST_F(ConnectionOverlay, GoToMenuQuitsAndTheOverlayLeavesAtOnce) {

@@ -13,6 +13,7 @@
 #include "BraskVirtualScreen.h"
 #include "QORAchievements.h"
 #include "QORLanguageDownloader.h"
+#include "QORReconnectScene.h"
 #include "VURNLabel.h"
 #include "VURNLoadingScene.h"
 #include "VURNProfiles.h"
@@ -300,4 +301,49 @@ TEST_F(StartUp, NetSettingsAddAnHttpsAccountServerAndReportAnUnreadableAuthority
         EXPECT_EQ(netSettingLines().front(), "TrustedCAFile /nonexistent/ca.pem cannot be read");
     }
     Brask::LoginServer::ResetLoginServerList_internal();
+}
+
+// The connection overlay as the set-up dresses it: the indicator waits a
+// second and stands in the top right, clear of the pause button in the top
+// left; the panel is the framed window with dark text and wood buttons.
+TEST_F(StartUp, TheSetUpGivesTheConnectionOverlayItsDelayPlaceAndLook) {
+    StartGame();
+    const QOR::ReconnectSceneSetting before = game->GetReconnectSettings();
+    EXPECT_EQ(before.connectingDelay, 0) << "the framework's look until the set-up";
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    ASSERT_STREQ(CurrentSceneName(), "MenuScene1");
+    const QOR::ReconnectSceneSetting& look = game->GetReconnectSettings();
+    const Brask::VirtualScreen* screen = game->GetVirtualScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(look.connectingDelay, 1000);
+    EXPECT_FLOAT_EQ(look.connectingX, float(int(screen->canvasWidth) - 140));
+    EXPECT_FLOAT_EQ(look.connectingY, 40);
+    EXPECT_STREQ(look.buttonImage.c_str(), "common/button_debug.png");
+    EXPECT_STREQ(look.panelImage.c_str(), "common/frames/fancy_window.png");
+    EXPECT_EQ(look.panelBgType, QOR::Area::Bg9Patch);
+    EXPECT_EQ(look.titleColour, CIwColour(0x33, 0x1D, 0x0B, 0xFF));
+    EXPECT_EQ(look.messageColour, CIwColour(0x33, 0x1D, 0x0B, 0xFF));
+    EXPECT_EQ(look.captionColour, CIwColour(0xEC, 0xDD, 0xC0, 0xFF));
+    for (const Brask::String* picture : {&look.buttonImage, &look.panelImage, &look.connectingImage})
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VURN_ROM_DIR) / picture->c_str()))
+            << picture->c_str() << " is drawn by the build";
+
+    // A sent move: nothing shows for the first second, then the indicator
+    // turns in its place.
+    game->ShowConnectionScene(true, false);
+    QOR::ReconnectScene* overlay = game->GetConnectionScene();
+    ASSERT_NE(overlay, nullptr);
+    QOR::Area* indicator = overlay->GetConnectingIndicator();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->IsVisible());
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    EXPECT_FALSE(indicator->IsVisible()) << "960 ms";
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_TRUE(indicator->IsVisible());
+    EXPECT_FLOAT_EQ(indicator->GetX(), look.connectingX);
+    EXPECT_FLOAT_EQ(indicator->GetY(), 40);
+    game->HideConnectionScene(false);
 }

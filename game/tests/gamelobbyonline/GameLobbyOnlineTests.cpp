@@ -1,10 +1,12 @@
 // The way a signed-in player takes to a new online game, against
 // vurn-testserver: the main menu's online button, the game's lobby, "New
 // Game", the create dialog's submit, and the new session back in the
-// lobby's open list as a card of the player's own.
+// lobby's open list as a card of the player's own; and the lobby when the
+// server goes away and comes back.
 #include "SignedInMenuWorld.h"
 
 #include "QORCreateSessionDialog.h"
+#include "QORReconnectScene.h"
 #include "QORSessionAdapter.h"
 #include "QORUIScrollList.h"
 #include "QORUITextButton.h"
@@ -63,4 +65,41 @@ TEST_F(LobbyOnline, ANewGameFromTheLobbyComesBackAsACardInTheOpenList) {
     ASSERT_NE(nullptr, created);
     EXPECT_EQ(created->GetOwnerId(), userId) << "the player's own game is listed first";
     EXPECT_TRUE(Logged("LON")) << "opening the dialog is tagged";
+}
+
+// The server goes away under the lobby: its cut connection and refused
+// logins show as the connection's status with the way back and out; once
+// the connection is there again the lobby asks for its lists anew.
+TEST_F(LobbyOnline, ALostConnectionShowsItsStatusAndTheListsComeBackWithIt) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    OpenMenu();
+    Click(menu->GetOnlineGameButton());
+    ASSERT_TRUE(Until([&] { return Lobby() != nullptr && lobbyData->AreListsReceived(); }));
+
+    const std::string quoted = TestServerClient::Quoted(login);
+    ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" + quoted +
+                                        ",\"status\":500,\"times\":100000}")
+                  .status,
+              200);
+    ASSERT_EQ(
+        TestServerClient::Control("{\"command\":\"fault\",\"user\":" + quoted + ",\"fault\":\"drop_after\",\"frames\":0}")
+            .status,
+        200);
+    auto strip = [&] { return game->GetConnectionScene() && game->GetConnectionScene()->IsLostConnectionShown(); };
+    ASSERT_TRUE(Until(strip)) << "the lobby tells of the lost connection";
+    QOR::ReconnectScene& overlay = *game->GetConnectionScene();
+    EXPECT_EQ(0u, std::string(overlay.GetStatusLabel()->GetText()).rfind("connection_lost", 0))
+        << overlay.GetStatusLabel()->GetText();
+    EXPECT_TRUE(overlay.GetStatusMenuButton()->IsVisible());
+    EXPECT_FALSE(lobbyData->AreListsReceived()) << "the lists went with the connection";
+
+    TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" + quoted + ",\"status\":500,\"times\":0}");
+    TestServerClient::Control("{\"command\":\"fault\",\"user\":" + quoted + ",\"fault\":\"clear\"}");
+    Click(overlay.GetStatusReconnectButton());
+    ASSERT_TRUE(Until([&] { return game->GetNetClient()->IsConnected() && lobbyData->AreListsReceived(); }, 40000))
+        << "connected " << game->GetNetClient()->IsConnected();
+    EXPECT_TRUE(Until([&] { return !strip(); })) << "the status goes with the loss";
+    ASSERT_NE(Lobby(), nullptr) << "still in the lobby";
+    EXPECT_TRUE(Until([&] { return !Lobby()->GetConnectionOverlay()->IsVisible(); }))
+        << "no more \"Connecting to the lobby\"";
 }

@@ -196,7 +196,7 @@ TEST_F(OnlineMenu, RefusedLoginsSayWhyAndOfferTheRecovery) {
     const Case cases[] = {
         {login, "wrong", "err_connection_wrong_password"},
         {login + "-nobody", kPassword, "err_connection_wrong_login"},
-        {failing, kPassword, "err_connection_failed (server problem)"},
+        {failing, kPassword, "err_connection_failed err_reason_server_down"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -374,6 +374,46 @@ TEST_F(OnlineMenu, TheOnlineButtonOfAClientToUpdateSaysSo) {
     TapOn(menu->GetOnlineGameButton());
     EXPECT_TRUE(menu->GetPopupMessage()->IsShown());
     EXPECT_EQ("err_connection_old_version", std::string(menu->GetPopupMessage()->GetMessageLabel()->GetText()));
+}
+
+// After a start the client signs in by itself: "Play online" meanwhile
+// says that it connects, and the lobby follows once the connection is there.
+TEST_F(OnlineMenu, PlayOnlineWhileTheClientConnectsSaysSoAndEntersTheLobbyOnceConnected) {
+    const std::string login = AddAccount("liv");
+    // The first login meets a server error; the client tries again a moment later.
+    ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" +
+                                        TestServerClient::Quoted(login) + ",\"status\":500,\"times\":1}")
+                  .status,
+              200);
+    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    profile->onlineAccount->login = login.c_str();
+    profile->onlineAccount->hashedPassword = Brask::String(kPassword).GetMD5();
+    profile->onlineAccount->loginServerIndex = serverIndex;
+    profile->onlineAccount->termsAgreement = 0;
+    game->GetNetClient()->OpenConnectionAutomatic(profile.get());
+    NetFrame();
+    ASSERT_FALSE(Connected());
+
+    TapOn(menu->GetOnlineGameButton());
+    EXPECT_TRUE(menu->GetPopupMessage()->IsShown());
+    EXPECT_EQ("warn_message_connecting", std::string(menu->GetPopupMessage()->GetMessageLabel()->GetText()));
+    EXPECT_EQ(VURN::Game::CST_NONE, game->GetPendingSceneChange()) << "no lobby without a connection";
+    ASSERT_TRUE(Until([&] { return Connected(); }, 20000));
+    EXPECT_TRUE(Until([&] { return game->GetPendingSceneChange() == VURN::Game::CST_LOBBY; }))
+        << "the lobby follows the connection";
+    EXPECT_TRUE(Logged("MMXO"));
+}
+
+// A server whose certificate is not trusted and a server that answers with
+// errors fail the login with different reasons.
+TEST_F(OnlineMenu, AnUntrustedCertificateIsToldApartFromAServerThatIsDown) {
+    TestServerClient::OwnServer untrusted({"--identity", "untrusted"});
+    ASSERT_TRUE(untrusted.endpoint().ok) << untrusted.endpoint().error;
+    LoginServer::AddCustomLoginServerURL((untrusted.endpoint().baseUrl + "/vazoriviz.eva").c_str(), true);
+    LogIn("anyone", kPassword);
+    ASSERT_TRUE(Until([&] { return LoginEnded(); }, 20000));
+    EXPECT_EQ("err_connection_failed err_reason_untrusted_certificate", ErrorLine());
+    EXPECT_FALSE(game->GetActiveProfile()->onlineAccount) << "nothing signed in";
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // saved beside the test program as PNG for a person to look at.
 #include "MenuWorld.h"
 
+#include "BraskLoginServer.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
 #include "TextLegibility.h"
@@ -11,6 +14,7 @@
 #include "VURNKeyTexts.h"
 #include "VURNLabelInput.h"
 #include "VURNProfileScene.h"
+#include "VURNSimplePopupMessage.h"
 #include "VURNWindow.h"
 
 #include <cstdlib>
@@ -99,6 +103,39 @@ TEST_F(OnlineDrawn, TheAccountFormAndTheConsentWindowStandReadableOverTheMenu) {
     ASSERT_NE(nullptr, gdpr->GetAnalyticsCheckBox()) << "the statistics box is in the layout";
     EXPECT_TRUE(TextLegibility::Inside(TextLegibility::WorldBox(*gdpr->GetAnalyticsCheckBox()), canvas));
     EXPECT_GT(Difference(menuAtCentre, At(1024, 768)), 30) << "the window is drawn over the menu";
+}
+
+// "Play online" while the client still connects after a start: the notice
+// over the menu says so, in English and in German.
+TEST_F(OnlineDrawn, TheConnectingNoticeStandsReadableOverTheMenu) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Brask::LoginServer::ResetLoginServerList_internal();
+    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    profile->onlineAccount->login = "ann";
+    profile->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+    // An account server that refuses on loopback: the client keeps trying.
+    profile->onlineAccount->loginServerIndex =
+        Brask::LoginServer::AddCustomLoginServerURL("https://127.0.0.1:9/vazoriviz.eva", false);
+    game->GetNetClient()->OpenConnectionAutomatic(profile.get());
+    Brask::Ptr<QOR::StringManager> common = game->GetCommonTexts();
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        const std::string file = std::string(TABLES_DIR) + "/common_strings_" + language + ".yaml";
+        Brask::Ptr<Brask::Config> tree = VURNTest::YamlTree(VURNTest::ReadFile(file));
+        ASSERT_TRUE(tree && tree->IsMap());
+        common->SetText("warn_message_connecting", tree->AsMapping().GetValueAsString("warn_message_connecting", ""));
+        TapOn(menu->GetOnlineGameButton());
+        VURN::SimplePopupMessage& notice = *menu->GetPopupMessage();
+        ASSERT_TRUE(notice.IsShown());
+        Frames(30);
+        DrawAndSave((std::string("online_connecting_") + language + ".png").c_str());
+        for (const std::string& fault : TextLegibility::Faults(notice, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << "connecting notice: " << fault;
+        notice.Hide();
+        Frames(30);
+    }
+    game->GetNetClient()->CloseConnection();
+    Brask::LoginServer::ResetLoginServerList_internal();
 }
 
 } // namespace

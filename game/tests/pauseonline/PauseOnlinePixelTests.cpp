@@ -3,11 +3,8 @@
 // beside the test program as pause_sessions.png (the list of three other
 // games, the played one on the separator) and pause_load_session.png (the
 // load dialog of one of them) for a person to look at.
-#include "PauseOnlineWorld.h"
+#include "PauseOnlinePixelWorld.h"
 
-#include "BraskRenderer.h"
-#include "ScenePixels.h"
-#include "VURNKeyTexts.h"
 #include "VURNSessionDetail.h"
 
 #include <cstdlib>
@@ -17,31 +14,8 @@ namespace {
 
 using ScenePixels::At;
 
-class PauseOnlinePixels : public PauseOnlineTest::PauseOnline {
+class PauseOnlinePixels : public PauseOnlineTest::PauseOnlineDrawn {
 protected:
-    void SetUp() override {
-        frame.Open(ScenePixels::kWidth, ScenePixels::kHeight);
-        if (HasFatalFailure())
-            return;
-        PauseOnline::SetUp();
-        if (HasFatalFailure())
-            return;
-        VURNTest::UseEnglishTexts(*game);
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        PauseOnline::TearDown();
-        frame.Close();
-    }
-    void DrawAll(const char* file) {
-        Act();
-        ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + file, ScenePixels::kWidth,
-                                   ScenePixels::kHeight, true);
-    }
     // Pixels of the component's world rectangle that pass the test.
     template <typename Test> static int Count(QOR::Component& component, Test test) {
         const CIwFVec2 centre = component.GetWorldPosOfCenter2();
@@ -56,9 +30,6 @@ protected:
     static bool Blue(const ScenePixels::Pixel& p) { return p[2] > p[0] + 60; }
     static bool Red(const ScenePixels::Pixel& p) { return p[0] > 150 && p[1] < 90 && p[2] < 90; }
     static bool Brown(const ScenePixels::Pixel& p) { return p[0] > p[1] && p[1] > p[2] && p[0] > 60 && p[0] < 200; }
-
-    ImageFixtures::GLOffscreen frame;
-    Brask::Ptr<Brask::Renderer> renderer;
 };
 
 } // namespace

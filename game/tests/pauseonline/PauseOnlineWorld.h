@@ -11,10 +11,14 @@
 #include "QORSessionDetail.h"
 #include "QORUsersData.h"
 #include "TestServerClient.h"
+#include "VURNConfirmEndTurnDialog.h"
 #include "VURNGameScene.h"
 #include "VURNPauseScene.h"
 
+#include <chrono>
+#include <functional>
 #include <set>
+#include <thread>
 
 namespace PauseOnlineTest {
 
@@ -64,6 +68,8 @@ protected:
     }
     void TearDown() override {
         Act();
+        if (serverGone)
+            ServerBack();
         if (b)
             b->SignOut();
         b.reset();
@@ -186,7 +192,56 @@ protected:
             LoopFrame();
     }
 
+    // As far as A can tell the server is gone: its connection is cut and
+    // every login is turned away. ServerBack undoes both.
+    void ServerGone() {
+        serverGone = true;
+        ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" +
+                                            TestServerClient::Quoted(login) + ",\"status\":500,\"times\":100000}")
+                      .status,
+                  200);
+        ASSERT_EQ(TestServerClient::Control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(login) +
+                                            ",\"fault\":\"drop_after\",\"frames\":0}")
+                      .status,
+                  200);
+        ASSERT_TRUE(Until([&] { return !game->GetNetClient()->IsConnected(); })) << "A's connection is cut";
+    }
+    void ServerBack() {
+        TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" + TestServerClient::Quoted(login) +
+                                  ",\"status\":500,\"times\":0}");
+        TestServerClient::Control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(login) +
+                                  ",\"fault\":\"clear\"}");
+    }
+    // Main-loop frames of 16 ms until `done`, at most `frameTimeMs` of them.
+    bool FramesUntil(const std::function<bool()>& done, float frameTimeMs) {
+        for (float spent = 0; spent <= frameTimeMs; spent += 16) {
+            if (done())
+                return true;
+            LoopFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // A's turn has begun on its board (the first may wait for the server's turn start).
+    bool OwnTurnBegun() {
+        return Until(
+            [&] {
+                Brask::Ptr<VURN::ButtonRound> button = Board()->GetEndTurnButton();
+                return button && button->IsVisible();
+            },
+            30000);
+    }
+    // The end-turn button, confirmed when the board asks.
+    void EndTurn() {
+        ASSERT_TRUE(Board()->GetEndTurnButton() && Board()->GetEndTurnButton()->IsVisible()) << "A is on turn";
+        Click(Board()->GetEndTurnButton().get());
+        VURN::ConfirmEndTurnDialog* confirm = Board()->GetConfirmEndTurnDialog();
+        if (confirm && confirm->IsShown())
+            Click(confirm->GetConfirmButton().get());
+    }
+
     std::unique_ptr<Opponent> b;
+    bool serverGone = false;
 };
 
 } // namespace PauseOnlineTest

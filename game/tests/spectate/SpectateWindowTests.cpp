@@ -1,12 +1,18 @@
 // Watching online games without a server: rounds cut from a game's events,
 // the replay window's sizes and offline refusal, the code input driven by
 // taps, typing and pasting, and the spectator window built from a
-// session's description.
+// session's description, and the lost connection shown over it.
 #include "SpectateWorld.h"
 
 #include "BraskNumberToReadableCodeConvert.h"
+#include "BraskLoginServer.h"
 #include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
+#include "QORReconnectScene.h"
 #include "VURNAvatar.h"
+#include "VURNGame.h"
+#include "VURNProfile.h"
+#include "VURNProfiles.h"
 #include "VURNComponentsLoader.h"
 #include "VURNReplayWindow.h"
 #include "VURNRoundsSlider.h"
@@ -280,3 +286,39 @@ TEST_F(Spectate, AnswersAreCheckedAgainstTheAskedForSession) {
 }
 
 } // namespace
+
+// C watches a game when the connection goes away: the status strip stands
+// over the spectator window, and its menu button is the way out.
+TEST_F(Spectate, ALostConnectionShowsItsStatusOverTheSpectatorWindow) {
+    ShowSpectatorWindowHelper helper;
+    Ptr<SpectatorWindow> window = helper.CreateAndShowSpectateWindow(Description(1, "{}"));
+    Frames(20);
+    Ptr<QOR::Profiles> store(new VURN::Profiles());
+    Ptr<VURN::Profile> viewer(new VURN::Profile());
+    viewer->name = "cid";
+    viewer->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    viewer->onlineAccount->login = "cid";
+    viewer->onlineAccount->hashedPassword = Brask::String("pw").GetMD5();
+    // An account server that refuses on loopback: the client keeps trying.
+    Brask::LoginServer::ResetLoginServerList_internal();
+    viewer->onlineAccount->loginServerIndex =
+        Brask::LoginServer::AddCustomLoginServerURL("https://127.0.0.1:9/vazoriviz.eva", false);
+    store->AddProfile(viewer.get(), true);
+    game->SetProfiles(store);
+    game->GetNetClient()->OpenConnectionAutomatic(viewer.get());
+    auto strip = [&] { return game->GetConnectionScene() && game->GetConnectionScene()->IsLostConnectionShown(); };
+    // The game object's part of each frame (the world's frames run the scenes).
+    for (int i = 0; i < 200 && !strip(); ++i) {
+        game->UpdateLostConnection(16);
+        Frame();
+    }
+    ASSERT_TRUE(strip()) << "the spectator window's player hears of the lost connection";
+    EXPECT_EQ(window.get(), SceneWindows().back()) << "the window stays";
+    EXPECT_FALSE(game->GetConnectionScene()->IsBlocking()) << "the window below still answers";
+    TapOn(game->GetConnectionScene()->GetStatusMenuButton());
+    EXPECT_EQ(VURN::Game::CST_MAIN_MENU, game->GetPendingSceneChange());
+    EXPECT_EQ(nullptr, game->GetConnectionScene());
+    game->GetNetClient()->CloseConnection();
+    game->SetProfiles(nullptr);
+    Brask::LoginServer::ResetLoginServerList_internal();
+}

@@ -1,0 +1,71 @@
+// The lost connection on A's board drawn for real (OpenGL through Mesa's
+// software renderer under SDL's offscreen driver), in English and German,
+// saved beside the test program for a person to look at:
+// lost_connection_panel_XX.png (the panel over the ended turn) and
+// lost_connection_strip_XX.png (the status strip once the panel is put away).
+#include "PauseOnlinePixelWorld.h"
+
+#include "TextLegibility.h"
+
+#include <string>
+
+namespace {
+
+class LostConnectionPixels : public PauseOnlineTest::PauseOnlineDrawn {
+protected:
+    void SetUp() override {
+        PauseOnlineDrawn::SetUp();
+        if (!HasFatalFailure())
+            game->SetUpReconnectOverlay();
+    }
+    // The common table in `language`, as the game loads it.
+    void UseCommonTexts(const char* language) {
+        Brask::Ptr<QOR::StringManager> texts = game->GetCommonTexts();
+        const std::string file = std::string(TABLES_DIR) + "/common_strings_" + language + ".yaml";
+        Brask::Ptr<Brask::Config> tree = VURNTest::YamlTree(VURNTest::ReadFile(file));
+        ASSERT_TRUE(tree && tree->IsMap()) << file;
+        for (const auto& [key, text] : tree->AsMap())
+            texts->SetText(key.c_str(), text->AsString().c_str());
+    }
+    // Every text of the overlay inside its frame and readable on what is behind it.
+    void ExpectReadable(QOR::ReconnectScene& overlay, const char* what) {
+        for (const std::string& fault : TextLegibility::Faults(*overlay.GetRootArea(), {0, 0, 2048, 1536}))
+            ADD_FAILURE() << what << ": " << fault;
+    }
+};
+
+} // namespace
+
+TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const int x = Running(true, "Bronze Age");
+    ASSERT_GT(x, 0);
+    ASSERT_NO_FATAL_FAILURE(Play(x));
+    ASSERT_TRUE(OwnTurnBegun());
+    ASSERT_NO_FATAL_FAILURE(ServerGone());
+    ASSERT_NO_FATAL_FAILURE(EndTurn());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(UseCommonTexts(language));
+        // A new overlay takes the texts of the language; "Reconnect" makes
+        // a new attempt, which may fail into the panel again.
+        if (QOR::ReconnectScene* shown = game->GetConnectionScene(); shown && shown->IsLostConnectionShown())
+            Click(shown->GetStatusReconnectButton());
+        game->HideConnectionScene(false);
+        LoopFrame();
+        game->ShowConnectionScene(true, false);
+        QOR::ReconnectScene& overlay = *game->GetConnectionScene();
+        ASSERT_TRUE(FramesUntil([&] { return overlay.IsInfoShown(); }, overlay.GetSettings().lostAfter + 100));
+        for (int i = 0; i < 40; ++i)
+            LoopFrame();
+        DrawAll(std::string("lost_connection_panel_") + language + ".png");
+        ExpectReadable(overlay, "panel");
+
+        Key(s3eKeyEsc);
+        ASSERT_TRUE(FramesUntil([&] { return overlay.IsLostConnectionShown(); }, 3000));
+        for (int i = 0; i < 40; ++i)
+            LoopFrame();
+        DrawAll(std::string("lost_connection_strip_") + language + ".png");
+        ExpectReadable(overlay, "strip");
+    }
+}
