@@ -70,6 +70,11 @@ void Game::ReconnectNow() {
     Brask::NetClient* client = GetNetClient();
     if (!client)
         return;
+    // A client waiting for its next try, or failed with its profile, tries
+    // again at once and keeps what the server has not acknowledged; only a
+    // client that never started opens a new connection.
+    if (client->Reconnect())
+        return;
     const Brask::NetClient::State state = client->GetState();
     if (state == Brask::NetClient::FAILED || state == Brask::NetClient::INACTIVE)
         client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(GetActiveProfile().get()));

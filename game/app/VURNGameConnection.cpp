@@ -51,8 +51,10 @@ void Game::LocalizeReconnectSettings(QOR::ReconnectSceneSetting& settings) {
 Brask::String Game::ConnectionProblemText(const Brask::NetClientStatus& status) {
     using S = Brask::NetClientStatus;
     const char* key = "err_reason_server_down";
-    if (Contains(status.message, "certificate"))
+    if (status.cause == S::CAUSE_CERTIFICATE_UNTRUSTED || Contains(status.message, "certificate"))
         key = "err_reason_untrusted_certificate";
+    else if (status.cause == S::CAUSE_SERVER_UNREACHABLE)
+        key = "err_reason_server_down";
     else if (status.state == S::FAILED_CLIENT_ERROR || status.state == S::CONNECTING_CLIENT_OFFLINE)
         key = "err_reason_network";
     Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();

@@ -205,6 +205,8 @@ void MenuScene1::OnOnlineButton() {
         if (!connecting) {
             profile->SetOfflineMode(false);
             client->OpenConnectionAutomatic(profile.get());
+        } else {
+            client->Reconnect(); // a client waiting for its next try tries now
         }
         goOnlineWhenConnected = true;
         ShowNotice("warn_message_connecting");
