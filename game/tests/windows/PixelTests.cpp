@@ -157,3 +157,25 @@ TEST_F(WindowPixels, FramedWindowWithTabsSliderAndAPopup) {
 }
 
 } // namespace
+
+// A framed window, once open, hides what lies behind it: its parchment reads
+// the same over black as over white.
+TEST_F(WindowPixels, AnOpenWindowHidesWhatLiesBehindIt) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::UIComponent> parent(new QOR::UIComponent());
+    parent->SetSize(2048, 1536);
+    parent->Enable();
+    scene->GetRootArea()->Add(parent);
+    Ptr<VURN::UIInfoDialog> dialog = VURN::UIInfoDialog::CreateAndShow(parent.get(), "Saved.", false);
+    Frames(40);
+    QOR::Area* panel = dialog->GetPanel();
+    const CIwFVec2 at = panel->GetWorldPosCenter2(CIwFVec2(120, panel->GetHeight() / 2));
+    DrawScenes();
+    const Pixel overBlack = At(at.x, at.y);
+    black->SetBgColor(255, 255, 255, 255);
+    Frames(2);
+    DrawScenes();
+    const Pixel overWhite = At(at.x, at.y);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(overBlack[c], overWhite[c]) << "channel " << c;
+}
