@@ -70,6 +70,16 @@ protected:
         return ScenePixels::PicturePixel(VURN_ROM_DIR, picture, x, y);
     }
 
+    // An information dialog with its message, on a full-screen parent of
+    // the scene, opened by its own showing.
+    Ptr<VURN::UIInfoDialog> ShowInfoDialog(const char* message) {
+        Ptr<QOR::UIComponent> parent(new QOR::UIComponent());
+        parent->SetSize(2048, 1536);
+        parent->Enable();
+        scene->GetRootArea()->Add(parent);
+        return VURN::UIInfoDialog::CreateAndShow(parent.get(), message, false);
+    }
+
     ImageFixtures::GLOffscreen frame;
     Ptr<Brask::Renderer> renderer;
     Ptr<QOR::Area> black;
@@ -77,12 +87,8 @@ protected:
 
 TEST_F(WindowPixels, InformationDialogShowsItsFrameTextAndOkButton) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    Ptr<QOR::UIComponent> parent(new QOR::UIComponent());
-    parent->SetSize(2048, 1536);
-    parent->Enable();
-    scene->GetRootArea()->Add(parent);
     Ptr<VURN::UIInfoDialog> dialog =
-        VURN::UIInfoDialog::CreateAndShow(parent.get(), "Your game was saved. You can go on playing it later.", false);
+        ShowInfoDialog("Your game was saved. You can go on playing it later.");
     Frames(40);
     DrawScenes();
     SaveFrame("windows_info_dialog.png");
@@ -162,11 +168,7 @@ TEST_F(WindowPixels, FramedWindowWithTabsSliderAndAPopup) {
 // the same over black as over white.
 TEST_F(WindowPixels, AnOpenWindowHidesWhatLiesBehindIt) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    Ptr<QOR::UIComponent> parent(new QOR::UIComponent());
-    parent->SetSize(2048, 1536);
-    parent->Enable();
-    scene->GetRootArea()->Add(parent);
-    Ptr<VURN::UIInfoDialog> dialog = VURN::UIInfoDialog::CreateAndShow(parent.get(), "Saved.", false);
+    Ptr<VURN::UIInfoDialog> dialog = ShowInfoDialog("Saved.");
     Frames(40);
     QOR::Area* panel = dialog->GetPanel();
     const CIwFVec2 at = panel->GetWorldPosCenter2(CIwFVec2(120, panel->GetHeight() / 2));
