@@ -333,18 +333,11 @@ void CardRow::RememberCard(int index, const Player* player) {
     if (!validIndex(index))
         return;
     const Brask::Ptr<CardRowSlot>& slot = slots[(size_t)index];
-    Brask::Ptr<CivilCard> card = GetCardBySlotIndex(index);
-    if (!card)
+    if (!GetCardBySlotIndex(index))
         return;
-    // The taken card's picture stays in the slot, dimmed under the taker's colour.
-    // A leader's picture is the background all leaders share: its portrait
-    // says which leader was taken.
-    Brask::Texture* picture = nullptr;
-    if (card->GetCivil() && card->GetCivil()->IsLeader() && card->GetPieces().leaderPortrait)
-        picture = card->GetPieces().leaderPortrait->GetTexture();
-    if (!picture && card->GetPictureArea())
-        picture = card->GetPictureArea()->GetTexture();
-    slot->SetSlotImage(picture ? picture : card->GetFrontArea()->GetTexture());
+    // The slot looks empty at once, the taker's colour along its foot: a
+    // picture left in it read as a card still there, without its title.
+    slot->SetSlotImage(nullptr);
     slot->SetPlayerImage(player);
 }
 

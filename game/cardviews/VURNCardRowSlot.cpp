@@ -6,7 +6,9 @@ namespace VURN {
 
 namespace {
 constexpr int kBallLayer = 4;
-constexpr uint8_t kTintAlpha = 148;
+constexpr uint8_t kTintAlpha = 230;
+// The taker's band: this share of the slot's height, along its foot.
+constexpr float kTintShare = 0.1f;
 } // namespace
 
 CardRowSlot::CardRowSlot() : CardRowSlot(nullptr) {}
@@ -44,9 +46,10 @@ void CardRowSlot::SetPlayerImage(const Player* player) {
         return;
     if (!tint) {
         tint = new QOR::Area(QOR::Area::BgNone);
-        tint->SetSize(GetWidth(), GetHeight());
+        const float band = GetHeight() * kTintShare;
+        tint->SetSize(GetWidth(), band);
         tint->SetScaleXY(GetScaleX(), GetScaleY());
-        Add(tint);
+        Add(tint, 0, GetHeight() - band);
     }
     // The colour's lowest byte is red, then green, then blue.
     const uint32_t colour = player->GetPlayerColorAsIwColour();

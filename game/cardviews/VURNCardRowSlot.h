@@ -1,8 +1,8 @@
 #pragma once
 // One of the card row's 13 places: a card slot that also shows, under
-// itself, the civil actions taking its card costs, a tint in the colour of
-// the player who has just taken its card (the slot fades under it), and a
-// red cross in its corner when its card leaves before the next turn.
+// itself, the civil actions taking its card costs, a band in the colour of
+// the player who has just taken its card along its foot (the slot fades), and
+// a red cross in its corner when its card leaves before the next turn.
 #include "QORCardSlot.h"
 
 namespace VURN {
@@ -25,8 +25,8 @@ public:
     int GetCivilActionCost() const { return cost; }
     Brask::Ptr<QOR::Area> GetCostArea() const { return costArea; }
 
-    // Tints the slot in the player's colour and fades it; again for
-    // another player only recolours the tint.
+    // Lays a band in the player's colour along the slot's foot and fades
+    // the slot; again for another player only recolours the band.
     void SetPlayerImage(const Player* player);
     // Removes the tint and the fade; nothing without a tint.
     void ForgetPlayerImage();

@@ -175,14 +175,14 @@ void MyCard::ShowCheckMark() {
     }
     ShowMarkedState();
     checkMark->SetVisible(true);
-    checkMark->AcceptTap(true);
+    checkMark->AcceptTap(false);
 }
 
 void MyCard::HideCheckMark() {
     if (!checkMark)
         return;
     checkMark->SetVisible(false);
-    checkMark->AcceptTap(false);
+    checkMark->AcceptTap(true);
     checkMark->RemoveFromParent();
 }
 

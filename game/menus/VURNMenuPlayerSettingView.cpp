@@ -18,6 +18,9 @@
 #include "VURNMenuPlayerSlot.h"
 #include "VURNSounds.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace VURN {
 
 const char* const MenuPlayerSettingView::CLASS_NAME = "MenuPlayerSettingView";
@@ -103,6 +106,28 @@ Brask::Ptr<Button> MenuPlayerSettingView::MakeTypeButton(const char* image, cons
     return button;
 }
 
+// The marks stand inside the buttons' discs (92 of the picture's 128
+// pixels, inside a dark rim), all at the size the widest one fits: at the
+// title size "III" ran out over both sides of its button.
+void MenuPlayerSettingView::FitLevelMarks() {
+    constexpr float kMarkShare = 0.5f;
+    const float inner = kTypeButtonSide * kMarkShare;
+    int size = 0;
+    std::vector<QOR::BMLabel*> marks;
+    for (Button* each : {trainingAIButton.get(), aiLevel0Button.get(), aiLevel1Button.get(), aiLevel2Button.get()}) {
+        QOR::BMLabel* mark = each ? each->GetLabel() : nullptr;
+        if (!mark)
+            continue;
+        mark->SetSize(inner, inner);
+        mark->SetPosition((kTypeButtonSide - inner) / 2, (kTypeButtonSide - inner) / 2);
+        mark->ResizeTextToFitBMLabel();
+        size = marks.empty() ? mark->GetFontSize2Scale() : std::min(size, mark->GetFontSize2Scale());
+        marks.push_back(mark);
+    }
+    for (QOR::BMLabel* mark : marks)
+        mark->SetFontSize2Scale(size);
+}
+
 void MenuPlayerSettingView::loadResources() {
     BaseScene::loadResources();
     const bool custom = vizStyle == SVSCustomGame;
@@ -127,12 +152,14 @@ void MenuPlayerSettingView::loadResources() {
     humanButton = MakeTypeButton("avatars/human_avatar.png", nullptr, "avatars/void_avatar_selected.png");
     humanButton->SetScaleXY(1.4f, 1.4f);
     contentArea->Add(humanButton, middle - 450, rowY);
-    const char* const labels[] = {"A", "I", "II", "III"};
+    const int levels[] = {kTrainingLevel, 0, 1, 2};
     Brask::Ptr<Button>* computers[] = {&trainingAIButton, &aiLevel0Button, &aiLevel1Button, &aiLevel2Button};
     for (int i = 0; i < 4; ++i) {
-        *computers[i] = MakeTypeButton("avatars/ai_avatar.png", labels[i], "avatars/ai_avatar_selected.png");
+        *computers[i] = MakeTypeButton("avatars/ai_avatar.png", MenuPlayerSlot::LevelMark(levels[i]),
+                                       "avatars/ai_avatar_selected.png");
         contentArea->Add(*computers[i], middle - 300 + 150 * float(i), rowY);
     }
+    FitLevelMarks();
 
     avatarChooser = new AvatarChooser(nullptr, {});
     avatarChooser->SetPivot(0.5f, 0.5f);

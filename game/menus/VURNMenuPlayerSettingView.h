@@ -87,6 +87,7 @@ public:
 private:
     std::array<Button*, 6> TypeButtons() const;
     Brask::Ptr<Button> MakeTypeButton(const char* image, const char* label, const char* glow);
+    void FitLevelMarks();
     void ApplyToSetup();
     void LayoutWide(float width);
     void LayoutNarrow();

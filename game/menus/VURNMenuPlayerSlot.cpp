@@ -2,6 +2,7 @@
 
 #include "BraskGestureAccepter.h"
 #include "VURNAvatar.h"
+#include "VURNFontKeys.h"
 #include "VURNGame.h"
 #include "VURNProfile.h"
 
@@ -12,6 +13,11 @@ const char* const MenuPlayerSlot::CLASS_NAME = "MenuPlayerSlot";
 namespace {
 
 constexpr const char* kSeatPicture = "common/addAvatar1.png";
+constexpr const char* kLevelPicture = "avatars/ai_avatar.png";
+// The level badge's side and the share of it the mark may fill (the
+// picture's disc is 92 of its 128 pixels, inside a dark rim).
+constexpr float kBadgeShare = 0.42f;
+constexpr float kMarkShare = 0.5f;
 
 // Where seats 1 to 4 sit on the players area, at scale 1: the outer two
 // low on the sides, the inner two high in the middle.
@@ -51,7 +57,11 @@ MenuPlayerSlot::MenuPlayerSlot(Brask::Ptr<QOR::Area> parent, int seat, float sea
     SetPivot(0.5f, 0.5f);
 }
 
-MenuPlayerSlot::~MenuPlayerSlot() { avatar = nullptr; }
+MenuPlayerSlot::~MenuPlayerSlot() {
+    levelLabel = nullptr;
+    levelBadge = nullptr;
+    avatar = nullptr;
+}
 
 bool MenuPlayerSlot::Is(const char* className) const {
     return className == CLASS_NAME || QOR::MultiArea::Is(className);
@@ -61,6 +71,7 @@ void MenuPlayerSlot::SetIsEmpty(bool empty) {
     isEmpty = empty;
     avatar->SetVisible(!empty);
     SetAreaVisibility("empty", empty);
+    ShowLevel();
 }
 
 void MenuPlayerSlot::SetLevelAI(int level) {
@@ -68,6 +79,42 @@ void MenuPlayerSlot::SetLevelAI(int level) {
     isAI1 = level == 1;
     isAI2 = level == 2;
     isAIA = level == 3;
+    ShowLevel();
+}
+
+const char* MenuPlayerSlot::LevelMark(int level) {
+    static const char* const marks[] = {"I", "II", "III", "A"};
+    return level >= 0 && level < 4 ? marks[level] : nullptr;
+}
+
+// A computer seat shows its level at the avatar's top right corner, as the
+// level buttons mark it: the avatar and the colour's name alone did not say it.
+void MenuPlayerSlot::ShowLevel() {
+    const char* mark = isEmpty ? nullptr : LevelMark(GetLevelAI());
+    if (!mark) {
+        if (levelBadge)
+            levelBadge->SetVisible(false);
+        return;
+    }
+    const float side = GetWidth() * kBadgeShare;
+    if (!levelBadge) {
+        levelBadge = QOR::Area::CreateImage(kLevelPicture);
+        levelBadge->SetBgType(QOR::Area::BgImage);
+        levelBadge->SetSize(side, side);
+        levelBadge->SetPivot(0.5f, 0.5f);
+        const float inner = side * kMarkShare;
+        levelLabel = new QOR::BMLabel(FontKeys::kTitle, (side - inner) / 2, (side - inner) / 2, inner, inner, "", true);
+        levelLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
+        levelLabel->SetHAlign(Brask::TextStyle::H_CENTER);
+        levelLabel->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+        levelLabel->SetColor(255, 255, 255, 255);
+        levelBadge->Add(levelLabel);
+        Add(levelBadge, avatar->GetX() + GetWidth() * 0.62f, avatar->GetY() - GetHeight() * 0.62f);
+    }
+    levelLabel->SetFontSize2Scale(65);
+    levelLabel->SetText(Brask::String(mark), Brask::TEXT_MODE_PLAIN);
+    levelLabel->ResizeTextToFitBMLabel();
+    levelBadge->SetVisible(true);
 }
 
 int MenuPlayerSlot::GetLevelAI() const {

@@ -5,6 +5,7 @@
 // part of the set-up: empty or not, human or which computer level, gender,
 // and whether the name is the default name of the player's colour.
 #include "BraskUtils.h"
+#include "QORBMLabel.h"
 #include "QORMultiArea.h"
 
 namespace VURN {
@@ -50,6 +51,13 @@ public:
     // The default name of a colour for a gender: the common text of the
     // colour's name followed by "_ai".
     static Brask::String DefaultName(Brask::Color color, Brask::Gender gender);
+    // The mark of a computer level, as on the level buttons: "A" for the
+    // training computer, "I" to "III" for levels 0 to 2; null for a person.
+    static const char* LevelMark(int level);
+    // The computer's level mark beside its avatar; hidden for a person or
+    // an empty seat. Null until a computer first sits here.
+    QOR::Area* GetLevelBadge() const { return levelBadge.get(); }
+    QOR::BMLabel* GetLevelLabel() const { return levelLabel.get(); }
 
     bool useDefaultName = false;
     float scale = 1;
@@ -61,6 +69,12 @@ public:
     bool isAI2 = false;
     Brask::Gender gender = Brask::GENDER_MALE;
     int number = 0;
+
+private:
+    void ShowLevel();
+
+    Brask::Ptr<QOR::Area> levelBadge;
+    Brask::Ptr<QOR::BMLabel> levelLabel;
 };
 
 } // namespace VURN

@@ -536,9 +536,10 @@ void GameSession::ColonisationState::EndWithoutWinner() {
     session->UpdateGameSituation(1, turn);
     session->SetMainPlayerAndOtherInactive(turn);
     Brask::Ptr<ColonisationDialog> shown = dialog;
-    session->ChangeState(Brask::Ptr<QOR::State>(new ShowInfoDialogState(scene, shown)), true);
+    // In its results look first: the shown state writes its title into the header.
     if (shown)
         shown->SwitchToShowResultsMode(nullptr);
+    session->ChangeState(Brask::Ptr<QOR::State>(new ShowInfoDialogState(scene, shown)), true);
 }
 
 } // namespace VURN

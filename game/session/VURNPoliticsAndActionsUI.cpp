@@ -371,7 +371,6 @@ void PA::SetStateUIDiscard() {
     Player* acting = actingPlayer.get();
     GreyCardRow(scene);
     GreyCivilHand(acting);
-    SetInfo(GameText("hint-discard", (int)militaryToDiscard));
     HandManager* hand = acting ? acting->GetHandManager() : nullptr;
     // Only this device's person picks the cards: a computer seat or another
     // device's seat shows no marks.
@@ -391,6 +390,8 @@ void PA::SetStateUIDiscard() {
             ++marked;
     }
     discardSelectionComplete = marked == militaryToDiscard;
+    // How many to mark and how many are, so the person knows when Confirm comes.
+    SetInfo(GameText("hint-discard", (int)militaryToDiscard, marked));
     // Enough are marked: no further card can be chosen until one is unmarked.
     if (marked >= militaryToDiscard)
         for (int i = 0; hand && i < hand->GetMilitaryCardsCount(); ++i)

@@ -31,7 +31,9 @@ void GameSession::ShowInfoDialogState::Init() {
         if (dialog->IsShown())
             dialog->Hide(true);
     } else {
-        SetInfo("");
+        // The header says what the dialog shows (the war's outcome, who
+        // colonises): left blank it read as if the game had stopped.
+        SetInfo(dialog->GetTitleText());
         if (scene && scene->GetRootArea())
             scene->GetRootArea()->Add(dialog);
         dialog->stateLink = this;

@@ -238,6 +238,7 @@ bool Dialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* e
 }
 
 void Dialog::CreateTitle(const char* text, bool fitToText) {
+    titleText = text ? text : "";
     Brask::Ptr<Label> title(new Label(text, 80, 80, Label::STYLE_DIALOG_TITLE, GetWidth() - 160, 100));
     // An earlier bar leaves the dialog: a kept child would still be drawn.
     if (titleBar)

@@ -82,6 +82,8 @@ public:
     bool IsShown() const { return shown; }
     Button* GetMinimizeButton() const { return minimizeButton.get(); }
     QOR::Area* GetTitleBar() const { return titleBar.get(); }
+    // The text of the title bar (rich text), empty without one.
+    const Brask::String& GetTitleText() const { return titleText; }
     Label* GetTextLabel() const { return textLabel.get(); }
     MyCard* GetCardImage() const { return cardImage.get(); }
 
@@ -103,6 +105,7 @@ protected:
 
     bool shown = false;
     Brask::Ptr<QOR::Area> titleBar;
+    Brask::String titleText;
     Brask::Ptr<Button> minimizeButton;
     Brask::Ptr<Label> textLabel;
     Brask::Ptr<MyCard> cardImage;

@@ -8,6 +8,7 @@
 #include "VURNCardDetailArea.h"
 #include "VURNGameSessionStates.h"
 #include "VURNHandManager.h"
+#include "VURNTokenBanksDetailDialog.h"
 
 using Brask::Ptr;
 using CardListTest::CardListWorld;
@@ -94,6 +95,29 @@ TEST_F(BoardCards, TheDiscardCheckMarkMarksAndUnmarksOnlyForThisDevicesSeat) {
         mark->AcceptTap(false);
         world->TapCentreOf(*mark);
         EXPECT_FALSE(card->IsMarkedToDiscard()) << "spectating " << spectating;
+    }
+}
+
+// A full military hand fans out under the token banks: every card's check
+// mark takes its own tap there, and no tap opens the banks' details.
+TEST_F(BoardCards, EveryCheckMarkOfAFullHandTakesItsTapBeforeTheBanks) {
+    std::vector<Ptr<VURN::MilitaryCard>> cards;
+    for (int i = 0; i < 7; ++i)
+        cards.push_back(MilitaryInHand());
+    Settle();
+    for (const auto& card : cards)
+        card->ShowCheckMark();
+    world->Frame();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        VURN::Button* mark = cards[i]->GetCheckMark();
+        ASSERT_NE(nullptr, mark);
+        world->TapCentreOf(*mark);
+        EXPECT_TRUE(cards[i]->IsMarkedToDiscard()) << "card " << i;
+        VURN::TokenBanksDetailDialog* banks = world->scene->GetTokenBanksDetailDialog();
+        EXPECT_FALSE(banks && banks->IsShown()) << "card " << i;
+        if (banks && banks->IsShown())
+            banks->Hide(false);
+        Settle();
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(CheckMarkTest, ShowsTheStoredMarkBesideTheCardInTheSceneRoot) {
     EXPECT_EQ(mark->drawLayer, 3);
     EXPECT_EQ(mark->animLayer, 3);
     EXPECT_TRUE(mark->IsVisible());
-    EXPECT_FALSE(TakesTaps(*mark));
+    EXPECT_TRUE(TakesTaps(*mark)) << "a tap on the mark marks the card";
 
     card->SetMarkedToDiscard(false);
     EXPECT_EQ(mark->GetState(), VURN::Button::Normal);
@@ -162,7 +162,7 @@ TEST_F(CheckMarkTest, HiddenMarkIsKeptForTheNextShow) {
     card->HideCheckMark();
     EXPECT_FALSE(mark->IsVisible());
     EXPECT_EQ(mark->GetParent(), nullptr);
-    EXPECT_TRUE(TakesTaps(*mark));
+    EXPECT_FALSE(TakesTaps(*mark));
 
     // Marked while hidden: the next show gives the stored state.
     card->SetMarkedToDiscard(true);

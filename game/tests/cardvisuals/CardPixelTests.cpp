@@ -29,7 +29,7 @@ TEST_F(CardPixelTest, RowWithATakenSlotAndAFarmInBothLooks) {
     root->Add(row, 0, 0);
     for (int i : {0, 1, 2, 3})
         row->PutCardToSlotByIndex(Ptr<CivilCard>(new CivilCard(Civ(i == 3 ? "SWORDSMEN" : i == 1 ? "IRON" : "IRRIGATION"))), i);
-    // Slot 3's card is taken by the second seat: its picture stays, dimmed, under the seat's colour.
+    // Slot 3's card is taken by the second seat: the slot looks empty, the seat's colour along its foot.
     Ptr<CivilCard> taken = row->GetCardBySlotIndex(3);
     row->RememberCard(3, players[1].get());
     row->RemoveCardFromSlot(taken);
@@ -57,9 +57,10 @@ TEST_F(CardPixelTest, RowWithATakenSlotAndAFarmInBothLooks) {
     EXPECT_TRUE(Drawn(At(int((11 + 73) * s), int(80 * s))));
     EXPECT_TRUE(Drawn(At(int((313 + 73) * s), int(80 * s))));
     EXPECT_FALSE(Drawn(At(int(159 * s), int(80 * s))));
-    // The taken slot: the seat's colour over the dimmed picture.
+    // The taken slot: empty (nothing drawn in its middle), the seat's colour along its foot.
+    EXPECT_FALSE(Drawn(At(int((465 + 73) * s), int(80 * s)))) << "no plate stays where the card lay";
     const uint32_t colour = players[1]->GetPlayerColorAsIwColour();
-    const Pixel tinted = At(int((465 + 73) * s), int(80 * s));
+    const Pixel tinted = At(int((465 + 73) * s), int(158 * s));
     const int r = int(colour & 255), g = int((colour >> 8) & 255), b = int((colour >> 16) & 255);
     const int strongest = r >= g && r >= b ? 0 : g >= b ? 1 : 2;
     for (int c = 0; c < 3; ++c) {

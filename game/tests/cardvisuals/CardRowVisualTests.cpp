@@ -93,8 +93,10 @@ TEST_F(CardRowVisualTest, TakerTintIsOneAreaInTheLastTakersColour) {
     EXPECT_EQ(tint->GetBgColor().r, uint8_t(colour));
     EXPECT_EQ(tint->GetBgColor().g, uint8_t(colour >> 8));
     EXPECT_EQ(tint->GetBgColor().b, uint8_t(colour >> 16));
-    EXPECT_EQ(tint->GetBgColor().a, 148);
+    EXPECT_EQ(tint->GetBgColor().a, 230);
     EXPECT_FLOAT_EQ(tint->GetWidth(), 146);
+    EXPECT_NEAR(tint->GetHeight(), 16.4f, 1e-3) << "a band, not a plate over the slot";
+    EXPECT_NEAR(tint->GetY() + tint->GetHeight(), 164, 1e-3) << "along the slot's foot";
     EXPECT_EQ(std::count(slot->GetChildren().begin(), slot->GetChildren().end(), Ptr<QOR::Component>(tint)), 1);
     EXPECT_TRUE(slot->GetVisualStates() & QOR::Component::Faded);
     slot->ForgetPlayerImage();
@@ -280,14 +282,13 @@ TEST_F(CardRowVisualTest, CrossesMarkTheSlotsClearedNext) {
     EXPECT_NE(row->GetSlotbyIndex(1)->GetCross(), nullptr);
 }
 
-TEST_F(CardRowVisualTest, TakenCardLeavesItsPictureAndTakersColour) {
+TEST_F(CardRowVisualTest, TakenCardLeavesTheSlotEmptyWithTheTakersColour) {
     Ptr<CardRow> row = Row();
     Ptr<CivilCard> taken = row->GetCardBySlotIndex(6);
     row->RememberCard(6, players[1].get());
     row->RemoveCardFromSlot(taken);
     Ptr<CardRowSlot> slot = row->GetSlotbyIndex(6);
-    ASSERT_NE(slot->GetSlotImage(), nullptr);
-    EXPECT_EQ(slot->GetSlotImage(), taken->GetPictureArea()->GetTexture());
+    EXPECT_EQ(slot->GetSlotImage(), nullptr) << "no picture of the card stays behind";
     EXPECT_NE(slot->GetTint(), nullptr);
     // The taken slot keeps its balls; an empty slot without a taker shows none.
     row->RemoveCardFromSlot(row->GetCardBySlotIndex(7));
@@ -299,20 +300,16 @@ TEST_F(CardRowVisualTest, TakenCardLeavesItsPictureAndTakersColour) {
     EXPECT_EQ(slot->GetTint(), nullptr);
 }
 
-// A taken leader leaves its portrait, not the background every leader
-// shares: the slot would otherwise show a blank card of the taker's colour.
-TEST_F(CardRowVisualTest, TakenLeaderLeavesItsPortrait) {
+// A taken leader leaves no picture either (neither its portrait nor the
+// background every leader shares), only the taker's colour.
+TEST_F(CardRowVisualTest, TakenLeaderLeavesTheSlotEmpty) {
     Ptr<CardRow> row = Row({0});
     Ptr<CivilCard> leader = Card("TOSSIVERNO");
     row->PutCardToSlotByIndex(leader, 0);
-    ASSERT_NE(leader->GetPieces().leaderPortrait, nullptr);
-    Brask::Texture* portrait = leader->GetPieces().leaderPortrait->GetTexture();
-    ASSERT_NE(portrait, nullptr);
     row->RememberCard(0, players[0].get());
     row->RemoveCardFromSlot(leader);
     Ptr<CardRowSlot> slot = row->GetSlotbyIndex(0);
-    EXPECT_EQ(slot->GetSlotImage(), portrait);
-    EXPECT_NE(slot->GetSlotImage(), leader->GetPictureArea()->GetTexture());
+    EXPECT_EQ(slot->GetSlotImage(), nullptr);
     EXPECT_NE(slot->GetTint(), nullptr);
 }
 

@@ -10,7 +10,17 @@ namespace {
 using AuctionState = GameSession::ColonisationState;
 using Sacrifice = GameSession::ColonisationUnitSacrificingState;
 
-class AuctionTest : public ColonisationWorld {};
+class AuctionTest : public ColonisationWorld {
+protected:
+    // While the results are up the board's header says them, in the words
+    // of the dialog's title (who colonises, or nobody).
+    static void ExpectHeaderSaysTheResult(GameSession::ShowInfoDialogState& shown) {
+        ASSERT_NE(shown.GetDialog(), nullptr);
+        const Brask::String& title = shown.GetDialog()->GetTitleText();
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_STREQ(title.c_str(), shown.GetInfo().c_str());
+    }
+};
 
 TEST_F(AuctionTest, RoundTheTableTheLastBidderLeftWinsForHisBid) {
     Begin(3);
@@ -34,7 +44,9 @@ TEST_F(AuctionTest, RoundTheTableTheLastBidderLeftWinsForHisBid) {
     EXPECT_EQ(Stats("COL_SWIN"), (std::vector<std::string>{SeatNo(After(2)) + " 1071 3"}));
     EXPECT_TRUE(Logged("log-auction-winner"));
     // The result shows over the winner's sacrifice.
-    ASSERT_NE(Current<GameSession::ShowInfoDialogState>(), nullptr);
+    auto* shown = Current<GameSession::ShowInfoDialogState>();
+    ASSERT_NE(shown, nullptr);
+    ExpectHeaderSaysTheResult(*shown);
     Sacrifice* sacrifice = Below<Sacrifice>();
     ASSERT_NE(sacrifice, nullptr);
     EXPECT_EQ(sacrifice->GetPlayer(), After(2));
@@ -69,6 +81,7 @@ TEST_F(AuctionTest, EverybodyPassingLosesTheTerritory) {
     auto* dialog = dynamic_cast<VURN::ColonisationDialog*>(result->GetDialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShowingResults());
+    ExpectHeaderSaysTheResult(*result);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(dialog->GetBidderAvatar(After(i))->GetBackground()->GetBgColor().a, 50) << "no winner lit";
     // Headless, the result goes after five seconds and the state below resumes.

@@ -93,4 +93,26 @@ TEST_F(SetupPixels, TheCustomGameSetUpWithThePlayerWindowOpen) {
     EXPECT_GT(brightness(*view.GetAiLevel1Button()), brightness(*view.GetTrainingAIButton()));
 }
 
+// The level marks lie inside their buttons' discs, all at one size (in
+// the fonts the program draws with).
+TEST_F(SetupPixels, TheLevelMarksFitTheirButtons) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    VURN::MenuPlayerSettingView& view = Open(3);
+    int size = -1;
+    for (VURN::Button* button : {view.GetTrainingAIButton(), view.GetAiLevel0Button(), view.GetAiLevel1Button(),
+                                 view.GetAiLevel2Button()}) {
+        QOR::BMLabel* mark = button->GetLabel();
+        ASSERT_NE(nullptr, mark);
+        const float disc = button->GetWidth() * 92.0f / 128.0f;
+        EXPECT_GT(mark->GetTextWidth(), disc * 0.2f) << mark->GetText() << " is written";
+        EXPECT_LE(mark->GetTextWidth(), disc * 0.8f) << mark->GetText();
+        EXPECT_LE(mark->GetTextHeight(), disc) << mark->GetText();
+        if (size < 0)
+            size = mark->GetFontSize2Scale();
+        EXPECT_EQ(size, mark->GetFontSize2Scale()) << mark->GetText();
+    }
+}
+
 } // namespace

@@ -155,6 +155,42 @@ TEST_F(Setup, AnEmptySeatGetsTheComputerLevelPickedForIt) {
     EXPECT_EQ("Red Player", NameOf(third));
 }
 
+// A computer's seat shows its level as the level buttons mark it; a
+// person's seat and an empty one show none.
+TEST_F(Setup, AComputerSeatShowsItsLevelMark) {
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    auto shownMark = [](VURN::MenuPlayerSlot& seat) -> std::string {
+        QOR::Area* badge = seat.GetLevelBadge();
+        return badge && badge->IsVisible() && seat.IsVisible() ? seat.GetLevelLabel()->GetText() : "";
+    };
+    EXPECT_EQ("", shownMark(SeatOf(1))) << "this device's person";
+    EXPECT_EQ("A", shownMark(SeatOf(2))) << "the training computer seated at first";
+    struct Case {
+        VURN::Button* (VURN::MenuPlayerSettingView::*button)() const;
+        const char* mark;
+    } cases[] = {
+        {&VURN::MenuPlayerSettingView::GetAiLevel0Button, "I"},
+        {&VURN::MenuPlayerSettingView::GetAiLevel2Button, "III"},
+        {&VURN::MenuPlayerSettingView::GetTrainingAIButton, "A"},
+        {&VURN::MenuPlayerSettingView::GetAiLevel1Button, "II"},
+        {&VURN::MenuPlayerSettingView::GetNoneButton, ""},
+    };
+    for (const Case& c : cases) {
+        VURN::MenuPlayerSettingView& view = Open(3);
+        TapOn(*(view.*c.button)());
+        TapOn(*view.GetOkButton());
+        EXPECT_EQ(c.mark, shownMark(SeatOf(3))) << c.mark;
+        if (*c.mark) {
+            // Beside the avatar, inside the seat's neighbourhood on the screen.
+            const CIwFVec2 badge = SeatOf(3).GetLevelBadge()->GetWorldPosOfCenter2();
+            const CIwFVec2 avatar = SeatOf(3).GetAvatar()->GetWorldPosOfCenter2();
+            EXPECT_GT(badge.x, avatar.x) << c.mark;
+            EXPECT_LT(badge.y, avatar.y) << c.mark;
+        }
+    }
+}
+
 TEST_F(Setup, TheLevelPanelExplainsTheSelectedComputer) {
     Show(VURN::SVSCustomGame);
     TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());

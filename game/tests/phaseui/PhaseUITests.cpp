@@ -107,7 +107,7 @@ TEST(PhaseUI, DiscardShowsConfirmOnlyWithEnoughMarkedAndHidesTheOtherMarks) {
     VURN::ButtonRound& confirm = *world.Controls().GetConfirmButton();
 
     world.Refresh();
-    EXPECT_EQ("hint-discard(1)", world.Info());
+    EXPECT_EQ("hint-discard(1|0)", world.Info()) << "how many to mark, how many are marked";
     for (const auto& card : cards)
         EXPECT_TRUE(markShown(*card));
     EXPECT_FALSE(confirm.IsVisible());
@@ -115,6 +115,7 @@ TEST(PhaseUI, DiscardShowsConfirmOnlyWithEnoughMarkedAndHidesTheOtherMarks) {
 
     cards[1]->SetMarkedToDiscard(true);
     world.Refresh();
+    EXPECT_EQ("hint-discard(1|1)", world.Info());
     EXPECT_TRUE(state->discardSelectionComplete);
     EXPECT_TRUE(confirm.IsVisible());
     EXPECT_FALSE(markShown(*cards[0]) || markShown(*cards[2])) << "no further card can be chosen";

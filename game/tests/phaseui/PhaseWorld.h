@@ -55,7 +55,7 @@ public:
                                        {"hint-round-politics-0", ""},
                                        {"hint-round-politics2", ""},
                                        {"hint-round-politics2-0", ""},
-                                       {"hint-discard", "n"},
+                                       {"hint-discard", "nn"},
                                        {"hint-na-round-generic", "P"},
                                        {"hint-na-round-actions", "P"},
                                        {"hint-na-first-round", "P"},

@@ -9,6 +9,7 @@
 #include "QORUITextButton.h"
 #include "RecordedGames.h"
 #include "TextLegibility.h"
+#include "VURNSettingsDetailArea.h"
 #include "VURNStatisticsScene.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,26 @@ TEST_F(StatisticsPixels, TheFiguresOfThreeGamesStandOnThePage) {
         Frames(30);
         Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
         SaveFrame(("statistics_filter_" + std::to_string(i) + ".png").c_str());
+        // A row is its title alone: no empty bar where a description's
+        // separator would stand (the row reads the same at the bar's left
+        // end, clear of the centred title, as beside it).
+        int rows = 0;
+        std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
+            if (auto* row = dynamic_cast<VURN::SettingsDetailArea*>(&c); row && row->IsVisible()) {
+                ++rows;
+                QOR::Area& bar = *row->GetSeparator();
+                const CIwFVec2 middle = bar.GetWorldPosCenter2(CIwFVec2(bar.GetWidth() * 0.03f, bar.GetHeight() * 0.5f));
+                const CIwFVec2 left = bar.GetWorldPosCenter2(CIwFVec2(-bar.GetWidth() * 0.15f, bar.GetHeight() * 0.5f));
+                const Pixel on = At(middle.x, middle.y), beside = At(left.x, left.y);
+                for (int ch = 0; ch < 3; ++ch)
+                    EXPECT_NEAR(beside[ch], on[ch], 10) << "filter " << i << " row " << rows << " channel " << ch;
+            }
+            for (const auto& child : c.GetChildren())
+                if (child)
+                    look(*child);
+        };
+        look(*dropdown->GetList());
+        EXPECT_GT(rows, 1) << "filter " << i;
         // The page behind the open list is covered on purpose: the list's own texts count.
         ASSERT_NE(dropdown->GetList(), nullptr);
         for (const std::string& fault : TextLegibility::Faults(*dropdown->GetList(), canvas))

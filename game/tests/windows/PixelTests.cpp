@@ -71,6 +71,16 @@ protected:
         return ScenePixels::PicturePixel(VURN_ROM_DIR, picture, x, y);
     }
 
+    // An information dialog with its message, on a full-screen parent of
+    // the scene, opened by its own showing.
+    Ptr<VURN::UIInfoDialog> ShowInfoDialog(const char* message) {
+        Ptr<QOR::UIComponent> parent(new QOR::UIComponent());
+        parent->SetSize(2048, 1536);
+        parent->Enable();
+        scene->GetRootArea()->Add(parent);
+        return VURN::UIInfoDialog::CreateAndShow(parent.get(), message, false);
+    }
+
     ImageFixtures::GLOffscreen frame;
     Ptr<Brask::Renderer> renderer;
     Ptr<QOR::Area> black;
@@ -78,12 +88,8 @@ protected:
 
 TEST_F(WindowPixels, InformationDialogShowsItsFrameTextAndOkButton) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    Ptr<QOR::UIComponent> parent(new QOR::UIComponent());
-    parent->SetSize(2048, 1536);
-    parent->Enable();
-    scene->GetRootArea()->Add(parent);
     Ptr<VURN::UIInfoDialog> dialog =
-        VURN::UIInfoDialog::CreateAndShow(parent.get(), "Your game was saved. You can go on playing it later.", false);
+        ShowInfoDialog("Your game was saved. You can go on playing it later.");
     Frames(40);
     DrawScenes();
     SaveFrame("windows_info_dialog.png");
@@ -208,3 +214,21 @@ TEST_F(WindowPixels, FramedWindowWithTabsSliderAndAPopup) {
 }
 
 } // namespace
+
+// A framed window, once open, hides what lies behind it: its parchment reads
+// the same over black as over white.
+TEST_F(WindowPixels, AnOpenWindowHidesWhatLiesBehindIt) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<VURN::UIInfoDialog> dialog = ShowInfoDialog("Saved.");
+    Frames(40);
+    QOR::Area* panel = dialog->GetPanel();
+    const CIwFVec2 at = panel->GetWorldPosCenter2(CIwFVec2(120, panel->GetHeight() / 2));
+    DrawScenes();
+    const Pixel overBlack = At(at.x, at.y);
+    black->SetBgColor(255, 255, 255, 255);
+    Frames(2);
+    DrawScenes();
+    const Pixel overWhite = At(at.x, at.y);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(overBlack[c], overWhite[c]) << "channel " << c;
+}
