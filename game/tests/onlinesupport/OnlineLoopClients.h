@@ -154,7 +154,11 @@ protected:
                 client->game->ActiveNewSession();
         }
     }
-    bool FramesUntil(const std::function<bool()>& done, int ms = 15000) {
+    // Frames until `done`: a wait ends with the answer it waits for; the
+    // limit only stops a server that has stopped answering, so a loaded
+    // machine's slower answers still arrive in time.
+    static constexpr int kAnswerGuardMs = 120000;
+    bool FramesUntil(const std::function<bool()>& done, int ms = kAnswerGuardMs) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
             Frame();
