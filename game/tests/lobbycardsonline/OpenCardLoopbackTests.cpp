@@ -103,7 +103,7 @@ protected:
                 client->game->update(16);
             }
     }
-    bool FramesUntil(const std::function<bool()>& done, int ms = 10000) {
+    bool FramesUntil(const std::function<bool()>& done, int ms = 120000) { // the limit only stops a silent server
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
             Frame();

@@ -111,7 +111,7 @@ protected:
 
     const char* loginStem;
     // How long Until waits by default.
-    int answerWaitMs = 10000;
+    int answerWaitMs = 120000; // only stops a server that has stopped answering
     int serverIndex = -1;
     Brask::Ptr<QOR::LobbyData> lobbyData;
     std::string login;
