@@ -105,6 +105,71 @@ inline bool Shown(QOR::Component& c, const Box& box) {
     return true;
 }
 
+// The ink colours a rich text names (color='rrggbb' or 'rrggbbaa', and
+// c='…'), leaving out transparent ones.
+inline std::vector<ScenePixels::Pixel> MarkupInks(const std::string& text) {
+    std::vector<ScenePixels::Pixel> inks;
+    for (const char* name : {"color='", "c='"}) {
+        const size_t length = std::string(name).size();
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            if (at > 0 && text[at - 1] != ' ')
+                continue;
+            const size_t end = text.find('\'', at + length);
+            const std::string value = text.substr(at + length, end == std::string::npos ? 0 : end - at - length);
+            if ((value.size() != 6 && value.size() != 8) ||
+                value.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                continue;
+            if (value.size() == 8 && value.substr(6) == "00")
+                continue;
+            const ScenePixels::Pixel ink = {std::stoi(value.substr(0, 2), nullptr, 16),
+                                            std::stoi(value.substr(2, 2), nullptr, 16),
+                                            std::stoi(value.substr(4, 2), nullptr, 16)};
+            if (std::find(inks.begin(), inks.end(), ink) == inks.end())
+                inks.push_back(ink);
+        }
+    }
+    return inks;
+}
+
+// The lowest contrast against the box's ground of the markup's inks that
+// the frame shows in the box (a few pixels near the ink's colour: the
+// cores of its letters); 0 with none of them drawn. A text of several
+// inks is as legible as its faintest one: a name in its player's colour
+// among dark words.
+inline double FaintestInkContrast(const Box& box, const std::vector<ScenePixels::Pixel>& inks,
+                                  std::string* faintest = nullptr) {
+    std::vector<ScenePixels::Pixel> pixels;
+    for (float y = std::max(box.y0, 0.0f); y < std::min(box.y1, 1536.0f); y += ScenePixels::kUnitsPerPixel)
+        for (float x = std::max(box.x0, 0.0f); x < std::min(box.x1, 2048.0f); x += ScenePixels::kUnitsPerPixel)
+            pixels.push_back(ScenePixels::At(x, y));
+    if (pixels.empty())
+        return 0;
+    std::vector<double> lum;
+    for (const auto& p : pixels)
+        lum.push_back(Luminance(p));
+    std::nth_element(lum.begin(), lum.begin() + long(lum.size() / 2), lum.end());
+    const double ground = lum[lum.size() / 2];
+    double lowest = 0;
+    for (const auto& ink : inks) {
+        int near = 0;
+        for (const auto& p : pixels)
+            near += std::abs(p[0] - ink[0]) <= 12 && std::abs(p[1] - ink[1]) <= 12 && std::abs(p[2] - ink[2]) <= 12;
+        if (near < 3)
+            continue;
+        const double l = Luminance(ink);
+        const double contrast = (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
+        if (lowest == 0 || contrast < lowest) {
+            lowest = contrast;
+            if (faintest) {
+                std::ostringstream hex;
+                hex << std::hex << ink[0] * 65536 + ink[1] * 256 + ink[2];
+                *faintest = hex.str();
+            }
+        }
+    }
+    return lowest;
+}
+
 inline bool HasWords(const char* text) {
     for (const char* p = text; p && *p; ++p)
         if (!std::isspace((unsigned char)*p))
@@ -143,6 +208,13 @@ inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
         if (contrast < kLeastContrast) {
             std::ostringstream line;
             line << what.str() << "has a contrast of " << contrast << " : 1";
+            faults.push_back(line.str());
+        }
+        std::string faintest;
+        const double ink = FaintestInkContrast(drawn, MarkupInks(label->GetText()), &faintest);
+        if (ink > 0 && ink < kLeastContrast) {
+            std::ostringstream line;
+            line << what.str() << "writes its ink " << faintest << " at a contrast of " << ink << " : 1";
             faults.push_back(line.str());
         }
     };
