@@ -4,6 +4,7 @@
 // forfeit_menu.png and reminder_pulse_a.png / _b.png for a person to look at.
 #include "GameScenePixels.h"
 
+#include "TextLegibility.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNDialog.h"
 #include "VURNLabel.h"
@@ -80,6 +81,23 @@ TEST_F(ScenePixelsInput, TheResultOfAResignedGameStandsOverTheBoard) {
     EXPECT_LE(textBottom.y, bottom.y);
     const CIwFVec2 at = ok->GetWorldPosOfCenter2();
     EXPECT_GT(Bright(at.x - 100, at.y - 20, at.x + 100, at.y + 20), 0) << "its OK is drawn";
+}
+
+// The seat's own tableau: its figures, the population's cost on the raise
+// button's yellow coin among them, read on what is under them.
+TEST_F(ScenePixelsInput, TheFiguresOfTheSeatsTableauRead) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    game->UseSurface(kWidth, kHeight);
+    VURN::Player& me = Seat();
+    scene->ZoomInPlayer(&me, true);
+    Frames(60);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/seat_tableau.png", kWidth, kHeight, true);
+    std::vector<Ptr<QOR::Component>> raise;
+    me.GetPlayerDesk()->GetChildrenByName("raise_pop", raise, true);
+    ASSERT_EQ(1u, raise.size()) << "the raise button is on the tableau";
+    for (const std::string& fault : TextLegibility::Faults(*me.GetPlayerDesk(), {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(ScenePixelsInput, AMinimisedDialogsReminderPulsesBetweenFrames) {

@@ -132,12 +132,14 @@ inline std::vector<ScenePixels::Pixel> MarkupInks(const std::string& text) {
 }
 
 // The lowest contrast against the box's ground of the markup's inks that
-// the frame shows in the box (a few pixels near the ink's colour: the
-// cores of its letters); 0 with none of them drawn. A text of several
-// inks is as legible as its faintest one: a name in its player's colour
-// among dark words.
+// the frame shows in the box: for each ink the box's pixel nearest to it
+// (the core of a letter written in it; a font's glyphs may shade the ink
+// a little), when one is near enough; 0 with none drawn. A text of
+// several inks is as legible as its faintest one: a name in its player's
+// colour among dark words.
 inline double FaintestInkContrast(const Box& box, const std::vector<ScenePixels::Pixel>& inks,
                                   std::string* faintest = nullptr) {
+    constexpr int kNear = 60; // summed over the three channels
     std::vector<ScenePixels::Pixel> pixels;
     for (float y = std::max(box.y0, 0.0f); y < std::min(box.y1, 1536.0f); y += ScenePixels::kUnitsPerPixel)
         for (float x = std::max(box.x0, 0.0f); x < std::min(box.x1, 2048.0f); x += ScenePixels::kUnitsPerPixel)
@@ -151,12 +153,18 @@ inline double FaintestInkContrast(const Box& box, const std::vector<ScenePixels:
     const double ground = lum[lum.size() / 2];
     double lowest = 0;
     for (const auto& ink : inks) {
-        int near = 0;
-        for (const auto& p : pixels)
-            near += std::abs(p[0] - ink[0]) <= 12 && std::abs(p[1] - ink[1]) <= 12 && std::abs(p[2] - ink[2]) <= 12;
-        if (near < 3)
+        int nearest = kNear + 1;
+        ScenePixels::Pixel core{};
+        for (const auto& p : pixels) {
+            const int d = std::abs(p[0] - ink[0]) + std::abs(p[1] - ink[1]) + std::abs(p[2] - ink[2]);
+            if (d < nearest) {
+                nearest = d;
+                core = p;
+            }
+        }
+        if (nearest > kNear)
             continue;
-        const double l = Luminance(ink);
+        const double l = Luminance(core);
         const double contrast = (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
         if (lowest == 0 || contrast < lowest) {
             lowest = contrast;
@@ -210,8 +218,14 @@ inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
             line << what.str() << "has a contrast of " << contrast << " : 1";
             faults.push_back(line.str());
         }
+        // The label's own ink too: a text's box may take in a dark rim
+        // under light letters, which the farthest pixel would count as ink.
+        std::vector<ScenePixels::Pixel> inks = MarkupInks(label->GetText());
+        const CIwColour tint = label->GetTextColor();
+        if (std::find(inks.begin(), inks.end(), ScenePixels::Pixel{tint.r, tint.g, tint.b}) == inks.end())
+            inks.push_back({tint.r, tint.g, tint.b});
         std::string faintest;
-        const double ink = FaintestInkContrast(drawn, MarkupInks(label->GetText()), &faintest);
+        const double ink = FaintestInkContrast(drawn, inks, &faintest);
         if (ink > 0 && ink < kLeastContrast) {
             std::ostringstream line;
             line << what.str() << "writes its ink " << faintest << " at a contrast of " << ink << " : 1";
