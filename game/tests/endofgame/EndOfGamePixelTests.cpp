@@ -6,6 +6,7 @@
 #include "BraskOptions.h"
 #include "GameScenePixels.h"
 #include "QORBMLabel.h"
+#include "TextLegibility.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNLabel.h"
 #include "VURNPlayer.h"
@@ -108,6 +109,32 @@ TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) 
         EXPECT_GT(InPanel(*panel, 300, 180, 500, 240, [](const Pixel& p) { return p[0] > p[2] + 30; }), 100)
             << seatColours[seat].name;
     }
+}
+
+// Every text of the results, the gains just scored among them, stands
+// out from what is under it.
+TEST_F(EndOfGamePixels, TheResultsAndTheirGainsRead) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
+                {"Di", Brask::COLOR_YELLOW}});
+    Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
+    board->SetSize(2048, 1536);
+    scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle("Final results");
+    dialog->SetSubtitle("Custom game");
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    Frames(200);
+    for (const Ptr<Panel>& panel : dialog->GetPanels())
+        panel->AddScore(2, 0);
+    Frames(30);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_gains.png", kWidth, kHeight, true);
+    for (const std::string& fault : TextLegibility::Faults(*dialog, {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {
