@@ -185,13 +185,10 @@ inline bool HasWords(const char* text) {
     return false;
 }
 
-// What is wrong with the texts under `root` on the frame drawn last: one
-// line per fault, naming the text. `frame` is the box every text must lie
-// in (world units); `skip` leaves out labels a screen draws on purpose
-// another way (a number over a picture that is its own ground).
-inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
-                                       const std::function<bool(QOR::BMLabel&)>& skip = nullptr) {
-    std::vector<std::string> faults;
+// Calls `each` with every shown label with words under `root` (children
+// first), its own box and its text's box in world units.
+inline void ForEachShownText(QOR::Component& root, const std::function<bool(QOR::BMLabel&)>& skip,
+                             const std::function<void(QOR::BMLabel&, const Box&, const Box&)>& each) {
     std::function<void(QOR::Component&)> visit = [&](QOR::Component& c) {
         if (!c.IsVisible())
             return;
@@ -205,34 +202,55 @@ inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
         if (!Shown(*label, own))
             return;
         const Box text = TextBoxInLabel(*label);
-        const Box drawn = WorldBox(*label, text.x0, text.y0, text.x1, text.y1);
-        std::ostringstream what;
-        what << "\"" << label->GetText() << "\" ";
+        each(*label, own, WorldBox(*label, text.x0, text.y0, text.x1, text.y1));
+    };
+    visit(root);
+}
+
+// The texts under `root` that run out of their labels or out of `frame`
+// (world units), one line per fault: the layout alone, nothing drawn.
+inline std::vector<std::string> Misplaced(QOR::Component& root, const Box& frame,
+                                          const std::function<bool(QOR::BMLabel&)>& skip = nullptr) {
+    std::vector<std::string> faults;
+    ForEachShownText(root, skip, [&](QOR::BMLabel& label, const Box& own, const Box& drawn) {
+        const std::string what = "\"" + std::string(label.GetText()) + "\" ";
         if (!Inside(drawn, own))
-            faults.push_back(what.str() + "runs out of its label");
+            faults.push_back(what + "runs out of its label");
         if (!Inside(drawn, frame))
-            faults.push_back(what.str() + "lies outside the frame");
+            faults.push_back(what + "lies outside the frame");
+    });
+    return faults;
+}
+
+// What is wrong with the texts under `root` on the frame drawn last: one
+// line per fault, naming the text. `frame` is the box every text must lie
+// in (world units); `skip` leaves out labels a screen draws on purpose
+// another way (a number over a picture that is its own ground).
+inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
+                                       const std::function<bool(QOR::BMLabel&)>& skip = nullptr) {
+    std::vector<std::string> faults = Misplaced(root, frame, skip);
+    ForEachShownText(root, skip, [&](QOR::BMLabel& label, const Box&, const Box& drawn) {
+        const std::string what = "\"" + std::string(label.GetText()) + "\" ";
         const double contrast = Contrast(drawn);
         if (contrast < kLeastContrast) {
             std::ostringstream line;
-            line << what.str() << "has a contrast of " << contrast << " : 1";
+            line << what << "has a contrast of " << contrast << " : 1";
             faults.push_back(line.str());
         }
         // The label's own ink too: a text's box may take in a dark rim
         // under light letters, which the farthest pixel would count as ink.
-        std::vector<ScenePixels::Pixel> inks = MarkupInks(label->GetText());
-        const CIwColour tint = label->GetTextColor();
+        std::vector<ScenePixels::Pixel> inks = MarkupInks(label.GetText());
+        const CIwColour tint = label.GetTextColor();
         if (std::find(inks.begin(), inks.end(), ScenePixels::Pixel{tint.r, tint.g, tint.b}) == inks.end())
             inks.push_back({tint.r, tint.g, tint.b});
         std::string faintest;
         const double ink = FaintestInkContrast(drawn, inks, &faintest);
         if (ink > 0 && ink < kLeastContrast) {
             std::ostringstream line;
-            line << what.str() << "writes its ink " << faintest << " at a contrast of " << ink << " : 1";
+            line << what << "writes its ink " << faintest << " at a contrast of " << ink << " : 1";
             faults.push_back(line.str());
         }
-    };
-    visit(root);
+    });
     return faults;
 }
 
@@ -244,19 +262,9 @@ inline std::vector<std::string> Collisions(QOR::Component& root) {
         Box box;
     };
     std::vector<Placed> placed;
-    std::function<void(QOR::Component&)> visit = [&](QOR::Component& c) {
-        if (!c.IsVisible())
-            return;
-        for (const auto& child : c.GetChildren())
-            if (child)
-                visit(*child);
-        auto* label = dynamic_cast<QOR::BMLabel*>(&c);
-        if (!label || !HasWords(label->GetText()) || !Shown(*label, WorldBox(*label)))
-            return;
-        const Box text = TextBoxInLabel(*label);
-        placed.push_back({label->GetText(), WorldBox(*label, text.x0, text.y0, text.x1, text.y1)});
-    };
-    visit(root);
+    ForEachShownText(root, nullptr, [&](QOR::BMLabel& label, const Box&, const Box& drawn) {
+        placed.push_back({label.GetText(), drawn});
+    });
     std::vector<std::string> faults;
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
