@@ -149,6 +149,35 @@ TEST_F(TurnDialogPixels, TheEventChoiceDialogWithItsNoticeAndRows) {
     }
 }
 
+// Five options, more than the list shows at once: every row keeps its full
+// height, the one at the list's edge cut by it (which shows that the list
+// scrolls) rather than squashed.
+TEST_F(TurnDialogPixels, AnEventsFifthOptionIsCutAtTheListsEdgeNotSquashed) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+    image.ClearEventChoices();
+    const char* options[] = {"Lose 2 resources", "Lose 1 food and 1 resource", "Lose 2 food",
+                             "Lose 1 culture and 1 food", "Lose 3 culture"};
+    for (int i = 0; i < 5; ++i)
+        image.AddEventChoice(VURN::EventChoice(i, 2 - i % 3, true, options[i]));
+    Ptr<VURN::UnresolvedAction> action(
+        new VURN::UnresolvedAction(VURN::UnresolvedAction::MilitaryCardDecision, loader->TouchCertainMilitary("FORAY")));
+    Ptr<VURN::EventChoiceDialog> dialog(new VURN::EventChoiceDialog(action.get(), seats[0].get(), scene.get()));
+    scene->GetRootArea()->Add(dialog);
+    dialog->Show();
+    Save("event_choice_five.png");
+    ASSERT_EQ(5u, dialog->GetChoiceButtons().size());
+    int shown = 0;
+    for (const auto& button : dialog->GetChoiceButtons()) {
+        if (!button->GetParent() || !button->IsVisible())
+            continue;
+        ++shown;
+        EXPECT_NEAR(button->GetWorldScaleY(), dialog->GetWorldScaleY(), 0.01f)
+            << "a row keeps its height";
+    }
+    EXPECT_GE(shown, 4);
+}
+
 TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     seats[0]->GetPlayerImage()->culturePoints = 40;
