@@ -4,9 +4,12 @@
 // software renderer under SDL's offscreen driver. The frame is saved beside
 // the test program as end_of_game.png for a person to look at.
 #include "BraskOptions.h"
+#include "BraskVirtualScreen.h"
+#include "QORAchievement.h"
 #include "GameScenePixels.h"
 #include "QORBMLabel.h"
 #include "TextLegibility.h"
+#include "VURNAchievementPopup.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNLabel.h"
 #include "VURNPlayer.h"
@@ -135,6 +138,33 @@ TEST_F(EndOfGamePixels, TheResultsAndTheirGainsRead) {
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_gains.png", kWidth, kHeight, true);
     for (const std::string& fault : TextLegibility::Faults(*dialog, {0, 0, 2048, 1536}))
         ADD_FAILURE() << fault;
+}
+
+// An achievement reached with the end of the game: its toast keeps off
+// the results' title.
+TEST_F(EndOfGamePixels, AnAchievementsToastKeepsOffTheResultsTitle) {
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}});
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle("Final results");
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    Frames(60);
+    QOR::Achievement reached("first_colony", 1);
+    Ptr<VURN::AchievementPopup> toast(new VURN::AchievementPopup(reached));
+    scene->GetRootArea()->Add(Ptr<QOR::Component>(toast.get()));
+    toast->SetLayersToAll(7);
+    Frames(2);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_toast.png", kWidth, kHeight, true);
+    const TextLegibility::Box title = TextLegibility::WorldBox(*dialog->GetTitleLabel());
+    const TextLegibility::Box shown = TextLegibility::WorldBox(*toast);
+    EXPECT_TRUE(shown.y1 <= title.y0 || shown.y0 >= title.y1)
+        << "toast " << shown.y0 << " to " << shown.y1 << ", title " << title.y0 << " to " << title.y1;
+    const Brask::VirtualScreen* screen = game->GetVirtualScreen();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_LE(shown.y1, screen->canvasHeight) << "in the window";
 }
 
 TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {
