@@ -71,23 +71,29 @@ protected:
         return nullptr;
     }
 
+    // The four seats' results over a plain board, titled, with Continue.
+    Ptr<VURN::EndOfGameDialog> FourSeatsResults() {
+        AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
+                    {"Di", Brask::COLOR_YELLOW}});
+        Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
+        board->SetSize(2048, 1536);
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
+        Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+        scene->GetRootArea()->Add(dialog);
+        dialog->CenterDialog();
+        dialog->SetTitle("Final results");
+        dialog->SetSubtitle("Custom game");
+        dialog->Show();
+        dialog->SetContinueBtnVisible(true);
+        return dialog;
+    }
+
     std::vector<Ptr<VURN::Player>> seats;
 };
 
 TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
-                {"Di", Brask::COLOR_YELLOW}});
-    Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
-    board->SetSize(2048, 1536);
-    scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
-    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
-    scene->GetRootArea()->Add(dialog);
-    dialog->CenterDialog();
-    dialog->SetTitle("Final results");
-    dialog->SetSubtitle("Custom game");
-    dialog->Show();
-    dialog->SetContinueBtnVisible(true);
+    Ptr<VURN::EndOfGameDialog> dialog = FourSeatsResults();
     dialog->SetGraphBtnVisible(true);
     dialog->SetReplayBtnVisible(true);
     Frames(200);
@@ -118,18 +124,7 @@ TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) 
 // out from what is under it.
 TEST_F(EndOfGamePixels, TheResultsAndTheirGainsRead) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
-                {"Di", Brask::COLOR_YELLOW}});
-    Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
-    board->SetSize(2048, 1536);
-    scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
-    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
-    scene->GetRootArea()->Add(dialog);
-    dialog->CenterDialog();
-    dialog->SetTitle("Final results");
-    dialog->SetSubtitle("Custom game");
-    dialog->Show();
-    dialog->SetContinueBtnVisible(true);
+    Ptr<VURN::EndOfGameDialog> dialog = FourSeatsResults();
     Frames(200);
     for (const Ptr<Panel>& panel : dialog->GetPanels())
         panel->AddScore(2, 0);
