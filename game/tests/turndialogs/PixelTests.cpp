@@ -5,6 +5,7 @@
 // scoring.png) for a
 // person to look at.
 #include "GameScenePixels.h"
+#include "TextLegibility.h"
 
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
@@ -103,6 +104,22 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
     EXPECT_GT(Distance(shaded, bright), 40) << "bright and shaded steps look apart";
     EXPECT_GT(Distance(Mean(*dialog.GetSectionShade(0)), Mean(*dialog.GetCorruptionShade(0))), 20)
         << "the two banks' shades differ";
+    // The yellow bank's figures of the step that applies read on their
+    // pictures: the consumption, and the worker's cost on its yellow coin.
+    for (int i = 0; i < VURN::TokenBanksDetailDialog::kSections; ++i) {
+        if (dialog.GetSectionShade(i)->IsVisible())
+            continue; // a step that does not apply, dimmed on purpose
+        for (QOR::BMLabel* figure : {dialog.GetConsumptionValue(i), dialog.GetPopulationCostValue(i)}) {
+            if (!figure)
+                continue;
+            const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*figure);
+            const CIwColour ink = figure->GetTextColor();
+            const double contrast = TextLegibility::FaintestInkContrast(
+                TextLegibility::WorldBox(*figure, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1),
+                {{ink.r, ink.g, ink.b}});
+            EXPECT_GE(contrast, TextLegibility::kLeastContrast) << "the figure " << figure->GetText();
+        }
+    }
 }
 
 TEST_F(TurnDialogPixels, TheEndOfTurnWarningsWithTheirDetailButton) {
