@@ -88,7 +88,9 @@ void IngameChatLine::SetVisuals(FriendChatAdapter::Item* item, FriendList* panel
     const int32_t nameLength = settings ? settings->chatNameMaxLength : 8;
     Brask::String login = panel ? panel->GetLogin(item->authorId) : Brask::String();
     Brask::String shownName = FriendList::GetLoginMaxLength(login, nameLength, ".");
-    shownName.Append(":");
+    // An information line has no author to name, not even a lone colon.
+    if (item->kind != FriendChatAdapter::Item::INFO)
+        shownName.Append(":");
     name = MakeTextArea(shownName, UITextArea::FIT_SHRINK_IF_OVERFLOW,
                         settings ? settings->nameFont : Brask::String());
     name->SetHtml(false); // a login is shown as it stands
@@ -102,6 +104,10 @@ void IngameChatLine::SetVisuals(FriendChatAdapter::Item* item, FriendList* panel
     } else if (item->authorId >= 1 && panel) {
         name->SetTextColor(panel->GetFriendChatNameColor(item->authorId));
         text->SetTextColor(panel->GetFriendChatTextColor(item->authorId));
+    } else if (item->kind == FriendChatAdapter::Item::INFO && settings) {
+        // The game's own lines, in the ink of the chat window's notices:
+        // the plain light text fades into its parchment.
+        text->SetTextColor(settings->nameColour);
     } else {
         text->SetTextColor(kPlainTextColour);
     }

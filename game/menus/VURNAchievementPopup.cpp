@@ -5,10 +5,28 @@
 #include "QORAchievement.h"
 #include "QORGame.h"
 #include "VURNAchievementsScene.h"
+#include "VURNEndOfGameDialog.h"
+#include "VURNGame.h"
+#include "VURNGameScene.h"
 
 namespace VURN {
 
 const char* const AchievementPopup::CLASS_NAME = "AchievementPopup";
+
+namespace {
+
+// The results of a finished game are shown on the board.
+bool ResultsShown() {
+    GameScene* scene = GetVURNScene();
+    if (!scene)
+        return false;
+    for (const Brask::Ptr<Dialog>& dialog : scene->GetShownDialogs())
+        if (dialog && dialog->Is(EndOfGameDialog::CLASS_NAME) && dialog->IsShown())
+            return true;
+    return false;
+}
+
+} // namespace
 
 AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::Area(BgNone) {
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
@@ -22,11 +40,14 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
     SetSize(kWidth, height);
     SetPivot(0.5f, 0.5f);
     // Over the achievements list its top hangs under the list's header,
-    // where it would cover the title.
+    // where it would cover the title; over the results of a game it stands
+    // at the bottom of the screen, off their title.
     const AchievementsScene* list = AchievementsScene::Find();
     const float overList = list ? list->PopupCentreY(height) : -1;
-    SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f,
-                overList >= 0 ? overList : height * 0.5f + 5);
+    float y = overList >= 0 ? overList : height * 0.5f + 5;
+    if (overList < 0 && screen && ResultsShown())
+        y = float(int(screen->canvasHeight)) - height * 0.5f - 5;
+    SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f, y);
 
     AchievementCardLook look;
     look.width = kWidth;

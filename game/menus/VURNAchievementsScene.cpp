@@ -58,7 +58,10 @@ bool Accepts(Brask::GestureAccepter* accepter, QOR::Component* component) {
 
 AchievementsScene::AchievementsScene() {
     listTop = 20;
-    listConfig.edgeEffect = QOR::ListView::EdgeStack;
+    // Rows at the list's edge are cut by it, not stacked under the row
+    // before (their texts were written over its texts): a cut row shows
+    // that the list scrolls.
+    listConfig.edgeEffect = QOR::ListView::EdgeNone;
     listConfig.leadingSpace = 0;
     listConfig.trailingSpace = 10;
     listConfig.rowSpacing = InchGap();

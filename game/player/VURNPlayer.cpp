@@ -36,8 +36,10 @@ Player* Player::playerOfId(int32_t id) {
 // ---- what the rules model asks of the seat --------------------------------
 
 void Player::DarkenPlayerColors(Brask::String& text) {
+    // Dark enough for 4.5 : 1 on the info line's beige, the darkest light
+    // ground they are written on; each still its seat's hue.
     static const char* const kColours[4][2] = {
-        {"f06040", "a02010"}, {"60a0f0", "1070a0"}, {"80e040", "40a010"}, {"f0e060", "907000"}};
+        {"f06040", "902010"}, {"60a0f0", "0a5080"}, {"80e040", "265810"}, {"f0e060", "604a00"}};
     for (const auto& pair : kColours)
         text.replaceAll(pair[0], pair[1]);
 }

@@ -254,7 +254,7 @@ public:
     bool HasFeat(const char* name) const;
 
     // Swaps the rich-text codes of the four player colours for the darker
-    // ones that stay readable on light card faces.
+    // ones that stay readable on light card faces, plates and bars.
     static void DarkenPlayerColors(Brask::String& text);
 
     // ---- set-up, identity and shown values ----

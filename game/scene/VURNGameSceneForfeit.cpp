@@ -182,6 +182,10 @@ void GameScene::ShowResignResult() {
     rootArea->Add(resignResult);
     resignResult->Show();
     resignResult->SetLayersToAll(kResignResultLayer);
+    // The control bar stands in the top layer, over the darkening: with the
+    // game over it has nothing left to do, and its End-turn stayed bright.
+    if (controlArea)
+        controlArea->SetVisible(false);
 }
 
 // While the result of a resignation shows, every tap is its; OK leaves.

@@ -46,7 +46,7 @@ const StyleRow kStyles[] = {
     {50, 0xFFFFFF, HAlign::H_CENTER, VAlign::V_MIDDLE, OFF, true, SIZE_KEPT},
     {45, kBrown, HAlign::H_LEFT, VAlign::V_TOP, UNTOUCHED, false, SIZE_HEIGHT_150},
     {30, kBlack, HAlign::H_LEFT, VAlign::V_TOP, ON, false, SIZE_KEPT_CENTRED},
-    {28, 0x896C44, HAlign::H_LEFT, VAlign::V_TOP, UNTOUCHED, false, SIZE_UNTOUCHED},
+    {28, 0x6B4F2C, HAlign::H_LEFT, VAlign::V_TOP, UNTOUCHED, false, SIZE_UNTOUCHED}, // 4.5 : 1 on the player window's paper
     {35, 0x735D46, HAlign::H_CENTER, VAlign::V_MIDDLE, UNTOUCHED, false, SIZE_HEIGHT_150},
     {30, 0xA79075, HAlign::H_CENTER, VAlign::V_MIDDLE, ON, true, SIZE_KEPT},
 };

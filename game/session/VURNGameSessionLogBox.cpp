@@ -4,6 +4,7 @@
 
 #include "QORArea.h"
 #include "QORBMLabel.h"
+#include "VURNPlayer.h"
 
 namespace VURN {
 
@@ -40,7 +41,14 @@ Brask::Ptr<QOR::Area> GameSession::CreateLogStyleTextBox(const Brask::String& te
     label->SetPosition(margin, margin);
     label->SetSize(width, 100);
 
-    label->SetText(text, Brask::TEXT_MODE_RICH);
+    if (topStyle) {
+        label->SetText(text, Brask::TEXT_MODE_RICH);
+    } else {
+        // The log's bright player colours fade into the cream plate.
+        Brask::String darkened = text;
+        Player::DarkenPlayerColors(darkened);
+        label->SetText(darkened, Brask::TEXT_MODE_RICH);
+    }
     label->CheckMinimalRealHeight();
     label->SetSize(label->GetWidth(), label->GetTextHeight());
     label->CheckMinimalRealHeight();

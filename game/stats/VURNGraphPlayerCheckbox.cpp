@@ -119,9 +119,11 @@ void GraphPlayerCheckbox::UpdateTextures() {
     const unsigned char previous = resources ? resources->GetCurrentGroup() : 0;
     if (resources)
         resources->SetCurrentGroup(RG_COMMON);
-    // Only a leader of the catalogue names a portrait file.
-    const Brask::String portrait = avatarName.isEmpty() ? Brask::String(kVoidAvatar)
-                                                        : Avatar::GetAvatarFileForLeader(avatarName);
+    // The seat's own picture first, as everywhere else it is drawn; only a
+    // leader of the catalogue names a portrait file.
+    const Brask::String portrait = Avatar::IsOwnPicture(ownPicture) ? ownPicture
+                                   : avatarName.isEmpty()           ? Brask::String(kVoidAvatar)
+                                                                    : Avatar::GetAvatarFileForLeader(avatarName);
     avatarArea->SetTexture(portrait.c_str());
     if (colourIndex >= 1 && colourIndex <= 4) {
         const ColourImages& images = kColourImages[colourIndex - 1];

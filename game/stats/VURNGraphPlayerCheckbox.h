@@ -26,8 +26,10 @@ public:
     void UpdateCheckBox();
     // The box shrinks or grows to end at the bottom of its name plate.
     void UpdatePosAndSize();
-    // Portrait from `avatarName` (the empty picture when it is empty or no
-    // leader of the catalogue), frame, rim and plate from `colourIndex`
+    // Portrait: the seat's own picture when it may be shown, else the one
+    // of `avatarName` (the empty picture when it is empty or no leader of
+    // the catalogue), as the seat's avatar on the board; frame, rim and
+    // plate from `colourIndex`
     // (1 red, 2 blue, 3 green, 4 yellow; any other keeps the images).
     void UpdateTextures();
     void UpdateUIState() override;
@@ -47,6 +49,7 @@ public:
     // Written by the owner before UpdateCheckBox.
     int colourIndex = 3;
     Brask::String avatarName;
+    Brask::String ownPicture; // the profile's or the computer's
 
 private:
     void ShowState(bool on);

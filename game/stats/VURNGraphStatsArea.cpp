@@ -197,6 +197,7 @@ void GraphStatsArea::SetUpPlayerCheckBox(const Brask::Ptr<GraphPlayerCheckbox>& 
         box->colourIndex = int(player->GetPlayerColor());
         PlayerImage* image = player->GetPlayerImage();
         box->avatarName = image && image->leader ? image->leader->GetOriginalIdentifier() : Brask::String();
+        box->ownPicture = player->GetAvatar();
     }
     box->RegisterListener(QOR::UICheckBoxEvent::CLASS_NAME, this);
     box->GetCheckMarkArea()->SetTexture(checkIcon.c_str());

@@ -279,8 +279,11 @@ void GraphStatsCanvasLeaders::DrawGovernmentNames(int seat) {
     float unitX = 1, unitY = 1;
     ConvertSize(&unitX, &unitY);
     const float toLocal = unitX > 0 && std::isfinite(unitX) ? 1.0f / unitX : 1.0f;
-    float previousRight = float(INT_MIN);
-    bool previousLifted = false;
+    // The right end of the last name on each row (its own, the lifted one):
+    // a name takes its own row when clear of the last name there, else the
+    // lifted row when clear, else its own row after the last name there.
+    float rowRight[2] = {float(INT_MIN), float(INT_MIN)};
+    constexpr float kNameGap = 8;
     const float s = fontRatio * 30;
     for (size_t k = 0; k < bars.size() && k < periods.size(); ++k) {
         const RectData& bar = bars[k];
@@ -288,15 +291,18 @@ void GraphStatsCanvasLeaders::DrawGovernmentNames(int seat) {
         nvgSave(vectorContext);
         nvgFontFace(vectorContext, fontFace.c_str());
         nvgTextAlign(vectorContext, NVG_ALIGN_CENTER | NVG_ALIGN_MIDDLE);
-        nvgFillColor(vectorContext, nvgRGBA(255, 255, 255, uint8_t(GetAgeColor(g.age).a * 255.0f)));
+        // Opaque: the bar under it tells the age; at the age's faint alpha
+        // an early name read at 2.5 : 1 on its dark bar.
+        nvgFillColor(vectorContext, nvgRGBA(255, 255, 255, 255));
         const float cy = bar.y + bar.height * 0.75f;
         const float halfWidth = GetTextHalfWidth(bar.x + bar.width / 2, cy, g.name.c_str(), s) * toLocal;
         // Both rows a name may take (its own and the lifted one).
-        const float cx = ClearOfPortraits(seat, bar, halfWidth, cy - s * 1.5f, cy + s * 0.5f);
-        const bool lifted = cx - halfWidth < previousRight && !previousLifted;
+        float cx = ClearOfPortraits(seat, bar, halfWidth, cy - s * 1.5f, cy + s * 0.5f);
+        const bool lifted = cx - halfWidth < rowRight[0] && cx - halfWidth >= rowRight[1];
+        if (!lifted)
+            cx = std::max(cx, rowRight[0] + kNameGap + halfWidth);
         DrawTextString(cx, lifted ? cy - s : cy, g.name.c_str(), s);
-        previousRight = cx + halfWidth;
-        previousLifted = lifted;
+        rowRight[lifted ? 1 : 0] = cx + halfWidth;
         nvgRestore(vectorContext);
     }
 }

@@ -78,6 +78,9 @@ CardDetailArea::CardDetailArea() : QOR::Area(0, 0, 0, 166) {
     const float scale = SceneUIScaling();
     positionBadge->SetScaleXY(scale, scale);
     positionLabel = new Label("", 0, 0, Label::STYLE_LIGHT_TEXT, kControlSize, 80);
+    // Black figures on the mid green badge (5 : 1): light ones read at
+    // 2.4 : 1, even the paper's brown at 4.1 : 1.
+    positionLabel->SetColor(0, 0, 0, 255);
     positionLabel->SetPivot(0.5f, 0.5f);
     positionBadge->Add(positionLabel);
     positionLabel->SetPosition(kControlSize / 2, kControlSize / 2 - 10);

@@ -200,9 +200,17 @@ void Dialog::CenterDialog() {
     const float w = GetWidth() * s, h = block[1] * s;
     const CIwFVec2 pivot = GetPivot();
     const float x = left + 0.5f * availableWidth + w * (pivot.x - 0.5f);
-    const float y0 = block[0] * s + h * pivot.y;
-    const float offset = availableHeight > h ? y0 + 0.3f * (availableHeight - h) : 0.5f * availableHeight;
-    SetPosition(x, top + offset + h * (pivot.y - 0.5f));
+    // The block (the dialog and what stands out of it: its title above, a
+    // button on its bottom edge) a third down the free height, or centred
+    // when it is taller than the room. The pivot is a point of the block
+    // less what stands out below the dialog: counted in, a button on the
+    // bottom edge pushed the dialog down by its own overhang.
+    float below = 0;
+    for (const auto& child : GetChildren())
+        below = std::max(below, child->GetBottom() - GetHeight());
+    const float blockTop = availableHeight > h ? 0.3f * (availableHeight - h) : 0.5f * (availableHeight - h);
+    const float pivotInBlock = block[0] + (block[1] - block[0] - below) * pivot.y;
+    SetPosition(x, top + blockTop + pivotInBlock * s);
 }
 
 bool Dialog::IsTapGesture(const Brask::GestureEvent* event) { return event && event->Is(Brask::TapGestureEvent_ClassName); }

@@ -110,7 +110,9 @@ void EventChoiceDialog::BuildChoiceList(UnresolvedAction& action, QOR::Scene* sc
     }
     choiceAdapter = new ChoiceButtonListAdapter(choices, buttons);
 
-    choiceList = new QOR::UIScrollList(QOR::UIScrollList::LIST_SQUEEZED, true, false);
+    // A plain list: a row at its edge is cut there, which shows that it
+    // scrolls (a squeezed row at half height looked like a broken one).
+    choiceList = new QOR::UIScrollList(QOR::UIScrollList::LIST_PLAIN, true, false);
     choiceList->SetSelected(-1, false);
     const float y = shortage ? kShortageListY : kListY;
     choiceList->SetPosition(cardWidth, y);

@@ -32,6 +32,8 @@ namespace {
 constexpr float kBandHeight = 650;
 constexpr float kSeparatorHeight = 370;
 constexpr float kLabelHeight = 110;
+constexpr float kVersionInfoWidth = 820;
+constexpr float kVersionInfoHeight = 130;
 constexpr float kWideButton = 850;
 constexpr float kNarrowButton = 435;
 constexpr float kShareWidth = 743.75f;
@@ -296,15 +298,21 @@ void PauseScene::BuildVersionInfo() {
     Game* game = GetVURNGame();
     const int id = session ? (int)session->GetSessionId() : -1;
     const Brask::String code = id >= 0 ? Brask::NumberToReadableCodeConvert().GetCode((unsigned)id) : Brask::String();
+    // One fact a line, light on its own dark plate: the board under the
+    // dimming may be light, and lines squeezed into one row overlapped.
     const Brask::String line = Brask::String::Format(
-        "Session code: %s Session ID: %i <n /> Session Version: %i <n /> Client Version: %i Client API version: %i ",
+        "Session code: %s Session ID: %i<br />Session Version: %i<br />Client Version: %i Client API version: %i",
         code.c_str(), id, session ? (int)session->GetVersion() : 0, game ? (int)game->version : 0,
         game ? (int)game->clientApiVersion : 0);
-    versionInfo = new QOR::UITextArea(line.c_str(), QOR::UITextArea::FIT_SHRINK_TEXT, FontKeys::kCost);
-    versionInfo->SetSize(800, 35);
-    versionInfo->SetTextColor(150, 150, 150, 115);
+    versionInfo = new QOR::UITextArea(line.c_str(), QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, FontKeys::kCost);
+    versionInfo->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    versionInfo->SetPadding(8, 16, 8, 16);
+    versionInfo->SetSize(kVersionInfoWidth, kVersionInfoHeight);
+    versionInfo->SetBgType(QOR::Area::BgColor);
+    versionInfo->SetBgColor(24, 17, 12, 230);
+    versionInfo->SetTextColor(214, 204, 188, 255);
     SetLayers(versionInfo.get());
-    menuLayer->Add(versionInfo, 10, rootArea->GetHeight() - 45);
+    menuLayer->Add(versionInfo, 10, rootArea->GetHeight() - kVersionInfoHeight - 10);
 }
 
 void PauseScene::LayOut() {

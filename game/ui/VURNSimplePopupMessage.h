@@ -19,6 +19,8 @@ public:
     SimplePopupMessage(QOR::Scene* scene, const Brask::String& text, float width, float height);
     ~SimplePopupMessage() override;
 
+    // The window grows taller for a text longer than its built height
+    // holds, so every line stays inside the frame and above OK.
     void SetText(const Brask::String& text);
     // Grows to the interface scale and takes taps on OK and mouse-over.
     virtual void Show();
@@ -32,6 +34,9 @@ public:
     Label* GetMessageLabel() const { return messageLabel.get(); }
 
 private:
+    void FitText();
+
+    float builtHeight = 0;
     ButtonRound* okButton = nullptr; // a child of the popup
     Brask::Ptr<Label> messageLabel;
     bool shown = false;

@@ -16,6 +16,10 @@ namespace {
 
 constexpr const char* kBluePicture = "GameScene/TokenBlue.png";
 constexpr const char* kYellowPicture = "GameScene/TokenYellow.png";
+// The population's cost on the raise button's yellow coin; green when a
+// card changed the food it costs.
+const CIwColour kCostOnCoin(51, 29, 11, 255);
+const CIwColour kChangedCostOnCoin(30, 80, 12, 255);
 constexpr const char* kYellowDetailPicture = "GameScene/token_yellow_detail.png";
 const CIwColour kWhite(255, 255, 255, 255);
 const CIwColour kIdleWorker(241, 115, 10, 255);
@@ -114,7 +118,8 @@ void TokenBanks::BuildButton(bool) {
     populationCostLabel = new QOR::BMLabel("fonts/myriadNums.fnt", -72, 10, 150, 176, "2", true);
     raisePopulationButton->Add(Brask::Ptr<QOR::Component>(populationCostLabel.get()));
     populationCostLabel->SetPosition(-72, 10);
-    populationCostLabel->SetColor(235, 226, 217, 255);
+    // Dark figures on the yellow coin: light ones faded into it.
+    populationCostLabel->SetColor(kCostOnCoin);
     populationCostLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
     populationCostLabel->SetHAlign(Brask::TextStyle::H_RIGHT);
     populationCostLabel->SetFontSize2Scale(100);
@@ -334,7 +339,7 @@ void TokenBanks::UpdateRaisePopLabel() {
         sackIcon->SetVisible(false);
     } else {
         if (Civil::_foodCostPercentage != 0)
-            populationCostLabel->SetColor(219, 232, 164, 255);
+            populationCostLabel->SetColor(kChangedCostOnCoin);
         populationCostLabel->SetVisible(true);
         sackIcon->SetVisible(true);
         populationCostLabel->SetText(Brask::String::Format("%d", cost).c_str());

@@ -5,6 +5,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
+#include "VURNPaperInk.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
@@ -188,7 +189,9 @@ void TokenBanksDetailDialog::BuildSections() {
             Brask::Ptr<QOR::Area> sack = Image(kSackPicture);
             SizeToWidth(*sack, 72);
             cell->Add(sack, 0.3f * v, 24);
-            consumptionValues[(size_t)i] = Number(-TokenBanks::GetConsumption(tokens), CIwColour(235, 226, 217, 255),
+            // The yellow bank's figures in the paper's dark ink: light ones
+            // faded into its light picture and yellow coins (1.3 : 1).
+            consumptionValues[(size_t)i] = Number(-TokenBanks::GetConsumption(tokens), FiguresOnPaper(),
                                                   Brask::TextStyle::H_LEFT, 84);
             consumptionValues[(size_t)i]->SetSize(0.1f * v, 120);
             cell->Add(consumptionValues[(size_t)i], 0.05f * v, 0);
@@ -202,7 +205,7 @@ void TokenBanksDetailDialog::BuildSections() {
             Brask::Ptr<QOR::Area> sack = Image(kSackPicture);
             sack->SetSize(116, 116);
             raise->Add(sack, 50, 35);
-            costValues[(size_t)i] = Number(TokenBanks::GetPopulationCost(tokens), CIwColour(235, 226, 217, 255),
+            costValues[(size_t)i] = Number(TokenBanks::GetPopulationCost(tokens), FiguresOnPaper(),
                                            Brask::TextStyle::H_RIGHT, 100);
             costValues[(size_t)i]->SetSize(150, 176);
             raise->Add(costValues[(size_t)i], -72, 10);

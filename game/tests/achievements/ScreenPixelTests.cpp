@@ -105,3 +105,27 @@ TEST_F(ScreenPixels, EveryTextOfTheListAndItsPopupLiesInsideAndReads) {
     for (const std::string& fault : TextLegibility::Faults(*screen->GetRootArea(), canvas))
         ADD_FAILURE() << fault;
 }
+
+namespace {
+
+// An achievement with a best attempt but no progress shows "(best result:
+// 2 of 5)" in its row: that row and the ones under it keep their texts
+// apart, none written over another row's.
+TEST_F(ScreenPixels, ABestResultStaysInItsOwnRow) {
+    // The shipped list: a counted achievement among single ones.
+    provider->SetDefinitionsPath("rom://achievements/achi");
+    game->ResetAchievements();
+    ASSERT_TRUE(Get("first_warnings"));
+    Get("first_warnings")->SetObjectivesAttempt(2);
+    VURN::AchievementsScene* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    Frames(70, 100);
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/achievements_best_result.png", kWidth, kHeight, true);
+    for (const std::string& fault : TextLegibility::Collisions(*screen->GetRootArea()))
+        ADD_FAILURE() << fault;
+    for (const std::string& fault : TextLegibility::Faults(*screen->GetRootArea(), {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "VURNKeyTexts.h"
 
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "images/GLOffscreen.h"
 
 #include <memory>
@@ -73,6 +74,11 @@ TEST_F(DetailPixels, GovernmentInHandWithItsMenuBesideTheEnlargedCard) {
     const float middle = 768;
     EXPECT_GT(Brightest(300, 740, middle), 150) << "the enlarged card";
     EXPECT_GT(Brightest(860, 1900, menu->GetWorldPosOfCenter2().y), 150) << "the menu";
+    // The card's place in the hand reads on its green badge.
+    ASSERT_TRUE(area.GetPositionLabel()->IsVisible());
+    EXPECT_STREQ("1/3", area.GetPositionLabel()->GetText());
+    for (const std::string& fault : TextLegibility::Faults(*area.GetPositionBadge(), {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST(DarkenColourAttributes, DarkensOnlyTheColoursTheMarkupWrote) {
     // A player called like a colour keeps his name; only attributes change.
     Brask::String text("<div color='f06040'>f06040</div> and <span c='60a0f0'>x</span> <img src='c='/>");
     VURN::DarkenColourAttributes(text);
-    EXPECT_STREQ(text.c_str(), "<div color='a02010'>f06040</div> and <span c='1070a0'>x</span> <img src='c='/>");
+    EXPECT_STREQ(text.c_str(), "<div color='902010'>f06040</div> and <span c='0a5080'>x</span> <img src='c='/>");
     Brask::String broken("<div color='f06040");
     VURN::DarkenColourAttributes(broken);
     EXPECT_STREQ(broken.c_str(), "<div color='f06040");
@@ -96,7 +96,7 @@ TEST_F(ConflictFrame, InfoTextIsAHundredHighOrReachesTheBottomAndIsDarkened) {
     EXPECT_FLOAT_EQ(line->GetHeight(), 100);
     EXPECT_FLOAT_EQ(line->GetX(), left);
     EXPECT_FLOAT_EQ(line->GetWidth(), 1400 - 80 - left);
-    EXPECT_NE(std::string(line->GetText()).find("a02010"), std::string::npos);
+    EXPECT_NE(std::string(line->GetText()).find("902010"), std::string::npos);
     QOR::BMLabel* rest = dialog->AddInfoText(300, "more", true);
     EXPECT_FLOAT_EQ(rest->GetHeight(), 880 - 300 - 80);
 }

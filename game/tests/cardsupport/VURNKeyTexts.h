@@ -42,18 +42,20 @@ inline void UseKeysAsTexts(QOR::Game& game) {
     }
 }
 
-// Each of the tables holds the shipped English texts, so a drawn frame
-// reads as a person sees it.
-inline void UseEnglishTexts(QOR::Game& game) {
+// Each of the tables holds the shipped texts of a language ("EN", "DE",
+// ...), so a drawn frame reads as a person sees it.
+inline void UseTexts(QOR::Game& game, const std::string& language) {
     for (const VURN::TextTable& table : VURN::kTextTables) {
         Brask::Ptr<QOR::StringManager> texts = game.GetStringManager(table.name);
         ASSERT_TRUE(texts) << table.name;
-        const std::string file = std::string(TABLES_DIR) + "/" + VURN::FileStemOf(table) + "EN.yaml";
+        const std::string file = std::string(TABLES_DIR) + "/" + VURN::FileStemOf(table) + language + ".yaml";
         Brask::Ptr<Brask::Config> tree = YamlTree(ReadFile(file));
         ASSERT_TRUE(tree && tree->IsMap()) << file;
         for (const auto& [key, text] : tree->AsMap())
             texts->SetText(key.c_str(), text->AsString().c_str());
     }
 }
+
+inline void UseEnglishTexts(QOR::Game& game) { UseTexts(game, "EN"); }
 
 } // namespace VURNTest

@@ -48,7 +48,7 @@ TEST_F(DecorationTest, StylesSetOnlyWhatTheirRowNames) {
         {Label::STYLE_CARD_TITLE, 28, {0, 0, 0, 255}, Brask::TextStyle::H_CENTER, Brask::TextStyle::V_TOP, 2, true, true, 50},
         {Label::STYLE_SMALL_NOTE, 15, {51, 29, 11, 255}, Brask::TextStyle::H_LEFT, Brask::TextStyle::V_MIDDLE, 2, true, false, 50},
         {Label::STYLE_WHITE, 50, {255, 255, 255, 255}, Brask::TextStyle::H_CENTER, Brask::TextStyle::V_MIDDLE, 0, true, false, 50},
-        {Label::STYLE_AI_NOTE, 28, {0x89, 0x6C, 0x44, 255}, Brask::TextStyle::H_LEFT, Brask::TextStyle::V_TOP, -1, false, false, 50},
+        {Label::STYLE_AI_NOTE, 28, {0x6B, 0x4F, 0x2C, 255}, Brask::TextStyle::H_LEFT, Brask::TextStyle::V_TOP, -1, false, false, 50},
     };
     for (const Case& c : cases) {
         Ptr<Label> label(new Label("", 10, 20, c.style, 300, 50));

@@ -5,9 +5,12 @@
 // the test program as end_of_game.png for a person to look at; the rating
 // question beside it as rating_question.png.
 #include "BraskOptions.h"
+#include "BraskVirtualScreen.h"
+#include "QORAchievement.h"
 #include "GameScenePixels.h"
 #include "QORBMLabel.h"
 #include "TextLegibility.h"
+#include "VURNAchievementPopup.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNLabel.h"
 #include "VURNPlayer.h"
@@ -70,23 +73,29 @@ protected:
         return nullptr;
     }
 
+    // The four seats' results over a plain board, titled, with Continue.
+    Ptr<VURN::EndOfGameDialog> FourSeatsResults() {
+        AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
+                    {"Di", Brask::COLOR_YELLOW}});
+        Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
+        board->SetSize(2048, 1536);
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
+        Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+        scene->GetRootArea()->Add(dialog);
+        dialog->CenterDialog();
+        dialog->SetTitle("Final results");
+        dialog->SetSubtitle("Custom game");
+        dialog->Show();
+        dialog->SetContinueBtnVisible(true);
+        return dialog;
+    }
+
     std::vector<Ptr<VURN::Player>> seats;
 };
 
 TEST_F(EndOfGamePixels, FourPanelsInTheirPlayersColoursFromTheGeneratedPicture) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
-                {"Di", Brask::COLOR_YELLOW}});
-    Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
-    board->SetSize(2048, 1536);
-    scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
-    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
-    scene->GetRootArea()->Add(dialog);
-    dialog->CenterDialog();
-    dialog->SetTitle("Final results");
-    dialog->SetSubtitle("Custom game");
-    dialog->Show();
-    dialog->SetContinueBtnVisible(true);
+    Ptr<VURN::EndOfGameDialog> dialog = FourSeatsResults();
     dialog->SetGraphBtnVisible(true);
     dialog->SetReplayBtnVisible(true);
     Frames(200);
@@ -132,6 +141,48 @@ TEST_F(EndOfGamePixels, TheRatingQuestionShowsItsTextsLegiblyInsideItsFrame) {
         ADD_FAILURE() << fault;
     for (QOR::UITextButton* answer : {question->GetYesButton(), question->GetLaterButton(), question->GetNeverButton()})
         EXPECT_TRUE(TextLegibility::Inside(TextLegibility::WorldBox(*answer), frame));
+}
+
+// Every text of the results, the gains just scored among them, stands
+// out from what is under it.
+TEST_F(EndOfGamePixels, TheResultsAndTheirGainsRead) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<VURN::EndOfGameDialog> dialog = FourSeatsResults();
+    Frames(200);
+    for (const Ptr<Panel>& panel : dialog->GetPanels())
+        panel->AddScore(2, 0);
+    Frames(30);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_gains.png", kWidth, kHeight, true);
+    for (const std::string& fault : TextLegibility::Faults(*dialog, {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
+}
+
+// An achievement reached with the end of the game: its toast keeps off
+// the results' title.
+TEST_F(EndOfGamePixels, AnAchievementsToastKeepsOffTheResultsTitle) {
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}});
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle("Final results");
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    Frames(60);
+    QOR::Achievement reached("first_colony", 1);
+    Ptr<VURN::AchievementPopup> toast(new VURN::AchievementPopup(reached));
+    scene->GetRootArea()->Add(Ptr<QOR::Component>(toast.get()));
+    toast->SetLayersToAll(7);
+    Frames(2);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_toast.png", kWidth, kHeight, true);
+    const TextLegibility::Box title = TextLegibility::WorldBox(*dialog->GetTitleLabel());
+    const TextLegibility::Box shown = TextLegibility::WorldBox(*toast);
+    EXPECT_TRUE(shown.y1 <= title.y0 || shown.y0 >= title.y1)
+        << "toast " << shown.y0 << " to " << shown.y1 << ", title " << title.y0 << " to " << title.y1;
+    const Brask::VirtualScreen* screen = game->GetVirtualScreen();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_LE(shown.y1, screen->canvasHeight) << "in the window";
 }
 
 TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {

@@ -6,6 +6,7 @@
 
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,30 @@ TEST_F(SetupPixels, TheLevelMarksFitTheirButtons) {
             size = mark->GetFontSize2Scale();
         EXPECT_EQ(size, mark->GetFontSize2Scale()) << mark->GetText();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The player window with the training opponent chosen: its title, text
+// and the note that training games earn nothing read on the panel's paper.
+TEST_F(SetupPixels, TheTrainingOpponentsNoteReadsOnItsPanel) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Show(VURN::SVSCustomGame);
+    TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+    Frames(40);
+    VURN::MenuPlayerSettingView& view = Open(3);
+    TapOn(*view.GetTrainingAIButton());
+    Frames(40);
+    ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/gamesetup_training.png", kWidth, kHeight, true);
+    int texts = 0;
+    for (const auto& child : view.GetAiInfoPanel()->GetChildren())
+        texts += dynamic_cast<QOR::BMLabel*>(child.get()) != nullptr;
+    EXPECT_EQ(3, texts) << "title, text and note";
+    for (const std::string& fault : TextLegibility::Faults(*view.GetAiInfoPanel(), {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace

@@ -218,6 +218,15 @@ TEST_F(GraphWindow, PlayerBoxesDressInTheirSeatsColour) {
     }
 }
 
+// A seat with a picture of its own (a profile's, a computer's) shows it in
+// its box, as its avatar does on the board, not the empty silhouette.
+TEST_F(GraphWindow, APlayerBoxShowsTheSeatsOwnPicture) {
+    world.players[1]->SetAvatar("avatars/ai/aif2.png");
+    Open();
+    EXPECT_EQ(PlayerBox(1).GetAvatarArea()->GetTexture(), Picture("avatars/ai/aif2.png"));
+    EXPECT_EQ(PlayerBox(0).GetAvatarArea()->GetTexture(), Picture("avatars/void_avatar.png")) << "none of its own";
+}
+
 TEST(GraphWindowWithoutSeries, BuildsWithoutCanvasesOrPlayerBoxes) {
     GraphWindowWorld world;
     VURN::GraphStatsArea& window = world.OpenWindow(nullptr);

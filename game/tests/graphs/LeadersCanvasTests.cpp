@@ -269,6 +269,45 @@ TEST_F(LeadersCanvas, OverlappingGovernmentNamesAlternateUpAndDown) {
     EXPECT_LT(ys[1], ys[0]) << "the second is lifted, the third is not";
 }
 
+// Short periods of long names one after another (age I, the faintest
+// bar): no name is written over another, the one two places back on the
+// same row included, and each is written in opaque white.
+TEST_F(LeadersCanvas, GovernmentNamesOfShortPeriodsNeverCoverEachOther) {
+    auto stats = TwoSeats(10);
+    const char* names[] = {"DESPOTISM_OF_A_LONG_NAME", "MONARCHY_OF_A_LONG_NAME", "COMMUNISM_OF_A_LONG_NAME",
+                           "REPUBLIC_OF_A_LONG_NAME"};
+    for (int r = 0; r < 4; ++r)
+        stats->players[0]->AddGovernment(r, MadeCard(names[r], 1));
+    Leaders canvas(stats);
+    NVGcontext* vg = canvas.GetContext();
+    ASSERT_GE(VURN::Nanovg::CreateFont(vg, "merriweather-bold", "rom://fonts/dejavuserif-bold.ttf"), 0);
+    const auto calls = Draw(canvas, 1100, 400, {0});
+    struct Placed {
+        std::string text;
+        float x0, x1, y, size;
+    };
+    std::vector<Placed> placed;
+    for (const auto& call : calls) {
+        if (call.kind != NVGrecordedCall::Text)
+            continue;
+        nvgFontFace(vg, call.font.c_str());
+        nvgFontSize(vg, call.fontSize);
+        nvgTextAlign(vg, call.align);
+        const float half = nvgTextEndX(vg, call.x, call.y, call.text.c_str(), nullptr) - call.x;
+        placed.push_back({call.text, call.x - half, call.x + half, call.y, call.fontSize});
+        // Opaque white on the dark bar, whatever the age's faintness.
+        EXPECT_FLOAT_EQ(1.0f, call.paint.innerColor.a) << call.text;
+    }
+    ASSERT_EQ(placed.size(), 4u);
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& a = placed[i];
+            const Placed& b = placed[j];
+            const bool sameRow = std::fabs(a.y - b.y) < 0.8f * std::min(a.size, b.size);
+            EXPECT_FALSE(sameRow && a.x0 < b.x1 && b.x0 < a.x1) << a.text << " and " << b.text;
+        }
+}
+
 TEST_F(LeadersCanvas, TheLayoutIsKeptUntilTheCanvasChanges) {
     auto stats = TwoSeats(4);
     stats->players[0]->AddLeader(1, 0, MadeCard("HOMER", 0));

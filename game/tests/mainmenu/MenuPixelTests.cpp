@@ -8,6 +8,8 @@
 #include "ScenePixels.h"
 #include "TextLegibility.h"
 #include "VURNButtonRound.h"
+#include "VURNKeyTexts.h"
+#include "VURNSimplePopupMessage.h"
 
 #include <png.h>
 
@@ -136,6 +138,37 @@ TEST_F(MenuPixels, EveryPagesTextsLieInsideAndRead) {
                                    kWidth, kHeight, true);
         for (const std::string& fault : TextLegibility::Faults(*menu->GetRootArea(), canvas))
             ADD_FAILURE() << fault;
+    }
+}
+
+// The notice that this edition has no privacy page, in English and in
+// German: every line inside the window's frame and above its OK.
+TEST_F(MenuPixels, ThePrivacyNoticeKeepsItsLinesInsideAndAboveOK) {
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        if (menu)
+            game->RemoveScene(menu.get(), false);
+        OpenMenu();
+        TapOn(menu->GetToExtrasButton());
+        Frames(60);
+        TapOn(menu->GetPrivacyButton());
+        Frames(30);
+        VURN::SimplePopupMessage* notice = menu->GetPopupMessage();
+        ASSERT_TRUE(notice && notice->IsShown());
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_privacy_notice_" + language + ".png",
+                                   kWidth, kHeight, true);
+        // OK stands on the frame's bottom edge, half below it.
+        const TextLegibility::Box ok = TextLegibility::WorldBox(*notice->GetOkButton());
+        TextLegibility::Box frame = TextLegibility::WorldBox(*notice);
+        frame.y1 = std::max(frame.y1, ok.y1);
+        for (const std::string& fault : TextLegibility::Faults(*notice, frame))
+            ADD_FAILURE() << fault;
+        QOR::BMLabel& text = *notice->GetMessageLabel();
+        const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(text);
+        const TextLegibility::Box lines = TextLegibility::WorldBox(text, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+        EXPECT_LE(lines.y1, ok.y0) << "the last line stands above OK";
     }
 }
 

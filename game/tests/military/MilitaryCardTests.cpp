@@ -262,7 +262,7 @@ TEST_F(MilitaryCardTest, RulesTextForThePlayersAndTheRulesVariant) {
 
     card->SetExtraText("pact between <span color='f06040'>red</span> and <span color='60a0f0'>blue</span>");
     EXPECT_STREQ(card->GetText().c_str(),
-                 "pact between <span color='a02010'>red</span> and <span color='1070a0'>blue</span>")
+                 "pact between <span color='902010'>red</span> and <span color='0a5080'>blue</span>")
         << "the extra text wins, player colours darkened for the light face";
     EXPECT_STREQ(card->GetTextLabel()->GetText(), card->GetText().c_str());
 }
@@ -315,7 +315,7 @@ TEST_F(MilitaryCardTest, TooltipByType) {
 TEST_F(MilitaryCardTest, DarkenPlayerColorsSwapsEveryPlayerColour) {
     Brask::String text("f06040 60a0f0 80e040 f0e060 f06040 ffffff");
     VURN::Player::DarkenPlayerColors(text);
-    EXPECT_STREQ(text.c_str(), "a02010 1070a0 40a010 907000 a02010 ffffff");
+    EXPECT_STREQ(text.c_str(), "902010 0a5080 265810 604a00 902010 ffffff");
 }
 
 TEST_F(MilitaryCardTest, LeaderMarkLiesCentredOverTheCard) {

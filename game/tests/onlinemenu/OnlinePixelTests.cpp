@@ -139,3 +139,35 @@ TEST_F(OnlineDrawn, TheConnectingNoticeStandsReadableOverTheMenu) {
 }
 
 } // namespace
+
+namespace {
+
+// The consent window in each language the game ships, the agreement and
+// the refusal: every line inside the window's frame, and legible.
+class ConsentLanguages : public OnlineDrawn, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ConsentLanguages, TheConsentTextStaysInsideItsWindow) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseTexts(*game, GetParam());
+    menu->ShowGDPRWindow();
+    Frames(40);
+    Brask::Ptr<QOR::Component> consent = menu->GetRootArea()->GetChildrenByName("gdpr_window");
+    ASSERT_TRUE(consent);
+    auto* window = static_cast<VURN::GDPRWindow*>(consent.get());
+    TapOn(window->GetAgreementCheckBox()); // OK enabled: a greyed caption is not for reading
+    Frames(10);
+    DrawAndSave((std::string("online_consent_") + GetParam() + ".png").c_str());
+    for (const std::string& fault : TextLegibility::Faults(*consent, TextLegibility::WorldBox(*consent)))
+        ADD_FAILURE() << "agreement: " << fault;
+    // "I do not agree": the refusal in place of the agreement.
+    TapOn(window->GetDisagreeButton());
+    Frames(20);
+    DrawAndSave((std::string("online_consent_refused_") + GetParam() + ".png").c_str());
+    for (const std::string& fault : TextLegibility::Faults(*consent, TextLegibility::WorldBox(*consent)))
+        ADD_FAILURE() << "refusal: " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ConsentLanguages, ::testing::Values("EN", "CS", "DE", "ES", "ZH", "KO"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace

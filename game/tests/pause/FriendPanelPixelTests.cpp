@@ -9,11 +9,13 @@
 #include "BraskNetClientEvents.h"
 #include "VURNGameChatLines.h"
 #include "QORChatWindow.h"
+#include "QORIngameChatLine.h"
 #include "QORFriendScene.h"
 #include "QORLobbyData.h"
 #include "QORProfile.h"
 #include "QORProfiles.h"
 #include "QORUserRelations.h"
+#include "TextLegibility.h"
 #include "QORUsersData.h"
 #include "VURNFriendList.h"
 
@@ -99,6 +101,18 @@ TEST_F(FriendPanelPixels, ThePanelOpensOnTheGameChatOverTheBoard) {
                     [](const Pixel& p) { return p[0] > 180 && p[1] > 160 && p[2] > 120; }),
               500)
         << "the chat window at " << middle.x << ", " << middle.y;
+    // The game's own information line reads on the parchment, with no
+    // author's colon before it.
+    int infoLines = 0;
+    for (const auto& [index, view] : chat->GetMessageList()->GetViews()) {
+        auto* line = dynamic_cast<QOR::IngameChatLine*>(view.get());
+        if (!line || !line->GetText() || std::string(line->GetText()->GetText().c_str()) != "Age I begins")
+            continue;
+        ++infoLines;
+        for (const std::string& fault : TextLegibility::Faults(*line, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+    }
+    EXPECT_EQ(1, infoLines);
     game->ResetFriendlist();
 }
 

@@ -5,6 +5,7 @@
 // pause_load_chapter.png for a person to look at.
 #include "GameScenePixels.h"
 #include "QORUIScrollList.h"
+#include "TextLegibility.h"
 #include "VURNKeyTexts.h"
 #include "VURNLoadTutorialDialog.h"
 #include "VURNNextPlayerScene.h"
@@ -67,6 +68,29 @@ TEST_F(PausePixels, ThePauseMenuDimsTheBoardOfASinglePlayerGame) {
                   200)
             << "a button is drawn at " << centre.x << ", " << centre.y;
     }
+    game->RemoveScene(pause.get(), false);
+}
+
+// The open menu's session label and its session and version line, over
+// the board's dimmed colours, each line clear of the next and legible.
+TEST_F(PausePixels, ThePauseMenusSessionAndVersionLinesRead) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
+    game->RemoveScene(scene->GetPauseScene(), false);
+    Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
+    game->AddScene(pause.get());
+    pause->ShowPauseMenu();
+    Settle(60);
+    DrawAll();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_menu_lines.png", kWidth, kHeight, true);
+    ASSERT_NE(pause->GetSessionLabel(), nullptr);
+    for (QOR::Component* lines : {(QOR::Component*)pause->GetSessionLabel(), (QOR::Component*)pause->GetVersionInfo()}) {
+        for (const std::string& fault : TextLegibility::Faults(*lines, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+    }
+    // The session, its version and the client's each on a row of its own,
+    // all three inside the label (checked above), so no row covers another.
+    EXPECT_EQ(3, pause->GetVersionInfo()->GetTextLabel()->GetLinesCount());
     game->RemoveScene(pause.get(), false);
 }
 

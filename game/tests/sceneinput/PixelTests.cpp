@@ -4,6 +4,7 @@
 // forfeit_menu.png and reminder_pulse_a.png / _b.png for a person to look at.
 #include "GameScenePixels.h"
 
+#include "TextLegibility.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNDialog.h"
 #include "VURNLabel.h"
@@ -82,6 +83,23 @@ TEST_F(ScenePixelsInput, TheResultOfAResignedGameStandsOverTheBoard) {
     EXPECT_GT(Bright(at.x - 100, at.y - 20, at.x + 100, at.y + 20), 0) << "its OK is drawn";
 }
 
+// The seat's own tableau: its figures, the population's cost on the raise
+// button's yellow coin among them, read on what is under them.
+TEST_F(ScenePixelsInput, TheFiguresOfTheSeatsTableauRead) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    game->UseSurface(kWidth, kHeight);
+    VURN::Player& me = Seat();
+    scene->ZoomInPlayer(&me, true);
+    Frames(60);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/seat_tableau.png", kWidth, kHeight, true);
+    std::vector<Ptr<QOR::Component>> raise;
+    me.GetPlayerDesk()->GetChildrenByName("raise_pop", raise, true);
+    ASSERT_EQ(1u, raise.size()) << "the raise button is on the tableau";
+    for (const std::string& fault : TextLegibility::Faults(*me.GetPlayerDesk(), {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
+}
+
 TEST_F(ScenePixelsInput, AMinimisedDialogsReminderPulsesBetweenFrames) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     VURN::Player& me = Seat();
@@ -117,6 +135,63 @@ TEST_F(ScenePixelsInput, AMinimisedDialogsReminderPulsesBetweenFrames) {
     EXPECT_TRUE(reminder->HasVisualState(QOR::Component::Pulsing));
     EXPECT_FALSE(dialog->IsShown());
     session->SetState(nullptr, false);
+}
+
+} // namespace
+
+namespace {
+
+// The window a tester played in, 1280 x 800, drawn as the program draws it.
+class WideScenePixels : public ScenePixels::GameScenePixels {
+protected:
+    static constexpr int kWideWidth = 1280, kWideHeight = 800;
+    WideScenePixels() {
+        windowWidth = kWideWidth;
+        windowHeight = kWideHeight;
+    }
+};
+
+// The result of a resigned game over the darkened board: the dialog with
+// its OK wholly in the window, and nothing of the board (the End-turn
+// button included) left bright over the darkening.
+TEST_F(WideScenePixels, TheResignationsResultAndItsOKStandInTheWindowOverTheDarkening) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
+    Seat();
+    Frames(5);
+    // The light of the control bar (the End-turn button's place) before,
+    // right of where the dialog will stand.
+    QOR::Component* bar = scene->GetControlArea();
+    ASSERT_NE(nullptr, bar);
+    TextLegibility::Box place = TextLegibility::WorldBox(*bar);
+    place.x0 = std::max(place.x0, 1024 + 1400 / 2 * scene->GetUIScaling() + 80);
+    ASSERT_LT(place.x0, place.x1);
+    auto light = [&] {
+        long sum = 0;
+        for (float y = place.y0; y < place.y1; y += 8)
+            for (float x = place.x0; x < place.x1; x += 8) {
+                const Pixel p = AtWindow(*game, x, y, kWideHeight);
+                sum += p[0] + p[1] + p[2];
+            }
+        return sum;
+    };
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+    const long before = light();
+    scene->ResignCustomGame();
+    VURN::BasicInfoDialog* result = scene->GetResignResult();
+    ASSERT_NE(nullptr, result);
+    Frames(60);
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+    EXPECT_LT(light(), before * 3 / 4) << "the control bar is darkened with the board";
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/resign_result_wide.png", kWideWidth, kWideHeight,
+                               true);
+    const Brask::VirtualScreen* screen = game->GetVirtualScreen();
+    ASSERT_NE(nullptr, screen);
+    const TextLegibility::Box canvas{0, 0, screen->canvasWidth, screen->canvasHeight};
+    const TextLegibility::Box ok = TextLegibility::WorldBox(*result->GetOkButton());
+    EXPECT_TRUE(TextLegibility::Inside(ok, canvas)) << "OK at " << ok.y0 << " to " << ok.y1 << " of " << canvas.y1;
+    for (const std::string& fault : TextLegibility::Misplaced(*result, canvas))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST(SeatIdentity, MessageNameIsTheEscapedNameInTheColourRun) {
     // Darkened for light card faces.
     Brask::String text = seat.GetMsgName();
     VURN::Player::DarkenPlayerColors(text);
-    EXPECT_TRUE(text.StartsWith("<div color='1070a0'>"));
+    EXPECT_TRUE(text.StartsWith("<div color='0a5080'>"));
 }
 
 TEST(SeatFeats, RegisteredOnceAndListedInOrder) {

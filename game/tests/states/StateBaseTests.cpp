@@ -116,8 +116,8 @@ TEST(StateBase, SetInfoWritesTheTopBarLineWithDarkSeatColours) {
     state->SetInfo(text);
     EXPECT_EQ(state->GetInfo(), text) << "the state keeps the line as given";
     EXPECT_STREQ(world.scene->GetInfoLabel()->GetText(),
-                 "<div color='a02010'>Ann</div> and <div color='a02010'>Bob</div> wait for "
-                 "<div color='907000'>Cid</div>");
+                 "<div color='902010'>Ann</div> and <div color='902010'>Bob</div> wait for "
+                 "<div color='604a00'>Cid</div>");
     state->SetInfo("");
     EXPECT_STREQ(world.scene->GetInfoLabel()->GetText(), "") << "an empty line clears the bar";
 }

@@ -155,6 +155,40 @@ TEST_F(StatePixels, TheNotesOfAnotherPlayersTurnReadOnTheirPlate) {
         ADD_FAILURE() << fault;
 }
 
+// The four seats' names as the log writes them, each in its seat's
+// colour, joined by `between`.
+Brask::String NamesInEveryColour(VURN::Player& seat, const char* between) {
+    Brask::String text;
+    const char* names[] = {"Ann", "Ben", "Cyd", "Dee"};
+    int i = 0;
+    for (Brask::Color colour : {Brask::COLOR_RED, Brask::COLOR_BLUE, Brask::COLOR_GREEN, Brask::COLOR_YELLOW}) {
+        seat.SetName(names[i++]);
+        seat.SetPlayerColor(colour);
+        text.Append(seat.GetMsgName());
+        text.Append(between);
+    }
+    seat.SetPlayerColor(Brask::COLOR_RED);
+    return text;
+}
+
+// A name in its player's colour reads on the cream plate of the log's
+// notes and on the light info line as well as the words around it.
+TEST_F(StatePixels, NamesInTheirPlayersColoursReadOnTheLogNotesAndTheInfoLine) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::Area> notes = VURN::GameSession::CreateLogStyleTextBox(
+        NamesInEveryColour(world->Seat(0), " builds a farm.<br />"), 900, false, false, nullptr, 0);
+    world->scene->GetRootArea()->Add(notes, 400, 700);
+    Ptr<StartAtHandOver> state(new StartAtHandOver(world->scene.get()));
+    world->session->SetState(Ptr<QOR::State>(state.get()), false);
+    state->SetInfo(NamesInEveryColour(world->Seat(0), " "));
+    world->Ticks(40, 25);
+    Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/names_in_colour.png", kWidth, kHeight, true);
+    for (QOR::Component* shown : {(QOR::Component*)notes.get(), (QOR::Component*)world->scene->GetInfoLabel()})
+        for (const std::string& fault : TextLegibility::Faults(*shown, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+}
+
 TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     world->DealDefined(0, "{id: IMPACT_OF_CULTURE, age: 3, type: E}");

@@ -5,6 +5,7 @@
 // scoring.png) for a
 // person to look at.
 #include "GameScenePixels.h"
+#include "TextLegibility.h"
 
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
@@ -103,6 +104,22 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
     EXPECT_GT(Distance(shaded, bright), 40) << "bright and shaded steps look apart";
     EXPECT_GT(Distance(Mean(*dialog.GetSectionShade(0)), Mean(*dialog.GetCorruptionShade(0))), 20)
         << "the two banks' shades differ";
+    // The yellow bank's figures of the step that applies read on their
+    // pictures: the consumption, and the worker's cost on its yellow coin.
+    for (int i = 0; i < VURN::TokenBanksDetailDialog::kSections; ++i) {
+        if (dialog.GetSectionShade(i)->IsVisible())
+            continue; // a step that does not apply, dimmed on purpose
+        for (QOR::BMLabel* figure : {dialog.GetConsumptionValue(i), dialog.GetPopulationCostValue(i)}) {
+            if (!figure)
+                continue;
+            const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*figure);
+            const CIwColour ink = figure->GetTextColor();
+            const double contrast = TextLegibility::FaintestInkContrast(
+                TextLegibility::WorldBox(*figure, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1),
+                {{ink.r, ink.g, ink.b}});
+            EXPECT_GE(contrast, TextLegibility::kLeastContrast) << "the figure " << figure->GetText();
+        }
+    }
 }
 
 TEST_F(TurnDialogPixels, TheEndOfTurnWarningsWithTheirDetailButton) {
@@ -147,6 +164,35 @@ TEST_F(TurnDialogPixels, TheEventChoiceDialogWithItsNoticeAndRows) {
         ASSERT_TRUE(button->GetParent()) << "the list shows the row";
         EXPECT_GT(Distance(Mean(*button), paper), 60) << "the row is drawn";
     }
+}
+
+// Five options, more than the list shows at once: every row keeps its full
+// height, the one at the list's edge cut by it (which shows that the list
+// scrolls) rather than squashed.
+TEST_F(TurnDialogPixels, AnEventsFifthOptionIsCutAtTheListsEdgeNotSquashed) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+    image.ClearEventChoices();
+    const char* options[] = {"Lose 2 resources", "Lose 1 food and 1 resource", "Lose 2 food",
+                             "Lose 1 culture and 1 food", "Lose 3 culture"};
+    for (int i = 0; i < 5; ++i)
+        image.AddEventChoice(VURN::EventChoice(i, 2 - i % 3, true, options[i]));
+    Ptr<VURN::UnresolvedAction> action(
+        new VURN::UnresolvedAction(VURN::UnresolvedAction::MilitaryCardDecision, loader->TouchCertainMilitary("FORAY")));
+    Ptr<VURN::EventChoiceDialog> dialog(new VURN::EventChoiceDialog(action.get(), seats[0].get(), scene.get()));
+    scene->GetRootArea()->Add(dialog);
+    dialog->Show();
+    Save("event_choice_five.png");
+    ASSERT_EQ(5u, dialog->GetChoiceButtons().size());
+    int shown = 0;
+    for (const auto& button : dialog->GetChoiceButtons()) {
+        if (!button->GetParent() || !button->IsVisible())
+            continue;
+        ++shown;
+        EXPECT_NEAR(button->GetWorldScaleY(), dialog->GetWorldScaleY(), 0.01f)
+            << "a row keeps its height";
+    }
+    EXPECT_GE(shown, 4);
 }
 
 TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {

@@ -105,6 +105,79 @@ inline bool Shown(QOR::Component& c, const Box& box) {
     return true;
 }
 
+// The ink colours a rich text names (color='rrggbb' or 'rrggbbaa', and
+// c='…'), leaving out transparent ones.
+inline std::vector<ScenePixels::Pixel> MarkupInks(const std::string& text) {
+    std::vector<ScenePixels::Pixel> inks;
+    for (const char* name : {"color='", "c='"}) {
+        const size_t length = std::string(name).size();
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            if (at > 0 && text[at - 1] != ' ')
+                continue;
+            const size_t end = text.find('\'', at + length);
+            const std::string value = text.substr(at + length, end == std::string::npos ? 0 : end - at - length);
+            if ((value.size() != 6 && value.size() != 8) ||
+                value.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                continue;
+            if (value.size() == 8 && value.substr(6) == "00")
+                continue;
+            const ScenePixels::Pixel ink = {std::stoi(value.substr(0, 2), nullptr, 16),
+                                            std::stoi(value.substr(2, 2), nullptr, 16),
+                                            std::stoi(value.substr(4, 2), nullptr, 16)};
+            if (std::find(inks.begin(), inks.end(), ink) == inks.end())
+                inks.push_back(ink);
+        }
+    }
+    return inks;
+}
+
+// The lowest contrast against the box's ground of the markup's inks that
+// the frame shows in the box: for each ink the box's pixel nearest to it
+// (the core of a letter written in it; a font's glyphs may shade the ink
+// a little), when one is near enough; 0 with none drawn. A text of
+// several inks is as legible as its faintest one: a name in its player's
+// colour among dark words.
+inline double FaintestInkContrast(const Box& box, const std::vector<ScenePixels::Pixel>& inks,
+                                  std::string* faintest = nullptr) {
+    constexpr int kNear = 60; // summed over the three channels
+    std::vector<ScenePixels::Pixel> pixels;
+    for (float y = std::max(box.y0, 0.0f); y < std::min(box.y1, 1536.0f); y += ScenePixels::kUnitsPerPixel)
+        for (float x = std::max(box.x0, 0.0f); x < std::min(box.x1, 2048.0f); x += ScenePixels::kUnitsPerPixel)
+            pixels.push_back(ScenePixels::At(x, y));
+    if (pixels.empty())
+        return 0;
+    std::vector<double> lum;
+    for (const auto& p : pixels)
+        lum.push_back(Luminance(p));
+    std::nth_element(lum.begin(), lum.begin() + long(lum.size() / 2), lum.end());
+    const double ground = lum[lum.size() / 2];
+    double lowest = 0;
+    for (const auto& ink : inks) {
+        int nearest = kNear + 1;
+        ScenePixels::Pixel core{};
+        for (const auto& p : pixels) {
+            const int d = std::abs(p[0] - ink[0]) + std::abs(p[1] - ink[1]) + std::abs(p[2] - ink[2]);
+            if (d < nearest) {
+                nearest = d;
+                core = p;
+            }
+        }
+        if (nearest > kNear)
+            continue;
+        const double l = Luminance(core);
+        const double contrast = (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
+        if (lowest == 0 || contrast < lowest) {
+            lowest = contrast;
+            if (faintest) {
+                std::ostringstream hex;
+                hex << std::hex << ink[0] * 65536 + ink[1] * 256 + ink[2];
+                *faintest = hex.str();
+            }
+        }
+    }
+    return lowest;
+}
+
 inline bool HasWords(const char* text) {
     for (const char* p = text; p && *p; ++p)
         if (!std::isspace((unsigned char)*p))
@@ -112,13 +185,10 @@ inline bool HasWords(const char* text) {
     return false;
 }
 
-// What is wrong with the texts under `root` on the frame drawn last: one
-// line per fault, naming the text. `frame` is the box every text must lie
-// in (world units); `skip` leaves out labels a screen draws on purpose
-// another way (a number over a picture that is its own ground).
-inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
-                                       const std::function<bool(QOR::BMLabel&)>& skip = nullptr) {
-    std::vector<std::string> faults;
+// Calls `each` with every shown label with words under `root` (children
+// first), its own box and its text's box in world units.
+inline void ForEachShownText(QOR::Component& root, const std::function<bool(QOR::BMLabel&)>& skip,
+                             const std::function<void(QOR::BMLabel&, const Box&, const Box&)>& each) {
     std::function<void(QOR::Component&)> visit = [&](QOR::Component& c) {
         if (!c.IsVisible())
             return;
@@ -132,21 +202,55 @@ inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
         if (!Shown(*label, own))
             return;
         const Box text = TextBoxInLabel(*label);
-        const Box drawn = WorldBox(*label, text.x0, text.y0, text.x1, text.y1);
-        std::ostringstream what;
-        what << "\"" << label->GetText() << "\" ";
+        each(*label, own, WorldBox(*label, text.x0, text.y0, text.x1, text.y1));
+    };
+    visit(root);
+}
+
+// The texts under `root` that run out of their labels or out of `frame`
+// (world units), one line per fault: the layout alone, nothing drawn.
+inline std::vector<std::string> Misplaced(QOR::Component& root, const Box& frame,
+                                          const std::function<bool(QOR::BMLabel&)>& skip = nullptr) {
+    std::vector<std::string> faults;
+    ForEachShownText(root, skip, [&](QOR::BMLabel& label, const Box& own, const Box& drawn) {
+        const std::string what = "\"" + std::string(label.GetText()) + "\" ";
         if (!Inside(drawn, own))
-            faults.push_back(what.str() + "runs out of its label");
+            faults.push_back(what + "runs out of its label");
         if (!Inside(drawn, frame))
-            faults.push_back(what.str() + "lies outside the frame");
+            faults.push_back(what + "lies outside the frame");
+    });
+    return faults;
+}
+
+// What is wrong with the texts under `root` on the frame drawn last: one
+// line per fault, naming the text. `frame` is the box every text must lie
+// in (world units); `skip` leaves out labels a screen draws on purpose
+// another way (a number over a picture that is its own ground).
+inline std::vector<std::string> Faults(QOR::Component& root, const Box& frame,
+                                       const std::function<bool(QOR::BMLabel&)>& skip = nullptr) {
+    std::vector<std::string> faults = Misplaced(root, frame, skip);
+    ForEachShownText(root, skip, [&](QOR::BMLabel& label, const Box&, const Box& drawn) {
+        const std::string what = "\"" + std::string(label.GetText()) + "\" ";
         const double contrast = Contrast(drawn);
         if (contrast < kLeastContrast) {
             std::ostringstream line;
-            line << what.str() << "has a contrast of " << contrast << " : 1";
+            line << what << "has a contrast of " << contrast << " : 1";
             faults.push_back(line.str());
         }
-    };
-    visit(root);
+        // The label's own ink too: a text's box may take in a dark rim
+        // under light letters, which the farthest pixel would count as ink.
+        std::vector<ScenePixels::Pixel> inks = MarkupInks(label.GetText());
+        const CIwColour tint = label.GetTextColor();
+        if (std::find(inks.begin(), inks.end(), ScenePixels::Pixel{tint.r, tint.g, tint.b}) == inks.end())
+            inks.push_back({tint.r, tint.g, tint.b});
+        std::string faintest;
+        const double ink = FaintestInkContrast(drawn, inks, &faintest);
+        if (ink > 0 && ink < kLeastContrast) {
+            std::ostringstream line;
+            line << what << "writes its ink " << faintest << " at a contrast of " << ink << " : 1";
+            faults.push_back(line.str());
+        }
+    });
     return faults;
 }
 
@@ -158,19 +262,9 @@ inline std::vector<std::string> Collisions(QOR::Component& root) {
         Box box;
     };
     std::vector<Placed> placed;
-    std::function<void(QOR::Component&)> visit = [&](QOR::Component& c) {
-        if (!c.IsVisible())
-            return;
-        for (const auto& child : c.GetChildren())
-            if (child)
-                visit(*child);
-        auto* label = dynamic_cast<QOR::BMLabel*>(&c);
-        if (!label || !HasWords(label->GetText()) || !Shown(*label, WorldBox(*label)))
-            return;
-        const Box text = TextBoxInLabel(*label);
-        placed.push_back({label->GetText(), WorldBox(*label, text.x0, text.y0, text.x1, text.y1)});
-    };
-    visit(root);
+    ForEachShownText(root, nullptr, [&](QOR::BMLabel& label, const Box&, const Box& drawn) {
+        placed.push_back({label.GetText(), drawn});
+    });
     std::vector<std::string> faults;
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j) {
