@@ -102,12 +102,16 @@ TEST_F(ChatLines, LinesWithoutAuthorArePlainAndServerKeysUseTheGamesText) {
     adapter->AddChatMsg(Record(1, -1, "<b>x</b>", 6), Item::PRIVATE_CHAT);
     adapter->AddChatMsg(Record(2, 9, "user_joined_session", 7), Item::GAME_CHAT);
     adapter->AddChatMsg(Record(3, 9, "<b>hi</b>", 8), Item::GAME_CHAT);
+    // The game's own information line takes the ink of the panel's names
+    // (a notice on the window's parchment); a line without author, the
+    // plain light text.
+    const CIwColour nameInk = QOR::FriendListSettings().nameColour;
+    const std::vector<int> expected[] = {{nameInk.r, nameInk.g, nameInk.b, nameInk.a}, {232, 220, 192, 255}};
     for (int i : {0, 1}) {
         Ptr<IngameChatLine> line = View(i);
         EXPECT_FALSE(line->GetPicture()) << i;
         const CIwColour colour = line->GetText()->GetTextColor();
-        EXPECT_EQ((std::vector<int>{232, 220, 192, 255}), (std::vector<int>{colour.r, colour.g, colour.b, colour.a}))
-            << i;
+        EXPECT_EQ(expected[i], (std::vector<int>{colour.r, colour.g, colour.b, colour.a})) << i;
     }
     EXPECT_EQ("&lt;b&gt;x&lt;/b&gt;", std::string(View(1)->GetText()->GetText().c_str()));
     EXPECT_EQ("<b>joined</b>", std::string(View(2)->GetText()->GetText().c_str())) << "the game's own markup";

@@ -229,7 +229,7 @@ protected:
                 Brask::Ptr<VURN::ButtonRound> button = Board()->GetEndTurnButton();
                 return button && button->IsVisible();
             },
-            30000);
+            kAnswerGuardMs);
     }
     // The end-turn button, confirmed when the board asks.
     void EndTurn() {
