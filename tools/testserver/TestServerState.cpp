@@ -159,7 +159,11 @@ void StateFolder::Save()
     }
 }
 
-bool StateList(const Brask::ConfigMapping& tree, const char* key, std::vector<Brask::ConfigMapping*>& out)
+// The items of the sequence under `key` (none when the key is absent),
+// each taken by `take`; false when the key holds no sequence or an item is
+// refused.
+template <typename T, typename Take>
+bool StateSeq(const Brask::ConfigMapping& tree, const char* key, std::vector<T>& out, Take take)
 {
     out.clear();
     if (!tree.HasKey(key))
@@ -167,26 +171,30 @@ bool StateList(const Brask::ConfigMapping& tree, const char* key, std::vector<Br
     if (!tree.HasSeq(key))
         return false;
     for (const Brask::Ptr<Brask::Config>& item : tree.GetValueAsSeq(key)) {
-        if (!item || !item->IsMap())
+        if (!item || !take(*item, out))
             return false;
-        out.push_back(&item->AsMapping());
     }
     return true;
 }
 
+bool StateList(const Brask::ConfigMapping& tree, const char* key, std::vector<Brask::ConfigMapping*>& out)
+{
+    return StateSeq(tree, key, out, [](Brask::Config& item, std::vector<Brask::ConfigMapping*>& list) {
+        if (!item.IsMap())
+            return false;
+        list.push_back(&item.AsMapping());
+        return true;
+    });
+}
+
 bool StateInts(const Brask::ConfigMapping& tree, const char* key, std::vector<int>& out)
 {
-    out.clear();
-    if (!tree.HasKey(key))
-        return true;
-    if (!tree.HasSeq(key))
-        return false;
-    for (const Brask::Ptr<Brask::Config>& item : tree.GetValueAsSeq(key)) {
-        if (!item || !item->IsScalar())
+    return StateSeq(tree, key, out, [](Brask::Config& item, std::vector<int>& list) {
+        if (!item.IsScalar())
             return false;
-        out.push_back(item->AsInt());
-    }
-    return true;
+        list.push_back(item.AsInt());
+        return true;
+    });
 }
 
 Brask::Ptr<Brask::ConfigSequence> StateIntList(const std::vector<int>& ids)
