@@ -326,7 +326,7 @@ void PauseScene::LayOut() {
     separator->SetSize(width, separator->GetHeight());
     separator->SetPosition(menuLayer->GetWidth() / 2, 0);
     if (versionInfo)
-        versionInfo->SetPosition(10, height - 45);
+        versionInfo->SetPosition(10, height - kVersionInfoHeight - 10);
     Game* game = GetVURNGame();
     Resize(game ? game->GetUIScaling() : 1.0f);
 }
