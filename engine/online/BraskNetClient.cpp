@@ -205,7 +205,12 @@ void NetClient::DoTransition(State next, const char* reason) {
     ConsoleLog::Info(kLog, line);
     s3eFirebaseLogCrashContextMessage(line.c_str());
     if (next == INACTIVE || next == LOGGING_IN) {
+        // A new login of the same opening finds the same server: what the
+        // game queues meanwhile is written at its version, not the lowest
+        // (which has no user ids), as it would have been while connected.
+        const int32_t serverVersion = next == LOGGING_IN ? connectionParams.serverVersion : 0;
         connectionParams = ConnectionParams();
+        connectionParams.serverVersion = serverVersion;
         attemptCounter = 0;
     }
     if (old == LOGGING_IN) {

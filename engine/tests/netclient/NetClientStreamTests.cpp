@@ -32,6 +32,13 @@ class WaitingClient : public NetClient {
 public:
     using NetClient::NetClient;
     void SetWaitingForSession() { waitingForSession = true; }
+    void ConnectTo(int32_t serverVersion) {
+        connectionParams.serverVersion = serverVersion;
+        DoTransition(CONNECTED, "test");
+    }
+    void LoseConnection() {
+        RetryLater("network error", 5, NetClientStatus::CONNECTING_SERVER_OFFLINE, NetClientStatus::CAUSE_NONE);
+    }
 };
 
 class NetClientStream : public EngineDriveTest {
@@ -134,6 +141,37 @@ TEST_F(NetClientStream, AReconnectSendsKeptMessagesAgainAndHoldsGameEventsBack) 
     client->SendEventMessagesToResend();
     EXPECT_EQ(names(client->GetOutgoingQueue()), (std::vector<std::string>{"kept", "event", "event"}));
     EXPECT_FALSE(client->IsSomeEventNotReturned());
+}
+
+// The player goes on moving while the client waits to log in again: the
+// events kept for the next connection must be those a connected client
+// would have sent (the user id is written from version 256 on).
+TEST_F(NetClientStream, AnEventQueuedWhileTheClientLogsInAgainKeepsTheServersVersion) {
+    game.clientApiVersion = 350;
+    enterSession();
+    client->ConnectTo(350);
+    auto queueMove = [&] {
+        Ptr<BaseEvent> event(new EventTest());
+        event->SetAppId(QOR_APP_2);
+        event->SetUserID(1002);
+        event->SetTimestamp(1000);
+        EXPECT_TRUE(client->SendGameEventToServer(event.get(), nullptr, true));
+        const Ptr<NetMessage>& held = client->GetOutgoingQueue().back();
+        RecordingPeer peer;
+        PacketOutgoingMessages writer(&peer, 350);
+        EXPECT_EQ(writer.SendMessagesBatch(0, client->GetOutgoingQueue(),
+                                           (int32_t)client->GetOutgoingQueue().size() - 1, false),
+                  1);
+        return std::make_pair(static_cast<NetMessageGameEvent&>(*held).GetEvent()->GetUserID(), peer.frames);
+    };
+    const auto connected = queueMove();
+    client->LoseConnection();
+    ASSERT_EQ(client->GetState(), NetClient::LOGGING_IN);
+    EXPECT_EQ(client->GetVersion(), 350);
+    const auto offline = queueMove();
+    EXPECT_EQ(connected.first, 1002);
+    EXPECT_EQ(offline.first, 1002);
+    EXPECT_EQ(offline.second, connected.second);
 }
 
 TEST_F(NetClientStream, ATypedMessageTravelsWrappedUnderItsClassNameWithTheIdItWillGet) {
