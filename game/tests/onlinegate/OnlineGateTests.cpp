@@ -1,10 +1,11 @@
 // The online gate: two copies of the program log in, meet in the lobby,
 // chat, and play a live game to its end through their screens; one loses
-// its connection twice and carries on; a third watches; the finished game
-// is replayed. Each copy is a process of its own (game_online_gate_client);
-// this test starts them, passes facts between them through the run folder,
-// scripts the server's faults and clock, and checks what each reports and
-// what the server logged.
+// its connection twice and carries on, and the server stops during its
+// turn and starts again from its state folder; a third watches; the
+// finished game is replayed. Each copy is a process of its own
+// (game_online_gate_client); this test starts them, passes facts between
+// them through the run folder, scripts the server's faults, restart and
+// clock, and checks what each reports and what the server logged.
 #include "GateRun.h"
 
 #include "BraskConfig.h"
@@ -235,6 +236,20 @@ protected:
             ControlTree("{\"command\":\"advance_clock\",\"seconds\":" + std::to_string(kAsyncTimeoutSeconds + 60) + "}");
             Gate::PublishFact(run, "clock-advanced", "1");
         }
+        // During B's turn of the restart round the server stops; once B
+        // has made the turn's last move without it, it starts again from its
+        // state folder on the same port, and the clients come back by
+        // themselves.
+        if (!serverStopped && Fact("b-ready-restart")) {
+            serverStopped = true;
+            EXPECT_EQ(0, server.Stop()) << "the server stops cleanly";
+            Gate::PublishFact(run, "server-stopped", "1");
+        }
+        if (serverStopped && !serverStarted && Fact("b-moved-offline")) {
+            serverStarted = true;
+            EXPECT_TRUE(server.StartAgain()) << server.endpoint().error;
+            Gate::PublishFact(run, "server-started", "1");
+        }
         if (!armedB && Fact("b-ready-drop-b")) {
             armedB = true;
             ControlTree("{\"command\":\"fault\",\"user\":\"gate_b\",\"fault\":\"drop_after\",\"frames\":1}");
@@ -242,7 +257,20 @@ protected:
         }
     }
 
-    TestServerClient::OwnServer server;
+    // The server's state folder, beside the run's, gone with the test.
+    struct StateFolder {
+        StateFolder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+            fs::create_directories(path, ignored);
+        }
+        ~StateFolder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+        const fs::path path = fs::path(TEST_BINARY_DIR) / "onlinegate" / ("server-state-" + std::to_string(::getpid()));
+    } serverState;
+    TestServerClient::OwnServer server{{"--state", serverState.path.string()}};
     fs::path run;
     std::map<std::string, std::string> passwords;
     std::map<std::string, int> userIds;
@@ -250,6 +278,7 @@ protected:
     void PlayTheRunAndCheckIt();
 
     bool armedA = false, droppedA = false, armedB = false, clockAdvanced = false;
+    bool serverStopped = false, serverStarted = false;
     int takenBeforeA = 0;
 };
 
@@ -363,6 +392,15 @@ void OnlineGate::PlayTheRunAndCheckIt() {
     // B's moves from the server's list. (b): the moves the server never
     // read are held back over the reload, then sent once. The equal event
     // lists below show every move applied once, in order.
+    // (restart): the server stopped during B's turn and B's turn-ending
+    // move was made while its client waited to log in again: the turn's
+    // events are held until the reload shows that the server never had
+    // them, then sent; written as any other, B's user id and all, they
+    // read alike on every board and in the server's list (below).
+    EXPECT_TRUE(serverStopped && serverStarted) << "the server restarted during B's turn";
+    EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_restart"));
+    EXPECT_TRUE(std::regex_match(ReportedOnce("b", "resend_restart"), std::regex("held [1-9][0-9]* sent")))
+        << ReportedOnce("b", "resend_restart");
     EXPECT_EQ("overlay yes back yes", ReportedOnce("b", "drop_a"));
     EXPECT_EQ("held 0 none", ReportedOnce("b", "resend_a"));
     if (kRounds == 0 || kRounds >= 5) {

@@ -312,12 +312,12 @@ inline Reply post(const Endpoint& server, const std::string& path, const std::st
 // when the object goes.
 class OwnServer {
 public:
-    explicit OwnServer(const std::vector<std::string>& options = {})
+    explicit OwnServer(const std::vector<std::string>& options = {}) : options(options)
     {
 #ifdef VURN_TESTSERVER_EXE
-        const char* program = VURN_TESTSERVER_EXE;
+        program = VURN_TESTSERVER_EXE;
 #else
-        const char* program = std::getenv("VURN_TESTSERVER_EXE");
+        program = std::getenv("VURN_TESTSERVER_EXE");
 #endif
         char made[] = "/tmp/vurn-testserver-XXXXXX";
         if (!program || !::mkdtemp(made)) {
@@ -327,33 +327,20 @@ public:
         folder = made;
         readyFile = folder + "/ready.txt";
         logFile = folder + "/server.log";
-        std::vector<std::string> words = {program, "--port", "0", "--ready-file", readyFile};
-        words.insert(words.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (auto& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            pid = 0;
-            server.error = std::string("cannot start ") + program;
-            return;
-        }
-        for (int i = 0; i < 200 && pid > 0; ++i) {
-            if (detail::readReadyFile(readyFile, server)) {
-                server.ok = true;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            WaitForExit(0);
-        }
-        server.error = "vurn-testserver did not start; see " + logFile;
+        Spawn("0", O_TRUNC);
+    }
+    // A stopped server started again with its options on the port it had:
+    // its clients find it where it was, a --state folder brings back what
+    // it held. The log goes on in the same file.
+    bool StartAgain()
+    {
+        if (pid > 0 || !server.ok)
+            return false;
+        ::unlink(readyFile.c_str());
+        server.ok = false;
+        exitCode = -1;
+        Spawn(std::to_string(server.port), O_APPEND);
+        return server.ok;
     }
     // The folder with the log stays when the server failed: neither a clean
     // stop nor a refusal of its options (status 2).
@@ -398,6 +385,39 @@ public:
     }
 
 private:
+    void Spawn(const std::string& port, int logMode)
+    {
+        std::vector<std::string> words = {program, "--port", port, "--ready-file", readyFile};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | logMode, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            pid = 0;
+            server.error = std::string("cannot start ") + program;
+            return;
+        }
+        for (int i = 0; i < 200 && pid > 0; ++i) {
+            if (detail::readReadyFile(readyFile, server)) {
+                server.ok = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            WaitForExit(0);
+        }
+        server.error = "vurn-testserver did not start; see " + logFile;
+    }
+
+    const char* program = nullptr;
+    std::vector<std::string> options;
     Endpoint server;
     std::string folder, readyFile, logFile;
     pid_t pid = 0;

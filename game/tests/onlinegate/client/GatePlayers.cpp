@@ -55,6 +55,10 @@ constexpr double kIdleSeconds = 150;
 // The rounds of B's two lost connections.
 constexpr int kDropARound = 3;
 constexpr int kDropBRound = 5;
+// The round of B's turn during which the server stops and starts again:
+// before the watcher comes, who then reads the moves B made meanwhile from
+// the server's list.
+constexpr int kRestartRound = 1;
 // The round of B's game chat line.
 constexpr int kChatRound = 2;
 // Seconds the lobby is watched for the time-out notice.
@@ -175,12 +179,7 @@ private:
     // its detail; `tag` names the game in the facts.
     void SetUpGame(const char* name, int speed, const std::string& tag) {
         if (A()) {
-            // A plate of the popups (an achievement of the game just won)
-            // hangs over the dialog's top for a few seconds, taking taps
-            // there: a person reads it first.
-            QOR::PopupScene* popups = table.Game().GetPopupScene();
-            ASSERT_TRUE(client.PacedWaitFor([&] { return !popups || !popups->GetCurrentPopup(); }, kStepSeconds))
-                << table.Describe();
+            ASSERT_TRUE(PopupsGone()) << table.Describe();
             ASSERT_TRUE(table.Click(lobby->GetNewGameButton())) << table.Describe();
             auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(lobby->GetCreateDialog());
             ASSERT_TRUE(table.WaitFor([&] { return dialog && TableDriver::Shown(dialog->GetSubmitButton()); },
@@ -287,6 +286,14 @@ private:
             kStepSeconds * 2);
     }
 
+    // A plate of the popups (an achievement of the game just won, or one
+    // the server learns again after a restart) hangs over the lobby's
+    // dialogs for a few seconds, taking taps there: a person reads it first.
+    bool PopupsGone() {
+        QOR::PopupScene* popups = table.Game().GetPopupScene();
+        return client.PacedWaitFor([&] { return !popups || !popups->GetCurrentPopup(); }, kStepSeconds);
+    }
+
     // The running game's detail, opened by a tap on its card unless it
     // shows already, and its load button.
     bool LoadFromLobby(const char* name) {
@@ -308,6 +315,10 @@ private:
             }
         }
         client.Shot("session-detail-running");
+        if (!PopupsGone()) {
+            table.Missing("the popups gone", "lobby");
+            return false;
+        }
         return table.Click(lobby->GetSessionDetail()->GetLoadButton());
     }
 
@@ -465,6 +476,20 @@ private:
     void LoseConnection(const std::string& which) {
         client.Publish("b-ready-drop-" + which);
         ASSERT_FALSE(client.WaitForFact("drop-" + which + "-armed", kStepSeconds).empty());
+        WatchTheOverlay(which);
+    }
+    // The server stops during B's turn: B makes the turn's last move while
+    // its client waits to log in again, and so holds the turn's events.
+    void LoseTheServer() {
+        client.Publish("b-ready-restart");
+        ASSERT_FALSE(client.WaitForFact("server-stopped", kStepSeconds).empty());
+        Brask::NetClient* net = table.Game().GetNetClient();
+        ASSERT_TRUE(client.PacedWaitFor([&] { return net->GetState() == Brask::NetClient::LOGGING_IN; },
+                                        kStepSeconds))
+            << "B's client logs in again once the server is gone";
+        WatchTheOverlay("restart");
+    }
+    void WatchTheOverlay(const std::string& which) {
         dropping = which;
         // On loopback the overlay may come and go within the frames the
         // move itself runs: every frame is looked at.
@@ -594,6 +619,11 @@ private:
                 } else if (!A() && ending && round == kDropBRound && !droppedB) {
                     droppedB = true;
                     LoseConnection("b");
+                } else if (!A() && ending && round == kRestartRound && !restarted) {
+                    restarted = true;
+                    LoseTheServer();
+                    if (::testing::Test::HasFailure())
+                        return;
                 }
                 if (!seat->Make(*move)) {
                     table.Missing(VURN::VURNGEvent::GetTypeName(move->GetType()) + std::string(": ") + seat->Problem(),
@@ -605,6 +635,8 @@ private:
                             VURN::VURNGEvent::GetTypeName(move->GetType()), Session() ? Session()->GetRound() : -1);
                 std::fflush(stdout);
                 lastMove = std::chrono::steady_clock::now();
+                if (dropping == "restart")
+                    client.Publish("b-moved-offline");
                 if (!dropping.empty())
                     ComeBack();
                 continue;
@@ -763,7 +795,7 @@ private:
     std::unique_ptr<TableTest::TableSeat> seat;
     std::string lastOnTurn; // the user ids on turn at the last check
     bool shownTimer = false;
-    bool droppedA = false, droppedB = false;
+    bool droppedA = false, droppedB = false, restarted = false;
     bool overlayShot = false, overlaySeen = false, overlayReported = false;
     size_t resendHeld = 0;
     bool resendEnded = false, resendSent = false;
