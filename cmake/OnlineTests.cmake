@@ -9,8 +9,9 @@
 set(VURN_TESTSERVER_READY ${CMAKE_BINARY_DIR}/tools/testserver/fixture/ready.txt)
 
 # vurn_online_suite(target OWN_SERVER): the suite's tests read lists the
-# whole server shares (the lobby's open sessions and counts), so the
-# program starts a server of its own instead of the fixture's.
+# whole server shares (the lobby's open sessions and counts) or move the
+# server's clock on, so the program starts a server of its own instead of
+# the fixture's.
 function(vurn_online_suite target)
   cmake_parse_arguments(ONLINE "OWN_SERVER" "" "" ${ARGN})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools/testserver/support)

@@ -2,7 +2,9 @@
 # the same events on both, the server's turns, time-outs and results; a
 # whole game takes over a minute.
 set(suite_cost 120)
-vurn_online_suite(${suite_target})
+# Its tests move the server's clock on past a turn's time, which would time
+# out the turns of every other suite on a shared server: a server of its own.
+vurn_online_suite(${suite_target} OWN_SERVER)
 target_compile_definitions(${suite_target} PRIVATE CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/tests/drives
                            ${PROJECT_SOURCE_DIR}/platform/source/generic
