@@ -46,6 +46,21 @@ protected:
 
     // Bob: a second headless game object with the lobby's provider (and,
     // for a lobby scene of his own, the providers the lobby reads).
+    // Bob made and signed in at the test server; with `inLobby` he waits
+    // in his lobby scene.
+    void SignInBob(bool inLobby) {
+        MakeBob(inLobby);
+        Brask::currentGame = bob.get();
+        Brask::NetClient& bobNet = *bob->GetNetClient();
+        ASSERT_TRUE(bobNet.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(bob->GetActiveProfile().get())));
+        Brask::currentGame = game.get();
+        ASSERT_TRUE(Until([&] { return bobNet.IsConnected(); })) << "bob signed in";
+        Brask::currentGame = bob.get();
+        bob->OnLoginNotifyProviders(bobNet.GetActiveAccount().get());
+        if (inLobby)
+            bob->GoToLobby();
+        Brask::currentGame = game.get();
+    }
     void MakeBob(bool withLobbyScene = false) {
         bob = new VURN::Game();
         Brask::currentGame = bob.get();
@@ -136,15 +151,7 @@ TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
     ASSERT_TRUE(Until([&] { return !lobbyData->GetOpenSessionsOrdered().empty(); })) << "the game is created";
     const Brask::SessionId id = lobbyData->GetOpenSessionsOrdered().front()->GetSessionId();
 
-    MakeBob();
-    Brask::currentGame = bob.get();
-    Brask::NetClient& bobNet = *bob->GetNetClient();
-    ASSERT_TRUE(bobNet.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(bob->GetActiveProfile().get())));
-    Brask::currentGame = game.get();
-    ASSERT_TRUE(Until([&] { return bobNet.IsConnected(); })) << "bob signed in";
-    Brask::currentGame = bob.get();
-    bob->OnLoginNotifyProviders(bobNet.GetActiveAccount().get());
-    Brask::currentGame = game.get();
+    ASSERT_NO_FATAL_FAILURE(SignInBob(false));
     ASSERT_TRUE(Until([&] { return bobLobby->GetSession(id) != nullptr; })) << "bob's lobby lists ann's game";
 
     Brask::currentGame = bob.get();
@@ -162,7 +169,7 @@ TEST_F(CreateLoopback, AGameMadeInTheDialogShowsItsSettingsToAnotherPlayer) {
         if (open[i]->GetSessionId() == id)
             position = int(i);
     ASSERT_GE(position, 0);
-    VURN::OpenVURNSessionAdapter cards(bobNet.GetActiveAccount()->userId, &open, nullptr);
+    VURN::OpenVURNSessionAdapter cards(bob->GetNetClient()->GetActiveAccount()->userId, &open, nullptr);
     Brask::Ptr<QOR::Component> made = cards.GetComponent(position, nullptr, nullptr, false);
     auto* card = dynamic_cast<VURN::OpenVURNSessionArea*>(made.get());
     ASSERT_NE(nullptr, card);
@@ -199,21 +206,12 @@ TEST_F(CreateLoopback, StartingAGameOfALiveSpeedTakesBothPlayersToItsBoard) {
     EXPECT_TRUE(created->IsLive()) << "a live speed makes a live game";
 
     // Bob waits in his lobby and takes a seat.
-    MakeBob(true);
-    Brask::currentGame = bob.get();
-    Brask::NetClient& bobNet = *bob->GetNetClient();
-    ASSERT_TRUE(bobNet.OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(bob->GetActiveProfile().get())));
-    Brask::currentGame = game.get();
-    ASSERT_TRUE(Until([&] { return bobNet.IsConnected(); })) << "bob signed in";
-    Brask::currentGame = bob.get();
-    bob->OnLoginNotifyProviders(bobNet.GetActiveAccount().get());
-    bob->GoToLobby();
-    Brask::currentGame = game.get();
+    ASSERT_NO_FATAL_FAILURE(SignInBob(true));
     ASSERT_TRUE(Until([&] {
         return dynamic_cast<VURN::MultiplayerLobbyV2*>(bob->getCurrentScene().get()) && bobLobby->GetSession(id);
     })) << "bob's lobby lists ann's game";
     Brask::currentGame = bob.get();
-    const int bobId = bobNet.GetActiveAccount()->userId;
+    const int bobId = bob->GetNetClient()->GetActiveAccount()->userId;
     bobLobby->SendJoinSession(id, -1);
     Brask::currentGame = game.get();
     ASSERT_TRUE(Until([&] { return lobbyData->GetSession(id) && lobbyData->GetSession(id)->HasOnlineUser(bobId); }));
