@@ -6,6 +6,7 @@
 #include "QORUITextArea.h"
 #include "RecordingOpener.h"
 #include "QORUITextButton.h"
+#include "VURNTextTables.h"
 #include "VURNUpdateNewsWindow.h"
 #include "VURNWeb.h"
 
@@ -111,6 +112,25 @@ TEST_F(News, TextTakesTheLanguageThenEnglishThenOnlyTheSeparator) {
         SCOPED_TRACE(c.name);
         Ptr<VURN::UpdateNewsWindow> window(new VURN::UpdateNewsWindow(c.items));
         EXPECT_STREQ(c.text, window->CreateText().c_str());
+    }
+}
+
+// A player reads the news in the language the game shows, whichever of its
+// languages that is: the shipped file has every item's text in each.
+TEST_F(News, TheShippedNewsHasEveryItemInEveryLanguageTheGameOffers) {
+    Ptr<Brask::Config> news = Brask::Config::LoadFromYaml(VURN::UpdateNewsWindow::NEWS_FILE);
+    ASSERT_TRUE(news && news->IsSeq());
+    ASSERT_FALSE(news->AsSeq().empty());
+    for (int i = 0; i < int(news->AsSeq().size()); ++i) {
+        const Brask::Config& item = (*news)[i];
+        SCOPED_TRACE("version " + std::to_string(item.AsMapping().GetValueAsInt("version", -1)));
+        ASSERT_TRUE(item.HasMap("localizations"));
+        const Brask::ConfigMapping& texts = item["localizations"].AsMapping();
+        for (const VURN::BuiltInLanguage& language : VURN::kBuiltInLanguages) {
+            Brask::String code(language.code);
+            code.toLower();
+            EXPECT_STRNE("", texts.GetValueAsString(code.c_str(), "").c_str()) << language.name;
+        }
     }
 }
 
