@@ -84,6 +84,8 @@ public:
     QOR::Area* GetTab(int cardSet) const;
     QOR::Area* GetTabHighlight() const { return tabHighlight.get(); }
     QOR::Area* GetLargePicture() const { return largePicture.get(); }
+    QOR::UIScrollArea* GetListArea() const { return listArea.get(); }
+    QOR::UIScrollArea* GetDescriptionArea() const { return descriptionArea.get(); }
     ConfirmDialog* GetContinueDialog() const { return continueDialog.get(); }
     QOR::BMLabel* GetDescriptionLabel() const { return descriptionLabel.get(); }
     const Brask::String& GetDifficultyText() const { return difficultyText; }
