@@ -98,6 +98,8 @@ public:
 private:
     void BuildPages(float width, float height);
     void BuildDescription(float width, float height);
+    // The three bookmarks, the front one highlighted, as high as the screen allows.
+    void BuildBookmarks();
     Brask::Ptr<QOR::Area> MakeSwitchBut(const char* image, const char* text);
     void ArrangeFlags(bool animated);
     void HighlightFlag(QOR::Area* tab);
