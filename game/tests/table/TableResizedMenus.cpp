@@ -52,9 +52,7 @@ using Parts = std::vector<std::pair<QOR::Component*, std::string>>;
 // Where each named part lies in the window.
 using Layout = std::map<std::string, SDL_Rect>;
 
-VURN::MenuScene1* Menu(const TableDriver& table) {
-    return dynamic_cast<VURN::MenuScene1*>(Steps::SceneOfClass(table, VURN::MenuScene1::CLASS_NAME));
-}
+VURN::MenuScene1* Menu(const TableDriver& table) { return Steps::SceneOf<VURN::MenuScene1>(table); }
 
 // An arrow of the main menu clicked, and the page it leads to at rest.
 bool MenuToPage(TableDriver& table, QOR::Component* (*arrow)(VURN::MenuScene1&), int page) {
@@ -172,10 +170,6 @@ protected:
 
 // ---- settings ----
 
-VURN::SettingsScene* Settings(const TableDriver& table) {
-    return dynamic_cast<VURN::SettingsScene*>(Steps::SceneOfClass(table, VURN::SettingsScene::CLASS_NAME));
-}
-
 int OpenTab(const VURN::SettingsScene& settings) {
     for (size_t i = 0; i < settings.GetTabs().size(); ++i)
         if (settings.GetTabs()[i]->IsActive())
@@ -184,7 +178,7 @@ int OpenTab(const VURN::SettingsScene& settings) {
 }
 
 Parts SettingsParts(const TableDriver& table) {
-    VURN::SettingsScene* settings = Settings(table);
+    VURN::SettingsScene* settings = Steps::SceneOf<VURN::SettingsScene>(table);
     if (!settings)
         return {};
     Parts parts{{settings->GetWindow(), "the settings window"}};
@@ -222,7 +216,7 @@ Screen SettingsScreen() {
             return false;
         return table.WaitFor(
             [&] {
-                VURN::SettingsScene* settings = Settings(table);
+                VURN::SettingsScene* settings = Steps::SceneOf<VURN::SettingsScene>(table);
                 return settings && settings->IsOpen() && TableDriver::Shown(settings->GetOkButton(0)) &&
                        !settings->GetWindow()->IsAnimating();
             },
@@ -233,7 +227,7 @@ Screen SettingsScreen() {
     // still the open one, and the low-resolution box ticked on the
     // graphics tab is still ticked after the next resize.
     screen.act = [openTab = -1, ticked = false](TableDriver& table, size_t shape) mutable {
-        VURN::SettingsScene* settings = Settings(table);
+        VURN::SettingsScene* settings = Steps::SceneOf<VURN::SettingsScene>(table);
         ASSERT_NE(nullptr, settings);
         if (openTab >= 0) {
             EXPECT_EQ(openTab, OpenTab(*settings)) << "the tab open before the resize";
@@ -267,7 +261,7 @@ Screen SettingsScreen() {
         openTab = next;
     };
     screen.close = [](TableDriver& table) {
-        VURN::SettingsScene* settings = Settings(table);
+        VURN::SettingsScene* settings = Steps::SceneOf<VURN::SettingsScene>(table);
         if (!settings)
             return false;
         const int tab = OpenTab(*settings);
@@ -284,10 +278,6 @@ Screen SettingsScreen() {
 
 // ---- challenges ----
 
-VURN::ChallengesScene* Challenges(const TableDriver& table) {
-    return dynamic_cast<VURN::ChallengesScene*>(Steps::SceneOfClass(table, VURN::ChallengesScene::CLASS_NAME));
-}
-
 Screen ChallengesScreen() {
     Screen screen;
     screen.name = "challenges";
@@ -302,7 +292,7 @@ Screen ChallengesScreen() {
             return false;
         return table.WaitFor(
             [&] {
-                VURN::ChallengesScene* challenges = Challenges(table);
+                VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
                 return Steps::Current(table, VURN::ChallengesScene::CLASS_NAME) && challenges &&
                        TableDriver::Shown(challenges->GetPlayButton());
             },
@@ -310,7 +300,7 @@ Screen ChallengesScreen() {
                table.Frames(kSettleFrames);
     };
     screen.parts = [](TableDriver& table) {
-        VURN::ChallengesScene* challenges = Challenges(table);
+        VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
         if (!challenges)
             return Parts{};
         return Parts{{challenges->GetWindow()->GetCloseBtn().get(), "the close button"},
@@ -323,7 +313,7 @@ Screen ChallengesScreen() {
     };
     // The front bookmark pages to the next card set's challenges.
     screen.act = [](TableDriver& table, size_t shape) {
-        VURN::ChallengesScene* challenges = Challenges(table);
+        VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
         ASSERT_NE(nullptr, challenges);
         const int before = challenges->GetCardSet();
         ASSERT_TRUE(table.Click(challenges->GetTab(before)));
@@ -334,17 +324,13 @@ Screen ChallengesScreen() {
         Steps::ExpectInsideWindow(table, challenges->GetTab(challenges->GetCardSet()), "the new front bookmark");
     };
     screen.close = [](TableDriver& table) {
-        VURN::ChallengesScene* challenges = Challenges(table);
+        VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
         return challenges && table.Click(challenges->GetWindow()->GetCloseBtn().get()) && Steps::MainMenuShown(table);
     };
     return screen;
 }
 
 // ---- statistics ----
-
-VURN::StatisticsScene* Statistics(const TableDriver& table) {
-    return dynamic_cast<VURN::StatisticsScene*>(Steps::SceneOfClass(table, VURN::StatisticsScene::CLASS_NAME));
-}
 
 Screen StatisticsScreen() {
     Screen screen;
@@ -357,14 +343,14 @@ Screen StatisticsScreen() {
             return false;
         return table.WaitFor(
             [&] {
-                VURN::StatisticsScene* statistics = Statistics(table);
+                VURN::StatisticsScene* statistics = Steps::SceneOf<VURN::StatisticsScene>(table);
                 return statistics && TableDriver::Shown(statistics->GetBackButton());
             },
             kScreenFrames) &&
                table.Frames(kSettleFrames);
     };
     screen.parts = [](TableDriver& table) {
-        VURN::StatisticsScene* statistics = Statistics(table);
+        VURN::StatisticsScene* statistics = Steps::SceneOf<VURN::StatisticsScene>(table);
         if (!statistics)
             return Parts{};
         return Parts{{statistics->GetBackButton(), "the back button"},
@@ -376,7 +362,7 @@ Screen StatisticsScreen() {
     // One filter a shape: opened, its list lies in the window, and its
     // second row chosen becomes the filter.
     screen.act = [](TableDriver& table, size_t shape) {
-        VURN::StatisticsScene* statistics = Statistics(table);
+        VURN::StatisticsScene* statistics = Steps::SceneOf<VURN::StatisticsScene>(table);
         ASSERT_NE(nullptr, statistics);
         QOR::UIDropdown* filter = statistics->GetDropdown(int(shape % 3));
         ASSERT_TRUE(table.Click(filter));
@@ -395,10 +381,10 @@ Screen StatisticsScreen() {
         table.Frames(kSettleFrames);
     };
     screen.close = [](TableDriver& table) {
-        VURN::StatisticsScene* statistics = Statistics(table);
+        VURN::StatisticsScene* statistics = Steps::SceneOf<VURN::StatisticsScene>(table);
         if (!statistics || !table.Click(statistics->GetBackButton()))
             return false;
-        return table.WaitFor([&] { return !Statistics(table) || !TableDriver::Shown(statistics->GetRootArea()); },
+        return table.WaitFor([&] { return !Steps::SceneOf<VURN::StatisticsScene>(table) || !TableDriver::Shown(statistics->GetRootArea()); },
                              kScreenFrames) &&
                MenuToPage(table, BackFromProfile, 1) && Steps::MainMenuShown(table);
     };
