@@ -66,6 +66,18 @@ bool MenuToPage(TableDriver& table, QOR::Component* (*arrow)(VURN::MenuScene1&),
 QOR::Component* ToProfile(VURN::MenuScene1& menu) { return menu.GetToProfileButton(); }
 QOR::Component* BackFromProfile(VURN::MenuScene1& menu) { return menu.GetProfileBackButton(); }
 
+// The share of the last saved frame's pixels that are black: where no
+// scene drew (a scene left in the old shape leaves the rest black).
+double BlackShare(const TableDriver& table) {
+    const std::vector<uint8_t>& frame = table.LastFrame();
+    if (frame.empty())
+        return 0;
+    size_t black = 0;
+    for (size_t i = 0; i + 3 < frame.size(); i += 4)
+        black += frame[i] < 8 && frame[i + 1] < 8 && frame[i + 2] < 8;
+    return double(black) / double(frame.size() / 4);
+}
+
 Layout Measure(const TableDriver& table, const Parts& parts) {
     Layout layout;
     for (const auto& [part, name] : parts)
@@ -229,6 +241,9 @@ Screen SettingsScreen() {
     screen.act = [openTab = -1, ticked = false](TableDriver& table, size_t shape) mutable {
         VURN::SettingsScene* settings = Steps::SceneOf<VURN::SettingsScene>(table);
         ASSERT_NE(nullptr, settings);
+        // The main menu under the dimming is drawn at the new shape too.
+        if (shape > 0)
+            EXPECT_LT(BlackShare(table), 0.02) << "black, undrawn, around the settings";
         if (openTab >= 0) {
             EXPECT_EQ(openTab, OpenTab(*settings)) << "the tab open before the resize";
             EXPECT_TRUE(TableDriver::Shown(settings->GetPanel(openTab)));
