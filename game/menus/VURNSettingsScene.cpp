@@ -134,6 +134,7 @@ void SettingsScene::LayOut() {
     const int sound = soundSlider ? soundSlider->GetProgress() : -1;
     const bool lowRes = lowResBox && lowResBox->IsChecked();
     const Brask::String chosenLanguage = pendingLanguage;
+    const int firstLanguageRow = languageList ? languageList->GetFirstDisplayedPos() : -1;
     const int marker = languageMarker ? languageMarker->GetNumber() : 0;
 
     TearDown();
@@ -154,6 +155,9 @@ void SettingsScene::LayOut() {
         lowResBox->SetChecked(lowRes);
     pendingLanguage = chosenLanguage;
     SelectLanguage(pendingLanguage);
+    // The rows the person looked at stay in view.
+    if (languageList && firstLanguageRow >= 0)
+        languageList->ScrollToPos(firstLanguageRow);
     if (marker > 0)
         SetLanguageMarker(marker);
     dimLayer->SetVisible(open);

@@ -19,6 +19,7 @@
 #include "VURNButtonRound.h"
 #include "VURNChallengesScene.h"
 #include "VURNGameSession.h"
+#include "VURNLanguagesAdapter.h"
 #include "VURNLabel.h"
 #include "VURNMenuScene1.h"
 #include "VURNSettingsScene.h"
@@ -182,6 +183,16 @@ protected:
 
 // ---- settings ----
 
+// A tap on the language list's row of `code`; true once it is the
+// language chosen (not applied before an OK).
+bool ChooseLanguage(TableDriver& table, VURN::SettingsScene& settings, const Brask::String& code) {
+    const int position = settings.GetLanguageAdapter()->GetLangPosition(code);
+    auto view = settings.GetLanguageList()->GetViews().find(position);
+    if (view == settings.GetLanguageList()->GetViews().end() || !table.Click(view->second.get()))
+        return false;
+    return table.WaitFor([&] { return settings.GetPendingLanguage() == code; }, kScreenFrames);
+}
+
 int OpenTab(const VURN::SettingsScene& settings) {
     for (size_t i = 0; i < settings.GetTabs().size(); ++i)
         if (settings.GetTabs()[i]->IsActive())
@@ -238,7 +249,7 @@ Screen SettingsScreen() {
     // Each shape opens the next tab; the tab opened before the resize is
     // still the open one, and the low-resolution box ticked on the
     // graphics tab is still ticked after the next resize.
-    screen.act = [openTab = -1, ticked = false](TableDriver& table, size_t shape) mutable {
+    screen.act = [openTab = -1, ticked = false, chosen = Brask::String()](TableDriver& table, size_t shape) mutable {
         VURN::SettingsScene* settings = Steps::SceneOf<VURN::SettingsScene>(table);
         ASSERT_NE(nullptr, settings);
         // The main menu under the dimming is drawn at the new shape too.
@@ -247,6 +258,15 @@ Screen SettingsScreen() {
         if (openTab >= 0) {
             EXPECT_EQ(openTab, OpenTab(*settings)) << "the tab open before the resize";
             EXPECT_TRUE(TableDriver::Shown(settings->GetPanel(openTab)));
+        }
+        if (!chosen.isEmpty()) {
+            EXPECT_EQ(std::string(chosen.c_str()), settings->GetPendingLanguage().c_str())
+                << "the language chosen before the resize";
+            EXPECT_EQ(settings->GetLanguageAdapter()->GetLangPosition(chosen),
+                      settings->GetLanguageList()->GetSelectedIndex());
+            // The language in use chosen again: the OK at the end keeps it.
+            EXPECT_TRUE(ChooseLanguage(table, *settings, table.Game().GetCurrentLanguage()));
+            chosen = Brask::String();
         }
         if (ticked) {
             ASSERT_NE(nullptr, settings->GetLowResBox());
@@ -272,6 +292,11 @@ Screen SettingsScreen() {
             EXPECT_TRUE(table.WaitFor([&] { return settings->GetLowResBox()->IsChecked(); }, kSettleFrames))
                 << "a tap ticks the low-resolution box";
             ticked = true;
+        }
+        if (shape == 0 && settings->GetLanguageList() && TableDriver::Shown(settings->GetLanguageList())) {
+            const Brask::String other = table.Game().GetCurrentLanguage() == "EN" ? "CS" : "EN";
+            ASSERT_TRUE(ChooseLanguage(table, *settings, other)) << "a tap on a language's row chooses it";
+            chosen = other;
         }
         openTab = next;
     };
