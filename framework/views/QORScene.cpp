@@ -105,6 +105,10 @@ void Scene::OnScreenSizeChanged(const Brask::VirtualScreen& screen) {
         return;
     LayOut();
     FitWindowsToScreen(*rootArea);
+    // A paused scene (one under an overlay) is not updated: its new layout
+    // is taken now, or it would show in the old one until it resumes.
+    if (IsUpdatePaused())
+        rootArea->UpdateComponent(0);
 }
 
 void Scene::SetupAreaTransform(const Brask::VirtualScreen& screen) {

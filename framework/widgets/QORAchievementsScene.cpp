@@ -40,12 +40,21 @@ Brask::Ptr<Achievements> AchievementsScene::Provider() {
 
 void AchievementsScene::loadResources() {
     Scene::loadResources();
+    background = Area::CreateTransparent();
+    rootArea->Add(background, 0, 0);
+    BuildParts();
+    if (!shown) {
+        rootArea->SetVisible(false);
+        rootArea->SetAlpha(0);
+        PauseInput();
+    }
+}
+
+void AchievementsScene::BuildParts() {
     rootWidth = rootArea->GetWidth();
     rootHeight = rootArea->GetHeight();
     wide = rootHeight > 0 && rootWidth / rootHeight > 1.4f;
-    background = Area::CreateTransparent();
     background->SetSize(rootWidth, rootHeight);
-    rootArea->Add(background, 0, 0);
     header = CreateHeader();
     if (header)
         rootArea->Add(header, 0, 0);
@@ -70,17 +79,29 @@ void AchievementsScene::loadResources() {
         closeButton->AcceptTap(false);
         rootArea->Add(closeButton);
     }
-    if (!shown) {
-        rootArea->SetVisible(false);
-        rootArea->SetAlpha(0);
-        PauseInput();
-    }
 }
 
-void AchievementsScene::OnScreenSizeChanged(const Brask::VirtualScreen& screen) {
-    Scene::OnScreenSizeChanged(screen);
-    if (background && rootArea)
-        background->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
+// The parts the game made for the old shape are made anew for this one, as
+// an opening at this shape makes them; the open category stays open.
+void AchievementsScene::LayOut() {
+    if (!rootArea || !background)
+        return;
+    if (list)
+        list->SetAchievements(nullptr);
+    for (const Brask::Ptr<Component>& part : {header, body, Brask::Ptr<Component>(list.get()),
+                                              Brask::Ptr<Component>(swipeArea.get()), closeButton, totalProgressBar})
+        if (part)
+            part->RemoveFromParent();
+    tabLabels.clear();
+    header = body = closeButton = totalProgressBar = nullptr;
+    list = nullptr;
+    swipeArea = nullptr;
+    BuildParts();
+    if (!shown)
+        return;
+    Brask::Ptr<Achievements> provider = Provider();
+    BuildTotal(provider ? provider->GetVisibleAchievementsList() : std::vector<Brask::Ptr<Achievement>>());
+    SelectTab(currentTab);
 }
 
 bool AchievementsScene::IsFullscreenOpaque() const {
@@ -113,6 +134,12 @@ void AchievementsScene::Show() {
     const std::vector<Brask::Ptr<Achievement>> visible =
         provider ? provider->GetVisibleAchievementsList() : std::vector<Brask::Ptr<Achievement>>();
     BuildTabs(visible);
+    BuildTotal(visible);
+    SelectTab(0);
+    shown = true;
+}
+
+void AchievementsScene::BuildTotal(const std::vector<Brask::Ptr<Achievement>>& visible) {
     int completed = 0;
     for (const Brask::Ptr<Achievement>& each : visible)
         completed += each->IsCompleted();
@@ -121,8 +148,6 @@ void AchievementsScene::Show() {
     totalProgressBar = CreateTotalProgressBar(completed, int(visible.size()));
     if (totalProgressBar)
         rootArea->Add(totalProgressBar);
-    SelectTab(0);
-    shown = true;
 }
 
 void AchievementsScene::BuildTabs(const std::vector<Brask::Ptr<Achievement>>& visible) {

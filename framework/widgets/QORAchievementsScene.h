@@ -28,7 +28,9 @@ public:
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
     void loadResources() override;
-    void OnScreenSizeChanged(const Brask::VirtualScreen& screen) override;
+    // Header, body, list, close button and total made again for the root's
+    // new shape; the open category stays.
+    void LayOut() override;
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     bool OnBackButtonTapped() override;
     bool IsFullscreenOpaque() const override;
@@ -81,7 +83,10 @@ protected:
     std::vector<Brask::Ptr<AchievementsAdapter>> adapters;
 
 private:
+    // Everything but the background and the total, for the root's shape.
+    void BuildParts();
     void BuildTabs(const std::vector<Brask::Ptr<Achievement>>& visible);
+    void BuildTotal(const std::vector<Brask::Ptr<Achievement>>& visible);
     bool ProcessSwipe(const Brask::GestureEvent* event);
     void Fade(bool in);
 

@@ -136,6 +136,11 @@ void ChallengesScene::loadResources() {
     if (Brask::BaseGame* game = Brask::GetGame())
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    QOR::ProfilesCloudData_ClassName);
+    BuildBookmarks();
+    Resize(GameUIScaling());
+}
+
+void ChallengesScene::BuildBookmarks() {
     baseTab = MakeSwitchBut("scenarios/UI_imgs/tab1_base_game.png", "challenges_bookmark_original");
     expansionTab = MakeSwitchBut("scenarios/UI_imgs/tab3_expansion.png", "challenges_bookmark_expansion");
     mixTab = MakeSwitchBut("scenarios/UI_imgs/tab2_mix.png", "challenges_bookmark_mix");
@@ -143,7 +148,6 @@ void ChallengesScene::loadResources() {
     tabHighlight->SetBgType(QOR::Area::BgImage);
     tabHighlight->SetSize(baseTab->GetWidth(), baseTab->GetHeight());
     ArrangeFlags(false);
-    Resize(GameUIScaling());
 }
 
 void ChallengesScene::BuildPages(float w, float h) {
@@ -153,7 +157,9 @@ void ChallengesScene::BuildPages(float w, float h) {
     contentArea->Add(left.get(), 0, 0);
     Brask::Ptr<QOR::Area> right = Patch9("scenarios/UI_imgs/chall_bg_right.png", cutouts ? w / 2 - 80 : w / 2, h);
     contentArea->Add(right.get(), w / 2, 0);
-    listArea = new QOR::UIScrollArea();
+    // Made once: a new layout keeps the list with its tiles, their effects and its scroll.
+    if (!listArea)
+        listArea = new QOR::UIScrollArea();
     listArea->SetSize(w / 2 - 30, h);
     contentArea->Add(listArea.get(), 0, 0);
 
@@ -452,14 +458,39 @@ void ChallengesScene::SetDetailDominationText(const Brask::String& text) {
 
 // ---- layout ----
 
+// The pages, the description and the bookmarks are built again for the new
+// shape, as an opening at that shape builds them; the list keeps its tiles
+// (and the effects playing on them), the selection and the open question.
 void ChallengesScene::LayOut() {
     BaseScene::LayOut();
-    if (!contentArea)
+    if (!contentArea || !listArea || !baseTab)
         return;
     SetFullSize();
     if (const Brask::BaseGame* game = Brask::GetGame(); game && game->GetVirtualScreen()) {
         width = float(int(game->GetVirtualScreen()->canvasWidth));
         height = float(int(game->GetVirtualScreen()->canvasHeight));
+    }
+    contentArea->RemoveAllChildren();
+    for (Brask::Ptr<QOR::Area>* part : {&playSlot, &titleSlot, &titleBanner, &largePicture, &opponentPanel,
+                                        &dominationSlot, &dominationPlate, &bottomGradient, &topGradient, &scrollHint,
+                                        &baseTab, &mixTab, &expansionTab, &tabHighlight})
+        *part = nullptr;
+    playButton = nullptr;
+    playLabel = titleLabel = dominationLabel = nullptr;
+    detailText = nullptr;
+    descriptionLabel = nullptr;
+    descriptionArea = nullptr;
+    BuildPages(width, height);
+    BuildDescription(width, height);
+    if (catalogue) {
+        ShowDomination();
+        UpdateDescription(false);
+    }
+    BuildBookmarks();
+    if (continueDialog) {
+        contentArea->Add(continueDialog.get());
+        continueDialog->SetPosition(width / 2, height / 2);
+        continueDialog->SetScaleXY(GameUIScaling(), GameUIScaling());
     }
     Resize(GameUIScaling());
 }

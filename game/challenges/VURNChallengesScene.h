@@ -84,6 +84,8 @@ public:
     QOR::Area* GetTab(int cardSet) const;
     QOR::Area* GetTabHighlight() const { return tabHighlight.get(); }
     QOR::Area* GetLargePicture() const { return largePicture.get(); }
+    QOR::UIScrollArea* GetListArea() const { return listArea.get(); }
+    QOR::UIScrollArea* GetDescriptionArea() const { return descriptionArea.get(); }
     ConfirmDialog* GetContinueDialog() const { return continueDialog.get(); }
     QOR::BMLabel* GetDescriptionLabel() const { return descriptionLabel.get(); }
     const Brask::String& GetDifficultyText() const { return difficultyText; }
@@ -96,6 +98,8 @@ public:
 private:
     void BuildPages(float width, float height);
     void BuildDescription(float width, float height);
+    // The three bookmarks, the front one highlighted, as high as the screen allows.
+    void BuildBookmarks();
     Brask::Ptr<QOR::Area> MakeSwitchBut(const char* image, const char* text);
     void ArrangeFlags(bool animated);
     void HighlightFlag(QOR::Area* tab);

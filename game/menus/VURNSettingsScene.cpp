@@ -116,18 +116,80 @@ void SettingsScene::loadResources() {
         SetSceneActive(true, openOnLanguageTab);
 }
 
+// The frame and every panel built so far are made again for the new shape,
+// as an opening at that shape makes them; what the person chose and has not
+// stored yet (the open tab, the volumes, the language row, the
+// low-resolution box, the tab's marker) is carried over.
 void SettingsScene::LayOut() {
     if (!window || !dimLayer)
         return;
+    int shownTab = 0;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i]->IsActive())
+            shownTab = int(i);
+    std::array<bool, TAB_COUNT> built{};
+    for (size_t kind = 0; kind < TAB_COUNT; ++kind)
+        built[kind] = panels[kind] != nullptr;
+    const int music = musicSlider ? musicSlider->GetProgress() : -1;
+    const int sound = soundSlider ? soundSlider->GetProgress() : -1;
+    const bool lowRes = lowResBox && lowResBox->IsChecked();
+    const Brask::String chosenLanguage = pendingLanguage;
+    const int firstLanguageRow = languageList ? languageList->GetFirstDisplayedPos() : -1;
+    const int marker = languageMarker ? languageMarker->GetNumber() : 0;
+
+    TearDown();
     screenWidth = rootArea->GetWidth();
     screenHeight = rootArea->GetHeight();
     wide = screenHeight > 0 && screenWidth / screenHeight > 1.4f;
-    dimLayer->SetSize(screenWidth, screenHeight);
-    for (const Brask::Ptr<QOR::Area>& container : listContainers)
+    BuildFrame();
+    BuildTabs();
+    for (size_t kind = 0; kind < TAB_COUNT; ++kind)
+        if (built[kind])
+            ShowTab(TabKind(kind));
+    ShowTab(KindAt(shownTab));
+    if (musicSlider && music >= 0)
+        musicSlider->SetProgress(music);
+    if (soundSlider && sound >= 0)
+        soundSlider->SetProgress(sound);
+    if (lowResBox)
+        lowResBox->SetChecked(lowRes);
+    pendingLanguage = chosenLanguage;
+    SelectLanguage(pendingLanguage);
+    // The rows the person looked at stay in view.
+    if (languageList && firstLanguageRow >= 0)
+        languageList->ScrollToPos(firstLanguageRow);
+    if (marker > 0)
+        SetLanguageMarker(marker);
+    dimLayer->SetVisible(open);
+    window->SetVisible(open);
+    window->SetAlpha(open ? 255 : 0);
+}
+
+void SettingsScene::TearDown() {
+    // The dropdowns first: their lists live in the containers.
+    for (Brask::Ptr<QOR::UIDropdown>& dropdown : speedDropdowns)
+        dropdown = nullptr;
+    notifDropdown = nullptr;
+    for (Brask::Ptr<QOR::Area>& container : listContainers) {
         if (container)
-            container->SetSize(screenWidth, screenHeight);
-    window->SetAppropriateScale();
-    window->SetPosition(float(int(screenWidth)) * 0.5f, float(int(screenHeight)) * 0.5f);
+            container->RemoveFromParent();
+        container = nullptr;
+    }
+    window->RemoveFromParent();
+    dimLayer->RemoveFromParent();
+    window = nullptr;
+    dimLayer = nullptr;
+    title = nullptr;
+    tabs.clear();
+    panels = {};
+    panelContents = {};
+    okButtons = {};
+    musicLabel = soundLabel = fpsLabel = lowResLabel = nullptr;
+    musicSlider = soundSlider = fpsSlider = nullptr;
+    languageList = nullptr;
+    lowResBox = nullptr;
+    captions.clear();
+    languageMarker = nullptr;
 }
 
 void SettingsScene::BuildFrame() {

@@ -54,8 +54,8 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     bool update(float ms) override;
     void loadResources() override;
-    // The dimming and the lists' layers over the whole root, the window in
-    // its middle at the scale that keeps it on the screen.
+    // The overlay built again for the root's new shape, as an opening at
+    // that shape builds it; the open tab and the choices not yet stored stay.
     void LayOut() override;
     bool IsInputPaused() const override { return false; }
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
@@ -111,6 +111,8 @@ private:
     // The position of a kind among the tabs; -1 for an absent language tab.
     int TabIndex(TabKind kind) const;
     TabKind KindAt(int index) const;
+    // Releases the frame with everything in it, and the lists' layers.
+    void TearDown();
     void BuildFrame();
     void BuildTabs();
     void ShowTab(TabKind kind);

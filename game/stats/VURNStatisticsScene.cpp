@@ -252,14 +252,13 @@ void StatisticsScene::LoadComponents(std::string file) {
         // Pivot at the top-left corner: an open list starts at the
         // container's origin, which with a centred pivot was the middle of
         // the screen and ran the list off its lower right.
-        listContainerArea->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
         listContainerArea->SetPivot(0, 0);
-        listContainerArea->SetPosition(0, 0);
         listContainerArea->SetVisible(false);
         listContainerArea->SetDrawLayer(8);
         listContainerArea->SetAnimLayer(8);
     }
     BuildPageView();
+    FitLayers();
 
     QOR::UIDropdown* dropdowns[] = {numberOfPlayersButton.get(), rulesSelectionButton.get(), AISelectionButton.get()};
     QOR::UIDropdownAdapter* adapters[] = {new StatisticsPlayerSettingsAdapter(), new StatisticsRulesSettingsAdapter(),
@@ -288,12 +287,10 @@ void StatisticsScene::BuildPageView() {
         return;
     if (s3eWebViewAvailable()) {
         webView = new QOR::WebView();
-        webView->SetSize(pageArea->GetWidth(), pageArea->GetHeight());
         pageArea->Add(webView, 0, 0);
         return;
     }
     figuresText = new QOR::UITextArea("", QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, FontKeys::kTitle);
-    figuresText->SetSize(pageArea->GetWidth(), pageArea->GetHeight());
     figuresText->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
     figuresText->SetPadding(20, 40, 20, 40);
     if (QOR::BMLabel* label = figuresText->GetTextLabel()) {
@@ -301,6 +298,15 @@ void StatisticsScene::BuildPageView() {
         label->SetColor(66, 45, 27, 255);
     }
     pageArea->Add(figuresText, 0, 0);
+}
+
+void StatisticsScene::FitLayers() {
+    if (listContainerArea && rootArea) {
+        listContainerArea->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
+        listContainerArea->SetPosition(0, 0);
+    }
+    if (QOR::Component* view = GetPageView(); view && pageArea)
+        view->SetSize(pageArea->GetWidth(), pageArea->GetHeight());
 }
 
 QOR::Component* StatisticsScene::GetPageView() const {
@@ -557,9 +563,17 @@ void StatisticsScene::LayOut() {
         return;
     Game* game = GetVURNGame();
     const bool pageShown = GetPageView() && GetPageView()->IsVisible();
+    // An open filter's list hangs where the filter was: it closes, the choice stays.
+    bool listClosed = false;
+    for (int i = 0; i < 3; ++i)
+        if (QOR::UIDropdown* filter = GetDropdown(i); filter && filter->IsOpened()) {
+            filter->Close();
+            listClosed = true;
+        }
     layoutLoader->SetUIScale(game ? game->GetUIScaling() : 1.0f);
     layoutLoader->Reload();
-    SetPageVisible(pageShown);
+    FitLayers();
+    SetPageVisible(pageShown || listClosed);
 }
 
 bool StatisticsScene::update(float dt) {

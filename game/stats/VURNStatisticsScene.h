@@ -142,6 +142,8 @@ private:
     std::vector<std::pair<const char*, Brask::String>> Figures() const;
     void SetPageVisible(bool visible);
     void BuildPageView();
+    // The lists' layer over the whole root, the page view over its place.
+    void FitLayers();
 
     Brask::Ptr<QOR::WebView> webView;
     Brask::Ptr<QOR::UITextArea> figuresText;

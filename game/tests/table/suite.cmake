@@ -110,6 +110,22 @@ foreach(resized_test MenuLaysItselfOutForEachWindowShape EachWindowShapeTheBoard
     COST 120
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
+# The menus' own screens (settings, challenges, statistics, achievements)
+# left open while the window is sized to one shape after another, each shape
+# compared with the screen opened at it in a program of its own; in English
+# and in German (xvfb-run with x11, an X screen of at least 1280 x 800).
+foreach(language EN DE)
+  foreach(screen Settings Challenges Statistics Achievements)
+    add_test(NAME ${suite_target}_Resized${screen}${language} COMMAND ${suite_target}
+             --gtest_filter=Languages/ResizedMenus.${screen}LayThemselvesOutAsOpenedAtEachWindowShape/${language}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${suite_target}_Resized${screen}${language} PROPERTIES
+      LABELS table
+      TIMEOUT 900
+      COST 150
+      ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+  endforeach()
+endforeach()
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 foreach(language CS DE ES ZH KO)

@@ -452,9 +452,12 @@ std::string TableDriver::ShootNextFrame(const std::string& shot) {
     if (!DrawsForReal())
         return "";
     shotRequested = (folder / (shot + ".png")).string();
-    // The next frame is drawn whole, and saved.
-    if (drawOnlyShots)
-        bgfx::setDrawingPaused(false);
+    // The next frame is drawn whole, and saved. A frame the back end leaves
+    // as the window shows it is not in the back buffer once the window has
+    // been sized anew (its buffers are new): the pause makes the next frame
+    // draw the whole window in any case.
+    bgfx::setDrawingPaused(true);
+    bgfx::setDrawingPaused(false);
     return shotRequested;
 }
 
