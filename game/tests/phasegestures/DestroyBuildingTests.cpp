@@ -118,29 +118,9 @@ TEST(PhaseDestroyBuilding, AChoiceWithoutABuildingOnTheTableauSendsTheDecisionTo
 // The destroy-building step drawn for real (OpenGL through Mesa's software
 // renderer under SDL's offscreen driver, with the build's pictures), the
 // frame saved beside the test program as PNG.
-class PhaseDestroyBuildingPixels : public ::testing::Test {
+class PhaseDestroyBuildingPixels : public ScenePixels::WorldPixels<DestroyWorld> {
 protected:
-    void SetUp() override {
-        frame.Open(ScenePixels::kWidth, ScenePixels::kHeight);
-        if (HasFatalFailure())
-            return;
-        world = std::make_unique<DestroyWorld>(kLaid, true);
-        world->game->LoadDefaultCommonResources();
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-    }
-    void TearDown() override {
-        renderer = nullptr;
-        world.reset();
-        frame.Close();
-    }
-    void DrawAndSave(const char* name) {
-        for (int i = 0; i < 40; ++i)
-            world->Frame(25);
-        ScenePixels::Draw(*world->game, *renderer, ScenePixels::kBlack);
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, ScenePixels::kWidth,
-                                   ScenePixels::kHeight, true);
-    }
+    std::unique_ptr<DestroyWorld> MakeWorld() override { return std::make_unique<DestroyWorld>(kLaid, true); }
     // The buildings a building's picture shows for its workers, on the
     // frame, in world units.
     TextLegibility::Box BuildingsOf(const char* id) {
@@ -166,9 +146,6 @@ protected:
     }
 
     static constexpr std::initializer_list<const char*> kLaid = {"PHILOSOPHY", "RELIGION"};
-    ImageFixtures::GLOffscreen frame;
-    std::unique_ptr<DestroyWorld> world;
-    Brask::Ptr<Brask::Renderer> renderer;
 };
 
 // Lab and temple side by side: each X is drawn on its own building (its
