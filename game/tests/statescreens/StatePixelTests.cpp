@@ -1,6 +1,7 @@
 // The dialogs of the turn flow drawn for real, as the states open them:
 // OpenGL through Mesa's software renderer under SDL's offscreen driver,
-// with the build's pictures and fonts and the shipped English texts.
+// with the build's pictures and fonts and the shipped texts (English unless a
+// test reads another language).
 // Frames are saved beside the test program as PNG.
 #include "BoardHeaderPixels.h"
 #include "BraskRenderer.h"
