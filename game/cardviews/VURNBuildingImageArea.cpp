@@ -8,6 +8,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -301,6 +302,22 @@ void BuildingImageArea::DisplayAreasByMaxValue(int value) {
         layer->SetColor(colour);
         layer->CommitAnimation(0.3f, Brask::AnimEaseType(0));
     }
+}
+
+bool BuildingImageArea::GetShownBuildingsBox(float& left, float& top, float& right, float& bottom) const {
+    bool found = false;
+    for (const Brask::Ptr<QOR::Area>& layer : GetAreas()) {
+        if (!layer->IsVisible() || LayerNumber(layer->GetName()) <= 0)
+            continue;
+        const float w = layer->GetWidth() * layer->GetScaleX(), h = layer->GetHeight() * layer->GetScaleY();
+        const float x0 = layer->GetX() - layer->GetPivot().x * w, y0 = layer->GetY() - layer->GetPivot().y * h;
+        left = found ? std::min(left, x0) : x0;
+        top = found ? std::min(top, y0) : y0;
+        right = found ? std::max(right, x0 + w) : x0 + w;
+        bottom = found ? std::max(bottom, y0 + h) : y0 + h;
+        found = true;
+    }
+    return found;
 }
 
 void BuildingImageArea::AnimateProducedResource(CIwFVec3 from, float delay) {

@@ -30,6 +30,9 @@ public:
     void LoadFromFile();
     // Shows the layers numbered up to the value (fading new ones in), hides the rest.
     void DisplayAreasByMaxValue(int value);
+    // The box the shown numbered layers (the buildings or units drawn for
+    // the workers) take, in the picture's units; false when none is shown.
+    bool GetShownBuildingsBox(float& left, float& top, float& right, float& bottom) const;
     // Flies the last token picture from a world position to its place.
     void AnimateProducedResource(CIwFVec3 from, float delay);
     // The last shown token picture's world position, else the area's centre.

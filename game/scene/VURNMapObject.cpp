@@ -406,11 +406,22 @@ void MapObject::PlaceControlElementsOnCard() {
 }
 
 void MapObject::PlaceControlElementsOnMapObject() {
-    // On the building's centre line: a button beside it stood between two
-    // neighbouring buildings, and its player could not tell which it acts on.
-    const float x = GetWidth() * 0.5f;
-    const float scale = GetScaleY() != 0 ? 1 / GetScaleY() : 1;
+    // Over the buildings the picture shows: its canvas is wider than they
+    // are, and the canvas's middle lay between them and the neighbour's, so
+    // that a player could not tell which building a button acts on. The
+    // first button's middle stands on their top edge, leaving them in sight;
+    // without a shown building, on the place's middle.
+    float x = GetWidth() * 0.5f;
     float y = GetHeight() * 0.5f;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    if (image && image->GetShownBuildingsBox(left, top, right, bottom)) {
+        const float sx = image->GetScaleX(), sy = image->GetScaleY();
+        const float originX = image->GetX() - image->GetPivot().x * image->GetWidth() * sx;
+        const float originY = image->GetY() - image->GetPivot().y * image->GetHeight() * sy;
+        x = originX + (left + right) * 0.5f * sx;
+        y = originY + top * sy;
+    }
+    const float scale = GetScaleY() != 0 ? 1 / GetScaleY() : 1;
     for (size_t i = 0; i < controlElements.size(); ++i) {
         QOR::Component* element = controlElements[i].get();
         if (i > 0)

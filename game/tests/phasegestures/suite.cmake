@@ -1,7 +1,7 @@
 # The politics-and-actions state's own controls, token drags and decision
 # steps, touched through the gesture engine on the game board (the Noop
 # renderer) with the shipped card catalogue.
-add_dependencies(${suite_target} rom_data ui_art_data font_data)
+add_dependencies(${suite_target} rom_data card_art ui_art_data font_data)
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom"
                            CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 target_include_directories(${suite_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/decisionmenus

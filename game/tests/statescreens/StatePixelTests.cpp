@@ -1,7 +1,9 @@
 // The dialogs of the turn flow drawn for real, as the states open them:
 // OpenGL through Mesa's software renderer under SDL's offscreen driver,
-// with the build's pictures and fonts and the shipped English texts.
+// with the build's pictures and fonts and the shipped texts (English unless a
+// test reads another language).
 // Frames are saved beside the test program as PNG.
+#include "BoardHeaderPixels.h"
 #include "BraskRenderer.h"
 #include "OpenPoliticsState.h"
 #include "OverviewWorld.h"
@@ -39,6 +41,12 @@ struct PixelWorld : private OverviewTest::RomDrive, public ResultsTest::ResultsW
 class StartAtHandOver : public VURN::GameSession::InitPlayerRound {
 public:
     explicit StartAtHandOver(VURN::GameScene* scene) : InitPlayerRound(scene, false) { step = STEP_HAND_OVER; }
+};
+
+// The start of a turn where the wars decided before it are resolved.
+class StartAtPrepareTurn : public VURN::GameSession::InitPlayerRound {
+public:
+    explicit StartAtPrepareTurn(VURN::GameScene* scene) : InitPlayerRound(scene, false) { step = STEP_PREPARE_TURN; }
 };
 
 
@@ -255,6 +263,35 @@ TEST_F(StatePixels, TheWarResult) {
     for (QOR::BMLabel* figure : {(QOR::BMLabel*)loot->GetAmountLabel(), (QOR::BMLabel*)loot->GetAttackerLabel(),
                                  (QOR::BMLabel*)loot->GetDefenderLabel()})
         EXPECT_GE(FigureContrast(*figure), 3.0) << "the figure " << figure->GetText();
+}
+
+// While the outcome of a war decided before the turn is up, the board's
+// header says it in the words of the dialog's title, in each language: the
+// text is there, inside the window and legible on the top bar.
+TEST_F(StatePixels, WhileTheWarOutcomeIsUpTheHeaderSaysIt) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*world->game, language);
+        world->session->ClearStates();
+        world->session->GetSessionConfig()->gameType = VURN::GameSession::GTMultiPlayer;
+        world->Image(0).wars.clear();
+        world->Image(1).wars.clear();
+        world->Image(0).culturePoints = 20;
+        world->Image(1).culturePoints = 35;
+        world->Image(0).strengthRating = 14;
+        world->Image(1).strengthRating = 5;
+        world->War("WAR_OVER_CULTURE", 14, 5);
+        world->session->SetState(Ptr<QOR::State>(new StartAtPrepareTurn(world->scene.get())), false);
+        world->session->GetCurrentState()->OneStep(0);
+        VURN::WarResultDialog* result = Shown<VURN::WarResultDialog>();
+        ASSERT_NE(result, nullptr);
+        Save(*result, (std::string("header_war_outcome_") + language + ".png").c_str(),
+             {English("gameStrings", "dt_war_outcome")});
+        ExpectHeaderSays(*world->scene, result->GetTitleText());
+        result->Close();
+        world->Ticks(40, 25);
+    }
 }
 
 } // namespace
