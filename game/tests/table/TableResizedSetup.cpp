@@ -37,7 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,7 +143,8 @@ void ExpectSetupLaidOut(const TableDriver& table, VURN::MenuGameSetting& setup) 
     Steps::ExpectInsideWindow(table, setup.GetPlayersArea(), "the seats' panel");
     Steps::ExpectInsideWindow(table, setup.GetWindow()->GetCloseBtn().get(), "the set-up's close button");
     Steps::ExpectInsideWindow(table, setup.GetTitleLabel(), "the set-up's title");
-    for (QOR::UIDropdown* choice : {setup.GetRulesDropdown(), setup.GetHotseatTypeDropdown(), setup.GetCardSetDropdown()}) {
+    for (QOR::UIDropdown* choice :
+         {setup.GetRulesDropdown(), setup.GetHotseatTypeDropdown(), setup.GetCardSetDropdown()}) {
         if (!TableDriver::Shown(choice))
             continue;
         Steps::ExpectInsideWindow(table, choice, "a choice of the set-up");
@@ -341,7 +345,8 @@ void ResizeTheForm(TableDriver& table, VURN::ProfileScene& profiles, const std::
         }
         for (auto [part, what] : buttons)
             Steps::ExpectInsideWindow(table, part, what);
-        Steps::ExpectInsideWindow(table, profiles.GetWindow()->GetCloseBtn().get(), "the profile screen's close button");
+        Steps::ExpectInsideWindow(table, profiles.GetWindow()->GetCloseBtn().get(),
+                                  "the profile screen's close button");
         if (check) {
             EXPECT_EQ(checked, check->IsChecked()) << "the privacy check keeps its tick";
         }
