@@ -14,6 +14,11 @@ namespace QOR {
 
 namespace {
 
+// The list window hangs this far left of the panel, its frame's left edge
+// off the screen; the header and the list start this far into it.
+constexpr float kHiddenFrame = 50;
+constexpr float kHeaderInset = 40;
+
 Brask::Ptr<UITextButton> MakeTab(const char* caption, const FriendListSettings& settings) {
     Brask::Ptr<UITextButton> tab(new UITextButton(caption, 255, 255, 255, 255, UITextArea::FIT_SHRINK_IF_OVERFLOW,
                                                   settings.tabFont.isEmpty() ? nullptr : settings.tabFont.c_str()));
@@ -120,20 +125,22 @@ void FriendList::UpdateLayout() {
         tournamentsCircle->SetPosition(tournamentsButton->GetWidth() - 5, tournamentsButton->GetHeight() - 10);
     }
     if (friendsList) {
-        const float listX = M, listY = T + S.listOffsetY + 170;
+        // Its left rim in view: from where the header starts, not from the
+        // hidden part of the window's frame.
+        const float listX = M + kHeaderInset, listY = T + S.listOffsetY + 170;
         friendsList->SetPosition(listX, listY);
         friendsList->SetSize(L - M - S.listRightInset - listX, inputY - T - listY + S.listHeightAdjust - 20 / s);
         friendsList->SetScissorPadding(
             CIwFVec4(S.listScissorPadding.a, S.listScissorPadding.b, S.listScissorPadding.c, S.listScissorPadding.d));
     }
-    listWindow->SetPosition(-50, -1);
+    listWindow->SetPosition(-kHiddenFrame, -1);
     listWindow->SetSize(L, H + 2);
     if (shadow) {
         shadow->SetPosition(listWindow->GetX() + listWindow->GetWidth() - 10, 0);
         shadow->SetSize(30, listWindow->GetHeight());
     }
-    header->SetPosition(M + 40, 20);
-    header->SetSize(L - 2 * M - 40, S.headerHeightAdjust + 135);
+    header->SetPosition(M + kHeaderInset, 20);
+    header->SetSize(L - 2 * M - kHeaderInset, S.headerHeightAdjust + 135);
     if (myAvatar) {
         myAvatar->SetPosition(myAvatar->GetScaledWidth() / 2, header->GetHeight() / 2 + S.avatarOffsetY);
         if (BMLabel* label = myNameButton->GetTextLabel())

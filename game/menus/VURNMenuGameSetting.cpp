@@ -65,6 +65,18 @@ float SetupScale() {
 
 constexpr float kSeatScaleShare = 1.8f;
 constexpr float kTitleY = 150, kTitleYSmall = 120;
+// From the title's middle to the first choices' middle at least, at scale 1:
+// half the title's text, half a choice and a gap.
+constexpr float kTitleToChoices = 130;
+// The seats' panel and the start button at seat scale 1.
+constexpr float kPanelWidth = 1024, kPanelHeight = 405;
+constexpr float kStartWidth = 400, kStartHeight = 122;
+constexpr int kStartFontSize = 80;
+// Room kept between the lowest choice and the seats' panel.
+constexpr float kChoicesGap = 20;
+// The notice of the training opponent, and the share of the window it may fill.
+constexpr float kNoticeWidth = 1800, kNoticeHeight = 1000;
+constexpr float kNoticeWindowShare = 0.95f;
 
 int SelectedIndex(const QOR::UIDropdown* dropdown) {
     return dropdown && dropdown->GetList() ? dropdown->GetList()->GetSelectedIndex() : 0;
@@ -125,12 +137,7 @@ void MenuGameSetting::loadResources() {
     SetWindowPosition(rootWidth * 0.5f, rootHeight * 0.5f);
     const float width = contentArea->GetWidth();
     const float height = contentArea->GetHeight();
-    Game* game = GetVURNGame();
-    const float s = SetupScale();
-    const float a = s * kSeatScaleShare;
-    madeSeatScale = a;
-
-    titleLabel = new Label("", width * 0.5f, s < 0.89f ? kTitleYSmall : kTitleY, Label::STYLE_NICE, width, 50);
+    titleLabel = new Label("", width * 0.5f, TitleY(), Label::STYLE_NICE, width, 50);
     titleLabel->SetPivot(0.5f, 0.5f);
     titleLabel->SetFontSize2Scale(65);
     contentArea->Add(titleLabel, titleLabel->GetX(), titleLabel->GetY());
@@ -139,24 +146,18 @@ void MenuGameSetting::loadResources() {
 
     playersArea = QOR::Area::CreateImage("common/playersAreaSetting.png");
     playersArea->SetBgType(QOR::Area::BgImage);
-    playersArea->SetSize(a * 1024, a * 405);
     playersArea->SetPivot(0.5f, 0.5f);
     contentArea->Add(playersArea, width * 0.5f, 0);
+    const float a = SeatScale();
     for (int n = 1; n <= kSeats; ++n)
         playerSlots[size_t(n - 1)] = new MenuPlayerSlot(playersArea, n, a);
     SetSlotsTapable(true);
 
     startButton = new Button("common/playBut_basic.png", "common/playBut_pressed.png", "common/playBut_disabled.png",
                              Text("start_game").c_str());
-    startButton->SetSize(a * 400, a * 122);
     if (QOR::BMLabel* label = startButton->GetLabel()) {
-        label->SetFontSize2Scale(80);
         label->SetPivot(0.5f, 0.5f);
         label->SetColor(CIwColour{65, 44, 33, 255});
-        label->SetPosition(startButton->GetWidth() * 0.5f, startButton->GetHeight() * 0.5f);
-        // A caption longer than the button shrinks to stay on it.
-        label->SetSize(startButton->GetWidth() * kCaptionWidthShare, startButton->GetHeight() * kCaptionHeightShare);
-        label->SetTextAutoresizing(true);
     }
     startButton->SetPivot(0.5f, 0.5f);
     startButton->SetVisible(true);
@@ -172,6 +173,7 @@ void MenuGameSetting::loadResources() {
     for (QOR::UIDropdown* dropdown : {rulesDropdown.get(), hotseatTypeDropdown.get(), cardSetDropdown.get()})
         dropdown->SetListContainer(listLayer.get());
 
+    Game* game = GetVURNGame();
     Resize(game ? game->GetUIScaling() : 1.0f);
 }
 
@@ -210,12 +212,39 @@ void MenuGameSetting::BuildDropdowns(float width, float height) {
     SelectItem(*cardSetDropdown, kDefaultCardSet);
 }
 
-void MenuGameSetting::PlaceBottomItems() {
+float MenuGameSetting::TitleY() { return SetupScale() < 0.89f ? kTitleYSmall : kTitleY; }
+
+float MenuGameSetting::SeatScale() const {
+    const float made = SetupScale() * kSeatScaleShare;
+    if (!contentArea || !cardSetDropdown)
+        return made;
+    // A low window leaves the seats only the room under the choices.
+    const float choicesBottom = cardSetDropdown->GetY() + cardSetDropdown->GetScaledHeight() / 2;
+    const float room = Lift() + contentArea->GetHeight() - kFrameBottom - choicesBottom - kChoicesGap;
+    return std::clamp(room / kPanelHeight, 0.1f, made);
+}
+
+void MenuGameSetting::LayOutSeats() {
+    const float a = SeatScale();
+    playersArea->SetScaleXY(1, 1);
+    playersArea->SetSize(a * kPanelWidth, a * kPanelHeight);
+    for (const Brask::Ptr<MenuPlayerSlot>& seat : playerSlots)
+        if (seat)
+            seat->LayOut(a);
+    startButton->SetScaleXY(1, 1);
+    startButton->SetSize(a * kStartWidth, a * kStartHeight);
+    if (QOR::BMLabel* label = startButton->GetLabel()) {
+        label->SetFontSize2Scale(kStartFontSize);
+        label->SetPosition(startButton->GetWidth() * 0.5f, startButton->GetHeight() * 0.5f);
+        // A caption longer than the button shrinks to stay on it.
+        label->SetSize(startButton->GetWidth() * kCaptionWidthShare, startButton->GetHeight() * kCaptionHeightShare);
+        label->SetTextAutoresizing(true);
+    }
     const float width = contentArea->GetWidth();
     const float bottom = contentArea->GetHeight() - kFrameBottom;
-    playersArea->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetScaledHeight() / 2);
-    startButton->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetScaledHeight() * kStartInsetShare -
-                                               startButton->GetScaledHeight() / 2);
+    playersArea->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetHeight() / 2);
+    startButton->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetHeight() * kStartInsetShare -
+                                               startButton->GetHeight() / 2);
 }
 
 void MenuGameSetting::LayOut() {
@@ -227,14 +256,11 @@ void MenuGameSetting::LayOut() {
     SetWindowSize(rootWidth, rootHeight);
     SetWindowPosition(rootWidth * 0.5f, rootHeight * 0.5f);
     listLayer->SetSize(rootWidth, rootHeight);
-    const float width = contentArea->GetWidth();
-    const float y = contentArea->GetHeight() * 0.25f;
-    titleLabel->SetPosition(width * 0.5f, SetupScale() < 0.89f ? kTitleYSmall : kTitleY);
-    rulesDropdown->SetY(y);
-    hotseatTypeDropdown->SetY(y);
-    cardSetDropdown->SetY(y + kCardSetDrop);
+    titleLabel->SetPosition(contentArea->GetWidth() * 0.5f, TitleY());
     Game* game = GetVURNGame();
     Resize(game ? game->GetUIScaling() : 1.0f);
+    if (trainingInfoDialog && trainingInfoDialog->GetParent())
+        PlaceTrainingNotice();
 }
 
 void MenuGameSetting::Resize(float scale) {
@@ -244,12 +270,15 @@ void MenuGameSetting::Resize(float scale) {
              titleLabel.get(), rulesDropdown.get(), hotseatTypeDropdown.get(), cardSetDropdown.get()})
         if (each)
             each->SetScaleXY(scale, scale);
-    // The seats and the start button were sized for the shape they were made at.
-    const float seats = scale * SetupScale() * kSeatScaleShare / madeSeatScale;
-    for (QOR::Component* each : std::initializer_list<QOR::Component*>{playersArea.get(), startButton.get()})
-        if (each)
-            each->SetScaleXY(seats, seats);
-    PlaceBottomItems();
+    // A quarter down the window, but clear of the title in a low one.
+    const float y = std::max(contentArea->GetHeight() * 0.25f, TitleY() + kTitleToChoices * scale);
+    for (QOR::UIDropdown* row : {rulesDropdown.get(), hotseatTypeDropdown.get()})
+        if (row)
+            row->SetY(y);
+    if (cardSetDropdown)
+        cardSetDropdown->SetY(y + kCardSetDrop);
+    if (playersArea && startButton)
+        LayOutSeats();
     Window* shown = window.get();
     Brask::Ptr<Button> close = shown ? shown->GetCloseBtn() : nullptr;
     if (!close)
@@ -367,22 +396,28 @@ void MenuGameSetting::ShowTrainingNotice() {
     Game* game = GetVURNGame();
     if (trainingInfoDialog)
         trainingInfoDialog->RemoveFromParent();
-    constexpr float kNoticeWidth = 1800, kNoticeHeight = 1000;
     trainingInfoDialog = new ConfirmDialog(this, kNoticeWidth, kNoticeHeight, nullptr, false);
     trainingInfoDialog->OnlyOK(true);
     Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
     trainingInfoDialog->SetText(common ? common->GetText("training_ai_info") : Brask::String("training_ai_info"));
     trainingInfoDialog->SetPivot(0.5f, 0.5f);
-    // The interface's scale, but never wider or taller than the window (a
-    // portrait one scales the interface up beyond the notice's room).
-    const float scale = std::min({game ? game->GetUIScaling() : 1.0f, rootArea->GetWidth() * 0.95f / kNoticeWidth,
-                                  rootArea->GetHeight() * 0.95f / kNoticeHeight});
-    trainingInfoDialog->SetScaleXY(scale, scale);
-    rootArea->Add(trainingInfoDialog, rootArea->GetWidth() * 0.5f, rootArea->GetHeight() * 0.5f);
+    rootArea->Add(trainingInfoDialog, 0, 0);
+    PlaceTrainingNotice();
     trainingInfoDialog->open = true;
     trainingInfoDialog->SetVisible(true);
     if (QOR::UIManager* ui = QOR::UIManager::GetInstance())
         ui->RegisterTapHotkey("confirm", trainingInfoDialog->GetYesButton(), this);
+}
+
+void MenuGameSetting::PlaceTrainingNotice() {
+    Game* game = GetVURNGame();
+    // The interface's scale, but never wider or taller than the window (a
+    // portrait one scales the interface up beyond the notice's room).
+    const float scale =
+        std::min({game ? game->GetUIScaling() : 1.0f, rootArea->GetWidth() * kNoticeWindowShare / kNoticeWidth,
+                  rootArea->GetHeight() * kNoticeWindowShare / kNoticeHeight});
+    trainingInfoDialog->SetScaleXY(scale, scale);
+    trainingInfoDialog->SetPosition(rootArea->GetWidth() * 0.5f, rootArea->GetHeight() * 0.5f);
 }
 
 // ---- records ----

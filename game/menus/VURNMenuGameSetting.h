@@ -76,9 +76,12 @@ public:
     // Seat 1, 3 or 4; any other number is seat 2.
     Brask::Ptr<MenuPlayerSlot> GetPlayerByNumber(int slotNumber) const;
     void SetSlotsTapable(bool tapable);
+    // The title and choices at the interface scale, the seats and the
+    // start button laid out again for the window's shape.
     void Resize(float scale);
-    // The window over the whole root, the seats and the start button sized
-    // as they are made at this shape, then Resize at the game's scale.
+    // The window over the whole root, the choices, seats, start button and
+    // the notice of the training opponent laid out for this shape as they
+    // are when the set-up opens at it; the seats keep what sits there.
     void LayOut() override;
 
     // The first of green, yellow, red, blue that is not in `used`.
@@ -106,7 +109,14 @@ private:
     void ShowTrainingNotice();
     void OpenPlayerSetting(MenuPlayerSlot& seat);
     void StartGame();
-    void PlaceBottomItems();
+    static float TitleY();
+    // The seats' scale at this shape: the interface's, but no taller than
+    // the room between the choices and the window's bottom frame.
+    float SeatScale() const;
+    // The seats' panel, the seats and the start button sized for SeatScale
+    // and put on the window's bottom frame.
+    void LayOutSeats();
+    void PlaceTrainingNotice();
     int OccupiedSeats() const;
     Brask::String Text(const char* key) const;
 
@@ -122,9 +132,6 @@ private:
     Brask::Ptr<ConfirmDialog> trainingInfoDialog;
     Brask::Ptr<QOR::Area> listLayer;
     std::function<unsigned int()> seedClock;
-    // The seats' scale they were made at; a later shape scales them by the
-    // share of the scale it would make them at.
-    float madeSeatScale = 1.8f;
 };
 
 } // namespace VURN

@@ -134,11 +134,8 @@ void MenuPlayerSettingView::loadResources() {
     const float width = custom ? kWideWidth : kNarrowWidth;
     const float column = custom ? width / 4 : width / 2;
     SetWindowSize(width, kMenuPlayerSettingViewWindowHeight);
-    if (Window* shown = window.get())
-        shown->SetScaleXY(GameUIScaling(), GameUIScaling());
     SetWindowByCenter(true);
-    const CIwFVec2 centre = HalfCanvas();
-    SetWindowPosition(centre.x, centre.y);
+    FitWindow();
 
     background = QOR::Area::Create3Patch("MenuScene/who_play_bg.png", 0.8f, 0.85f);
     background->SetPivot(0.5f, 0.5f);
@@ -376,6 +373,9 @@ bool MenuPlayerSettingView::update(float ms) {
 }
 
 bool MenuPlayerSettingView::OnBackButtonTapped() {
+    // Closed, it stays on the stack over the set-up: the key is the set-up's.
+    if (!active)
+        return false;
     SetSceneActive(false);
     return true;
 }
@@ -446,6 +446,23 @@ void MenuPlayerSettingView::SetSceneActive(bool value) {
         LayoutNarrow();
     noPlayerArea->SetPosition(width * 0.5f, avatarChooser->GetY());
     okButton->SetPosition(width * 0.5f, height - okButton->GetHeight());
+    FitWindow();
+}
+
+void MenuPlayerSettingView::LayOut() {
+    BaseScene::LayOut();
+    FitWindow();
+}
+
+void MenuPlayerSettingView::FitWindow() {
+    Window* shown = window.get();
+    if (!shown)
+        return;
+    // The interface's scale, but never taller than the canvas: a low wide
+    // window cut off the level buttons and OK.
+    shown->SetAppropriateScale();
+    const CIwFVec2 centre = HalfCanvas();
+    SetWindowPosition(centre.x, centre.y);
 }
 
 void MenuPlayerSettingView::LayoutWide(float width) {

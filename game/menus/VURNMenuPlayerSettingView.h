@@ -35,10 +35,12 @@ public:
     // A colour or gender change puts in the new default name.
     bool update(float ms) override;
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
-    // Closes without applying anything.
+    // Closes without applying anything; false while closed.
     bool OnBackButtonTapped() override;
     // Shows or hides the view and lays it out for the kind and seat.
     void SetSceneActive(bool active) override;
+    // The window scaled to fit the window's shape, in its middle.
+    void LayOut() override;
 
     // Loads a seat into the view.
     void SetAvatarNumber(Brask::Ptr<MenuPlayerSlot> seat, int number);
@@ -91,6 +93,7 @@ private:
     void ApplyToSetup();
     void LayoutWide(float width);
     void LayoutNarrow();
+    void FitWindow();
 
     Brask::Ptr<QOR::Area> background;
     Brask::Ptr<LabelInput> nameInput;

@@ -33,28 +33,50 @@ Brask::Ptr<QOR::Area> SeatPicture(float width, float height) {
 } // namespace
 
 MenuPlayerSlot::MenuPlayerSlot(Brask::Ptr<QOR::Area> parent, int seat, float seatScale)
-    : useDefaultName(seat >= 2), scale(seatScale), number(seat) {
-    const float width = kWidth * scale;
-    const float height = kHeight * scale;
-    SetSize(width, height);
-    if (seat >= 1 && seat <= 4)
-        SetPosition(kSeatPlaces[seat - 1][0] * scale, kSeatPlaces[seat - 1][1] * scale);
-    AddArea(SeatPicture(width, height).get(), "bg");
-    AddArea(SeatPicture(width, height).get(), "empty");
+    : useDefaultName(seat >= 2), number(seat) {
+    AddArea(SeatPicture(kWidth, kHeight).get(), "bg");
+    AddArea(SeatPicture(kWidth, kHeight).get(), "empty");
     GetArea("bg")->SetPosition(0, 0);
     GetArea("empty")->SetPosition(0, 0);
 
     avatar = new Avatar();
     avatar->SetAvatarColor(Brask::COLOR_NONE);
     avatar->SetPivot(0.5f, 0.5f);
-    const float uniform = scale * kWidth * 1.5f / avatar->GetWidth();
-    avatar->SetScaleXY(uniform, uniform);
     avatar->Disable(); // taps reach the seat
-    Add(avatar, width * 0.5f - width / 10, height * 0.5f + height / 6);
+    Add(avatar, 0, 0);
+    LayOut(seatScale);
     SetIsEmpty(true);
     if (parent)
         parent->Add(this, GetX(), GetY());
     SetPivot(0.5f, 0.5f);
+}
+
+void MenuPlayerSlot::LayOut(float seatScale) {
+    scale = seatScale;
+    const float width = kWidth * scale;
+    const float height = kHeight * scale;
+    SetSize(width, height);
+    if (number >= 1 && number <= 4)
+        SetPosition(kSeatPlaces[number - 1][0] * scale, kSeatPlaces[number - 1][1] * scale);
+    for (const char* picture : {"bg", "empty"})
+        if (Brask::Ptr<QOR::Area> area = GetArea(picture))
+            area->SetSize(width, height);
+    const float uniform = scale * kWidth * 1.5f / avatar->GetWidth();
+    avatar->SetScaleXY(uniform, uniform);
+    avatar->SetPosition(width * 0.5f - width / 10, height * 0.5f + height / 6);
+    if (levelBadge) {
+        PlaceLevelBadge();
+        ShowLevel();
+    }
+}
+
+void MenuPlayerSlot::PlaceLevelBadge() {
+    const float side = GetWidth() * kBadgeShare;
+    const float inner = side * kMarkShare;
+    levelBadge->SetSize(side, side);
+    levelLabel->SetPosition((side - inner) / 2, (side - inner) / 2);
+    levelLabel->SetSize(inner, inner);
+    levelBadge->SetPosition(avatar->GetX() + GetWidth() * 0.62f, avatar->GetY() - GetHeight() * 0.62f);
 }
 
 MenuPlayerSlot::~MenuPlayerSlot() {
@@ -96,20 +118,18 @@ void MenuPlayerSlot::ShowLevel() {
             levelBadge->SetVisible(false);
         return;
     }
-    const float side = GetWidth() * kBadgeShare;
     if (!levelBadge) {
         levelBadge = QOR::Area::CreateImage(kLevelPicture);
         levelBadge->SetBgType(QOR::Area::BgImage);
-        levelBadge->SetSize(side, side);
         levelBadge->SetPivot(0.5f, 0.5f);
-        const float inner = side * kMarkShare;
-        levelLabel = new QOR::BMLabel(FontKeys::kTitle, (side - inner) / 2, (side - inner) / 2, inner, inner, "", true);
+        levelLabel = new QOR::BMLabel(FontKeys::kTitle, 0, 0, 1, 1, "", true);
         levelLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
         levelLabel->SetHAlign(Brask::TextStyle::H_CENTER);
         levelLabel->SetMultiline(Brask::TextStyle::SINGLE_LINE);
         levelLabel->SetColor(255, 255, 255, 255);
         levelBadge->Add(levelLabel);
-        Add(levelBadge, avatar->GetX() + GetWidth() * 0.62f, avatar->GetY() - GetHeight() * 0.62f);
+        Add(levelBadge, 0, 0);
+        PlaceLevelBadge();
     }
     levelLabel->SetFontSize2Scale(65);
     levelLabel->SetText(Brask::String(mark), Brask::TEXT_MODE_PLAIN);

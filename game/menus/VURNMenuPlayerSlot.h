@@ -21,6 +21,10 @@ public:
 
     // Builds seat `number` (1 to 4 are placed on `parent`), sized by `scale`.
     MenuPlayerSlot(Brask::Ptr<QOR::Area> parent, int number, float scale);
+    // Sizes the seat, its pictures, avatar and level badge for `scale` and
+    // puts it at its place on the players area of that scale, as it is
+    // made; what sits there stays.
+    void LayOut(float seatScale);
     ~MenuPlayerSlot() override;
 
     bool Is(const char* className) const override;
@@ -72,6 +76,7 @@ public:
 
 private:
     void ShowLevel();
+    void PlaceLevelBadge();
 
     Brask::Ptr<QOR::Area> levelBadge;
     Brask::Ptr<QOR::BMLabel> levelLabel;

@@ -772,7 +772,9 @@ bool MenuScene1::OnBackButtonTapped() {
         CloseExitDialog();
         return true;
     }
-    if (profileScene && profileScene->GetVisualizationStyle() != PVS_NONE) {
+    // A profile screen closed by its own close button or back key keeps its
+    // style: only a shown one is closed here.
+    if (profileScene && profileScene->IsActive() && profileScene->GetVisualizationStyle() != PVS_NONE) {
         if (profileScene->GetVisualizationStyle() == PVS_CREATE_NO_CANCEL)
             ShowExitDialog();
         else

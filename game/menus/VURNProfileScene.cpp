@@ -157,7 +157,7 @@ void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
         // The name is changed here too: it starts as the profile's own.
         nameInput->SetText(sceneProfile->name.c_str());
     }
-    LayOut();
+    LayOutStyle(true);
     ReportOpening();
     SetNoCancel(style == PVS_CREATE_NO_CANCEL);
     if (style == PVS_LIST)
@@ -172,6 +172,10 @@ float ProfileScene::PlaceCentred(const Brask::Ptr<QOR::Component>& component, fl
 
 void ProfileScene::LayOut() {
     BaseScene::LayOut();
+    LayOutStyle(false);
+}
+
+void ProfileScene::LayOutStyle(bool fill) {
     if (!contentArea || !titleLabel)
         return;
     if (const Brask::BaseGame* game = Brask::GetGame(); game && game->GetVirtualScreen()) {
@@ -192,7 +196,7 @@ void ProfileScene::LayOut() {
     nameInput->SetSize(kInputWidth, kInputHeight); // the login styles narrow it
     nameInput->SetHint(Text("prof_profile_name").c_str()); // the account styles give their own
     if (ProfileSceneRules::NeedsServer(style)) {
-        y = LayOutAccount(y);
+        y = LayOutAccount(y, fill);
     } else if (IsCreateStyle(style) || style == PVS_UPDATE) {
         // The chooser's buttons hang below its own height.
         y = PlaceCentred(avatarChooser, y) + avatarChooser->GetGenderButton()->GetHeight();

@@ -104,7 +104,9 @@ public:
 private:
     void BuildAccountComponents();
     // The components of styles 4 to 7 and 9 from `y`; answers the bottom.
-    float LayOutAccount(float y);
+    // `fill` puts in the style's starting texts, tick, and hides the error
+    // line and the third button; without it they stay as they are.
+    float LayOutAccount(float y, bool fill);
     // Starts the login of styles 6, 7 and 9.
     void StartLogin();
     void OnAccountConfirm();
@@ -132,9 +134,13 @@ private:
     void BuildComponents();
     // The name input lets the keyboard go, and tab order leaves the screen.
     void LeaveKeyboard();
-    // Empties the window and lays out the style's components under its
-    // title, the window in the middle of the canvas.
+    // The window laid out again for the canvas's shape: the form keeps
+    // what was typed and ticked in it, its error line, and the keyboard.
     void LayOut() override;
+    // Empties the window and lays out the style's components under its
+    // title, the window in the middle of the canvas; `fill` as for
+    // LayOutAccount.
+    void LayOutStyle(bool fill);
     // Places a component centred in the window at `y`; returns its bottom.
     float PlaceCentred(const Brask::Ptr<QOR::Component>& component, float y);
     void ReportOpening() const;

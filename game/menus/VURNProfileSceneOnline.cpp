@@ -95,7 +95,7 @@ void ProfileScene::EmptyPasswords() {
         repeatInput->SetText("");
 }
 
-float ProfileScene::LayOutAccount(float y) {
+float ProfileScene::LayOutAccount(float y, bool fill) {
     // Tab steps through the inputs in the order they stand.
     int tabPosition = 0;
     // A caption on the left of its input, in one row, so that every style
@@ -112,8 +112,10 @@ float ProfileScene::LayOutAccount(float y) {
         which->Enable(true); // shown and taking taps
         y = PlaceCentred(which, y) + kAccountGap;
     };
-    errorLabel->SetVisible(false);
-    thirdButton->SetVisible(false);
+    if (fill) {
+        errorLabel->SetVisible(false);
+        thirdButton->SetVisible(false);
+    }
     y += kAccountGap;
     if (style == PVS_ACCOUNT_MANAGE) {
         Brask::Ptr<QOR::Profile> profile = sceneProfile;
@@ -127,14 +129,16 @@ float ProfileScene::LayOutAccount(float y) {
     }
     if (style == PVS_ACCOUNT_NEW) {
         nameInput->SetSize(kAccountInputWidth, kAccountInputHeight);
-        nameInput->SetText("");
+        if (fill)
+            nameInput->SetText("");
         nameInput->SetHint(Text("prof_hint_create_login").c_str());
         passwordInput->SetHint(Text("prof_hint_create_password").c_str());
         input(loginCaption, "prof_login", nameInput);
         input(emailCaption, "prof_email", emailInput);
         input(passwordCaption, "prof_password", passwordInput);
         input(repeatCaption, "prof_repeat_password", repeatInput);
-        privacyCheck->SetChecked(false);
+        if (fill)
+            privacyCheck->SetChecked(false);
         contentArea->Add(privacyCheck, kRowLeft, y);
         contentArea->Add(privacyLink, kAccountWindowWidth - kRowLeft - privacyLink->GetWidth(), y - 10);
         y += privacyCheck->GetHeight();
@@ -150,7 +154,8 @@ float ProfileScene::LayOutAccount(float y) {
     else if (sceneProfile)
         login = sceneProfile->name;
     nameInput->SetSize(kLoginInputWidth, kAccountInputHeight);
-    nameInput->SetText(login.c_str());
+    if (fill)
+        nameInput->SetText(login.c_str());
     nameInput->SetHint(Text("prof_hint_login").c_str());
     passwordInput->SetHint(Text("prof_hint_login_password").c_str());
     if (style == PVS_LOGIN_LINKED)
@@ -161,8 +166,10 @@ float ProfileScene::LayOutAccount(float y) {
     y = PlaceCentred(confirmButton, y) + kAccountGap;
     if (style != PVS_LOGIN_REMEMBERED) {
         thirdButton->SetText(Text("prof_recover_password").c_str());
-        thirdButton->Enable(true);
-        thirdButton->SetVisible(false); // until a login fails
+        if (fill) {
+            thirdButton->Enable(true);
+            thirdButton->SetVisible(false); // until a login fails
+        }
         contentArea->Add(thirdButton, (kAccountWindowWidth - thirdButton->GetWidth()) * 0.5f, y);
         y += thirdButton->GetHeight();
         orLabel->SetText(Text("prof_online_account_or").c_str());

@@ -138,3 +138,28 @@ foreach(language CS DE ES ZH KO)
     COST 90
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
 endforeach()
+# The new-game set-up with a seat's window, the profile screen's account
+# forms and, signed in at vurn-testserver, the friends panel, each laid out
+# again as the window is sized to one shape after another, in English and
+# in German (xvfb-run with x11, an X screen of at least 1280 x 800).
+foreach(language EN DE)
+  foreach(resized SetUp:SetUpAndItsSeatsLayThemselvesOutForEachWindowShape
+                  Profile:ProfileScreenFormsKeepWhatWasTypedForEachWindowShape
+                  Friends:FriendsPanelLaysItselfOutForEachWindowShape)
+    string(REPLACE ":" ";" resized ${resized})
+    list(GET resized 0 resized_name)
+    list(GET resized 1 resized_case)
+    set(resized_test ${suite_target}_Resized${resized_name}${language})
+    add_test(NAME ${resized_test} COMMAND ${suite_target}
+             --gtest_filter=Languages/ResizedScreens.${resized_case}/${language}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${resized_test} PROPERTIES
+      LABELS table
+      TIMEOUT 900
+      COST 60
+      ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+    if(resized_name STREQUAL "Friends")
+      vurn_online_test(${resized_test})
+    endif()
+  endforeach()
+endforeach()

@@ -407,8 +407,16 @@ bool TableDriver::ResizeWindow(int newWidth, int newHeight) {
     }
     width = newWidth;
     height = newHeight;
-    // A frame drawn whole at the new size.
-    Frames(3);
+    // Frames drawn whole at the new size. Mesa's X11 back buffer is made
+    // anew at the first swap after a resize, so reading it back then finds
+    // it empty; a screen that stands still draws no later frame by itself,
+    // and its screenshot would be black.
+    for (int whole = 0; whole < 2; ++whole) {
+        bgfx::setDrawingPaused(true);
+        bgfx::setDrawingPaused(false);
+        Frames(1);
+    }
+    Frames(1);
     return taken;
 }
 
