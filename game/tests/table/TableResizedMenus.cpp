@@ -253,8 +253,9 @@ Screen SettingsScreen() {
         VURN::SettingsScene* settings = Steps::SceneOf<VURN::SettingsScene>(table);
         ASSERT_NE(nullptr, settings);
         // The main menu under the dimming is drawn at the new shape too.
-        if (shape > 0)
+        if (shape > 0) {
             EXPECT_LT(BlackShare(table), 0.02) << "black, undrawn, around the settings";
+        }
         if (openTab >= 0) {
             EXPECT_EQ(openTab, OpenTab(*settings)) << "the tab open before the resize";
             EXPECT_TRUE(TableDriver::Shown(settings->GetPanel(openTab)));
