@@ -9,6 +9,7 @@
 
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
+#include "VURNKeyTexts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNScoringDialog.h"
@@ -16,7 +17,9 @@
 #include "VURNTokenBanksDetailDialog.h"
 #include "VURNUnresolvedAction.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 
@@ -55,9 +58,10 @@ protected:
         DrawScene();
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
     }
-    // The mean colour of a component's rectangle on the frame.
-    static Pixel Mean(QOR::Component& c) {
-        const CIwFVec2 a = c.GetWorldPos2(CIwFVec2(0, 0));
+    // The mean colour of a component's rectangle on the frame, or of its
+    // part right of `fromX` (a fraction of its width).
+    static Pixel Mean(QOR::Component& c, float fromX = 0) {
+        const CIwFVec2 a = c.GetWorldPos2(CIwFVec2(fromX * c.GetWidth(), 0));
         const CIwFVec2 b = c.GetWorldPos2(CIwFVec2(c.GetWidth(), c.GetHeight()));
         Pixel sum{0, 0, 0};
         int n = 0;
@@ -93,14 +97,16 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
     Save("token_banks_detail.png");
 
     // The bright step shows the band, the shaded ones the grey shade; the
-    // shade's rectangle is measured on the bright step too.
+    // shade's rectangle is measured on the bright step too, right of the
+    // step's figure and icon (a dark figure weighs alike under both).
+    constexpr float kBesideFigure = 0.7f;
     ASSERT_FALSE(dialog.GetCorruptionShade(1)->IsVisible());
-    const Pixel shaded = Mean(*dialog.GetCorruptionShade(0));
+    const Pixel shaded = Mean(*dialog.GetCorruptionShade(0), kBesideFigure);
     dialog.GetCorruptionShade(1)->SetVisible(true);
     dialog.GetCorruptionShade(1)->SetAlpha(0);
     Frames(1);
     DrawScene();
-    const Pixel bright = Mean(*dialog.GetCorruptionShade(1));
+    const Pixel bright = Mean(*dialog.GetCorruptionShade(1), kBesideFigure);
     EXPECT_GT(Distance(shaded, bright), 40) << "bright and shaded steps look apart";
     EXPECT_GT(Distance(Mean(*dialog.GetSectionShade(0)), Mean(*dialog.GetCorruptionShade(0))), 20)
         << "the two banks' shades differ";
@@ -119,6 +125,51 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
                 {{ink.r, ink.g, ink.b}});
             EXPECT_GE(contrast, TextLegibility::kLeastContrast) << "the figure " << figure->GetText();
         }
+    }
+}
+
+// Every text of the banks' window reads on what is behind it, in English
+// and in German, save the figures of the steps that do not apply (dimmed
+// on purpose): the corruption of the step that applies on the blue
+// bank's grey band, the yellow bank's figures on their pictures and coins,
+// the captions on the paper. Saved as token_banks_detail_<language>.png.
+TEST_F(TurnDialogPixels, TheTokenBankDetailReadsInEachLanguage) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+    image.blueBank = 3;
+    image.yellowBank = 6;
+    image.happyFaces = 2;
+    session->SetZoomedPlayer(seats[0].get());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        // Made after the texts: the window takes its captions when made.
+        Ptr<VURN::TokenBanksDetailDialog> dialog(new VURN::TokenBanksDetailDialog());
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(dialog.get()));
+        dialog->closesZoomArea = false;
+        dialog->CenterDialog();
+        dialog->Show();
+        Save(("token_banks_detail_" + std::string(language) + ".png").c_str());
+        std::vector<QOR::BMLabel*> dimmed;
+        for (int i = 0; i < VURN::TokenBanksDetailDialog::kCorruptionSteps; ++i)
+            if (dialog->GetCorruptionShade(i)->IsVisible())
+                dimmed.push_back(dialog->GetCorruptionValue(i));
+        for (int i = 0; i < VURN::TokenBanksDetailDialog::kSections; ++i)
+            if (dialog->GetSectionShade(i)->IsVisible())
+                for (QOR::BMLabel* figure : {dialog->GetConsumptionValue(i), dialog->GetPopulationCostValue(i)})
+                    if (figure)
+                        dimmed.push_back(figure);
+        // Of three corruption steps and ten yellow figures, one step and
+        // one section (its two figures) apply.
+        ASSERT_EQ(2u + 8u, dimmed.size());
+        const auto isDimmed = [&](QOR::BMLabel& label) {
+            return std::find(dimmed.begin(), dimmed.end(), &label) != dimmed.end();
+        };
+        for (const std::string& fault :
+             TextLegibility::Faults(*dialog, TextLegibility::WorldBox(*dialog), isDimmed))
+            ADD_FAILURE() << fault;
+        dialog->Hide(true);
+        Frames(60);
     }
 }
 
