@@ -76,7 +76,8 @@ void NationRatingsArea::Init() {
     stripe->SetSize(kWidth, kHeight);
     stripe->touchExtension[3] = 60;
 
-    const RatingLook food{0, 175, "Cards/img/food.png", CIwColour(0xEC, 0xDE, 0xBD, 255), true};
+    // Light enough to read on the yellow seat's stripe (4.4 : 1 was not).
+    const RatingLook food{0, 175, "Cards/img/food.png", CIwColour(0xF6, 0xEC, 0xD4, 255), true};
     const RatingLook resources{175, 185, "Cards/img/resource_small.png", CIwColour(0xD8, 0xE8, 0xF1, 255), true};
     const RatingLook science{360, 185, "Cards/img/science.png", CIwColour(0xB1, 0xED, 0xFF, 255), true};
     const RatingLook culture{545, 205, "Cards/img/culture.png", CIwColour(0xFF, 0xF4, 0xDE, 255), false};

@@ -4,6 +4,7 @@
 // program as PNG.
 #include "OverviewWorld.h"
 
+#include "TextLegibility.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "WorldPixels.h"
@@ -108,6 +109,10 @@ TEST_F(OverviewPixels, TheRatingsStripDrawsInEachSeatColour) {
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(picture[k], drawn[k], 24) << c.name << " channel " << k;
         seen.push_back(drawn);
+        // Every figure reads on the stripe of each colour: the stocks and
+        // the gains beside them ("+2").
+        for (const std::string& fault : TextLegibility::Faults(*strip, TextLegibility::WorldBox(*strip->GetStripe())))
+            ADD_FAILURE() << c.name << ": " << fault;
     }
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j)
