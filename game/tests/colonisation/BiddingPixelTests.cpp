@@ -4,6 +4,7 @@
 #include "ColonyDialogWorld.h"
 #include "OverviewWorld.h"
 #include "VURNColonisationDialog.h"
+#include "TextLegibility.h"
 #include "VURNLabel.h"
 #include "WorldPixels.h"
 
@@ -50,6 +51,9 @@ TEST_F(BiddingPixels, TheFourPlayerBiddingDialogShowsBiddersShipSelectorAndPanel
         EXPECT_FALSE(Dark(p)) << part->GetQORClassName() << " at " << c.x << "," << c.y << ": " << int(p[0]) << ","
                               << int(p[1]) << "," << int(p[2]);
     }
+    // The bid on its green disc reads.
+    for (const std::string& fault : TextLegibility::Faults(*dialog->GetBidLabel(), TextLegibility::WorldBox(*dialog)))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace
