@@ -58,6 +58,15 @@ protected:
         DrawScene();
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
     }
+    // Seat 0 zoomed, with 3 blue and 6 yellow tokens and 2 happy faces:
+    // the second corruption step and the second yellow section apply.
+    void ZoomOnBanks() {
+        VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+        image.blueBank = 3;
+        image.yellowBank = 6;
+        image.happyFaces = 2;
+        session->SetZoomedPlayer(seats[0].get());
+    }
     // The mean colour of a component's rectangle on the frame, or of its
     // part right of `fromX` (a fraction of its width).
     static Pixel Mean(QOR::Component& c, float fromX = 0) {
@@ -87,11 +96,7 @@ int Distance(const Pixel& a, const Pixel& b) {
 
 TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
-    image.blueBank = 3;
-    image.yellowBank = 6;
-    image.happyFaces = 2;
-    session->SetZoomedPlayer(seats[0].get());
+    ZoomOnBanks();
     VURN::TokenBanksDetailDialog& dialog = *scene->GetTokenBanksDetailDialog();
     dialog.Show();
     Save("token_banks_detail.png");
@@ -135,11 +140,7 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
 // the captions on the paper. Saved as token_banks_detail_<language>.png.
 TEST_F(TurnDialogPixels, TheTokenBankDetailReadsInEachLanguage) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
-    image.blueBank = 3;
-    image.yellowBank = 6;
-    image.happyFaces = 2;
-    session->SetZoomedPlayer(seats[0].get());
+    ZoomOnBanks();
     for (const char* language : {"EN", "DE"}) {
         SCOPED_TRACE(language);
         VURNTest::UseTexts(*game, language);
