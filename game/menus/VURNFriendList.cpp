@@ -21,6 +21,8 @@ const CIwColour kPanelInk{0, 0, 0, 255};
 const CIwColour kNoSeatColour{24, 88, 72, 255};
 const CIwColour kOwnFriendChatColour{90, 50, 20, 255};
 const CIwColour kTabTextColour{253, 233, 116, 255};
+// The selected tab's caption on its gold picture: the light one read at 1.6 : 1.
+const CIwColour kSelectedTabTextColour{0x33, 0x1d, 0x0b, 255};
 
 // A seat's chat lines and name in its seat colour's dark ink.
 CIwColour ColourOfSeat(Brask::Color seat) {
@@ -56,7 +58,8 @@ Brask::Ptr<QOR::UITextButton> MakePanelTab(const QOR::FriendListSettings& settin
                                                                                        : settings.tabFont.c_str()));
     tab->SetNormalTextureAndColor(deselected, 255, 255, 255, 255);
     // The tab whose list shows is the disabled one.
-    tab->SetDisabledTextureAndColor(selected, kTabTextColour.r, kTabTextColour.g, kTabTextColour.b, kTabTextColour.a);
+    tab->SetDisabledTextureAndColor(selected, kSelectedTabTextColour.r, kSelectedTabTextColour.g,
+                                    kSelectedTabTextColour.b, kSelectedTabTextColour.a);
     tab->SetTextColor(kTabTextColour);
     if (QOR::BMLabel* label = tab->GetTextLabel()) {
         label->SetFontScaleToHeight(30);
@@ -112,7 +115,8 @@ Brask::Ptr<QOR::FriendListSettings> FriendList::CreateDefaultSettings() {
     s->friendNameColour = CIwColour(0, 0, 0, 255);
     s->friendNameOfflineColour = CIwColour(186, 175, 164, 255);
     s->nameColour = CIwColour(0, 0, 0, 255);
-    s->nameOfflineColour = CIwColour(255, 50, 50, 255);
+    // Dark enough for the parchment (the light red read at 2.7 : 1).
+    s->nameOfflineColour = CIwColour(160, 24, 24, 255);
     s->ownChatNameColour = kOwnFriendChatColour;
     s->otherChatNameColour = kNoSeatColour;
     s->windowColour = CIwColour(239, 220, 193, 255);
@@ -120,7 +124,7 @@ Brask::Ptr<QOR::FriendListSettings> FriendList::CreateDefaultSettings() {
     s->headerColour = CIwColour(239, 220, 193, 0);
     s->rowSubtextColour = CIwColour(162, 108, 88, 255);
     s->rowSubtextOfflineColour = CIwColour(186, 175, 164, 255);
-    s->hintColour = CIwColour(163, 153, 141, 255);
+    s->hintColour = CIwColour(110, 100, 90, 255); // 2.5 : 1 on the light input when lighter
     s->inputTextColour = CIwColour(0, 0, 0, 255);
     s->buttonTextColour = CIwColour(236, 221, 192, 255);
 

@@ -10,6 +10,7 @@
 #include "VURNGameChatLines.h"
 #include "QORChatWindow.h"
 #include "QORIngameChatLine.h"
+#include "QORFriendItemUI.h"
 #include "QORFriendScene.h"
 #include "QORLobbyData.h"
 #include "QORProfile.h"
@@ -237,6 +238,40 @@ TEST_F(FriendPanelPixels, AFriendsChatReadsInTheGameAndWithoutOne) {
         for (const std::string& fault : LineFaults())
             ADD_FAILURE() << fault;
         ChatWindow()->SetAdapter(nullptr);
+    }
+    game->ResetFriendlist();
+}
+
+// The panel's own texts read on both tabs: this device's name over it, the
+// tabs' captions (the selected one on its gold picture), the search field's
+// hint and the buttons. The names in the list's rows are left out: the
+// rows' grey picture is too dark for the seats' dark inks and too light
+// for light ones. Saved as friend_panel_tab_<tab>.png.
+TEST_F(FriendPanelPixels, ThePanelsOwnTextsReadOnBothTabs) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseTexts(*game, "EN");
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    const auto inTheRows = [this](QOR::BMLabel& label) {
+        for (QOR::Component* up = &label; up; up = up->GetParent())
+            if (up == static_cast<QOR::Component*>(panel->GetFriendsList()))
+                return true;
+        return false;
+    };
+    for (const char* tab : {"game_chat", "friends"}) {
+        SCOPED_TRACE(tab);
+        if (std::string(tab) == "friends") {
+            panel->GetFriendsTab()->SimulateTap();
+            Ticks(60);
+            ASSERT_FALSE(panel->IsShowingGameChat());
+        }
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_tab_" + tab + ".png", kWidth,
+                                   kHeight, true);
+        for (const std::string& fault : TextLegibility::Faults(*panel, {0, 0, 2048, 1536}, inTheRows))
+            ADD_FAILURE() << fault;
     }
     game->ResetFriendlist();
 }
