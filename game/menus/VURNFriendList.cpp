@@ -113,7 +113,8 @@ Brask::Ptr<QOR::FriendListSettings> FriendList::CreateDefaultSettings() {
     s->gameNumber = 50;
 
     s->friendNameColour = CIwColour(0, 0, 0, 255);
-    s->friendNameOfflineColour = CIwColour(186, 175, 164, 255);
+    // The rows' inks, dark on their light pictures.
+    s->friendNameOfflineColour = CIwColour(90, 82, 74, 255);
     s->nameColour = CIwColour(0, 0, 0, 255);
     // Dark enough for the parchment (the light red read at 2.7 : 1).
     s->nameOfflineColour = CIwColour(160, 24, 24, 255);
@@ -122,8 +123,8 @@ Brask::Ptr<QOR::FriendListSettings> FriendList::CreateDefaultSettings() {
     s->windowColour = CIwColour(239, 220, 193, 255);
     // Not drawn: the pictures give the panel its background.
     s->headerColour = CIwColour(239, 220, 193, 0);
-    s->rowSubtextColour = CIwColour(162, 108, 88, 255);
-    s->rowSubtextOfflineColour = CIwColour(186, 175, 164, 255);
+    s->rowSubtextColour = CIwColour(120, 64, 44, 255);
+    s->rowSubtextOfflineColour = CIwColour(90, 82, 74, 255);
     s->hintColour = CIwColour(110, 100, 90, 255); // 2.5 : 1 on the light input when lighter
     s->inputTextColour = CIwColour(0, 0, 0, 255);
     s->buttonTextColour = CIwColour(236, 221, 192, 255);

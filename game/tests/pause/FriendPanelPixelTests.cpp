@@ -10,7 +10,6 @@
 #include "VURNGameChatLines.h"
 #include "QORChatWindow.h"
 #include "QORIngameChatLine.h"
-#include "QORFriendItemUI.h"
 #include "QORFriendScene.h"
 #include "QORLobbyData.h"
 #include "QORProfile.h"
@@ -24,6 +23,7 @@
 
 #include <ctime>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -243,23 +243,28 @@ TEST_F(FriendPanelPixels, AFriendsChatReadsInTheGameAndWithoutOne) {
 }
 
 // The panel's own texts read on both tabs: this device's name over it, the
-// tabs' captions (the selected one on its gold picture), the search field's
-// hint and the buttons. The names in the list's rows are left out: the
-// rows' grey picture is too dark for the seats' dark inks and too light
-// for light ones. Saved as friend_panel_tab_<tab>.png.
+// seats' names in the game chat's rows, the tabs' captions (the selected
+// one on its gold picture), the search field's hint and the buttons. Saved
+// as friend_panel_tab_<tab>.png.
 TEST_F(FriendPanelPixels, ThePanelsOwnTextsReadOnBothTabs) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     VURNTest::UseTexts(*game, "EN");
     OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    // Bob a friend online, Cid one offline: the friends tab's two kinds of row.
+    for (const auto& [userId, login, state] :
+         {std::tuple{12, "Bob", Brask::BraskOnlineState::IN_LOBBY}, std::tuple{13, "Cid", Brask::BraskOnlineState::OFFLINE}}) {
+        Ptr<QOR::Relation> relation(new QOR::Relation(userId, QOR::Relation::FRIEND));
+        relation->account = Brask::OnlineAccount::CreateEmpty();
+        relation->account->userId = userId;
+        relation->account->login = login;
+        relation->account->gameId = int(game->GetGameID());
+        relation->account->onlineState = state;
+        relations->GetRelationList(QOR::Relation::FRIEND)[userId] = relation;
+    }
+    relations->UpdateRelations(nullptr);
     corner->GetOpenButton()->SimulateTap();
     Ticks(90);
     ASSERT_TRUE(panel->IsShowingGameChat());
-    const auto inTheRows = [this](QOR::BMLabel& label) {
-        for (QOR::Component* up = &label; up; up = up->GetParent())
-            if (up == static_cast<QOR::Component*>(panel->GetFriendsList()))
-                return true;
-        return false;
-    };
     for (const char* tab : {"game_chat", "friends"}) {
         SCOPED_TRACE(tab);
         if (std::string(tab) == "friends") {
@@ -270,7 +275,7 @@ TEST_F(FriendPanelPixels, ThePanelsOwnTextsReadOnBothTabs) {
         Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_tab_" + tab + ".png", kWidth,
                                    kHeight, true);
-        for (const std::string& fault : TextLegibility::Faults(*panel, {0, 0, 2048, 1536}, inTheRows))
+        for (const std::string& fault : TextLegibility::Faults(*panel, {0, 0, 2048, 1536}))
             ADD_FAILURE() << fault;
     }
     game->ResetFriendlist();
