@@ -14,6 +14,7 @@
 #include "VURNPlayerImage.h"
 #include "VURNScoringDialog.h"
 #include "VURNTestWorldBase.h"
+#include "VURNTokenBanks.h"
 #include "VURNTokenBanksDetailDialog.h"
 #include "VURNUnresolvedAction.h"
 
@@ -262,6 +263,40 @@ TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
         const CIwFVec2 a = gain->GetWorldPos2(CIwFVec2(0, 0));
         const CIwFVec2 b = gain->GetWorldPos2(CIwFVec2(gain->GetWidth(), gain->GetHeight()));
         EXPECT_GT(Count(a.x, a.y, b.x, b.y, [](const Pixel& p) { return p[0] > 200 && p[1] > 190; }), 10);
+    }
+}
+
+// The board's own banks mark the corruption of the blue tokens left and
+// the yellow ones' consumption with a figure beside its picture, on the
+// banks' pale bands: each figure's ink reads against its ground, for a
+// blue bank in each of the three steps. Saved as board_banks_<blue>.png.
+TEST_F(TurnDialogPixels, TheBoardBanksMarksReadOnTheirBands) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (int blue : {1, 3, 8}) {
+        SCOPED_TRACE(blue);
+        Ptr<VURN::TokenBanks> banks(new VURN::TokenBanks());
+        banks->SetOwner(seats[0].get());
+        banks->InitTokens();
+        while (banks->GetTokenBankBlue()->GetTokenCount() > blue)
+            banks->TakeBlueToken();
+        for (int k = 0; k < 12; ++k)
+            banks->TakeYellowToken();
+        banks->GetTokenBankBlue()->RecountPositions();
+        banks->GetTokenBankYellow()->RecountPositions();
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(banks.get()), 200, 500);
+        Save(("board_banks_" + std::to_string(blue) + ".png").c_str());
+        for (QOR::BMLabel* mark :
+             {banks->GetTokenBankBlue()->GetCorruptionLabel(), banks->GetTokenBankYellow()->GetConsumptionLabel()}) {
+            ASSERT_TRUE(mark && mark->IsVisible());
+            const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*mark);
+            const CIwColour ink = mark->GetTextColor();
+            EXPECT_GE(TextLegibility::FaintestInkContrast(
+                          TextLegibility::WorldBox(*mark, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1),
+                          {{ink.r, ink.g, ink.b}}),
+                      TextLegibility::kLeastContrast)
+                << "the mark " << mark->GetText();
+        }
+        banks->RemoveFromParent();
     }
 }
 
