@@ -25,21 +25,25 @@ protected:
         PixelWorld::TearDown();
     }
 
+    // The ranked reply and a dialog over the scene that counts it.
+    void OpenOnReply(const std::string& reply) {
+        ranked = new VURN::GameSession::RankedData(Brask::Config::LoadFromYamlString(reply.c_str(), int(reply.size())));
+        dialog = new VURN::EndOfGameDialog();
+        dialog->SetPivot(0, 0);
+        scene->GetRootArea()->Add(dialog, 0, 100);
+        dialog->SetVisible(true);
+        dialog->SetScaleXY(1, 1);
+        dialog->EvaluateXP(*ranked);
+    }
+
     Brask::Ptr<VURN::EndOfGameDialog> dialog;
     Brask::Ptr<VURN::GameSession::RankedData> ranked;
 };
 
 TEST_F(RankPagePixels, ARankUpShowsTheAvatarAndTheBarStartingAnew) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    const std::string reply = "{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 3},"
-                              " criterions: [{name: finish, score: 45}], xp_limits: {'2': 30, '3': 60, '4': 90}}";
-    ranked = new VURN::GameSession::RankedData(Brask::Config::LoadFromYamlString(reply.c_str(), int(reply.size())));
-    dialog = new VURN::EndOfGameDialog();
-    dialog->SetPivot(0, 0);
-    scene->GetRootArea()->Add(dialog, 0, 100);
-    dialog->SetVisible(true);
-    dialog->SetScaleXY(1, 1);
-    dialog->EvaluateXP(*ranked);
+    OpenOnReply("{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 3},"
+                " criterions: [{name: finish, score: 45}], xp_limits: {'2': 30, '3': 60, '4': 90}}");
     dialog->EvaluateRankUp();
     // Page 3 in view, as the dialog's page change leaves it.
     dialog->GetPageContainer()->SetPosition(-2 * dialog->GetPageWidth(), dialog->GetPageContainer()->GetY());
@@ -82,18 +86,11 @@ TEST_F(RankPagePixels, ARankUpShowsTheAvatarAndTheBarStartingAnew) {
 // experience_page_<language>.png.
 TEST_F(RankPagePixels, TheExperienceGainsRead) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    const std::string reply = "{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 2},"
-                              " criterions: [{name: finish, score: 45}], xp_limits: {'2': 30, '3': 160}}";
-    ranked = new VURN::GameSession::RankedData(Brask::Config::LoadFromYamlString(reply.c_str(), int(reply.size())));
     for (const char* language : {"EN", "DE"}) {
         SCOPED_TRACE(language);
         VURNTest::UseTexts(*game, language);
-        dialog = new VURN::EndOfGameDialog();
-        dialog->SetPivot(0, 0);
-        scene->GetRootArea()->Add(dialog, 0, 100);
-        dialog->SetVisible(true);
-        dialog->SetScaleXY(1, 1);
-        dialog->EvaluateXP(*ranked);
+        OpenOnReply("{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 2},"
+                    " criterions: [{name: finish, score: 45}], xp_limits: {'2': 30, '3': 160}}");
         ASSERT_FALSE(dialog->GetXpLines().empty());
         for (size_t i = 0; i <= dialog->GetXpLines().size(); ++i)
             dialog->RunExperienceStep();
