@@ -51,6 +51,22 @@ Brask::String GetBonusNumber(int n) {
     return Brask::String::Format("<div color='%s'>", colour) + GetBonusUncolored(n) + Brask::String("</div>");
 }
 
+void DarkenMessageInks(Brask::String& text) {
+    // Each dark ink reads at 4.5 : 1 or more on the cream of the board's
+    // notes; the light ones read at 1 : 1 to 4.3 : 1 there.
+    static const char* const kInks[][2] = {
+        // gains, losses, nothing (GetBonusNumber)
+        {"c0ffc0", "1a5e1a"}, {"ff8080", "a02020"}, {"e0e0c0", "55553a"},
+        // civil cards by kind (Civil::GetMsgColor)
+        {"cc9955", "7a5020"}, {"c0c0c0", "555555"}, {"ff3333", "a01c1c"}, {"33ccff", "0a5c86"},
+        {"cc66ff", "6e2c9c"}, {"66ff00", "285c00"}, {"ff9900", "8a4600"}, {"ffe060", "6a5200"},
+        // military cards by kind (Military::GetMsgColor)
+        {"55aa00", "2e6200"}, {"cc3366", "9a1e48"}, {"996633", "74481c"}, {"666666", "555555"},
+        {"3355ee", "2a46c0"}, {"009999", "006262"}, {"cc9900", "745400"}};
+    for (const auto& ink : kInks)
+        text.replaceAll(ink[0], ink[1]);
+}
+
 Brask::String GetAgeString(int age) {
     Brask::String key = Brask::String::Format("age%d", age);
     Brask::StringManager* texts = GS();

@@ -36,6 +36,10 @@ namespace VURN {
 Brask::String GetBonusUncolored(int n);
 // The same in colour: green when positive, red when negative, neutral for 0.
 Brask::String GetBonusNumber(int n);
+// Swaps the light inks messages write with (those of GetBonusNumber and the
+// kinds of civil and military cards) for dark ones of the same hue, for a
+// text shown on a light plate.
+void DarkenMessageInks(Brask::String& text);
 // The localised name of an age (key "age0" to "age3" of the game texts).
 Brask::String GetAgeString(int age);
 // The names of the ages in order as one message; empty for no age.

@@ -14,29 +14,21 @@ namespace VURN {
 
 namespace {
 
-const CIwColour kPanelWhite{255, 255, 255, 255};
+// The chat's inks are dark: its lines stand on the panel's light
+// parchment, where the light seat colours read at 1.2 : 1 to 3 : 1.
+const CIwColour kPanelInk{0, 0, 0, 255};
 // A chat partner who holds no seat of the running game.
-const CIwColour kNoSeatColour{143, 215, 121, 255};
-const CIwColour kOwnFriendChatColour{255, 237, 187, 255};
+const CIwColour kNoSeatColour{24, 88, 72, 255};
+const CIwColour kOwnFriendChatColour{90, 50, 20, 255};
 const CIwColour kTabTextColour{253, 233, 116, 255};
+// The selected tab's caption on its gold picture: the light one read at 1.6 : 1.
+const CIwColour kSelectedTabTextColour{0x33, 0x1d, 0x0b, 255};
 
-struct PanelSeatColours {
-    Brask::Color seat;
-    CIwColour text;
-    CIwColour name;
-};
-const PanelSeatColours kPanelSeatColours[] = {
-    {Brask::COLOR_RED, {203, 104, 84, 255}, {235, 53, 34, 255}},
-    {Brask::COLOR_BLUE, {115, 165, 198, 255}, {70, 151, 220, 255}},
-    {Brask::COLOR_GREEN, {142, 162, 111, 255}, {116, 173, 58, 255}},
-    {Brask::COLOR_YELLOW, {211, 174, 91, 255}, {241, 205, 59, 255}},
-};
-
-CIwColour ColourOfSeat(Brask::Color seat, bool name) {
-    for (const PanelSeatColours& each : kPanelSeatColours)
-        if (each.seat == seat)
-            return name ? each.name : each.text;
-    return kPanelWhite;
+// A seat's chat lines and name in its seat colour's dark ink.
+CIwColour ColourOfSeat(Brask::Color seat) {
+    CIwColour ink = kPanelInk;
+    Player::DarkInkOf(seat, ink);
+    return ink;
 }
 
 uint32_t PackedPanelColour(const CIwColour& c) {
@@ -66,7 +58,8 @@ Brask::Ptr<QOR::UITextButton> MakePanelTab(const QOR::FriendListSettings& settin
                                                                                        : settings.tabFont.c_str()));
     tab->SetNormalTextureAndColor(deselected, 255, 255, 255, 255);
     // The tab whose list shows is the disabled one.
-    tab->SetDisabledTextureAndColor(selected, kTabTextColour.r, kTabTextColour.g, kTabTextColour.b, kTabTextColour.a);
+    tab->SetDisabledTextureAndColor(selected, kSelectedTabTextColour.r, kSelectedTabTextColour.g,
+                                    kSelectedTabTextColour.b, kSelectedTabTextColour.a);
     tab->SetTextColor(kTabTextColour);
     if (QOR::BMLabel* label = tab->GetTextLabel()) {
         label->SetFontScaleToHeight(30);
@@ -120,17 +113,19 @@ Brask::Ptr<QOR::FriendListSettings> FriendList::CreateDefaultSettings() {
     s->gameNumber = 50;
 
     s->friendNameColour = CIwColour(0, 0, 0, 255);
-    s->friendNameOfflineColour = CIwColour(186, 175, 164, 255);
+    // The rows' inks, dark on their light pictures.
+    s->friendNameOfflineColour = CIwColour(90, 82, 74, 255);
     s->nameColour = CIwColour(0, 0, 0, 255);
-    s->nameOfflineColour = CIwColour(255, 50, 50, 255);
+    // Dark enough for the parchment (the light red read at 2.7 : 1).
+    s->nameOfflineColour = CIwColour(160, 24, 24, 255);
     s->ownChatNameColour = kOwnFriendChatColour;
     s->otherChatNameColour = kNoSeatColour;
     s->windowColour = CIwColour(239, 220, 193, 255);
     // Not drawn: the pictures give the panel its background.
     s->headerColour = CIwColour(239, 220, 193, 0);
-    s->rowSubtextColour = CIwColour(162, 108, 88, 255);
-    s->rowSubtextOfflineColour = CIwColour(186, 175, 164, 255);
-    s->hintColour = CIwColour(163, 153, 141, 255);
+    s->rowSubtextColour = CIwColour(120, 64, 44, 255);
+    s->rowSubtextOfflineColour = CIwColour(90, 82, 74, 255);
+    s->hintColour = CIwColour(110, 100, 90, 255); // 2.5 : 1 on the light input when lighter
     s->inputTextColour = CIwColour(0, 0, 0, 255);
     s->buttonTextColour = CIwColour(236, 221, 192, 255);
 
@@ -253,21 +248,21 @@ Brask::Ptr<QOR::Avatar> FriendList::ProfileGenerateUserAvatar(Brask::OnlineAccou
     return GenerateUserAvatar(account, nullptr, false, AVATAR_ROW);
 }
 
-uint32_t FriendList::GetCIwColor(Brask::Color colour) const { return PackedPanelColour(ColourOfSeat(colour, false)); }
+uint32_t FriendList::GetCIwColor(Brask::Color colour) const { return PackedPanelColour(ColourOfSeat(colour)); }
 
-uint32_t FriendList::GetCIwColorHighlight(Brask::Color colour) const { return PackedPanelColour(ColourOfSeat(colour, true)); }
+uint32_t FriendList::GetCIwColorHighlight(Brask::Color colour) const { return PackedPanelColour(ColourOfSeat(colour)); }
 
-CIwColour FriendList::SeatColour(int userId, bool name) const {
+CIwColour FriendList::SeatColour(int userId) const {
     Brask::Ptr<QOR::EventSession> session = QOR::GetEventSession();
     if (!session)
-        return kPanelWhite;
+        return kPanelInk;
     Brask::Ptr<QOR::Player> player = userId > 0 ? session->GetPlayerByUserID(unsigned(userId)) : nullptr;
-    return player ? ColourOfSeat(player->GetPlayerColor(), name) : kNoSeatColour;
+    return player ? ColourOfSeat(player->GetPlayerColor()) : kNoSeatColour;
 }
 
-CIwColour FriendList::GetIngameChatTextColor(int userId) { return SeatColour(userId, false); }
+CIwColour FriendList::GetIngameChatTextColor(int userId) { return SeatColour(userId); }
 
-CIwColour FriendList::GetIngameChatNameColor(int userId) { return SeatColour(userId, true); }
+CIwColour FriendList::GetIngameChatNameColor(int userId) { return SeatColour(userId); }
 
 CIwColour FriendList::GetFriendChatTextColor(int userId) {
     Brask::OnlineAccount* own = GetAccount();

@@ -40,9 +40,9 @@ public:
     // The account's avatar as the online profile window shows it.
     Brask::Ptr<QOR::Avatar> ProfileGenerateUserAvatar(Brask::OnlineAccount* account);
 
-    // A player colour's chat text colour and its name colour, as 32-bit
-    // values with red in the lowest byte; white for any colour but the four
-    // seat colours.
+    // A player colour's chat text colour and its name colour (one dark
+    // ink), as 32-bit values with red in the lowest byte; black for any
+    // colour but the four seat colours.
     uint32_t GetCIwColor(Brask::Color colour) const;
     uint32_t GetCIwColorHighlight(Brask::Color colour) const;
 
@@ -50,9 +50,8 @@ public:
     static constexpr float kRequestButtonHeight = 64;
 
 private:
-    // The colour of the current session's player with that user id, looked
-    // up in one of the two tables.
-    CIwColour SeatColour(int userId, bool name) const;
+    // The chat colour of the current session's player with that user id.
+    CIwColour SeatColour(int userId) const;
     bool IsChatInput(Brask::GestureAccepter* accepter) const;
 };
 

@@ -11,6 +11,7 @@
 #include "s3eDebug.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace VURN {
 
@@ -35,13 +36,37 @@ Player* Player::playerOfId(int32_t id) {
 
 // ---- what the rules model asks of the seat --------------------------------
 
+namespace {
+
+// The four seat colours' rich-text codes and their dark inks: dark enough
+// for 4.5 : 1 on the info line's beige, the darkest light ground they are
+// written on (the friends panel's parchment is lighter); each still its
+// seat's hue.
+struct SeatInk {
+    Brask::Color seat;
+    const char* code;
+    const char* dark;
+};
+constexpr SeatInk kSeatInks[] = {{Brask::COLOR_RED, "f06040", "902010"},
+                                 {Brask::COLOR_BLUE, "60a0f0", "0a5080"},
+                                 {Brask::COLOR_GREEN, "80e040", "265810"},
+                                 {Brask::COLOR_YELLOW, "f0e060", "604a00"}};
+
+} // namespace
+
 void Player::DarkenPlayerColors(Brask::String& text) {
-    // Dark enough for 4.5 : 1 on the info line's beige, the darkest light
-    // ground they are written on; each still its seat's hue.
-    static const char* const kColours[4][2] = {
-        {"f06040", "902010"}, {"60a0f0", "0a5080"}, {"80e040", "265810"}, {"f0e060", "604a00"}};
-    for (const auto& pair : kColours)
-        text.replaceAll(pair[0], pair[1]);
+    for (const SeatInk& ink : kSeatInks)
+        text.replaceAll(ink.code, ink.dark);
+}
+
+bool Player::DarkInkOf(Brask::Color seat, CIwColour& ink) {
+    for (const SeatInk& each : kSeatInks)
+        if (each.seat == seat) {
+            const unsigned long rgb = std::strtoul(each.dark, nullptr, 16);
+            ink = CIwColour(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255);
+            return true;
+        }
+    return false;
 }
 
 Brask::Ptr<TacticToken> Player::GetTacticToken() const { return tacticToken; }

@@ -256,6 +256,9 @@ public:
     // Swaps the rich-text codes of the four player colours for the darker
     // ones that stay readable on light card faces, plates and bars.
     static void DarkenPlayerColors(Brask::String& text);
+    // The same dark ink of a seat colour, for texts drawn in a plain
+    // colour; false for a colour no seat takes (the ink is left as it is).
+    static bool DarkInkOf(Brask::Color seat, CIwColour& ink);
 
     // ---- set-up, identity and shown values ----
     // The flag is present and its text is `value`.

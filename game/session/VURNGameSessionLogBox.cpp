@@ -5,6 +5,7 @@
 #include "QORArea.h"
 #include "QORBMLabel.h"
 #include "VURNPlayer.h"
+#include "VURNStrings.h"
 
 namespace VURN {
 
@@ -44,9 +45,11 @@ Brask::Ptr<QOR::Area> GameSession::CreateLogStyleTextBox(const Brask::String& te
     if (topStyle) {
         label->SetText(text, Brask::TEXT_MODE_RICH);
     } else {
-        // The log's bright player colours fade into the cream plate.
+        // The log's bright player colours, gains and card kinds fade into
+        // the cream plate.
         Brask::String darkened = text;
         Player::DarkenPlayerColors(darkened);
+        DarkenMessageInks(darkened);
         label->SetText(darkened, Brask::TEXT_MODE_RICH);
     }
     label->CheckMinimalRealHeight();

@@ -14,7 +14,7 @@ Brask::Texture* BlueTokenPicture() {
 } // namespace
 
 TokenBanks::BlueTokenBank::BlueTokenBank() : QOR::TokenBank(BlueTokenPicture()) {
-    label = TokenBankMarks::MakeLabel(CIwColour(225, 236, 247, 255));
+    label = TokenBankMarks::MakeLabel();
     icon = TokenBankMarks::MakeIcon("GameScene/corruption.png");
     Add(Brask::Ptr<QOR::Component>(label.get()));
     Add(Brask::Ptr<QOR::Component>(icon.get()));

@@ -138,6 +138,9 @@ void ColonisationDialog::Init() {
     bidLabel->SetFont(FontKeys::kScore);
     bidLabel->SetFontSize2Scale(kColonisationDialogBidFontStep);
     bidLabel->SetTextAutoresizing(true);
+    // Black figures on the green disc, as on the card detail's badge: light
+    // ones read at 2.3 : 1.
+    bidLabel->SetColor(0, 0, 0, 255);
     circle->Add(bidLabel);
 
     confirmButton = new ButtonRound(Brask::String(), 400, ButtonRound::Standard);

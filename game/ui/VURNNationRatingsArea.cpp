@@ -76,7 +76,8 @@ void NationRatingsArea::Init() {
     stripe->SetSize(kWidth, kHeight);
     stripe->touchExtension[3] = 60;
 
-    const RatingLook food{0, 175, "Cards/img/food.png", CIwColour(0xEC, 0xDE, 0xBD, 255), true};
+    // Light enough to read on the yellow seat's stripe (4.4 : 1 was not).
+    const RatingLook food{0, 175, "Cards/img/food.png", CIwColour(0xF6, 0xEC, 0xD4, 255), true};
     const RatingLook resources{175, 185, "Cards/img/resource_small.png", CIwColour(0xD8, 0xE8, 0xF1, 255), true};
     const RatingLook science{360, 185, "Cards/img/science.png", CIwColour(0xB1, 0xED, 0xFF, 255), true};
     const RatingLook culture{545, 205, "Cards/img/culture.png", CIwColour(0xFF, 0xF4, 0xDE, 255), false};
@@ -98,10 +99,12 @@ void NationRatingsArea::Init() {
     const int step60 = (int)std::floor(0.6f * H);
     const int step50 = (int)std::floor(0.5f * H);
     const float rx = R.GetX() + 0.25f * R.GetWidth();
-    militaryResources = AddExtraLabel(rx, underR, R.GetWidth(), H, right, step60, CIwColour(0xD0, 0x40, 0x00, 255));
+    // The military reserves in a light orange: darker, they read at 4.4 : 1
+    // on the board under the strip.
+    militaryResources = AddExtraLabel(rx, underR, R.GetWidth(), H, right, step60, CIwColour(0xF0, 0x58, 0x18, 255));
     urbanResources = AddExtraLabel(rx, underR, R.GetWidth(), H, right, step60, CIwColour(0x80, 0x80, 0x80, 255));
     militaryScience = AddExtraLabel(S.GetX() + 0.25f * S.GetWidth(), underS, S.GetWidth(), H, right, step60,
-                                    CIwColour(0xD0, 0x40, 0x00, 255));
+                                    CIwColour(0xF0, 0x58, 0x18, 255));
     endTurnCulture = AddExtraLabel(C.GetX() + 1.25f * C.GetWidth(), underS, C.GetWidth(), H, right, step50,
                                    CIwColour(0xFF, 0xD0, 0x80, 255));
     louvreToken = AddExtraLabel(rx, underR, R.GetWidth(), R.GetWidth() * 45 / 38, Brask::TextStyle::H_CENTER,

@@ -1,12 +1,16 @@
 #include "VURNTokenBankMarks.h"
 
+#include "VURNPaperInk.h"
+
 namespace VURN::TokenBankMarks {
 
-Brask::Ptr<QOR::BMLabel> MakeLabel(const CIwColour& colour) {
+Brask::Ptr<QOR::BMLabel> MakeLabel() {
     Brask::Ptr<QOR::BMLabel> label(new QOR::BMLabel("fonts/myriadNums.fnt", "", true));
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetHAlign(Brask::TextStyle::H_LEFT);
-    label->SetColor(colour);
+    // The marks stand on the banks' pale bands, where light figures read at
+    // 1.4 : 1 (consumption) and 2.9 : 1 (corruption).
+    label->SetColor(FiguresOnPaper());
     label->SetVisible(false);
     return label;
 }

@@ -9,8 +9,8 @@
 
 namespace VURN::TokenBankMarks {
 
-// A hidden marker label of the banks' number font.
-Brask::Ptr<QOR::BMLabel> MakeLabel(const CIwColour& colour);
+// A hidden marker label of the banks' number font, in the paper's dark ink.
+Brask::Ptr<QOR::BMLabel> MakeLabel();
 // A hidden marker picture.
 Brask::Ptr<QOR::Area> MakeIcon(const char* picture);
 // Shows "-value" in the section starting at `left` of a bank W x H whose

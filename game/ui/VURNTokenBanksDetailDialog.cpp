@@ -169,7 +169,8 @@ void TokenBanksDetailDialog::BuildCorruptionSteps() {
         Brask::Ptr<QOR::Area> icon = Image(kCorruptionPicture);
         SizeToWidth(*icon, 60);
         cell->Add(icon, w / 4, 30);
-        corruptionValues[(size_t)i] = Number(-TokenBanks::GetCorruption(leftAt[i]), CIwColour(225, 236, 247, 255),
+        // Dark figures: light ones faded into the blue bank's pale band (1.6 : 1).
+        corruptionValues[(size_t)i] = Number(-TokenBanks::GetCorruption(leftAt[i]), FiguresOnPaper(),
                                              Brask::TextStyle::H_LEFT, 84);
         corruptionValues[(size_t)i]->SetSize(0.9f * w, 120);
         cell->Add(corruptionValues[(size_t)i], 0.05f * w, 0);
@@ -193,7 +194,8 @@ void TokenBanksDetailDialog::BuildSections() {
             // faded into its light picture and yellow coins (1.3 : 1).
             consumptionValues[(size_t)i] = Number(-TokenBanks::GetConsumption(tokens), FiguresOnPaper(),
                                                   Brask::TextStyle::H_LEFT, 84);
-            consumptionValues[(size_t)i]->SetSize(0.1f * v, 120);
+            // Wide enough for a two-figure amount; the sack stands right of it.
+            consumptionValues[(size_t)i]->SetSize(0.45f * v, 120);
             cell->Add(consumptionValues[(size_t)i], 0.05f * v, 0);
         }
         if (i >= 1) {

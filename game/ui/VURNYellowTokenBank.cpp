@@ -4,7 +4,7 @@
 namespace VURN {
 
 TokenBanks::YellowTokenBank::YellowTokenBank() : QOR::TokenBank(GetYellowTokenTexture(false)) {
-    label = TokenBankMarks::MakeLabel(CIwColour(235, 226, 217, 255));
+    label = TokenBankMarks::MakeLabel();
     sack = TokenBankMarks::MakeIcon("gameScene/sack_yellow_bank.png");
     Add(Brask::Ptr<QOR::Component>(label.get()));
     Add(Brask::Ptr<QOR::Component>(sack.get()));

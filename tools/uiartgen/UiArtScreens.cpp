@@ -149,8 +149,10 @@ const TablePicture kPictures[] = {
     {"friendlist/chat_button.png", 90, 90, Style::Button, kBlue, Mark::Lines},
     {"friendlist/friendlist_icon.png", 96, 96, Style::Token, kBlue, Mark::Dot},
     {"friendlist/friendlist_icon_x.png", 96, 96, Style::Token, kGrey, Mark::Cross},
-    {"friendlist/friend_off.png", 48, 48, Style::Token, kGrey, Mark::None},
-    {"friendlist/friend_on.png", 48, 48, Style::Token, kGreen, Mark::None},
+    // The friends list's rows, light: names in dark inks (the seats' among
+    // them) read on them.
+    {"friendlist/friend_off.png", 48, 48, Style::Token, Colour{0.86f, 0.84f, 0.80f, 1}, Mark::None},
+    {"friendlist/friend_on.png", 48, 48, Style::Token, Colour{0.80f, 0.90f, 0.74f, 1}, Mark::None},
     {"friendlist/friend_selected.png", 400, 100, Style::Slot, kYellow, Mark::None},
     {"friendlist/friends_list_bg.png", 500, 800, Style::Plate, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::None},
     {"friendlist/left_tab_selected.png", 250, 100, Style::Plate, kGold, Mark::None},

@@ -5,6 +5,7 @@
 #include "ColonyDialogWorld.h"
 #include "OverviewWorld.h"
 #include "VURNColonisationDialog.h"
+#include "TextLegibility.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
 #include "VURNKeyTexts.h"
@@ -63,6 +64,9 @@ TEST_F(BiddingPixels, TheFourPlayerBiddingDialogShowsBiddersShipSelectorAndPanel
         EXPECT_FALSE(Dark(p)) << part->GetQORClassName() << " at " << c.x << "," << c.y << ": " << int(p[0]) << ","
                               << int(p[1]) << "," << int(p[2]);
     }
+    // The bid on its green disc reads.
+    for (const std::string& fault : TextLegibility::Faults(*dialog->GetBidLabel(), TextLegibility::WorldBox(*dialog)))
+        ADD_FAILURE() << fault;
 }
 
 // While the result of an auction is up (who colonises, or nobody), the

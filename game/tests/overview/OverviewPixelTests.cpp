@@ -4,8 +4,11 @@
 // program as PNG.
 #include "OverviewWorld.h"
 
+#include "TextLegibility.h"
+#include "QORLogArea.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
+#include "VURNRulesText.h"
 #include "WorldPixels.h"
 
 #include <bgfx/bgfx.h>
@@ -96,6 +99,11 @@ TEST_F(OverviewPixels, TheRatingsStripDrawsInEachSeatColour) {
     // pixels (750 x 75, the strip's size) and on the frame.
     const int px = 12, py = 60;
     std::vector<ScenePixels::Pixel> seen;
+    // The reserved amounts under the figures too: "+2" military resources,
+    // "+1" urban ones, "+2" military science.
+    world->Image(0).militaryResources = 2;
+    world->Image(0).urbanResources = 1;
+    world->Image(0).militaryScience = 2;
     for (const Case& c : cases) {
         world->Seat(0).SetPlayerColor(c.colour);
         strip->UpdateFromPlayer(&world->Seat(0));
@@ -108,10 +116,39 @@ TEST_F(OverviewPixels, TheRatingsStripDrawsInEachSeatColour) {
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(picture[k], drawn[k], 24) << c.name << " channel " << k;
         seen.push_back(drawn);
+        // Every figure reads on the stripe of each colour: the stocks, the
+        // gains beside them ("+2") and the reserves under them.
+        for (const std::string& fault : TextLegibility::Faults(*strip, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << c.name << ": " << fault;
     }
     for (size_t i = 0; i < seen.size(); ++i)
         for (size_t j = i + 1; j < seen.size(); ++j)
             EXPECT_NE(seen[i], seen[j]) << cases[i].name << " and " << cases[j].name << " look alike";
+}
+
+// The game log opened by its button over the board reads on its panel:
+// the production's lines with their gains ("+2", a loss, nothing gained)
+// and the seats' names in their colours. Saved as game_log.png.
+TEST_F(OverviewPixels, TheGameLogReadsOnItsPanel) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->game->ChangeLanguage("");
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->scene->DoZoomInPlayer(&world->Seat(0));
+    world->SetActionsPhase();
+    for (int seat = 0; seat < 3; ++seat) {
+        world->Seat(seat).SetName(std::string(1, char('A' + seat)).append("nn").c_str());
+        for (int gain : {2, -1, 0})
+            world->scene->GetLogArea()->AddLogEntry(
+                VURN::GameText("log-upkeep-res-prod", (const Brask::BraskPlayerI*)&world->Seat(seat), 5,
+                               VURN::GetBonusNumber(gain)));
+    }
+    world->Frame(700);
+    world->TapCentreOf(*world->scene->GetLogButton());
+    QOR::LogArea* log = world->scene->GetLogArea();
+    ASSERT_TRUE(log && log->IsVisible());
+    DrawAndSave("game_log.png");
+    for (const std::string& fault : TextLegibility::Faults(*log, TextLegibility::WorldBox(*world->scene->GetLogBackground())))
+        ADD_FAILURE() << fault;
 }
 
 } // namespace

@@ -14,13 +14,18 @@
 #include "QORLobbyData.h"
 #include "QORProfile.h"
 #include "QORProfiles.h"
+#include "QORRelation.h"
 #include "QORUserRelations.h"
 #include "TextLegibility.h"
 #include "QORUsersData.h"
 #include "VURNFriendList.h"
+#include "VURNKeyTexts.h"
 
 #include <ctime>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using Brask::Ptr;
 
@@ -28,54 +33,94 @@ namespace {
 
 using namespace ScenePixels;
 
-class FriendPanelPixels : public GameScenePixels {};
+class FriendPanelPixels : public GameScenePixels {
+protected:
+    struct Other {
+        const char* login;
+        int userId;
+        Brask::Color colour;
+    };
+    // An online game of Ada (this device, red, user 11) and `others`, as
+    // the lobby lists it, with the game's friends corner and its panel
+    // connected and its game chat on.
+    void OpenOnlineGame(const std::vector<Other>& others) {
+        Seat().userId = 11;
+        std::vector<std::pair<int, std::string>> users = {{11, "Ada"}};
+        for (const Other& other : others) {
+            Ptr<VURN::Player> seat(new VURN::Player(int(users.size()), nullptr, session.get()));
+            // A seat of its own: the session refuses a second seat of an id.
+            seat->SetID(Brask::PlayerID(int(users.size())));
+            seat->SetName(other.login);
+            seat->SetPlayerColor(other.colour);
+            seat->userId = other.userId;
+            session->AddPlayer(seat.get());
+            users.emplace_back(other.userId, other.login);
+        }
+        session->SetOnline(true);
+        session->SetSessionId(Brask::SessionId(5));
+        Ptr<QOR::LobbyData> lobby(new QOR::LobbyData(true, false));
+        game->AddDataProvider(lobby.get());
+        relations = new QOR::UserRelations();
+        game->AddDataProvider(relations.get());
+        game->AddDataProvider(new QOR::UsersData());
+        VURNTest::FileRunningSession(*lobby, 5, users);
+        Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = "ada";
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->userId = 11;
+        profile->onlineAccount->login = "Ada";
+        Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->AddProfile(profile.get(), true);
+        game->SetProfiles(profiles);
+
+        corner = game->AddFriendsScene(true);
+        ASSERT_TRUE(corner);
+        panel = game->GetFriendList();
+        panel->ProcessDataEvent(Ptr<Brask::DataEvent>(new Brask::ConnectionEstablishedEvent(nullptr)), nullptr);
+        ASSERT_TRUE(panel->EnableInGameChat(session.get()));
+    }
+    // A line of the game chat from the user.
+    void Say(const char* login, int userId, const char* text) {
+        Ptr<Brask::EventChatMessage> line(new Brask::EventChatMessage());
+        line->kind = Brask::EventChatMessage::KIND_TEXT;
+        line->text = text;
+        line->senderName = login;
+        line->senderUserID = userId;
+        line->sessionId = 5;
+        panel->ProcessChatMessage(line.get());
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            Brask::AnimTimeline::updateRunCount();
+            for (unsigned s = 0; s < game->GetScenesCount(); ++s)
+                game->GetScene(s)->update(16);
+        }
+    }
+    QOR::ChatWindow* ChatWindow() const { return dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow()); }
+    // What is wrong with the texts of the chat window's lines on the frame
+    // drawn last.
+    std::vector<std::string> LineFaults() const {
+        std::vector<std::string> faults;
+        for (const auto& [index, view] : ChatWindow()->GetMessageList()->GetViews())
+            if (view)
+                for (const std::string& fault : TextLegibility::Faults(*view, {0, 0, 2048, 1536}))
+                    faults.push_back(fault);
+        return faults;
+    }
+
+    QOR::FriendScene* corner = nullptr;
+    QOR::FriendList* panel = nullptr;
+    Ptr<QOR::UserRelations> relations;
+};
 
 TEST_F(FriendPanelPixels, ThePanelOpensOnTheGameChatOverTheBoard) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    // An online game of Ada (this device, red) and Bob (blue), as the lobby
-    // lists it.
-    Seat().userId = 11;
-    Ptr<VURN::Player> bob(new VURN::Player(1, nullptr, session.get()));
-    bob->SetName("Bob");
-    bob->SetPlayerColor(Brask::COLOR_BLUE);
-    bob->userId = 12;
-    session->AddPlayer(bob.get());
-    session->SetOnline(true);
-    session->SetSessionId(Brask::SessionId(5));
-    Ptr<QOR::LobbyData> lobby(new QOR::LobbyData(true, false));
-    game->AddDataProvider(lobby.get());
-    game->AddDataProvider(new QOR::UserRelations());
-    game->AddDataProvider(new QOR::UsersData());
-    VURNTest::FileRunningSession(*lobby, 5, {{11, "Ada"}, {12, "Bob"}});
-    Ptr<QOR::Profile> profile(new QOR::Profile());
-    profile->name = "ada";
-    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-    profile->onlineAccount->userId = 11;
-    profile->onlineAccount->login = "Ada";
-    Ptr<QOR::Profiles> profiles(new QOR::Profiles());
-    profiles->AddProfile(profile.get(), true);
-    game->SetProfiles(profiles);
-
-    QOR::FriendScene* corner = game->AddFriendsScene(true);
-    ASSERT_TRUE(corner);
-    QOR::FriendList* panel = game->GetFriendList();
-    panel->ProcessDataEvent(Ptr<Brask::DataEvent>(new Brask::ConnectionEstablishedEvent(nullptr)), nullptr);
-    ASSERT_TRUE(panel->EnableInGameChat(session.get()));
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
     game->AddInfoTextToIngameChat("Age I begins");
-    Ptr<Brask::EventChatMessage> hi(new Brask::EventChatMessage());
-    hi->kind = Brask::EventChatMessage::KIND_TEXT;
-    hi->text = "hi";
-    hi->senderName = "Bob";
-    hi->senderUserID = 12;
-    hi->sessionId = 5;
-    panel->ProcessChatMessage(hi.get());
+    Say("Bob", 12, "hi");
 
     corner->GetOpenButton()->SimulateTap();
-    for (int i = 0; i < 90; ++i) {
-        Brask::AnimTimeline::updateRunCount();
-        for (unsigned s = 0; s < game->GetScenesCount(); ++s)
-            game->GetScene(s)->update(16);
-    }
+    Ticks(90);
     ASSERT_TRUE(corner->IsShown());
     ASSERT_TRUE(panel->IsShowingGameChat());
     // The information line and Bob's line are the game chat's two lines.
@@ -113,6 +158,126 @@ TEST_F(FriendPanelPixels, ThePanelOpensOnTheGameChatOverTheBoard) {
             ADD_FAILURE() << fault;
     }
     EXPECT_EQ(1, infoLines);
+    game->ResetFriendlist();
+}
+
+// Every seat's line of the game chat, this device's own among them, reads
+// on the parchment: each seat's colour dark enough, in English and in
+// German. Saved as friend_panel_seats_<language>.png.
+class LanguageFriendPanelPixels : public FriendPanelPixels, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanguageFriendPanelPixels, EverySeatsLinesReadInTheGameChat) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseTexts(*game, GetParam());
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}, {"Cid", 13, Brask::COLOR_GREEN}, {"Dan", 14, Brask::COLOR_YELLOW}});
+    Say("Ada", 11, "good luck");
+    Say("Bob", 12, "hi all");
+    Say("Cid", 13, "ready");
+    Say("Dan", 14, "go");
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    ASSERT_EQ(4u, ChatWindow()->GetMessageList()->GetViews().size());
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_seats_" + GetParam() + ".png", kWidth,
+                               kHeight, true);
+    for (const std::string& fault : LineFaults())
+        ADD_FAILURE() << fault;
+    game->ResetFriendlist();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, LanguageFriendPanelPixels, ::testing::Values("EN", "DE"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A friend's chat, Bob's line and this device's own, reads on the
+// parchment: during the game, where Bob holds a seat, and in the menu with
+// no game running. Saved as friend_panel_friend_chat[_menu].png.
+TEST_F(FriendPanelPixels, AFriendsChatReadsInTheGameAndWithoutOne) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseTexts(*game, "EN");
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    Ptr<QOR::Relation> bob(new QOR::Relation(12, QOR::Relation::FRIEND));
+    bob->account = Brask::OnlineAccount::CreateEmpty();
+    bob->account->userId = 12;
+    bob->account->login = "Bob";
+    bob->account->gameId = int(game->GetGameID());
+    bob->account->onlineState = Brask::BraskOnlineState::IN_LOBBY;
+    relations->GetRelationList(QOR::Relation::FRIEND)[12] = bob;
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    for (const bool inGame : {true, false}) {
+        SCOPED_TRACE(inGame ? "in the game" : "no game running");
+        if (!inGame) {
+            game->changeGameSession(nullptr, true);
+            Ticks(1);
+        }
+        // The lines are coloured when they are made: a new list each time.
+        Ptr<QOR::FriendChatAdapter> lines(new QOR::FriendChatAdapter(panel));
+        QOR::NetChatMessage theirs, mine;
+        theirs.messageId = 1;
+        theirs.authorId = 12;
+        theirs.text = "Shall we play tonight?";
+        theirs.timestamp = 100000;
+        mine.messageId = 2;
+        mine.authorId = 11;
+        mine.text = "Yes, after dinner.";
+        mine.timestamp = 200000;
+        lines->AddChatMsg(theirs, QOR::FriendChatAdapter::Item::PRIVATE_CHAT);
+        lines->AddChatMsg(mine, QOR::FriendChatAdapter::Item::PRIVATE_CHAT);
+        lines->SetLineWidth(ChatWindow()->GetWidth() - 100);
+        lines->SetLineHeight(panel->GetSettings()->chatLineHeight);
+        ChatWindow()->SetAdapter(lines.get());
+        panel->ShowChatWindow(bob.get(), false);
+        Ticks(90);
+        ASSERT_TRUE(panel->IsChatWindowOpen());
+        ASSERT_EQ(2u, ChatWindow()->GetMessageList()->GetViews().size());
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_friend_chat" +
+                                       (inGame ? "" : "_menu") + ".png",
+                                   kWidth, kHeight, true);
+        for (const std::string& fault : LineFaults())
+            ADD_FAILURE() << fault;
+        ChatWindow()->SetAdapter(nullptr);
+    }
+    game->ResetFriendlist();
+}
+
+// The panel's own texts read on both tabs: this device's name over it, the
+// seats' names in the game chat's rows, the tabs' captions (the selected
+// one on its gold picture), the search field's hint and the buttons. Saved
+// as friend_panel_tab_<tab>.png.
+TEST_F(FriendPanelPixels, ThePanelsOwnTextsReadOnBothTabs) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseTexts(*game, "EN");
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    // Bob a friend online, Cid one offline: the friends tab's two kinds of row.
+    for (const auto& [userId, login, state] :
+         {std::tuple{12, "Bob", Brask::BraskOnlineState::IN_LOBBY}, std::tuple{13, "Cid", Brask::BraskOnlineState::OFFLINE}}) {
+        Ptr<QOR::Relation> relation(new QOR::Relation(userId, QOR::Relation::FRIEND));
+        relation->account = Brask::OnlineAccount::CreateEmpty();
+        relation->account->userId = userId;
+        relation->account->login = login;
+        relation->account->gameId = int(game->GetGameID());
+        relation->account->onlineState = state;
+        relations->GetRelationList(QOR::Relation::FRIEND)[userId] = relation;
+    }
+    relations->UpdateRelations(nullptr);
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    for (const char* tab : {"game_chat", "friends"}) {
+        SCOPED_TRACE(tab);
+        if (std::string(tab) == "friends") {
+            panel->GetFriendsTab()->SimulateTap();
+            Ticks(60);
+            ASSERT_FALSE(panel->IsShowingGameChat());
+        }
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_tab_" + tab + ".png", kWidth,
+                                   kHeight, true);
+        for (const std::string& fault : TextLegibility::Faults(*panel, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+    }
     game->ResetFriendlist();
 }
 

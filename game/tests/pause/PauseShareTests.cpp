@@ -23,7 +23,14 @@ protected:
     void SetUp() override {
         if (!SDL_WasInit(SDL_INIT_VIDEO)) {
             ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+            videoStarted = true;
         }
+    }
+    // The video started here ends here: a later pixel test must open its
+    // own offscreen driver, not find the dummy one still running.
+    void TearDown() override {
+        if (videoStarted)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     static void OpenOnline(PauseWorld& world, bool watching = false) {
         world.session->SetOnline(true);
@@ -42,6 +49,7 @@ protected:
         return world.App().GetCommonTexts()->GetText(key).c_str();
     }
     PauseTest::CountingSounds sounds;
+    bool videoStarted = false;
 };
 
 TEST_F(PauseShare, TheCodeIsSharedAsTheSessionAllowsWatching) {

@@ -6,8 +6,10 @@
 
 #include "BraskConfig.h"
 #include "QORParticle.h"
+#include "TextLegibility.h"
 #include "VURNEndOfGameDialog.h"
 #include "VURNGameSessionRankedData.h"
+#include "VURNKeyTexts.h"
 
 #include <bgfx/bgfx.h>
 
@@ -23,21 +25,25 @@ protected:
         PixelWorld::TearDown();
     }
 
+    // The ranked reply and a dialog over the scene that counts it.
+    void OpenOnReply(const std::string& reply) {
+        ranked = new VURN::GameSession::RankedData(Brask::Config::LoadFromYamlString(reply.c_str(), int(reply.size())));
+        dialog = new VURN::EndOfGameDialog();
+        dialog->SetPivot(0, 0);
+        scene->GetRootArea()->Add(dialog, 0, 100);
+        dialog->SetVisible(true);
+        dialog->SetScaleXY(1, 1);
+        dialog->EvaluateXP(*ranked);
+    }
+
     Brask::Ptr<VURN::EndOfGameDialog> dialog;
     Brask::Ptr<VURN::GameSession::RankedData> ranked;
 };
 
 TEST_F(RankPagePixels, ARankUpShowsTheAvatarAndTheBarStartingAnew) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    const std::string reply = "{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 3},"
-                              " criterions: [{name: finish, score: 45}], xp_limits: {'2': 30, '3': 60, '4': 90}}";
-    ranked = new VURN::GameSession::RankedData(Brask::Config::LoadFromYamlString(reply.c_str(), int(reply.size())));
-    dialog = new VURN::EndOfGameDialog();
-    dialog->SetPivot(0, 0);
-    scene->GetRootArea()->Add(dialog, 0, 100);
-    dialog->SetVisible(true);
-    dialog->SetScaleXY(1, 1);
-    dialog->EvaluateXP(*ranked);
+    OpenOnReply("{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 3},"
+                " criterions: [{name: finish, score: 45}], xp_limits: {'2': 30, '3': 60, '4': 90}}");
     dialog->EvaluateRankUp();
     // Page 3 in view, as the dialog's page change leaves it.
     dialog->GetPageContainer()->SetPosition(-2 * dialog->GetPageWidth(), dialog->GetPageContainer()->GetY());
@@ -73,6 +79,36 @@ TEST_F(RankPagePixels, ARankUpShowsTheAvatarAndTheBarStartingAnew) {
     EXPECT_GT(Differing(*dialog->GetRankAvatar(), CIwColour(0, 0, 0, 255), 20), 2000);
     // The count and the next rank's line: light letters.
     EXPECT_GT(Differing(*dialog->GetNextRankLabel(), CIwColour(0, 0, 0, 255), 60), 30);
+}
+
+// The experience page after its lines have counted, in English and in
+// German: each line's gain ("+45") and words read on the page. Saved as
+// experience_page_<language>.png.
+TEST_F(RankPagePixels, TheExperienceGainsRead) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        OpenOnReply("{playerInfoOld: {xp: 40, rank: 2}, playerInfoNew: {rank: 2},"
+                    " criterions: [{name: finish, score: 45}], xp_limits: {'2': 30, '3': 160}}");
+        ASSERT_FALSE(dialog->GetXpLines().empty());
+        for (size_t i = 0; i <= dialog->GetXpLines().size(); ++i)
+            dialog->RunExperienceStep();
+        // Page 2 in view, as the dialog's page change leaves it.
+        dialog->GetPageContainer()->SetPosition(-dialog->GetPageWidth(), dialog->GetPageContainer()->GetY());
+        Frames(120, 16); // the buttons faded in
+        ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        SaveFrame(("experience_page_" + std::string(language) + ".png").c_str());
+        int gains = 0;
+        TextLegibility::ForEachShownText(*dialog->GetPageContainer(), nullptr,
+                                         [&](QOR::BMLabel& label, const TextLegibility::Box&, const TextLegibility::Box&) {
+                                             gains += label.GetText()[0] == '+';
+                                         });
+        EXPECT_GE(gains, 1) << "a gain is shown";
+        for (const std::string& fault : TextLegibility::Faults(*dialog->GetPageContainer(), {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+        dialog->RemoveFromParent();
+    }
 }
 
 } // namespace

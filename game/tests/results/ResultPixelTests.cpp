@@ -5,6 +5,7 @@
 #include "OverviewWorld.h"
 #include "ResultsWorld.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNAggressionResultDialog.h"
 #include "VURNAvatar.h"
 #include "VURNBuildingImageArea.h"
@@ -77,6 +78,10 @@ TEST_F(ResultPixels, ARaidResultShowsTheThreeDestroyedBuildingsUnderTheDefender)
         EXPECT_GT(Sum(At(c.x, c.y)), 0);
     }
     ASSERT_NE(dialog->GetGainLabel(), nullptr);
+    // The raider's gain ("+N" resources) reads on the paper.
+    EXPECT_EQ('+', dialog->GetGainLabel()->GetText()[0]);
+    for (const std::string& fault : TextLegibility::Faults(*dialog->GetGainLabel(), TextLegibility::WorldBox(*dialog)))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(ResultPixels, TheWarOverTechnologyChoiceShowsRowsWithTheirButtons) {

@@ -30,12 +30,13 @@ TEST(FriendPanelColours, ChatNamesAndTextsTakeTheSeatColoursAndOthersTheirOwn) {
         Brask::Color seat;
         Rgba text, name;
     };
+    // The seats' dark inks, which read on the panel's parchment.
     const Case cases[] = {
-        {Brask::COLOR_RED, {203, 104, 84, 255}, {235, 53, 34, 255}},
-        {Brask::COLOR_BLUE, {115, 165, 198, 255}, {70, 151, 220, 255}},
-        {Brask::COLOR_GREEN, {142, 162, 111, 255}, {116, 173, 58, 255}},
-        {Brask::COLOR_YELLOW, {211, 174, 91, 255}, {241, 205, 59, 255}},
-        {Brask::COLOR_ORANGE, {255, 255, 255, 255}, {255, 255, 255, 255}},
+        {Brask::COLOR_RED, {0x90, 0x20, 0x10, 255}, {0x90, 0x20, 0x10, 255}},
+        {Brask::COLOR_BLUE, {0x0a, 0x50, 0x80, 255}, {0x0a, 0x50, 0x80, 255}},
+        {Brask::COLOR_GREEN, {0x26, 0x58, 0x10, 255}, {0x26, 0x58, 0x10, 255}},
+        {Brask::COLOR_YELLOW, {0x60, 0x4a, 0x00, 255}, {0x60, 0x4a, 0x00, 255}},
+        {Brask::COLOR_ORANGE, {0, 0, 0, 255}, {0, 0, 0, 255}},
     };
     world.players[0]->userId = 501;
     for (const Case& c : cases) {
@@ -46,14 +47,14 @@ TEST(FriendPanelColours, ChatNamesAndTextsTakeTheSeatColoursAndOthersTheirOwn) {
         EXPECT_TRUE(SameColour(panel->GetIngameChatNameColor(501), c.name)) << c.seat;
         EXPECT_TRUE(SameColour(panel->GetFriendChatNameColor(501), c.name)) << c.seat;
     }
-    const Rgba noSeat{143, 215, 121, 255};
+    const Rgba noSeat{24, 88, 72, 255};
     EXPECT_TRUE(SameColour(panel->GetIngameChatNameColor(999), noSeat)) << "a user without a seat";
     EXPECT_TRUE(SameColour(panel->GetIngameChatTextColor(999), noSeat));
     EXPECT_TRUE(SameColour(panel->GetFriendChatTextColor(999), noSeat));
 
     world.game->changeGameSession(nullptr, true);
     world.game->update(0);
-    EXPECT_TRUE(SameColour(panel->GetIngameChatNameColor(501), {255, 255, 255, 255})) << "no game running";
+    EXPECT_TRUE(SameColour(panel->GetIngameChatNameColor(501), {0, 0, 0, 255})) << "no game running";
 }
 
 TEST(FriendSessions, AFailedForeignOrEmptyAnswerIsToldAndTheWindowStaysOpen) {

@@ -16,6 +16,8 @@
 #include "VURNLabel.h"
 #include "VURNLastRoundDialog.h"
 #include "VURNLootAnimation.h"
+#include "VURNRatingDetails.h"
+#include "VURNRulesText.h"
 #include "VURNScoringDialog.h"
 #include "VURNShowInfoDialogState.h"
 #include "VURNWarResultDialog.h"
@@ -195,6 +197,49 @@ TEST_F(StatePixels, NamesInTheirPlayersColoursReadOnTheLogNotesAndTheInfoLine) {
     for (QOR::Component* shown : {(QOR::Component*)notes.get(), (QOR::Component*)world->scene->GetInfoLabel()})
         for (const std::string& fault : TextLegibility::Faults(*shown, {0, 0, 2048, 1536}))
             ADD_FAILURE() << fault;
+}
+
+// Gains as the board's notes write them read on their cream plate, in
+// English and in German: the production's lines with a gain ("+2"), a loss
+// and nothing gained in the log's inks of gains, and the rating details'
+// lines in the colours of the cards they count, a card of every kind.
+// Saved as gains_on_notes_<language>.png.
+TEST_F(StatePixels, GainsAndTheCardsLinesReadOnTheNotesPlate) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURN::Player& seat = world->Seat(0);
+    seat.SetName("Ann");
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*world->game, language);
+        Brask::String production;
+        for (int gain : {2, -1, 0})
+            production.Append(VURN::GameText("log-upkeep-res-prod", (const Brask::BraskPlayerI*)&seat, 5,
+                                             VURN::GetBonusNumber(gain)) +
+                              "<br />");
+        ASSERT_NE(std::string::npos, std::string(production.c_str()).find("+2")) << production.c_str();
+        VURN::RatingDetails details(&seat);
+        int n = 0;
+        for (const char* kind : {"mine", "temple", "inf", "expl", "A", "P", "G", "W"})
+            details.AddWithCardColor(2, "det-happy-temples",
+                                     world->Civ("{id: KIND_" + std::to_string(n++) + ", age: 1, type: " + kind + "}"));
+        for (const char* kind : {"E", "T", "A", "W", "P", "B", "N", "X"})
+            details.AddWithCardColor(1, "det-happy-temples",
+                                     world->Mil("{id: KIND_" + std::to_string(n++) + ", age: 1, type: " + kind + "}"));
+        Ptr<QOR::Area> notes = VURN::GameSession::CreateLogStyleTextBox(production, 900, false, false, nullptr, 0);
+        Ptr<QOR::Area> rating =
+            VURN::GameSession::CreateLogStyleTextBox(details.BuildText(""), 900, false, false, nullptr, 0);
+        world->scene->GetRootArea()->Add(notes, 100, 300);
+        world->scene->GetRootArea()->Add(rating, 1050, 300);
+        world->Ticks(40, 25);
+        Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/gains_on_notes_" + language + ".png", kWidth,
+                                   kHeight, true);
+        for (QOR::Area* shown : {notes.get(), rating.get()}) {
+            for (const std::string& fault : TextLegibility::Faults(*shown, {0, 0, 2048, 1536}))
+                ADD_FAILURE() << fault;
+            shown->RemoveFromParent();
+        }
+    }
 }
 
 TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {

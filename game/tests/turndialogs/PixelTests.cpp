@@ -9,14 +9,18 @@
 
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
+#include "VURNKeyTexts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNScoringDialog.h"
 #include "VURNTestWorldBase.h"
+#include "VURNTokenBanks.h"
 #include "VURNTokenBanksDetailDialog.h"
 #include "VURNUnresolvedAction.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 
@@ -55,9 +59,19 @@ protected:
         DrawScene();
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + name, kWidth, kHeight, true);
     }
-    // The mean colour of a component's rectangle on the frame.
-    static Pixel Mean(QOR::Component& c) {
-        const CIwFVec2 a = c.GetWorldPos2(CIwFVec2(0, 0));
+    // Seat 0 zoomed, with 3 blue and 6 yellow tokens and 2 happy faces:
+    // the second corruption step and the second yellow section apply.
+    void ZoomOnBanks() {
+        VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+        image.blueBank = 3;
+        image.yellowBank = 6;
+        image.happyFaces = 2;
+        session->SetZoomedPlayer(seats[0].get());
+    }
+    // The mean colour of a component's rectangle on the frame, or of its
+    // part right of `fromX` (a fraction of its width).
+    static Pixel Mean(QOR::Component& c, float fromX = 0) {
+        const CIwFVec2 a = c.GetWorldPos2(CIwFVec2(fromX * c.GetWidth(), 0));
         const CIwFVec2 b = c.GetWorldPos2(CIwFVec2(c.GetWidth(), c.GetHeight()));
         Pixel sum{0, 0, 0};
         int n = 0;
@@ -83,24 +97,22 @@ int Distance(const Pixel& a, const Pixel& b) {
 
 TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
-    image.blueBank = 3;
-    image.yellowBank = 6;
-    image.happyFaces = 2;
-    session->SetZoomedPlayer(seats[0].get());
+    ZoomOnBanks();
     VURN::TokenBanksDetailDialog& dialog = *scene->GetTokenBanksDetailDialog();
     dialog.Show();
     Save("token_banks_detail.png");
 
     // The bright step shows the band, the shaded ones the grey shade; the
-    // shade's rectangle is measured on the bright step too.
+    // shade's rectangle is measured on the bright step too, right of the
+    // step's figure and icon (a dark figure weighs alike under both).
+    constexpr float kBesideFigure = 0.7f;
     ASSERT_FALSE(dialog.GetCorruptionShade(1)->IsVisible());
-    const Pixel shaded = Mean(*dialog.GetCorruptionShade(0));
+    const Pixel shaded = Mean(*dialog.GetCorruptionShade(0), kBesideFigure);
     dialog.GetCorruptionShade(1)->SetVisible(true);
     dialog.GetCorruptionShade(1)->SetAlpha(0);
     Frames(1);
     DrawScene();
-    const Pixel bright = Mean(*dialog.GetCorruptionShade(1));
+    const Pixel bright = Mean(*dialog.GetCorruptionShade(1), kBesideFigure);
     EXPECT_GT(Distance(shaded, bright), 40) << "bright and shaded steps look apart";
     EXPECT_GT(Distance(Mean(*dialog.GetSectionShade(0)), Mean(*dialog.GetCorruptionShade(0))), 20)
         << "the two banks' shades differ";
@@ -119,6 +131,47 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
                 {{ink.r, ink.g, ink.b}});
             EXPECT_GE(contrast, TextLegibility::kLeastContrast) << "the figure " << figure->GetText();
         }
+    }
+}
+
+// Every text of the banks' window reads on what is behind it, in English
+// and in German, save the figures of the steps that do not apply (dimmed
+// on purpose): the corruption of the step that applies on the blue
+// bank's grey band, the yellow bank's figures on their pictures and coins,
+// the captions on the paper. Saved as token_banks_detail_<language>.png.
+TEST_F(TurnDialogPixels, TheTokenBankDetailReadsInEachLanguage) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    ZoomOnBanks();
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        // Made after the texts: the window takes its captions when made.
+        Ptr<VURN::TokenBanksDetailDialog> dialog(new VURN::TokenBanksDetailDialog());
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(dialog.get()));
+        dialog->closesZoomArea = false;
+        dialog->CenterDialog();
+        dialog->Show();
+        Save(("token_banks_detail_" + std::string(language) + ".png").c_str());
+        std::vector<QOR::BMLabel*> dimmed;
+        for (int i = 0; i < VURN::TokenBanksDetailDialog::kCorruptionSteps; ++i)
+            if (dialog->GetCorruptionShade(i)->IsVisible())
+                dimmed.push_back(dialog->GetCorruptionValue(i));
+        for (int i = 0; i < VURN::TokenBanksDetailDialog::kSections; ++i)
+            if (dialog->GetSectionShade(i)->IsVisible())
+                for (QOR::BMLabel* figure : {dialog->GetConsumptionValue(i), dialog->GetPopulationCostValue(i)})
+                    if (figure)
+                        dimmed.push_back(figure);
+        // Of three corruption steps and ten yellow figures, one step and
+        // one section (its two figures) apply.
+        ASSERT_EQ(2u + 8u, dimmed.size());
+        const auto isDimmed = [&](QOR::BMLabel& label) {
+            return std::find(dimmed.begin(), dimmed.end(), &label) != dimmed.end();
+        };
+        for (const std::string& fault :
+             TextLegibility::Faults(*dialog, TextLegibility::WorldBox(*dialog), isDimmed))
+            ADD_FAILURE() << fault;
+        dialog->Hide(true);
+        Frames(60);
     }
 }
 
@@ -210,6 +263,40 @@ TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
         const CIwFVec2 a = gain->GetWorldPos2(CIwFVec2(0, 0));
         const CIwFVec2 b = gain->GetWorldPos2(CIwFVec2(gain->GetWidth(), gain->GetHeight()));
         EXPECT_GT(Count(a.x, a.y, b.x, b.y, [](const Pixel& p) { return p[0] > 200 && p[1] > 190; }), 10);
+    }
+}
+
+// The board's own banks mark the corruption of the blue tokens left and
+// the yellow ones' consumption with a figure beside its picture, on the
+// banks' pale bands: each figure's ink reads against its ground, for a
+// blue bank in each of the three steps. Saved as board_banks_<blue>.png.
+TEST_F(TurnDialogPixels, TheBoardBanksMarksReadOnTheirBands) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (int blue : {1, 3, 8}) {
+        SCOPED_TRACE(blue);
+        Ptr<VURN::TokenBanks> banks(new VURN::TokenBanks());
+        banks->SetOwner(seats[0].get());
+        banks->InitTokens();
+        while (banks->GetTokenBankBlue()->GetTokenCount() > blue)
+            banks->TakeBlueToken();
+        for (int k = 0; k < 12; ++k)
+            banks->TakeYellowToken();
+        banks->GetTokenBankBlue()->RecountPositions();
+        banks->GetTokenBankYellow()->RecountPositions();
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(banks.get()), 200, 500);
+        Save(("board_banks_" + std::to_string(blue) + ".png").c_str());
+        for (QOR::BMLabel* mark :
+             {banks->GetTokenBankBlue()->GetCorruptionLabel(), banks->GetTokenBankYellow()->GetConsumptionLabel()}) {
+            ASSERT_TRUE(mark && mark->IsVisible());
+            const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*mark);
+            const CIwColour ink = mark->GetTextColor();
+            EXPECT_GE(TextLegibility::FaintestInkContrast(
+                          TextLegibility::WorldBox(*mark, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1),
+                          {{ink.r, ink.g, ink.b}}),
+                      TextLegibility::kLeastContrast)
+                << "the mark " << mark->GetText();
+        }
+        banks->RemoveFromParent();
     }
 }
 
