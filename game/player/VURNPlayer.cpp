@@ -38,8 +38,16 @@ Player* Player::playerOfId(int32_t id) {
 void Player::DarkenPlayerColors(Brask::String& text) {
     // Dark enough for 4.5 : 1 on the info line's beige, the darkest light
     // ground they are written on; each still its seat's hue.
-    static const char* const kColours[4][2] = {
-        {"f06040", "902010"}, {"60a0f0", "0a5080"}, {"80e040", "265810"}, {"f0e060", "604a00"}};
+    static const char* const kColours[6][2] = {{"f06040", "902010"}, {"60a0f0", "0a5080"}, {"80e040", "265810"},
+                                               {"f0e060", "604a00"}, {"ff9880", "902010"}, {"90c0ff", "0a5080"}};
+    for (const auto& pair : kColours)
+        text.replaceAll(pair[0], pair[1]);
+}
+
+void Player::LightenPlayerColors(Brask::String& text) {
+    // Light enough for 4.5 : 1 on a dialog's dark title bar; green and
+    // yellow already are.
+    static const char* const kColours[2][2] = {{"f06040", "ff9880"}, {"60a0f0", "90c0ff"}};
     for (const auto& pair : kColours)
         text.replaceAll(pair[0], pair[1]);
 }

@@ -256,6 +256,8 @@ public:
     // Swaps the rich-text codes of the four player colours for the darker
     // ones that stay readable on light card faces, plates and bars.
     static void DarkenPlayerColors(Brask::String& text);
+    // The same names lighter, for the dark title bars of dialogs.
+    static void LightenPlayerColors(Brask::String& text);
 
     // ---- set-up, identity and shown values ----
     // The flag is present and its text is `value`.
