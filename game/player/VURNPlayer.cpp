@@ -38,25 +38,36 @@ Player* Player::playerOfId(int32_t id) {
 
 namespace {
 
-// The four seat colours' rich-text codes and their dark inks: dark enough
+// The four seat colours' rich-text codes with their dark inks, dark enough
 // for 4.5 : 1 on the info line's beige, the darkest light ground they are
-// written on (the friends panel's parchment is lighter); each still its
-// seat's hue.
+// written on (the friends panel's parchment is lighter), and the light
+// ones for a dialog's dark title bar where the code itself reads too
+// little there (green and yellow do); each still its seat's hue.
 struct SeatInk {
     Brask::Color seat;
     const char* code;
     const char* dark;
+    const char* light;
 };
-constexpr SeatInk kSeatInks[] = {{Brask::COLOR_RED, "f06040", "902010"},
-                                 {Brask::COLOR_BLUE, "60a0f0", "0a5080"},
-                                 {Brask::COLOR_GREEN, "80e040", "265810"},
-                                 {Brask::COLOR_YELLOW, "f0e060", "604a00"}};
+constexpr SeatInk kSeatInks[] = {{Brask::COLOR_RED, "f06040", "902010", "ff9880"},
+                                 {Brask::COLOR_BLUE, "60a0f0", "0a5080", "90c0ff"},
+                                 {Brask::COLOR_GREEN, "80e040", "265810", nullptr},
+                                 {Brask::COLOR_YELLOW, "f0e060", "604a00", nullptr}};
 
 } // namespace
 
 void Player::DarkenPlayerColors(Brask::String& text) {
-    for (const SeatInk& ink : kSeatInks)
+    for (const SeatInk& ink : kSeatInks) {
         text.replaceAll(ink.code, ink.dark);
+        if (ink.light)
+            text.replaceAll(ink.light, ink.dark);
+    }
+}
+
+void Player::LightenPlayerColors(Brask::String& text) {
+    for (const SeatInk& ink : kSeatInks)
+        if (ink.light)
+            text.replaceAll(ink.code, ink.light);
 }
 
 bool Player::DarkInkOf(Brask::Color seat, CIwColour& ink) {

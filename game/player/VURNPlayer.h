@@ -259,6 +259,8 @@ public:
     // The same dark ink of a seat colour, for texts drawn in a plain
     // colour; false for a colour no seat takes (the ink is left as it is).
     static bool DarkInkOf(Brask::Color seat, CIwColour& ink);
+    // The same names lighter, for the dark title bars of dialogs.
+    static void LightenPlayerColors(Brask::String& text);
 
     // ---- set-up, identity and shown values ----
     // The flag is present and its text is `value`.

@@ -11,33 +11,39 @@ const char* const AvatarWithBid::CLASS_NAME = "AvatarWithBid";
 
 namespace {
 
-constexpr float kWidth = 450;
+constexpr float kWidth = 510;
 constexpr float kAvatarWithBidHeight = 200;
+constexpr float kBonusSize = 150;
 constexpr const char* kCross = "<img src='GameScene/card_row_cross.png' h='70%'/>";
 
 } // namespace
 
 AvatarWithBid::AvatarWithBid() {
     SetSize(kWidth, kAvatarWithBidHeight);
-    background = new QOR::Area(0, 0, 0, 50);
-    background->SetSize(400, 120);
-    Add(background);
-    background->CenterY();
-
-    bonusPicture = new QOR::Area("avatars/colonization_bonus.png", QOR::Area::BgImage);
-    bonusPicture->SetSize(150, 150);
-    bonusPicture->SetPivot(0.5f, 0.5f);
-    Add(bonusPicture, 0, 100);
-
     avatar = new Avatar();
     avatar->SetPivot(0.5f, 0.5f);
     avatar->SetVisibleColonizationBonus(true);
     avatar->SetVisibleStrength(true);
+
+    // The bonus circle lies inside the entry, at its left end, so that
+    // the column next to the entries stays uncovered; the band runs from
+    // the circle's middle to the avatar's.
+    background = new QOR::Area(0, 0, 0, 50);
+    background->SetSize(kWidth - avatar->GetWidth() * 0.5f - kBonusSize * 0.5f, 120);
+    Add(background, kBonusSize * 0.5f, 0);
+    background->CenterY();
+
+    bonusPicture = new QOR::Area("avatars/colonization_bonus.png", QOR::Area::BgImage);
+    bonusPicture->SetSize(kBonusSize, kBonusSize);
+    bonusPicture->SetPivot(0.5f, 0.5f);
+    Add(bonusPicture, kBonusSize * 0.5f, 100);
+
     Add(avatar, kWidth - avatar->GetWidth() * 0.5f, 100);
 
+    // The bid between the circle and the avatar's strength badge.
     const float left = bonusPicture->GetRight();
-    bidLabel = new Label("0", left - 20, 15, Label::STYLE_BASIC, avatar->GetX() - avatar->GetWidth() * 0.5f - left + 40,
-                         80);
+    const float right = avatar->GetLeft() + avatar->GetStrengthBadge()->GetLeft() - 15;
+    bidLabel = new Label("0", left, 15, Label::STYLE_BASIC, right - left, 80);
     bidLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
     bidLabel->SetHAlign(Brask::TextStyle::H_CENTER);
     bidLabel->SetFontSize2Scale(80);

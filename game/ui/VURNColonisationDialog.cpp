@@ -21,6 +21,8 @@
 #include "VURNRulesText.h"
 #include "VURNSounds.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 const char* const ColonisationDialog::CLASS_NAME = "ColonisationDialog";
@@ -30,6 +32,12 @@ namespace {
 constexpr float kColonisationDialogHeight = 1396;
 constexpr float kColonyPanelTop = 150;
 constexpr float kColonyPanelHeight = 1140;
+// The colony card inside the dialog's frame at the top left; the bidders
+// stand between it and the panels, the ship under both.
+constexpr float kCardLeft = 40;
+constexpr float kCardTop = 100; // under the result's title bar
+constexpr float kCardHeight = 560;
+constexpr float kGap = 20;
 constexpr float kShipWidth = 512;
 constexpr float kShipHeight = 449;
 constexpr float kAvatarStep = 200 + 20;
@@ -81,7 +89,7 @@ ColonisationDialog::ColonisationDialog(GameScene* gameScene, bool digital, Milit
     // Under the tabletop rules the units tried out while bidding become the
     // winner's first choice in the sacrifice dialog.
     keepMarksOnClose = !digital;
-    PlaceMilitaryCard(card, -100, 80, 720);
+    PlaceMilitaryCard(card, kCardLeft, kCardTop, kCardHeight);
     Init();
 }
 
@@ -114,13 +122,40 @@ void ColonisationDialog::Init() {
         playerPanels[seat] = panel;
     });
 
-    const float cardBottom = GetCardImage() ? GetCardImage()->GetBottom() : 0;
-    const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
+    const float cardBottom = GetCardImage() ? GetCardImage()->GetBottom() : kCardTop;
+    const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : kCardLeft;
+
+    // The bidders in turn order from the turn player, scaled to the room
+    // between the card and the panels.
+    Player* turn = session ? session->GetTurnPlayer() : nullptr;
+    if (!turn && session)
+        turn = session->GetVURNPlayer(0);
+    const float rowsLeft = cardRight + kGap;
+    float y = 100;
+    float rowsBottom = 0;
+    for (Player* seat = turn; seat;) {
+        Brask::Ptr<AvatarWithBid> entry(new AvatarWithBid());
+        const float scale = std::min(1.0f, (panelX - kGap - rowsLeft) / entry->GetWidth());
+        entry->SetScaleXY(scale, scale);
+        entry->LoadFromPlayer(seat);
+        entry->SetHiddenMode(session && session->IsColonizationSingleRounded());
+        Add(entry, rowsLeft, y);
+        avatars[seat] = entry;
+        rowsBottom = entry->GetBottom();
+        y += kAvatarStep * scale;
+        seat = session->GetNextPlayer(seat);
+        if (seat == turn || avatars.count(seat))
+            break;
+    }
+
+    // The ship fills the room under the card and the bidders, above the buttons.
     ship = new QOR::Area("GameScene/dialogs/colonization/ship_shade.png", QOR::Area::BgImage);
     ship->SetSize(kShipWidth, kShipHeight);
-    const float s = (kColonisationDialogHeight - cardBottom - 180) / kShipHeight;
+    const float shipTop = std::max(cardBottom, rowsBottom) + kGap;
+    const float room = kColonisationDialogHeight - 80 - shipTop;
+    const float s = std::min(1.0f, room / kShipHeight);
     ship->SetScaleXY(s, s);
-    Add(ship, (panelX - kShipWidth * s) / 2, cardBottom + 100);
+    Add(ship, (panelX - kShipWidth * s) / 2, shipTop + (room - kShipHeight * s) / 2);
 
     Brask::Ptr<QOR::Area> circle(new QOR::Area("GameScene/VURN_kolonie_kolecko.png", QOR::Area::BgImage));
     circle->SetPivot(0.5f, 0.5f);
@@ -153,23 +188,6 @@ void ColonisationDialog::Init() {
         Add(button, x, kColonisationDialogHeight - 20);
     }
     okButton->SetVisible(false);
-
-    // The bidders in turn order from the turn player.
-    Player* turn = session ? session->GetTurnPlayer() : nullptr;
-    if (!turn && session)
-        turn = session->GetVURNPlayer(0);
-    float y = 100;
-    for (Player* seat = turn; seat;) {
-        Brask::Ptr<AvatarWithBid> entry(new AvatarWithBid());
-        entry->LoadFromPlayer(seat);
-        entry->SetHiddenMode(session && session->IsColonizationSingleRounded());
-        Add(entry, cardRight + 10, y);
-        avatars[seat] = entry;
-        y += kAvatarStep;
-        seat = session->GetNextPlayer(seat);
-        if (seat == turn || avatars.count(seat))
-            break;
-    }
 
     const bool digitalInForce = session && session->IsColonizationSingleRounded();
     Brask::String rules(digitalInForce ? "<img src='settings/rules_digital.png' h='f' />"

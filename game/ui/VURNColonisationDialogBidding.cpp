@@ -210,10 +210,10 @@ void ColonisationDialog::SwitchToShowResultsMode(Player* winner) {
         helpDialog->Hide(true);
     helpDialog = nullptr;
     RefreshPlayerUIs(true);
-    CreateTitle((winner ? GameText("dt_colonization_result", Named(winner))
-                        : GameText("dt_colonization_result_pass"))
-                    .c_str(),
-                true);
+    Brask::String title =
+        winner ? GameText("dt_colonization_result", Named(winner)) : GameText("dt_colonization_result_pass");
+    Player::LightenPlayerColors(title);
+    CreateTitle(title.c_str(), true);
     if (titleBar)
         titleBar->SetPosition(titleBar->GetX(), -120);
     if (AvatarWithBid* entry = GetBidderAvatar(winner))

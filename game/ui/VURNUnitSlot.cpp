@@ -122,8 +122,13 @@ void UnitSlot::UpdateStrength() {
             strengthHolder->Add(marker);
         }
         const float f = n == 1 ? 0.5f : float(i) / float(n - 1);
-        strengthMarkers[(size_t)i]->SetPosition(f * (hw - kMarkerW), f * (hh - kMarkerH));
-        strengthMarkers[(size_t)i]->SetVisible(true);
+        QOR::Area& marker = *strengthMarkers[(size_t)i];
+        marker.SetPosition(f * (hw - kMarkerW), f * (hh - kMarkerH));
+        marker.SetVisible(true);
+        // The markers lie on one another: only the top one shows its
+        // number whole, a covered one's cut digits would read as others.
+        for (const auto& digit : marker.GetChildren())
+            digit->SetVisible(i == n - 1);
     }
     for (size_t i = (size_t)n; i < strengthMarkers.size(); ++i)
         strengthMarkers[i]->SetVisible(false);

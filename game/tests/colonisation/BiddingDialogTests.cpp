@@ -79,9 +79,16 @@ TEST_F(FourPlayers, TheBiddersStartWithTheTurnPlayerAndThePanelsLieOnOneAnother)
     world.session->SetTurnPlayer(&world.Seat(1));
     dialog = Open();
     const int order[] = {1, 2, 3, 0};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(dialog->GetBidderAvatar(&world.Seat(order[i]))->GetY(), 100 + 220 * float(i)) << i;
+    // One under another from the top, between the card and the panels.
     const float x = dialog->GetWidth() - 40 - dialog->GetPanelWidth();
+    float below = 100;
+    for (int i = 0; i < 4; ++i) {
+        VURN::AvatarWithBid* entry = dialog->GetBidderAvatar(&world.Seat(order[i]));
+        EXPECT_FLOAT_EQ(entry->GetY(), below) << i;
+        below = entry->GetBottom() + 20 * entry->GetScaleY();
+        EXPECT_GT(entry->GetLeft(), dialog->GetCardImage()->GetRight()) << i;
+        EXPECT_LT(entry->GetRight(), x) << i;
+    }
     dialog->SwitchViewToPlayer(&world.Seat(2));
     for (int seat = 0; seat < 4; ++seat) {
         QOR::Component* panel = dialog->GetPanel(&world.Seat(seat));

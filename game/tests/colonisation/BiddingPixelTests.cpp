@@ -4,6 +4,7 @@
 #include "BoardHeaderPixels.h"
 #include "ColonyDialogWorld.h"
 #include "OverviewWorld.h"
+#include "VURNAvatar.h"
 #include "VURNColonisationDialog.h"
 #include "TextLegibility.h"
 #include "VURNGameEventsMilitary.h"
@@ -15,8 +16,14 @@
 
 #include <bgfx/bgfx.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 using Brask::Ptr;
 using namespace ScenePixels;
+using TextLegibility::Box;
 
 namespace {
 
@@ -67,6 +74,111 @@ TEST_F(BiddingPixels, TheFourPlayerBiddingDialogShowsBiddersShipSelectorAndPanel
     // The bid on its green disc reads.
     for (const std::string& fault : TextLegibility::Faults(*dialog->GetBidLabel(), TextLegibility::WorldBox(*dialog)))
         ADD_FAILURE() << fault;
+}
+
+// The dialog of a shipped territory at the bidding and at its result, in
+// English and in German: the card lies inside the dialog with its name
+// whole, and the bidders' circles, bids, badges and name plates, the card
+// and the ship each keep to their own place; every text lies in its label
+// and reads.
+TEST_F(BiddingPixels, NothingIsDrawnOverTheCardTheBiddersOrTheShip) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->GiveUnits(0, "inf", 2, 3);
+    world->SetDigitalRules(false);
+    const char* names[] = {"Ann", "Ben", "Cyd", "Dan"};
+    for (int seat = 0; seat < 4; ++seat)
+        world->Seat(seat).SetName(names[seat]);
+    Ptr<VURN::Military> colony(new VURN::Military(
+        *VURNTest::YamlTree("{id: FERTILE_TERRITORY_1, age: 1, type: N, count: '1', effect: {D: 1, IF: 3}}")));
+    const struct {
+        const char* language;
+        const char* name;
+    } languages[] = {{"EN", "Fertile Territory"}, {"DE", "Fruchtbares Gebiet"}};
+    for (const auto& language : languages)
+        for (bool result : {false, true}) {
+            const std::string frameName =
+                std::string("colonisation_") + (result ? "result_" : "bidding_") + language.language + ".png";
+            SCOPED_TRACE(frameName);
+            VURNTest::UseTexts(*world->game, language.language);
+            Ptr<VURN::ColonisationDialog> dialog = world->Open(
+                Ptr<VURN::ColonisationDialog>(new VURN::ColonisationDialog(world->scene.get(), false, colony.get())));
+            dialog->SwitchViewToPlayer(&world->Seat(0));
+            dialog->SetBiddingRange(1, 9);
+            dialog->SetPlayerBid(&world->Seat(0), 12);
+            dialog->SetPlayerBidStatus(&world->Seat(0), VURN::AvatarWithBid::BSBid);
+            dialog->SetPlayerBidStatus(&world->Seat(1), VURN::AvatarWithBid::BSPassed);
+            dialog->SetPlayerBidStatus(&world->Seat(2), VURN::AvatarWithBid::BSPassed);
+            dialog->SetPlayerBidStatus(&world->Seat(3), VURN::AvatarWithBid::BSBidding);
+            if (result)
+                dialog->SwitchToShowResultsMode(&world->Seat(0));
+            else {
+                dialog->ShowButtons(true);
+                dialog->SetBiddingEnabled(true);
+                dialog->SetMyBid(3);
+            }
+            DrawAndSave(frameName.c_str());
+
+            const Box whole = TextLegibility::WorldBox(*dialog);
+            ASSERT_NE(dialog->GetCardImage(), nullptr);
+            const Box card = TextLegibility::WorldBox(*dialog->GetCardImage());
+            EXPECT_TRUE(TextLegibility::Inside(card, whole)) << "the card " << card.x0 << ".." << card.x1 << " in "
+                                                              << whole.x0 << ".." << whole.x1;
+            // Everything that has a place of its own, by name.
+            std::vector<std::pair<std::string, Box>> placed = {{"the card", card},
+                                                               {"the ship", TextLegibility::WorldBox(*dialog->GetShip())}};
+            if (QOR::Component* title = dialog->GetTitleBar())
+                placed.push_back({"the title bar", TextLegibility::WorldBox(*title)});
+            for (int seat = 0; seat < 4; ++seat) {
+                VURN::AvatarWithBid* entry = dialog->GetBidderAvatar(&world->Seat(seat));
+                ASSERT_NE(entry, nullptr);
+                const std::string who = std::string(names[seat]) + "'s ";
+                placed.push_back({who + "bid circle", TextLegibility::WorldBox(*entry->GetBonusPicture())});
+                VURN::Label* bid = entry->GetBidLabel();
+                const Box text = TextLegibility::TextBoxInLabel(*bid);
+                placed.push_back({who + "bid", TextLegibility::WorldBox(*bid, text.x0, text.y0, text.x1, text.y1)});
+                placed.push_back({who + "strength", TextLegibility::WorldBox(*entry->GetAvatar()->GetStrengthBadge())});
+                placed.push_back({who + "name plate", TextLegibility::WorldBox(*entry->GetAvatar()->GetNamePlate())});
+            }
+            for (size_t i = 0; i < placed.size(); ++i)
+                for (size_t j = i + 1; j < placed.size(); ++j) {
+                    // An avatar's badge stands on its own name plate.
+                    if (placed[i].first.find("strength") != std::string::npos &&
+                        placed[j].first.find("name plate") != std::string::npos &&
+                        placed[i].first.substr(0, 3) == placed[j].first.substr(0, 3))
+                        continue;
+                    const Box& a = placed[i].second;
+                    const Box& b = placed[j].second;
+                    EXPECT_FALSE(std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > TextLegibility::kSlack &&
+                                 std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > TextLegibility::kSlack)
+                        << placed[i].first << " and " << placed[j].first << " are drawn over each other";
+                }
+            // The card's name, whole on the card.
+            int named = 0;
+            TextLegibility::ForEachShownText(*dialog->GetCardImage(), nullptr,
+                                             [&](QOR::BMLabel& label, const Box&, const Box& drawn) {
+                                                 if (std::string(label.GetText()) != language.name)
+                                                     return;
+                                                 ++named;
+                                                 EXPECT_TRUE(TextLegibility::Inside(drawn, card)) << language.name;
+                                             });
+            EXPECT_EQ(named, 1) << "the card is named " << language.name;
+            // The result's title bar stands above the dialog; a pass's cross is
+            // a picture on its band, no text.
+            Box frame = whole;
+            if (QOR::Component* title = dialog->GetTitleBar()) {
+                const Box bar = TextLegibility::WorldBox(*title);
+                frame = {std::min(frame.x0, bar.x0), std::min(frame.y0, bar.y0), std::max(frame.x1, bar.x1),
+                         std::max(frame.y1, bar.y1)};
+            }
+            const auto picture = [](QOR::BMLabel& label) {
+                const std::string text = label.GetText();
+                return text.rfind("<img", 0) == 0 && text.find("/>") == text.size() - 2;
+            };
+            for (const std::string& fault : TextLegibility::Faults(*dialog, frame, picture))
+                ADD_FAILURE() << fault;
+            dialog->Hide(true);
+            world->Settle();
+        }
 }
 
 // While the result of an auction is up (who colonises, or nobody), the

@@ -140,6 +140,23 @@ TEST_F(UnitsAreaTest, StrengthMarkersRunDiagonallyOnePerUnit) {
     EXPECT_TRUE(slot->GetStrengthMarkers().empty());
 }
 
+// The markers lie on one another: only the top one (the last) shows its
+// number, whichever it is after a unit leaves.
+TEST_F(UnitsAreaTest, OnlyTheTopStrengthMarkerShowsItsNumber) {
+    Ptr<PlayerMilitaryVis> display = Display(VURN::UAATAgeRows, {"SWORDSMEN", "SWORDSMEN", "SWORDSMEN"});
+    UnitSlot* slot = Slot(*display, "SWORDSMEN");
+    const auto& markers = slot->GetStrengthMarkers();
+    for (int units : {3, 2}) {
+        SCOPED_TRACE(units);
+        for (int i = 0; i < units; ++i) {
+            ASSERT_FALSE(markers[(size_t)i]->GetChildren().empty());
+            for (const auto& digit : markers[(size_t)i]->GetChildren())
+                EXPECT_EQ(digit->IsVisible(), i == units - 1) << i;
+        }
+        slot->TakeUnit();
+    }
+}
+
 // Loaded from a tableau: one slot per unit card standing there with units,
 // holding as many units as the card has workers on it.
 Ptr<PlayerMilitaryVis> LoadedFrom(VURN::Player* player, VURN::UnitAreaArrangeType type) {
