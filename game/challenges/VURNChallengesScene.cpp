@@ -30,6 +30,13 @@ constexpr int kNoticeMs = 4000;
 constexpr int kMaxParagraphs = 16;
 // Seats a challenge may have, the local player included.
 constexpr int kMinSeats = 2;
+// The description's least height: its text's top offset and opening
+// break, a few lines between the fades at its top and bottom.
+constexpr float kLeastDescription = 265.0f;
+// The picture never shrinks below this share of its size.
+constexpr float kLeastPictureScale = 0.25f;
+// Where the picture's top lies at scale 1.
+constexpr float kPictureTop = 250.0f;
 
 Brask::Ptr<QOR::Area> Patch3(const char* image, float u0, float u1, float w, float h) {
     Brask::Ptr<QOR::Area> area(QOR::Area::Create3Patch(image, u0, u1));
@@ -367,7 +374,7 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     largePicture->SetPivot(0.5f, 0.5f);
     const float scale = GameUIScaling();
     largePicture->SetScaleXY(scale, scale);
-    contentArea->Add(largePicture.get(), 0.75f * width, largePicture->GetScaledHeight() / 2 + 250);
+    contentArea->Add(largePicture.get(), 0.75f * width, largePicture->GetScaledHeight() / 2 + kPictureTop);
 
     Brask::String text("<div color='a06030'><br />");
     for (int n = 0; n < kMaxParagraphs; ++n) {
@@ -399,13 +406,15 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     descriptionLabel->CheckMinimalRealHeight();
     const float textHeight = descriptionLabel->GetTextHeight();
     descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), textHeight);
-    const bool scrolls = descriptionArea->GetHeight() < textHeight + 50;
-    bottomGradient->SetVisible(scrolls);
-    scrollHint->SetAlpha(scrolls ? 140 : 0);
 
     FillOpponents();
     playLabel->SetText(commonText(selected->SaveFileExists() ? "start_or_cont" : "start_game").c_str());
     Resize(scale);
+    // Whether the text, in the font Resize gives it, runs past the
+    // description's place as Resize leaves it.
+    const bool scrolls = descriptionArea->GetHeight() < descriptionLabel->GetY() + descriptionLabel->GetTextHeight();
+    bottomGradient->SetVisible(scrolls);
+    scrollHint->SetAlpha(scrolls ? 140 : 0);
 }
 
 void ChallengesScene::FillOpponents() {
@@ -495,6 +504,17 @@ void ChallengesScene::LayOut() {
     Resize(GameUIScaling());
 }
 
+// On a low canvas the picture gives way to the description, which keeps
+// room for a few lines of text between the picture and the play button.
+float ChallengesScene::PictureScale(float scale, float s, float top) const {
+    const float height = largePicture->GetHeight();
+    if (height <= 0)
+        return scale;
+    const float descriptionBottom = playSlot->GetY() - playSlot->GetScaledHeight() / 2 - 80;
+    const float room = descriptionBottom - top - 10 * s - kLeastDescription;
+    return std::min(scale, std::max(room / height, kLeastPictureScale));
+}
+
 void ChallengesScene::Resize(float scale) {
     const bool ultraWide = Brask::Utils::IsUltraWideScreen();
     const float s = ultraWide ? std::min(scale, 0.8f) : scale;
@@ -503,9 +523,10 @@ void ChallengesScene::Resize(float scale) {
         playSlot->SetPosition(0.75f * width, height - playSlot->GetScaledHeight() / 2);
     }
     if (largePicture) {
-        largePicture->SetScaleXY(scale, scale);
-        largePicture->SetPosition(largePicture->GetX(),
-                                  largePicture->GetScaledHeight() / 2 + 250 - (ultraWide ? 40.0f : 0.0f));
+        const float top = kPictureTop - (ultraWide ? 40.0f : 0.0f);
+        const float pictureScale = playSlot ? PictureScale(scale, s, top) : scale;
+        largePicture->SetScaleXY(pictureScale, pictureScale);
+        largePicture->SetPosition(largePicture->GetX(), largePicture->GetScaledHeight() / 2 + top);
     }
     if (descriptionLabel)
         descriptionLabel->SetFontSize2Scale(int(33 * s));

@@ -96,6 +96,9 @@ public:
     bool IsOpenEffectStarted() const { return openEffectStarted; }
 
 private:
+    // The picture's scale for the scene's `scale`, the play slot's `s` and
+    // the picture's top.
+    float PictureScale(float scale, float s, float top) const;
     void BuildPages(float width, float height);
     void BuildDescription(float width, float height);
     // The three bookmarks, the front one highlighted, as high as the screen allows.

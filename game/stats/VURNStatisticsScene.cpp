@@ -4,6 +4,7 @@
 #include "BraskFile.h"
 #include "BraskGestureEvent.h"
 #include "BraskUtils.h"
+#include "QORLayoutBox.h"
 #include "QORStringManager.h"
 #include "QORUIDropdown.h"
 #include "QORUIEvents.h"
@@ -34,6 +35,10 @@ const char* const StatisticsScene::TEMPLATE = "statistics/index.html";
 const char* const StatisticsScene::PAGE_FOLDER = "statisticsram/";
 
 namespace {
+
+// The least share of the screen's height the figures take: ten lines of
+// them at a size that reads.
+constexpr float kLeastPageShare = 1.0f / 3.0f;
 
 const StatisticsFilterItem kPlayerItems[] = {
     {"stats_24players", "stats_24players", "statistics/images/vurn_statistics_icon_players_2-4.png"},
@@ -236,13 +241,16 @@ void StatisticsScene::LoadComponents(std::string file) {
     loader.Resize(true);
 
     background = Named<QOR::Area>(loader, "background");
-    buttonsArea = Named<QOR::Area>(loader, "buttonsArea");
+    buttonsArea = Named<QOR::LayoutBox>(loader, "buttonsArea");
     pageArea = Named<QOR::Area>(loader, "statisticsWebViewArea");
     numberOfPlayersButton = Named<QOR::UIDropdown>(loader, "numberOfPlayersButton");
     rulesSelectionButton = Named<QOR::UIDropdown>(loader, "rulesSelectionButton");
     AISelectionButton = Named<QOR::UIDropdown>(loader, "AISelectionButton");
     mainLabel = Named<QOR::Component>(loader, "mainLabel");
     backButton = Named<QOR::UITextButton>(loader, "backButton");
+    column = Named<QOR::LayoutBox>(loader, "column");
+    backRow = Named<QOR::Component>(loader, "backRow");
+    FitLowCanvas();
     listContainerArea = Named<QOR::Component>(loader, "listContainerArea");
     if (!listContainerArea && rootArea) {
         listContainerArea = new QOR::Area(QOR::Area::BgNone);
@@ -307,6 +315,29 @@ void StatisticsScene::FitLayers() {
     }
     if (QOR::Component* view = GetPageView(); view && pageArea)
         view->SetSize(pageArea->GetWidth(), pageArea->GetHeight());
+}
+
+void StatisticsScene::PlaceBackInOwnRow() {
+    if (backButton && backRow && backButton->GetParent() != backRow.get())
+        backButton->ChangeParent(backRow, false);
+    if (backRow)
+        backRow->SetVisible(true);
+}
+
+// A low, wide canvas leaves the figures a strip under the fixed rows: the
+// back button joins the filters' row, its own row goes out of the column
+// and the column's top and bottom margins halve. Runs after a layout pass
+// with the file's values.
+void StatisticsScene::FitLowCanvas() {
+    if (!layoutLoader || !column || !backRow || !backButton || !buttonsArea || !pageArea || !rootArea ||
+        pageArea->GetHeight() >= rootArea->GetHeight() * kLeastPageShare)
+        return;
+    backButton->ChangeParent(buttonsArea, false);
+    backRow->SetVisible(false);
+    const float height = column->GetHeight();
+    column->marginTop = QOR::LayoutSize(column->marginTop.GetValue(height) / 2, false);
+    column->marginBottom = QOR::LayoutSize(column->marginBottom.GetValue(height) / 2, false);
+    layoutLoader->Resize(false);
 }
 
 QOR::Component* StatisticsScene::GetPageView() const {
@@ -571,7 +602,9 @@ void StatisticsScene::LayOut() {
             listClosed = true;
         }
     layoutLoader->SetUIScale(game ? game->GetUIScaling() : 1.0f);
+    PlaceBackInOwnRow();
     layoutLoader->Reload();
+    FitLowCanvas();
     FitLayers();
     SetPageVisible(pageShown || listClosed);
 }

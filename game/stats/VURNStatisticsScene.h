@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace QOR {
+class LayoutBox;
 class UIDropdown;
 class UITextArea;
 class UITextButton;
@@ -144,13 +145,20 @@ private:
     void BuildPageView();
     // The lists' layer over the whole root, the page view over its place.
     void FitLayers();
+    // The back button in its own row, where the layout file puts it.
+    void PlaceBackInOwnRow();
+    // On a canvas too low for the rows as the file has them, the back
+    // button moves into the filters' row.
+    void FitLowCanvas();
 
     Brask::Ptr<QOR::WebView> webView;
     Brask::Ptr<QOR::UITextArea> figuresText;
     Brask::Ptr<StatisticDataToShow> data;
     Brask::Ptr<QOR::Area> background;
-    Brask::Ptr<QOR::Area> buttonsArea;
+    Brask::Ptr<QOR::LayoutBox> buttonsArea;
     Brask::Ptr<QOR::Area> pageArea;
+    Brask::Ptr<QOR::LayoutBox> column;
+    Brask::Ptr<QOR::Component> backRow;
     Brask::Ptr<QOR::UIDropdown> numberOfPlayersButton;
     Brask::Ptr<QOR::UIDropdown> rulesSelectionButton;
     Brask::Ptr<QOR::UIDropdown> AISelectionButton;

@@ -3,7 +3,8 @@
 // to one shape after another. At each shape every control lies inside the
 // window, lies where it lies when the screen is opened at that shape in a
 // program started anew, and answers a tap; what the person chose before
-// the resize stays chosen. Drawn on OpenGL under the caller's driver
+// the resize stays chosen. What a screen shows to be read keeps a readable
+// height at each shape, a low, wide window included. Drawn on OpenGL under the caller's driver
 // (xvfb-run with x11, an X screen of at least 1280 x 800), in English and
 // in German.
 #include "TableDriver.h"
@@ -11,6 +12,7 @@
 
 #include "BraskOptions.h"
 #include "QORAchievementList.h"
+#include "QORBMLabel.h"
 #include "QORUICheckBox.h"
 #include "QORUIDropdown.h"
 #include "QORUIScrollList.h"
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -98,6 +101,8 @@ struct Screen {
     std::function<void(TableDriver&, size_t)> act;
     // Its way back to the main menu's first page.
     std::function<bool(TableDriver&)> close;
+    // Checks that what it shows can be read at the present shape.
+    std::function<void(TableDriver&)> readable;
 };
 
 class ResizedMenus : public ::testing::TestWithParam<const char*> {
@@ -135,6 +140,8 @@ protected:
             table.Frames(30);
             table.Screenshot(shot);
             layout = Measure(table, screen.parts(table));
+            if (screen.readable)
+                screen.readable(table);
             ASSERT_TRUE(screen.close(table)) << table.Describe();
         }));
         return layout;
@@ -173,6 +180,8 @@ protected:
                         << name << " lies at " << Steps::Text(is) << ", opened at this shape it lies at "
                         << Steps::Text(was);
                 }
+                if (screen.readable)
+                    screen.readable(table);
                 screen.act(table, i);
             }
             ASSERT_TRUE(screen.close(table)) << table.Describe();
@@ -368,6 +377,28 @@ Screen ChallengesScreen() {
         VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
         return challenges && table.Click(challenges->GetWindow()->GetCloseBtn().get()) && Steps::MainMenuShown(table);
     };
+    // At least three lines of the description's text lie wholly in its
+    // place in the window; its first line is the break that opens it.
+    screen.readable = [](TableDriver& table) {
+        VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
+        ASSERT_NE(nullptr, challenges);
+        QOR::UIScrollArea* area = challenges->GetDescriptionArea();
+        QOR::BMLabel* text = challenges->GetDescriptionLabel();
+        ASSERT_TRUE(TableDriver::Shown(area) && text);
+        const int lines = text->GetLinesCount();
+        ASSERT_GT(lines, 1) << "the description has no text";
+        const float line = text->GetTextHeight() / float(lines);
+        const SDL_Rect place = Steps::OnWindow(table, *area, 0, 0, area->GetWidth(), area->GetHeight());
+        const int top = std::max(place.y, 0);
+        const int bottom = std::min(place.y + place.h, table.Height());
+        int shown = 0;
+        for (int i = 1; i < lines; ++i) {
+            const SDL_Rect at = Steps::OnWindow(table, *text, 0, line * float(i), text->GetWidth(), line * float(i + 1));
+            shown += at.y >= top && at.y + at.h <= bottom;
+        }
+        EXPECT_GE(shown, std::min(3, lines - 1))
+            << "lines of the description shown; its place in the window is " << Steps::Text(place);
+    };
     return screen;
 }
 
@@ -428,6 +459,17 @@ Screen StatisticsScreen() {
         return table.WaitFor([&] { return !Steps::SceneOf<VURN::StatisticsScene>(table) || !TableDriver::Shown(statistics->GetRootArea()); },
                              kScreenFrames) &&
                MenuToPage(table, BackFromProfile, 1) && Steps::MainMenuShown(table);
+    };
+    // The figures take at least a third of the window's height: their ten
+    // lines at a size that reads.
+    screen.readable = [](TableDriver& table) {
+        VURN::StatisticsScene* statistics = Steps::SceneOf<VURN::StatisticsScene>(table);
+        ASSERT_NE(nullptr, statistics);
+        QOR::Component* figures = statistics->GetPageView();
+        ASSERT_TRUE(TableDriver::Shown(figures)) << "the figures are not shown";
+        const SDL_Rect at = Steps::OnWindow(table, *figures, 0, 0, figures->GetWidth(), figures->GetHeight());
+        EXPECT_GE(at.h * 3, table.Height()) << "the figures lie at " << Steps::Text(at) << " in a window "
+                                            << table.Height() << " pixels high";
     };
     return screen;
 }
