@@ -27,6 +27,8 @@ namespace PauseOnlineTest {
 // limit. The guard only keeps a server that stopped answering from holding
 // the run until CTest's timeout.
 constexpr int kAnswerGuardMs = 120000;
+// A seed whose shuffle of two seats keeps the session's owner first.
+constexpr int kSeedWithTheOwnerFirst = 1;
 
 // The opponent: a lobby client on its own connection.
 class Opponent : public LoopbackTest::LoopbackGame {
@@ -106,6 +108,10 @@ protected:
         draft->SetTimeReserve(1200);
         Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("maxPlayers", 2);
+        // The seats' order follows the seed, which the server takes from
+        // the session's id unless told: on a server other suites share,
+        // ids and so the first player would vary from run to run.
+        settings->Set("seed", kSeedWithTheOwnerFirst);
         draft->SetSettings(settings);
         QOR::LobbyData& owner = ownedByA ? *lobbyData : *other.lobby;
         QOR::LobbyData& guest = ownedByA ? *other.lobby : *lobbyData;
