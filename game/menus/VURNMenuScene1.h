@@ -98,6 +98,10 @@ public:
     void ResizeMobilesLayout(float scale);
     void SetMobilesLayout();
     void SetProfileComponents();
+    // The avatar's place and scale on the main page: left of the round
+    // buttons, shrunk and moved on a low canvas so that the picture and the
+    // name plate fit between the title and the page arrows.
+    void PlaceAvatarOnMainPage();
     void ResizeProfileHolder();
     void ResetAvatarIcons(float duration, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
     void MoveAvatarRankToProfile(float duration, Brask::AnimEaseType easeIn, Brask::AnimEaseType easeOut);
@@ -259,6 +263,9 @@ private:
         onlineGameButton;
     Brask::Ptr<QOR::NotifCircle> onTurnCircle;
     Brask::Ptr<Avatar> avatar;
+    // Where PlaceAvatarOnMainPage put the avatar, for its way back from the profile page.
+    CIwFVec2 avatarHome{0, 0};
+    float avatarHomeScale = 1;
     Brask::Ptr<QOR::UITextArea> versionLabel;
     Brask::Ptr<ButtonProfiles> profilesButton;
     Brask::Ptr<QOR::Area> loginWarningMark;

@@ -551,8 +551,8 @@ void MenuScene1::MoveRight() {
         currentPage = 1;
         avatar->ChangeParent(mainPage, true);
         avatar->BeginAnimation();
-        avatar->SetPosition(accordion->GetLeft() - avatar->GetWidth() * 0.5f, pageStrip->GetHeight() * 0.5f);
-        avatar->SetScaleXY(1, 1);
+        avatar->SetPosition(avatarHome.x, avatarHome.y);
+        avatar->SetScaleXY(avatarHomeScale, avatarHomeScale);
         avatar->AddAnimationKeyframe(kPageSeconds, linear, linear);
         ResetAvatarIcons(kPageSeconds, linear, linear);
     } else if (currentPage == 1) {

@@ -78,12 +78,8 @@ void MenuScene1::SetMobilesLayout() {
     accordion->SetSize(1000, 1100);
     accordion->SetPivot(0.5f, 0.5f);
     accordion->SetPosition(1350, H / 2 - accordion->GetHeight() / 2 + 600);
-    avatar->SetScaleXY(1, 1);
-    avatar->SetPosition(accordion->GetLeft() - avatar->GetWidth() * avatar->GetScaleX() / 2, H / 2);
-    if (wideScreen) {
+    if (wideScreen)
         accordion->SetPosition(accordion->GetX(), accordion->GetY() + 100);
-        avatar->SetPosition(avatar->GetX(), avatar->GetY() + 50);
-    }
     accordion->AssembleItems(false);
 
     versionLabel->SetPivot(0.5f, 0.5f);
@@ -99,7 +95,8 @@ void MenuScene1::SetMobilesLayout() {
     profileHolder->SetPivot(0.5f, 0.5f);
     profileHolder->SetPosition(stripW / 6 + 50, (H + avatar->GetHeight() / 2) / 2 - 50);
     if (wideScreen) {
-        const float K = profileHolder->GetTop() - 30 - avatar->GetHeight() * avatar->GetScaleY();
+        // The avatar stands on the holder at scale 1.
+        const float K = profileHolder->GetTop() - 30 - avatar->GetHeight();
         if (K < 0) {
             const float bottom = profileHolder->GetBottom();
             if (!Brask::Utils::IsUltraWideScreen())
@@ -122,6 +119,7 @@ void MenuScene1::SetMobilesLayout() {
     toProfileButton->SetMenuVisual(false);
     toExtrasButton->SetMenuVisual(true);
     extrasBackButton->SetMenuVisual(false);
+    PlaceAvatarOnMainPage();
 
     discordIcon->SetSize(125, 125);
     discordIcon->SetPosition(notched ? stripW - 670 : stripW - 750, 13);
@@ -161,6 +159,32 @@ void MenuScene1::SetMobilesLayout() {
     const float sx = profilesButton->GetScaleX();
     profilesButton->SetPosition(15 * sx + (cutouts ? 90 : 0),
                                 H - profilesButton->GetHeight() * profilesButton->GetScaleY() - 15 * sx);
+}
+
+void MenuScene1::PlaceAvatarOnMainPage() {
+    const float H = Whole(GetRootArea()->GetHeight());
+    const float w = avatar->GetWidth(), h = avatar->GetHeight();
+    // The picture's frame and the name plate hold the badges; the badges
+    // themselves fly to the profile page and back.
+    const float top = std::min(avatar->GetFrame()->GetTop(), avatar->GetNamePlate()->GetTop());
+    const float bottom = std::max(avatar->GetFrame()->GetBottom(), avatar->GetNamePlate()->GetBottom());
+    // The room between the title and the page arrows, in the main page's units.
+    constexpr float kClearance = 20;
+    const float pageScale = mainPage->GetScaleY();
+    const float roomTop = (titleImage->GetBottom() + kClearance - mainPage->GetTop()) / pageScale;
+    const float roomBottom =
+        (std::min(toProfileButton->GetTop(), toExtrasButton->GetTop()) - kClearance - mainPage->GetTop()) / pageScale;
+    constexpr float kSmallest = 0.4f;
+    const float scale = std::clamp((roomBottom - roomTop) / (bottom - top), kSmallest, 1.0f);
+    // Middle of the page (a little lower on a wide one), moved only as far as the room asks.
+    const float y = H / 2 + (wideScreen ? 50 : 0);
+    const float groupTop = std::max(roomTop, std::min(y + (top - h / 2) * scale, roomBottom - (bottom - top) * scale));
+    avatarHome = CIwFVec2(accordion->GetLeft() - w * scale / 2, groupTop - (top - h / 2) * scale);
+    avatarHomeScale = scale;
+    if (avatar->GetParent() != mainPage.get())
+        return;
+    avatar->SetScaleXY(scale, scale);
+    avatar->SetPosition(avatarHome.x, avatarHome.y);
 }
 
 void MenuScene1::SetProfileComponents() {

@@ -18,6 +18,7 @@
 #include "QORComponent.h"
 #include "VURNAI.h"
 #include "VURNActionButton.h"
+#include "VURNAvatar.h"
 #include "VURNCardDetailArea.h"
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
@@ -1034,9 +1035,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+namespace {
+
+// The avatar's frame and name plate with the badges it shows, in window
+// pixels: the box the avatar is seen to take.
+SDL_Rect AvatarGroupOnWindow(const TableDriver& table, VURN::Avatar& avatar) {
+    SDL_Rect group{0, 0, 0, 0};
+    for (QOR::Area* part : {avatar.GetFrame(), avatar.GetNamePlate(), avatar.GetRankLabel().get(),
+                            avatar.GetStatusBadge()}) {
+        if (!TableDriver::Shown(part))
+            continue;
+        const SDL_Rect at = Steps::OnWindow(table, *part, 0, 0, part->GetWidth(), part->GetHeight());
+        if (SDL_RectEmpty(&group))
+            group = at;
+        else
+            SDL_UnionRect(&group, &at, &group);
+    }
+    return group;
+}
+
+} // namespace
+
 // The main menu started in a 10:7 window, the window then sized to each
 // shape in turn: the menu is laid out for each, its landscape covers the
-// window, and the three pages' controls lie in the window and act on a tap:
+// window, the avatar with its name plate stays clear of the title, the
+// main buttons and the page arrows and comes back there from the profile
+// page, and the three pages' controls lie in the window and act on a tap:
 // the arrows to the profile and the extras and back, the extras' rules
 // button and the profile's statistics button standing where they are seen.
 TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
@@ -1069,6 +1093,18 @@ TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
                                           {menu->GetSettingsButton(), "the settings button"},
                                           {menu->GetVersionLabel(), "the version line"}})
                     Steps::ExpectInsideWindow(*table, part, what);
+                const SDL_Rect avatar = AvatarGroupOnWindow(*table, *menu->GetAvatar());
+                EXPECT_FALSE(SDL_RectEmpty(&avatar)) << "the avatar is not shown";
+                for (auto [part, what] : Steps::NamedParts{{menu->GetTitleImage(), "the title plate"},
+                                          {menu->GetLocalGameButton(), "local game"},
+                                          {menu->GetOnlineGameButton(), "online game"},
+                                          {menu->GetToProfileButton(), "the arrow to the profile"},
+                                          {menu->GetToExtrasButton(), "the arrow to the extras"}}) {
+                    const SDL_Rect at = Steps::OnWindow(*table, *part, 0, 0, part->GetWidth(), part->GetHeight());
+                    EXPECT_FALSE(SDL_HasIntersection(&avatar, &at))
+                        << "the avatar with its name plate at " << Steps::Text(avatar) << " overlaps " << what
+                        << " at " << Steps::Text(at);
+                }
 
                 ASSERT_TRUE(toPage(menu->GetToExtrasButton(), 2)) << "the arrow to the extras, " << shape;
                 table->Screenshot("menu-extras-" + shape);
@@ -1086,6 +1122,11 @@ TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
                                           {menu->GetProfileBackButton(), "the arrow back from the profile"}})
                     Steps::ExpectInsideWindow(*table, part, what);
                 ASSERT_TRUE(toPage(menu->GetProfileBackButton(), 1)) << "the arrow back from the profile, " << shape;
+                const SDL_Rect back = AvatarGroupOnWindow(*table, *menu->GetAvatar());
+                EXPECT_TRUE(std::abs(back.x - avatar.x) <= 1 && std::abs(back.y - avatar.y) <= 1 &&
+                            std::abs(back.w - avatar.w) <= 1 && std::abs(back.h - avatar.h) <= 1)
+                    << "back from the profile the avatar stands at " << Steps::Text(back) << ", laid out at "
+                    << Steps::Text(avatar);
             }
             Steps::ExitProgram(*table);
         },
