@@ -18,7 +18,7 @@ namespace {
 
 struct Account {
     std::string login;
-    std::string passwordMd5;
+    std::string passwordDigest; // passwordDigestOf the MD5 a login sends
     std::string email;
     std::string sex = "Unknown";
     std::string color = "green";
@@ -93,6 +93,10 @@ std::string field(const Form& form, const char* name)
 }
 
 std::string md5Of(const std::string& text) { return Brask::String(text.c_str()).GetMD5().c_str(); }
+
+// The MD5 a client sends stands for the password: the server keeps only its
+// digest (none for an account without a password).
+std::string passwordDigestOf(const std::string& md5) { return md5.empty() ? std::string() : TokenDigest(md5); }
 
 std::string randomHex(size_t digits)
 {
@@ -186,7 +190,8 @@ bool credentialsMatch(Account& account, const Form& form)
     const std::string password2 = field(form, "password2");
     const std::string clientToken = field(form, "token_client");
     if (!password.empty())
-        return password == account.passwordMd5 || (!password2.empty() && password2 == account.passwordMd5);
+        return passwordDigestOf(password) == account.passwordDigest ||
+               (!password2.empty() && passwordDigestOf(password2) == account.passwordDigest);
     return clientTokenMatches(account, clientToken);
 }
 
@@ -244,7 +249,7 @@ HttpAnswer create(Server& server, AccountBook& book, const Form& form)
         return jsonStatus(406, new Brask::ConfigMapping());
     Account account;
     account.login = name;
-    account.passwordMd5 = field(form, "password");
+    account.passwordDigest = passwordDigestOf(field(form, "password"));
     account.email = field(form, "email");
     account.sex = field(form, "sex");
     account.color = field(form, "color");
@@ -274,7 +279,7 @@ HttpAnswer otherAction(Server& server, AccountBook& book, const std::string& act
                 continue;
             auto* entry = new Brask::ConfigMapping();
             entry->Set("login", login.c_str());
-            entry->Set("secured", !account.passwordMd5.empty());
+            entry->Set("secured", !account.passwordDigest.empty());
             entry->Set("avatar", account.avatar.c_str());
             list->Add(entry);
         }
@@ -288,14 +293,14 @@ HttpAnswer otherAction(Server& server, AccountBook& book, const std::string& act
         if (!clientTokenMatches(account, field(form, "token_client")))
             return jsonStatus(404, new Brask::ConfigMapping());
         if (action == "secure") {
-            account.passwordMd5 = field(form, "newpassword");
+            account.passwordDigest = passwordDigestOf(field(form, "newpassword"));
             if (!field(form, "email").empty())
                 account.email = field(form, "email");
         }
         return successReply(server, account);
     }
     if (action == "merge") {
-        if (field(form, "password") != account.passwordMd5)
+        if (passwordDigestOf(field(form, "password")) != account.passwordDigest)
             return jsonStatus(401, new Brask::ConfigMapping());
         return successReply(server, account);
     }
@@ -334,7 +339,7 @@ HttpAnswer addUser(AccountBook& book, Brask::ConfigMapping& command)
         return ErrorAnswer(400, "add_user takes a login");
     Account& account = book.accounts[name];
     account.login = name;
-    account.passwordMd5 = md5Of(textIn(command, "password"));
+    account.passwordDigest = passwordDigestOf(md5Of(textIn(command, "password")));
     account.email = textIn(command, "email");
     account.avatar = textIn(command, "avatar");
     if (command.HasKey("sex"))
@@ -379,7 +384,7 @@ void saveAccounts(const AccountBook& book, StateFiles& files)
     for (const auto& [login, account] : book.accounts) {
         auto* entry = new Brask::ConfigMapping();
         entry->Set("login", login.c_str());
-        entry->Set("password_md5", account.passwordMd5.c_str());
+        entry->Set("password_digest", account.passwordDigest.c_str());
         entry->Set("email", account.email.c_str());
         entry->Set("sex", account.sex.c_str());
         entry->Set("color", account.color.c_str());
@@ -417,7 +422,7 @@ bool loadAccounts(AccountBook& book, const StateFiles& files, std::string& error
             error = "account '" + account.login + "' without a login or a user id below the next";
             return false;
         }
-        account.passwordMd5 = entry->GetValueAsString("password_md5", "").c_str();
+        account.passwordDigest = entry->GetValueAsString("password_digest", "").c_str();
         account.email = entry->GetValueAsString("email", "").c_str();
         account.sex = entry->GetValueAsString("sex", "Unknown").c_str();
         account.color = entry->GetValueAsString("color", "green").c_str();

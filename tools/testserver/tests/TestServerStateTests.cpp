@@ -174,11 +174,13 @@ TEST_F(StateFolder, ARestartKeepsWhatTheServerHeldAndItsIdsGoOn)
     EXPECT_EQ(control(*server, "{\"command\":\"session_state\",\"session\":" + std::to_string(sessionId) + "}")
                   ->GetValueAsInt("events", 0),
               4);
-    // What was kept holds no token.
+    // What was kept holds no token, nor the password's MD5 that a login sends.
+    const std::string passwordMd5 = Brask::String("kept-pw").GetMD5().c_str();
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text.find(token), std::string::npos) << entry.path();
+        EXPECT_EQ(text.find(passwordMd5), std::string::npos) << entry.path();
     }
 }
 
