@@ -291,8 +291,7 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
                 const SDL_Rect seats = Steps::OnWindow(table, strip);
                 for (const auto& setting : gameDetail->GetSettingsBox()->GetChildren()) {
                     Steps::ExpectInsideWindow(table, setting.get(), "a setting of the detail");
-                    const SDL_Rect at =
-                        Steps::OnWindow(table, *setting);
+                    const SDL_Rect at = Steps::OnWindow(table, *setting);
                     EXPECT_LE(at.y + at.h, seats.y + 1) << "a setting at " << Steps::Text(at)
                                                         << " lies under the seats' strip at " << Steps::Text(seats);
                 }

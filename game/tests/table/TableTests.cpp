@@ -134,16 +134,17 @@ protected:
         const SDL_Rect text =
             Steps::OnWindow(*table, caption, (w - textWidth) / 2, 0, (w + textWidth) / 2, caption.GetHeight());
         const SDL_Rect button = Steps::OnWindow(*table, start, 0, 0, start.GetWidth(), start.GetHeight());
-        EXPECT_TRUE(Steps::Inside(text, button)) << "the caption " << Steps::Text(text) << " overflows its button "
-                                          << Steps::Text(button);
+        EXPECT_TRUE(Steps::Inside(text, button))
+            << "the caption " << Steps::Text(text) << " overflows its button " << Steps::Text(button);
         // The button stands inside the seats' panel, clear of its rim, and
         // covers no seat.
         QOR::Area& panel = *setup->GetPlayersArea();
         const float rim = panel.GetHeight() * kPanelRimShare;
         const SDL_Rect inner =
             Steps::OnWindow(*table, panel, rim, rim, panel.GetWidth() - rim, panel.GetHeight() - rim);
-        EXPECT_TRUE(Steps::Inside(button, inner)) << "the start button " << Steps::Text(button)
-                                           << " reaches over the rim of the seats' panel " << Steps::Text(inner);
+        EXPECT_TRUE(Steps::Inside(button, inner))
+            << "the start button " << Steps::Text(button) << " reaches over the rim of the seats' panel "
+            << Steps::Text(inner);
         const SDL_Rect window{0, 0, table->Width(), table->Height()};
         for (int n = 1; n <= 4; ++n) {
             Brask::Ptr<VURN::MenuPlayerSlot> seat = setup->GetPlayerByNumber(n);
@@ -710,8 +711,8 @@ protected:
         VURN::Button* graphs = dialog.GetGraphButton();
         ASSERT_TRUE(TableDriver::Shown(graphs));
         const SDL_Rect button = Steps::OnWindow(*table, *graphs, 0, 0, graphs->GetWidth(), graphs->GetHeight());
-        EXPECT_TRUE(Steps::Inside(button, content)) << "the graph button " << Steps::Text(button)
-                                             << " lies outside the results " << Steps::Text(content);
+        EXPECT_TRUE(Steps::Inside(button, content))
+            << "the graph button " << Steps::Text(button) << " lies outside the results " << Steps::Text(content);
         ASSERT_TRUE(table->Click(graphs));
         VURN::GraphStatsArea* window = nullptr;
         ASSERT_TRUE(table->WaitFor(
