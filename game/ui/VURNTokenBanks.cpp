@@ -60,11 +60,10 @@ bool HiddenForTutorial() {
 // ---- construction ------------------------------------------------------------
 
 TokenBanks::TokenBanks() {
-    const bool tall = IsTallScreen();
-    BuildPool(tall);
-    BuildBanks(tall);
-    BuildButton(tall);
-    PlaceParts(tall);
+    BuildPool();
+    BuildBanks();
+    BuildButton();
+    PlaceParts(IsTallScreen());
     if (HiddenForTutorial()) {
         freeWorkers->SetVisible(false);
         raisePopulationButton->SetVisible(false);
@@ -79,7 +78,7 @@ TokenBanks::~TokenBanks() {
         face = nullptr;
 }
 
-void TokenBanks::BuildPool(bool) {
+void TokenBanks::BuildPool() {
     freeWorkers = new QOR::TokenBank();
     freeWorkers->SetName("FreeWorkers");
     freeWorkers->SetBgType(QOR::Area::BgImage);
@@ -88,7 +87,7 @@ void TokenBanks::BuildPool(bool) {
     Add(Brask::Ptr<QOR::Component>(freeWorkers.get()));
 }
 
-void TokenBanks::BuildBanks(bool) {
+void TokenBanks::BuildBanks() {
     blueBank = new BlueTokenBank();
     blueBank->SetName("BlueTokens");
     blueBank->SetBgType(QOR::Area::BgImage);
@@ -104,7 +103,7 @@ void TokenBanks::BuildBanks(bool) {
     Add(Brask::Ptr<QOR::Component>(yellowBank.get()));
 }
 
-void TokenBanks::BuildButton(bool) {
+void TokenBanks::BuildButton() {
     raisePopulationButton = new QOR::Area("GameScene/raise_population.png", QOR::Area::BgImage);
     raisePopulationButton->SetName("raise_pop");
     raisePopulationButton->SetPivot(0.5f, 0.5f);
